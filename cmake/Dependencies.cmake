@@ -1,0 +1,15 @@
+# Third-party libraries, all from Debian packages (see scripts/install-deps.sh).
+find_package(Threads REQUIRED)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS gl net core base)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
+find_package(GLEW REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
+
+# wxWidgets' find module only gives variables; wrap them in one target.
+add_library(vornik_wx INTERFACE)
+target_include_directories(vornik_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(vornik_wx INTERFACE ${wxWidgets_DEFINITIONS})
+target_compile_options(vornik_wx INTERFACE ${wxWidgets_CXX_FLAGS})
+target_link_libraries(vornik_wx INTERFACE ${wxWidgets_LIBRARIES})

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs every Debian package vornik needs to build, run, test and benchmark.
+# Packages already present are skipped, so running it again is cheap.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build ccache clang lld pkg-config
+  libwxgtk3.2-dev
+  liblua5.4-dev
+  libglew-dev libfreetype-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  xvfb xauth
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  zlib1g-dev python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,66 @@
+#include "base/cell_index.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::size_t kInitialSlots = 64;
+
+} // namespace
+
+std::size_t TCellIndex::slotOf(uint32_t key) const
+{
+    // Fibonacci hashing spreads the clustered keys of neighbouring cells.
+    return static_cast<std::size_t>((key * 0x9E3779B1u) >> shift_);
+}
+
+int TCellIndex::first(uint32_t key) const
+{
+    if (slots_.empty()) return -1;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = slotOf(key);; i = (i + 1) & mask) {
+        const TSlot& slot = slots_[i];
+        if (slot.head < 0) return -1;
+        if (slot.key == key) return slot.head;
+    }
+}
+
+void TCellIndex::add(uint32_t key, int point)
+{
+    if ((used_ + 1) * 2 > slots_.size()) rehash(slots_.empty() ? kInitialSlots : slots_.size() * 2);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = slotOf(key);
+    while (slots_[i].head >= 0 && slots_[i].key != key) i = (i + 1) & mask;
+    TSlot& slot = slots_[i];
+    if (slot.head < 0) {
+        slot.key = key;
+        ++used_;
+    }
+    older_.push_back(slot.head);
+    slot.head = point;
+}
+
+void TCellIndex::rehash(std::size_t capacity)
+{
+    std::vector<TSlot> old;
+    old.swap(slots_);
+    slots_.assign(capacity, TSlot{0, -1});
+    shift_ = 32;
+    for (std::size_t c = capacity; c > 1; c >>= 1) --shift_;
+    const std::size_t mask = capacity - 1;
+    for (const TSlot& s : old) {
+        if (s.head < 0) continue;
+        std::size_t i = slotOf(s.key);
+        while (slots_[i].head >= 0) i = (i + 1) & mask;
+        slots_[i] = s;
+    }
+}
+
+uint32_t TCellIndex::cellCoord(float v)
+{
+    const float r = std::roundf(v);
+    if (std::isnan(r)) return 0;
+    if (r >= 2147483647.0f) return 0x7FFFFFFFu;
+    if (r <= -2147483648.0f) return 0x80000000u;
+    return static_cast<uint32_t>(static_cast<int32_t>(r));
+}

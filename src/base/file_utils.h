@@ -1,0 +1,28 @@
+#pragma once
+// Thin file operations. Paths are UTF-8 (TWideString::toUTF8); failures give
+// false, 0 or nothing and are never logged here (callers log with context).
+#include <cstdint>
+#include <string>
+
+class TWideString;
+
+bool dirExists(const std::string& path);
+// Anything that stat accepts: file, folder, device ...
+bool fileExists(const std::string& path);
+// Removes a file or an empty folder.
+bool delFile(const std::string& path);
+// 0 when the path cannot be examined.
+int64_t getFileSize(const std::string& path);
+// out = modification time in seconds since the epoch, 0 on failure.
+bool getFileTime(int64_t& out, const std::string& path);
+// setModTime: the modification time becomes time (access time kept); else the
+// access time (modification time kept).
+bool setFileTime(int64_t time, const std::string& path, bool setModTime);
+// Modification time of a file or folder, a trailing '/' ignored; 0 for '',
+// '/' or a path that cannot be examined.
+int64_t getFileModTime(const TWideString& path);
+// Byte copy in blocks; true only when every block was read and written whole.
+bool copyFile(const std::string& source, const std::string& dest);
+// Copy, keep the modification time, remove the source. Works across file
+// systems because it never renames.
+bool moveFile(const std::string& source, const std::string& dest);

@@ -1,0 +1,124 @@
+#include "base/ini_file.h"
+
+#include "base/ini_key_group.h"
+#include "base/ini_line_group.h"
+#include "base/ini_text_group.h"
+#include "base/ini_text_safety.h"
+#include "base/logger.h"
+#include "base/wide_string_list.h"
+
+void TIniFile::afterLoad(bool loaded) {}
+
+TIniFile::~TIniFile()
+{
+    clear();
+}
+
+bool TIniFile::loadFromFile(const TWideString& fileName)
+{
+    TWideStringList lines;
+    const bool loaded = lines.loadFromFile(fileName);
+    TIniGroup* current = nullptr;
+    for (int i = 0; loaded && i < lines.count(); ++i) {
+        const TWideString& line = lines[i];
+        if (vornik::iniLooksLikeHeader(line)) {
+            const int kind = line[0] == L'[' ? TIniGroup::keyGroup : TIniGroup::lineGroup;
+            current = newGroup(line.subStr(1, line.length() - 2), kind, false);
+        } else if (current) {
+            current->parseLine(line);
+        }
+    }
+    afterLoad(loaded);
+    return loaded;
+}
+
+bool TIniFile::saveToFile(const TWideString& fileName, const char* lineEnd) const
+{
+    TWideStringList out;
+    TWideStringList groupLines;
+    for (const TIniGroup* group : groups) {
+        groupLines.clear();
+        group->writeTo(groupLines);
+        if (groupLines.isEmpty()) {
+            continue;  // refused: its header could not be written
+        }
+        if (!out.isEmpty()) {
+            out.add(TWideString());
+            out.add(TWideString());
+        }
+        out.addStrings(groupLines);
+    }
+    return out.saveToFile(fileName, lineEnd);
+}
+
+TIniGroup* TIniFile::newGroup(const TWideString& name, int kind, bool skipDefaults)
+{
+    TIniGroup* group = nullptr;
+    switch (kind) {
+    case TIniGroup::keyGroup:
+        group = new TIniKeyGroup(this, name, skipDefaults);
+        break;
+    case TIniGroup::lineGroup:
+        group = new TIniLineGroup(this, name);
+        break;
+    case TIniGroup::textGroup:
+        group = new TIniTextGroup(this, name);
+        break;
+    default:
+        if (logAdmits(logLevelError)) {
+            logMsg(nullptr, logLevelError,
+                   "Should not happen (%s), this should never happen and is probably caused by e.g. out of "
+                   "sync enum handling.",
+                   "TIniFile::newGroup");
+        }
+        return nullptr;
+    }
+    groups.add(group);
+    return group;
+}
+
+TIniGroup* TIniFile::getGroup(const TWideString& name, int kind, bool skipDefaults)
+{
+    TIniGroup* group = findGroup(name, kind);
+    return group ? group : newGroup(name, kind, skipDefaults);
+}
+
+TIniGroup* TIniFile::findGroup(const TWideString& name, int kind) const
+{
+    for (TIniGroup* group : groups) {
+        if ((kind == 0 || group->kind == kind) && group->name == name) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
+TIniKeyGroup* TIniFile::getKeyGroup(const TWideString& name, bool skipDefaults)
+{
+    return static_cast<TIniKeyGroup*>(getGroup(name, TIniGroup::keyGroup, skipDefaults));
+}
+
+void TIniFile::delGroup(int index)
+{
+    if (index >= 0 && index < groups.count) {
+        delete groups[index];
+        groups.removeAt(index);
+    }
+}
+
+TIniKeyGroup* TIniFile::getKeyGroupAt(int index) const
+{
+    if (index < 0 || index >= groups.count) {
+        return nullptr;
+    }
+    TIniGroup* group = groups[index];
+    return group->kind == TIniGroup::keyGroup ? static_cast<TIniKeyGroup*>(group) : nullptr;
+}
+
+void TIniFile::clear()
+{
+    for (TIniGroup* group : groups) {
+        delete group;
+    }
+    groups.count = 0;
+}

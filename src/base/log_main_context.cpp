@@ -1,0 +1,20 @@
+#include "base/log_main_context.h"
+
+#include "base/logger.h"
+
+TLogMainContext* logMainContext = nullptr;
+
+TLogMainContext::~TLogMainContext()
+{
+    logMsg(this, logLevelProgress, "Ending log for %s.", logVersionText);
+}
+
+void TLogMainContext::write(int level, const char* text)
+{
+    if (!logger) {
+        return;
+    }
+    logger->writef("%05i | %s | %s | %s", logger->getLineNo(), logTimeText().c_str(),
+                   logLevelText(level), text);
+    logger->endLine();
+}

@@ -1,0 +1,156 @@
+#include "base/logger.h"
+
+#include <cstdarg>
+
+#include "base/date_time.h"
+#include "base/file_utils.h"
+#include "base/log_context.h"
+#include "base/log_main_context.h"
+
+const char* const logLevelTexts[logLevelCount] = {"Error   ", "Warning ", "Progress", "Info    "};
+const char* const logLevelNames[logLevelCount] = {"error", "warning", "progress", "info"};
+const char* const logLevelLabels[logLevelCount] = {"1: >=Error", "2: >=Warning", "3: >=Progress",
+                                                   "4: >=Info"};
+const char* const logVersionText = "Vornik 1.7 Beta 2b (LNX64)";
+
+std::mutex logMutex;
+TLogger* logger = nullptr;
+
+namespace {
+
+// Message and line texts are formatted into buffers of this size, so a
+// message or line is cut at 1023 bytes.
+constexpr size_t logBufferSize = 1024;
+
+}  // namespace
+
+TLogger::TLogger()
+{
+    logger = this;
+}
+
+TLogger::~TLogger()
+{
+    if (file) {
+        std::fclose(file);
+    }
+    if (logger == this) {
+        logger = nullptr;
+    }
+}
+
+bool TLogger::open(const TWideString& name)
+{
+    std::lock_guard<std::mutex> lock(logMutex);
+    if (file) {
+        std::fclose(file);
+        file = nullptr;
+    }
+    fileName = name;
+    const std::string path = name.toUTF8();
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || !dirExists(path.substr(0, slash + 1))) {
+        enabled = false;
+        return false;
+    }
+    lineNo = 1;
+    file = std::fopen(path.c_str(), "wb");
+    enabled = file != nullptr;
+    return file != nullptr;
+}
+
+void TLogger::setLevel(int newLevel)
+{
+    if (newLevel == getLevel() || newLevel < 0 || newLevel >= logLevelCount) {
+        return;
+    }
+    level = newLevel;
+    logMsg(logMainContext, logLevelProgress, "Log level changed to \"%s\".", logLevelNames[newLevel]);
+}
+
+void TLogger::writef(const char* format, ...)
+{
+    if (!file) {
+        return;
+    }
+    char buffer[logBufferSize];
+    va_list args;
+    va_start(args, format);
+    const int written = std::vsnprintf(buffer, sizeof(buffer), format, args);
+    va_end(args);
+    if (written > 0) {
+        std::fputs(buffer, file);
+    }
+}
+
+void TLogger::writeText(const char* text)
+{
+    if (file && text) {
+        std::fputs(text, file);
+    }
+}
+
+void TLogger::endLine()
+{
+    if (!file) {
+        return;
+    }
+    std::fputc('\n', file);
+    std::fflush(file);
+    ++lineNo;
+}
+
+void deleteLogger()
+{
+    delete logger;
+    logger = nullptr;
+}
+
+void openLogFile(const TWideString& logFolder)
+{
+    if (!logger) {
+        return;
+    }
+    TWideString name = logFolder;
+    name.append("logFile-");
+    name.append(timeToStr(std::time(nullptr), 5).c_str());
+    name.append(".txt");
+    if (logger->open(name)) {
+        logMsg(logMainContext, logLevelProgress, "Starting log for %s.", logVersionText);
+    }
+}
+
+void logMsg(TLogContext* context, int level, const char* format, ...)
+{
+    if (!logger || !logger->isEnabled()) {
+        return;
+    }
+    if (!context) {
+        context = logMainContext;
+        if (!context) {
+            return;
+        }
+    }
+    std::lock_guard<std::mutex> lock(logMutex);
+    char message[logBufferSize];
+    va_list args;
+    va_start(args, format);
+    const int written = std::vsnprintf(message, sizeof(message), format, args);
+    va_end(args);
+    context->write(level, written < 0 ? "" : message);
+}
+
+std::string logTimeText()
+{
+    return timeToStr(std::time(nullptr), 4);
+}
+
+const char* logLevelText(int level)
+{
+    if (level < 0) {
+        level = 0;
+    } else if (level >= logLevelCount) {
+        level = logLevelCount - 1;
+    }
+    return logLevelTexts[level];
+}

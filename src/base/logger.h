@@ -1,0 +1,109 @@
+#pragma once
+// The program's log: one plain-text file per run, written line by line by every
+// thread through log contexts (log_context.h).
+//
+// Levels are plain ints: 0 error, 1 warning, 2 progress, 3 info. A message of
+// level L is written when the level setting is at least L, so the setting 0
+// writes errors only and 3 writes everything. Callers test the setting before
+// they format a message (logAdmits), so a suppressed message costs one compare.
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+#include "base/wide_string.h"
+
+class TLogContext;
+
+constexpr int logLevelError = 0;
+constexpr int logLevelWarning = 1;
+constexpr int logLevelProgress = 2;
+constexpr int logLevelInfo = 3;
+constexpr int logLevelCount = 4;
+
+// The level as it appears in a line, padded to 8 characters ("Error   ").
+extern const char* const logLevelTexts[logLevelCount];
+// The code names stored in the configuration ("error", "warning", "progress", "info").
+extern const char* const logLevelNames[logLevelCount];
+// The labels under which the level setting is offered ("1: >=Error" ...).
+extern const char* const logLevelLabels[logLevelCount];
+
+// The program name and version that open and close every log.
+extern const char* const logVersionText;
+
+// Serialises every log line of every thread: it guards the file and the line
+// number. The writers (TLogContext::write, TLogger::writef) never lock; their
+// callers do.
+extern std::mutex logMutex;
+
+class TLogger {
+public:
+    // Disabled, level setting 4 (everything), no file; stores itself in the
+    // process-wide pointer `logger`.
+    TLogger();
+    // Closes the file.
+    ~TLogger();
+    TLogger(const TLogger&) = delete;
+    TLogger& operator=(const TLogger&) = delete;
+
+    // Stores the name and opens the file for writing (emptied when it exists).
+    // The logger is enabled when the folder part of the name exists and the file
+    // could be created; the result is whether it is enabled.
+    bool open(const TWideString& fileName);
+
+    // Changes the level setting (0..3) and writes "Log level changed to "%s"."
+    // whatever the new setting admits. The same value, or one outside 0..3,
+    // changes nothing.
+    void setLevel(int level);
+    int getLevel() const { return level.load(std::memory_order_relaxed); }
+    bool isEnabled() const { return enabled.load(std::memory_order_relaxed); }
+    const TWideString& getFileName() const { return fileName; }
+    // Number of the next line.
+    int32_t getLineNo() const { return lineNo; }
+
+    // Line writing, with logMutex held by the caller and no level test.
+    // writef formats (at most 1023 bytes) and writes without a line end.
+    void writef(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // Writes the text as it is, without a line end.
+    void writeText(const char* text);
+    // Ends the line: writes "\n", flushes the file and counts the line.
+    void endLine();
+
+private:
+    std::atomic<bool> enabled{false};
+    std::atomic<int32_t> level{4};
+    TWideString fileName;
+    int32_t lineNo = 0;
+    std::FILE* file = nullptr;
+};
+
+// The process-wide logger; null before start-up created it and after deleteLogger.
+extern TLogger* logger;
+
+// Destroys the logger (closing its file) and resets the pointer.
+void deleteLogger();
+
+// True when a message of the level would be written: a logger exists and its
+// setting admits the level. Callers test this before logMsg.
+inline bool logAdmits(int level)
+{
+    return logger != nullptr && logger->getLevel() >= level;
+}
+
+// Opens this run's log file "logFile-<YYYY-MM-DD-hh-mm-ss>.txt" in the log
+// folder (a path that ends with "/") and, when that succeeded, writes
+// "Starting log for %s.".
+void openLogFile(const TWideString& logFolder);
+
+// The log call of the whole program: formats the message (at most 1023 bytes)
+// and writes it as one line through the context (the root context when it is
+// null). Does not test the level; does nothing while the logger is disabled.
+void logMsg(TLogContext* context, int level, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// The current local time as it stands in each log line ("%Y-%m-%d_%H:%M:%S").
+std::string logTimeText();
+// The padded level text of a line; levels outside 0..3 are taken as the
+// nearest level.
+const char* logLevelText(int level);

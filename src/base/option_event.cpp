@@ -1,0 +1,8 @@
+#include "base/option_event.h"
+
+TOptionEvent::TOptionEvent(int32_t option) : TEvent(optionEventChannel), option(option) {}
+
+int TOptionEvent::getGroup() const
+{
+    return group;
+}

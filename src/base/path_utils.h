@@ -1,0 +1,25 @@
+#pragma once
+// Path text helpers. The separator is '/'; convert paths from Windows-style
+// sources with TWideString::fixDir or TWideString::flipPathSeps first.
+#include "base/wide_string.h"
+
+// Characters not allowed in a file name, and in a path.
+inline constexpr wchar_t fileNameBadChars[] = L":\\/?*";
+inline constexpr wchar_t pathBadChars[] = L":?*";
+
+// The part up to the last '/' (with it when withSlash); empty without a '/'.
+TWideString extractFileDir(const TWideString& path, bool withSlash);
+// The part after the last '/'; the whole path without a '/'.
+TWideString extractFileName(const TWideString& path);
+// The name part without its extension ('.hidden' gives '').
+TWideString extractFileBaseName(const TWideString& path);
+// The extension of the name part, re-cased by caseMode (TWideString::setCase).
+TWideString extractFileExt(const TWideString& path, int caseMode = 0, bool withDot = false);
+// The path without its last levels folders; never ends with '/'.
+TWideString extractParentDir(const TWideString& path, int levels);
+// "mpd", "ldr" or "dat" in any case.
+bool hasLDrawExt(const TWideString& path);
+bool hasPNGExt(const TWideString& path);
+bool hasLuaExt(const TWideString& path);
+// Identifier from base name and extension: 'my brick 2x4.dat' -> 'myBrick2X4.dat'.
+TWideString makeCamelIdent(const TWideString& path);

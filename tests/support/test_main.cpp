@@ -1,0 +1,8 @@
+// Shared main of every test program: GoogleTest with its usual flags.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
