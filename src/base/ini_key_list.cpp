@@ -6,6 +6,7 @@
 #include "base/length.h"
 #include "base/matrix.h"
 #include "base/number_text.h"
+#include "base/quick_sort.h"
 #include "base/rect.h"
 #include "base/text_helpers.h"
 #include "base/vec3d.h"
@@ -190,34 +191,12 @@ void TIniKeyList::sortKeys()
 
 void TIniKeyList::sortCore(int first, int last)
 {
-    while (first < last) {
-        int pivot = first + (last - first) / 2;
-        int i = first;
-        int j = last;
-        do {
-            while (keys[i].compare(keys[pivot]) < 0) {
-                ++i;
-            }
-            while (keys[j].compare(keys[pivot]) > 0) {
-                --j;
-            }
-            if (i <= j) {
-                keys.swap(i, j);
-                values.swap(i, j);
-                if (pivot == i) {
-                    pivot = j;
-                } else if (pivot == j) {
-                    pivot = i;
-                }
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (first < j) {
-            sortCore(first, j);
-        }
-        first = i;
-    }
+    quickSortRange(
+        first, last, [this](int a, int b) { return keys[a].compare(keys[b]); },
+        [this](int a, int b) {
+            keys.swap(a, b);
+            values.swap(a, b);
+        });
 }
 
 // ---------------------------------------------------------------- typed keys

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "base/replace_file.h"
+#include "base/quick_sort.h"
 #include "base/utf8_decoder.h"
 
 TWideStringList::TWideStringList(bool sorted, bool useObjects, bool ignoreCase)
@@ -347,33 +348,9 @@ bool TWideStringList::sameAs(const TWideStringList& other, bool ic, bool withObj
 
 void TWideStringList::quickSort(int first, int last)
 {
-    while (first < last) {
-        int pivot = first + (last - first) / 2;
-        int i = first;
-        int j = last;
-        do {
-            while (compareItems(*items[i], *items[pivot]) < 0) {
-                ++i;
-            }
-            while (compareItems(*items[j], *items[pivot]) > 0) {
-                --j;
-            }
-            if (i <= j) {
-                swap(i, j);
-                if (pivot == i) {
-                    pivot = j;
-                } else if (pivot == j) {
-                    pivot = i;
-                }
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (first < j) {
-            quickSort(first, j);
-        }
-        first = i;
-    }
+    quickSortRange(
+        first, last, [this](int a, int b) { return compareItems(*items[a], *items[b]); },
+        [this](int a, int b) { swap(a, b); });
 }
 
 void TWideStringList::swap(int i, int j)
