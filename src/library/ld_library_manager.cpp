@@ -1,5 +1,8 @@
 #include "library/ld_library_manager.h"
 
+#include "base/logger.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "library/ldraw_color.h"
 
 TLDLibraryManager* libMan = nullptr;
@@ -9,6 +12,82 @@ TLDLibraryManager::~TLDLibraryManager()
     for (TLDrawColor* color : colorTable) {
         delete color;
     }
+    for (TLDFile* file : openFiles) {
+        delete file;
+    }
+}
+
+TLDrawColor* TLDLibraryManager::getInheritedColor()
+{
+    return getColor(16, true);
+}
+
+namespace {
+
+// Library names are compared ignoring case, with either path separator.
+bool sameLibName(const TWideString& a, const TWideString& b)
+{
+    if (a.length() != b.length()) return false;
+    for (int i = 0; i < a.length(); i++) {
+        wchar_t x = a[i] == L'\\' ? L'/' : a[i];
+        wchar_t y = b[i] == L'\\' ? L'/' : b[i];
+        if (x >= L'A' && x <= L'Z') x += 32;
+        if (y >= L'A' && y <= L'Z') y += 32;
+        if (x != y) return false;
+    }
+    return true;
+}
+
+TLDSubFile* mainSubFile(TLDFile* file)
+{
+    if (file->subFiles.isEmpty()) file->addSubFile(file->name);
+    return file->subFiles[0];
+}
+
+}  // namespace
+
+TLDSubFile* TLDLibraryManager::findFile(const TWideString& name, bool warn)
+{
+    std::lock_guard lock(fileMutex);
+    for (TLDFile* file : openFiles) {
+        if (sameLibName(file->libName, name)) return mainSubFile(file);
+    }
+    auto* placeholder = new TLDFile();
+    placeholder->name = name;
+    placeholder->libName = name;
+    TLDSubFile* subFile = mainSubFile(placeholder);
+    subFile->loadState = sfLoadMissing;
+    openFiles.add(placeholder);
+    if (warn) logMsg(nullptr, logLevelWarning, "Could not locate \"%s\".", name.toUTF8().c_str());
+    return subFile;
+}
+
+TLDSubFile* TLDLibraryManager::getSubFile(const TWideString& name, const TWideString&, TLDSubFile* referring,
+                                          TWideString& resolvedName)
+{
+    if (referring && referring->file && referring->file->multiPart) {
+        if (TLDSubFile* model = referring->file->findSubFile(name)) {
+            resolvedName = model->name;
+            return model;
+        }
+    }
+    TLDSubFile* subFile = findFile(name, false);
+    resolvedName = subFile->file->libName;
+    return subFile;
+}
+
+TLDSubFile* TLDLibraryManager::getRefSubFile(const TWideString& name, TLDSubFile* referring, TWideString* out)
+{
+    TWideString resolved;
+    TLDSubFile* subFile = getSubFile(name, TWideString(), referring, resolved);
+    if (out) *out = resolved;
+    return subFile;
+}
+
+void TLDLibraryManager::addOpenFile(TLDFile* file)
+{
+    std::lock_guard lock(fileMutex);
+    openFiles.add(file);
 }
 
 TLDrawColor* TLDLibraryManager::getColor(int code, bool create)

@@ -1,13 +1,17 @@
 #pragma once
 // TLDLibraryManager: the one library manager of the process, here with the
-// colour table that colour references resolve against.
+// colour table that colour references resolve against and the open files that
+// reference names resolve to.
 #include <atomic>
 #include <mutex>
 
 #include "base/grow_array.h"
+#include "base/wide_string.h"
 #include "library/copy_paste_options.h"
 
+class TLDFile;
 class TLDrawColor;
+class TLDSubFile;
 
 class TLDLibraryManager {
 public:
@@ -41,6 +45,35 @@ public:
     TLDrawColor* findColorUnlocked(unsigned code, bool create);
     // The caller holds colorMutex and guarantees that the code is not in the table.
     void insertColorSorted(TLDrawColor* color);
+    // The record of code 16, under colorMutex.
+    TLDrawColor* getInheritedColor();
+
+    // Reference names and files.
+    // Resolves a reference name: a sub-model of the referring sub-file's
+    // multi-part document, else an open file of that name, else a missing-file
+    // placeholder (load state 5). Never null; resolvedName gets the spelling under
+    // which the sub-file is known.
+    TLDSubFile* getSubFile(const TWideString& name, const TWideString& referringFileFullName,
+                           TLDSubFile* referring, TWideString& resolvedName);
+    // As getSubFile, relative to the referring sub-file's file; out (may be null)
+    // gets the resolved name.
+    TLDSubFile* getRefSubFile(const TWideString& name, TLDSubFile* referring, TWideString* out);
+    // The main sub-file of the open file of that name, or of a new registered
+    // missing-file placeholder; with warn "Could not locate "%s"." is logged.
+    TLDSubFile* findFile(const TWideString& name, bool warn);
+    // Takes an open file over (owned, deleted with the manager).
+    void addOpenFile(TLDFile* file);
+
+    // Open files, owned; guarded by fileMutex.
+    TGrowArray<TLDFile*> openFiles;
+    std::mutex fileMutex;
+    // Sub-files whose derived data must be refreshed.
+    TGrowArray<TLDSubFile*> fileUpdateQueue;
+    // The avatar list and the colour definition sub-files it was built from.
+    bool avatarListBuilt = false;
+    TGrowArray<TLDSubFile*> colourDefSubFiles;
+    // Set when colour definition files must be applied again on the next idle pass.
+    bool colourDefsChanged = false;
 };
 
 // The process-wide library manager: set by the start-up sequence once the

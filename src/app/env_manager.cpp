@@ -1,0 +1,20 @@
+#include "app/env_manager.h"
+
+TEnvManager* envMan = nullptr;
+
+void TEnvManager::runMessage(const TWideString&, const TWideString&) {}
+bool TEnvManager::runMetaPropsDlg(TLDLine*, TEditManagerSession*, const TWideString&) { return false; }
+bool TEnvManager::runThemePropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runCategoryPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runAuthorPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runLicensePropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runHistoryPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runPreviewPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runKeywordsPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runStepPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runCommentPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runBufExchgPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runColourPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runAvatarPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runGeoLinePropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runRefPropsDlg(TLDLine*, TEditManagerSession*) { return false; }

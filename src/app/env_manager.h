@@ -1,0 +1,40 @@
+#pragma once
+// TEnvManager: the application shell's runner of modal dialogs and message boxes.
+// The GUI shell derives from it and shows the real dialogs; each runner answers
+// true when its dialog was closed with the accept button. The base shows nothing
+// and answers false, as if every dialog had been cancelled.
+#include "base/wide_string.h"
+
+class TEditManagerSession;
+class TLDLine;
+
+class TEnvManager {
+public:
+    TEnvManager() = default;
+    TEnvManager(const TEnvManager&) = delete;
+    TEnvManager& operator=(const TEnvManager&) = delete;
+    virtual ~TEnvManager() = default;
+
+    // The standard message box (title "Message" when empty).
+    virtual void runMessage(const TWideString& text, const TWideString& title);
+    // The generic meta line property dialog with the given title.
+    virtual bool runMetaPropsDlg(TLDLine* line, TEditManagerSession* session, const TWideString& title);
+    // The per-kind property dialogs.
+    virtual bool runThemePropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runCategoryPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runAuthorPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runLicensePropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runHistoryPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runPreviewPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runKeywordsPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runStepPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runCommentPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runBufExchgPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runColourPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runAvatarPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runGeoLinePropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runRefPropsDlg(TLDLine* line, TEditManagerSession* session);
+};
+
+// The process-wide dialog runner; null while none exists (nothing is shown then).
+extern TEnvManager* envMan;

@@ -1,0 +1,3 @@
+#include "edit/edit_manager.h"
+
+TEditManager* editMan = nullptr;

@@ -1,0 +1,25 @@
+#pragma once
+// TBoundingBox: an axis-aligned box that grows to hold points and other boxes.
+#include "base/vec3d.h"
+
+class TMatrix;
+
+class TBoundingBox {
+public:
+    // Grows the box to hold the point (the first point makes it valid).
+    void addPoint(const TVec3d& p);
+    // Grows the box to hold another valid box.
+    void addBox(const TBoundingBox& box);
+    // Grows the box to hold another valid box's corners transformed by the matrix.
+    void addTransformedBox(const TBoundingBox& box, const TMatrix& posOri);
+    // Transforms the corners by the matrix and takes their extent.
+    void transform(const TMatrix& posOri);
+    // Corner i (0..7): bit 0 selects max x, bit 1 max y, bit 2 max z.
+    TVec3d corner(int i) const;
+    TVec3d centre() const;
+    TVec3d size() const;
+
+    TVec3d min;
+    TVec3d max;
+    bool valid = false;
+};
