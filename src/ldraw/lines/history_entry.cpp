@@ -1,0 +1,95 @@
+#include "ldraw/lines/history_entry.h"
+
+#include <ctime>
+
+#include "base/date_time.h"
+#include "edit/edit_manager.h"
+#include "ldraw/lines/ld_history_meta_line.h"
+
+namespace {
+
+constexpr int isoDateFormat = 2;   // "%Y-%m-%d"
+
+TWideString trimmed(const TWideString& value)
+{
+    TWideString out = value;
+    out.trim();
+    return out;
+}
+
+}  // namespace
+
+THistoryEntry::THistoryEntry(const TWideString& date, const TWideString& userName, const TWideString& text,
+                             bool userIsLDraw)
+    : date(date), userName(userName), text(text), userIsLDraw(userIsLDraw)
+{
+}
+
+THistoryEntry::THistoryEntry(const TWideString& date, const TWideString& userName, bool userIsLDraw)
+    : date(date), userName(userName), userIsLDraw(userIsLDraw)
+{
+}
+
+THistoryEntry::THistoryEntry(const TLDHistoryMetaLine& line)
+    : date(line.date), userName(line.userName), text(line.remark), userIsLDraw(line.userIsLDraw)
+{
+}
+
+void THistoryEntry::initNew()
+{
+    date = TWideString(timeToStr(std::time(nullptr), isoDateFormat), false);
+    userName = TWideString();
+    userIsLDraw = false;
+    text = TWideString();
+    if (!editMan) return;
+    if (editMan->defUser.isEmpty()) {
+        userName = editMan->defAuthor;
+    } else {
+        userName = editMan->defUser;
+        userIsLDraw = editMan->defUserIsLDraw;
+    }
+}
+
+void THistoryEntry::setDate(const TWideString& value) { date = trimmed(value); }
+void THistoryEntry::setText(const TWideString& value) { text = trimmed(value); }
+
+void THistoryEntry::setUser(const TWideString& value)
+{
+    userName = trimmed(value);
+    userIsLDraw = false;
+    if (userName.isEmpty()) return;
+    if (userName[0] == L'[' || userName[0] == L'{') {
+        userIsLDraw = userName[0] == L'[';
+        userName.del(0, 1);
+    }
+    const int last = userName.length() - 1;
+    if (last >= 0 && (userName[last] == L']' || userName[last] == L'}')) userName.delLast(1);
+}
+
+void THistoryEntry::formatUser(TWideString& out) const
+{
+    out = TWideString(userIsLDraw ? L"[" : L"{");
+    out += userName;
+    out += userIsLDraw ? L']' : L'}';
+}
+
+void THistoryEntry::setInitialInfo(const TWideString& name, bool official)
+{
+    text = TWideString("Initial info for ");
+    text += name;
+    if (!official) text.append(" {unofficial}");
+}
+
+void THistoryEntry::clear()
+{
+    date = userName = text = TWideString();
+    userIsLDraw = false;
+}
+
+int THistoryEntry::compare(const THistoryEntry& other) const
+{
+    int result = date.compare(other.date);
+    if (result == 0) result = userName.compare(other.userName);
+    if (result == 0) result = text.compare(other.text);
+    return result;
+}

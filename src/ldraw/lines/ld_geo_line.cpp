@@ -1,0 +1,173 @@
+#include "ldraw/lines/ld_geo_line.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/env_manager.h"
+#include "base/logger.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "render/gl_text_block.h"
+
+namespace {
+
+// A coordinate as the decimal it was most likely written as: the shortest text
+// that reads back to the same float (1.64, not the 1.63999999 the widened
+// float would show), then rounded to the target's decimal count.
+void addCoordinate(TWideString& out, float value, int decimals)
+{
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof(digits), value);
+    double shortest = value;
+    std::from_chars(digits, written.ptr, shortest);
+    out.addDouble(shortest, decimals, true, true);
+}
+
+}  // namespace
+
+TLDGeoLine::TLDGeoLine(TLDFile* file, const TWideString& text, int lineType, TLDSubFile* subFile,
+                       int pointCount, int ldrawType, TVec3f* pointStorage)
+    : TLDLine(file, text, lineType, subFile),
+      pointCount(pointCount),
+      ldrawType(ldrawType),
+      points(pointStorage)
+{
+}
+
+void TLDGeoLine::writeSourceText(TGLTextBlock& block, int) const
+{
+    static const char* const axisColours[3] = {"LDrawHL_vecX", "LDrawHL_vecY", "LDrawHL_vecZ"};
+    const int decimals = getDecimalCount(true);
+    if (!block.addText(TWideString(ldrawType), "LDrawHL_lineType")) return;
+    block.advanceBlanks(1);
+    if (!block.addText(TWideString(static_cast<unsigned>(colourCode)), "LDrawHL_colNr")) return;
+    for (int i = 0; i < pointCount; i++) {
+        if (i > 0) block.advanceBlanks(2);
+        const float coords[3] = {points[i].x, points[i].y, points[i].z};
+        for (int axis = 0; axis < 3; axis++) {
+            block.advanceBlanks(1);
+            TWideString coordinate;
+            addCoordinate(coordinate, coords[axis], decimals);
+            if (!block.addText(coordinate, axisColours[axis])) {
+                return;
+            }
+        }
+    }
+}
+
+TLDLine* TLDGeoLine::duplicate(const TMatrix*, TLDrawColor*, TLDFile* toFile, TLDSubFile* toSubFile)
+{
+    auto* copy = static_cast<TLDGeoLine*>(createNew(getItemKind(), toFile, toSubFile, -1));
+    copy->colourCode = colourCode;
+    for (int i = 0; i < pointCount; i++) copy->points[i] = points[i];
+    copy->texMapGeo = texMapGeo;
+    if (state == lsMalformed || state == lsUnusable) {
+        // What could not be read is copied as it was read.
+        copy->text = text;
+        copy->state = state;
+        copy->markChanged();
+        return copy;
+    }
+    copy->copyRepairStateFrom(*this);
+    copy->clearText();
+    return copy;
+}
+
+bool TLDGeoLine::hasOwnGeometry() const { return true; }
+
+bool TLDGeoLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
+{
+    return checkPartsOnly(target, message);
+}
+
+bool TLDGeoLine::isAllowedInTexMap() const { return true; }
+
+bool TLDGeoLine::createPropertyPanel(TEditManagerSession* session)
+{
+    return envMan ? envMan->runGeoLinePropsDlg(this, session) : false;
+}
+
+void TLDGeoLine::setFromPrimitive(const TGeomPrimitive&) {}
+
+TWideString TLDGeoLine::getPointLabel(int index) const
+{
+    TWideString label("Point ");
+    label.addInt(index + 1);
+    return label;
+}
+
+void TLDGeoLine::setColourAndPoints(int newColourCode, const TVec3f* newPoints)
+{
+    colourCode = newColourCode;
+    for (int i = 0; i < pointCount; i++) points[i] = newPoints[i];
+    clearRepairState();
+    markChanged();
+    if (subFile) subFile->contentChanged(true, true);
+}
+
+bool TLDGeoLine::samePoint(const TVec3f& a, const TVec3f& b)
+{
+    constexpr double tolerance = 1e-4;
+    return std::fabs(static_cast<double>(a.x) - b.x) < tolerance &&
+           std::fabs(static_cast<double>(a.y) - b.y) < tolerance &&
+           std::fabs(static_cast<double>(a.z) - b.z) < tolerance;
+}
+
+void TLDGeoLine::clearRepairState() {}
+
+void TLDGeoLine::copyRepairStateFrom(const TLDGeoLine&) {}
+
+void TLDGeoLine::readColourAndPoints(const TWideString& text)
+{
+    state = lsMalformed;
+    // Read in place: these are the most frequent lines of the library.
+    int pos = 0;
+    unsigned code = 0;
+    text.readUInt(pos, code, 0);
+    colourCode = static_cast<int>(code);
+    for (int i = 0; i < pointCount; i++) {
+        text.readFloat(pos, points[i].x);
+        text.readFloat(pos, points[i].y);
+        text.readFloat(pos, points[i].z);
+    }
+}
+
+void TLDGeoLine::writeTypeAndPoints(TWideString& out, int type, const TVec3f* const* pts, int count,
+                                    bool forFile) const
+{
+    const int decimals = getDecimalCount(forFile);
+    out.addInt(type);
+    out += L' ';
+    out.addUInt(static_cast<unsigned>(colourCode));
+    for (int i = 0; i < count; i++) {
+        const float coords[3] = {pts[i]->x, pts[i]->y, pts[i]->z};
+        for (float c : coords) {
+            out += L' ';
+            addCoordinate(out, c, decimals);
+        }
+    }
+}
+
+TWideString TLDGeoLine::pointsText(const TVec3f* const* pts, int count) const
+{
+    const int decimals = getDecimalCount(true);
+    TWideString result;
+    for (int i = 0; i < count; i++) {
+        const float coords[3] = {pts[i]->x, pts[i]->y, pts[i]->z};
+        for (int axis = 0; axis < 3; axis++) {
+            if (i > 0 || axis > 0) result += L' ';
+            addCoordinate(result, coords[axis], decimals);
+        }
+    }
+    return result;
+}
+
+void TLDGeoLine::fixColour24(TLogContext* log)
+{
+    if (colourCode != 24) return;
+    if (log && logAdmits(logLevelWarning)) {
+        logMsg(log, logLevelWarning,
+               "Type %i line is using colour #24, it will be used as if it was #16.", ldrawType);
+    }
+    markCorrected(false);
+    colourCode = 16;
+}

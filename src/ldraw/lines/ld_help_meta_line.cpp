@@ -1,0 +1,26 @@
+#include "ldraw/lines/ld_help_meta_line.h"
+
+#include "app/env_manager.h"
+#include "ldraw/lines/ld_vocabulary.h"
+
+TLDHelpMetaLine::TLDHelpMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
+    : TLDSimpleTextMetaLine(file, text, subFile, miHelp)
+{
+}
+
+TLDLine* TLDHelpMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile, int)
+{
+    auto* line = new TLDHelpMetaLine(file, TWideString(), subFile);
+    line->metaText = TWideString("New help text.");
+    return line;
+}
+
+int TLDHelpMetaLine::getItemKind() const { return ikHelp; }
+void TLDHelpMetaLine::getDescription(TWideString& out) const { out = TWideString("Help comment meta."); }
+
+bool TLDHelpMetaLine::createPropertyPanel(TEditManagerSession* session)
+{
+    return envMan && envMan->runMetaPropsDlg(this, session, "Help line properties");
+}
+
+const char* TLDHelpMetaLine::getValueStyle() const { return "LDrawHL_metaComment"; }

@@ -1,0 +1,17 @@
+#include "ldraw/lines/ld_keyword_source_text.h"
+
+#include "ldraw/lines/ld_vocabulary.h"
+#include "render/gl_text_block.h"
+
+bool writeKeywordSourceText(TGLTextBlock& block, const int* keywordIds, const char* const* colours,
+                            int count, const TWideString& extra, const char* extraColour)
+{
+    if (!block.addText(TWideString("0"), "LDrawHL_lineType")) return false;
+    for (int i = 0; i < count; i++) {
+        if (keywordIds[i] == kwNone) continue;
+        const char* colour = colours && colours[i] ? colours[i] : "LDrawHL_default";
+        if (!block.advanceBlanks(1) || !block.addText(keywordText(keywordIds[i]), colour)) return false;
+    }
+    if (extra.isEmpty()) return true;
+    return block.advanceBlanks(1) && block.addText(extra, extraColour ? extraColour : "LDrawHL_default");
+}

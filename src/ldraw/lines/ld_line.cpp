@@ -1,0 +1,180 @@
+// The base answers of the line interface.
+#include "ldraw/lines/ld_line.h"
+
+#include "library/copy_paste_options.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line_edit_tracker.h"
+#include "ldraw/lines/ld_mirror_request.h"
+#include "render/bounding_box.h"
+#include "render/gl_text_block.h"
+#include "app/env_manager.h"
+
+TLDLine::TLDLine(TLDFile* file, const TWideString& text, int lineType, TLDSubFile* subFile)
+    : lineType(lineType), file(file), subFile(subFile), text(text),
+      state(subFile ? lsActive : lsCreated)
+{
+}
+
+TLDLine::~TLDLine()
+{
+    delete editTracker;
+}
+
+bool TLDLine::isPersistent() const { return true; }
+void TLDLine::stopListening() {}
+void TLDLine::handleNotification(TEvent*) {}
+
+TLDLine* TLDLine::duplicate(const TMatrix* posOri, TLDrawColor* colour, TLDFile* file,
+                            TLDSubFile* subFile)
+{
+    TLDLine* copy = cloneByText(file, subFile);
+    if (posOri && copy->getPosOri()) copy->setPosOri(*posOri);
+    if (colour && copy->getColour()) copy->setColour(colour, false);
+    return copy;
+}
+
+void TLDLine::writeSourceText(TGLTextBlock& block, int) const
+{
+    TWideString out;
+    writeLineText(out, false, false);
+    block.addText(out, "LDrawHL_default");
+}
+
+bool TLDLine::isHotTrackable() const { return false; }
+void TLDLine::invalidateCache() {}
+TLDLineEditTracker* TLDLine::createEditTracker() { return new TLDLineEditTracker(this); }
+
+int TLDLine::getDecimalCount(bool forFile) const
+{
+    return subFile ? subFile->getDecimalCount(forFile) : 8;
+}
+
+void TLDLine::clearText()
+{
+    text = TWideString();
+    state = lsActive;
+    markChanged();
+}
+
+bool TLDLine::isHeaderLine(int, int, bool) const { return false; }
+bool TLDLine::isPolygon() const { return false; }
+bool TLDLine::isAllowedInShadow() const { return true; }
+bool TLDLine::isAllowedInShadowMerge() const { return isAllowedInShadow(); }
+bool TLDLine::hasOwnGeometry() const { return false; }
+bool TLDLine::isSelectable() const { return true; }
+bool TLDLine::isPlaceableVariant() const { return isPlaceable(); }
+bool TLDLine::isCopyable() const { return true; }
+bool TLDLine::isInPartEditing() const { return false; }
+bool TLDLine::isModelItem() const { return isPlaceable() && !isInPartEditing(); }
+bool TLDLine::isStep() const { return false; }
+bool TLDLine::isGroupable() const { return isPlaceable(); }
+bool TLDLine::isTransferable() const { return true; }
+
+bool TLDLine::canTransform(const TMirrorRequest& request) const
+{
+    // getPosOri hands out the line's own matrix and so is not const; asking
+    // whether there is one changes nothing.
+    if (!const_cast<TLDLine*>(this)->getPosOri()) return false;
+    const bool axisValid = request.axis >= 1 && request.axis <= 3;
+    const TLDSubFile* ref = getRefSubFile();
+    if (!ref) return axisValid && request.mirrorOri;
+    if (!axisValid || !(request.mirrorOri || request.mirrorPos || request.swapPart)) return false;
+    return request.allowNonParts || ref->isPart;
+}
+
+void TLDLine::addPathPoints(TEditManagerSession*, TMutationList*) {}
+bool TLDLine::isModelRef() const { return isPlaceable(); }
+bool TLDLine::isIncludable() const { return isModelRef(); }
+bool TLDLine::isPlaceable() const { return false; }
+bool TLDLine::renderSnapInfo(TLDSubFileRenderHelper*, const TMatrix&, TLDrawColor*) { return true; }
+bool TLDLine::render(TLDSubFileRenderHelper*, const TMatrix&, TLDrawColor*) { return true; }
+void TLDLine::drawGL(int, bool, THotIntObj*, bool) {}
+bool TLDLine::isSnapInfo() const { return false; }
+
+bool TLDLine::getBoundingBox(TBoundingBox*& box)
+{
+    box = nullptr;
+    return true;
+}
+
+bool TLDLine::addToBoundingBox(TBoundingBox& box, const TMatrix* posOri)
+{
+    TBoundingBox* own = nullptr;
+    const bool upToDate = getBoundingBox(own);
+    if (!own) return true;
+    box = *own;
+    if (posOri) box.transform(*posOri);
+    return upToDate;
+}
+
+bool TLDLine::collectSnapInfo(TBoundingBox& box, TLinePath*, const TMatrix* posOri, bool exact)
+{
+    if (exact) {
+        TBoundingBox fresh;
+        const bool result = addToBoundingBox(fresh, posOri);
+        box.addBox(fresh);
+        return result;
+    }
+    TBoundingBox* own = nullptr;
+    const bool result = getBoundingBox(own);
+    if (own) box.addTransformedBox(*own, posOri ? *posOri : TMatrix());
+    return result;
+}
+
+bool TLDLine::isFlexShapeItem() const { return false; }
+int TLDLine::getHotKind() const { return 0; }
+
+bool TLDLine::refersToPart(TLDSubFile*& subFile) const
+{
+    subFile = nullptr;
+    return true;
+}
+
+bool TLDLine::pick(TPickRay&, TLDSubFileRenderHelper*) { return false; }
+bool TLDLine::pickSnapInfo(TPickRay& ray, TLDSubFileRenderHelper* helper) { return pick(ray, helper); }
+bool TLDLine::hitTestRegion(TPickRegion&, TLDSubFileRenderHelper*, const TMatrix*) { return false; }
+bool TLDLine::isMirrorInfo() const { return false; }
+TMutationList* TLDLine::mirrorInfoFor(TLDLine*, TEditManagerSession*) { return nullptr; }
+bool TLDLine::showsInfoText() const { return hasColour(); }
+bool TLDLine::infoTextNeedsPlacement() const { return true; }
+void TLDLine::writeInfoText(TGLTextBlock&) {}
+bool TLDLine::isNumbered() const { return true; }
+void TLDLine::getDescriptionVariant(TWideString& out) const { getDescription(out); }
+bool TLDLine::checkAllowedIn(TLDSubFile*, TWideString*) const { return true; }
+
+bool TLDLine::isAllowedForPaste(const TCopyPasteOptions& options, bool copying) const
+{
+    if (isPlaceable()) return true;
+    return !TCopyPasteOptions::applies(copying ? options.copyStripNonVis : options.pasteStripNonVis);
+}
+
+bool TLDLine::isObject() const { return false; }
+bool TLDLine::isRemovableByCleanup() const { return true; }
+bool TLDLine::becomesMainSelection() const { return false; }
+bool TLDLine::isRef() const { return false; }
+bool TLDLine::isRefResolvable() const { return true; }
+TLDSubFile* TLDLine::getRefSubFile() const { return nullptr; }
+void TLDLine::setRefSubFile(TLDSubFile*) {}
+void TLDLine::getRefNameText(const TWideString&) {}
+bool TLDLine::canMirror() const { return true; }
+TWideString TLDLine::getRefName() const { return TWideString(); }
+void TLDLine::setRefName(TLogContext*) {}
+void TLDLine::setRefNameQuiet(const TWideString&) {}
+void TLDLine::resolveRef() {}
+bool TLDLine::hasColour() const { return false; }
+bool TLDLine::isColourEditable() const { return hasColour(); }
+bool TLDLine::hotListsOnSelect() const { return isColourEditable(); }
+TMatrix* TLDLine::getPosOri() { return nullptr; }
+void TLDLine::setPosOri(const TMatrix&) {}
+bool TLDLine::isScalable() const { return false; }
+TLDrawColor* TLDLine::getColour() const { return nullptr; }
+void TLDLine::setColour(TLDrawColor*, bool) {}
+bool TLDLine::isAllowedInTexMap() const { return false; }
+bool TLDLine::isTexMapNextTarget() const { return false; }
+void TLDLine::getSaveText(TWideString& out) const { getLineText(out, false, false); }
+
+bool TLDLine::createPropertyPanel(TEditManagerSession*)
+{
+    if (envMan) envMan->runMessage("The selected line type has no additional properties.", TWideString());
+    return false;
+}

@@ -1,0 +1,43 @@
+#include "ldraw/lines/ld_lpub_meta_line.h"
+
+#include "app/env_manager.h"
+#include "base/logger.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "render/gl_text_block.h"
+
+TLDLPubMetaLine::TLDLPubMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
+    : TLDTextMetaLine(file, text, subFile, miLPub)
+{
+}
+
+void TLDLPubMetaLine::parseLine(TWideString& text, TLogContext* log)
+{
+    state = lsActive;
+    metaText = std::move(text);
+    if (log) logMsg(log, logLevelWarning, "LPUB meta recognized but not yet fully supported.");
+}
+
+void TLDLPubMetaLine::writeLineText(TWideString& out, bool, bool) const
+{
+    const int keywordId = kwLPub;
+    writeMetaLine(out, &keywordId, 1, metaText);
+}
+
+TLDLine* TLDLPubMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { return nullptr; }
+
+void TLDLPubMetaLine::writeSourceText(TGLTextBlock& block, int) const
+{
+    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
+    if (!block.addText(keywordText(kwLPub), "LDrawHL_metaKW") || !block.advanceBlanks(1)) return;
+    block.addText(metaText, "LDrawHL_metaParam");
+}
+
+int TLDLPubMetaLine::getItemKind() const { return ikLPub; }
+void TLDLPubMetaLine::getDescription(TWideString& out) const { out = TWideString("Unknown LPub meta."); }
+
+bool TLDLPubMetaLine::createPropertyPanel(TEditManagerSession* session)
+{
+    return envMan && envMan->runMetaPropsDlg(this, session, "LPub meta properties");
+}
+
+void TLDLPubMetaLine::setText(const TWideString& value) { TLDTextMetaLine::setText(value, false, true); }

@@ -1,0 +1,43 @@
+#include "ldraw/lines/ld_mlcad_meta_line.h"
+
+#include "app/env_manager.h"
+#include "base/logger.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "render/gl_text_block.h"
+
+TLDMLCadMetaLine::TLDMLCadMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
+    : TLDTextMetaLine(file, text, subFile, miMLCad)
+{
+}
+
+void TLDMLCadMetaLine::parseLine(TWideString& text, TLogContext* log)
+{
+    state = lsActive;
+    metaText = std::move(text);
+    if (log) logMsg(log, logLevelWarning, "MLCAD meta recognized but not yet fully supported.");
+}
+
+void TLDMLCadMetaLine::writeLineText(TWideString& out, bool, bool) const
+{
+    const int keywordId = kwMLCad;
+    writeMetaLine(out, &keywordId, 1, metaText);
+}
+
+TLDLine* TLDMLCadMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { return nullptr; }
+
+void TLDMLCadMetaLine::writeSourceText(TGLTextBlock& block, int) const
+{
+    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
+    if (!block.addText(keywordText(kwMLCad), "LDrawHL_metaKW") || !block.advanceBlanks(1)) return;
+    block.addText(metaText, "LDrawHL_metaParam");
+}
+
+int TLDMLCadMetaLine::getItemKind() const { return ikMLCad; }
+void TLDMLCadMetaLine::getDescription(TWideString& out) const { out = TWideString("Unknown MLCad meta."); }
+
+bool TLDMLCadMetaLine::createPropertyPanel(TEditManagerSession* session)
+{
+    return envMan && envMan->runMetaPropsDlg(this, session, "MLCad meta properties");
+}
+
+void TLDMLCadMetaLine::setText(const TWideString& value) { TLDTextMetaLine::setText(value, false, true); }

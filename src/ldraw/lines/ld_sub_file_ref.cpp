@@ -1,0 +1,89 @@
+#include "ldraw/lines/ld_sub_file_ref.h"
+
+#include "base/logger.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "library/ld_event.h"
+#include "library/ld_library_manager.h"
+
+namespace {
+
+// The event class of the document notifications (TLDEvent).
+constexpr int ldEventGroup = 5;
+
+}  // namespace
+
+void TLDSubFileRef::onChanged() {}
+
+void TLDSubFileRef::setName(const TWideString& newName, TLogContext* log, bool quiet)
+{
+    name = newName;
+    TLDSubFile* referring = owner->subFile;
+    TWideString fileName;
+    if (referring && referring->file) fileName = referring->file->folder + referring->file->name;
+    TWideString resolved;
+    subFile = libMan ? libMan->getSubFile(name, fileName, referring, resolved) : nullptr;
+    if (subFile && subFile->loadState != sfLoadMissing && !(resolved == name)) {
+        owner->markCorrected(false);
+        if (log && logAdmits(logLevelWarning)) {
+            logMsg(log, logLevelWarning, "Reference mismatch detected, \"%s\" should be \"%s\".",
+                   name.toUTF8().c_str(), resolved.toUTF8().c_str());
+        }
+        if (!quiet) owner->markChanged();
+        name = std::move(resolved);
+    }
+    if (!quiet) notifyChanged();
+}
+
+void TLDSubFileRef::syncName()
+{
+    if (!subFile) return;
+    TWideString refName = getRefNameOf(subFile, owner->subFile);
+    if (refName == name) return;
+    name = std::move(refName);
+    owner->markChanged();
+}
+
+void TLDSubFileRef::setSubFile(TLDSubFile* newSubFile, bool quiet)
+{
+    subFile = newSubFile;
+    syncName();
+    if (!quiet) notifyChanged();
+}
+
+void TLDSubFileRef::setNameText(const TWideString& newName)
+{
+    subFile = nullptr;
+    name = newName;
+}
+
+void TLDSubFileRef::notifyChanged()
+{
+    owner->markChanged();
+    onChanged();
+    if (owner->subFile) owner->subFile->contentChanged(true, true);
+}
+
+void TLDSubFileRef::handleNotification(TEvent* event)
+{
+    if (!event || !subFile || event->getGroup() != ldEventGroup) return;
+    const auto* docEvent = static_cast<const TLDEvent*>(event);
+    switch (docEvent->channel) {
+    case hubChannelSubFileDeleted:
+        // The sub-file goes away: look the name up again (a sub-file of the
+        // same name elsewhere, or a missing file).
+        if (docEvent->subFile == subFile) owner->setRefNameQuiet(owner->getRefName());
+        break;
+    case hubChannelSubFileRenamed:
+        if (docEvent->subFile == subFile) syncName();
+        break;
+    case hubChannelFileRenamed:
+        if (docEvent->subFile ? docEvent->subFile == subFile : subFile->file == docEvent->file) {
+            syncName();
+        }
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,61 @@
+#include "ldraw/lines/ld_unsupported_meta_line.h"
+
+#include "app/env_manager.h"
+#include "base/logger.h"
+#include "ldraw/lines/ld_vocabulary.h"
+
+namespace {
+
+int metaIdOfKind(int itemKind, int fallback)
+{
+    switch (itemKind) {
+    case ikPrint: return miPrint;
+    case ikWrite: return miWrite;
+    case ikMLCadGroup: return miMLCadGroup;
+    default: return fallback;
+    }
+}
+
+}  // namespace
+
+TLDUnsupportedMetaLine::TLDUnsupportedMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile,
+                                               int metaId)
+    : TLDSimpleTextMetaLine(file, text, subFile, metaId)
+{
+}
+
+void TLDUnsupportedMetaLine::parseLine(TWideString& text, TLogContext* log)
+{
+    TLDSimpleTextMetaLine::parseLine(text, log);
+    if (log && logAdmits(logLevelInfo)) {
+        logMsg(log, logLevelInfo, "Meta \"%s\" is not (fully) supported.", ldKeywords[metaKeywordIdOf(metaId)]);
+    }
+}
+
+TLDLine* TLDUnsupportedMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int)
+{
+    return new TLDUnsupportedMetaLine(file, TWideString(), subFile, metaIdOfKind(itemKind, metaId));
+}
+
+int TLDUnsupportedMetaLine::getItemKind() const
+{
+    switch (metaId) {
+    case miPrint: return ikPrint;
+    case miWrite: return ikWrite;
+    default: return ikMLCadGroup;
+    }
+}
+
+void TLDUnsupportedMetaLine::getDescription(TWideString& out) const
+{
+    switch (metaId) {
+    case miPrint: out = TWideString("Print meta."); break;
+    case miWrite: out = TWideString("Write meta."); break;
+    default: out = TWideString("MLCad group meta."); break;
+    }
+}
+
+bool TLDUnsupportedMetaLine::createPropertyPanel(TEditManagerSession* session)
+{
+    return envMan && envMan->runMetaPropsDlg(this, session, "Meta properties");
+}

@@ -1,0 +1,111 @@
+#pragma once
+// Small concrete line classes for testing what the line base class and the
+// common operations do on their own, independent of the real line classes.
+#include "base/matrix.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_meta_line.h"
+#include "render/bounding_box.h"
+#include "app/env_manager.h"
+
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const TWideString& text, std::ostream* os)
+{
+    *os << '"' << text.toUTF8() << '"';
+}
+
+namespace linetest {
+
+// A meta line that writes a fixed text.
+class TTestMetaLine : public TLDMetaLine {
+public:
+    using TLDMetaLine::TLDMetaLine;
+    void parseLine(TWideString&, TLogContext*) override { state = lsActive; }
+    void writeLineText(TWideString& out, bool, bool) const override { out = TWideString("0 written"); }
+    TLDLine* createNew(int, TLDFile*, TLDSubFile*, int) override { return nullptr; }
+    int getItemKind() const override { return ikNone; }
+    void getDescription(TWideString& out) const override { out = TWideString("test meta"); }
+};
+
+// A placed, coloured line with a box, a referenced sub-file and adjustable answers.
+class TTestPlacedLine : public TLDLine {
+public:
+    TTestPlacedLine(TLDFile* file, TLDSubFile* subFile) : TLDLine(file, TWideString("1 placed"), ltRef, subFile) {}
+    void parseLine(TWideString&, TLogContext*) override { state = lsActive; }
+    void writeLineText(TWideString& out, bool, bool) const override { out = TWideString("1 written"); }
+    TLDLine* createNew(int, TLDFile*, TLDSubFile*, int) override { return nullptr; }
+    int getItemKind() const override { return ikRef; }
+    void getDescription(TWideString& out) const override { out = TWideString("test placed"); }
+    bool isPlaceable() const override { return placeable; }
+    bool isHeaderLine(int, int, bool) const override { return headerLine; }
+    bool isInPartEditing() const override { return inPartEditing; }
+    TMatrix* getPosOri() override { return hasPosOri ? &posOri : nullptr; }
+    void setPosOri(const TMatrix& m) override { posOri = m; }
+    TLDrawColor* getColour() const override { return colour; }
+    void setColour(TLDrawColor* c, bool quiet) override { colour = c; lastQuiet = quiet; }
+    TLDSubFile* getRefSubFile() const override { return ref; }
+    bool getBoundingBox(TBoundingBox*& out) override
+    {
+        out = hasBox ? &box : nullptr;
+        return true;
+    }
+    bool render(TLDSubFileRenderHelper*, const TMatrix&, TLDrawColor*) override
+    {
+        renders++;
+        return renderAnswer;
+    }
+    bool pick(TPickRay&, TLDSubFileRenderHelper*) override
+    {
+        picks++;
+        return true;
+    }
+
+    TMatrix posOri;
+    TLDrawColor* colour = nullptr;
+    TLDSubFile* ref = nullptr;
+    TBoundingBox box;
+    bool placeable = true;
+    bool headerLine = false;
+    bool inPartEditing = false;
+    bool hasPosOri = true;
+    bool hasBox = false;
+    bool lastQuiet = false;
+    bool renderAnswer = false;
+    int renders = 0;
+    int picks = 0;
+};
+
+// Records the message boxes instead of showing them.
+class TRecordingEnvManager : public TEnvManager {
+public:
+    void runMessage(const TWideString& text, const TWideString& title) override
+    {
+        messages++;
+        lastText = text;
+        lastTitle = title;
+    }
+    int messages = 0;
+    TWideString lastText;
+    TWideString lastTitle;
+};
+
+// A file with one sub-file.
+struct TTestDocument {
+    TLDFile file;
+    TLDSubFile* subFile;
+    TTestDocument() { subFile = file.addSubFile(TWideString("main.ldr")); }
+    template <class T>
+    T* add(T* line)
+    {
+        file.appendLine(line);
+        return line;
+    }
+    TTestMetaLine* addMeta(const char* text = "0 meta", int metaId = miComment)
+    {
+        return add(new TTestMetaLine(&file, TWideString(text), subFile, metaId));
+    }
+};
+
+}  // namespace linetest
