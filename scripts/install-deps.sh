@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache clang lld pkg-config
+  build-essential cmake ninja-build ccache clang lld libclang-rt-14-dev pkg-config
   libwxgtk3.2-dev
   liblua5.4-dev
   libglew-dev libfreetype-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri

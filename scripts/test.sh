@@ -28,3 +28,47 @@ export NO_AT_BRIDGE=1
 
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+
+# Fuzzing the line model (clang + libFuzzer, AddressSanitizer and UBSan): 60 s
+# over the committed seed lines and, when the LDraw data is there, seed lines
+# cut from a few library files. A crash, a sanitizer report or a line-model
+# fault found by the target fails the script. libFuzzer's own output goes to a
+# log that is shown only on failure.
+fuzz_build="${VORNIK_FUZZ_BUILD_DIR:-$root/build/fuzz}"
+cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORNIK_FUZZ=ON
+cmake --build "$fuzz_build" --target line_fuzz
+
+fuzz_work="$fuzz_build/run"
+rm -rf "$fuzz_work"
+mkdir -p "$fuzz_work/corpus" "$fuzz_work/library-seeds" "$fuzz_work/artifacts"
+if [ -f "$VORNIK_TEST_DATA/ldraw/complete.zip" ]; then
+  python3 - "$VORNIK_TEST_DATA/ldraw/complete.zip" "$fuzz_work/library-seeds" <<'PY'
+import os, sys, zipfile
+# Ten-line pieces of a part, a subpart, primitives with conditional lines, a
+# textured part, a part with history lines and the colour configuration.
+entries = ["ldraw/parts/3001.dat", "ldraw/parts/s/3001s01.dat", "ldraw/p/4-4cyli.dat",
+           "ldraw/parts/685p01.dat", "ldraw/parts/003238a.dat", "ldraw/LDConfig.ldr"]
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    for entry in entries:
+        lines = archive.read(entry).splitlines(keepends=True)
+        for n, start in enumerate(range(0, min(len(lines), 200), 10)):
+            name = os.path.join(sys.argv[2], "%s-%02d" % (os.path.basename(entry), n))
+            with open(name, "wb") as piece:
+                piece.writelines(lines[start:start + 10])
+PY
+fi
+
+fuzz_log="$fuzz_work/fuzz.log"
+if "$fuzz_build/tests/fuzz/line_fuzz" -max_total_time=60 -timeout=30 -rss_limit_mb=4096 \
+    -artifact_prefix="$fuzz_work/artifacts/" \
+    "$fuzz_work/corpus" "$root/tests/fuzz/seeds" "$fuzz_work/library-seeds" >"$fuzz_log" 2>&1; then
+  echo "line_fuzz: no fault in 60 s ($(grep -o 'Done [0-9]* runs' "$fuzz_log" | cut -d' ' -f2) inputs)"
+else
+  echo "line_fuzz found a fault; input and report below (full log: $fuzz_log)" >&2
+  ls "$fuzz_work/artifacts" >&2
+  # The report without libFuzzer's progress lines; "SUMMARY:" lines are
+  # renamed so that nothing reads like a test runner's summary.
+  grep -v -e '^#[0-9]' -e '^INFO:' "$fuzz_log" | sed 's/^SUMMARY:/Report:/' | tail -n 80 >&2
+  exit 1
+fi

@@ -1,0 +1,187 @@
+// The hot path of loading the library: every text line goes through the line
+// factory and its class's parser, and the lines stay in memory as a loaded
+// library keeps them. The whole official library is read once (decompressed and
+// split into lines as the document loader splits them) outside the timed part.
+//
+// Figures: lines per second on one core (items_per_second) in a fresh process
+// and with the heap warm, the wall time of the whole library on 8 threads, and
+// the heap bytes held per parsed line.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "../../tests/support/zip_entries.h"
+#include "base/wide_string.h"
+#include "base/wide_string_list.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_line_factory.h"
+#include "support/bench_data.h"
+
+namespace {
+
+using TFileLines = std::unique_ptr<TWideStringList>;
+
+// The lines of every text file of the official library, one list per file; a
+// small fixed file when the data is not available.
+const std::vector<TFileLines>& libraryFiles()
+{
+    static const std::vector<TFileLines> files = [] {
+        std::vector<TFileLines> result;
+        if (const auto dir = vornik::bench::benchDataDir()) {
+            for (const vornik::test::TZipEntry& entry :
+                 vornik::test::readZipEntries(*dir / "ldraw/complete.zip", true)) {
+                auto lines = std::make_unique<TWideStringList>();
+                lines->loadFromBuffer(entry.bytes.data(), static_cast<int>(entry.bytes.size()));
+                result.push_back(std::move(lines));
+            }
+        }
+        if (result.empty()) {
+            auto lines = std::make_unique<TWideStringList>();
+            for (const char* l : {"0 Brick  2 x  4", "0 Name: 3001.dat", "0 Author: James Jessiman",
+                                  "0 !LDRAW_ORG Part UPDATE 2004-03", "0 BFC CERTIFY CCW", "",
+                                  "1 16 0 4 0 1 0 0 0 -1 0 0 0 1 stud.dat", "2 24 40 24 20 -40 24 20",
+                                  "3 16 -40 24 20 40 24 20 36 24 16",
+                                  "4 16 40 0 20 -40 0 20 -40 24 20 40 24 20",
+                                  "5 24 40 24 20 40 0 20 40 24 -20 36 24 16"}) {
+                lines->add(TWideString(l));
+            }
+            result.push_back(std::move(lines));
+        }
+        // Largest files first, so that the threads finish together.
+        std::stable_sort(result.begin(), result.end(),
+                         [](const TFileLines& a, const TFileLines& b) { return a->count() > b->count(); });
+        return result;
+    }();
+    return files;
+}
+
+int64_t lineCount(const std::vector<TFileLines>& files)
+{
+    int64_t count = 0;
+    for (const TFileLines& file : files) count += file->count();
+    return count;
+}
+
+// Room for the parsed lines of every file, made before the timing starts.
+std::vector<std::vector<TLDLine*>> emptyHolders(const std::vector<TFileLines>& files)
+{
+    std::vector<std::vector<TLDLine*>> held(files.size());
+    for (size_t i = 0; i < files.size(); i++) held[i].reserve(files[i]->count());
+    return held;
+}
+
+void parseFile(const TWideStringList& lines, std::vector<TLDLine*>& out)
+{
+    TWideString rest;
+    for (int i = 0; i < lines.count(); i++) {
+        TLDLine* line = createLineFromText(nullptr, nullptr, lines[i], rest);
+        line->parseText(rest, false, nullptr);
+        out.push_back(line);
+    }
+}
+
+void freeAll(std::vector<std::vector<TLDLine*>>& held)
+{
+    for (auto& lines : held) {
+        for (TLDLine* line : lines) delete line;
+        lines.clear();
+    }
+}
+
+void parseAll(const std::vector<TFileLines>& files, std::vector<std::vector<TLDLine*>>& held)
+{
+    for (size_t i = 0; i < files.size(); i++) parseFile(*files[i], held[i]);
+}
+
+void parseAllOnThreads(const std::vector<TFileLines>& files, std::vector<std::vector<TLDLine*>>& held,
+                       int threadCount)
+{
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; t++) {
+        threads.emplace_back([&] {
+            for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < files.size();) {
+                parseFile(*files[i], held[i]);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+}
+
+// The heap keeps what the lines of a pass freed, so that a warm pass measures
+// the parsing and not the kernel handing out fresh pages.
+void keepFreedHeap()
+{
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+}
+
+// The first pass in a fresh process: the heap grows by the whole library
+// (several GB), so the kernel's page faults are part of the figure, as they
+// are when the program loads the library for the first time. Also measures
+// the heap bytes held per line.
+void BM_ParseLibraryColdOneCore(benchmark::State& state)
+{
+    const auto& files = libraryFiles();
+    auto held = emptyHolders(files);
+    keepFreedHeap();
+    size_t heldBytes = 0;
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        parseAll(files, held);
+        state.PauseTiming();
+        heldBytes = mallinfo2().uordblks - before;
+        freeAll(held);
+        state.ResumeTiming();
+    }
+    const int64_t lines = lineCount(files);
+    state.SetItemsProcessed(state.iterations() * lines);
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["bytes_per_line"] = static_cast<double>(heldBytes) / static_cast<double>(lines);
+}
+BENCHMARK(BM_ParseLibraryColdOneCore)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Factory and parse of every line on one thread, heap warm.
+void BM_ParseLibraryOneCore(benchmark::State& state)
+{
+    const auto& files = libraryFiles();
+    auto held = emptyHolders(files);
+    keepFreedHeap();
+    parseAll(files, held);
+    freeAll(held);
+    for (auto _ : state) {
+        parseAll(files, held);
+        state.PauseTiming();
+        freeAll(held);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * lineCount(files));
+}
+BENCHMARK(BM_ParseLibraryOneCore)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole library with its files spread over 8 threads (the lines of a file
+// on one thread), heap warm; wall time.
+void BM_ParseLibraryEightThreads(benchmark::State& state)
+{
+    const auto& files = libraryFiles();
+    auto held = emptyHolders(files);
+    keepFreedHeap();
+    parseAllOnThreads(files, held, 8);
+    freeAll(held);
+    for (auto _ : state) {
+        parseAllOnThreads(files, held, 8);
+        state.PauseTiming();
+        freeAll(held);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * lineCount(files));
+}
+BENCHMARK(BM_ParseLibraryEightThreads)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,120 @@
+// libFuzzer target for the line model: the input is read as one text line and,
+// split the way the document loader splits a file, as a whole file. Every line
+// goes through the factory and its parser (with an enabled log, so that the
+// messages are formatted), is written back from its fields as after an edit,
+// and the written text is read and written again.
+//
+// Besides the sanitizers' findings the target stops on two faults of the
+// written text: a line break that does not separate the two triangles of a
+// split quad, and a second writing that differs from the first (what the
+// model writes must read back to the same fields).
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "base/log_file_section.h"
+#include "base/logger.h"
+#include "base/wide_string.h"
+#include "base/wide_string_list.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_line_factory.h"
+
+namespace {
+
+// A file section that formats every message but keeps none.
+class TDiscardingSection : public TLogFileSection {
+public:
+    TDiscardingSection() : TLogFileSection("Fuzz", TWideString("fuzz.ldr")) {}
+    void write(int, const char*) override {}
+};
+
+TLogFileSection& fuzzLog()
+{
+    static TLogFileSection* log = [] {
+        new TLogger;
+        logger->open(TWideString("/dev/null"));
+        return new TDiscardingSection;
+    }();
+    return *log;
+}
+
+[[noreturn]] void fail(const char* what, const TWideString& read, const TWideString& written,
+                       const TWideString& again)
+{
+    std::fprintf(stderr, "line model fault: %s\n  read:    %s\n  written: %s\n  again:   %s\n", what,
+                 read.toUTF8().c_str(), written.toUTF8().c_str(), again.toUTF8().c_str());
+    std::abort();
+}
+
+std::unique_ptr<TLDLine> readLine(const TWideString& text)
+{
+    TWideString rest;
+    std::unique_ptr<TLDLine> line(createLineFromText(nullptr, nullptr, text, rest));
+    line->parseText(rest, false, &fuzzLog());
+    return line;
+}
+
+TWideString writtenText(const TLDLine& line)
+{
+    TWideString out;
+    line.getLineText(out, true, true);
+    return out;
+}
+
+// The written text of a line that was read from one text line is one line,
+// or the two triangle lines of a split quad joined by CR LF (both with the
+// "0 !: " prefix when the quad stands in a TEXMAP block).
+bool isOneLineOrSplitQuad(const TWideString& written)
+{
+    const TWideString lineEnd("\r\n");
+    const int breakAt = written.findFirstOf(lineEnd);
+    if (breakAt < 0) return true;
+    const TWideString first = written.subStr(0, breakAt);
+    const TWideString second = written.subStr(breakAt + 2);
+    if (written.find(lineEnd, breakAt) != breakAt || second.findFirstOf(lineEnd) >= 0) return false;
+    const bool texMap = first.startsWith("0 !: ");
+    const TWideString prefix(texMap ? "0 !: 3 " : "3 ");
+    return first.startsWith(prefix) && second.startsWith(prefix);
+}
+
+void checkLine(const TWideString& text, bool loaderLine)
+{
+    std::unique_ptr<TLDLine> line = readLine(text);
+    if (line->state < lsCreated || line->state > lsRemoved) fail("state out of range", text, TWideString(), TWideString());
+    const TWideString written = writtenText(*line);
+    // A loader line holds no line break; one read as a whole text may.
+    if (loaderLine && !isOneLineOrSplitQuad(written)) fail("written text breaks the line", text, written, TWideString());
+
+    TWideStringList pieces;
+    const std::string writtenBytes = written.toUTF8();
+    pieces.loadFromBuffer(writtenBytes.data(), static_cast<int>(writtenBytes.size()));
+    for (int i = 0; i < pieces.count(); i++) {
+        std::unique_ptr<TLDLine> again = readLine(pieces[i]);
+        const TWideString rewritten = writtenText(*again);
+        if (loaderLine && !(rewritten == pieces[i])) fail("written text does not read back the same", text, pieces[i], rewritten);
+    }
+}
+
+// The loader's per-line hook, checking each line of the input as a file.
+class TLineChecker : public TWideStringList {
+public:
+    bool loadLine(const TWideString& line) override
+    {
+        checkLine(line, true);
+        return true;
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > 4096) return 0;  // long inputs only slow the search down
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    checkLine(TWideString(bytes, true), false);
+    TLineChecker file;
+    file.loadFromBuffer(data, static_cast<int>(size));
+    return 0;
+}
