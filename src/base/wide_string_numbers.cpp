@@ -26,6 +26,26 @@ const wchar_t streamDecimalPoint = static_cast<unsigned char>(
 constexpr uint64_t blankBits = (1ULL << L' ') | (1ULL << L'\t') | (1ULL << L'\n') | (1ULL << L'\r');
 constexpr bool isBlank(wchar_t c) { return c >= 0 && c <= L' ' && ((blankBits >> c) & 1) != 0; }
 
+// A number beyond the range of its field (1e400, or 1e39 for a float) would
+// become an infinity, which has no text to be written back as: it is read as
+// a malformed number instead.
+template <typename T>
+bool finiteValue(const TNumberParser& parser, T& out)
+{
+    const T value = static_cast<T>(parser.getDouble());
+    if (!std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+template <typename T>
+bool finiteOrDefault(bool ok, const TNumberParser& parser, T& out, T def)
+{
+    ok = ok && finiteValue(parser, out);
+    if (!ok) out = def;
+    return ok;
+}
+
 TNumberParser scanText(const std::wstring& text, bool intMode, bool allowSign, bool hex = false)
 {
     TNumberParser parser(intMode, allowSign, hex);
@@ -238,14 +258,16 @@ int TWideString::toByte(int def) const
 double TWideString::toDouble(double def) const
 {
     const TNumberParser parser = scanText(text, false, true);
-    return parser.hasNumber() ? parser.getDouble() : def;
+    double value = def;
+    return parser.hasNumber() && finiteValue(parser, value) ? value : def;
 }
 
 bool TWideString::parseDouble(double& out, double def) const
 {
     const TNumberParser parser = scanText(text, false, true);
-    out = parser.hasNumber() ? parser.getDouble() : def;
-    return parser.hasNumber();
+    const bool ok = parser.hasNumber() && finiteValue(parser, out);
+    if (!ok) out = def;
+    return ok;
 }
 
 bool TWideString::toTime(int64_t& out, bool nowOnFail) const
@@ -340,16 +362,14 @@ bool TWideString::cutFloat(float& out, float def)
 {
     TNumberParser parser(false, true);
     const bool ok = cutNumber(text, parser);
-    out = ok ? static_cast<float>(parser.getDouble()) : def;
-    return ok;
+    return finiteOrDefault(ok, parser, out, def);
 }
 
 bool TWideString::cutDouble(double& out, double def)
 {
     TNumberParser parser(false, true);
     const bool ok = cutNumber(text, parser);
-    out = ok ? parser.getDouble() : def;
-    return ok;
+    return finiteOrDefault(ok, parser, out, def);
 }
 
 bool TWideString::cutVec3f(TVec3f& out, const TVec3f* defs)
@@ -398,16 +418,14 @@ bool TWideString::readFloat(int& pos, float& out, float def) const
 {
     TNumberParser parser(false, true);
     const bool ok = readNumberAt(text, pos, parser);
-    out = ok ? static_cast<float>(parser.getDouble()) : def;
-    return ok;
+    return finiteOrDefault(ok, parser, out, def);
 }
 
 bool TWideString::readDouble(int& pos, double& out, double def) const
 {
     TNumberParser parser(false, true);
     const bool ok = readNumberAt(text, pos, parser);
-    out = ok ? parser.getDouble() : def;
-    return ok;
+    return finiteOrDefault(ok, parser, out, def);
 }
 
 // --- formatting ---

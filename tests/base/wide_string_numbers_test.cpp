@@ -119,8 +119,8 @@ TEST(NumberScanner, RealParsing)
     EXPECT_EQ(W(L"1e+5").toDouble(), 1.0);
     EXPECT_EQ(W(L"-.5").toDouble(), -0.5);
     EXPECT_EQ(W(L"1.5e2x").toDouble(), 150.0);
-    EXPECT_EQ(W(L"1e400").toDouble(), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(W(L"-1e400").toDouble(), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(W(L"1e400").toDouble(5.0), 5.0);  // beyond range: the default
+    EXPECT_EQ(W(L"-1e400").toDouble(5.0), 5.0);
     EXPECT_EQ(W(L"1e-400").toDouble(), 0.0);
     EXPECT_EQ(W(L"0.000e99999999999").toDouble(), 0.0);
 
@@ -225,6 +225,29 @@ TEST(NumberCutting, ConsumesTheWordWhetherOrNotItIsANumber)
     EXPECT_FALSE(s.cutFloat(f, 2.5f));
     EXPECT_EQ(f, 2.5f);
     EXPECT_TRUE(s.isEmpty());
+}
+
+// A number its field cannot hold would become an infinity that has no text to
+// be written back as; it reads as malformed, giving the default.
+TEST(NumberCutting, NumbersBeyondTheFieldRangeGiveTheDefault)
+{
+    TWideString s(L"1e400 -1e39 1e38 1e-400");
+    float f = 0;
+    EXPECT_FALSE(s.cutFloat(f, 7.0f));
+    EXPECT_EQ(f, 7.0f);
+    EXPECT_FALSE(s.cutFloat(f, 7.0f));  // fits a double, not a float
+    EXPECT_EQ(f, 7.0f);
+    EXPECT_TRUE(s.cutFloat(f, 7.0f));
+    EXPECT_EQ(f, 1e38f);
+    EXPECT_TRUE(s.cutFloat(f, 7.0f));  // underflow is simply zero
+    EXPECT_EQ(f, 0.0f);
+
+    double d = 0;
+    EXPECT_EQ(TWideString(L"-1e400").toDouble(3.0), 3.0);
+    EXPECT_FALSE(TWideString(L"1e309").parseDouble(d, 3.0));
+    EXPECT_EQ(d, 3.0);
+    EXPECT_TRUE(TWideString(L"1e39").parseDouble(d, 3.0));
+    EXPECT_EQ(d, 1e39);
 }
 
 TEST(NumberCutting, ReferenceLineNumbers)

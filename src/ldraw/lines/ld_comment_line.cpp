@@ -19,7 +19,12 @@ void TLDCommentLine::parseLine(TWideString& text, TLogContext*)
     // "0 // hello" writes back exactly as read.
     const int first = metaText.findFirstNotOf(TWideString(blankChars));
     slashStyle = first >= 0 && metaText.find(TWideString("//"), first) == first;
-    if (slashStyle) metaText.del(first, 2);
+    if (slashStyle) {
+        metaText.del(first, 2);
+        // Blanks in front of a bare "//" would otherwise become trailing
+        // blanks that the next reading drops.
+        metaText.trim(false, true);
+    }
     state = lsActive;
 }
 

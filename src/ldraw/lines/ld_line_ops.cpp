@@ -356,6 +356,21 @@ bool TLDLine::pickItem(TPickRay& ray, TLDSubFileRenderHelper* helper)
 
 // ---- text ----
 
+namespace {
+
+// A line may write more than one text line (a quad split into two
+// triangles); inside a texture block each of them needs the prefix.
+void prefixEveryLine(std::wstring& text, const std::wstring& prefix)
+{
+    const std::wstring lineEnd = L"\r\n";
+    for (size_t at = text.find(lineEnd); at != std::wstring::npos; at = text.find(lineEnd, at + lineEnd.size())) {
+        text.insert(at + lineEnd.size(), prefix);
+    }
+    text.insert(0, prefix);
+}
+
+}  // namespace
+
 void TLDLine::getLineText(TWideString& out, bool forFile, bool force) const
 {
     if (!force && (changeState == csClean || state < lsIgnored)) {
@@ -363,7 +378,7 @@ void TLDLine::getLineText(TWideString& out, bool forFile, bool force) const
         return;
     }
     writeLineText(out, forFile, force);
-    if (texMapGeo) out = TWideString("0 !: ") + out;
+    if (texMapGeo) prefixEveryLine(out.text, L"0 !: ");
 }
 
 TWideString& TLDLine::writeMetaLine(TWideString& out, const int* keywordIds, int count,

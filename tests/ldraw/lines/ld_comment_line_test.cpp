@@ -30,6 +30,7 @@ TEST_F(CommentLineTest, StylesAndRoundTrip)
         {"0 Brick  2 x  4\t", false, "Brick  2 x  4", "0 Brick  2 x  4"},
         {"0", false, "", "0 "},
         {"0 //", true, "", "0 //"},
+        {"0    //\t ", true, "", "0 //"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);

@@ -441,7 +441,7 @@ TEST_F(GeoLineTest, CopiesKeepWhatTheLineIs)
     EXPECT_EQ(copy->texMapGeo, 1);
     TWideString saved;
     copy->getLineText(saved, true, false);
-    EXPECT_EQ(saved.toUTF8(), "0 !: 3 16 0 0 0 1 0 0 1 1 0\r\n3 16 0 0 0 1 1 0 0 1 1");
+    EXPECT_EQ(saved.toUTF8(), "0 !: 3 16 0 0 0 1 0 0 1 1 0\r\n0 !: 3 16 0 0 0 1 1 0 0 1 1");
 
     auto rejected = read(3, "16 1.0 1.0 1.0");
     ASSERT_EQ(rejected->state, lsMalformed);
