@@ -6,8 +6,10 @@
 //
 // Besides the sanitizers' findings the target stops on two faults of the
 // written text: a line break that does not separate the two triangles of a
-// split quad, and a second writing that differs from the first (what the
-// model writes must read back to the same fields).
+// split quad, and written text that does not settle: the first writing may
+// still change on a second round (a number beyond the written decimals reads
+// back as zero and may then meet a repair), but what the second round writes
+// must read back to itself.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -91,9 +93,9 @@ void checkLine(const TWideString& text, bool loaderLine)
     const std::string writtenBytes = written.toUTF8();
     pieces.loadFromBuffer(writtenBytes.data(), static_cast<int>(writtenBytes.size()));
     for (int i = 0; i < pieces.count(); i++) {
-        std::unique_ptr<TLDLine> again = readLine(pieces[i]);
-        const TWideString rewritten = writtenText(*again);
-        if (loaderLine && !(rewritten == pieces[i])) fail("written text does not read back the same", text, pieces[i], rewritten);
+        const TWideString second = writtenText(*readLine(pieces[i]));
+        const TWideString third = writtenText(*readLine(second));
+        if (loaderLine && !(third == second)) fail("written text does not settle", text, second, third);
     }
 }
 
