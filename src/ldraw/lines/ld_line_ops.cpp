@@ -411,7 +411,14 @@ void TLDLine::commitSavedText()
 TLDLine* TLDLine::cloneByText(TLDFile* toFile, TLDSubFile* toSubFile) const
 {
     TWideString lineText;
-    getLineText(lineText, false, false);
+    // A line repaired while it was read writes what the repair made of it,
+    // which for a split quad is two lines; its text as read repeats the same
+    // repair in the copy instead.
+    if (changeState == csCorrected && !text.isEmpty()) {
+        lineText = text;
+    } else {
+        getLineText(lineText, false, false);
+    }
     TWideString rest;
     TLDLine* copy = createLineFromText(toFile, toSubFile, lineText, rest);
     copy->changeState = csClean;

@@ -1,6 +1,8 @@
 // Copies of lines: by text, with placement and colour, and by a new item kind.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ldraw/lines/ld_comment_line.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_step_meta_line.h"
@@ -34,6 +36,20 @@ TEST(LDLineCopy, CloneByTextGivesAnActiveChangedLine)
     copy->getLineText(out, true, false);
     EXPECT_EQ(out, TWideString("0 // hello"));
     delete copy;
+}
+
+TEST(LDLineCopy, CloneByTextOfASplitQuadKeepsBothTriangles)
+{
+    TTestDocument doc;
+    TLDLine* quad = loadLine(doc, "0 !: 4 16 0 0 0 1 0 0 1 1 0 0 1 1");  // non-flat
+    ASSERT_EQ(quad->changeState, csCorrected);
+    TWideString original;
+    quad->getLineText(original, true, false);
+    ASSERT_GE(original.find(TWideString("\r\n")), 0);
+    std::unique_ptr<TLDLine> copy(quad->cloneByText(&doc.file, doc.subFile));
+    TWideString out;
+    copy->getLineText(out, true, false);
+    EXPECT_EQ(out, original);
 }
 
 TEST(LDLineCopy, CloneOfMalformedLineCopiesItsText)
