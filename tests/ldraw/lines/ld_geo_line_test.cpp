@@ -22,7 +22,10 @@
 #include "ldraw/lines/ld_triangle_line.h"
 #include "render/geom_primitive.h"
 #include "render/gl_text_block.h"
+#include "parse_log_capture.h"
 #include "support/test_data.h"
+
+using namespace linetest;
 
 namespace {
 
@@ -37,28 +40,9 @@ public:
     TLDLine* shown = nullptr;
 };
 
-// Keeps every message written through it.
-class TCaptureLog : public TLogContext {
-public:
-    void write(int level, const char* text) override { messages.emplace_back(level, text); }
-    std::vector<std::pair<int, std::string>> messages;
-};
-
 // A part sub-file (8 decimals for files) and an enabled logger.
-class GeoLineTest : public ::testing::Test {
+class GeoLineTest : public LoggedSuiteTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        logDir = new vornik::test::TempDir();
-        new TLogger();
-        logger->open(TWideString((logDir->path() / "log.txt").string().c_str()));
-    }
-    static void TearDownTestSuite()
-    {
-        deleteLogger();
-        delete logDir;
-    }
-
     GeoLineTest()
     {
         part.level = slPart;
@@ -82,7 +66,7 @@ protected:
         std::unique_ptr<TLDGeoLine> line(makeLine(ldrawType, &file, &part));
         line->text = TWideString((std::to_string(ldrawType) + " " + rest).c_str());
         TWideString restText(rest.c_str());
-        log.messages.clear();
+        log.entries.clear();
         line->parseText(restText, false, &log);
         return line;
     }
@@ -97,15 +81,13 @@ protected:
 
     std::string onlyMessage(int level) const
     {
-        if (log.messages.size() != 1) return "<" + std::to_string(log.messages.size()) + " messages>";
-        if (log.messages[0].first != level) return "<level " + std::to_string(log.messages[0].first) + ">";
-        return log.messages[0].second;
+        if (log.entries.size() != 1) return "<" + std::to_string(log.entries.size()) + " messages>";
+        if (log.entries[0].level != level) return "<level " + std::to_string(log.entries[0].level) + ">";
+        return log.entries[0].text;
     }
 
-    static inline vornik::test::TempDir* logDir = nullptr;
     TLDFile file;
     TLDSubFile part{&file, TWideString("part.dat")};
-    TCaptureLog log;
 };
 
 void expectPoints(const TLDGeoLine& line, const std::vector<TVec3f>& expected)
@@ -174,7 +156,7 @@ TEST_F(GeoLineTest, ReadingChecksAndRepairs)
         EXPECT_EQ(line->changeState, c.changeState);
         EXPECT_EQ(line->colourCode, c.colour);
         if (c.level < 0) {
-            EXPECT_TRUE(log.messages.empty());
+            EXPECT_TRUE(log.entries.empty());
         } else {
             EXPECT_EQ(onlyMessage(c.level), c.message);
         }
@@ -270,7 +252,7 @@ TEST_F(GeoLineTest, QuadCheck)
         EXPECT_EQ(quad->fixKind, c.fixKind);
         EXPECT_EQ(quad->droppedIndex, c.dropped);
         if (c.level < 0) {
-            EXPECT_TRUE(log.messages.empty());
+            EXPECT_TRUE(log.entries.empty());
             EXPECT_EQ(quad->changeState, csClean);
         } else {
             EXPECT_EQ(onlyMessage(c.level), c.message);

@@ -23,6 +23,7 @@
 #include "render/gl_text_block.h"
 #include "render/pick_ray.h"
 #include "render/pick_region.h"
+#include "parse_log_capture.h"
 #include "support/test_data.h"
 
 using namespace linetest;
@@ -40,26 +41,8 @@ public:
     TLDLine* shown = nullptr;
 };
 
-class TCaptureLog : public TLogContext {
-public:
-    void write(int level, const char* text) override { messages.emplace_back(level, text); }
-    std::vector<std::pair<int, std::string>> messages;
-};
-
-class RefLineTest : public ::testing::Test {
+class RefLineTest : public LoggedSuiteTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        logDir = new vornik::test::TempDir();
-        new TLogger();
-        logger->open(TWideString((logDir->path() / "log.txt").string().c_str()));
-    }
-    static void TearDownTestSuite()
-    {
-        deleteLogger();
-        delete logDir;
-    }
-
     RefLineTest() { doc.subFile->level = slPart; doc.subFile->isPart = true; }
 
     // Reads "1 <rest>" as loading does.
@@ -68,7 +51,7 @@ protected:
         auto line = std::make_unique<TLDRefLine>(&doc.file, TWideString(("1 " + rest).c_str()),
                                                  subFile ? subFile : doc.subFile);
         TWideString restText(rest.c_str());
-        log.messages.clear();
+        log.entries.clear();
         line->parseText(restText, false, &log);
         return line;
     }
@@ -83,16 +66,14 @@ protected:
     std::vector<std::string> messageTexts() const
     {
         std::vector<std::string> texts;
-        for (const auto& [level, text] : log.messages) {
+        for (const auto& [level, text] : log.entries) {
             EXPECT_EQ(level, logLevelWarning) << text;
             texts.push_back(text);
         }
         return texts;
     }
 
-    static inline vornik::test::TempDir* logDir = nullptr;
     TTestDocument doc;
-    TCaptureLog log;
 };
 
 // ---- reading ----
@@ -179,7 +160,7 @@ TEST_F(RefLineTest, WrittenTextReadsBackToTheSameLine)
         auto second = read(text.substr(2));
         EXPECT_EQ(second->state, lsActive);
         EXPECT_EQ(second->changeState, csClean);
-        EXPECT_TRUE(log.messages.empty());
+        EXPECT_TRUE(log.entries.empty());
         EXPECT_EQ(second->getItemKind(), ikRef);
         EXPECT_EQ(second->colourCode, first->colourCode);
         EXPECT_EQ(second->getRefName(), first->getRefName());
@@ -381,11 +362,11 @@ TEST_F(RefNameTest, MissingFilesKeepTheirName)
     auto* other = new TLDRefLine(&mpd, TWideString(), nullptr);
     mpd.appendLine(other);
     other->getRefNameText(TWideString("NOTHING.dat"));
-    log.messages.clear();
+    log.entries.clear();
     other->setRefName(&log);
     EXPECT_EQ(other->getRefSubFile(), line->getRefSubFile());
     EXPECT_EQ(other->getRefName().toUTF8(), "NOTHING.dat");
-    EXPECT_TRUE(log.messages.empty());
+    EXPECT_TRUE(log.entries.empty());
 }
 
 TEST_F(RefNameTest, EditsResolveWithNotification)

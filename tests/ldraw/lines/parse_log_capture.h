@@ -34,6 +34,26 @@ public:
     std::vector<TLogEntry> entries;
 };
 
+// A fixture whose whole suite writes through one enabled logger (log file in a
+// temporary folder); each test reads what its parses report from `log`.
+class LoggedSuiteTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        logDir = new vornik::test::TempDir();
+        new TLogger();
+        logger->open(TWideString((logDir->path() / "log.txt").string().c_str()));
+    }
+    static void TearDownTestSuite()
+    {
+        deleteLogger();
+        delete logDir;
+    }
+
+    static inline vornik::test::TempDir* logDir = nullptr;
+    TRecordingLog log;
+};
+
 // A fixture with an enabled logger (level setting: everything) whose messages
 // end up in `log` (given section) or `rootLog` (no section).
 class ParseTest : public ::testing::Test {
