@@ -548,8 +548,10 @@ void TWideString::quote(const TWideString& t)
 {
     const std::wstring source = t.text;  // t may be this string
     text += L'"';
+    // Backslashes are escaped too: getQuotedStr resolves every backslash
+    // escape, so a lone one would be lost on reading.
     for (const wchar_t c : source) {
-        if (c == L'"') text += L'\\';
+        if (c == L'"' || c == L'\\') text += L'\\';
         text += c;
     }
     text += L'"';

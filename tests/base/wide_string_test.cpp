@@ -516,6 +516,14 @@ TEST(WideStringWords, QuotingForOutput)
     q.quote(W(L"say \"hi\""));
     int pos = 0;
     EXPECT_EQ(q.getQuotedStr(pos).text, L"say \"hi\"");
+    // Backslashes, also one at the end, read back as they were.
+    for (const wchar_t* text : {L"parts\\3001.dat", L"end\\", L"\\\"\\"}) {
+        TWideString quoted;
+        quoted.quote(W(text));
+        pos = 0;
+        EXPECT_EQ(quoted.getQuotedStr(pos).text, text);
+        EXPECT_EQ(pos, quoted.length());
+    }
     // quote may take its own text.
     TWideString self(L"ab");
     self.quote(self);
