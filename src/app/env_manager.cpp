@@ -18,3 +18,7 @@ bool TEnvManager::runColourPropsDlg(TLDLine*, TEditManagerSession*) { return fal
 bool TEnvManager::runAvatarPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
 bool TEnvManager::runGeoLinePropsDlg(TLDLine*, TEditManagerSession*) { return false; }
 bool TEnvManager::runRefPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runTexMapPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runMirrorInfoPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runHintsPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+bool TEnvManager::runMarkerPropsDlg(TLDLine*, TEditManagerSession*) { return false; }

@@ -34,6 +34,11 @@ public:
     virtual bool runAvatarPropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runGeoLinePropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runRefPropsDlg(TLDLine* line, TEditManagerSession* session);
+    // The TEXMAP dialog applies its result through TLDTexMapMetaLine::setProps.
+    virtual bool runTexMapPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runMirrorInfoPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runHintsPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runMarkerPropsDlg(TLDLine* line, TEditManagerSession* session);
 };
 
 // The process-wide dialog runner; null while none exists (nothing is shown then).

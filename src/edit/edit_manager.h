@@ -1,8 +1,16 @@
 #pragma once
-// TEditManager: the one edit manager of the process, here with the "editing"
-// settings that new header lines and step rotations start from.
+// TEditManager: the one edit manager of the process: the editing sessions and
+// the current one, the edit windows, the work part, and the "editing" settings
+// that new header lines and step rotations start from.
+#include "base/grow_array.h"
 #include "base/matrix.h"
 #include "base/wide_string.h"
+#include "edit/work_part.h"
+
+class TEditManagerSession;
+class TEditWin;
+class TLDLine;
+class TLDSubFile;
 
 // Shadow header settings used for new lines inside shadow content.
 struct TShadowHeaderCfg {
@@ -14,7 +22,23 @@ public:
     TEditManager() = default;
     TEditManager(const TEditManager&) = delete;
     TEditManager& operator=(const TEditManager&) = delete;
-    virtual ~TEditManager() = default;
+    // Deletes the sessions.
+    virtual ~TEditManager();
+
+    // The first session on the sub-file becomes current; without one and with
+    // create a new session is made for it. Null for a null sub-file or when
+    // none was found or made.
+    TEditManagerSession* activateSessionFor(TLDSubFile* subFile, bool create);
+    // Asks every edit window for a redraw.
+    void refreshEditWins();
+    // Makes the line's part the work part; channel 60 is posted when that
+    // changed the work part.
+    void setWorkPartLine(TLDLine* line, bool flag);
+
+    TGrowArray<TEditManagerSession*> sessions;   // owned
+    TEditManagerSession* curSession = nullptr;
+    TGrowArray<TEditWin*> editWins;              // not owned
+    TWorkPart workPart;
 
     // Settings of the "editing" group.
     TWideString defAuthor;          // real name

@@ -1,22 +1,48 @@
 #pragma once
-// TEditManagerSession: the editing session of one sub-file: its selection and
-// its grouping stamp.
+// TEditManagerSession: the editing session of one sub-file: its selection, its
+// grid, its pick mode and the hot interaction objects under the pointer.
+#include "base/grow_array.h"
+#include "edit/edit_grid.h"
 #include "edit/item_group.h"
 
+class THotIntObj;
 class TLDSubFile;
 
 class TEditManagerSession {
 public:
-    explicit TEditManagerSession(TLDSubFile* subFile) : subFile(subFile) {}
+    explicit TEditManagerSession(TLDSubFile* subFile);
     TEditManagerSession(const TEditManagerSession&) = delete;
     TEditManagerSession& operator=(const TEditManagerSession&) = delete;
-    virtual ~TEditManagerSession() = default;
+    // Deletes the hot object unless it is active or released, releases the
+    // active one and purges the released ones.
+    virtual ~TEditManagerSession();
 
     // The group manager's membership stamp for the session.
     int getGroupingStamp() const { return groupingStamp; }
 
+    // Whether an edit may start now: only while no pick mode runs. A refusal
+    // for a running pick mode is silent; tellUser is for the refusals that
+    // need an explanation.
+    bool checkCanEdit(bool tellUser) const;
+    // Answers whether the mode changed.
+    bool setPickMode(int mode);
+
+    // The grabbed object keeps receiving input while it is dragged; the one
+    // grabbed before is released.
+    void setActiveIntObj(THotIntObj* object);
+    // Moves the active object to the released list; it is deleted by the next
+    // purge, never inside the input handler that released it.
+    void releaseActiveIntObj();
+    // Deletes every released object.
+    void purgeReleased();
+
     TLDSubFile* subFile;
     TItemGroup selection;
+    TEditGrid grid;
     int operationCounter = 0;   // 0 when no operation is in progress
     int groupingStamp = 0;
+    int pickMode = 0;           // 0 none; 4 the selection is being moved
+    THotIntObj* hotIntObj = nullptr;
+    THotIntObj* activeIntObj = nullptr;
+    TGrowArray<THotIntObj*> releasedIntObjs;
 };

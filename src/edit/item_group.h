@@ -1,17 +1,66 @@
 #pragma once
-// TItemGroup: a set of lines (the selection or a runtime group); a line belongs
-// to it while the line's group stamp equals the group's stamp.
+// TItemGroup: a set of lines reached from a session's sub-file through chains
+// of reference lines: the selection of a session or a runtime group. A line
+// counts as selected while its group stamp equals the selection's stamp; every
+// change of the selection renews the stamp, so stale stamps never match.
+#include "base/grow_array.h"
 #include "base/wide_string.h"
+
+class TAniControl;
+class TEditManagerSession;
+class TLDSubFile;
+class TLinePath;
+class TMatrix;
+
+// Group kinds.
+enum TItemGroupKind : int {
+    gkModel = 0, gkSelection = 1, gkHideSnapshot = 2, gkHiddenStack = 3, gkFlexEnd = 4,
+    gkAniControl = 5
+};
 
 class TItemGroup {
 public:
-    TItemGroup() = default;
+    // A group takes a fresh selection stamp, so no line matches it yet.
+    TItemGroup();
     TItemGroup(const TItemGroup&) = delete;
     TItemGroup& operator=(const TItemGroup&) = delete;
-    virtual ~TItemGroup() = default;
+    // Deletes the items.
+    virtual ~TItemGroup();
 
+    // The placement of the group: its main item's combined placement in the
+    // group's sub-file; false for an empty group.
+    virtual bool getMatrix(TMatrix& out) const;
+
+    // The sub-file of the group's session; null without a session.
+    TLDSubFile* getSessionSubfile() const;
+
+    // Selection operations. Without add the selection is emptied first; a copy
+    // of the path is appended and becomes the main item with makeMain or when
+    // there is none.
+    void selectItem(const TLinePath& path, TItemGroup* group, bool add, bool makeMain);
+    // Removes the first item that ends with the path's last line; false when
+    // none does.
+    bool deselectItem(const TLinePath& path);
+    // Removes every item (the reason tells listeners why).
+    void clearSel(int reason);
+    // The first item that ends with the path's last line becomes the main item.
+    void setMainItem(const TLinePath& path);
+
+    int itemCount() const { return items.count; }
+    const TLinePath* getMainItem() const { return mainItem; }
+
+    TEditManagerSession* session = nullptr;
     int id = 0;        // the group id written into GROUP_NXT metas
     int stamp = 0;
-    int kind = 0;      // 5: holds an animation control
+    int kind = gkModel;   // TItemGroupKind
     TWideString name;
+    TAniControl* aniControl = nullptr;   // the control of an animation item set; not owned
+
+private:
+    void deleteItems();
+    // A fresh stamp written into every member line.
+    void restamp();
+
+    TGrowArray<TLinePath*> items;    // owned
+    TLinePath* mainItem = nullptr;   // one of the items, or null
 };

@@ -1,11 +1,10 @@
 #include "edit/vnk_group_nxt_meta_line.h"
 
-#include "base/ini_key_list.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
 TVNKGroupNxtMetaLine::TVNKGroupNxtMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
-    : TLDMetaLine(file, text, subFile, miGroupNxt)
+    : TVornikMetaLine(file, text, subFile, miGroupNxt, false)
 {
     ids.setCapacity(1);
     nrs.setCapacity(1);
@@ -26,22 +25,13 @@ void TVNKGroupNxtMetaLine::removeGroupRef(int groupId)
     if (at < nrs.count) nrs.removeAt(at);
 }
 
-void TVNKGroupNxtMetaLine::parseLine(TWideString& text, TLogContext*)
-{
-    TIniKeyList params;
-    params.setText(text);
-    params.intListIO(true, "ids", ids, ",");
-    params.intListIO(true, "nrs", nrs, ",");
-    state = lsActive;
-}
+TWideString TVNKGroupNxtMetaLine::getMetaKeyword() const { return keywordText(kwGroupNxt); }
 
-void TVNKGroupNxtMetaLine::writeLineText(TWideString& out, bool, bool) const
+int TVNKGroupNxtMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext*, bool)
 {
-    TIniKeyList params;
-    params.intListIO(false, "ids", const_cast<TGrowArray<int>&>(ids), ",");
-    params.intListIO(false, "nrs", const_cast<TGrowArray<int>&>(nrs), ",");
-    const int keywords[] = {kwVornik, kwGroupNxt};
-    writeMetaLine(out, keywords, 2, params.getText());
+    list.intListIO(load, "ids", ids, ",");
+    list.intListIO(load, "nrs", nrs, ",");
+    return 0;
 }
 
 TLDLine* TVNKGroupNxtMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { return nullptr; }

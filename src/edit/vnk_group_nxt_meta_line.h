@@ -2,9 +2,9 @@
 // TVNKGroupNxtMetaLine: the GROUP_NXT meta that stands in front of a line and
 // lists the runtime groups (id and item number) the line belongs to.
 #include "base/grow_array.h"
-#include "ldraw/lines/ld_meta_line.h"
+#include "ldraw/lines/vornik_meta_line.h"
 
-class TVNKGroupNxtMetaLine : public TLDMetaLine {
+class TVNKGroupNxtMetaLine : public TVornikMetaLine {
 public:
     // Meta id 56, empty id and number lists.
     TVNKGroupNxtMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile);
@@ -15,8 +15,9 @@ public:
     void removeGroupRef(int groupId);
     int groupCount() const { return ids.count; }
 
-    void parseLine(TWideString& text, TLogContext* log) override;
-    void writeLineText(TWideString& out, bool forFile, bool force) const override;
+    TWideString getMetaKeyword() const override;
+    // "ids" and "nrs": the group ids and item numbers, comma separated.
+    int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
     int getItemKind() const override;
     void getDescription(TWideString& out) const override;

@@ -1,8 +1,11 @@
 #include "library/ld_library_manager.h"
 
+#include <filesystem>
+
 #include "base/logger.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_inventory_entry.h"
 #include "library/ldraw_color.h"
 
 TLDLibraryManager* libMan = nullptr;
@@ -14,6 +17,9 @@ TLDLibraryManager::~TLDLibraryManager()
     }
     for (TLDFile* file : openFiles) {
         delete file;
+    }
+    for (TLDInventoryEntry* entry : inventory) {
+        delete entry;
     }
 }
 
@@ -88,6 +94,74 @@ void TLDLibraryManager::addOpenFile(TLDFile* file)
 {
     std::lock_guard lock(fileMutex);
     openFiles.add(file);
+}
+
+TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text, bool lowerCased)
+{
+    for (TLDInventoryEntry* entry : inventory) {
+        if ((lowerCased ? entry->descriptionLower : entry->description) == text) return entry;
+    }
+    return nullptr;
+}
+
+TLDSubFile* TLDLibraryManager::getEntrySubFile(TLDInventoryEntry* entry)
+{
+    if (!entry) return nullptr;
+    std::lock_guard lock(fileMutex);
+    for (TLDFile* file : openFiles) {
+        if (sameLibName(file->libName, entry->name)) return mainSubFile(file);
+    }
+    auto* file = new TLDFile();
+    file->name = entry->name;
+    file->libName = entry->name;
+    file->libRecord.inventoryIndex = inventory.indexOf(entry);
+    openFiles.add(file);
+    return mainSubFile(file);
+}
+
+namespace {
+
+// A texture name comes from a file: it may name a file below the folder it is
+// looked up from, never one outside it. Control characters (a zero would end
+// the path early) are refused as well.
+bool staysInsideFolder(const TWideString& relative)
+{
+    if (relative.isEmpty() || relative[0] == L'/') return false;
+    for (int i = 0; i < relative.length(); i++) {
+        if (relative[i] >= 0 && relative[i] < L' ') return false;
+    }
+    int start = 0;
+    while (start <= relative.length()) {
+        int end = relative.findChar(L'/', start);
+        if (end < 0) end = relative.length();
+        if (relative.subStr(start, end - start) == TWideString("..")) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool isRegularFile(const TWideString& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(path.toUTF8()), ec);
+}
+
+}  // namespace
+
+TWideString TLDLibraryManager::findTexture(const TWideString& name, const TWideString& folder) const
+{
+    // LDraw names use either separator.
+    TWideString relative = name;
+    relative.replaceChar(L'\\', L'/');
+    if (!folder.isEmpty() && staysInsideFolder(relative)) {
+        for (const TWideString& candidate : {TWideString("textures/") + relative, relative}) {
+            if (isRegularFile(folder + candidate)) return folder + candidate;
+        }
+    }
+    if (logAdmits(logLevelError)) {
+        logMsg(nullptr, logLevelError, "Could not locate texture \"%s\".", name.toUTF8().c_str());
+    }
+    return TWideString();
 }
 
 TLDrawColor* TLDLibraryManager::getColor(int code, bool create)

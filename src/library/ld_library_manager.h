@@ -11,6 +11,7 @@
 
 class TLDFile;
 class TLDrawColor;
+struct TLDInventoryEntry;
 class TLDSubFile;
 
 class TLDLibraryManager {
@@ -63,6 +64,21 @@ public:
     TLDSubFile* findFile(const TWideString& name, bool warn);
     // Takes an open file over (owned, deleted with the manager).
     void addOpenFile(TLDFile* file);
+    // The path of a texture image named by a TEXMAP line, looked up from the
+    // folder (with its trailing '/') as "textures/" + name, then as the name
+    // itself; empty, with the error "Could not locate texture "%s"." in the
+    // main log, when neither is a file there. A name that would lead out of
+    // the folder is not looked up.
+    TWideString findTexture(const TWideString& name, const TWideString& folder) const;
+
+    // The inventory: the first entry whose description (its lower-cased copy
+    // with lowerCased) equals the text, compared case-sensitively; null when none.
+    TLDInventoryEntry* findByDescription(const TWideString& text, bool lowerCased);
+    // Under fileMutex: the main sub-file of the entry's open file, or of a new
+    // file registered for the entry; null for no entry.
+    TLDSubFile* getEntrySubFile(TLDInventoryEntry* entry);
+    // Inventory entries, owned; a file's inventory index points into it.
+    TGrowArray<TLDInventoryEntry*> inventory;
 
     // Open files, owned; guarded by fileMutex.
     TGrowArray<TLDFile*> openFiles;

@@ -3,6 +3,7 @@
 #include "base/vec3d.h"
 
 class TMatrix;
+class TPickRay;
 
 class TBoundingBox {
 public:
@@ -18,6 +19,9 @@ public:
     TVec3d corner(int i) const;
     TVec3d centre() const;
     TVec3d size() const;
+    // Whether the line of the pick ray's top ray crosses the box (bounding
+    // sphere first, then the faces); false for an invalid box.
+    bool rayTest(const TPickRay& ray) const;
 
     TVec3d min;
     TVec3d max;

@@ -1,11 +1,100 @@
 #include "render/pick_ray.h"
 
-void TPickRay::pushTransform(const TMatrix& posOri, bool)
+#include "render/gl_view_transform.h"
+
+TPickRay::TPickRay(int x, int y, const TGLViewTransform& view, const TFrustum& frustum, bool option)
+    : viewMatrix(view.modelView), localToEye(view.modelView), depthMin(-frustum.far),
+      depthMax(-frustum.near), option(option)
 {
-    transforms.add(posOri);
+    view.pickRay(x, y, nearPoint, farPoint, true);
+    pushRay(nearPoint, farPoint);
+}
+
+void TPickRay::pushRay(const TVec3f& nearLocal, const TVec3f& farLocal)
+{
+    TPluckerLine line;
+    line.setFromPoints(nearLocal, farLocal);
+    lines.add(line);
+    origins.add(nearLocal);
+    directions.add(farLocal - nearLocal);
+}
+
+void TPickRay::pushTransform(const TMatrix& posOri, bool combine)
+{
+    TMatrix t = posOri;
+    if (combine && transforms.count > 0) t.setMul(posOri, transforms[transforms.count - 1]);
+    transforms.add(t);
+    localToEye.setMul(t, viewMatrix);
+    TMatrix inverse = t;
+    inverse.invert();
+    TVec3f nearLocal = nearPoint;
+    TVec3f farLocal = farPoint;
+    nearLocal.transform(inverse);
+    farLocal.transform(inverse);
+    pushRay(nearLocal, farLocal);
 }
 
 void TPickRay::popTransform()
 {
     if (transforms.count > 0) transforms.count--;
+    // Entry 0 of the ray stacks is the world ray pushed at construction.
+    if (lines.count > 1) {
+        lines.count--;
+        origins.count--;
+        directions.count--;
+    }
+    if (transforms.count > 0) {
+        localToEye.setMul(transforms[transforms.count - 1], viewMatrix);
+    } else {
+        localToEye = viewMatrix;
+    }
+}
+
+bool TPickRay::raySphereTest(const TVec3f& centre, double radius) const
+{
+    if (origins.count == 0) return false;
+    const TVec3f& o = origins[origins.count - 1];
+    const TVec3f& d = directions[directions.count - 1];
+    const TVec3f v = o - centre;
+    const double b = 2.0 * double(d.dot(v));
+    const double a = double(d.dot(d));
+    const double c = double(v.dot(v)) - radius * radius;
+    return b * b - 4.0 * a * c >= 0.0;
+}
+
+bool TPickRay::offerHit(const TVec3f& local, int kind, TLDLine* item, int id)
+{
+    TVec3f eye = local;
+    eye.transform(localToEye);
+    const double d = eye.z;   // eye space looks along -z: larger is nearer
+    lastDepth = d;
+    if (!(noHitYet || d > bestDepth) || d < depthMin || d > depthMax) return false;
+    bestDepth = d;
+    noHitYet = false;
+    hit = true;
+    hitItem = item;
+    hitKind = kind;
+    hitId = id;
+    eyeHit = eye;
+    localHit = local;
+    worldHit = local;
+    if (transforms.count > 0) worldHit.transform(transforms[transforms.count - 1]);
+    return true;
+}
+
+bool TPickRay::pickTriangles(const TVec3f* vertices, const uint8_t* indexes, int first, int count,
+                             int kind, TLDLine* item, int id)
+{
+    if (lines.count == 0) return false;
+    const TPluckerLine& line = lines[lines.count - 1];
+    bool taken = false;
+    const uint8_t* tri = indexes + first;
+    for (int i = 0; i < count; i++, tri += 3) {
+        TVec3f p;
+        if (line.hitTri(vertices[tri[0]], vertices[tri[1]], vertices[tri[2]], p) &&
+            offerHit(p, kind, item, id)) {
+            taken = true;
+        }
+    }
+    return taken;
 }

@@ -4,6 +4,8 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/mirror_info.h"
+#include "ldraw/lines/vnk_mirror_info_meta_line.h"
 #include "library/ld_library_manager.h"
 
 TLDLine* TLDSubFile::getLine(int index) const
@@ -87,6 +89,26 @@ TWideString TLDSubFile::getDescription() const
     return description;
 }
 
+void TLDSubFile::getStateText(const TLDSubFile* relativeTo, TWideString& out) const
+{
+    if (loadState <= sfLoading) {
+        out.append("File is still loading, please wait...");
+        return;
+    }
+    // Template files are named as the library knows them, whoever refers to them.
+    const bool isTemplate = file && (file->locationKind == 6 || file->locationKind == 7);
+    const TWideString refName = getRefNameOf(this, isTemplate ? nullptr : relativeTo);
+    const TWideString description = getDescription();
+    if (description.isEmpty()) {
+        out += refName;
+    } else {
+        out += description + TWideString(" (") + refName + TWideString(")");
+    }
+    if (loadState == sfLoadMissing) out.append(" (MISSING)");
+    if (loadState == sfLoadReadFail) out.append(" (READFAIL)");
+    if (loadState == sfLoadPrepFailed) out.append(" (Renderprep failed)");
+}
+
 int TLDSubFile::userContentEnd() const
 {
     return contentHandler && contentLineIndex >= 0 && contentLineIndex < lineCount ? contentLineIndex
@@ -104,6 +126,12 @@ int TLDSubFile::getNumberedIndex(const TLDLine* line) const
         numbered++;
     }
     return -1;
+}
+
+TMirrorInfo TLDSubFile::getMirrorInfo(TLDSubFile*)
+{
+    updateHeaderInfo();
+    return TMirrorInfo(static_cast<const TVNKMirrorInfoMetaLine*>(headerInfo.mirrorInfoLine), this);
 }
 
 void TLDSubFile::freeDerivedRecords()
@@ -125,6 +153,9 @@ void TLDSubFile::updateHeaderInfo()
         first = false;
         if (metaId == miName && !headerInfo.nameLine) headerInfo.nameLine = line;
         if (metaId == miAuthor && !headerInfo.authorLine) headerInfo.authorLine = line;
+        // Of several MIRROR_INFO or HINTS metas the last one applies.
+        if (metaId == miMirrorInfo) headerInfo.mirrorInfoLine = line;
+        if (metaId == miHints) headerInfo.hintsLine = line;
     }
     headerInfo.steps.collectFrom(*this);
     headerInfo.stale = false;

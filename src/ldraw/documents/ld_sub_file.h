@@ -11,12 +11,15 @@ class TLDLine;
 class TLDrawColor;
 class TLDSubFileRenderHelper;
 class TLinePath;
+class TMirrorInfo;
 class TMatrix;
 class TPickRay;
 class TPickRegion;
 
 // Load states of a sub-file.
-enum TLDSubFileLoadState : int { sfLoadMissing = 5 };
+enum TLDSubFileLoadState : int {
+    sfLoading = 0, sfLoadPrepFailed = 3, sfLoadReadFail = 4, sfLoadMissing = 5, sfLoadReady = 6
+};
 
 // Session edit levels (getSessionEditLevel) and sub-file levels.
 enum TLDSubFileLevel : int {
@@ -29,6 +32,8 @@ struct TLDSubFileHeaderInfo {
     TLDLine* descriptionLine = nullptr;   // the first active line when it is a comment
     TLDLine* nameLine = nullptr;          // the first active "Name:" line
     TLDLine* authorLine = nullptr;        // the first active "Author:" line
+    TLDLine* mirrorInfoLine = nullptr;    // the last active MIRROR_INFO meta
+    TLDLine* hintsLine = nullptr;         // the last active HINTS meta
     TLDStepList steps;                    // the active STEP and ROTSTEP lines
 };
 
@@ -59,6 +64,13 @@ public:
     bool isEditable() const;
     // The text of the description line; empty when none.
     TWideString getDescription() const;
+    // The mirror information that applies to the sub-file, as the referring
+    // sub-file sees it: its own MIRROR_INFO meta, or the defaults; the record's
+    // sub-file is this one.
+    TMirrorInfo getMirrorInfo(TLDSubFile* referring);
+    // Appends the hint text of the sub-file: its description with its name as
+    // the other sub-file refers to it, and its state.
+    void getStateText(const TLDSubFile* relativeTo, TWideString& out) const;
     // The position of the line among the active numbered lines (before the
     // content handler's own line, when there is one); -1 when not among them.
     int getNumberedIndex(const TLDLine* line) const;

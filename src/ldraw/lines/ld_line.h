@@ -262,6 +262,9 @@ public:
                                       const TWideString& params);
     // The line's text as saved becomes its raw text; change state 0.
     void commitSavedText();
+    // The source window's row of the line: the "0 !:" prefix of geometry inside
+    // a TEXMAP block, then writeSourceText.
+    void writeSourceRow(TGLTextBlock& block, int format) const;
 
     // Copies.
     TLDLine* cloneByText(TLDFile* file, TLDSubFile* subFile) const;

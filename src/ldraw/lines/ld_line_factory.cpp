@@ -2,7 +2,6 @@
 // line of each item kind.
 #include "ldraw/lines/ld_line_factory.h"
 
-#include "edit/vnk_group_nxt_meta_line.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/l_simple_meta_line.h"
 #include "ldraw/lines/ld_author_meta_line.h"
@@ -13,6 +12,7 @@
 #include "ldraw/lines/ld_colour_meta_line.h"
 #include "ldraw/lines/ld_comment_line.h"
 #include "ldraw/lines/ld_con_line.h"
+#include "ldraw/lines/ld_data_chunk_meta_line.h"
 #include "ldraw/lines/ld_edge_line.h"
 #include "ldraw/lines/ld_empty_line.h"
 #include "ldraw/lines/ld_file_meta_line.h"
@@ -30,11 +30,17 @@
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_step_meta_line.h"
 #include "ldraw/lines/ld_synth_meta_line.h"
+#include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "ldraw/lines/ld_theme_meta_line.h"
 #include "ldraw/lines/ld_triangle_line.h"
 #include "ldraw/lines/ld_unknown_meta_line.h"
 #include "ldraw/lines/ld_unsupported_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/vnk_hints_meta_line.h"
+#include "ldraw/lines/vnk_marker_meta_line.h"
+#include "ldraw/lines/vnk_meta_factory.h"
+#include "ldraw/lines/vnk_mirror_info_meta_line.h"
+#include "ldraw/lines/vnk_script_meta_line.h"
 
 namespace {
 
@@ -57,14 +63,6 @@ struct TClassified {
     TLDLine* line;
     int pos;   // where the rest begins
 };
-
-// The own metas ("0 !VORNIK keyword ...") that this program version builds;
-// the others are kept as unknown metas with their whole text.
-TLDLine* createOwnMeta(TLDFile* file, TLDSubFile* subFile, const TWideString& text, int keywordId)
-{
-    if (keywordId == kwGroupNxt) return new TVNKGroupNxtMetaLine(file, text, subFile);
-    return nullptr;
-}
 
 // The old header form "0 OFFICIAL PART": a file type line when the type word is
 // PRIMITIVE, PART or MODEL and nothing follows it.
@@ -117,12 +115,8 @@ TLDLine* createByKeyword(TLDFile* f, TLDSubFile* sf, const TWideString& t, int k
     case kwLPub: return new TLDLPubMetaLine(f, t, sf);
     case kwAvatar: return new TLDAvatarMetaLine(f, t, sf);
     case kwPreview: return new TLDPreviewMetaLine(f, t, sf);
-    case kwVornik: {
-        int next = pos;
-        TLDLine* line = createOwnMeta(f, sf, t, keywordIdOf(wordAt(t, pos, next)));
-        if (line) pos = next;
-        return line;
-    }
+    case kwTexMap: return new TLDTexMapMetaLine(f, t, sf);
+    case kwVornik: return createVornikMetaLine(f, sf, t, pos);
     default: return nullptr;
     }
 }
@@ -148,8 +142,7 @@ TClassified classify(TLDFile* file, TLDSubFile* subFile, const TWideString& text
             texMapGeo = true;
             return classify(file, subFile, text, next, texMapGeo);
         }
-        // Data chunks are kept with their whole text until their class exists.
-        return {new TLDUnknownMetaLine(file, text, subFile), afterZero};
+        return {new TLDDataChunkMetaLine(file, text, subFile), next};
     }
     int restPos = next;
     if (TLDLine* line = createByKeyword(file, subFile, text, keywordId, restPos)) return {line, restPos};
@@ -234,8 +227,16 @@ TLDLine* createLineOfKind(int itemKind, TLDSubFile* sf)
     case ikCategory: return new TLDPartCategoryMetaLine(f, t, sf);
     case ikAvatar: return new TLDAvatarMetaLine(f, t, sf);
     case ikPreview: return new TLDPreviewMetaLine(f, t, sf);
+    case ikTexMapStart: return new TLDTexMapMetaLine(f, t, sf, tmStart);
+    case ikTexMapNext: return new TLDTexMapMetaLine(f, t, sf, tmNext);
+    case ikTexMapFallback: return new TLDTexMapMetaLine(f, t, sf, tmFallback);
+    case ikTexMapEnd: return new TLDTexMapMetaLine(f, t, sf, tmEnd);
     case ikSynth: return new TLDSynthMetaLine(f, t, sf);
     case ikLPub: return new TLDLPubMetaLine(f, t, sf);
+    case ikScript: return new TVNKScriptMetaLine(f, t, sf);
+    case ikMirrorInfo: return new TVNKMirrorInfoMetaLine(f, t, sf);
+    case ikHints: return new TVNKHintsMetaLine(f, t, sf);
+    case ikMarkerTemp: case ikMarker: return TVNKMarkerMetaLine::createOfKind(itemKind, f, sf);
     default: return nullptr;   // not made by kind, or a kind whose class this version lacks
     }
 }

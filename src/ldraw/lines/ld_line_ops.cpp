@@ -378,7 +378,9 @@ void TLDLine::getLineText(TWideString& out, bool forFile, bool force) const
         return;
     }
     writeLineText(out, forFile, force);
-    if (texMapGeo) prefixEveryLine(out.text, L"0 !: ");
+    // A line that writes back the text it could not read hands out its whole
+    // raw line, which carries the prefix already.
+    if (texMapGeo && !(out == text)) prefixEveryLine(out.text, L"0 !: ");
 }
 
 TWideString& TLDLine::writeMetaLine(TWideString& out, const int* keywordIds, int count,

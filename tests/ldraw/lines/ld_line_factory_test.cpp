@@ -12,6 +12,7 @@
 #include "ldraw/lines/ld_colour_meta_line.h"
 #include "ldraw/lines/ld_comment_line.h"
 #include "ldraw/lines/ld_con_line.h"
+#include "ldraw/lines/ld_data_chunk_meta_line.h"
 #include "ldraw/lines/ld_edge_line.h"
 #include "ldraw/lines/ld_empty_line.h"
 #include "ldraw/lines/ld_file_meta_line.h"
@@ -30,10 +31,12 @@
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_step_meta_line.h"
 #include "ldraw/lines/ld_synth_meta_line.h"
+#include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "ldraw/lines/ld_theme_meta_line.h"
 #include "ldraw/lines/ld_triangle_line.h"
 #include "ldraw/lines/ld_unknown_meta_line.h"
 #include "ldraw/lines/ld_unsupported_meta_line.h"
+#include "ldraw/lines/vnk_unknown_meta_line.h"
 #include "line_test_doubles.h"
 
 using namespace linetest;
@@ -129,20 +132,22 @@ const FactoryCase factoryCases[] = {
     {"0 LPUB PLI BEGIN", CLS(TLDLPubMetaLine), ltMeta, miLPub, "PLI BEGIN", false},
     {"0 !AVATAR CATEGORY \"Brick\"", CLS(TLDAvatarMetaLine), ltMeta, miAvatar, "CATEGORY \"Brick\"", false},
     {"0 !PREVIEW 16 0 0 0", CLS(TLDPreviewMetaLine), ltMeta, miPreview, "16 0 0 0", false},
-    // "!:": geometry inside a TEXMAP block, or a data chunk (kept as text here)
+    // "!:": geometry inside a TEXMAP block, or a data chunk
     {"0 !: 4 16 0 0 0 1 0 0 1 1 0 0 1 0", CLS(TLDQuadLine), ltQuad, 0, "16 0 0 0 1 0 0 1 1 0 0 1 0", true},
     {"0 !:   3 16 a", CLS(TLDTriangleLine), ltTriangle, 0, "16 a", true},
-    {"0 !: 4", CLS(TLDUnknownMetaLine), ltMeta, miUnknown, "!: 4", false},
-    {"0 !: 4,16", CLS(TLDUnknownMetaLine), ltMeta, miUnknown, "!: 4,16", false},
-    {"0 !: 3\t16", CLS(TLDUnknownMetaLine), ltMeta, miUnknown, "!: 3\t16", false},
-    {"0 !: SGVsbG8=", CLS(TLDUnknownMetaLine), ltMeta, miUnknown, "!: SGVsbG8=", false},
-    {"0 !:", CLS(TLDUnknownMetaLine), ltMeta, miUnknown, "!:", false},
-    // own metas: GROUP_NXT is built; the others are kept as text with their keyword
+    {"0 !: 4", CLS(TLDDataChunkMetaLine), ltMeta, miDataChunk, "4", false},
+    {"0 !: 4,16", CLS(TLDDataChunkMetaLine), ltMeta, miDataChunk, "4,16", false},
+    {"0 !: 3\t16", CLS(TLDDataChunkMetaLine), ltMeta, miDataChunk, "3\t16", false},
+    {"0 !: SGVsbG8=", CLS(TLDDataChunkMetaLine), ltMeta, miDataChunk, "SGVsbG8=", false},
+    {"0 !:", CLS(TLDDataChunkMetaLine), ltMeta, miDataChunk, "", false},
+    {"0 !texmap start planar", CLS(TLDTexMapMetaLine), ltMeta, miTexMap, "start planar", false},
+    // own metas: the known keyword is consumed; own metas whose classes this
+    // version lacks, and unknown words, are kept from the keyword on
     {"0 !VORNIK GROUP_NXT [ids=1]", CLS(TVNKGroupNxtMetaLine), ltMeta, miGroupNxt, "[ids=1]", false},
     {"0 !vornik group_nxt", CLS(TVNKGroupNxtMetaLine), ltMeta, miGroupNxt, "", false},
-    {"0 !VORNIK SNAP_CYL [gender=M]", CLS(TLDUnknownMetaLine), ltMeta, miUnknown,
-     "!VORNIK SNAP_CYL [gender=M]", false},
-    {"0 !VORNIK FOO x", CLS(TLDUnknownMetaLine), ltMeta, miUnknown, "!VORNIK FOO x", false},
+    {"0 !VORNIK SNAP_CYL [gender=M]", CLS(TVNKUnknownMetaLine), ltMeta, miVornikUnknown, "SNAP_CYL [gender=M]",
+     false},
+    {"0 !VORNIK FOO x", CLS(TVNKUnknownMetaLine), ltMeta, miVornikUnknown, "FOO x", false},
 };
 
 TEST(LDLineFactory, ClassifiesEveryLineForm)
@@ -215,9 +220,8 @@ TEST(LDLineFactory, CreateLineOfKindMatchesTheItemKind)
     for (int kind = -1; kind <= itemKindCount; kind++) {
         TLDLine* line = createLineOfKind(kind, doc.subFile);
         const bool neverByKind = kind <= 1 || kind == ikMLCad || kind == ikVornikUnknown || kind >= itemKindCount;
-        // Texture maps, own metas (scripts, snap, mirror, hints, markers, paths, springs) are not built
-        // by this version.
-        const bool notBuilt = (kind >= ikTexMapStart && kind <= ikTexMapEnd) || kind >= ikScript;
+        // The snap, path and spring metas are not built by this version.
+        const bool notBuilt = kind > ikScript && !(kind >= ikMirrorInfo && kind <= ikMarker);
         if (neverByKind || notBuilt) {
             EXPECT_EQ(line, nullptr) << kind;
             delete line;

@@ -1,0 +1,9 @@
+#include "app/gui_theme.h"
+
+TGuiTheme* guiTheme = nullptr;
+
+const TGuiColors& currentGuiColors()
+{
+    static const TGuiColors defaults;
+    return guiTheme ? guiTheme->colors : defaults;
+}

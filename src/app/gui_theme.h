@@ -1,0 +1,42 @@
+#pragma once
+// TGuiTheme: the look of every OpenGL-drawn window. Windows read its colours
+// directly as named fields while they draw; the names are the keys of
+// "main.gui", and the built-in defaults stay in force for every key the file
+// does not give.
+#include "base/vec4f.h"
+
+// The named colours (R, G, B, A), one field per key of the "colors" group.
+struct TGuiColors {
+    // Axis colours of snap information, flexible parts, grids and markers.
+    TVec4f xAxis{1.0f, 0.0f, 0.0f, 1.0f};
+    TVec4f yAxis{0.0f, 1.0f, 0.0f, 1.0f};
+    TVec4f zAxis{0.0f, 0.0f, 1.0f, 1.0f};
+    // Frame and scale handles of markers.
+    TVec4f marker_frameStat{0.4f, 0.0f, 0.4f, 1.0f};
+    TVec4f marker_frameTemp{0.0f, 0.4f, 0.4f, 1.0f};
+    TVec4f marker_xScale{0.8f, 0.0f, 0.0f, 1.0f};
+    TVec4f marker_yScale{0.0f, 0.8f, 0.0f, 1.0f};
+    TVec4f marker_zScale{0.0f, 0.0f, 0.8f, 1.0f};
+    TVec4f marker_xScaleAll{0.6f, 0.0f, 0.0f, 1.0f};
+    TVec4f marker_yScaleAll{0.0f, 0.6f, 0.0f, 1.0f};
+    TVec4f marker_zScaleAll{0.0f, 0.0f, 0.6f, 1.0f};
+    // Hot and selected items of the edit views.
+    TVec4f editor_partHot{1.0f, 0.0f, 1.0f, 1.0f};
+    TVec4f editor_partSel{0.0f, 1.0f, 1.0f, 1.0f};
+};
+
+class TGuiTheme {
+public:
+    TGuiTheme() = default;
+    TGuiTheme(const TGuiTheme&) = delete;
+    TGuiTheme& operator=(const TGuiTheme&) = delete;
+    virtual ~TGuiTheme() = default;
+
+    TGuiColors colors;
+};
+
+// The process-wide GUI theme; null while none exists.
+extern TGuiTheme* guiTheme;
+
+// The theme's colours, or the built-in defaults while no theme exists.
+const TGuiColors& currentGuiColors();

@@ -1,0 +1,54 @@
+#include "edit/edit_manager_session.h"
+
+#include "edit/hot_int_obj.h"
+
+TEditManagerSession::TEditManagerSession(TLDSubFile* subFile) : subFile(subFile)
+{
+    selection.session = this;
+    selection.kind = gkSelection;
+}
+
+TEditManagerSession::~TEditManagerSession()
+{
+    THotIntObj* hot = hotIntObj;
+    if (hot && hot != activeIntObj && releasedIntObjs.indexOf(hot) < 0) delete hot;
+    releaseActiveIntObj();
+    purgeReleased();
+}
+
+bool TEditManagerSession::checkCanEdit(bool) const { return pickMode == 0; }
+
+bool TEditManagerSession::setPickMode(int mode)
+{
+    if (mode == pickMode) return false;
+    pickMode = mode;
+    return true;
+}
+
+void TEditManagerSession::setActiveIntObj(THotIntObj* object)
+{
+    if (object == activeIntObj) return;
+    releaseActiveIntObj();
+    activeIntObj = object;
+}
+
+void TEditManagerSession::releaseActiveIntObj()
+{
+    THotIntObj* active = activeIntObj;
+    if (!active) return;
+    releasedIntObjs.addUnique(active);
+    if (active == hotIntObj) {
+        active->updateHover(true, true);
+        hotIntObj = nullptr;
+    }
+    activeIntObj = nullptr;
+}
+
+void TEditManagerSession::purgeReleased()
+{
+    // Deleting an object clears the slots that point at it, which may touch the
+    // list; take the objects out first.
+    TGrowArray<THotIntObj*> released = releasedIntObjs;
+    releasedIntObjs.clear();
+    for (THotIntObj* object : released) delete object;
+}

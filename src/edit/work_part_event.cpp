@@ -1,0 +1,3 @@
+#include "edit/work_part_event.h"
+
+int TWorkPartEvent::getGroup() const { return 20; }

@@ -1,0 +1,196 @@
+#include "ldraw/lines/hot_line_obj.h"
+
+#include <cstdlib>
+
+#include "app/input_state.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/group_manager.h"
+#include "edit/item_group.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/line_path.h"
+#include "script/ani_control.h"
+#include "script/ani_manager.h"
+#include "view/edit_view.h"
+
+namespace {
+bool interactiveAnimationActive() { return aniMan && aniMan->isInteractiveActive(); }
+
+// Reason given to the selection when a click empties it.
+constexpr int clearReasonDeselect = 4;
+// The pointer shape of hot items (the hand).
+constexpr int cursorKindHand = 6;
+}  // namespace
+
+THotLineObj::THotLineObj(TEditManagerSession* session, TEditView* view, TLinePath* path, int kind)
+    : THotIntObj(session, view), kind(kind), path(path)
+{
+}
+
+TLDLine* THotLineObj::getLine() const { return getPathLine(); }
+
+bool THotLineObj::isLine(const TLDLine* line) const { return getPathLine() == line; }
+
+THotLineObj::~THotLineObj() { delete path; }
+
+bool THotLineObj::usesLinePath() const { return true; }
+
+void THotLineObj::update(TLinePath* newPath, int newKind, TEditManagerSession* newSession, TEditView* newView)
+{
+    const bool sameTarget = newKind == kind && newSession == session && newView == view && newPath && path &&
+                            newPath->equals(*path);
+    if (sameTarget) {
+        if (newPath != path) delete newPath;
+        if (!interactiveAnimationActive()) aniGroup = nullptr;
+        return;
+    }
+    kind = newKind;
+    reportedKind = 0;
+    bind(newSession, newView);
+    pressState = psIdle;
+    changed = true;
+    if (newPath != path) delete path;
+    path = newPath;
+    aniGroup = findAniGroup();
+}
+
+bool THotLineObj::takeChanged()
+{
+    const bool result = changed || kind != reportedKind;
+    changed = false;
+    reportedKind = kind;
+    return result;
+}
+
+void THotLineObj::updateHover(bool redraw, bool leaving)
+{
+    THotIntObj::updateHover(redraw, leaving);
+    if (!interactiveAnimationActive()) {
+        aniGroup = nullptr;
+        return;
+    }
+    TItemGroup* group = leaving ? nullptr : findAniGroup();
+    if (!isLiveAniGroup(group)) group = nullptr;
+    if (group == aniGroup) return;
+    // The held group may have been dissolved since; only a listed one is told.
+    if (isLiveAniGroup(aniGroup)) aniGroup->aniControl->fireFocusEvent(false);
+    if (group) group->aniControl->fireFocusEvent(true);
+    aniGroup = group;
+}
+
+void THotLineObj::handleInput(TInputState& state)
+{
+    if (interactiveAnimationActive()) {
+        if (!isLiveAniGroup(aniGroup)) aniGroup = nullptr;
+        if (aniGroup) aniGroup->aniControl->dispatchEvent(state);
+        if (state.kind == ptrLeftDown) state.handled = true;
+        return;
+    }
+    switch (state.kind) {
+    case ptrLeftDown:
+        handlePress(state);
+        break;
+    case ptrLeftUp:
+        handleRelease(state);
+        break;
+    case ptrMotion:
+        handleMotion(state);
+        break;
+    case ptrDoubleClick:
+        handleDoubleClick();
+        break;
+    default:
+        break;
+    }
+}
+
+void THotLineObj::getHint(TInputState& state)
+{
+    state.cursorKind = cursorKindHand;
+    state.hint = TWideString();
+    getGroupHint(state.hint, true);
+}
+
+int THotLineObj::getKind() const { return 1; }
+
+int THotLineObj::getKindParam() const { return kind; }
+
+TLDLine* THotLineObj::getPathLine() const { return path && path->count > 0 ? (*path)[path->count - 1] : nullptr; }
+
+TLinePath* THotLineObj::getPath() const { return path; }
+
+TItemGroup* THotLineObj::findAniGroup() const
+{
+    const TLDLine* line = getPathLine();
+    if (!line || !session || !line->group || line->groupingStamp != session->getGroupingStamp()) return nullptr;
+    TItemGroup* group = line->group;
+    return group->kind == gkAniControl && group->aniControl ? group : nullptr;
+}
+
+bool THotLineObj::isLiveAniGroup(const TItemGroup* group)
+{
+    // The list is asked first: a group it no longer holds may be gone.
+    return groupMan && groupMan->listsGroup(group) && group->aniControl;
+}
+
+void THotLineObj::handlePress(TInputState& state)
+{
+    pressX = state.x;
+    pressY = state.y;
+    TLDLine* line = getPathLine();
+    if (!line || !session) return;
+    if (state.shiftDown && !state.ctrlDown && !state.altDown) {
+        if (editMan) editMan->setWorkPartLine(line, false);
+        pressState = psIdle;
+        state.handled = true;
+        return;
+    }
+    TItemGroup& selection = session->selection;
+    if (line->groupStamp == selection.stamp) {
+        if (state.ctrlDown && state.shiftDown) {
+            pressState = psIdle;
+            selection.setMainItem(*path);
+        } else {
+            pressState = psSelected;
+        }
+    } else {
+        selection.selectItem(*path, nullptr, state.ctrlDown, state.shiftDown);
+        pressState = state.ctrlDown ? psIdle : psUnselected;
+    }
+    state.handled = true;
+}
+
+void THotLineObj::handleRelease(TInputState& state)
+{
+    if (pressState != psSelected || !session) return;
+    if (state.ctrlDown) {
+        session->selection.deselectItem(*path);
+    } else {
+        session->selection.clearSel(clearReasonDeselect);
+    }
+    state.handled = true;
+    pressState = psIdle;
+}
+
+void THotLineObj::handleMotion(TInputState& state)
+{
+    if (!state.leftDown || !view || (pressState != psUnselected && pressState != psSelected)) return;
+    const bool dragged = std::abs(state.x - pressX) > dragThreshold || std::abs(state.y - pressY) > dragThreshold;
+    if (!dragged) {
+        state.handled = true;
+        return;
+    }
+    if (view->beginMoveDrag(state, false)) state.handled = true;
+    pressState = psIdle;
+}
+
+void THotLineObj::handleDoubleClick()
+{
+    const TLDLine* line = getPathLine();
+    if (session && session->operationCounter == 0 && line) {
+        TLDSubFile* referenced = line->getRefSubFile();
+        if (referenced && editMan) editMan->activateSessionFor(referenced, referenced->isEditable());
+    }
+    pressState = psIdle;
+}

@@ -1,0 +1,96 @@
+#include "ldraw/lines/vnk_marker_hot_obj.h"
+
+#include "app/input_state.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/lines/vnk_marker_meta_line.h"
+#include "view/edit_view.h"
+
+namespace {
+
+// The pointer shape of hot items (the hand).
+constexpr int cursorKindHand = 6;
+
+const char* handleHint(int hotId)
+{
+    switch (hotId) {
+    case 6000: return "Resize negative x-axis length.";
+    case 6001: return "Resize positive x-axis length.";
+    case 6002: return "Resize negative y-axis length.";
+    case 6003: return "Resize positive y-axis length.";
+    case 6004: return "Resize negative z-axis length.";
+    case 6005: return "Resize positive z-axis length.";
+    case 6100: case 6102: return "Resize x-axis lengths.";
+    case 6104: case 6106: return "Resize y-axis lengths.";
+    case 6108: case 6110: return "Resize z-axis lengths.";
+    case 6101: case 6103: case 6105: case 6107: case 6109: case 6111: return "Resize all lengths.";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+TVNKMarkerHotObj::TVNKMarkerHotObj(TEditManagerSession* session, TEditView* view, TLinePath* path, int hotId)
+    : THotLineObj(session, view, path, hotId)
+{
+}
+
+TVNKMarkerMetaLine* TVNKMarkerHotObj::getMarker() const
+{
+    TLDLine* line = getPathLine();
+    return line && line->getItemKind() >= ikMarkerTemp && line->getItemKind() <= ikMarker
+               ? static_cast<TVNKMarkerMetaLine*>(line)
+               : nullptr;
+}
+
+void TVNKMarkerHotObj::updateHover(bool changed, bool leaving)
+{
+    if (TVNKMarkerMetaLine* marker = getMarker()) {
+        const int handle = leaving ? 0 : getKindParam();
+        if (handle != marker->hotHandle) {
+            marker->listDirty = true;
+            marker->hotHandle = handle;
+            marker->dragHandle = 0;
+        }
+    }
+    THotIntObj::updateHover(changed, leaving);
+}
+
+void TVNKMarkerHotObj::handleInput(TInputState& state)
+{
+    if (getKindParam() == 0) {
+        THotLineObj::handleInput(state);
+        return;
+    }
+    pressState = psIdle;
+    TVNKMarkerMetaLine* marker = getMarker();
+    if (!marker) return;
+    bool markerChanged = false;
+    marker->handleResize(this, state, view, markerChanged);
+    if (state.handled && session) {
+        // The grabbed object keeps the drag when the pointer leaves the handle.
+        if (state.kind == ptrLeftDown) session->setActiveIntObj(this);
+        if (state.kind == ptrLeftUp) session->releaseActiveIntObj();
+    }
+    if (markerChanged && view) view->requestRedraw();
+}
+
+void TVNKMarkerHotObj::getHint(TInputState& state)
+{
+    state.cursorKind = cursorKindHand;
+    state.hint = TWideString();
+    const int hotId = getKindParam();
+    if (hotId != 0) {
+        if (const char* text = handleHint(hotId)) state.hint = TWideString(text);
+        return;
+    }
+    TVNKMarkerMetaLine* marker = getMarker();
+    if (!marker) return;
+    marker->getDescription(state.hint);
+    const bool grouped = marker->group && session && marker->groupingStamp == session->getGroupingStamp();
+    if (grouped) {
+        state.hint += TWideString(" ");
+        getGroupHint(state.hint, true);
+    }
+}
+
+int TVNKMarkerHotObj::getKind() const { return TVNKMarkerMetaLine::hotKind; }

@@ -1,0 +1,465 @@
+#include "ldraw/lines/vnk_marker_meta_line.h"
+
+#include <GL/gl.h>
+
+#include "app/env_manager.h"
+#include "app/gui_theme.h"
+#include "app/input_state.h"
+#include "base/ini_key_list.h"
+#include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "ldraw/lines/hot_line_obj.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/line_path.h"
+#include "render/gl_view_transform.h"
+#include "render/pick_ray.h"
+#include "render/pick_region.h"
+#include "render/render_manager.h"
+#include "view/edit_view.h"
+
+namespace {
+
+void setGLColour(const TVec4f& c) { glColor3f(c.x, c.y, c.z); }
+
+void setGLNormal(const TVec3f& n) { glNormal3f(n.x, n.y, n.z); }
+
+// The six axis end points (each length on its signed local axis).
+TVec3d axisEnd(int dir, int32_t length)
+{
+    const double v = (dir & 1) ? double(length) : -double(length);
+    return {dir / 2 == 0 ? v : 0.0, dir / 2 == 1 ? v : 0.0, dir / 2 == 2 ? v : 0.0};
+}
+
+// Whether the text is empty or starts with count numbers.
+bool readsAsNumbers(const TWideString& text, int count)
+{
+    TWideString rest = text;
+    rest.trim();
+    if (rest.isEmpty()) return true;
+    double value = 0.0;
+    for (int i = 0; i < count; i++) {
+        if (!rest.cutDouble(value)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TVNKMarkerMetaLine::TVNKMarkerMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, bool temporary)
+    : TVornikMetaLine(file, text, subFile, miMarker, false)
+{
+    resetFields();
+    isTemp = temporary;
+    for (int i = 0; i < 6; i++) dragStartLengths[i] = lengths[i];
+    rebuildGeometry(true);
+}
+
+TVNKMarkerMetaLine::~TVNKMarkerMetaLine()
+{
+    if (displayList) glDeleteLists(displayList, 1);
+}
+
+TVNKMarkerMetaLine* TVNKMarkerMetaLine::createOfKind(int itemKind, TLDFile* file, TLDSubFile* subFile)
+{
+    return new TVNKMarkerMetaLine(file, TWideString(), subFile, itemKind == ikMarkerTemp);
+}
+
+void TVNKMarkerMetaLine::resetFields()
+{
+    isTemp = false;
+    name = TWideString();
+    for (int32_t& length : lengths) length = defaultLength;
+}
+
+void TVNKMarkerMetaLine::fieldsChanged()
+{
+    geometryDirty = true;
+    listDirty = true;
+    boxDirty = true;
+}
+
+// ---- parameters ----
+
+TWideString TVNKMarkerMetaLine::getMetaKeyword() const { return keywordText(kwMarker); }
+
+int TVNKMarkerMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext*, bool forFile)
+{
+    if (load) resetFields();
+    const TWideString posOriKey("posOri");
+    const TMatrix identity;
+    list.matrixIO(load, posOriKey, placement, &identity, false, getDecimalCount(forFile), true, true);
+    // A placement that cannot be read in full would be degenerate.
+    if (load && !readsAsNumbers(list.getValue(posOriKey, TWideString()), 12)) placement = identity;
+    // The current lengths are the defaults, so a part that cannot be read keeps 30.
+    int32_t current[6];
+    for (int i = 0; i < 6; i++) current[i] = lengths[i];
+    list.intArrayIO(load, TWideString("lengths"), lengths, 6, current, " ");
+    const TWideString tempKey("isTemp");
+    if (load || forFile) {
+        list.boolIO(load, tempKey, isTemp, isTemp);
+    } else {
+        // Copies for the clipboard become permanent markers when pasted.
+        list.delKey(tempKey);
+    }
+    list.strIO(load, TWideString("name"), name, TWideString());
+    if (load) fieldsChanged();
+    return 1;
+}
+
+// ---- fields ----
+
+void TVNKMarkerMetaLine::copyFields(const TVNKMarkerMetaLine& other)
+{
+    isTemp = other.isTemp;
+    placement = other.placement;
+    for (int i = 0; i < 6; i++) lengths[i] = other.lengths[i];
+    name = other.name;
+    fieldsChanged();
+}
+
+void TVNKMarkerMetaLine::rebuildGeometry(bool withIndexes)
+{
+    shape.rebuild(lengths, withIndexes);
+    geometryDirty = false;
+}
+
+void TVNKMarkerMetaLine::updateBox()
+{
+    TBoundingBox local;
+    local.addPoint(TVec3d(-lengths[mdNegX], -lengths[mdNegY], -lengths[mdNegZ]));
+    local.addPoint(TVec3d(lengths[mdPosX], lengths[mdPosY], lengths[mdPosZ]));
+    box = TBoundingBox();
+    box.addTransformedBox(local, placement);
+    boxDirty = false;
+}
+
+bool TVNKMarkerMetaLine::setLength(int dir, int value)
+{
+    if (dir < 0 || dir > 5) return false;
+    if (value < minDragLength) value = minDragLength;
+    if (value == lengths[dir]) return false;
+    lengths[dir] = value;
+    fieldsChanged();
+    markChanged();
+    notifySubFileChanged(true);
+    return true;
+}
+
+int TVNKMarkerMetaLine::handleDirection(int handleId)
+{
+    if (handleId >= mhHeadFirst && handleId <= mhHeadLast) return handleId - mhHeadFirst;
+    if (handleId >= mhSegmentFirst && handleId <= mhSegmentLast) return (handleId - mhSegmentFirst) / 2;
+    return -1;
+}
+
+bool TVNKMarkerMetaLine::isHandle(int handleId) { return handleDirection(handleId) >= 0; }
+
+// ---- resizing ----
+
+bool TVNKMarkerMetaLine::pointerDistance(THotLineObj* hot, const TInputState& input, TEditView* view, int dir,
+                                         double& out) const
+{
+    if (!view) return false;
+    TMatrix world;
+    if (TLinePath* path = hot->getPath()) path->getPosOri(world, nullptr);
+    const TVec3d end = axisEnd(dir, 1);
+    out = screenPointToPlane(input.x, input.y, world, end, view->viewTransform, true);
+    return true;
+}
+
+int TVNKMarkerMetaLine::handleResize(THotLineObj* hot, TInputState& input, TEditView* view, bool& changed)
+{
+    changed = false;
+    const int hotId = hot->getKindParam();
+    if (hotId != hotHandle) {
+        listDirty = true;
+        changed = true;
+        hotHandle = hotId;
+    }
+    double g = 0.0;
+    switch (input.kind) {
+    case ptrLeftUp:
+        input.handled = true;
+        dragHandle = 0;
+        break;
+    case ptrLeftDown:
+        if (isHandle(hotHandle) && pointerDistance(hot, input, view, handleDirection(hotHandle), g)) {
+            // Where on the handle the drag started stays under the pointer.
+            dragOffset = int(lengths[handleDirection(hotHandle)] - g);
+            for (int i = 0; i < 6; i++) dragStartLengths[i] = lengths[i];
+            dragHandle = hotHandle;
+            input.handled = true;
+        }
+        break;
+    case ptrMotion:
+        if (isHandle(dragHandle) && pointerDistance(hot, input, view, handleDirection(dragHandle), g)) {
+            if (dragTo(dragOffset + int(g), input.ctrlDown)) changed = true;
+            input.handled = true;
+        }
+        break;
+    default:
+        break;
+    }
+    return input.kind;
+}
+
+bool TVNKMarkerMetaLine::dragTo(int v, bool ctrl)
+{
+    const int d = handleDirection(dragHandle);
+    const int32_t* s = dragStartLengths;
+    bool changed = false;
+    if (dragHandle <= mhHeadLast) return setLength(d, v);
+    if ((dragHandle - mhSegmentFirst) % 2 == 0) {
+        // The outer segment moves both ends of its axis.
+        const int n = d & ~1;
+        const int p = n + 1;
+        changed |= setLength(n, ctrl ? v : s[n] + v - s[d]);
+        changed |= setLength(p, ctrl ? v : s[p] + v - s[d]);
+        return changed;
+    }
+    // The inner segment moves every length.
+    for (int i = 0; i < 6; i++) changed |= setLength(i, ctrl ? v : s[i] + v - s[d]);
+    return changed;
+}
+
+// ---- line interface ----
+
+bool TVNKMarkerMetaLine::isPersistent() const { return !isTemp; }
+
+TLDLine* TVNKMarkerMetaLine::duplicate(const TMatrix* posOri, TLDrawColor*, TLDFile* toFile, TLDSubFile* toSubFile)
+{
+    auto* copy = new TVNKMarkerMetaLine(toFile, TWideString(), toSubFile, isTemp);
+    copy->copyFields(*this);
+    if (posOri) copy->placement = *posOri;
+    copy->clearText();
+    return copy;
+}
+
+TLDLine* TVNKMarkerMetaLine::createNew(int itemKind, TLDFile* toFile, TLDSubFile* toSubFile, int)
+{
+    return createOfKind(itemKind, toFile, toSubFile);
+}
+
+bool TVNKMarkerMetaLine::isHotTrackable() const { return true; }
+
+void TVNKMarkerMetaLine::invalidateCache() { boxDirty = true; }
+
+bool TVNKMarkerMetaLine::isHeaderLine(int, int, bool) const { return false; }
+
+int TVNKMarkerMetaLine::getItemKind() const { return isTemp ? ikMarkerTemp : ikMarker; }
+
+bool TVNKMarkerMetaLine::isPlaceable() const { return true; }
+
+bool TVNKMarkerMetaLine::isObject() const { return true; }
+
+bool TVNKMarkerMetaLine::hasColour() const { return true; }
+
+void TVNKMarkerMetaLine::getDescription(TWideString& out) const
+{
+    out = TWideString(isTemp ? "Vornik temporary marker meta." : "Vornik permanent marker meta.");
+}
+
+bool TVNKMarkerMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
+{
+    return checkModelsOnly(target, message);
+}
+
+TMatrix* TVNKMarkerMetaLine::getPosOri() { return &placement; }
+
+void TVNKMarkerMetaLine::setPosOri(const TMatrix& posOri)
+{
+    placement = posOri;
+    markChanged();
+    boxDirty = true;
+    notifySubFileChanged(true);
+}
+
+bool TVNKMarkerMetaLine::createPropertyPanel(TEditManagerSession* session)
+{
+    if (!session || !envMan) return false;
+    return envMan->runMarkerPropsDlg(this, session);
+}
+
+// ---- bounding box ----
+
+bool TVNKMarkerMetaLine::getBoundingBox(TBoundingBox*& out)
+{
+    if (boxDirty) updateBox();
+    out = &box;
+    return true;
+}
+
+bool TVNKMarkerMetaLine::addToBoundingBox(TBoundingBox& target, const TMatrix* posOri)
+{
+    TMatrix m = placement;
+    if (posOri) m.setMul(placement, *posOri);
+    target = TBoundingBox();
+    for (int dir = 0; dir < 6; dir++) {
+        TVec3d end = axisEnd(dir, lengths[dir]);
+        end.transform(m);
+        target.addPoint(end);
+    }
+    return true;
+}
+
+// ---- drawing ----
+
+bool TVNKMarkerMetaLine::render(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor*)
+{
+    helper->addCustomItem(this, &posOri);
+    return true;
+}
+
+void TVNKMarkerMetaLine::drawGL(int highlightState, bool selected, THotIntObj*, bool applyPosOri)
+{
+    // Only a selected marker shows its outline highlight.
+    const int wanted = selected ? highlightState : 0;
+    if (selected != listSelected || wanted != highlight) {
+        listSelected = selected;
+        highlight = wanted;
+        listDirty = true;
+    }
+    if (listDirty || !displayList) buildDisplayList();
+    if (!displayList) return;
+    if (renMan) {
+        renMan->setLighting(true);
+        renMan->setTwoSided(true);
+    }
+    if (applyPosOri) {
+        glPushMatrix();
+        glMultMatrixd(placement.m);
+        glCallList(displayList);
+        glPopMatrix();
+    } else {
+        glCallList(displayList);
+    }
+}
+
+void TVNKMarkerMetaLine::buildDisplayList()
+{
+    if (geometryDirty) rebuildGeometry(false);
+    if (!displayList) displayList = glGenLists(1);
+    if (!displayList) return;   // no GL context or no list left
+    glNewList(displayList, GL_COMPILE);
+    drawTriangles();
+    if (highlight != 0) drawOutlines();
+    glEndList();
+    listDirty = false;
+}
+
+void TVNKMarkerMetaLine::drawTriangles() const
+{
+    const TGuiColors& colours = currentGuiColors();
+    const TVec4f white(1.0f, 1.0f, 1.0f, 1.0f);
+    const TVec4f* axisColours[3] = {&colours.xAxis, &colours.yAxis, &colours.zAxis};
+    const TVec4f* outerColours[3] = {&colours.marker_xScale, &colours.marker_yScale, &colours.marker_zScale};
+    const TVec4f* innerColours[3] = {&colours.marker_xScaleAll, &colours.marker_yScaleAll,
+                                     &colours.marker_zScaleAll};
+    const TVec3f bodyNormals[3] = {{-1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, -1.0f}};
+    glBegin(GL_TRIANGLES);
+    for (int group = 0; group < TMarkerShape::groupCount; group++) {
+        const int triangles = TMarkerShape::trianglesOf(group);
+        const uint8_t* index = shape.indexes + shape.groupStart[group];
+        if (group == TMarkerShape::bodyGroup) {
+            setGLColour(isTemp ? colours.marker_frameTemp : colours.marker_frameStat);
+        } else if (group < TMarkerShape::headGroupCount) {
+            setGLColour(hotHandle == mhHeadFirst + group ? white : *axisColours[group / 2]);
+        } else {
+            const int j = group - TMarkerShape::headGroupCount;
+            const TVec4f& own = j % 2 == 0 ? *outerColours[j / 4] : *innerColours[j / 4];
+            setGLColour(hotHandle == mhSegmentFirst + j ? white : own);
+        }
+        const int dir = group < TMarkerShape::headGroupCount ? group : (group - TMarkerShape::headGroupCount) / 2;
+        // Heads and segments lie in two planes, the body in three; each plane
+        // holds an equal share of the group's triangles.
+        const int perPlane = triangles / (group == TMarkerShape::bodyGroup ? TMarkerShape::planeCount : 2);
+        for (int t = 0; t < triangles; t++, index += 3) {
+            if (t % perPlane == 0) {
+                const int plane = t / perPlane;
+                setGLNormal(group == TMarkerShape::bodyGroup ? bodyNormals[plane] : shape.planeNormals[2 * dir + plane]);
+            }
+            for (int k = 0; k < 3; k++) {
+                const TVec3f& v = shape.vertices[index[k]];
+                glVertex3f(v.x, v.y, v.z);
+            }
+        }
+    }
+    glEnd();
+}
+
+void TVNKMarkerMetaLine::drawOutlines() const
+{
+    const TGuiColors& colours = currentGuiColors();
+    glDisable(GL_LIGHTING);
+    glLineWidth(3.0f);
+    setGLColour(highlight > 0 ? colours.editor_partSel : colours.editor_partHot);
+    for (int plane = 0; plane < TMarkerShape::planeCount; plane++) {
+        glBegin(GL_LINE_LOOP);
+        for (int pos = 0; pos < TMarkerShape::outlineSize; pos++) {
+            const TVec3f& v = shape.outlineVertex(plane, pos);
+            glVertex3f(v.x, v.y, v.z);
+        }
+        glEnd();
+    }
+    glLineWidth(1.0f);
+    glEnable(GL_LIGHTING);
+}
+
+void TVNKMarkerMetaLine::freeRenderData()
+{
+    if (displayList) glDeleteLists(displayList, 1);
+    displayList = 0;
+    listDirty = true;
+}
+
+// ---- picking ----
+
+int TVNKMarkerMetaLine::pickKind(TLDSubFileRenderHelper* helper, TLDLine*& last)
+{
+    last = helper && helper->lineStack.count > 0 ? helper->lineStack[helper->lineStack.count - 1] : this;
+    return last == this ? hotKind : last->getHotKind();
+}
+
+bool TVNKMarkerMetaLine::pick(TPickRay& ray, TLDSubFileRenderHelper* helper)
+{
+    TLDLine* last = nullptr;
+    const int kind = pickKind(helper, last);
+    if (boxDirty) updateBox();
+    if (!box.rayTest(ray)) return false;
+    if (geometryDirty) rebuildGeometry(false);
+    ray.pushTransform(placement, true);
+    bool hit = false;
+    for (int group = 0; group < TMarkerShape::groupCount; group++) {
+        int id = mhBody;
+        // Handles are offered only where the marker itself is the hot item.
+        if (last == this && group < TMarkerShape::headGroupCount) id = mhHeadFirst + group;
+        if (last == this && group >= TMarkerShape::headGroupCount && group < TMarkerShape::bodyGroup) {
+            id = mhSegmentFirst + group - TMarkerShape::headGroupCount;
+        }
+        if (ray.pickTriangles(shape.vertices, shape.indexes, shape.groupStart[group],
+                              TMarkerShape::trianglesOf(group), kind, last, id)) {
+            hit = true;
+        }
+    }
+    ray.popTransform();
+    return hit;
+}
+
+bool TVNKMarkerMetaLine::hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper*, const TMatrix* posOri)
+{
+    if (region.snapInfoOnly) return false;
+    if (boxDirty) updateBox();
+    TMatrix m = placement;
+    TBoundingBox placedBox = box;
+    if (posOri) {
+        m.setMul(placement, *posOri);
+        placedBox.transform(*posOri);
+    }
+    const TVec3d origin(m[12], m[13], m[14]);
+    if (!region.containsPointD(origin, placedBox.size().length() / 2.0)) return false;
+    if (region.excludesBox(placedBox, false)) return false;
+    if (geometryDirty) rebuildGeometry(false);
+    region.pushTransform(m);
+    const bool inside = region.containsAnyPoint(shape.vertices, TMarkerShape::vertexCount);
+    region.popTransform(false);
+    return inside;
+}

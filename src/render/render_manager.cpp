@@ -1,0 +1,28 @@
+#include "render/render_manager.h"
+
+#include <GL/gl.h>
+
+TRenderManager* renMan = nullptr;
+
+void TRenderManager::setLighting(bool on)
+{
+    if (glLighting == on) return;
+    glLighting = on;
+    if (on) {
+        glEnable(GL_LIGHTING);
+    } else {
+        glDisable(GL_LIGHTING);
+    }
+}
+
+void TRenderManager::setTwoSided(bool on)
+{
+    if (glTwoSided == on) return;
+    glTwoSided = on;
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, on ? GL_TRUE : GL_FALSE);
+    if (on) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// TRenderManager: the one owner of the OpenGL side of the program. Here: the
+// shadow of the GL switches that drawing code flips, so that a switch is
+// changed only when the shadow differs and GL state is never read back.
+class TRenderManager {
+public:
+    TRenderManager() = default;
+    TRenderManager(const TRenderManager&) = delete;
+    TRenderManager& operator=(const TRenderManager&) = delete;
+    virtual ~TRenderManager() = default;
+
+    void setLighting(bool on);
+    // Two-sided mode: face culling off and two-sided lighting on; off means
+    // culling on and one-sided lighting.
+    void setTwoSided(bool on);
+
+    // GL state shadow; after the platform check depth test is on and the
+    // others are off.
+    bool glDepthTest = true;
+    bool glLighting = false;
+    bool glTwoSided = false;
+};
+
+// The process-wide render manager; null while none exists.
+extern TRenderManager* renMan;

@@ -1,0 +1,32 @@
+#pragma once
+// TAniManager (program term aniMan): the animations and their playback state.
+class TAnimation;
+
+// Playback modes.
+enum TAniPlayMode : int {
+    apmStopped = 0,
+    apmPaused = 1,
+    apmSlowMotion = 2,
+    apmPlaying = 3,
+    apmFast = 4
+};
+
+class TAniManager {
+public:
+    // Stores itself in the process-wide pointer aniMan.
+    TAniManager();
+    // Resets aniMan.
+    virtual ~TAniManager();
+    TAniManager(const TAniManager&) = delete;
+    TAniManager& operator=(const TAniManager&) = delete;
+
+    // True while normal playback runs an active interactive animation: pointer
+    // input on the model then goes to the animation's controls.
+    bool isInteractiveActive() const;
+
+    TAnimation* current = nullptr;  // the current animation; not owned here
+    int mode = apmStopped;          // TAniPlayMode
+};
+
+// The process-wide animation manager; null while none exists.
+extern TAniManager* aniMan;

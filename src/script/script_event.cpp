@@ -1,0 +1,3 @@
+#include "script/script_event.h"
+
+int TScriptEvent::getGroup() const { return hubGroupScript; }
