@@ -11,6 +11,8 @@ packages=(
   xvfb xauth
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev python3
+  # an independent LDraw reader: real-data tests check that saved files open in it
+  leocad
 )
 
 missing=()

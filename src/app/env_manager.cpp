@@ -3,6 +3,8 @@
 TEnvManager* envMan = nullptr;
 
 void TEnvManager::runMessage(const TWideString&, const TWideString&) {}
+int TEnvManager::runConfirm(const TWideString&, const TWideString&) { return 0; }
+void TEnvManager::runTextView(const TWideStringList&, const TWideString&) {}
 bool TEnvManager::runMetaPropsDlg(TLDLine*, TEditManagerSession*, const TWideString&) { return false; }
 bool TEnvManager::runThemePropsDlg(TLDLine*, TEditManagerSession*) { return false; }
 bool TEnvManager::runCategoryPropsDlg(TLDLine*, TEditManagerSession*) { return false; }

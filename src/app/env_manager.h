@@ -7,6 +7,7 @@
 
 class TEditManagerSession;
 class TLDLine;
+class TWideStringList;
 
 class TEnvManager {
 public:
@@ -17,6 +18,10 @@ public:
 
     // The standard message box (title "Message" when empty).
     virtual void runMessage(const TWideString& text, const TWideString& title);
+    // A yes/no question; 3 yes, 2 no, 1 ok, 4 cancel, 0 anything else.
+    virtual int runConfirm(const TWideString& title, const TWideString& question);
+    // The read-only text view with one row per line.
+    virtual void runTextView(const TWideStringList& lines, const TWideString& caption);
     // The generic meta line property dialog with the given title.
     virtual bool runMetaPropsDlg(TLDLine* line, TEditManagerSession* session, const TWideString& title);
     // The per-kind property dialogs.

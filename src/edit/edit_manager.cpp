@@ -3,6 +3,7 @@
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
 #include "edit/work_part_event.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "view/edit_win.h"
 
 TEditManager* editMan = nullptr;
@@ -21,9 +22,16 @@ TEditManagerSession* TEditManager::activateSessionFor(TLDSubFile* subFile, bool 
             return session;
         }
     }
-    if (!create) return nullptr;
-    curSession = sessions[sessions.add(new TEditManagerSession(subFile))];
-    return curSession;
+    return create ? newSession(subFile, false) : nullptr;
+}
+
+TEditManagerSession* TEditManager::newSession(TLDSubFile* subFile, bool noActivate)
+{
+    auto* session = new TEditManagerSession(subFile);
+    subFile->session = session;
+    sessions.add(session);
+    if (!noActivate) curSession = session;
+    return session;
 }
 
 void TEditManager::refreshEditWins()

@@ -5,6 +5,7 @@
 #include "base/grow_array.h"
 #include "base/matrix.h"
 #include "base/wide_string.h"
+#include "base/wide_string_list.h"
 #include "edit/work_part.h"
 
 class TEditManagerSession;
@@ -25,6 +26,9 @@ public:
     // Deletes the sessions.
     virtual ~TEditManager();
 
+    // Sessions.
+    // A new session for the sub-file, made current unless noActivate is set.
+    TEditManagerSession* newSession(TLDSubFile* subFile, bool noActivate);
     // The first session on the sub-file becomes current; without one and with
     // create a new session is made for it. Null for a null sub-file or when
     // none was found or made.
@@ -46,6 +50,9 @@ public:
     bool defUserIsLDraw = false;    // user name written in square brackets
     TWideString defLicense;
     TMatrix defStepRotOri;          // identity unless configured
+    bool allowPartEdit = false;     // parts outside MPD documents may be edited
+    bool defAddNameTag = false;     // new headers keep "Name:" in step with the sub-file name
+    TWideStringList licenses;       // every licence text used in a header ("Licenses")
     TShadowHeaderCfg shadowHeaderCfg;
 };
 

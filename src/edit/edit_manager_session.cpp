@@ -1,6 +1,7 @@
 #include "edit/edit_manager_session.h"
 
 #include "edit/hot_int_obj.h"
+#include "ldraw/documents/ld_sub_file.h"
 
 TEditManagerSession::TEditManagerSession(TLDSubFile* subFile) : subFile(subFile)
 {
@@ -51,4 +52,10 @@ void TEditManagerSession::purgeReleased()
     TGrowArray<THotIntObj*> released = releasedIntObjs;
     releasedIntObjs.clear();
     for (THotIntObj* object : released) delete object;
+}
+
+void TEditManagerSession::updateEditLevel()
+{
+    const int level = subFile ? subFile->getLevel() : slNone;
+    editLevel = level == slData ? slNone : level;
 }

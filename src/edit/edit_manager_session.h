@@ -17,6 +17,10 @@ public:
     // active one and purges the released ones.
     virtual ~TEditManagerSession();
 
+    // Recomputes the level at which the session edits its sub-file: the
+    // sub-file's level, 5 when the sub-file may not be edited.
+    void updateEditLevel();
+
     // The group manager's membership stamp for the session.
     int getGroupingStamp() const { return groupingStamp; }
 
@@ -41,6 +45,7 @@ public:
     TEditGrid grid;
     int operationCounter = 0;   // 0 when no operation is in progress
     int groupingStamp = 0;
+    int editLevel = 5;          // TLDSubFileLevel
     int pickMode = 0;           // 0 none; 4 the selection is being moved
     THotIntObj* hotIntObj = nullptr;
     THotIntObj* activeIntObj = nullptr;

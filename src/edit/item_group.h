@@ -3,6 +3,8 @@
 // of reference lines: the selection of a session or a runtime group. A line
 // counts as selected while its group stamp equals the selection's stamp; every
 // change of the selection renews the stamp, so stale stamps never match.
+#include <cstdint>
+
 #include "base/grow_array.h"
 #include "base/wide_string.h"
 
@@ -54,6 +56,7 @@ public:
     int stamp = 0;
     int kind = gkModel;   // TItemGroupKind
     TWideString name;
+    uint64_t globalId = 0;   // shared by the group's GROUP_DEF lines in every sub-file
     TAniControl* aniControl = nullptr;   // the control of an animation item set; not owned
 
 private:

@@ -4,10 +4,8 @@
 #include "ldraw/lines/ld_vocabulary.h"
 
 TVNKGroupNxtMetaLine::TVNKGroupNxtMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
-    : TVornikMetaLine(file, text, subFile, miGroupNxt, false)
+    : TVNKGroupMetaLine(file, text, subFile, miGroupNxt)
 {
-    ids.setCapacity(1);
-    nrs.setCapacity(1);
 }
 
 void TVNKGroupNxtMetaLine::addGroupRef(int groupId, int itemNr)
@@ -25,17 +23,13 @@ void TVNKGroupNxtMetaLine::removeGroupRef(int groupId)
     if (at < nrs.count) nrs.removeAt(at);
 }
 
-TWideString TVNKGroupNxtMetaLine::getMetaKeyword() const { return keywordText(kwGroupNxt); }
+int TVNKGroupNxtMetaLine::getKeywordId() const { return kwGroupNxt; }
 
-int TVNKGroupNxtMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext*, bool)
+void TVNKGroupNxtMetaLine::linkTarget(bool link)
 {
-    list.intListIO(load, "ids", ids, ",");
-    list.intListIO(load, "nrs", nrs, ",");
-    return 0;
+    TLDLine* target = groupNxtOwner;
+    if (target) target->setGroupNxtMeta(link ? this : nullptr);
 }
-
-TLDLine* TVNKGroupNxtMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { return nullptr; }
-int TVNKGroupNxtMetaLine::getItemKind() const { return ikNone; }
 
 void TVNKGroupNxtMetaLine::getDescription(TWideString& out) const
 {
@@ -55,7 +49,3 @@ bool TVNKGroupNxtMetaLine::isHeaderLine(int lineIndex, int endIndex, bool placed
     }
     return true;
 }
-bool TVNKGroupNxtMetaLine::isSelectable() const { return false; }
-bool TVNKGroupNxtMetaLine::isGroupable() const { return false; }
-bool TVNKGroupNxtMetaLine::isTransferable() const { return false; }
-bool TVNKGroupNxtMetaLine::isNumbered() const { return false; }

@@ -2,6 +2,7 @@
 
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
 
 void TContentHandler::requestAniUpdate(TLDLine*)
 {
@@ -13,4 +14,41 @@ void TContentHandler::markFileChanged(TLDLine* line)
     if (subFile && subFile->file) subFile->file->markLineChanged(line);
 }
 
-void TContentHandler::lineRemoved(TLDLine*, bool) {}
+void TContentHandler::requestRegen()
+{
+    regenRequested = true;
+}
+
+int TContentHandler::setGeneratedLine(TLDLine* line)
+{
+    generatedLine = line;
+    return line ? line->index + 1 : 0;
+}
+
+void TContentHandler::onLineStateChanged(TLDLine* line, bool)
+{
+    if (line && line->lineType == ltMeta) requestRegen();
+}
+
+int TContentHandler::getLevel() const { return slNone; }
+
+bool TContentHandler::hasGeneratedGeometry() const { return false; }
+
+void TContentHandler::startListening() {}
+
+void TContentHandler::releaseGLData() {}
+
+bool TContentHandler::canAddLine(TLDLine*, bool, TWideString*) { return true; }
+
+bool TContentHandler::canPasteInto() const { return getLevel() != slNone; }
+
+bool TContentHandler::isGeneratorKind() const { return getLevel() != slNone; }
+
+void TContentHandler::hasPlainContent(bool& answer) const { answer = false; }
+
+bool TContentHandler::placeLine(TLDLine*, const TMatrix*, TLDrawColor*, int&, bool, int&,
+                                TGrowArray<TLDLine*>&, bool, bool, bool& goOn)
+{
+    goOn = true;
+    return true;
+}

@@ -1,8 +1,14 @@
 #pragma once
 // TContentHandler: generates the content of a path or spring sub-file from its
-// metas and keeps it up to date with tracked edits and animation.
+// metas and keeps it up to date with tracked edits and animation. The lines it
+// generates follow its GENERATED meta line; the lines before are the user's.
+#include "base/grow_array.h"
+
 class TLDLine;
 class TLDSubFile;
+class TLDrawColor;
+class TMatrix;
+class TWideString;
 
 class TContentHandler {
 public:
@@ -15,10 +21,46 @@ public:
     void requestAniUpdate(TLDLine* line);
     // Marks the owning document changed for the line, or as a whole for null.
     void markFileChanged(TLDLine* line);
-    // A line of the sub-file was removed or restored.
-    virtual void lineRemoved(TLDLine* line, bool removed);
+    // Marks the handler for regeneration (once): lines of its sub-file were
+    // inserted or removed.
+    void requestRegen();
+    // Binds the handler to its GENERATED line; answers the index of the first
+    // line after it.
+    int setGeneratedLine(TLDLine* line);
+    // The GENERATED line whose index is the end of the user content; null while unbound.
+    TLDLine* getGeneratedLine() const { return generatedLine; }
+
+    // A line of the sub-file was removed or restored: a meta line asks for
+    // regeneration.
+    virtual void onLineStateChanged(TLDLine* line, bool removed);
+    // The level the sub-file answers: none (5) for the plain handler.
+    virtual int getLevel() const;
+    // Whether the handler supplies geometry of its own.
+    virtual bool hasGeneratedGeometry() const;
+    // Starts the hub subscriptions once the sub-file's load state settled.
+    virtual void startListening();
+    // Releases the handler's GL objects.
+    virtual void releaseGLData();
+    // Whether the line may be added to the sub-file.
+    virtual bool canAddLine(TLDLine* line, bool insertMode, TWideString* message);
+    // Whether lines may be pasted into the sub-file, and whether the handler
+    // generates content: both true exactly for a handler with a level (path,
+    // spring), false for the plain handler.
+    virtual bool canPasteInto() const;
+    virtual bool isGeneratorKind() const;
+    // Whether the sub-file holds plain content besides the generated one: the
+    // base has none to report.
+    virtual void hasPlainContent(bool& answer) const;
+    // Placement hook of TLDSubFile::placeLine: false, or a cleared goOn, means
+    // the handler placed the line itself or refused it.
+    virtual bool placeLine(TLDLine* line, const TMatrix* matrix, TLDrawColor* colour, int& position,
+                           bool append, int& stepCounter, TGrowArray<TLDLine*>& output, bool newOfSameKind,
+                           bool copy, bool& goOn);
 
     TLDSubFile* subFile;
+    TLDLine* generatedLine = nullptr;
     bool aniUpdateRequested = false;
+    bool regenRequested = false;
+    bool busy = false;             // a render preparation of the sub-file runs
     bool outOfDate = false;
 };

@@ -7,6 +7,7 @@ class TLDFile;
 class TLDSubFile;
 
 // Channels of the document events that files forward to their lines.
+constexpr int hubChannelMainSubFileChanged = 17;
 constexpr int hubChannelSubFileDeleted = 18;
 constexpr int hubChannelSubFileRenamed = 19;
 constexpr int hubChannelFileRenamed = 20;
@@ -20,4 +21,5 @@ public:
 
     TLDFile* file;
     TLDSubFile* subFile;   // null for a file rename
+    TLDSubFile* otherSubFile = nullptr;   // the former main sub-file when another became main
 };

@@ -5,6 +5,7 @@
 #include "base/logger.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_shadow_library.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ldraw_color.h"
 
@@ -18,6 +19,7 @@ TLDLibraryManager::~TLDLibraryManager()
     for (TLDFile* file : openFiles) {
         delete file;
     }
+    for (TLDShadowLibrary* shadow : shadowLibraries) delete shadow;
     for (TLDInventoryEntry* entry : inventory) {
         delete entry;
     }
@@ -44,25 +46,17 @@ bool sameLibName(const TWideString& a, const TWideString& b)
     return true;
 }
 
-TLDSubFile* mainSubFile(TLDFile* file)
-{
-    if (file->subFiles.isEmpty()) file->addSubFile(file->name);
-    return file->subFiles[0];
-}
-
 }  // namespace
 
 TLDSubFile* TLDLibraryManager::findFile(const TWideString& name, bool warn)
 {
     std::lock_guard lock(fileMutex);
     for (TLDFile* file : openFiles) {
-        if (sameLibName(file->libName, name)) return mainSubFile(file);
+        if (sameLibName(file->libName, name)) return file->subFiles[0];
     }
-    auto* placeholder = new TLDFile();
-    placeholder->name = name;
+    auto* placeholder = new TLDFile(name, skUnknown);
     placeholder->libName = name;
-    TLDSubFile* subFile = mainSubFile(placeholder);
-    subFile->loadState = sfLoadMissing;
+    TLDSubFile* subFile = placeholder->subFiles[0];
     openFiles.add(placeholder);
     if (warn) logMsg(nullptr, logLevelWarning, "Could not locate \"%s\".", name.toUTF8().c_str());
     return subFile;
@@ -71,9 +65,10 @@ TLDSubFile* TLDLibraryManager::findFile(const TWideString& name, bool warn)
 TLDSubFile* TLDLibraryManager::getSubFile(const TWideString& name, const TWideString&, TLDSubFile* referring,
                                           TWideString& resolvedName)
 {
-    if (referring && referring->file && referring->file->multiPart) {
-        if (TLDSubFile* model = referring->file->findSubFile(name)) {
-            resolvedName = model->name;
+    if (referring && referring->file && referring->file->isMPD) {
+        TWideString stored = name;
+        if (TLDSubFile* model = referring->file->findSubFile(stored)) {
+            resolvedName = stored;
             return model;
         }
     }
@@ -106,17 +101,9 @@ TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text,
 
 TLDSubFile* TLDLibraryManager::getEntrySubFile(TLDInventoryEntry* entry)
 {
-    if (!entry) return nullptr;
-    std::lock_guard lock(fileMutex);
-    for (TLDFile* file : openFiles) {
-        if (sameLibName(file->libName, entry->name)) return mainSubFile(file);
-    }
-    auto* file = new TLDFile();
-    file->name = entry->name;
-    file->libName = entry->name;
-    file->libRecord.inventoryIndex = inventory.indexOf(entry);
-    openFiles.add(file);
-    return mainSubFile(file);
+    // Until inventory entries keep their files, the entry's file is opened by
+    // its library name (a placeholder while nothing loads it).
+    return entry ? findFile(entry->name, false) : nullptr;
 }
 
 namespace {

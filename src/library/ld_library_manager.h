@@ -7,9 +7,11 @@
 
 #include "base/grow_array.h"
 #include "base/wide_string.h"
+#include "base/wide_string_list.h"
 #include "library/copy_paste_options.h"
 
 class TLDFile;
+class TLDShadowLibrary;
 class TLDrawColor;
 struct TLDInventoryEntry;
 class TLDSubFile;
@@ -27,11 +29,13 @@ public:
     int partFileDecCnt = 8;
     int snapMetaDecCnt = 8;
     int clipBoardDecCnt = 8;
+    // Merge library shadow files into files loaded from now on.
+    bool useShadowFiles = true;
     TCopyPasteOptions copyPasteOptions;
     // Grows on every colour change a reference line makes without the quiet flag.
     std::atomic<int> colorChangeCounter{0};
     // Grows on every change of library content (sub-file contents, preview lines).
-    std::atomic<int> libChangeCounter{0};
+    std::atomic<int> changeCount{0};
 
     TLDLibraryManager() = default;
     TLDLibraryManager(const TLDLibraryManager&) = delete;
@@ -80,6 +84,16 @@ public:
     // Inventory entries, owned; a file's inventory index points into it.
     TGrowArray<TLDInventoryEntry*> inventory;
 
+    // Opening and loading files. Until the worker threads exist a file is
+    // loaded on the calling thread, right where its load would be queued.
+    // Appends the file to openFiles and loads it (queueLoad) or completes it
+    // at once (finishLoad).
+    void registerFile(TLDFile* file, bool queueLoad);
+    // The main sub-file of the file at the full path: an open one, else a new
+    // file, registered and loaded. A path that does not exist gives null, or
+    // with createMissing the placeholder of that name.
+    TLDSubFile* openFilePath(const TWideString& path, bool createMissing);
+
     // Open files, owned; guarded by fileMutex.
     TGrowArray<TLDFile*> openFiles;
     std::mutex fileMutex;
@@ -90,6 +104,13 @@ public:
     TGrowArray<TLDSubFile*> colourDefSubFiles;
     // Set when colour definition files must be applied again on the next idle pass.
     bool colourDefsChanged = false;
+
+    // Recent files and shadow libraries.
+    // Moves an existing file's path to the front of recentFiles (at most 25
+    // kept) and posts channel 24; nothing for an empty or missing path.
+    void addRecentFile(const TWideString& path);
+    TWideStringList recentFiles;                      // newest first
+    TGrowArray<TLDShadowLibrary*> shadowLibraries;    // owned; only grows
 };
 
 // The process-wide library manager: set by the start-up sequence once the

@@ -10,10 +10,8 @@ namespace {
 
 TLDFile* openFile(TLDLibraryManager& manager, const char* libName)
 {
-    auto* file = new TLDFile();
-    file->name = TWideString(libName);
-    file->libName = TWideString(libName);
-    file->addSubFile(file->name);
+    auto* file = new TLDFile(TWideString(libName), TWideString(libName), lkOffLibParts, skPart, false);
+    file->finishLoad();
     manager.addOpenFile(file);
     return file;
 }
@@ -23,9 +21,9 @@ TEST(LDLibraryManager, ResolvesSubModelsOpenFilesAndMissingNames)
     TLDLibraryManager manager;
     TLDFile* part = openFile(manager, "parts/3001.dat");
 
-    TLDFile model;
-    model.multiPart = true;
-    TLDSubFile* main = model.addSubFile(TWideString("main.ldr"));
+    TLDFile model(TWideString("/models/car.mpd"), TWideString(), lkNormal, skModel, true);
+    model.isMPD = true;
+    TLDSubFile* main = model.subFiles[0];
     TLDSubFile* wheel = model.addSubFile(TWideString("Wheel.ldr"));
 
     TWideString resolved;
@@ -37,7 +35,7 @@ TEST(LDLibraryManager, ResolvesSubModelsOpenFilesAndMissingNames)
 
     TLDSubFile* missing = manager.getSubFile(TWideString("nosuch.dat"), TWideString(), main, resolved);
     ASSERT_NE(missing, nullptr);
-    EXPECT_EQ(missing->loadState, sfLoadMissing);
+    EXPECT_EQ(missing->state, sfMissing);
     EXPECT_EQ(resolved, TWideString("nosuch.dat"));
     // the placeholder is registered: the same name gives the same sub-file
     EXPECT_EQ(manager.findFile(TWideString("NoSuch.dat"), false), missing);

@@ -1,25 +1,168 @@
 #include "ldraw/documents/ld_file.h"
 
+#include <ctime>
+
+#include "base/file_utils.h"
+#include "library/ld_dir_cache.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
-#include "ldraw/lines/ld_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_library_manager.h"
+
+bool isLibraryLocation(int locationKind)
+{
+    return (locationKind >= lkOffLibPrims && locationKind <= lkUnOffLibParts) || locationKind == lkDonors;
+}
+
+bool isTemplateLocation(int locationKind)
+{
+    return locationKind == lkDefTemplate || locationKind == lkUsrTemplate;
+}
+
+TLDFile::TLDFile(const TWideString& fullPath, const TWideString& libName, int locationKind, int newKind,
+                 bool isNew, bool headerOnly, const TSubFileHeaderProps* headerProps, TLDDirCache* dirCache)
+    : locationKind(locationKind), dirCache(dirCache), headerOnly(headerOnly), fileTime(std::time(nullptr)),
+      shadowTime(fileTime)
+{
+    const int slash = fullPath.findLastOf(TWideString("/"));
+    folder = fullPath.subStr(0, slash + 1);
+    fileName = fullPath.subStr(slash + 1, -1);
+    // The library name only means something for library locations and archives.
+    if (isLibraryLocation(locationKind) || dirCache) this->libName = libName;
+    if (isNew) {
+        loaded = true;
+        mainChanged = true;
+        needsSave = true;
+    }
+    createMainSubFile(newKind, headerProps);
+}
+
+TLDFile::TLDFile(const TWideString& name, int kind)
+    : fileName(name), loaded(true), isPlaceholder(true), fileTime(std::time(nullptr)), shadowTime(fileTime)
+{
+    createMainSubFile(kind, nullptr);
+}
 
 TLDFile::~TLDFile()
 {
     for (TLDLine* line : lines) delete line;
     for (TLDSubFile* subFile : subFiles) delete subFile;
+    for (TLDSubFile* subFile : deletedSubFiles) delete subFile;
+}
+
+void TLDFile::createMainSubFile(int kind, const TSubFileHeaderProps* headerProps)
+{
+    TLDSubFile* subFile;
+    if (isPlaceholder) {
+        subFile = new TLDSubFile(this, false, sfMissing, kind, rmUnknown, nullptr);
+    } else if (loaded) {
+        subFile = new TLDSubFile(this, fileName.isEmpty(), sfReady, kind, rmRefs, headerProps);
+    } else {
+        subFile = new TLDSubFile(this, fileName.isEmpty(), sfLoading, skUnknown, rmUnknown, nullptr);
+    }
+    subFiles.add(subFile);
+    subFile->updatePathDepsCore();
+}
+
+// ---- Sub-files and classification ----
+
+TLDSubFile* TLDFile::findSubFile(TWideString& subName) const
+{
+    for (TLDSubFile* subFile : subFiles) {
+        if (subFile->name.compare(subName, true) == 0) {
+            subName = subFile->name;
+            return subFile;
+        }
+    }
+    return nullptr;
+}
+
+bool TLDFile::isSubFileNameFree(const TWideString& subName, const TLDSubFile* except) const
+{
+    for (const TLDSubFile* subFile : subFiles) {
+        if (subFile != except && subFile->name.compare(subName, true) == 0) return false;
+    }
+    return true;
+}
+
+bool TLDFile::hasOtherSubFiles(const TLDSubFile* subFile) const
+{
+    return subFile && subFile->file == this && subFiles.count > 1;
+}
+
+TLDShadowLibrary* TLDFile::getShadowLocation() const
+{
+    return dirCache ? dirCache->getShadowLibrary() : nullptr;
+}
+
+bool TLDFile::isBusy() const
+{
+    for (const TLDSubFile* subFile : subFiles) {
+        if (subFile->state == sfLoading || subFile->state == sfPrepping) return true;
+    }
+    return false;
+}
+
+bool TLDFile::isInSession() const
+{
+    for (const TLDSubFile* subFile : subFiles) {
+        if (subFile->session) return true;
+    }
+    return false;
+}
+
+bool TLDFile::isChangedOnDisk(bool checkMain, bool checkShadow) const
+{
+    if (!loaded || fileName.isEmpty()) return false;
+    // Content read from a zip archive has no time of its own.
+    if (checkMain && !(dirCache && dirCache->isArchive)) {
+        const int64_t time = getFileModTime(folder + fileName);
+        if (time != 0 && time > fileTime) return true;
+    }
+    if (checkShadow && dirCache && dirCache->hasFolderShadow()) {
+        const int64_t time = getFileModTime(shadowPath);
+        if (time != 0 && time > shadowTime) return true;
+    }
+    return false;
+}
+
+void TLDFile::updateFileTimes()
+{
+    fileTime = dirCache && dirCache->isArchive ? 0 : getFileModTime(folder + fileName);
+    shadowTime = dirCache && dirCache->hasFolderShadow() ? getFileModTime(shadowPath) : 0;
+}
+
+void TLDFile::forwardEvent(TEvent* event)
+{
+    if (!loaded) return;
+    for (TLDLine* line : lines) line->handleNotification(event);
+}
+
+void TLDFile::stopListening()
+{
+    for (TLDLine* line : lines) line->stopListening();
+}
+
+// ---- Change bookkeeping ----
+
+void TLDFile::markLineChanged(TLDLine* line)
+{
+    if (!line) {
+        mainChanged = true;
+        needsSave = true;
+        return;
+    }
+    onLineChanged(line);
 }
 
 namespace {
 
 // What a changed meta line means to the library: a changed buffer exchange
-// queues its sub-file for an update, changed colour definitions of a loaded
-// colour file are applied again, a changed avatar rebuilds the avatar list and
-// a changed preview counts as a library change.
-void refreshForMeta(TLDLine* line)
+// queues its sub-file for a step-data refresh, changed colour definitions of a
+// loaded colour file are applied again, a changed avatar rebuilds the avatar
+// list and a changed preview counts as a library change.
+void refreshLibraryForMeta(TLDLine* line)
 {
     if (!libMan) return;
     TLDSubFile* subFile = line->subFile;
@@ -37,7 +180,7 @@ void refreshForMeta(TLDLine* line)
         }
         break;
     case miPreview:
-        libMan->libChangeCounter++;
+        libMan->changeCount++;
         break;
     default:
         break;
@@ -46,96 +189,65 @@ void refreshForMeta(TLDLine* line)
 
 }  // namespace
 
-void TLDFile::markLineChanged(TLDLine* line)
+void TLDFile::onLineChanged(TLDLine* line)
 {
-    if (!line) {
-        changed = true;
-        edited = true;
-        return;
-    }
-    refreshForMeta(line);
-    if (line->subFile) line->subFile->freeDerivedRecords();
+    refreshLibraryForMeta(line);
+    if (line->subFile) line->subFile->freeCaches();
     if (line->isShadowContent()) {
         shadowChanged = true;
     } else {
-        changed = true;
+        mainChanged = true;
     }
-    if (line->changeState == csChanged) edited = true;
+    if (line->changeState == csChanged) needsSave = true;
 }
 
-namespace {
-
-// Gives the lines of a sub-file from a sub-file index on their indexes again.
-void reindex(TLDFile* file, TLDSubFile* subFile, int from)
+void TLDFile::reresolveRefs(TLDSubFile* subFile)
 {
-    for (int i = from; i < subFile->lineCount; i++) {
-        file->lines[subFile->firstLine + i]->index = i;
+    for (TLDLine* line : lines) {
+        if (!line->isRef()) continue;
+        if (!subFile || line->getRefSubFile() == subFile) line->setRefName(nullptr);
     }
 }
 
-void shiftFollowing(TLDFile* file, TLDSubFile* subFile, int delta)
+void TLDFile::clearShadowContent()
 {
-    const int at = file->subFiles.indexOf(subFile);
-    for (int i = at + 1; i < file->subFiles.count; i++) file->subFiles[i]->firstLine += delta;
-}
-
-}  // namespace
-
-void TLDFile::addLineBefore(TLDLine* line, TLDLine* before, bool notify)
-{
-    TLDSubFile* subFile = before->subFile;
-    if (!subFile || subFile->file != this) return;
-    const int at = before->index;
-    lines.insert(subFile->firstLine + at, line);
-    subFile->lineCount++;
-    shiftFollowing(this, subFile, 1);
-    line->assignToSubFile(subFile, at);
-    reindex(this, subFile, at);
-    if (notify) subFile->contentChanged(true, true);
-}
-
-void TLDFile::moveLine(TLDSubFile* subFile, int from, int to)
-{
-    if (from == to || from < 0 || to < 0 || from >= subFile->lineCount || to >= subFile->lineCount) return;
-    lines.move(subFile->firstLine + from, subFile->firstLine + to);
-    reindex(this, subFile, from < to ? from : to);
-    subFile->freeDerivedRecords();
-}
-
-TLDSubFile* TLDFile::findSubFile(const TWideString& subName) const
-{
-    for (TLDSubFile* subFile : subFiles) {
-        if (subFile->name.compare(subName, true) == 0) return subFile;
+    if (!shadowMarker) return;
+    const int markerAt = lines.indexOf(shadowMarker);
+    for (int i = markerAt + 1; i < lines.count; i++) {
+        if (lines[i]->state == lsActive) lines[i]->setRemoved(true, false, false);
     }
-    return nullptr;
 }
 
-void TLDFile::forwardNotification(TEvent* event)
+void TLDFile::finishLoad()
 {
-    if (!listening) return;
-    for (TLDLine* line : lines) line->handleNotification(event);
+    loaded = true;
+    for (TLDSubFile* subFile : subFiles) subFile->settleLoadState();
 }
 
-void TLDFile::stopListening()
+void TLDFile::freeRenderData()
 {
-    for (TLDLine* line : lines) line->stopListening();
+    for (TLDSubFile* subFile : subFiles) subFile->freeRenderData(false);
 }
+
+// ---- Builders for files put together in memory ----
 
 TLDSubFile* TLDFile::addSubFile(const TWideString& subName)
 {
-    auto* subFile = new TLDSubFile(this, subName);
+    auto* subFile = new TLDSubFile(this, false, sfReady, skUnknown, rmRefs, nullptr);
     subFile->firstLine = lines.count;
     subFiles.add(subFile);
+    subFile->name = subName;
     return subFile;
 }
 
 void TLDFile::appendLine(TLDLine* line)
 {
-    if (subFiles.isEmpty()) addSubFile(name);
     TLDSubFile* subFile = subFiles[subFiles.count - 1];
+    if (subFile->firstLine < 0) subFile->firstLine = lines.count;
     lines.add(line);
     line->assignToSubFile(subFile, subFile->lineCount++);
     if (line->state == lsCreated) line->state = lsActive;
+    subFile->headerInfo.markDirty();
 }
 
 void TLDFile::loadLines(const TWideString* texts, int count, TLogContext* log)
@@ -145,14 +257,14 @@ void TLDFile::loadLines(const TWideString* texts, int count, TLogContext* log)
         TLDLine* line = createLineFromText(this, nullptr, texts[i], rest);
         line->parseText(rest, false, log);
         appendLine(line);
-        if (line->changeState == csCorrected) changed = true;
+        if (line->changeState == csCorrected) mainChanged = true;
     }
 }
 
 void TLDFile::commitSave()
 {
     for (TLDLine* line : lines) line->commitSavedText();
-    changed = false;
+    mainChanged = false;
     shadowChanged = false;
-    edited = false;
+    needsSave = false;
 }

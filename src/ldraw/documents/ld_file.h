@@ -1,67 +1,253 @@
 #pragma once
-// TLDFile: one LDraw document (a single file or a multi-part document). Its line
-// array owns every line of the file; the sub-files slice that array.
+// TLDFile: one LDraw file known to the program (a model or part on disk, a file
+// of a library location, a new unsaved file or a placeholder for a name nobody
+// holds). It owns one array of all its lines in file order and the sub-files
+// that slice that array; every change of the lines goes through the editing
+// operations below, which keep the slices consistent.
+#include <cstdint>
+
 #include "base/grow_array.h"
 #include "base/wide_string.h"
 
 class TEvent;
+class TLDDirCache;
 class TLDLine;
+class TLDShadowLibrary;
 class TLDSubFile;
 class TLogContext;
+class TLogFileSection;
+class TWideStringList;
+struct TSubFileHeaderProps;
 
-// The library's record of a file.
-struct TLDLibraryRecord {
-    int inventoryIndex = -1;   // negative when the file is not in the inventory
+// Library location kinds of a file (the code names are libraryLocationNames).
+enum TLDLocationKind : int {
+    lkNormal = 0,           // any file outside the library
+    lkOffLibPrims = 1,
+    lkOffLibParts = 2,
+    lkUnOffLibPrims = 3,
+    lkUnOffLibParts = 4,
+    lkUsrSrc = 5,
+    lkDefTemplate = 6,
+    lkUsrTemplate = 7,
+    lkDonors = 8
 };
+
+// Kinds 1 to 4 and 8 are library locations, 6 and 7 template locations.
+bool isLibraryLocation(int locationKind);
+bool isTemplateLocation(int locationKind);
 
 class TLDFile {
 public:
-    TLDFile() = default;
+    // A file with a path: the path is split into folder and file name. A new
+    // file (isNew) starts loaded and unsaved with a ready main sub-file of
+    // newKind; any other file gets a main sub-file in state 0 to be loaded.
+    TLDFile(const TWideString& fullPath, const TWideString& libName, int locationKind, int newKind,
+            bool isNew, bool headerOnly = false, const TSubFileHeaderProps* headerProps = nullptr,
+            TLDDirCache* dirCache = nullptr);
+    // A placeholder for a name nobody holds, or a scratch file: the name is kept
+    // as given; the main sub-file of the kind is missing (state 5).
+    TLDFile(const TWideString& name, int kind);
     TLDFile(const TLDFile&) = delete;
     TLDFile& operator=(const TLDFile&) = delete;
-    // Deletes every line and every sub-file.
-    virtual ~TLDFile();
+    // The only place where lines and sub-files are freed.
+    ~TLDFile();
 
-    // Records a change of the file: with a line, the line's meta refresh, the
-    // sub-file's derived records freed, then the changed (or shadow-changed)
-    // flag and, for a line changed by editing, the edited flag; without a line
-    // both flags are set.
-    void markLineChanged(TLDLine* line);
-    // Inserts the line in front of another line of the same sub-file and assigns
-    // sub-file and index.
-    void addLineBefore(TLDLine* line, TLDLine* before, bool notify);
-    // Moves the line at a sub-file index to another sub-file index.
-    void moveLine(TLDSubFile* subFile, int from, int to);
-    // The sub-file of that name, compared ignoring case; null when none.
-    TLDSubFile* findSubFile(const TWideString& name) const;
-    // Forwards a hub event to every line while listening is set.
-    void forwardNotification(TEvent* event);
+    // ---- Sub-files and classification ----
+
+    // First sub-file of that name ignoring case (A-Z only); on a hit the caller's
+    // text takes the stored spelling. Null when none.
+    TLDSubFile* findSubFile(TWideString& name) const;
+    // False when a sub-file other than except has that name (ignoring case).
+    bool isSubFileNameFree(const TWideString& name, const TLDSubFile* except) const;
+    // The sub-file belongs to this file and the file has more than one.
+    bool hasOtherSubFiles(const TLDSubFile* subFile) const;
+    // The shadow location of the file's directory node; null without one.
+    TLDShadowLibrary* getShadowLocation() const;
+    // True while any sub-file is loading (0) or being prepared (2).
+    bool isBusy() const;
+    // True when any sub-file is held by an editing session.
+    bool isInSession() const;
+    // Whether the file or its shadow file changed on disk since the last load or save.
+    bool isChangedOnDisk(bool checkMain, bool checkShadow) const;
+    // fileTime and shadowTime from the disk.
+    void updateFileTimes();
+    // Hands a library event to every line while the file is loaded.
+    void forwardEvent(TEvent* event);
     // Tells every line to stop listening (before a reload).
     void stopListening();
 
-    // Appends a new sub-file (owned) that starts at the end of the line array.
+    // ---- Change bookkeeping ----
+
+    // Without a line: mainChanged and needsSave; with a line: onLineChanged.
+    void markLineChanged(TLDLine* line);
+    // The library's reaction to a changed meta line, the sub-file's mirror and
+    // hints caches dropped, then the change flag of the line's area and, for a
+    // line changed by editing, needsSave.
+    void onLineChanged(TLDLine* line);
+    // Every reference line to the sub-file (every one for null) resolves again.
+    void reresolveRefs(TLDSubFile* subFile);
+    // Marks every active line after the shadow marker removed.
+    void clearShadowContent();
+    // On the GUI thread after the load job: loaded, lines listening, load states settled.
+    void finishLoad();
+    // freeRenderData(false) on every sub-file.
+    void freeRenderData();
+
+    // ---- Line editing (sub-file indices unless said otherwise) ----
+
+    // Inserts the line into its owner sub-file at the index (outside 0..count:
+    // appended); with changed its text is cleared so it is written from its
+    // fields. Answers the index used.
+    int insertLine(TLDLine* line, int index, bool changed);
+    // Inserts behind another line of the owner sub-file (without one at the
+    // start or the end).
+    void addLineAfter(TLDLine* line, TLDLine* after, bool changed, bool atStart);
+    // Inserts in front of another line of the owner sub-file (without one at index 0).
+    void addLineBefore(TLDLine* line, TLDLine* before, bool changed);
+    // Puts the line into the file array at a file index; raw skips every
+    // sub-file update (bulk builders set the slices themselves). Answers the
+    // file index used.
+    int insertLineAt(int fileIndex, TLDLine* line, bool raw);
+    // insertLineAt at the sub-file index without clamping or change counting.
+    int insertLineInSubFile(TLDSubFile* subFile, int index, TLDLine* line);
+    // Takes the sub-file's lines first..last out of the array (not deleted).
+    void removeLines(TLDSubFile* subFile, int first, int last);
+    // Moves a line of the sub-file so that it ends in front of the line at `to`.
+    void moveLine(TLDSubFile* subFile, int from, int to);
+    // Moves the line at `from` to `to` (from < to), the lines between one place forward.
+    void moveLineInSubFile(TLDSubFile* subFile, int from, int to);
+    // Turns the file into an MPD document (once).
+    void makeMPD();
+
+    // ---- Saving ----
+
+    // Save result codes: the notice the caller shows (none for saveNothingLeft).
+    static constexpr int saveMainInArchive = 11;    // main content inside a zip archive, not written
+    static constexpr int saveShadowUnsaved = 12;    // shadow content not written, or its old file not deleted
+    static constexpr int saveBothUnsaved = 13;
+    static constexpr int saveNothingLeft = 16;
+    // Writes the changed main content to folder + fileName and the changed shadow
+    // content to shadowPath (deleting a shadow file left without useful lines).
+    // False when a write failed (errorText, when given, says which file; every
+    // flag stays). Content in an archive cannot be written: its change flags
+    // stay set and resultCode (when given) names it.
+    bool save(bool addToRecentFiles, TWideString* errorText, int* resultCode);
+    // Empties the list, then adds the saved text of every written line of the
+    // main content, or of the shadow content (the lines after the marker).
+    void collectSaveLines(TWideStringList& list, bool shadowPart) const;
+    // Whether the shadow content holds an active line worth a shadow file: any
+    // line but empty lines, plain comments, "Author:", !LICENSE and !HISTORY.
+    bool hasUsefulShadowContent() const;
+    // Removes, in place and in order, every file without a change to save.
+    static void keepChangedFiles(TGrowArray<TLDFile*>& files);
+
+    // ---- Sub-file management ----
+
+    // Moves the sub-file's block to the front and makes it the main sub-file;
+    // false for a sub-file of another file or the main one itself.
+    bool setMainSubFile(TLDSubFile* subFile);
+    // Takes the sub-file out of the document (its lines removed, kept for
+    // undo); false for a foreign sub-file or the only one.
+    bool deleteSubFile(TLDSubFile* subFile);
+    // Clean-up modes of removeUnusedSubFiles.
+    static constexpr int removeNotUsedByMain = 1;
+    static constexpr int removeUnusedEmbeddedParts = 2;
+    static constexpr int removeEmbeddedParts = 3;
+    // Deletes the sub-files the mode names; answers how many.
+    int removeUnusedSubFiles(int mode);
+    // Moves the sub-file into a new file of its own (references follow it);
+    // null when it could not be taken out.
+    TLDSubFile* detachSubFile(TLDSubFile* subFile);
+    // Writes each model sub-file as a file at the path of the same index
+    // (references between them name the new files). Written sub-files go to
+    // written; the caller removes them. False when nothing could be tried.
+    bool detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& subFiles, const TWideStringList& paths,
+                               TGrowArray<TLDSubFile*>& written);
+    // The path of a sub-file written into the folder under its own name; false
+    // with a message for a name that would leave the folder or is no file name.
+    static bool makeDetachPath(const TWideString& folder, const TWideString& name, TWideString& path,
+                               TWideString& message);
+
+    // ---- Loading ----
+
+    // Reads the file (only its leading comment and meta lines for a header-only
+    // file), appends the lines of its shadow file when shadow files are in use,
+    // splits the lines into sub-files and resolves their references. Runs
+    // where the file's sub-files are still loading; answers readOk.
+    bool load();
+    // Creates, parses and appends the line of one text line; false only for a
+    // shadow line that may not stand in shadow content (it is kept, ignored).
+    bool textToLine(TLogFileSection* logSection, const TWideString& text, bool inShadow);
+    // Divides the lines into MPD blocks (repairing or ignoring misplaced FILE,
+    // NOFILE and GENERATED lines) and makes and processes a sub-file per block.
+    void splitMPD(TLogFileSection* logSection);
+    // Makes the sub-file of one block (the main sub-file while reuseMain is
+    // set, which clears it) and hands it the block's lines; nothing for a
+    // dropped block (first line below 0).
+    void attachBlock(int firstLineIndex, int count, bool& reuseMain, bool ready);
+    // A new, empty MPD sub-file of kind 0 model, 1 part or 2 data with a unique
+    // name made from the base name; null for a file that may not get one.
+    TLDSubFile* addNewMPDSubFileCore(int kind, const TWideString& baseName, bool tryPlainFirst,
+                                     const TSubFileHeaderProps* headerProps, bool keepState);
+    // The first of base + extension (when trying it first), base + "-1" +
+    // extension, base + "-2" + extension ... (without the dash with useDash
+    // off) that no sub-file of the file uses.
+    void makeUniqueSubFileName(const TWideString& base, const TWideString& extension, bool tryPlainFirst,
+                               bool useDash, TWideString& out) const;
+    // Processes, resolves and settles the listed sub-files from the first
+    // position on (sub-files added by import, duplication or paste) and opens a
+    // session for those that want one.
+    void processAddedSubFiles(const TGrowArray<TLDSubFile*>& added, int first, TLogFileSection* logSection);
+
+    // ---- Sub-file name prefix ----
+
+    // The longest prefix of at least minLength characters that the base names
+    // of at least minItems sub-files share (empty with one sub-file); false
+    // only for a file that is not loaded (out unchanged) or without such a prefix.
+    bool getCommonNamePrefix(TWideString& out, int minItems, int minLength) const;
+
+    // ---- Builders for files put together in memory ----
+
+    // Appends a new sub-file (owned) that starts at the end of the line array;
+    // its kind is unknown, its state ready.
     TLDSubFile* addSubFile(const TWideString& name);
-    // Appends a line to the last sub-file (the main sub-file when it is the only
-    // one), creating the main sub-file when there is none yet.
+    // Appends a line to the last sub-file; the line takes that sub-file.
     void appendLine(TLDLine* line);
-    // Turns every text line into a line object (factory, parseText, shadow
-    // check) and appends it; lines left corrected set the changed flag.
-    void loadLines(const TWideString* lines, int count, TLogContext* log);
-    // Writes every line as saved (commitSavedText) and clears the flags.
+    // Parses every text into a line object and appends it; lines left
+    // corrected set mainChanged.
+    void loadLines(const TWideString* texts, int count, TLogContext* log);
+    // Every line as saved (its text as written, change state 0); flags cleared.
     void commitSave();
 
-    TWideString folder;          // with a trailing separator; folder + name is the full path
-    TWideString name;
-    TGrowArray<TLDLine*> lines;  // owned
-    TGrowArray<TLDSubFile*> subFiles;  // owned; the first is the main sub-file
-    TLDLibraryRecord libRecord;
-    TWideString libName;         // the name under which the library knows the file
-    TLDLine* shadowOffsetLine = nullptr;  // in front of merged shadow content; null when none
-    int locationKind = 0;        // index into libraryLocationNames
-    bool multiPart = false;
-    bool headerOnly = false;     // temporary file of an inventory header load
-    bool listening = true;
-    bool changed = false;
+    // ---- Fields, in declaration order ----
+    TWideString folder;        // with a trailing "/"; empty without a path
+    TWideString fileName;      // last component of the path
+    TWideString shadowPath;    // the shadow file in the shadow location; empty when none
+    int locationKind = lkNormal;
+    TLDDirCache* dirCache = nullptr;   // directory node the file was found in; not owned
+    TWideString libName;       // library-relative name with "\"; empty outside the library
+    bool loaded = false;       // content present
+    bool isPlaceholder = false;
+    bool readOk = true;
+    bool headerOnly = false;   // temporary object of an inventory header read
+    bool mainChanged = false;
     bool shadowChanged = false;
-    bool edited = false;
+    bool needsSave = false;    // an edit (not only a parse correction) is unsaved
+    bool isMPD = false;
+    int64_t fileTime = 0;      // modification time at the last load or save
+    int64_t shadowTime = 0;
+    TGrowArray<TLDLine*> lines;              // owned, file order
+    TGrowArray<TLDSubFile*> subFiles;        // owned; element 0 is the main sub-file
+    TGrowArray<TLDSubFile*> deletedSubFiles; // removed by editing, kept for undo; owned
+    TLDLine* shadowMarker = nullptr;         // every line after it is shadow content
+
+private:
+    // The end of a save: the written content's lines clean and its flags cleared;
+    // content that stayed unsaved keeps both.
+    void finishSave(bool mainUnsaved, bool shadowUnsaved);
+    // Creates and appends the main sub-file of a new, placeholder or to-be-loaded file.
+    void createMainSubFile(int kind, const TSubFileHeaderProps* headerProps);
+    // Loading: appends the shadow marker and, when the shadow file can be read
+    // and every own line may be combined with it, the shadow file's lines.
+    void appendShadowLines(TLogFileSection* logSection, TWideStringList& text);
 };

@@ -1,12 +1,55 @@
 #include "ldraw/documents/ld_sub_file.h"
 
+#include "base/event_hub.h"
+#include "base/log_file_section.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
 #include "flex/content_handler.h"
+#include "flex/path.h"
+#include "flex/spring.h"
 #include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/sub_file_event.h"
+#include "ldraw/documents/sub_file_header_props.h"
+#include "ldraw/lines/ld_buf_exchg_meta_line.h"
+#include "ldraw/lines/ld_comment_line.h"
+#include "ldraw/lines/ld_file_type_meta_line.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_meta_line.h"
+#include "ldraw/lines/ld_quad_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/mirror_info.h"
 #include "ldraw/lines/vnk_mirror_info_meta_line.h"
 #include "library/ld_library_manager.h"
+#include "render/render_data.h"
+#include "snap/snap_info_list.h"
+
+TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int renderMode,
+                       const TSubFileHeaderProps* headerProps)
+    : state(state), file(file), isPartLevel(kind == skPart), isData(kind == skData), isNew(isNew),
+      dependenciesOk(state > sfPrepping), renderMode(renderMode)
+{
+    if (headerProps && kind != skData) syncNameLine = headerProps->syncName;
+    if (kind == skPath || kind == skSpring) {
+        renderData = new TRenderData(this, 0);
+        if (kind == skPath) {
+            contentHandler = new TPath(this);
+        } else {
+            contentHandler = new TSpring(this);
+        }
+    }
+    if (file) updatePathDepsCore();
+    // The names first: a "Name:" line kept in step takes the sub-file's name.
+    if (file && headerProps) applyHeaderProps(headerProps, true);
+}
+
+TLDSubFile::~TLDSubFile()
+{
+    freeCaches();
+    delete contentHandler;
+    releaseRenderMesh(true);
+}
+
+// ---- Lines ----
 
 TLDLine* TLDSubFile::getLine(int index) const
 {
@@ -14,52 +57,231 @@ TLDLine* TLDSubFile::getLine(int index) const
     return file->lines[firstLine + index];
 }
 
-void TLDSubFile::contentChanged(bool countFlag, bool prepareFlag)
+int TLDSubFile::getUserContentEnd(bool inclusive) const
 {
-    if (countFlag) {
-        contentChangeCount++;
-        if (libMan) libMan->libChangeCounter++;
+    const TLDLine* generated = contentHandler ? contentHandler->getGeneratedLine() : nullptr;
+    if (!generated || generated->subFile != this) return lineCount;
+    return generated->index + (inclusive ? 1 : 0);
+}
+
+void TLDSubFile::renumberLines(const TLDLine* changedLine)
+{
+    for (int i = 0; i < lineCount; i++) file->lines[firstLine + i]->index = i;
+    if (changedLine && changedLine->lineType == ltMeta) headerInfo.markDirty();
+}
+
+void TLDSubFile::onLineInserted(int fileLineIndex, TLDLine* line)
+{
+    lineCount++;
+    if (firstLine < 0) firstLine = fileLineIndex;
+    renumberLines(line);
+    if (contentHandler) contentHandler->requestRegen();
+}
+
+void TLDSubFile::onLinesRemoved(int count)
+{
+    lineCount -= count;
+    renumberLines(nullptr);
+    if (contentHandler) contentHandler->requestRegen();
+    headerInfo.markDirty();
+}
+
+void TLDSubFile::resolveRefs(TLogFileSection* logSection, bool fileLineNumbers)
+{
+    const bool userOnly = contentHandler && contentHandler->hasGeneratedGeometry();
+    const int end = userOnly ? getUserContentEnd(false) : lineCount;
+    const TLDLine* marker = file->shadowMarker;
+    const int shadowStart = marker && marker->subFile == this ? marker->index + 1 : -1;
+    int lineNumber = fileLineNumbers ? firstLine : 0;
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = getLine(i);
+        if (i == shadowStart) {
+            if (logSection) {
+                logSection->subName = "shadow";
+                logSection->hasSubName = true;
+            }
+            lineNumber = 1;
+        } else {
+            lineNumber++;
+        }
+        if (line->state != lsActive || !line->isRef()) continue;
+        if (logSection) logSection->lineNo = lineNumber;
+        line->setRefName(logSection);
+        if (line->changeState == csCorrected) file->onLineChanged(line);
     }
-    if (prepareFlag) renderDataValid = false;
 }
 
-void TLDSubFile::metaInfoChanged()
+void TLDSubFile::fixGroupNxtPlacement()
 {
-    if (kind != 1) contentChanged(true, true);
-}
-
-void TLDSubFile::lineRemovedChanged(TLDLine* line, bool removed)
-{
-    if (line->lineType == ltMeta && !headerChangeCounted) {
-        headerChangeCount++;
-        headerChangeCounted = true;
+    const int end = getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        TLDLine* meta = getLine(i);
+        if (meta->state != lsActive || meta->getMetaId() != miGroupNxt) continue;
+        int target = i + 1;
+        while (target < end) {
+            TLDLine* line = getLine(target);
+            if (line->state == lsActive && line->getGroupNxtMeta() == meta) break;
+            target++;
+        }
+        if (target >= end) {
+            meta->state = lsRemoved;
+            continue;
+        }
+        if (target - 1 == i) continue;
+        // The lines between move one place forward and the meta lands right in
+        // front of its line; the walk goes on with the line that took the
+        // meta's old place, which it has not seen yet.
+        file->moveLineInSubFile(this, i, target - 1);
+        i--;
     }
-    if (contentHandler) contentHandler->lineRemoved(line, removed);
-    contentChanged(true, true);
 }
 
-void TLDSubFile::deleteLine(int index, bool notify)
+void TLDSubFile::updateBufExchgVisibility(const TLDLine* stepLine, bool apply, bool post)
 {
-    TLDLine* line = getLine(index);
-    if (!line) return;
-    file->markLineChanged(line);
-    file->lines.removeAt(firstLine + index);
-    lineCount--;
-    const int at = file->subFiles.indexOf(this);
-    for (int i = at + 1; i < file->subFiles.count; i++) file->subFiles[i]->firstLine--;
-    for (int i = index; i < lineCount; i++) file->lines[firstLine + i]->index = i;
-    // Nothing may keep pointing at the deleted line.
-    if (file->shadowOffsetLine == line) file->shadowOffsetLine = nullptr;
-    if (headerInfo.descriptionLine == line) headerInfo.descriptionLine = nullptr;
-    if (line->groupNxtOwner) line->groupNxtOwner->groupNxtMeta = nullptr;
-    if (line->groupNxtMeta) line->groupNxtMeta->groupNxtOwner = nullptr;
-    delete line;
-    if (notify) contentChanged(true, true);
+    constexpr char none = 0;
+    hasBufExchgRetrieve = false;
+    char openRetrieve = none;
+    char openStore = none;
+    int changes = 0;
+    bool reached = !stepLine;
+    for (int i = getUserContentEnd(false) - 1; i >= 0; i--) {
+        TLDLine* line = getLine(i);
+        if (line->state != lsActive) continue;
+        const uint8_t oldBits = line->showFlags;
+        if (line == stepLine) reached = true;
+        bool keep = false;
+        bool opensStore = false;
+        if (line->getMetaId() == miBufExchg) {
+            auto* exchange = static_cast<TLDBufExchgMetaLine*>(line);
+            const char buffer = exchange->bufferName;
+            if (exchange->store) {
+                if (openRetrieve == buffer) openRetrieve = none;
+                if (openStore == buffer) openStore = none;
+            } else {
+                hasBufExchgRetrieve = true;
+                if (openRetrieve == none) {
+                    openRetrieve = buffer;
+                    keep = true;
+                }
+                if (openStore == none && reached) {
+                    openStore = buffer;
+                    opensStore = true;
+                }
+            }
+        }
+        if (line->isStep()) continue;
+        const bool wholeModel = keep || !apply || openRetrieve == none;
+        const bool atStep = !apply || openStore == none || opensStore;
+        line->showFlags = static_cast<uint8_t>((wholeModel ? 1 : 0) | (atStep ? 2 : 0));
+        if (line->showFlags != oldBits) changes++;
+    }
+    if (changes > 0 && post && eventHub) {
+        TSubFileEvent event(hubChannelRenderDataChanged, this);
+        eventHub->post(&event);
+    }
 }
 
-void TLDSubFile::deleteLine(TLDLine* line, bool notify)
+void TLDSubFile::countGeometry(int& triangles, int& quads, int& edges, int& condLines)
 {
-    if (line && line->subFile == this && getLine(line->index) == line) deleteLine(line->index, notify);
+    for (int i = 0; i < lineCount; i++) {
+        TLDLine* line = getLine(i);
+        if (line->state != lsActive) continue;
+        switch (line->lineType) {
+        case ltRef:
+            if (TLDSubFile* ref = line->getRefSubFile(); ref && ref != this) {
+                ref->countGeometry(triangles, quads, edges, condLines);
+            }
+            break;
+        case ltEdge: edges++; break;
+        case ltTriangle: triangles++; break;
+        case ltQuad:
+            if (static_cast<TLDQuadLine*>(line)->getTriangleCount() > 1) {
+                quads++;
+            } else {
+                triangles++;
+            }
+            break;
+        case ltCondLine: condLines++; break;
+        default: break;
+        }
+    }
+}
+
+// ---- Load state ----
+
+void TLDSubFile::settleLoadState()
+{
+    if (!file->readOk) {
+        state = sfReadFail;
+    } else if (file->headerOnly) {
+        state = sfReady;
+    } else {
+        state = renderMode == rmSubPartMesh || renderMode == rmPartMesh ? sfLoaded : sfReady;
+    }
+    if (contentHandler) contentHandler->startListening();
+}
+
+void TLDSubFile::setPrepResult(bool ok)
+{
+    prepOk = ok;
+    state = ok ? sfReady : sfPrepFailed;
+    if (contentHandler) contentHandler->busy = false;
+}
+
+int TLDSubFile::getSubstituteRenderData() const
+{
+    switch (state) {
+    case sfLoading: return 0;
+    case sfLoaded: case sfPrepping: return 1;
+    case sfPrepFailed: return 4;
+    case sfReadFail: return 3;
+    case sfMissing: return 2;
+    case sfReady: return dependenciesOk ? -1 : 1;
+    default: return -1;
+    }
+}
+
+// ---- Classification ----
+
+namespace {
+
+// The file types of the parts library (not models, sub-models or configurations).
+bool isLibraryPartType(int type)
+{
+    switch (type) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 9: case 10: case 12: case 13: case 14: case 15:
+    case 16:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const TLDFileTypeInfo* typeInfoOf(TLDLine* line)
+{
+    return line ? &static_cast<TLDFileTypeMetaLine*>(line)->info : nullptr;
+}
+
+// A file name such as "s\part.dat" or "p\48\box.dat": the letter, then a backslash.
+bool hasFolderPrefix(const TWideString& name, wchar_t letter)
+{
+    return name.length() >= 3 && (name[0] | 0x20) == letter && name[1] == L'\\';
+}
+
+}  // namespace
+
+int TLDSubFile::getLevel() const
+{
+    if (contentHandler) return contentHandler->getLevel();
+    if (isData) return slData;
+    return isPartLevel ? slPart : slModel;
+}
+
+int TLDSubFile::getSessionEditLevel() const
+{
+    if (!session || !session->subFile) return slNone;
+    session->updateEditLevel();
+    return session->editLevel;
 }
 
 int TLDSubFile::getDecimalCount(bool forFile) const
@@ -68,178 +290,184 @@ int TLDSubFile::getDecimalCount(bool forFile) const
     if (!forFile) return libMan ? libMan->clipBoardDecCnt : 8;
     const int modelDecimals = libMan ? libMan->modelFileDecCnt : 6;
     const int partDecimals = libMan ? libMan->partFileDecCnt : 8;
-    switch (level) {
+    switch (getLevel()) {
     case slModel: return modelDecimals;
-    case slPart: case slGenerated: case slGeneratedAlt: return partDecimals;
-    default: return isPart ? partDecimals : modelDecimals;
+    case slPart: case slPath: case slSpring: return partDecimals;
+    default: return isPartLevel ? partDecimals : modelDecimals;
     }
 }
 
-int TLDSubFile::getSessionEditLevel() const { return sessionEditLevel; }
-
-bool TLDSubFile::isEditable() const { return loadState != sfLoadMissing; }
-
-TWideString TLDSubFile::getDescription() const
+bool TLDSubFile::isEditable() const
 {
-    if (!headerInfo.descriptionLine) return TWideString();
-    TWideString description;
-    headerInfo.descriptionLine->getLineText(description, false, false);
-    if (description.startsWith("0 ")) description.del(0, 2);
-    description.trim();
-    return description;
+    if (session) return true;
+    if (state == sfMissing) return false;
+    switch (getLevel()) {
+    case slModel: case slPath: case slSpring: return true;
+    case slPart: return editMan && editMan->allowPartEdit && !file->isMPD;
+    default: return false;
+    }
 }
 
-void TLDSubFile::getStateText(const TLDSubFile* relativeTo, TWideString& out) const
+bool TLDSubFile::isUnofficial()
 {
-    if (loadState <= sfLoading) {
-        out.append("File is still loading, please wait...");
-        return;
+    if (isData) return true;
+    if (const TLDFileTypeInfo* info = typeInfoOf(headerInfo.get(hsFileType))) {
+        return !info->official && isLibraryPartType(info->type);
     }
-    // Template files are named as the library knows them, whoever refers to them.
-    const bool isTemplate = file && (file->locationKind == 6 || file->locationKind == 7);
-    const TWideString refName = getRefNameOf(this, isTemplate ? nullptr : relativeTo);
-    const TWideString description = getDescription();
-    if (description.isEmpty()) {
-        out += refName;
+    if (file->locationKind == lkUnOffLibPrims || file->locationKind == lkUnOffLibParts) return true;
+    return isPartLevel && !isLibraryLocation(file->locationKind);
+}
+
+bool TLDSubFile::isOfficialPart()
+{
+    if (isData) return false;
+    if (const TLDFileTypeInfo* info = typeInfoOf(headerInfo.get(hsFileType))) {
+        return info->official && isLibraryPartType(info->type);
+    }
+    if (file->locationKind == lkOffLibPrims || file->locationKind == lkOffLibParts) return true;
+    return isPartLevel && isLibraryLocation(file->locationKind);
+}
+
+bool TLDSubFile::isUserModel() const
+{
+    if (isPartLevel) return false;
+    if (!file->headerOnly && (renderMode == rmSubPartMesh || renderMode == rmPartMesh)) return false;
+    if (isTemplateLocation(file->locationKind) || state == sfMissing || isData) return false;
+    return file->locationKind != lkOffLibPrims && file->locationKind != lkOffLibParts;
+}
+
+bool TLDSubFile::hasOfficialTypeLine()
+{
+    if (isData) return false;
+    const TLDFileTypeInfo* info = typeInfoOf(headerInfo.get(hsFileType));
+    return info && info->official;
+}
+
+bool TLDSubFile::isSubpart()
+{
+    if (!isPartLevel) return false;
+    if (const TLDFileTypeInfo* info = typeInfoOf(headerInfo.get(hsFileType))) {
+        return info->type == 2 || info->type == 13;
+    }
+    return hasFolderPrefix(fileName, L's');
+}
+
+bool TLDSubFile::isPrimitive()
+{
+    if (const TLDFileTypeInfo* info = typeInfoOf(headerInfo.get(hsFileType))) {
+        return info->type >= 3 && info->type <= 5;
+    }
+    return hasFolderPrefix(fileName, L'p');
+}
+
+bool TLDSubFile::isShortcut()
+{
+    const TLDFileTypeInfo* info = typeInfoOf(headerInfo.get(hsFileType));
+    return info && info->type == 6;
+}
+
+bool TLDSubFile::isConfiguration()
+{
+    const TLDFileTypeInfo* info = typeInfoOf(headerInfo.get(hsFileType));
+    return info && info->type == 8;
+}
+
+bool TLDSubFile::isMovedTo()
+{
+    auto* description = dynamic_cast<TLDCommentLine*>(headerInfo.get(hsDescription));
+    return description && description->metaText.startsWith("~Moved to", true);
+}
+
+bool TLDSubFile::qualifiesForEmbedding(const TLDFile* target, bool userModels, bool unofficial, bool official)
+{
+    if (file == target) return false;
+    if (unofficial && isUnofficial()) return true;
+    if (official && isOfficialPart()) return true;
+    return userModels && isUserModel();
+}
+
+// ---- Caches and render data ----
+
+void TLDSubFile::releaseRenderMesh(bool full)
+{
+    if (!renderData) return;
+    renderData->clear(this);
+    if (!full) return;
+    renderData->releaseAllBuffers();
+    delete renderData;
+    renderData = nullptr;
+}
+
+void TLDSubFile::releaseGLData()
+{
+    if (renderData) renderData->releaseAllBuffers();
+    if (contentHandler) contentHandler->releaseGLData();
+    for (int i = 0; i < lineCount; i++) {
+        TLDLine* line = getLine(i);
+        if (line->lineType == ltMeta) static_cast<TLDMetaLine*>(line)->freeRenderData();
+    }
+}
+
+void TLDSubFile::freeRenderData(bool)
+{
+    // The GL lock comes with the rendering core's context handling; until then
+    // every release runs on the GUI thread that owns the context.
+    releaseGLData();
+}
+
+void TLDSubFile::freeRenderDataForUpdate()
+{
+    if (contentHandler) {
+        contentHandler->releaseGLData();
     } else {
-        out += description + TWideString(" (") + refName + TWideString(")");
+        releaseGLData();
     }
-    if (loadState == sfLoadMissing) out.append(" (MISSING)");
-    if (loadState == sfLoadReadFail) out.append(" (READFAIL)");
-    if (loadState == sfLoadPrepFailed) out.append(" (Renderprep failed)");
 }
 
-int TLDSubFile::userContentEnd() const
+void TLDSubFile::freeCaches()
 {
-    return contentHandler && contentLineIndex >= 0 && contentLineIndex < lineCount ? contentLineIndex
-                                                                                   : lineCount;
+    if (snapInfo) {
+        snapInfo->clear(true);
+        delete snapInfo;
+        snapInfo = nullptr;
+    }
+    delete mirrorInfoCache;
+    mirrorInfoCache = nullptr;
+    delete hintsCache;
+    hintsCache = nullptr;
 }
 
-int TLDSubFile::getNumberedIndex(const TLDLine* line) const
+// ---- Sub-file lists ----
+
+TLDSubFile* findSubFileInList(const TGrowArray<TLDSubFile*>& list, const TWideString& name, bool ignoreCase)
 {
-    const int end = userContentEnd();
-    int numbered = 0;
-    for (int i = 0; i < end; i++) {
-        const TLDLine* other = getLine(i);
-        if (other->state != lsActive || !other->isNumbered()) continue;
-        if (other == line) return numbered;
-        numbered++;
+    for (TLDSubFile* subFile : list) {
+        if (subFile->name.compare(name, ignoreCase) == 0) return subFile;
     }
-    return -1;
+    return nullptr;
+}
+
+void dropForeignUserModels(TGrowArray<TLDSubFile*>& list, const TLDFile* file)
+{
+    int kept = 0;
+    for (TLDSubFile* subFile : list) {
+        const TLDFile* owner = subFile->file;
+        const bool preparedMesh = !owner->headerOnly &&
+                                  (subFile->renderMode == rmSubPartMesh || subFile->renderMode == rmPartMesh);
+        if (owner == file || subFile->isPartLevel || preparedMesh || isTemplateLocation(owner->locationKind) ||
+            subFile->state == sfMissing || subFile->isData) {
+            list[kept++] = subFile;
+        }
+    }
+    list.count = kept;
 }
 
 TMirrorInfo TLDSubFile::getMirrorInfo(TLDSubFile*)
 {
-    updateHeaderInfo();
-    return TMirrorInfo(static_cast<const TVNKMirrorInfoMetaLine*>(headerInfo.mirrorInfoLine), this);
+    return TMirrorInfo(static_cast<const TVNKMirrorInfoMetaLine*>(headerInfo.get(hsMirrorInfo)), this);
 }
 
-void TLDSubFile::freeDerivedRecords()
+void TLDSubFile::metaInfoChanged()
 {
-    headerInfo.stale = true;
-    boundingBox.valid = false;
-}
-
-void TLDSubFile::updateHeaderInfo()
-{
-    if (!headerInfo.stale) return;
-    headerInfo = TLDSubFileHeaderInfo();
-    bool first = true;
-    for (int i = 0; i < lineCount; i++) {
-        TLDLine* line = getLine(i);
-        if (line->state != lsActive) continue;
-        const int metaId = line->getMetaId();
-        if (first && line->lineType == ltMeta && metaId == miComment) headerInfo.descriptionLine = line;
-        first = false;
-        if (metaId == miName && !headerInfo.nameLine) headerInfo.nameLine = line;
-        if (metaId == miAuthor && !headerInfo.authorLine) headerInfo.authorLine = line;
-        // Of several MIRROR_INFO or HINTS metas the last one applies.
-        if (metaId == miMirrorInfo) headerInfo.mirrorInfoLine = line;
-        if (metaId == miHints) headerInfo.hintsLine = line;
-    }
-    headerInfo.steps.collectFrom(*this);
-    headerInfo.stale = false;
-}
-
-bool TLDSubFile::isInShadowContent(int lineIndex) const
-{
-    const TLDLine* marker = file ? file->shadowOffsetLine : nullptr;
-    return marker && marker->subFile == this && marker->index < lineIndex;
-}
-
-bool TLDSubFile::checkDependencies()
-{
-    depsUnchecked = false;
-    return true;
-}
-
-bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix& posOri)
-{
-    for (int i = 0; i < lineCount; i++) {
-        TLDLine* line = getLine(i);
-        if (line->state != lsActive) continue;
-        TBoundingBox lineBox;
-        line->addToBoundingBox(lineBox, &posOri);
-        box.addBox(lineBox);
-    }
-    return box.valid;
-}
-
-bool TLDSubFile::pick(TPickRay& ray, TLDSubFileRenderHelper* helper)
-{
-    bool hit = false;
-    for (int i = 0; i < lineCount; i++) {
-        TLDLine* line = getLine(i);
-        if (line->state == lsActive && line->pickItem(ray, helper)) hit = true;
-    }
-    return hit;
-}
-
-bool TLDSubFile::pickRefs(TPickRay& ray, TLDSubFileRenderHelper* helper)
-{
-    bool hit = false;
-    for (int i = 0; i < lineCount; i++) {
-        TLDLine* line = getLine(i);
-        if (line->state == lsActive && line->lineType == ltRef && line->pickSnapInfo(ray, helper)) hit = true;
-    }
-    return hit;
-}
-
-bool TLDSubFile::hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper)
-{
-    for (int i = 0; i < lineCount; i++) {
-        TLDLine* line = getLine(i);
-        if (line->state == lsActive && line->hitTestRegion(region, helper, nullptr)) return true;
-    }
-    return false;
-}
-
-bool TLDSubFile::renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour)
-{
-    for (int i = 0; i < lineCount; i++) {
-        TLDLine* line = getLine(i);
-        if (line->state != lsActive || !(line->isSnapInfo() || line->lineType == ltRef)) continue;
-        line->renderSnapInfo(helper, posOri, colour);
-    }
-    return true;
-}
-
-bool TLDSubFile::collectSnapInfo(TBoundingBox& box, TLinePath* path, const TMatrix& posOri, bool exact)
-{
-    for (int i = 0; i < lineCount; i++) {
-        TLDLine* line = getLine(i);
-        if (line->state != lsActive || !(line->isSnapInfo() || line->lineType == ltRef)) continue;
-        line->collectSnapInfo(box, path, &posOri, exact);
-    }
-    return box.valid;
-}
-
-TWideString getRefNameOf(const TLDSubFile* subFile, const TLDSubFile* referring)
-{
-    const TLDFile* file = subFile->file;
-    if (!file || (referring && referring->file == file && file->multiPart)) return subFile->name;
-    if (file->subFiles.count > 0 && file->subFiles[0] == subFile && !file->libName.isEmpty()) {
-        return file->libName;
-    }
-    return subFile->name;
+    if (getLevel() != slPart) contentChanged(true, true);
 }

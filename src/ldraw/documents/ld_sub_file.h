@@ -1,133 +1,429 @@
 #pragma once
-// TLDSubFile: one model, part, data or generated block of a TLDFile: a slice
-// of the file's line array with the state derived from it.
+// TLDSubFile: one model, part, data block or generated part of a TLDFile: a
+// slice (first line, count) of the file's line array with the state derived
+// from it. A sub-file never owns or frees lines.
+#include <cstdint>
+
+#include "base/grow_array.h"
 #include "base/wide_string.h"
-#include "ldraw/lines/ld_step_list.h"
+#include "ldraw/documents/ld_sub_file_header_info.h"
 #include "render/bounding_box.h"
 
 class TContentHandler;
+class TEditManagerSession;
+class TGroupDefList;
+class TItemGroup;
+class THistoryList;
 class TLDFile;
+class TLDFileTypeInfo;
 class TLDLine;
 class TLDrawColor;
 class TLDSubFileRenderHelper;
 class TLinePath;
+class TLogContext;
+class TLogFileSection;
 class TMirrorInfo;
 class TMatrix;
 class TPickRay;
 class TPickRegion;
+class TPlacedLineList;
+class TRenderData;
+class TSnapInfoList;
+class TVNKGroupDefMetaLine;
+class TVNKGroupObjMetaLine;
+class TWideStringList;
+struct TSubFileHeaderProps;
 
-// Load states of a sub-file.
-enum TLDSubFileLoadState : int {
-    sfLoading = 0, sfLoadPrepFailed = 3, sfLoadReadFail = 4, sfLoadMissing = 5, sfLoadReady = 6
+// Load states.
+enum TLDSubFileState : int {
+    sfLoading = 0,       // queued or being read; the file belongs to its worker
+    sfLoaded = 1,        // render preparation still needed
+    sfPrepping = 2,      // render preparation requested or running
+    sfPrepFailed = 3,
+    sfReadFail = 4,
+    sfMissing = 5,       // placeholder for a name nobody holds
+    sfReady = 6
 };
 
-// Session edit levels (getSessionEditLevel) and sub-file levels.
+// Kinds, given at construction.
+enum TLDSubFileKind : int {
+    skModel = 0, skPart = 1, skData = 2, skPath = 3, skSpring = 4, skUnknown = 5
+};
+
+// Levels (getLevel) and session edit levels; slNone where a level is asked and
+// there is none.
 enum TLDSubFileLevel : int {
-    slModel = 0, slPart = 1, slData = 2, slGenerated = 3, slGeneratedAlt = 4, slNoSession = 5
+    slModel = 0, slPart = 1, slData = 2, slPath = 3, slSpring = 4, slNone = 5
 };
 
-// The cached header information of a sub-file.
-struct TLDSubFileHeaderInfo {
-    bool stale = true;
-    TLDLine* descriptionLine = nullptr;   // the first active line when it is a comment
-    TLDLine* nameLine = nullptr;          // the first active "Name:" line
-    TLDLine* authorLine = nullptr;        // the first active "Author:" line
-    TLDLine* mirrorInfoLine = nullptr;    // the last active MIRROR_INFO meta
-    TLDLine* hintsLine = nullptr;         // the last active HINTS meta
-    TLDStepList steps;                    // the active STEP and ROTSTEP lines
+// Render modes (set by the processing after load).
+enum TLDRenderMode : int {
+    rmUnknown = 0,
+    rmData = 1,          // not drawn
+    rmRefs = 2,          // drawn through its references
+    rmSubPartMesh = 3,   // prepared mesh of a sub-part or primitive
+    rmPartMesh = 4       // prepared mesh of a part
+};
+
+// BFC certification found by the processing.
+enum TLDBfcStatus : int { bfcNone = 0, bfcCcw = 1, bfcCw = 2 };
+
+// Resolved mirror information: the governing MIRROR_INFO line, the single
+// referenced sub-file followed, the redirection target followed and whether
+// a mirrored reference was passed.
+struct TLDMirrorInfoCache {
+    TLDLine* mirrorLine = nullptr;
+    TLDSubFile* target = nullptr;
+    TLDSubFile* redirection = nullptr;
+    bool mirrored = false;
+};
+
+// The governing HINTS line and the sub-file that holds it.
+struct TLDHintsCache {
+    TLDSubFile* owner = nullptr;
+    TLDLine* hintsLine = nullptr;
 };
 
 class TLDSubFile {
 public:
-    TLDSubFile(TLDFile* file, const TWideString& name) : file(file), name(name) {}
+    TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int renderMode,
+               const TSubFileHeaderProps* headerProps);
     TLDSubFile(const TLDSubFile&) = delete;
     TLDSubFile& operator=(const TLDSubFile&) = delete;
-    virtual ~TLDSubFile() = default;
+    // Frees the caches, the content handler and the render data; the lines stay
+    // with the file.
+    ~TLDSubFile();
 
-    // The line at a sub-file index (no range check beyond 0..lineCount-1: null outside).
+    // ---- Lines ----
+
+    // The line at a slice index; null outside 0..lineCount-1.
     TLDLine* getLine(int index) const;
+    // End (exclusive, or inclusive of the GENERATED line) of the user content:
+    // the content handler's GENERATED line when it is bound to one, else lineCount.
+    int getUserContentEnd(bool inclusive = false) const;
+    // Gives every line of the slice its index; a changed meta line marks the
+    // header info dirty.
+    void renumberLines(const TLDLine* changedLine);
+    // A line was inserted into the file array inside this slice.
+    void onLineInserted(int fileLineIndex, TLDLine* line);
+    // Lines were taken out of this slice.
+    void onLinesRemoved(int count);
 
-    // Marks the content changed; countFlag grows the library's change counter,
-    // prepareFlag invalidates the render data.
-    void contentChanged(bool countFlag, bool prepareFlag);
-    // contentChanged(true, true) unless the kind is 1.
-    void metaInfoChanged();
-    // A line was removed or restored by an edit.
-    void lineRemovedChanged(TLDLine* line, bool removed);
-    // Marks the line changed in the file, deletes it and removes its place.
-    void deleteLine(int index, bool notify);
-    void deleteLine(TLDLine* line, bool notify);
-    // The decimal count for writing into a file or onto the clipboard.
-    int getDecimalCount(bool forFile) const;
-    // The level at which an editing session edits the sub-file; 5 for none.
+    // Resolves the reference of every active reference-like line again while
+    // loading (only the user content of generated parts); lines are numbered
+    // from the file start with fileLineNumbers.
+    void resolveRefs(TLogFileSection* logSection, bool fileLineNumbers);
+    // Moves every GROUP_NXT meta right in front of the line it applies to; a
+    // meta that applies to no later line is marked removed.
+    void fixGroupNxtPlacement();
+    // The two visibility bits of every line of the user content with respect
+    // to BUFEXCHG buffers; with post, channel 8 when any bit changed.
+    void updateBufExchgVisibility(const TLDLine* stepLine, bool apply, bool post);
+    // Adds the geometry of the active lines, recursing through references.
+    void countGeometry(int& triangles, int& quads, int& edges, int& condLines);
+
+    // ---- Load state ----
+
+    // The state a finished load leaves; starts the content handler listening.
+    void settleLoadState();
+    // Result of a render preparation: state 6 or 3.
+    void setPrepResult(bool ok);
+    // Index of the substitute mesh drawn instead of this sub-file (0 loading,
+    // 1 preparing, 2 missing, 3 read failure, 4 preparation failed), -1 for none.
+    int getSubstituteRenderData() const;
+
+    // ---- Classification ----
+
+    int getLevel() const;
+    // The level of the session's own sub-file; 5 without a session.
     int getSessionEditLevel() const;
+    // Decimals written into a file (forFile) or onto the clipboard.
+    int getDecimalCount(bool forFile) const;
     bool isEditable() const;
-    // The text of the description line; empty when none.
-    TWideString getDescription() const;
+    bool isUnofficial();
+    bool isOfficialPart();
+    bool isUserModel() const;
+    bool hasOfficialTypeLine();
+    bool isSubpart();
+    bool isPrimitive();
+    bool isShortcut();
+    bool isConfiguration();
+    bool isMovedTo();
+    bool qualifiesForEmbedding(const TLDFile* target, bool userModels, bool unofficial, bool official);
+
+    // ---- Line queries (slice indices; -1 or null for not found) ----
+
+    int findMetaLine(int metaId, bool headerOnly) const;
+    int countMetaLines(int metaId, int& count, bool headerOnly) const;
+    int findFirstMeta(int metaId) const;
+    void findMetas(int from, int to, int metaId, TGrowArray<TLDLine*>& list, int max,
+                   bool includeInactive) const;
+    void findMetasInSteps(int fromStep, int toStep, int metaId, TGrowArray<TLDLine*>& list,
+                          bool includeInactive);
+    int countActiveMetasFrom(int metaId, int start) const;
+    int getIndexAmongLike(const TLDLine* line) const;
+    int getNthActiveLine(int n) const;
+    int getNthLineOfType(int lineType, int n) const;
+    int getNumberOf(const TLDLine* line) const;
+    int getNthNumbered(int n) const;
+    bool holdsShadowContent() const;
+    int getShadowLineCount() const;
+    TLDLine* getShadowLine(int i) const;
+    bool isInShadowContent(int index) const;
+
+    // ---- Line editing ----
+
+    // Appends the line at the end of a step (0 or out of range: the content
+    // end); -1 when the sub-file is not loaded.
+    int addLine(TLDLine* line, int step, bool changed);
+    // Inserts the line at an index, never in front of the FILE line.
+    int insLine(int index, TLDLine* line, bool changed);
+    // Append (position = step) or insert (position = index, advanced).
+    int addOrInsLine(int& position, TLDLine* line, bool append, bool changed);
+    // The index at which a line appended to the step goes.
+    int getStepInsertIndex(int step);
+    void resolveInsertStep(int& position, bool append, int& stepCounter);
+    void advanceInsertStep(const TLDLine* line, int& position, bool append, int& stepCounter);
+    // Places a line (or its copy) with the matrix and colour.
+    bool placeLine(TLDLine* line, const TMatrix* matrix, TLDrawColor* colour, int& position,
+                   bool append, int& stepCounter, TGrowArray<TLDLine*>& output, bool newOfSameKind,
+                   bool& colourKept, bool copy);
+    // Copies every accepted line of the list into this sub-file.
+    int insertCopies(TPlacedLineList& placed, int& position, bool append, int& stepCounter,
+                     TGrowArray<TLDLine*>& output, TLDLine** mainLine, bool keepAligned,
+                     bool checkFlag);
+    // A new type 1 line to the sub-file; null when the sub-file is not loaded.
+    TLDLine* addRef(TLDSubFile* referenced, const TMatrix* matrix, TLDrawColor* colour,
+                    int& position, bool append);
+    // A new STEP line at a step number or line index; null when refused.
+    TLDLine* addStepCore(int position, bool positionIsLineIndex);
+    // Gives the sub-file a "FILE" line named "main.ldr" when it has none.
+    bool ensureFileLine(bool quiet);
+    void moveLine(int from, int to);
+    // moveLine, refused across the shadow marker and for bad targets.
+    bool moveLineChecked(TLDLine* line, int to);
+    // Physical deletion (no undo).
+    void deleteLine(int index, bool notify);
+    void deleteLineObject(TLDLine* line, bool notify);
+    void deleteGroupDefLine(TLDLine* line);
+    void deleteListedLines(const TGrowArray<TLDLine*>& list, bool notify);
+    void deleteTrailingEmptyLines();
+    // Whether the line may be added to the sub-file; the reason goes to message.
+    bool canAddLine(TLDLine* line, bool insertMode, TWideString* message, bool checkFlag);
+    // First index behind the header block.
+    int getHeaderEnd();
+
+    // ---- Processing after load ----
+
+    // One pass over the lines that derives the sub-file's kind, render mode,
+    // BFC state, windings, inverted references, valid TEXMAP blocks, prefix
+    // flags, group numbering and content handler; lines that break a rule are
+    // ignored or removed with one message each. Line numbers in the messages
+    // count from the file start with fileRelativeLines, else from the sub-file.
+    void processLines(TLogFileSection* logSection, bool fileRelativeLines);
+    // Whether the edit manager should open a session for the sub-file after a
+    // load; consumeMark clears the mark of a gathered LDConfig file.
+    bool wantsOwnSession(bool consumeMark);
+    // The warning for a BFC statement met in BFC state 0, 1 or 3 (not certified).
+    static void reportIgnoredBfcToken(int bfcState, TLogFileSection* logSection);
+    // Clears the list and adds the active GROUP_DEF lines of the header (with
+    // topLevelOnly only the top level ones).
+    void collectGroupDefs(TGroupDefList& list, bool topLevelOnly);
+    // The header GROUP_DEF line that stands for the runtime group; null when none.
+    TLDLine* findGroupDefOf(const TItemGroup* group);
+
+    // ---- Names and change propagation ----
+
+    // Recomputes fileName, name, filePath, fullName and their sums from the file.
+    void updatePathDepsCore();
+    // Renames an MPD sub-file through its FILE line.
+    void setMPDSubModelFileName(const TWideString& newName);
+    // The one entry every change of the content goes through.
+    void contentChanged(bool notify, bool dropMesh);
+    // A MIRROR_INFO or HINTS meta of the sub-file changed: parts that consist
+    // of one reference to it inherit them, so it counts as a content change
+    // (not for parts themselves).
+    void metaInfoChanged();
+    // Releases the render data and asks for a new preparation (state 1).
+    void dropRenderData();
+    // A line was removed (state 5) or restored by setRemoved.
+    void onLineStateChanged(TLDLine* line, bool removed);
+    // Called by a "Name:" line whose text no longer follows the name.
+    void setSyncNameLine(bool flag);
+
+    // ---- Header: texts, property record, canonical order, descriptive texts ----
+
+    // Texts of the header lines; empty when the line is missing.
+    TWideString getDescription();
+    TWideString getNameLineText();
+    TWideString getAuthorName();
+    // The user name of the "Author:" line; without the line empty and an LDraw user.
+    TWideString getAuthorUser(bool& userIsLDraw);
+    TWideString getFileTypeText();
+    // The !LDRAW_ORG record; a record of type 0 without the line.
+    void getFileType(TLDFileTypeInfo& out);
+    TWideString getLicense();
+    TWideString getTheme();
+    // The !CATEGORY text; without one (and unless explicitOnly) the first word
+    // of the description behind its status prefix.
+    TWideString getCategory(bool explicitOnly);
+    TWideString getCmdLine();
+    // 0 without a BFC certify line, else its certify value.
+    int getBfcCertify();
+    // Appends the keywords of every active !KEYWORDS line of the user content:
+    // as written to current, in lower case to search; either may be null.
+    void getKeywords(TWideStringList* current, TWideStringList* search, bool clear);
+    // The !HELP lines of the header (active ones unless includeRemoved).
+    void getHelpLines(TGrowArray<TLDLine*>& list, bool includeRemoved);
+    // The texts of the active !HELP lines; the list is emptied first.
+    void getHelpTexts(TWideStringList& list);
+    // The !HISTORY lines of the header (active ones unless includeRemoved).
+    void getHistoryLines(TGrowArray<TLDLine*>& list, bool includeRemoved);
+    // Appends one entry per active !HISTORY line.
+    void getHistory(THistoryList& history);
+    // The active !KEYWORDS lines of the user content.
+    void getKeywordsLines(TGrowArray<TLDLine*>& list);
+    // Writes the record into the header lines, creating, changing and removing
+    // lines; posts the header change. False for no record, a sub-file still
+    // loading (unless initial) and always with initial (the constructor's call).
+    bool applyHeaderProps(const TSubFileHeaderProps* props, bool initial);
+    // The active empty lines of the leading header block.
+    void collectHeaderEmptyLines(TGrowArray<TLDLine*>& list);
+    // Moves the header lines into canonical order at the top, one empty line
+    // between groups; false when there is no header line.
+    bool reorderHeaderLines();
+    // The sub-file's name in lists, menus and log lines.
+    TWideString getListLabel(bool withMarks, bool withDescription);
+    // The hint text of the sub-file with its state.
+    void getStateText(const TLDSubFile* relativeTo, TWideString& out);
     // The mirror information that applies to the sub-file, as the referring
     // sub-file sees it: its own MIRROR_INFO meta, or the defaults; the record's
     // sub-file is this one.
     TMirrorInfo getMirrorInfo(TLDSubFile* referring);
-    // Appends the hint text of the sub-file: its description with its name as
-    // the other sub-file refers to it, and its state.
-    void getStateText(const TLDSubFile* relativeTo, TWideString& out) const;
-    // The position of the line among the active numbered lines (before the
-    // content handler's own line, when there is one); -1 when not among them.
-    int getNumberedIndex(const TLDLine* line) const;
-    // Frees the derived records (header information, bounding box).
-    void freeDerivedRecords();
-    // Rebuilds the header information from the active lines when it is stale.
-    void updateHeaderInfo();
-    // The end (exclusive sub-file index) of the user content: the content
-    // handler's own line when there is one, else the line count.
-    int userContentEnd() const;
-    // Whether the line at the sub-file index lies behind the file's shadow
-    // offset line (in merged shadow content).
-    bool isInShadowContent(int lineIndex) const;
-    // Whether the name follows the "Name:" line of the header.
-    void setNameTagSync(bool sync) { nameSync = sync; }
+    // Author, licence and history lines for exports; answers the list's count.
+    int getCreditText(TWideStringList& list, bool clear);
+    // Shows the help texts in the text view, captioned with the description.
+    void showHelp();
+    // After lines were moved here from another sub-file: a "Moved to" history
+    // line behind the last history line among them (counted in addedCount).
+    void addMovedToHistory(TGrowArray<TLDLine*>& lines, int& addedCount);
+    // Resolves again every unresolved reference line of the user content.
+    void resolveOpenRefs(TLogContext* log, bool includeRemoved);
+    // Appends every active line that stands for an object.
+    void collectObjectLines(TGrowArray<TLDLine*>& list);
+    // Whether a reference to the sub-file may be replaced by its lines.
+    bool isInlinable();
 
-    // Walks of the active lines for the lines that descend into the sub-file.
-    // Checks the references for cycles once; false when a cycle was cut.
+    // ---- Header meta line upkeep ----
+
+    // Writes the keywords into the first !KEYWORDS line (made when missing) and
+    // removes every further one; an empty list removes them all.
+    void setKeywords(const TWideStringList& keywords);
+    // The first active !KEYWORDS line of the content, made behind the header's
+    // !CATEGORY position when there is none; all (may be null) receives every one.
+    TLDLine* getKeywordsLine(TGrowArray<TLDLine*>* all);
+    // The !HELP lines carry the texts in order; surplus lines are removed.
+    void setHelpLines(const TWideStringList& texts);
+    // The !HISTORY lines carry the entries in order; surplus lines are removed.
+    void setHistory(const THistoryList& entries);
+    // An active empty line at the index, inserted when missing; true when inserted.
+    bool ensureEmptyLineAt(int index);
+    // count active empty lines from the index on; removeSurplus removes the
+    // ones directly behind them. True when anything was inserted or removed.
+    bool ensureEmptyLines(int index, int count, bool removeSurplus);
+    // An active empty last line, appended when missing; true when appended.
+    bool ensureTrailingEmptyLine();
+
+    // ---- Group metas of the header ----
+
+    // The GROUP_DEF line of the runtime group, made behind the other
+    // definitions (or at the header end) with the next free local id when missing.
+    TVNKGroupDefMetaLine* addGroupDefLine(TItemGroup* group);
+    // Adds (or removes) the membership of a non-line object, named as its
+    // GROUP_OBJ line names it, in the definition's group; a GROUP_OBJ line left
+    // without membership is deleted.
+    void updateGroupObjMeta(const TWideString& objectName, TVNKGroupDefMetaLine* definition, int itemNr, bool add);
+    // Deletes a GROUP_OBJ line that can no longer be resolved, with the
+    // definitions only it used.
+    void dropGroupObjMeta(TVNKGroupObjMetaLine* line);
+
+    // ---- Sub-file management ----
+
+    // A copy of the sub-file: into a new file, or as a new MPD sub-file of the
+    // same file; references to the k-th of detachList get newNames[k].
+    TLDSubFile* duplicate(bool toNewFile, bool initialise, const TGrowArray<TLDSubFile*>* detachList,
+                          const TWideStringList* newNames);
+    // Models, data and generated parts outside the library may be duplicated.
+    bool canDuplicate() const;
+    // Points every active line that refers to from at to; answers the count.
+    int retargetRefs(TLDSubFile* from, TLDSubFile* to);
+
+    // ---- Caches and render data ----
+
+    void releaseRenderMesh(bool full);
+    void releaseGLData();
+    void freeRenderData(bool lockGL);
+    void freeRenderDataForUpdate();
+    // Deletes snapInfo, mirrorInfoCache and hintsCache.
+    void freeCaches();
+
+    // ---- Geometry walks used by reference lines ----
+
     bool checkDependencies();
-    // Adds the extent of the active lines under the matrix to the box.
     bool calcBoundingBox(TBoundingBox& box, const TMatrix& posOri);
-    // Picks the active lines (pickItem); true when one was hit.
     bool pick(TPickRay& ray, TLDSubFileRenderHelper* helper);
-    // Picks the snap information of the active reference lines.
     bool pickRefs(TPickRay& ray, TLDSubFileRenderHelper* helper);
     bool hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper);
-    // Draws the snap information of the active snap metas and reference lines.
     bool renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour);
-    // Collects the snap information extent of the active snap metas and reference lines.
     bool collectSnapInfo(TBoundingBox& box, TLinePath* path, const TMatrix& posOri, bool exact);
 
+    // ---- Fields, in declaration order ----
+    int state;
+    TLDLine* fileLine = nullptr;      // FILE or !DATA line opening the MPD block
     TLDFile* file;
-    TWideString name;
-    int firstLine = 0;            // offset of the first line in the file's line array
-    int lineCount = 0;
-    int loadState = 0;            // sfLoadMissing for a missing file
-    int level = slModel;          // TLDSubFileLevel
-    int kind = 0;
-    int origin = 0;               // header kind from the file type line (3, 4 native parts)
-    int sessionEditLevel = slNoSession;  // set by the editing session that holds it
-    int headerChangeCount = 0;
-    int contentChangeCount = 0;
-    int contentLineIndex = -1;    // index of the content handler's own line
-    TContentHandler* contentHandler = nullptr;  // null for plain content
-    TLDSubFileHeaderInfo headerInfo;
-    TBoundingBox boundingBox;     // the sub-file's own box
-    bool headerChangeCounted = false;
-    bool isPart = false;
+    TWideString filePath;             // the file's folder + fileName
+    TWideString fullName;             // document-wide identity
+    int64_t filePathSum = 0;
+    int64_t fullNameSum = 0;
+    TWideString name;                 // MPD name, or the file's fileName
+    TWideString fileName;             // the file's fileName for the main sub-file only
+    bool hasOtherLines = false;
+    bool isPartLevel = false;
+    bool hasRedirectStatus = false;
+    bool hasBarPrefix = false;
+    bool isPhysicalColour = false;
     bool isData = false;
-    bool isRedirect = false;
-    bool nameSync = false;
-    bool renderDataValid = false;
-    bool depsUnchecked = true;
+    bool hasTildePrefix = false;
+    bool onlyReferences = false;
+    bool hasTexMap = false;
+    bool isNew;
+    bool dependenciesOk;
+    bool prepOk = false;
+    bool pickCacheDirty = true;
+    bool syncNameLine = false;
+    bool hasBufExchgRetrieve = false;
+    bool isLDConfig = false;
+    int firstLine = -1;
+    int lineCount = 0;
+    int renderMode;
+    int bfcStatus = bfcNone;
+    TContentHandler* contentHandler = nullptr;   // owned
+    TRenderData* renderData = nullptr;           // owned
+    TSnapInfoList* snapInfo = nullptr;           // owned
+    TLDMirrorInfoCache* mirrorInfoCache = nullptr;  // owned; rebuilt on demand
+    TLDHintsCache* hintsCache = nullptr;            // owned; rebuilt on demand
+    TBoundingBox boundingBox;
+    TBoundingBox* bounds = nullptr;              // not owned
+    TLDSubFileHeaderInfo headerInfo{this};
+    TEditManagerSession* session = nullptr;      // not owned
 };
 
-// The name by which the referring sub-file (or, for null, the library) refers
-// to the sub-file: a sub-model of the same multi-part document by its name,
-// anything else by its library name (its path relative to the library folder)
-// or, without one, its name.
-TWideString getRefNameOf(const TLDSubFile* subFile, const TLDSubFile* referring);
+// The first sub-file of the list with the name (ignoring case A-Z when asked).
+TLDSubFile* findSubFileInList(const TGrowArray<TLDSubFile*>& list, const TWideString& name, bool ignoreCase);
+// Keeps the file's own sub-files and the parts, templates, missing files and
+// data blocks of the list, in order.
+void dropForeignUserModels(TGrowArray<TLDSubFile*>& list, const TLDFile* file);
+
+// The name by which `from` (may be null) refers to the sub-file in a reference
+// line, always with "\" separators.
+TWideString getRefNameOf(const TLDSubFile* target, const TLDSubFile* from);

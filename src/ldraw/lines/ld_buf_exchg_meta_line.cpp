@@ -104,10 +104,10 @@ bool TLDBufExchgMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* messag
     // Buffers belong to model building instructions: parts, templates, data and
     // generated content have no use for them.
     const TLDFile* owner = target ? target->file : nullptr;
-    const bool allowed = target && owner && !target->isPart &&
-                         (owner->headerOnly || (target->origin != 3 && target->origin != 4)) &&
+    const bool allowed = target && owner && !target->isPartLevel &&
+                         (owner->headerOnly || (target->renderMode != rmSubPartMesh && target->renderMode != rmPartMesh)) &&
                          owner->locationKind != locationDefTemplate && owner->locationKind != locationUsrTemplate &&
-                         target->loadState != sfLoadMissing && !target->isData && !target->contentHandler;
+                         target->state != sfMissing && !target->isData && !target->contentHandler;
     if (!allowed && message) {
         *message = TWideString("Buffer exchange meta's aren\u2019t allowed in this kind of subfile.", true);
     }

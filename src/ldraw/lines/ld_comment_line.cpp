@@ -60,8 +60,7 @@ bool TLDCommentLine::isRemovableByCleanup() const
 {
     if (!subFile) return false;
     // The first comment of a header describes the file; the clean-up keeps it.
-    subFile->updateHeaderInfo();
-    return subFile->headerInfo.descriptionLine != this;
+    return subFile->headerInfo.get(hsDescription) != this;
 }
 
 bool TLDCommentLine::createPropertyPanel(TEditManagerSession* session)

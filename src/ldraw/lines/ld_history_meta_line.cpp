@@ -69,7 +69,7 @@ TLDLine* TLDHistoryMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile* 
     if (!editMan) return line;
     // Inside merged shadow content a history line documents the shadow library,
     // so it is signed with the shadow header's author.
-    const bool inShadow = file && subFile && file->shadowOffsetLine &&
+    const bool inShadow = file && subFile && file->shadowMarker &&
                           (lineIndex < 0 || subFile->isInShadowContent(lineIndex));
     if (inShadow) {
         line->userName = editMan->shadowHeaderCfg.author.isEmpty() ? editMan->defUser

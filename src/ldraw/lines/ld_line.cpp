@@ -79,7 +79,7 @@ bool TLDLine::canTransform(const TMirrorRequest& request) const
     const TLDSubFile* ref = getRefSubFile();
     if (!ref) return axisValid && request.mirrorOri;
     if (!axisValid || !(request.mirrorOri || request.mirrorPos || request.swapPart)) return false;
-    return request.allowNonParts || ref->isPart;
+    return request.allowNonParts || ref->isPartLevel;
 }
 
 void TLDLine::addPathPoints(TEditManagerSession*, TMutationList*) {}

@@ -22,11 +22,8 @@ void TLDLine::markChanged()
 {
     changeState = csChanged;
     if (file) file->markLineChanged(this);
-    // One burst of header edits counts once until the sub-file clears its flag.
-    if (lineType == ltMeta && subFile && !subFile->headerChangeCounted) {
-        subFile->headerChangeCount++;
-        subFile->headerChangeCounted = true;
-    }
+    // The sub-file's header lookup is rebuilt lazily after a meta line changed.
+    if (lineType == ltMeta && subFile) subFile->headerInfo.markDirty();
 }
 
 void TLDLine::markCorrected(bool notify)
@@ -69,7 +66,7 @@ void TLDLine::setRemoved(bool removed, bool notify, bool force)
     state = newState;
     if (!subFile || !changed) return;
     markChanged();
-    if (notify) subFile->lineRemovedChanged(this, removed);
+    if (notify) subFile->onLineStateChanged(this, removed);
 }
 
 // ---- position and identity ----
@@ -98,25 +95,24 @@ TLDLine* TLDLine::asMeta(int metaId)
 
 int TLDLine::getNumberedIndex() const
 {
-    return subFile ? subFile->getNumberedIndex(this) : -1;
+    return subFile ? subFile->getNumberOf(this) : -1;
 }
 
 bool TLDLine::isShadowContent() const
 {
-    const TLDLine* marker = file ? file->shadowOffsetLine : nullptr;
-    return marker && subFile && marker->subFile == subFile && marker->index < index;
+    return subFile && subFile->isInShadowContent(index);
 }
 
 bool TLDLine::isRefMissing() const
 {
     const TLDSubFile* ref = getRefSubFile();
-    return !ref || ref->loadState == sfLoadMissing;
+    return !ref || ref->state == sfMissing;
 }
 
 bool TLDLine::refersToModel(TLDSubFile*& out) const
 {
     out = getRefSubFile();
-    return out && !out->isPart && out->loadState != sfLoadMissing;
+    return out && !out->isPartLevel && out->state != sfMissing;
 }
 
 TContentHandler* TLDLine::getContentHandler() const
@@ -159,7 +155,7 @@ void TLDLine::setGroupMembership(TItemGroup* group, int itemNr, bool member)
         if (meta->groupCount() > 0) return;
         setGroupNxtMeta(nullptr);
         if (meta->subFile) {
-            meta->subFile->deleteLine(meta, false);
+            meta->subFile->deleteLineObject(meta, false);
         } else {
             delete meta;
         }
@@ -197,12 +193,12 @@ bool isHeaderOnlyFile(const TLDFile* file)
 
 bool isNativeHeader(const TLDSubFile* subFile)
 {
-    return subFile->origin == 3 || subFile->origin == 4;
+    return subFile->renderMode == rmSubPartMesh || subFile->renderMode == rmPartMesh;
 }
 
 bool isModel(const TLDSubFile* subFile)
 {
-    return subFile && !subFile->isPart && !subFile->isData && subFile->loadState != sfLoadMissing &&
+    return subFile && !subFile->isPartLevel && !subFile->isData && subFile->state != sfMissing &&
            !isTemplateFile(subFile->file) &&
            (isHeaderOnlyFile(subFile->file) || !isNativeHeader(subFile));
 }
@@ -216,13 +212,13 @@ bool TLDLine::checkModelsOnly(TLDSubFile* subFile, TWideString* message)
 
 bool TLDLine::checkPartsOnly(TLDSubFile* subFile, TWideString* message)
 {
-    return (subFile && subFile->isPart) ||
+    return (subFile && subFile->isPartLevel) ||
            refuse(message, "This kind of item is only allowed in parts.");
 }
 
 bool TLDLine::checkPartsAndModels(TLDSubFile* subFile, TWideString* message)
 {
-    return (subFile && subFile->isPart) || isModel(subFile) ||
+    return (subFile && subFile->isPartLevel) || isModel(subFile) ||
            refuse(message, "This kind of item is only allowed in parts and models.");
 }
 

@@ -257,7 +257,7 @@ void TLDRefLine::setRefByName(int newColourCode, const TMatrix& newPosOri, const
 int TLDRefLine::getRefIndex() const
 {
     if (!subFile) return -1;
-    const int end = subFile->userContentEnd();
+    const int end = subFile->getUserContentEnd(false);
     int position = 0;
     for (int i = 0; i < end; i++) {
         const TLDLine* line = subFile->getLine(i);
@@ -345,7 +345,7 @@ void TLDRefLine::rebuildBox()
         boxStale = false;
         return;
     }
-    const bool checked = !linked->depsUnchecked || linked->checkDependencies();
+    const bool checked = linked->dependenciesOk || linked->checkDependencies();
     box = linked->boundingBox;
     box.transform(posOri);
     boxStale = !checked;
@@ -416,7 +416,7 @@ int TLDRefLine::getHotKind() const { return 2; }
 bool TLDRefLine::refersToPart(TLDSubFile*& out) const
 {
     out = ref.subFile;
-    return out && (out->isPart || out->loadState == sfLoadMissing);
+    return out && (out->isPartLevel || out->state == sfMissing);
 }
 
 void TLDRefLine::getDescription(TWideString& out) const
@@ -433,7 +433,7 @@ bool TLDRefLine::isAllowedForPaste(const TCopyPasteOptions&, bool) const { retur
 
 bool TLDRefLine::isObject() const { return true; }
 
-bool TLDRefLine::becomesMainSelection() const { return ref.subFile && ref.subFile->isRedirect; }
+bool TLDRefLine::becomesMainSelection() const { return ref.subFile && ref.subFile->hasRedirectStatus; }
 
 bool TLDRefLine::isRef() const { return true; }
 

@@ -49,7 +49,7 @@ const char* TLDSimpleTextMetaLine::getValueStyle() const { return "LDrawHL_metaV
 void TLDSimpleTextMetaLine::setTextAndSync(const TWideString& value, bool removeWhenEmpty)
 {
     TLDTextMetaLine::setText(value, removeWhenEmpty, false);
-    if (subFile && subFile->nameSync && !(metaText == subFile->name)) subFile->setNameTagSync(false);
+    if (subFile && subFile->syncNameLine && !(metaText == subFile->name)) subFile->setSyncNameLine(false);
 }
 
 int TLDSimpleTextMetaLine::writtenKeywordId() const { return metaKeywordIdOf(metaId); }

@@ -53,12 +53,11 @@ bool TLDStepMetaLine::isStep() const { return true; }
 
 void TLDStepMetaLine::getDescription(TWideString& out) const
 {
-    if (!subFile || subFile->loadState == sfLoadMissing) {
+    if (!subFile || subFile->state == sfMissing) {
         out = TWideString(isRotStep() ? "Rotated building step meta." : "Building step meta.");
         return;
     }
-    subFile->updateHeaderInfo();
-    const int step = subFile->headerInfo.steps.getStepOfLine(index < 0 ? -1 : index);
+    const int step = subFile->headerInfo.getSteps().getStepOfLine(index < 0 ? -1 : index);
     out = TWideString(strFormat("Step meta indicating the end of building step %i.", step).c_str());
 }
 

@@ -21,10 +21,10 @@ void TLDSubFileRef::setName(const TWideString& newName, TLogContext* log, bool q
     name = newName;
     TLDSubFile* referring = owner->subFile;
     TWideString fileName;
-    if (referring && referring->file) fileName = referring->file->folder + referring->file->name;
+    if (referring && referring->file) fileName = referring->file->folder + referring->file->fileName;
     TWideString resolved;
     subFile = libMan ? libMan->getSubFile(name, fileName, referring, resolved) : nullptr;
-    if (subFile && subFile->loadState != sfLoadMissing && !(resolved == name)) {
+    if (subFile && subFile->state != sfMissing && !(resolved == name)) {
         owner->markCorrected(false);
         if (log && logAdmits(logLevelWarning)) {
             logMsg(log, logLevelWarning, "Reference mismatch detected, \"%s\" should be \"%s\".",

@@ -287,7 +287,7 @@ bool TLDTexMapMetaLine::canMirror() const { return takesTexture(); }
 
 bool TLDTexMapMetaLine::canMirror(const TLDSubFile* candidate) const
 {
-    return takesTexture() && candidate && candidate->loadState > 0 && candidate->isData;
+    return takesTexture() && candidate && candidate->state > sfLoading && candidate->isData;
 }
 
 void TLDTexMapMetaLine::setRefNameQuiet(const TWideString& name)
@@ -327,8 +327,9 @@ void TLDTexMapMetaLine::resolveTexture() const
     resolvePending = false;
     texSubFile = nullptr;
     texFile = TWideString();
-    if (file && file->multiPart) {
-        if (TLDSubFile* found = file->findSubFile(props.textureName)) {
+    if (file && file->isMPD) {
+        TWideString name = props.textureName;  // findSubFile may rewrite the spelling
+        if (TLDSubFile* found = file->findSubFile(name)) {
             if (found->isData) {
                 texSubFile = found;
             } else if (logAdmits(logLevelError)) {

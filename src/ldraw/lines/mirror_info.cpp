@@ -108,7 +108,6 @@ TLDSubFile* TMirrorInfo::findCounterPart(TLDSubFile* referring) const
 TLDSubFile* TMirrorInfo::findCounterPartByDescription() const
 {
     if (!subFile || !libMan) return nullptr;
-    subFile->updateHeaderInfo();
     TWideString description = subFile->getDescription();
     if (description.isEmpty()) return nullptr;
     description.setCase(-1);

@@ -1,6 +1,8 @@
 #include "ldraw/lines/vnk_meta_factory.h"
 
+#include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_nxt_meta_line.h"
+#include "edit/vnk_group_obj_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
 #include "ldraw/lines/vnk_generated_meta_line.h"
@@ -24,7 +26,9 @@ TLDLine* createKnown(TLDFile* f, TLDSubFile* sf, const TWideString& t, int keywo
     case kwMarker: return new TVNKMarkerMetaLine(f, t, sf);
     case kwMirrorInfo: return new TVNKMirrorInfoMetaLine(f, t, sf);
     case kwHints: return new TVNKHintsMetaLine(f, t, sf);
+    case kwGroupDef: return new TVNKGroupDefMetaLine(f, t, sf);
     case kwGroupNxt: return new TVNKGroupNxtMetaLine(f, t, sf);
+    case kwGroupObj: return new TVNKGroupObjMetaLine(f, t, sf);
     default: return nullptr;
     }
 }

@@ -22,7 +22,7 @@ int TVNKScriptMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext*, boo
         return 0;
     }
     list.strIO(true, "source", source, TWideString());
-    const TWideString folder = file ? extractFileDir(file->folder + file->name, true) : TWideString();
+    const TWideString folder = file ? extractFileDir(file->folder + file->fileName, true) : TWideString();
     if (!folder.isEmpty()) source.makeAbsPath(folder);
     return 0;
 }
@@ -37,8 +37,8 @@ void TVNKScriptMetaLine::getDescription(TWideString& out) const { out = TWideStr
 
 TWideString TVNKScriptMetaLine::getSourceText() const
 {
-    if (!file || file->name.isEmpty()) return source;
-    const TWideString fullPath = file->folder + file->name;
+    if (!file || file->fileName.isEmpty()) return source;
+    const TWideString fullPath = file->folder + file->fileName;
     const TWideString relative = makeRelPath(source, fullPath);
     // Reading climbs at most to the top folder of the model's path, so a
     // source that shares no folder with it would not read back from its

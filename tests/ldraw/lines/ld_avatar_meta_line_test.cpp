@@ -152,7 +152,7 @@ TEST_F(AvatarMetaTest, SetPropsTakesTheRecordOrRefusesALineBreak)
     props.orientation.set(0, 0, 0, 0, 0, 1, 0, 1, 0, -1, 0, 0);
     EXPECT_TRUE(line->setProps(props));
     EXPECT_EQ(line->changeState, csChanged);
-    EXPECT_TRUE(doc.file.edited);
+    EXPECT_TRUE(doc.file.needsSave);
     TWideString saved;
     line->getSaveText(saved);
     EXPECT_EQ(utf8(saved), "0 !AVATAR CATEGORY \"Heads\" DESCRIPTION \"Smile\" PART 0 0 1 0 1 0 -1 0 0 \"3626 p01.dat\"");

@@ -205,10 +205,10 @@ TEST_F(BFCMetaTest, OnlyAllowedInParts)
     TTestDocument doc;
     TLDBFCMetaLine line(nullptr, TWideString(), nullptr, miBfcCertify);
     TWideString message;
-    doc.subFile->isPart = false;
+    doc.subFile->isPartLevel = false;
     EXPECT_FALSE(line.checkAllowedIn(doc.subFile, &message));
     EXPECT_EQ(utf8(message), "This kind of item is only allowed in parts.");
-    doc.subFile->isPart = true;
+    doc.subFile->isPartLevel = true;
     EXPECT_TRUE(line.checkAllowedIn(doc.subFile, nullptr));
 }
 

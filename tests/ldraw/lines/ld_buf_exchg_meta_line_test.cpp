@@ -116,16 +116,16 @@ TEST_F(BufExchgMetaTest, AllowedOnlyInPlainModels)
     };
     const Case cases[] = {
         {"model", [](TTestDocument&) {}, true},
-        {"part", [](TTestDocument& d) { d.subFile->isPart = true; }, false},
-        {"primitive origin", [](TTestDocument& d) { d.subFile->origin = 3; }, false},
-        {"part origin", [](TTestDocument& d) { d.subFile->origin = 4; }, false},
+        {"part", [](TTestDocument& d) { d.subFile->isPartLevel = true; }, false},
+        {"primitive origin", [](TTestDocument& d) { d.subFile->renderMode = rmSubPartMesh; }, false},
+        {"part origin", [](TTestDocument& d) { d.subFile->renderMode = rmPartMesh; }, false},
         {"part origin in a header-only file", [](TTestDocument& d) {
-             d.subFile->origin = 4;
+             d.subFile->renderMode = rmPartMesh;
              d.file.headerOnly = true;
          }, true},
         {"default template", [](TTestDocument& d) { d.file.locationKind = 6; }, false},
         {"user template", [](TTestDocument& d) { d.file.locationKind = 7; }, false},
-        {"missing", [](TTestDocument& d) { d.subFile->loadState = sfLoadMissing; }, false},
+        {"missing", [](TTestDocument& d) { d.subFile->state = sfMissing; }, false},
         {"data", [](TTestDocument& d) { d.subFile->isData = true; }, false},
         {"generated", [](TTestDocument& d) {
              static TContentHandler handler(nullptr);

@@ -238,7 +238,7 @@ TEST_F(ColourMetaTest, SetColourDefTakesTheRecordOrRefusesIt)
     def.materialText = TWideString("GLITTER SIZE 1");
     EXPECT_TRUE(line->setColourDef(def));
     EXPECT_EQ(line->changeState, csChanged);
-    EXPECT_TRUE(doc.file.edited);
+    EXPECT_TRUE(doc.file.needsSave);
     TLDrawColourDef got;
     line->getColourDef(got);
     EXPECT_EQ(utf8(got.name), "New_Red");

@@ -83,7 +83,7 @@ TEST_F(CommentLineTest, DescriptionLineIsNotRemovableByCleanup)
     first->parseText(rest, false, nullptr);
     rest = TWideString("// note");
     second->parseText(rest, false, nullptr);
-    ASSERT_TRUE(doc.subFile->headerInfo.stale);   // brought up to date by the question
+    ASSERT_TRUE(doc.subFile->headerInfo.dirty);   // brought up to date by the question
     EXPECT_FALSE(first->isRemovableByCleanup());
     EXPECT_TRUE(second->isRemovableByCleanup());
 }

@@ -22,6 +22,7 @@
 #include "ldraw/lines/ld_triangle_line.h"
 #include "render/geom_primitive.h"
 #include "render/gl_text_block.h"
+#include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "support/test_data.h"
 
@@ -43,11 +44,7 @@ public:
 // A part sub-file (8 decimals for files) and an enabled logger.
 class GeoLineTest : public LoggedSuiteTest {
 protected:
-    GeoLineTest()
-    {
-        part.level = slPart;
-        part.isPart = true;
-    }
+    GeoLineTest() { part.isPartLevel = true; }
 
     static TLDGeoLine* makeLine(int ldrawType, TLDFile* file, TLDSubFile* subFile)
     {
@@ -86,8 +83,8 @@ protected:
         return log.entries[0].text;
     }
 
-    TLDFile file;
-    TLDSubFile part{&file, TWideString("part.dat")};
+    linetest::TTestFile file{"part.dat"};
+    TLDSubFile& part = *file.subFiles[0];
 };
 
 void expectPoints(const TLDGeoLine& line, const std::vector<TVec3f>& expected)
@@ -183,13 +180,11 @@ TEST_F(GeoLineTest, NumbersUseTheDecimalCountOfTheTarget)
 {
     auto line = read(2, "16 0.123456789 -1.000000001 2 0 0 0");
     EXPECT_EQ(written(*line, true), "2 16 0.12345679 -1 2 0 0 0");
-    part.level = slModel;
-    part.isPart = false;
+    part.isPartLevel = false;
     EXPECT_EQ(written(*line, true), "2 16 0.123457 -1 2 0 0 0");
     EXPECT_EQ(written(*line, false), "2 16 0.12345679 -1 2 0 0 0");
     // The float's shortest text is what gets rounded: 1.64 stays 1.64.
-    part.level = slPart;
-    part.isPart = true;
+    part.isPartLevel = true;
     auto tiny = read(2, "16 1.64 -153.28 0.006987898 3.55271e-015 -0.000000001 0");
     EXPECT_EQ(written(*tiny, true), "2 16 1.64 -153.28 0.0069879 0 0 0");
     // A line without a sub-file writes 8 decimals.
@@ -392,12 +387,12 @@ TEST_F(GeoLineTest, EditingDropsTheParseRepairs)
 {
     auto split = read(4, "16 0 0 0 1 0 0 1 1 0 0 1 1");
     auto* quad = static_cast<TLDQuadLine*>(split.get());
-    const int before = part.contentChangeCount;
+    part.pickCacheDirty = false;
     const TVec3f square[4] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
     quad->setColourAndPoints(4, square);
     EXPECT_EQ(quad->changeState, csChanged);
     EXPECT_EQ(quad->fixKind, qfFlat);
-    EXPECT_EQ(part.contentChangeCount, before + 1);
+    EXPECT_TRUE(part.pickCacheDirty);   // the part's content changed
     TWideString saved;
     quad->getLineText(saved, true, false);
     EXPECT_EQ(saved.toUTF8(), "4 4 0 0 0 2 0 0 2 2 0 0 2 0");
@@ -411,8 +406,8 @@ TEST_F(GeoLineTest, EditingDropsTheParseRepairs)
 
 TEST_F(GeoLineTest, CopiesKeepWhatTheLineIs)
 {
-    TLDFile otherFile;
-    TLDSubFile otherPart(&otherFile, TWideString("other.dat"));
+    linetest::TTestFile otherFile{"other.dat"};
+    TLDSubFile& otherPart = *otherFile.subFiles[0];
     auto split = read(4, "16 0 0 0 1 0 0 1 1 0 0 1 1");
     split->texMapGeo = 1;
     std::unique_ptr<TLDLine> copy(split->duplicate(nullptr, nullptr, &otherFile, &otherPart));
@@ -520,7 +515,7 @@ TEST_F(GeoLineTest, ClassAnswers)
 
         TWideString message;
         EXPECT_TRUE(line->checkAllowedIn(&part, &message));
-        TLDSubFile model(&file, TWideString("model.ldr"));
+        TLDSubFile model(&file, false, sfReady, skModel, rmRefs, nullptr);
         EXPECT_FALSE(line->checkAllowedIn(&model, &message));
         EXPECT_EQ(message.toUTF8(), "This kind of item is only allowed in parts.");
     }

@@ -100,15 +100,15 @@ TEST_F(HistoryMetaTest, DefaultTextsByKind)
 {
     TTestDocument doc;
     doc.subFile->name = TWideString("parts/3001.dat");
-    doc.file.libName = TWideString("parts/3001.dat");
+    doc.file.libName = TWideString("parts\\3001.dat");
     const struct {
         int kind;
         const char* remark;
     } cases[] = {
         {0, "New history."},
         {ikHistoryComment, "New history."},
-        {ikHistoryInitialOfficial, "Initial info for parts/3001.dat"},
-        {ikHistoryInitialUnofficial, "Initial info for parts/3001.dat {unofficial}"},
+        {ikHistoryInitialOfficial, "Initial info for parts\\3001.dat"},
+        {ikHistoryInitialUnofficial, "Initial info for parts\\3001.dat {unofficial}"},
         {ikHistoryMadeOfficial, "Made official"},
     };
     for (const auto& c : cases) {
@@ -136,7 +136,7 @@ TEST_F(HistoryMetaTest, NewLinesSignedByTheRightUser)
     EXPECT_EQ(written(*plain), "0 !HISTORY " + today() + " [jdoe] New history.");
 
     auto* offset = doc.add(new TLDShadowOffsetMetaLine(&doc.file, TWideString(), doc.subFile));
-    doc.file.shadowOffsetLine = offset;
+    doc.file.shadowMarker = offset;
     std::unique_ptr<TLDLine> beforeShadow(prototype.createNew(ikHistoryComment, &doc.file, doc.subFile, 1));
     EXPECT_EQ(written(*beforeShadow), "0 !HISTORY " + today() + " [jdoe] New history.");
     std::unique_ptr<TLDLine> inShadow(prototype.createNew(ikHistoryMadeOfficial, &doc.file, doc.subFile, 2));

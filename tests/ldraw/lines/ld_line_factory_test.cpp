@@ -2,7 +2,9 @@
 // default lines by item kind.
 #include <gtest/gtest.h>
 
+#include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_nxt_meta_line.h"
+#include "edit/vnk_group_obj_meta_line.h"
 #include "ldraw/lines/l_simple_meta_line.h"
 #include "ldraw/lines/ld_author_meta_line.h"
 #include "ldraw/lines/ld_avatar_meta_line.h"
@@ -144,6 +146,8 @@ const FactoryCase factoryCases[] = {
     // own metas: the known keyword is consumed; own metas whose classes this
     // version lacks, and unknown words, are kept from the keyword on
     {"0 !VORNIK GROUP_NXT [ids=1]", CLS(TVNKGroupNxtMetaLine), ltMeta, miGroupNxt, "[ids=1]", false},
+    {"0 !VORNIK GROUP_DEF [LID=1]", CLS(TVNKGroupDefMetaLine), ltMeta, miGroupDef, "[LID=1]", false},
+    {"0 !VORNIK GROUP_OBJ [ids=1]", CLS(TVNKGroupObjMetaLine), ltMeta, miGroupObj, "[ids=1]", false},
     {"0 !vornik group_nxt", CLS(TVNKGroupNxtMetaLine), ltMeta, miGroupNxt, "", false},
     {"0 !VORNIK SNAP_CYL [gender=M]", CLS(TVNKUnknownMetaLine), ltMeta, miVornikUnknown, "SNAP_CYL [gender=M]",
      false},

@@ -26,29 +26,33 @@ TEST(LDLineOps, MarkCorrectedAndChanged)
         line->changeState = c.before;
         line->markCorrected(true);
         EXPECT_EQ(line->changeState, c.after);
-        EXPECT_EQ(doc.file.changed, c.before == csClean);
-        EXPECT_FALSE(doc.file.edited);
+        EXPECT_EQ(doc.file.mainChanged, c.before == csClean);
+        EXPECT_FALSE(doc.file.needsSave);
     }
 
     TTestDocument doc;
     TLDLine* meta = doc.addMeta();
     TLDLine* other = doc.addMeta();
     meta->markCorrected(false);
-    EXPECT_FALSE(doc.file.changed);   // corrected without telling the file
+    EXPECT_FALSE(doc.file.mainChanged);   // corrected without telling the file
+    TLDSubFileHeaderInfo& header = doc.subFile->headerInfo;
+    header.update();
+    const int stamp = header.changeStamp;
     meta->markChanged();
     other->markChanged();
     EXPECT_EQ(meta->changeState, csChanged);
-    EXPECT_TRUE(doc.file.changed);
-    EXPECT_TRUE(doc.file.edited);
-    EXPECT_EQ(doc.subFile->headerChangeCount, 1);   // one burst counts once
-    doc.subFile->headerChangeCounted = false;
+    EXPECT_TRUE(doc.file.mainChanged);
+    EXPECT_TRUE(doc.file.needsSave);
+    EXPECT_TRUE(header.dirty);
+    EXPECT_EQ(header.changeStamp, stamp + 1);   // one burst counts once
+    header.update();
     meta->markChanged();
-    EXPECT_EQ(doc.subFile->headerChangeCount, 2);
+    EXPECT_EQ(header.changeStamp, stamp + 2);
 
     auto* placed = doc.add(new TTestPlacedLine(&doc.file, doc.subFile));
-    doc.subFile->headerChangeCounted = false;
+    header.update();
     placed->markChanged();
-    EXPECT_EQ(doc.subFile->headerChangeCount, 2);   // not a meta line
+    EXPECT_FALSE(header.dirty);   // not a meta line
 }
 
 TEST(LDLineOps, ParseTextResetsAndClearsAfterEdit)
@@ -90,10 +94,11 @@ TEST(LDLineOps, SetRemoved)
         TTestDocument doc;
         TLDLine* line = doc.addMeta();
         line->state = c.state;
+        doc.subFile->pickCacheDirty = false;
         line->setRemoved(c.removed, true, c.force);
         EXPECT_EQ(line->state, c.expected) << c.state << c.removed << c.force;
         EXPECT_EQ(line->changeState == csChanged, c.marked) << c.state << c.removed << c.force;
-        EXPECT_EQ(doc.subFile->contentChangeCount > 0, c.marked);
+        EXPECT_EQ(doc.subFile->pickCacheDirty, c.marked);   // the content change went through
     }
     TTestMetaLine loose(nullptr, TWideString("0 x"), nullptr);
     loose.state = lsActive;
@@ -117,28 +122,26 @@ TEST(LDLineOps, PositionAndIdentity)
     EXPECT_EQ(b->getNumberedIndex(), 0);
     EXPECT_EQ(a->getNumberedIndex(), -1);
 
-    TContentHandler handler(second);
-    second->contentHandler = &handler;
-    second->contentLineIndex = 1;
+    auto* handler = new TContentHandler(second);   // owned by the sub-file
+    second->contentHandler = handler;
+    handler->setGeneratedLine(b);
     EXPECT_EQ(b->getNumberedIndex(), -1);   // at or after the handler's own line
 
     EXPECT_FALSE(b->isShadowContent());
-    doc.file.shadowOffsetLine = a;
+    doc.file.shadowMarker = a;
     EXPECT_TRUE(b->isShadowContent());
     EXPECT_FALSE(a->isShadowContent());
     b->markChanged();
     EXPECT_TRUE(doc.file.shadowChanged);
-    EXPECT_FALSE(doc.file.changed);
-    EXPECT_EQ(b->getContentHandler(), &handler);
+    EXPECT_FALSE(doc.file.mainChanged);
+    EXPECT_EQ(b->getContentHandler(), handler);
 }
 
 TEST(LDLineOps, ReferenceQueries)
 {
-    TLDSubFile part(nullptr, TWideString("p.dat"));
-    part.isPart = true;
-    TLDSubFile model(nullptr, TWideString("m.ldr"));
-    TLDSubFile missing(nullptr, TWideString("x.ldr"));
-    missing.loadState = sfLoadMissing;
+    TLDSubFile part(nullptr, false, sfReady, skPart, rmRefs, nullptr);
+    TLDSubFile model(nullptr, false, sfReady, skModel, rmRefs, nullptr);
+    TLDSubFile missing(nullptr, false, sfMissing, skUnknown, rmUnknown, nullptr);
     TTestPlacedLine line(nullptr, nullptr);
     TLDSubFile* out = nullptr;
     EXPECT_TRUE(line.isRefMissing());
@@ -224,18 +227,18 @@ TEST(LDLineOps, AllowedInChecks)
 {
     enum Check { models, parts, partsAndModels, native };
     struct Case {
-        bool isPart;
+        bool isPartLevel;
         bool isData;
-        int loadState;
+        int state;
         int location;
         bool headerOnly;
-        int origin;
+        int renderMode;
         bool expected[4];
     } cases[] = {
         {false, false, 0, 0, false, 2, {true, false, true, false}},
         {true, false, 0, 0, false, 4, {false, true, true, true}},
         {false, true, 0, 0, false, 2, {false, false, false, false}},
-        {false, false, sfLoadMissing, 0, false, 2, {false, false, false, false}},
+        {false, false, sfMissing, 0, false, 2, {false, false, false, false}},
         {false, false, 0, 6, false, 2, {false, false, false, false}},
         {false, false, 0, 7, false, 2, {false, false, false, false}},
         {false, false, 0, 0, false, 3, {false, false, false, true}},
@@ -246,12 +249,13 @@ TEST(LDLineOps, AllowedInChecks)
                               "This kind of item is only allowed in parts and models.",
                               "This kind of item is only allowed in native parts."};
     for (const Case& c : cases) {
-        TLDFile file;
-        TLDSubFile* subFile = file.addSubFile(TWideString("s"));
-        subFile->isPart = c.isPart;
+        TTestDocument doc;
+        TLDFile& file = doc.file;
+        TLDSubFile* subFile = doc.subFile;
+        subFile->isPartLevel = c.isPartLevel;
         subFile->isData = c.isData;
-        subFile->loadState = c.loadState;
-        subFile->origin = c.origin;
+        subFile->state = c.state;
+        subFile->renderMode = c.renderMode;
         file.locationKind = c.location;
         file.headerOnly = c.headerOnly;
         bool (*checks[])(TLDSubFile*, TWideString*) = {TLDLine::checkModelsOnly, TLDLine::checkPartsOnly,
@@ -259,7 +263,7 @@ TEST(LDLineOps, AllowedInChecks)
                                                         TLDLine::checkNativePartsOnly};
         for (int i = 0; i < 4; i++) {
             TWideString message;
-            EXPECT_EQ(checks[i](subFile, &message), c.expected[i]) << i << " origin " << c.origin;
+            EXPECT_EQ(checks[i](subFile, &message), c.expected[i]) << i << " render mode " << c.renderMode;
             EXPECT_EQ(message, c.expected[i] ? TWideString() : TWideString(messages[i]));
             EXPECT_EQ(checks[i](subFile, nullptr), c.expected[i]);
         }
@@ -290,7 +294,7 @@ TEST(LDLineOps, TrackedPlacementWithoutContentHandler)
 TEST(LDLineOps, TrackedPlacementWithContentHandlerUsesTolerance)
 {
     TTestDocument doc;
-    TContentHandler handler(doc.subFile);
+    auto& handler = *new TContentHandler(doc.subFile);   // owned by the sub-file
     doc.subFile->contentHandler = &handler;
     auto* line = doc.add(new TTestPlacedLine(&doc.file, doc.subFile));
     TMatrix nearly;
@@ -320,7 +324,7 @@ TEST(LDLineOps, TrackedPlacementWithContentHandlerUsesTolerance)
 TEST(LDLineOps, TrackedColour)
 {
     TTestDocument doc;
-    TContentHandler handler(doc.subFile);
+    auto& handler = *new TContentHandler(doc.subFile);   // owned by the sub-file
     doc.subFile->contentHandler = &handler;
     auto* line = doc.add(new TTestPlacedLine(&doc.file, doc.subFile));
     TLDrawColor* red = reinterpret_cast<TLDrawColor*>(0x10);

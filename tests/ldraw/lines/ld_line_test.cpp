@@ -2,6 +2,8 @@
 // interface, text production and the default source row.
 #include <gtest/gtest.h>
 
+#include "flex/path.h"
+#include "flex/spring.h"
 #include "ldraw/lines/ld_mirror_request.h"
 #include "library/copy_paste_options.h"
 #include "line_test_doubles.h"
@@ -39,19 +41,24 @@ TEST(LDLine, ConstructionWithAndWithoutSubFile)
 TEST(LDLine, DecimalCountFollowsSubFileLevel)
 {
     struct Case {
-        int level;
-        bool isPart;
+        const char* name;
+        bool isData;
+        bool isPartLevel;
+        int handlerKind;   // skPath or skSpring for a generated part, else 0
         int forFile;
     } cases[] = {
-        {slModel, false, 6}, {slModel, true, 6}, {slPart, false, 8}, {slGenerated, false, 8},
-        {slGeneratedAlt, false, 8}, {slData, true, 8}, {slData, false, 6},
+        {"model", false, false, 0, 6}, {"part", false, true, 0, 8}, {"path", false, false, skPath, 8},
+        {"spring", false, false, skSpring, 8}, {"part-level data", true, true, 0, 8},
+        {"model-level data", true, false, 0, 6},
     };
     for (const Case& c : cases) {
         TTestDocument doc;
-        doc.subFile->level = c.level;
-        doc.subFile->isPart = c.isPart;
+        doc.subFile->isData = c.isData;
+        doc.subFile->isPartLevel = c.isPartLevel;
+        if (c.handlerKind == skPath) doc.subFile->contentHandler = new TPath(doc.subFile);
+        if (c.handlerKind == skSpring) doc.subFile->contentHandler = new TSpring(doc.subFile);
         TLDLine* line = doc.addMeta();
-        EXPECT_EQ(line->getDecimalCount(true), c.forFile) << c.level << " " << c.isPart;
+        EXPECT_EQ(line->getDecimalCount(true), c.forFile) << c.name;
         EXPECT_EQ(line->getDecimalCount(false), 8);
     }
 }
@@ -97,9 +104,8 @@ TEST(LDLine, BaseAnswersForwardToTheirTargets)
 
 TEST(LDLine, CanTransform)
 {
-    TLDSubFile part(nullptr, TWideString("p.dat"));
-    part.isPart = true;
-    TLDSubFile model(nullptr, TWideString("m.ldr"));
+    TLDSubFile part(nullptr, false, sfReady, skPart, rmRefs, nullptr);
+    TLDSubFile model(nullptr, false, sfReady, skModel, rmRefs, nullptr);
     struct Case {
         bool hasPosOri;
         TLDSubFile* ref;
@@ -224,8 +230,8 @@ TEST(LDLine, ClearTextMakesTheLineWrittenFromFields)
     EXPECT_TRUE(line->text.isEmpty());
     EXPECT_EQ(line->state, lsActive);
     EXPECT_EQ(line->changeState, csChanged);
-    EXPECT_TRUE(doc.file.changed);
-    EXPECT_TRUE(doc.file.edited);
+    EXPECT_TRUE(doc.file.mainChanged);
+    EXPECT_TRUE(doc.file.needsSave);
     TWideString out;
     line->getLineText(out, true, false);
     EXPECT_EQ(out, TWideString("0 written"));

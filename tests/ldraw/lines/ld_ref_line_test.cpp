@@ -43,7 +43,7 @@ public:
 
 class RefLineTest : public LoggedSuiteTest {
 protected:
-    RefLineTest() { doc.subFile->level = slPart; doc.subFile->isPart = true; }
+    RefLineTest() { doc.subFile->isPartLevel = true; }
 
     // Reads "1 <rest>" as loading does.
     std::unique_ptr<TLDRefLine> read(const std::string& rest, TLDSubFile* subFile = nullptr)
@@ -173,14 +173,14 @@ TEST_F(RefLineTest, WrittenTextReadsBackToTheSameLine)
 
 // A library part with one boxed line, a model that places it.
 struct TPlacedPart {
-    TLDFile partFile;
+    TTestFile partFile{"3001.dat"};
     TLDSubFile* part;
     TTestPlacedLine* leaf;
     TPlacedPart()
     {
         partFile.libName = TWideString("parts\\3001.dat");
-        part = partFile.addSubFile(TWideString("3001.dat"));
-        part->isPart = true;
+        part = partFile.subFiles[0];
+        part->isPartLevel = true;
         leaf = new TTestPlacedLine(&partFile, part);
         leaf->hasBox = true;
         leaf->box.addPoint({0, 0, 0});
@@ -203,7 +203,7 @@ TEST_F(RefLineTest, QueriesDescendUnderThePlacement)
     ASSERT_NE(box, nullptr);
     EXPECT_DOUBLE_EQ(box->min.x, 10);
     EXPECT_DOUBLE_EQ(box->max.x, 11);
-    EXPECT_FALSE(lib.part->depsUnchecked);
+    EXPECT_TRUE(lib.part->dependenciesOk);
 
     TMatrix moved;
     moved.set(20, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1);
@@ -235,9 +235,9 @@ TEST_F(RefLineTest, QueriesDescendUnderThePlacement)
     TLDSubFile* referenced = nullptr;
     EXPECT_TRUE(line->refersToPart(referenced));
     EXPECT_EQ(referenced, lib.part);
-    lib.part->isPart = false;
+    lib.part->isPartLevel = false;
     EXPECT_FALSE(line->refersToPart(referenced));
-    lib.part->loadState = sfLoadMissing;
+    lib.part->state = sfMissing;
     EXPECT_TRUE(line->refersToPart(referenced));
 
     // Unlinked: nothing to descend into.
@@ -254,19 +254,18 @@ TEST_F(RefLineTest, QueriesDescendUnderThePlacement)
 
 TEST_F(RefLineTest, NameFollowsRenamesOfTheLinkedSubFile)
 {
-    TLDFile mpd;
-    mpd.multiPart = true;
-    mpd.name = TWideString("house.mpd");
-    TLDSubFile* main = mpd.addSubFile(TWideString("main.ldr"));
+    TTestFile mpd("house.mpd");
+    mpd.isMPD = true;
+    TLDSubFile* main = mpd.mainNamed("main.ldr");
     auto* line = new TLDRefLine(&mpd, TWideString(), nullptr);
     mpd.appendLine(line);
-    TLDSubFile* wall = mpd.addSubFile(TWideString("wall.ldr"));
+    TLDSubFile* wall = mpd.addBlock("wall.ldr");
     line->ref.setSubFile(wall, true);
     EXPECT_EQ(line->getRefName().toUTF8(), "wall.ldr");
     EXPECT_EQ(line->subFile, main);
 
     line->changeState = csClean;
-    wall->name = TWideString("wall2.ldr");
+    wall->setMPDSubModelFileName(TWideString("wall2.ldr"));
     TLDEvent other(hubChannelSubFileRenamed, &mpd, main);
     line->handleNotification(&other);
     EXPECT_EQ(line->getRefName().toUTF8(), "wall.ldr");   // not the linked sub-file
@@ -276,13 +275,13 @@ TEST_F(RefLineTest, NameFollowsRenamesOfTheLinkedSubFile)
     EXPECT_EQ(line->changeState, csChanged);
 
     // A file rename names the file only.
-    wall->name = TWideString("wall3.ldr");
+    wall->setMPDSubModelFileName(TWideString("wall3.ldr"));
     TLDEvent fileRenamed(hubChannelFileRenamed, &mpd, nullptr);
     line->handleNotification(&fileRenamed);
     EXPECT_EQ(line->getRefName().toUTF8(), "wall3.ldr");
 
     // The writer uses the current name of the linked sub-file.
-    wall->name = TWideString("wall4.ldr");
+    wall->setMPDSubModelFileName(TWideString("wall4.ldr"));
     EXPECT_EQ(written(*line, false), "1 16 0 0 0 1 0 0 0 1 0 0 0 1 wall4.ldr");
 
     // Text edited in place names another file: the old link is dropped until
@@ -310,17 +309,16 @@ protected:
     RefNameTest()
     {
         libMan = &manager;
-        mpd.multiPart = true;
-        mpd.name = TWideString("house.mpd");
-        main = mpd.addSubFile(TWideString("main.ldr"));
+        mpd.isMPD = true;
+        main = mpd.mainNamed("main.ldr");
         line = new TLDRefLine(&mpd, TWideString(), nullptr);
         mpd.appendLine(line);
-        wall = mpd.addSubFile(TWideString("Wall.ldr"));
+        wall = mpd.addBlock("Wall.ldr");
     }
     ~RefNameTest() override { libMan = nullptr; }
 
     TLDLibraryManager manager;
-    TLDFile mpd;
+    TTestFile mpd{"house.mpd"};
     TLDSubFile* main;
     TLDSubFile* wall;
     TLDRefLine* line;
@@ -329,18 +327,18 @@ protected:
 TEST_F(RefNameTest, LoadingResolvesQuietlyAndCorrectsTheSpelling)
 {
     line->getRefNameText(TWideString("wall.ldr"));
-    const int changes = main->contentChangeCount;
+    const int changes = manager.changeCount;
     line->setRefName(&log);
     EXPECT_EQ(line->getRefSubFile(), wall);
     EXPECT_EQ(line->getRefName().toUTF8(), "Wall.ldr");
     EXPECT_EQ(line->changeState, csCorrected);
-    EXPECT_EQ(main->contentChangeCount, changes);
+    EXPECT_EQ(manager.changeCount, changes);   // loading changes nothing
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Reference mismatch detected, \"wall.ldr\" should be \"Wall.ldr\"."});
 
     // A library file is found by its library name, whatever the case.
-    auto* partFile = new TLDFile();
+    auto* partFile = new TTestFile("3001.dat");
     partFile->libName = TWideString("parts\\3001.dat");
-    TLDSubFile* part = partFile->addSubFile(TWideString("3001.dat"));
+    TLDSubFile* part = partFile->subFiles[0];
     manager.addOpenFile(partFile);
     line->getRefNameText(TWideString("PARTS\\3001.DAT"));
     line->setRefName(nullptr);
@@ -353,7 +351,7 @@ TEST_F(RefNameTest, MissingFilesKeepTheirName)
     line->getRefNameText(TWideString("nothing.dat"));
     line->setRefName(&log);
     ASSERT_NE(line->getRefSubFile(), nullptr);
-    EXPECT_EQ(line->getRefSubFile()->loadState, sfLoadMissing);
+    EXPECT_EQ(line->getRefSubFile()->state, sfMissing);
     EXPECT_TRUE(line->isRefMissing());
     EXPECT_EQ(line->getRefName().toUTF8(), "nothing.dat");
     EXPECT_EQ(line->changeState, csClean);
@@ -371,15 +369,15 @@ TEST_F(RefNameTest, MissingFilesKeepTheirName)
 
 TEST_F(RefNameTest, EditsResolveWithNotification)
 {
-    const int changes = wall->contentChangeCount;
-    const int ownChanges = line->subFile->contentChangeCount;
+    wall->pickCacheDirty = false;
+    line->subFile->pickCacheDirty = false;
     line->setRefNameQuiet(TWideString("WALL.LDR"));
     EXPECT_EQ(line->getRefSubFile(), wall);
     EXPECT_EQ(line->getRefName().toUTF8(), "Wall.ldr");
     EXPECT_EQ(line->changeState, csChanged);
-    EXPECT_EQ(wall->contentChangeCount, changes);
-    EXPECT_GT(line->subFile->contentChangeCount, ownChanges);
-    EXPECT_TRUE(mpd.edited);
+    EXPECT_FALSE(wall->pickCacheDirty);   // the referenced sub-file did not change
+    EXPECT_TRUE(line->subFile->pickCacheDirty);
+    EXPECT_TRUE(mpd.needsSave);
     EXPECT_TRUE(line->boxStale);
 }
 
@@ -393,27 +391,27 @@ TEST_F(RefNameTest, DeletedSubFileIsResolvedAgain)
     line->handleNotification(&event);
     ASSERT_NE(line->getRefSubFile(), nullptr);
     EXPECT_NE(line->getRefSubFile(), wall);
-    EXPECT_EQ(line->getRefSubFile()->loadState, sfLoadMissing);
+    EXPECT_EQ(line->getRefSubFile()->state, sfMissing);
     EXPECT_EQ(line->getRefName().toUTF8(), "Wall.ldr");
 }
 
 TEST_F(RefNameTest, CopiedSubModelReferenceFindsItsNameInTheNewDocument)
 {
     line->setRefNameQuiet(TWideString("Wall.ldr"));
-    TLDFile other;
-    other.multiPart = true;
-    TLDSubFile* otherMain = other.addSubFile(TWideString("main.ldr"));
-    TLDSubFile* otherWall = other.addSubFile(TWideString("wall.ldr"));
+    TTestFile other("other.mpd");
+    other.isMPD = true;
+    TLDSubFile* otherMain = other.mainNamed("main.ldr");
+    TLDSubFile* otherWall = other.addBlock("wall.ldr");
     std::unique_ptr<TLDLine> copy(line->duplicate(nullptr, nullptr, &other, otherMain));
     EXPECT_EQ(copy->getRefSubFile(), otherWall);
     EXPECT_EQ(copy->getRefName().toUTF8(), "wall.ldr");
 
-    TLDFile empty;
-    empty.multiPart = true;
-    TLDSubFile* emptyMain = empty.addSubFile(TWideString("main.ldr"));
+    TTestFile empty("empty.mpd");
+    empty.isMPD = true;
+    TLDSubFile* emptyMain = empty.mainNamed("main.ldr");
     std::unique_ptr<TLDLine> orphan(line->duplicate(nullptr, nullptr, &empty, emptyMain));
     ASSERT_NE(orphan->getRefSubFile(), nullptr);
-    EXPECT_EQ(orphan->getRefSubFile()->loadState, sfLoadMissing);
+    EXPECT_EQ(orphan->getRefSubFile()->state, sfMissing);
     EXPECT_EQ(orphan->getRefName().toUTF8(), "Wall.ldr");
 }
 
@@ -537,14 +535,13 @@ TEST_F(RefLineTest, ClassAnswersAndEditingLevel)
 
     EXPECT_FALSE(line->isInPartEditing());
     EXPECT_TRUE(line->isColourEditable());
-    doc.subFile->sessionEditLevel = slPart;
+    doc.subFile->session = &session;   // the session edits a part
     EXPECT_TRUE(line->isInPartEditing());
     EXPECT_FALSE(line->isColourEditable());
 
     TWideString message;
     EXPECT_TRUE(line->checkAllowedIn(doc.subFile, &message));
-    TLDSubFile data(&doc.file, TWideString("data.bin"));
-    data.isData = true;
+    TLDSubFile data(&doc.file, false, sfReady, skData, rmData, nullptr);
     EXPECT_FALSE(line->checkAllowedIn(&data, &message));
     EXPECT_EQ(message.toUTF8(), "This kind of item is only allowed in parts and models.");
 

@@ -135,11 +135,11 @@ TEST_F(SimpleTextMetaTest, SetTextAndSyncStopsNameSyncOnlyForAnotherName)
 {
     TTestDocument doc;
     auto* name = doc.add(new TLDNameMetaLine(&doc.file, TWideString(), doc.subFile));
-    doc.subFile->nameSync = true;
+    doc.subFile->syncNameLine = true;
     name->setTextAndSync(TWideString("main.ldr"), false);
-    EXPECT_TRUE(doc.subFile->nameSync);
+    EXPECT_TRUE(doc.subFile->syncNameLine);
     name->setTextAndSync(TWideString(" other.ldr"), false);
-    EXPECT_FALSE(doc.subFile->nameSync);
+    EXPECT_FALSE(doc.subFile->syncNameLine);
     EXPECT_EQ(utf8(name->metaText), " other.ldr");   // not trimmed
 }
 

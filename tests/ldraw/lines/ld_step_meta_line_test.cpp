@@ -422,7 +422,7 @@ TEST_F(StepMetaTest, DescriptionNamesTheStepTheLineEnds)
     EXPECT_EQ(utf8(description), "Step meta indicating the end of building step 2.");
 
     doc.steps[2]->rotStep.mode = rsmAdd;
-    doc.subFile->loadState = sfLoadMissing;
+    doc.subFile->state = sfMissing;
     doc.steps[2]->getDescription(description);
     EXPECT_EQ(utf8(description), "Rotated building step meta.");
     TLDStepMetaLine loose(nullptr, TWideString(), nullptr);
@@ -437,7 +437,7 @@ TEST_F(StepMetaTest, NotAllowedInDataOrGeneratedSubFiles)
     TWideString message;
     EXPECT_TRUE(line.checkAllowedIn(doc.subFile, &message));
     EXPECT_TRUE(message.isEmpty());
-    doc.subFile->isPart = true;
+    doc.subFile->isPartLevel = true;
     EXPECT_TRUE(line.checkAllowedIn(doc.subFile, nullptr));
 
     doc.subFile->isData = true;

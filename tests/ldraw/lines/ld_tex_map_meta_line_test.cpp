@@ -192,7 +192,7 @@ TEST_F(TexMapMetaTest, OnlyPartsTakeTexMaps)
     TWideString message;
     EXPECT_FALSE(line->checkAllowedIn(doc.subFile, &message));
     EXPECT_EQ(utf8(message), "This kind of item is only allowed in parts.");
-    doc.subFile->isPart = true;
+    doc.subFile->isPartLevel = true;
     EXPECT_TRUE(line->checkAllowedIn(doc.subFile, nullptr));
 }
 
@@ -210,21 +210,21 @@ TEST_F(TexMapMetaTest, PropertyPanelOnlyForStartAndNext)
     envMan = nullptr;
 }
 
-// A multi-part document with a "!DATA" sub-file and a model sub-file.
+// A multi-part document with a part, a "!DATA" sub-file and a model sub-file.
 struct TMpdDocument {
-    TLDFile file;
+    TTestFile file{"doc.mpd"};
     TLDSubFile* part;
     TLDSubFile* data;
     TLDSubFile* model;
     TMpdDocument()
     {
-        file.multiPart = true;
-        part = file.addSubFile(TWideString("textured.dat"));
-        part->isPart = true;
-        data = file.addSubFile(TWideString("Sticker.PNG"));
+        file.isMPD = true;
+        part = file.mainNamed("textured.dat");
+        part->isPartLevel = true;
+        data = file.addBlock("Sticker.PNG", "0 !DATA ");
         data->isData = true;
-        data->loadState = 1;
-        model = file.addSubFile(TWideString("model.ldr"));
+        data->state = sfLoaded;
+        model = file.addBlock("model.ldr");
     }
     TLDTexMapMetaLine* start(const char* name, TLogContext* log)
     {
@@ -273,7 +273,7 @@ TEST_F(TexMapMetaTest, TextureNamesResolveToImagesBelowTheFilesFolder)
     touch(parts / "direct.png");
     touch(parts / "textures" / "sub" / "deep.png");
     touch(dir / "lib" / "outside.png");
-    TLDFile file;
+    TTestFile file;
     file.folder = TWideString(parts.string() + "/", true);
 
     const struct {
@@ -321,14 +321,18 @@ TEST_F(TexMapMetaTest, NameChangesAndLinkedSubFiles)
     EXPECT_TRUE(line->canMirror(doc.data));
     EXPECT_FALSE(line->canMirror(doc.model));
     EXPECT_FALSE(line->canMirror(nullptr));
+    doc.part->pickCacheDirty = false;
     line->setRefSubFile(doc.model);
     EXPECT_EQ(line->changeState, csClean);
+    EXPECT_FALSE(doc.part->pickCacheDirty);
+    const int changes = libMan->changeCount;
     line->setRefSubFile(doc.data);
     EXPECT_EQ(line->getRefSubFile(), doc.data);
     EXPECT_EQ(utf8(line->props.textureName), "Sticker.PNG");   // the name follows the sub-file
     EXPECT_EQ(line->changeState, csChanged);
     EXPECT_EQ(written(*line), "0 !TEXMAP START PLANAR 0 0 0 1 0 0 0 1 0 Sticker.PNG");
-    EXPECT_GT(doc.part->contentChangeCount, 0);
+    EXPECT_TRUE(doc.part->pickCacheDirty);   // the part's content changed
+    EXPECT_GT(libMan->changeCount, changes);   // and the change was announced
 
     // A new name is resolved at once; the same name changes nothing.
     line->setRefNameQuiet(TWideString("Sticker.PNG"));
@@ -338,10 +342,10 @@ TEST_F(TexMapMetaTest, NameChangesAndLinkedSubFiles)
     EXPECT_EQ(line->getRefSubFile(), nullptr);
     EXPECT_EQ(messages(rootLog->entries), std::vector<std::string>{"0:Could not locate texture \"gone.png\"."});
 
-    doc.data->loadState = 0;   // not loaded
+    doc.data->state = sfLoading;   // not loaded
     EXPECT_FALSE(line->canMirror(doc.data));
     auto end = read("0 !TEXMAP END", nullptr);
-    doc.data->loadState = 1;
+    doc.data->state = sfLoaded;
     EXPECT_FALSE(texMap(end)->canMirror(doc.data));
 }
 
@@ -358,7 +362,7 @@ TEST_F(TexMapMetaTest, FollowsRenamingAndDeletionOfItsDataSubFile)
     line->handleNotification(&fileRename);
     EXPECT_EQ(line->changeState, csClean);
 
-    doc.data->name = TWideString("label.png");
+    doc.data->setMPDSubModelFileName(TWideString("label.png"));
     TLDEvent renamed(hubChannelSubFileRenamed, &doc.file, doc.data);
     line->handleNotification(&renamed);
     EXPECT_EQ(utf8(line->props.textureName), "label.png");

@@ -182,7 +182,7 @@ TEST_F(TextMetaTest, CmdLine)
 
 TEST_F(TextMetaTest, ShadowOffsetLine)
 {
-    TLDFile file;
+    TTestFile file("3001.dat");
     file.libName = TWideString("parts/3001.dat");
     TLDShadowOffsetMetaLine line(&file, TWideString(), nullptr);
     TWideString out("untouched");

@@ -118,7 +118,7 @@ TEST_F(LineListTest, FindRefsByNameIgnoringCase)
 
 TEST_F(LineListTest, TouchesAnyFile)
 {
-    TLDFile other;
+    TTestFile other("other.ldr");
     TGrowArray<TLDFile*> files;
     files.add(&other);
     EXPECT_FALSE(listOf({chain.mainRef, comment}).touchesAnyFile(files));

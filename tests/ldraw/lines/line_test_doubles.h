@@ -4,9 +4,11 @@
 #include "base/matrix.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_meta_line.h"
 #include "render/bounding_box.h"
 #include "app/env_manager.h"
+#include "library/ld_library_manager.h"
 
 #include <ostream>
 
@@ -91,11 +93,47 @@ public:
     TWideString lastTitle;
 };
 
-// A file with one sub-file.
+// A loaded, unchanged file with its main sub-file ready.
+struct TTestFile : TLDFile {
+    explicit TTestFile(const char* path = "main.ldr")
+        : TLDFile(TWideString(path), TWideString(), lkNormal, skModel, false)
+    {
+        finishLoad();
+    }
+    // A new MPD block opened by its "0 FILE" line (or "0 !DATA" for a data block).
+    TLDSubFile* addBlock(const char* name, const char* opener = "0 FILE ")
+    {
+        TLDSubFile* block = addSubFile(TWideString());
+        TWideString rest;
+        TLDLine* fileLine = createLineFromText(this, block, TWideString(opener) + TWideString(name), rest);
+        fileLine->parseText(rest, false, nullptr);
+        appendLine(fileLine);
+        block->fileLine = fileLine;
+        block->updatePathDepsCore();
+        return block;
+    }
+    // The main sub-file, under a name of its own as an MPD block has one.
+    TLDSubFile* mainNamed(const char* name)
+    {
+        subFiles[0]->name = TWideString(name);
+        return subFiles[0];
+    }
+};
+
+// A library manager installed for the scope of a test; its change counter
+// grows with every content change a sub-file announces.
+struct TScopedLibrary {
+    TScopedLibrary() { libMan = &manager; }
+    ~TScopedLibrary() { libMan = nullptr; }
+    TScopedLibrary(const TScopedLibrary&) = delete;
+    TScopedLibrary& operator=(const TScopedLibrary&) = delete;
+    TLDLibraryManager manager;
+};
+
+// A file "main.ldr" with one ready model sub-file.
 struct TTestDocument {
-    TLDFile file;
-    TLDSubFile* subFile;
-    TTestDocument() { subFile = file.addSubFile(TWideString("main.ldr")); }
+    TTestFile file;
+    TLDSubFile* subFile = file.subFiles[0];
     template <class T>
     T* add(T* line)
     {

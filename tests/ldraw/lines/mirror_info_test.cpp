@@ -187,7 +187,7 @@ protected:
     // A part whose description line is the text.
     TLDSubFile* partDescribed(const char* description)
     {
-        auto file = std::make_unique<TLDFile>();
+        auto file = std::make_unique<TTestFile>("part.dat");
         const TWideString lines[] = {TWideString("0 ") + TWideString(description)};
         file->loadLines(lines, 1, nullptr);
         files.push_back(std::move(file));
@@ -195,7 +195,7 @@ protected:
     }
 
     TLDLibraryManager library;
-    std::vector<std::unique_ptr<TLDFile>> files;
+    std::vector<std::unique_ptr<TTestFile>> files;
 };
 
 TEST_F(CounterPartTest, AutoSwapsLeftAndRightInTheDescription)
@@ -249,9 +249,9 @@ TEST_F(CounterPartTest, StaticIsResolvedByNameAndSelfHasNone)
 TEST(MirrorLinePlacement, UsesTheReferencedPartsInformation)
 {
     TTestDocument doc;
-    TLDFile partFile;
-    TLDSubFile* part = partFile.addSubFile(TWideString("part.dat"));
-    part->isPart = true;
+    TTestFile partFile("part.dat");
+    TLDSubFile* part = partFile.mainNamed("part.dat");
+    part->isPartLevel = true;
     auto* meta = new TVNKMirrorInfoMetaLine(&partFile, TWideString(), part);
     partFile.appendLine(meta);
     TWideString rest("[baseFlip=none]");
@@ -273,7 +273,7 @@ TEST(MirrorLinePlacement, UsesTheReferencedPartsInformation)
     ASSERT_TRUE(TMirrorInfo::mirrorLinePlacement(&line, request(1, true, false), m, counterPart, nullptr));
     EXPECT_TRUE(sameOri(m, line.posOri));
     // A reference to a model is refused unless the request admits it.
-    part->isPart = false;
+    part->isPartLevel = false;
     EXPECT_FALSE(TMirrorInfo::mirrorLinePlacement(&line, request(1, true, false), m, counterPart, nullptr));
     TMirrorRequest admitting = request(1, true, false);
     admitting.allowNonParts = true;

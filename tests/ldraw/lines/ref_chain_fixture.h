@@ -2,11 +2,14 @@
 // A small multi-part document whose references form a chain, for the tests of
 // line paths and of hot line objects:
 //
-//   main.ldr:  0 Main model
+//   main.ldr:  0 FILE main.ldr
+//              0 Main model
 //              1 4 10 0 0 1 0 0 0 1 0 0 0 1 sub.ldr          (red, moved along x)
-//   sub.ldr:   0 Sub model
+//   sub.ldr:   0 FILE sub.ldr
+//              0 Sub model
 //              1 16 0 20 0 0 0 1 0 1 0 -1 0 0 leaf.ldr       (inherits, turned about y)
-//   leaf.ldr:  0 Leaf model
+//   leaf.ldr:  0 FILE leaf.ldr
+//              0 Leaf model
 //              1 2 0 0 5 1 0 0 0 1 0 0 0 1 3001.dat          (green brick)
 //              0 // a plain comment
 //
@@ -21,6 +24,7 @@
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/line_path.h"
 #include "library/ld_library_manager.h"
+#include "line_test_doubles.h"
 
 namespace linetest {
 
@@ -43,20 +47,21 @@ public:
     TRefChain()
     {
         libMan = &library;
-        file.name = TWideString("chain.mpd");
-        file.multiPart = true;
-        main = addSubFile("main.ldr");
+        file.isMPD = true;
+        main = file.mainNamed("main.ldr");
+        main->fileLine = add("0 FILE main.ldr");
+        main->updatePathDepsCore();
         add("0 Main model");
         mainRef = static_cast<TLDRefLine*>(add("1 4 10 0 0 1 0 0 0 1 0 0 0 1 sub.ldr"));
-        sub = addSubFile("sub.ldr");
+        sub = file.addBlock("sub.ldr");
         add("0 Sub model");
         subRef = static_cast<TLDRefLine*>(add("1 16 0 20 0 0 0 1 0 1 0 -1 0 0 leaf.ldr"));
-        leaf = addSubFile("leaf.ldr");
+        leaf = file.addBlock("leaf.ldr");
         add("0 Leaf model");
         leafRef = static_cast<TLDRefLine*>(add("1 2 0 0 5 1 0 0 0 1 0 0 0 1 3001.dat"));
         leafComment = add("0 // a plain comment");
         for (TLDRefLine* ref : {mainRef, subRef, leafRef}) ref->setRefName(nullptr);
-        for (TLDSubFile* subFile : {main, sub, leaf}) subFile->updateHeaderInfo();
+        for (TLDSubFile* subFile : {main, sub, leaf}) subFile->headerInfo.update();
         brick = leafRef->getRefSubFile();
     }
     ~TRefChain() { libMan = nullptr; }
@@ -78,7 +83,7 @@ public:
     TLinePath fullPath() const { return pathTo(leafRef); }
 
     TLDLibraryManager library;
-    TLDFile file;
+    TTestFile file{"chain.mpd"};
     TLDSubFile* main;
     TLDSubFile* sub;
     TLDSubFile* leaf;
@@ -98,14 +103,6 @@ public:
         file.appendLine(line);
         if (brick) line->setRefName(nullptr);
         return line;
-    }
-
-private:
-    TLDSubFile* addSubFile(const char* name)
-    {
-        TLDSubFile* subFile = file.addSubFile(TWideString(name));
-        subFile->loadState = sfLoadReady;
-        return subFile;
     }
 };
 

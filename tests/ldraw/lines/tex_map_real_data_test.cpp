@@ -16,6 +16,7 @@
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "library/ld_library_manager.h"
+#include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "support/base64_reference.h"
 #include "support/test_data.h"
@@ -97,9 +98,8 @@ TEST_F(TexMapRealDataTest, TexturedLibraryPartsReadAndFindTheirImages)
         std::vector<TWideString> lines;
         for (int i = 0; i < texts.count(); i++) lines.push_back(texts[i]);
 
-        TLDFile file;
+        TTestFile file(fs::path(part.name).filename().string().c_str());
         file.folder = TWideString((libraryDir->path() / "parts").string() + "/", true);
-        file.name = TWideString(fs::path(part.name).filename().string(), true);
         log.entries.clear();
         file.loadLines(lines.data(), static_cast<int>(lines.size()), &log);
         for (const TLogEntry& entry : log.entries) EXPECT_NE(entry.level, logLevelError) << entry.text;

@@ -184,8 +184,8 @@ TEST_F(ContentMetaTest, GeneratedFollowsRenamesThroughItsContentHandler)
         TLDEvent event(c.channel, &doc.file, doc.subFile);
         line->handleNotification(&event);
         EXPECT_EQ(handler.outOfDate, c.reacts);
-        EXPECT_EQ(doc.file.changed, c.reacts);
-        EXPECT_EQ(doc.file.edited, c.reacts);
+        EXPECT_EQ(doc.file.mainChanged, c.reacts);
+        EXPECT_EQ(doc.file.needsSave, c.reacts);
         doc.subFile->contentHandler = nullptr;
     }
 }

@@ -84,18 +84,19 @@ TEST(HintsMeta, KindAndDescription)
 
 TEST(HintsMeta, SetInfoWithAnEqualRecordChangesNothing)
 {
+    TScopedLibrary library;
     TTestDocument doc;
     auto* meta = doc.add(new TVNKHintsMetaLine(&doc.file, TWideString("0 !VORNIK HINTS"), doc.subFile));
-    const int changes = doc.subFile->contentChangeCount;
+    const int changes = library.manager.changeCount;
     meta->setInfo(THintsInfo(meta));
     EXPECT_EQ(meta->changeState, csClean);
-    EXPECT_EQ(doc.subFile->contentChangeCount, changes);
+    EXPECT_EQ(library.manager.changeCount, changes);
 
     THintsInfo record(meta);
     record.binOri.setRotate(true, 90, 0, 1, 0);
     meta->setInfo(record);
     EXPECT_EQ(meta->changeState, csChanged);
-    EXPECT_GT(doc.subFile->contentChangeCount, changes);
+    EXPECT_GT(library.manager.changeCount, changes);
 }
 
 TEST(HintsMeta, MutationSwapsWholeRecords)

@@ -178,9 +178,9 @@ TEST(Marker, AnswersAsAPlacedObjectOfModelsOnly)
     EXPECT_TRUE(m.isHotTrackable());
     EXPECT_FALSE(m.isHeaderLine(0, 10, true));
     EXPECT_EQ(utf8(m.getMetaKeyword()), "MARKER");
-    TLDFile file;
-    TLDSubFile* part = file.addSubFile(TWideString("p.dat"));
-    part->isPart = true;
+    TTestFile file("p.dat");
+    TLDSubFile* part = file.mainNamed("p.dat");
+    part->isPartLevel = true;
     TWideString message;
     EXPECT_FALSE(m.checkAllowedIn(part, &message));
     EXPECT_EQ(utf8(message), "This kind of item is only allowed in models.");
@@ -212,13 +212,14 @@ TEST(Marker, DuplicateCopiesTheFieldsAndWritesFromThem)
 
 TEST(Marker, SetLengthRaisesTo18AndReportsChanges)
 {
+    TScopedLibrary library;
     TTestDocument doc;
     auto* m = doc.add(new TVNKMarkerMetaLine(&doc.file, TWideString(), doc.subFile));
-    const int changesBefore = doc.subFile->contentChangeCount;
+    const int changesBefore = library.manager.changeCount;
     EXPECT_TRUE(m->setLength(mdPosX, 35));
     EXPECT_EQ(m->lengths[mdPosX], 35);
     EXPECT_EQ(m->changeState, csChanged);
-    EXPECT_GT(doc.subFile->contentChangeCount, changesBefore);
+    EXPECT_GT(library.manager.changeCount, changesBefore);
     EXPECT_TRUE(m->setLength(mdNegY, 10));
     EXPECT_EQ(m->lengths[mdNegY], 18);
     EXPECT_FALSE(m->setLength(mdNegY, 18));

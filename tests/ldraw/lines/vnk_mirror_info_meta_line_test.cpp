@@ -106,20 +106,21 @@ TEST(MirrorInfoMeta, KindAndDefaults)
 
 TEST(MirrorInfoMeta, SetInfoTellsTheSubFileOnlyWhenInheritanceChanges)
 {
+    TScopedLibrary library;
     TTestDocument doc;
     auto* meta = doc.add(new TVNKMirrorInfoMetaLine(&doc.file, TWideString(), doc.subFile));
     TMirrorInfo record(meta);
     record.baseFlip = 2;
     record.counterPartName = TWideString("3002.dat");
     record.counterPart = mcpStatic;
-    int changes = doc.subFile->contentChangeCount;
+    const int changes = library.manager.changeCount;
     meta->setInfo(record);
     EXPECT_EQ(meta->changeState, csChanged);
-    EXPECT_EQ(doc.subFile->contentChangeCount, changes);
+    EXPECT_EQ(library.manager.changeCount, changes);
     EXPECT_EQ(written(*meta), "0 !VORNIK MIRROR_INFO [baseFlip=Y] [counterPart=3002.dat]");
     record.inheritable = true;
     meta->setInfo(record);
-    EXPECT_GT(doc.subFile->contentChangeCount, changes);
+    EXPECT_GT(library.manager.changeCount, changes);
 }
 
 TEST(MirrorInfoMeta, MutationSwapsWholeRecords)
@@ -145,13 +146,13 @@ protected:
     void SetUp() override
     {
         meta = doc.add(new TVNKMirrorInfoMetaLine(&doc.file, TWideString(), doc.subFile));
-        other.libName = TWideString("parts/3002.dat");
-        otherMain = other.addSubFile(TWideString("3002.dat"));
+        other.libName = TWideString("parts\\3002.dat");
+        otherMain = other.mainNamed("3002.dat");
         otherSecond = other.addSubFile(TWideString("sub.ldr"));
     }
     TTestDocument doc;
     TVNKMirrorInfoMetaLine* meta = nullptr;
-    TLDFile other;
+    TTestFile other{"3002.dat"};
     TLDSubFile* otherMain = nullptr;
     TLDSubFile* otherSecond = nullptr;
 };
@@ -167,8 +168,8 @@ TEST_F(MirrorInfoForTest, RefusesWorkPartsWithoutAUsablePart)
 TEST_F(MirrorInfoForTest, StepMakesThePartTheStaticCounterpart)
 {
     TTestPlacedLine workPart(&doc.file, doc.subFile);
-    const TLDSubFile* targets[] = {otherMain, doc.file.addSubFile(TWideString("same file.ldr"))};
-    const char* names[] = {"parts/3002.dat", "same file.ldr"};
+    const TLDSubFile* targets[] = {otherMain, doc.file.addBlock("same file.ldr")};
+    const char* names[] = {"parts\\3002.dat", "same file.ldr"};
     for (int i = 0; i < 2; i++) {
         workPart.ref = const_cast<TLDSubFile*>(targets[i]);
         std::unique_ptr<TMutationList> step(meta->mirrorInfoFor(&workPart, nullptr));

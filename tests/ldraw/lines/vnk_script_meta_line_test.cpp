@@ -43,7 +43,7 @@ protected:
         eventHub = &hub;
         hub.subscribeToClass(&listener, hubGroupScript);
         doc.file.folder = TWideString("/home/u/models/");
-        doc.file.name = TWideString("car.ldr");
+        doc.file.fileName = TWideString("car.ldr");
     }
     void TearDown() override
     {
@@ -106,7 +106,7 @@ TEST_F(ScriptMetaTest, SourceIsAbsoluteInMemoryAndRelativeInTheFile)
 TEST_F(ScriptMetaTest, FileWithoutANameWritesTheAbsoluteSource)
 {
     doc.file.folder = TWideString();
-    doc.file.name = TWideString();
+    doc.file.fileName = TWideString();
     TVNKScriptMetaLine* line = load("0 !VORNIK SCRIPT [source=/home/u/x.lua]");
     EXPECT_EQ(written(*line), "0 !VORNIK SCRIPT [source=/home/u/x.lua]");
     TVNKScriptMetaLine loose(nullptr, TWideString(), nullptr);
@@ -120,7 +120,7 @@ TEST_F(ScriptMetaTest, SetSourceMarksTheLineAndAnnouncesTheChange)
     const TWideString path("/home/u/models/s.lua");
     line->setSource(path, false);
     EXPECT_EQ(line->changeState, csChanged);
-    EXPECT_TRUE(doc.file.changed);
+    EXPECT_TRUE(doc.file.mainChanged);
     EXPECT_EQ(written(*line), "0 !VORNIK SCRIPT [source=s.lua]");
 
     // The same path without force changes nothing; with force it is announced again.

@@ -1,0 +1,329 @@
+// Loading a file: its text becomes one line object per text line, the lines of
+// its shadow file are appended, and the lines are split into MPD blocks, one
+// sub-file each. Runs on whatever thread loads the file; until the load is
+// finished nobody else touches the file.
+#include <memory>
+
+#include "base/log_file_section.h"
+#include "base/logger.h"
+#include "base/wide_string_list.h"
+#include "ldraw/documents/header_line_list.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_file_meta_line.h"
+#include "ldraw/lines/ld_file_type_meta_line.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_line_factory.h"
+#include "ldraw/lines/ld_shadow_offset_meta_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "library/ld_dir_cache.h"
+#include "library/ld_library_manager.h"
+
+namespace {
+
+void setLogLine(TLogFileSection* logSection, int lineNo)
+{
+    if (logSection) logSection->lineNo = lineNo;
+}
+
+void setLogSubName(TLogFileSection* logSection, const char* subName)
+{
+    if (!logSection) return;
+    logSection->subName = subName ? subName : "";
+    logSection->hasSubName = subName != nullptr;
+}
+
+void logLine(TLogFileSection* logSection, int level, const char* text)
+{
+    if (logAdmits(level)) logMsg(logSection, level, "%s", text);
+}
+
+// A line made from its own text (so that it is written back as it reads) and
+// active, for the lines the loader adds to a file.
+TLDLine* makeFileMetaLine(TLDFile* file, const char* text)
+{
+    TWideString rest;
+    const TWideString whole(text);
+    TLDLine* line = createLineFromText(file, nullptr, whole, rest);
+    line->parseText(rest, false, nullptr);
+    return line;
+}
+
+}  // namespace
+
+// ---- Reading ----
+
+bool TLDFile::load()
+{
+    fileTime = 0;
+    shadowTime = 0;
+    TLogFileSection logSection(headerOnly ? "LDraw file header load" : "LDraw file load", folder + fileName);
+
+    std::unique_ptr<TWideStringList> text(headerOnly ? new THeaderLineList() : new TWideStringList());
+    if (dirCache && !libName.isEmpty()) {
+        readOk = dirCache->readLines(libName, *text, &logSection);
+    } else {
+        readOk = text->loadFromFile(folder + fileName);
+    }
+    shadowMarker = nullptr;
+    if (!readOk) {
+        logLine(&logSection, logLevelError, "Could not open or read from file.");
+        text->clear();
+    }
+    const bool useShadow = !headerOnly && dirCache && dirCache->getShadowLibrary() && libMan &&
+                           libMan->useShadowFiles;
+
+    lines.clear();
+    for (int i = 0; i < text->count(); i++) {
+        setLogLine(&logSection, i + 1);
+        textToLine(&logSection, (*text)[i], false);
+    }
+    text->clear();
+    if (useShadow) appendShadowLines(&logSection, *text);
+
+    setLogLine(&logSection, 0);
+    setLogSubName(&logSection, nullptr);
+    splitMPD(&logSection);
+    if (!headerOnly) {
+        for (TLDSubFile* subFile : subFiles) subFile->resolveRefs(&logSection, true);
+    }
+    text.reset();
+    if (readOk) updateFileTimes();
+    return readOk;
+}
+
+void TLDFile::appendShadowLines(TLogFileSection* logSection, TWideStringList& text)
+{
+    auto* marker = new TLDShadowOffsetMetaLine(this, TWideString(), nullptr);
+    marker->state = lsActive;
+    lines.add(marker);
+    shadowMarker = marker;
+    setLogLine(logSection, 0);
+    setLogSubName(logSection, nullptr);
+
+    TWideString shadowName;
+    if (!dirCache->readShadowFile(libName, text, shadowName, logSection)) return;
+    if (logAdmits(logLevelProgress)) {
+        logMsg(logSection, logLevelProgress, "Using shadow file \"%s\".", shadowName.toUTF8().c_str());
+    }
+    // Shadow lines are merged into the file's own lines, so a file that holds a
+    // line which only makes sense on its own (such as an MPD block line) can't
+    // take them.
+    for (int i = 0; i < lines.count; i++) {
+        if (lines[i]->isAllowedInShadow()) continue;
+        setLogLine(logSection, i + 1);
+        logLine(logSection, logLevelError,
+                "Line type not supported when combined with shadow content, shadow content will not be used.");
+        text.clear();
+        return;
+    }
+    setLogSubName(logSection, "shadow");
+    int accepted = 0;
+    for (int i = 0; i < text.count(); i++) {
+        setLogLine(logSection, i + 1);
+        if (textToLine(logSection, text[i], true)) {
+            accepted++;
+        } else {
+            logLine(logSection, logLevelWarning, "Line type not supported in shadow content, it will be ignored.");
+        }
+    }
+    setLogSubName(logSection, nullptr);
+    setLogLine(logSection, 0);
+    if (logAdmits(logLevelInfo)) {
+        logMsg(logSection, logLevelInfo, "Appended %i lines from the shadow file to this file.", accepted);
+    }
+    text.clear();
+}
+
+bool TLDFile::textToLine(TLogFileSection* logSection, const TWideString& text, bool inShadow)
+{
+    TWideString rest;
+    TLDLine* line = createLineFromText(this, nullptr, text, rest);
+    line->parseText(rest, false, logSection);
+    bool allowed = true;
+    if (inShadow && !line->isAllowedInShadow()) {
+        line->state = lsIgnored;
+        allowed = false;
+    }
+    lines.add(line);
+    if (line->changeState == csCorrected) {
+        if (inShadow) {
+            shadowChanged = true;
+        } else {
+            mainChanged = true;
+        }
+    }
+    return allowed;
+}
+
+// ---- MPD split ----
+
+namespace {
+
+// Where the walk over the lines stands.
+enum TSplitState : int {
+    ssNothing = 0,     // no content yet
+    ssContent = 1,     // content without a FILE line
+    ssInBlock = 2,     // inside a FILE or !DATA block
+    ssAfterNoFile = 3  // behind a NOFILE line
+};
+
+struct TMPDBlock {
+    int first;
+    int count;
+};
+
+}  // namespace
+
+void TLDFile::splitMPD(TLogFileSection* logSection)
+{
+    TGrowArray<TMPDBlock> blocks;
+    int state = ssNothing;
+    int blockStart = -1;
+    int inserted = 0;   // lines added by the split, so the log names the line as read
+    for (int i = 0; i < lines.count; i++) {
+        setLogLine(logSection, i + 1 - inserted);
+        TLDLine* line = lines[i];
+        // A block line that was refused (a FILE line in shadow content) is
+        // kept as an ignored line and splits nothing.
+        const int metaId = line->state == lsActive ? line->getMetaId() : miUnknown;
+        if (line->lineType == ltEmpty) continue;
+        if (metaId == miFile || metaId == miData) {
+            if (state == ssContent) {
+                logLine(logSection, logLevelWarning,
+                        "First \"FILE\" meta found after valid content, will force a new \"FILE\" meta for "
+                        "preceding subfile.");
+                lines.insert(blockStart, makeFileMetaLine(this, "0 FILE main.ldr"));
+                lines[blockStart]->changeState = csChanged;
+                mainChanged = true;
+                inserted++;
+                i++;
+                blocks.add({blockStart, i - blockStart});
+            } else if (state == ssInBlock) {
+                blocks.add({blockStart, i - blockStart});
+            }
+            blockStart = i;
+            state = ssInBlock;
+        } else if (metaId == miNoFile) {
+            switch (state) {
+            case ssInBlock:
+                blocks.add({blockStart, i - blockStart});
+                break;
+            case ssContent:
+                blocks.add({blockStart, i + 1 - blockStart});
+                break;
+            case ssNothing:
+                logLine(logSection, logLevelWarning,
+                        "\"NOFILE\" meta found before any valid content. This will result in a empty main "
+                        "subfile.");
+                blocks.add({i, 1});
+                break;
+            default:
+                logLine(logSection, logLevelWarning, "Duplicate \"NOFILE\" found, ignored.");
+                continue;
+            }
+            blockStart = -1;
+            state = ssAfterNoFile;
+        } else if (state == ssNothing) {
+            blockStart = i;
+            state = ssContent;
+        } else if (state == ssAfterNoFile) {
+            logLine(logSection, logLevelWarning, "Content after \"NOFILE\" without leading \"FILE\", ignoring.");
+        }
+    }
+    setLogLine(logSection, 0);
+    setLogSubName(logSection, nullptr);
+    if (blockStart >= 0) blocks.add({blockStart, lines.count - blockStart});
+
+    if (blocks.count > 0) {
+        bool reuseMain = true;
+        for (const TMPDBlock& block : blocks) attachBlock(block.first, block.count, reuseMain, false);
+        isMPD = blocks.count > 1;
+        if (isMPD && logAdmits(logLevelInfo)) {
+            logMsg(logSection, logLevelInfo, "File is a multi part document (MPD), containing %i subfiles.",
+                   blocks.count);
+        }
+    } else if (lines.count > 0) {
+        // Only empty lines: a NOFILE line gives the main sub-file a line of its own.
+        lines.insert(0, makeFileMetaLine(this, "0 NOFILE"));
+        bool reuseMain = true;
+        attachBlock(0, 1, reuseMain, false);
+        isMPD = false;
+    }
+
+    subFiles[0]->updatePathDepsCore();
+    for (TLDSubFile* subFile : subFiles) subFile->processLines(logSection, true);
+}
+
+void TLDFile::attachBlock(int firstLineIndex, int count, bool& reuseMain, bool ready)
+{
+    if (firstLineIndex < 0) return;
+    TLDSubFile* subFile;
+    if (reuseMain) {
+        reuseMain = false;
+        subFile = subFiles[0];
+        const int metaId = lines[firstLineIndex]->getMetaId();
+        if (metaId == miFile || metaId == miData) subFile->fileLine = lines[firstLineIndex];
+    } else if (ready) {
+        subFile = new TLDSubFile(this, fileName.isEmpty(), sfReady, skData, rmUnknown, nullptr);
+        subFiles.add(subFile);
+    } else {
+        subFile = new TLDSubFile(this, fileName.isEmpty(), sfLoading, skUnknown, rmUnknown, nullptr);
+        subFiles.add(subFile);
+    }
+    subFile->firstLine = firstLineIndex;
+    subFile->lineCount = count;
+    for (int i = 0; i < count; i++) lines[firstLineIndex + i]->assignToSubFile(subFile, i);
+    subFile->headerInfo.markDirty();
+}
+
+// ---- New MPD sub-files ----
+
+TLDSubFile* TLDFile::addNewMPDSubFileCore(int kind, const TWideString& baseName, bool tryPlainFirst,
+                                          const TSubFileHeaderProps* headerProps, bool keepState)
+{
+    // Library files (and files with shadow content) keep the layout the library gave them.
+    if (!loaded || (dirCache && (isLibraryLocation(locationKind) || dirCache->getShadowLibrary()))) {
+        if (logAdmits(logLevelError)) {
+            logMsg(nullptr, logLevelError,
+                   "Should not happen (%s), this should never happen and is probably caused by e.g. out of "
+                   "sync enum handling.",
+                   "TLDFile::addNewMPDSubFileCore");
+        }
+        return nullptr;
+    }
+    makeMPD();
+    auto* subFile = new TLDSubFile(this, true, sfReady, kind, kind == skPart ? rmPartMesh : rmRefs, headerProps);
+    subFiles.add(subFile);
+
+    auto* fileLine = new TLDFileMetaLine(this, TWideString(), subFile, kind == skData ? miData : miFile);
+    insertLine(fileLine, 0, true);
+    const char* extension = kind == skData ? ".png" : (kind == skPart ? ".dat" : ".ldr");
+    TWideString uniqueName;
+    makeUniqueSubFileName(baseName, TWideString(extension), tryPlainFirst, true, uniqueName);
+    subFile->fileLine = fileLine;
+    subFile->setMPDSubModelFileName(uniqueName);
+
+    if (kind == skPart) {
+        auto* typeLine = new TLDFileTypeMetaLine(this, TWideString(), subFile);
+        // "Generic Part": an unofficial part without qualifiers or update text.
+        typeLine->info.set(2, false, TWideString(), ukNone, false, false, false, TWideString(), 0);
+        subFile->addLine(typeLine, 0, true);
+    }
+    if (!keepState) subFile->settleLoadState();
+    return subFile;
+}
+
+void TLDFile::makeUniqueSubFileName(const TWideString& base, const TWideString& extension, bool tryPlainFirst,
+                                    bool useDash, TWideString& out) const
+{
+    out = base + extension;
+    if (tryPlainFirst && isSubFileNameFree(out, nullptr)) return;
+    for (int n = 1;; n++) {
+        out = base;
+        if (useDash) out += TWideString("-");
+        out += TWideString(n);
+        out += extension;
+        if (isSubFileNameFree(out, nullptr)) return;
+    }
+}

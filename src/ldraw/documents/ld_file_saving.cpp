@@ -1,0 +1,187 @@
+// Saving a file: its own lines to its path and, for a library file with
+// merged shadow content, the lines after the shadow marker to its shadow file.
+#include "base/file_utils.h"
+#include "base/log_file_section.h"
+#include "base/logger.h"
+#include "base/text_helpers.h"
+#include "base/wide_string_list.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_comment_line.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "library/ld_dir_cache.h"
+#include "library/ld_library_manager.h"
+
+namespace {
+
+// LDraw files end every line, the last one included, with CR LF.
+constexpr char ldrawLineEnd[] = "\r\n";
+
+void logAt(TLogContext* log, int level, const char* text)
+{
+    if (logAdmits(level)) logMsg(log, level, "%s", text);
+}
+
+void logPathAt(TLogContext* log, int level, const char* format, const TWideString& path)
+{
+    if (logAdmits(level)) logMsg(log, level, format, path.toUTF8().c_str());
+}
+
+// Lines that only describe who made a shadow file and under which terms: a
+// shadow file holding nothing else carries no information worth keeping.
+bool isBookkeepingLine(const TLDLine* line)
+{
+    if (line->lineType == ltEmpty) return true;
+    switch (line->getMetaId()) {
+    case miComment: {
+        const auto* comment = dynamic_cast<const TLDCommentLine*>(line);
+        return comment && !comment->slashStyle;
+    }
+    case miAuthor:
+    case miLicense:
+    case miHistory:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void TLDFile::collectSaveLines(TWideStringList& list, bool shadowPart) const
+{
+    list.clear();
+    const int markerAt = shadowMarker ? lines.indexOf(shadowMarker) : -1;
+    int first = 0;
+    int end = lines.count;
+    if (markerAt >= 0) {
+        if (shadowPart) {
+            first = markerAt + 1;
+        } else {
+            end = markerAt;
+        }
+    }
+    TWideString text;
+    for (int i = first; i < end; i++) {
+        const TLDLine* line = lines[i];
+        if (line->state == lsRemoved || !line->isPersistent()) continue;
+        line->getLineText(text, true, false);
+        list.add(text);
+    }
+}
+
+bool TLDFile::hasUsefulShadowContent() const
+{
+    const int markerAt = shadowMarker ? lines.indexOf(shadowMarker) : -1;
+    if (markerAt < 0) return false;
+    for (int i = markerAt + 1; i < lines.count; i++) {
+        const TLDLine* line = lines[i];
+        if (line->state == lsActive && !isBookkeepingLine(line)) return true;
+    }
+    return false;
+}
+
+void TLDFile::keepChangedFiles(TGrowArray<TLDFile*>& files)
+{
+    int kept = 0;
+    for (int i = 0; i < files.count; i++) {
+        if (files[i]->mainChanged || files[i]->shadowChanged) files[kept++] = files[i];
+    }
+    files.count = kept;
+}
+
+namespace {
+
+// One save run: which content stayed unsaved, and the failure report.
+struct TSaveRun {
+    TLogFileSection* log;
+    TWideString* errorText;
+    int* resultCode;
+    bool mainUnsaved = false;
+    bool shadowUnsaved = false;
+
+    // Reports a failed write of the path; the caller then returns false.
+    bool failWrite(const TWideString& path, int code)
+    {
+        logAt(log, 0, "Could not open or write to file.");
+        if (errorText) *errorText = TWideString(strFormat("Could not open or write to file \"%s\".",
+                                                          path.toUTF8().c_str()), true);
+        if (resultCode) *resultCode = code;
+        return false;
+    }
+
+    int code() const
+    {
+        if (mainUnsaved && shadowUnsaved) return TLDFile::saveBothUnsaved;
+        if (mainUnsaved) return TLDFile::saveMainInArchive;
+        if (shadowUnsaved) return TLDFile::saveShadowUnsaved;
+        return TLDFile::saveNothingLeft;
+    }
+};
+
+}  // namespace
+
+bool TLDFile::save(bool addToRecentFiles, TWideString* errorText, int* resultCode)
+{
+    const TWideString path = folder + fileName;
+    TLogFileSection log("LDraw file save", path);
+    TSaveRun run{&log, errorText, resultCode};
+
+    TWideStringList text;
+    if (!mainChanged) {
+        logPathAt(&log, 2, "Main content has no changes, will not save to \"%s\"", path);
+    } else if (dirCache && dirCache->isArchive) {
+        logAt(&log, 1, "Zipped main content can't be saved, skipping.");
+        run.mainUnsaved = true;
+    } else {
+        collectSaveLines(text, false);
+        if (!text.saveToFile(path, ldrawLineEnd)) return run.failWrite(path, saveNothingLeft);
+    }
+
+    if (shadowMarker && !shadowChanged) {
+        logPathAt(&log, 2, "Shadow content has no changes, will not save to \"%s\"", shadowPath);
+    } else if (shadowMarker) {
+        logPathAt(&log, 2, "Shadow content has changes, saving to \"%s\"", shadowPath);
+        if (dirCache && dirCache->hasZippedShadow()) {
+            logAt(&log, 1, "Zipped shadow content can't be saved, skipping.");
+            run.shadowUnsaved = true;
+        } else if (hasUsefulShadowContent()) {
+            collectSaveLines(text, true);
+            if (!text.saveToFile(shadowPath, ldrawLineEnd)) {
+                return run.failWrite(shadowPath, run.mainUnsaved ? saveMainInArchive : saveNothingLeft);
+            }
+        } else {
+            logAt(&log, 3, "Shadow content is not or no longer useful, will delete the shadow file if it exists.");
+            if (fileExists(shadowPath.toUTF8())) {
+                if (delFile(shadowPath.toUTF8())) {
+                    logAt(&log, 2, "Shadow file deleted.");
+                } else {
+                    logPathAt(&log, 0, "Could not delete \"%s\".", shadowPath);
+                    run.shadowUnsaved = true;
+                }
+            }
+        }
+    }
+
+    finishSave(run.mainUnsaved, run.shadowUnsaved);
+    if (addToRecentFiles && libMan) libMan->addRecentFile(path);
+    updateFileTimes();
+    if (resultCode) *resultCode = run.code();
+    return true;
+}
+
+void TLDFile::finishSave(bool mainUnsaved, bool shadowUnsaved)
+{
+    // Content that could not be written keeps its flags and its changed lines,
+    // so the edits are neither lost nor reported as saved.
+    const int markerAt = shadowMarker ? lines.indexOf(shadowMarker) : lines.count;
+    for (int i = 0; i < lines.count; i++) {
+        const bool unsaved = i < markerAt ? mainUnsaved : shadowUnsaved;
+        if (!unsaved) lines[i]->commitSavedText();
+    }
+    if (!mainUnsaved) mainChanged = false;
+    if (!shadowUnsaved) shadowChanged = false;
+    if (!mainUnsaved && !shadowUnsaved) needsSave = false;
+    for (TLDSubFile* subFile : subFiles) subFile->isNew = false;
+}

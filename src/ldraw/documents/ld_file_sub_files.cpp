@@ -1,0 +1,316 @@
+// The sub-files of an MPD document rearranged as wholes: another main
+// sub-file, deletion, clean-up of unused ones, duplication and detachment
+// into files of their own.
+#include <set>
+
+#include "app/env_manager.h"
+#include "base/event_hub.h"
+#include "base/file_utils.h"
+#include "base/folder_paths.h"
+#include "base/log_file_section.h"
+#include "base/logger.h"
+#include "base/number_helpers.h"
+#include "base/path_utils.h"
+#include "base/text_helpers.h"
+#include "base/wide_string_list.h"
+#include "edit/vnk_group_def_meta_line.h"
+#include "edit/vnk_group_meta_line.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "library/ld_dir_cache.h"
+#include "library/ld_event.h"
+#include "library/ld_library_manager.h"
+
+namespace {
+
+void postDocumentEvent(int channel, TLDFile* file, TLDSubFile* subFile, TLDSubFile* otherSubFile)
+{
+    TLDEvent event(channel, file, subFile);
+    event.otherSubFile = otherSubFile;
+    if (eventHub) eventHub->post(&event);
+}
+
+using TSubFileSet = std::set<TLDSubFile*>;
+
+// Every sub-file the sub-file refers to, through any depth; with
+// throughModelsOnly the walk descends only into model-level sub-files.
+void collectReferenced(TLDSubFile* subFile, TSubFileSet& found, bool throughModelsOnly)
+{
+    const int end = subFile->getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive || !line->isRef()) continue;
+        TLDSubFile* target = line->getRefSubFile();
+        if (!target || !found.insert(target).second) continue;
+        if (!throughModelsOnly || !target->isPartLevel) collectReferenced(target, found, throughModelsOnly);
+    }
+}
+
+// The embedded parts of the document with everything they use, all of the document.
+TSubFileSet collectEmbeddedParts(TLDFile* file)
+{
+    TSubFileSet parts;
+    for (TLDSubFile* subFile : file->subFiles) {
+        if (subFile->isPartLevel) {
+            parts.insert(subFile);
+            continue;
+        }
+        TSubFileSet reached;
+        collectReferenced(subFile, reached, true);
+        for (TLDSubFile* target : reached) {
+            if (target->isPartLevel) parts.insert(target);
+        }
+    }
+    TSubFileSet embedded;
+    for (TLDSubFile* part : parts) {
+        if (part->file != file) continue;
+        embedded.insert(part);
+        collectReferenced(part, embedded, false);
+    }
+    std::erase_if(embedded, [file](TLDSubFile* subFile) { return subFile->file != file; });
+    return embedded;
+}
+
+// The local ids of the sub-file's own (top level) group definitions.
+TGrowArray<int> collectTopLevelGroupIds(TLDSubFile* subFile)
+{
+    TGrowArray<int> ids;
+    for (int i = 0; i < subFile->lineCount; i++) {
+        const TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive || line->getMetaId() != miGroupDef) continue;
+        const auto* definition = static_cast<const TVNKGroupDefMetaLine*>(line);
+        if (definition->topLevel) ids.add(definition->localId);
+    }
+    return ids;
+}
+
+}  // namespace
+
+bool TLDFile::setMainSubFile(TLDSubFile* subFile)
+{
+    if (!subFile || subFile->file != this || subFiles.isEmpty() || subFiles[0] == subFile) return false;
+    TLDSubFile* formerMain = subFiles[0];
+    const int target = formerMain->firstLine;
+    const int oldFirst = subFile->firstLine;
+    const int count = subFile->lineCount;
+    lines.moveRange(oldFirst, target, count);
+    const int at = subFiles.indexOf(subFile);
+    for (int i = 0; i < at; i++) subFiles[i]->firstLine += count;
+    subFiles.move(at, 0);
+    subFile->firstLine = target;
+    // Deleted sub-files keep no exact place; those in front of the moved
+    // block's old place moved with the lines they stand on.
+    for (TLDSubFile* deleted : deletedSubFiles) {
+        if (deleted->firstLine >= target && deleted->firstLine <= oldFirst) deleted->firstLine += count;
+    }
+    subFile->updatePathDepsCore();
+    formerMain->updatePathDepsCore();
+    mainChanged = true;
+    needsSave = true;
+    postDocumentEvent(hubChannelMainSubFileChanged, this, subFile, formerMain);
+    return true;
+}
+
+bool TLDFile::deleteSubFile(TLDSubFile* subFile)
+{
+    if (!subFile || subFile->file != this || subFiles.count < 2 || subFiles.indexOf(subFile) < 0) return false;
+    if (subFiles[0] == subFile) setMainSubFile(subFiles[1]);
+    subFile->freeRenderData(true);
+    if (subFile->state > sfLoading) {
+        for (int i = 0; i < subFile->lineCount; i++) subFile->getLine(i)->setRemoved(true, false, true);
+    }
+    deletedSubFiles.add(subFile);
+    subFiles.removeAt(subFiles.indexOf(subFile));
+    mainChanged = true;
+    needsSave = true;
+    postDocumentEvent(hubChannelSubFileDeleted, this, subFile, nullptr);
+    return true;
+}
+
+int TLDFile::removeUnusedSubFiles(int mode)
+{
+    if (subFiles.count < 2 || mode < removeNotUsedByMain || mode > removeEmbeddedParts) return 0;
+    TSubFileSet embedded;
+    if (mode != removeNotUsedByMain) embedded = collectEmbeddedParts(this);
+    TSubFileSet used;
+    if (mode == removeNotUsedByMain) {
+        collectReferenced(subFiles[0], used, false);
+    } else {
+        for (TLDSubFile* subFile : subFiles) {
+            if (!embedded.contains(subFile)) collectReferenced(subFile, used, false);
+        }
+    }
+    TGrowArray<TLDSubFile*> candidates;
+    for (int i = 1; i < subFiles.count; i++) {
+        TLDSubFile* subFile = subFiles[i];
+        if (mode != removeNotUsedByMain && !embedded.contains(subFile)) continue;
+        if (mode != removeEmbeddedParts && used.contains(subFile)) continue;
+        candidates.add(subFile);
+    }
+    for (TLDSubFile* subFile : candidates) subFile->file->deleteSubFile(subFile);
+    return candidates.count;
+}
+
+// ---- Duplication and detachment ----
+
+bool TLDSubFile::canDuplicate() const
+{
+    if (isLibraryLocation(file->locationKind)) return false;
+    if (contentHandler) return true;
+    const int level = getLevel();
+    return level == slModel || level == slData;
+}
+
+int TLDSubFile::retargetRefs(TLDSubFile* from, TLDSubFile* to)
+{
+    int changed = 0;
+    for (int i = 0; i < lineCount; i++) {
+        TLDLine* line = getLine(i);
+        if (line->state != lsActive || line->getRefSubFile() != from) continue;
+        line->setRefSubFile(to);
+        changed++;
+    }
+    return changed;
+}
+
+TLDSubFile* TLDSubFile::duplicate(bool toNewFile, bool initialise, const TGrowArray<TLDSubFile*>* detachList,
+                                  const TWideStringList* newNames)
+{
+    TLogFileSection log("Duplicating \"" + getRefNameOf(this, nullptr).toUTF8() + "\"", TWideString());
+    fixGroupNxtPlacement();
+    TLDSubFile* target;
+    if (toNewFile) {
+        auto* newFile = new TLDFile(TWideString(), TWideString(), lkNormal, skUnknown, true);
+        target = newFile->subFiles[0];
+    } else {
+        target = isData ? file->addNewMPDSubFileCore(skData, TWideString("image"), false, nullptr, false)
+                        : file->addNewMPDSubFileCore(skUnknown, TWideString("subModel"), false, nullptr, false);
+        if (!target) return nullptr;
+    }
+    const TGrowArray<int> groupIds = collectTopLevelGroupIds(this);
+    int copied = 0;
+    for (int i = 0; i < lineCount; i++) {
+        const TLDLine* line = getLine(i);
+        if (line->state != lsActive || !line->isCopyable()) continue;
+        // Memberships go with the copy only for the groups it takes along.
+        const int metaId = line->getMetaId();
+        if ((metaId == miGroupNxt || metaId == miGroupObj) &&
+            !static_cast<const TVNKGroupMetaLine*>(line)->hasAnyId(groupIds)) {
+            continue;
+        }
+        TLDLine* copy = line->cloneByText(target->file, target);
+        // A copied group is a group of its own.
+        if (metaId == miGroupDef) rand64(static_cast<TVNKGroupDefMetaLine*>(copy)->globalId);
+        if (detachList && newNames) {
+            const int k = detachList->indexOf(line->getRefSubFile());
+            if (k >= 0 && k < newNames->count()) copy->getRefNameText((*newNames)[k]);
+        }
+        if (target->addLine(copy, 0, true) < 0) {
+            delete copy;
+            continue;
+        }
+        copied++;
+    }
+    if (initialise) {
+        target->processLines(&log, false);
+        target->resolveRefs(&log, false);
+        if (toNewFile && libMan) libMan->addOpenFile(target->file);
+        target->settleLoadState();
+    }
+    if (logAdmits(3)) logMsg(&log, 3, "Duplicated %i of %i lines.", copied, lineCount);
+    return target;
+}
+
+TLDSubFile* TLDFile::detachSubFile(TLDSubFile* subFile)
+{
+    if (!subFile || subFile->file != this || subFiles.count < 2) return nullptr;
+    TLDSubFile* copy = subFile->duplicate(true, true, nullptr, nullptr);
+    for (TLDSubFile* other : subFiles) {
+        if (other != subFile) other->retargetRefs(subFile, copy);
+    }
+    return deleteSubFile(subFile) ? copy : nullptr;
+}
+
+namespace {
+
+bool isControlChar(wchar_t c) { return c < 0x20 || c == 0x7f; }
+
+// Whether a sub-file name can stand as a file name inside a chosen folder:
+// no folder part, no "." or "..", no drive or absolute path, no control character.
+bool isPlainFileName(const TWideString& name)
+{
+    if (name.isEmpty() || name == TWideString(".") || name == TWideString("..")) return false;
+    for (int i = 0; i < name.length(); i++) {
+        const wchar_t c = name[i];
+        if (c == L'/' || c == L'\\' || c == L':' || isControlChar(c)) return false;
+    }
+    return true;
+}
+
+// An existing file is replaced only when the user agrees.
+bool mayWrite(const TWideString& path)
+{
+    if (!fileExists(path.toUTF8())) return true;
+    const TWideString question(strFormat("The file \"%s\" exists already. Do you want to replace it?",
+                                         path.toUTF8().c_str()),
+                               true);
+    return envMan && envMan->runConfirm(TWideString("Replace file"), question) == 3;
+}
+
+}  // namespace
+
+bool TLDFile::makeDetachPath(const TWideString& folder, const TWideString& name, TWideString& path,
+                             TWideString& message)
+{
+    if (!isPlainFileName(name)) {
+        message = TWideString(strFormat("\"%s\" can not be used as a file name: it must not hold a folder, "
+                                        "\"..\", an absolute path or a control character.",
+                                        name.toUTF8().c_str()),
+                              true);
+        return false;
+    }
+    path = folder;
+    if (!path.isEmpty() && !path.endsWith(TWideString("/"))) path += L'/';
+    path += name;
+    return true;
+}
+
+bool TLDFile::detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& toDetach, const TWideStringList& paths,
+                                    TGrowArray<TLDSubFile*>& written)
+{
+    if (toDetach.isEmpty() || paths.count() != toDetach.count || !loaded || (dirCache && dirCache->isArchive)) {
+        return false;
+    }
+    for (const TLDSubFile* subFile : toDetach) {
+        if (subFile->state <= sfLoading || subFile->file != this) return false;
+    }
+    TLogFileSection log("LDraw file detach", folder + fileName);
+    int created = 0;
+    for (int i = 0; i < toDetach.count; i++) {
+        TLDSubFile* subFile = toDetach[i];
+        const TWideString& path = paths[i];
+        // The target is the chosen folder and a plain name; anything else could
+        // write outside it.
+        if (!isPlainFileName(extractFileName(path)) || subFile->isData || !mayWrite(path)) {
+            if (logAdmits(1)) logMsg(&log, 1, "Not writing \"%s\".", path.toUTF8().c_str());
+            continue;
+        }
+        TWideStringList names;
+        for (int k = 0; k < paths.count(); k++) names.add(makeRelPath(paths[k], extractFileDir(path, true)));
+        TLDSubFile* copy = subFile->duplicate(true, false, &toDetach, &names);
+        TLDFile* newFile = copy->file;
+        newFile->folder = extractFileDir(path, true);
+        newFile->fileName = extractFileName(path);
+        copy->updatePathDepsCore();
+        const bool saved = newFile->save(false, nullptr, nullptr);
+        delete newFile;
+        // Only what is on disk may leave the document.
+        if (!saved) continue;
+        created++;
+        written.add(subFile);
+    }
+    if (logAdmits(3)) logMsg(&log, 3, "Created %i new file(s).", created);
+    return true;
+}

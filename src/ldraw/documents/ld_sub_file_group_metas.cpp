@@ -1,0 +1,127 @@
+// The group metas of a sub-file's header: the GROUP_DEF lines that define the
+// model groups of the editing sessions, and the GROUP_OBJ lines that make
+// non-line objects members of them. The group code rebuilds these lines from
+// the runtime groups, so lines that lose their meaning are deleted, not
+// removed for undo.
+#include <algorithm>
+
+#include "edit/item_group.h"
+#include "edit/vnk_group_def_meta_line.h"
+#include "edit/vnk_group_nxt_meta_line.h"
+#include "edit/vnk_group_obj_meta_line.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_vocabulary.h"
+
+namespace {
+
+bool isActiveMeta(const TLDLine* line, int metaId)
+{
+    return line->state == lsActive && line->getMetaId() == metaId;
+}
+
+TVNKGroupDefMetaLine* newDefinition(TLDSubFile* subFile, const TItemGroup* group, int localId)
+{
+    auto* line = new TVNKGroupDefMetaLine(subFile->file, TWideString(), subFile);
+    line->localId = localId;
+    line->globalId = group->globalId;
+    line->topLevel = true;
+    line->layers = 1;
+    line->center = TVec3d();
+    return line;
+}
+
+TVNKGroupDefMetaLine* insertDefinition(TLDSubFile* subFile, TVNKGroupDefMetaLine* line, int index)
+{
+    if (subFile->insLine(index, line, true) >= 0) return line;
+    delete line;
+    return nullptr;
+}
+
+}  // namespace
+
+TVNKGroupDefMetaLine* TLDSubFile::addGroupDefLine(TItemGroup* group)
+{
+    const int headerEnd = getHeaderEnd();
+    int first = -1;
+    for (int i = 0; i < headerEnd && first < 0; i++) {
+        if (isActiveMeta(getLine(i), miGroupDef)) first = i;
+    }
+    if (first < 0) return insertDefinition(this, newDefinition(this, group, 0), headerEnd);
+    // The definitions stand together: the new one goes behind the last of them.
+    int nextId = 0;
+    int point = first;
+    for (int i = first; i < headerEnd; i++) {
+        TLDLine* line = getLine(i);
+        if (line->getMetaId() != miGroupDef) continue;
+        auto* definition = static_cast<TVNKGroupDefMetaLine*>(line);
+        if (definition->globalId == group->globalId) return definition;
+        nextId = std::max(nextId, definition->localId + 1);
+        point = i + 1;
+    }
+    return insertDefinition(this, newDefinition(this, group, nextId), point);
+}
+
+void TLDSubFile::updateGroupObjMeta(const TWideString& objectName, TVNKGroupDefMetaLine* definition, int itemNr,
+                                    bool add)
+{
+    const int headerEnd = getHeaderEnd();
+    TVNKGroupObjMetaLine* found = nullptr;
+    for (int i = 0; i < headerEnd && !found; i++) {
+        TLDLine* line = getLine(i);
+        if (!isActiveMeta(line, miGroupObj)) continue;
+        auto* groupObj = static_cast<TVNKGroupObjMetaLine*>(line);
+        if (groupObj->refName == objectName) found = groupObj;
+    }
+    const int at = found ? found->ids.indexOf(definition->localId) : -1;
+    if (!found && add) {
+        found = new TVNKGroupObjMetaLine(file, TWideString(), this);
+        found->refName = objectName;
+        if (insLine(headerEnd, found, true) < 0) {
+            delete found;
+            return;
+        }
+    }
+    if (!found) return;
+    if (add) {
+        // An object is a member of a group once.
+        if (at >= 0) return;
+        found->ids.add(definition->localId);
+        found->nrs.add(itemNr);
+        found->markChanged();
+        return;
+    }
+    if (at < 0) return;
+    found->ids.removeAt(at);
+    found->nrs.removeAt(at);
+    found->markChanged();
+    if (found->ids.isEmpty()) deleteLineObject(found, false);
+}
+
+void TLDSubFile::dropGroupObjMeta(TVNKGroupObjMetaLine* line)
+{
+    const int headerEnd = getHeaderEnd();
+    TGrowArray<TLDLine*> definitions;
+    for (int i = 0; i < headerEnd; i++) {
+        TLDLine* other = getLine(i);
+        if (isActiveMeta(other, miGroupDef) &&
+            line->ids.indexOf(static_cast<TVNKGroupDefMetaLine*>(other)->localId) >= 0) {
+            definitions.add(other);
+        }
+    }
+    deleteLineObject(line, false);
+    if (definitions.isEmpty()) return;
+    // Definitions that lines still use stay.
+    const int end = getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        TLDLine* other = getLine(i);
+        if (!isActiveMeta(other, miGroupNxt)) continue;
+        const auto* groupNxt = static_cast<const TVNKGroupNxtMetaLine*>(other);
+        for (int k = definitions.count - 1; k >= 0; k--) {
+            if (groupNxt->ids.indexOf(static_cast<TVNKGroupDefMetaLine*>(definitions[k])->localId) >= 0) {
+                definitions.removeAt(k);
+            }
+        }
+    }
+    for (TLDLine* definition : definitions) deleteLineObject(definition, false);
+}

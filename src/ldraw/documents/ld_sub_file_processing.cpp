@@ -1,0 +1,945 @@
+// The pass over a sub-file's lines after they were loaded or added: it derives
+// what the rest of the program reads from the sub-file as a whole (its kind and
+// render mode, BFC certification and windings, texture blocks, description
+// prefixes, group numbering) and applies the rules of the format. A line that
+// breaks a rule is ignored or removed and the rule is reported once; the pass
+// never stops on bad input, and running it again gives the same result.
+#include <string>
+
+#include "base/log_file_section.h"
+#include "base/logger.h"
+#include "base/matrix.h"
+#include "base/text_helpers.h"
+#include "edit/edit_manager.h"
+#include "edit/group_def_list.h"
+#include "edit/vnk_group_def_meta_line.h"
+#include "edit/vnk_group_nxt_meta_line.h"
+#include "edit/vnk_group_obj_meta_line.h"
+#include "flex/content_handler.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_author_meta_line.h"
+#include "ldraw/lines/ld_bfc_meta_line.h"
+#include "ldraw/lines/ld_buf_exchg_meta_line.h"
+#include "ldraw/lines/ld_comment_line.h"
+#include "ldraw/lines/ld_file_type_meta_line.h"
+#include "ldraw/lines/ld_name_meta_line.h"
+#include "ldraw/lines/ld_polygon_line.h"
+#include "ldraw/lines/ld_quad_line.h"
+#include "ldraw/lines/ld_ref_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
+
+namespace {
+
+// States of the TEXMAP block stack.
+enum TTexMapState : int {
+    tsOutside = 0,    // outside any block
+    tsInStart = 1,    // inside a START block
+    tsAfterNext = 2,  // waiting for the line after a NEXT
+    tsFallback = 3    // inside the FALLBACK part of a START block
+};
+
+// States of the BFC certification.
+enum TBfcState : int {
+    bsNothing = 0,    // nothing seen yet
+    bsUncertified = 1,  // render content came first
+    bsCertified = 2,
+    bsNoCertify = 3
+};
+
+// Kinds of content that a CONTENT line makes the sub-file generate.
+enum TManagedContent : int { mcNone = 0, mcPath = 1, mcSpring = 2 };
+
+void report(TLogFileSection* log, int level, const char* text)
+{
+    if (logAdmits(level)) logMsg(log, level, "%s", text);
+}
+
+// The numbers of the file types (ldFileTypeNames).
+enum TFileType : int {
+    ftPart = 1, ftSubpart, ftPrimitive, ftPrimitive8, ftPrimitive48, ftShortcut, ftModel, ftConfiguration,
+    ftHelper, ftFile, ftSubmodel, ftElement, ftSubPart, ftHiResPrimitive, ftAlias, ftCrossReference
+};
+
+class TLineProcessor {
+public:
+    TLineProcessor(TLDSubFile* subFile, TLogFileSection* log) : sf(subFile), file(subFile->file), log(log)
+    {
+        texMapStack.add(tsOutside);
+    }
+    void visitLines();
+    void finish();
+
+private:
+    // Per line, in the order the rules apply.
+    bool checkTexMapGeometry(TLDLine* line);
+    void dispatchMeta(TLDLine* line, int index);
+    void chainStatements(TLDLine* line);
+    void placePendingGroupNxt(TLDLine* line);
+    bool followTexMapNext(TLDLine* line, int index);
+    void applyByType(TLDLine* line);
+    void count(const TLDLine* line);
+
+    // Meta commands.
+    void onTexMapStatement(TLDLine* line, int index);
+    void onFileType(TLDLine* line);
+    void onName(TLDLine* line);
+    void onAuthor(TLDLine* line);
+    void onGroupDef(TLDLine* line);
+    void onGroupNxt(TLDLine* line);
+    void onBfcCertify(int value);
+    void onBfcClip(int value);
+    void ignore(TLDLine* line, const char* message);
+
+    // After the loop.
+    void resolveHeaderGroupNxts();
+    void applyDescriptionPrefixes();
+    void checkGroups();
+    void renumberGroups();
+    void decideRenderMode();
+    bool hasScaledReference() const;
+    void logLevelText();
+    void setSubNameForMPD();
+
+    int texMapTop() const { return texMapStack[texMapStack.count - 1]; }
+    void popTexMap()
+    {
+        if (texMapStack.count > 1) texMapStack.count--;
+    }
+    int geometryCount() const { return edges + triangles + quads + condLines; }
+
+    TLDSubFile* sf;
+    TLDFile* file;
+    TLogFileSection* log;
+
+    TGrowArray<int> texMapStack;
+    int texMapNextIndex = -1;
+    int bfcState = bsNothing;
+    bool ccw = true;
+    TLDLine* pendingInvertNext = nullptr;
+    bool invertNextLine = false;   // the type 1 line being visited follows a valid INVERTNEXT
+    TVNKGroupNxtMetaLine* pendingGroupNxt = nullptr;
+    bool inHeader = true;
+    bool descriptionCandidate = true;
+    TLDCommentLine* description = nullptr;
+    TLDLine* firstFileType = nullptr;
+    TLDNameMetaLine* firstName = nullptr;
+    // The kind of the first CONTENT line. CONTENT lines are not read yet, so no
+    // sub-file is managed by a content handler and path and spring metas stand
+    // outside their content.
+    int contentKind = mcNone;
+    bool configuration = false;
+
+    int refs = 0, edges = 0, triangles = 0, quads = 0, condLines = 0, others = 0;
+    int authors = 0, licenses = 0, mirrorInfos = 0, hints = 0, scripts = 0, previews = 0, colours = 0,
+        avatars = 0;
+
+    TGroupDefList groupDefs;
+    TGrowArray<int> memberCounts;
+    TGrowArray<TVNKGroupObjMetaLine*> groupObjs;
+};
+
+// ---- The line loop ----
+
+void TLineProcessor::visitLines()
+{
+    for (int index = 0; index < sf->lineCount; index++) {
+        TLDLine* line = sf->getLine(index);
+        if (line->state != lsActive) continue;
+        if (log) log->lineNo = index + 1;
+        const int metaId = line->getMetaId();
+        // Inside a !DATA block only the data chunks take part in the rules.
+        bool ruled = !(sf->isData && metaId != miDataChunk);
+        if (!ruled) ignore(line, "Normal LDraw content inside !DATA section will be ignored.");
+        if (ruled && inHeader) {
+            inHeader = line->isHeaderLine(index, sf->lineCount, false);
+            if (!inHeader) resolveHeaderGroupNxts();
+        }
+        if (ruled) ruled = checkTexMapGeometry(line);
+        if (ruled) {
+            if (line->lineType == ltMeta) dispatchMeta(line, index);
+            if (descriptionCandidate && line->lineType != ltEmpty) descriptionCandidate = false;
+            chainStatements(line);
+        }
+        placePendingGroupNxt(line);
+        if (!followTexMapNext(line, index)) continue;
+        applyByType(line);
+        count(line);
+    }
+}
+
+void TLineProcessor::ignore(TLDLine* line, const char* message)
+{
+    report(log, logLevelWarning, message);
+    line->state = lsIgnored;
+}
+
+bool TLineProcessor::checkTexMapGeometry(TLDLine* line)
+{
+    if (!line->texMapGeo) return true;
+    const int top = texMapTop();
+    if (top == tsOutside || top == tsFallback) {
+        ignore(line, "Unexpected TEXMAP \"!:\" geometry, ignoring.");
+        return false;
+    }
+    if (!line->isAllowedInTexMap()) {
+        ignore(line, "'!:' content's line type not supported inside texMap block, ignoring.");
+        return false;
+    }
+    return true;
+}
+
+void TLineProcessor::dispatchMeta(TLDLine* line, int index)
+{
+    const int metaId = line->getMetaId();
+    switch (metaId) {
+    case miComment: {
+        auto* comment = static_cast<TLDCommentLine*>(line);
+        if (descriptionCandidate && !description && !comment->slashStyle) description = comment;
+        break;
+    }
+    case miStep:
+        if (texMapTop() != tsOutside) popTexMap();
+        break;
+    case miBufExchg:
+        if (!static_cast<TLDBufExchgMetaLine*>(line)->store) sf->hasBufExchgRetrieve = true;
+        break;
+    case miTexMap: onTexMapStatement(line, index); break;
+    case miFileType: onFileType(line); break;
+    case miName: onName(line); break;
+    case miAuthor: onAuthor(line); break;
+    case miLicense:
+        if (++licenses > 1) {
+            report(log, logLevelWarning,
+                   "Multiple license meta's in subfile only the first will be used for header updates.");
+        }
+        break;
+    case miColour:
+        if (++colours == 1) {
+            report(log, logLevelWarning,
+                   "Please note !COLOUR lines are only used while processing the selected LDConfig files.");
+        }
+        break;
+    case miAvatar:
+        if (++avatars == 1) {
+            report(log, logLevelWarning,
+                   "Please note !AVATAR lines are only used while processing the selected LDConfig files.");
+        }
+        break;
+    case miPreview:
+        if (++previews == 2) {
+            report(log, logLevelWarning, "Multiple !PREVIEW meta lines in subfile, only the first will be used.");
+        }
+        break;
+    case miFile:
+    case miData:
+        if (sf->fileLine) break;
+        sf->fileLine = line;
+        if (metaId == miData) {
+            sf->renderMode = rmData;
+            sf->isData = true;
+        }
+        break;
+    case miShadowOffset:
+        // The merged shadow content has header lines of its own.
+        authors = 0;
+        licenses = 0;
+        break;
+    case miMirrorInfo:
+        if (++mirrorInfos > 1) {
+            report(log, logLevelWarning,
+                   "Multiple mirror info meta's in subfile, only the last one will be applied.");
+        }
+        break;
+    case miHints:
+        if (++hints > 1) {
+            report(log, logLevelWarning, "Multiple hints meta's in subfile, only the last one will be applied.");
+        }
+        break;
+    case miPathPoint:
+    case miPathSkin:
+    case miPathCap:
+    case miPathAnchor:
+    case miPathLength:
+        if (contentKind != mcPath) ignore(line, "Path meta not supported outside path content, ignoring meta.");
+        break;
+    case miSpringPoint:
+    case miSpringSection:
+    case miSpringCap:
+    case miSpringAnchor:
+        if (contentKind != mcSpring) {
+            ignore(line, "Spring meta not supported outside spring content, ignoring meta.");
+        }
+        break;
+    case miScript:
+        if (++scripts > 1) {
+            ignore(line,
+                   "Multiple script meta's in subfile, current version only supports one script per subfile. "
+                   "Ignoring this one.");
+        }
+        break;
+    case miGroupDef: onGroupDef(line); break;
+    case miGroupNxt: onGroupNxt(line); break;
+    case miGroupObj: groupObjs.add(static_cast<TVNKGroupObjMetaLine*>(line)); break;
+    default: break;
+    }
+}
+
+// START and NEXT open a block level (NEXT for the one line that follows it),
+// FALLBACK switches a START block to its fall-back part and END closes it.
+// The statement is the line's item kind.
+void TLineProcessor::onTexMapStatement(TLDLine* line, int index)
+{
+    const int top = texMapTop();
+    switch (line->getItemKind()) {
+    case ikTexMapStart:
+    case ikTexMapNext: {
+        const bool next = line->getItemKind() == ikTexMapNext;
+        if (top == tsAfterNext) {
+            ignore(line, next ? "Unexpected TEXMAP NEXT, ignoring." : "Unexpected TEXMAP START, ignoring.");
+        } else if (top == tsFallback) {
+            ignore(line, "TEXMAP line variant not supported inside fall-back block, ignoring.");
+        } else {
+            texMapStack.add(next ? tsAfterNext : tsInStart);
+            sf->hasTexMap = true;
+            if (next) texMapNextIndex = index;
+        }
+        break;
+    }
+    case ikTexMapFallback:
+        if (top == tsInStart) {
+            texMapStack[texMapStack.count - 1] = tsFallback;
+        } else {
+            ignore(line, "Unexpected TEXMAP FALLBACK, ignoring.");
+        }
+        break;
+    case ikTexMapEnd:
+        if (top == tsInStart || top == tsFallback) {
+            popTexMap();
+        } else {
+            ignore(line, "Unexpected TEXMAP END, ignoring.");
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TLineProcessor::onFileType(TLDLine* line)
+{
+    if (firstFileType) return;
+    firstFileType = line;
+    const TLDFileTypeInfo& info = static_cast<TLDFileTypeMetaLine*>(line)->info;
+    int mode = rmUnknown;
+    switch (info.type) {
+    case ftPart:
+    case ftHelper:
+        if (info.physicalColour) {
+            sf->hasRedirectStatus = true;
+            sf->isPhysicalColour = true;
+            mode = rmRefs;
+        } else if (info.alias) {
+            sf->hasRedirectStatus = true;
+            mode = rmRefs;
+        } else {
+            mode = rmPartMesh;
+        }
+        sf->isPartLevel = true;
+        break;
+    case ftShortcut:
+        if (info.physicalColour) {
+            sf->isPhysicalColour = true;
+            sf->hasRedirectStatus = true;
+        } else if (info.alias) {
+            sf->hasRedirectStatus = true;
+        }
+        mode = rmPartMesh;
+        sf->isPartLevel = true;
+        break;
+    case ftSubpart:
+    case ftPrimitive:
+    case ftPrimitive8:
+    case ftPrimitive48:
+    case ftElement:
+    case ftSubPart:
+    case ftHiResPrimitive:
+        mode = rmSubPartMesh;
+        sf->isPartLevel = true;
+        break;
+    case ftConfiguration:
+        configuration = true;
+        [[fallthrough]];
+    case ftModel:
+    case ftFile:
+    case ftSubmodel:
+        mode = rmRefs;
+        sf->isPartLevel = false;
+        break;
+    case ftAlias:
+        sf->hasRedirectStatus = true;
+        mode = rmRefs;
+        sf->isPartLevel = true;
+        break;
+    case ftCrossReference:
+        mode = rmRefs;
+        sf->isPartLevel = true;
+        break;
+    default:
+        return;
+    }
+    if (sf->renderMode == rmUnknown) sf->renderMode = mode;
+}
+
+void TLineProcessor::onName(TLDLine* line)
+{
+    if (firstName) return;
+    firstName = static_cast<TLDNameMetaLine*>(line);
+    if (firstName->upgradeKeyword()) {
+        report(log, logLevelWarning,
+               "The header name meta has the unofficial format, new format will be used upon first save.");
+    }
+}
+
+void TLineProcessor::onAuthor(TLDLine* line)
+{
+    if (++authors > 1) {
+        report(log, logLevelWarning,
+               "Multiple author meta's in subfile only the first will be used for header updates.");
+    }
+    if (static_cast<TLDAuthorMetaLine*>(line)->upgradeKeyword()) {
+        report(log, logLevelWarning,
+               "The header author has the unofficial format, new format will be used upon first save.");
+    }
+}
+
+void TLineProcessor::onGroupDef(TLDLine* line)
+{
+    auto* definition = static_cast<TVNKGroupDefMetaLine*>(line);
+    if (!inHeader) {
+        report(log, logLevelError, "GROUP_DEF meta's are only allowed in the header, dropping this one.");
+        line->setRemoved(true, true, false);
+        return;
+    }
+    if (groupDefs.indexOfLid(definition->localId) >= 0) {
+        if (logAdmits(logLevelWarning)) {
+            logMsg(log, logLevelWarning, "Duplicate GROUP_DEF meta encountered (localID=%i), ignoring this one.",
+                   definition->localId);
+        }
+        line->state = lsIgnored;
+        return;
+    }
+    if (groupDefs.indexOfGid(definition->globalId) >= 0) {
+        if (logAdmits(logLevelWarning)) {
+            logMsg(log, logLevelWarning, "Duplicate GROUP_DEF meta encountered (globalID=%s), ignoring this one.",
+                   uint64ToBase62(definition->globalId).toUTF8().c_str());
+        }
+        line->state = lsIgnored;
+        return;
+    }
+    groupDefs.add(definition);
+    memberCounts.add(0);
+}
+
+void TLineProcessor::onGroupNxt(TLDLine* line)
+{
+    if (pendingGroupNxt) {
+        report(log, logLevelError,
+               "GROUP_NXT meta encountered while still processing the previous one, dropping the previous one.");
+        pendingGroupNxt->setRemoved(true, true, false);
+    }
+    pendingGroupNxt = static_cast<TVNKGroupNxtMetaLine*>(line);
+}
+
+void TLineProcessor::chainStatements(TLDLine* line)
+{
+    invertNextLine = false;
+    const int metaId = line->getMetaId();
+    if (metaId == miBfcInvertNext) {
+        if (bfcState != bsCertified) {
+            TLDSubFile::reportIgnoredBfcToken(bfcState, log);
+        } else if (pendingInvertNext) {
+            report(log, logLevelWarning, "Duplicate INVERTNEXT token, ignored.");
+        } else {
+            pendingInvertNext = line;
+        }
+        return;
+    }
+    if (line->lineType == ltMeta) {
+        if (pendingInvertNext) {
+            report(log, logLevelError, "Expected type 1 line after INVERTNEXT, inversion ignored.");
+        }
+        pendingInvertNext = nullptr;
+        return;
+    }
+    if (line->lineType == ltRef) {
+        invertNextLine = pendingInvertNext != nullptr;
+        pendingInvertNext = nullptr;
+    }
+}
+
+void TLineProcessor::placePendingGroupNxt(TLDLine* line)
+{
+    if (!pendingGroupNxt || line->state != lsActive || !line->isGroupable()) return;
+    line->setGroupNxtMeta(pendingGroupNxt);
+    // In the header the definition it points to may still come; the end of the
+    // header resolves it (resolveHeaderGroupNxts).
+    if (!inHeader) pendingGroupNxt->resolveIds(groupDefs, memberCounts, log);
+    pendingGroupNxt = nullptr;
+}
+
+bool TLineProcessor::followTexMapNext(TLDLine* line, int index)
+{
+    if (line->lineType == ltEmpty) {
+        others++;
+        return false;
+    }
+    if (texMapNextIndex < 0 || texMapNextIndex >= index) return true;
+    popTexMap();
+    if (!line->isTexMapNextTarget()) {
+        report(log, logLevelWarning, "Expected TEXMAP NEXT follow up geometry, will ignore the NEXT statement.");
+        sf->getLine(texMapNextIndex)->state = lsIgnored;
+    }
+    texMapNextIndex = -1;
+    return true;
+}
+
+void TLineProcessor::applyByType(TLDLine* line)
+{
+    switch (line->lineType) {
+    case ltMeta: {
+        const int metaId = line->getMetaId();
+        const int value = metaId >= miBfcCertify && metaId <= miBfcWinding
+                              ? static_cast<TLDBFCMetaLine*>(line)->value
+                              : 0;
+        if (metaId == miBfcCertify) {
+            onBfcCertify(value);
+        } else if (metaId == miBfcClip || metaId == miBfcWinding) {
+            if (bfcState != bsCertified) {
+                TLDSubFile::reportIgnoredBfcToken(bfcState, log);
+            } else if (metaId == miBfcWinding) {
+                ccw = value != 0;
+            } else {
+                onBfcClip(value);
+            }
+        }
+        break;
+    }
+    case ltRef: {
+        if (bfcState == bsNothing) bfcState = bsUncertified;
+        auto* ref = static_cast<TLDRefLine*>(line);
+        ref->inverted = invertNextLine;
+        ref->counterClockwise = ccw;
+        break;
+    }
+    case ltEdge:
+    case ltCondLine:
+        if (bfcState == bsNothing) bfcState = bsUncertified;
+        break;
+    case ltTriangle:
+        if (bfcState == bsNothing) bfcState = bsUncertified;
+        static_cast<TLDPolygonLine*>(line)->winding = ccw ? 1 : 2;
+        break;
+    case ltQuad: {
+        auto* quad = static_cast<TLDQuadLine*>(line);
+        if (bfcState == bsNothing) {
+            bfcState = bsUncertified;
+        } else if (sf->bfcStatus != bfcNone && quad->fixKind >= qfTwisted && quad->fixKind <= qfSplit) {
+            sf->bfcStatus = bfcNone;
+            report(log, logLevelError,
+                   "Auto corrected quad prevents reliable culling, culling disabled for whole part.");
+        }
+        quad->winding = ccw ? 1 : 2;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TLineProcessor::onBfcCertify(int value)
+{
+    switch (bfcState) {
+    case bsNothing:
+        if (value == bfcCertifyCCW || value == bfcCertifyCW) {
+            bfcState = bsCertified;
+            ccw = value == bfcCertifyCCW;
+            sf->bfcStatus = ccw ? bfcCcw : bfcCw;
+        } else if (value == bfcNoCertify) {
+            bfcState = bsNoCertify;
+        }
+        break;
+    case bsUncertified:
+        report(log, logLevelError, "BFCCertify token after render content, ignoring.");
+        break;
+    case bsCertified:
+        if (value == bfcNoCertify) {
+            bfcState = bsNoCertify;
+            sf->bfcStatus = bfcNone;
+            report(log, logLevelWarning,
+                   "NOCERTIFY is not supported after a preceding CERTIFY, bfc will be disabled for this file.");
+        } else if (value == bfcCertifyCCW || value == bfcCertifyCW) {
+            ccw = value == bfcCertifyCCW;
+        }
+        break;
+    default:
+        TLDSubFile::reportIgnoredBfcToken(bfcState, log);
+        break;
+    }
+}
+
+void TLineProcessor::onBfcClip(int value)
+{
+    switch (value) {
+    case bfcClipCW: ccw = false; break;
+    case bfcClipCCW: ccw = true; break;
+    case bfcNoClip:
+        if (sf->bfcStatus != bfcNone) {
+            sf->bfcStatus = bfcNone;
+            report(log, logLevelWarning, "CLIP OFF not supported, culling disabled for whole part.");
+        }
+        break;
+    default: break;
+    }
+}
+
+void TLineProcessor::count(const TLDLine* line)
+{
+    switch (line->lineType) {
+    case ltRef: refs++; break;
+    case ltEdge: edges++; break;
+    case ltTriangle: triangles++; break;
+    case ltQuad: quads++; break;
+    case ltCondLine: condLines++; break;
+    default: others++; break;
+    }
+}
+
+// A GROUP_NXT in front of a top level GROUP_DEF may name definitions that
+// follow it, so the header's GROUP_NXT metas are resolved once the header ends.
+void TLineProcessor::resolveHeaderGroupNxts()
+{
+    for (int i = 0; i < groupDefs.count; i++) {
+        auto* meta = static_cast<TVNKGroupNxtMetaLine*>(groupDefs[i]->getGroupNxtMeta());
+        if (meta) meta->resolveIds(groupDefs, memberCounts, log);
+    }
+}
+
+// ---- After the loop ----
+
+void TLineProcessor::finish()
+{
+    // The rules below concern the sub-file as a whole, not its last line.
+    if (log) log->lineNo = 0;
+    if (!file || file->subFiles.isEmpty() || file->subFiles[0] != sf) sf->updatePathDepsCore();
+    const bool addNameTag = editMan && editMan->defAddNameTag;
+    sf->syncNameLine = firstName ? firstName->metaText == sf->name || addNameTag : addNameTag;
+    setSubNameForMPD();
+    applyDescriptionPrefixes();
+    sf->hasOtherLines = others > 0;
+    if (file && file->headerOnly) return;
+
+    checkGroups();
+    sf->onlyReferences = refs > 0 && geometryCount() == 0;
+    setSubNameForMPD();
+    if (sf->hasRedirectStatus && !sf->onlyReferences) {
+        sf->hasRedirectStatus = false;
+        report(log, logLevelWarning,
+               "Subfile contains line(s) of type 2..5, this invalidates its 'redirection/coloured part/alias' "
+               "('~Moved' / '_' / '=') status.");
+    }
+    decideRenderMode();
+    sf->updateBufExchgVisibility(nullptr, true, false);
+    logLevelText();
+}
+
+void TLineProcessor::setSubNameForMPD()
+{
+    if (!log) return;
+    const bool named = file && !file->headerOnly && file->isMPD;
+    log->subName = named ? sf->name.toUTF8() : std::string();
+    log->hasSubName = named;
+}
+
+void TLineProcessor::applyDescriptionPrefixes()
+{
+    if (!description || sf->hasRedirectStatus || configuration) return;
+    TWideString text = description->metaText;
+    text.trim(true, false);
+    if (text.startsWith("~Moved to", true)) {
+        sf->hasRedirectStatus = true;
+        sf->isPartLevel = true;
+        sf->hasTildePrefix = true;
+        report(log, logLevelInfo, "Description prefix marks subfile as a redirection (~moved).");
+        return;
+    }
+    const int end = text.findFirstNotOf(TWideString("~=_| \t"), 0);
+    if (end < 0) return;   // nothing but prefix characters: no prefix
+    const TWideString prefix = text.subStr(0, end + 1);
+    if (prefix.findChar(L'~') >= 0) sf->hasTildePrefix = true;
+    if (prefix.findChar(L'=') >= 0) {
+        sf->hasRedirectStatus = true;
+        sf->isPartLevel = true;
+        report(log, logLevelWarning,
+               "Description prefix '=' marks subfile as an alias, but no such information was given in a "
+               "!LDRAW_ORG meta.");
+    }
+    if (prefix.findChar(L'_') >= 0) {
+        sf->hasRedirectStatus = true;
+        sf->isPartLevel = true;
+        sf->isPhysicalColour = true;
+        report(log, logLevelWarning,
+               "Description prefix '_' marks subfile as a physical colour part, but no such information was "
+               "given in a !LDRAW_ORG meta.");
+    }
+    if (prefix.findChar(L'|') >= 0) {
+        sf->isPartLevel = true;
+        sf->hasBarPrefix = true;
+    }
+}
+
+void TLineProcessor::checkGroups()
+{
+    for (TVNKGroupObjMetaLine* meta : groupObjs) meta->resolveIds(groupDefs, memberCounts, log);
+    for (int i = 0; i < groupDefs.count; i++) {
+        TVNKGroupDefMetaLine* definition = groupDefs[i];
+        if (memberCounts[i] > 0 || definition->topLevel) continue;
+        if (log) log->lineNo = definition->index + 1;
+        if (logAdmits(logLevelWarning)) {
+            logMsg(log, logLevelWarning,
+                   "GROUP_DEF with lid %i has no members inside this subfile, dropping the definition.",
+                   definition->localId);
+        }
+        definition->setRemoved(true, true, false);
+    }
+    if (log) log->lineNo = 0;
+    renumberGroups();
+}
+
+// Local ids only need to be unique within the sub-file; ids far above the
+// number of definitions (left by deleted groups) are packed to 0, 1, 2 ...
+void TLineProcessor::renumberGroups()
+{
+    int highest = -1;
+    for (const TVNKGroupDefMetaLine* definition : groupDefs) {
+        if (definition->localId > highest) highest = definition->localId;
+    }
+    if (groupDefs.isEmpty() || highest <= 2 * groupDefs.count) return;
+    report(log, logLevelProgress, "Renumbering local group IDs, as they seem to be unnecessarily high valued.");
+    TGrowArray<int> oldIds;
+    TGrowArray<int> newIds;
+    for (int i = 0; i < groupDefs.count; i++) {
+        oldIds.add(groupDefs[i]->localId);
+        newIds.add(i);
+        groupDefs[i]->setLID(i, true);
+    }
+    for (int i = 0; i < sf->lineCount; i++) {
+        TLDLine* line = sf->getLine(i);
+        const int metaId = line->getMetaId();
+        if (line->state != lsActive || (metaId != miGroupNxt && metaId != miGroupObj)) continue;
+        static_cast<TVNKGroupMetaLine*>(line)->remapIds(oldIds, newIds, true);
+    }
+    if (file) file->mainChanged = true;
+}
+
+bool TLineProcessor::hasScaledReference() const
+{
+    for (int i = 0; i < sf->lineCount; i++) {
+        TLDLine* line = sf->getLine(i);
+        if (line->state != lsActive || line->lineType != ltRef) continue;
+        if (!static_cast<TLDRefLine*>(line)->posOri.hasUnitDet(false, 0.1)) return true;
+    }
+    return false;
+}
+
+void TLineProcessor::decideRenderMode()
+{
+    const bool partLike = geometryCount() > 0 || sf->hasTexMap;
+    if (sf->renderMode == rmUnknown) {
+        report(log, logLevelWarning, "Filetype is unknown, will try to guess it.");
+        if (partLike) {
+            sf->renderMode = rmPartMesh;
+            sf->isPartLevel = true;
+            report(log, logLevelInfo,
+                   "Subfile contains line(s) of type 2..5 or TEXMAP info, will treat it like a part.");
+        } else if (sf->onlyReferences) {
+            const bool libraryMain = file && !file->fileName.isEmpty() && file->subFiles[0] == sf &&
+                                     isLibraryLocation(file->locationKind);
+            if (!libraryMain) {
+                sf->renderMode = rmRefs;
+                report(log, logLevelInfo, "Subfile has only references, will treat it as a model.");
+            } else {
+                sf->isPartLevel = true;
+                sf->renderMode = rmRefs;
+                if (hasScaledReference()) {
+                    sf->renderMode = rmPartMesh;
+                    report(log, logLevelInfo,
+                           "Subfile in library location has only references, but one or more of these apply "
+                           "scaling/mirroring transformations, will treat it as a part.");
+                }
+            }
+        } else {
+            sf->renderMode = rmRefs;
+            sf->isPartLevel = false;
+            report(log, logLevelInfo, "Subfile seems to be empty, will treat it as a new model.");
+        }
+    }
+    switch (sf->renderMode) {
+    case rmRefs:
+        if (configuration) {
+            if (refs + geometryCount() > 0) {
+                report(log, logLevelWarning,
+                       "Subfile is described as a configuration file, but it contains line(s) of type 2..5. The "
+                       "non cfg content might be ignored depending on usage.");
+            }
+        } else if (partLike) {
+            sf->renderMode = rmPartMesh;
+            report(log, logLevelWarning,
+                   "Subfile is described as a model in the header, but it contains line(s) of type 2..5 or "
+                   "TEXMAP information, will treat it as a part.");
+        } else {
+            report(log, logLevelInfo, "Subfile will be rendered by reference.");
+        }
+        break;
+    case rmSubPartMesh:
+    case rmPartMesh:
+        report(log, logLevelInfo, "Subfile needs rendering preparation.");
+        break;
+    default:
+        break;
+    }
+}
+
+void TLineProcessor::logLevelText()
+{
+    if (sf->isData) {
+        report(log, logLevelInfo, "Subfile is encoded data.");
+    } else if (sf->isPartLevel) {
+        report(log, logLevelInfo, "Subfile is a part level object");
+    } else if (configuration) {
+        report(log, logLevelInfo, "Subfile is a config (non gui) level object");
+    } else {
+        report(log, logLevelInfo, "Subfile is a model level object");
+    }
+}
+
+}  // namespace
+
+void TLDSubFile::processLines(TLogFileSection* logSection, bool fileRelativeLines)
+{
+    fileLine = nullptr;
+    renderMode = rmUnknown;
+    isPartLevel = false;
+    hasRedirectStatus = false;
+    isPhysicalColour = false;
+    hasTildePrefix = false;
+    hasBarPrefix = false;
+    isData = false;
+    onlyReferences = false;
+    hasOtherLines = false;
+    hasTexMap = false;
+    hasBufExchgRetrieve = false;
+    syncNameLine = false;
+    bfcStatus = bfcNone;
+    delete contentHandler;
+    contentHandler = nullptr;
+    if (logSection) logSection->lineOffset = fileRelativeLines && firstLine > 0 ? firstLine : 0;
+
+    TLineProcessor processor(this, logSection);
+    processor.visitLines();
+    processor.finish();
+
+    headerInfo.changeStamp++;
+    headerInfo.dirty = true;
+    if (logSection) {
+        logSection->lineNo = 0;
+        logSection->lineOffset = 0;
+        logSection->subName.clear();
+        logSection->hasSubName = false;
+    }
+}
+
+void TLDSubFile::reportIgnoredBfcToken(int bfcState, TLogFileSection* logSection)
+{
+    const char* message = nullptr;
+    switch (bfcState) {
+    case bsNothing: message = "First BFC related token must be CERTIFY, ignoring."; break;
+    case bsUncertified:
+        message = "BFC token encountered among render data, while no BFC information was present in the header, "
+                  "ignoring.";
+        break;
+    case bsNoCertify:
+        message = "BFC token encountered among render data, while NOCERTIFY was present in the header, ignoring.";
+        break;
+    default: return;
+    }
+    report(logSection, logLevelWarning, message);
+}
+
+bool TLDSubFile::wantsOwnSession(bool consumeMark)
+{
+    if (isLDConfig) {
+        if (consumeMark) isLDConfig = false;
+        return false;
+    }
+    if (file->subFiles.count > 1) return true;
+    if (getLevel() == slNone) return false;
+    const bool prepared = (renderMode == rmSubPartMesh || renderMode == rmPartMesh) && !file->headerOnly;
+    if (!contentHandler && (isPartLevel || prepared || isTemplateLocation(file->locationKind) ||
+                            state == sfMissing || isData)) {
+        return false;
+    }
+    return file->locationKind == lkNormal || file->locationKind == lkUsrSrc;
+}
+
+namespace {
+
+// The header of a sub-file for the group definitions: from the start up to the
+// first active line that is neither a GROUP_DEF nor a header line.
+template <class Visit>
+void walkHeaderGroupDefs(TLDSubFile* sf, Visit visit)
+{
+    for (int i = 0; i < sf->lineCount; i++) {
+        TLDLine* line = sf->getLine(i);
+        if (line->state != lsActive) continue;
+        if (line->getMetaId() == miGroupDef) {
+            if (!visit(static_cast<TVNKGroupDefMetaLine*>(line))) return;
+        } else if (!line->isHeaderLine(i, sf->lineCount, false)) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void TLDSubFile::collectGroupDefs(TGroupDefList& list, bool topLevelOnly)
+{
+    list.clear();
+    walkHeaderGroupDefs(this, [&](TVNKGroupDefMetaLine* definition) {
+        if (!topLevelOnly || definition->topLevel) list.add(definition);
+        return true;
+    });
+}
+
+TLDLine* TLDSubFile::findGroupDefOf(const TItemGroup* group)
+{
+    TLDLine* found = nullptr;
+    walkHeaderGroupDefs(this, [&](TVNKGroupDefMetaLine* definition) {
+        if (definition->group == group) found = definition;
+        return found == nullptr;
+    });
+    return found;
+}
+
+void TLDFile::processAddedSubFiles(const TGrowArray<TLDSubFile*>& added, int first, TLogFileSection* logSection)
+{
+    int handled = 0;
+    for (int i = first < 0 ? 0 : first; i < added.count; i++) {
+        TLDSubFile* subFile = added[i];
+        subFile->processLines(logSection, false);
+        subFile->resolveRefs(logSection, false);
+        subFile->settleLoadState();
+        if (subFile->wantsOwnSession(false) && editMan) editMan->newSession(subFile, true);
+        handled++;
+    }
+    if (logAdmits(logLevelInfo)) logMsg(logSection, logLevelInfo, "Added %i subfiles.", handled);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// TSubFileEvent: a plain hub event that carries one sub-file (not owned).
+#include "base/event.h"
+
+class TLDSubFile;
+
+// Render data of a sub-file changed.
+constexpr int hubChannelRenderDataChanged = 8;
+
+class TSubFileEvent : public TEvent {
+public:
+    TSubFileEvent(int channel, TLDSubFile* subFile) : TEvent(channel), subFile(subFile) {}
+
+    TLDSubFile* subFile;
+};

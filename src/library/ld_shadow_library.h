@@ -1,0 +1,32 @@
+#pragma once
+// TLDShadowLibrary: one source of shadow files (extra meta lines merged into
+// library files of the same name), a folder or an archive. The library
+// manager's list only grows; a root directory node refers to its shadow
+// library by the index in that list.
+#include "base/wide_string.h"
+
+class TLogContext;
+class TWideStringList;
+
+class TLDShadowLibrary {
+public:
+    TLDShadowLibrary(int index, const TWideString& basePath, const TWideString& folder,
+                     const TWideString& archiveName)
+        : index(index), basePath(basePath), folder(folder), archiveName(archiveName) {}
+    TLDShadowLibrary(const TLDShadowLibrary&) = delete;
+    TLDShadowLibrary& operator=(const TLDShadowLibrary&) = delete;
+    virtual ~TLDShadowLibrary() = default;
+
+    // An archive shadow library; a folder one when archiveName is empty.
+    bool isArchive() const { return !archiveName.isEmpty(); }
+    // Reads the shadow file at the path relative to the library into the list;
+    // true only when lines were read. A shadow file that does not exist is
+    // normal and not reported; outPath gets the file's path.
+    bool readFile(const TWideString& relativePath, TWideStringList& lines, TWideString& outPath,
+                  TLogContext* log) const;
+
+    int index;                // position in the manager's shadowLibraries
+    TWideString basePath;     // the search path it was made for
+    TWideString folder;       // the shadow folder, or the archive's folder; trailing "/"
+    TWideString archiveName;  // the archive's file name in folder; empty for a folder
+};

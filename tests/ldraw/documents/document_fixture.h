@@ -1,0 +1,138 @@
+#pragma once
+// A fixture for document tests that go through files on disk: a temporary
+// folder, an enabled log whose text the test can read, a library manager,
+// an event hub that records what is posted, and helpers that write, load and
+// read LDraw files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/event.h"
+#include "base/event_hub.h"
+#include "base/event_listener.h"
+#include "base/logger.h"
+#include "base/wide_string.h"
+#include "base/wide_string_list.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "library/ld_event.h"
+#include "library/ld_library_manager.h"
+#include "support/test_data.h"
+
+namespace doctest {
+
+// Every document event posted, in order, with the sub-files it names.
+class TEventRecorder : public TEventListener {
+public:
+    struct TEntry {
+        int channel;
+        TLDFile* file;
+        TLDSubFile* subFile;
+        TLDSubFile* otherSubFile;
+    };
+    void onEvent(TEvent* event) override
+    {
+        const auto* ld = dynamic_cast<const TLDEvent*>(event);
+        if (ld) entries.push_back({event->channel, ld->file, ld->subFile, ld->otherSubFile});
+    }
+    std::vector<int> channels() const
+    {
+        std::vector<int> out;
+        for (const TEntry& entry : entries) out.push_back(entry.channel);
+        return out;
+    }
+    std::vector<TEntry> entries;
+};
+
+inline std::string readBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void writeBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+inline TWideString widePath(const std::filesystem::path& path) { return TWideString(path.string(), true); }
+
+// The lines joined with CR LF, each one ended, as LDraw files are written.
+inline std::string crlfText(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// The texts a save would write for the main content, in UTF-8.
+inline std::vector<std::string> savedLines(const TLDFile& file)
+{
+    TWideStringList list;
+    file.collectSaveLines(list, false);
+    std::vector<std::string> out;
+    for (int i = 0; i < list.count(); i++) out.push_back(list[i].toUTF8());
+    return out;
+}
+
+class DocumentFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        libMan = &manager;
+        eventHub = &hub;
+        for (int channel = 17; channel <= 24; channel++) hub.subscribe(&events, channel);
+        new TLogger();
+        ASSERT_TRUE(logger->open(widePath(dir / "log.txt")));
+    }
+    void TearDown() override
+    {
+        for (TLDFile* file : files) delete file;
+        deleteLogger();
+        eventHub = nullptr;
+        libMan = nullptr;
+    }
+
+    // What the log holds so far.
+    std::string logText() const { return readBytes(dir / "log.txt"); }
+
+    // A file read from disk the way the library manager loads one.
+    TLDFile* load(const std::filesystem::path& path)
+    {
+        auto* file = new TLDFile(widePath(path), TWideString(), lkNormal, skModel, false);
+        files.push_back(file);
+        file->load();
+        file->finishLoad();
+        return file;
+    }
+
+    // The lines written to a file of that name in the temporary folder, then loaded.
+    TLDFile* loadText(const std::string& name, const std::vector<std::string>& lines)
+    {
+        writeBytes(dir / name, crlfText(lines));
+        return load(dir / name);
+    }
+
+    // A new, unsaved file (owned by the fixture).
+    TLDFile* newFile(const std::filesystem::path& path, int kind)
+    {
+        auto* file = new TLDFile(widePath(path), TWideString(), lkNormal, kind, true);
+        files.push_back(file);
+        return file;
+    }
+
+    vornik::test::TempDir dir;
+    TLDLibraryManager manager;
+    TEventHub hub;
+    TEventRecorder events;
+    std::vector<TLDFile*> files;
+};
+
+}  // namespace doctest

@@ -1,0 +1,315 @@
+// Saving real LDraw files: the models and a sample of the parts library are
+// saved unchanged (nothing written) and with every line written from its
+// fields (the file reads back as the same document); an edited model opens
+// in LeoCAD, an independent LDraw reader, with the parts it should have.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "document_fixture.h"
+#include "ldraw/documents/sub_file_header_props.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "support/zip_entries.h"
+
+namespace {
+
+using doctest::readBytes;
+using doctest::widePath;
+
+// A word read as a number (colour codes may be written in hexadecimal).
+bool readNumber(const std::string& word, double& value)
+{
+    char* end = nullptr;
+    if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+        value = static_cast<double>(std::strtoull(word.c_str() + 2, &end, 16));
+    } else {
+        value = std::strtod(word.c_str(), &end);
+    }
+    return !word.empty() && *end == '\0';
+}
+
+// The words of a line; a keyword list is compared by its keywords, so an
+// empty entry (a trailing comma) does not count.
+std::vector<std::string> wordsOf(const std::string& text, bool keywordList)
+{
+    std::string spaced = text;
+    if (keywordList) std::replace(spaced.begin(), spaced.end(), ',', ' ');
+    std::istringstream in(spaced);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    // An empty comment behind a geometry line says nothing.
+    if (words.size() > 1 && words.back() == "//" && words[0] != "0") words.pop_back();
+    return words;
+}
+
+// Whether two line texts say the same: equal words, numbers within half a
+// unit of the last decimal written, and within the precision of the single
+// precision floats that geometry lines keep their points in.
+bool sameWords(const std::string& a, const std::string& b, int decimals, bool keywordList)
+{
+    const std::vector<std::string> x = wordsOf(a, keywordList);
+    const std::vector<std::string> y = wordsOf(b, keywordList);
+    if (x.size() != y.size()) return false;
+    const double tolerance = 0.5 * std::pow(10.0, -decimals) + 1e-12;
+    for (size_t i = 0; i < x.size(); i++) {
+        std::string u = x[i];
+        std::string v = y[i];
+        double p = 0;
+        double q = 0;
+        if (readNumber(u, p) && readNumber(v, q)) {
+            if (std::fabs(p - q) > tolerance + std::fabs(p) * 1.2e-7) return false;
+        } else if (u != v) {
+            // Reference names are written with "\\" separators.
+            std::replace(u.begin(), u.end(), '\\', '/');
+            std::replace(v.begin(), v.end(), '\\', '/');
+            if (u != v) return false;
+        }
+    }
+    return true;
+}
+
+// What the test needs to know of one line to compare two readings.
+struct TLineRecord {
+    int lineType;
+    int metaId;
+    int state;
+    std::string text;   // as read, or as repaired while read
+    int decimals;       // as written into the file
+    std::string target; // the sub-file of the same document a reference resolves to
+};
+
+std::vector<TLineRecord> recordLines(const TLDFile& file)
+{
+    std::vector<TLineRecord> out;
+    for (const TLDLine* line : file.lines) {
+        const int decimals = line->subFile ? line->subFile->getDecimalCount(true) : 8;
+        const TLDSubFile* target = line->getRefSubFile();
+        const std::string targetName = target && target->file == &file ? target->name.toUTF8() : std::string();
+        // A line repaired while it was read is written in its repaired form.
+        TWideString text = line->text;
+        if (line->changeState != csClean) line->getLineText(text, true, true);
+        out.push_back({line->lineType, line->getMetaId(), line->state, text.toUTF8(), decimals, targetName});
+    }
+    return out;
+}
+
+// Checks the bytes of a saved LDraw file: UTF-8 without byte order mark,
+// every line (the last one too) ended by CR LF.
+void expectLDrawBytes(const std::string& bytes, const std::string& name)
+{
+    ASSERT_FALSE(bytes.empty()) << name;
+    EXPECT_NE(bytes.rfind("\xEF\xBB\xBF", 0), 0u) << name;
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << name;
+    for (size_t i = 0; i < bytes.size(); i++) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) {
+            ADD_FAILURE() << name << ": bare line feed at byte " << i;
+            return;
+        }
+        if (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')) {
+            ADD_FAILURE() << name << ": bare carriage return at byte " << i;
+            return;
+        }
+    }
+}
+
+class SaveRealDataTest : public doctest::DocumentFixture {
+protected:
+    // Saves the file unchanged (nothing may be written), then with every line
+    // written from its fields, and reads it back.
+    void roundTrip(const std::filesystem::path& path)
+    {
+        const std::string name = path.filename().string();
+        const std::string original = readBytes(path);
+        TLDFile* file = load(path);
+        ASSERT_TRUE(file->readOk) << name;
+        const bool correctedWhileReading = file->mainChanged;
+        if (!correctedWhileReading) {
+            ASSERT_TRUE(file->save(false, nullptr, nullptr)) << name;
+            EXPECT_EQ(readBytes(path), original) << name;
+        }
+
+        const std::vector<TLineRecord> before = recordLines(*file);
+        std::vector<std::string> names;
+        for (const TLDSubFile* subFile : file->subFiles) names.push_back(subFile->name.toUTF8());
+        for (TLDLine* line : file->lines) line->markChanged();
+        ASSERT_TRUE(file->save(false, nullptr, nullptr)) << name;
+        const std::string written = readBytes(path);
+        expectLDrawBytes(written, name);
+
+        TLDFile* again = load(path);
+        ASSERT_EQ(again->subFiles.count, static_cast<int>(names.size())) << name;
+        for (int i = 0; i < again->subFiles.count; i++) EXPECT_EQ(again->subFiles[i]->name.toUTF8(), names[i]);
+        const std::vector<TLineRecord> after = recordLines(*again);
+        ASSERT_EQ(after.size(), before.size()) << name;
+        int differing = 0;
+        for (size_t i = 0; i < before.size(); i++) {
+            const TLineRecord& a = before[i];
+            const TLineRecord& b = after[i];
+            const bool same = a.lineType == b.lineType && a.metaId == b.metaId && a.state == b.state &&
+                              a.target == b.target && sameWords(a.text, b.text, a.decimals, a.metaId == miKeywords);
+            if (!same && differing++ < 5) {
+                ADD_FAILURE() << name << " line " << i + 1 << ": \"" << a.text << "\" read back as \"" << b.text
+                              << "\"";
+            }
+        }
+        EXPECT_EQ(differing, 0) << name;
+        // Written once from the fields, the text is settled: a second save of
+        // the reading gives the same bytes.
+        for (TLDLine* line : again->lines) line->markChanged();
+        ASSERT_TRUE(again->save(false, nullptr, nullptr));
+        EXPECT_EQ(readBytes(path), written) << name;
+    }
+};
+
+TEST_F(SaveRealDataTest, ModelsReadBackAsTheSameDocument)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "models")) {
+        if (entry.path().extension() != ".mpd" || entry.path().filename().string().rfind("scale-", 0) == 0) continue;
+        const std::filesystem::path copy = dir / entry.path().filename();
+        std::filesystem::copy_file(entry.path(), copy);
+        roundTrip(copy);
+        count++;
+    }
+    EXPECT_GE(count, 10);
+}
+
+TEST_F(SaveRealDataTest, LibraryFilesReadBackAsTheSameDocument)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const std::vector<vornik::test::TZipEntry> entries =
+        vornik::test::readZipEntries(dataDir / "ldraw" / "complete.zip", true);
+    ASSERT_FALSE(entries.empty());
+    // Every 97th part, sub-part and primitive: a few hundred files of every kind.
+    int taken = 0;
+    for (size_t i = 0; i < entries.size(); i += 97) {
+        const std::string& entryName = entries[i].name;
+        if (entryName.size() < 4 || entryName.compare(entryName.size() - 4, 4, ".dat") != 0) continue;
+        const std::filesystem::path path = dir / ("lib" + std::to_string(i) + ".dat");
+        doctest::writeBytes(path, entries[i].bytes);
+        SCOPED_TRACE(entryName);
+        roundTrip(path);
+        taken++;
+    }
+    EXPECT_GE(taken, 200);
+}
+
+// ---- LeoCAD ----
+
+// The parts a model places: references to its own sub-files are followed,
+// every other reference is one part.
+int countPlacedParts(const std::string& text)
+{
+    std::map<std::string, std::vector<std::string>> refs;
+    std::vector<std::string> order;
+    std::string current;
+    std::istringstream in(text);
+    std::string line;
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::string first;
+        std::string second;
+        words >> first >> second;
+        if (first == "0" && second == "FILE") {
+            std::string rest;
+            std::getline(words >> std::ws, rest);
+            current = lower(rest);
+            order.push_back(current);
+            continue;
+        }
+        if (order.empty()) order.push_back(current);
+        if (first != "1") continue;
+        std::string word;
+        for (int i = 0; i < 12 && words >> word; i++) {
+        }
+        std::string name;
+        std::getline(words >> std::ws, name);
+        refs[current].push_back(lower(name));
+    }
+    std::function<int(const std::string&, int)> count = [&](const std::string& sub, int depth) {
+        int n = 0;
+        for (const std::string& name : refs[sub]) n += refs.count(name) && depth < 64 ? count(name, depth + 1) : 1;
+        return n;
+    };
+    return order.empty() ? 0 : count(order[0], 0);
+}
+
+// Runs LeoCAD on the model with the library; false when it failed.
+bool runLeoCad(const std::filesystem::path& home, const std::filesystem::path& library,
+               const std::string& option, const std::filesystem::path& output, const std::filesystem::path& model)
+{
+    const std::string command = "HOME='" + home.string() + "' timeout 300 leocad -l '" + library.string() + "' " +
+                                option + " '" + output.string() + "' '" + model.string() + "' >'" +
+                                (home / "leocad.log").string() + "' 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+TEST_F(SaveRealDataTest, AnEditedModelOpensInLeoCad)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    if (std::system("command -v leocad >/dev/null 2>&1") != 0) {
+        if (vornik::test::runningInCI()) FAIL() << "leocad is not installed (scripts/install-deps.sh)";
+        GTEST_SKIP() << "leocad is not installed";
+    }
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display for LeoCAD";
+
+    const std::filesystem::path model = dir / "vehicles.mpd";
+    std::filesystem::copy_file(dataDir / "models" / "4838-1-MiniVehicles.mpd", model);
+    TLDFile* file = load(model);
+    ASSERT_GT(file->subFiles.count, 1);
+    const int partsBefore = countPlacedParts(readBytes(model));
+
+    // Edits: a header change, a part recoloured, two parts taken out and a
+    // new part placed.
+    TLDSubFile* main = file->subFiles[0];
+    TSubFileHeaderProps header;
+    header.readFrom(main, false);
+    header.author = TWideString("Saving Test");
+    header.forceLineOrder = true;
+    ASSERT_TRUE(main->applyHeaderProps(&header, false));
+    std::vector<TLDLine*> partLines;   // references to library parts, not to sub-models
+    for (int i = 0; i < main->lineCount; i++) {
+        TLDLine* line = main->getLine(i);
+        TLDSubFile* target = line->getRefSubFile();
+        if (line->lineType == ltRef && line->state == lsActive && target && target->file != file) {
+            partLines.push_back(line);
+        }
+    }
+    ASSERT_GE(partLines.size(), 3u);
+    partLines[0]->setColour(manager.getColor(4, true), false);
+    partLines[1]->setRemoved(true, true, false);
+    partLines[2]->setRemoved(true, true, false);
+    int position = 0;
+    TLDSubFile* brick = manager.findFile(TWideString("3001.dat"), false);
+    ASSERT_NE(main->addRef(brick, nullptr, manager.getColor(1, true), position, true), nullptr);
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+
+    const int partsAfter = countPlacedParts(readBytes(model));
+    EXPECT_EQ(partsAfter, partsBefore - 1);
+    const std::filesystem::path library = dataDir / "ldraw" / "complete.zip";
+    ASSERT_TRUE(runLeoCad(dir.path(), library, "-obj", dir / "vehicles.obj", model)) << readBytes(dir / "leocad.log");
+    // LeoCAD writes one group per placed part.
+    std::istringstream obj(readBytes(dir / "vehicles.obj"));
+    int groups = 0;
+    for (std::string line; std::getline(obj, line);) groups += line.rfind("g ", 0) == 0;
+    EXPECT_EQ(groups, partsAfter);
+
+    ASSERT_TRUE(runLeoCad(dir.path(), library, "-w 320 -h 240 -i", dir / "vehicles.png", model))
+        << readBytes(dir / "leocad.log");
+    EXPECT_EQ(readBytes(dir / "vehicles.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The group metas of a sub-file's header: definitions made for runtime
+// groups, memberships of non-line objects, and what a duplicate takes along.
+#include <gtest/gtest.h>
+
+#include "document_fixture.h"
+#include "edit/item_group.h"
+#include "edit/vnk_group_def_meta_line.h"
+#include "edit/vnk_group_nxt_meta_line.h"
+#include "edit/vnk_group_obj_meta_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
+
+namespace {
+
+using doctest::savedLines;
+
+class GroupMetaTest : public doctest::DocumentFixture {
+protected:
+    TLDFile* model()
+    {
+        return loadText("groups.ldr", {"0 Model", "0 Name: groups.ldr", "", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    }
+    TItemGroup first;
+    TItemGroup second;
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        first.globalId = 1001;
+        second.globalId = 2002;
+    }
+};
+
+TEST_F(GroupMetaTest, DefinitionsStandTogetherWithRisingLocalIds)
+{
+    TLDSubFile* main = model()->subFiles[0];
+    const int headerEnd = main->getHeaderEnd();
+    TVNKGroupDefMetaLine* a = main->addGroupDefLine(&first);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->index, headerEnd);
+    EXPECT_EQ(a->localId, 0);
+    EXPECT_TRUE(a->topLevel);
+    EXPECT_EQ(a->globalId, 1001u);
+    TVNKGroupDefMetaLine* b = main->addGroupDefLine(&second);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->index, a->index + 1);
+    EXPECT_EQ(b->localId, 1);
+    EXPECT_EQ(main->addGroupDefLine(&first), a);
+    EXPECT_EQ(b->changeState, csChanged);
+}
+
+TEST_F(GroupMetaTest, ObjectMembershipsComeAndGo)
+{
+    TLDSubFile* main = model()->subFiles[0];
+    TVNKGroupDefMetaLine* a = main->addGroupDefLine(&first);
+    TVNKGroupDefMetaLine* b = main->addGroupDefLine(&second);
+    const TWideString start("pathStart");
+    main->updateGroupObjMeta(start, a, 3, true);
+    main->updateGroupObjMeta(start, b, 4, true);
+    main->updateGroupObjMeta(start, b, 5, true);   // once per group
+    auto findObj = [&]() -> TVNKGroupObjMetaLine* {
+        for (int i = 0; i < main->lineCount; i++) {
+            TLDLine* line = main->getLine(i);
+            if (line->getMetaId() == miGroupObj) return static_cast<TVNKGroupObjMetaLine*>(line);
+        }
+        return nullptr;
+    };
+    TVNKGroupObjMetaLine* obj = findObj();
+    ASSERT_NE(obj, nullptr);
+    ASSERT_EQ(obj->ids.count, 2);
+    EXPECT_EQ(obj->nrs[1], 4);
+    main->updateGroupObjMeta(start, a, 3, false);
+    EXPECT_EQ(obj->ids.count, 1);
+    main->updateGroupObjMeta(start, b, 4, false);
+    EXPECT_EQ(findObj(), nullptr);   // the last membership gone: the line is deleted
+}
+
+TEST_F(GroupMetaTest, DroppingAnObjectLineDropsTheDefinitionsOnlyItUsed)
+{
+    TLDSubFile* main = model()->subFiles[0];
+    TVNKGroupDefMetaLine* a = main->addGroupDefLine(&first);
+    TVNKGroupDefMetaLine* b = main->addGroupDefLine(&second);
+    main->updateGroupObjMeta(TWideString("springEnd"), a, 0, true);
+    main->updateGroupObjMeta(TWideString("springEnd"), b, 0, true);
+    // The brick is a member of the second group.
+    auto* nxt = new TVNKGroupNxtMetaLine(main->file, TWideString(), main);
+    nxt->addGroupRef(b->localId, 1);
+    main->insLine(main->lineCount - 1, nxt, true);
+    TVNKGroupObjMetaLine* obj = nullptr;
+    for (int i = 0; i < main->lineCount; i++) {
+        if (main->getLine(i)->getMetaId() == miGroupObj) obj = static_cast<TVNKGroupObjMetaLine*>(main->getLine(i));
+    }
+    ASSERT_NE(obj, nullptr);
+    main->dropGroupObjMeta(obj);
+    int definitions = 0;
+    int objects = 0;
+    for (int i = 0; i < main->lineCount; i++) {
+        definitions += main->getLine(i)->getMetaId() == miGroupDef;
+        objects += main->getLine(i)->getMetaId() == miGroupObj;
+    }
+    EXPECT_EQ(definitions, 1);
+    EXPECT_EQ(objects, 0);
+    EXPECT_EQ(main->addGroupDefLine(&second), b);
+}
+
+TEST_F(GroupMetaTest, ADuplicateTakesItsOwnGroupsAlongUnderNewGlobalIds)
+{
+    TLDFile* file = loadText("dup.mpd", {"0 FILE main.ldr", "0 Main", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                                         "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3002.dat"});
+    TLDSubFile* main = file->subFiles[0];
+    TVNKGroupDefMetaLine* def = main->addGroupDefLine(&first);
+    ASSERT_NE(def, nullptr);
+    // A group of an enclosing model, not of this sub-file.
+    TVNKGroupDefMetaLine* outer = main->addGroupDefLine(&second);
+    outer->topLevel = false;
+    auto* member = new TVNKGroupNxtMetaLine(file, TWideString(), main);
+    member->addGroupRef(def->localId, 1);
+    main->insLine(main->lineCount - 2, member, true);
+    auto* outerMember = new TVNKGroupNxtMetaLine(file, TWideString(), main);
+    outerMember->addGroupRef(outer->localId, 1);
+    main->insLine(main->lineCount - 1, outerMember, true);
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    TLDFile* again = load(dir / "dup.mpd");
+    int readMemberships = 0;
+    for (const TLDLine* line : again->lines) {
+        readMemberships += line->state == lsActive && line->getMetaId() == miGroupNxt;
+    }
+    ASSERT_EQ(readMemberships, 2);
+
+    TLDSubFile* copy = again->subFiles[0]->duplicate(false, true, nullptr, nullptr);
+    ASSERT_NE(copy, nullptr);
+    int definitions = 0;
+    int memberships = 0;
+    for (int i = 0; i < copy->lineCount; i++) {
+        const TLDLine* line = copy->getLine(i);
+        if (line->getMetaId() == miGroupDef) {
+            definitions++;
+            const auto* copied = static_cast<const TVNKGroupDefMetaLine*>(line);
+            EXPECT_EQ(copied->localId, def->localId);
+            EXPECT_NE(copied->globalId, def->globalId);
+        }
+        if (line->getMetaId() == miGroupNxt) {
+            memberships++;
+            EXPECT_EQ(static_cast<const TVNKGroupNxtMetaLine*>(line)->ids[0], def->localId);
+        }
+    }
+    EXPECT_EQ(definitions, 1);
+    EXPECT_EQ(memberships, 1);
+}
+
+}  // namespace
