@@ -65,12 +65,7 @@ TIniGroup* TIniFile::newGroup(const TWideString& name, int kind, bool skipDefaul
         group = new TIniTextGroup(this, name);
         break;
     default:
-        if (logAdmits(logLevelError)) {
-            logMsg(nullptr, logLevelError,
-                   "Should not happen (%s), this should never happen and is probably caused by e.g. out of "
-                   "sync enum handling.",
-                   "TIniFile::newGroup");
-        }
+        logOutOfSync("TIniFile::newGroup");
         return nullptr;
     }
     groups.add(group);

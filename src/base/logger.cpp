@@ -154,3 +154,12 @@ const char* logLevelText(int level)
     }
     return logLevelTexts[level];
 }
+
+void logOutOfSync(const char* where)
+{
+    if (!logAdmits(logLevelError)) return;
+    logMsg(nullptr, logLevelError,
+           "Should not happen (%s), this should never happen and is probably caused by e.g. out of sync enum "
+           "handling.",
+           where);
+}

@@ -102,6 +102,10 @@ void openLogFile(const TWideString& logFolder);
 void logMsg(TLogContext* context, int level, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
+// The error for a state the code never expects (a kind or state value out of
+// step with the code that handles it); where names the function.
+void logOutOfSync(const char* where);
+
 // The current local time as it stands in each log line ("%Y-%m-%d_%H:%M:%S").
 std::string logTimeText();
 // The padded level text of a line; levels outside 0..3 are taken as the

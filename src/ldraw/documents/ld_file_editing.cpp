@@ -10,20 +10,6 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_library_manager.h"
 
-namespace {
-
-void logOutOfSync(const char* where)
-{
-    if (logAdmits(logLevelError)) {
-        logMsg(nullptr, logLevelError,
-               "Should not happen (%s), this should never happen and is probably caused by e.g. out of "
-               "sync enum handling.",
-               where);
-    }
-}
-
-}  // namespace
-
 int TLDFile::insertLineAt(int fileIndex, TLDLine* line, bool raw)
 {
     const int at = lines.insert(fileIndex, line);

@@ -284,12 +284,7 @@ TLDSubFile* TLDFile::addNewMPDSubFileCore(int kind, const TWideString& baseName,
 {
     // Library files (and files with shadow content) keep the layout the library gave them.
     if (!loaded || (dirCache && (isLibraryLocation(locationKind) || dirCache->getShadowLibrary()))) {
-        if (logAdmits(logLevelError)) {
-            logMsg(nullptr, logLevelError,
-                   "Should not happen (%s), this should never happen and is probably caused by e.g. out of "
-                   "sync enum handling.",
-                   "TLDFile::addNewMPDSubFileCore");
-        }
+        logOutOfSync("TLDFile::addNewMPDSubFileCore");
         return nullptr;
     }
     makeMPD();

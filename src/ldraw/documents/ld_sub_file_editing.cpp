@@ -11,20 +11,6 @@
 #include "ldraw/lines/ld_step_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
-namespace {
-
-void logOutOfSync(const char* where)
-{
-    if (logAdmits(logLevelError)) {
-        logMsg(nullptr, logLevelError,
-               "Should not happen (%s), this should never happen and is probably caused by e.g. out of "
-               "sync enum handling.",
-               where);
-    }
-}
-
-}  // namespace
-
 // ---- Placing lines ----
 
 int TLDSubFile::addLine(TLDLine* line, int step, bool changed)

@@ -16,16 +16,6 @@
 
 namespace {
 
-void logOutOfSync(const char* where)
-{
-    if (logAdmits(logLevelError)) {
-        logMsg(nullptr, logLevelError,
-               "Should not happen (%s), this should never happen and is probably caused by e.g. out of "
-               "sync enum handling.",
-               where);
-    }
-}
-
 // The sum of the code points, compared before the texts themselves.
 int64_t codePointSum(const TWideString& text)
 {

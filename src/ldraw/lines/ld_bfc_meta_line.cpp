@@ -188,12 +188,7 @@ void TLDBFCMetaLine::getLineKeywords(int ids[3]) const
         ids[1] = kwInvertNext;
         break;
     default:
-        if (logAdmits(logLevelError)) {
-            logMsg(nullptr, logLevelError,
-                   "Should not happen (%s), this should never happen and is probably caused by e.g. out of sync "
-                   "enum handling.",
-                   "TLDBFCMetaLine::getLineKeywords (unknown metaID)");
-        }
+        logOutOfSync("TLDBFCMetaLine::getLineKeywords (unknown metaID)");
         break;
     }
 }

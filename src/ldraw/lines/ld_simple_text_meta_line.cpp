@@ -9,12 +9,7 @@ void TLDSimpleTextMetaLine::parseLine(TWideString& text, TLogContext*)
 {
     // The factory always sets the meta id of the keyword it found; a 0 here means
     // a class was built without going through it.
-    if (metaId == miUnknown && logAdmits(logLevelError)) {
-        logMsg(nullptr, logLevelError,
-               "Should not happen (%s), this should never happen and is probably caused by e.g. out of "
-               "sync enum handling.",
-               "void TLDSimpleTextMetaLine::parseLine");
-    }
+    if (metaId == miUnknown) logOutOfSync("void TLDSimpleTextMetaLine::parseLine");
     metaText = std::move(text);
     metaText.trim();
     state = lsActive;

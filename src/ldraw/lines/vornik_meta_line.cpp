@@ -36,12 +36,7 @@ void TVornikMetaLine::parseLine(TWideString& text, TLogContext* log)
         break;
     case lsCreated: case lsIgnored: case lsRemoved:
         // A load only ever keeps the state or lowers it to 1 or 2.
-        if (logAdmits(logLevelError)) {
-            logMsg(nullptr, logLevelError,
-                   "Should not happen (%s), this should never happen and is probably caused by e.g. out of sync "
-                   "enum handling.",
-                   "TVornikMetaLine::parseLine");
-        }
+        logOutOfSync("TVornikMetaLine::parseLine");
         break;
     default:
         break;
