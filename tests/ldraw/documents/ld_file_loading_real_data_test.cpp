@@ -27,6 +27,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_dir_cache.h"
 #include "library/ld_library_manager.h"
+#include "support/message_pattern.h"
 #include "support/test_data.h"
 #include "support/zip_entries.h"
 #include "load_log.h"
@@ -63,27 +64,6 @@ const std::set<std::string> defectErrors = {
     "GROUP_NXT meta encountered while still processing the previous one, dropping the previous one.",
 };
 
-// A message with its numbers and quoted names replaced, so that messages of the
-// same kind count together.
-std::string messagePattern(const std::string& text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (c == '"') {
-            const size_t end = text.find('"', i + 1);
-            out += "\"<name>\"";
-            i = end == std::string::npos ? text.size() : end + 1;
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) i++;
-            out += "<n>";
-        } else {
-            out += c;
-            i++;
-        }
-    }
-    return out;
-}
 
 struct TMessageTally {
     std::map<std::string, long> counts;     // "level: pattern"
@@ -115,7 +95,7 @@ TMessageTally tallyMessages(const std::string& logText)
         if (!isLDrawFileName(row.substr(nameStart, row.find(" | ", nameStart) - nameStart))) continue;
         for (const doctest::TLoadMessage& message : doctest::loadMessages(row + "\n")) {
             const std::string key =
-                std::string(message.level == logLevelError ? "error" : "warning") + ": " + messagePattern(message.text);
+                std::string(message.level == logLevelError ? "error" : "warning") + ": " + vornik::test::messagePattern(message.text);
             if (tally.counts[key]++ == 0) tally.firstFile[key] = row;
             if (message.level == logLevelError && !defectErrors.count(message.text)) {
                 tally.unexpectedErrors.push_back(row);

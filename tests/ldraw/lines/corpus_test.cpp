@@ -35,6 +35,7 @@
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "support/message_pattern.h"
 #include "support/test_data.h"
 #include "support/zip_entries.h"
 
@@ -55,29 +56,10 @@ public:
     std::vector<TMessage> messages;
 };
 
-// A message with its numbers and quoted names replaced by placeholders, so that
-// messages of the same kind count together: 'level: text'.
+// 'level: text' with the message's numbers and names as placeholders.
 std::string messagePattern(const TMessage& message)
 {
-    std::string out = std::to_string(message.level) + ": ";
-    const std::string& text = message.text;
-    for (size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (c == '"') {
-            const size_t end = text.find('"', i + 1);
-            out += "\"<name>\"";
-            i = end == std::string::npos ? text.size() : end + 1;
-        } else if (std::isdigit(static_cast<unsigned char>(c)) ||
-                   (c == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])))) {
-            i++;
-            while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.')) i++;
-            out += "<n>";
-        } else {
-            out += c;
-            i++;
-        }
-    }
-    return out;
+    return std::to_string(message.level) + ": " + vornik::test::messagePattern(message.text);
 }
 
 std::vector<std::string> tokensOf(const std::string& text)

@@ -21,20 +21,6 @@ TLineList listOf(std::initializer_list<TLDLine*> lines)
     return list;
 }
 
-TVec3d place(const TMatrix& m, const TVec3d& p)
-{
-    TVec3d out = p;
-    out.transform(m);
-    return out;
-}
-
-void expectNear(const TVec3d& actual, const TVec3d& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-    EXPECT_NEAR(actual.z, expected.z, 1e-9);
-}
-
 class LineListTest : public ::testing::Test {
 protected:
     TRefChain chain;

@@ -21,20 +21,6 @@ void expectSameMatrix(const TMatrix& actual, const TMatrix& expected)
     for (int i = 0; i < 16; i++) EXPECT_NEAR(actual[i], expected[i], 1e-9) << "element " << i;
 }
 
-// Where the matrix puts a point, as a point row vector.
-TVec3d place(const TMatrix& m, const TVec3d& p)
-{
-    TVec3d out = p;
-    out.transform(m);
-    return out;
-}
-
-void expectNear(const TVec3d& actual, const TVec3d& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-    EXPECT_NEAR(actual.z, expected.z, 1e-9);
-}
 
 TLinePath pathOf(std::initializer_list<TLDLine*> lines)
 {

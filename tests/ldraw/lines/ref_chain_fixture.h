@@ -16,6 +16,8 @@
 // The path [main ref, sub ref, leaf ref] addresses the brick.
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "base/matrix.h"
 #include "base/vec3d.h"
 #include "ldraw/documents/ld_file.h"
@@ -27,6 +29,21 @@
 #include "line_test_doubles.h"
 
 namespace linetest {
+
+// A point placed by a matrix, and a point compared with its expected place.
+inline TVec3d place(const TMatrix& m, const TVec3d& p)
+{
+    TVec3d out = p;
+    out.transform(m);
+    return out;
+}
+
+inline void expectNear(const TVec3d& actual, const TVec3d& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+    EXPECT_NEAR(actual.z, expected.z, 1e-9);
+}
 
 // The twelve numbers of a type-1 line applied to a point as LDraw defines them
 // (x' = a x + b y + c z + x0 ...), independent of TMatrix.
