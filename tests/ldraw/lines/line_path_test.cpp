@@ -21,7 +21,6 @@ void expectSameMatrix(const TMatrix& actual, const TMatrix& expected)
     for (int i = 0; i < 16; i++) EXPECT_NEAR(actual[i], expected[i], 1e-9) << "element " << i;
 }
 
-
 TLinePath pathOf(std::initializer_list<TLDLine*> lines)
 {
     TLinePath path;
