@@ -268,6 +268,8 @@ public:
     // of the description behind its status prefix.
     TWideString getCategory(bool explicitOnly);
     TWideString getCmdLine();
+    // The script file of the SCRIPT line; empty without one.
+    TWideString getScriptFile();
     // 0 without a BFC certify line, else its certify value.
     int getBfcCertify();
     // Appends the keywords of every active !KEYWORDS line of the user content:
@@ -326,6 +328,13 @@ public:
     void setHelpLines(const TWideStringList& texts);
     // The !HISTORY lines carry the entries in order; surplus lines are removed.
     void setHistory(const THistoryList& entries);
+    // The SCRIPT line of the header, made (changed) behind the history lines
+    // when there is none; null when the sub-file refuses the new line.
+    TLDLine* getScriptLine();
+    // Gives the SCRIPT line the script (without force only when it differs);
+    // an empty text removes the line. False for sub-files that take no script
+    // (data, generated content) and for an empty text without a SCRIPT line.
+    bool setScript(const TWideString& path, bool force);
     // An active empty line at the index, inserted when missing; true when inserted.
     bool ensureEmptyLineAt(int index);
     // count active empty lines from the index on; removeSurplus removes the

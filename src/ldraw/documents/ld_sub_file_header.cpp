@@ -23,6 +23,7 @@
 #include "ldraw/lines/ld_file_type_meta_line.h"
 #include "ldraw/lines/ld_help_meta_line.h"
 #include "ldraw/lines/ld_history_meta_line.h"
+#include "ldraw/lines/vnk_script_meta_line.h"
 #include "ldraw/lines/ld_keywords_meta_line.h"
 #include "ldraw/lines/ld_license_meta_line.h"
 #include "ldraw/lines/ld_name_meta_line.h"
@@ -104,6 +105,12 @@ TWideString TLDSubFile::getCategory(bool explicitOnly)
 }
 
 TWideString TLDSubFile::getCmdLine() { return metaTextOf(headerInfo.get(hsCmdLine)); }
+
+TWideString TLDSubFile::getScriptFile()
+{
+    const auto* line = static_cast<const TVNKScriptMetaLine*>(headerInfo.get(hsScript));
+    return line ? line->source : TWideString();
+}
 
 int TLDSubFile::getBfcCertify()
 {
@@ -341,6 +348,9 @@ bool TLDSubFile::applyHeaderProps(const TSubFileHeaderProps* props, bool initial
         THistoryList history;
         getHistory(history);
         if (!history.equals(props->history)) setHistory(props->history);
+        TWideString script = props->scriptFile;
+        if (!script.isEmpty() && file) script.makeAbsPath(file->folder);
+        setScript(script, props->forceScript);
     }
     // The constructor's call: nothing is announced for a sub-file nobody knows yet.
     if (initial) return false;

@@ -11,6 +11,7 @@
 #include "ldraw/lines/ld_help_meta_line.h"
 #include "ldraw/lines/ld_history_meta_line.h"
 #include "ldraw/lines/ld_keywords_meta_line.h"
+#include "ldraw/lines/vnk_script_meta_line.h"
 
 namespace {
 
@@ -103,6 +104,38 @@ void TLDSubFile::setHistory(const THistoryList& entries)
         this, existing, headerInfo.getInsertAnchor(hsCmdLine), entries.count(),
         [&](TLDLine* line, int i) { static_cast<TLDHistoryMetaLine*>(line)->setEntry(entries[i]); },
         [&]() { return new TLDHistoryMetaLine(file, TWideString(), this); });
+}
+
+// ---- Script ----
+
+TLDLine* TLDSubFile::getScriptLine()
+{
+    if (TLDLine* line = headerInfo.get(hsScript)) return line;
+    TLDLine* anchor = headerInfo.getInsertAnchor(hsHistoryLast);
+    auto* line = new TVNKScriptMetaLine(file, TWideString(), this);
+    if (insLine(anchor ? anchor->index + 1 : 0, line, true) < 0) {
+        delete line;
+        return nullptr;
+    }
+    if (!headerInfo.dirty) headerInfo.slots[hsScript] = line;
+    return line;
+}
+
+bool TLDSubFile::setScript(const TWideString& path, bool force)
+{
+    if (isData || contentHandler) return false;
+    if (!path.isEmpty()) {
+        auto* line = static_cast<TVNKScriptMetaLine*>(getScriptLine());
+        if (!line) return false;
+        line->setSource(path, force);
+        return true;
+    }
+    auto* line = static_cast<TVNKScriptMetaLine*>(headerInfo.get(hsScript));
+    if (!line) return false;
+    line->setSource(TWideString(), true);
+    line->setRemoved(true, true, false);
+    if (!headerInfo.dirty) headerInfo.slots[hsScript] = nullptr;
+    return true;
 }
 
 // ---- Empty lines ----

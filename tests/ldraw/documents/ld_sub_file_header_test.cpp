@@ -396,6 +396,32 @@ TEST_F(HeaderTest, HistoryGoesBehindTheNearestEarlierHeaderLine)
                                         "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
 }
 
+TEST_F(HeaderTest, ScriptLineFollowsTheScript)
+{
+    TLDFile* file = loadText("anim.ldr", {"0 Model", "0 !HISTORY 2020-01-02 [me] made", "",
+                                          "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    TLDSubFile* main = file->subFiles[0];
+    const TWideString script = file->folder + TWideString("scripts/spin.lua");
+    EXPECT_TRUE(main->setScript(script, false));
+    EXPECT_EQ(main->getScriptFile(), script);
+    EXPECT_EQ(savedLines(*file), (Lines{"0 Model", "0 !HISTORY 2020-01-02 [me] made",
+                                        "0 !VORNIK SCRIPT [source=scripts/spin.lua]", "",
+                                        "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
+    // The same script again changes nothing; an empty one removes the line.
+    TLDLine* line = main->getScriptLine();
+    EXPECT_TRUE(main->setScript(script, false));
+    EXPECT_EQ(main->getScriptLine(), line);
+    EXPECT_TRUE(main->setScript(TWideString(), false));
+    EXPECT_EQ(line->state, lsRemoved);
+    EXPECT_TRUE(main->getScriptFile().isEmpty());
+    EXPECT_FALSE(main->setScript(TWideString(), false));  // nothing left to remove
+
+    // Data blocks take no script.
+    TLDFile* mpd = loadText("data.mpd", {"0 FILE main.ldr", "0 Model", "0 !DATA tex.png", "0 !: iVBORw0KGgo="});
+    ASSERT_EQ(mpd->subFiles.count, 2);
+    EXPECT_FALSE(mpd->subFiles[1]->setScript(script, false));
+}
+
 TEST_F(HeaderTest, EmptyLineUpkeep)
 {
     TLDFile* file = loadText("empty.ldr", {"0 Model", "", "", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
