@@ -55,16 +55,16 @@ TEST_F(AvatarMetaTest, AvatarLinesReadWriteAndReadBack)
         {"0 !AVATAR part 0 0 1 0 1 0 -1 0 0 \"3626bp01.dat\" category \"Heads\"", "Heads", "", "3626bp01.dat",
          {0, 0, 1, 0, 1, 0, -1, 0, 0}, "0 !AVATAR CATEGORY \"Heads\" PART 0 0 1 0 1 0 -1 0 0 \"3626bp01.dat\"", {}},
         // Unreadable numbers keep the identity's value at their place.
-        {"0 !AVATAR CATEGORY \"A b\" PART 0.5 x 0 0 y 0 0 0 z \"p.dat\"", "A b", "", "p.dat",
-         {0.5, 0, 0, 0, 1, 0, 0, 0, 1},
-         "0 !AVATAR CATEGORY \"A b\" PART 0.5 0 0 0 1 0 0 0 1 \"p.dat\"",
+        {"0 !AVATAR CATEGORY \"A b\" PART 1 x 0 0 0.5 0 y 0 z \"p.dat\"", "A b", "", "p.dat",
+         {1, 0, 0, 0, 0.5, 0, 0, 0, 1},
+         "0 !AVATAR CATEGORY \"A b\" PART 1 0 0 0 0.5 0 0 0 1 \"p.dat\"",
          {impure("Matrix is non orthogonal")}},
         {"0 !AVATAR CATEGORY \"Say \\\"hi\\\"\" PART -1 0 0 0 1 0 0 0 1 \"x.dat\"", "Say \"hi\"", "", "x.dat",
          {-1, 0, 0, 0, 1, 0, 0, 0, 1}, "0 !AVATAR CATEGORY \"Say \\\"hi\\\"\" PART -1 0 0 0 1 0 0 0 1 \"x.dat\"",
          {impure("Determinant is negative")}},
-        {"0 !AVATAR CATEGORY \"C\" PART 0.333333333333 0 0 0 1 0 0 0 1 \"x.dat\"", "C", "", "x.dat",
-         {0.333333333333, 0, 0, 0, 1, 0, 0, 0, 1},
-         "0 !AVATAR CATEGORY \"C\" PART 0.33333333 0 0 0 1 0 0 0 1 \"x.dat\"", {impure("Matrix is non orthogonal")}},
+        {"0 !AVATAR CATEGORY \"C\" PART 1 0 0 0 0.333333333333 0 0 0 1 \"x.dat\"", "C", "", "x.dat",
+         {1, 0, 0, 0, 0.333333333333, 0, 0, 0, 1},
+         "0 !AVATAR CATEGORY \"C\" PART 1 0 0 0 0.33333333 0 0 0 1 \"x.dat\"", {impure("Matrix is non orthogonal")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
