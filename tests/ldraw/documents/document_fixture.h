@@ -5,6 +5,7 @@
 // read LDraw files.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,19 @@
 #include "support/test_data.h"
 
 namespace doctest {
+
+// A word read as a number (colour codes may be written in hexadecimal);
+// false for any other word.
+inline bool readNumber(const std::string& word, double& value)
+{
+    char* end = nullptr;
+    if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+        value = static_cast<double>(std::strtoull(word.c_str() + 2, &end, 16));
+    } else {
+        value = std::strtod(word.c_str(), &end);
+    }
+    return !word.empty() && *end == '\0';
+}
 
 // Every document event posted, in order, with the sub-files it names.
 class TEventRecorder : public TEventListener {

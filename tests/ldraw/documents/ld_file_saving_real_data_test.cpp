@@ -21,19 +21,8 @@
 namespace {
 
 using doctest::readBytes;
+using doctest::readNumber;
 using doctest::widePath;
-
-// A word read as a number (colour codes may be written in hexadecimal).
-bool readNumber(const std::string& word, double& value)
-{
-    char* end = nullptr;
-    if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
-        value = static_cast<double>(std::strtoull(word.c_str() + 2, &end, 16));
-    } else {
-        value = std::strtod(word.c_str(), &end);
-    }
-    return !word.empty() && *end == '\0';
-}
 
 // The words of a line; a keyword list is compared by its keywords, so an
 // empty entry (a trailing comma) does not count.

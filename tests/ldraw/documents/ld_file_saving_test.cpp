@@ -22,6 +22,7 @@ namespace {
 
 using doctest::crlfText;
 using doctest::readBytes;
+using doctest::readNumber;
 using doctest::savedLines;
 using doctest::widePath;
 
@@ -48,19 +49,6 @@ const std::vector<std::string> mixedDocument = {
     "1 1 0.333333 0 0 1 0 0 0 1 0 0 0 1 3024.dat",
     "0 STEP",
 };
-
-// A word read as a number (colour codes may be written in hexadecimal);
-// false for any other word.
-bool readNumber(const std::string& word, double& value)
-{
-    char* end = nullptr;
-    if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
-        value = static_cast<double>(std::strtoull(word.c_str() + 2, &end, 16));
-    } else {
-        value = std::strtod(word.c_str(), &end);
-    }
-    return !word.empty() && *end == '\0';
-}
 
 // Blank-separated words of a line; numbers compare as numbers within half a
 // unit of the last written decimal.
