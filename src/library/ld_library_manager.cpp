@@ -50,7 +50,7 @@ bool sameLibName(const TWideString& a, const TWideString& b)
 
 TLDSubFile* TLDLibraryManager::findFile(const TWideString& name, bool warn)
 {
-    std::lock_guard lock(fileMutex);
+    std::lock_guard lock(filesMutex);
     for (TLDFile* file : openFiles) {
         if (sameLibName(file->libName, name)) return file->subFiles[0];
     }
@@ -87,7 +87,7 @@ TLDSubFile* TLDLibraryManager::getRefSubFile(const TWideString& name, TLDSubFile
 
 void TLDLibraryManager::addOpenFile(TLDFile* file)
 {
-    std::lock_guard lock(fileMutex);
+    std::lock_guard lock(filesMutex);
     openFiles.add(file);
 }
 

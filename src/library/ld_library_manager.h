@@ -78,7 +78,7 @@ public:
     // The inventory: the first entry whose description (its lower-cased copy
     // with lowerCased) equals the text, compared case-sensitively; null when none.
     TLDInventoryEntry* findByDescription(const TWideString& text, bool lowerCased);
-    // Under fileMutex: the main sub-file of the entry's open file, or of a new
+    // Under filesMutex: the main sub-file of the entry's open file, or of a new
     // file registered for the entry; null for no entry.
     TLDSubFile* getEntrySubFile(TLDInventoryEntry* entry);
     // Inventory entries, owned; a file's inventory index points into it.
@@ -94,9 +94,9 @@ public:
     // with createMissing the placeholder of that name.
     TLDSubFile* openFilePath(const TWideString& path, bool createMissing);
 
-    // Open files, owned; guarded by fileMutex.
+    // Open files, owned; guarded by filesMutex.
     TGrowArray<TLDFile*> openFiles;
-    std::mutex fileMutex;
+    std::mutex filesMutex;
     // Sub-files whose derived data must be refreshed.
     TGrowArray<TLDSubFile*> fileUpdateQueue;
     // The avatar list and the colour definition sub-files it was built from.

@@ -9,7 +9,7 @@
 void TLDLibraryManager::registerFile(TLDFile* file, bool queueLoad)
 {
     {
-        std::lock_guard lock(fileMutex);
+        std::lock_guard lock(filesMutex);
         openFiles.add(file);
         changeCount++;
     }
@@ -23,7 +23,7 @@ TLDSubFile* TLDLibraryManager::openFilePath(const TWideString& path, bool create
 {
     if (!fileExists(path.toUTF8())) return createMissing ? findFile(path, true) : nullptr;
     {
-        std::lock_guard lock(fileMutex);
+        std::lock_guard lock(filesMutex);
         for (TLDFile* file : openFiles) {
             if (!file->isPlaceholder && file->folder + file->fileName == path) return file->subFiles[0];
         }
