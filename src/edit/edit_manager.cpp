@@ -34,6 +34,9 @@ TEditManagerSession* TEditManager::newSession(TLDSubFile* subFile, bool noActiva
     return session;
 }
 
+// No session waits for a loaded file yet, so there is nothing to finish or open.
+void TEditManager::fileLoaded(TLDFile*) {}
+
 void TEditManager::refreshEditWins()
 {
     for (TEditWin* win : editWins) win->requestRedraw();

@@ -10,6 +10,7 @@
 
 class TEditManagerSession;
 class TEditWin;
+class TLDFile;
 class TLDLine;
 class TLDSubFile;
 
@@ -38,6 +39,10 @@ public:
     // Makes the line's part the work part; channel 60 is posted when that
     // changed the work part.
     void setWorkPartLine(TLDLine* line, bool flag);
+
+    // Loading: on the GUI thread once a worker has loaded the file and the
+    // library manager has completed it.
+    virtual void fileLoaded(TLDFile* file);
 
     TGrowArray<TEditManagerSession*> sessions;   // owned
     TEditManagerSession* curSession = nullptr;

@@ -7,12 +7,19 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_shadow_library.h"
 #include "library/ld_inventory_entry.h"
+#include "library/ld_job_result.h"
+#include "library/ld_thread_manager.h"
 #include "library/ldraw_color.h"
 
 TLDLibraryManager* libMan = nullptr;
 
+TLDLibraryManager::TLDLibraryManager() : threadManager(new TLDThreadManager(this)) {}
+
 TLDLibraryManager::~TLDLibraryManager()
 {
+    // Workers hold pointers to files and post results until they are joined.
+    delete threadManager;
+    for (TLDJobResult* result : jobResults) delete result;
     for (TLDrawColor* color : colorTable) {
         delete color;
     }

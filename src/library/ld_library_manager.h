@@ -11,7 +11,10 @@
 #include "library/copy_paste_options.h"
 
 class TLDFile;
+class TLDJobResult;
 class TLDShadowLibrary;
+class TLDThreadManager;
+class TPartBinGroup;
 class TLDrawColor;
 struct TLDInventoryEntry;
 class TLDSubFile;
@@ -37,10 +40,11 @@ public:
     // Grows on every change of library content (sub-file contents, preview lines).
     std::atomic<int> changeCount{0};
 
-    TLDLibraryManager() = default;
+    // Creates the thread manager (no worker started yet).
+    TLDLibraryManager();
     TLDLibraryManager(const TLDLibraryManager&) = delete;
     TLDLibraryManager& operator=(const TLDLibraryManager&) = delete;
-    // Frees the records.
+    // Stops the workers first, then frees the records.
     virtual ~TLDLibraryManager();
 
     // The record of the code under colorMutex; with create a decoded record is
@@ -111,6 +115,40 @@ public:
     void addRecentFile(const TWideString& path);
     TWideStringList recentFiles;                      // newest first
     TGrowArray<TLDShadowLibrary*> shadowLibraries;    // owned; only grows
+
+    // Worker threads and job results (ld_library_manager_jobs.cpp).
+    // The worker pool, owned: made by the constructor, stopped and deleted
+    // before anything else by the destructor.
+    TLDThreadManager* threadManager = nullptr;
+    // Worker threads to start; 0 leaves it to the hardware. Read clamped to 0..25.
+    int defThreadCount = 0;
+    // Set by init once the library is ready; colour notifications wait for it.
+    std::atomic<bool> initialised{false};
+    // Guards jobResults.
+    std::mutex resultMutex;
+    TGrowArray<TLDJobResult*> jobResults;   // owned, in posting order
+    // GUI thread: the files announced by the batch being processed.
+    TGrowArray<TLDFile*> loadedFiles;
+
+    // Posting, from any thread. Kinds 0 to 2: nothing is added while a record
+    // of the sub-file and kind is pending (that one keeps its extra).
+    void postJobResult(TLDSubFile* subFile, int kind, int extra);
+    // Kinds 4 and 5, 6 and 7: always appended.
+    void postHeaderResult(TLDInventoryEntry* entry, int kind);
+    void postGroupResult(TPartBinGroup* group, int kind);
+    // Kind 3, once initialised: appended unless one is pending.
+    void postNotification(int kind);
+    // The same without taking resultMutex; the caller holds it.
+    void addSubFileResult(TLDSubFile* subFile, int kind, int extra);
+    void addJobResult(TLDSubFile* subFile, TLDInventoryEntry* entry, TPartBinGroup* group, int kind);
+    // GUI thread: handles and deletes every pending result in posting order,
+    // then tells the colour bin, the edit manager and the inventories what the
+    // batch brought. True when the batch completed a load, queued a render
+    // preparation or finished one.
+    bool processJobResults();
+    // GUI thread, when a header batch has finished: the inventories complete
+    // and are written here.
+    virtual void saveInventories();
 };
 
 // The process-wide library manager: set by the start-up sequence once the

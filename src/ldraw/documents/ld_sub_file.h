@@ -128,6 +128,9 @@ public:
     void settleLoadState();
     // Result of a render preparation: state 6 or 3.
     void setPrepResult(bool ok);
+    // The render preparation job, run on a worker thread while the state is 2:
+    // answers whether it succeeded (the GUI thread hands that to setPrepResult).
+    bool prepData();
     // Index of the substitute mesh drawn instead of this sub-file (0 loading,
     // 1 preparing, 2 missing, 3 read failure, 4 preparation failed), -1 for none.
     int getSubstituteRenderData() const;

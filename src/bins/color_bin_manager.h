@@ -1,0 +1,17 @@
+#pragma once
+// TColorBinManager: the one colour bin manager of the process.
+
+class TColorBinManager {
+public:
+    TColorBinManager() = default;
+    TColorBinManager(const TColorBinManager&) = delete;
+    TColorBinManager& operator=(const TColorBinManager&) = delete;
+    virtual ~TColorBinManager() = default;
+
+    // Re-evaluates every colour bin group of the filter kind; called after
+    // the colour table gained colours.
+    virtual void updateFilterGroups();
+};
+
+// The process-wide colour bin manager; null while none exists.
+extern TColorBinManager* colorBinMan;

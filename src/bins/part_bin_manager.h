@@ -1,0 +1,17 @@
+#pragma once
+// TPartBinManager: the one part bin manager of the process; it syncs the
+// content of the part bin groups in the background.
+
+class TPartBinManager {
+public:
+    TPartBinManager() = default;
+    TPartBinManager(const TPartBinManager&) = delete;
+    TPartBinManager& operator=(const TPartBinManager&) = delete;
+    virtual ~TPartBinManager() = default;
+
+    // On the GUI thread when the last group sync of a background batch ended.
+    void backgroundSyncDone();
+};
+
+// The process-wide part bin manager; null while none exists.
+extern TPartBinManager* partBinMan;

@@ -1,0 +1,144 @@
+// The job result list: background work reports here, the GUI thread drains it.
+#include <mutex>
+
+#include "bins/color_bin_manager.h"
+#include "bins/part_bin_group.h"
+#include "bins/part_bin_manager.h"
+#include "edit/edit_manager.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_inventory_entry.h"
+#include "library/ld_job_result.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
+
+// ---- Posting ----
+
+void TLDLibraryManager::addSubFileResult(TLDSubFile* subFile, int kind, int extra)
+{
+    for (const TLDJobResult* pending : jobResults) {
+        if (pending->subFile == subFile && pending->kind == kind) return;
+    }
+    jobResults.add(new TLDJobResult{subFile, nullptr, nullptr, kind, extra});
+}
+
+void TLDLibraryManager::addJobResult(TLDSubFile* subFile, TLDInventoryEntry* entry, TPartBinGroup* group, int kind)
+{
+    jobResults.add(new TLDJobResult{subFile, entry, group, kind, 0});
+}
+
+void TLDLibraryManager::postJobResult(TLDSubFile* subFile, int kind, int extra)
+{
+    std::lock_guard lock(resultMutex);
+    addSubFileResult(subFile, kind, extra);
+}
+
+void TLDLibraryManager::postHeaderResult(TLDInventoryEntry* entry, int kind)
+{
+    std::lock_guard lock(resultMutex);
+    addJobResult(nullptr, entry, nullptr, kind);
+}
+
+void TLDLibraryManager::postGroupResult(TPartBinGroup* group, int kind)
+{
+    std::lock_guard lock(resultMutex);
+    addJobResult(nullptr, nullptr, group, kind);
+}
+
+void TLDLibraryManager::postNotification(int kind)
+{
+    if (!initialised) return;
+    std::lock_guard lock(resultMutex);
+    for (const TLDJobResult* pending : jobResults) {
+        if (pending->kind == kind) return;
+    }
+    addJobResult(nullptr, nullptr, nullptr, kind);
+}
+
+// ---- Processing ----
+
+namespace {
+
+// What a batch brought, beyond the records themselves.
+struct TBatchEffects {
+    bool changed = false;          // a load completed, a preparation queued or finished
+    bool colorsAdded = false;
+    bool headerBatchDone = false;
+};
+
+void handleResult(TLDLibraryManager& manager, const TLDJobResult& result, TBatchEffects& effects)
+{
+    TLDSubFile* subFile = result.subFile;
+    switch (result.kind) {
+    case jrFileLoaded:
+        if (!subFile) break;
+        subFile->file->finishLoad();
+        manager.loadedFiles.add(subFile->file);
+        effects.changed = true;
+        break;
+    case jrPrepRequest:
+        // A sub-file still loading is asked for again once it is loaded; one
+        // already queued or prepared is not prepared twice.
+        if (!subFile || subFile->state != sfLoaded) break;
+        subFile->state = sfPrepping;
+        manager.threadManager->queueRenderPrep(subFile);
+        effects.changed = true;
+        break;
+    case jrPrepDone:
+        if (!subFile) break;
+        subFile->setPrepResult(result.extra == 1);
+        effects.changed = true;
+        break;
+    case jrColorAdded:
+        effects.colorsAdded = true;
+        break;
+    case jrHeaderLoaded:
+    case jrHeaderBatchDone:
+        if (result.headerJob) result.headerJob->state = iesCurrent;
+        if (result.kind == jrHeaderBatchDone) effects.headerBatchDone = true;
+        break;
+    case jrGroupSynced:
+    case jrGroupBatchDone:
+        if (result.partBinGroup) result.partBinGroup->logSyncDone();
+        if (result.kind == jrGroupBatchDone && partBinMan) partBinMan->backgroundSyncDone();
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+bool TLDLibraryManager::processJobResults()
+{
+    // The batch is taken out first and handled without the lock: handling
+    // completes loads and queues preparations, which may post again.
+    TGrowArray<TLDJobResult*> batch;
+    {
+        std::lock_guard lock(resultMutex);
+        batch = jobResults;
+        jobResults.clear();
+    }
+    if (batch.isEmpty()) return false;
+
+    TBatchEffects effects;
+    for (TLDJobResult* result : batch) {
+        handleResult(*this, *result, effects);
+        delete result;
+    }
+    changeCount++;
+
+    if (effects.colorsAdded && colorBinMan) colorBinMan->updateFilterGroups();
+    // A nested processing (a wait inside fileLoaded) must not see these again.
+    TGrowArray<TLDFile*> announced = loadedFiles;
+    loadedFiles.clear();
+    if (editMan) {
+        for (TLDFile* file : announced) editMan->fileLoaded(file);
+    }
+    if (effects.headerBatchDone) saveInventories();
+    return effects.changed;
+}
+
+// The inventories of part and template headers complete here once they exist;
+// until then a finished header batch leaves nothing to write.
+void TLDLibraryManager::saveInventories() {}

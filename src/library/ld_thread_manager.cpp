@@ -1,0 +1,415 @@
+#include "library/ld_thread_manager.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "base/log_section.h"
+#include "base/logger.h"
+#include "ldraw/documents/ld_file.h"
+#include "library/ld_job_result.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread.h"
+
+int workerThreadCount(int hardwareThreads, int defThreadCount)
+{
+    const int setting = std::clamp(defThreadCount, 0, maxDefThreadCount);
+    if (setting > 0) return setting;
+    if (hardwareThreads <= 0) return 2;
+    return std::max(hardwareThreads * 3 / 2, 2);
+}
+
+namespace {
+
+template <class T>
+T takeLast(TGrowArray<T>& list)
+{
+    T item = list[list.count - 1];
+    list.removeAt(list.count - 1);
+    return item;
+}
+
+// A running job leaves its list once, even when it is in it more than once.
+template <class T>
+void removeOnce(TGrowArray<T>& list, T item)
+{
+    const int index = list.indexOf(item);
+    if (index >= 0) list.removeAt(index);
+}
+
+template <class T>
+void removeEvery(TGrowArray<T>& list, T item)
+{
+    for (int index = list.indexOf(item); index >= 0; index = list.indexOf(item, index)) list.removeAt(index);
+}
+
+void logIndexed(TLogContext* section, int level, const char* format, int index)
+{
+    if (logAdmits(level)) logMsg(section, level, format, index);
+}
+
+// The end of a job: the queue update and its result happen together, under
+// resultMutex first and then the queue mutex (the one lock order of the pool).
+template <class Update>
+void underBothLocks(std::mutex& resultMutex, std::mutex& queueMutex, Update update)
+{
+    std::lock_guard results(resultMutex);
+    std::lock_guard queues(queueMutex);
+    update();
+}
+
+}  // namespace
+
+TLDThreadManager::TLDThreadManager(TLDLibraryManager* owner) : owner(owner) {}
+
+TLDThreadManager::~TLDThreadManager()
+{
+    stop();
+}
+
+int TLDThreadManager::hardwareThreads() const
+{
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
+std::thread TLDThreadManager::spawnWorker()
+{
+    return std::thread(TLDThread(this));
+}
+
+// ---- Starting and stopping ----
+
+void TLDThreadManager::start()
+{
+    stop();
+    TLogSection section(logLevelProgress, TLogSection::endDone, "Threads initialization");
+    const int hardware = hardwareThreads();
+    const int count = workerThreadCount(hardware, owner->defThreadCount);
+    if (logAdmits(logLevelProgress)) {
+        logMsg(&section, logLevelProgress, "System reports %i hardware processing units, starting %i threads.",
+               hardware > 0 ? hardware : 1, count);
+    }
+    // No worker takes a job before the last one exists.
+    std::lock_guard lock(mutex);
+    running = true;
+    for (int i = 0; i < count; i++) {
+        try {
+            threads.add(new std::thread(spawnWorker()));
+            logIndexed(&section, logLevelProgress, "Thread %i started successfully.", i);
+        } catch (const std::system_error&) {
+            logIndexed(&section, logLevelError, "Thread %i failed to start.", i);
+        }
+    }
+}
+
+void TLDThreadManager::stop()
+{
+    {
+        std::lock_guard lock(mutex);
+        if (!running) return;
+    }
+    TLogSection section(logLevelProgress, TLogSection::endDone, "Threads deinitialization");
+    {
+        std::lock_guard lock(mutex);
+        running = false;
+    }
+    jobSignal.notify_all();
+    // Only this thread changes the thread list, so it is read without the lock.
+    for (int i = 0; i < threads.count; i++) {
+        logIndexed(&section, logLevelProgress, "Waiting on thread %i to end....", i);
+        threads[i]->join();
+        logIndexed(&section, logLevelProgress, "Thread %i ended.", i);
+    }
+    if (logAdmits(logLevelProgress)) logMsg(&section, logLevelProgress, "All threads ended.");
+
+    std::lock_guard lock(mutex);
+    for (std::thread* thread : threads) delete thread;
+    threads.clear();
+    fileLoadQueue.clear();
+    fileLoadsRunning.clear();
+    prepQueue.clear();
+    prepsRunning.clear();
+    headerLoadQueue.clear();
+    // Queued groups would otherwise be synced by the next start, long after
+    // their owner may have dropped them.
+    groupSyncQueue.clear();
+    headerLoadsRunning = 0;
+    groupSyncsRunning = 0;
+    prepHold = false;
+    prepPriority = nullptr;
+}
+
+// ---- Queues ----
+
+void TLDThreadManager::runInline(const TLDJob& job)
+{
+    TLDThread(this).runJob(job);
+}
+
+void TLDThreadManager::queueFileLoad(TLDFile* file)
+{
+    bool now;
+    {
+        std::lock_guard lock(mutex);
+        now = runsInline();
+        (now ? fileLoadsRunning : fileLoadQueue).add(file);
+    }
+    if (now) {
+        runInline({jkFileLoad, file, nullptr, nullptr, nullptr});
+    } else {
+        jobSignal.notify_all();
+    }
+}
+
+void TLDThreadManager::queueRenderPrep(TLDSubFile* subFile)
+{
+    bool now;
+    {
+        std::lock_guard lock(mutex);
+        now = runsInline();
+        (now ? prepsRunning : prepQueue).add(subFile);
+    }
+    if (now) {
+        runInline({jkRenderPrep, nullptr, subFile, nullptr, nullptr});
+    } else {
+        jobSignal.notify_all();
+    }
+}
+
+void TLDThreadManager::queueHeaderLoad(TLDInventoryEntry* entry)
+{
+    if (!entry) {
+        endHeaderBatch();
+        return;
+    }
+    bool now;
+    {
+        std::lock_guard lock(mutex);
+        headerBatchOpen = true;
+        now = runsInline();
+        if (now) {
+            headerLoadsRunning++;
+        } else {
+            headerLoadQueue.add(entry);
+        }
+    }
+    if (now) {
+        runInline({jkHeaderLoad, nullptr, nullptr, entry, nullptr});
+    } else {
+        jobSignal.notify_all();
+    }
+}
+
+void TLDThreadManager::queueGroupSync(TPartBinGroup* group)
+{
+    if (!group) {
+        endGroupBatch();
+        return;
+    }
+    bool now;
+    {
+        std::lock_guard lock(mutex);
+        groupBatchOpen = true;
+        now = runsInline();
+        if (now) {
+            groupSyncsRunning++;
+        } else {
+            groupSyncQueue.add(group);
+        }
+    }
+    if (now) {
+        runInline({jkGroupSync, nullptr, nullptr, nullptr, group});
+    } else {
+        jobSignal.notify_all();
+    }
+}
+
+void TLDThreadManager::endHeaderBatch()
+{
+    underBothLocks(owner->resultMutex, mutex, [this] {
+        headerBatchOpen = false;
+        if (headerLoadsRunning == 0 && headerLoadQueue.isEmpty()) {
+            owner->addJobResult(nullptr, nullptr, nullptr, jrHeaderBatchDone);
+        }
+    });
+}
+
+void TLDThreadManager::endGroupBatch()
+{
+    underBothLocks(owner->resultMutex, mutex, [this] {
+        groupBatchOpen = false;
+        if (groupSyncsRunning == 0 && groupSyncQueue.isEmpty()) {
+            owner->addJobResult(nullptr, nullptr, nullptr, jrGroupBatchDone);
+        }
+    });
+}
+
+void TLDThreadManager::clearHeaderLoads()
+{
+    std::lock_guard lock(mutex);
+    headerLoadQueue.clear();
+    headerLoadsRunning = 0;
+    headerBatchOpen = false;
+}
+
+// ---- State ----
+
+bool TLDThreadManager::workPending() const
+{
+    return headerLoadsRunning > 0 || groupSyncsRunning > 0 || !fileLoadQueue.isEmpty() ||
+           !fileLoadsRunning.isEmpty() || !prepQueue.isEmpty() || !prepsRunning.isEmpty() ||
+           !headerLoadQueue.isEmpty();
+}
+
+bool TLDThreadManager::isBusy()
+{
+    std::lock_guard lock(mutex);
+    return workPending();
+}
+
+int TLDThreadManager::queuedLoadCount()
+{
+    std::lock_guard lock(mutex);
+    return fileLoadQueue.count;
+}
+
+// ---- Waits ----
+
+void TLDThreadManager::processResultsUnlocked(std::unique_lock<std::mutex>& lock)
+{
+    lock.unlock();
+    owner->processJobResults();
+    lock.lock();
+}
+
+void TLDThreadManager::waitForFileLoads()
+{
+    std::unique_lock lock(mutex);
+    while (!fileLoadQueue.isEmpty() || !fileLoadsRunning.isEmpty()) {
+        jobSignal.wait(lock);
+        processResultsUnlocked(lock);
+    }
+}
+
+void TLDThreadManager::waitForRenderPrep(bool processResults)
+{
+    owner->processJobResults();
+    std::unique_lock lock(mutex);
+    while (!prepQueue.isEmpty() || !prepsRunning.isEmpty()) {
+        jobSignal.wait(lock);
+        if (processResults) processResultsUnlocked(lock);
+    }
+    lock.unlock();
+    if (processResults) owner->processJobResults();
+}
+
+void TLDThreadManager::waitUntilIdle()
+{
+    owner->processJobResults();
+    std::unique_lock lock(mutex);
+    while (workPending()) {
+        jobSignal.wait(lock);
+        processResultsUnlocked(lock);
+    }
+}
+
+void TLDThreadManager::prepSubFileNow(TLDSubFile* subFile)
+{
+    std::unique_lock lock(mutex);
+    prepHold = true;
+    prepPriority = subFile && prepQueue.indexOf(subFile) >= 0 ? subFile : nullptr;
+    if (prepPriority) jobSignal.notify_all();
+    while (!prepsRunning.isEmpty() || prepPriority) {
+        jobSignal.wait(lock);
+        processResultsUnlocked(lock);
+    }
+}
+
+void TLDThreadManager::releasePrepHold()
+{
+    {
+        std::lock_guard lock(mutex);
+        prepHold = false;
+    }
+    jobSignal.notify_all();
+}
+
+// ---- Worker side ----
+
+bool TLDThreadManager::takeJob(TLDJob& job)
+{
+    job = TLDJob();
+    std::unique_lock lock(mutex);
+    for (;;) {
+        if (!running) return false;
+        if (!fileLoadQueue.isEmpty()) {
+            job.kind = jkFileLoad;
+            job.file = takeLast(fileLoadQueue);
+            fileLoadsRunning.add(job.file);
+            return true;
+        }
+        if (!prepQueue.isEmpty() && fileLoadsRunning.isEmpty() && (!prepHold || prepPriority)) {
+            job.kind = jkRenderPrep;
+            if (prepPriority) {
+                job.subFile = prepPriority;
+                removeEvery(prepQueue, prepPriority);
+                prepPriority = nullptr;
+            } else {
+                job.subFile = takeLast(prepQueue);
+            }
+            prepsRunning.add(job.subFile);
+            return true;
+        }
+        if (!headerLoadQueue.isEmpty()) {
+            job.kind = jkHeaderLoad;
+            job.entry = takeLast(headerLoadQueue);
+            headerLoadsRunning++;
+            return true;
+        }
+        if (!groupSyncQueue.isEmpty()) {
+            job.kind = jkGroupSync;
+            job.group = takeLast(groupSyncQueue);
+            groupSyncsRunning++;
+            return true;
+        }
+        jobSignal.wait(lock);
+    }
+}
+
+void TLDThreadManager::fileLoadDone(TLDFile* file)
+{
+    underBothLocks(owner->resultMutex, mutex, [this, file] {
+        removeOnce(fileLoadsRunning, file);
+        owner->addSubFileResult(file->subFiles.isEmpty() ? nullptr : file->subFiles[0], jrFileLoaded, 0);
+    });
+    jobSignal.notify_all();
+}
+
+void TLDThreadManager::renderPrepDone(TLDSubFile* subFile, bool success)
+{
+    underBothLocks(owner->resultMutex, mutex, [this, subFile, success] {
+        removeOnce(prepsRunning, subFile);
+        owner->addSubFileResult(subFile, jrPrepDone, success ? 1 : 0);
+    });
+    jobSignal.notify_all();
+}
+
+void TLDThreadManager::headerLoadDone(TLDInventoryEntry* entry)
+{
+    underBothLocks(owner->resultMutex, mutex, [this, entry] {
+        const bool last = headerLoadsRunning == 1 && !headerBatchOpen && headerLoadQueue.isEmpty();
+        // clearHeaderLoads may have reset the count while this load ran.
+        if (headerLoadsRunning > 0) headerLoadsRunning--;
+        owner->addJobResult(nullptr, entry, nullptr, last ? jrHeaderBatchDone : jrHeaderLoaded);
+    });
+    jobSignal.notify_all();
+}
+
+void TLDThreadManager::groupSyncDone(TPartBinGroup* group)
+{
+    underBothLocks(owner->resultMutex, mutex, [this, group] {
+        const bool last = groupSyncsRunning == 1 && !groupBatchOpen && groupSyncQueue.isEmpty();
+        if (groupSyncsRunning > 0) groupSyncsRunning--;
+        owner->addJobResult(nullptr, nullptr, group, last ? jrGroupBatchDone : jrGroupSynced);
+    });
+    jobSignal.notify_all();
+}
