@@ -5,11 +5,17 @@
 #include "base/logger.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_lib_location.h"
 #include "library/ld_shadow_library.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ldraw_color.h"
 
 TLDLibraryManager* libMan = nullptr;
+
+TLDLibraryManager::TLDLibraryManager()
+{
+    partInvExt.add(TWideString("dat"));
+}
 
 TLDLibraryManager::~TLDLibraryManager()
 {
@@ -20,6 +26,7 @@ TLDLibraryManager::~TLDLibraryManager()
         delete file;
     }
     for (TLDShadowLibrary* shadow : shadowLibraries) delete shadow;
+    for (TLDLibLocation* location : libLocations) delete location;
     for (TLDInventoryEntry* entry : inventory) {
         delete entry;
     }
