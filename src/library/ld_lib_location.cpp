@@ -115,6 +115,7 @@ void TLDLibLocation::listFolder(const TWideString& prefix, TWideStringList& out,
     const TWideString full = internalRoot + prefix;
     int index = 0;
     entries.findSorted(full, index);
+    // Folders are one folder whatever case their entries use.
     std::unordered_set<std::wstring> folders;
     for (; index >= 0 && index < entries.count() && entries[index].startsWith(full, true); index++) {
         TWideString rest = entries[index].subStr(full.length());
@@ -128,7 +129,7 @@ void TLDLibLocation::listFolder(const TWideString& prefix, TWideStringList& out,
             rest = rest.subStr(0, slash);
         }
         if (rest.isEmpty() || (isFolder ? !wantFolders : !wantFiles)) continue;
-        if (isFolder && !folders.insert(rest.text).second) continue;
+        if (isFolder && !folders.insert(rest.subStr(0, -1, -1).text).second) continue;
         out.add(rest);
     }
 }
@@ -191,6 +192,10 @@ bool TLDLibLocation::readZipEntry(const TWideString& name, TByteBuffer& data, bo
     {
         std::lock_guard lock(*mutex);
         wxLogNull quiet;
+        // A damaged entry read before leaves the streams in error; that
+        // must not keep the other entries from being read.
+        file->Reset();
+        stream->Reset();
         opened = stream->OpenEntry(*entry);
         if (opened) {
             complete = readOpenEntry(entry->GetSize(), data);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/log_main_context.h"
 #include "base/logger.h"
 #include "base/wide_string.h"
 #include "library/ld_dir_cache.h"
@@ -71,10 +72,13 @@ protected:
     {
         libMan = &manager;
         new TLogger();
+        logMainContext = new TLogMainContext();
         ASSERT_TRUE(logger->open(widePath(logDir / "log.txt")));
     }
     void TearDown() override
     {
+        delete logMainContext;
+        logMainContext = nullptr;
         deleteLogger();
         libMan = nullptr;
     }
