@@ -95,8 +95,10 @@ bool TLDDirCacheList::resolveReference(TLDSubFile* from, const TWideString& base
         }
         start = startAtAbsolute(absolute, name);
     }
+    // Either separator cuts the name: no file name on this system can hold a "/".
     TWideString lowered = name;
     lowered.setCase(-1);
+    lowered.flipPathSeps(true);
     TWideStringList parts;
     parts.split(lowered, TWideString("\\"), false, 0, false, false);
     if (!start && !baseFolder.isEmpty()) {

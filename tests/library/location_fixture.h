@@ -116,7 +116,7 @@ protected:
             entry->parseLine(TWideString(line, true));
             manager.searchPaths.add(entry);
         }
-        manager.initLocations(nullptr);
+        manager.initLocations(logMainContext);
     }
 
     vornik::test::TempDir dir;
