@@ -35,6 +35,8 @@ void TLDDirCache::refresh()
     listEntries(&section);
     lookup.clear();
     lookup.addStrings(entries, -1);
+    lookupIndex.clear();
+    for (int i = 0; i < lookup.count(); i++) lookupIndex.emplace(lookup[i].text, i);
     if (logAdmits(logLevelInfo)) {
         logMsg(&section, logLevelInfo, "Found %i files in directory \"%s\"", entries.count(), path.toUTF8().c_str());
     }
@@ -52,8 +54,9 @@ bool TLDDirCache::resolve(const TWideStringList& parts, TWideString& dir, TWideS
 bool TLDDirCache::resolveParts(const TWideStringList& parts, int depth, TWideString& found)
 {
     refresh();
-    const int index = lookup.indexOf(parts[depth], false);
-    if (index < 0) return false;
+    const auto hit = lookupIndex.find(parts[depth].text);
+    if (hit == lookupIndex.end()) return false;
+    const int index = hit->second;
     found += entries[index];
     if (depth == parts.count() - 1) return true;
     if (!children[index]) return false;
