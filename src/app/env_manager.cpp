@@ -4,6 +4,11 @@ TEnvManager* envMan = nullptr;
 
 void TEnvManager::runMessage(const TWideString&, const TWideString&) {}
 int TEnvManager::runConfirm(const TWideString&, const TWideString&) { return 0; }
+bool TEnvManager::runFolderDialog(const TWideString&, const TWideString&, TWideString&) { return false; }
+bool TEnvManager::runChoiceDialog(const TWideString&, const TWideString&, const TWideStringList&, int&)
+{
+    return false;
+}
 void TEnvManager::runTextView(const TWideStringList&, const TWideString&) {}
 bool TEnvManager::runMetaPropsDlg(TLDLine*, TEditManagerSession*, const TWideString&) { return false; }
 bool TEnvManager::runThemePropsDlg(TLDLine*, TEditManagerSession*) { return false; }

@@ -20,6 +20,13 @@ public:
     virtual void runMessage(const TWideString& text, const TWideString& title);
     // A yes/no question; 3 yes, 2 no, 1 ok, 4 cancel, 0 anything else.
     virtual int runConfirm(const TWideString& title, const TWideString& question);
+    // The folder picker with the message, opened at startFolder; on accept the
+    // chosen folder (with a trailing "/") goes to folder.
+    virtual bool runFolderDialog(const TWideString& message, const TWideString& startFolder, TWideString& folder);
+    // The pick-one list (title "Choice" when empty); on accept choice gets the
+    // index of the picked item.
+    virtual bool runChoiceDialog(const TWideString& message, const TWideString& title, const TWideStringList& items,
+                                 int& choice);
     // The read-only text view with one row per line.
     virtual void runTextView(const TWideStringList& lines, const TWideString& caption);
     // The generic meta line property dialog with the given title.

@@ -1,9 +1,68 @@
 #include "library/ld_dir_cache.h"
 
-#include "base/wide_string_list.h"
+#include <string>
+#include <unordered_set>
 
+#include "base/log_section.h"
+#include "base/logger.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_shadow_library.h"
+
+TLDDirCache::TLDDirCache(const TWideString& path, int isArchive, TLDDirCacheList* owner,
+                         const TWideString& locationName)
+    : isArchive(isArchive), owner(owner), path(path), locationName(locationName)
+{
+}
+
+TWideString TLDDirCache::getArchivePath() const
+{
+    return TWideString();
+}
+
+void TLDDirCache::addEntry(const TWideString& name, TLDDirCache* child)
+{
+    entries.add(name);
+    children.add(child);
+}
+
+void TLDDirCache::refresh()
+{
+    if (!needsRefresh()) return;
+    TLogSection section(logLevelProgress, TLogSection::endDone, "(re)caching file listing of \"%s\"",
+                        path.toUTF8().c_str());
+    entries.clear();
+    children.clear();
+    listEntries(&section);
+    lookup.clear();
+    lookup.addStrings(entries, -1);
+    lookupIndex.clear();
+    for (int i = 0; i < lookup.count(); i++) lookupIndex.emplace(lookup[i].text, i);
+    if (logAdmits(logLevelInfo)) {
+        logMsg(&section, logLevelInfo, "Found %i files in directory \"%s\"", entries.count(), path.toUTF8().c_str());
+    }
+}
+
+bool TLDDirCache::resolve(const TWideStringList& parts, TWideString& dir, TWideString& name)
+{
+    TWideString found;
+    if (parts.isEmpty() || !resolveParts(parts, 0, found)) return false;
+    dir = path;
+    name = found;
+    return true;
+}
+
+bool TLDDirCache::resolveParts(const TWideStringList& parts, int depth, TWideString& found)
+{
+    refresh();
+    const auto hit = lookupIndex.find(parts[depth].text);
+    if (hit == lookupIndex.end()) return false;
+    const int index = hit->second;
+    found += entries[index];
+    if (depth == parts.count() - 1) return true;
+    if (!children[index]) return false;
+    found += L'\\';
+    return children[index]->resolveParts(parts, depth + 1, found);
+}
 
 TLDShadowLibrary* TLDDirCache::getShadowLibrary() const
 {
@@ -21,6 +80,23 @@ bool TLDDirCache::hasFolderShadow() const
 {
     const TLDShadowLibrary* shadow = getShadowLibrary();
     return shadow && !shadow->isArchive();
+}
+
+TWideString TLDDirCache::getShadowFolder() const
+{
+    const TLDShadowLibrary* shadow = getShadowLibrary();
+    if (!shadow || shadow->folder.isEmpty()) return TWideString();
+    if (shadow->isArchive()) return shadow->folder + shadow->archiveName + TWideString("/") + shadowSubFolder;
+    return shadow->folder + shadowSubFolder;
+}
+
+TWideString TLDDirCache::getShadowFileName(const TWideString& name) const
+{
+    const TWideString folder = getShadowFolder();
+    if (folder.isEmpty()) return folder;
+    TWideString relative = name;
+    relative.flipPathSeps(false);
+    return folder + relative;
 }
 
 namespace {
@@ -59,4 +135,28 @@ bool TLDDirCache::readShadowFile(const TWideString& name, TWideStringList& lines
     const TWideString relative = folderRelativeName(name);
     if (!shadow || relative.isEmpty()) return false;
     return shadow->readFile(shadowSubFolder + relative, lines, outPath, log);
+}
+
+void TLDDirCache::collectFiles(TWideStringList& out, TLDDirCache* root, const TWideString& prefix)
+{
+    refresh();
+    std::unordered_set<std::wstring> known;
+    for (int i = 0; i < out.count(); i++) known.insert(out[i].text);
+    for (int i = 0; i < entries.count(); i++) {
+        if (children[i]) continue;
+        TWideString name = prefix + entries[i];
+        name.flipPathSeps(true);
+        if (!libMan || !libMan->isInventoryFile(name) || !known.insert(name.text).second) continue;
+        out.add(name, 0, root ? root : this);
+    }
+}
+
+void TLDDirCache::collectPartFiles(TWideStringList& out)
+{
+    collectFiles(out, nullptr, TWideString());
+    for (int i = 0; i < entries.count(); i++) {
+        if (children[i] && lookup[i].compare("s") != 0) {
+            children[i]->collectFiles(out, this, entries[i] + TWideString("/"));
+        }
+    }
 }

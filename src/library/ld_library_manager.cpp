@@ -5,6 +5,7 @@
 #include "base/logger.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_lib_location.h"
 #include "library/ld_shadow_library.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_job_result.h"
@@ -13,7 +14,10 @@
 
 TLDLibraryManager* libMan = nullptr;
 
-TLDLibraryManager::TLDLibraryManager() : threadManager(new TLDThreadManager(this)) {}
+TLDLibraryManager::TLDLibraryManager() : threadManager(new TLDThreadManager(this))
+{
+    partInvExt.add(TWideString("dat"));
+}
 
 TLDLibraryManager::~TLDLibraryManager()
 {
@@ -27,6 +31,7 @@ TLDLibraryManager::~TLDLibraryManager()
         delete file;
     }
     for (TLDShadowLibrary* shadow : shadowLibraries) delete shadow;
+    for (TLDLibLocation* location : libLocations) delete location;
     for (TLDInventoryEntry* entry : inventory) {
         delete entry;
     }

@@ -9,11 +9,17 @@
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
 #include "library/copy_paste_options.h"
+#include "library/ld_dir_cache_list.h"
+#include "library/ld_search_path_list.h"
 
+class TLDDirCache;
 class TLDFile;
 class TLDJobResult;
+class TLDLibLocation;
+class TLDSearchPath;
 class TLDShadowLibrary;
 class TLDThreadManager;
+class TLogContext;
 class TPartBinGroup;
 class TLDrawColor;
 struct TLDInventoryEntry;
@@ -149,6 +155,59 @@ public:
     // GUI thread, when a header batch has finished: the inventories complete
     // and are written here.
     virtual void saveInventories();
+
+    // ---- Library locations (ld_library_manager_locations.cpp) ----
+    // The configured search paths, in search order.
+    TLDSearchPathList searchPaths;
+    // Opened zip archives in opening order, owned; open until the manager goes.
+    TGrowArray<TLDLibLocation*> libLocations;
+    // Every directory node, the search roots first; guarded by filesMutex.
+    TLDDirCacheList dirCaches;
+    // The user's template folders (each with a trailing "/").
+    TWideStringList templateLocations;
+    // Lower-case extensions of the files the parts inventory lists.
+    TWideStringList partInvExt;
+
+    // Establishes the search paths (asking for the official library when there
+    // is none) and builds every root; once, at start-up, on the GUI thread.
+    void initLocations(TLogContext* log);
+    // The first start: asks for the official library and appends it as a
+    // search path; false when the user gave none.
+    bool askOfficialLibrary(TLogContext* log);
+    // The roots of one search path, appended to the roots of caches.
+    void addSearchPathRoots(TLDDirCacheList& caches, const TLDSearchPath& searchPath, TLogContext* log);
+    // A saved file's location: template locations first, then the library
+    // roots (under filesMutex, which the caller must not hold). root gets the
+    // location's folder, name the name relative to it ("" separators).
+    bool splitFullPath(const TWideString& path, TWideString& root, TWideString& name, int& kind,
+                       TLDDirCache** cache);
+    bool templateLocationOf(const TWideString& path, TWideString& root, TWideString& name, int& kind,
+                            TLDDirCache** cache) const;
+    // The path relative to the root whose folder holds it ("/" kept); false
+    // (out emptied) when the deepest node holding it is no root. Takes filesMutex.
+    bool getRootRelativeName(const TWideString& path, TWideString& out);
+    // The folder has sub-folders "parts" and "p" (any case).
+    static bool isUnpackedLibrary(const TWideString& folder);
+    // The name's extension is one the parts inventory lists.
+    bool isInventoryFile(const TWideString& name) const;
+    // ".ldr", ".mpd" or ".dat" in any case; ext gets the extension.
+    static bool isLDrawFileName(const TWideString& name, TWideString& ext);
+    // The archive registered under exactly that path, -1 when none.
+    int findLocationIndex(const TWideString& path) const;
+    // The registered archive of the path, or a new one opened and registered
+    // (which may be closed when it cannot be read); never null.
+    TLDLibLocation* getLibLocation(const TWideString& path);
+    // The first archive whose library root holds the path; rel gets the rest.
+    TLDLibLocation* findLocationOfPath(const TWideString& path, TWideString& rel) const;
+    // The same, relative to the archive's top.
+    TLDLibLocation* findArchiveOfPath(const TWideString& path, TWideString& entryName) const;
+    // Writes the search order to the log; takes filesMutex.
+    void logSearchOrder(TLogContext* log);
+    // The shadow library for a search path's shadow text, made when needed;
+    // -1 for an empty text.
+    int addShadowLibrary(const TLDSearchPath& searchPath, const TWideString& text);
+    // The first shadow library whose folder is exactly the text, -1 when none.
+    int findShadowLibrary(const TWideString& text) const;
 };
 
 // The process-wide library manager: set by the start-up sequence once the

@@ -25,7 +25,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_file_type_meta_line.h"
 #include "ldraw/lines/ld_line.h"
-#include "library/ld_dir_cache.h"
+#include "library/ld_folder_cache.h"
 #include "library/ld_library_manager.h"
 #include "support/message_pattern.h"
 #include "support/test_data.h"
@@ -38,9 +38,12 @@ using vornik::test::TZipEntry;
 
 // A library folder node that serves one file of the archive from memory, the
 // way an archive node reads its entries.
-class TMemoryEntryNode : public TLDDirCache {
+class TMemoryEntryNode : public TLDFolderCache {
 public:
-    TMemoryEntryNode(const TWideString& path, const std::string& bytes) : TLDDirCache(path, 1), bytes(bytes) {}
+    TMemoryEntryNode(const TWideString& path, const std::string& bytes) : TLDFolderCache(path), bytes(bytes)
+    {
+        isArchive = 1;
+    }
     bool readLines(const TWideString&, TWideStringList& lines, TLogContext*) override
     {
         lines.loadFromBuffer(bytes.data(), static_cast<int>(bytes.size()));

@@ -14,7 +14,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_text_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "library/ld_dir_cache.h"
+#include "library/ld_folder_cache.h"
 #include "library/ld_shadow_library.h"
 #include "document_fixture.h"
 #include "load_log.h"
@@ -246,7 +246,7 @@ protected:
         return file;
     }
 
-    TLDDirCache root{widePath(dir / "lib" / "parts") + TWideString("/"), 0};
+    TLDFolderCache root{widePath(dir / "lib" / "parts") + TWideString("/")};
 };
 
 TEST_F(ShadowTest, ShadowLinesFollowTheMarkerAndBelongToTheMainSubFile)
@@ -373,7 +373,7 @@ TEST_F(LoadingTest, NewMPDSubFilesGetAFileLineAUniqueNameAndTheirKind)
 TEST_F(LoadingTest, LibraryFilesGetNoNewSubFiles)
 {
     logMainContext = new TLogMainContext();
-    TLDDirCache root(widePath(dir.path()) + TWideString("/"), 0);
+    TLDFolderCache root(widePath(dir.path()) + TWideString("/"));
     TLDFile library(widePath(dir / "3001.dat"), TWideString("3001.dat"), lkOffLibParts, skPart, true, false,
                     nullptr, &root);
     EXPECT_EQ(library.addNewMPDSubFileCore(skModel, TWideString("model"), true, nullptr, false), nullptr);

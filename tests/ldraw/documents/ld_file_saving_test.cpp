@@ -13,7 +13,9 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_shadow_offset_meta_line.h"
-#include "library/ld_dir_cache.h"
+#include "library/ld_folder_cache.h"
+#include "library/ld_lib_location.h"
+#include "library/ld_zip_folder_cache.h"
 #include "library/ld_shadow_library.h"
 #include "support/test_data.h"
 #include "document_fixture.h"
@@ -189,7 +191,9 @@ TEST_F(SaveTest, FailedWriteKeepsEverythingUnsaved)
 
 TEST_F(SaveTest, ContentInsideAnArchiveIsNeverWrittenAndStaysUnsaved)
 {
-    TLDDirCache archive(widePath(dir / "complete.zip") + TWideString("/ldraw/parts/"), 1);
+    // The archive need not exist: the node only has to lie inside one.
+    TLDLibLocation location(widePath(dir / "complete.zip"));
+    TLDZipFolderCache archive(&location, TWideString("ldraw/parts/"));
     auto* file = new TLDFile(widePath(dir / "complete.zip" / "ldraw" / "parts" / "3001.dat"),
                              TWideString("3001.dat"), lkOffLibParts, skPart, true, false, nullptr, &archive);
     files.push_back(file);
@@ -259,7 +263,7 @@ protected:
     }
 
     std::filesystem::path shadowPath;
-    TLDDirCache folderNode{TWideString("/"), 0};
+    TLDFolderCache folderNode{TWideString("/")};
 };
 
 TEST_F(ShadowSaveTest, ShadowWithOnlyAuthorshipIsDeleted)

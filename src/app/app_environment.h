@@ -1,0 +1,42 @@
+#pragma once
+// TAppEnvironment: where the installation keeps its folders and the defaults a
+// fresh installation starts from. Other subsystems read its fields directly
+// through the process-wide pointer.
+#include "base/wide_string.h"
+
+// The user data folders, in their fixed order (index into userFolders).
+enum TUserFolder : int {
+    ufColorBin = 0,
+    ufDonors = 1,
+    ufExamples = 2,
+    ufGlTF = 3,
+    ufGui = 4,
+    ufPartBin = 5,
+    ufPovray = 6,
+    ufScripts = 7,
+    ufShadow = 8,
+    ufTemplates = 9,
+    ufCount = 10
+};
+
+class TAppEnvironment {
+public:
+    // appDir is the executable's folder; the user folders stay empty until the
+    // environment configuration has been read.
+    explicit TAppEnvironment(const TWideString& appDir);
+    TAppEnvironment(const TAppEnvironment&) = delete;
+    TAppEnvironment& operator=(const TAppEnvironment&) = delete;
+
+    TWideString appDir;                         // with a trailing "/"
+    TWideString defLibCSL{"offLib/offLibShadow.csl"};  // default shadow library file, in the shadow folder
+    TWideString defLibZip{"complete.zip"};      // default name of a zipped library
+    TWideString defMainLib;                     // default main library location; empty for none
+    TWideString userFolders[ufCount];           // each with a trailing "/"
+};
+
+// The process-wide environment; null while none exists.
+extern TAppEnvironment* appEnv;
+
+// The process's current working folder, as the toolkit reports it; empty when
+// it has none.
+TWideString getCurrentDir();

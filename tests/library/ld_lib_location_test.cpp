@@ -1,0 +1,216 @@
+// Zip archives of the library: indexing, root detection, folder listings and
+// reading entries, damaged archives included.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "base/byte_buffer.h"
+#include "base/wide_string_list.h"
+#include "library/ld_lib_location.h"
+#include "location_fixture.h"
+
+namespace {
+
+using locationtest::LocationFixture;
+using locationtest::readText;
+using locationtest::widePath;
+using locationtest::writeText;
+using locationtest::writeZip;
+
+class LibLocation : public LocationFixture {
+protected:
+    std::vector<std::string> listed(TLDLibLocation& archive, const char* prefix, bool files, bool folders)
+    {
+        TWideStringList out;
+        archive.listFolder(TWideString(prefix), out, files, folders);
+        std::vector<std::string> names;
+        for (int i = 0; i < out.count(); i++) names.push_back(out[i].toUTF8());
+        return names;
+    }
+    std::string read(TLDLibLocation& archive, const char* name)
+    {
+        TByteBuffer data;
+        if (!archive.readZipEntry(TWideString(name), data, true, nullptr, logMainContext, true)) return "<failed>";
+        return std::string(reinterpret_cast<const char*>(data.data), static_cast<size_t>(data.size));
+    }
+};
+
+// Overwrites the 32-bit little-endian field at the offset behind every
+// header of the signature whose name is the entry's.
+void patchSize(const std::filesystem::path& path, const std::string& entry, uint32_t signature, int fieldOffset,
+               int nameOffset, uint32_t value)
+{
+    std::string bytes = readText(path);
+    for (size_t at = 0; at + nameOffset + entry.size() <= bytes.size(); at++) {
+        uint32_t found;
+        std::memcpy(&found, bytes.data() + at, 4);
+        if (found != signature || bytes.compare(at + nameOffset, entry.size(), entry) != 0) continue;
+        std::memcpy(bytes.data() + at + fieldOffset, &value, 4);
+    }
+    writeText(path, bytes);
+}
+
+TEST_F(LibLocation, LibraryInsideAFolderGetsThatFolderAsInternalRoot)
+{
+    const auto path = dir / "complete.zip";
+    // A copy of the library under "__MACOSX" sorts first and must not win.
+    writeZip(path, {{"__MACOSX/ldraw/parts/3001.dat", "junk"},
+                    {"ldraw/", ""},
+                    {"ldraw/parts/3001.dat", "0 Brick 2 x 4\n"},
+                    {"ldraw/parts/s/3001s01.dat", "0 ~Brick 2 x 4 without Front Face\n"},
+                    {"ldraw/p/4-4cyli.dat", "0 Cylinder 1.0\n"}});
+    TLDLibLocation archive(widePath(path));
+    ASSERT_TRUE(archive.isOpen());
+    EXPECT_TRUE(archive.rootFound);
+    EXPECT_EQ(archive.internalRoot, TWideString("ldraw/"));
+    EXPECT_EQ(archive.fullRoot, widePath(path) + TWideString("/ldraw/"));
+    EXPECT_TRUE(logHas("is not absolute, will use \"" + path.string() + "/ldraw/\" as internal root."));
+    EXPECT_EQ(read(archive, "parts/3001.dat"), "0 Brick 2 x 4\n");
+    EXPECT_EQ(read(archive, "PARTS/S/3001S01.DAT"), "0 ~Brick 2 x 4 without Front Face\n");
+
+    TWideString name("P/4-4CYLI.DAT");
+    EXPECT_GE(archive.findEntry(name), 0);
+    EXPECT_EQ(name, TWideString("p/4-4cyli.dat"));
+    name = TWideString("parts/none.dat");
+    EXPECT_EQ(archive.findEntry(name), -1);
+    EXPECT_EQ(name, TWideString("parts/none.dat"));
+}
+
+TEST_F(LibLocation, RootIsTheFirstFolderInSortedOrderThatLeadsToALibrary)
+{
+    const auto path = dir / "nested.zip";
+    writeZip(path, {{"b/lib/parts/1.dat", "b"}, {"a/x/y/P/2.dat", "a"}, {"c/parts/3.dat", "c"}});
+    TLDLibLocation archive(widePath(path));
+    EXPECT_TRUE(archive.rootFound);
+    EXPECT_EQ(archive.internalRoot, TWideString("a/x/y/"));
+}
+
+TEST_F(LibLocation, ArchiveWithoutLibraryFoldersKeepsItsTop)
+{
+    const auto path = dir / "loose.zip";
+    writeZip(path, {{"3001.dat", "0 Brick\n"}, {"sub/other.dat", "0 Other\n"}});
+    TLDLibLocation archive(widePath(path));
+    EXPECT_TRUE(archive.isOpen());
+    EXPECT_FALSE(archive.rootFound);
+    EXPECT_TRUE(archive.internalRoot.isEmpty());
+    EXPECT_EQ(archive.fullRoot, widePath(path) + TWideString("/"));
+    EXPECT_TRUE(logHas("Could not find \"p\" or \"parts\" folders in compressed library file"));
+    EXPECT_EQ(read(archive, "sub/other.dat"), "0 Other\n");
+}
+
+TEST_F(LibLocation, EntriesLeadingOutOfTheArchiveAreNotIndexed)
+{
+    const auto path = dir / "escape.zip";
+    writeZip(path, {{"parts/3001.dat", "0 Brick\n"},
+                    {"../x.dat", "outside"},
+                    {"parts/../../y.dat", "outside"},
+                    {"C:/z.dat", "drive"}});
+    TLDLibLocation archive(widePath(path));
+    ASSERT_TRUE(archive.isOpen());
+    ASSERT_EQ(archive.entries.count(), 1);
+    EXPECT_EQ(archive.entries[0], TWideString("parts/3001.dat"));
+    EXPECT_TRUE(logHas("Ignoring entry \"../x.dat\""));
+    EXPECT_TRUE(logHas("Ignoring entry \"parts/../../y.dat\""));
+    EXPECT_TRUE(logHas("Ignoring entry \"C:/z.dat\""));
+    EXPECT_EQ(read(archive, "../x.dat"), "<failed>");
+}
+
+TEST_F(LibLocation, FolderListingsComeFromTheIndex)
+{
+    const auto path = dir / "list.zip";
+    writeZip(path, {{"ldraw/parts/3001.dat", "a"},
+                    {"ldraw/parts/3002.DAT", "b"},
+                    {"ldraw/parts/s/", ""},
+                    {"ldraw/parts/s/3001s01.dat", "c"},
+                    {"ldraw/PARTS/textures/a.png", "d"},
+                    {"ldraw/p/48/1-4cyli.dat", "e"},
+                    {"ldraw/parts.txt", "f"}});
+    TLDLibLocation archive(widePath(path));
+    ASSERT_EQ(archive.internalRoot, TWideString("ldraw/"));
+    using names = std::vector<std::string>;
+    // Index order: "parts.txt" sorts before the entries inside "parts/".
+    EXPECT_EQ(listed(archive, "", true, true), (names{"p", "parts.txt", "parts"}));
+    EXPECT_EQ(listed(archive, "", true, false), (names{"parts.txt"}));
+    EXPECT_EQ(listed(archive, "parts/", true, false), (names{"3001.dat", "3002.DAT"}));
+    // A folder shows once although several entries lie in it, and in the
+    // spelling of its first entry.
+    EXPECT_EQ(listed(archive, "parts/", false, true), (names{"s", "textures"}));
+    EXPECT_EQ(listed(archive, "Parts/S/", true, true), (names{"3001s01.dat"}));
+    EXPECT_EQ(listed(archive, "p/", true, true), (names{"48"}));
+    EXPECT_EQ(listed(archive, "parts/", false, false), (names{}));
+    EXPECT_EQ(listed(archive, "nothing/", true, true), (names{}));
+}
+
+TEST_F(LibLocation, MissingEntriesAreReportedOnlyWhenAsked)
+{
+    const auto path = dir / "lib.zip";
+    writeZip(path, {{"parts/3001.dat", "0 Brick\n"}});
+    TLDLibLocation archive(widePath(path));
+    TByteBuffer data;
+    EXPECT_FALSE(archive.readZipEntry(TWideString("parts/none.dat"), data, true, nullptr, logMainContext, false));
+    EXPECT_FALSE(logHas("Could not locate"));
+    EXPECT_FALSE(archive.readZipEntry(TWideString("parts/none.dat"), data, true, nullptr, logMainContext, true));
+    EXPECT_TRUE(logHas("Could not locate \"parts/none.dat\" in \"" + path.string() + "\"."));
+    TWideString fullName;
+    TWideStringList lines;
+    ASSERT_TRUE(archive.readZipLines(TWideString("PARTS/3001.DAT"), lines, &fullName, nullptr, true));
+    EXPECT_EQ(fullName, widePath(path) + TWideString("/parts/3001.dat"));
+    ASSERT_EQ(lines.count(), 1);
+    EXPECT_EQ(lines[0], TWideString("0 Brick"));
+}
+
+TEST_F(LibLocation, EntryWhoseDataDisagreesWithItsSizeIsAnErrorNotAnOverrun)
+{
+    const auto path = dir / "bad.zip";
+    const uint32_t central = 0x02014b50;
+    const uint32_t local = 0x04034b50;
+    // The declared size (uncompressed) is raised for one entry and cut for
+    // the other, in the directory, in the local header or in both.
+    struct TCase {
+        const char* where;
+        bool inCentral;
+        bool inLocal;
+    } cases[] = {{"directory", true, false}, {"local header", false, true}, {"both", true, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.where);
+        writeZip(path, {{"parts/short.dat", "0 Short\n"}, {"parts/long.dat", "0 Long entry\n"}, {"parts/ok.dat", "0 Ok\n"}});
+        if (c.inCentral) {
+            patchSize(path, "parts/short.dat", central, 24, 46, 100);
+            patchSize(path, "parts/long.dat", central, 24, 46, 4);
+        }
+        if (c.inLocal) {
+            patchSize(path, "parts/short.dat", local, 22, 30, 100);
+            patchSize(path, "parts/long.dat", local, 22, 30, 4);
+        }
+        TLDLibLocation archive(widePath(path));
+        TByteBuffer data;
+        EXPECT_FALSE(archive.readZipEntry(TWideString("parts/short.dat"), data, true, nullptr, logMainContext, true));
+        EXPECT_EQ(data.size, 0);
+        EXPECT_FALSE(archive.readZipEntry(TWideString("parts/long.dat"), data, true, nullptr, logMainContext, true));
+        // The damage stays with its entry.
+        EXPECT_EQ(read(archive, "parts/ok.dat"), "0 Ok\n");
+    }
+    EXPECT_GE(logCount("bad.zip"), 6);
+}
+
+TEST_F(LibLocation, UnreadableArchiveStaysClosedAndAnswersNothing)
+{
+    writeText(dir / "text.zip", "this is no archive at all");
+    for (const auto& path : {dir / "text.zip", dir / "absent.zip"}) {
+        SCOPED_TRACE(path.string());
+        TLDLibLocation archive(widePath(path));
+        EXPECT_FALSE(archive.isOpen());
+        EXPECT_FALSE(archive.rootFound);
+        EXPECT_EQ(archive.fullRoot, widePath(path) + TWideString("/"));
+        EXPECT_TRUE(logHas("Could not open compressed file \"" + path.string() + "\"."));
+        EXPECT_EQ(listed(archive, "", true, true), (std::vector<std::string>{}));
+        TWideString name("parts/3001.dat");
+        EXPECT_EQ(archive.findEntry(name), -1);
+        EXPECT_EQ(read(archive, "parts/3001.dat"), "<failed>");
+        TWideString root;
+        EXPECT_FALSE(archive.findLibraryRoot(TWideString(), root));
+    }
+}
+
+}  // namespace

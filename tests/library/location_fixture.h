@@ -1,0 +1,127 @@
+#pragma once
+// Shared pieces of the library location tests: a temporary folder with an
+// enabled log, a library manager as the process-wide one, and writers for
+// folder libraries and zip archives built on the spot.
+#include <gtest/gtest.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/log_main_context.h"
+#include "base/logger.h"
+#include "base/wide_string.h"
+#include "library/ld_dir_cache.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_search_path.h"
+#include "support/test_data.h"
+
+namespace locationtest {
+
+inline TWideString widePath(const std::filesystem::path& path) { return TWideString(path.string(), true); }
+
+// A folder path as the library keeps it: "/" at the end.
+inline TWideString wideFolder(const std::filesystem::path& path) { return widePath(path) + TWideString("/"); }
+
+inline void writeText(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One archive entry: a name ending with "/" is written as a folder entry.
+struct TEntrySpec {
+    std::string name;
+    std::string bytes;
+};
+
+// Writes the entries, uncompressed so that a test can find and damage them.
+inline void writeZip(const std::filesystem::path& path, const std::vector<TEntrySpec>& entries)
+{
+    std::filesystem::create_directories(path.parent_path());
+    wxFFileOutputStream file(wxString::FromUTF8(path.string()));
+    wxZipOutputStream zip(file, 0);
+    for (const TEntrySpec& entry : entries) {
+        const wxString name = wxString::FromUTF8(entry.name);
+        if (!entry.name.empty() && entry.name.back() == '/') {
+            zip.PutNextDirEntry(name);
+            continue;
+        }
+        auto* zipEntry = new wxZipEntry(name);
+        zipEntry->SetMethod(wxZIP_METHOD_STORE);
+        zip.PutNextEntry(zipEntry);
+        zip.Write(entry.bytes.data(), entry.bytes.size());
+    }
+    zip.Close();
+}
+
+class LocationFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        libMan = &manager;
+        new TLogger();
+        logMainContext = new TLogMainContext();
+        ASSERT_TRUE(logger->open(widePath(logDir / "log.txt")));
+    }
+    void TearDown() override
+    {
+        delete logMainContext;
+        logMainContext = nullptr;
+        deleteLogger();
+        libMan = nullptr;
+    }
+
+    std::string logText() const { return readText(logDir / "log.txt"); }
+    bool logHas(const std::string& text) const { return logText().find(text) != std::string::npos; }
+    // Lines of the log that carry the text.
+    int logCount(const std::string& text) const
+    {
+        const std::string log = logText();
+        int found = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) found++;
+        return found;
+    }
+
+    // The paths of the roots, in search order.
+    std::vector<std::string> rootPaths() const
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < manager.dirCaches.rootCount; i++) out.push_back(manager.dirCaches[i]->path.toUTF8());
+        return out;
+    }
+    std::vector<int> rootKinds() const
+    {
+        std::vector<int> out;
+        for (int i = 0; i < manager.dirCaches.rootCount; i++) out.push_back(manager.dirCaches[i]->kind);
+        return out;
+    }
+
+    // Adds a search path from its settings line and builds the roots.
+    void useLines(const std::vector<std::string>& lines)
+    {
+        for (const std::string& line : lines) {
+            auto* entry = new TLDSearchPath;
+            entry->parseLine(TWideString(line, true));
+            manager.searchPaths.add(entry);
+        }
+        manager.initLocations(logMainContext);
+    }
+
+    vornik::test::TempDir dir;
+    vornik::test::TempDir logDir;
+    TLDLibraryManager manager;
+};
+
+}  // namespace locationtest
