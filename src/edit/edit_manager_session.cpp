@@ -17,6 +17,12 @@ TEditManagerSession::~TEditManagerSession()
     purgeReleased();
 }
 
+int TEditManagerSession::getStepCount() const
+{
+    if (!subFile || subFile->state <= sfLoading) return 0;
+    return subFile->headerInfo.getSteps().count() + 1;
+}
+
 bool TEditManagerSession::checkCanEdit(bool) const { return pickMode == 0; }
 
 bool TEditManagerSession::setPickMode(int mode)

@@ -24,6 +24,10 @@ public:
     // The group manager's membership stamp for the session.
     int getGroupingStamp() const { return groupingStamp; }
 
+    // The number of building steps of the sub-file (its step lines + 1); 0
+    // while it is not loaded.
+    int getStepCount() const;
+
     // Whether an edit may start now: only while no pick mode runs. A refusal
     // for a running pick mode is silent; tellUser is for the refusals that
     // need an explanation.
@@ -46,6 +50,8 @@ public:
     int operationCounter = 0;   // 0 when no operation is in progress
     int groupingStamp = 0;
     int editLevel = 5;          // TLDSubFileLevel
+    int curStep = 0;            // the step shown; 0 or below until computed
+    bool showSteps = false;     // the view shows the model up to curStep
     int pickMode = 0;           // 0 none; 4 the selection is being moved
     THotIntObj* hotIntObj = nullptr;
     THotIntObj* activeIntObj = nullptr;

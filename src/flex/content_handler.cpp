@@ -3,6 +3,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/vnk_content_meta_line.h"
 
 void TContentHandler::requestAniUpdate(TLDLine*)
 {
@@ -52,3 +53,23 @@ bool TContentHandler::placeLine(TLDLine*, const TMatrix*, TLDrawColor*, int&, bo
     goOn = true;
     return true;
 }
+
+int TContentHandler::getContentKind() const { return ckNone; }
+
+TVNKContentMetaLine* TContentHandler::createContentMeta()
+{
+    auto* line = new TVNKContentMetaLine(subFile ? subFile->file : nullptr, TWideString(), subFile);
+    line->type = getContentKind();
+    line->state = lsActive;
+    return line;
+}
+
+void TContentHandler::update()
+{
+    // The plain handler generates nothing, so there is nothing to redo.
+    regenRequested = false;
+}
+
+void TContentHandler::attachGeneratedMeta(TVNKContentMetaLine*, TLogFileSection*) {}
+
+void TContentHandler::checkContent(TLogFileSection*, bool) {}

@@ -7,7 +7,9 @@
 class TLDLine;
 class TLDSubFile;
 class TLDrawColor;
+class TLogFileSection;
 class TMatrix;
+class TVNKContentMetaLine;
 class TWideString;
 
 class TContentHandler {
@@ -56,6 +58,20 @@ public:
     virtual bool placeLine(TLDLine* line, const TMatrix* matrix, TLDrawColor* colour, int& position,
                            bool append, int& stepCounter, TGrowArray<TLDLine*>& output, bool newOfSameKind,
                            bool copy, bool& goOn);
+
+    // The kind of content the handler generates (TContentKind): none for the
+    // plain handler.
+    virtual int getContentKind() const;
+    // A new CONTENT line of the handler's kind for its sub-file, not yet placed.
+    virtual TVNKContentMetaLine* createContentMeta();
+    // Runs a pending regeneration.
+    virtual void update();
+    // Before a save: the generated block is written anew behind the CONTENT
+    // line where the handler asks for it; the plain handler has no block.
+    virtual void attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection);
+    // The check at the end of the sub-file's processing; the plain handler
+    // has nothing to check.
+    virtual void checkContent(TLogFileSection* logSection, bool fileRelativeLines);
 
     TLDSubFile* subFile;
     TLDLine* generatedLine = nullptr;

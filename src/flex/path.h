@@ -8,4 +8,5 @@ public:
     using TContentHandler::TContentHandler;
     int getLevel() const override;
     bool hasGeneratedGeometry() const override;
+    int getContentKind() const override;
 };

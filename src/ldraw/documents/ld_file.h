@@ -167,6 +167,13 @@ public:
     // with a message for a name that would leave the folder or is no file name.
     static bool makeDetachPath(const TWideString& folder, const TWideString& name, TWideString& path,
                                TWideString& message);
+    // Writes the data sub-file's bytes to the path (nothing for an empty path),
+    // points the texture maps of the other sub-files that used it at the
+    // written file and deletes it from the document. False, with errorText set
+    // when the user should be told, when it is no data sub-file of this file,
+    // the path's name is no plain file name, the user keeps an existing file
+    // or the write failed; the sub-file then stays.
+    bool detachDataSubFile(TLDSubFile* subFile, const TWideString& path, TWideString& errorText);
 
     // ---- Loading ----
 

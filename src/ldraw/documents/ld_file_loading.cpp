@@ -16,6 +16,8 @@
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_shadow_offset_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/vnk_content_meta_line.h"
+#include "ldraw/lines/vnk_generated_meta_line.h"
 #include "library/ld_dir_cache.h"
 #include "library/ld_library_manager.h"
 
@@ -169,9 +171,88 @@ enum TSplitState : int {
 };
 
 struct TMPDBlock {
-    int first;
+    int first;     // -1 once merged into its GENERATED master
     int count;
+    TVNKGeneratedMetaLine* generated;
+    int contentKind;   // TContentKind of the block's CONTENT line
 };
+
+// The name the block is known by: its FILE or !DATA name, or, for the first
+// block only, the file's name.
+TWideString blockName(const TGrowArray<TLDLine*>& lines, const TMPDBlock& block, bool first,
+                      const TWideString& fileName)
+{
+    const TLDLine* line = lines[block.first];
+    const int metaId = line->getMetaId();
+    if (metaId == miFile || metaId == miData) return static_cast<const TLDFileMetaLine*>(line)->metaText;
+    return first ? fileName : TWideString();
+}
+
+int findBlockNamed(const TWideStringList& names, const TWideString& name)
+{
+    for (int i = 0; i < names.count(); i++) {
+        if (names[i].compare(name, true) == 0) return i;
+    }
+    return -1;
+}
+
+// Moves the lines of blocks[from] right behind blocks[to]; the blocks in
+// between shift by the moved block's count.
+void moveBlockBehind(TGrowArray<TLDLine*>& lines, TGrowArray<TMPDBlock>& blocks, int from, int to)
+{
+    const TMPDBlock moved = blocks[from];
+    const int behind = blocks[to].first + blocks[to].count;
+    if (moved.first == behind) return;
+    const bool forward = moved.first < behind;
+    lines.moveRange(moved.first, forward ? behind - moved.count : behind, moved.count);
+    for (int b = 0; b < blocks.count; b++) {
+        TMPDBlock& block = blocks[b];
+        if (b == from || block.first < 0) continue;
+        if (forward && block.first > moved.first && block.first < behind) block.first -= moved.count;
+        if (!forward && block.first >= behind && block.first < moved.first) block.first += moved.count;
+    }
+}
+
+// A generated part may be spread over several blocks: a block whose GENERATED
+// line names a master holds more of the master's generated content and joins
+// the master's block (moved right behind it when it stands elsewhere).
+void mergeGeneratedSlaves(TLDFile* file, TLogFileSection* logSection, TGrowArray<TMPDBlock>& blocks)
+{
+    TWideStringList names;
+    for (int b = 0; b < blocks.count; b++) names.add(blockName(file->lines, blocks[b], b == 0, file->fileName));
+    bool movedBefore = false;
+    for (int b = 0; b < blocks.count; b++) {
+        TMPDBlock& slave = blocks[b];
+        if (!slave.generated || slave.generated->master.isEmpty()) continue;
+        setLogSubName(logSection, names[b].toUTF8().c_str());
+        const int m = findBlockNamed(names, slave.generated->master);
+        if (m < 0) {
+            if (logAdmits(logLevelWarning)) {
+                logMsg(logSection, logLevelWarning, "Unkown GENERATED master \"%s\", subfile will be used as is.",
+                       slave.generated->master.toUTF8().c_str());
+            }
+        } else if (m == b) {
+            logLine(logSection, logLevelWarning, "Invalid use of GENERATED master property (points to self).");
+            slave.generated->master = TWideString();
+            slave.generated->markChanged();
+        } else if (blocks[m].contentKind == ckNone || blocks[m].first < 0) {
+            logLine(logSection, logLevelWarning,
+                    "GENERATED master is of an unknown type, will use subfile as is. Upgrading Vornik to the "
+                    "latest version might fix this.");
+        } else {
+            if (!movedBefore && slave.first != blocks[m].first + blocks[m].count) {
+                logLine(logSection, logLevelWarning,
+                        "GENERATED slave content not directly behind its master, will move it internally. This "
+                        "might cause wrong line number reporting on some or all renaming log lines for this file.");
+                movedBefore = true;
+            }
+            moveBlockBehind(file->lines, blocks, b, m);
+            blocks[m].count += slave.count;
+            slave.first = -1;
+        }
+    }
+    setLogSubName(logSection, nullptr);
+}
 
 }  // namespace
 
@@ -181,6 +262,14 @@ void TLDFile::splitMPD(TLogFileSection* logSection)
     int state = ssNothing;
     int blockStart = -1;
     int inserted = 0;   // lines added by the split, so the log names the line as read
+    // The GENERATED line and the content kind of the open block.
+    TVNKGeneratedMetaLine* generated = nullptr;
+    int contentKind = ckNone;
+    auto record = [&](int first, int count) {
+        blocks.add({first, count, generated, contentKind});
+        generated = nullptr;
+        contentKind = ckNone;
+    };
     for (int i = 0; i < lines.count; i++) {
         setLogLine(logSection, i + 1 - inserted);
         TLDLine* line = lines[i];
@@ -198,25 +287,28 @@ void TLDFile::splitMPD(TLogFileSection* logSection)
                 mainChanged = true;
                 inserted++;
                 i++;
-                blocks.add({blockStart, i - blockStart});
+                record(blockStart, i - blockStart);
             } else if (state == ssInBlock) {
-                blocks.add({blockStart, i - blockStart});
+                record(blockStart, i - blockStart);
+            } else {
+                generated = nullptr;
+                contentKind = ckNone;
             }
             blockStart = i;
             state = ssInBlock;
         } else if (metaId == miNoFile) {
             switch (state) {
             case ssInBlock:
-                blocks.add({blockStart, i - blockStart});
+                record(blockStart, i - blockStart);
                 break;
             case ssContent:
-                blocks.add({blockStart, i + 1 - blockStart});
+                record(blockStart, i + 1 - blockStart);
                 break;
             case ssNothing:
                 logLine(logSection, logLevelWarning,
                         "\"NOFILE\" meta found before any valid content. This will result in a empty main "
                         "subfile.");
-                blocks.add({i, 1});
+                record(i, 1);
                 break;
             default:
                 logLine(logSection, logLevelWarning, "Duplicate \"NOFILE\" found, ignored.");
@@ -224,18 +316,32 @@ void TLDFile::splitMPD(TLogFileSection* logSection)
             }
             blockStart = -1;
             state = ssAfterNoFile;
-        } else if (state == ssNothing) {
-            blockStart = i;
-            state = ssContent;
-        } else if (state == ssAfterNoFile) {
-            logLine(logSection, logLevelWarning, "Content after \"NOFILE\" without leading \"FILE\", ignoring.");
+        } else {
+            // A CONTENT line inside a block only describes it; anywhere else,
+            // like a GENERATED line, it is content as well.
+            if (metaId == miContent) contentKind = static_cast<TVNKContentMetaLine*>(line)->type;
+            if (metaId == miGenerated && !generated) generated = static_cast<TVNKGeneratedMetaLine*>(line);
+            if (metaId == miContent && state == ssInBlock) continue;
+            if (state == ssNothing) {
+                blockStart = i;
+                state = ssContent;
+            } else if (state == ssAfterNoFile) {
+                logLine(logSection, logLevelWarning,
+                        "Content after \"NOFILE\" without leading \"FILE\", ignoring.");
+            }
         }
     }
     setLogLine(logSection, 0);
     setLogSubName(logSection, nullptr);
-    if (blockStart >= 0) blocks.add({blockStart, lines.count - blockStart});
+    if (blockStart >= 0) record(blockStart, lines.count - blockStart);
 
     if (blocks.count > 0) {
+        for (const TMPDBlock& block : blocks) {
+            if (block.generated) {
+                mergeGeneratedSlaves(this, logSection, blocks);
+                break;
+            }
+        }
         bool reuseMain = true;
         for (const TMPDBlock& block : blocks) attachBlock(block.first, block.count, reuseMain, false);
         isMPD = blocks.count > 1;

@@ -127,6 +127,7 @@ bool TLDFile::save(bool addToRecentFiles, TWideString* errorText, int* resultCod
     const TWideString path = folder + fileName;
     TLogFileSection log("LDraw file save", path);
     TSaveRun run{&log, errorText, resultCode};
+    for (TLDSubFile* subFile : subFiles) subFile->prepareContentForSave(&log);
 
     TWideStringList text;
     if (!mainChanged) {

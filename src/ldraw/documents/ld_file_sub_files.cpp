@@ -293,8 +293,14 @@ bool TLDFile::detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& toDetach, con
         const TWideString& path = paths[i];
         // The target is the chosen folder and a plain name; anything else could
         // write outside it.
-        if (!isPlainFileName(extractFileName(path)) || subFile->isData || !mayWrite(path)) {
+        if (!isPlainFileName(extractFileName(path)) || !mayWrite(path)) {
             if (logAdmits(1)) logMsg(&log, 1, "Not writing \"%s\".", path.toUTF8().c_str());
+            continue;
+        }
+        if (subFile->isData) {
+            if (!subFile->saveDataToFile(path)) continue;
+            created++;
+            written.add(subFile);
             continue;
         }
         TWideStringList names;
@@ -313,4 +319,51 @@ bool TLDFile::detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& toDetach, con
     }
     if (logAdmits(3)) logMsg(&log, 3, "Created %i new file(s).", created);
     return true;
+}
+
+int TLDSubFile::retargetTexMaps(TLDSubFile* dataSubFile, const TWideString& newName)
+{
+    int changed = 0;
+    const int end = getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = getLine(i);
+        // getRefSubFile resolves a texture name that was not looked up yet.
+        if (line->state != lsActive || line->getMetaId() != miTexMap || line->getRefSubFile() != dataSubFile) {
+            continue;
+        }
+        line->getRefNameText(newName);
+        line->markChanged();
+        changed++;
+    }
+    return changed;
+}
+
+bool TLDFile::detachDataSubFile(TLDSubFile* subFile, const TWideString& path, TWideString& errorText)
+{
+    errorText = TWideString();
+    if (!subFile || !subFile->isData || subFile->file != this) return false;
+    if (!path.isEmpty()) {
+        // The target is the chosen folder and a plain name; anything else could
+        // write outside it, and an existing file is only replaced on request.
+        if (!isPlainFileName(extractFileName(path))) {
+            errorText = TWideString(strFormat("\"%s\" can not be used as a file name: it must not hold a folder, "
+                                              "\"..\", an absolute path or a control character.",
+                                              extractFileName(path).toUTF8().c_str()),
+                                    true);
+            return false;
+        }
+        if (!mayWrite(path)) return false;
+        if (!subFile->saveDataToFile(path)) {
+            errorText = TWideString(strFormat("Could not create or write \"%s\"", path.toUTF8().c_str()), true);
+            return false;
+        }
+        // The texture maps that used the block now name the written file. Without
+        // a file they keep their name, which may still find an image of the library.
+        const TWideString newName = makeRelPath(path, folder);
+        for (TLDSubFile* other : subFiles) {
+            if (other == subFile || other->retargetTexMaps(subFile, newName) == 0) continue;
+            if (other->state >= sfPrepFailed) other->dropRenderData();
+        }
+    }
+    return deleteSubFile(subFile);
 }

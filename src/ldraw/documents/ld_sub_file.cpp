@@ -2,6 +2,7 @@
 
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
+#include "base/wide_string_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "flex/content_handler.h"
@@ -16,9 +17,9 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_meta_line.h"
 #include "ldraw/lines/ld_quad_line.h"
+#include "ldraw/lines/ld_step_meta_line.h"
+#include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "ldraw/lines/mirror_info.h"
-#include "ldraw/lines/vnk_mirror_info_meta_line.h"
 #include "library/ld_library_manager.h"
 #include "render/render_data.h"
 #include "snap/snap_info_list.h"
@@ -179,6 +180,17 @@ void TLDSubFile::updateBufExchgVisibility(const TLDLine* stepLine, bool apply, b
         TSubFileEvent event(hubChannelRenderDataChanged, this);
         eventHub->post(&event);
     }
+}
+
+void TLDSubFile::refreshStepVisibility()
+{
+    const TLDLine* stepLine = nullptr;
+    const bool apply = session && session->showSteps;
+    if (apply) {
+        if (session->curStep <= 0) session->curStep = session->getStepCount();
+        stepLine = headerInfo.getSteps().getStep(session->curStep);
+    }
+    updateBufExchgVisibility(stepLine, apply, true);
 }
 
 void TLDSubFile::countGeometry(int& triangles, int& quads, int& edges, int& condLines)
@@ -386,6 +398,24 @@ bool TLDSubFile::qualifiesForEmbedding(const TLDFile* target, bool userModels, b
     return userModels && isUserModel();
 }
 
+void filterEmbeddable(TGrowArray<TLDSubFile*>& list, const TLDFile* file, TWideStringList& textureNames,
+                      bool userModels, bool unofficial, bool official)
+{
+    int kept = 0;
+    TWideString texture;
+    for (TLDSubFile* subFile : list) {
+        for (int i = 0; i < subFile->lineCount; i++) {
+            const TLDLine* line = subFile->getLine(i);
+            if (line->state != lsActive || line->getMetaId() != miTexMap) continue;
+            if (static_cast<const TLDTexMapMetaLine*>(line)->getMissingTexture(texture)) {
+                textureNames.addUnique(texture);
+            }
+        }
+        if (subFile->qualifiesForEmbedding(file, userModels, unofficial, official)) list[kept++] = subFile;
+    }
+    list.count = kept;
+}
+
 // ---- Caches and render data ----
 
 void TLDSubFile::releaseRenderMesh(bool full)
@@ -460,11 +490,6 @@ void dropForeignUserModels(TGrowArray<TLDSubFile*>& list, const TLDFile* file)
         }
     }
     list.count = kept;
-}
-
-TMirrorInfo TLDSubFile::getMirrorInfo(TLDSubFile*)
-{
-    return TMirrorInfo(static_cast<const TVNKMirrorInfoMetaLine*>(headerInfo.get(hsMirrorInfo)), this);
 }
 
 void TLDSubFile::metaInfoChanged()

@@ -9,6 +9,7 @@
 #include "ldraw/documents/ld_sub_file_header_info.h"
 #include "render/bounding_box.h"
 
+class TByteBuffer;
 class TContentHandler;
 class TEditManagerSession;
 class TGroupDefList;
@@ -29,6 +30,7 @@ class TPickRegion;
 class TPlacedLineList;
 class TRenderData;
 class TSnapInfoList;
+class TVNKContentMetaLine;
 class TVNKGroupDefMetaLine;
 class TVNKGroupObjMetaLine;
 class TWideStringList;
@@ -302,8 +304,10 @@ public:
     // The hint text of the sub-file with its state.
     void getStateText(const TLDSubFile* relativeTo, TWideString& out);
     // The mirror information that applies to the sub-file, as the referring
-    // sub-file sees it: its own MIRROR_INFO meta, or the defaults; the record's
-    // sub-file is this one.
+    // sub-file sees it: its own MIRROR_INFO meta, one inherited through single
+    // references (resolveMirrorInfo), or the defaults. A static counterpart
+    // inherited through a mirrored reference is the referenced part, named as
+    // the referring sub-file names it.
     TMirrorInfo getMirrorInfo(TLDSubFile* referring);
     // Author, licence and history lines for exports; answers the list's count.
     int getCreditText(TWideStringList& list, bool clear);
@@ -370,6 +374,35 @@ public:
     // Points every active line that refers to from at to; answers the count.
     int retargetRefs(TLDSubFile* from, TLDSubFile* to);
 
+    // ---- Generated content, mirror resolution, data blocks, texture targets, steps ----
+
+    // The CONTENT line of a sub-file with a content handler: the handler's own
+    // line, which replaces the one read from the file (keeping its settings and
+    // place) or is inserted at the header end. Cached until the next processing.
+    TVNKContentMetaLine* getContentMetaLine();
+    // Before the file is saved: a pending regeneration runs and a handler that
+    // generates content writes its generated block behind its CONTENT line.
+    void prepareContentForSave(TLogFileSection* logSection);
+    // Rebuilds mirrorInfoCache: the sub-file's own MIRROR_INFO, else the one
+    // inherited through a chain of single references (or found deep below).
+    void resolveMirrorInfo();
+    // The first inheritable MIRROR_INFO of a sub-file referenced without
+    // mirroring or scaling, searched depth first; null when none.
+    TLDLine* findMirrorInfoDeep();
+    // The decoded bytes of a data block's "!:" lines (always true; a truncated
+    // stream is reported to the log context when one is given).
+    bool decodeData(TByteBuffer& out, TLogContext* log);
+    // Writes the decoded bytes to the path; false for an empty path or a failed write.
+    bool saveDataToFile(const TWideString& path);
+    // Points every active !TEXMAP line whose texture is the data sub-file at the
+    // new name; answers the number of lines changed.
+    int retargetTexMaps(TLDSubFile* dataSubFile, const TWideString& newName);
+    // The BUFEXCHG visibility of the lines at the session's current step (all
+    // lines shown without a session or with steps off); posts the change.
+    void refreshStepVisibility();
+
+    TVNKContentMetaLine* contentMetaLine = nullptr;   // cached CONTENT line; not owned
+
     // ---- Caches and render data ----
 
     void releaseRenderMesh(bool full);
@@ -435,6 +468,13 @@ TLDSubFile* findSubFileInList(const TGrowArray<TLDSubFile*>& list, const TWideSt
 // Keeps the file's own sub-files and the parts, templates, missing files and
 // data blocks of the list, in order.
 void dropForeignUserModels(TGrowArray<TLDSubFile*>& list, const TLDFile* file);
+
+// Keeps the sub-files of the list that qualify for embedding into the file
+// (qualifiesForEmbedding with the three flags), in order; the texture images
+// that the examined sub-files use from outside the document are added to
+// textureNames, once each.
+void filterEmbeddable(TGrowArray<TLDSubFile*>& list, const TLDFile* file, TWideStringList& textureNames,
+                      bool userModels, bool unofficial, bool official);
 
 // The name by which `from` (may be null) refers to the sub-file in a reference
 // line, always with "\" separators.

@@ -10,6 +10,7 @@
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_step_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/vnk_content_meta_line.h"
 
 // ---- Placing lines ----
 
@@ -231,6 +232,7 @@ void TLDSubFile::deleteLine(int index, bool notify)
     if (file->shadowMarker == line) file->shadowMarker = nullptr;
     if (fileLine == line) fileLine = nullptr;
     if (contentHandler && contentHandler->generatedLine == line) contentHandler->generatedLine = nullptr;
+    if (line == contentMetaLine) contentMetaLine = nullptr;
     if (line->groupNxtOwner) line->groupNxtOwner->groupNxtMeta = nullptr;
     if (line->groupNxtMeta) line->groupNxtMeta->groupNxtOwner = nullptr;
     file->lines[firstLine + index] = nullptr;

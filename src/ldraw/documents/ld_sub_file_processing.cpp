@@ -16,6 +16,8 @@
 #include "edit/vnk_group_nxt_meta_line.h"
 #include "edit/vnk_group_obj_meta_line.h"
 #include "flex/content_handler.h"
+#include "flex/path.h"
+#include "flex/spring.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_author_meta_line.h"
@@ -23,11 +25,14 @@
 #include "ldraw/lines/ld_buf_exchg_meta_line.h"
 #include "ldraw/lines/ld_comment_line.h"
 #include "ldraw/lines/ld_file_type_meta_line.h"
+#include "ldraw/lines/ld_mlcad_meta_line.h"
 #include "ldraw/lines/ld_name_meta_line.h"
 #include "ldraw/lines/ld_polygon_line.h"
 #include "ldraw/lines/ld_quad_line.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/vnk_content_meta_line.h"
+#include "ldraw/lines/vnk_generated_meta_line.h"
 
 namespace {
 
@@ -46,9 +51,6 @@ enum TBfcState : int {
     bsCertified = 2,
     bsNoCertify = 3
 };
-
-// Kinds of content that a CONTENT line makes the sub-file generate.
-enum TManagedContent : int { mcNone = 0, mcPath = 1, mcSpring = 2 };
 
 void report(TLogFileSection* log, int level, const char* text)
 {
@@ -87,6 +89,11 @@ private:
     void onAuthor(TLDLine* line);
     void onGroupDef(TLDLine* line);
     void onGroupNxt(TLDLine* line);
+    void onContent(TLDLine* line);
+    void onGenerated(TLDLine* line);
+    void reportManagedGeometry();
+    void onGroupToken(TLDLine* line);
+    void dropPendingTokens();
     void onBfcCertify(int value);
     void onBfcClip(int value);
     void ignore(TLDLine* line, const char* message);
@@ -96,6 +103,7 @@ private:
     void applyDescriptionPrefixes();
     void checkGroups();
     void renumberGroups();
+    void createContentHandler();
     void decideRenderMode();
     bool hasScaledReference() const;
     void logLevelText();
@@ -107,6 +115,7 @@ private:
         if (texMapStack.count > 1) texMapStack.count--;
     }
     int geometryCount() const { return edges + triangles + quads + condLines; }
+    bool managed() const { return generatedLine || contentKind != ckNone; }
 
     TLDSubFile* sf;
     TLDFile* file;
@@ -116,7 +125,8 @@ private:
     int texMapNextIndex = -1;
     int bfcState = bsNothing;
     bool ccw = true;
-    TLDLine* pendingInvertNext = nullptr;
+    TLDBFCMetaLine* pendingInvertNext = nullptr;
+    TLDMLCadMetaLine* pendingGroupToken = nullptr;
     bool invertNextLine = false;   // the type 1 line being visited follows a valid INVERTNEXT
     TVNKGroupNxtMetaLine* pendingGroupNxt = nullptr;
     bool inHeader = true;
@@ -124,10 +134,11 @@ private:
     TLDCommentLine* description = nullptr;
     TLDLine* firstFileType = nullptr;
     TLDNameMetaLine* firstName = nullptr;
-    // The kind of the first CONTENT line. CONTENT lines are not read yet, so no
-    // sub-file is managed by a content handler and path and spring metas stand
-    // outside their content.
-    int contentKind = mcNone;
+    // The first CONTENT line and the content kind it declares (only a path or
+    // a spring makes the sub-file managed), and the first GENERATED line.
+    TLDLine* firstContent = nullptr;
+    int contentKind = ckNone;
+    TVNKGeneratedMetaLine* generatedLine = nullptr;
     bool configuration = false;
 
     int refs = 0, edges = 0, triangles = 0, quads = 0, condLines = 0, others = 0;
@@ -261,13 +272,13 @@ void TLineProcessor::dispatchMeta(TLDLine* line, int index)
     case miPathCap:
     case miPathAnchor:
     case miPathLength:
-        if (contentKind != mcPath) ignore(line, "Path meta not supported outside path content, ignoring meta.");
+        if (contentKind != ckPath) ignore(line, "Path meta not supported outside path content, ignoring meta.");
         break;
     case miSpringPoint:
     case miSpringSection:
     case miSpringCap:
     case miSpringAnchor:
-        if (contentKind != mcSpring) {
+        if (contentKind != ckSpring) {
             ignore(line, "Spring meta not supported outside spring content, ignoring meta.");
         }
         break;
@@ -281,6 +292,8 @@ void TLineProcessor::dispatchMeta(TLDLine* line, int index)
     case miGroupDef: onGroupDef(line); break;
     case miGroupNxt: onGroupNxt(line); break;
     case miGroupObj: groupObjs.add(static_cast<TVNKGroupObjMetaLine*>(line)); break;
+    case miContent: onContent(line); break;
+    case miGenerated: onGenerated(line); break;
     default: break;
     }
 }
@@ -329,6 +342,12 @@ void TLineProcessor::onFileType(TLDLine* line)
 {
     if (firstFileType) return;
     firstFileType = line;
+    // A managed sub-file is a generated part whatever its header says; the
+    // generated block's own header lines behind the GENERATED line are its own.
+    if (managed()) {
+        if (!generatedLine) ignore(line, "Subfile has managed geometry, ignoring normal file type meta.");
+        return;
+    }
     const TLDFileTypeInfo& info = static_cast<TLDFileTypeMetaLine*>(line)->info;
     int mode = rmUnknown;
     switch (info.type) {
@@ -455,26 +474,93 @@ void TLineProcessor::chainStatements(TLDLine* line)
     invertNextLine = false;
     const int metaId = line->getMetaId();
     if (metaId == miBfcInvertNext) {
+        auto* invertNext = static_cast<TLDBFCMetaLine*>(line);
+        invertNext->target = nullptr;
         if (bfcState != bsCertified) {
             TLDSubFile::reportIgnoredBfcToken(bfcState, log);
         } else if (pendingInvertNext) {
             report(log, logLevelWarning, "Duplicate INVERTNEXT token, ignored.");
         } else {
-            pendingInvertNext = line;
+            pendingInvertNext = invertNext;
         }
         return;
     }
+    if (metaId == miMLCad && static_cast<TLDMLCadMetaLine*>(line)->isGroupToken()) {
+        onGroupToken(line);
+        return;
+    }
     if (line->lineType == ltMeta) {
-        if (pendingInvertNext) {
-            report(log, logLevelError, "Expected type 1 line after INVERTNEXT, inversion ignored.");
-        }
-        pendingInvertNext = nullptr;
+        dropPendingTokens();
         return;
     }
     if (line->lineType == ltRef) {
         invertNextLine = pendingInvertNext != nullptr;
+        if (pendingInvertNext) pendingInvertNext->target = line;
+        if (pendingGroupToken) pendingGroupToken->target = line;
         pendingInvertNext = nullptr;
+        pendingGroupToken = nullptr;
     }
+}
+
+void TLineProcessor::onGroupToken(TLDLine* line)
+{
+    auto* token = static_cast<TLDMLCadMetaLine*>(line);
+    token->target = nullptr;
+    if (pendingGroupToken) report(log, logLevelWarning, "Duplicate GROUP token, ignored.");
+    pendingGroupToken = token;
+}
+
+// A meta or comment between a token and its type 1 line breaks the chain.
+void TLineProcessor::dropPendingTokens()
+{
+    if (pendingInvertNext) report(log, logLevelError, "Expected type 1 line after INVERTNEXT, inversion ignored.");
+    if (pendingGroupToken) report(log, logLevelError, "Expected type 1 line after GROUP, group ignored.");
+    pendingInvertNext = nullptr;
+    pendingGroupToken = nullptr;
+}
+
+// Only the first CONTENT line counts, and only a path or a spring makes the
+// sub-file a generated part.
+void TLineProcessor::onContent(TLDLine* line)
+{
+    if (firstContent) return;
+    firstContent = line;
+    const int kind = static_cast<TVNKContentMetaLine*>(line)->type;
+    if (kind != ckPath && kind != ckSpring) return;
+    if (sf->renderMode != rmUnknown && sf->renderMode != rmPartMesh) {
+        report(log, logLevelWarning,
+               "This line overrides any previous read behaviour control information (e.g. !LDRAW_ORG).");
+    }
+    sf->renderMode = rmPartMesh;
+    if (!managed()) reportManagedGeometry();
+    contentKind = kind;
+}
+
+// The first GENERATED line starts the generated block: BFC starts afresh and
+// the sub-file is a generated part from here on.
+void TLineProcessor::onGenerated(TLDLine* line)
+{
+    auto* generated = static_cast<TVNKGeneratedMetaLine*>(line);
+    if (generatedLine) {
+        // Merged slave blocks bring their own GENERATED line, naming the master.
+        if (generated->master.isEmpty()) report(log, logLevelWarning, "Duplicate GENERATED meta found, ignoring.");
+        return;
+    }
+    if (!managed()) reportManagedGeometry();
+    sf->bfcStatus = bfcNone;
+    sf->isPartLevel = false;
+    sf->hasRedirectStatus = false;
+    bfcState = bsNothing;
+    ccw = true;
+    generatedLine = generated;
+}
+
+void TLineProcessor::reportManagedGeometry()
+{
+    if (refs + geometryCount() == 0) return;
+    report(log, logLevelWarning,
+           "Subfile has managed geometry, yet 'normal' LDraw lines have been encountered. All such lines will be "
+           "ignored for this subfile. Do note other LDraw software is likely to render everything.");
 }
 
 void TLineProcessor::placePendingGroupNxt(TLDLine* line)
@@ -647,6 +733,7 @@ void TLineProcessor::finish()
                "Subfile contains line(s) of type 2..5, this invalidates its 'redirection/coloured part/alias' "
                "('~Moved' / '_' / '=') status.");
     }
+    if (managed()) createContentHandler();
     decideRenderMode();
     sf->updateBufExchgVisibility(nullptr, true, false);
     logLevelText();
@@ -739,6 +826,24 @@ void TLineProcessor::renumberGroups()
         static_cast<TVNKGroupMetaLine*>(line)->remapIds(oldIds, newIds, true);
     }
     if (file) file->mainChanged = true;
+}
+
+void TLineProcessor::createContentHandler()
+{
+    switch (contentKind) {
+    case ckPath: sf->contentHandler = new TPath(sf); break;
+    case ckSpring: sf->contentHandler = new TSpring(sf); break;
+    default:
+        // A slave block merged into its master has no content type of its own.
+        if (generatedLine && generatedLine->master.isEmpty()) {
+            report(log, logLevelWarning,
+                   "Can not manage a GENERATED content block without a known content type, subfile will be used "
+                   "static.");
+        }
+        sf->contentHandler = new TContentHandler(sf);
+        break;
+    }
+    sf->contentHandler->setGeneratedLine(generatedLine);
 }
 
 bool TLineProcessor::hasScaledReference() const
@@ -842,12 +947,14 @@ void TLDSubFile::processLines(TLogFileSection* logSection, bool fileRelativeLine
     bfcStatus = bfcNone;
     delete contentHandler;
     contentHandler = nullptr;
+    contentMetaLine = nullptr;
     if (logSection) logSection->lineOffset = fileRelativeLines && firstLine > 0 ? firstLine : 0;
 
     TLineProcessor processor(this, logSection);
     processor.visitLines();
     processor.finish();
 
+    if (contentHandler) contentHandler->checkContent(logSection, fileRelativeLines);
     headerInfo.changeStamp++;
     headerInfo.dirty = true;
     if (logSection) {

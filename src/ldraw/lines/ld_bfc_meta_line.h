@@ -46,4 +46,7 @@ public:
     // from its fields (a copy keeps them too).
     bool hasUnknownTag = false;
     TWideString unknownTag;
+    // Invert-next form: the type 1 line the statement inverts, set by the
+    // owning sub-file's processing; null when it applies to none.
+    TLDLine* target = nullptr;
 };

@@ -41,3 +41,10 @@ bool TLDMLCadMetaLine::createPropertyPanel(TEditManagerSession* session)
 }
 
 void TLDMLCadMetaLine::setText(const TWideString& value) { TLDTextMetaLine::setText(value, false, true); }
+
+bool TLDMLCadMetaLine::isGroupToken() const
+{
+    const int end = metaText.findFirstOf(TWideString(" \t"), 0);
+    const TWideString word = end < 0 ? metaText : metaText.subStr(0, end);
+    return word.compare(TWideString("BTG"), true) == 0;
+}

@@ -18,4 +18,12 @@ public:
     bool createPropertyPanel(TEditManagerSession* session) override;
     // Sets the text, trimmed.
     void setText(const TWideString& value) override;
+
+    // Whether the line is MLCad's group token "BTG", which puts the type 1
+    // line behind it into a group.
+    bool isGroupToken() const;
+
+    // Group token: the type 1 line it applies to, set by the owning
+    // sub-file's processing; null when it applies to none.
+    TLDLine* target = nullptr;
 };

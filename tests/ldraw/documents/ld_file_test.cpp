@@ -513,6 +513,41 @@ TEST(LDSubFile, BufferExchangeVisibility)
     }
 }
 
+TEST(LDSubFile, StepVisibilityFollowsTheSessionsStep)
+{
+    const Lines content = {"0 // a",          "0 BUFEXCHG A STORE",    "0 // hidden", "0 STEP",
+                           "0 // hidden too", "0 BUFEXCHG A RETRIEVE", "0 // after",  "0 STEP"};
+    struct Case {
+        const char* name;
+        bool session;
+        bool showSteps;
+        int curStep;
+        std::vector<int> bits;
+        int curStepAfter;
+    } cases[] = {
+        {"no session", false, false, 0, {3, 3, 3, 3, 3, 3, 3, 3}, 0},
+        {"steps not shown", true, false, 1, {3, 3, 3, 3, 3, 3, 3, 3}, 1},
+        {"first step, in front of the RETRIEVE", true, true, 1, {3, 3, 2, 3, 2, 3, 3, 3}, 1},
+        {"second step, behind the RETRIEVE", true, true, 2, {3, 3, 0, 3, 0, 3, 3, 3}, 2},
+        {"step not computed yet: the last one", true, true, 0, {3, 3, 0, 3, 0, 3, 3, 3}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto file = buildDocument({content});
+        TLDSubFile* main = file->subFiles[0];
+        TEditManagerSession session(main);
+        session.showSteps = c.showSteps;
+        session.curStep = c.curStep;
+        if (c.session) main->session = &session;
+        main->refreshStepVisibility();
+        std::vector<int> bits;
+        for (int i = 0; i < main->lineCount; i++) bits.push_back(main->getLine(i)->showFlags);
+        EXPECT_EQ(bits, c.bits);
+        EXPECT_EQ(session.curStep, c.curStepAfter);
+        main->session = nullptr;
+    }
+}
+
 TEST(LDSubFile, GeometryCountFollowsReferences)
 {
     auto file = buildDocument({{tri, "4 16 0 0 0 1 0 0 1 1 0 0 1 0", "4 16 0 0 0 1 0 0 1 0 0 0 1 0",

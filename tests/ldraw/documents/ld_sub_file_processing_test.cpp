@@ -19,7 +19,9 @@
 #include "edit/vnk_group_obj_meta_line.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_bfc_meta_line.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_mlcad_meta_line.h"
 #include "ldraw/lines/ld_polygon_line.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -36,6 +38,8 @@ const char* const ref = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
 
 int windingOf(TLDLine* line) { return static_cast<TLDPolygonLine*>(line)->winding; }
 TLDRefLine* refLine(TLDLine* line) { return static_cast<TLDRefLine*>(line); }
+TLDLine* invertTarget(TLDLine* line) { return static_cast<TLDBFCMetaLine*>(line)->target; }
+TLDLine* groupTarget(TLDLine* line) { return static_cast<TLDMLCadMetaLine*>(line)->target; }
 
 class ProcessingTest : public doctest::DocumentFixture {
 protected:
@@ -102,15 +106,23 @@ const std::vector<RuleCase> bfcCases = {
          EXPECT_TRUE(refLine(sf->getLine(4))->inverted);
          EXPECT_FALSE(refLine(sf->getLine(4))->counterClockwise);
          EXPECT_FALSE(refLine(sf->getLine(5))->inverted);
+         EXPECT_EQ(invertTarget(sf->getLine(2)), sf->getLine(4));
      }},
     {"INVERTNEXT followed by a comment inverts nothing",
      {partHeader, "0 BFC CERTIFY CCW", "0 BFC INVERTNEXT", "0 // remark", ref},
      {"error@4: Expected type 1 line after INVERTNEXT, inversion ignored."},
-     [](TLDSubFile* sf) { EXPECT_FALSE(refLine(sf->getLine(4))->inverted); }},
+     [](TLDSubFile* sf) {
+         EXPECT_FALSE(refLine(sf->getLine(4))->inverted);
+         EXPECT_EQ(invertTarget(sf->getLine(2)), nullptr);
+     }},
     {"a second INVERTNEXT is ignored",
      {partHeader, "0 BFC CERTIFY CCW", "0 BFC INVERTNEXT", "0 BFC INVERTNEXT", ref},
      {"warning@4: Duplicate INVERTNEXT token, ignored."},
-     [](TLDSubFile* sf) { EXPECT_TRUE(refLine(sf->getLine(4))->inverted); }},
+     [](TLDSubFile* sf) {
+         EXPECT_TRUE(refLine(sf->getLine(4))->inverted);
+         EXPECT_EQ(invertTarget(sf->getLine(2)), sf->getLine(4));
+         EXPECT_EQ(invertTarget(sf->getLine(3)), nullptr);
+     }},
     {"BFC statements before a certification",
      {partHeader, "0 BFC INVERTNEXT", ref, "0 BFC CW", tri},
      {"warning@2: First BFC related token must be CERTIFY, ignoring.",
@@ -141,6 +153,39 @@ const std::vector<RuleCase> bfcCases = {
      [](TLDSubFile* sf) {
          EXPECT_EQ(sf->bfcStatus, bfcNone);
          EXPECT_EQ(windingOf(sf->getLine(3)), 1);
+     }},
+};
+
+const std::string mlcadNote = "MLCAD meta recognized but not yet fully supported.";
+
+const std::vector<RuleCase> groupTokenCases = {
+    {"a group token names the type 1 line behind it",
+     {partHeader, "0 MLCAD BTG Wheels", "", ref, ref},
+     {"warning@2: " + mlcadNote},
+     [](TLDSubFile* sf) { EXPECT_EQ(groupTarget(sf->getLine(1)), sf->getLine(3)); }},
+    {"a second token replaces the first",
+     {partHeader, "0 MLCAD BTG A", "0 MLCAD btg B", ref},
+     {"warning@2: " + mlcadNote, "warning@3: " + mlcadNote, "warning@3: Duplicate GROUP token, ignored."},
+     [](TLDSubFile* sf) {
+         EXPECT_EQ(groupTarget(sf->getLine(1)), nullptr);
+         EXPECT_EQ(groupTarget(sf->getLine(2)), sf->getLine(3));
+     }},
+    {"a comment breaks the chain",
+     {partHeader, "0 MLCAD BTG A", "0 // remark", ref},
+     {"warning@2: " + mlcadNote, "error@3: Expected type 1 line after GROUP, group ignored."},
+     [](TLDSubFile* sf) { EXPECT_EQ(groupTarget(sf->getLine(1)), nullptr); }},
+    {"another MLCAD meta breaks it too",
+     {partHeader, "0 MLCAD BTG A", "0 MLCAD SKIP_BEGIN", ref},
+     {"warning@2: " + mlcadNote, "warning@3: " + mlcadNote,
+      "error@3: Expected type 1 line after GROUP, group ignored."},
+     [](TLDSubFile* sf) { EXPECT_EQ(groupTarget(sf->getLine(1)), nullptr); }},
+    {"INVERTNEXT and a group token share their type 1 line",
+     {partHeader, "0 BFC CERTIFY CCW", "0 BFC INVERTNEXT", "0 MLCAD BTG A", ref},
+     {"warning@4: " + mlcadNote},
+     [](TLDSubFile* sf) {
+         EXPECT_TRUE(refLine(sf->getLine(4))->inverted);
+         EXPECT_EQ(invertTarget(sf->getLine(2)), sf->getLine(4));
+         EXPECT_EQ(groupTarget(sf->getLine(3)), sf->getLine(4));
      }},
 };
 
@@ -358,6 +403,7 @@ std::string caseName(const ::testing::TestParamInfo<RuleCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bfc, RuleTest, ::testing::ValuesIn(bfcCases), caseName);
+INSTANTIATE_TEST_SUITE_P(GroupTokens, RuleTest, ::testing::ValuesIn(groupTokenCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Header, RuleTest, ::testing::ValuesIn(headerCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Groups, RuleTest, ::testing::ValuesIn(groupCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Prefixes, RuleTest, ::testing::ValuesIn(prefixCases), caseName);

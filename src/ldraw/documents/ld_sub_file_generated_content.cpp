@@ -1,0 +1,78 @@
+// The CONTENT line of a generated part and the preparation of its generated
+// block before the file is written: the content handler owns both, the
+// sub-file only places and swaps the line.
+#include <functional>
+
+#include "base/log_file_section.h"
+#include "flex/content_handler.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/vnk_content_meta_line.h"
+
+namespace {
+
+// Runs the work with the sub-file's render preparation done first and every
+// other preparation held, so that the generated geometry the work writes is
+// complete and nothing regenerates it meanwhile.
+// INTEGRATION: this is the one place that holds the worker pool; connect it to
+// libMan->threadManager->prepSubFileNow(subFile) before the work and
+// libMan->threadManager->releasePrepHold() after it.
+void withPreparationHeld(TLDSubFile* subFile, const std::function<void()>& work)
+{
+    (void)subFile;
+    work();
+}
+
+// Slice index of the first CONTENT line, whatever its state; -1 when none.
+int findContentLine(const TLDSubFile* subFile)
+{
+    for (int i = 0; i < subFile->lineCount; i++) {
+        if (subFile->getLine(i)->getMetaId() == miContent) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TVNKContentMetaLine* TLDSubFile::getContentMetaLine()
+{
+    if (!contentHandler) return nullptr;
+    if (contentMetaLine) return contentMetaLine;
+    TVNKContentMetaLine* line = contentHandler->createContentMeta();
+    const int at = findContentLine(this);
+    if (at < 0) {
+        const int used = insLine(getHeaderEnd(), line, true);
+        if (used < 0) {
+            delete line;
+            return nullptr;
+        }
+        ensureEmptyLineAt(line->index + 1);
+    } else {
+        // The handler's line takes the place of the one read from the file; an
+        // unchanged line is written back exactly as it was read.
+        TLDLine* old = getLine(at);
+        if (const auto* oldContent = dynamic_cast<const TVNKContentMetaLine*>(old)) {
+            line->takeOverParams(*oldContent);
+        }
+        line->text = old->text;
+        line->state = old->state;
+        line->changeState = old->changeState;
+        file->lines[firstLine + at] = line;
+        line->assignToSubFile(this, at);
+        delete old;
+    }
+    contentMetaLine = line;
+    return line;
+}
+
+void TLDSubFile::prepareContentForSave(TLogFileSection* logSection)
+{
+    if (!contentHandler) return;
+    contentHandler->update();
+    if (!contentHandler->isGeneratorKind()) return;
+    withPreparationHeld(this, [&] {
+        if (TVNKContentMetaLine* line = getContentMetaLine()) contentHandler->attachGeneratedMeta(line, logSection);
+    });
+}
