@@ -52,3 +52,14 @@ bool TContentHandler::placeLine(TLDLine*, const TMatrix*, TLDrawColor*, int&, bo
     goOn = true;
     return true;
 }
+
+void TContentHandler::releaseAll() {}
+
+void TContentHandler::onRefsReleased(bool found)
+{
+    if (!found) return;
+    fallBackDirty = true;
+    markFileChanged(nullptr);
+    // Only generators have content of their own to refresh.
+    if (isGeneratorKind()) requestRegen();
+}

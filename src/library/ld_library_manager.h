@@ -11,6 +11,7 @@
 #include "library/copy_paste_options.h"
 
 class TLDFile;
+class TLDLine;
 class TLDShadowLibrary;
 class TLDrawColor;
 struct TLDInventoryEntry;
@@ -104,6 +105,26 @@ public:
     TGrowArray<TLDSubFile*> colourDefSubFiles;
     // Set when colour definition files must be applied again on the next idle pass.
     bool colourDefsChanged = false;
+
+    // Dependants and the hooks that documents call when their files or
+    // meshes change.
+    // The sub-files (state above 0, of loaded open files) that use the
+    // sub-file, generation by generation, each once, and every active line
+    // that makes one of them use a sub-file of the previous generation.
+    void collectDependants(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& dependants,
+                           TGrowArray<TLDLine*>& lines);
+    // A job result for the sub-file (kind 1: render preparation requested).
+    // No worker pool runs the jobs yet, so nothing is recorded.
+    void postJobResult(TLDSubFile* subFile, int kind, int extra);
+    // Returns once no job is queued or running; with no worker pool jobs
+    // never wait, so it returns at once.
+    void waitUntilIdle();
+    // Adds (watch) or removes the file's paths on the file monitor; there is
+    // no monitor to tell yet.
+    void setFileWatch(TLDFile* file, bool watch);
+    // The path relative to the library root that holds it; false (out
+    // emptied) while no library location holds it.
+    bool getRootRelativeName(const TWideString& path, TWideString& out);
 
     // Recent files and shadow libraries.
     // Moves an existing file's path to the front of recentFiles (at most 25
