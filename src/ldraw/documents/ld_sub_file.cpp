@@ -467,7 +467,4 @@ TMirrorInfo TLDSubFile::getMirrorInfo(TLDSubFile*)
     return TMirrorInfo(static_cast<const TVNKMirrorInfoMetaLine*>(headerInfo.get(hsMirrorInfo)), this);
 }
 
-void TLDSubFile::metaInfoChanged()
-{
-    if (getLevel() != slPart) contentChanged(true, true);
-}
+void TLDSubFile::metaInfoChanged() { onDisplayInfoChanged(); }
