@@ -73,3 +73,14 @@ void TContentHandler::update()
 void TContentHandler::attachGeneratedMeta(TVNKContentMetaLine*, TLogFileSection*) {}
 
 void TContentHandler::checkContent(TLogFileSection*, bool) {}
+
+void TContentHandler::releaseAll() {}
+
+void TContentHandler::onRefsReleased(bool found)
+{
+    if (!found) return;
+    fallBackDirty = true;
+    markFileChanged(nullptr);
+    // Only generators have content of their own to refresh.
+    if (isGeneratorKind()) requestRegen();
+}

@@ -73,6 +73,16 @@ public:
     // has nothing to check.
     virtual void checkContent(TLogFileSection* logSection, bool fileRelativeLines);
 
+    // ---- Render data and released references ----
+    // The sub-file dropped its render data: the handler lets go of its own.
+    virtual void releaseAll();
+    // The document released references of the sub-file to files being
+    // closed: when any was found the generated block is written anew at the
+    // next save, the file counts as changed and the content is regenerated.
+    void onRefsReleased(bool found);
+    // The generated block must be written anew when the document is next saved.
+    bool fallBackDirty = false;
+
     TLDSubFile* subFile;
     TLDLine* generatedLine = nullptr;
     bool aniUpdateRequested = false;

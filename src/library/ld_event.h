@@ -22,4 +22,5 @@ public:
     TLDFile* file;
     TLDSubFile* subFile;   // null for a file rename
     TLDSubFile* otherSubFile = nullptr;   // the former main sub-file when another became main
+    int locationKind = 9;   // a file rename (channel 20): the file's location kind before it; 9 none
 };

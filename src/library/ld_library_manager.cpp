@@ -64,7 +64,11 @@ TLDSubFile* TLDLibraryManager::findFile(const TWideString& name, bool warn)
 {
     std::lock_guard lock(filesMutex);
     for (TLDFile* file : openFiles) {
-        if (sameLibName(file->libName, name)) return file->subFiles[0];
+        // Files outside the library have no library name: the empty name only
+        // finds its own placeholder (the one of cut references).
+        if ((file->isPlaceholder || !file->libName.isEmpty()) && sameLibName(file->libName, name)) {
+            return file->subFiles[0];
+        }
     }
     auto* placeholder = new TLDFile(name, skUnknown);
     placeholder->libName = name;

@@ -16,6 +16,7 @@ class TLDDirCache;
 class TLDFile;
 class TLDJobResult;
 class TLDLibLocation;
+class TLDLine;
 class TLDSearchPath;
 class TLDShadowLibrary;
 class TLDThreadManager;
@@ -114,6 +115,12 @@ public:
     TGrowArray<TLDSubFile*> colourDefSubFiles;
     // Set when colour definition files must be applied again on the next idle pass.
     bool colourDefsChanged = false;
+
+    // The sub-files (state above 0, of loaded open files) that use the
+    // sub-file, generation by generation, each once, and every active line
+    // that makes one of them use a sub-file of the previous generation.
+    void collectDependants(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& dependants,
+                           TGrowArray<TLDLine*>& lines);
 
     // Recent files and shadow libraries.
     // Moves an existing file's path to the front of recentFiles (at most 25

@@ -16,6 +16,7 @@ class TLDShadowLibrary;
 class TLDSubFile;
 class TLogContext;
 class TLogFileSection;
+class TMutationList;
 class TWideStringList;
 struct TSubFileHeaderProps;
 
@@ -92,6 +93,43 @@ public:
     void finishLoad();
     // freeRenderData(false) on every sub-file.
     void freeRenderData();
+
+    // ---- References, dependencies and change propagation ----
+
+    // Moves or renames the file: the names of every sub-file follow; with
+    // notify the library name and every reference are resolved again and the
+    // rename is announced (channel 20). Nothing for the same path.
+    void setPath(const TWideString& fullPath, bool notify);
+    // Every reference line whose sub-file is missing resolves its name again.
+    void retryMissingRefs();
+    // The library name of the file's path, empty outside the library locations.
+    void refreshLibName();
+    // contentChanged(notify, true) on every sub-file.
+    void contentChangedAll(bool notify);
+    // discardMesh on every sub-file.
+    void discardAllMeshes();
+    // The other sub-files' TEXMAP lines that use the data sub-file take the
+    // new name; a changed sub-file that was prepared drops its render data.
+    void dropRenderDataOfUsers(TLDSubFile* dataSubFile, const TWideString& newName);
+    // animationUpdate(reprepare, false) on every ready sub-file; true only when
+    // every sub-file was ready and every update succeeded.
+    bool applyAnimationUpdate(bool reprepare);
+    // The active lines of the user content of every sub-file that use one of
+    // the targets, in order.
+    void collectRefsTo(const TGrowArray<TLDSubFile*>& targets, TGrowArray<TLDLine*>& out) const;
+    // The sub-files in order (the list is emptied first).
+    void copySubFileList(TGrowArray<TLDSubFile*>& list) const;
+    // TLDSubFile::remapRefs on every sub-file; answers the lines concerned.
+    int remapRefs(const TGrowArray<TLDSubFile*>& oldTargets, const TGrowArray<TLDSubFile*>& newTargets,
+                  const TWideStringList& textureNames, const TGrowArray<TLDSubFile*>& textureTargets,
+                  TMutationList* mutations);
+    // Whether a sub-file uses one of another file with unsaved changes; with
+    // a list, every such sub-file is added and the answer is whether it grew.
+    bool hasUnsavedDeps(TGrowArray<TLDSubFile*>* list);
+    // TLDSubFile::releaseRefsTo on every sub-file; with byFile the sub-files
+    // kept for undo forget those references too (without becoming users).
+    void releaseRefsTo(const TGrowArray<TLDFile*>& files, const TGrowArray<TLDSubFile*>& subFiles,
+                       TGrowArray<TLDSubFile*>& users, bool byFile);
 
     // ---- Line editing (sub-file indices unless said otherwise) ----
 

@@ -492,7 +492,4 @@ void dropForeignUserModels(TGrowArray<TLDSubFile*>& list, const TLDFile* file)
     list.count = kept;
 }
 
-void TLDSubFile::metaInfoChanged()
-{
-    if (getLevel() != slPart) contentChanged(true, true);
-}
+void TLDSubFile::metaInfoChanged() { onDisplayInfoChanged(); }

@@ -24,6 +24,8 @@ class TLinePath;
 class TLogContext;
 class TLogFileSection;
 class TMirrorInfo;
+class TMissingDepsList;
+class TMutationList;
 class TMatrix;
 class TPickRay;
 class TPickRegion;
@@ -245,9 +247,7 @@ public:
     void setMPDSubModelFileName(const TWideString& newName);
     // The one entry every change of the content goes through.
     void contentChanged(bool notify, bool dropMesh);
-    // A MIRROR_INFO or HINTS meta of the sub-file changed: parts that consist
-    // of one reference to it inherit them, so it counts as a content change
-    // (not for parts themselves).
+    // A MIRROR_INFO or HINTS meta of the sub-file changed (onDisplayInfoChanged).
     void metaInfoChanged();
     // Releases the render data and asks for a new preparation (state 1).
     void dropRenderData();
@@ -255,6 +255,79 @@ public:
     void onLineStateChanged(TLDLine* line, bool removed);
     // Called by a "Name:" line whose text no longer follows the name.
     void setSyncNameLine(bool flag);
+
+    // ---- References, dependencies and change propagation ----
+
+    // The reference name rules of getRefNameOf with whether the name is a
+    // path; name may be null. Asked without `from`, a sub-file other than the
+    // main one answers its (empty) fileName, not a path.
+    void getRefName(const TLDSubFile* from, bool& isPath, TWideString* name) const;
+    // getRefNameOf(this, null) with the prefix in front of its last component.
+    TWideString getPrefixedRefName(const TWideString& prefix) const;
+    // A proposed MPD sub-file name made usable: ':', '\', '/', '?' and '*'
+    // become '_', and ".dat" (part level) or ".ldr" is added when there is no
+    // extension. unique is false when another sub-file of the document has the
+    // name (ignoring case). True when the name needed no change.
+    bool fixMPDName(TWideString& name, bool& unique) const;
+    // Puts name into the "Name:" line when that line follows the name.
+    void updateNameLine();
+    // Whether the sub-file is target or uses it, directly or (recursive)
+    // through the sub-files it uses; false before its dependencies were
+    // checked and for parts, prepared meshes, templates, missing files and data.
+    bool references(const TLDSubFile* target, bool recursive);
+    // Asks for the render preparation of every sub-file of the tree below that
+    // is drawn from a prepared mesh and still needs one; wait blocks until the
+    // workers are idle.
+    void requestPreparation(bool wait);
+    // Clears the render mesh and puts the sub-file back to state 1.
+    void discardMesh();
+    // A MIRROR_INFO or HINTS line changed.
+    void onDisplayInfoChanged();
+    // Animation: a ready sub-file only (answers false otherwise).
+    bool applyAnimationUpdate(bool reprepare, bool deferred);
+    // reprepare releases the mesh and asks for a new one (deferred: through
+    // the job results); the change is kept for the next save. Answers true.
+    bool animationUpdate(bool reprepare, bool deferred);
+    // Reference tree queries over the active lines of the user content.
+    // Lines that use a generated part, each once (recursive: in the whole tree).
+    void collectGeneratedRefs(TGrowArray<TLDLine*>& list, bool recursive);
+    // Sessions of the sub-files used directly, each once.
+    void collectRefSessions(TGrowArray<TEditManagerSession*>& list);
+    // Sessions of the sub-files used, in line order with repeats.
+    void collectRefSessionsDeep(TGrowArray<TEditManagerSession*>& list, bool recursive);
+    // Files of the sub-files used directly, each once.
+    void collectRefFiles(TGrowArray<TLDFile*>& list);
+    // Points the lines that use oldTargets[k] at newTargets[k], and the TEXMAP
+    // lines whose unresolved texture is textureNames[k] at textureTargets[k];
+    // with mutations the changes become undoable records of that list instead.
+    // Answers the number of lines concerned.
+    int remapRefs(const TGrowArray<TLDSubFile*>& oldTargets, const TGrowArray<TLDSubFile*>& newTargets,
+                  const TWideStringList& textureNames, const TGrowArray<TLDSubFile*>& textureTargets,
+                  TMutationList* mutations);
+    // Adds, each once, the sub-files used that belong to another file with
+    // unsaved changes; without a list true at the first one.
+    bool collectUnsavedDeps(TGrowArray<TLDSubFile*>* list);
+    // Records every missing sub-file used, with this sub-file as its user
+    // (recursive: through the sub-files used that are present).
+    void collectMissingRefs(TMissingDepsList& list, bool recursive);
+    // byFile: every line that uses a sub-file of files forgets it and the
+    // sub-file goes to users (once); otherwise a line that uses one of
+    // subFiles puts the sub-file into users. Answers whether anything was found.
+    bool releaseRefsTo(const TGrowArray<TLDFile*>& files, const TGrowArray<TLDSubFile*>& subFiles,
+                       TGrowArray<TLDSubFile*>& users, bool byFile);
+    // The TEXMAP lines that use the data sub-file take the new texture name;
+    // answers how many changed.
+    int retargetTexMaps(TLDSubFile* dataSubFile, const TWideString& newName);
+    // The n-th (from 0) active type 1 line of the user content, or null.
+    TLDLine* getNthRef(int n) const;
+    // Follows the single reference of a redirection ("~Moved to", alias or
+    // physical colour part), recursive through redirections it leads to: the
+    // final target, the combined matrix and the colour to use. False when the
+    // first reference is missing or not a plain rotation.
+    bool resolveRedirect(TLDSubFile*& target, TMatrix& matrix, TLDrawColor*& colour, bool recursive);
+    // Points the lines that use qualifying redirections at their targets;
+    // answers the number of lines redirected.
+    int replaceRedirects(bool movedTo, bool aliases, bool physicalColours);
 
     // ---- Header: texts, property record, canonical order, descriptive texts ----
 

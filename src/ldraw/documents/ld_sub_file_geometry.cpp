@@ -3,12 +3,6 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 
-bool TLDSubFile::checkDependencies()
-{
-    dependenciesOk = true;
-    return true;
-}
-
 bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix& posOri)
 {
     for (int i = 0; i < lineCount; i++) {

@@ -1,18 +1,14 @@
-// Names, identity and change propagation of a sub-file: the names it is known
-// by, the rename of an MPD block and the one entry every content change goes
-// through.
+// Names and identity of a sub-file: the names it is known by, the name other
+// sub-files write to refer to it, and the rename of an MPD block.
 #include "base/event_hub.h"
 #include "base/folder_paths.h"
 #include "base/logger.h"
-#include "flex/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_file_meta_line.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_simple_text_meta_line.h"
 #include "library/ld_event.h"
-#include "library/ld_library_manager.h"
-#include "render/render_data.h"
 
 namespace {
 
@@ -30,7 +26,26 @@ const TWideString& fileLineName(const TLDLine* fileLine)
     return fileLine ? static_cast<const TLDFileMetaLine*>(fileLine)->metaText : none;
 }
 
-constexpr int hubChannelRenderDataDropped = 26;
+bool isMainSubFile(const TLDSubFile* subFile)
+{
+    const TLDFile* file = subFile->file;
+    return file && !file->subFiles.isEmpty() && file->subFiles[0] == subFile;
+}
+
+// The reference name of target as `from` writes it (separators as stored).
+// A file outside the library is named by its path relative to the referring
+// file; a library file by its library name; an MPD block, or a main sub-file
+// seen from inside its own document, by the name of its FILE line.
+TWideString refNameOf(const TLDSubFile* target, const TLDSubFile* from, bool& isPath)
+{
+    const TLDFile* file = target->file;
+    isPath = true;
+    if (!isMainSubFile(target) || (from && from->file == file)) return fileLineName(target->fileLine);
+    if (!file->libName.isEmpty()) return file->libName;
+    if (from && from->file) return makeRelPath(file->folder + file->fileName, from->file->folder + from->file->fileName);
+    isPath = false;
+    return file->fileName;
+}
 
 }  // namespace
 
@@ -57,13 +72,17 @@ void TLDSubFile::setMPDSubModelFileName(const TWideString& newName)
     if (fileLineName(fileLine) == newName) return;
     static_cast<TLDFileMetaLine*>(fileLine)->setFileName(newName, true);
     updatePathDepsCore();
-    // A "Name:" line kept in step with the sub-file's name follows it.
-    auto* nameLine = static_cast<TLDSimpleTextMetaLine*>(headerInfo.get(hsName));
-    if (syncNameLine && nameLine && !(nameLine->metaText == name)) nameLine->setTextAndSync(name, false);
+    updateNameLine();
     if (eventHub) {
         TLDEvent event(hubChannelSubFileRenamed, file, this);
         eventHub->post(&event);
     }
+}
+
+void TLDSubFile::updateNameLine()
+{
+    auto* nameLine = static_cast<TLDSimpleTextMetaLine*>(headerInfo.get(hsName));
+    if (syncNameLine && nameLine && !(nameLine->metaText == name)) nameLine->setTextAndSync(name, false);
 }
 
 void TLDSubFile::setSyncNameLine(bool flag)
@@ -75,53 +94,39 @@ void TLDSubFile::setSyncNameLine(bool flag)
     if (nameLine && nameLine->metaText.isEmpty()) nameLine->setText(name);
 }
 
-void TLDSubFile::contentChanged(bool notify, bool dropMesh)
+void TLDSubFile::getRefName(const TLDSubFile* from, bool& isPath, TWideString* out) const
 {
-    if (!pickCacheDirty) {
-        pickCacheDirty = true;
-        if (dropMesh && renderData) dropRenderData();
-    } else if (state != sfLoaded && dropMesh && renderData) {
-        dropRenderData();
+    TWideString result;
+    if (!from && !isMainSubFile(this)) {
+        isPath = false;
+        result = fileName;
+    } else {
+        result = refNameOf(this, from, isPath);
     }
-    // Views, the part bin and the sessions compare the counter to notice changes.
-    if (notify && libMan) libMan->changeCount++;
+    if (!out) return;
+    result.flipPathSeps(true);
+    *out = std::move(result);
 }
 
-void TLDSubFile::dropRenderData()
+TWideString TLDSubFile::getPrefixedRefName(const TWideString& prefix) const
 {
-    if (!renderData && !contentHandler) return;
-    state = sfLoaded;
-    freeRenderData(false);
-    if (renderData) renderData->clear(this);
-    if (eventHub) {
-        TLDEvent event(hubChannelRenderDataDropped, file, this);
-        eventHub->post(&event);
-    }
+    const TWideString refName = getRefNameOf(this, nullptr);
+    const int split = refName.findLastOf(TWideString("\\/")) + 1;
+    return refName.subStr(0, split) + prefix + refName.subStr(split, -1);
 }
 
-void TLDSubFile::onLineStateChanged(TLDLine* line, bool removed)
+bool TLDSubFile::fixMPDName(TWideString& proposed, bool& unique) const
 {
-    if (line->lineType == ltMeta) headerInfo.markDirty();
-    if (contentHandler) contentHandler->onLineStateChanged(line, removed);
-    contentChanged(true, true);
+    const bool cleanChars = proposed.fixFileName(L'_');
+    const bool hadExtension = proposed.forceExt(TWideString(isPartLevel ? "dat" : "ldr"), 0);
+    unique = !file || file->isSubFileNameFree(proposed, this);
+    return cleanChars && hadExtension;
 }
 
 TWideString getRefNameOf(const TLDSubFile* target, const TLDSubFile* from)
 {
-    const TLDFile* file = target->file;
-    const bool isMain = file && !file->subFiles.isEmpty() && file->subFiles[0] == target;
-    TWideString result;
-    if (isMain && (!from || from->file != file)) {
-        if (!file->libName.isEmpty()) {
-            result = file->libName;
-        } else if (from && from->file) {
-            result = makeRelPath(file->folder + file->fileName, from->file->folder + from->file->fileName);
-        } else {
-            result = file->fileName;
-        }
-    } else {
-        result = fileLineName(target->fileLine);
-    }
+    bool isPath;
+    TWideString result = refNameOf(target, from, isPath);
     result.flipPathSeps(true);
     return result;
 }

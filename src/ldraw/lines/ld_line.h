@@ -229,6 +229,8 @@ public:
     bool isRefMissing() const;
     bool refersToModel(TLDSubFile*& subFile) const;
     TContentHandler* getContentHandler() const;
+    // Links the reference to the missing placeholder of the empty name, so
+    // that the line draws as missing.
     void clearRefSubFile();
 
     // GROUP_NXT link and group membership.

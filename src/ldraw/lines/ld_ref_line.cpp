@@ -170,7 +170,9 @@ void TLDRefLine::writeSourceText(TGLTextBlock& block, int format) const
 
 TWideString TLDRefLine::currentName() const
 {
-    return ref.subFile ? getRefNameOf(ref.subFile, subFile) : ref.name;
+    TWideString linkedName = ref.subFile ? getRefNameOf(ref.subFile, subFile) : TWideString();
+    // The placeholder of a cut reference has no name: the line writes its own.
+    return linkedName.isEmpty() ? ref.name : linkedName;
 }
 
 // ---- copies ----
@@ -182,11 +184,10 @@ TLDLine* TLDRefLine::duplicate(const TMatrix* newPosOri, TLDrawColor* newColour,
     TLDSubFile* linked = ref.subFile;
     const bool direct = linked && linked->file && linked->file->subFiles.count > 0 &&
                         linked->file->subFiles[0] == linked;
+    copy->ref.name = ref.name;
     if (direct) {
         copy->ref.subFile = linked;
         copy->ref.syncName();
-    } else {
-        copy->ref.name = ref.name;
     }
     copy->colour = newColour ? newColour : colour;
     // A line set up by code alone (generators) has no record yet: its code is

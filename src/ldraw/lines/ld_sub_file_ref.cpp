@@ -40,7 +40,8 @@ void TLDSubFileRef::syncName()
 {
     if (!subFile) return;
     TWideString refName = getRefNameOf(subFile, owner->subFile);
-    if (refName == name) return;
+    // The placeholder of a cut reference has no name: the line keeps its own.
+    if (refName.isEmpty() || refName == name) return;
     name = std::move(refName);
     owner->markChanged();
 }

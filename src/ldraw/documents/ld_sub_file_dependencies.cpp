@@ -1,0 +1,202 @@
+// Dependencies of a sub-file: the circular reference check, whether it uses
+// another sub-file, the render preparation of its tree and the queries that
+// walk the sub-files it uses.
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "base/logger.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/missing_deps_list.h"
+#include "ldraw/documents/sub_file_uses.h"
+#include "ldraw/lines/ld_line.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
+
+namespace {
+
+using TSubFileSet = std::unordered_set<const TLDSubFile*>;
+
+// The job result that asks for a render preparation.
+constexpr int jobResultPrepare = 1;
+
+// Cuts the reference that closes a cycle: the line draws as missing. The
+// repair lives in memory only; the file keeps its text and change flags, so
+// it is not offered for saving for a change nobody made.
+void cutCircularRef(TLDLine* line)
+{
+    TLDFile* file = line->file;
+    const int changeState = line->changeState;
+    const bool mainChanged = file && file->mainChanged;
+    const bool shadowChanged = file && file->shadowChanged;
+    const bool needsSave = file && file->needsSave;
+    line->clearRefSubFile();
+    line->changeState = changeState;
+    if (!file) return;
+    file->mainChanged = mainChanged;
+    file->shadowChanged = shadowChanged;
+    file->needsSave = needsSave;
+}
+
+// Depth-first walk of the circular reference check; path holds the sub-files
+// being descended into. False while a sub-file of the tree is still loading.
+bool checkTree(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& path)
+{
+    if (subFile->dependenciesOk) return true;
+    if (subFile->state <= sfLoading) return false;
+    bool complete = true;
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        TLDSubFile* used = line->getRefSubFile();
+        if (!used) continue;
+        if (path.indexOf(used) >= 0) {
+            logMsg(nullptr, logLevelError,
+                   "Circular reference detected to \"%s\" from \"%s\", reference will be cleared and rendered as "
+                   "\"missing\".",
+                   line->getRefName().toUTF8().c_str(), subFile->name.toUTF8().c_str());
+            cutCircularRef(line);
+            continue;
+        }
+        path.add(used);
+        if (!checkTree(used, path)) complete = false;
+        path.count--;
+    }
+    if (complete) subFile->dependenciesOk = true;
+    return complete;
+}
+
+// Sub-files that use others the way a model does: not parts, prepared
+// meshes, templates, missing files or data.
+bool usesLikeModel(const TLDSubFile* subFile)
+{
+    return !subFile->isPartLevel && !hasPreparedMesh(subFile) && !isTemplateLocation(subFile->file->locationKind) &&
+           subFile->state != sfMissing && !subFile->isData;
+}
+
+bool usesTarget(TLDSubFile* subFile, const TLDSubFile* target, bool recursive, TSubFileSet& seen)
+{
+    if (subFile == target) return true;
+    if (!subFile->dependenciesOk || !usesLikeModel(subFile) || !seen.insert(subFile).second) return false;
+    bool found = false;
+    forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
+        found = found || used == target || (recursive && usesTarget(used, target, true, seen));
+    });
+    return found;
+}
+
+void requestTreePreparation(TLDSubFile* subFile, TSubFileSet& seen)
+{
+    if (!seen.insert(subFile).second) return;
+    if (hasPreparedMesh(subFile) && !subFile->contentHandler) {
+        if (subFile->state == sfLoaded && libMan) libMan->postJobResult(subFile, jobResultPrepare, 0);
+        return;
+    }
+    if (subFile->state <= sfLoading) return;
+    forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) { requestTreePreparation(used, seen); });
+}
+
+void collectGenerated(TLDSubFile* subFile, TGrowArray<TLDLine*>& list, bool recursive, TSubFileSet& seen)
+{
+    forEachUse(subFile, [&](TLDLine* line, TLDSubFile* used) {
+        if (used->contentHandler) list.addUnique(line);
+        if (recursive && seen.insert(used).second) collectGenerated(used, list, true, seen);
+    });
+}
+
+// path: the sub-files being descended into, so that a cycle ends the descent.
+void collectSessionsDeep(TLDSubFile* subFile, TGrowArray<TEditManagerSession*>& list, bool recursive,
+                         std::vector<const TLDSubFile*>& path)
+{
+    forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
+        if (used->session) list.add(used->session);
+        if (!recursive || std::find(path.begin(), path.end(), used) != path.end()) return;
+        path.push_back(used);
+        collectSessionsDeep(used, list, true, path);
+        path.pop_back();
+    });
+}
+
+void collectMissing(TLDSubFile* subFile, TMissingDepsList& list, bool recursive, TSubFileSet& seen)
+{
+    forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
+        if (used->state == sfMissing) {
+            list.add(subFile, used);
+        } else if (recursive && seen.insert(used).second) {
+            collectMissing(used, list, true, seen);
+        }
+    });
+}
+
+}  // namespace
+
+bool TLDSubFile::checkDependencies()
+{
+    if (!dependenciesOk) {
+        TGrowArray<TLDSubFile*> path;
+        dependenciesOk = checkTree(this, path);
+    }
+    if (state == sfLoaded && libMan) libMan->postJobResult(this, jobResultPrepare, 0);
+    return dependenciesOk;
+}
+
+bool TLDSubFile::references(const TLDSubFile* target, bool recursive)
+{
+    // Each sub-file is searched once, so a cycle made after the last check
+    // cannot run the walk in circles.
+    TSubFileSet seen;
+    return usesTarget(this, target, recursive, seen);
+}
+
+void TLDSubFile::requestPreparation(bool wait)
+{
+    TSubFileSet seen;
+    requestTreePreparation(this, seen);
+    if (wait && libMan) libMan->threadManager->waitUntilIdle();
+}
+
+void TLDSubFile::collectGeneratedRefs(TGrowArray<TLDLine*>& list, bool recursive)
+{
+    TSubFileSet seen{this};
+    collectGenerated(this, list, recursive, seen);
+}
+
+void TLDSubFile::collectRefSessions(TGrowArray<TEditManagerSession*>& list)
+{
+    forEachUse(this, [&](TLDLine*, TLDSubFile* used) {
+        if (used->session) list.addUnique(used->session);
+    });
+}
+
+void TLDSubFile::collectRefSessionsDeep(TGrowArray<TEditManagerSession*>& list, bool recursive)
+{
+    std::vector<const TLDSubFile*> path{this};
+    collectSessionsDeep(this, list, recursive, path);
+}
+
+void TLDSubFile::collectRefFiles(TGrowArray<TLDFile*>& list)
+{
+    forEachUse(this, [&](TLDLine*, TLDSubFile* used) { list.addUnique(used->file); });
+}
+
+bool TLDSubFile::collectUnsavedDeps(TGrowArray<TLDSubFile*>* list)
+{
+    bool added = false;
+    const int end = getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = getLine(i);
+        TLDSubFile* used = line->state == lsActive ? line->getRefSubFile() : nullptr;
+        if (!used || used->file == file || !used->file->needsSave) continue;
+        if (!list) return true;
+        if (list->indexOf(used) >= 0) continue;
+        list->add(used);
+        added = true;
+    }
+    return added;
+}
+
+void TLDSubFile::collectMissingRefs(TMissingDepsList& list, bool recursive)
+{
+    TSubFileSet seen{this};
+    collectMissing(this, list, recursive, seen);
+}

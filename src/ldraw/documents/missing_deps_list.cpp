@@ -1,0 +1,27 @@
+#include "ldraw/documents/missing_deps_list.h"
+
+TMissingDepsList::~TMissingDepsList()
+{
+    for (TEntry* entry : entries) delete entry;
+}
+
+bool TMissingDepsList::add(TLDSubFile* user, TLDSubFile* missing)
+{
+    if (!missing) return false;
+    auto* entry = const_cast<TEntry*>(find(user));
+    if (!entry) {
+        entry = new TEntry{user, {}};
+        entries.add(entry);
+    }
+    if (entry->missing.indexOf(missing) >= 0) return false;
+    entry->missing.add(missing);
+    return true;
+}
+
+const TMissingDepsList::TEntry* TMissingDepsList::find(const TLDSubFile* user) const
+{
+    for (const TEntry* entry : entries) {
+        if (entry->user == user) return entry;
+    }
+    return nullptr;
+}

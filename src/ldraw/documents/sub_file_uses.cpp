@@ -1,0 +1,43 @@
+#include "ldraw/documents/sub_file_uses.h"
+
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/lines/ld_tex_map_meta_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
+
+bool hasPreparedMesh(const TLDSubFile* subFile)
+{
+    return !subFile->file->headerOnly &&
+           (subFile->renderMode == rmSubPartMesh || subFile->renderMode == rmPartMesh);
+}
+
+void resolveAgain(TLDLine* line)
+{
+    if (line->getMetaId() == miTexMap) {
+        auto* texMap = static_cast<TLDTexMapMetaLine*>(line);
+        texMap->getRefNameText(TWideString(texMap->props.textureName));
+        return;
+    }
+    // An empty name (a reference cut by the circular check) finds nothing.
+    const TWideString name = line->getRefName();
+    if (!name.isEmpty()) line->setRefNameQuiet(name);
+}
+
+bool forgetRefsInto(TLDSubFile* subFile, const TGrowArray<TLDFile*>& files)
+{
+    bool found = false;
+    // Lines kept for undo and generated lines hold the link as well: none may
+    // keep pointing into a file that goes away.
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        TLDSubFile* used = line->getRefSubFile();
+        if (!used || files.indexOf(used->file) < 0) continue;
+        found = true;
+        if (line->getMetaId() == miTexMap) {
+            // The texture is looked up again by its name in what stays open.
+            resolveAgain(line);
+        } else {
+            line->getRefNameText(line->getRefName());
+        }
+    }
+    return found;
+}

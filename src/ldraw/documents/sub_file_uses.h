@@ -1,0 +1,31 @@
+#pragma once
+// The walks over the lines of a sub-file that use other sub-files, shared by
+// the reference queries and the reference upkeep of files and sub-files.
+#include "base/grow_array.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+
+class TLDFile;
+
+// Calls visit(line, used) for every active line of the user content that
+// uses a sub-file, in order.
+template <class Visit>
+void forEachUse(const TLDSubFile* subFile, Visit visit)
+{
+    const int end = subFile->getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive) continue;
+        if (TLDSubFile* used = line->getRefSubFile()) visit(line, used);
+    }
+}
+
+// Whether the sub-file is drawn from a mesh of its own that the workers prepare.
+bool hasPreparedMesh(const TLDSubFile* subFile);
+
+// The line looks the name it writes up again (a TEXMAP line its texture).
+void resolveAgain(TLDLine* line);
+
+// Every line of the sub-file, in any state, that uses a sub-file of the files
+// forgets it and keeps the name it writes; answers whether there was one.
+bool forgetRefsInto(TLDSubFile* subFile, const TGrowArray<TLDFile*>& files);

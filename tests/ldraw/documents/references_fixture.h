@@ -1,0 +1,75 @@
+#pragma once
+// A fixture for the tests of references between sub-files: documents built in
+// memory or loaded from the temporary folder are also open files of the
+// library manager, so that names resolve among them and the search for
+// dependants finds them.
+#include <string>
+#include <vector>
+
+#include "base/event_hub.h"
+#include "base/log_main_context.h"
+#include "document_fixture.h"
+#include "memory_document.h"
+
+namespace doctest {
+
+// A type 1 line of colour 16 at the origin without rotation.
+inline std::string refTo(const std::string& name) { return "1 16 0 0 0 1 0 0 0 1 0 0 0 1 " + name; }
+
+class ReferencesFixture : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        hub.subscribe(&events, 26);
+        logMainContext = new TLogMainContext();
+    }
+    void TearDown() override
+    {
+        // The fixture deletes the files it made; the manager must not again.
+        for (TLDFile* file : files) {
+            const int at = manager.openFiles.indexOf(file);
+            if (at >= 0) manager.openFiles.removeAt(at);
+        }
+        delete logMainContext;
+        logMainContext = nullptr;
+        DocumentFixture::TearDown();
+    }
+
+    // A document built in memory, open in the library manager, with its
+    // references resolved among its own sub-files and no change flags.
+    TLDFile* open(const TBlocks& blocks, const char* path = "/models/doc.mpd")
+    {
+        TLDFile* file = buildDocument(blocks, path).release();
+        return adopt(file);
+    }
+
+    // A file written to the temporary folder and loaded, open in the manager.
+    TLDFile* openText(const std::string& name, const std::vector<std::string>& lines)
+    {
+        TLDFile* file = loadText(name, lines);
+        manager.addOpenFile(file);
+        return file;
+    }
+
+    TLDFile* adopt(TLDFile* file)
+    {
+        files.push_back(file);
+        manager.addOpenFile(file);
+        file->reresolveRefs(nullptr);
+        file->mainChanged = false;
+        file->needsSave = false;
+        return file;
+    }
+
+    // How often the text stands in the log.
+    int logCount(const std::string& text) const
+    {
+        const std::string log = logText();
+        int count = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) count++;
+        return count;
+    }
+};
+
+}  // namespace doctest
