@@ -2,6 +2,8 @@
 
 TEnvManager* envMan = nullptr;
 
+void TEnvManager::watchPath(const TWideString&, bool, bool) {}
+void TEnvManager::refresh(int) {}
 void TEnvManager::runMessage(const TWideString&, const TWideString&) {}
 int TEnvManager::runConfirm(const TWideString&, const TWideString&) { return 0; }
 bool TEnvManager::runFolderDialog(const TWideString&, const TWideString&, TWideString&) { return false; }

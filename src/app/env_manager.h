@@ -16,6 +16,11 @@ public:
     TEnvManager& operator=(const TEnvManager&) = delete;
     virtual ~TEnvManager() = default;
 
+    // Adds or removes a path on the file monitor; adding a path that does not
+    // exist warns only with warnWhenMissing. The base watches nothing.
+    virtual void watchPath(const TWideString& path, bool add, bool warnWhenMissing);
+    // Invalidates the windows of one layer (-1: all) and refreshes the canvas.
+    virtual void refresh(int layer);
     // The standard message box (title "Message" when empty).
     virtual void runMessage(const TWideString& text, const TWideString& title);
     // A yes/no question; 3 yes, 2 no, 1 ok, 4 cancel, 0 anything else.

@@ -570,3 +570,10 @@ void TWideString::quoteIfBlank()
     out += L'"';
     text = std::move(out);
 }
+
+int64_t TWideString::codePointSum() const
+{
+    int64_t sum = 0;
+    for (wchar_t c : text) sum += c;
+    return sum;
+}

@@ -57,6 +57,8 @@ public:
     void reserveMore(int n);
 
     int length() const { return static_cast<int>(text.size()); }
+    // The sum of the code points: a cheap first test before two names are compared.
+    int64_t codePointSum() const;
     bool isEmpty() const { return text.empty(); }
     wchar_t operator[](int i) const { return text[i]; }
     TWideString& operator+=(const TWideString& other) { text += other.text; return *this; }

@@ -4,6 +4,7 @@
 #include "edit/edit_manager_session.h"
 #include "edit/work_part_event.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_library_manager.h"
 #include "view/edit_win.h"
 
 TEditManager* editMan = nullptr;
@@ -23,6 +24,23 @@ TEditManagerSession* TEditManager::activateSessionFor(TLDSubFile* subFile, bool 
         }
     }
     return create ? newSession(subFile, false) : nullptr;
+}
+
+TEditManagerSession* TEditManager::openFile(const TWideString& name, int kind, TLDLibLocation* location)
+{
+    if (!libMan) return nullptr;
+    TLDSubFile* subFile;
+    if (name.isEmpty()) {
+        subFile = libMan->createFile(kind, nullptr);
+    } else if (location) {
+        subFile = libMan->openFileInLocation(name, location);
+    } else {
+        subFile = libMan->openFilePath(name, false);
+    }
+    if (!subFile) return nullptr;
+    TEditManagerSession* session = activateSessionFor(subFile, true);
+    if (!name.isEmpty() && !location) libMan->addRecentFile(name);
+    return session;
 }
 
 TEditManagerSession* TEditManager::newSession(TLDSubFile* subFile, bool noActivate)

@@ -11,6 +11,7 @@
 class TEditManagerSession;
 class TEditWin;
 class TLDFile;
+class TLDLibLocation;
 class TLDLine;
 class TLDSubFile;
 
@@ -34,6 +35,11 @@ public:
     // create a new session is made for it. Null for a null sub-file or when
     // none was found or made.
     TEditManagerSession* activateSessionFor(TLDSubFile* subFile, bool create);
+    // Opens the named file (an entry of the archive when one is given) through
+    // the library manager, or with an empty name a new file of the kind, and
+    // makes its session current (created when needed); the file becomes a
+    // recent file. Null when the file could not be opened.
+    TEditManagerSession* openFile(const TWideString& name, int kind, TLDLibLocation* location);
     // Asks every edit window for a redraw.
     void refreshEditWins();
     // Makes the line's part the work part; channel 60 is posted when that

@@ -2,6 +2,7 @@
 // TLDEvent: the hub event of the library's and the documents' notifications
 // (group 5, channels 17 to 33). The file and sub-file it names are not owned.
 #include "base/event.h"
+#include "base/grow_array.h"
 
 class TLDFile;
 class TLDSubFile;
@@ -11,16 +12,32 @@ constexpr int hubChannelMainSubFileChanged = 17;
 constexpr int hubChannelSubFileDeleted = 18;
 constexpr int hubChannelSubFileRenamed = 19;
 constexpr int hubChannelFileRenamed = 20;
+constexpr int hubChannelRecentFiles = 24;
+constexpr int hubChannelFilesClosing = 25;
+constexpr int hubChannelLibrarySetting = 27;
+constexpr int hubChannelDataSubFileChanged = 28;
+constexpr int hubChannelLibraryContent = 32;
+
+// "No location kind" and "no detail" of an event that names none.
+constexpr int ldEventNoLocationKind = 9;
+constexpr int ldEventNoDetail = 17;
 
 class TLDEvent : public TEvent {
 public:
     TLDEvent(int channel, TLDFile* file, TLDSubFile* subFile)
         : TEvent(channel), file(file), subFile(subFile) {}
+    TLDEvent(int channel, TLDFile* file, int locationKind)
+        : TEvent(channel), file(file), subFile(nullptr), locationKind(locationKind) {}
 
     int getGroup() const override;
 
     TLDFile* file;
     TLDSubFile* subFile;   // null for a file rename
     TLDSubFile* otherSubFile = nullptr;   // the former main sub-file when another became main
-    int locationKind = 9;   // a file rename (channel 20): the file's location kind before it; 9 none
+    // Channel 25: the files being closed.
+    const TGrowArray<TLDFile*>* fileList = nullptr;
+    // Channel 20: the file's location kind before it moved.
+    int locationKind = ldEventNoLocationKind;
+    // Channel 27: the number of the library setting that changed.
+    int detail = ldEventNoDetail;
 };

@@ -3,6 +3,8 @@
 // description and a lower-cased copy of it for lookups that ignore case.
 #include "base/wide_string.h"
 
+class TLDDirCache;
+
 // Header states of an entry.
 enum TLDInventoryEntryState : int {
     iesPending = 0,   // header (re)load pending
@@ -20,5 +22,7 @@ struct TLDInventoryEntry {
     TWideString description;
     TWideString descriptionLower;   // A-Z lower-cased
     TWideString path;               // full path with "/" separators
+    TLDDirCache* dirCache = nullptr;  // the directory node the file was listed in; not owned
+    int locationKind = 0;           // the location kind when there is no node
     int state = iesPending;
 };

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "base/event_hub.h"
+#include "base/log_file_section.h"
 #include "base/logger.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -19,6 +21,24 @@ TLDLibraryManager::TLDLibraryManager() : threadManager(new TLDThreadManager(this
     partInvExt.add(TWideString("dat"));
 }
 
+namespace {
+
+// The hub channels the manager listens to, in subscription order.
+constexpr int subscribedChannels[] = {20, 17, 18, 19, 16, 27, 2, 6, 28, 32};
+
+}  // namespace
+
+void TLDLibraryManager::init()
+{
+    TLogFileSection log("LDraw manager initialization", TWideString());
+    threadManager->start();
+    initLocations(&log);
+    logSearchOrder(&log);
+    threadManager->waitForFileLoads();
+    initialised = true;
+    for (int channel : subscribedChannels) hubSubscribe(this, channel);
+}
+
 TLDLibraryManager::~TLDLibraryManager()
 {
     // Workers hold pointers to files and post results until they are joined.
@@ -30,6 +50,7 @@ TLDLibraryManager::~TLDLibraryManager()
     for (TLDFile* file : openFiles) {
         delete file;
     }
+    for (int i = 0; i < missingFiles.count(); i++) delete static_cast<TLDFile*>(missingFiles.getObject(i));
     for (TLDShadowLibrary* shadow : shadowLibraries) delete shadow;
     for (TLDLibLocation* location : libLocations) delete location;
     for (TLDInventoryEntry* entry : inventory) {
@@ -42,84 +63,12 @@ TLDrawColor* TLDLibraryManager::getInheritedColor()
     return getColor(16, true);
 }
 
-namespace {
-
-// Library names are compared ignoring case, with either path separator.
-bool sameLibName(const TWideString& a, const TWideString& b)
-{
-    if (a.length() != b.length()) return false;
-    for (int i = 0; i < a.length(); i++) {
-        wchar_t x = a[i] == L'\\' ? L'/' : a[i];
-        wchar_t y = b[i] == L'\\' ? L'/' : b[i];
-        if (x >= L'A' && x <= L'Z') x += 32;
-        if (y >= L'A' && y <= L'Z') y += 32;
-        if (x != y) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-TLDSubFile* TLDLibraryManager::findFile(const TWideString& name, bool warn)
-{
-    std::lock_guard lock(filesMutex);
-    for (TLDFile* file : openFiles) {
-        // Files outside the library have no library name: the empty name only
-        // finds its own placeholder (the one of cut references).
-        if ((file->isPlaceholder || !file->libName.isEmpty()) && sameLibName(file->libName, name)) {
-            return file->subFiles[0];
-        }
-    }
-    auto* placeholder = new TLDFile(name, skUnknown);
-    placeholder->libName = name;
-    TLDSubFile* subFile = placeholder->subFiles[0];
-    openFiles.add(placeholder);
-    if (warn) logMsg(nullptr, logLevelWarning, "Could not locate \"%s\".", name.toUTF8().c_str());
-    return subFile;
-}
-
-TLDSubFile* TLDLibraryManager::getSubFile(const TWideString& name, const TWideString&, TLDSubFile* referring,
-                                          TWideString& resolvedName)
-{
-    if (referring && referring->file && referring->file->isMPD) {
-        TWideString stored = name;
-        if (TLDSubFile* model = referring->file->findSubFile(stored)) {
-            resolvedName = stored;
-            return model;
-        }
-    }
-    TLDSubFile* subFile = findFile(name, false);
-    resolvedName = subFile->file->libName;
-    return subFile;
-}
-
-TLDSubFile* TLDLibraryManager::getRefSubFile(const TWideString& name, TLDSubFile* referring, TWideString* out)
-{
-    TWideString resolved;
-    TLDSubFile* subFile = getSubFile(name, TWideString(), referring, resolved);
-    if (out) *out = resolved;
-    return subFile;
-}
-
-void TLDLibraryManager::addOpenFile(TLDFile* file)
-{
-    std::lock_guard lock(filesMutex);
-    openFiles.add(file);
-}
-
 TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text, bool lowerCased)
 {
     for (TLDInventoryEntry* entry : inventory) {
         if ((lowerCased ? entry->descriptionLower : entry->description) == text) return entry;
     }
     return nullptr;
-}
-
-TLDSubFile* TLDLibraryManager::getEntrySubFile(TLDInventoryEntry* entry)
-{
-    // Until inventory entries keep their files, the entry's file is opened by
-    // its library name (a placeholder while nothing loads it).
-    return entry ? findFile(entry->name, false) : nullptr;
 }
 
 namespace {

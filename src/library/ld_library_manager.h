@@ -8,10 +8,13 @@
 #include "base/grow_array.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
+#include "base/event_listener.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_dir_cache_list.h"
 #include "library/ld_search_path_list.h"
 
+class TEvent;
+class TFileChangeNotice;
 class TLDDirCache;
 class TLDFile;
 class TLDJobResult;
@@ -25,8 +28,9 @@ class TPartBinGroup;
 class TLDrawColor;
 struct TLDInventoryEntry;
 class TLDSubFile;
+struct TSubFileHeaderProps;
 
-class TLDLibraryManager {
+class TLDLibraryManager : public TEventListener {
 public:
     // Every colour met so far, sorted by code (as unsigned), each code once; owned.
     TGrowArray<TLDrawColor*> colorTable;
@@ -52,7 +56,11 @@ public:
     TLDLibraryManager(const TLDLibraryManager&) = delete;
     TLDLibraryManager& operator=(const TLDLibraryManager&) = delete;
     // Stops the workers first, then frees the records.
-    virtual ~TLDLibraryManager();
+    ~TLDLibraryManager() override;
+
+    // Starts the workers, establishes the library locations (asking the user
+    // on the first start), logs the search order, then listens to the hub.
+    void init();
 
     // The record of the code under colorMutex; with create a decoded record is
     // made when there is none.
@@ -64,21 +72,51 @@ public:
     // The record of code 16, under colorMutex.
     TLDrawColor* getInheritedColor();
 
-    // Reference names and files.
-    // Resolves a reference name: a sub-model of the referring sub-file's
-    // multi-part document, else an open file of that name, else a missing-file
-    // placeholder (load state 5). Never null; resolvedName gets the spelling under
-    // which the sub-file is known.
-    TLDSubFile* getSubFile(const TWideString& name, const TWideString& referringFileFullName,
-                           TLDSubFile* referring, TWideString& resolvedName);
-    // As getSubFile, relative to the referring sub-file's file; out (may be null)
-    // gets the resolved name.
-    TLDSubFile* getRefSubFile(const TWideString& name, TLDSubFile* referring, TWideString* out);
-    // The main sub-file of the open file of that name, or of a new registered
-    // missing-file placeholder; with warn "Could not locate "%s"." is logged.
-    TLDSubFile* findFile(const TWideString& name, bool warn);
-    // Takes an open file over (owned, deleted with the manager).
-    void addOpenFile(TLDFile* file);
+    // ---- Opening, finding and resolving files ----
+    // Every operation answers the file's main sub-file unless it says otherwise.
+
+    // A new unsaved file without a path, registered and completed at once.
+    TLDSubFile* createFile(int kind, const TSubFileHeaderProps* headerProps);
+    // Appends the file to openFiles and queues its load, or completes it at
+    // once when queueLoad is false.
+    void registerFile(TLDFile* file, bool queueLoad);
+    // Resolves a reference name (any thread): the referring document's own MPD
+    // sub-files, the referring file's folder, the library roots, then the open
+    // files; a file found on disk but not open yet is registered and queued
+    // (never with noCreate). A name nobody holds gives the missing placeholder
+    // with createMissing, else null. outName (may be null) receives the name
+    // in the spelling the resolver settled on.
+    TLDSubFile* getSubFile(const TWideString& name, const TWideString& refFolder, TLDSubFile* refSubFile,
+                           TWideString* outName, bool createMissing, bool noCreate);
+    // getSubFile relative to the referring sub-file's file folder.
+    TLDSubFile* getRefSubFile(const TWideString& name, TLDSubFile* refSubFile, TWideString* outName,
+                              bool createMissing = true);
+    // A file named by a full path: inside a library root it resolves as a
+    // reference, otherwise an open file of that path or a new one. A path that
+    // does not exist gives null, or with createMissing the placeholder.
+    TLDSubFile* openFilePath(const TWideString& path, bool createMissing);
+    // An entry of a zip archive opened as a new file; null when no cache of the
+    // archive holds it.
+    TLDSubFile* openFileInLocation(const TWideString& name, TLDLibLocation* location);
+    // The open file of that reference name in the directory node, else a new one.
+    TLDSubFile* openFileInDirCache(const TWideString& name, TLDDirCache* cache);
+    // The open file of the inventory entry's path, else a new one; null for no entry.
+    TLDSubFile* openInventoryEntry(TLDInventoryEntry* entry);
+    // Caller holds filesMutex: the first sub-file whose fullName, or main
+    // sub-file whose filePath, equals the path exactly; null when none.
+    TLDSubFile* findOpenSubFile(const TWideString& path) const;
+    // The open file whose folder + fileName is the path; null when none.
+    TLDFile* findOpenFileByPath(const TWideString& path);
+    // The open file whose main path or (folder shadow) shadow path is the path;
+    // isShadow tells which matched. Null when none.
+    TLDFile* findOpenFileByDiskPath(const TWideString& path, bool& isShadow);
+    // Caller holds filesMutex: the placeholder of the name ("/" read as "",
+    // case ignored), created on first use, with the warning "Could not locate
+    // "%s"." when warn is set.
+    TLDSubFile* getMissingFile(const TWideString& name, bool warn);
+    // The sub-file belongs to a registered file.
+    bool isSubFileOpen(const TLDSubFile* subFile);
+
     // The path of a texture image named by a TEXMAP line, looked up from the
     // folder (with its trailing '/') as "textures/" + name, then as the name
     // itself; empty, with the error "Could not locate texture "%s"." in the
@@ -89,27 +127,47 @@ public:
     // The inventory: the first entry whose description (its lower-cased copy
     // with lowerCased) equals the text, compared case-sensitively; null when none.
     TLDInventoryEntry* findByDescription(const TWideString& text, bool lowerCased);
-    // Under filesMutex: the main sub-file of the entry's open file, or of a new
-    // file registered for the entry; null for no entry.
-    TLDSubFile* getEntrySubFile(TLDInventoryEntry* entry);
     // Inventory entries, owned; a file's inventory index points into it.
     TGrowArray<TLDInventoryEntry*> inventory;
 
-    // Opening and loading files. Until the worker threads exist a file is
-    // loaded on the calling thread, right where its load would be queued.
-    // Appends the file to openFiles and loads it (queueLoad) or completes it
-    // at once (finishLoad).
-    void registerFile(TLDFile* file, bool queueLoad);
-    // The main sub-file of the file at the full path: an open one, else a new
-    // file, registered and loaded. A path that does not exist gives null, or
-    // with createMissing the placeholder of that name.
-    TLDSubFile* openFilePath(const TWideString& path, bool createMissing);
+    // ---- Closing and reloading ----
 
-    // Open files, owned; guarded by filesMutex.
+    // Closes the registered files of the list once the workers are idle: the
+    // references of other files into them are detached, the files deleted,
+    // and the dependants resolve (and so reopen) what they still use. False
+    // for an empty list.
+    bool closeFiles(const TGrowArray<TLDFile*>& files);
+    // closeFiles of the one file when it is registered, else false.
+    bool closeFile(TLDFile* file);
+    // Queues the file for a reload (once); true when it was added.
+    bool scheduleReload(TLDFile* file);
+    // Idle tick: closes the queued files and reopens those shown in a session,
+    // unless background work is running.
+    void reloadScheduledFiles();
+
+    // ---- Changes and notifications ----
+
+    // The sub-file's BUFEXCHG visibility is refreshed by the next flushFileUpdates.
+    void queueFileUpdate(TLDSubFile* subFile);
+    // Refreshes the queued sub-files at their sessions' current steps; empties the queue.
+    void flushFileUpdates();
+    // Adds (watch) or removes the file's disk paths on the file monitor.
+    void setFileWatch(TLDFile* file, bool watch);
+    // Frees the render data of every open file and placeholder (caller made
+    // the GL context current).
+    void releaseRenderData();
+    void onEvent(TEvent* event) override;
+
+    // Open files, owned, in registration order; guarded by filesMutex together
+    // with missingFiles and the directory caches.
     TGrowArray<TLDFile*> openFiles;
     std::mutex filesMutex;
-    // Sub-files whose derived data must be refreshed.
-    TGrowArray<TLDSubFile*> fileUpdateQueue;
+    // Missing-file placeholders by lower-cased name with "" separators; owned.
+    TWideStringList missingFiles{true, true, false};
+    // Files to reload after an outside change; not owned, each once.
+    TGrowArray<TLDFile*> reloadQueue;
+    // Sub-files whose BUFEXCHG visibility must be refreshed.
+    TGrowArray<TLDSubFile*> fileUpdates;
     // The avatar list and the colour definition sub-files it was built from.
     bool avatarListBuilt = false;
     TGrowArray<TLDSubFile*> colourDefSubFiles;
@@ -135,7 +193,7 @@ public:
     TLDThreadManager* threadManager = nullptr;
     // Worker threads to start; 0 leaves it to the hardware. Read clamped to 0..25.
     int defThreadCount = 0;
-    // Set by init once the library is ready; colour notifications wait for it.
+    // Set at the end of init; colour notifications wait for it.
     std::atomic<bool> initialised{false};
     // Guards jobResults.
     std::mutex resultMutex;
@@ -215,6 +273,16 @@ public:
     int addShadowLibrary(const TLDSearchPath& searchPath, const TWideString& text);
     // The first shadow library whose folder is exactly the text, -1 when none.
     int findShadowLibrary(const TWideString& text) const;
+
+private:
+    // Detaches the references of the remaining open files into the closed
+    // files and drops the meshes built on them; answers the sub-files whose
+    // references were detached.
+    TGrowArray<TLDSubFile*> detachDependants(const TGrowArray<TLDFile*>& closed);
+    // Attaches a reload handler to the notice when an open file changed on disk.
+    void claimFileChange(TFileChangeNotice* notice);
+    // Drops what the changed library setting invalidates and redraws.
+    void onLibrarySettingChanged(int setting);
 };
 
 // The process-wide library manager: set by the start-up sequence once the

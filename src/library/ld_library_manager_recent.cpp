@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int maxRecentFiles = 25;
-constexpr int hubChannelRecentFiles = 24;
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
 #include "support/test_data.h"
+#include "support/test_library.h"
 
 namespace jobtest {
 
@@ -152,7 +153,7 @@ protected:
     TLDFile* registered(const std::filesystem::path& path)
     {
         auto* file = new TLDFile(TWideString(path.string(), true), TWideString(), lkNormal, skModel, false);
-        manager.addOpenFile(file);
+        vornik::test::addOpenFile(manager, file);
         return file;
     }
     // A small loaded model whose main sub-file waits for its render preparation.

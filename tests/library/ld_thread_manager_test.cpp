@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "bins/part_bin_group.h"
+#include "support/test_library.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_thread.h"
 #include "job_test_fixture.h"
@@ -419,7 +420,7 @@ TEST_F(Pool, DestroyingTheManagerJoinsTheWorkersFirst)
         const std::string name = "gone" + std::to_string(i) + ".ldr";
         std::ofstream(dir / name, std::ios::binary) << "0 Gone\r\n2 24 0 0 0 1 1 1\r\n";
         auto* file = new TLDFile(TWideString((dir / name).string(), true), TWideString(), lkNormal, skModel, false);
-        owner->addOpenFile(file);
+        vornik::test::addOpenFile(*owner, file);
         owner->threadManager->queueFileLoad(file);
     }
     delete owner;

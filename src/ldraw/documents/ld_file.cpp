@@ -168,7 +168,7 @@ void refreshLibraryForMeta(TLDLine* line)
     TLDSubFile* subFile = line->subFile;
     switch (line->getMetaId()) {
     case miBufExchg:
-        if (subFile) libMan->fileUpdateQueue.addUnique(subFile);
+        if (subFile) libMan->queueFileUpdate(subFile);
         break;
     case miColour:
     case miAvatar:

@@ -216,8 +216,11 @@ TLDSubFile* TLDSubFile::duplicate(bool toNewFile, bool initialise, const TGrowAr
     if (initialise) {
         target->processLines(&log, false);
         target->resolveRefs(&log, false);
-        if (toNewFile && libMan) libMan->addOpenFile(target->file);
-        target->settleLoadState();
+        if (toNewFile && libMan) {
+            libMan->registerFile(target->file, false);
+        } else {
+            target->settleLoadState();
+        }
     }
     if (logAdmits(3)) logMsg(&log, 3, "Duplicated %i of %i lines.", copied, lineCount);
     return target;
@@ -359,11 +362,7 @@ bool TLDFile::detachDataSubFile(TLDSubFile* subFile, const TWideString& path, TW
         }
         // The texture maps that used the block now name the written file. Without
         // a file they keep their name, which may still find an image of the library.
-        const TWideString newName = makeRelPath(path, folder);
-        for (TLDSubFile* other : subFiles) {
-            if (other == subFile || other->retargetTexMaps(subFile, newName) == 0) continue;
-            if (other->state >= sfPrepFailed) other->dropRenderData();
-        }
+        dropRenderDataOfUsers(subFile, makeRelPath(path, folder));
     }
     return deleteSubFile(subFile);
 }

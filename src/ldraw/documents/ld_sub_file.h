@@ -315,9 +315,6 @@ public:
     // subFiles puts the sub-file into users. Answers whether anything was found.
     bool releaseRefsTo(const TGrowArray<TLDFile*>& files, const TGrowArray<TLDSubFile*>& subFiles,
                        TGrowArray<TLDSubFile*>& users, bool byFile);
-    // The TEXMAP lines that use the data sub-file take the new texture name;
-    // answers how many changed.
-    int retargetTexMaps(TLDSubFile* dataSubFile, const TWideString& newName);
     // The n-th (from 0) active type 1 line of the user content, or null.
     TLDLine* getNthRef(int n) const;
     // Follows the single reference of a redirection ("~Moved to", alias or

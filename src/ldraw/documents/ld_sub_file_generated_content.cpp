@@ -10,19 +10,20 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
 
 namespace {
 
 // Runs the work with the sub-file's render preparation done first and every
 // other preparation held, so that the generated geometry the work writes is
 // complete and nothing regenerates it meanwhile.
-// INTEGRATION: this is the one place that holds the worker pool; connect it to
-// libMan->threadManager->prepSubFileNow(subFile) before the work and
-// libMan->threadManager->releasePrepHold() after it.
 void withPreparationHeld(TLDSubFile* subFile, const std::function<void()>& work)
 {
-    (void)subFile;
+    TLDThreadManager* pool = libMan ? libMan->threadManager : nullptr;
+    if (pool) pool->prepSubFileNow(subFile);
     work();
+    if (pool) pool->releasePrepHold();
 }
 
 // Slice index of the first CONTENT line, whatever its state; -1 when none.

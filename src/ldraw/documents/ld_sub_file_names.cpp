@@ -12,14 +12,6 @@
 
 namespace {
 
-// The sum of the code points, compared before the texts themselves.
-int64_t codePointSum(const TWideString& text)
-{
-    int64_t sum = 0;
-    for (int i = 0; i < text.length(); i++) sum += text[i];
-    return sum;
-}
-
 const TWideString& fileLineName(const TLDLine* fileLine)
 {
     static const TWideString none;
@@ -59,8 +51,8 @@ void TLDSubFile::updatePathDepsCore()
     name = fileLine ? fileLineName(fileLine) : fileName;
     filePath = file->folder + file->fileName;
     fullName = (file->isMPD ? filePath + TWideString("?") : file->folder) + name;
-    filePathSum = codePointSum(filePath);
-    fullNameSum = codePointSum(fullName);
+    filePathSum = filePath.codePointSum();
+    fullNameSum = fullName.codePointSum();
 }
 
 void TLDSubFile::setMPDSubModelFileName(const TWideString& newName)

@@ -85,16 +85,3 @@ bool TLDSubFile::releaseRefsTo(const TGrowArray<TLDFile*>& files, const TGrowArr
     return found;
 }
 
-int TLDSubFile::retargetTexMaps(TLDSubFile* dataSubFile, const TWideString& newName)
-{
-    int changed = 0;
-    for (int i = 0; i < lineCount; i++) {
-        TLDLine* line = getLine(i);
-        if (line->state != lsActive || line->getMetaId() != miTexMap || line->getRefSubFile() != dataSubFile) continue;
-        line->getRefNameText(newName);
-        // The next save writes the new name.
-        line->markChanged();
-        changed++;
-    }
-    return changed;
-}

@@ -2,6 +2,7 @@
 // the GROUP_NXT link, allowed-in checks, tracked edits, drawing and picking one
 // line, text and copies.
 #include <cmath>
+#include <mutex>
 
 #include "edit/item_group.h"
 #include "edit/vnk_group_nxt_meta_line.h"
@@ -122,7 +123,12 @@ TContentHandler* TLDLine::getContentHandler() const
 
 void TLDLine::clearRefSubFile()
 {
-    setRefSubFile(libMan ? libMan->findFile(TWideString(), false) : nullptr);
+    TLDSubFile* missing = nullptr;
+    if (libMan) {
+        std::lock_guard lock(libMan->filesMutex);
+        missing = libMan->getMissingFile(TWideString(), false);
+    }
+    setRefSubFile(missing);
 }
 
 // ---- GROUP_NXT link and group membership ----

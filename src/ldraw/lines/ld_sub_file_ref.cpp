@@ -20,10 +20,8 @@ void TLDSubFileRef::setName(const TWideString& newName, TLogContext* log, bool q
 {
     name = newName;
     TLDSubFile* referring = owner->subFile;
-    TWideString fileName;
-    if (referring && referring->file) fileName = referring->file->folder + referring->file->fileName;
     TWideString resolved;
-    subFile = libMan ? libMan->getSubFile(name, fileName, referring, resolved) : nullptr;
+    subFile = libMan ? libMan->getRefSubFile(name, referring, &resolved) : nullptr;
     if (subFile && subFile->state != sfMissing && !(resolved == name)) {
         owner->markCorrected(false);
         if (log && logAdmits(logLevelWarning)) {

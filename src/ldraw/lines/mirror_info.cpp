@@ -121,7 +121,7 @@ TLDSubFile* TMirrorInfo::findCounterPartByDescription() const
     } else {
         replaceWord(description, right, left);
     }
-    return libMan->getEntrySubFile(libMan->findByDescription(description, true));
+    return libMan->openInventoryEntry(libMan->findByDescription(description, true));
 }
 
 void TMirrorInfo::mirrorOrientation(TMatrix& m, int axis) const

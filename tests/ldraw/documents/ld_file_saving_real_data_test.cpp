@@ -282,7 +282,11 @@ TEST_F(SaveRealDataTest, AnEditedModelOpensInLeoCad)
     partLines[1]->setRemoved(true, true, false);
     partLines[2]->setRemoved(true, true, false);
     int position = 0;
-    TLDSubFile* brick = manager.findFile(TWideString("3001.dat"), false);
+    TLDSubFile* brick;
+    {
+        std::lock_guard lock(manager.filesMutex);
+        brick = manager.getMissingFile(TWideString("3001.dat"), false);
+    }
     ASSERT_NE(main->addRef(brick, nullptr, manager.getColor(1, true), position, true), nullptr);
     ASSERT_TRUE(file->save(false, nullptr, nullptr));
 

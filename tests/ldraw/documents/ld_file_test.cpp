@@ -326,9 +326,9 @@ TEST_F(LibraryFixture, ChangedMetasRefreshTheLibrary)
                                 "0 !AVATAR CATEGORY \"Brick\"", "0 !PREVIEW 16 0 0 0 1 0 0 0 1 0 0 0 1"}});
     TLDSubFile* sub = file->subFiles[0];
     sub->getLine(0)->markChanged();
-    EXPECT_EQ(manager.fileUpdateQueue.count, 1);
+    EXPECT_EQ(manager.fileUpdates.count, 1);
     sub->getLine(0)->markChanged();
-    EXPECT_EQ(manager.fileUpdateQueue.count, 1);   // queued once
+    EXPECT_EQ(manager.fileUpdates.count, 1);   // queued once
 
     sub->getLine(1)->markChanged();   // no avatar list yet: nothing
     EXPECT_FALSE(manager.colourDefsChanged);

@@ -10,6 +10,7 @@
 #include "base/log_main_context.h"
 #include "document_fixture.h"
 #include "memory_document.h"
+#include "support/test_library.h"
 
 namespace doctest {
 
@@ -48,14 +49,14 @@ protected:
     TLDFile* openText(const std::string& name, const std::vector<std::string>& lines)
     {
         TLDFile* file = loadText(name, lines);
-        manager.addOpenFile(file);
+        vornik::test::addOpenFile(manager, file);
         return file;
     }
 
     TLDFile* adopt(TLDFile* file)
     {
         files.push_back(file);
-        manager.addOpenFile(file);
+        vornik::test::addOpenFile(manager, file);
         file->reresolveRefs(nullptr);
         file->mainChanged = false;
         file->needsSave = false;

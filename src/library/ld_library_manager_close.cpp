@@ -1,0 +1,137 @@
+// Closing and reloading files: closed files are detached from every file that
+// still refers to them, and those files resolve (and so reopen) what they need.
+#include <vector>
+
+#include "app/env_manager.h"
+#include "base/event_hub.h"
+#include "base/log_file_section.h"
+#include "base/logger.h"
+#include "edit/edit_manager.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_dir_cache.h"
+#include "library/ld_event.h"
+#include "library/ld_lib_location.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
+#include "render/gl_context_lock.h"
+
+namespace {
+
+void logProgress(TLogContext* log, const std::string& text)
+{
+    if (logAdmits(logLevelProgress)) logMsg(log, logLevelProgress, "%s", text.c_str());
+}
+
+// A reopened file: its path, or for an archive entry the name inside the
+// archive together with the archive.
+struct TReopenName {
+    TWideString name;
+    TLDLibLocation* location = nullptr;
+};
+
+}  // namespace
+
+bool TLDLibraryManager::closeFiles(const TGrowArray<TLDFile*>& files)
+{
+    if (files.isEmpty()) return false;
+    TLogFileSection log("File close", TWideString());
+    threadManager->waitUntilIdle();
+
+    logProgress(&log, "Preparing to close " + std::to_string(files.count) + " LDraw file(s)...");
+    TLDEvent closing(hubChannelFilesClosing, nullptr, nullptr);
+    closing.fileList = &files;
+    if (eventHub) eventHub->post(&closing);
+
+    {
+        std::lock_guard lock(filesMutex);
+        glContextAcquire();
+        for (TLDFile* file : files) {
+            const int index = openFiles.indexOf(file);
+            if (index >= 0) openFiles.removeAt(index);
+            file->freeRenderData();
+        }
+        glContextRelease();
+    }
+
+    logProgress(&log, "Gathering dependencies...");
+    TGrowArray<TLDSubFile*> dependants = detachDependants(files);
+
+    for (TLDFile* file : files) {
+        logProgress(&log, "Closing \"" + (file->folder + file->fileName).toUTF8() + "\".");
+        delete file;
+    }
+    logProgress(&log, "Schedule reloading of file(s) still used by " + std::to_string(dependants.count) +
+                          " dependencies...");
+    for (TLDSubFile* dependant : dependants) dependant->resolveOpenRefs(&log, false);
+    changeCount++;
+    return true;
+}
+
+TGrowArray<TLDSubFile*> TLDLibraryManager::detachDependants(const TGrowArray<TLDFile*>& closed)
+{
+    // Pass 0 detaches the references into the closed files; each later pass
+    // finds the sub-files that use the previous pass's sub-files, whose meshes
+    // held the closed geometry too.
+    const TGrowArray<TLDSubFile*> none;
+    TGrowArray<TLDSubFile*> dependants;
+    const int remaining = openFiles.count;
+    for (int i = 0; i < remaining; i++) openFiles[i]->releaseRefsTo(closed, none, dependants, true);
+    // A sub-file is passed on once, so a reference cycle cannot keep the
+    // passes going.
+    TGrowArray<TLDSubFile*> seen = dependants;
+    TGrowArray<TLDSubFile*> previous;
+    TGrowArray<TLDSubFile*> current = dependants;
+    while (!current.isEmpty()) {
+        previous = current;
+        current.clear();
+        TGrowArray<TLDSubFile*> found;
+        for (int i = 0; i < remaining; i++) openFiles[i]->releaseRefsTo(closed, previous, found, false);
+        for (TLDSubFile* subFile : found) {
+            if (seen.indexOf(subFile) >= 0) continue;
+            seen.add(subFile);
+            current.add(subFile);
+        }
+    }
+    return dependants;
+}
+
+bool TLDLibraryManager::closeFile(TLDFile* file)
+{
+    {
+        std::lock_guard lock(filesMutex);
+        if (openFiles.indexOf(file) < 0) return false;
+    }
+    TGrowArray<TLDFile*> files;
+    files.add(file);
+    return closeFiles(files);
+}
+
+bool TLDLibraryManager::scheduleReload(TLDFile* file)
+{
+    if (reloadQueue.indexOf(file) >= 0) return false;
+    reloadQueue.add(file);
+    return true;
+}
+
+void TLDLibraryManager::reloadScheduledFiles()
+{
+    if (reloadQueue.isEmpty() || threadManager->isBusy()) return;
+    std::vector<TReopenName> reopen;
+    for (TLDFile* file : reloadQueue) {
+        if (!file->isInSession()) continue;
+        TReopenName name{file->folder + file->fileName, nullptr};
+        if (file->dirCache && file->dirCache->isArchive) {
+            TWideString entry;
+            name.location = findArchiveOfPath(name.name, entry);
+            if (name.location) name.name = entry;
+        }
+        reopen.push_back(name);
+    }
+    const TGrowArray<TLDFile*> files = reloadQueue;
+    reloadQueue.clear();
+    closeFiles(files);
+    if (!editMan) return;
+    for (const TReopenName& name : reopen) editMan->openFile(name.name, skModel, name.location);
+    if (envMan) envMan->refresh(-1);
+}

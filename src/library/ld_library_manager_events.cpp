@@ -1,0 +1,102 @@
+// The library manager on the hub: idle work, outside file changes, setting
+// changes that invalidate meshes, and document events forwarded to the lines.
+#include "app/env_manager.h"
+#include "app/file_change_notice.h"
+#include "base/event.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_dir_cache.h"
+#include "library/ld_event.h"
+#include "library/ld_file_change_handler.h"
+#include "library/ld_library_manager.h"
+#include "render/gl_context_lock.h"
+
+namespace {
+
+// Library settings (by number) whose change alters how meshes are built,
+// how colours are calculated, or only how they are drawn.
+bool changesMeshes(int setting) { return setting == 0 || setting == 1 || setting == 13; }
+bool changesColours(int setting) { return setting == 2 || setting == 3; }
+bool changesDrawing(int setting) { return setting == 6 || setting == 7; }
+
+void redrawAll()
+{
+    if (envMan) envMan->refresh(-1);
+}
+
+}  // namespace
+
+void TLDLibraryManager::queueFileUpdate(TLDSubFile* subFile)
+{
+    fileUpdates.addUnique(subFile);
+}
+
+void TLDLibraryManager::flushFileUpdates()
+{
+    for (TLDSubFile* subFile : fileUpdates) subFile->refreshStepVisibility();
+    fileUpdates.clear();
+}
+
+void TLDLibraryManager::setFileWatch(TLDFile* file, bool watch)
+{
+    if (!envMan || !file) return;
+    if (!file->dirCache || !file->dirCache->isArchive) {
+        envMan->watchPath(file->folder + file->fileName, watch, true);
+    }
+    if (file->dirCache && file->dirCache->hasFolderShadow()) envMan->watchPath(file->shadowPath, watch, false);
+}
+
+void TLDLibraryManager::releaseRenderData()
+{
+    std::lock_guard lock(filesMutex);
+    for (TLDFile* file : openFiles) file->freeRenderData();
+    for (int i = 0; i < missingFiles.count(); i++) {
+        static_cast<TLDFile*>(missingFiles.getObject(i))->freeRenderData();
+    }
+}
+
+void TLDLibraryManager::onEvent(TEvent* event)
+{
+    switch (event->channel) {
+    case hubChannelIdle:
+        reloadScheduledFiles();
+        return;
+    case hubChannelFileChangeOffered:
+        claimFileChange(static_cast<TFileChangeNotice*>(event));
+        return;
+    case hubChannelLibrarySetting:
+        onLibrarySettingChanged(static_cast<TLDEvent*>(event)->detail);
+        return;
+    case hubChannelLibraryContent:
+        changeCount++;
+        break;
+    case hubChannelMainSubFileChanged:
+    case hubChannelSubFileDeleted:
+    case hubChannelSubFileRenamed:
+    case hubChannelFileRenamed:
+        break;
+    default:
+        return;
+    }
+    for (TLDFile* file : openFiles) file->forwardEvent(event);
+}
+
+void TLDLibraryManager::claimFileChange(TFileChangeNotice* notice)
+{
+    bool isShadow = false;
+    TLDFile* file = findOpenFileByDiskPath(notice->path, isShadow);
+    if (!file || !file->isChangedOnDisk(!isShadow, isShadow)) return;
+    notice->addHandler(new TLDFileChangeHandler(notice->changeValue, notice->path, file), true);
+}
+
+void TLDLibraryManager::onLibrarySettingChanged(int setting)
+{
+    if (!changesMeshes(setting) && !changesColours(setting) && !changesDrawing(setting)) return;
+    glContextAcquire();
+    releaseRenderData();
+    glContextRelease();
+    if (changesMeshes(setting)) {
+        for (TLDFile* file : openFiles) file->discardAllMeshes();
+    }
+    redrawAll();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Library pieces for tests that open files through the library manager: a
+// folder library written on the spot, and registration of files built in
+// memory. Header-only: only programs that link the library include it.
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+
+#include "ldraw/documents/ld_file.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_search_path.h"
+#include "support/test_data.h"
+
+namespace vornik::test {
+
+// Puts a file built in memory among the manager's open files, as if it had
+// been opened, without loading or completing it.
+inline void addOpenFile(TLDLibraryManager& manager, TLDFile* file)
+{
+    std::lock_guard lock(manager.filesMutex);
+    manager.openFiles.add(file);
+}
+
+// An official library in a temporary folder ("parts/" and "p/"): files are
+// written with add, then install makes it the manager's only search path.
+class TTestLibrary {
+public:
+    TTestLibrary()
+    {
+        std::filesystem::create_directories(dir / "parts");
+        std::filesystem::create_directories(dir / "p");
+    }
+
+    // Writes a file at a path relative to the library folder ("parts/3001.dat").
+    void add(const std::string& relativePath, const std::string& text) const
+    {
+        const std::filesystem::path path = dir / relativePath;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    TWideString folder() const { return TWideString(dir.path().string() + "/", true); }
+
+    void install(TLDLibraryManager& manager) const
+    {
+        auto* entry = new TLDSearchPath;
+        entry->parseLine(TWideString("off -> " + dir.path().string() + "/", true));
+        manager.searchPaths.add(entry);
+        manager.initLocations(nullptr);
+    }
+
+    TempDir dir;
+};
+
+}  // namespace vornik::test
