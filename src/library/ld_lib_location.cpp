@@ -55,7 +55,7 @@ TLDLibLocation::TLDLibLocation(const TWideString& archivePath) : path(archivePat
     if (file->IsOk()) {
         stream = std::make_unique<wxZipInputStream>(*file);
         mutex = std::make_unique<std::mutex>();
-        indexEntries(nullptr);
+        indexEntries();
     }
     if (!isOpen()) {
         stream.reset();
@@ -84,7 +84,7 @@ TLDLibLocation::~TLDLibLocation()
     entries.clear();
 }
 
-void TLDLibLocation::indexEntries(TLogContext* log)
+void TLDLibLocation::indexEntries()
 {
     // Sorting once at the end is far cheaper than keeping tens of thousands of
     // names sorted while they are added.
@@ -94,7 +94,7 @@ void TLDLibLocation::indexEntries(TLogContext* log)
         name.replaceChar(L'\\', L'/');
         if (escapesArchive(name)) {
             if (logAdmits(logLevelWarning)) {
-                logMsg(log, logLevelWarning, "Ignoring entry \"%s\" of \"%s\", it points outside the archive.",
+                logMsg(nullptr, logLevelWarning, "Ignoring entry \"%s\" of \"%s\", it points outside the archive.",
                        name.toUTF8().c_str(), path.toUTF8().c_str());
             }
             delete entry;

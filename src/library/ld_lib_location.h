@@ -55,7 +55,7 @@ public:
     bool rootFound = false;     // a "p" or "parts" folder was found
 
 private:
-    void indexEntries(TLogContext* log);
+    void indexEntries();
     bool findRootBelow(const TWideString& prefix, TWideString& root, int depth) const;
     // Reads the open entry into data; false (nothing kept) when the bytes
     // read differ from the declared size.

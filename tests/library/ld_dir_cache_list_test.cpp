@@ -244,7 +244,9 @@ TEST_F(DirCaches, AbsoluteAndParentRelativeNamesStayInsideTheLibraryAndTheOwnFol
         const TResolved r = resolve(c.name, c.base);
         EXPECT_EQ(r.found, c.found);
         EXPECT_EQ(r.dir, c.dir);
-        if (c.found) EXPECT_EQ(r.name, c.resolved);
+        if (c.found) {
+            EXPECT_EQ(r.name, c.resolved);
+        }
     }
     EXPECT_EQ(logCount("leads outside the library and the folder of the referencing file"), 8);
     // No node was made for a refused folder.
@@ -321,8 +323,12 @@ TEST_F(DirCaches, PathsAreSplitIntoTheirLocationAndName)
         EXPECT_EQ(root.toUTF8(), c.root);
         EXPECT_EQ(name.toUTF8(), c.name);
         EXPECT_EQ(kind, c.kind);
-        if (c.kind == lkDefTemplate || c.kind == lkUsrTemplate) EXPECT_EQ(cache, nullptr);
-        if (c.kind == lkOffLibParts) EXPECT_EQ(cache, manager.dirCaches[0]);
+        if (c.kind == lkDefTemplate || c.kind == lkUsrTemplate) {
+            EXPECT_EQ(cache, nullptr);
+        }
+        if (c.kind == lkOffLibParts) {
+            EXPECT_EQ(cache, manager.dirCaches[0]);
+        }
     }
     TWideString rel;
     EXPECT_TRUE(manager.getRootRelativeName(widePath(lib / "parts" / "s" / "3001s01.dat"), rel));
