@@ -225,6 +225,8 @@ TLDSubFile* TLDLibraryManager::getMissingFile(const TWideString& name, bool warn
         logMsg(nullptr, logLevelWarning, "Could not locate \"%s\".", spelling.toUTF8().c_str());
     }
     auto* placeholder = new TLDFile(spelling, skUnknown);
+    // References to it keep writing the name they were read with.
+    placeholder->libName = spelling;
     missingFiles.add(key, 0, placeholder);
     return placeholder->subFiles[0];
 }

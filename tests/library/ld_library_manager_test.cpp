@@ -1,46 +1,202 @@
-// The library manager's resolution of reference names and the inherited colour.
+// The library manager's open files: reference resolution, placeholders, paths,
+// concurrent resolution, closing and reloading, outside changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/file_change_notice.h"
+#include "base/event_hub.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "library/ld_library_manager.h"
+#include "ldraw/lines/ld_line.h"
+#include "library/ld_event.h"
+#include "library/ld_file_change_handler.h"
+#include "library/ld_thread_manager.h"
 #include "library/ldraw_color.h"
+#include "location_fixture.h"
 
 namespace {
 
-TLDFile* openFile(TLDLibraryManager& manager, const char* libName)
+using locationtest::LocationFixture;
+using locationtest::widePath;
+using locationtest::writeText;
+
+class OpenFiles : public LocationFixture {
+protected:
+    void SetUp() override
+    {
+        LocationFixture::SetUp();
+        writeText(dir / "lib" / "parts" / "3001.dat", "0 Brick  2 x  4\r\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 s\\3001s01.dat\r\n");
+        writeText(dir / "lib" / "parts" / "s" / "3001s01.dat", "0 ~Brick  2 x  4 without Front Face\r\n");
+        writeText(dir / "lib" / "p" / "4-4cyli.dat", "0 Cylinder 1.0\r\n");
+        useLines({"off -> " + (dir / "lib").string() + "/"});
+    }
+
+    TLDSubFile* resolve(const char* name) { return manager.getRefSubFile(TWideString(name), nullptr, nullptr); }
+    // Completes the loads the calling thread ran (no worker is started here).
+    void settle() { manager.processJobResults(); }
+};
+
+TEST_F(OpenFiles, EachNameIsReadOnceWhateverItsSpelling)
 {
-    auto* file = new TLDFile(TWideString(libName), TWideString(libName), lkOffLibParts, skPart, false);
-    file->finishLoad();
-    manager.addOpenFile(file);
-    return file;
+    TLDSubFile* sub = resolve("S\\3001S01.DAT");
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(resolve("s/3001s01.dat"), sub);
+    EXPECT_EQ(resolve("s\\3001s01.dat"), sub);
+    EXPECT_EQ(sub->file->libName.toUTF8(), "s\\3001s01.dat");
+
+    TLDSubFile* brick = resolve("3001.DAT");
+    settle();
+    EXPECT_EQ(brick->state, sfReady);   // nothing to prepare yet
+    // The brick's own reference to the sub-part found the open file.
+    EXPECT_EQ(brick->getLine(1)->getRefSubFile(), sub);
+    EXPECT_EQ(manager.openFiles.count, 2);
 }
 
-TEST(LDLibraryManager, ResolvesSubModelsOpenFilesAndMissingNames)
+TEST_F(OpenFiles, MissingNamesShareOnePlaceholderAndOneWarning)
 {
-    TLDLibraryManager manager;
-    TLDFile* part = openFile(manager, "parts/3001.dat");
-
-    TLDFile model(TWideString("/models/car.mpd"), TWideString(), lkNormal, skModel, true);
-    model.isMPD = true;
-    TLDSubFile* main = model.subFiles[0];
-    TLDSubFile* wheel = model.addSubFile(TWideString("Wheel.ldr"));
-
-    TWideString resolved;
-    EXPECT_EQ(manager.getSubFile(TWideString("wheel.LDR"), TWideString(), main, resolved), wheel);
-    EXPECT_EQ(resolved, TWideString("Wheel.ldr"));
-    EXPECT_EQ(manager.getSubFile(TWideString("PARTS\\3001.DAT"), TWideString(), main, resolved),
-              part->subFiles[0]);
-    EXPECT_EQ(resolved, TWideString("parts/3001.dat"));
-
-    TLDSubFile* missing = manager.getSubFile(TWideString("nosuch.dat"), TWideString(), main, resolved);
+    TLDSubFile* missing = resolve("NoSuch.dat");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->state, sfMissing);
-    EXPECT_EQ(resolved, TWideString("nosuch.dat"));
-    // the placeholder is registered: the same name gives the same sub-file
-    EXPECT_EQ(manager.findFile(TWideString("NoSuch.dat"), false), missing);
-    EXPECT_EQ(manager.getRefSubFile(TWideString("nosuch.dat"), nullptr, nullptr), missing);
-    EXPECT_EQ(manager.openFiles.count, 2);
+    EXPECT_EQ(resolve("nosuch.DAT"), missing);
+    EXPECT_EQ(resolve("NOSUCH.dat"), missing);
+    EXPECT_EQ(logCount("Could not locate \"NoSuch.dat\"."), 1);
+    EXPECT_EQ(logCount("Could not locate"), 1);
+    EXPECT_EQ(manager.openFiles.count, 0);   // placeholders are not open files
+
+    // Without createMissing, or asked not to create, nothing is made.
+    EXPECT_EQ(manager.getRefSubFile(TWideString("other.dat"), nullptr, nullptr, false), nullptr);
+    EXPECT_EQ(manager.getSubFile(TWideString("3001.dat"), TWideString(), nullptr, nullptr, true, true), nullptr);
+    EXPECT_EQ(manager.openFiles.count, 0);
+}
+
+TEST_F(OpenFiles, SubModelsOfTheSameDocumentComeFirst)
+{
+    TLDFile model(widePath(dir / "car.mpd"), TWideString(), lkNormal, skModel, true);
+    model.isMPD = true;
+    TLDSubFile* main = model.subFiles[0];
+    TLDSubFile* own = model.addSubFile(TWideString("3001.dat"));
+    TWideString found;
+    EXPECT_EQ(manager.getRefSubFile(TWideString("3001.DAT"), main, &found), own);
+    EXPECT_EQ(found.toUTF8(), "3001.dat");
+    EXPECT_EQ(manager.openFiles.count, 0);
+}
+
+TEST_F(OpenFiles, PathsOpenOnceInsideAndOutsideTheLibrary)
+{
+    // A path inside a root is the reference of its relative name.
+    TLDSubFile* byPath = manager.openFilePath(widePath(dir / "lib" / "parts" / "3001.dat"), false);
+    EXPECT_EQ(byPath, resolve("3001.dat"));
+
+    writeText(dir / "models" / "house.ldr", "0 House\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
+    const TWideString house = widePath(dir / "models" / "house.ldr");
+    TLDSubFile* model = manager.openFilePath(house, false);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(manager.openFilePath(house, false), model);
+    settle();
+    EXPECT_EQ(model->getLine(1)->getRefSubFile(), byPath);
+
+    EXPECT_EQ(manager.openFilePath(widePath(dir / "models" / "gone.ldr"), false), nullptr);
+    TLDSubFile* placeholder = manager.openFilePath(widePath(dir / "models" / "gone.ldr"), true);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->state, sfMissing);
+}
+
+TEST_F(OpenFiles, ConcurrentResolutionMakesOneFilePerName)
+{
+    // 2,000 names over eight threads: 30% of them shared by every thread.
+    for (int i = 0; i < 1460; i++) writeText(dir / "lib" / "parts" / ("u" + std::to_string(i) + ".dat"), "0 U\r\n");
+    for (int i = 0; i < 540; i++) writeText(dir / "lib" / "parts" / ("c" + std::to_string(i) + ".dat"), "0 C\r\n");
+    manager.defThreadCount = 8;
+    manager.threadManager->start();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; t++) {
+        threads.emplace_back([this, t] {
+            for (int i = 0; i < 540; i++) resolve(("C" + std::to_string((i + t * 67) % 540) + ".DAT").c_str());
+            for (int i = t; i < 1460; i += 8) resolve(("u" + std::to_string(i) + ".dat").c_str());
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    manager.threadManager->waitForFileLoads();
+    manager.processJobResults();
+
+    std::set<std::string> names;
+    for (TLDFile* file : manager.openFiles) {
+        names.insert(file->libName.toUTF8());
+        EXPECT_TRUE(file->loaded);
+        EXPECT_EQ(file->subFiles[0]->state, sfReady);
+    }
+    EXPECT_EQ(manager.openFiles.count, 2000);
+    EXPECT_EQ(names.size(), 2000u);
+    // Every load ran once: one load section starts per file.
+    int loads = 0;
+    std::istringstream log(logText());
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("LDraw file load") != std::string::npos && line.find("Starting") != std::string::npos) loads++;
+    }
+    EXPECT_EQ(loads, 2000);
+}
+
+TEST_F(OpenFiles, ClosingAPartDetachesItsUsersWhichOpenItAgain)
+{
+    writeText(dir / "models" / "house.ldr", "0 House\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
+    TLDSubFile* model = manager.openFilePath(widePath(dir / "models" / "house.ldr"), false);
+    settle();
+    TLDSubFile* brick = model->getLine(1)->getRefSubFile();
+    ASSERT_NE(brick, nullptr);
+    settle();
+
+    TLDFile* brickFile = brick->file;
+    EXPECT_TRUE(manager.closeFile(brickFile));
+    EXPECT_TRUE(logHas("Schedule reloading of file(s) still used by 1 dependencies..."));
+    // The reference is live again, on a new file of the same name.
+    TLDSubFile* again = model->getLine(1)->getRefSubFile();
+    ASSERT_NE(again, nullptr);
+    settle();
+    EXPECT_EQ(again->file->libName.toUTF8(), "3001.dat");
+    EXPECT_EQ(again->state, sfReady);
+
+    EXPECT_FALSE(manager.closeFiles(TGrowArray<TLDFile*>()));
+    TLDFile stranger(TWideString("x.dat"), skPart);
+    EXPECT_FALSE(manager.closeFile(&stranger));
+}
+
+TEST_F(OpenFiles, OutsideChangesAreClaimedOnlyForChangedOpenFiles)
+{
+    writeText(dir / "models" / "house.ldr", "0 House\r\n");
+    const TWideString house = widePath(dir / "models" / "house.ldr");
+    TLDSubFile* model = manager.openFilePath(house, false);
+    settle();
+
+    TFileChangeNotice unchanged(house, 1);
+    manager.onEvent(&unchanged);
+    EXPECT_TRUE(unchanged.handlers.isEmpty());
+
+    model->file->fileTime -= 10;   // as if the disk had a newer copy
+    TFileChangeNotice changed(house, 1);
+    manager.onEvent(&changed);
+    ASSERT_EQ(changed.handlers.count, 1);
+    EXPECT_TRUE(changed.askUser);
+    TGrowArray<TLDFile*> files;
+    files.add(model->file);
+    EXPECT_TRUE(changed.handlers[0]->refersToAny(files));
+
+    TFileChangeNotice stranger(widePath(dir / "models" / "other.ldr"), 1);
+    manager.onEvent(&stranger);
+    EXPECT_TRUE(stranger.handlers.isEmpty());
+
+    changed.handlers[0]->process();
+    EXPECT_FALSE(manager.scheduleReload(model->file));   // already queued once
+    ASSERT_EQ(manager.reloadQueue.count, 1);
+    // Not in a session: closed, not reopened.
+    manager.reloadScheduledFiles();
+    EXPECT_TRUE(manager.reloadQueue.isEmpty());
+    EXPECT_EQ(manager.openFiles.count, 0);
 }
 
 TEST(LDLibraryManager, InheritedColourIsTheRecordOfCode16)

@@ -545,7 +545,9 @@ void TLDSubFile::resolveOpenRefs(TLogContext* log, bool includeRemoved)
     for (int i = 0; i < end; i++) {
         TLDLine* line = getLine(i);
         if (!line->isRef() || line->getRefSubFile()) continue;
-        if (isActive(line) || includeRemoved) line->resolveRef();
+        // The stored name is looked up again: resolveRef only rebuilds a name
+        // from a linked sub-file, which a detached line no longer has.
+        if (isActive(line) || includeRemoved) line->setRefName(log);
     }
 }
 

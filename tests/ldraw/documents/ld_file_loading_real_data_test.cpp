@@ -274,6 +274,7 @@ TEST_F(RealDataTest, EveryModelLoadsWithASubFilePerFileLine)
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         TLDSubFile* main = manager.openFilePath(TWideString(item.path().string(), true), false);
         ASSERT_NE(main, nullptr) << item.path();
+        manager.processJobResults();
         TLDFile* file = main->file;
         EXPECT_TRUE(file->readOk);
         EXPECT_EQ(file->subFiles.count, fileLineCount(text)) << item.path();

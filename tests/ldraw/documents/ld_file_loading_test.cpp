@@ -390,6 +390,7 @@ TEST_F(LoadingTest, LibraryManagerOpensAndLoadsAFileOnce)
     const TWideString path = widePath(dir / "model.ldr");
     TLDSubFile* opened = manager.openFilePath(path, false);
     ASSERT_NE(opened, nullptr);
+    manager.processJobResults();   // the tick that completes finished loads
     EXPECT_TRUE(opened->file->loaded);
     EXPECT_EQ(opened->state, sfReady);
     EXPECT_EQ(opened->lineCount, 2);

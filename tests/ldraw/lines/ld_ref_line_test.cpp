@@ -25,6 +25,7 @@
 #include "render/pick_region.h"
 #include "parse_log_capture.h"
 #include "support/test_data.h"
+#include "support/test_library.h"
 
 using namespace linetest;
 
@@ -335,15 +336,15 @@ TEST_F(RefNameTest, LoadingResolvesQuietlyAndCorrectsTheSpelling)
     EXPECT_EQ(manager.changeCount, changes);   // loading changes nothing
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Reference mismatch detected, \"wall.ldr\" should be \"Wall.ldr\"."});
 
-    // A library file is found by its library name, whatever the case.
-    auto* partFile = new TTestFile("3001.dat");
-    partFile->libName = TWideString("parts\\3001.dat");
-    TLDSubFile* part = partFile->subFiles[0];
-    manager.addOpenFile(partFile);
-    line->getRefNameText(TWideString("PARTS\\3001.DAT"));
+    // A library file is found whatever the case, and named as the library spells it.
+    vornik::test::TTestLibrary library;
+    library.add("parts/3001.dat", "0 Brick  2 x  4\r\n");
+    library.install(manager);
+    line->getRefNameText(TWideString("3001.DAT"));
     line->setRefName(nullptr);
-    EXPECT_EQ(line->getRefSubFile(), part);
-    EXPECT_EQ(line->getRefName().toUTF8(), "parts\\3001.dat");
+    ASSERT_NE(line->getRefSubFile(), nullptr);
+    EXPECT_EQ(line->getRefSubFile()->file->libName.toUTF8(), "3001.dat");
+    EXPECT_EQ(line->getRefName().toUTF8(), "3001.dat");
 }
 
 TEST_F(RefNameTest, MissingFilesKeepTheirName)

@@ -179,6 +179,8 @@ protected:
     {
         auto* entry = new TLDInventoryEntry;
         entry->name = TWideString(name);
+        entry->path = TWideString("/library/parts/") + entry->name;
+        entry->locationKind = lkOffLibParts;
         entry->description = TWideString(description);
         entry->descriptionLower = entry->description;
         entry->descriptionLower.setCase(-1);
