@@ -1,7 +1,11 @@
 #include "library/ld_lib_location.h"
 
 #include <wx/log.h>
-#include <wx/wfstream.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/mstream.h>
 #include <wx/zipstrm.h>
 
 #include <climits>
@@ -51,8 +55,8 @@ TLDLibLocation::TLDLibLocation(const TWideString& archivePath) : path(archivePat
     // Problems are reported through the program's log; the toolkit's own
     // messages would open message boxes.
     wxLogNull quiet;
-    file = std::make_unique<wxFFileInputStream>(wxString::FromUTF8(path.toUTF8()), "rb");
-    if (file->IsOk()) {
+    if (mapArchive()) {
+        file = std::make_unique<wxMemoryInputStream>(mapped, mappedSize);
         stream = std::make_unique<wxZipInputStream>(*file);
         mutex = std::make_unique<std::mutex>();
         indexEntries();
@@ -82,6 +86,25 @@ TLDLibLocation::~TLDLibLocation()
 {
     for (int i = 0; i < entries.count(); i++) delete static_cast<wxZipEntry*>(entries.getObject(i));
     entries.clear();
+    stream.reset();
+    file.reset();
+    if (mapped) munmap(mapped, mappedSize);
+}
+
+bool TLDLibLocation::mapArchive()
+{
+    const int fd = open(path.toUTF8().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        void* region = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (region != MAP_FAILED) {
+            mapped = region;
+            mappedSize = static_cast<size_t>(info.st_size);
+        }
+    }
+    close(fd);
+    return mapped != nullptr;
 }
 
 void TLDLibLocation::indexEntries()

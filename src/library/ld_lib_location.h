@@ -12,7 +12,7 @@
 
 class TByteBuffer;
 class TLogContext;
-class wxFFileInputStream;
+class wxMemoryInputStream;
 class wxZipInputStream;
 
 class TLDLibLocation {
@@ -50,12 +50,19 @@ public:
     // wxZipEntry as object (owned).
     TWideStringList entries{true, true, true};
     std::unique_ptr<std::mutex> mutex;  // present while the archive is open
-    std::unique_ptr<wxFFileInputStream> file;
+    // The archive mapped into memory: every seek of the archive stream is then
+    // free, where a file stream asks the system for each of the index's entries.
+    std::unique_ptr<wxMemoryInputStream> file;
     std::unique_ptr<wxZipInputStream> stream;
     bool rootFound = false;     // a "p" or "parts" folder was found
 
 private:
+    // Maps the archive file; false when it cannot be opened or is empty.
+    bool mapArchive();
     void indexEntries();
+
+    void* mapped = nullptr;
+    size_t mappedSize = 0;
     bool findRootBelow(const TWideString& prefix, TWideString& root, int depth) const;
     // Reads the open entry into data; false (nothing kept) when the bytes
     // read differ from the declared size.

@@ -4,6 +4,8 @@
 // reference names resolve to.
 #include <atomic>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "base/grow_array.h"
 #include "base/wide_string.h"
@@ -275,6 +277,13 @@ public:
     int findShadowLibrary(const TWideString& text) const;
 
 private:
+    // Caller holds filesMutex: appends the file and indexes its main path.
+    void addOpenFileLocked(TLDFile* file);
+    // Caller holds filesMutex: drops the index entries of a closed file.
+    void forgetOpenFilePath(TLDFile* file);
+    // Main sub-files of open files by the path they were opened under (a
+    // lookup aid of findOpenSubFile); guarded by filesMutex.
+    std::unordered_map<std::wstring, TLDSubFile*> openFilesByPath;
     // Detaches the references of the remaining open files into the closed
     // files and drops the meshes built on them; answers the sub-files whose
     // references were detached.

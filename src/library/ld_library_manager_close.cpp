@@ -49,6 +49,7 @@ bool TLDLibraryManager::closeFiles(const TGrowArray<TLDFile*>& files)
         for (TLDFile* file : files) {
             const int index = openFiles.indexOf(file);
             if (index >= 0) openFiles.removeAt(index);
+            forgetOpenFilePath(file);
             file->freeRenderData();
         }
         glContextRelease();
@@ -94,6 +95,13 @@ TGrowArray<TLDSubFile*> TLDLibraryManager::detachDependants(const TGrowArray<TLD
         }
     }
     return dependants;
+}
+
+void TLDLibraryManager::forgetOpenFilePath(TLDFile* file)
+{
+    for (auto entry = openFilesByPath.begin(); entry != openFilesByPath.end();) {
+        entry = entry->second->file == file ? openFilesByPath.erase(entry) : std::next(entry);
+    }
 }
 
 bool TLDLibraryManager::closeFile(TLDFile* file)

@@ -35,7 +35,7 @@ void TLDLibraryManager::registerFile(TLDFile* file, bool queueLoad)
 {
     {
         std::lock_guard lock(filesMutex);
-        openFiles.add(file);
+        addOpenFileLocked(file);
         changeCount++;
     }
     if (queueLoad) {
@@ -76,7 +76,7 @@ TLDSubFile* TLDLibraryManager::getSubFile(const TWideString& name, const TWideSt
                     // Registered without raising changeCount: the count rises
                     // when the load result is processed.
                     created = newLibraryFile(path, found, kind, cache);
-                    openFiles.add(created);
+                    addOpenFileLocked(created);
                     result = created->subFiles[0];
                 }
             }
@@ -117,7 +117,7 @@ TLDSubFile* TLDLibraryManager::openFilePath(const TWideString& path, bool create
         if (!cache) cache = dirCaches.findByPath(root, false);
         if (!cache) cache = dirCaches.addFolderCache(root, TWideString());
         created = newLibraryFile(path, relative, kind, cache);
-        openFiles.add(created);
+        addOpenFileLocked(created);
         changeCount++;
     }
     threadManager->queueFileLoad(created);
@@ -133,7 +133,7 @@ TLDSubFile* TLDLibraryManager::openFileInLocation(const TWideString& name, TLDLi
         TLDDirCache* cache = location ? dirCaches.findZipCacheOf(location, relative) : nullptr;
         if (!cache) return nullptr;
         created = newLibraryFile(cache->path + relative, relative, cache->kind, cache);
-        openFiles.add(created);
+        addOpenFileLocked(created);
         changeCount++;
     }
     threadManager->queueFileLoad(created);
@@ -151,7 +151,7 @@ TLDSubFile* TLDLibraryManager::openFileInDirCache(const TWideString& name, TLDDi
             }
         }
         created = newLibraryFile(cache->path + name, name, cache->kind, cache);
-        openFiles.add(created);
+        addOpenFileLocked(created);
         changeCount++;
     }
     threadManager->queueFileLoad(created);
@@ -167,14 +167,27 @@ TLDSubFile* TLDLibraryManager::openInventoryEntry(TLDInventoryEntry* entry)
         if (TLDSubFile* open = findOpenSubFile(entry->path)) return open;
         const int kind = entry->dirCache ? entry->dirCache->kind : entry->locationKind;
         created = newLibraryFile(entry->path, entry->name, kind, entry->dirCache);
-        openFiles.add(created);
+        addOpenFileLocked(created);
     }
     threadManager->queueFileLoad(created);
     return created->subFiles[0];
 }
 
+void TLDLibraryManager::addOpenFileLocked(TLDFile* file)
+{
+    openFiles.add(file);
+    openFilesByPath[file->subFiles[0]->filePath.text] = file->subFiles[0];
+}
+
 TLDSubFile* TLDLibraryManager::findOpenSubFile(const TWideString& path) const
 {
+    // Nearly every lookup is of a file already open under its path; a file
+    // that moved since it was indexed is found by the walk below.
+    const auto hit = openFilesByPath.find(path.text);
+    if (hit != openFilesByPath.end()) {
+        TLDSubFile* main = hit->second->file->subFiles[0];
+        if (main == hit->second && main->filePath == path) return main;
+    }
     const int64_t sum = path.codePointSum();
     for (TLDFile* file : openFiles) {
         for (int i = 0; i < file->subFiles.count; i++) {
