@@ -137,7 +137,9 @@ bool TLDDirCacheList::resolveInDocument(TLDFile& document, TWideString& dir, TWi
         }
         return false;
     }
+    // Reference lines write "\" whatever separator the FILE line uses.
     name = stored;
+    name.flipPathSeps(true);
     dir = document.folder + document.fileName + TWideString("?");
     return true;
 }

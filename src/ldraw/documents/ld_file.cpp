@@ -67,10 +67,30 @@ void TLDFile::createMainSubFile(int kind, const TSubFileHeaderProps* headerProps
 
 // ---- Sub-files and classification ----
 
+namespace {
+
+// Sub-file names compare ignoring case (A-Z), and either path separator
+// stands for the other: a reference line always writes "\", while packed
+// documents name their parts "parts/3001.dat".
+bool sameSubFileName(const TWideString& a, const TWideString& b)
+{
+    if (a.length() != b.length()) return false;
+    for (int i = 0; i < a.length(); i++) {
+        wchar_t x = a[i] == L'\\' ? L'/' : a[i];
+        wchar_t y = b[i] == L'\\' ? L'/' : b[i];
+        if (x >= L'A' && x <= L'Z') x += L'a' - L'A';
+        if (y >= L'A' && y <= L'Z') y += L'a' - L'A';
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 TLDSubFile* TLDFile::findSubFile(TWideString& subName) const
 {
     for (TLDSubFile* subFile : subFiles) {
-        if (subFile->name.compare(subName, true) == 0) {
+        if (sameSubFileName(subFile->name, subName)) {
             subName = subFile->name;
             return subFile;
         }

@@ -1,0 +1,180 @@
+// The real models against the real official library, zipped and unpacked:
+// every reference resolves, and both forms give the same files and messages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/byte_buffer.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "library/ld_lib_location.h"
+#include "library/ld_thread_manager.h"
+#include "location_fixture.h"
+
+namespace {
+
+using locationtest::LocationFixture;
+using locationtest::widePath;
+using locationtest::writeText;
+
+class RealLibrary : public LocationFixture {
+protected:
+    // Opens the model with eight workers and waits until everything it uses is loaded.
+    TLDSubFile* openModel(const std::filesystem::path& model)
+    {
+        manager.defThreadCount = 8;
+        manager.threadManager->start();
+        TLDSubFile* main = manager.openFilePath(widePath(model), false);
+        manager.threadManager->waitForFileLoads();
+        manager.processJobResults();
+        return main;
+    }
+
+    // Each open file as "path below the library | sub-files | lines", sorted.
+    std::vector<std::string> tree(const std::string& libraryPrefix) const
+    {
+        std::vector<std::string> out;
+        for (TLDFile* file : manager.openFiles) {
+            std::string path = (file->folder + file->fileName).toUTF8();
+            if (path.rfind(libraryPrefix, 0) == 0) path = "<lib>/" + path.substr(libraryPrefix.size());
+            out.push_back(path + " | " + std::to_string(file->subFiles.count) + " | " +
+                          std::to_string(file->lines.count));
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // The warnings and errors of the log, with the library's folder replaced.
+    std::vector<std::string> problems(const std::string& libraryPrefix) const
+    {
+        std::vector<std::string> out;
+        std::istringstream log(logText());
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("| Warning ") == std::string::npos && line.find("| Error ") == std::string::npos) continue;
+            line = line.substr(line.find('|', line.find('|') + 1));   // without the number and time
+            for (size_t at = line.find(libraryPrefix); at != std::string::npos; at = line.find(libraryPrefix)) {
+                line.replace(at, libraryPrefix.size(), "<lib>/");
+            }
+            out.push_back(line);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(RealLibrary, EveryModelResolvesEveryReference)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    useLines({"off -> " + (dataDir / "ldraw" / "complete.zip").string()});
+    int models = 0;
+    for (const auto& item : std::filesystem::directory_iterator(dataDir / "models")) {
+        if (item.path().extension() != ".mpd") continue;
+        TLDSubFile* main = openModel(item.path());
+        ASSERT_NE(main, nullptr) << item.path();
+        EXPECT_GT(main->file->subFiles.count, 0) << item.path();
+        models++;
+    }
+    EXPECT_GE(models, 5);
+    const std::string log = logText();
+    const size_t first = log.find("Could not locate");
+    EXPECT_EQ(logCount("Could not locate"), 0) << log.substr(first == std::string::npos ? 0 : first - 200, 600);
+    EXPECT_EQ(manager.missingFiles.count(), 0);
+}
+
+TEST_F(RealLibrary, ZippedAndUnpackedLibrariesGiveTheSameFilesAndMessages)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const std::filesystem::path model = dataDir / "models" / "889-1-RadarTruck.mpd";
+    const std::string zipPath = (dataDir / "ldraw" / "complete.zip").string();
+    useLines({"off -> " + zipPath});
+    openModel(model);
+    const std::string zipRoot = zipPath + "/ldraw/";
+    const std::vector<std::string> zippedTree = tree(zipRoot);
+    const std::vector<std::string> zippedProblems = problems(zipRoot);
+    ASSERT_GT(zippedTree.size(), 10u);
+
+    // The same library files, unpacked.
+    const std::filesystem::path unpacked = dir / "ldraw";
+    TLDLibLocation* archive = manager.libLocations[0];
+    for (const std::string& row : zippedTree) {
+        if (row.rfind("<lib>/", 0) != 0) continue;
+        const std::string name = row.substr(6, row.find(" | ") - 6);
+        TByteBuffer bytes;
+        ASSERT_TRUE(archive->readZipEntry(TWideString(name, true), bytes, true, nullptr, nullptr, true)) << name;
+        writeText(unpacked / name, std::string(reinterpret_cast<const char*>(bytes.data), bytes.size));
+    }
+    std::filesystem::create_directories(unpacked / "p");
+
+    TLDLibraryManager folderManager;
+    libMan = &folderManager;
+    {
+        // A second manager, logging to a log of its own.
+        deleteLogger();
+        new TLogger();
+        ASSERT_TRUE(logger->open(widePath(logDir / "folder-log.txt")));
+    }
+    auto* entry = new TLDSearchPath;
+    entry->parseLine(TWideString("off -> " + unpacked.string() + "/", true));
+    folderManager.searchPaths.add(entry);
+    folderManager.initLocations(nullptr);
+    folderManager.defThreadCount = 8;
+    folderManager.threadManager->start();
+    folderManager.openFilePath(widePath(model), false);
+    folderManager.threadManager->waitForFileLoads();
+    folderManager.processJobResults();
+
+    std::vector<std::string> folderTree;
+    for (TLDFile* file : folderManager.openFiles) {
+        std::string path = (file->folder + file->fileName).toUTF8();
+        const std::string prefix = unpacked.string() + "/";
+        if (path.rfind(prefix, 0) == 0) path = "<lib>/" + path.substr(prefix.size());
+        folderTree.push_back(path + " | " + std::to_string(file->subFiles.count) + " | " +
+                             std::to_string(file->lines.count));
+    }
+    std::sort(folderTree.begin(), folderTree.end());
+    EXPECT_EQ(folderTree, zippedTree);
+
+    const std::string zippedLog = logText();
+    std::vector<std::string> folderProblems;
+    {
+        std::istringstream log(locationtest::readText(logDir / "folder-log.txt"));
+        const std::string prefix = unpacked.string() + "/";
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("| Warning ") == std::string::npos && line.find("| Error ") == std::string::npos) continue;
+            line = line.substr(line.find('|', line.find('|') + 1));
+            for (size_t at = line.find(prefix); at != std::string::npos; at = line.find(prefix)) {
+                line.replace(at, prefix.size(), "<lib>/");
+            }
+            folderProblems.push_back(line);
+        }
+        std::sort(folderProblems.begin(), folderProblems.end());
+    }
+    EXPECT_EQ(folderProblems, zippedProblems);
+    libMan = &manager;
+}
+
+TEST_F(RealLibrary, AMissingPartGivesOnePlaceholderAndOneMessagePerName)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    useLines({"off -> " + (dataDir / "ldraw" / "complete.zip").string()});
+    writeText(dir / "broken.ldr",
+              "0 Broken\r\n"
+              "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+              "1 4 0 0 0 1 0 0 0 1 0 0 0 1 nosuch-part.dat\r\n"
+              "1 4 0 0 0 1 0 0 0 1 0 0 0 1 NOSUCH-PART.DAT\r\n"
+              "1 4 0 0 0 1 0 0 0 1 0 0 0 1 other-missing.dat\r\n");
+    TLDSubFile* main = openModel(dir / "broken.ldr");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(manager.missingFiles.count(), 2);
+    EXPECT_EQ(logCount("Could not locate"), 2);
+    EXPECT_EQ(main->getLine(2)->getRefSubFile(), main->getLine(3)->getRefSubFile());
+    EXPECT_NE(main->getLine(1)->getRefSubFile()->state, sfMissing);
+}
+
+}  // namespace
