@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/grow_array.h"
 #include "base/wide_string.h"
@@ -151,6 +152,9 @@ public:
 
     // The sub-file's BUFEXCHG visibility is refreshed by the next flushFileUpdates.
     void queueFileUpdate(TLDSubFile* subFile);
+    // GUI thread, when a load result is processed: the file's sub-files are
+    // no longer its worker's.
+    void markLoadCompleted(const TLDFile* file);
     // Refreshes the queued sub-files at their sessions' current steps; empties the queue.
     void flushFileUpdates();
     // Adds (watch) or removes the file's disk paths on the file monitor.
@@ -277,13 +281,24 @@ public:
     int findShadowLibrary(const TWideString& text) const;
 
 private:
-    // Caller holds filesMutex: appends the file and indexes its main path.
-    void addOpenFileLocked(TLDFile* file);
+    // Queues the load of a file just registered; answers its main sub-file.
+    TLDSubFile* queueNewFile(TLDFile* file);
+    // Caller holds filesMutex: appends the file and indexes its main path;
+    // a file still to be loaded is its worker's until its load completes.
+    void addOpenFileLocked(TLDFile* file, bool loading);
     // Caller holds filesMutex: drops the index entries of a closed file.
     void forgetOpenFilePath(TLDFile* file);
-    // Main sub-files of open files by the path they were opened under (a
-    // lookup aid of findOpenSubFile); guarded by filesMutex.
-    std::unordered_map<std::wstring, TLDSubFile*> openFilesByPath;
+    // An open file by the path it was opened under, with its main sub-file
+    // as it was then.
+    struct TOpenPath {
+        TLDFile* file;
+        TLDSubFile* main;
+    };
+    // Guarded by filesMutex: the open files by path, and the files whose
+    // load has not completed (their sub-files change on a worker; only
+    // their path may be compared).
+    std::unordered_map<std::wstring, TOpenPath> openFilesByPath;
+    std::unordered_set<const TLDFile*> filesLoading;
     // Detaches the references of the remaining open files into the closed
     // files and drops the meshes built on them; answers the sub-files whose
     // references were detached.

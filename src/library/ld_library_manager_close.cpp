@@ -50,6 +50,7 @@ bool TLDLibraryManager::closeFiles(const TGrowArray<TLDFile*>& files)
             const int index = openFiles.indexOf(file);
             if (index >= 0) openFiles.removeAt(index);
             forgetOpenFilePath(file);
+            filesLoading.erase(file);
             file->freeRenderData();
         }
         glContextRelease();
@@ -100,7 +101,7 @@ TGrowArray<TLDSubFile*> TLDLibraryManager::detachDependants(const TGrowArray<TLD
 void TLDLibraryManager::forgetOpenFilePath(TLDFile* file)
 {
     for (auto entry = openFilesByPath.begin(); entry != openFilesByPath.end();) {
-        entry = entry->second->file == file ? openFilesByPath.erase(entry) : std::next(entry);
+        entry = entry->second.file == file ? openFilesByPath.erase(entry) : std::next(entry);
     }
 }
 

@@ -24,6 +24,14 @@ TLDFile* newLibraryFile(const TWideString& path, const TWideString& name, int ki
 
 }  // namespace
 
+TLDSubFile* TLDLibraryManager::queueNewFile(TLDFile* file)
+{
+    // Once queued the file is its worker's: the main sub-file is taken first.
+    TLDSubFile* main = file->subFiles[0];
+    threadManager->queueFileLoad(file);
+    return main;
+}
+
 TLDSubFile* TLDLibraryManager::createFile(int kind, const TSubFileHeaderProps* headerProps)
 {
     auto* file = new TLDFile(TWideString(), TWideString(), lkNormal, kind, true, false, headerProps, nullptr);
@@ -35,7 +43,7 @@ void TLDLibraryManager::registerFile(TLDFile* file, bool queueLoad)
 {
     {
         std::lock_guard lock(filesMutex);
-        addOpenFileLocked(file);
+        addOpenFileLocked(file, queueLoad);
         changeCount++;
     }
     if (queueLoad) {
@@ -76,7 +84,7 @@ TLDSubFile* TLDLibraryManager::getSubFile(const TWideString& name, const TWideSt
                     // Registered without raising changeCount: the count rises
                     // when the load result is processed.
                     created = newLibraryFile(path, found, kind, cache);
-                    addOpenFileLocked(created);
+                    addOpenFileLocked(created, true);
                     result = created->subFiles[0];
                 }
             }
@@ -117,11 +125,10 @@ TLDSubFile* TLDLibraryManager::openFilePath(const TWideString& path, bool create
         if (!cache) cache = dirCaches.findByPath(root, false);
         if (!cache) cache = dirCaches.addFolderCache(root, TWideString());
         created = newLibraryFile(path, relative, kind, cache);
-        addOpenFileLocked(created);
+        addOpenFileLocked(created, true);
         changeCount++;
     }
-    threadManager->queueFileLoad(created);
-    return created->subFiles[0];
+    return queueNewFile(created);
 }
 
 TLDSubFile* TLDLibraryManager::openFileInLocation(const TWideString& name, TLDLibLocation* location)
@@ -133,11 +140,10 @@ TLDSubFile* TLDLibraryManager::openFileInLocation(const TWideString& name, TLDLi
         TLDDirCache* cache = location ? dirCaches.findZipCacheOf(location, relative) : nullptr;
         if (!cache) return nullptr;
         created = newLibraryFile(cache->path + relative, relative, cache->kind, cache);
-        addOpenFileLocked(created);
+        addOpenFileLocked(created, true);
         changeCount++;
     }
-    threadManager->queueFileLoad(created);
-    return created->subFiles[0];
+    return queueNewFile(created);
 }
 
 TLDSubFile* TLDLibraryManager::openFileInDirCache(const TWideString& name, TLDDirCache* cache)
@@ -145,17 +151,19 @@ TLDSubFile* TLDLibraryManager::openFileInDirCache(const TWideString& name, TLDDi
     TLDFile* created;
     {
         std::lock_guard lock(filesMutex);
+        const auto hit = openFilesByPath.find((cache->path + name).text);
+        if (hit != openFilesByPath.end() && hit->second.file->dirCache == cache) return hit->second.main;
         for (TLDFile* file : openFiles) {
+            if (filesLoading.count(file)) continue;
             if (file->dirCache == cache && getRefNameOf(file->subFiles[0], nullptr) == name) {
                 return file->subFiles[0];
             }
         }
         created = newLibraryFile(cache->path + name, name, cache->kind, cache);
-        addOpenFileLocked(created);
+        addOpenFileLocked(created, true);
         changeCount++;
     }
-    threadManager->queueFileLoad(created);
-    return created->subFiles[0];
+    return queueNewFile(created);
 }
 
 TLDSubFile* TLDLibraryManager::openInventoryEntry(TLDInventoryEntry* entry)
@@ -167,29 +175,39 @@ TLDSubFile* TLDLibraryManager::openInventoryEntry(TLDInventoryEntry* entry)
         if (TLDSubFile* open = findOpenSubFile(entry->path)) return open;
         const int kind = entry->dirCache ? entry->dirCache->kind : entry->locationKind;
         created = newLibraryFile(entry->path, entry->name, kind, entry->dirCache);
-        addOpenFileLocked(created);
+        addOpenFileLocked(created, true);
     }
-    threadManager->queueFileLoad(created);
-    return created->subFiles[0];
+    return queueNewFile(created);
 }
 
-void TLDLibraryManager::addOpenFileLocked(TLDFile* file)
+void TLDLibraryManager::addOpenFileLocked(TLDFile* file, bool loading)
 {
     openFiles.add(file);
-    openFilesByPath[file->subFiles[0]->filePath.text] = file->subFiles[0];
+    openFilesByPath[(file->folder + file->fileName).text] = TOpenPath{file, file->subFiles[0]};
+    if (loading) filesLoading.insert(file);
+}
+
+void TLDLibraryManager::markLoadCompleted(const TLDFile* file)
+{
+    std::lock_guard lock(filesMutex);
+    filesLoading.erase(file);
 }
 
 TLDSubFile* TLDLibraryManager::findOpenSubFile(const TWideString& path) const
 {
-    // Nearly every lookup is of a file already open under its path; a file
-    // that moved since it was indexed is found by the walk below.
+    // Nearly every lookup is of a file already open under its path. A file
+    // still loading is matched by that path alone; a loaded one that moved
+    // or changed its main sub-file since is found by the walk below.
     const auto hit = openFilesByPath.find(path.text);
     if (hit != openFilesByPath.end()) {
-        TLDSubFile* main = hit->second->file->subFiles[0];
-        if (main == hit->second && main->filePath == path) return main;
+        const TOpenPath& open = hit->second;
+        if (filesLoading.count(open.file)) return open.main;
+        TLDSubFile* main = open.file->subFiles[0];
+        if (main == open.main && main->filePath == path) return main;
     }
     const int64_t sum = path.codePointSum();
     for (TLDFile* file : openFiles) {
+        if (filesLoading.count(file)) continue;
         for (int i = 0; i < file->subFiles.count; i++) {
             TLDSubFile* subFile = file->subFiles[i];
             if (subFile->fullNameSum == sum && subFile->fullName == path) return subFile;

@@ -72,6 +72,7 @@ void handleResult(TLDLibraryManager& manager, const TLDJobResult& result, TBatch
     switch (result.kind) {
     case jrFileLoaded:
         if (!subFile) break;
+        manager.markLoadCompleted(subFile->file);
         subFile->file->finishLoad();
         manager.loadedFiles.add(subFile->file);
         effects.changed = true;

@@ -2,6 +2,7 @@
 // TLDSubFile: one model, part, data block or generated part of a TLDFile: a
 // slice (first line, count) of the file's line array with the state derived
 // from it. A sub-file never owns or frees lines.
+#include <atomic>
 #include <cstdint>
 
 #include "base/grow_array.h"
@@ -493,7 +494,8 @@ public:
     bool collectSnapInfo(TBoundingBox& box, TLinePath* path, const TMatrix& posOri, bool exact);
 
     // ---- Fields, in declaration order ----
-    int state;
+    // Read by workers that resolve references while the GUI thread settles it.
+    std::atomic<int> state;
     TLDLine* fileLine = nullptr;      // FILE or !DATA line opening the MPD block
     TLDFile* file;
     TWideString filePath;             // the file's folder + fileName
