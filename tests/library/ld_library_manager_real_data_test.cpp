@@ -37,10 +37,10 @@ protected:
     }
 
     // Each open file as "path below the library | sub-files | lines", sorted.
-    std::vector<std::string> tree(const std::string& libraryPrefix) const
+    static std::vector<std::string> tree(const TLDLibraryManager& library, const std::string& libraryPrefix)
     {
         std::vector<std::string> out;
-        for (TLDFile* file : manager.openFiles) {
+        for (TLDFile* file : library.openFiles) {
             std::string path = (file->folder + file->fileName).toUTF8();
             if (path.rfind(libraryPrefix, 0) == 0) path = "<lib>/" + path.substr(libraryPrefix.size());
             out.push_back(path + " | " + std::to_string(file->subFiles.count) + " | " +
@@ -50,11 +50,11 @@ protected:
         return out;
     }
 
-    // The warnings and errors of the log, with the library's folder replaced.
-    std::vector<std::string> problems(const std::string& libraryPrefix) const
+    // The warnings and errors of a log, with the library's folder replaced.
+    static std::vector<std::string> problems(const std::string& logText, const std::string& libraryPrefix)
     {
         std::vector<std::string> out;
-        std::istringstream log(logText());
+        std::istringstream log(logText);
         for (std::string line; std::getline(log, line);) {
             if (line.find("| Warning ") == std::string::npos && line.find("| Error ") == std::string::npos) continue;
             line = line.substr(line.find('|', line.find('|') + 1));   // without the number and time
@@ -95,8 +95,8 @@ TEST_F(RealLibrary, ZippedAndUnpackedLibrariesGiveTheSameFilesAndMessages)
     useLines({"off -> " + zipPath});
     openModel(model);
     const std::string zipRoot = zipPath + "/ldraw/";
-    const std::vector<std::string> zippedTree = tree(zipRoot);
-    const std::vector<std::string> zippedProblems = problems(zipRoot);
+    const std::vector<std::string> zippedTree = tree(manager, zipRoot);
+    const std::vector<std::string> zippedProblems = problems(logText(), zipRoot);
     ASSERT_GT(zippedTree.size(), 10u);
 
     // The same library files, unpacked.
@@ -129,33 +129,9 @@ TEST_F(RealLibrary, ZippedAndUnpackedLibrariesGiveTheSameFilesAndMessages)
     folderManager.threadManager->waitForFileLoads();
     folderManager.processJobResults();
 
-    std::vector<std::string> folderTree;
-    for (TLDFile* file : folderManager.openFiles) {
-        std::string path = (file->folder + file->fileName).toUTF8();
-        const std::string prefix = unpacked.string() + "/";
-        if (path.rfind(prefix, 0) == 0) path = "<lib>/" + path.substr(prefix.size());
-        folderTree.push_back(path + " | " + std::to_string(file->subFiles.count) + " | " +
-                             std::to_string(file->lines.count));
-    }
-    std::sort(folderTree.begin(), folderTree.end());
-    EXPECT_EQ(folderTree, zippedTree);
-
-    const std::string zippedLog = logText();
-    std::vector<std::string> folderProblems;
-    {
-        std::istringstream log(locationtest::readText(logDir / "folder-log.txt"));
-        const std::string prefix = unpacked.string() + "/";
-        for (std::string line; std::getline(log, line);) {
-            if (line.find("| Warning ") == std::string::npos && line.find("| Error ") == std::string::npos) continue;
-            line = line.substr(line.find('|', line.find('|') + 1));
-            for (size_t at = line.find(prefix); at != std::string::npos; at = line.find(prefix)) {
-                line.replace(at, prefix.size(), "<lib>/");
-            }
-            folderProblems.push_back(line);
-        }
-        std::sort(folderProblems.begin(), folderProblems.end());
-    }
-    EXPECT_EQ(folderProblems, zippedProblems);
+    const std::string folderRoot = unpacked.string() + "/";
+    EXPECT_EQ(tree(folderManager, folderRoot), zippedTree);
+    EXPECT_EQ(problems(locationtest::readText(logDir / "folder-log.txt"), folderRoot), zippedProblems);
     libMan = &manager;
 }
 
