@@ -117,6 +117,8 @@ public:
     // case ignored), created on first use, with the warning "Could not locate
     // "%s"." when warn is set.
     TLDSubFile* getMissingFile(const TWideString& name, bool warn);
+    // getMissingFile for a caller that does not hold filesMutex.
+    TLDSubFile* lockedMissingFile(const TWideString& name, bool warn);
     // The sub-file belongs to a registered file.
     bool isSubFileOpen(const TLDSubFile* subFile);
 

@@ -59,9 +59,7 @@ TLDSubFile* TLDLibraryManager::getSubFile(const TWideString& name, const TWideSt
 {
     if (name.isEmpty()) {
         if (outName) *outName = name;
-        if (!createMissing) return nullptr;
-        std::lock_guard lock(filesMutex);
-        return getMissingFile(name, true);
+        return createMissing ? lockedMissingFile(name, true) : nullptr;
     }
     TWideString found = name;
     TLDSubFile* result = nullptr;
@@ -108,9 +106,7 @@ TLDSubFile* TLDLibraryManager::getRefSubFile(const TWideString& name, TLDSubFile
 TLDSubFile* TLDLibraryManager::openFilePath(const TWideString& path, bool createMissing)
 {
     if (!fileExists(path.toUTF8())) {
-        if (!createMissing) return nullptr;
-        std::lock_guard lock(filesMutex);
-        return getMissingFile(path, true);
+        return createMissing ? lockedMissingFile(path, true) : nullptr;
     }
     TWideString relative;
     if (getRootRelativeName(path, relative)) return getRefSubFile(relative, nullptr, nullptr);
@@ -260,6 +256,12 @@ TLDSubFile* TLDLibraryManager::getMissingFile(const TWideString& name, bool warn
     placeholder->libName = spelling;
     missingFiles.add(key, 0, placeholder);
     return placeholder->subFiles[0];
+}
+
+TLDSubFile* TLDLibraryManager::lockedMissingFile(const TWideString& name, bool warn)
+{
+    std::lock_guard lock(filesMutex);
+    return getMissingFile(name, warn);
 }
 
 bool TLDLibraryManager::isSubFileOpen(const TLDSubFile* subFile)

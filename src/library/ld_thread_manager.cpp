@@ -153,8 +153,13 @@ void TLDThreadManager::queueFileLoad(TLDFile* file)
         now = runsInline();
         (now ? fileLoadsRunning : fileLoadQueue).add(file);
     }
+    dispatch(now, {jkFileLoad, file, nullptr, nullptr, nullptr});
+}
+
+void TLDThreadManager::dispatch(bool now, const TLDJob& job)
+{
     if (now) {
-        runInline({jkFileLoad, file, nullptr, nullptr, nullptr});
+        runInline(job);
     } else {
         jobSignal.notify_all();
     }
@@ -168,11 +173,7 @@ void TLDThreadManager::queueRenderPrep(TLDSubFile* subFile)
         now = runsInline();
         (now ? prepsRunning : prepQueue).add(subFile);
     }
-    if (now) {
-        runInline({jkRenderPrep, nullptr, subFile, nullptr, nullptr});
-    } else {
-        jobSignal.notify_all();
-    }
+    dispatch(now, {jkRenderPrep, nullptr, subFile, nullptr, nullptr});
 }
 
 void TLDThreadManager::queueHeaderLoad(TLDInventoryEntry* entry)
@@ -192,11 +193,7 @@ void TLDThreadManager::queueHeaderLoad(TLDInventoryEntry* entry)
             headerLoadQueue.add(entry);
         }
     }
-    if (now) {
-        runInline({jkHeaderLoad, nullptr, nullptr, entry, nullptr});
-    } else {
-        jobSignal.notify_all();
-    }
+    dispatch(now, {jkHeaderLoad, nullptr, nullptr, entry, nullptr});
 }
 
 void TLDThreadManager::queueGroupSync(TPartBinGroup* group)
@@ -216,11 +213,7 @@ void TLDThreadManager::queueGroupSync(TPartBinGroup* group)
             groupSyncQueue.add(group);
         }
     }
-    if (now) {
-        runInline({jkGroupSync, nullptr, nullptr, nullptr, group});
-    } else {
-        jobSignal.notify_all();
-    }
+    dispatch(now, {jkGroupSync, nullptr, nullptr, nullptr, group});
 }
 
 void TLDThreadManager::endHeaderBatch()

@@ -119,6 +119,9 @@ protected:
     bool runsInline() const { return threads.isEmpty(); }
     // Runs the job on the calling thread, its end operation included.
     void runInline(const TLDJob& job);
+    // After a job was queued (or, with now, taken on the spot): runs it here
+    // when no worker exists, else wakes the workers.
+    void dispatch(bool now, const TLDJob& job);
     // The end of a header or group batch (queued as none): posts the batch's
     // end when nothing of it is queued or running any more.
     void endHeaderBatch();

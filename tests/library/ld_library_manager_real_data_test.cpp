@@ -26,15 +26,16 @@ using locationtest::writeText;
 class RealLibrary : public LocationFixture {
 protected:
     // Opens the model with eight workers and waits until everything it uses is loaded.
-    TLDSubFile* openModel(const std::filesystem::path& model)
+    static TLDSubFile* openModel(TLDLibraryManager& library, const std::filesystem::path& model)
     {
-        manager.defThreadCount = 8;
-        manager.threadManager->start();
-        TLDSubFile* main = manager.openFilePath(widePath(model), false);
-        manager.threadManager->waitForFileLoads();
-        manager.processJobResults();
+        library.defThreadCount = 8;
+        library.threadManager->start();
+        TLDSubFile* main = library.openFilePath(widePath(model), false);
+        library.threadManager->waitForFileLoads();
+        library.processJobResults();
         return main;
     }
+    TLDSubFile* openModel(const std::filesystem::path& model) { return openModel(manager, model); }
 
     // Each open file as "path below the library | sub-files | lines", sorted.
     static std::vector<std::string> tree(const TLDLibraryManager& library, const std::string& libraryPrefix)
@@ -123,11 +124,7 @@ TEST_F(RealLibrary, ZippedAndUnpackedLibrariesGiveTheSameFilesAndMessages)
     entry->parseLine(TWideString("off -> " + unpacked.string() + "/", true));
     folderManager.searchPaths.add(entry);
     folderManager.initLocations(nullptr);
-    folderManager.defThreadCount = 8;
-    folderManager.threadManager->start();
-    folderManager.openFilePath(widePath(model), false);
-    folderManager.threadManager->waitForFileLoads();
-    folderManager.processJobResults();
+    openModel(folderManager, model);
 
     const std::string folderRoot = unpacked.string() + "/";
     EXPECT_EQ(tree(folderManager, folderRoot), zippedTree);

@@ -2,7 +2,6 @@
 // the GROUP_NXT link, allowed-in checks, tracked edits, drawing and picking one
 // line, text and copies.
 #include <cmath>
-#include <mutex>
 
 #include "edit/item_group.h"
 #include "edit/vnk_group_nxt_meta_line.h"
@@ -123,12 +122,7 @@ TContentHandler* TLDLine::getContentHandler() const
 
 void TLDLine::clearRefSubFile()
 {
-    TLDSubFile* missing = nullptr;
-    if (libMan) {
-        std::lock_guard lock(libMan->filesMutex);
-        missing = libMan->getMissingFile(TWideString(), false);
-    }
-    setRefSubFile(missing);
+    setRefSubFile(libMan ? libMan->lockedMissingFile(TWideString(), false) : nullptr);
 }
 
 // ---- GROUP_NXT link and group membership ----

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <mutex>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -283,11 +282,7 @@ TEST_F(SaveRealDataTest, AnEditedModelOpensInLeoCad)
     partLines[1]->setRemoved(true, true, false);
     partLines[2]->setRemoved(true, true, false);
     int position = 0;
-    TLDSubFile* brick;
-    {
-        std::lock_guard lock(manager.filesMutex);
-        brick = manager.getMissingFile(TWideString("3001.dat"), false);
-    }
+    TLDSubFile* brick = manager.lockedMissingFile(TWideString("3001.dat"), false);
     ASSERT_NE(main->addRef(brick, nullptr, manager.getColor(1, true), position, true), nullptr);
     ASSERT_TRUE(file->save(false, nullptr, nullptr));
 
