@@ -1,17 +1,110 @@
 #include "edit/group_manager.h"
 
+#include "base/event.h"
+#include "base/event_hub.h"
 #include "edit/item_group.h"
+#include "edit/item_group_event.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/line_path.h"
 
 TGroupManager* groupMan = nullptr;
+
+namespace {
+constexpr int channelGroupChanged = 37;
+constexpr int channelGroupLayersChanged = 42;
+constexpr int channelGroupingLayerChanged = 84;
+}  // namespace
+
+TGroupManager::TGroupManager()
+{
+    if (!eventHub) return;
+    for (int channel : {hubChannelIdle, channelGroupChanged, channelGroupLayersChanged, channelGroupingLayerChanged})
+        eventHub->subscribe(this, channel);
+}
 
 TGroupManager::~TGroupManager()
 {
     for (TItemGroup* group : groups) delete group;
 }
 
-void TGroupManager::addGroup(TItemGroup* group) { groups.insert(0, group); }
+void TGroupManager::addGroup(TItemGroup* group)
+{
+    groups.insert(0, group);
+    generation++;
+}
 
 bool TGroupManager::listsGroup(const TItemGroup* group) const
 {
     return group && groups.indexOf(const_cast<TItemGroup*>(group)) >= 0;
+}
+
+int TGroupManager::getStamp(TEditManagerSession* session, bool recursive, int kindFilter)
+{
+    if (cacheGeneration == generation) {
+        if (cacheSession == session && cacheRecursive == recursive && cacheKind == kindFilter) return generation;
+        generation++;
+    }
+    // Sessions have no child sessions yet, so the pass covers the one session.
+    TGrowArray<TItemGroup*> stamped;
+    for (TItemGroup* group : groups) {
+        if (!group->alive || group->session != session) continue;
+        if (kindFilter != groupKindAny && group->kind != kindFilter) continue;
+        stampGroup(group, stamped);
+    }
+    cacheGeneration = generation;
+    cacheSession = session;
+    cacheRecursive = recursive;
+    cacheKind = kindFilter;
+    return generation;
+}
+
+void TGroupManager::stampGroup(TItemGroup* group, TGrowArray<TItemGroup*>& stamped)
+{
+    if (stamped.indexOf(group) >= 0) return;
+    stamped.add(group);
+    for (int i = 0; i < group->itemCount(); i++) {
+        const TLinePath* item = group->getItem(i);
+        if (item->count == 0) continue;
+        TLDLine* line = (*item)[item->count - 1];
+        line->groupingStamp = generation;
+        line->group = group;
+    }
+}
+
+void TGroupManager::retire(TItemGroup* group, bool deferred)
+{
+    const int index = groups.indexOf(group);
+    if (index < 0) return;
+    TItemGroupEvent event(hubChannelGroupRetired, group);
+    if (eventHub) eventHub->post(&event);
+    if (deferred) {
+        group->alive = false;
+        retired.addUnique(group);
+    } else {
+        groups.removeAt(index);
+        const int waiting = retired.indexOf(group);
+        if (waiting >= 0) retired.removeAt(waiting);
+        delete group;
+    }
+    generation++;
+}
+
+void TGroupManager::deleteRetired()
+{
+    if (retired.count == 0) return;
+    for (TItemGroup* group : retired) {
+        const int index = groups.indexOf(group);
+        if (index >= 0) groups.removeAt(index);
+        delete group;
+    }
+    retired.clear();
+    generation++;
+}
+
+void TGroupManager::onEvent(TEvent* event)
+{
+    if (event->channel == hubChannelIdle)
+        deleteRetired();
+    else
+        generation++;
 }

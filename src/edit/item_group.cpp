@@ -1,7 +1,10 @@
 #include "edit/item_group.h"
 
 #include "base/matrix.h"
+#include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
+#include "edit/group_manager.h"
+#include "edit/item_group_event.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 
@@ -29,6 +32,7 @@ void TItemGroup::selectItem(const TLinePath& path, TItemGroup*, bool add, bool m
     if (!add) deleteItems();
     auto* item = new TLinePath(path);
     items.add(item);
+    itemNrs.add(0);
     if (makeMain || !mainItem) mainItem = item;
     restamp();
 }
@@ -41,6 +45,7 @@ bool TItemGroup::deselectItem(const TLinePath& path)
         if (items[i] == mainItem) mainItem = nullptr;
         delete items[i];
         items.removeAt(i);
+        itemNrs.removeAt(i);
         if (!mainItem && items.count > 0) mainItem = items[0];
         restamp();
         return true;
@@ -66,10 +71,41 @@ void TItemGroup::setMainItem(const TLinePath& path)
     }
 }
 
+void TItemGroup::clearItems() { deleteItems(); }
+
+void TItemGroup::addItemPath(int number, const TLinePath& path)
+{
+    const int itemNr = number < 0 ? -number - 1 : number - 1;
+    // The first position whose number is not below the new one.
+    int low = 0;
+    int high = itemNrs.count;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (itemNrs[mid] < itemNr)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    auto* item = new TLinePath(path);
+    items.insert(low, item);
+    itemNrs.insert(low, itemNr);
+    if (number < 0) mainItem = item;
+}
+
+void TItemGroup::dissolveIfAlive()
+{
+    if (!alive) return;
+    deleteItems();
+    TItemGroupEvent event(hubChannelGroupDissolved, this);
+    if (eventHub) eventHub->post(&event);
+    if (groupMan) groupMan->retire(this, true);
+}
+
 void TItemGroup::deleteItems()
 {
     for (TLinePath* item : items) delete item;
     items.clear();
+    itemNrs.clear();
     mainItem = nullptr;
 }
 

@@ -48,7 +48,20 @@ public:
     // The first item that ends with the path's last line becomes the main item.
     void setMainItem(const TLinePath& path);
 
+    // Model group membership, rebuilt from the GROUP_NXT and GROUP_OBJ metas
+    // of the sub-files. Deletes every item, its item number and the main item.
+    void clearItems();
+    // Inserts a copy of the path in the order of the item numbers (before an
+    // equal number): a number below 0 gives item number -number - 1 and makes
+    // the item the main item, any other number gives number - 1.
+    void addItemPath(int number, const TLinePath& path);
+    // A group still alive is emptied, announced as dissolved (channel 38) and
+    // handed to the group manager, which retires it.
+    void dissolveIfAlive();
+
     int itemCount() const { return items.count; }
+    const TLinePath* getItem(int index) const { return items[index]; }
+    int getItemNr(int index) const { return itemNrs[index]; }
     const TLinePath* getMainItem() const { return mainItem; }
 
     TEditManagerSession* session = nullptr;
@@ -58,6 +71,7 @@ public:
     TWideString name;
     uint64_t globalId = 0;   // shared by the group's GROUP_DEF lines in every sub-file
     TAniControl* aniControl = nullptr;   // the control of an animation item set; not owned
+    bool alive = true;   // false once retired; a retired group ignores everything
 
 private:
     void deleteItems();
@@ -65,5 +79,6 @@ private:
     void restamp();
 
     TGrowArray<TLinePath*> items;    // owned
+    TGrowArray<int> itemNrs;         // parallel to items, ascending for model groups
     TLinePath* mainItem = nullptr;   // one of the items, or null
 };

@@ -239,6 +239,12 @@ public:
     void collectGroupDefs(TGroupDefList& list, bool topLevelOnly);
     // The header GROUP_DEF line that stands for the runtime group; null when none.
     TLDLine* findGroupDefOf(const TItemGroup* group);
+    // Fills the runtime group with the paths, from this sub-file down the
+    // reference tree, of every line whose group meta lists the group's
+    // definition in its own sub-file; only sub-files with an editing session
+    // take part. A line that still belongs to another group of its session's
+    // current grouping dissolves that group first.
+    void rebuildGroupMembers(TItemGroup* itemGroup);
 
     // ---- Names and change propagation ----
 

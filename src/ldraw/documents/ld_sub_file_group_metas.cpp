@@ -5,6 +5,7 @@
 // removed for undo.
 #include <algorithm>
 
+#include "edit/group_manager.h"
 #include "edit/item_group.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_nxt_meta_line.h"
@@ -12,6 +13,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/line_path.h"
 
 namespace {
 
@@ -124,4 +126,52 @@ void TLDSubFile::dropGroupObjMeta(TVNKGroupObjMetaLine* line)
         }
     }
     for (TLDLine* definition : definitions) deleteLineObject(definition, false);
+}
+
+namespace {
+
+// The group meta that makes the line a group member: a GROUP_OBJ line itself,
+// or the GROUP_NXT in front of the line; null for neither.
+TVNKGroupMetaLine* groupMetaOf(TLDLine* line)
+{
+    if (line->getMetaId() == miGroupObj) return static_cast<TVNKGroupMetaLine*>(line);
+    return static_cast<TVNKGroupMetaLine*>(line->getGroupNxtMeta());
+}
+
+// One sub-file of the walk. The path holds the lines from the top down to
+// the reference that led here; a sub-file already on it is not entered again.
+void addGroupMembersOf(TLDSubFile* subFile, TItemGroup* itemGroup, TLinePath& path,
+                       TGrowArray<TLDSubFile*>& ancestors)
+{
+    if (!subFile->session || ancestors.indexOf(subFile) >= 0) return;
+    auto* definition = static_cast<TVNKGroupDefMetaLine*>(subFile->findGroupDefOf(itemGroup));
+    const int stamp = groupMan ? groupMan->getStamp(subFile->session, false, gkFlexEnd) : -1;
+    ancestors.add(subFile);
+    const int end = subFile->getUserContentEnd();
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive) continue;
+        TVNKGroupMetaLine* meta = groupMetaOf(line);
+        TLDSubFile* refSubFile = line->isRef() ? line->getRefSubFile() : nullptr;
+        if (!meta && !refSubFile) continue;
+        path.add(line);
+        int itemNr = 0;
+        if (definition && meta && meta->getNrOf(definition->localId, itemNr)) {
+            if (line->group && line->groupingStamp == stamp) line->group->dissolveIfAlive();
+            itemGroup->addItemPath(itemNr, path);
+        }
+        if (refSubFile) addGroupMembersOf(refSubFile, itemGroup, path, ancestors);
+        path.removeAt(path.count - 1);
+    }
+    ancestors.removeAt(ancestors.count - 1);
+}
+
+}  // namespace
+
+void TLDSubFile::rebuildGroupMembers(TItemGroup* itemGroup)
+{
+    itemGroup->clearItems();
+    TLinePath path;
+    TGrowArray<TLDSubFile*> ancestors;
+    addGroupMembersOf(this, itemGroup, path, ancestors);
 }

@@ -44,7 +44,9 @@ TEST_F(CleanupDefaultsTest, CommonNamePrefixOfTheSubFiles)
         TLDFile* file = documentOf(c.names);
         TWideString prefix("unchanged");
         EXPECT_EQ(file->getCommonNamePrefix(prefix, 2, 5), c.found) << c.names[0];
-        if (c.found) EXPECT_EQ(prefix, TWideString(c.prefix)) << c.names[0];
+        if (c.found) {
+            EXPECT_EQ(prefix, TWideString(c.prefix)) << c.names[0];
+        }
     }
     TLDFile unloaded(doctest::widePath(dir / "x.ldr"), TWideString(), lkNormal, skModel, false);
     TWideString prefix("unchanged");

@@ -2,12 +2,18 @@
 // groups, memberships of non-line objects, and what a duplicate takes along.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "document_fixture.h"
+#include "edit/edit_manager_session.h"
+#include "edit/group_def_list.h"
+#include "edit/group_manager.h"
 #include "edit/item_group.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_nxt_meta_line.h"
 #include "edit/vnk_group_obj_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/line_path.h"
 
 namespace {
 
@@ -144,6 +150,124 @@ TEST_F(GroupMetaTest, ADuplicateTakesItsOwnGroupsAlongUnderNewGlobalIds)
     }
     EXPECT_EQ(definitions, 1);
     EXPECT_EQ(memberships, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A model group spread over a model and its sub-model: the model lists a part
+// as item 2 and the sub-model reference as the main item, the sub-model one
+// of its own parts as item 1.
+class GroupMembersTest : public doctest::DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        file = loadText("members.mpd",
+                        {"0 FILE main.ldr", "0 Main", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=A]",
+                         "0 !VORNIK GROUP_NXT [ids=0] [nrs=2]", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                         "0 !VORNIK GROUP_NXT [ids=0] [nrs=-1]", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr",
+                         "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3002.dat", "0 FILE sub.ldr", "0 Sub",
+                         "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=A]",
+                         "0 !VORNIK GROUP_NXT [ids=0] [nrs=1]", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3003.dat"});
+        ASSERT_EQ(file->subFiles.count, 2);
+        main = file->subFiles[0];
+        sub = file->subFiles[1];
+        groupMan = &groups;
+        for (TLDSubFile* subFile : {main, sub}) {
+            TGroupDefList definitions;
+            subFile->collectGroupDefs(definitions, false);
+            ASSERT_EQ(definitions.count, 1);
+            static_cast<TVNKGroupDefMetaLine*>(definitions[0])->group = &group;
+        }
+    }
+    void TearDown() override
+    {
+        main->session = nullptr;
+        sub->session = nullptr;
+        groupMan = nullptr;
+        DocumentFixture::TearDown();
+    }
+    // The n-th reference line of the sub-file.
+    TLDLine* nthRef(TLDSubFile* subFile, int n)
+    {
+        for (int i = 0; i < subFile->lineCount; i++) {
+            TLDLine* line = subFile->getLine(i);
+            if (line->isRef() && n-- == 0) return line;
+        }
+        return nullptr;
+    }
+    // The lines of an item, top first.
+    std::vector<TLDLine*> itemLines(int index)
+    {
+        const TLinePath* item = group.getItem(index);
+        return std::vector<TLDLine*>(item->begin(), item->end());
+    }
+
+    TLDFile* file = nullptr;
+    TLDSubFile* main = nullptr;
+    TLDSubFile* sub = nullptr;
+    TGroupManager groups;
+    TItemGroup group;
+    TEditManagerSession mainSession{nullptr};
+    TEditManagerSession subSession{nullptr};
+};
+
+TEST_F(GroupMembersTest, MembersComeFromEverySessionDownTheTreeInItemOrder)
+{
+    main->session = &mainSession;
+    sub->session = &subSession;
+    TLDLine* part = nthRef(main, 0);
+    TLDLine* subRef = nthRef(main, 1);
+    TLDLine* subPart = nthRef(sub, 0);
+    TLinePath stale;
+    stale.add(part);
+    group.selectItem(stale, nullptr, false, true);   // emptied first
+
+    main->rebuildGroupMembers(&group);
+
+    ASSERT_EQ(group.itemCount(), 3);
+    // Equal numbers keep the later insertion in front.
+    EXPECT_EQ(itemLines(0), (std::vector<TLDLine*>{subRef, subPart}));
+    EXPECT_EQ(group.getItemNr(0), 0);
+    EXPECT_EQ(itemLines(1), std::vector<TLDLine*>{subRef});
+    EXPECT_EQ(group.getItemNr(1), 0);
+    EXPECT_EQ(itemLines(2), std::vector<TLDLine*>{part});
+    EXPECT_EQ(group.getItemNr(2), 1);
+    EXPECT_EQ(group.getMainItem(), group.getItem(1));
+}
+
+TEST_F(GroupMembersTest, SubFilesWithoutSessionTakeNoPart)
+{
+    main->session = &mainSession;
+    main->rebuildGroupMembers(&group);
+    EXPECT_EQ(group.itemCount(), 2);
+
+    main->session = nullptr;
+    main->rebuildGroupMembers(&group);
+    EXPECT_EQ(group.itemCount(), 0);
+}
+
+TEST_F(GroupMembersTest, AMemberLeavesTheEndGroupOfItsSessionsCurrentGrouping)
+{
+    main->session = &mainSession;
+    auto* endGroup = new TItemGroup();
+    endGroup->session = &mainSession;
+    endGroup->kind = gkFlexEnd;
+    TLinePath member;
+    member.add(nthRef(main, 0));
+    endGroup->addItemPath(1, member);
+    member[0] = nthRef(main, 2);
+    endGroup->addItemPath(2, member);
+    groups.addGroup(endGroup);
+
+    main->rebuildGroupMembers(&group);
+
+    EXPECT_FALSE(endGroup->alive);
+    EXPECT_EQ(endGroup->itemCount(), 0);
+    EXPECT_EQ(group.itemCount(), 2);
+    EXPECT_TRUE(groups.listsGroup(endGroup));   // deleted at the next idle tick
 }
 
 }  // namespace

@@ -194,7 +194,9 @@ TEST_F(ReferencesTest, RenamingABlockRewritesItsFileAndNameLines)
         EXPECT_EQ(door->fullName.toUTF8(), std::string("/models/doc.mpd?") + c.newName);
         EXPECT_EQ(events.channels(), c.channels);
         EXPECT_EQ(doc->mainChanged, !c.channels.empty());
-        if (!c.channels.empty()) EXPECT_EQ(events.entries[0].subFile, door);
+        if (!c.channels.empty()) {
+            EXPECT_EQ(events.entries[0].subFile, door);
+        }
     }
 }
 

@@ -163,7 +163,9 @@ TEST(LDLineFactory, ClassifiesEveryLineForm)
         ASSERT_NE(line, nullptr) << c.text;
         EXPECT_TRUE(c.isClass(line)) << "'" << c.text << "' is not a " << c.className;
         EXPECT_EQ(line->lineType, c.lineType) << c.text;
-        if (c.metaId >= 0) EXPECT_EQ(line->getMetaId(), c.metaId) << c.text;
+        if (c.metaId >= 0) {
+            EXPECT_EQ(line->getMetaId(), c.metaId) << c.text;
+        }
         EXPECT_EQ(rest, TWideString(c.rest)) << c.text << " rest '" << rest.toUTF8() << "'";
         EXPECT_EQ(line->texMapGeo != 0, c.texMapGeo) << c.text;
         EXPECT_EQ(line->text, TWideString(c.text)) << c.text;

@@ -66,7 +66,9 @@ TEST(HintsMeta, FakeSeamAnswersOnlyWhenSet)
         info.fakeSeam = c.fakeSeam;
         bool value = !c.value;
         EXPECT_EQ(info.getFakeSeam(value), c.answers) << c.fakeSeam;
-        if (c.answers) EXPECT_EQ(value, c.value) << c.fakeSeam;
+        if (c.answers) {
+            EXPECT_EQ(value, c.value) << c.fakeSeam;
+        }
     }
 }
 
