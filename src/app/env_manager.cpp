@@ -5,6 +5,32 @@ TEnvManager* envMan = nullptr;
 void TEnvManager::watchPath(const TWideString&, bool, bool) {}
 void TEnvManager::refresh(int) {}
 void TEnvManager::runMessage(const TWideString&, const TWideString&) {}
+
+namespace {
+
+const char* nagMsgText(int notice)
+{
+    switch (notice) {
+    case 8:
+        return "Do note; this library file is loaded from a zipped location, changes can not be saved. Any shadow "
+               "file changes can be saved though.";
+    case 9:
+        return "Do note; this shadow file is loaded from a zipped location, changes can not be saved. Any main "
+               "library file changes can be saved though.";
+    case 10:
+        return "Do note; both the library and shadow file are loaded from a zipped location, changes can not be "
+               "saved.";
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void TEnvManager::runNagMsg(int notice)
+{
+    if (const char* text = nagMsgText(notice)) runMessage(TWideString(text), TWideString("Notice"));
+}
 int TEnvManager::runConfirm(const TWideString&, const TWideString&) { return 0; }
 bool TEnvManager::runFolderDialog(const TWideString&, const TWideString&, TWideString&) { return false; }
 bool TEnvManager::runChoiceDialog(const TWideString&, const TWideString&, const TWideStringList&, int&)

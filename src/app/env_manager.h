@@ -23,6 +23,10 @@ public:
     virtual void refresh(int layer);
     // The standard message box (title "Message" when empty).
     virtual void runMessage(const TWideString& text, const TWideString& title);
+    // One of the notices the user may switch off (8 to 10: content loaded
+    // from a zipped location); the base shows its text as a message titled
+    // "Notice".
+    virtual void runNagMsg(int notice);
     // A yes/no question; 3 yes, 2 no, 1 ok, 4 cancel, 0 anything else.
     virtual int runConfirm(const TWideString& title, const TWideString& question);
     // The folder picker with the message, opened at startFolder; on accept the

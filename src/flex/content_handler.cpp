@@ -41,6 +41,14 @@ void TContentHandler::releaseGLData() {}
 
 bool TContentHandler::canAddLine(TLDLine*, bool, TWideString*) { return true; }
 
+bool TContentHandler::isActive() const { return false; }
+
+bool TContentHandler::drawHandles(bool) { return false; }
+
+bool TContentHandler::drawItems(TLDSubFileRenderHelper*) { return false; }
+
+void TContentHandler::exportMesh(TExporter*) {}
+
 bool TContentHandler::canPasteInto() const { return getLevel() != slNone; }
 
 bool TContentHandler::isGeneratorKind() const { return getLevel() != slNone; }

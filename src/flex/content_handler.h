@@ -4,8 +4,10 @@
 // generates follow its GENERATED meta line; the lines before are the user's.
 #include "base/grow_array.h"
 
+class TExporter;
 class TLDLine;
 class TLDSubFile;
+class TLDSubFileRenderHelper;
 class TLDrawColor;
 class TLogFileSection;
 class TMatrix;
@@ -72,6 +74,17 @@ public:
     // The check at the end of the sub-file's processing; the plain handler
     // has nothing to check.
     virtual void checkContent(TLogFileSection* logSection, bool fileRelativeLines);
+
+    // ---- Drawing and export ----
+    // Whether the handler draws its content itself; the plain handler does not.
+    virtual bool isActive() const;
+    // Draws the handles of the content (flag: the edited sub-file); true when
+    // anything was drawn.
+    virtual bool drawHandles(bool flag);
+    // Draws the generated items through the render helper; true when drawn.
+    virtual bool drawItems(TLDSubFileRenderHelper* helper);
+    // Hands the generated content to the export job; the plain handler has none.
+    virtual void exportMesh(TExporter* exporter);
 
     // ---- Render data and released references ----
     // The sub-file dropped its render data: the handler lets go of its own.

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include <vector>
+
 #include "base/grow_array.h"
 #include "base/wide_string.h"
 #include "ldraw/documents/ld_sub_file_header_info.h"
@@ -13,6 +15,7 @@
 class TByteBuffer;
 class TContentHandler;
 class TEditManagerSession;
+class TExporter;
 class TGroupDefList;
 class TItemGroup;
 class THistoryList;
@@ -30,6 +33,7 @@ class TMutationList;
 class TMatrix;
 class TPickRay;
 class TPickRegion;
+class TPartUsageList;
 class TPlacedLineList;
 class TRenderData;
 class TSnapInfoList;
@@ -498,6 +502,52 @@ public:
     bool hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper);
     bool renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour);
     bool collectSnapInfo(TBoundingBox& box, TLinePath* path, const TMatrix& posOri, bool exact);
+
+    // ---- Steps, part usage and walks ----
+
+    // The index of the STEP line that ends step n; the content end for a step
+    // without one.
+    int getStepEndLine(int n);
+    // The first line of step n: behind the STEP line of step n-1 (a negative n:
+    // behind the last STEP line), for step 1 behind the first active line; the
+    // content end for n = 0 or beyond the last step.
+    int getStepFirstLine(int n);
+    // The lines of step n: first and count; openEnd (may be null) tells that
+    // no STEP line ends the step. Answers the count.
+    int getStepRange(int n, int& first, int& count, bool* openEnd);
+    // Appends the active lines of step n; without includeSteps the walk stops
+    // at the first STEP or ROTSTEP line.
+    void collectStepLines(int n, TGrowArray<TLDLine*>& list, bool includeSteps);
+    // Appends the active numbered lines of the content (of that line type
+    // unless it is 0).
+    void collectNumberedLines(TGrowArray<TLDLine*>& list, int lineType);
+    // Counts the sub-files the references use per colour: codes 16 and 24 take
+    // parentColour. step (0: all) limits the top level to one step; deep adds
+    // what the used sub-files use; useVisibility skips hidden references;
+    // modelsOnly walks models only and leaves out missing sub-models.
+    void collectPartUsage(TPartUsageList& usage, TLDrawColor* parentColour, bool deep, int step,
+                          bool useVisibility, bool modelsOnly);
+    // Empties the list and adds every placeable line of the content with its
+    // placement under parentMatrix and its colour (codes 16 and 24, and lines
+    // without colour: parentColour, or the library's colour 16 for null).
+    void collectPlacedLines(TPlacedLineList& list, const TMatrix& parentMatrix, TLDrawColor* parentColour);
+    // Appends the lines being edited interactively, down the reference tree,
+    // with their present placements; true when there was any.
+    bool collectTrackedLines(TGrowArray<TLDLine*>& lines, std::vector<TMatrix>& matrices);
+    // Ends every interactive edit down the reference tree, restoring the
+    // placements and colours the lines had before, and shows the lines again.
+    void revertTrackedEdits();
+    // Appends the local ids of the active GROUP_DEF lines of the content.
+    void collectGroupDefIds(TGrowArray<int>& ids, bool topLevelOnly);
+    // Hands the export job what the sub-file needs: the handler's content,
+    // the prepared mesh, or the used sub-files and the reference states.
+    void gatherDependencies(TExporter* exporter);
+    // The content handler's own drawing of its handles or items, when it is active.
+    bool drawContentHandler(bool flag);
+    bool drawContentHandlerItems(TLDSubFileRenderHelper* helper);
+    // Tells the user, once per notice kind, that edits of a file from a zipped
+    // library or shadow location cannot be saved.
+    void warnZippedLocation();
 
     // ---- Fields, in declaration order ----
     // Read by workers that resolve references while the GUI thread settles it.

@@ -7,17 +7,12 @@
 #include "base/matrix.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/sub_file_uses.h"
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 
 namespace {
-
-// Codes 16 and 24 take the colour of the referring line.
-bool isInherited(const TLDrawColor* colour)
-{
-    return !colour || colour->code == 16 || colour->code == 24;
-}
 
 // chain: the redirections followed so far, so that redirections that lead
 // back to each other end the descent.
@@ -42,7 +37,7 @@ bool resolveRedirectChain(TLDSubFile* subFile, TLDSubFile*& target, TMatrix& mat
     if (resolveRedirectChain(used, deeperTarget, deeperMatrix, deeperColour, true, chain)) {
         target = deeperTarget;
         matrix.setMul(deeperMatrix, matrix);
-        if (!isInherited(deeperColour)) colour = deeperColour;
+        if (!isInheritedColour(deeperColour)) colour = deeperColour;
     }
     return true;
 }
@@ -93,7 +88,7 @@ int TLDSubFile::replaceRedirects(bool movedTo, bool aliases, bool physicalColour
             line->setPosOri(placed);
         }
         line->setRefSubFile(target);
-        if (!isInherited(colour)) line->setColour(colour, false);
+        if (!isInheritedColour(colour)) line->setColour(colour, false);
         redirected++;
     }
     return redirected;

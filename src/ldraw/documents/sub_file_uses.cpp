@@ -3,6 +3,9 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "library/ldraw_color.h"
+
+bool isInheritedColour(const TLDrawColor* colour) { return !colour || colour->code == 16 || colour->code == 24; }
 
 bool hasPreparedMesh(const TLDSubFile* subFile)
 {

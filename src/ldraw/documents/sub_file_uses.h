@@ -6,6 +6,7 @@
 #include "ldraw/lines/ld_line.h"
 
 class TLDFile;
+class TLDrawColor;
 
 // Calls visit(line, used) for every active line of the user content that
 // uses a sub-file, in order.
@@ -19,6 +20,9 @@ void forEachUse(const TLDSubFile* subFile, Visit visit)
         if (TLDSubFile* used = line->getRefSubFile()) visit(line, used);
     }
 }
+
+// Codes 16 and 24 (and no colour) take the colour of the referring line.
+bool isInheritedColour(const TLDrawColor* colour);
 
 // Whether the sub-file is drawn from a mesh of its own that the workers prepare.
 bool hasPreparedMesh(const TLDSubFile* subFile);

@@ -102,7 +102,9 @@ TEST_F(CommentLineTest, SourceRows)
         line->writeSourceText(block, 0);
         EXPECT_EQ(utf8(block.plainText()), c.plain);
         EXPECT_EQ(block.runs[0].colour, "LDrawHL_lineType");
-        if (block.runs.size() > 1) EXPECT_EQ(block.runs[1].colour, "LDrawHL_metaComment");
+        if (block.runs.size() > 1) {
+            EXPECT_EQ(block.runs[1].colour, "LDrawHL_metaComment");
+        }
     }
 }
 

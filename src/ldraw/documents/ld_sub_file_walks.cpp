@@ -1,0 +1,268 @@
+// Walks over a sub-file's lines for the sessions, views, part lists and
+// exports: building steps, part usage, placed and tracked lines, and the
+// dependencies of an export.
+#include <algorithm>
+
+#include "app/env_manager.h"
+#include "base/matrix.h"
+#include "edit/placed_line_list.h"
+#include "edit/vnk_group_def_meta_line.h"
+#include "export/exporter.h"
+#include "flex/content_handler.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/part_usage_list.h"
+#include "ldraw/documents/sub_file_uses.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_step_list.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "library/ld_dir_cache.h"
+#include "library/ld_library_manager.h"
+
+namespace {
+
+// Counts building steps during a walk: with a limit, counting starts at 1 and
+// every STEP or ROTSTEP line advances it; without one nothing is counted.
+class TStepCounter {
+public:
+    explicit TStepCounter(int limit) : limit(limit), step(limit > 0 ? 1 : 0) {}
+    // Called for each active line; false once the walk is behind the limit.
+    bool pass(const TLDLine* line)
+    {
+        if (limit > 0 && line->isStep()) step++;
+        return limit <= 0 || step <= limit;
+    }
+    bool inLimitStep() const { return limit <= 0 || step == limit; }
+
+private:
+    int limit;
+    int step;
+};
+
+// Models in the sense of the part list: not parts, no generated content, a
+// checked reference tree and no prepared mesh of their own.
+bool isUsageModel(const TLDSubFile* subFile)
+{
+    return !subFile->isPartLevel && !subFile->contentHandler && subFile->dependenciesOk && !hasPreparedMesh(subFile);
+}
+
+void addPartUsage(TLDSubFile* subFile, TPartUsageList& usage, TLDrawColor* parentColour, bool deep, int step,
+                  bool useVisibility, bool modelsOnly, TGrowArray<TLDSubFile*>& ancestors)
+{
+    if (subFile->state <= sfLoading || ancestors.indexOf(subFile) >= 0) return;
+    if (modelsOnly && !isUsageModel(subFile)) return;
+    ancestors.add(subFile);
+    const int end = modelsOnly ? subFile->lineCount : subFile->getUserContentEnd(false);
+    const uint8_t shownBit = step > 0 ? 2 : 1;
+    TStepCounter steps(step);
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive) continue;
+        if (!steps.pass(line)) break;
+        if (!line->isRef() || !steps.inLimitStep()) continue;
+        if (useVisibility && !(line->showFlags & shownBit)) continue;
+        TLDSubFile* used = line->getRefSubFile();
+        if (!used) continue;
+        TLDrawColor* colour = isInheritedColour(line->getColour()) ? parentColour : line->getColour();
+        const bool missingModel = used->state == sfMissing && !used->isPartLevel && !used->contentHandler;
+        if (!(modelsOnly && missingModel)) usage.add(used, colour);
+        if (deep) addPartUsage(used, usage, colour, deep, 0, useVisibility, modelsOnly, ancestors);
+    }
+    ancestors.count--;
+}
+
+bool addTrackedLines(TLDSubFile* subFile, TGrowArray<TLDLine*>& lines, std::vector<TMatrix>& matrices,
+                     TGrowArray<TLDSubFile*>& ancestors)
+{
+    if (subFile->isPartLevel || subFile->contentHandler || subFile->state == sfMissing) return false;
+    if (ancestors.indexOf(subFile) >= 0) return false;
+    ancestors.add(subFile);
+    bool found = false;
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive) continue;
+        TMatrix present;
+        if (line->getPosOriIfTracked(present)) {
+            lines.add(line);
+            matrices.push_back(present);
+            found = true;
+        }
+        if (TLDSubFile* used = line->getRefSubFile()) found |= addTrackedLines(used, lines, matrices, ancestors);
+    }
+    ancestors.count--;
+    return found;
+}
+
+// The lines whose tracked edits a revert walks: the content of an editable
+// model, or the user content of generated parts; nothing of library parts.
+int revertWalkEnd(const TLDSubFile* subFile)
+{
+    const bool walkable = !subFile->isPartLevel && !isTemplateLocation(subFile->file->locationKind) &&
+                          subFile->state != sfMissing && !subFile->isData && !hasPreparedMesh(subFile);
+    if (walkable || subFile->contentHandler) return subFile->getUserContentEnd(false);
+    return 0;
+}
+
+void revertTracked(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& ancestors)
+{
+    if (ancestors.indexOf(subFile) >= 0) return;
+    ancestors.add(subFile);
+    const int end = revertWalkEnd(subFile);
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive) continue;
+        line->finishEditTracking(false, true);
+        line->visible = 1;
+        if (TLDSubFile* used = line->getRefSubFile()) revertTracked(used, ancestors);
+    }
+    ancestors.count--;
+}
+
+}  // namespace
+
+int TLDSubFile::getStepEndLine(int n)
+{
+    const TLDStepList& steps = headerInfo.getSteps();
+    if (n >= 1 && n <= steps.count()) return steps.getStepLine(n);
+    return getUserContentEnd(false);
+}
+
+int TLDSubFile::getStepFirstLine(int n)
+{
+    const TLDStepList& steps = headerInfo.getSteps();
+    const int contentEnd = getUserContentEnd(false);
+    if (n == 0 || n > steps.count() + 1) return contentEnd;
+    const int after = steps.getStepStartLine(n);
+    if (after >= 0) return after + 1;
+    const int firstActive = getNthActiveLine(0);
+    return firstActive >= 0 ? firstActive + 1 : contentEnd;
+}
+
+int TLDSubFile::getStepRange(int n, int& first, int& count, bool* openEnd)
+{
+    first = getStepFirstLine(n);
+    const TLDStepList& steps = headerInfo.getSteps();
+    const int stepLine = n >= 1 && n <= steps.count() ? steps.getStepLine(n) : -1;
+    const int end = stepLine >= 0 ? stepLine : getUserContentEnd(false);
+    if (openEnd) *openEnd = stepLine < 0;
+    count = std::max(0, end - first);
+    return count;
+}
+
+void TLDSubFile::collectStepLines(int n, TGrowArray<TLDLine*>& list, bool includeSteps)
+{
+    int first = 0;
+    int count = 0;
+    getStepRange(n, first, count, nullptr);
+    for (int i = first; i < first + count; i++) {
+        TLDLine* line = getLine(i);
+        if (line->state != lsActive) continue;
+        if (line->isStep() && !includeSteps) return;
+        list.add(line);
+    }
+}
+
+void TLDSubFile::collectNumberedLines(TGrowArray<TLDLine*>& list, int lineType)
+{
+    const int end = getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = getLine(i);
+        if (line->state == lsActive && line->isNumbered() && (lineType == 0 || line->lineType == lineType))
+            list.add(line);
+    }
+}
+
+void TLDSubFile::collectPartUsage(TPartUsageList& usage, TLDrawColor* parentColour, bool deep, int step,
+                                  bool useVisibility, bool modelsOnly)
+{
+    TGrowArray<TLDSubFile*> ancestors;
+    addPartUsage(this, usage, parentColour, deep, step, useVisibility, modelsOnly, ancestors);
+}
+
+void TLDSubFile::collectPlacedLines(TPlacedLineList& list, const TMatrix& parentMatrix, TLDrawColor* parentColour)
+{
+    list.clear();
+    if (!parentColour && libMan) parentColour = libMan->getInheritedColor();
+    const int end = getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = getLine(i);
+        if (line->state != lsActive || !line->isPlaceable()) continue;
+        TLDrawColor* own = line->hasColour() ? line->getColour() : nullptr;
+        TLDrawColor* colour = isInheritedColour(own) ? parentColour : own;
+        TMatrix placed = parentMatrix;
+        // The line's own placement first, then the parent's.
+        if (const TMatrix* posOri = line->getPosOri()) placed.setMul(*posOri, parentMatrix);
+        list.add(line, placed, colour);
+    }
+}
+
+bool TLDSubFile::collectTrackedLines(TGrowArray<TLDLine*>& lines, std::vector<TMatrix>& matrices)
+{
+    TGrowArray<TLDSubFile*> ancestors;
+    return addTrackedLines(this, lines, matrices, ancestors);
+}
+
+void TLDSubFile::revertTrackedEdits()
+{
+    TGrowArray<TLDSubFile*> ancestors;
+    revertTracked(this, ancestors);
+    if (libMan) libMan->changeCount++;
+}
+
+void TLDSubFile::collectGroupDefIds(TGrowArray<int>& ids, bool topLevelOnly)
+{
+    const int end = getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = getLine(i);
+        if (line->state != lsActive || line->getMetaId() != miGroupDef) continue;
+        auto* definition = static_cast<TVNKGroupDefMetaLine*>(line);
+        if (!topLevelOnly || definition->topLevel) ids.add(definition->localId);
+    }
+}
+
+void TLDSubFile::gatherDependencies(TExporter* exporter)
+{
+    if (contentHandler) {
+        contentHandler->exportMesh(exporter);
+        return;
+    }
+    if (renderData && hasPreparedMesh(this)) {
+        exporter->addRenderData(renderData, this);
+        return;
+    }
+    const bool isRoot = this == exporter->rootSubFile;
+    const uint8_t shownBit = isRoot ? 2 : 1;
+    TStepCounter steps(isRoot ? exporter->stepLimit : 0);
+    const int end = getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = getLine(i);
+        if (line->state != lsActive) continue;
+        if (!steps.pass(line)) break;
+        if (line->isStep() || line->groupStamp == exporter->exclusionStamp || !(line->showFlags & shownBit)) continue;
+        TLDSubFile* used = line->getRefSubFile();
+        if (!used || used->isData) continue;
+        if (exporter->addSubfile(used, this)) used->gatherDependencies(exporter);
+        exporter->addRefState(line, exporter->animation ? line->visible != 0 : true);
+    }
+}
+
+bool TLDSubFile::drawContentHandler(bool flag)
+{
+    return contentHandler && contentHandler->isActive() && contentHandler->drawHandles(flag);
+}
+
+bool TLDSubFile::drawContentHandlerItems(TLDSubFileRenderHelper* helper)
+{
+    return contentHandler && contentHandler->isActive() && contentHandler->drawItems(helper);
+}
+
+void TLDSubFile::warnZippedLocation()
+{
+    const TLDDirCache* node = file->dirCache;
+    if (!node || !envMan) return;
+    const bool inArchive = node->isArchive != 0;
+    if (node->hasZippedShadow())
+        envMan->runNagMsg(inArchive ? 10 : 9);
+    else if (inArchive)
+        envMan->runNagMsg(8);
+}
