@@ -1,9 +1,12 @@
 #pragma once
 // TLDEvent: the hub event of the library's and the documents' notifications
 // (group 5, channels 17 to 33). The file and sub-file it names are not owned.
+#include <vector>
+
 #include "base/event.h"
 #include "base/grow_array.h"
 
+class TGLTexture;
 class TLDFile;
 class TLDSubFile;
 
@@ -16,6 +19,7 @@ constexpr int hubChannelRecentFiles = 24;
 constexpr int hubChannelFilesClosing = 25;
 constexpr int hubChannelLibrarySetting = 27;
 constexpr int hubChannelDataSubFileChanged = 28;
+constexpr int hubChannelTexturesReleased = 29;
 constexpr int hubChannelLibraryContent = 32;
 
 // "No location kind" and "no detail" of an event that names none.
@@ -40,4 +44,6 @@ public:
     int locationKind = ldEventNoLocationKind;
     // Channel 27: the number of the library setting that changed.
     int detail = ldEventNoDetail;
+    // Channel 29: the textures released (for comparison only) or reloaded.
+    const std::vector<const TGLTexture*>* textureList = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "library/ld_library_manager.h"
 
-#include <filesystem>
-
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
@@ -53,6 +51,7 @@ TLDLibraryManager::~TLDLibraryManager()
     for (int i = 0; i < missingFiles.count(); i++) delete static_cast<TLDFile*>(missingFiles.getObject(i));
     for (TLDShadowLibrary* shadow : shadowLibraries) delete shadow;
     for (TLDLibLocation* location : libLocations) delete location;
+    freeTextures();
     for (TLDInventoryEntry* entry : inventory) {
         delete entry;
     }
@@ -69,51 +68,6 @@ TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text,
         if ((lowerCased ? entry->descriptionLower : entry->description) == text) return entry;
     }
     return nullptr;
-}
-
-namespace {
-
-// A texture name comes from a file: it may name a file below the folder it is
-// looked up from, never one outside it. Control characters (a zero would end
-// the path early) are refused as well.
-bool staysInsideFolder(const TWideString& relative)
-{
-    if (relative.isEmpty() || relative[0] == L'/') return false;
-    for (int i = 0; i < relative.length(); i++) {
-        if (relative[i] >= 0 && relative[i] < L' ') return false;
-    }
-    int start = 0;
-    while (start <= relative.length()) {
-        int end = relative.findChar(L'/', start);
-        if (end < 0) end = relative.length();
-        if (relative.subStr(start, end - start) == TWideString("..")) return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-bool isRegularFile(const TWideString& path)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(path.toUTF8()), ec);
-}
-
-}  // namespace
-
-TWideString TLDLibraryManager::findTexture(const TWideString& name, const TWideString& folder) const
-{
-    // LDraw names use either separator.
-    TWideString relative = name;
-    relative.replaceChar(L'\\', L'/');
-    if (!folder.isEmpty() && staysInsideFolder(relative)) {
-        for (const TWideString& candidate : {TWideString("textures/") + relative, relative}) {
-            if (isRegularFile(folder + candidate)) return folder + candidate;
-        }
-    }
-    if (logAdmits(logLevelError)) {
-        logMsg(nullptr, logLevelError, "Could not locate texture \"%s\".", name.toUTF8().c_str());
-    }
-    return TWideString();
 }
 
 TLDrawColor* TLDLibraryManager::getColor(int code, bool create)

@@ -3,10 +3,12 @@
 // colour table that colour references resolve against and the open files that
 // reference names resolve to.
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/grow_array.h"
 #include "base/wide_string.h"
@@ -18,6 +20,8 @@
 
 class TEvent;
 class TFileChangeNotice;
+class TGLTexture;
+class TImage;
 class TLDDirCache;
 class TLDFile;
 class TLDJobResult;
@@ -121,13 +125,6 @@ public:
     TLDSubFile* lockedMissingFile(const TWideString& name, bool warn);
     // The sub-file belongs to a registered file.
     bool isSubFileOpen(const TLDSubFile* subFile);
-
-    // The path of a texture image named by a TEXMAP line, looked up from the
-    // folder (with its trailing '/') as "textures/" + name, then as the name
-    // itself; empty, with the error "Could not locate texture "%s"." in the
-    // main log, when neither is a file there. A name that would lead out of
-    // the folder is not looked up.
-    TWideString findTexture(const TWideString& name, const TWideString& folder) const;
 
     // The inventory: the first entry whose description (its lower-cased copy
     // with lowerCased) equals the text, compared case-sensitively; null when none.
@@ -281,6 +278,60 @@ public:
     int addShadowLibrary(const TLDSearchPath& searchPath, const TWideString& text);
     // The first shadow library whose folder is exactly the text, -1 when none.
     int findShadowLibrary(const TWideString& text) const;
+
+    // ---- Textures and embedded images (ld_library_manager_textures.cpp) ----
+    // One cache for library images and "!DATA" images: one texture per image
+    // and wrap mode pair. The cache and the holders share each texture, so a
+    // texture released here stays a valid (empty) object for a holder that
+    // still has it; holders fetch again when texturesReleased changed.
+
+    // The texture of a "!DATA" image sub-file, made on first use (a 128 x 128
+    // placeholder linked to the sub-file when its content is no usable PNG);
+    // null for no sub-file or one that is no data block. Any thread.
+    std::shared_ptr<TGLTexture> getDataTexture(TLDSubFile* subFile, bool repeatS, bool repeatT);
+    // The texture of an image file on disk or in an opened archive, made on
+    // first use (a placeholder named after the path when it cannot be read);
+    // null for an empty path. Any thread.
+    std::shared_ptr<TGLTexture> getFileTexture(const TWideString& path, bool repeatS, bool repeatT);
+    // The image file of a TEXMAP texture name: "textures\" + name, then the
+    // name, looked up from the referring sub-file as references are; empty,
+    // with the error "Could not locate texture "%s".", when neither is a file.
+    // Names that lead out of the folders looked in are not looked up.
+    TWideString findTextureFile(const TWideString& name, TLDSubFile* refSubFile);
+    // One lookup of a library-relative name ("\" or "/" separators) from the
+    // referring sub-file's folder and the library roots: the full file name
+    // ("/" separators), empty when no file of that name is found.
+    TWideString locateFile(const TWideString& name, TLDSubFile* refSubFile);
+    // Drops the textures made from the data sub-file; channel 29 with their
+    // list when there were any.
+    void releaseDataTextures(TLDSubFile* subFile);
+    // Drops every texture (channel 29 when there were any).
+    void freeTextures();
+    // Notes a changed texture file for reloadChangedTextures; true when it was new.
+    bool addChangedTexture(const TWideString& path);
+    // Gives the textures of the noted files new images read from disk (their
+    // pointers stay); channel 29 with the reloaded textures.
+    void reloadChangedTextures();
+    // Idle tick: hands the folders of the texture files read since to the file monitor.
+    void watchNewTextures();
+    // Whether the path is the image file of a cached texture and changed on
+    // disk since it was read.
+    bool isChangedTextureImage(const TWideString& path);
+    // Deletes the GL objects of every texture (context current); they are
+    // made again when next drawn.
+    void releaseTextureGLData();
+    // Whether embedding may read the file: it lies below the document's
+    // folder (may be empty), a library root or a search path folder.
+    bool isEmbeddableSource(const TWideString& path, const TWideString& documentFolder);
+
+    std::vector<std::shared_ptr<TGLTexture>> textures;   // in creation order
+    // Guards textures, texturesToWatch and texturesToReload; never held
+    // together with another lock.
+    std::mutex textureMutex;
+    // Grows with every texture released or reloaded.
+    std::atomic<int> texturesReleased{0};
+    TWideStringList texturesToWatch;    // folders with "/", each once
+    TWideStringList texturesToReload;   // full file names, each once
 
 private:
     // Queues the load of a file just registered; answers its main sub-file.

@@ -55,6 +55,11 @@ bool TLDLibraryManager::closeFiles(const TGrowArray<TLDFile*>& files)
         }
         glContextRelease();
     }
+    for (TLDFile* file : files) {
+        for (TLDSubFile* subFile : file->subFiles) {
+            if (subFile->isData) releaseDataTextures(subFile);
+        }
+    }
 
     logProgress(&log, "Gathering dependencies...");
     TGrowArray<TLDSubFile*> dependants = detachDependants(files);

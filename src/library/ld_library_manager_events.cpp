@@ -9,6 +9,7 @@
 #include "library/ld_event.h"
 #include "library/ld_file_change_handler.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_texture_change_handler.h"
 #include "render/gl_context_lock.h"
 
 namespace {
@@ -53,12 +54,14 @@ void TLDLibraryManager::releaseRenderData()
     for (int i = 0; i < missingFiles.count(); i++) {
         static_cast<TLDFile*>(missingFiles.getObject(i))->freeRenderData();
     }
+    releaseTextureGLData();
 }
 
 void TLDLibraryManager::onEvent(TEvent* event)
 {
     switch (event->channel) {
     case hubChannelIdle:
+        watchNewTextures();
         reloadScheduledFiles();
         return;
     case hubChannelFileChangeOffered:
@@ -70,8 +73,13 @@ void TLDLibraryManager::onEvent(TEvent* event)
     case hubChannelLibraryContent:
         changeCount++;
         break;
-    case hubChannelMainSubFileChanged:
+    case hubChannelDataSubFileChanged:
+        releaseDataTextures(static_cast<TLDEvent*>(event)->subFile);
+        return;
     case hubChannelSubFileDeleted:
+        releaseDataTextures(static_cast<TLDEvent*>(event)->subFile);
+        break;
+    case hubChannelMainSubFileChanged:
     case hubChannelSubFileRenamed:
     case hubChannelFileRenamed:
         break;
@@ -85,8 +93,11 @@ void TLDLibraryManager::claimFileChange(TFileChangeNotice* notice)
 {
     bool isShadow = false;
     TLDFile* file = findOpenFileByDiskPath(notice->path, isShadow);
-    if (!file || !file->isChangedOnDisk(!isShadow, isShadow)) return;
-    notice->addHandler(new TLDFileChangeHandler(notice->changeValue, notice->path, file), true);
+    if (file && file->isChangedOnDisk(!isShadow, isShadow)) {
+        notice->addHandler(new TLDFileChangeHandler(notice->changeValue, notice->path, file), true);
+    } else if (isChangedTextureImage(notice->path)) {
+        notice->addHandler(new TLDTextureChangeHandler(notice->changeValue, notice->path), true);
+    }
 }
 
 void TLDLibraryManager::onLibrarySettingChanged(int setting)

@@ -117,6 +117,7 @@ bool TLDFile::deleteSubFile(TLDSubFile* subFile)
 {
     if (!subFile || subFile->file != this || subFiles.count < 2 || subFiles.indexOf(subFile) < 0) return false;
     if (subFiles[0] == subFile) setMainSubFile(subFiles[1]);
+    if (subFile->isData && libMan) libMan->releaseDataTextures(subFile);
     subFile->freeRenderData(true);
     if (subFile->state > sfLoading) {
         for (int i = 0; i < subFile->lineCount; i++) subFile->getLine(i)->setRemoved(true, false, true);

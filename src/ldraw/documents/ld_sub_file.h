@@ -19,6 +19,7 @@ class TExporter;
 class TGroupDefList;
 class TItemGroup;
 class THistoryList;
+class TLDDataChunkMetaLine;
 class TLDFile;
 class TLDFileTypeInfo;
 class TLDLine;
@@ -475,6 +476,25 @@ public:
     bool decodeData(TByteBuffer& out, TLogContext* log);
     // Writes the decoded bytes to the path; false for an empty path or a failed write.
     bool saveDataToFile(const TWideString& path);
+    // The active "!:" lines of the content in line order; charCount (may be
+    // null) gets their base64 characters, padding not counted.
+    void collectDataLines(TGrowArray<TLDDataChunkMetaLine*>& list, int* charCount);
+    // The byte size the "!:" lines decode to and their base64 character count.
+    void getDecodedDataSize(int& byteSize, int& charCount);
+    // Replaces the block's content by the base64 text of the bytes, 80
+    // characters a line: existing "!:" lines are reused in order, new ones
+    // appended, surplus ones removed (undoable); posts channel 28. False, with
+    // nothing changed, for a sub-file that is no loaded data block or bytes
+    // whose text would not fit the block's character count.
+    bool encodeData(const unsigned char* bytes, int count);
+    // Reads the file and encodes it. False, with nothing changed, when the
+    // file is missing, unreadable, too large, or lies outside the document's
+    // folder, the library roots and the search paths; an existing empty file
+    // empties the block.
+    bool setDataFromFile(const TWideString& path);
+    // Removes the active empty lines between the block's start and its last
+    // active "!:" line.
+    void removeEmptyLinesBeforeData();
     // Points every active !TEXMAP line whose texture is the data sub-file at the
     // new name; answers the number of lines changed.
     int retargetTexMaps(TLDSubFile* dataSubFile, const TWideString& newName);
@@ -603,6 +623,10 @@ void dropForeignUserModels(TGrowArray<TLDSubFile*>& list, const TLDFile* file);
 // textureNames, once each.
 void filterEmbeddable(TGrowArray<TLDSubFile*>& list, const TLDFile* file, TWideStringList& textureNames,
                       bool userModels, bool unofficial, bool official);
+
+// The size of the file (0 when it cannot be read) and the number of base64
+// characters its content is estimated to take in a "!DATA" block.
+void estimateEncodedSize(const TWideString& path, int64_t& fileSize, int64_t& encodedSize);
 
 // The name by which `from` (may be null) refers to the sub-file in a reference
 // line, always with "\" separators.

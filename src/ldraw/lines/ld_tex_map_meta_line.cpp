@@ -340,7 +340,9 @@ void TLDTexMapMetaLine::resolveTexture() const
         }
     }
     if (props.textureName.isEmpty() || !libMan) return;
-    texFile = libMan->findTexture(props.textureName, file ? file->folder : TWideString());
+    // The folder the name is looked up from is the document's.
+    TLDSubFile* referring = subFile ? subFile : (file && file->subFiles.count > 0 ? file->subFiles[0] : nullptr);
+    texFile = libMan->findTextureFile(props.textureName, referring);
 }
 
 bool TLDTexMapMetaLine::getMissingTexture(TWideString& out) const

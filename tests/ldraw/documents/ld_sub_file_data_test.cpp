@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "base/byte_buffer.h"
 #include "base/log_file_section.h"
 #include "base/wide_string_list.h"
+#include "ldraw/lines/ld_data_chunk_meta_line.h"
+#include "ldraw/lines/ld_line.h"
+#include "support/base64_reference.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "document_fixture.h"
@@ -217,6 +221,208 @@ TEST_F(DataDetachTest, EmbeddableSubFilesAreFiltered)
         // texture is a data block: nothing to add.
         EXPECT_EQ(textures.count(), 0);
     }
+}
+
+// Encoding files into a block: the "!:" lines must be exactly what an
+// independent encoder writes, 80 characters a line, and read back to the
+// same bytes.
+class DataEncodeTest : public doctest::DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        hub.subscribe(&events, hubChannelDataSubFileChanged);
+        file = loadText("doc.mpd", {"0 FILE main.ldr", tri, "0 !DATA img.png", "0 !: iVBORw0KGgo="});
+        ASSERT_EQ(file->subFiles.count, 2);
+        data = file->subFiles[1];
+        ASSERT_TRUE(data->isData);
+    }
+
+    // The base64 texts of the active "!:" lines, in order.
+    Lines dataTexts() const
+    {
+        TGrowArray<TLDDataChunkMetaLine*> chunks;
+        data->collectDataLines(chunks, nullptr);
+        Lines out;
+        for (const TLDDataChunkMetaLine* chunk : chunks) out.push_back(chunk->dataText().toUTF8());
+        return out;
+    }
+
+    std::string decoded() const
+    {
+        TByteBuffer out;
+        data->decodeData(out, nullptr);
+        return bytesOf(out);
+    }
+
+    static std::string randomBytes(size_t size)
+    {
+        std::mt19937 random(static_cast<unsigned>(size));
+        std::string bytes(size, '\0');
+        for (char& c : bytes) c = static_cast<char>(random() & 0xff);
+        return bytes;
+    }
+
+    TLDFile* file = nullptr;
+    TLDSubFile* data = nullptr;
+};
+
+TEST_F(DataEncodeTest, FilesRoundTripAsAnIndependentEncoderWritesThem)
+{
+    struct Case {
+        const char* name;
+        size_t size;
+    } cases[] = {
+        {"empty", 0}, {"one byte", 1}, {"one full line", 60}, {"a second line", 61}, {"a megabyte", 1 << 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = randomBytes(c.size);
+        const std::filesystem::path source = dir / "source.bin";
+        doctest::writeBytes(source, bytes);
+        ASSERT_TRUE(data->setDataFromFile(widePath(source)));
+        const Lines expected = vornik::test::splitIntoLines(vornik::test::base64Encode(bytes), 80);
+        EXPECT_EQ(dataTexts(), expected);
+        EXPECT_EQ(decoded(), bytes);
+        int size = -1, chars = -1;
+        data->getDecodedDataSize(size, chars);
+        EXPECT_EQ(size, static_cast<int>(c.size));
+
+        // Written and read again, the document holds the same text.
+        ASSERT_TRUE(file->save(false, nullptr, nullptr));
+        TLDFile* again = load(dir / "doc.mpd");
+        ASSERT_EQ(again->subFiles.count, 2);
+        TByteBuffer reread;
+        again->subFiles[1]->decodeData(reread, nullptr);
+        EXPECT_EQ(bytesOf(reread), bytes);
+        // The stored text of every line is what the reference encoder wrote.
+        Lines written;
+        for (const std::string& line : doctest::textsOf(again->subFiles[1])) {
+            if (line.rfind("0 !: ", 0) == 0) written.push_back(line.substr(5));
+        }
+        EXPECT_EQ(written, expected);
+    }
+}
+
+TEST_F(DataEncodeTest, ReencodingReusesTheLinesAndRemovesTheSurplus)
+{
+    ASSERT_TRUE(data->encodeData(reinterpret_cast<const unsigned char*>(randomBytes(300).data()), 300));
+    TGrowArray<TLDDataChunkMetaLine*> before;
+    data->collectDataLines(before, nullptr);
+    ASSERT_EQ(before.count, 5);
+    events.entries.clear();
+
+    const std::string smaller = randomBytes(100);
+    ASSERT_TRUE(data->encodeData(reinterpret_cast<const unsigned char*>(smaller.data()), 100));
+    TGrowArray<TLDDataChunkMetaLine*> after;
+    data->collectDataLines(after, nullptr);
+    ASSERT_EQ(after.count, 2);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+    for (int i = 2; i < before.count; i++) EXPECT_EQ(before[i]->state, lsRemoved);
+    EXPECT_EQ(decoded(), smaller);
+    ASSERT_EQ(events.entries.size(), 1u);
+    EXPECT_EQ(events.entries[0].channel, hubChannelDataSubFileChanged);
+    EXPECT_EQ(events.entries[0].subFile, data);
+    EXPECT_EQ(events.entries[0].file, file);
+
+    // Nothing to encode: every data line goes.
+    ASSERT_TRUE(data->encodeData(nullptr, 0));
+    EXPECT_TRUE(dataTexts().empty());
+    EXPECT_EQ(decoded(), "");
+}
+
+TEST_F(DataEncodeTest, EmptyLinesInsideTheBlockAreRemoved)
+{
+    // Lines as editing leaves them: all active.
+    auto spaced = doctest::buildDocument({{"0 FILE main.ldr", tri}, {"0 !DATA img.png", "", "0 !: iVBO", "",
+                                                                      "not a line type", "0 !: Rw0KGgo=", "", ""}});
+    TLDSubFile* block = spaced->subFiles[1];
+    for (int i = 0; i < block->lineCount; i++) ASSERT_EQ(block->getLine(i)->state, lsActive) << i;
+    block->removeEmptyLinesBeforeData();
+    std::vector<int> states;
+    for (int i = 0; i < block->lineCount; i++) states.push_back(block->getLine(i)->state);
+    // Blank lines up to the last data line go; text without a line type and
+    // the blank lines behind the data stay.
+    EXPECT_EQ(states, (std::vector<int>{lsActive, lsRemoved, lsActive, lsRemoved, lsActive, lsActive, lsActive,
+                                         lsActive}));
+}
+
+TEST_F(DataEncodeTest, FilesThatCannotBeEmbeddedLeaveTheBlock)
+{
+    vornik::test::TempDir elsewhere;
+    doctest::writeBytes(elsewhere / "outside.png", "bytes");
+    std::filesystem::create_directories(dir / "folder.png");
+    std::filesystem::create_directories(dir / "sub");
+    doctest::writeBytes(dir / "sub" / "inside.png", "inside");
+    std::error_code ec;
+    std::filesystem::create_symlink(elsewhere / "outside.png", dir / "link.png", ec);
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        bool accepted;
+    } cases[] = {
+        {"a missing file", dir / "missing.png", false},
+        {"a folder", dir / "folder.png", false},
+        {"a file outside the document's folder", elsewhere / "outside.png", false},
+        {"a way out through the parent folder", dir / "sub" / ".." / ".." / elsewhere.path().filename() /
+                                                    "outside.png", false},
+        {"a link that leads outside", dir / "link.png", false},
+        {"a file of a sub-folder", dir / "sub" / "inside.png", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.entries.clear();
+        const Lines before = dataTexts();
+        EXPECT_EQ(data->setDataFromFile(widePath(c.path)), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(decoded(), "inside");
+            continue;
+        }
+        EXPECT_EQ(dataTexts(), before);
+        EXPECT_TRUE(events.entries.empty());
+    }
+    // An existing empty file empties the block.
+    doctest::writeBytes(dir / "empty.png", "");
+    ASSERT_TRUE(data->setDataFromFile(widePath(dir / "empty.png")));
+    EXPECT_TRUE(dataTexts().empty());
+    // Only data blocks take data.
+    EXPECT_FALSE(file->subFiles[0]->encodeData(reinterpret_cast<const unsigned char*>("x"), 1));
+    EXPECT_EQ(file->subFiles[0]->lineCount, 2);
+}
+
+TEST_F(DataEncodeTest, SizeFigures)
+{
+    struct Case {
+        const char* name;
+        Lines chunks;
+        int bytes;
+        int chars;
+    } cases[] = {
+        {"nothing", {}, 0, 0},
+        {"one whole group", {"TWFu"}, 3, 4},
+        {"padding not counted", {"TQ=="}, 1, 2},
+        {"two characters over", {"TWFu", "TW"}, 4, 6},
+        {"a single character over", {"TWFuT"}, 3, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines block = {"0 !DATA d.bin"};
+        for (const std::string& chunk : c.chunks) block.push_back("0 !: " + chunk);
+        auto doc = doctest::buildDocument({{"0 FILE main.ldr"}, block});
+        int bytes = -1, chars = -1;
+        doc->subFiles[1]->getDecodedDataSize(bytes, chars);
+        EXPECT_EQ(bytes, c.bytes);
+        EXPECT_EQ(chars, c.chars);
+    }
+    doctest::writeBytes(dir / "seven.bin", "1234567");
+    int64_t fileSize = -1, encoded = -1;
+    estimateEncodedSize(widePath(dir / "seven.bin"), fileSize, encoded);
+    EXPECT_EQ(fileSize, 7);
+    EXPECT_EQ(encoded, 8);
+    estimateEncodedSize(widePath(dir / "absent.bin"), fileSize, encoded);
+    EXPECT_EQ(fileSize, 0);
+    EXPECT_EQ(encoded, 0);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// TImage: an in-memory 8-bit RGB or RGBA picture, rows from the top, pixels
+// left to right. The subclasses decide where the pixels come from.
+#include "app/resource.h"
+#include "base/byte_buffer.h"
+
+class wxImage;
+
+class TImage : public TResource {
+public:
+    explicit TImage(const TWideString& name) : TResource(name, resourceKindImage) {}
+
+    // Decoding, in the subclasses that read pictures; the base reads nothing.
+    virtual bool loadFromFile(const TWideString& path);
+    virtual bool loadFromMemory(const unsigned char* bytes, int size);
+
+    // Sizes the pixels for width x height (3 or 4 bytes each, contents
+    // unset); a width or height of 0 or less empties the image and gives false.
+    bool alloc(int newWidth, int newHeight, bool withAlpha);
+    void clear();
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    int bytesPerPixel() const { return alpha ? 4 : 3; }
+    // Fills every byte with 0 or 255: 1 black, 2 a diagonal cross, 3 a checker
+    // board of single pixels starting white at the top left.
+    void fillPattern(int pattern);
+    // Takes the toolkit's decoded picture: RGBA when it has a mask colour (A 0
+    // where the mask colour is) or an alpha channel, else RGB. False, with the
+    // image empty and an error logged, for a picture without size or one the
+    // toolkit does not hold as valid.
+    bool setFromWxImage(const wxImage& picture);
+
+    TByteBuffer pixels;
+    int width = 0;
+    int height = 0;
+    bool alpha = false;
+};

@@ -1,0 +1,87 @@
+#include "app/png_image.h"
+
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "base/byte_buffer.h"
+#include "base/logger.h"
+
+namespace {
+
+constexpr int pngHeaderSize = 24;
+const unsigned char pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+unsigned readBigEndian(const unsigned char* bytes)
+{
+    return static_cast<unsigned>(bytes[0]) << 24 | static_cast<unsigned>(bytes[1]) << 16 |
+           static_cast<unsigned>(bytes[2]) << 8 | bytes[3];
+}
+
+// Whether the header allows decoding; logs why not.
+bool admitsDecoding(const unsigned char* bytes, int size)
+{
+    unsigned width = 0;
+    unsigned height = 0;
+    if (!readPNGSize(bytes, size, width, height)) {
+        if (logAdmits(logLevelError)) logMsg(nullptr, logLevelError, "The resource is of a non supported format.");
+        return false;
+    }
+    if (width == 0 || height == 0) {
+        if (logAdmits(logLevelError)) logMsg(nullptr, logLevelError, "Picture's width and/or height is/are zero.");
+        return false;
+    }
+    if (width > maxPNGSide || height > maxPNGSide) {
+        if (logAdmits(logLevelError)) {
+            logMsg(nullptr, logLevelError, "Picture of %u x %u pixels is larger than %u x %u, it is not loaded.",
+                   width, height, maxPNGSide, maxPNGSide);
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readPNGSize(const unsigned char* bytes, int size, unsigned& width, unsigned& height)
+{
+    if (!bytes || size < pngHeaderSize || std::memcmp(bytes, pngSignature, sizeof(pngSignature)) != 0 ||
+        std::memcmp(bytes + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    width = readBigEndian(bytes + 16);
+    height = readBigEndian(bytes + 20);
+    return true;
+}
+
+bool TPNGImage::loadFromFile(const TWideString& path)
+{
+    clear();
+    // Only the header is read before the size is known to be acceptable.
+    unsigned char header[pngHeaderSize] = {};
+    std::FILE* file = std::fopen(path.toUTF8().c_str(), "rb");
+    if (!file) return false;
+    const size_t got = std::fread(header, 1, sizeof(header), file);
+    std::fclose(file);
+    if (!admitsDecoding(header, static_cast<int>(got))) return false;
+    TByteBuffer bytes;
+    if (!bytes.loadFromFile(path)) return false;
+    return loadFromMemory(bytes.data, bytes.size);
+}
+
+bool TPNGImage::loadFromMemory(const unsigned char* bytes, int size)
+{
+    clear();
+    if (!admitsDecoding(bytes, size)) return false;
+    wxImage picture;
+    {
+        // The toolkit would report a damaged picture in a message box.
+        wxLogNull quiet;
+        wxMemoryInputStream stream(bytes, static_cast<size_t>(size));
+        if (!picture.LoadFile(stream, wxBITMAP_TYPE_PNG)) return false;
+    }
+    return setFromWxImage(picture);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// TPNGImage: a picture decoded from PNG data, from a file or from memory.
+// The size written in the PNG header is checked before any pixel is decoded:
+// pictures wider or higher than maxPNGSide are refused.
+#include "app/image.h"
+
+// The largest width and height of a PNG picture that is decoded.
+constexpr unsigned maxPNGSide = 8192;
+
+class TPNGImage : public TImage {
+public:
+    using TImage::TImage;
+
+    // Decodes the file; false, with the image empty and the reason logged, for
+    // a file that cannot be read, is no PNG or is too large.
+    bool loadFromFile(const TWideString& path) override;
+    bool loadFromMemory(const unsigned char* bytes, int size) override;
+};
+
+// Reads width and height from the header at the start of PNG data (the
+// signature and the IHDR chunk, 24 bytes); false when the bytes are no PNG.
+bool readPNGSize(const unsigned char* bytes, int size, unsigned& width, unsigned& height);
