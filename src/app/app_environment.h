@@ -31,6 +31,11 @@ public:
     TWideString defLibCSL{"offLib/offLibShadow.csl"};  // default shadow library file, in the shadow folder
     TWideString defLibZip{"complete.zip"};      // default name of a zipped library
     TWideString defMainLib;                     // default main library location; empty for none
+    // Defaults of the library settings of a fresh installation.
+    TWideString defConfigLDR{"LDConfig.ldr"};   // default colour definition file name
+    bool defLDrawCalcTrans = false;             // calculate missing transparent colours
+    bool defLDrawCalcDither = false;            // calculate missing dithered colours
+    int defLDrawAAKind = 1;                     // anti-alias kind: 0 none, 1 msaa, 2 edges
     TWideString userFolders[ufCount];           // each with a trailing "/"
 };
 

@@ -1,5 +1,8 @@
 #include "app/env_manager.h"
 
+#include "app/action.h"
+#include "app/action_list.h"
+
 TEnvManager* envMan = nullptr;
 
 void TEnvManager::watchPath(const TWideString&, bool, bool) {}
@@ -57,3 +60,33 @@ bool TEnvManager::runTexMapPropsDlg(TLDLine*, TEditManagerSession*) { return fal
 bool TEnvManager::runMirrorInfoPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
 bool TEnvManager::runHintsPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
 bool TEnvManager::runMarkerPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
+
+void TEnvManager::registerAction(TAction* action, bool add)
+{
+    if (add) {
+        TWideString name;
+        action->getName(name);
+        actionRegistry.add(name, 0, action);
+        return;
+    }
+    const int at = actionRegistry.indexOfObject(action);
+    if (at >= 0) actionRegistry.del(at);
+}
+
+TAction* TEnvManager::findAction(const TWideString& name) const
+{
+    return static_cast<TAction*>(actionRegistry.objectOf(name));
+}
+
+TAction* TEnvManager::findActionById(int id) const
+{
+    for (TActionList* list : actionLists) {
+        if (TAction* action = list->findById(id)) return action;
+    }
+    return nullptr;
+}
+
+bool TEnvManager::runConfigFilesDlg(TWideStringList&) { return false; }
+bool TEnvManager::runTemplateLocsDlg(TWideStringList&) { return false; }
+bool TEnvManager::runSearchPathsDlg(TLDSearchPathList&) { return false; }
+bool TEnvManager::runCopyPasteCfgDlg(TCopyPasteOptions&, int) { return false; }

@@ -3,11 +3,16 @@
 // The GUI shell derives from it and shows the real dialogs; each runner answers
 // true when its dialog was closed with the accept button. The base shows nothing
 // and answers false, as if every dialog had been cancelled.
+#include "base/grow_array.h"
 #include "base/wide_string.h"
+#include "base/wide_string_list.h"
 
+class TAction;
+class TActionList;
+class TCopyPasteOptions;
 class TEditManagerSession;
 class TLDLine;
-class TWideStringList;
+class TLDSearchPathList;
 
 class TEnvManager {
 public:
@@ -60,6 +65,28 @@ public:
     virtual bool runMirrorInfoPropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runHintsPropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runMarkerPropsDlg(TLDLine* line, TEditManagerSession* session);
+
+    // ---- Actions and the library settings dialogs ----
+    // Enters the action under its name (add) or takes out its entry.
+    void registerAction(TAction* action, bool add);
+    // The action registered under the name (ignoring case), or null.
+    TAction* findAction(const TWideString& name) const;
+    // The first hit of the registered lists in registration order, or null.
+    TAction* findActionById(int id) const;
+    // The dialogs edit the caller's copy and answer true when closed with OK.
+    // The LDraw configuration (colour definition) file entries.
+    virtual bool runConfigFilesDlg(TWideStringList& entries);
+    // The user template folders.
+    virtual bool runTemplateLocsDlg(TWideStringList& locations);
+    // The library search locations.
+    virtual bool runSearchPathsDlg(TLDSearchPathList& searchPaths);
+    // The copy and paste options; mode 0 settings, 1 paste, 2 copy.
+    virtual bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode);
+
+    // The registered action lists in registration order (not owned) and the
+    // registered actions by name, case-insensitive, each entry's object the action.
+    TGrowArray<TActionList*> actionLists;
+    TWideStringList actionRegistry{true, true, true};
 };
 
 // The process-wide dialog runner; null while none exists (nothing is shown then).

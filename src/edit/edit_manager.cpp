@@ -9,6 +9,8 @@
 
 TEditManager* editMan = nullptr;
 
+TEditManager::TEditManager() { shadowHeaderCfg.setDefaults(); }
+
 TEditManager::~TEditManager()
 {
     for (TEditManagerSession* session : sessions) delete session;

@@ -6,6 +6,7 @@
 #include "base/matrix.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
+#include "edit/shadow_header_cfg.h"
 #include "edit/work_part.h"
 
 class TEditManagerSession;
@@ -15,14 +16,10 @@ class TLDLibLocation;
 class TLDLine;
 class TLDSubFile;
 
-// Shadow header settings used for new lines inside shadow content.
-struct TShadowHeaderCfg {
-    TWideString author;   // user name of new history lines; defUser when empty
-};
-
 class TEditManager {
 public:
-    TEditManager() = default;
+    // The shadow header options start at their defaults.
+    TEditManager();
     TEditManager(const TEditManager&) = delete;
     TEditManager& operator=(const TEditManager&) = delete;
     // Deletes the sessions.
@@ -65,6 +62,7 @@ public:
     bool defAddNameTag = false;     // new headers keep "Name:" in step with the sub-file name
     TWideStringList licenses;       // every licence text used in a header ("Licenses")
     TShadowHeaderCfg shadowHeaderCfg;
+    double horFOV = 45.0;           // horizontal field of view of perspective views, degrees
 };
 
 // The process-wide edit manager; null while none exists.

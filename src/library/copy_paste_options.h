@@ -1,10 +1,13 @@
 #pragma once
-// TCopyPasteOptions: the "CopyPaste" settings record: ten options, each enabled
-// or not, with an answer (index into copyPasteAnswerNames).
-struct TCopyPasteOption {
-    bool enabled = true;
-    int mode = 3;   // 0 "yes", 1 "no", 2 "always", 3 "never"
-};
+// TCopyPasteOptions: the "CopyPaste" settings record: five copy and five paste
+// options, each enabled for the content at hand or not, with the user's answer.
+// The defaults are the library manager's.
+#include "library/copy_paste_option.h"
+
+class TIniKeyList;
+class TLDLine;
+class TLineList;
+class TMatrix;
 
 class TCopyPasteOptions {
 public:
@@ -16,14 +19,37 @@ public:
         return option.enabled && (option.mode == yes || option.mode == always);
     }
 
-    TCopyPasteOption copyMoveMainLine;
-    TCopyPasteOption copyCorPos;
-    TCopyPasteOption copyCorOri;
-    TCopyPasteOption copyStripSteps;
-    TCopyPasteOption copyStripNonVis;
+    // The ten keys of the "CopyPaste" group, in field order.
+    void settingsIO(TIniKeyList& keys, bool load);
+    // A copy that does not use the user's defaults: the copy options enabled,
+    // answered "never".
+    void setPlainCopy();
+    // A paste that does not use the user's defaults: the working orientation
+    // is ignored ("always"), the other paste options are left out ("never").
+    void setPlainPaste();
+    // Enable the options that matter for copying the lines with that main line.
+    void prepareCopy(const TLineList& lines, TLDLine* mainLine);
+    // Enable the options that matter for pasting the lines with that main line
+    // at the working matrix.
+    void preparePaste(const TLineList& lines, TLDLine* mainLine, const TMatrix& workMatrix);
+    // Some enabled option answers "yes" or "no": the user must be asked.
+    bool anyApplies() const;
+    // The enabled flag of the five copy or the five paste options.
+    void setCopyEnabled(bool enabled);
+    void setPasteEnabled(bool enabled);
+
+    TCopyPasteOption copyMoveMainLine{true, yes};
+    TCopyPasteOption copyCorPos{true, never};
+    TCopyPasteOption copyCorOri{true, never};
+    TCopyPasteOption copyStripSteps{true, never};
+    TCopyPasteOption copyStripNonVis{true, never};
     TCopyPasteOption pasteIgnoreWrkOri{true, always};
-    TCopyPasteOption pasteCorPos;
-    TCopyPasteOption pasteCorOri;
-    TCopyPasteOption pasteStripSteps;
-    TCopyPasteOption pasteStripNonVis;
+    TCopyPasteOption pasteCorPos{true, always};
+    TCopyPasteOption pasteCorOri{true, never};
+    TCopyPasteOption pasteStripSteps{true, no};
+    TCopyPasteOption pasteStripNonVis{true, yes};
+
+private:
+    // Enables the two strip options of copying or pasting for the lines.
+    static void prepareStrip(const TLineList& lines, TCopyPasteOption& steps, TCopyPasteOption& nonVis);
 };

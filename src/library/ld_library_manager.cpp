@@ -1,5 +1,8 @@
 #include "library/ld_library_manager.h"
 
+#include <filesystem>
+
+#include "app/app_environment.h"
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
@@ -9,6 +12,7 @@
 #include "library/ld_shadow_library.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_job_result.h"
+#include "library/ld_library_action.h"
 #include "library/ld_thread_manager.h"
 #include "library/ldraw_color.h"
 
@@ -17,6 +21,12 @@ TLDLibraryManager* libMan = nullptr;
 TLDLibraryManager::TLDLibraryManager() : threadManager(new TLDThreadManager(this))
 {
     partInvExt.add(TWideString("dat"));
+    if (appEnv) {
+        calcMissingTransMaterial = appEnv->defLDrawCalcTrans;
+        calcMissingDitheredMaterial = appEnv->defLDrawCalcDither;
+        aaKind = appEnv->defLDrawAAKind;
+    }
+    for (int i = 0; i < libraryActionCount; i++) actions.add(new TLDLibraryAction(i));
 }
 
 namespace {
@@ -55,6 +65,7 @@ TLDLibraryManager::~TLDLibraryManager()
     for (TLDInventoryEntry* entry : inventory) {
         delete entry;
     }
+    delete ldConfigSubFiles;
 }
 
 TLDrawColor* TLDLibraryManager::getInheritedColor()

@@ -10,18 +10,25 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/action_list.h"
 #include "base/grow_array.h"
+#include "base/vec4f.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
 #include "base/event_listener.h"
+#include "library/cleanup_template_list.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_dir_cache_list.h"
 #include "library/ld_search_path_list.h"
 
 class TEvent;
 class TFileChangeNotice;
+class TFileCleanupTemplate;
 class TGLTexture;
 class TImage;
+class TIniFile;
+class TIniKeyList;
+struct TInputEvent;
 class TLDDirCache;
 class TLDFile;
 class TLDJobResult;
@@ -333,6 +340,87 @@ public:
     TWideStringList texturesToWatch;    // folders with "/", each once
     TWideStringList texturesToReload;   // full file names, each once
 
+    // ---- Library settings, their menu and the clean-up templates ----
+    // (ld_library_manager_settings.cpp, ld_library_manager_menu.cpp,
+    // ld_library_manager_templates.cpp)
+    // Settings of the "LDraw" group besides those above; option values are
+    // indexes into the vocabulary's name tables.
+    bool calcMissingTransMaterial = false;      // environment default
+    bool calcMissingDitheredMaterial = false;   // environment default
+    int transparencyMethod = 1;                 // transparencyMethodNames
+    bool doTwoSidedTrans = false;
+    int drawEdges = 1;                          // edgeDrawNames
+    int drawConEdges = 1;                       // edgeDrawNames
+    int conEdgesRenderMethod = 1;               // conEdgeMethodNames
+    bool useStaticEdgeCol = false;
+    int aaKind = 1;                             // antiAliasNames; environment default
+    TVec4f staticEdgeCol{0.3f, 0.3f, 0.3f, 1.0f};
+    int selectionIndicationMethod = 1;          // selectionIndicationNames
+    bool useLighting = true;
+    bool useBFC = true;
+    bool useTextures = true;
+    double edgeMaxVisEditScrWidthMul = 3.5;
+    double edgeMaxVisPartBinScrWidthMul = 7.0;
+    bool reportMissing = false;
+    int vertexProcessingMode = 2;               // vertexProcessingNames
+    int vpmPotVCntWarn = 250000;
+    int vpmPotVCntAutoDisable = 2500000;
+    int vpmPotVCntLimit = 5000000;
+    bool checkHisFiles = true;                  // only recent files that exist are read back
+    TWideStringList ldConfigEntries;            // "LDrawMaterial"
+    TWideStringList themeNames;                 // "themeNames"
+    // The gathered LDConfig sub-files, owned list; null until gathered again.
+    TGrowArray<TLDSubFile*>* ldConfigSubFiles = nullptr;
+    // The library actions (ids 20000 to 20022), owned and registered.
+    TActionList actions{true, true};
+    // Named file clean-up templates and the index of the default one (-1: none).
+    TCleanupTemplateList cleanUpTemplates;
+    int currentCleanUpTemplate = -1;
+
+    // Reads or writes every library setting of main.cfg.
+    void settingsIO(TIniFile& file, bool load);
+    // Offers the key event to the library actions.
+    void handleHotKey(TInputEvent& event);
+    // Posts channel 27 with the setting number.
+    void postSettingChanged(int setting);
+    // Whether the renderer can draw conditional edges that way.
+    bool isConEdgeMethodAvailable(int method) const;
+    // An unavailable method switches conditional edges off altogether.
+    void validateConEdgeMethod();
+    // False when the method is the current one or unavailable; else sets it
+    // and posts setting 7.
+    bool setConEdgeMethod(int method);
+    // The next (step above 0) or previous available method; false when there is none.
+    bool cycleConEdgeMethod(int step);
+    bool isMSAAAvailable() const;
+    // False when the kind is current or unavailable; else sets it and posts setting 9.
+    bool setAAKind(int kind);
+    bool cycleAAKind(int step);
+    // The multisample count the renderer uses for the anti-alias kind.
+    int getAASampleCount(int kind) const;
+    // The (negative) distance beyond which edges are not drawn in a view of
+    // that width: the editors' or the part bin's multiplier.
+    int calcEdgeMaxVisDist(int screenWidth, bool forPartBin) const;
+    // The shadow library clean-up run; true.
+    bool runShadowCleanup();
+
+    // The clean-up template store. Names are unique ignoring case.
+    // The name of the template whose record it is; empty when none is.
+    TWideString getCleanUpTemplateName(const TFileCleanupTemplate* record) const;
+    // False for an empty name, an index outside the list or a name another
+    // template has.
+    bool renameCleanUpTemplate(int index, const TWideString& newName);
+    // Adds every name, in list order, through out's own add.
+    void copyCleanUpTemplateNames(TWideStringList& out, bool withRecords) const;
+    // Overwrites the options of the template of that name (keeping its
+    // spelling) or appends a copy under the name; answers its index.
+    int storeCleanUpTemplate(const TWideString& name, const TFileCleanupTemplate& record);
+    // The default keeps naming the same template, or none when it is deleted.
+    void deleteCleanUpTemplate(int index);
+    void clearCleanUpTemplates();
+    // An index outside the list means no default.
+    void setDefaultCleanUpTemplate(int index);
+
 private:
     // Queues the load of a file just registered; answers its main sub-file.
     TLDSubFile* queueNewFile(TLDFile* file);
@@ -360,6 +448,8 @@ private:
     void claimFileChange(TFileChangeNotice* notice);
     // Drops what the changed library setting invalidates and redraws.
     void onLibrarySettingChanged(int setting);
+    // The clean-up templates and the name of the default one in main.cfg.
+    void cleanUpTemplatesIO(TIniFile& file, TIniKeyList& keys, bool load);
 };
 
 // The process-wide library manager: set by the start-up sequence once the

@@ -31,6 +31,16 @@ void TLDSearchPath::parseLine(const TWideString& line)
     validate(false);
 }
 
+TWideString TLDSearchPath::toSettingsText() const
+{
+    const TWideString separator("->");
+    TWideString text = TWideString(searchPathKindNames[kind >= 0 && kind < spkCount ? kind : spkUser]);
+    text += separator + path + separator;
+    if (name.isEmpty()) return text + shadow;
+    // The reader drops empty parts: an empty shadow would read the name as the shadow.
+    return text + (shadow.isEmpty() ? noneShadow : shadow) + separator + name;
+}
+
 void TLDSearchPath::validate(bool fillNoneShadow)
 {
     if (kind < spkUser || kind >= spkCount) kind = spkUser;

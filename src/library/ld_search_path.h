@@ -19,6 +19,9 @@ public:
     // Reads one settings line "kind->path->shadow->name" (empty parts dropped)
     // and validates it without filling "none".
     void parseLine(const TWideString& line);
+    // The "LDrawPaths" line of the entry: "kind->path->shadow", then "->name"
+    // when it has a name.
+    TWideString toSettingsText() const;
     // Normalises the entry: plain folders get "/" separators and a trailing
     // "/", only libraries keep a shadow and a name, the flags follow the texts.
     void validate(bool fillNoneShadow);

@@ -19,6 +19,15 @@ public:
     bool glDepthTest = true;
     bool glLighting = false;
     bool glTwoSided = false;
+
+    // What the platform check found, read by the library settings.
+    bool platformUsable = false;          // the check ran and OpenGL can draw
+    bool frameBuffersAvailable = false;
+    bool glslUsable = false;
+    bool geometryShaderAvailable = false;
+    bool conLineVSProgramReady = false;   // the vertex-shader conditional-line program was built
+    bool conLineGSProgramReady = false;   // the geometry-shader conditional-line program was built
+    int msaaSampleCnt = 4;                // samples of the multisampled frame buffer
 };
 
 // The process-wide render manager; null while none exists.

@@ -4,6 +4,7 @@
 // is stored under the key of its own name.
 #include "base/wide_string.h"
 
+class TIniKeyList;
 class TLDFile;
 
 // Which sub-files a clean-up deletes ("sfDel").
@@ -24,6 +25,11 @@ public:
     // Whether a run with these options would change anything; the author's
     // LDraw flag and the two "force" flags alone do not.
     bool hasWork() const;
+    // Every stored option off or empty; `file` stays.
+    void reset();
+    // The seventeen keys in field order. Reading resets first, so a missing
+    // key or an unknown "sfDel" name keeps the reset value.
+    void settingsIO(TIniKeyList& keys, bool load);
 
     TLDFile* file = nullptr;   // not owned, not stored
     TWideString prefixDel;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ini_key_list.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/file_cleanup_template.h"
 #include "ldraw/documents/ld_file.h"
@@ -101,6 +102,72 @@ TEST(CleanupTemplate, HasWorkOnlyWithSomethingToChange)
     options.license = TWideString();
     options.subtCol = true;
     EXPECT_TRUE(options.hasWork());
+}
+
+TEST(CleanupTemplate, SettingsKeepEveryOptionUnderItsOwnKey)
+{
+    TFileCleanupTemplate stored;
+    stored.prefixDel = TWideString("Old - ");
+    stored.prefixAdd = TWideString("New - ");
+    stored.embedUnOffParts = true;
+    stored.subtAlias = true;
+    stored.sfDel = csdNonDepEmbParts;
+    stored.syncDescr = true;
+    stored.author = TWideString("A. Uthor");
+    stored.user = TWideString("auser");
+    stored.userIsLDraw = true;
+    stored.license = TWideString("CC BY 4.0");
+    stored.froceLicense = true;
+    TIniKeyList keys;
+    stored.settingsIO(keys, false);
+    const char* const order[] = {"prefixDel", "prefixAdd", "embedUnOffParts", "embedOffParts", "subtMov",
+                                 "subtAlias", "subtCol", "sfDel", "forceLineOrder", "syncName", "syncDescr",
+                                 "author", "user", "userIsLDraw", "forceAuthor", "license", "froceLicense"};
+    ASSERT_EQ(keys.count(), 17);
+    for (int i = 0; i < 17; i++) EXPECT_EQ(keys.keys[i].toUTF8(), order[i]);
+    EXPECT_EQ(keys.getValue(TWideString("sfDel"), TWideString()).toUTF8(), "nonDepEmbParts");
+
+    // Reading starts from the reset record, so options the keys lack are off.
+    TLDFile* const file = reinterpret_cast<TLDFile*>(&keys);
+    TFileCleanupTemplate read;
+    read.file = file;
+    read.subtMov = true;
+    read.forceLineOrder = true;
+    read.settingsIO(keys, true);
+    EXPECT_EQ(read.file, file);
+    EXPECT_FALSE(read.subtMov);
+    EXPECT_FALSE(read.forceLineOrder);
+    EXPECT_EQ(read.prefixDel.toUTF8(), "Old - ");
+    EXPECT_EQ(read.prefixAdd.toUTF8(), "New - ");
+    EXPECT_TRUE(read.embedUnOffParts);
+    EXPECT_TRUE(read.subtAlias);
+    EXPECT_EQ(read.sfDel, csdNonDepEmbParts);
+    EXPECT_TRUE(read.syncDescr);
+    EXPECT_EQ(read.author.toUTF8(), "A. Uthor");
+    EXPECT_EQ(read.user.toUTF8(), "auser");
+    EXPECT_TRUE(read.userIsLDraw);
+    EXPECT_EQ(read.license.toUTF8(), "CC BY 4.0");
+    EXPECT_TRUE(read.froceLicense);
+
+    TIniKeyList unknown;
+    unknown.setValue(TWideString("sfDel"), TWideString("everything"));
+    read.settingsIO(unknown, true);
+    EXPECT_EQ(read.sfDel, csdNone);
+    EXPECT_TRUE(read.author.isEmpty());
+    EXPECT_FALSE(read.froceLicense);
+}
+
+TEST(CleanupTemplate, ResetTurnsEverythingOffButKeepsTheFile)
+{
+    TFileCleanupTemplate record;
+    record.setDefaults();
+    TLDFile* const file = reinterpret_cast<TLDFile*>(&record);
+    record.file = file;
+    record.reset();
+    EXPECT_EQ(record.file, file);
+    EXPECT_FALSE(record.hasWork());
+    EXPECT_TRUE(record.license.isEmpty());
+    EXPECT_FALSE(record.userIsLDraw);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "edit/shadow_header_cfg.h"
+
+#include <algorithm>
+
+#include "base/ini_file.h"
+#include "base/ini_key_group.h"
+#include "edit/edit_manager.h"
+#include "ldraw/lines/ld_vocabulary.h"
+
+namespace {
+
+const TWideString officialLicense("CC BY-SA 4.0, see LICENSE.md");
+constexpr int minCoolDown = 1;
+constexpr int maxCoolDown = 7;
+
+}  // namespace
+
+void TShadowHeaderCfg::setDefaults()
+{
+    setOfficialDefaults();
+    author = editMan ? editMan->defAuthor : TWideString();
+    delEmptyFile = true;
+    hisCoolDown = minCoolDown;
+}
+
+void TShadowHeaderCfg::setOfficialDefaults()
+{
+    format = shfOfficial;
+    license = officialLicense;
+    user = TWideString();
+    userIsLDraw = false;
+    forceDescr = true;
+    forceAuthor = true;
+    forceLic = true;
+}
+
+void TShadowHeaderCfg::clampCoolDown() { hisCoolDown = std::clamp(hisCoolDown, minCoolDown, maxCoolDown); }
+
+void TShadowHeaderCfg::settingsIO(TIniFile& file, bool load)
+{
+    TIniKeyList& keys = file.getKeyGroup(TWideString("autoShadowHeader"))->keys;
+    const TWideString defAuthor = editMan ? editMan->defAuthor : TWideString();
+    keys.enumIO(load, TWideString("format"), format, shadowHeaderFormatNames, 2, shfOfficial);
+    keys.strIO(load, TWideString("author"), author, defAuthor);
+    keys.strIO(load, TWideString("user"), user, TWideString());
+    keys.boolIO(load, TWideString("userIsLDraw"), userIsLDraw, false);
+    keys.strIO(load, TWideString("license"), license, officialLicense);
+    keys.boolIO(load, TWideString("forceDescr"), forceDescr, true);
+    keys.boolIO(load, TWideString("forceAuthor"), forceAuthor, true);
+    keys.boolIO(load, TWideString("forceLic"), forceLic, true);
+    keys.boolIO(load, TWideString("delEmptyFile"), delEmptyFile, true);
+    keys.intIO(load, TWideString("hisCoolDown"), hisCoolDown, minCoolDown);
+    if (!load) return;
+    if (format == shfOfficial) setOfficialDefaults();
+    clampCoolDown();
+}
