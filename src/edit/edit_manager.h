@@ -15,9 +15,22 @@ class TLDLibLocation;
 class TLDLine;
 class TLDSubFile;
 
+// Layouts of a generated shadow header ("format").
+enum TShadowHeaderFormat : int { shfFree = 0, shfOfficial = 1 };
+
 // Shadow header settings used for new lines inside shadow content.
 struct TShadowHeaderCfg {
     TWideString author;   // user name of new history lines; defUser when empty
+    // Shadow settings
+    int format = shfOfficial;   // with official, user to forceLic hold the official values
+    TWideString user;           // user name of the "Author:" line
+    bool userIsLDraw = false;   // that user name is an LDraw.org one
+    TWideString license{"CC BY-SA 4.0, see LICENSE.md"};
+    bool forceDescr = true;     // write the shadow description
+    bool forceAuthor = true;    // write the shadow "Author:" line
+    bool forceLic = true;       // write the shadow !LICENSE line
+    bool delEmptyFile = true;   // empty shadow content that holds only its header
+    int hisCoolDown = 1;        // days (1 to 7) in which one author adds no second history entry
 };
 
 class TEditManager {

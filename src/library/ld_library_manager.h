@@ -282,6 +282,18 @@ public:
     // The first shadow library whose folder is exactly the text, -1 when none.
     int findShadowLibrary(const TWideString& text) const;
 
+    // ---- Shadow library clean-up and archive checks (ld_shadow_cleanup.cpp) ----
+    // The clean-up run of the library action: asks for the options, loads the
+    // library file of every folder shadow file, validates each, rewrites the
+    // CONTRIBUTING.md tables when asked and shows the results. Always true.
+    bool runShadowCleanup();
+    // A message of the results picked: the sub-file's session becomes current
+    // (made when needed); a sub-file no longer open gets the out-of-date notice.
+    void openPickedSubFile(TLDSubFile* subFile);
+    // Whether the archive is open and holds a "p" or "parts" folder; an archive
+    // not registered is opened for the test only.
+    bool isValidLibLocation(const TWideString& path);
+
 private:
     // Queues the load of a file just registered; answers its main sub-file.
     TLDSubFile* queueNewFile(TLDFile* file);
