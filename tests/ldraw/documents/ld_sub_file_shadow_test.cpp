@@ -386,7 +386,9 @@ TEST_F(ShadowDocs, DescriptionIsReportedOrCorrected)
         options.checkDescr = true;
         options.forceDescription = c.force;
         EXPECT_EQ(validate(part, options), c.messages);
-        if (c.force) EXPECT_EQ(shadowTexts(part).front(), "0 Vornik shadow info for \"Brick  2 x  4\"");
+        if (c.force) {
+            EXPECT_EQ(shadowTexts(part).front(), "0 Vornik shadow info for \"Brick  2 x  4\"");
+        }
         manager.closeFile(part->file);
     }
 }
