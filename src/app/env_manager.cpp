@@ -2,6 +2,7 @@
 
 #include "app/action.h"
 #include "app/action_list.h"
+#include "app/progress_dlg.h"
 
 TEnvManager* envMan = nullptr;
 
@@ -40,6 +41,12 @@ bool TEnvManager::runChoiceDialog(const TWideString&, const TWideString&, const 
 {
     return false;
 }
+bool TEnvManager::runShadowCleanupDlg(TShadowCleanupOptions&) { return false; }
+bool TEnvManager::showMessageList(const TWideStringList&, const TWideString&, bool, const std::function<void(void*)>&)
+{
+    return false;
+}
+TProgressDlg* TEnvManager::createProgressDlg() { return new TProgressDlg(); }
 void TEnvManager::runTextView(const TWideStringList&, const TWideString&) {}
 bool TEnvManager::runMetaPropsDlg(TLDLine*, TEditManagerSession*, const TWideString&) { return false; }
 bool TEnvManager::runThemePropsDlg(TLDLine*, TEditManagerSession*) { return false; }

@@ -3,6 +3,8 @@
 // The GUI shell derives from it and shows the real dialogs; each runner answers
 // true when its dialog was closed with the accept button. The base shows nothing
 // and answers false, as if every dialog had been cancelled.
+#include <functional>
+
 #include "base/grow_array.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
@@ -11,6 +13,8 @@ class TAction;
 class TActionList;
 class TCopyPasteOptions;
 class TEditManagerSession;
+class TProgressDlg;
+struct TShadowCleanupOptions;
 class TLDLine;
 class TLDSearchPathList;
 
@@ -41,6 +45,16 @@ public:
     // index of the picked item.
     virtual bool runChoiceDialog(const TWideString& message, const TWideString& title, const TWideStringList& items,
                                  int& choice);
+    // The shadow library clean-up dialog on the options; true when started.
+    virtual bool runShadowCleanupDlg(TShadowCleanupOptions& options);
+    // A list window of the messages (objects: sub-files or none) with the
+    // title; modal runs it and answers whether it was accepted, otherwise it
+    // stays open and the answer is true. Picking a message hands its object
+    // to pick. The base shows nothing and answers false.
+    virtual bool showMessageList(const TWideStringList& messages, const TWideString& title, bool modal,
+                                 const std::function<void(void*)>& pick);
+    // A new progress dialog, owned by the caller; the base one shows nothing.
+    virtual TProgressDlg* createProgressDlg();
     // The read-only text view with one row per line.
     virtual void runTextView(const TWideStringList& lines, const TWideString& caption);
     // The generic meta line property dialog with the given title.

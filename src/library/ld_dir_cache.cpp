@@ -90,15 +90,6 @@ TWideString TLDDirCache::getShadowFolder() const
     return shadow->folder + shadowSubFolder;
 }
 
-TWideString TLDDirCache::getShadowFileName(const TWideString& name) const
-{
-    const TWideString folder = getShadowFolder();
-    if (folder.isEmpty()) return folder;
-    TWideString relative = name;
-    relative.flipPathSeps(false);
-    return folder + relative;
-}
-
 namespace {
 
 // A library-relative name with "/" separators, or empty when the name could
@@ -126,6 +117,15 @@ bool TLDDirCache::readLines(const TWideString& name, TWideStringList& lines, TLo
     lines.clear();
     const TWideString relative = folderRelativeName(name);
     return !relative.isEmpty() && lines.loadFromFile(path + relative);
+}
+
+TWideString TLDDirCache::getShadowFileName(const TWideString& name) const
+{
+    const TWideString folder = getShadowFolder();
+    // A name that would leave the shadow folder has no shadow file.
+    const TWideString relative = folderRelativeName(name);
+    if (folder.isEmpty() || relative.isEmpty()) return TWideString();
+    return folder + relative;
 }
 
 bool TLDDirCache::readShadowFile(const TWideString& name, TWideStringList& lines, TWideString& outPath,

@@ -64,6 +64,10 @@ public:
     TLDDirCache* findZipCacheOf(TLDLibLocation* archive, TWideString& name);
     // Writes the roots in search order, with their shadow folders, to the log.
     void logSearchOrder(TLogContext* log) const;
+    // The folders holding the shadow files to clean up: for every node with a
+    // folder shadow library, of a library kind (only the official kinds with
+    // officialOnly), its shadow library's "parts/" and "p/", each once.
+    void listShadowSourceFolders(TWideStringList& out, bool officialOnly) const;
 
     // Resolves a reference name (see ld_dir_cache_list_resolve.cpp): from is
     // the referencing sub-file (may be null), baseFolder its file's folder

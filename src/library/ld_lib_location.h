@@ -41,6 +41,9 @@ public:
     // readZipEntry relative to the internal root, decoded as UTF-8 lines.
     bool readZipLines(const TWideString& name, TWideStringList& lines, TWideString* fullName, TLogContext* log,
                       bool logMissing);
+    // Copies the entry (relative to the internal root) as bytes to the file at
+    // destination; on failure errorText says why and the answer is false.
+    bool extractEntryToFile(const TWideString& name, const TWideString& destination, TWideString& errorText);
 
     TWideString path;           // the archive file as configured
     int64_t modTime = 0;        // of the archive when it was opened

@@ -401,9 +401,6 @@ public:
     // The (negative) distance beyond which edges are not drawn in a view of
     // that width: the editors' or the part bin's multiplier.
     int calcEdgeMaxVisDist(int screenWidth, bool forPartBin) const;
-    // The shadow library clean-up run; true.
-    bool runShadowCleanup();
-
     // The clean-up template store. Names are unique ignoring case.
     // The name of the template whose record it is; empty when none is.
     TWideString getCleanUpTemplateName(const TFileCleanupTemplate* record) const;
@@ -420,6 +417,18 @@ public:
     void clearCleanUpTemplates();
     // An index outside the list means no default.
     void setDefaultCleanUpTemplate(int index);
+
+    // ---- Shadow library clean-up and archive checks (ld_shadow_cleanup.cpp) ----
+    // The clean-up run of the library action: asks for the options, loads the
+    // library file of every folder shadow file, validates each, rewrites the
+    // CONTRIBUTING.md tables when asked and shows the results. Always true.
+    bool runShadowCleanup();
+    // A message of the results picked: the sub-file's session becomes current
+    // (made when needed); a sub-file no longer open gets the out-of-date notice.
+    void openPickedSubFile(TLDSubFile* subFile);
+    // Whether the archive is open and holds a "p" or "parts" folder; an archive
+    // not registered is opened for the test only.
+    bool isValidLibLocation(const TWideString& path);
 
 private:
     // Queues the load of a file just registered; answers its main sub-file.

@@ -1,6 +1,7 @@
 #include "base/file_utils.h"
 #include "base/logger.h"
 #include "base/wide_string_list.h"
+#include "library/ld_lib_location.h"
 #include "library/ld_shadow_library.h"
 
 bool TLDShadowLibrary::readFile(const TWideString& relativePath, TWideStringList& lines, TWideString& outPath,
@@ -8,9 +9,10 @@ bool TLDShadowLibrary::readFile(const TWideString& relativePath, TWideStringList
 {
     lines.clear();
     if (folder.isEmpty()) return false;
-    // Archive shadow libraries are read once the archive reader exists; until
-    // then they hold no shadow files.
-    if (isArchive()) return false;
+    if (isArchive()) {
+        // Most library files have no shadow file: a missing entry is not reported.
+        return archive && archive->readZipLines(relativePath, lines, &outPath, log, false) && lines.count() > 0;
+    }
     outPath = folder + relativePath;
     if (!fileExists(outPath.toUTF8())) return false;
     if (!lines.loadFromFile(outPath)) {

@@ -5,17 +5,19 @@
 // library by the index in that list.
 #include "base/wide_string.h"
 
+class TLDLibLocation;
 class TLogContext;
 class TWideStringList;
 
 class TLDShadowLibrary {
 public:
+    // An archive shadow library opens its archive when the folder exists; a
+    // missing folder is logged and leaves the library without content.
     TLDShadowLibrary(int index, const TWideString& basePath, const TWideString& folder,
-                     const TWideString& archiveName)
-        : index(index), basePath(basePath), folder(folder), archiveName(archiveName) {}
+                     const TWideString& archiveName);
     TLDShadowLibrary(const TLDShadowLibrary&) = delete;
     TLDShadowLibrary& operator=(const TLDShadowLibrary&) = delete;
-    virtual ~TLDShadowLibrary() = default;
+    virtual ~TLDShadowLibrary();
 
     // An archive shadow library; a folder one when archiveName is empty.
     bool isArchive() const { return !archiveName.isEmpty(); }
@@ -24,9 +26,14 @@ public:
     // normal and not reported; outPath gets the file's path.
     bool readFile(const TWideString& relativePath, TWideStringList& lines, TWideString& outPath,
                   TLogContext* log) const;
+    // Appends folder + "parts/" and folder + "p/", each unless out holds it.
+    void addSourceFolders(TWideStringList& out) const;
 
     int index;                // position in the manager's shadowLibraries
     TWideString basePath;     // the search path it was made for
     TWideString folder;       // the shadow folder, or the archive's folder; trailing "/"
     TWideString archiveName;  // the archive's file name in folder; empty for a folder
+    // The opened archive of an archive shadow library, owned; null for a folder
+    // and when the folder is missing. It is not one of the manager's archives.
+    TLDLibLocation* archive = nullptr;
 };

@@ -30,6 +30,7 @@ TLDFile::TLDFile(const TWideString& fullPath, const TWideString& libName, int lo
     fileName = fullPath.subStr(slash + 1, -1);
     // The library name only means something for library locations and archives.
     if (isLibraryLocation(locationKind) || dirCache) this->libName = libName;
+    if (dirCache) shadowPath = dirCache->getShadowFileName(this->libName);
     if (isNew) {
         loaded = true;
         mainChanged = true;

@@ -18,6 +18,7 @@ class TLogContext;
 class TLogFileSection;
 class TMutationList;
 class TWideStringList;
+struct TShadowHeaderCfg;
 struct TSubFileHeaderProps;
 
 // Library location kinds of a file (the code names are libraryLocationNames).
@@ -178,6 +179,13 @@ public:
     bool hasUsefulShadowContent() const;
     // Removes, in place and in order, every file without a change to save.
     static void keepChangedFiles(TGrowArray<TLDFile*>& files);
+
+    // ---- Shadow header and shadow saving ----
+    // generateShadowHeader of the main sub-file.
+    void generateShadowHeader(const TShadowHeaderCfg& cfg);
+    // Writes only the shadow content, as save does; the main content and its
+    // flags are left as they are. False when the write failed.
+    bool saveShadowContent(TWideString* errorText);
 
     // ---- Sub-file management ----
 

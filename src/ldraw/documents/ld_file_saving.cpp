@@ -120,6 +120,40 @@ struct TSaveRun {
     }
 };
 
+// The shadow part of a save: the changed shadow content to the shadow file,
+// or the shadow file deleted when nothing worth keeping is left. False when
+// the write failed (already reported).
+bool writeShadowPart(TLDFile& file, TSaveRun& run, TWideStringList& text)
+{
+    if (!file.shadowMarker) return true;
+    if (!file.shadowChanged) {
+        logPathAt(run.log, 2, "Shadow content has no changes, will not save to \"%s\"", file.shadowPath);
+        return true;
+    }
+    logPathAt(run.log, 2, "Shadow content has changes, saving to \"%s\"", file.shadowPath);
+    if (file.dirCache && file.dirCache->hasZippedShadow()) {
+        logAt(run.log, 1, "Zipped shadow content can't be saved, skipping.");
+        run.shadowUnsaved = true;
+    } else if (file.hasUsefulShadowContent()) {
+        file.collectSaveLines(text, true);
+        if (!text.saveToFile(file.shadowPath, ldrawLineEnd)) {
+            return run.failWrite(file.shadowPath, run.mainUnsaved ? TLDFile::saveMainInArchive
+                                                                  : TLDFile::saveNothingLeft);
+        }
+    } else {
+        logAt(run.log, 3, "Shadow content is not or no longer useful, will delete the shadow file if it exists.");
+        if (fileExists(file.shadowPath.toUTF8())) {
+            if (delFile(file.shadowPath.toUTF8())) {
+                logAt(run.log, 2, "Shadow file deleted.");
+            } else {
+                logPathAt(run.log, 0, "Could not delete \"%s\".", file.shadowPath);
+                run.shadowUnsaved = true;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool TLDFile::save(bool addToRecentFiles, TWideString* errorText, int* resultCode)
@@ -140,36 +174,26 @@ bool TLDFile::save(bool addToRecentFiles, TWideString* errorText, int* resultCod
         if (!text.saveToFile(path, ldrawLineEnd)) return run.failWrite(path, saveNothingLeft);
     }
 
-    if (shadowMarker && !shadowChanged) {
-        logPathAt(&log, 2, "Shadow content has no changes, will not save to \"%s\"", shadowPath);
-    } else if (shadowMarker) {
-        logPathAt(&log, 2, "Shadow content has changes, saving to \"%s\"", shadowPath);
-        if (dirCache && dirCache->hasZippedShadow()) {
-            logAt(&log, 1, "Zipped shadow content can't be saved, skipping.");
-            run.shadowUnsaved = true;
-        } else if (hasUsefulShadowContent()) {
-            collectSaveLines(text, true);
-            if (!text.saveToFile(shadowPath, ldrawLineEnd)) {
-                return run.failWrite(shadowPath, run.mainUnsaved ? saveMainInArchive : saveNothingLeft);
-            }
-        } else {
-            logAt(&log, 3, "Shadow content is not or no longer useful, will delete the shadow file if it exists.");
-            if (fileExists(shadowPath.toUTF8())) {
-                if (delFile(shadowPath.toUTF8())) {
-                    logAt(&log, 2, "Shadow file deleted.");
-                } else {
-                    logPathAt(&log, 0, "Could not delete \"%s\".", shadowPath);
-                    run.shadowUnsaved = true;
-                }
-            }
-        }
-    }
+    if (!writeShadowPart(*this, run, text)) return false;
 
     finishSave(run.mainUnsaved, run.shadowUnsaved);
     if (addToRecentFiles && libMan) libMan->addRecentFile(path);
     updateFileTimes();
     if (resultCode) *resultCode = run.code();
     return true;
+}
+
+bool TLDFile::saveShadowContent(TWideString* errorText)
+{
+    if (!shadowMarker) return true;
+    TLogFileSection log("LDraw file save", shadowPath);
+    TSaveRun run{&log, errorText, nullptr};
+    TWideStringList text;
+    if (!writeShadowPart(*this, run, text)) return false;
+    // The main content is not written here: it keeps its flags and lines.
+    finishSave(true, run.shadowUnsaved);
+    updateFileTimes();
+    return !run.shadowUnsaved;
 }
 
 void TLDFile::finishSave(bool mainUnsaved, bool shadowUnsaved)

@@ -42,6 +42,9 @@ class TVNKContentMetaLine;
 class TVNKGroupDefMetaLine;
 class TVNKGroupObjMetaLine;
 class TWideStringList;
+struct TShadowCleanupOptions;
+struct TShadowHeaderCfg;
+struct TShadowValidationCounters;
 struct TSubFileHeaderProps;
 
 // Load states.
@@ -512,6 +515,43 @@ public:
     void freeRenderDataForUpdate();
     // Deletes snapInfo, mirrorInfoCache and hintsCache.
     void freeCaches();
+
+    // ---- Shadow header and shadow validation ----
+    // Each works on the sub-file that holds the shadow marker and does nothing
+    // (answers false) on any other. Positions are counted from the marker.
+
+    // Whether the file's directory node is an official library location.
+    bool isOfficialLinkedFile() const;
+    // "Vornik shadow info for "<description or reference name>"", with
+    // " {unofficial}" for an unofficial sub-file.
+    void getShadowDescriptionText(TWideString& out);
+    // Writes the shadow header (description, author, licence and, in the
+    // official format, history) into its fixed layout behind the marker.
+    void generateShadowHeader(const TShadowHeaderCfg& cfg);
+    // The history part of the official shadow header from the index on:
+    // answers the number of lines added.
+    int generateShadowHistory(const TShadowHeaderCfg& cfg, int first);
+    // Moves the shadow header lines present into the fixed layout.
+    void reorderShadowHeader();
+    bool hasOfficialShadowHeaderLayout();
+    // True when no active, non-empty shadow line is one an official shadow
+    // file may not hold; with a list every such line's position is added.
+    bool collectForeignShadowLines(TGrowArray<int>* positions) const;
+    // An active, non-empty line stands behind the marker.
+    bool hasShadowContent() const;
+    // The active !HISTORY lines between the first and the last shadow history line.
+    void getShadowHistoryLines(TGrowArray<TLDLine*>& list);
+    // Appends "<reference name> - <text>" with this sub-file as the item's object.
+    void addShadowMessage(const char* text, TWideStringList& messages);
+    void addShadowMessage(const TWideString& text, TWideStringList& messages);
+    // Checks the shadow content, corrects what the options allow and reports
+    // the rest; adds its counts to the counters. True when this file had a
+    // correction or a problem.
+    bool validateShadow(const TShadowCleanupOptions& options, TShadowValidationCounters& counters,
+                        TWideStringList& messages);
+    // The group and ID name indices of the active snap metas, each once, in
+    // order of first use; nothing while the sub-file is loading.
+    void collectSnapNameIndices(TGrowArray<int>& groups, TGrowArray<int>& ids) const;
 
     // ---- Geometry walks used by reference lines ----
 

@@ -11,6 +11,9 @@
 #include "ldraw/lines/vnk_mirror_info_meta_line.h"
 #include "ldraw/lines/vnk_script_meta_line.h"
 #include "ldraw/lines/vnk_unknown_meta_line.h"
+#include "snap/vnk_snap_clear_meta_line.h"
+#include "snap/vnk_snap_incl_meta_line.h"
+#include "snap/vnk_snap_shape_meta_line.h"
 
 namespace {
 
@@ -29,6 +32,13 @@ TLDLine* createKnown(TLDFile* f, TLDSubFile* sf, const TWideString& t, int keywo
     case kwGroupDef: return new TVNKGroupDefMetaLine(f, t, sf);
     case kwGroupNxt: return new TVNKGroupNxtMetaLine(f, t, sf);
     case kwGroupObj: return new TVNKGroupObjMetaLine(f, t, sf);
+    case kwSnapClear: return new TVNKSnapClearMetaLine(f, t, sf);
+    case kwSnapCyl: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapCyl);
+    case kwSnapClp: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapClp);
+    case kwSnapSph: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapSph);
+    case kwSnapFgr: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapFgr);
+    case kwSnapGen: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapGen);
+    case kwSnapIncl: return new TVNKSnapInclMetaLine(f, t, sf);
     default: return nullptr;
     }
 }

@@ -64,11 +64,11 @@ TEST(LDLineCopy, CloneOfMalformedLineCopiesItsText)
     EXPECT_EQ(copy->changeState, csChanged);
     delete copy;
 
-    TLDLine* unknown = loadLine(doc, "0 !VORNIK SNAP_CYL [gender=M]");
+    TLDLine* unknown = loadLine(doc, "0 !VORNIK FOO [gender=M]");
     TLDLine* unknownCopy = unknown->cloneByText(&doc.file, doc.subFile);
     TWideString out;
     unknownCopy->getLineText(out, true, false);
-    EXPECT_EQ(out, TWideString("0 !VORNIK SNAP_CYL [gender=M]"));
+    EXPECT_EQ(out, TWideString("0 !VORNIK FOO [gender=M]"));
     delete unknownCopy;
 }
 

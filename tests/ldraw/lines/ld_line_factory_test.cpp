@@ -40,6 +40,9 @@
 #include "ldraw/lines/ld_unsupported_meta_line.h"
 #include "ldraw/lines/vnk_unknown_meta_line.h"
 #include "line_test_doubles.h"
+#include "snap/vnk_snap_clear_meta_line.h"
+#include "snap/vnk_snap_incl_meta_line.h"
+#include "snap/vnk_snap_shape_meta_line.h"
 
 using namespace linetest;
 
@@ -149,8 +152,12 @@ const FactoryCase factoryCases[] = {
     {"0 !VORNIK GROUP_DEF [LID=1]", CLS(TVNKGroupDefMetaLine), ltMeta, miGroupDef, "[LID=1]", false},
     {"0 !VORNIK GROUP_OBJ [ids=1]", CLS(TVNKGroupObjMetaLine), ltMeta, miGroupObj, "[ids=1]", false},
     {"0 !vornik group_nxt", CLS(TVNKGroupNxtMetaLine), ltMeta, miGroupNxt, "", false},
-    {"0 !VORNIK SNAP_CYL [gender=M]", CLS(TVNKUnknownMetaLine), ltMeta, miVornikUnknown, "SNAP_CYL [gender=M]",
-     false},
+    {"0 !VORNIK PATH_POINT [x=1]", CLS(TVNKUnknownMetaLine), ltMeta, miVornikUnknown, "PATH_POINT [x=1]", false},
+    // snap metas: each keyword keeps its own meta kind, SNAP_INCL has its own class
+    {"0 !VORNIK SNAP_CYL [gender=M]", CLS(TVNKSnapShapeMetaLine), ltMeta, miSnapCyl, "[gender=M]", false},
+    {"0 !VORNIK SNAP_SPH [radius=4]", CLS(TVNKSnapShapeMetaLine), ltMeta, miSnapSph, "[radius=4]", false},
+    {"0 !VORNIK SNAP_CLEAR", CLS(TVNKSnapClearMetaLine), ltMeta, miSnapClear, "", false},
+    {"0 !VORNIK SNAP_INCL [ref=a.dat]", CLS(TVNKSnapInclMetaLine), ltMeta, miSnapIncl, "[ref=a.dat]", false},
     {"0 !VORNIK FOO x", CLS(TVNKUnknownMetaLine), ltMeta, miVornikUnknown, "FOO x", false},
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+// TVNKSnapInclMetaLine: SNAP_INCL, which takes over the snap metas of another
+// file (usually a file of the shadow library):
+//   0 !VORNIK SNAP_INCL [ref=stud-group.dat] ...
+// The "ref" name resolves like the name of a reference line; it has neither
+// "ID" nor "group".
+#include "ldraw/lines/ld_sub_file_ref.h"
+#include "snap/vnk_snap_shape_meta_line.h"
+
+class TVNKSnapInclMetaLine : public TVNKSnapShapeMetaLine {
+public:
+    TVNKSnapInclMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile);
+
+    TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
+    // "ref" first; reading stores the name, resolving it is left to setRefName.
+    int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
+    bool hasIdParam() const override;
+    bool hasGroupParam() const override;
+    void handleNotification(TEvent* event) override;
+    bool isIncludable() const override;
+    bool isRef() const override;
+    bool isRefResolvable() const override;
+    TLDSubFile* getRefSubFile() const override;
+    void setRefSubFile(TLDSubFile* subFile) override;
+    void getRefNameText(const TWideString& name) override;
+    TWideString getRefName() const override;
+    // Resolves the name; one found in another spelling is corrected (with a
+    // warning to the log). An empty name links nothing.
+    void setRefName(TLogContext* log) override;
+    void setRefNameQuiet(const TWideString& name) override;
+    void resolveRef() override;
+
+    TLDSubFileRef ref{this};   // the name as written and the included sub-file
+};

@@ -1,0 +1,41 @@
+#pragma once
+// TVNKSnapMetaLine: the base of the snap info metas
+//   0 !VORNIK SNAP_xxx [ID=name] [group=name] ...
+// It keeps the "ID" and "group" names as indices into the process-wide name
+// registries and writes the keyword of its meta kind. Keys a class does not
+// read stay in the parameter list and are written back behind the known ones.
+#include "ldraw/lines/vornik_meta_line.h"
+
+class TVNKSnapMetaLine : public TVornikMetaLine {
+public:
+    TVNKSnapMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, int metaId);
+
+    TWideString getMetaKeyword() const override;
+    // The common keys ("ID", then "group"), as far as the class has them.
+    int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
+    bool isHotTrackable() const override;
+    bool hasOwnGeometry() const override;
+    bool isSnapInfo() const override;
+    // snapMetaDecCnt for files, clipBoardDecCnt otherwise.
+    int getDecimalCount(bool forFile) const override;
+    int getItemKind() const override;
+    void getDescription(TWideString& out) const override;
+
+    // Whether the meta has the "ID" and the "group" key.
+    virtual bool hasIdParam() const;
+    virtual bool hasGroupParam() const;
+
+    // The texts are trimmed; an empty one clears the index, any other is
+    // interned. A changed ID tells the sub-file to prepare its mesh again.
+    void setIdText(const TWideString& text);
+    void setGroupText(const TWideString& text);
+    // The registry's text, empty without a name.
+    TWideString getIdText() const;
+    TWideString getGroupText() const;
+    // "ID" (when the meta has one) and "group" (when it has one), each left
+    // out when empty.
+    void ioCommonParams(TIniKeyList& list, bool load);
+
+    int idIndex = -1;      // into snapIdRegistry; -1 for none
+    int groupIndex = -1;   // into snapGroupRegistry; -1 for none
+};

@@ -1,0 +1,314 @@
+// The shadow library clean-up run and the CONTRIBUTING.md tables it keeps,
+// on a small folder library with a hand-written folder shadow library. The
+// dialogs are answered by a scripted environment manager.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/env_manager.h"
+#include "app/progress_dlg.h"
+#include "edit/edit_manager.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/shadow_cleanup_options.h"
+#include "library/ld_shadow_contributing.h"
+#include "library/ld_shadow_library.h"
+#include "location_fixture.h"
+
+namespace {
+
+using locationtest::LocationFixture;
+using locationtest::readText;
+using locationtest::wideFolder;
+using locationtest::writeText;
+
+using TTexts = std::vector<std::string>;
+
+// A progress dialog that reports a cancel from the given check on (counted
+// over every position change and poll).
+class TScriptedProgress : public TProgressDlg {
+public:
+    explicit TScriptedProgress(int cancelAt) : cancelAt(cancelAt) {}
+
+protected:
+    bool isCancelled() override { return cancelAt >= 0 && ++checks > cancelAt; }
+
+private:
+    int cancelAt;
+    int checks = 0;
+};
+
+class TScriptedEnvManager : public TEnvManager {
+public:
+    bool runShadowCleanupDlg(TShadowCleanupOptions& options) override
+    {
+        if (!start) return false;
+        start(options);
+        return true;
+    }
+    bool showMessageList(const TWideStringList& messages, const TWideString& title, bool modal,
+                         const std::function<void(void*)>& pickCallback) override
+    {
+        shownTitle = title.toUTF8();
+        shownModal = modal;
+        for (int i = 0; i < messages.count(); i++) {
+            shown.push_back(messages[i].toUTF8());
+            objects.push_back(messages.objects[i]);
+        }
+        pick = pickCallback;
+        return true;
+    }
+    void runMessage(const TWideString& text, const TWideString&) override { boxes.push_back(text.toUTF8()); }
+    TProgressDlg* createProgressDlg() override { return new TScriptedProgress(cancelAt); }
+
+    std::function<void(TShadowCleanupOptions&)> start;   // none: the dialog is cancelled
+    int cancelAt = -1;
+    TTexts shown;
+    std::vector<void*> objects;
+    std::string shownTitle;
+    bool shownModal = true;
+    std::function<void(void*)> pick;
+    TTexts boxes;
+};
+
+const char* const contributing =
+    "# Shadow library\n"
+    "Intro text.\n"
+    "## Snap ID's\n"
+    "Names used by the ID key:\n"
+    "\n"
+    "- **Stud**: round stud on top\n"
+    "- **axle**:\n"
+    "- **gone**: no longer used\n"
+    "\n"
+    "## Groups\n"
+    "Names used by the group key:\n"
+    "\n"
+    "- **top**: top side\n";
+
+class ShadowCleanup : public LocationFixture {
+protected:
+    void SetUp() override
+    {
+        LocationFixture::SetUp();
+        envMan = &env;
+        writeText(dir / "lib" / "parts" / "3001.dat", "0 Brick  2 x  4\r\n0 Name: 3001.dat\r\n");
+        writeText(dir / "lib" / "parts" / "s" / "3001s01.dat", "0 ~Brick  2 x  4 without Front Face\r\n");
+        writeText(dir / "lib" / "p" / "axle.dat", "0 Axle\r\n");
+        writeText(dir / "shadow" / "parts" / "3001.dat",
+                  "0 !VORNIK SNAP_CYL [ID=stud] [group=top] [gender=M]\r\n0 !VORNIK SNAP_CYL [ID=axle]\r\n");
+        writeText(dir / "shadow" / "parts" / "s" / "3001s01.dat", "0 !VORNIK SNAP_CYL [ID=stud]\r\n");
+        writeText(dir / "shadow" / "parts" / "s" / "orphan.dat", "0 !VORNIK SNAP_CLEAR\r\n");
+        writeText(dir / "shadow" / "p" / "axle.dat", "0 !VORNIK SNAP_CLP [ID=clip] [group=bottom]\r\n");
+        writeText(dir / "shadow" / "CONTRIBUTING.md", contributing);
+        useLines({"off -> " + wideFolder(dir / "lib").toUTF8() + " -> " + wideFolder(dir / "shadow").toUTF8()});
+    }
+    void TearDown() override
+    {
+        envMan = nullptr;
+        LocationFixture::TearDown();
+    }
+
+    // Every check off, so that the run's own messages stand alone.
+    static void quiet(TShadowCleanupOptions& o)
+    {
+        o = TShadowCleanupOptions();
+        o.forceFormat = o.forceDescription = o.checkDescr = o.checkAuthor = o.checkLicense = false;
+        o.checkHistory = o.checkMoved = o.checkUseful = o.checkLibrary = o.checkContent = o.regenMetas = false;
+    }
+
+    TScriptedEnvManager env;
+};
+
+TEST_F(ShadowCleanup, RunValidatesEveryShadowFileAndRewritesTheTables)
+{
+    env.start = [](TShadowCleanupOptions& o) {
+        // Every run starts from the same defaults.
+        EXPECT_TRUE(o.forceFormat && o.checkContent && o.regenMetas);
+        EXPECT_FALSE(o.loadedOnly || o.officialOnly || o.saveChanged || o.updateContributing);
+        quiet(o);
+        o.checkContent = true;
+        o.updateContributing = true;
+    };
+    EXPECT_TRUE(manager.runShadowCleanup());
+    EXPECT_EQ(env.shownTitle, "Shadow library clean-up / validation results");
+    EXPECT_FALSE(env.shownModal);
+    const std::string path = wideFolder(dir / "shadow").toUTF8() + "CONTRIBUTING.md";
+    EXPECT_EQ(env.shown, (TTexts{"Orphan shadow file \"s/orphan.dat\".", "Updating \"" + path + "\".",
+                                 "Success (3 id's and 2 groups).",
+                                 "There are 3 items without a description, please add those manually before "
+                                 "submitting to the repository."}));
+    EXPECT_TRUE(env.boxes.empty());
+    // The hand-written descriptions stay with their names (ignoring case),
+    // rows of names no longer used go, names used anew get empty rows.
+    EXPECT_EQ(readText(dir / "shadow" / "CONTRIBUTING.md"),
+              "# Shadow library\n"
+              "Intro text.\n"
+              "## Snap ID's\n"
+              "Names used by the ID key:\n"
+              "\n"
+              "\n"
+              "- **axle**: \n"
+              "- **clip**: \n"
+              "- **stud**: round stud on top\n"
+              "\n"
+              "## Groups\n"
+              "Names used by the group key:\n"
+              "\n"
+              "\n"
+              "- **bottom**: \n"
+              "- **top**: top side\n"
+              "\n");
+    // The opened library files stay open.
+    EXPECT_EQ(manager.openFiles.count, 3);
+}
+
+TEST_F(ShadowCleanup, PickedMessageOpensItsFileOrSaysTheResultsAreOld)
+{
+    env.start = [](TShadowCleanupOptions& o) {
+        quiet(o);
+        o.checkUseful = true;
+    };
+    manager.runShadowCleanup();
+    ASSERT_FALSE(env.shown.empty());
+    EXPECT_EQ(env.shown[0], "Orphan shadow file \"s/orphan.dat\".");
+    EXPECT_EQ(env.objects[0], nullptr);
+    ASSERT_TRUE(env.pick);
+    env.pick(nullptr);
+    EXPECT_TRUE(env.boxes.empty());
+
+    TLDFile stranger(TWideString("stranger.dat"), skPart);   // never opened in the library
+    env.pick(stranger.subFiles[0]);
+    EXPECT_EQ(env.boxes, (TTexts{"Validation information is out-of-date, please close this window and rerun the cleaner."}));
+}
+
+TEST_F(ShadowCleanup, RunReportsWhatItCannotDo)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TShadowCleanupOptions&)> start;
+        int cancelAt;
+        TTexts shown;
+        TTexts boxes;
+    };
+    const Case cases[] = {
+        {"dialog cancelled", nullptr, -1, {}, {}},
+        {"loaded only, nothing open",
+         [](TShadowCleanupOptions& o) {
+             quiet(o);
+             o.loadedOnly = true;
+         },
+         -1, {}, {"There are currently no (non csl/zip) shadow files available, nothing to do."}},
+        {"nothing to report",
+         [](TShadowCleanupOptions& o) {
+             quiet(o);
+             o.officialOnly = true;
+         },
+         -1, {"Orphan shadow file \"s/orphan.dat\"."}, {}},
+        {"cancelled while loading", [](TShadowCleanupOptions& o) { quiet(o); }, 0, {},
+         {"Processing of shadow files has been Cancelled."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.start = c.start;
+        env.cancelAt = c.cancelAt;
+        env.shown.clear();
+        env.boxes.clear();
+        manager.runShadowCleanup();
+        EXPECT_EQ(env.shown, c.shown);
+        EXPECT_EQ(env.boxes, c.boxes);
+    }
+    EXPECT_EQ(readText(dir / "shadow" / "CONTRIBUTING.md"), contributing);
+}
+
+TEST_F(ShadowCleanup, TablesNeedAllFilesAndAreKeptWhenCancelledLate)
+{
+    // With only the loaded files the tables are not touched.
+    manager.getRefSubFile(TWideString("3001.dat"), nullptr, nullptr);
+    manager.processJobResults();
+    env.start = [](TShadowCleanupOptions& o) {
+        quiet(o);
+        o.loadedOnly = true;
+        o.updateContributing = true;
+    };
+    manager.runShadowCleanup();
+    EXPECT_EQ(env.shown,
+              (TTexts{"Could not update CONTRIBUTING.md files, it can only be done if all shadow files are loaded."}));
+    EXPECT_EQ(readText(dir / "shadow" / "CONTRIBUTING.md"), contributing);
+
+    // A cancel during validation still updates the tables and shows the
+    // results, then says it was cancelled.
+    env.shown.clear();
+    env.start = [](TShadowCleanupOptions& o) {
+        quiet(o);
+        o.updateContributing = true;
+    };
+    env.cancelAt = 1;   // the poll while loading passes, the first validation step cancels
+    manager.runShadowCleanup();
+    ASSERT_EQ(env.shown.size(), 4u);
+    EXPECT_EQ(env.shown[2], "Success (3 id's and 2 groups).");
+    EXPECT_EQ(env.boxes, (TTexts{"Processing of shadow files has been Cancelled."}));
+}
+
+// ---- CONTRIBUTING.md sections ----
+
+TEST(ContributingSection, TableIsRebuiltFromTheNamesInUse)
+{
+    struct Case {
+        const char* what;
+        TTexts lines;
+        TTexts names;
+        bool found;
+        TTexts after;
+        int missing;
+    };
+    const std::vector<Case> cases = {
+        {"descriptions follow their names, case ignored",
+         {"## ID's", "text", "", "- **Stud**: round", "- **x**:", "## Next"},
+         {"axle", "stud", "x"},
+         true,
+         {"## ID's", "text", "", "", "- **axle**: ", "- **stud**: round", "- **x**: ", "", "## Next"},
+         2},
+        {"a section without a following heading runs to the end",
+         {"# ID's", "a", "b", "- **old**: gone", "trailing words"},
+         {},
+         true,
+         {"# ID's", "a", "b", "", ""},
+         0},
+        {"no section", {"# Nothing here"}, {"stud"}, false, {"# Nothing here"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TWideStringList lines;
+        for (const std::string& line : c.lines) lines.add(TWideString(line, true));
+        TWideStringList names;
+        for (const std::string& name : c.names) names.add(TWideString(name, true));
+        int missing = 0;
+        EXPECT_EQ(updateContributingSection(TWideString("ID's"), lines, names, missing), c.found);
+        TTexts after;
+        for (int i = 0; i < lines.count(); i++) after.push_back(lines[i].toUTF8());
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(missing, c.missing);
+    }
+}
+
+TEST_F(ShadowCleanup, ContributingFileIsLeftAloneWhenASectionIsMissing)
+{
+    const TLDShadowLibrary& shadow = *manager.shadowLibraries[0];
+    const std::string noGroups = "# Shadow\n## ID's\nintro\n\n- **stud**: s\n";
+    writeText(dir / "shadow" / "CONTRIBUTING.md", noGroups);
+    TWideStringList messages;
+    const TWideString path = wideFolder(dir / "shadow") + TWideString("CONTRIBUTING.md");
+    EXPECT_FALSE(updateContributingFile(shadow, path, messages));
+    EXPECT_EQ(messages[messages.count() - 1].toUTF8(), "Could not find group section, cancelled.");
+    EXPECT_EQ(readText(dir / "shadow" / "CONTRIBUTING.md"), noGroups);
+
+    messages.clear();
+    const TWideString none = wideFolder(dir.path()) + TWideString("none.md");
+    EXPECT_FALSE(updateContributingFile(shadow, none, messages));
+    EXPECT_EQ(messages[0].toUTF8(), "Could not find \"" + none.toUTF8() + "\".");
+}
+
+}  // namespace
