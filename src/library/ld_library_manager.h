@@ -3,6 +3,7 @@
 // colour table that colour references resolve against and the open files that
 // reference names resolve to.
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,8 @@
 #include "library/ld_search_path_list.h"
 
 class TEvent;
+class TLDAvatar;
+class TLDAvatarList;
 class TFileChangeNotice;
 class TLDDirCache;
 class TLDFile;
@@ -74,6 +77,65 @@ public:
     void insertColorSorted(TLDrawColor* color);
     // The record of code 16, under colorMutex.
     TLDrawColor* getInheritedColor();
+
+    // ---- Colours, LDConfig files, materials and avatars ----
+    // (ld_library_manager_colours.cpp, ld_library_manager_materials.cpp)
+    // Position of the record of code 16 in colorTable; guarded by colorMutex.
+    int inheritedColorIndex = -1;
+    // The main sub-files of the gathered LDConfig files in entry order; null
+    // until the first gathering and after every reset (the next idle tick
+    // gathers again). GUI thread.
+    std::unique_ptr<TGrowArray<TLDSubFile*>> ldConfigSubFiles;
+    // Set by gathering, cleared by applying.
+    bool ldConfigApplyPending = false;
+    // The material list update runs at the next idle tick.
+    bool materialsPending = true;
+    // The avatars by lower-cased category; null until built and after being
+    // freed (the next idle tick builds it). GUI thread.
+    std::unique_ptr<TLDAvatarList> avatars;
+
+    // Walking the table for the colour bin, each under colorMutex.
+    int getColorCount();
+    TLDrawColor* getColorAt(int index);
+    // A copy of the record's values taken under colorMutex, for readers on a
+    // worker thread while the GUI thread may redefine colours.
+    TLDrawColor copyColor(const TLDrawColor* color);
+
+    // GUI thread. Gathers the files of ldConfigEntries, queueing their loads;
+    // with a log context it logs there, else in a section of its own.
+    void gatherLDConfigs(TLogContext* log = nullptr);
+    // The main sub-file of the file one entry names ("auto->name" searched in
+    // the library locations, anything else a full path); null when none.
+    TLDSubFile* chooseLDConfig(const TWideString& entry, TLogContext* log);
+    // Completes a gathering once every gathered file has loaded; nothing while
+    // one is still loading.
+    void applyLDConfigs(TLogContext* log = nullptr);
+    // A "!COLOUR" line changed: a gathered file's change updates the materials.
+    void onColourLineChanged(TLDLine* line);
+    // The idle tick's share: gathering, applying, materials and avatars as flagged.
+    void runColourIdleWork();
+    // Copies ldConfigSubFiles into the list (left empty without it).
+    void getLDConfigSubFiles(TGrowArray<TLDSubFile*>& list) const;
+    bool isLDConfigFile(const TLDSubFile* subFile) const;
+    // Closing files: a gathered file among them makes the next idle tick gather again.
+    void forgetClosedLDConfigs(const TGrowArray<TLDFile*>& files);
+
+    // Turns the "!COLOUR" lines of the gathered files into table records, adds
+    // the calculated colours the settings ask for and decodes the rest again.
+    void updateMaterialList();
+    // Rebuilds avatars from the "!AVATAR" lines of the gathered files.
+    void updateAvatars();
+    void freeAvatars();
+    // An "!AVATAR" line of a gathered file changed: the list is built again.
+    void onAvatarLineChanged(TLDLine* line);
+    // The avatar stored under exactly that (lower-case) category; null when none.
+    TLDAvatar* findAvatar(const TWideString& category) const;
+
+    // Colour and material settings
+    // The user's LDConfig entries in order ("LDrawMaterial").
+    TWideStringList ldConfigEntries;
+    bool calcMissingTransMaterial = false;
+    bool calcMissingDitheredMaterial = false;
 
     // ---- Opening, finding and resolving files ----
     // Every operation answers the file's main sub-file unless it says otherwise.
@@ -176,11 +238,6 @@ public:
     TGrowArray<TLDFile*> reloadQueue;
     // Sub-files whose BUFEXCHG visibility must be refreshed.
     TGrowArray<TLDSubFile*> fileUpdates;
-    // The avatar list and the colour definition sub-files it was built from.
-    bool avatarListBuilt = false;
-    TGrowArray<TLDSubFile*> colourDefSubFiles;
-    // Set when colour definition files must be applied again on the next idle pass.
-    bool colourDefsChanged = false;
 
     // The sub-files (state above 0, of loaded open files) that use the
     // sub-file, generation by generation, each once, and every active line

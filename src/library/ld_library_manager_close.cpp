@@ -56,6 +56,7 @@ bool TLDLibraryManager::closeFiles(const TGrowArray<TLDFile*>& files)
         glContextRelease();
     }
 
+    forgetClosedLDConfigs(files);
     logProgress(&log, "Gathering dependencies...");
     TGrowArray<TLDSubFile*> dependants = detachDependants(files);
 

@@ -60,6 +60,7 @@ void TLDLibraryManager::onEvent(TEvent* event)
     switch (event->channel) {
     case hubChannelIdle:
         reloadScheduledFiles();
+        runColourIdleWork();
         return;
     case hubChannelFileChangeOffered:
         claimFileChange(static_cast<TFileChangeNotice*>(event));
@@ -92,6 +93,7 @@ void TLDLibraryManager::claimFileChange(TFileChangeNotice* notice)
 void TLDLibraryManager::onLibrarySettingChanged(int setting)
 {
     if (!changesMeshes(setting) && !changesColours(setting) && !changesDrawing(setting)) return;
+    if (changesColours(setting)) materialsPending = true;
     glContextAcquire();
     releaseRenderData();
     glContextRelease();

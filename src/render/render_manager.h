@@ -2,6 +2,10 @@
 // TRenderManager: the one owner of the OpenGL side of the program. Here: the
 // shadow of the GL switches that drawing code flips, so that a switch is
 // changed only when the shadow differs and GL state is never read back.
+#include <array>
+
+#include "render/render_material.h"
+
 class TRenderManager {
 public:
     TRenderManager() = default;
@@ -19,6 +23,14 @@ public:
     bool glDepthTest = true;
     bool glLighting = false;
     bool glTwoSided = false;
+
+    // ---- Render materials ----
+    // Makes the material (0..7) current: its shininess and specular colour for
+    // front and back faces. Other indices change nothing.
+    void applyMaterial(int index);
+    std::array<TRenderMaterial, renderMaterialCount> materials = defaultRenderMaterials;
+    // The last material given to applyMaterial.
+    int curMaterial = 0;
 };
 
 // The process-wide render manager; null while none exists.
