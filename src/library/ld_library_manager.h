@@ -71,7 +71,8 @@ public:
     // The record of the code under colorMutex; with create a decoded record is
     // made when there is none.
     TLDrawColor* getColor(int code, bool create);
-    // The caller holds colorMutex.
+    // The caller holds colorMutex. A record it makes is reported as table
+    // growth (the job result list's lock is taken for that).
     TLDrawColor* findColorUnlocked(unsigned code, bool create);
     // The caller holds colorMutex and guarantees that the code is not in the table.
     void insertColorSorted(TLDrawColor* color);
