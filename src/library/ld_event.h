@@ -20,7 +20,10 @@ constexpr int hubChannelFilesClosing = 25;
 constexpr int hubChannelLibrarySetting = 27;
 constexpr int hubChannelDataSubFileChanged = 28;
 constexpr int hubChannelTexturesReleased = 29;
+constexpr int hubChannelLDConfigApplied = 31;
+// The material list was updated: the colour records changed their values.
 constexpr int hubChannelLibraryContent = 32;
+constexpr int hubChannelAvatarList = 33;
 
 // "No location kind" and "no detail" of an event that names none.
 constexpr int ldEventNoLocationKind = 9;

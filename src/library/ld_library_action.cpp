@@ -99,8 +99,7 @@ bool runConfigFilesDlg(TLDLibraryManager& manager)
     manager.ldConfigEntries.clear();
     manager.ldConfigEntries.addStrings(entries);
     // The next idle tick gathers the colour definition files again.
-    delete manager.ldConfigSubFiles;
-    manager.ldConfigSubFiles = nullptr;
+    manager.ldConfigSubFiles.reset();
     return true;
 }
 

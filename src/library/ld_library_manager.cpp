@@ -9,6 +9,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_lib_location.h"
+#include "library/ld_avatar_list.h"
 #include "library/ld_shadow_library.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_job_result.h"
@@ -27,6 +28,11 @@ TLDLibraryManager::TLDLibraryManager() : threadManager(new TLDThreadManager(this
         aaKind = appEnv->defLDrawAAKind;
     }
     for (int i = 0; i < libraryActionCount; i++) actions.add(new TLDLibraryAction(i));
+    // Code 16 is always in the table: it is what 16 stands for at the top level.
+    auto* inheritedColor = new TLDrawColor;
+    inheritedColor->decode(16);
+    colorTable.add(inheritedColor);
+    inheritedColorIndex = 0;
 }
 
 namespace {
@@ -42,7 +48,11 @@ void TLDLibraryManager::init()
     threadManager->start();
     initLocations(&log);
     logSearchOrder(&log);
+    gatherLDConfigs(&log);
     threadManager->waitForFileLoads();
+    // Loads that ended while nobody waited have results still pending.
+    processJobResults();
+    applyLDConfigs(&log);
     initialised = true;
     for (int channel : subscribedChannels) hubSubscribe(this, channel);
 }
@@ -65,12 +75,6 @@ TLDLibraryManager::~TLDLibraryManager()
     for (TLDInventoryEntry* entry : inventory) {
         delete entry;
     }
-    delete ldConfigSubFiles;
-}
-
-TLDrawColor* TLDLibraryManager::getInheritedColor()
-{
-    return getColor(16, true);
 }
 
 TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text, bool lowerCased)
@@ -81,48 +85,3 @@ TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text,
     return nullptr;
 }
 
-TLDrawColor* TLDLibraryManager::getColor(int code, bool create)
-{
-    std::lock_guard lock(colorMutex);
-    return findColorUnlocked(static_cast<unsigned>(code), create);
-}
-
-namespace {
-
-// Index of the first record whose code is not below the code.
-int lowerBound(const TGrowArray<TLDrawColor*>& table, unsigned code)
-{
-    int low = 0;
-    int high = table.count;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (table[middle]->code < code) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return low;
-}
-
-}  // namespace
-
-TLDrawColor* TLDLibraryManager::findColorUnlocked(unsigned code, bool create)
-{
-    const int index = lowerBound(colorTable, code);
-    if (index < colorTable.count && colorTable[index]->code == code) {
-        return colorTable[index];
-    }
-    if (!create) {
-        return nullptr;
-    }
-    auto* color = new TLDrawColor;
-    color->decode(code);
-    colorTable.insert(index, color);
-    return color;
-}
-
-void TLDLibraryManager::insertColorSorted(TLDrawColor* color)
-{
-    colorTable.insert(lowerBound(colorTable, color->code), color);
-}

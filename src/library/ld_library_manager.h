@@ -22,6 +22,8 @@
 #include "library/ld_search_path_list.h"
 
 class TEvent;
+class TLDAvatar;
+class TLDAvatarList;
 class TFileChangeNotice;
 class TFileCleanupTemplate;
 class TGLTexture;
@@ -79,12 +81,72 @@ public:
     // The record of the code under colorMutex; with create a decoded record is
     // made when there is none.
     TLDrawColor* getColor(int code, bool create);
-    // The caller holds colorMutex.
+    // The caller holds colorMutex. A record it makes is reported as table
+    // growth (the job result list's lock is taken for that).
     TLDrawColor* findColorUnlocked(unsigned code, bool create);
     // The caller holds colorMutex and guarantees that the code is not in the table.
     void insertColorSorted(TLDrawColor* color);
     // The record of code 16, under colorMutex.
     TLDrawColor* getInheritedColor();
+
+    // ---- Colours, LDConfig files, materials and avatars ----
+    // (ld_library_manager_colours.cpp, ld_library_manager_materials.cpp)
+    // Position of the record of code 16 in colorTable; guarded by colorMutex.
+    int inheritedColorIndex = -1;
+    // The main sub-files of the gathered LDConfig files in entry order; null
+    // until the first gathering and after every reset (the next idle tick
+    // gathers again). GUI thread.
+    std::unique_ptr<TGrowArray<TLDSubFile*>> ldConfigSubFiles;
+    // Set by gathering, cleared by applying.
+    bool ldConfigApplyPending = false;
+    // The material list update runs at the next idle tick.
+    bool materialsPending = true;
+    // The avatars by lower-cased category; null until built and after being
+    // freed (the next idle tick builds it). GUI thread.
+    std::unique_ptr<TLDAvatarList> avatars;
+
+    // Walking the table for the colour bin, each under colorMutex.
+    int getColorCount();
+    TLDrawColor* getColorAt(int index);
+    // A copy of the record's values taken under colorMutex, for readers on a
+    // worker thread while the GUI thread may redefine colours.
+    TLDrawColor copyColor(const TLDrawColor* color);
+
+    // GUI thread. Gathers the files of ldConfigEntries, queueing their loads;
+    // with a log context it logs there, else in a section of its own.
+    void gatherLDConfigs(TLogContext* log = nullptr);
+    // The main sub-file of the file one entry names ("auto->name" searched in
+    // the library locations, anything else a full path); null when none.
+    TLDSubFile* chooseLDConfig(const TWideString& entry, TLogContext* log);
+    // Completes a gathering once every gathered file has loaded; nothing while
+    // one is still loading.
+    void applyLDConfigs(TLogContext* log = nullptr);
+    // A "!COLOUR" line changed: a gathered file's change updates the materials.
+    void onColourLineChanged(TLDLine* line);
+    // The idle tick's share: gathering, applying, materials and avatars as flagged.
+    void runColourIdleWork();
+    // Copies ldConfigSubFiles into the list (left empty without it).
+    void getLDConfigSubFiles(TGrowArray<TLDSubFile*>& list) const;
+    bool isLDConfigFile(const TLDSubFile* subFile) const;
+    // Closing files: a gathered file among them makes the next idle tick gather again.
+    void forgetClosedLDConfigs(const TGrowArray<TLDFile*>& files);
+
+    // Turns the "!COLOUR" lines of the gathered files into table records, adds
+    // the calculated colours the settings ask for and decodes the rest again.
+    void updateMaterialList();
+    // Rebuilds avatars from the "!AVATAR" lines of the gathered files.
+    void updateAvatars();
+    void freeAvatars();
+    // An "!AVATAR" line of a gathered file changed: the list is built again.
+    void onAvatarLineChanged(TLDLine* line);
+    // The avatar stored under exactly that (lower-case) category; null when none.
+    TLDAvatar* findAvatar(const TWideString& category) const;
+
+    // Colour and material settings
+    // The user's LDConfig entries in order ("LDrawMaterial").
+    TWideStringList ldConfigEntries;
+    bool calcMissingTransMaterial = false;
+    bool calcMissingDitheredMaterial = false;
 
     // ---- Opening, finding and resolving files ----
     // Every operation answers the file's main sub-file unless it says otherwise.
@@ -180,11 +242,6 @@ public:
     TGrowArray<TLDFile*> reloadQueue;
     // Sub-files whose BUFEXCHG visibility must be refreshed.
     TGrowArray<TLDSubFile*> fileUpdates;
-    // The avatar list and the colour definition sub-files it was built from.
-    bool avatarListBuilt = false;
-    TGrowArray<TLDSubFile*> colourDefSubFiles;
-    // Set when colour definition files must be applied again on the next idle pass.
-    bool colourDefsChanged = false;
 
     // The sub-files (state above 0, of loaded open files) that use the
     // sub-file, generation by generation, each once, and every active line
@@ -345,8 +402,6 @@ public:
     // ld_library_manager_templates.cpp)
     // Settings of the "LDraw" group besides those above; option values are
     // indexes into the vocabulary's name tables.
-    bool calcMissingTransMaterial = false;      // environment default
-    bool calcMissingDitheredMaterial = false;   // environment default
     int transparencyMethod = 1;                 // transparencyMethodNames
     bool doTwoSidedTrans = false;
     int drawEdges = 1;                          // edgeDrawNames
@@ -367,10 +422,7 @@ public:
     int vpmPotVCntAutoDisable = 2500000;
     int vpmPotVCntLimit = 5000000;
     bool checkHisFiles = true;                  // only recent files that exist are read back
-    TWideStringList ldConfigEntries;            // "LDrawMaterial"
     TWideStringList themeNames;                 // "themeNames"
-    // The gathered LDConfig sub-files, owned list; null until gathered again.
-    TGrowArray<TLDSubFile*>* ldConfigSubFiles = nullptr;
     // The library actions (ids 20000 to 20022), owned and registered.
     TActionList actions{true, true};
     // Named file clean-up templates and the index of the default one (-1: none).

@@ -61,6 +61,7 @@ bool TLDLibraryManager::closeFiles(const TGrowArray<TLDFile*>& files)
         }
     }
 
+    forgetClosedLDConfigs(files);
     logProgress(&log, "Gathering dependencies...");
     TGrowArray<TLDSubFile*> dependants = detachDependants(files);
 

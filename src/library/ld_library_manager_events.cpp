@@ -63,6 +63,7 @@ void TLDLibraryManager::onEvent(TEvent* event)
     case hubChannelIdle:
         watchNewTextures();
         reloadScheduledFiles();
+        runColourIdleWork();
         return;
     case hubChannelFileChangeOffered:
         claimFileChange(static_cast<TFileChangeNotice*>(event));
@@ -103,6 +104,7 @@ void TLDLibraryManager::claimFileChange(TFileChangeNotice* notice)
 void TLDLibraryManager::onLibrarySettingChanged(int setting)
 {
     if (!changesMeshes(setting) && !changesColours(setting) && !changesDrawing(setting)) return;
+    if (changesColours(setting)) materialsPending = true;
     glContextAcquire();
     releaseRenderData();
     glContextRelease();

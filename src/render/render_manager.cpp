@@ -26,3 +26,12 @@ void TRenderManager::setTwoSided(bool on)
         glEnable(GL_CULL_FACE);
     }
 }
+
+void TRenderManager::applyMaterial(int index)
+{
+    if (index < 0 || index >= renderMaterialCount) return;
+    curMaterial = index;
+    const TRenderMaterial& material = materials[index];
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, material.shininess);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material.specular);
+}

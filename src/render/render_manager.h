@@ -2,6 +2,10 @@
 // TRenderManager: the one owner of the OpenGL side of the program. Here: the
 // shadow of the GL switches that drawing code flips, so that a switch is
 // changed only when the shadow differs and GL state is never read back.
+#include <array>
+
+#include "render/render_material.h"
+
 class TRenderManager {
 public:
     TRenderManager() = default;
@@ -28,6 +32,14 @@ public:
     bool conLineVSProgramReady = false;   // the vertex-shader conditional-line program was built
     bool conLineGSProgramReady = false;   // the geometry-shader conditional-line program was built
     int msaaSampleCnt = 4;                // samples of the multisampled frame buffer
+
+    // ---- Render materials ----
+    // Makes the material (0..7) current: its shininess and specular colour for
+    // front and back faces. Other indices change nothing.
+    void applyMaterial(int index);
+    std::array<TRenderMaterial, renderMaterialCount> materials = defaultRenderMaterials;
+    // The last material given to applyMaterial.
+    int curMaterial = 0;
 };
 
 // The process-wide render manager; null while none exists.

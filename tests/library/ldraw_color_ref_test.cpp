@@ -107,7 +107,8 @@ TEST_F(ManagedTest, ResolveFindsOrCreatesOneRecordPerCode)
     for (const TLDrawColor* color : libMan->colorTable) {
         codes.push_back(color->code);
     }
-    EXPECT_EQ(codes, (std::vector<unsigned>{1, 4, 7, 99, 0x2000001}));
+    // Code 16 is there from the start.
+    EXPECT_EQ(codes, (std::vector<unsigned>{1, 4, 7, 16, 99, 0x2000001}));
 
     auto* defined = new TLDrawColor;
     defined->decode(50);
@@ -116,7 +117,8 @@ TEST_F(ManagedTest, ResolveFindsOrCreatesOneRecordPerCode)
         libMan->insertColorSorted(defined);
     }
     EXPECT_EQ(libMan->getColor(50, false), defined);
-    EXPECT_EQ(libMan->colorTable[3], defined);
+    EXPECT_EQ(libMan->colorTable[4], defined);
+    EXPECT_EQ(libMan->getInheritedColor(), libMan->colorTable[3]);
 }
 
 TEST_F(ManagedTest, WorkerThreadsShareTheRecords)
@@ -137,7 +139,8 @@ TEST_F(ManagedTest, WorkerThreadsShareTheRecords)
     for (std::thread& thread : threads) {
         thread.join();
     }
-    EXPECT_EQ(libMan->colorTable.count, 198);  // 16 and 24 have no record
+    // 16 has its record from the start, 24 none.
+    EXPECT_EQ(libMan->colorTable.count, 199);
     for (TLDrawColor* color : seen) {
         EXPECT_EQ(color, seen[0]);
     }

@@ -181,8 +181,8 @@ namespace {
 
 // What a changed meta line means to the library: a changed buffer exchange
 // queues its sub-file for a step-data refresh, changed colour definitions of a
-// loaded colour file are applied again, a changed avatar rebuilds the avatar
-// list and a changed preview counts as a library change.
+// gathered colour file update the materials, a changed avatar there rebuilds
+// the avatar list and a changed preview counts as a library change.
 void refreshLibraryForMeta(TLDLine* line)
 {
     if (!libMan) return;
@@ -192,13 +192,10 @@ void refreshLibraryForMeta(TLDLine* line)
         if (subFile) libMan->queueFileUpdate(subFile);
         break;
     case miColour:
+        libMan->onColourLineChanged(line);
+        break;
     case miAvatar:
-        if (!libMan->avatarListBuilt || !subFile || libMan->colourDefSubFiles.indexOf(subFile) < 0) break;
-        if (line->getMetaId() == miColour) {
-            libMan->colourDefsChanged = true;
-        } else {
-            libMan->avatarListBuilt = false;
-        }
+        libMan->onAvatarLineChanged(line);
         break;
     case miPreview:
         libMan->changeCount++;

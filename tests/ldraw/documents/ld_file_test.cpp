@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "base/event_hub.h"
 #include "base/event_listener.h"
@@ -18,6 +19,7 @@
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_shadow_offset_meta_line.h"
 #include "ldraw/lines/parse_log_capture.h"
+#include "library/ld_avatar_list.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "memory_document.h"
@@ -330,16 +332,19 @@ TEST_F(LibraryFixture, ChangedMetasRefreshTheLibrary)
     sub->getLine(0)->markChanged();
     EXPECT_EQ(manager.fileUpdates.count, 1);   // queued once
 
-    sub->getLine(1)->markChanged();   // no avatar list yet: nothing
-    EXPECT_FALSE(manager.colourDefsChanged);
-    manager.avatarListBuilt = true;
-    sub->getLine(1)->markChanged();   // not a loaded colour file
-    EXPECT_FALSE(manager.colourDefsChanged);
-    manager.colourDefSubFiles.add(sub);
-    sub->getLine(1)->markChanged();
-    EXPECT_TRUE(manager.colourDefsChanged);
+    manager.materialsPending = false;
+    manager.avatars = std::make_unique<TLDAvatarList>();
+    sub->getLine(1)->markChanged();   // not a gathered colour file
     sub->getLine(2)->markChanged();
-    EXPECT_FALSE(manager.avatarListBuilt);
+    EXPECT_FALSE(manager.materialsPending);
+    EXPECT_NE(manager.avatars, nullptr);
+    manager.ldConfigSubFiles = std::make_unique<TGrowArray<TLDSubFile*>>();
+    manager.ldConfigSubFiles->add(sub);
+    sub->getLine(1)->markChanged();
+    EXPECT_TRUE(manager.materialsPending);
+    EXPECT_NE(manager.avatars, nullptr);   // colour lines leave the avatars alone
+    sub->getLine(2)->markChanged();
+    EXPECT_EQ(manager.avatars, nullptr);
 
     const int before = manager.changeCount;
     sub->getLine(3)->markChanged();
