@@ -32,6 +32,7 @@ public:
     TWideString defLibZip{"complete.zip"};      // default name of a zipped library
     TWideString defMainLib;                     // default main library location; empty for none
     TWideString userFolders[ufCount];           // each with a trailing "/"
+    TWideString configDir;                      // the folder of main.cfg, with a trailing "/"; empty until known
 };
 
 // The process-wide environment; null while none exists.

@@ -9,14 +9,15 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_lib_location.h"
 #include "library/ld_shadow_library.h"
-#include "library/ld_inventory_entry.h"
+#include "library/ld_inventory.h"
 #include "library/ld_job_result.h"
 #include "library/ld_thread_manager.h"
 #include "library/ldraw_color.h"
 
 TLDLibraryManager* libMan = nullptr;
 
-TLDLibraryManager::TLDLibraryManager() : threadManager(new TLDThreadManager(this))
+TLDLibraryManager::TLDLibraryManager()
+    : inventories{new TLDInventory(), new TLDInventory()}, threadManager(new TLDThreadManager(this))
 {
     partInvExt.add(TWideString("dat"));
 }
@@ -53,22 +54,12 @@ TLDLibraryManager::~TLDLibraryManager()
     for (int i = 0; i < missingFiles.count(); i++) delete static_cast<TLDFile*>(missingFiles.getObject(i));
     for (TLDShadowLibrary* shadow : shadowLibraries) delete shadow;
     for (TLDLibLocation* location : libLocations) delete location;
-    for (TLDInventoryEntry* entry : inventory) {
-        delete entry;
-    }
+    for (TLDInventory* inventory : inventories) delete inventory;
 }
 
 TLDrawColor* TLDLibraryManager::getInheritedColor()
 {
     return getColor(16, true);
-}
-
-TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text, bool lowerCased)
-{
-    for (TLDInventoryEntry* entry : inventory) {
-        if ((lowerCased ? entry->descriptionLower : entry->description) == text) return entry;
-    }
-    return nullptr;
 }
 
 namespace {

@@ -1,0 +1,254 @@
+#include "library/ld_inventory.h"
+
+#include <ctime>
+#include <string>
+#include <unordered_set>
+
+#include "base/file_utils.h"
+#include "base/log_section.h"
+#include "base/logger.h"
+#include "library/ld_dir_cache.h"
+#include "library/ld_inventory_entry.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
+
+namespace {
+
+constexpr int cacheFileVersion = 12;
+const char* const cacheComment = "<This is a cache file DO NOT EDIT, if deleted it will be regenerated>";
+
+void logText(TLogContext* log, int level, const char* text)
+{
+    if (logAdmits(level)) logMsg(log, level, "%s", text);
+}
+
+TWideString lineAt(const TWideStringList& lines, int index)
+{
+    return index < lines.count() ? lines[index] : TWideString();
+}
+
+}  // namespace
+
+TLDInventory::TLDInventory() : lastHeaderLoad(std::time(nullptr)) {}
+
+TLDInventory::~TLDInventory()
+{
+    clear();
+}
+
+TLDInventoryEntry* TLDInventory::getEntry(int index) const
+{
+    return static_cast<TLDInventoryEntry*>(entries.getObject(index));
+}
+
+void TLDInventory::clear()
+{
+    for (int i = 0; i < entries.count(); i++) delete getEntry(i);
+    entries.clear();
+}
+
+void TLDInventory::addEntry(TLDInventoryEntry* entry)
+{
+    entries.add(entry->path, 0, entry);
+}
+
+// ---- The cache file ----
+
+bool TLDInventory::readCacheFile(const TWideString& path)
+{
+    if (!fileExists(path.toUTF8())) return true;
+    TLogSection section(logLevelProgress, TLogSection::endSuccess, "Loading inventory cache \"%s\".",
+                        path.toUTF8().c_str());
+    clear();
+    TWideStringList lines;
+    if (!lines.loadFromFile(path)) {
+        logText(&section, logLevelError, "Could not open or read from file.");
+        return false;
+    }
+    const int version = lineAt(lines, 1).toInt(0);
+    lineAt(lines, 2).toTime(lastHeaderLoad, false);
+    const int entryCount = lineAt(lines, 3).toInt(0);
+    if (version != cacheFileVersion) {
+        logText(&section, logLevelError,
+                "File uses an older or non supported version, inventory will be regenerated.");
+        return false;
+    }
+    changed = false;
+    int pos = 5;
+    for (int read = 0; read < entryCount && pos < lines.count(); read++) {
+        auto* entry = new TLDInventoryEntry(this);
+        entry->readFromLines(lines, pos);
+        addEntry(entry);
+    }
+    return true;
+}
+
+bool TLDInventory::writeCacheFile(const TWideString& path, bool clearChanged)
+{
+    if (libMan && libMan->threadManager) libMan->threadManager->clearHeaderLoads();
+    TLogSection section(logLevelProgress, TLogSection::endSuccess, "Saving inventory cache \"%s\".",
+                        path.toUTF8().c_str());
+    TWideStringList lines;
+    lines.add(TWideString(cacheComment));
+    lines.add(TWideString(cacheFileVersion));
+    lines.add(TWideString(lastHeaderLoad));
+    lines.add(TWideString(entries.count()));
+    lines.add(TWideString());
+    for (int i = 0; i < entries.count(); i++) getEntry(i)->writeToLines(lines);
+    if (!lines.saveToFile(path, "\n")) {
+        logText(&section, logLevelError, "Could not open or write to file.");
+        return false;
+    }
+    if (clearChanged) changed = false;
+    return true;
+}
+
+// ---- Validation against the listing ----
+
+bool TLDInventory::revalidate(TWideStringList& files, bool isTemplates)
+{
+    loading = true;
+    for (int i = 0; i < entries.count(); i++) getEntry(i)->state = iesUnseen;
+    TGrowArray<TLDInventoryEntry*> added;
+    int queued = 0;
+    for (int i = 0; i < files.count(); i++) {
+        auto* cache = static_cast<TLDDirCache*>(files.getObject(i));
+        if (!cache) continue;
+        const TWideString& name = files[i];
+        TWideString relative = name;
+        relative.flipPathSeps(false);
+        const TWideString key = cache->path + relative;
+        int kind = noLocationKind;
+        if (isTemplates) {
+            // The temporary node only carried the folder and the kind here.
+            kind = cache->kind;
+            delete cache;
+            files.objects[i] = nullptr;
+            cache = nullptr;
+        }
+        const int index = entries.indexOf(key);
+        TLDInventoryEntry* entry = index >= 0 ? getEntry(index) : nullptr;
+        if (entry && entry->dirCache == cache && entry->name == name) {
+            if (entry->checkUpToDate()) continue;
+        } else {
+            entry = new TLDInventoryEntry(this);
+            entry->path = key;
+            entry->name = name;
+            entry->nameLower = name;
+            entry->nameLower.setCase(-1);
+            entry->dirCache = cache;
+            entry->locationKind = kind;
+            entry->getCurrentModTime(entry->modTime);
+            added.add(entry);
+        }
+        changed = true;
+        if (queued++ == 0) {
+            logText(nullptr, logLevelProgress,
+                    "Inventory is not up-to-date, will (re)load LDraw file headers where needed.");
+        }
+        if (libMan && libMan->threadManager) libMan->threadManager->queueHeaderLoad(entry);
+    }
+    addEntries(added);
+    if (sweepUnseen()) changed = true;
+    loading = queued > 0;
+    return queued == 0;
+}
+
+void TLDInventory::addEntries(const TGrowArray<TLDInventoryEntry*>& added)
+{
+    if (added.count == 0) return;
+    entries.sorted = false;
+    for (TLDInventoryEntry* entry : added) entries.add(entry->path, 0, entry);
+    entries.quickSort(0, entries.count() - 1);
+    entries.sorted = true;
+}
+
+bool TLDInventory::sweepUnseen()
+{
+    // One pass that keeps the rest in order: removing entries one at a time
+    // would move the whole tail for each.
+    int kept = 0;
+    for (int i = 0; i < entries.count(); i++) {
+        TLDInventoryEntry* entry = getEntry(i);
+        if (entry->state == iesUnseen) {
+            delete entry;
+            delete entries.items[i];
+            continue;
+        }
+        entries.items[kept] = entries.items[i];
+        entries.objects[kept] = entry;
+        kept++;
+    }
+    const bool swept = kept < entries.count();
+    entries.items.count = kept;
+    entries.objects.count = kept;
+    return swept;
+}
+
+void TLDInventory::finishHeaderBatch()
+{
+    if (changed) {
+        logText(nullptr, logLevelProgress, "Done loading LDraw file headers.");
+        lastHeaderLoad = std::time(nullptr);
+    }
+    loading = false;
+}
+
+// ---- Lookups and collections ----
+
+TLDInventoryEntry* TLDInventory::findByName(const TWideString& text, bool useLower) const
+{
+    for (int i = 0; i < entries.count(); i++) {
+        TLDInventoryEntry* entry = getEntry(i);
+        if ((useLower ? entry->nameLower : entry->name) == text) return entry;
+    }
+    return nullptr;
+}
+
+TLDInventoryEntry* TLDInventory::findByDescription(const TWideString& text, bool useLower) const
+{
+    for (int i = 0; i < entries.count(); i++) {
+        TLDInventoryEntry* entry = getEntry(i);
+        if ((useLower ? entry->descriptionLower : entry->description) == text) return entry;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Appends the text unless it is empty or known; known follows list.
+void collectText(const TWideString& text, TWideStringList& list, TWideStringList* lowerList,
+                 std::unordered_set<std::wstring>& known)
+{
+    if (text.isEmpty() || !known.insert(text.text).second) return;
+    list.add(text);
+    if (lowerList) lowerList->add(text, -1);
+}
+
+std::unordered_set<std::wstring> knownTexts(TWideStringList& list, TWideStringList* lowerList, bool clear)
+{
+    if (clear) {
+        list.clear();
+        if (lowerList) lowerList->clear();
+    }
+    std::unordered_set<std::wstring> known;
+    for (int i = 0; i < list.count(); i++) known.insert(list[i].text);
+    return known;
+}
+
+}  // namespace
+
+void TLDInventory::collectCategories(TWideStringList& list, TWideStringList* lowerList, bool clear) const
+{
+    std::unordered_set<std::wstring> known = knownTexts(list, lowerList, clear);
+    for (int i = 0; i < entries.count(); i++) collectText(getEntry(i)->category, list, lowerList, known);
+}
+
+void TLDInventory::collectKeywords(TWideStringList& list, TWideStringList* lowerList, bool clear) const
+{
+    std::unordered_set<std::wstring> known = knownTexts(list, lowerList, clear);
+    for (int i = 0; i < entries.count(); i++) {
+        const TWideStringList& keywords = getEntry(i)->keywords;
+        for (int k = 0; k < keywords.count(); k++) collectText(keywords[k], list, lowerList, known);
+    }
+}
