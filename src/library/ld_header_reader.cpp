@@ -1,10 +1,10 @@
 #include "library/ld_header_reader.h"
 
-#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/zipstrm.h>
-#include <wx/zstream.h>
+#include <zlib.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -18,8 +18,9 @@ namespace {
 constexpr uint32_t localHeaderSignature = 0x04034b50;
 constexpr size_t localHeaderSize = 30;
 constexpr int methodDeflated = 8;
-// Bytes inflated at a time; most headers end inside the first chunk.
-constexpr size_t chunkSize = 4096;
+// Bytes inflated at a time: library headers are some 400 bytes long and
+// rarely pass 1000, and every byte inflated beyond the header is wasted.
+constexpr size_t chunkSize = 1024;
 
 uint32_t readLE(const unsigned char* bytes, int count)
 {
@@ -27,6 +28,22 @@ uint32_t readLE(const unsigned char* bytes, int count)
     for (int i = count - 1; i >= 0; i--) value = (value << 8) | bytes[i];
     return value;
 }
+
+// One inflater per thread, reset for every entry: setting one up allocates
+// far more than a header needs, and thousands of headers are read in a row.
+class TInflater {
+public:
+    TInflater() { ready = inflateInit2(&stream, -MAX_WBITS) == Z_OK; }
+    TInflater(const TInflater&) = delete;
+    TInflater& operator=(const TInflater&) = delete;
+    ~TInflater()
+    {
+        if (ready) inflateEnd(&stream);
+    }
+
+    z_stream stream{};
+    bool ready = false;
+};
 
 // Where the deflated data of one archive entry lies in the archive's memory.
 struct TEntryData {
@@ -59,7 +76,8 @@ bool locateEntryData(TLDLibLocation& location, const TWideString& entryName, TEn
     const size_t dataStart = static_cast<size_t>(offset) + localHeaderSize + readLE(header + 26, 2) +
                              readLE(header + 28, 2);
     const wxFileOffset compressed = entry->GetCompressedSize();
-    if (compressed < 0 || dataStart > archiveSize || static_cast<size_t>(compressed) > archiveSize - dataStart) {
+    if (compressed < 0 || compressed > UINT_MAX || dataStart > archiveSize ||
+        static_cast<size_t>(compressed) > archiveSize - dataStart) {
         return false;
     }
     out.bytes = archive + dataStart;
@@ -74,19 +92,25 @@ bool locateEntryData(TLDLibLocation& location, const TWideString& entryName, TEn
 bool inflateEntryData(const TEntryData& data, TWideStringList& lines)
 {
     lines.clear();
+    thread_local TInflater inflater;
+    z_stream& stream = inflater.stream;
+    if (!inflater.ready || inflateReset(&stream) != Z_OK) return false;
+    stream.next_in = const_cast<Bytef*>(data.bytes);
+    stream.avail_in = static_cast<uInt>(data.size);
     std::string lineBytes;
     bool more = true;
-    wxLogNull quiet;
-    wxMemoryInputStream compressed(data.bytes, data.size);
-    wxZlibInputStream inflater(compressed, wxZLIB_NO_HEADER);
     unsigned char chunk[chunkSize];
     int64_t total = 0;
     for (bool first = true; more; first = false) {
-        inflater.Read(chunk, chunkSize);
-        const size_t got = inflater.LastRead();
+        stream.next_out = chunk;
+        stream.avail_out = chunkSize;
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        const size_t got = chunkSize - stream.avail_out;
         total += static_cast<int64_t>(got);
-        const bool last = got < chunkSize;
-        if (last && (inflater.GetLastError() == wxSTREAM_READ_ERROR || total != data.declaredSize)) {
+        const bool last = result == Z_STREAM_END;
+        // Anything else than progress or the end is damage, and so is an
+        // end that does not match the declared size.
+        if ((result != Z_OK && !last) || (last && total != data.declaredSize)) {
             lines.clear();
             return false;
         }

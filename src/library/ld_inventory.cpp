@@ -1,12 +1,20 @@
 #include "library/ld_inventory.h"
 
+#include <algorithm>
+#include <cstring>
 #include <ctime>
+#include <deque>
+#include <string_view>
+#include <vector>
 #include <string>
 #include <unordered_set>
 
+#include "base/byte_buffer.h"
 #include "base/file_utils.h"
 #include "base/log_section.h"
 #include "base/logger.h"
+#include "base/replace_file.h"
+#include "base/utf8_decoder.h"
 #include "library/ld_dir_cache.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
@@ -22,9 +30,37 @@ void logText(TLogContext* log, int level, const char* text)
     if (logAdmits(level)) logMsg(log, level, "%s", text);
 }
 
-TWideString lineAt(const TWideStringList& lines, int index)
+using TLines = std::vector<std::string_view>;
+
+TWideString lineAt(const TLines& lines, size_t index)
 {
-    return index < lines.count() ? lines[index] : TWideString();
+    if (index >= lines.size()) return TWideString();
+    TWideString line;
+    TUTF8Decoder::decode(lines[index].data(), lines[index].size(), line.text);
+    return line;
+}
+
+// The lines of a text file held in memory, as the string list's own loader
+// would read them (a byte order mark skipped, carriage returns dropped), but
+// without a string per line: a parts cache holds a quarter million lines.
+// Lines that held carriage returns are kept in cleaned.
+void splitLines(const TByteBuffer& data, TLines& lines, std::deque<std::string>& cleaned)
+{
+    const char* text = reinterpret_cast<const char*>(data.data);
+    const char* const end = text + data.size;
+    if (data.size >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0) text += 3;
+    while (text < end) {
+        const auto* newline = static_cast<const char*>(std::memchr(text, '\n', static_cast<size_t>(end - text)));
+        std::string_view line(text, static_cast<size_t>((newline ? newline : end) - text));
+        if (line.find('\r') != std::string_view::npos) {
+            std::string& copy = cleaned.emplace_back(line);
+            std::erase(copy, '\r');
+            line = copy;
+        }
+        // A last line without its line feed counts only when it holds something.
+        if (newline || !line.empty()) lines.push_back(line);
+        text = newline ? newline + 1 : end;
+    }
 }
 
 }  // namespace
@@ -49,6 +85,13 @@ void TLDInventory::clear()
 
 void TLDInventory::addEntry(TLDInventoryEntry* entry)
 {
+    // A cache file is written in order: appending saves the search.
+    const int last = entries.count() - 1;
+    if (last >= 0 && entries.compareItems(entries[last], entry->path) < 0) {
+        entries.insert(last + 1, entry->path, 0, entry);
+        entries.sorted = true;
+        return;
+    }
     entries.add(entry->path, 0, entry);
 }
 
@@ -60,11 +103,14 @@ bool TLDInventory::readCacheFile(const TWideString& path)
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Loading inventory cache \"%s\".",
                         path.toUTF8().c_str());
     clear();
-    TWideStringList lines;
-    if (!lines.loadFromFile(path)) {
+    TByteBuffer data;
+    if (!data.loadFromFile(path)) {
         logText(&section, logLevelError, "Could not open or read from file.");
         return false;
     }
+    TLines lines;
+    std::deque<std::string> cleaned;
+    splitLines(data, lines, cleaned);
     const int version = lineAt(lines, 1).toInt(0);
     lineAt(lines, 2).toTime(lastHeaderLoad, false);
     const int entryCount = lineAt(lines, 3).toInt(0);
@@ -75,7 +121,7 @@ bool TLDInventory::readCacheFile(const TWideString& path)
     }
     changed = false;
     int pos = 5;
-    for (int read = 0; read < entryCount && pos < lines.count(); read++) {
+    for (int read = 0; read < entryCount && pos < static_cast<int>(lines.size()); read++) {
         auto* entry = new TLDInventoryEntry(this);
         entry->readFromLines(lines, pos);
         addEntry(entry);
@@ -88,14 +134,13 @@ bool TLDInventory::writeCacheFile(const TWideString& path, bool clearChanged)
     if (libMan && libMan->threadManager) libMan->threadManager->clearHeaderLoads();
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Saving inventory cache \"%s\".",
                         path.toUTF8().c_str());
-    TWideStringList lines;
-    lines.add(TWideString(cacheComment));
-    lines.add(TWideString(cacheFileVersion));
-    lines.add(TWideString(lastHeaderLoad));
-    lines.add(TWideString(entries.count()));
-    lines.add(TWideString());
-    for (int i = 0; i < entries.count(); i++) getEntry(i)->writeToLines(lines);
-    if (!lines.saveToFile(path, "\n")) {
+    std::string text = std::string(cacheComment) + "\n" + std::to_string(cacheFileVersion) + "\n" +
+                       std::to_string(lastHeaderLoad) + "\n" + std::to_string(entries.count()) + "\n\n";
+    for (int i = 0; i < entries.count(); i++) getEntry(i)->writeToLines(text);
+    const bool written = replaceFileContents(path.toUTF8(), [&text](std::FILE* file) {
+        return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    });
+    if (!written) {
         logText(&section, logLevelError, "Could not open or write to file.");
         return false;
     }
@@ -111,6 +156,7 @@ bool TLDInventory::revalidate(TWideStringList& files, bool isTemplates)
     for (int i = 0; i < entries.count(); i++) getEntry(i)->state = iesUnseen;
     TGrowArray<TLDInventoryEntry*> added;
     int queued = 0;
+    int next = 0;   // where the entry of the next listed file is likely to stand
     for (int i = 0; i < files.count(); i++) {
         auto* cache = static_cast<TLDDirCache*>(files.getObject(i));
         if (!cache) continue;
@@ -126,7 +172,8 @@ bool TLDInventory::revalidate(TWideStringList& files, bool isTemplates)
             files.objects[i] = nullptr;
             cache = nullptr;
         }
-        const int index = entries.indexOf(key);
+        const int index = findKey(key, next);
+        if (index >= 0) next = index + 1;
         TLDInventoryEntry* entry = index >= 0 ? getEntry(index) : nullptr;
         if (entry && entry->dirCache == cache && entry->name == name) {
             if (entry->checkUpToDate()) continue;
@@ -152,6 +199,14 @@ bool TLDInventory::revalidate(TWideStringList& files, bool isTemplates)
     if (sweepUnseen()) changed = true;
     loading = queued > 0;
     return queued == 0;
+}
+
+int TLDInventory::findKey(const TWideString& key, int hint) const
+{
+    // A listing mostly follows the order of the entries, so the entry after
+    // the last one found is tried before a search.
+    if (hint >= 0 && hint < entries.count() && entries[hint] == key) return hint;
+    return entries.indexOf(key);
 }
 
 void TLDInventory::addEntries(const TGrowArray<TLDInventoryEntry*>& added)

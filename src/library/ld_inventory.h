@@ -56,6 +56,9 @@ public:
     int64_t lastHeaderLoad;  // seconds since the epoch
 
 private:
+    // The index of the entry of the path, -1 when none; hint is where it
+    // probably stands.
+    int findKey(const TWideString& key, int hint) const;
     // Adds an entry under its path.
     void addEntry(TLDInventoryEntry* entry);
     // Adds the entries made by a revalidation at once: one sort instead of an

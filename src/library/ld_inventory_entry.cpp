@@ -2,6 +2,7 @@
 
 #include "base/file_utils.h"
 #include "base/path_utils.h"
+#include "base/utf8_decoder.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -25,25 +26,69 @@ TWideString lowerCopy(const TWideString& text)
     return lower;
 }
 
-// The line at pos, which moves on; past the end an empty text and pos stays.
-TWideString takeLine(const TWideStringList& lines, int& pos)
+using TLines = std::vector<std::string_view>;
+
+// The line at pos, which moves on; past the end an empty line and pos stays.
+std::string_view takeLine(const TLines& lines, int& pos)
 {
-    if (pos < 0 || pos >= lines.count()) return TWideString();
+    if (pos < 0 || pos >= static_cast<int>(lines.size())) return std::string_view();
     return lines[pos++];
 }
 
-// Index of the text among the names (exact, case-sensitive), 0 when absent.
-int nameIndex(const TWideString& text, const char* const* names, int count)
+void decodeLine(const TLines& lines, int& pos, TWideString& out)
+{
+    const std::string_view line = takeLine(lines, pos);
+    out.text.clear();
+    TUTF8Decoder::decode(line.data(), line.size(), out.text);
+}
+
+// A field and its lower-cased copy.
+void decodeField(const TLines& lines, int& pos, TWideString& out, TWideString& lower)
+{
+    decodeLine(lines, pos, out);
+    lower = out;
+    lower.setCase(-1);
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t\n\r");
+    if (first == std::string_view::npos) return std::string_view();
+    return text.substr(first, text.find_last_not_of(" \t\n\r") - first + 1);
+}
+
+// The flags line: parts separated by ",", each trimmed; a flag is set only by
+// a part that is exactly "1".
+void readFlags(std::string_view line, bool* const* flags, int count)
+{
+    bool more = true;
+    for (int i = 0; i < count; i++) {
+        const size_t comma = line.find(',');
+        *flags[i] = more && trimmed(line.substr(0, comma)) == "1";
+        more = more && comma != std::string_view::npos;
+        line = more ? line.substr(comma + 1) : std::string_view();
+    }
+}
+
+// Index of the line among the names (exact, case-sensitive), 0 when absent.
+int nameIndex(std::string_view line, const char* const* names, int count)
 {
     for (int i = 0; i < count; i++) {
-        if (text == TWideString(names[i])) return i;
+        if (line == names[i]) return i;
     }
     return 0;
 }
 
-TWideString flagText(bool flag)
+void addLine(std::string& text, const TWideString& line)
 {
-    return TWideString(flag ? "1" : "0");
+    text += line.toUTF8();
+    text += '\n';
+}
+
+void addLine(std::string& text, std::string_view line)
+{
+    text += line;
+    text += '\n';
 }
 
 }  // namespace
@@ -126,31 +171,32 @@ bool TLDInventoryEntry::checkUpToDate()
     return false;
 }
 
-void TLDInventoryEntry::readFromLines(const TWideStringList& lines, int& pos)
+void TLDInventoryEntry::readFromLines(const std::vector<std::string_view>& lines, int& pos)
 {
-    path = takeLine(lines, pos);
-    takeLine(lines, pos).toTime(modTime, false);
+    TWideString number;
+    decodeLine(lines, pos, path);
+    decodeLine(lines, pos, number);
+    number.toTime(modTime, false);
     const int kind = nameIndex(takeLine(lines, pos), libraryLocationNames, kindNameCount);
     const int storage = nameIndex(takeLine(lines, pos), storageNames, 2);
-    const TWideString archivePath = takeLine(lines, pos);
+    TWideString archivePath;
+    decodeLine(lines, pos, archivePath);
+    bool* const flags[] = {&hasOtherLines, &isAlias, &isShortcut, &isPhysicalColour, &isHidden};
+    readFlags(takeLine(lines, pos), flags, 5);
 
-    TWideStringList flags;
-    flags.split(takeLine(lines, pos), TWideString(","), true, 0, true);
-    bool* const targets[] = {&hasOtherLines, &isAlias, &isShortcut, &isPhysicalColour, &isHidden};
-    for (int i = 0; i < 5; i++) *targets[i] = i < flags.count() && flags[i] == TWideString("1");
+    decodeField(lines, pos, name, nameLower);
+    decodeField(lines, pos, description, descriptionLower);
+    decodeField(lines, pos, category, categoryLower);
+    decodeField(lines, pos, fileType, fileTypeLower);
 
-    name = takeLine(lines, pos);
-    nameLower = lowerCopy(name);
-    description = takeLine(lines, pos);
-    descriptionLower = lowerCopy(description);
-    category = takeLine(lines, pos);
-    categoryLower = lowerCopy(category);
-    fileType = takeLine(lines, pos);
-    fileTypeLower = lowerCopy(fileType);
-
-    const int keywordCount = takeLine(lines, pos).toInt(0);
+    decodeLine(lines, pos, number);
+    const int keywordCount = number.toInt(0);
     keywords.clear();
-    for (int i = 0; i < keywordCount; i++) keywords.add(takeLine(lines, pos));
+    TWideString keyword;
+    for (int i = 0; i < keywordCount; i++) {
+        decodeLine(lines, pos, keyword);
+        keywords.add(keyword);
+    }
     keywordsLower.clear();
     keywordsLower.addStrings(keywords, -1);
 
@@ -160,22 +206,22 @@ void TLDInventoryEntry::readFromLines(const TWideStringList& lines, int& pos)
     takeLine(lines, pos);
 }
 
-void TLDInventoryEntry::writeToLines(TWideStringList& lines) const
+void TLDInventoryEntry::writeToLines(std::string& text) const
 {
     const int kind = getKind();
-    lines.add(path);
-    lines.add(TWideString(modTime));
-    lines.add(TWideString(kind >= 0 && kind < kindNameCount ? libraryLocationNames[kind] : noKindName));
-    lines.add(TWideString(storageNames[dirCache && dirCache->isArchive ? 1 : 0]));
-    lines.add(dirCache ? dirCache->getArchivePath() : TWideString());
-    lines.add(flagText(hasOtherLines) + TWideString(",") + flagText(isAlias) + TWideString(",") +
-              flagText(isShortcut) + TWideString(",") + flagText(isPhysicalColour) + TWideString(",") +
-              flagText(isHidden));
-    lines.add(name);
-    lines.add(description);
-    lines.add(category);
-    lines.add(fileType);
-    lines.add(TWideString(keywords.count()));
-    for (int i = 0; i < keywords.count(); i++) lines.add(keywords[i]);
-    lines.add(TWideString());
+    const char flags[] = {hasOtherLines ? '1' : '0', ',', isAlias ? '1' : '0', ',', isShortcut ? '1' : '0', ',',
+                          isPhysicalColour ? '1' : '0', ',', isHidden ? '1' : '0'};
+    addLine(text, path);
+    addLine(text, std::to_string(modTime));
+    addLine(text, std::string_view(kind >= 0 && kind < kindNameCount ? libraryLocationNames[kind] : noKindName));
+    addLine(text, std::string_view(storageNames[dirCache && dirCache->isArchive ? 1 : 0]));
+    addLine(text, dirCache ? dirCache->getArchivePath() : TWideString());
+    addLine(text, std::string_view(flags, sizeof flags));
+    addLine(text, name);
+    addLine(text, description);
+    addLine(text, category);
+    addLine(text, fileType);
+    addLine(text, std::to_string(keywords.count()));
+    for (int i = 0; i < keywords.count(); i++) addLine(text, keywords[i]);
+    text += '\n';
 }

@@ -5,6 +5,9 @@
 // The entry is kept in a cache file between runs; its modification time tells
 // whether the header has to be read again.
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
@@ -51,11 +54,13 @@ struct TLDInventoryEntry {
     // the answer is false. Any difference counts, an older time too.
     bool checkUpToDate();
 
-    // One entry of the cache file: reads from lines[pos] on, moving pos past
-    // the entry (a line beyond the end reads as empty and does not move it);
-    // writeToLines appends the entry's lines.
-    void readFromLines(const TWideStringList& lines, int& pos);
-    void writeToLines(TWideStringList& lines) const;
+    // One entry of the cache file, whose lines are UTF-8 text (a cache holds
+    // a quarter million of them; only the fields are decoded). readFromLines
+    // reads from lines[pos] on, moving pos past the entry (a line beyond the
+    // end reads as empty and does not move it); writeToLines appends the
+    // entry's lines to text, each ended by "\n".
+    void readFromLines(const std::vector<std::string_view>& lines, int& pos);
+    void writeToLines(std::string& text) const;
 
     TLDInventory* inventory = nullptr;   // owner, not owned
     int state = iesPending;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_environment.h"
@@ -46,6 +47,23 @@ std::vector<std::string> listTexts(const TWideStringList& list)
     std::vector<std::string> out;
     for (int i = 0; i < list.count(); i++) out.push_back(list[i].toUTF8());
     return out;
+}
+
+// The lines of cache text, each without its line feed.
+std::vector<std::string> splitText(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string_view> views(const std::vector<std::string>& lines)
+{
+    return std::vector<std::string_view>(lines.begin(), lines.end());
 }
 
 TWideStringList& fillList(TWideStringList& list, const std::vector<std::string>& texts)
@@ -226,18 +244,19 @@ TEST_F(Inventories, AnEntryIsWrittenAsItsLinesAndReadBackTheSame)
         entry.isShortcut = c.flags[2];
         entry.isPhysicalColour = c.flags[3];
         entry.isHidden = c.flags[4];
-        TWideStringList lines;
-        entry.writeToLines(lines);
+        std::string text;
+        entry.writeToLines(text);
+        std::vector<std::string> lines = splitText(text);
         std::vector<std::string> expected = {"/lib/parts/extra/9001.dat", "1700000000", "donors", "fs", "",
                                              c.expectedFlags, "extra\\9001.dat", "Plate  1 x  1 Round", "Plate",
                                              "Part UPDATE 2020-01"};
         expected.insert(expected.end(), c.expectedTail.begin(), c.expectedTail.end());
-        EXPECT_EQ(listTexts(lines), expected) << c.what;
+        EXPECT_EQ(lines, expected) << c.what;
 
-        lines.add(TWideString("next entry"));
+        lines.push_back("next entry");
         TLDInventoryEntry back;
         int pos = 0;
-        back.readFromLines(lines, pos);
+        back.readFromLines(views(lines), pos);
         EXPECT_EQ(pos, static_cast<int>(expected.size())) << c.what;
         EXPECT_EQ(back.path.toUTF8(), "/lib/parts/extra/9001.dat") << c.what;
         EXPECT_EQ(back.modTime, 1700000000) << c.what;
@@ -278,11 +297,9 @@ TEST_F(Inventories, EntryLinesAreReadLeniently)
     };
     newManager({});
     for (const Case& c : cases) {
-        TWideStringList lines;
-        fillList(lines, c.lines);
         TLDInventoryEntry entry;
         int pos = 0;
-        entry.readFromLines(lines, pos);
+        entry.readFromLines(views(c.lines), pos);
         const bool flags[5] = {entry.hasOtherLines, entry.isAlias, entry.isShortcut, entry.isPhysicalColour,
                                entry.isHidden};
         for (int i = 0; i < 5; i++) EXPECT_EQ(flags[i], c.flags[i]) << c.what << ", flag " << i;
@@ -319,12 +336,11 @@ TEST_F(Inventories, EntriesFindTheirLocationAgainOnlyWithTheSameKindAndStorage)
          lkOffLibParts},
     };
     for (const Case& c : cases) {
-        TWideStringList lines;
-        fillList(lines,
-                 {c.path, "1", c.kindName, c.storage, c.archive, "1,0,0,0,0", "3001.dat", "", "", "", "0", ""});
+        const std::vector<std::string> lines = {c.path,     "1", c.kindName, c.storage, c.archive, "1,0,0,0,0",
+                                                "3001.dat", "",  "",         "",        "0",       ""};
         TLDInventoryEntry entry;
         int pos = 0;
-        entry.readFromLines(lines, pos);
+        entry.readFromLines(views(lines), pos);
         EXPECT_EQ(entry.dirCache != nullptr, c.found) << c.what;
         EXPECT_EQ(entry.locationKind, c.found ? noLocationKind : c.kind) << c.what;
         EXPECT_EQ(entry.getKind(), c.kind) << c.what;
@@ -528,10 +544,12 @@ TEST_F(Inventories, AFileThatCannotBeReadKeepsAnEntryWithoutHeader)
     EXPECT_EQ(entry->keywords.count(), 0);
     EXPECT_FALSE(entry->isAlias);
     EXPECT_EQ(entry->locationKind, noLocationKind);
-    TWideStringList lines;
-    entry->writeToLines(lines);
-    EXPECT_EQ(lines[2].toUTF8(), "none");
-    EXPECT_EQ(lines[5].toUTF8(), "0,0,0,0,0");
+    std::string text;
+    entry->writeToLines(text);
+    const std::vector<std::string> lines = splitText(text);
+    ASSERT_GT(lines.size(), 5u);
+    EXPECT_EQ(lines[2], "none");
+    EXPECT_EQ(lines[5], "0,0,0,0,0");
     delete entry;
 
     // Without a name the last component of the path stands in.
