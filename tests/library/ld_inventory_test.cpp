@@ -765,37 +765,37 @@ TEST_F(Inventories, TemplateEntriesKeepTheirKindWithoutALocation)
 TEST_F(Inventories, LookupsAndCollectionsWalkTheEntriesInOrder)
 {
     newManager({});
-    struct Spec {
+    struct Fields {
         const char* path;
         const char* description;
         const char* category;
         std::vector<std::string> keywords;
     };
-    const Spec partSpecs[] = {
+    const Fields partFields[] = {
         {"/l/a.dat", "Brick  1 x  2", "Brick", {"Wall", "wall"}},
         {"/l/b.dat", "brick  1 x  2", "brick", {"Wall", "Arch"}},
         {"/l/c.dat", "Plate", "", {}},
     };
-    const Spec templateSpecs[] = {
+    const Fields templateFields[] = {
         {"/t/a.ldr", "Model", "Brick", {"Arch", "Starter"}},
         {"/t/b.ldr", "Other", "Model", {}},
     };
-    auto fill = [](TLDInventory& inventory, const Spec* specs, int count) {
+    auto fill = [](TLDInventory& inventory, const Fields* fields, int count) {
         for (int i = 0; i < count; i++) {
             auto* entry = new TLDInventoryEntry(&inventory);
-            entry->path = TWideString(specs[i].path);
+            entry->path = TWideString(fields[i].path);
             entry->name = extractFileName(entry->path);
             entry->nameLower = entry->name;
-            entry->description = TWideString(specs[i].description);
+            entry->description = TWideString(fields[i].description);
             entry->descriptionLower = entry->description;
             entry->descriptionLower.setCase(-1);
-            entry->category = TWideString(specs[i].category);
-            for (const std::string& keyword : specs[i].keywords) entry->keywords.add(TWideString(keyword, true));
+            entry->category = TWideString(fields[i].category);
+            for (const std::string& keyword : fields[i].keywords) entry->keywords.add(TWideString(keyword, true));
             inventory.entries.add(entry->path, 0, entry);
         }
     };
-    fill(parts(), partSpecs, 3);
-    fill(templates(), templateSpecs, 2);
+    fill(parts(), partFields, 3);
+    fill(templates(), templateFields, 2);
 
     EXPECT_EQ(parts().findByDescription(TWideString("brick  1 x  2"), true)->path.toUTF8(), "/l/a.dat");
     EXPECT_EQ(parts().findByDescription(TWideString("brick  1 x  2"), false)->path.toUTF8(), "/l/b.dat");
