@@ -4,6 +4,7 @@ find_package(wxWidgets 3.2 REQUIRED COMPONENTS gl net core base)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
 find_package(GLEW REQUIRED)
 find_package(Freetype REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
 

@@ -32,7 +32,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
 # The worker pool's tests again under ThreadSanitizer; a race report fails.
 tsan_build="${VORNIK_TSAN_BUILD_DIR:-$root/build/tsan}"
 tsan_tests=(library_ld_thread_manager_test library_ld_job_results_test library_ld_library_manager_test
-            library_ld_library_manager_real_data_test library_ld_library_manager_colours_real_data_test)
+            library_ld_library_manager_real_data_test library_ld_library_manager_colours_real_data_test
+            library_ld_inventory_test library_ld_inventory_real_data_test)
 cmake -S . -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVORNIK_BUILD_TESTS=ON -DVORNIK_TSAN=ON
 cmake --build "$tsan_build" --target "${tsan_tests[@]}"

@@ -37,6 +37,7 @@ public:
     bool defLDrawCalcDither = false;            // calculate missing dithered colours
     int defLDrawAAKind = 1;                     // anti-alias kind: 0 none, 1 msaa, 2 edges
     TWideString userFolders[ufCount];           // each with a trailing "/"
+    TWideString configDir;                      // the folder of main.cfg, with a trailing "/"; empty until known
 };
 
 // The process-wide environment; null while none exists.

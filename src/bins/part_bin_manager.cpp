@@ -1,8 +1,17 @@
 #include "bins/part_bin_manager.h"
 
 #include "base/logger.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
 
 TPartBinManager* partBinMan = nullptr;
+
+void TPartBinManager::startBackgroundSync()
+{
+    // No group needs its content synced yet: the batch ends at once, and its
+    // end reaches backgroundSyncDone through the job results like any other.
+    if (libMan && libMan->threadManager) libMan->threadManager->queueGroupSync(nullptr);
+}
 
 void TPartBinManager::backgroundSyncDone()
 {

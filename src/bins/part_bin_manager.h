@@ -9,6 +9,9 @@ public:
     TPartBinManager& operator=(const TPartBinManager&) = delete;
     virtual ~TPartBinManager() = default;
 
+    // At the end of every inventory header batch: syncs the group contents
+    // again in the background, as one batch of group syncs on the workers.
+    void startBackgroundSync();
     // On the GUI thread when the last group sync of a background batch ended.
     void backgroundSyncDone();
 };

@@ -1,9 +1,20 @@
 #pragma once
-// TLDInventoryEntry: one library file of the parts inventory, with its
-// description and a lower-cased copy of it for lookups that ignore case.
+// TLDInventoryEntry: one file of the parts or templates inventory, with what
+// its header says (description, category, file type, keywords and a few
+// flags) and lower-cased copies of the texts for lookups that ignore case.
+// The entry is kept in a cache file between runs; its modification time tells
+// whether the header has to be read again.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "base/wide_string.h"
+#include "base/wide_string_list.h"
 
 class TLDDirCache;
+class TLDInventory;
+class TLDSubFile;
 
 // Header states of an entry.
 enum TLDInventoryEntryState : int {
@@ -12,17 +23,64 @@ enum TLDInventoryEntryState : int {
     iesUnseen = 2     // not seen by the revalidation that is running
 };
 
+// The location kind of an entry that has none (no directory node and no kind).
+constexpr int noLocationKind = 9;
+
 struct TLDInventoryEntry {
-    // The header load job, run on a worker thread: reads the header of the
-    // file at path and takes its description, or clears it when the file
-    // cannot be read. The state is left to the GUI thread.
+    TLDInventoryEntry() = default;
+    explicit TLDInventoryEntry(TLDInventory* owner) : inventory(owner) {}
+    TLDInventoryEntry(const TLDInventoryEntry&) = delete;
+    TLDInventoryEntry& operator=(const TLDInventoryEntry&) = delete;
+
+    // Fills the header fields from a loaded main sub-file, or clears them for
+    // null; a name left empty becomes the last component of path.
+    void setFromSubFile(TLDSubFile* subFile);
+    // Empties the name and header texts, sets the kind to none and the flags
+    // to false; path, modTime, state and dirCache stay.
+    void clearHeaderInfo();
+    // The header load job, run on a worker thread: reads the header of the file
+    // at path into a temporary header-only file and takes its information, or
+    // clears it when the file cannot be read. The state is left to the GUI thread.
     void loadHeader();
 
-    TWideString name;               // the name under which the library knows the file
-    TWideString description;
-    TWideString descriptionLower;   // A-Z lower-cased
-    TWideString path;               // full path with "/" separators
-    TLDDirCache* dirCache = nullptr;  // the directory node the file was listed in; not owned
-    int locationKind = 0;           // the location kind when there is no node
+    // The kind of the directory node when there is one, else locationKind.
+    int getKind() const;
+    // The modification time the entry is compared with: the archive's for an
+    // entry of a zipped location (the whole archive goes stale together),
+    // else the file's on disk (0 when it cannot be read).
+    void getCurrentModTime(int64_t& out) const;
+    // True (state current) when the recorded time equals the current one;
+    // otherwise the current time is recorded, the state becomes pending and
+    // the answer is false. Any difference counts, an older time too.
+    bool checkUpToDate();
+
+    // One entry of the cache file, whose lines are UTF-8 text (a cache holds
+    // a quarter million of them; only the fields are decoded). readFromLines
+    // reads from lines[pos] on, moving pos past the entry (a line beyond the
+    // end reads as empty and does not move it); writeToLines appends the
+    // entry's lines to text, each ended by "\n".
+    void readFromLines(const std::vector<std::string_view>& lines, int& pos);
+    void writeToLines(std::string& text) const;
+
+    TLDInventory* inventory = nullptr;   // owner, not owned
     int state = iesPending;
+    TWideString path;               // full path with "/" separators
+    int64_t modTime = 0;
+    TWideString name;               // relative to the location root, "\" separators
+    TWideString nameLower;
+    TWideString description;
+    TWideString descriptionLower;
+    TWideString category;
+    TWideString categoryLower;
+    TWideString fileType;
+    TWideString fileTypeLower;
+    TWideStringList keywords;
+    TWideStringList keywordsLower;
+    TLDDirCache* dirCache = nullptr;  // root node of the location holding the file; not owned
+    int locationKind = noLocationKind;  // used when there is no dirCache
+    bool hasOtherLines = false;
+    bool isAlias = false;
+    bool isShortcut = false;
+    bool isPhysicalColour = false;
+    bool isHidden = false;
 };

@@ -11,7 +11,7 @@
 #include "library/ld_lib_location.h"
 #include "library/ld_avatar_list.h"
 #include "library/ld_shadow_library.h"
-#include "library/ld_inventory_entry.h"
+#include "library/ld_inventory.h"
 #include "library/ld_job_result.h"
 #include "library/ld_library_action.h"
 #include "library/ld_thread_manager.h"
@@ -19,7 +19,8 @@
 
 TLDLibraryManager* libMan = nullptr;
 
-TLDLibraryManager::TLDLibraryManager() : threadManager(new TLDThreadManager(this))
+TLDLibraryManager::TLDLibraryManager()
+    : inventories{new TLDInventory(), new TLDInventory()}, threadManager(new TLDThreadManager(this))
 {
     partInvExt.add(TWideString("dat"));
     if (appEnv) {
@@ -72,16 +73,5 @@ TLDLibraryManager::~TLDLibraryManager()
     for (TLDShadowLibrary* shadow : shadowLibraries) delete shadow;
     for (TLDLibLocation* location : libLocations) delete location;
     freeTextures();
-    for (TLDInventoryEntry* entry : inventory) {
-        delete entry;
-    }
+    for (TLDInventory* inventory : inventories) delete inventory;
 }
-
-TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text, bool lowerCased)
-{
-    for (TLDInventoryEntry* entry : inventory) {
-        if ((lowerCased ? entry->descriptionLower : entry->description) == text) return entry;
-    }
-    return nullptr;
-}
-

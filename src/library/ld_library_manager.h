@@ -33,6 +33,7 @@ class TIniKeyList;
 struct TInputEvent;
 class TLDDirCache;
 class TLDFile;
+class TLDInventory;
 class TLDJobResult;
 class TLDLibLocation;
 class TLDLine;
@@ -195,11 +196,41 @@ public:
     // The sub-file belongs to a registered file.
     bool isSubFileOpen(const TLDSubFile* subFile);
 
-    // The inventory: the first entry whose description (its lower-cased copy
-    // with lowerCased) equals the text, compared case-sensitively; null when none.
+    // ---- Inventories (ld_library_manager_inventory.cpp) ----
+    // The parts inventory (0) and the templates inventory (1), owned; null
+    // for any other index.
+    TLDInventory* getInventory(int index) const;
+    // The parts inventory: the first entry whose description (its lower-cased
+    // copy with lowerCased) equals the text, compared case-sensitively; null
+    // when none.
     TLDInventoryEntry* findByDescription(const TWideString& text, bool lowerCased);
-    // Inventory entries, owned; a file's inventory index points into it.
-    TGrowArray<TLDInventoryEntry*> inventory;
+    // Start-up, GUI thread: reads the cache files (with readCaches), validates
+    // both inventories against the current listings and queues the header
+    // loads of new and changed files as one batch, whose end is posted even
+    // when nothing was queued. Always true.
+    bool loadInventories(bool readCaches);
+    // The files the parts inventory lists: those of every parts, unofficial
+    // parts and donors root and of its direct sub-folders but "s", each once,
+    // with its root as object. out is emptied first.
+    void listPartFiles(TWideStringList& out);
+    // The template files (".ldr", ".dat") of the default template folder and
+    // its sub-folders, then of each user template folder (without
+    // sub-folders) unless the name is listed already; each with a new
+    // temporary folder node of its kind as object. out is emptied first.
+    void listTemplateFiles(TWideStringList& out);
+    // The root node of the folder (storage 0 a folder, 1 inside the registered
+    // archive archivePath) when its kind and storage are the given ones; null
+    // otherwise.
+    TLDDirCache* findRootDirCache(int kind, int storage, const TWideString& folder,
+                                  const TWideString& archivePath);
+    // The categories (keywords) of the parts and then the templates
+    // inventory, each text once; list is emptied first.
+    void getInventoryCategories(TWideStringList& list) const;
+    void getInventoryKeywords(TWideStringList& list) const;
+    // The cache file of an inventory in the configuration folder; empty when
+    // the folder is not known.
+    static TWideString inventoryCachePath(int index);
+    TLDInventory* inventories[2];
 
     // ---- Closing and reloading ----
 
@@ -286,8 +317,9 @@ public:
     // batch brought. True when the batch completed a load, queued a render
     // preparation or finished one.
     bool processJobResults();
-    // GUI thread, when a header batch has finished: the inventories complete
-    // and are written here.
+    // GUI thread, when a header batch has finished: the inventories complete,
+    // the changed ones are written to their cache files, and the part bin
+    // starts its background sync (also when nothing changed).
     virtual void saveInventories();
 
     // ---- Library locations (ld_library_manager_locations.cpp) ----

@@ -139,7 +139,3 @@ bool TLDLibraryManager::processJobResults()
     if (effects.headerBatchDone) saveInventories();
     return effects.changed;
 }
-
-// The inventories of part and template headers complete here once they exist;
-// until then a finished header batch leaves nothing to write.
-void TLDLibraryManager::saveInventories() {}

@@ -19,6 +19,7 @@
 #include "ldraw/lines/vnk_content_meta_line.h"
 #include "ldraw/lines/vnk_generated_meta_line.h"
 #include "library/ld_dir_cache.h"
+#include "library/ld_header_reader.h"
 #include "library/ld_library_manager.h"
 
 namespace {
@@ -63,7 +64,8 @@ bool TLDFile::load()
 
     std::unique_ptr<TWideStringList> text(headerOnly ? new THeaderLineList() : new TWideStringList());
     if (dirCache && !libName.isEmpty()) {
-        readOk = dirCache->readLines(libName, *text, &logSection);
+        readOk = headerOnly ? readLibraryHeader(*dirCache, libName, *text, &logSection)
+                            : dirCache->readLines(libName, *text, &logSection);
     } else {
         readOk = text->loadFromFile(folder + fileName);
     }

@@ -10,6 +10,7 @@
 #include "ldraw/lines/ld_mirror_request.h"
 #include "ldraw/lines/mirror_info.h"
 #include "ldraw/lines/vnk_mirror_info_meta_line.h"
+#include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
 #include "line_test_doubles.h"
@@ -177,14 +178,15 @@ protected:
     void TearDown() override { libMan = nullptr; }
     void addEntry(const char* name, const char* description)
     {
-        auto* entry = new TLDInventoryEntry;
+        TLDInventory* parts = library.getInventory(0);
+        auto* entry = new TLDInventoryEntry(parts);
         entry->name = TWideString(name);
         entry->path = TWideString("/library/parts/") + entry->name;
         entry->locationKind = lkOffLibParts;
         entry->description = TWideString(description);
         entry->descriptionLower = entry->description;
         entry->descriptionLower.setCase(-1);
-        library.inventory.add(entry);
+        parts->entries.add(entry->path, 0, entry);
     }
     // A part whose description line is the text.
     TLDSubFile* partDescribed(const char* description)

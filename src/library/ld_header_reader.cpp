@@ -1,0 +1,138 @@
+#include "library/ld_header_reader.h"
+
+#include <wx/mstream.h>
+#include <wx/zipstrm.h>
+#include <zlib.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "base/wide_string_list.h"
+#include "library/ld_dir_cache.h"
+#include "library/ld_lib_location.h"
+#include "library/ld_zip_folder_cache.h"
+
+namespace {
+
+constexpr uint32_t localHeaderSignature = 0x04034b50;
+constexpr size_t localHeaderSize = 30;
+constexpr int methodDeflated = 8;
+// Bytes inflated at a time: library headers are some 400 bytes long and
+// rarely pass 1000, and every byte inflated beyond the header is wasted.
+constexpr size_t chunkSize = 1024;
+
+uint32_t readLE(const unsigned char* bytes, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; i--) value = (value << 8) | bytes[i];
+    return value;
+}
+
+// One inflater per thread, reset for every entry: setting one up allocates
+// far more than a header needs, and thousands of headers are read in a row.
+class TInflater {
+public:
+    TInflater() { ready = inflateInit2(&stream, -MAX_WBITS) == Z_OK; }
+    TInflater(const TInflater&) = delete;
+    TInflater& operator=(const TInflater&) = delete;
+    ~TInflater()
+    {
+        if (ready) inflateEnd(&stream);
+    }
+
+    z_stream stream{};
+    bool ready = false;
+};
+
+// Where the deflated data of one archive entry lies in the archive's memory.
+struct TEntryData {
+    const unsigned char* bytes = nullptr;
+    size_t size = 0;           // compressed size
+    int64_t declaredSize = 0;  // size once inflated
+};
+
+// Finds the entry's deflated data through its local header; false when the
+// archive is not held in memory, the entry is unknown or not deflated (a
+// stored entry costs nothing to read whole, and its checksum is then checked),
+// or its header or sizes do not fit inside the archive.
+bool locateEntryData(TLDLibLocation& location, const TWideString& entryName, TEntryData& out)
+{
+    TWideString name = entryName;
+    const int index = location.findEntry(name);
+    if (index < 0 || !location.file) return false;
+    const auto* entry = static_cast<const wxZipEntry*>(location.entries.getObject(index));
+    const wxStreamBuffer* buffer = location.file->GetInputStreamBuffer();
+    if (!entry || !buffer || entry->GetMethod() != methodDeflated) return false;
+    const auto* archive = static_cast<const unsigned char*>(buffer->GetBufferStart());
+    const size_t archiveSize = buffer->GetBufferSize();
+    const wxFileOffset offset = entry->GetOffset();
+    if (!archive || offset < 0 || archiveSize < localHeaderSize ||
+        static_cast<size_t>(offset) > archiveSize - localHeaderSize) {
+        return false;
+    }
+    const unsigned char* header = archive + offset;
+    if (readLE(header, 4) != localHeaderSignature) return false;
+    const size_t dataStart = static_cast<size_t>(offset) + localHeaderSize + readLE(header + 26, 2) +
+                             readLE(header + 28, 2);
+    const wxFileOffset compressed = entry->GetCompressedSize();
+    if (compressed < 0 || compressed > UINT_MAX || dataStart > archiveSize ||
+        static_cast<size_t>(compressed) > archiveSize - dataStart) {
+        return false;
+    }
+    out.bytes = archive + dataStart;
+    out.size = static_cast<size_t>(compressed);
+    out.declaredSize = entry->GetSize();
+    return true;
+}
+
+// Inflates the entry's text into the list until its hook stops; false when
+// the data does not inflate or ends before its declared size (the list is
+// then empty).
+bool inflateEntryData(const TEntryData& data, TWideStringList& lines)
+{
+    lines.clear();
+    thread_local TInflater inflater;
+    z_stream& stream = inflater.stream;
+    if (!inflater.ready || inflateReset(&stream) != Z_OK) return false;
+    stream.next_in = const_cast<Bytef*>(data.bytes);
+    stream.avail_in = static_cast<uInt>(data.size);
+    std::string lineBytes;
+    bool more = true;
+    unsigned char chunk[chunkSize];
+    int64_t total = 0;
+    for (bool first = true; more; first = false) {
+        stream.next_out = chunk;
+        stream.avail_out = chunkSize;
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        const size_t got = chunkSize - stream.avail_out;
+        total += static_cast<int64_t>(got);
+        const bool last = result == Z_STREAM_END;
+        // Anything else than progress or the end is damage, and so is an
+        // end that does not match the declared size.
+        if ((result != Z_OK && !last) || (last && total != data.declaredSize)) {
+            lines.clear();
+            return false;
+        }
+        lines.parseTextChunk(chunk, static_cast<int>(got), lineBytes, first, last, more);
+        if (last) break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readLibraryHeader(TLDDirCache& cache, const TWideString& name, TWideStringList& lines, TLogContext* log)
+{
+    // A folder is read line by line already and stops with the hook.
+    if (!cache.isArchive) return cache.readLines(name, lines, log);
+    auto& zipCache = static_cast<TLDZipFolderCache&>(cache);
+    TWideString relative = name;
+    relative.flipPathSeps(false);
+    TEntryData data;
+    if (locateEntryData(*zipCache.location, zipCache.subPath + relative, data) && inflateEntryData(data, lines)) {
+        return true;
+    }
+    // Whatever the quick path cannot read is read whole, which reports why.
+    return cache.readLines(name, lines, log);
+}

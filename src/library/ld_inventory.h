@@ -1,0 +1,69 @@
+#pragma once
+// TLDInventory: the parts or the templates inventory, one entry per file,
+// sorted by path. It is kept in a plain-text cache file between runs; at
+// start-up the cache is read, checked against the current listing, and only
+// the headers of new or changed files are loaded again on the worker threads.
+#include <cstdint>
+
+#include "base/wide_string.h"
+#include "base/wide_string_list.h"
+
+struct TLDInventoryEntry;
+
+class TLDInventory {
+public:
+    // Empty, lastHeaderLoad the current time.
+    TLDInventory();
+    TLDInventory(const TLDInventory&) = delete;
+    TLDInventory& operator=(const TLDInventory&) = delete;
+    ~TLDInventory();
+
+    int count() const { return entries.count(); }
+    TLDInventoryEntry* getEntry(int index) const;
+    // Deletes every entry.
+    void clear();
+
+    // Reads the cache file (GUI thread). No file at the path: true, nothing
+    // changes. Otherwise the entries are replaced by the file's; false, with
+    // the inventory left empty, when it cannot be read or has another version.
+    bool readCacheFile(const TWideString& path);
+    // Drops the queued header loads, then writes every entry; with
+    // clearChanged a successful write clears changed.
+    bool writeCacheFile(const TWideString& path, bool clearChanged);
+    // Validates the entries against a listing (names with their directory
+    // nodes as objects; for templates temporary nodes that are deleted here):
+    // new and stale files are queued for a header load, files no longer
+    // listed are removed. True when no header load was queued.
+    bool revalidate(TWideStringList& files, bool isTemplates);
+    // The end of a header batch: a changed inventory takes the current time
+    // as lastHeaderLoad; loading is cleared.
+    void finishHeaderBatch();
+
+    // The first entry, in list order, whose name (nameLower with useLower)
+    // equals the text exactly; null when none.
+    TLDInventoryEntry* findByName(const TWideString& text, bool useLower) const;
+    // The same on the description.
+    TLDInventoryEntry* findByDescription(const TWideString& text, bool useLower) const;
+    // Appends each non-empty category (keyword) that list does not hold yet,
+    // and its lower-cased copy to lowerList when given; clear empties both first.
+    void collectCategories(TWideStringList& list, TWideStringList* lowerList, bool clear) const;
+    void collectKeywords(TWideStringList& list, TWideStringList* lowerList, bool clear) const;
+
+    bool changed = false;   // the entries differ from the cache file
+    bool loading = false;   // header loads of this inventory are under way
+    // Sorted by path (case-sensitive); each item's object is its owned entry.
+    TWideStringList entries{true, true, false};
+    int64_t lastHeaderLoad;  // seconds since the epoch
+
+private:
+    // The index of the entry of the path, -1 when none; hint is where it
+    // probably stands.
+    int findKey(const TWideString& key, int hint) const;
+    // Adds an entry under its path.
+    void addEntry(TLDInventoryEntry* entry);
+    // Adds the entries made by a revalidation at once: one sort instead of an
+    // insertion each.
+    void addEntries(const TGrowArray<TLDInventoryEntry*>& added);
+    // Deletes the entries still unseen by the revalidation; true when any was.
+    bool sweepUnseen();
+};
