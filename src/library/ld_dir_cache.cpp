@@ -25,6 +25,13 @@ void TLDDirCache::addEntry(const TWideString& name, TLDDirCache* child)
     children.add(child);
 }
 
+void TLDDirCache::adoptFileEntries(TWideStringList& names)
+{
+    entries.items.addArray(names.items);
+    for (int i = 0; i < names.count(); i++) children.add(nullptr);
+    names.items.clear();
+}
+
 void TLDDirCache::refresh()
 {
     if (!needsRefresh()) return;

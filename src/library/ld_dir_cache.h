@@ -81,6 +81,9 @@ protected:
     TLDDirCache(const TWideString& path, int isArchive, TLDDirCacheList* owner, const TWideString& locationName);
     // Appends an entry with its child node.
     void addEntry(const TWideString& name, TLDDirCache* child);
+    // Appends every name of the list as a file entry, taking the names over:
+    // the list is left empty.
+    void adoptFileEntries(TWideStringList& names);
 
 private:
     bool resolveParts(const TWideStringList& parts, int depth, TWideString& found);

@@ -221,13 +221,14 @@ void TLDLibLocation::visitFolder(const TWideString& prefix, Visit visit) const
     std::unordered_set<std::wstring> folders;
     while (index < end) {
         const TWideString& entry = entries[index];
-        const int slash = entry.findChar(L'/', start);
+        const size_t found = entry.text.find(L'/', static_cast<size_t>(start));
+        const int slash = found == std::wstring::npos ? -1 : static_cast<int>(found);
         const bool isFolder = slash >= 0 || entryData[index].isDir;
-        const TWideString name = entry.subStr(start, slash >= 0 ? slash - start : -1);
+        TWideString name = entry.subStr(start, slash >= 0 ? slash - start : -1);
         index = slash >= 0 ? skipFolder(index + 1, entry.subStr(0, slash + 1)) : index + 1;
         if (name.isEmpty()) continue;
         if (isFolder && !folders.insert(name.subStr(0, -1, -1).text).second) continue;
-        visit(name, isFolder);
+        visit(std::move(name), isFolder);
     }
 }
 
@@ -235,14 +236,18 @@ void TLDLibLocation::listFolder(const TWideString& prefix, TWideStringList& out,
                                 bool wantFolders) const
 {
     if (!wantFiles && !wantFolders) return;
-    visitFolder(prefix, [&](const TWideString& name, bool isFolder) {
+    visitFolder(prefix, [&](TWideString&& name, bool isFolder) {
         if (isFolder ? wantFolders : wantFiles) out.add(name);
     });
 }
 
 void TLDLibLocation::listFolder(const TWideString& prefix, TWideStringList& folders, TWideStringList& files) const
 {
-    visitFolder(prefix, [&](const TWideString& name, bool isFolder) { (isFolder ? folders : files).add(name); });
+    // A folder's listing may hold thousands of names: each is moved into its
+    // list rather than copied.
+    visitFolder(prefix, [&](TWideString&& name, bool isFolder) {
+        (isFolder ? folders : files).items.add(new TWideString(std::move(name)));
+    });
 }
 
 namespace {

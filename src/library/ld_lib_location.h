@@ -27,7 +27,8 @@ public:
     // The direct children of the folder prefix (relative to the internal root,
     // "" or ending with "/"), each once, in index order; folders without "/".
     void listFolder(const TWideString& prefix, TWideStringList& out, bool wantFiles, bool wantFolders) const;
-    // The same in one pass for both kinds, each into its own list.
+    // The same in one pass for both kinds, each appended to its own list
+    // (kept unsorted).
     void listFolder(const TWideString& prefix, TWideStringList& folders, TWideStringList& files) const;
     // Depth first below prefix: whether a "p" or "parts" folder exists; root
     // gets the folders leading to it (with "/"), unchanged when it is at prefix.
@@ -67,7 +68,8 @@ private:
     // inside the folder (with its "/"), ignoring case.
     int skipFolder(int from, const TWideString& folder) const;
     // Calls visit(name, isFolder) for every direct child of the folder prefix
-    // (as listFolder), in index order, each folder once.
+    // (as listFolder), in index order, each folder once; the name is the
+    // visitor's to keep.
     template <class Visit>
     void visitFolder(const TWideString& prefix, Visit visit) const;
     bool findRootBelow(const TWideString& prefix, TWideString& root, int depth) const;

@@ -20,7 +20,7 @@ void TLDZipFolderCache::listEntries(TLogContext*)
         addEntry(folders[i], child ? child : owner->addZipCache(location, subPath + folders[i] + TWideString("/"),
                                                                 locationName));
     }
-    for (int i = 0; i < files.count(); i++) addEntry(files[i], nullptr);
+    adoptFileEntries(files);
     listed = true;
 }
 
