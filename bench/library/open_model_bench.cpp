@@ -4,11 +4,15 @@
 // results of the workers collected.
 //
 // Figures: wall time per model, with the archive's index and the roots made
-// inside the timing and with them ready, the files and lines loaded, and the peak resident memory of the
-// process (run one model per process for a figure of its own).
+// inside the timing and with them ready, the files and lines loaded, the time
+// the library manager takes to close again (outside the timing), and the peak
+// resident memory of the process (run one model per process for a figure of
+// its own).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include "ldraw/documents/ld_file.h"
@@ -33,31 +37,38 @@ void openModel(benchmark::State& state, const char* model, bool withIndex)
     const TWideString modelPath((*dir / "models" / model).string(), true);
     int files = 0;
     long lines = 0;
+    double teardownMs = 0;
     for (auto _ : state) {
         if (!withIndex) state.PauseTiming();
-        TLDLibraryManager manager;
-        libMan = &manager;
+        auto manager = std::make_unique<TLDLibraryManager>();
+        libMan = manager.get();
         auto* entry = new TLDSearchPath;
         entry->parseLine(TWideString("off -> " + library, true));
-        manager.searchPaths.add(entry);
-        manager.defThreadCount = 8;
-        manager.threadManager->start();
-        manager.initLocations(nullptr);
+        manager->searchPaths.add(entry);
+        manager->defThreadCount = 8;
+        manager->threadManager->start();
+        manager->initLocations(nullptr);
         if (!withIndex) state.ResumeTiming();
-        manager.openFilePath(modelPath, false);
-        manager.threadManager->waitForFileLoads();
-        manager.processJobResults();
+        manager->openFilePath(modelPath, false);
+        manager->threadManager->waitForFileLoads();
+        manager->processJobResults();
         state.PauseTiming();
-        files = manager.openFiles.count;
+        files = manager->openFiles.count;
         lines = 0;
-        for (TLDFile* file : manager.openFiles) lines += file->lines.count;
+        for (TLDFile* file : manager->openFiles) lines += file->lines.count;
         libMan = nullptr;
+        // Closing the library is not part of opening a model; its time is a
+        // figure of its own.
+        const auto start = std::chrono::steady_clock::now();
+        manager.reset();
+        teardownMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         state.ResumeTiming();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["files"] = files;
     state.counters["lines"] = static_cast<double>(lines);
+    state.counters["teardownMs"] = teardownMs;
     state.counters["peakRssMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK_CAPTURE(openModel, atst, "10174-1-ImperialAT-ST-UCS.mpd", true)->Unit(benchmark::kMillisecond)->UseRealTime();

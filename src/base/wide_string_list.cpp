@@ -549,6 +549,24 @@ void TWideStringList::deliverLine(std::string& lineBytes, bool& continueLoading)
     continueLoading = loadLine(line);
 }
 
+namespace {
+
+// Appends the bytes to the line, every CR left out.
+void appendWithoutCR(std::string& line, const unsigned char* bytes, size_t length)
+{
+    const auto* text = reinterpret_cast<const char*>(bytes);
+    while (length > 0) {
+        const auto* cr = static_cast<const char*>(std::memchr(text, '\r', length));
+        const size_t run = cr ? static_cast<size_t>(cr - text) : length;
+        line.append(text, run);
+        if (!cr) return;
+        text += run + 1;
+        length -= run + 1;
+    }
+}
+
+}  // namespace
+
 void TWideStringList::parseTextChunk(const unsigned char* bytes, int length, std::string& lineBytes,
                                      bool firstChunk, bool lastChunk, bool& continueLoading)
 {
@@ -556,12 +574,15 @@ void TWideStringList::parseTextChunk(const unsigned char* bytes, int length, std
     if (firstChunk && length > 2 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
         i = 3;
     }
-    for (; i < length && continueLoading; ++i) {
-        const unsigned char byte = bytes[i];
-        if (byte == '\n') {
+    // Whole runs up to the next line feed at a time: files are read by the
+    // thousand, byte by byte would cost more than decoding them.
+    while (i < length && continueLoading) {
+        const auto* newline = static_cast<const unsigned char*>(std::memchr(bytes + i, '\n', length - i));
+        const int end = newline ? static_cast<int>(newline - bytes) : length;
+        appendWithoutCR(lineBytes, bytes + i, static_cast<size_t>(end - i));
+        i = end + 1;
+        if (newline) {
             deliverLine(lineBytes, continueLoading);
-        } else if (byte != '\r') {
-            lineBytes.push_back(static_cast<char>(byte));
         }
     }
     if (lastChunk && continueLoading && !lineBytes.empty()) {

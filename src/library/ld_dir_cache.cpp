@@ -25,17 +25,25 @@ void TLDDirCache::addEntry(const TWideString& name, TLDDirCache* child)
     children.add(child);
 }
 
+void TLDDirCache::adoptFileEntries(TWideStringList& names)
+{
+    entries.items.addArray(names.items);
+    for (int i = 0; i < names.count(); i++) children.add(nullptr);
+    names.items.clear();
+}
+
 void TLDDirCache::refresh()
 {
     if (!needsRefresh()) return;
     TLogSection section(logLevelProgress, TLogSection::endDone, "(re)caching file listing of \"%s\"",
                         path.toUTF8().c_str());
+    lookupIndex.clear();
     entries.clear();
     children.clear();
     listEntries(&section);
     lookup.clear();
     lookup.addStrings(entries, -1);
-    lookupIndex.clear();
+    lookupIndex.reserve(static_cast<size_t>(lookup.count()));
     for (int i = 0; i < lookup.count(); i++) lookupIndex.emplace(lookup[i].text, i);
     if (logAdmits(logLevelInfo)) {
         logMsg(&section, logLevelInfo, "Found %i files in directory \"%s\"", entries.count(), path.toUTF8().c_str());

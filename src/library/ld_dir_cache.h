@@ -5,6 +5,7 @@
 // whether they may be written and where their shadow file lives. Every use of
 // a node that belongs to the library manager's list runs under its filesMutex.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/grow_array.h"
@@ -70,15 +71,19 @@ public:
     int shadowIndex = -1;         // index into the library manager's shadowLibraries; -1 for none
     TWideStringList entries;      // files and sub-folders as listed, real case, no trailing "/"
     TWideStringList lookup;       // entries lower-cased, same indices
-    // Each lower-cased name to its first index in lookup: a library folder
-    // holds thousands of names, and every reference asks.
-    std::unordered_map<std::wstring, int> lookupIndex;
+    // Each lower-cased name (the text of its item in lookup) to its first
+    // index in lookup: a library folder holds thousands of names, and every
+    // reference asks.
+    std::unordered_map<std::wstring_view, int> lookupIndex;
     TGrowArray<TLDDirCache*> children;  // per entry: the sub-folder's node, null for a file
 
 protected:
     TLDDirCache(const TWideString& path, int isArchive, TLDDirCacheList* owner, const TWideString& locationName);
     // Appends an entry with its child node.
     void addEntry(const TWideString& name, TLDDirCache* child);
+    // Appends every name of the list as a file entry, taking the names over:
+    // the list is left empty.
+    void adoptFileEntries(TWideStringList& names);
 
 private:
     bool resolveParts(const TWideStringList& parts, int depth, TWideString& found);

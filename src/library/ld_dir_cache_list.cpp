@@ -87,6 +87,10 @@ void TLDDirCacheList::addZipRoot(TLDLibLocation* archive, const TWideString& loc
     root->shadowIndex = shadowIndex;
     root->shadowSubFolder = subFolder;
     insertAt(rootCount++, root);
+    // An archive does not change, so its roots are listed now, once: lazily
+    // the first reference would list thousands of names while every worker
+    // waits for the lock of the directory nodes.
+    root->refresh();
 }
 
 void TLDDirCacheList::insertAt(int index, TLDDirCache* cache)

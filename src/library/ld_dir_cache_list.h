@@ -35,7 +35,7 @@ public:
     bool addFolderRoot(const TLDSearchPath& searchPath, const TWideString& locationName,
                        const TWideString& subFolder, const TWideString& shadowSubFolder, int shadowIndex, int kind,
                        TLogContext* log);
-    // A root for a folder inside the archive, made without checks.
+    // A root for a folder inside the archive, made without checks and listed.
     void addZipRoot(TLDLibLocation* archive, const TWideString& locationName, const TWideString& subFolder,
                     int shadowIndex, int kind);
     // Inserts at the index clamped to 0..count.

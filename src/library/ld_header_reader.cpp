@@ -1,7 +1,5 @@
 #include "library/ld_header_reader.h"
 
-#include <wx/mstream.h>
-#include <wx/zipstrm.h>
 #include <zlib.h>
 
 #include <climits>
@@ -15,19 +13,10 @@
 
 namespace {
 
-constexpr uint32_t localHeaderSignature = 0x04034b50;
-constexpr size_t localHeaderSize = 30;
 constexpr int methodDeflated = 8;
 // Bytes inflated at a time: library headers are some 400 bytes long and
 // rarely pass 1000, and every byte inflated beyond the header is wasted.
 constexpr size_t chunkSize = 1024;
-
-uint32_t readLE(const unsigned char* bytes, int count)
-{
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; i--) value = (value << 8) | bytes[i];
-    return value;
-}
 
 // One inflater per thread, reset for every entry: setting one up allocates
 // far more than a header needs, and thousands of headers are read in a row.
@@ -52,37 +41,22 @@ struct TEntryData {
     int64_t declaredSize = 0;  // size once inflated
 };
 
-// Finds the entry's deflated data through its local header; false when the
-// archive is not held in memory, the entry is unknown or not deflated (a
-// stored entry costs nothing to read whole, and its checksum is then checked),
-// or its header or sizes do not fit inside the archive.
-bool locateEntryData(TLDLibLocation& location, const TWideString& entryName, TEntryData& out)
+// Finds the entry's deflated data in the mapped archive; false when the
+// entry is unknown or not deflated (a stored entry costs nothing to read
+// whole, and its checksum is then checked), or its headers or sizes do not fit
+// inside the archive.
+bool locateEntryData(const TLDLibLocation& location, const TWideString& entryName, TEntryData& out)
 {
     TWideString name = entryName;
     const int index = location.findEntry(name);
-    if (index < 0 || !location.file) return false;
-    const auto* entry = static_cast<const wxZipEntry*>(location.entries.getObject(index));
-    const wxStreamBuffer* buffer = location.file->GetInputStreamBuffer();
-    if (!entry || !buffer || entry->GetMethod() != methodDeflated) return false;
-    const auto* archive = static_cast<const unsigned char*>(buffer->GetBufferStart());
-    const size_t archiveSize = buffer->GetBufferSize();
-    const wxFileOffset offset = entry->GetOffset();
-    if (!archive || offset < 0 || archiveSize < localHeaderSize ||
-        static_cast<size_t>(offset) > archiveSize - localHeaderSize) {
-        return false;
-    }
-    const unsigned char* header = archive + offset;
-    if (readLE(header, 4) != localHeaderSignature) return false;
-    const size_t dataStart = static_cast<size_t>(offset) + localHeaderSize + readLE(header + 26, 2) +
-                             readLE(header + 28, 2);
-    const wxFileOffset compressed = entry->GetCompressedSize();
-    if (compressed < 0 || compressed > UINT_MAX || dataStart > archiveSize ||
-        static_cast<size_t>(compressed) > archiveSize - dataStart) {
-        return false;
-    }
-    out.bytes = archive + dataStart;
-    out.size = static_cast<size_t>(compressed);
-    out.declaredSize = entry->GetSize();
+    if (index < 0) return false;
+    const TLDZipEntry& entry = location.entryData[index];
+    if (entry.method != methodDeflated || entry.compressedSize > UINT_MAX) return false;
+    const unsigned char* bytes = location.findEntryData(index);
+    if (!bytes) return false;
+    out.bytes = bytes;
+    out.size = static_cast<size_t>(entry.compressedSize);
+    out.declaredSize = static_cast<int64_t>(entry.size);
     return true;
 }
 

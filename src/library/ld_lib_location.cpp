@@ -1,34 +1,27 @@
 #include "library/ld_lib_location.h"
 
-#include <wx/log.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <wx/mstream.h>
-#include <wx/zipstrm.h>
 
-#include <climits>
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "base/byte_buffer.h"
 #include "base/file_utils.h"
 #include "base/logger.h"
+#include "base/utf8_decoder.h"
+#include "library/ld_zip_directory.h"
 
 namespace {
 
 // Library roots never lie deeper than this inside an archive; the limit keeps
 // a hostile archive of endlessly nested folders from exhausting the stack.
 constexpr int maxRootDepth = 32;
-
-// Bytes the buffer of an entry grows by while it is read; a declared size is
-// trusted only as far as bytes arrive.
-constexpr int readChunk = 1 << 20;
-
-TWideString fromWx(const wxString& text)
-{
-    return TWideString(std::string(text.utf8_str()), true);
-}
 
 // An entry name that would lead out of the folder it is unpacked or read in:
 // absolute, with a drive, or with a ".." component.
@@ -52,18 +45,8 @@ TLDLibLocation::TLDLibLocation(const TWideString& archivePath) : path(archivePat
     modTime = getFileModTime(path);
     // Nodes inside a closed archive still get paths of their own.
     fullRoot = path + TWideString("/");
-    // Problems are reported through the program's log; the toolkit's own
-    // messages would open message boxes.
-    wxLogNull quiet;
-    if (mapArchive()) {
-        file = std::make_unique<wxMemoryInputStream>(mapped, mappedSize);
-        stream = std::make_unique<wxZipInputStream>(*file);
-        mutex = std::make_unique<std::mutex>();
-        indexEntries();
-    }
+    readable = mapArchive() && indexEntries();
     if (!isOpen()) {
-        stream.reset();
-        file.reset();
         logMsg(nullptr, logLevelError, "Could not open compressed file \"%s\".", path.toUTF8().c_str());
         return;
     }
@@ -84,11 +67,7 @@ TLDLibLocation::TLDLibLocation(const TWideString& archivePath) : path(archivePat
 
 TLDLibLocation::~TLDLibLocation()
 {
-    for (int i = 0; i < entries.count(); i++) delete static_cast<wxZipEntry*>(entries.getObject(i));
-    entries.clear();
-    stream.reset();
-    file.reset();
-    if (mapped) munmap(mapped, mappedSize);
+    if (mapped) munmap(const_cast<unsigned char*>(mapped), mappedSize);
 }
 
 bool TLDLibLocation::mapArchive()
@@ -99,7 +78,7 @@ bool TLDLibLocation::mapArchive()
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
         void* region = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
         if (region != MAP_FAILED) {
-            mapped = region;
+            mapped = static_cast<const unsigned char*>(region);
             mappedSize = static_cast<size_t>(info.st_size);
         }
     }
@@ -107,54 +86,168 @@ bool TLDLibLocation::mapArchive()
     return mapped != nullptr;
 }
 
-void TLDLibLocation::indexEntries()
+bool TLDLibLocation::indexName(const TLDZipEntry& entry, TWideString& name, bool& isDir) const
 {
-    // Sorting once at the end is far cheaper than keeping tens of thousands of
-    // names sorted while they are added.
-    entries.sorted = false;
-    for (wxZipEntry* entry = stream->GetNextEntry(); entry; entry = stream->GetNextEntry()) {
-        TWideString name = fromWx(entry->GetInternalName());
-        name.replaceChar(L'\\', L'/');
-        if (escapesArchive(name)) {
-            if (logAdmits(logLevelWarning)) {
-                logMsg(nullptr, logLevelWarning, "Ignoring entry \"%s\" of \"%s\", it points outside the archive.",
-                       name.toUTF8().c_str(), path.toUTF8().c_str());
-            }
-            delete entry;
-            continue;
-        }
-        entries.add(name, 0, entry);
+    TUTF8Decoder::decode(entry.rawName.data(), entry.rawName.size(), name.text);
+    name.replaceChar(L'\\', L'/');
+    isDir = entry.isDir;
+    if (!name.isEmpty() && name[name.length() - 1] == L'/') {
+        isDir = true;
+        name.delLast(1);
     }
-    // An archive whose directory cannot be read at all is no archive.
-    if (entries.isEmpty() && stream->GetLastError() == wxSTREAM_READ_ERROR) mutex.reset();
-    if (entries.count() > 1) entries.quickSort(0, entries.count() - 1);
-    entries.sorted = true;
+    while (name.startsWith("./")) name.del(0, 2);
+    if (name.isEmpty() || name.compare(".") == 0) return false;
+    if (escapesArchive(name)) {
+        if (logAdmits(logLevelWarning)) {
+            logMsg(nullptr, logLevelWarning, "Ignoring entry \"%s\" of \"%s\", it points outside the archive.",
+                   name.toUTF8().c_str(), path.toUTF8().c_str());
+        }
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The sort keys of the index, one block of bytes for all names: each name
+// lower-cased (A-Z only) and encoded as UTF-8, whose byte order is the order
+// of the characters, so comparing the bytes orders the names as the index's
+// case-ignoring comparison does.
+class TSortKeys {
+public:
+    explicit TSortKeys(size_t count) { places.reserve(count); }
+    void add(const TWideString& name)
+    {
+        const size_t offset = bytes.size();
+        for (const wchar_t c : name.text) {
+            if (c >= 0x80) {
+                // Rare: the whole name again through the UTF-8 encoder.
+                TWideString lowered = name;
+                lowered.setCase(-1);
+                bytes.resize(offset);
+                bytes += lowered.toUTF8();
+                break;
+            }
+            bytes += static_cast<char>(c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c);
+        }
+        places.push_back({offset, bytes.size() - offset});
+    }
+    // The order of the names added, names of the same key in the order added.
+    std::vector<int> order() const
+    {
+        std::vector<int> result(places.size());
+        std::iota(result.begin(), result.end(), 0);
+        std::sort(result.begin(), result.end(), [this](int a, int b) {
+            const std::string_view left = key(a);
+            const std::string_view right = key(b);
+            const int order = left.compare(right);
+            return order != 0 ? order < 0 : a < b;
+        });
+        return result;
+    }
+
+private:
+    struct TPlace {
+        size_t offset;
+        size_t length;
+    };
+    std::string_view key(int index) const
+    {
+        return std::string_view(bytes).substr(places[index].offset, places[index].length);
+    }
+    std::string bytes;
+    std::vector<TPlace> places;
+};
+
+}  // namespace
+
+bool TLDLibLocation::indexEntries()
+{
+    std::vector<TLDZipEntry> directory;
+    if (!readZipDirectory(mapped, mappedSize, directory)) return false;
+    std::vector<TWideString> names;
+    std::vector<TLDZipEntry> kept;
+    TSortKeys keys(directory.size());
+    names.reserve(directory.size());
+    kept.reserve(directory.size());
+    for (TLDZipEntry& entry : directory) {
+        TWideString name;
+        if (!indexName(entry, name, entry.isDir)) continue;
+        keys.add(name);
+        names.push_back(std::move(name));
+        kept.push_back(entry);
+    }
+    // Sorting once by ready-made keys is far cheaper than comparing the names
+    // ignoring case, or keeping them sorted while they are added. The names
+    // move into the list as they are: a copy each would double the work.
+    const std::vector<int> order = keys.order();
+    entries.items.ensureCapacity(static_cast<int>(order.size()));
+    entryData.reserve(order.size());
+    for (const int index : order) {
+        entries.items.add(new TWideString(std::move(names[index])));
+        entryData.push_back(kept[index]);
+    }
+    return true;
+}
+
+int TLDLibLocation::skipFolder(int from, const TWideString& folder) const
+{
+    int low = from;
+    int high = entries.count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (entries[middle].startsWith(folder, true)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+template <class Visit>
+void TLDLibLocation::visitFolder(const TWideString& prefix, Visit visit) const
+{
+    if (!isOpen()) return;
+    const TWideString full = internalRoot + prefix;
+    int index = 0;
+    entries.findSorted(full, index);
+    if (index < 0) return;
+    // The index sorts everything inside a folder together: the folder's
+    // range is found by binary search, and each sub-folder is looked at once.
+    const int end = skipFolder(index, full);
+    const int start = full.length();
+    // Folders are one folder whatever case their entries use.
+    std::unordered_set<std::wstring> folders;
+    while (index < end) {
+        const TWideString& entry = entries[index];
+        const size_t found = entry.text.find(L'/', static_cast<size_t>(start));
+        const int slash = found == std::wstring::npos ? -1 : static_cast<int>(found);
+        const bool isFolder = slash >= 0 || entryData[index].isDir;
+        TWideString name = entry.subStr(start, slash >= 0 ? slash - start : -1);
+        index = slash >= 0 ? skipFolder(index + 1, entry.subStr(0, slash + 1)) : index + 1;
+        if (name.isEmpty()) continue;
+        if (isFolder && !folders.insert(name.subStr(0, -1, -1).text).second) continue;
+        visit(std::move(name), isFolder);
+    }
 }
 
 void TLDLibLocation::listFolder(const TWideString& prefix, TWideStringList& out, bool wantFiles,
                                 bool wantFolders) const
 {
-    if (!isOpen() || (!wantFiles && !wantFolders)) return;
-    const TWideString full = internalRoot + prefix;
-    int index = 0;
-    entries.findSorted(full, index);
-    // Folders are one folder whatever case their entries use.
-    std::unordered_set<std::wstring> folders;
-    for (; index >= 0 && index < entries.count() && entries[index].startsWith(full, true); index++) {
-        TWideString rest = entries[index].subStr(full.length());
-        const int slash = rest.findChar(L'/');
-        bool isFolder;
-        if (slash < 0 || slash == rest.length() - 1) {
-            isFolder = static_cast<wxZipEntry*>(entries.getObject(index))->IsDir() || slash >= 0;
-            if (slash >= 0) rest.delLast(1);
-        } else {
-            isFolder = true;
-            rest = rest.subStr(0, slash);
-        }
-        if (rest.isEmpty() || (isFolder ? !wantFolders : !wantFiles)) continue;
-        if (isFolder && !folders.insert(rest.subStr(0, -1, -1).text).second) continue;
-        out.add(rest);
-    }
+    if (!wantFiles && !wantFolders) return;
+    visitFolder(prefix, [&](TWideString&& name, bool isFolder) {
+        if (isFolder ? wantFolders : wantFiles) out.add(name);
+    });
+}
+
+void TLDLibLocation::listFolder(const TWideString& prefix, TWideStringList& folders, TWideStringList& files) const
+{
+    // A folder's listing may hold thousands of names: each is moved into its
+    // list rather than copied.
+    visitFolder(prefix, [&](TWideString&& name, bool isFolder) {
+        (isFolder ? folders : files).items.add(new TWideString(std::move(name)));
+    });
 }
 
 namespace {
@@ -196,8 +289,14 @@ int TLDLibLocation::findEntry(TWideString& name) const
     return index;
 }
 
+const unsigned char* TLDLibLocation::findEntryData(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(entryData.size())) return nullptr;
+    return findZipEntryData(mapped, mappedSize, entryData[index]);
+}
+
 bool TLDLibLocation::readZipEntry(const TWideString& name, TByteBuffer& data, bool relativeToRoot,
-                                  TWideString* fullName, TLogContext* log, bool logMissing)
+                                  TWideString* fullName, TLogContext* log, bool logMissing) const
 {
     if (!isOpen()) return false;
     const TWideString entryName = relativeToRoot ? internalRoot + name : name;
@@ -209,29 +308,14 @@ bool TLDLibLocation::readZipEntry(const TWideString& name, TByteBuffer& data, bo
         }
         return false;
     }
-    auto* entry = static_cast<wxZipEntry*>(entries.getObject(index));
-    bool opened;
-    bool complete = false;
-    {
-        std::lock_guard lock(*mutex);
-        wxLogNull quiet;
-        // A damaged entry read before leaves the streams in error; that
-        // must not keep the other entries from being read.
-        file->Reset();
-        stream->Reset();
-        opened = stream->OpenEntry(*entry);
-        if (opened) {
-            complete = readOpenEntry(entry->GetSize(), data);
-            stream->CloseEntry();
-        }
-    }
-    if (!opened) {
+    const TLDZipExtract result = extractZipEntry(mapped, mappedSize, entryData[index], data);
+    if (result == zxUnsupported) {
         if (log && logAdmits(logLevelError)) {
             logMsg(log, logLevelError, "Could not decompress data from file \"%s\".", path.toUTF8().c_str());
         }
         return false;
     }
-    if (!complete) {
+    if (result == zxDamaged) {
         if (logAdmits(logLevelError)) {
             logMsg(log, logLevelError, "Entry \"%s\" of \"%s\" is damaged: its data does not match its size.",
                    entries[index].toUTF8().c_str(), path.toUTF8().c_str());
@@ -242,30 +326,8 @@ bool TLDLibLocation::readZipEntry(const TWideString& name, TByteBuffer& data, bo
     return true;
 }
 
-bool TLDLibLocation::readOpenEntry(int64_t declaredSize, TByteBuffer& data)
-{
-    data.setSize(0);
-    if (declaredSize < 0 || declaredSize >= INT_MAX) return false;
-    const int size = static_cast<int>(declaredSize);
-    int got = 0;
-    while (got < size) {
-        if (data.size == got) data.setSize(got + (size - got < readChunk ? size - got : readChunk));
-        stream->Read(data.data + got, static_cast<size_t>(data.size - got));
-        const int read = static_cast<int>(stream->LastRead());
-        if (read <= 0) break;
-        got += read;
-    }
-    // One byte more must not be there; reading it also lets the stream check
-    // the entry's checksum.
-    unsigned char extra = 0;
-    if (got == size) stream->Read(&extra, 1);
-    const bool ok = got == size && stream->LastRead() == 0 && stream->GetLastError() != wxSTREAM_READ_ERROR;
-    if (!ok) data.setSize(0);
-    return ok;
-}
-
 bool TLDLibLocation::readZipLines(const TWideString& name, TWideStringList& lines, TWideString* fullName,
-                                  TLogContext* log, bool logMissing)
+                                  TLogContext* log, bool logMissing) const
 {
     lines.clear();
     TByteBuffer data;

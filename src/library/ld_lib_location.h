@@ -1,19 +1,18 @@
 #pragma once
 // TLDLibLocation: one opened zip archive (a zipped library or shadow library)
-// with a sorted index of its entries. Entries are read one at a time under
-// the location's own mutex, because the archive stream has one read position;
-// the index does not change after opening, so looking names up needs no lock.
+// with a sorted index of its entries. The archive is mapped into memory and
+// its index does not change after opening, so any number of threads look
+// names up and read entries at once, without a lock.
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <mutex>
+#include <vector>
 
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
+#include "library/ld_zip_entry.h"
 
 class TByteBuffer;
 class TLogContext;
-class wxMemoryInputStream;
-class wxZipInputStream;
 
 class TLDLibLocation {
 public:
@@ -24,10 +23,13 @@ public:
     TLDLibLocation& operator=(const TLDLibLocation&) = delete;
     ~TLDLibLocation();
 
-    bool isOpen() const { return mutex != nullptr; }
+    bool isOpen() const { return readable; }
     // The direct children of the folder prefix (relative to the internal root,
     // "" or ending with "/"), each once, in index order; folders without "/".
     void listFolder(const TWideString& prefix, TWideStringList& out, bool wantFiles, bool wantFolders) const;
+    // The same in one pass for both kinds, each appended to its own list
+    // (kept unsorted).
+    void listFolder(const TWideString& prefix, TWideStringList& folders, TWideStringList& files) const;
     // Depth first below prefix: whether a "p" or "parts" folder exists; root
     // gets the folders leading to it (with "/"), unchanged when it is at prefix.
     bool findLibraryRoot(const TWideString& prefix, TWideString& root) const;
@@ -37,37 +39,49 @@ public:
     // Reads one entry whole into data; the name is relative to the internal
     // root with relativeToRoot. fullName (may be null) gets path + "/" + entry.
     bool readZipEntry(const TWideString& name, TByteBuffer& data, bool relativeToRoot, TWideString* fullName,
-                      TLogContext* log, bool logMissing);
+                      TLogContext* log, bool logMissing) const;
     // readZipEntry relative to the internal root, decoded as UTF-8 lines.
     bool readZipLines(const TWideString& name, TWideStringList& lines, TWideString* fullName, TLogContext* log,
-                      bool logMissing);
+                      bool logMissing) const;
+    // The raw (stored or deflated) bytes of the entry at an index of entries
+    // inside the mapped archive; null when its headers disagree or it does
+    // not lie inside the archive.
+    const unsigned char* findEntryData(int index) const;
     // Copies the entry (relative to the internal root) as bytes to the file at
     // destination; on failure errorText says why and the answer is false.
-    bool extractEntryToFile(const TWideString& name, const TWideString& destination, TWideString& errorText);
+    bool extractEntryToFile(const TWideString& name, const TWideString& destination, TWideString& errorText) const;
 
     TWideString path;           // the archive file as configured
     int64_t modTime = 0;        // of the archive when it was opened
     TWideString internalRoot;   // folder holding "parts/" and "p/", with "/"; empty at the top
     TWideString fullRoot;       // path + "/" + internalRoot
-    // Every entry name ("/" separators), sorted ignoring case, with its
-    // wxZipEntry as object (owned).
-    TWideStringList entries{true, true, true};
-    std::unique_ptr<std::mutex> mutex;  // present while the archive is open
-    // The archive mapped into memory: every seek of the archive stream is then
-    // free, where a file stream asks the system for each of the index's entries.
-    std::unique_ptr<wxMemoryInputStream> file;
-    std::unique_ptr<wxZipInputStream> stream;
+    // Every entry name ("/" separators, no trailing "/"), sorted ignoring case.
+    TWideStringList entries{true, false, true};
+    // The directory record of each entry of `entries`, same indices.
+    std::vector<TLDZipEntry> entryData;
     bool rootFound = false;     // a "p" or "parts" folder was found
 
 private:
     // Maps the archive file; false when it cannot be opened or is empty.
     bool mapArchive();
-    void indexEntries();
-
-    void* mapped = nullptr;
-    size_t mappedSize = 0;
+    // Reads the central directory into entries and entryData; false when the
+    // archive has none.
+    bool indexEntries();
+    // The index's name of a directory entry: "\" read as "/", leading "./"
+    // dropped, a trailing "/" dropped (making it a folder). False (logged)
+    // for a name that leads out of the archive, and for an empty one.
+    bool indexName(const TLDZipEntry& entry, TWideString& name, bool& isDir) const;
+    // The index of the first entry at or behind `from` that does not lie
+    // inside the folder (with its "/"), ignoring case.
+    int skipFolder(int from, const TWideString& folder) const;
+    // Calls visit(name, isFolder) for every direct child of the folder prefix
+    // (as listFolder), in index order, each folder once; the name is the
+    // visitor's to keep.
+    template <class Visit>
+    void visitFolder(const TWideString& prefix, Visit visit) const;
     bool findRootBelow(const TWideString& prefix, TWideString& root, int depth) const;
-    // Reads the open entry into data; false (nothing kept) when the bytes
-    // read differ from the declared size.
-    bool readOpenEntry(int64_t declaredSize, TByteBuffer& data);
+
+    const unsigned char* mapped = nullptr;
+    size_t mappedSize = 0;
+    bool readable = false;
 };

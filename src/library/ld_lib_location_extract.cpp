@@ -3,7 +3,7 @@
 #include "library/ld_lib_location.h"
 
 bool TLDLibLocation::extractEntryToFile(const TWideString& name, const TWideString& destination,
-                                        TWideString& errorText)
+                                        TWideString& errorText) const
 {
     TByteBuffer data;
     if (!readZipEntry(name, data, true, nullptr, nullptr, false)) {

@@ -11,17 +11,16 @@ TLDZipFolderCache::TLDZipFolderCache(TLDLibLocation* location, const TWideString
 
 void TLDZipFolderCache::listEntries(TLogContext*)
 {
-    TWideStringList names;
-    location->listFolder(subPath, names, false, true);
-    for (int i = 0; owner && i < names.count(); i++) {
-        const TWideString childPath = path + names[i] + TWideString("/");
+    TWideStringList folders;
+    TWideStringList files;
+    location->listFolder(subPath, folders, files);
+    for (int i = 0; owner && i < folders.count(); i++) {
+        const TWideString childPath = path + folders[i] + TWideString("/");
         TLDDirCache* child = owner->findByPath(childPath, false);
-        addEntry(names[i], child ? child : owner->addZipCache(location, subPath + names[i] + TWideString("/"),
-                                                              locationName));
+        addEntry(folders[i], child ? child : owner->addZipCache(location, subPath + folders[i] + TWideString("/"),
+                                                                locationName));
     }
-    names.clear();
-    location->listFolder(subPath, names, true, false);
-    for (int i = 0; i < names.count(); i++) addEntry(names[i], nullptr);
+    adoptFileEntries(files);
     listed = true;
 }
 

@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "base/byte_buffer.h"
 #include "base/wide_string_list.h"
 #include "library/ld_lib_location.h"
 #include "location_fixture.h"
+#include "raw_zip.h"
 
 namespace {
 
@@ -114,6 +118,91 @@ TEST_F(LibLocation, EntriesLeadingOutOfTheArchiveAreNotIndexed)
     EXPECT_TRUE(logHas("Ignoring entry \"parts/../../y.dat\""));
     EXPECT_TRUE(logHas("Ignoring entry \"C:/z.dat\""));
     EXPECT_EQ(read(archive, "../x.dat"), "<failed>");
+}
+
+TEST_F(LibLocation, NamesAreTakenAsReadableRelativePaths)
+{
+    const auto path = dir / "names.zip";
+    writeText(path, rawzip::build({{"./a.dat", "a"},
+                                   {"sub\\b.dat", "b"},
+                                   {"/abs.dat", "absolute"},
+                                   {"\\back.dat", "absolute"},
+                                   {"fold/", ""},
+                                   {"attr", "", false, false, 0x10},
+                                   {".", ""},
+                                   {"./", ""}})
+                        .bytes);
+    TLDLibLocation archive(widePath(path));
+    ASSERT_TRUE(archive.isOpen());
+    std::vector<std::string> names;
+    for (int i = 0; i < archive.entries.count(); i++) names.push_back(archive.entries[i].toUTF8());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.dat", "attr", "fold", "sub/b.dat"}));
+    EXPECT_TRUE(logHas("Ignoring entry \"/abs.dat\""));
+    EXPECT_TRUE(logHas("Ignoring entry \"/back.dat\""));
+    EXPECT_EQ(listed(archive, "", false, true), (std::vector<std::string>{"attr", "fold", "sub"}));
+    EXPECT_EQ(listed(archive, "", true, false), (std::vector<std::string>{"a.dat"}));
+    EXPECT_EQ(read(archive, "sub/b.dat"), "b");
+    EXPECT_EQ(read(archive, "a.dat"), "a");
+}
+
+TEST_F(LibLocation, EveryNameIsFoundWhateverItsCase)
+{
+    // Names around the letters that fold ("[", "_" and "`" lie between the
+    // upper and the lower case letters) and beyond ASCII.
+    const std::vector<std::string> spellings = {"parts/a_b.dat", "parts/AB.dat",  "parts/Ab[.dat", "parts/ab`.dat",
+                                                "parts/Z.dat",   "parts/z_.dat",  "parts/\xC3\xA4" "1.dat",
+                                                "parts/S/x.dat", "parts/s.dat",   "parts/s/y.dat", "p/1.dat"};
+    std::vector<rawzip::TEntry> entries;
+    for (const std::string& name : spellings) entries.push_back({name, name});
+    const auto path = dir / "case.zip";
+    writeText(path, rawzip::build(entries).bytes);
+    TLDLibLocation archive(widePath(path));
+    ASSERT_EQ(archive.entries.count(), static_cast<int>(spellings.size()));
+    for (int i = 1; i < archive.entries.count(); i++) {
+        EXPECT_LE(archive.entries[i - 1].compare(archive.entries[i], true), 0) << archive.entries[i].toUTF8();
+    }
+    for (const std::string& spelling : spellings) {
+        for (const int caseMode : {-1, 0, 1}) {
+            TWideString name = TWideString(spelling, true).subStr(0, -1, caseMode);
+            SCOPED_TRACE(name.toUTF8());
+            TByteBuffer data;
+            ASSERT_TRUE(archive.readZipEntry(name, data, true, nullptr, logMainContext, true));
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.data), static_cast<size_t>(data.size)), spelling);
+            ASSERT_GE(archive.findEntry(name), 0);
+            EXPECT_EQ(name.toUTF8(), spelling);
+        }
+    }
+    EXPECT_EQ(listed(archive, "parts/", false, true), (std::vector<std::string>{"S"}));
+}
+
+TEST_F(LibLocation, EntriesAreReadSideBySide)
+{
+    std::vector<rawzip::TEntry> entries;
+    for (int i = 0; i < 40; i++) {
+        std::string text;
+        for (int line = 0; line < 20 + i; line++) text += "1 16 0 " + std::to_string(line * i) + " 0 1 0 0 0 1 0 0 0 1 s.dat\n";
+        entries.push_back({"parts/" + std::to_string(i) + ".dat", text, i % 2 == 0});
+    }
+    const auto path = dir / "many.zip";
+    writeText(path, rawzip::build(entries).bytes);
+    TLDLibLocation archive(widePath(path));
+    // Each reader counts the entries it got wrong.
+    std::vector<int> wrong(8, 0);
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 8; t++) {
+        readers.emplace_back([&, t] {
+            for (int round = 0; round < 5; round++) {
+                for (const rawzip::TEntry& entry : entries) {
+                    TByteBuffer data;
+                    const bool ok = archive.readZipEntry(TWideString(entry.name, true), data, true, nullptr, nullptr, true);
+                    const std::string got(reinterpret_cast<const char*>(data.data), static_cast<size_t>(data.size));
+                    if (!ok || got != entry.bytes) wrong[t]++;
+                }
+            }
+        });
+    }
+    for (std::thread& reader : readers) reader.join();
+    EXPECT_EQ(wrong, std::vector<int>(8, 0));
 }
 
 TEST_F(LibLocation, FolderListingsComeFromTheIndex)
