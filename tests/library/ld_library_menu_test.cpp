@@ -3,6 +3,8 @@
 // driver-dependent setters, the dialog commands and the derived values.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -312,7 +314,7 @@ TEST_F(LibraryMenu, DialogCommandsEditCopiesAndKeepThemOnlyOnOK)
     manager.ldConfigEntries.add(TWideString("auto->LDConfig.ldr"));
     manager.templateLocations.add(TWideString("/t/"));
     manager.searchPaths.add(new TLDSearchPath(spkOff, TWideString("/lib/")));
-    manager.ldConfigSubFiles = new TGrowArray<TLDSubFile*>();
+    manager.ldConfigSubFiles = std::make_unique<TGrowArray<TLDSubFile*>>();
 
     dialogs.accept = false;
     for (int index : {0, 1, 2, 4}) EXPECT_FALSE(action(index)->execute(1)) << index;
