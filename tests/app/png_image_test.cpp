@@ -94,7 +94,9 @@ TEST_F(PNGImageTest, TheHeaderDecidesBeforeDecoding)
         TPNGImage image(TWideString("x.png"));
         EXPECT_EQ(image.loadFromMemory(bytesOf(c.bytes), static_cast<int>(c.bytes.size())), c.loaded);
         EXPECT_EQ(image.isEmpty(), !c.loaded);
-        if (c.message) EXPECT_NE(logText().find(c.message), std::string::npos);
+        if (c.message) {
+            EXPECT_NE(logText().find(c.message), std::string::npos);
+        }
     }
 }
 

@@ -84,7 +84,9 @@ TEST(WideStringConvert, InvalidBytesDecodeAsLatin1AndRoundTripAsSuch)
         TWideString again(s.toUTF8(), true);
         EXPECT_EQ(again.text, c.chars);
         // Where every byte became its own character, the low bytes are the input.
-        if (c.chars.size() == c.bytes.size()) EXPECT_EQ(s.toStdString(), c.bytes);
+        if (c.chars.size() == c.bytes.size()) {
+            EXPECT_EQ(s.toStdString(), c.bytes);
+        }
     }
 }
 

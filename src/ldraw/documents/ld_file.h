@@ -18,7 +18,7 @@ class TLogContext;
 class TLogFileSection;
 class TMutationList;
 class TWideStringList;
-struct TShadowHeaderCfg;
+class TShadowHeaderCfg;
 struct TSubFileHeaderProps;
 
 // Library location kinds of a file (the code names are libraryLocationNames).

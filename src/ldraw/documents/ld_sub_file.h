@@ -43,7 +43,7 @@ class TVNKGroupDefMetaLine;
 class TVNKGroupObjMetaLine;
 class TWideStringList;
 struct TShadowCleanupOptions;
-struct TShadowHeaderCfg;
+class TShadowHeaderCfg;
 struct TShadowValidationCounters;
 struct TSubFileHeaderProps;
 

@@ -97,7 +97,9 @@ protected:
             if (!isTested(*line)) continue;
             ++checked;
             SCOPED_TRACE(source + ": " + raw);
-            if (!reportsSupport(line->getMetaId())) EXPECT_TRUE(log.entries.empty()) << log.entries[0].text;
+            if (!reportsSupport(line->getMetaId())) {
+                EXPECT_TRUE(log.entries.empty()) << log.entries[0].text;
+            }
             EXPECT_EQ(line->state, lsActive);
 
             TWideString written;
