@@ -40,6 +40,17 @@ void TContentHandler::startListening() {}
 void TContentHandler::releaseGLData() {}
 
 bool TContentHandler::canAddLine(TLDLine*, bool, TWideString*) { return true; }
+bool TContentHandler::canUseSubFile(TLDSubFile*, bool, TWideString*) { return true; }
+
+bool TContentHandler::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position,
+                                 bool append, TGrowArray<TLDLine*>& output, bool& refAdded)
+{
+    TLDLine* line = subFile->addRef(item, matrix, colour, position, append);
+    if (!line) return false;
+    output.add(line);
+    refAdded = true;
+    return true;
+}
 
 bool TContentHandler::isActive() const { return false; }
 

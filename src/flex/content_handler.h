@@ -47,6 +47,12 @@ public:
     virtual void releaseGLData();
     // Whether the line may be added to the sub-file.
     virtual bool canAddLine(TLDLine* line, bool insertMode, TWideString* message);
+    // Whether the item may be referenced from the sub-file; the base lets every
+    // item in.
+    virtual bool canUseSubFile(TLDSubFile* item, bool insert, TWideString* message);
+    // Inserts the item into the sub-file; the base adds a plain reference.
+    virtual bool insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position,
+                            bool append, TGrowArray<TLDLine*>& output, bool& refAdded);
     // Whether lines may be pasted into the sub-file, and whether the handler
     // generates content: both true exactly for a handler with a level (path,
     // spring), false for the plain handler.

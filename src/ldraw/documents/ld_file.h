@@ -252,6 +252,24 @@ public:
     // session for those that want one.
     void processAddedSubFiles(const TGrowArray<TLDSubFile*>& added, int first, TLogFileSection* logSection);
 
+    // ---- Embedding ----
+
+    // Copies of the sources (sub-files of other files) become MPD sub-files of
+    // this document, the prefix in front of the last component of each name;
+    // references among the sources follow their copies. False, with nothing
+    // changed, for a file that cannot take them.
+    bool embedSubFiles(const TGrowArray<TLDSubFile*>& sources, TGrowArray<TLDSubFile*>& newSubFiles,
+                       const TWideString& prefix);
+    // Each file becomes a !DATA sub-file named prefix + its file name; false
+    // at the first file that cannot be read.
+    bool embedDataFiles(const TWideStringList& paths, TGrowArray<TLDSubFile*>& newSubFiles,
+                        const TWideString& prefix);
+    // Whether embedding may add sub-files to this file (logs the refusal).
+    bool canEmbedInto() const;
+    // The bytes of the file (from its library archive when it lies in one)
+    // into the data sub-file; false when they could not be read or taken.
+    bool readDataInto(TLDSubFile* subFile, const TWideString& path);
+
     // ---- Sub-file name prefix ----
 
     // The longest prefix of at least minLength characters that the base names

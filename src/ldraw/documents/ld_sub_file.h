@@ -229,6 +229,31 @@ public:
     // First index behind the header block.
     int getHeaderEnd();
 
+    // ---- Paste, import, templates and new lines ----
+
+    // Whether a reference to the item may be made here (insert: a new item,
+    // else replacing the item of existing lines); message (may be null) gets
+    // the refusal or a warning that does not refuse.
+    bool canUseSubFile(TLDSubFile* item, bool insert, TWideString* message);
+    bool canPasteInto();
+    // One line of LDraw text placed at the position; null when refused or not
+    // active afterwards.
+    TLDLine* addNewLine(const TWideString& text, int& position, bool append);
+    // The paste of LDraw texts: placed lines go to output, corrected by the
+    // paste options (the user's, asked for in a dialog, or the plain ones);
+    // answers the number of lines pasted.
+    int addNewLinesOf(const TWideStringList& texts, int& position, bool append, int& stepCounter,
+                      const TMatrix& workMatrix, TGrowArray<TLDLine*>& output, bool* ignoreWorkOri,
+                      const TMatrix* targetMatrix, bool useUserOptions);
+    // Uses a part, sub-model or template as an item at the position.
+    bool insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position, bool append,
+                    int& stepCounter, TGrowArray<TLDLine*>& output, bool& cancelled, bool& refAdded);
+    // Fills a fresh sub-file with copies of the template's lines and initialises it.
+    void replicateLines(TLDSubFile* source);
+    // New content never goes behind the shadow marker: a position there
+    // becomes the marker's index in insert mode.
+    void keepInFrontOfShadow(int& position, bool& append);
+
     // ---- Processing after load ----
 
     // One pass over the lines that derives the sub-file's kind, render mode,

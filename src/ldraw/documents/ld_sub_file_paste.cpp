@@ -1,0 +1,382 @@
+// New content for a sub-file: single lines typed as LDraw text, pasted blocks
+// of lines, parts, sub-models and templates used as items. The checks here
+// decide whether a line may enter the sub-file and whether a sub-file may be
+// referenced from it.
+#include "app/env_manager.h"
+#include "base/log_file_section.h"
+#include "base/logger.h"
+#include "base/matrix.h"
+#include "base/wide_string_list.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "flex/content_handler.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/sub_file_header_props.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_line_factory.h"
+#include "ldraw/lines/line_list.h"
+#include "library/copy_paste_options.h"
+#include "library/ld_dir_cache.h"
+#include "library/ld_library_manager.h"
+#include "library/ldraw_color.h"
+#include "library/paste_transform.h"
+#include "snap/vnk_snap_incl_meta_line.h"
+
+namespace {
+
+TWideString formatMessage(const char* format, const TWideString& name)
+{
+    const std::string text = name.toUTF8();
+    std::string out(format);
+    const size_t at = out.find("%s");
+    if (at != std::string::npos) out.replace(at, 2, text);
+    return TWideString(out, true);
+}
+
+// A line made from the text and parsed into the log context; null when the
+// factory made nothing.
+TLDLine* makeLine(TLDSubFile* subFile, const TWideString& text, TLogContext* log)
+{
+    TWideString rest;
+    TLDLine* line = createLineFromText(subFile->file, subFile, text, rest);
+    if (line) line->parseText(rest, false, log);
+    return line;
+}
+
+// The name shown in the item checks: its MPD name inside the target's own
+// file, its file name elsewhere.
+const TWideString& shownName(const TLDSubFile* item, const TLDSubFile* target)
+{
+    return item->file == target->file ? item->name : item->fileName;
+}
+
+// A paste that leaves the user's settings alone: every option enabled and
+// answered "no", then the plain paste answers.
+TCopyPasteOptions plainPasteOptions()
+{
+    TCopyPasteOptions options;
+    for (TCopyPasteOption* option :
+         {&options.copyMoveMainLine, &options.copyCorPos, &options.copyCorOri, &options.copyStripSteps,
+          &options.copyStripNonVis, &options.pasteIgnoreWrkOri, &options.pasteCorPos, &options.pasteCorOri,
+          &options.pasteStripSteps, &options.pasteStripNonVis}) {
+        *option = {true, TCopyPasteOptions::no};
+    }
+    options.setPlainPaste();
+    return options;
+}
+
+TLDLine* findMainLine(const TGrowArray<TLDLine*>& lines)
+{
+    for (int i = 0; i < lines.count; i++) {
+        if (lines[i]->hasColour()) return lines[i];
+    }
+    return lines.isEmpty() ? nullptr : lines[0];
+}
+
+bool isTemplate(const TLDSubFile* subFile)
+{
+    return subFile->file && isTemplateLocation(subFile->file->locationKind);
+}
+
+}  // namespace
+
+// ---- Checks ----
+
+bool TLDSubFile::canUseSubFile(TLDSubFile* item, bool insert, TWideString* message)
+{
+    if (!item) return false;
+    if (contentHandler) {
+        if (!contentHandler->canUseSubFile(item, insert, message)) return false;
+    } else if (insert && (isData || item->isData)) {
+        if (message) *message = TWideString("Part usage not allowed in this kind of subfile.");
+        return false;
+    }
+    if (!message) return !item->references(this, true);
+
+    const bool foreignMPD = item->file != file && item->file && item->file->subFiles.count > 0 &&
+                            item->file->subFiles[0] != item;
+    if ((!item->file && file) || foreignMPD) {
+        *message = formatMessage("Using subfile \"%s\" outside its main (MPD) file is not permitted.", item->name);
+        return false;
+    }
+    if (item->file && !isTemplate(item) && item->file != file && item->file->libName.isEmpty() &&
+        item->file->subFiles[0] == item) {
+        bool isPath = false;
+        item->getRefName(this, isPath, nullptr);
+        if (!isPath) {
+            *message = formatMessage(file->fileName.isEmpty()
+                                         ? "\"%s\" might not resolve next time and or in other LDraw software. "
+                                           "You probably need to save this file to disk first."
+                                         : "\"%s\" has a different location then this subfile, it might not "
+                                           "resolve next time and or in other LDraw software.",
+                                     shownName(item, this));
+        }
+    }
+    if (item->references(this, true)) {
+        *message = formatMessage(insert ? "Cannot insert item \"%s\", it would create a circular dependency"
+                                        : "Cannot use item \"%s\", it would create a circular dependency",
+                                 shownName(item, this));
+        return false;
+    }
+    return true;
+}
+
+bool TLDSubFile::canPasteInto()
+{
+    if (contentHandler) return contentHandler->canPasteInto();
+    if (isData) return false;
+    if (file->headerOnly || (renderMode != rmSubPartMesh && renderMode != rmPartMesh)) return true;
+    // A part or primitive takes pasted lines only while it is edited at part level.
+    return getSessionEditLevel() == slPart;
+}
+
+void TLDSubFile::keepInFrontOfShadow(int& position, bool& append)
+{
+    if (!holdsShadowContent()) return;
+    const int marker = file->shadowMarker->index;
+    if (append) {
+        if (getStepInsertIndex(position) <= marker) return;
+        append = false;
+        position = marker;
+    } else if (position > marker) {
+        position = marker;
+    }
+}
+
+// ---- Single lines and pastes ----
+
+TLDLine* TLDSubFile::addNewLine(const TWideString& text, int& position, bool append)
+{
+    if (state <= sfLoading) {
+        logOutOfSync("TLDSubFile::addNewLine");
+        return nullptr;
+    }
+    TLogFileSection section("Adding line \"" + text.toUTF8() + "\".", filePath);
+    TLDLine* line = makeLine(this, text, &section);
+    if (!line) return nullptr;
+    if (!canAddLine(line, true, nullptr, false)) {
+        if (logAdmits(logLevelError)) {
+            logMsg(&section, logLevelError, "Line not supported or not allowed in target subfile \"%s\".",
+                   fileName.toUTF8().c_str());
+        }
+        delete line;
+        return nullptr;
+    }
+    line->setRefName(&section);
+    keepInFrontOfShadow(position, append);
+    if (addOrInsLine(position, line, append, true) < 0) {
+        delete line;
+        return nullptr;
+    }
+    // A line that did not end active stays in the sub-file, where undo and
+    // saving treat it like any other inactive line.
+    return line->state == lsActive ? line : nullptr;
+}
+
+int TLDSubFile::addNewLinesOf(const TWideStringList& texts, int& position, bool append, int& stepCounter,
+                              const TMatrix& workMatrix, TGrowArray<TLDLine*>& output, bool* ignoreWorkOri,
+                              const TMatrix* targetMatrix, bool useUserOptions)
+{
+    output.clear();
+    if (ignoreWorkOri) *ignoreWorkOri = false;
+    if (state <= sfLoading) {
+        logOutOfSync("TLDSubFile::addNewLinesOf {paste}");
+        return 0;
+    }
+    if (!canPasteInto() || texts.count() == 0) return 0;
+
+    TLogFileSection section("LDraw lines paste", filePath);
+    keepInFrontOfShadow(position, append);
+    int count = 0;
+    for (int i = 0; i < texts.count(); i++) {
+        TLDLine* line = makeLine(this, texts[i], &section);
+        bool placed = false;
+        if (line && canAddLine(line, !append, nullptr, false)) {
+            line->markChanged();
+            bool colourKept = false;
+            placed = placeLine(line, nullptr, nullptr, position, append, stepCounter, output, false, colourKept,
+                               false);
+        }
+        if (placed) {
+            count++;
+            continue;
+        }
+        delete line;
+        if (logAdmits(logLevelWarning)) {
+            logMsg(&section, logLevelWarning, "Line not supported for paste or not allowed in target subfile, line: %s",
+                   texts[i].toUTF8().c_str());
+        }
+    }
+
+    const bool userOptions = useUserOptions && libMan;
+    TCopyPasteOptions options = userOptions ? libMan->copyPasteOptions : plainPasteOptions();
+    TLDLine* mainLine = findMainLine(output);
+    if (userOptions) {
+        TLineList pasted;
+        pasted.addArray(output);
+        options.preparePaste(pasted, mainLine, workMatrix);
+        if (options.anyApplies()) {
+            const bool accepted = envMan && envMan->runCopyPasteCfgDlg(libMan->copyPasteOptions, 1);
+            if (!accepted) {
+                deleteListedLines(output, true);
+                output.clear();
+                return 0;
+            }
+            options = libMan->copyPasteOptions;
+        }
+    }
+
+    bool correctPosition = TCopyPasteOptions::applies(options.pasteCorPos);
+    bool correctOrientation = TCopyPasteOptions::applies(options.pasteCorOri);
+    if (ignoreWorkOri) *ignoreWorkOri = TCopyPasteOptions::applies(options.pasteIgnoreWrkOri);
+    TMatrix transform;
+    const bool transformApplies = calcPasteTransform(mainLine ? mainLine->getPosOri() : nullptr, correctPosition,
+                                                     correctOrientation, transform, nullptr, targetMatrix);
+
+    TGrowArray<TLDLine*> stripped;
+    for (int i = output.count - 1; i >= 0; i--) {
+        if (output[i]->isAllowedForPaste(options, false)) continue;
+        stripped.add(output[i]);
+        if (output[i] == mainLine) mainLine = nullptr;
+        output.removeAt(i);
+        count--;
+    }
+    if (!stripped.isEmpty()) deleteListedLines(stripped, true);
+    if (count > 0 && !output.isEmpty()) dependenciesOk = false;
+
+    for (int i = 0; i < output.count; i++) {
+        TLDLine* line = output[i];
+        line->markChanged();
+        if (TMatrix* posOri = line->getPosOri()) {
+            TMatrix placement = *posOri;
+            if (line == mainLine) {
+                stripPosOriAndCombine(&placement, correctPosition, correctOrientation, nullptr, targetMatrix);
+            } else if (transformApplies) {
+                placement.setMul(*posOri, transform);
+            }
+            line->setPosOri(placement);
+        }
+        if (line->isRef()) line->setRefName(&section);
+    }
+
+    if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Pasted %i line(s).", count);
+    if (count >= 1) contentChanged(true, true);
+    return count;
+}
+
+// ---- Items and templates ----
+
+bool TLDSubFile::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position,
+                            bool append, int& stepCounter, TGrowArray<TLDLine*>& output, bool& cancelled,
+                            bool& refAdded)
+{
+    cancelled = false;
+    refAdded = false;
+    if (!item) return false;
+    keepInFrontOfShadow(position, append);
+    resolveInsertStep(position, append, stepCounter);
+
+    if (isTemplate(item)) {
+        enum { useInline, useMPD, useLoose };
+        TWideStringList choices;
+        TGrowArray<int> uses;
+        if (item->renderMode == rmRefs && !item->contentHandler) {
+            choices.add(TWideString("Inline template into current session."));
+            uses.add(useInline);
+        }
+        const TLDDirCache* node = file->dirCache;
+        if (!node || (!isLibraryLocation(node->kind) && !file->getShadowLocation())) {
+            choices.add(TWideString("create a new MPD subfile with this template."));
+            uses.add(useMPD);
+        }
+        choices.add(TWideString("create a new loose file with this template."));
+        uses.add(useLoose);
+        int choice = -1;
+        if (!envMan ||
+            !envMan->runChoiceDialog(TWideString("How do you want to use this template"), TWideString(), choices,
+                                     choice) ||
+            choice < 0 || choice >= uses.count) {
+            cancelled = true;
+            return false;
+        }
+        if (uses[choice] == useInline) {
+            TGrowArray<TLDLine*> objects;
+            item->collectObjectLines(objects);
+            for (int i = 0; i < objects.count; i++) {
+                TLDLine* source = objects[i];
+                TMatrix placement;
+                TMatrix* own = source->getPosOri();
+                if (own && matrix) placement.setMul(*own, *matrix);
+                const TLDrawColor* sourceColour = source->getColour();
+                const bool inherits = source->hasColour() && (!sourceColour || sourceColour->code == 16);
+                TLDLine* copy = source->cloneInto(own && matrix ? &placement : nullptr, this,
+                                                  inherits ? colour : nullptr, 0, position);
+                if (!copy) continue;
+                if (addOrInsLine(position, copy, append, true) < 0) {
+                    delete copy;
+                    continue;
+                }
+                advanceInsertStep(copy, position, append, stepCounter);
+                output.add(copy);
+            }
+            return !output.isEmpty();
+        }
+        TSubFileHeaderProps props;
+        props.readFrom(item, false);
+        props.applyUserDefaults(true);
+        TLDSubFile* made = nullptr;
+        if (uses[choice] == useMPD) {
+            TWideString base = item->fileName;
+            const int dot = base.findCharRev(L'.');
+            if (dot > 0) base = base.subStr(0, dot);
+            made = file->addNewMPDSubFileCore(skUnknown, base, false, &props, true);
+        } else if (libMan) {
+            made = libMan->createFile(skUnknown, &props);
+        }
+        if (!made) return false;
+        made->replicateLines(item);
+        TLDLine* ref = addRef(made, matrix, colour, position, append);
+        if (!ref) return false;
+        output.add(ref);
+        refAdded = true;
+        if (made->wantsOwnSession(false) && editMan) editMan->newSession(made, false);
+        return true;
+    }
+
+    if (contentHandler) return contentHandler->insertItem(item, matrix, colour, position, append, output, refAdded);
+
+    if (getSessionEditLevel() == slPart) {
+        auto* include = new TVNKSnapInclMetaLine(file, TWideString(), this);
+        include->setRefSubFile(item);
+        include->setPosOri(matrix ? *matrix : TMatrix());
+        if (addOrInsLine(position, include, append, true) < 0) {
+            delete include;
+            return false;
+        }
+        output.add(include);
+        return true;
+    }
+
+    TLDLine* ref = addRef(item, matrix, colour, position, append);
+    if (!ref) return false;
+    output.add(ref);
+    refAdded = true;
+    return true;
+}
+
+void TLDSubFile::replicateLines(TLDSubFile* source)
+{
+    TLogFileSection section("copy template", filePath);
+    const int end = source->holdsShadowContent() ? source->file->shadowMarker->index : source->lineCount;
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = source->getLine(i);
+        if (line->state == lsRemoved || !line->isRemovableByCleanup()) continue;
+        addLine(line->cloneInto(nullptr, this, nullptr, 0, -1), 0, true);
+    }
+    if (logAdmits(logLevelProgress)) logMsg(&section, logLevelProgress, "Done replicating lines, initializing subfile.");
+    releaseRenderMesh(false);
+    processLines(&section, false);
+    resolveRefs(&section, false);
+    settleLoadState();
+}

@@ -1,0 +1,258 @@
+// New content for documents: pasted LDraw text judged line by line and by the
+// paste options, the checks that keep references inside their document and
+// free of cycles, and sub-files and files embedded into an MPD document.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/env_manager.h"
+#include "base/matrix.h"
+#include "base/wide_string_list.h"
+#include "ldraw/lines/ld_line.h"
+#include "document_fixture.h"
+#include "memory_document.h"
+
+namespace {
+
+using doctest::textsOf;
+using doctest::widePath;
+using Lines = std::vector<std::string>;
+
+const char* const ref3001 = "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
+
+// The texts as a list owned by the caller.
+std::unique_ptr<TWideStringList> wideList(const Lines& texts)
+{
+    auto list = std::make_unique<TWideStringList>();
+    for (const std::string& text : texts) list->add(TWideString(text, true));
+    return list;
+}
+
+int countOf(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
+    return n;
+}
+
+// Answers the paste options dialog as scripted and counts how often it ran.
+class TScriptedEnv : public TEnvManager {
+public:
+    bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode) override
+    {
+        dialogModes.push_back(mode);
+        // The user turns stripping STEP lines off before accepting.
+        if (accept) options.pasteStripSteps.mode = TCopyPasteOptions::no;
+        return accept;
+    }
+    bool accept = false;
+    std::vector<int> dialogModes;
+};
+
+class PasteTest : public doctest::DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        envMan = &env;
+    }
+    void TearDown() override
+    {
+        envMan = nullptr;
+        DocumentFixture::TearDown();
+    }
+    TScriptedEnv env;
+};
+
+TEST_F(PasteTest, PastedLinesAreJudgedOneByOneAndByTheOptions)
+{
+    const Lines tenLines = {"0 first comment", ref3001, "0 FILE other.ldr", "0 STEP", ref3001,
+                            "0 !: TWFu",       "0 second comment", "0 STEP", ref3001, "0 last comment"};
+    struct Case {
+        const char* name;
+        bool userOptions;
+        bool stripSteps;    // the user's pasteStripSteps answer is "always"
+        bool askUser;       // an option answered "yes" makes the dialog run
+        bool accept;
+        int pasted;
+        int dialogs;
+    } cases[] = {
+        {"plain options keep every supported line", false, false, false, false, 8, 0},
+        {"the user's options strip the STEP lines", true, true, false, false, 6, 0},
+        {"a cancelled options dialog takes the paste back", true, false, true, false, 0, 1},
+        {"an accepted options dialog keeps the paste", true, false, true, true, 8, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLDFile* file = loadText(std::string("paste") + std::to_string(&c - cases) + ".ldr", {"0 target", ref3001});
+        TLDSubFile* target = file->subFiles[0];
+        TCopyPasteOptions& options = manager.copyPasteOptions;
+        options = TCopyPasteOptions();
+        options.pasteIgnoreWrkOri = {true, TCopyPasteOptions::always};
+        options.pasteCorPos = {true, TCopyPasteOptions::never};
+        options.pasteCorOri = {true, TCopyPasteOptions::never};
+        options.pasteStripNonVis = {true, TCopyPasteOptions::never};
+        options.pasteStripSteps = {true, c.askUser ? TCopyPasteOptions::yes
+                                                   : (c.stripSteps ? TCopyPasteOptions::always
+                                                                   : TCopyPasteOptions::never)};
+        env.accept = c.accept;
+        env.dialogModes.clear();
+        const int before = target->lineCount;
+        const std::string logBefore = logText();
+
+        int position = 0;
+        int stepCounter = 0;
+        bool ignoreWorkOri = false;
+        TGrowArray<TLDLine*> output;
+        const int pasted = target->addNewLinesOf(*wideList(tenLines), position, true, stepCounter, TMatrix(), output,
+                                                 &ignoreWorkOri, nullptr, c.userOptions);
+
+        const std::string log = logText().substr(logBefore.size());
+        EXPECT_EQ(pasted, c.pasted);
+        EXPECT_EQ(output.count, c.pasted);
+        EXPECT_EQ(target->lineCount, before + c.pasted);
+        EXPECT_EQ(static_cast<int>(env.dialogModes.size()), c.dialogs);
+        for (int mode : env.dialogModes) EXPECT_EQ(mode, 1);
+        EXPECT_EQ(countOf(log, "Line not supported for paste or not allowed in target subfile, line: "), 2);
+        EXPECT_NE(log.find("line: 0 FILE other.ldr"), std::string::npos);
+        EXPECT_NE(log.find("line: 0 !: TWFu"), std::string::npos);
+        if (c.pasted > 0) EXPECT_NE(log.find("Pasted " + std::to_string(c.pasted) + " line(s)."), std::string::npos);
+        if (!c.userOptions) EXPECT_TRUE(ignoreWorkOri);
+        for (int i = 0; i < output.count; i++) EXPECT_EQ(output[i]->subFile, target);
+    }
+}
+
+TEST_F(PasteTest, DataBlocksTakeNoNewLines)
+{
+    TLDFile* file = loadText("data.mpd", {"0 FILE main.ldr", ref3001, "0 !DATA img.png", "0 !: TWFu"});
+    ASSERT_EQ(file->subFiles.count, 2);
+    TLDSubFile* data = file->subFiles[1];
+    int position = 0;
+    int stepCounter = 0;
+    TGrowArray<TLDLine*> output;
+    EXPECT_FALSE(data->canPasteInto());
+    EXPECT_EQ(data->addNewLinesOf(*wideList({"0 comment"}), position, true, stepCounter, TMatrix(), output, nullptr,
+                                  nullptr, false),
+              0);
+    EXPECT_EQ(data->addNewLine(TWideString("0 comment"), position, true), nullptr);
+    EXPECT_NE(logText().find("Line not supported or not allowed in target subfile"), std::string::npos);
+
+    TWideString message;
+    EXPECT_FALSE(file->subFiles[0]->canUseSubFile(data, true, &message));
+    EXPECT_EQ(message.toUTF8(), "Part usage not allowed in this kind of subfile.");
+}
+
+TEST_F(PasteTest, SingleLinesArePlacedAtTheirPosition)
+{
+    TLDFile* file = loadText("single.ldr", {"0 single", ref3001});
+    TLDSubFile* target = file->subFiles[0];
+    int position = 1;
+    TLDLine* line = target->addNewLine(TWideString("0 inserted"), position, false);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(textsOf(target), (Lines{"0 single", "0 inserted", ref3001}));
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(target->addNewLine(TWideString("0 FILE x.ldr"), position, false), nullptr);
+    EXPECT_EQ(target->lineCount, 3);
+}
+
+TEST_F(PasteTest, ItemsStayInsideTheirDocumentAndOutOfCycles)
+{
+    TLDFile* file = loadText("cycle.mpd", {"0 FILE main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr",
+                                           "0 FILE sub.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 leaf.ldr",
+                                           "0 FILE leaf.ldr", ref3001});
+    TLDFile* other = loadText("other.mpd", {"0 FILE a.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 b.ldr", "0 FILE b.ldr",
+                                            ref3001});
+    ASSERT_EQ(file->subFiles.count, 3);
+    ASSERT_EQ(other->subFiles.count, 2);
+    for (TLDSubFile* subFile : {file->subFiles[0], file->subFiles[1], file->subFiles[2]}) subFile->checkDependencies();
+    TLDSubFile* leaf = file->subFiles[2];
+    struct Case {
+        const char* name;
+        TLDSubFile* item;
+        bool insert;
+        bool allowed;
+        std::string message;
+    } cases[] = {
+        {"a model that reaches the target, inserted", file->subFiles[0], true, false,
+         "Cannot insert item \"main.ldr\", it would create a circular dependency"},
+        {"a model that reaches the target, replacing", file->subFiles[1], false, false,
+         "Cannot use item \"sub.ldr\", it would create a circular dependency"},
+        {"a sub-file of another MPD document", other->subFiles[1], true, false,
+         "Using subfile \"b.ldr\" outside its main (MPD) file is not permitted."},
+        {"a sub-file the target does not reach", file->subFiles[1], true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TLDSubFile* target = std::string(c.name).find("does not reach") != std::string::npos ? file->subFiles[0]
+                                                                                                     : leaf;
+        TWideString message;
+        EXPECT_EQ(const_cast<TLDSubFile*>(target)->canUseSubFile(c.item, c.insert, &message), c.allowed);
+        EXPECT_EQ(message.toUTF8(), c.message);
+        EXPECT_EQ(const_cast<TLDSubFile*>(target)->canUseSubFile(c.item, c.insert, nullptr),
+                  c.allowed || c.item->file != target->file);
+    }
+}
+
+TEST_F(PasteTest, EmbeddedSubFilesReferToTheCopiesOfTheirSources)
+{
+    TLDFile* source = loadText("src.mpd", {"0 FILE a.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 b.ldr", "0 FILE b.ldr",
+                                           ref3001});
+    TLDFile* target = loadText("target.ldr", {"0 target", ref3001});
+    ASSERT_EQ(source->subFiles.count, 2);
+    TGrowArray<TLDSubFile*> sources;
+    sources.add(source->subFiles[0]);
+    sources.add(source->subFiles[1]);
+    TGrowArray<TLDSubFile*> made;
+    ASSERT_TRUE(target->embedSubFiles(sources, made, TWideString("sub/")));
+    ASSERT_EQ(made.count, 2);
+    EXPECT_TRUE(target->isMPD);
+    EXPECT_TRUE(target->needsSave);
+    EXPECT_EQ(made[0]->getNthRef(0)->getRefSubFile(), made[1]);
+    EXPECT_EQ(made[1]->getNthRef(0)->getRefName().toUTF8(), "3001.dat");
+    EXPECT_NE(logText().find("Adding \""), std::string::npos);
+
+    // A second embedding of the same sources gets numbered names and its own links.
+    TGrowArray<TLDSubFile*> again;
+    ASSERT_TRUE(target->embedSubFiles(sources, again, TWideString("sub/")));
+    ASSERT_EQ(again.count, 2);
+    EXPECT_NE(again[0]->name.toUTF8(), made[0]->name.toUTF8());
+    EXPECT_EQ(again[0]->getNthRef(0)->getRefSubFile(), again[1]);
+}
+
+TEST_F(PasteTest, LibraryPartFilesRefuseEmbedding)
+{
+    TLDFile* a = loadText("src.ldr", {"0 source", ref3001});
+    for (int kind : {lkOffLibParts, lkUnOffLibParts}) {
+        TLDFile* target = loadText("lib.dat", {"0 part"});
+        target->locationKind = kind;
+        TGrowArray<TLDSubFile*> sources;
+        sources.add(a->subFiles[0]);
+        TGrowArray<TLDSubFile*> made;
+        EXPECT_FALSE(target->embedSubFiles(sources, made, TWideString()));
+        EXPECT_EQ(target->subFiles.count, 1);
+        EXPECT_FALSE(target->isMPD);
+    }
+}
+
+TEST_F(PasteTest, DataFilesBecomeDataBlocks)
+{
+    doctest::writeBytes(dir / "pic.png", "Man");
+    TLDFile* target = loadText("data-target.ldr", {"0 target", ref3001});
+    TGrowArray<TLDSubFile*> made;
+    TWideStringList paths;
+    paths.add(widePath(dir / "pic.png"));
+    ASSERT_TRUE(target->embedDataFiles(paths, made, TWideString("tex/")));
+    ASSERT_EQ(made.count, 1);
+    EXPECT_TRUE(made[0]->isData);
+    EXPECT_EQ(textsOf(made[0]), (Lines{"0 !DATA tex/pic.png", "0 !: TWFu"}));
+
+    TWideStringList missing;
+    missing.add(widePath(dir / "absent.png"));
+    EXPECT_FALSE(target->embedDataFiles(missing, made, TWideString()));
+    EXPECT_NE(logText().find("Could not open or read from file \"" + (dir / "absent.png").string() + "\"."),
+              std::string::npos);
+}
+
+}  // namespace
