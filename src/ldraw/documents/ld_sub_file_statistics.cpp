@@ -48,9 +48,9 @@ int roundedUnits(double extent, double unit, double share)
     return static_cast<int>(whole) + (quotient - whole >= share ? 1 : 0);
 }
 
-// Millimetres rounded up; the tolerance keeps float noise of the placements
-// (40.00001 units) from adding a millimetre.
-int ceilMillimetres(double extent) { return static_cast<int>(std::ceil(extent / 2.5 - 1e-6)); }
+// Millimetres rounded up; the tolerance (a thousandth of a unit) keeps the
+// float noise of points and placements (40.00001 units) from adding one.
+int ceilMillimetres(double extent) { return static_cast<int>(std::ceil((extent - 1e-3) / 2.5)); }
 
 }  // namespace
 
