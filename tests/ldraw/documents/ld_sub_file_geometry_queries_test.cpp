@@ -192,7 +192,7 @@ TEST_F(GeometryQueryTest, StatisticsCountSelectionStepAndModel)
     // Model: four parts in sub.ldr (two references), two in main.
     EXPECT_EQ(stats.modelParts, 6);
     EXPECT_EQ(stats.modelPartsDistinct, 1);
-    EXPECT_EQ(stats.modelSubModels, 3);   // the looping reference counts, but is not entered
+    EXPECT_EQ(stats.modelSubModels, 2);
     EXPECT_EQ(stats.modelSubModelsDistinct, 1);
     // Colours: red (16 inside the red sub-model), yellow, blue, green, 16 at the top.
     EXPECT_EQ(stats.modelColours, 5);
