@@ -9,6 +9,7 @@
 
 #include "base/grow_array.h"
 #include "base/wide_string.h"
+#include "ldraw/documents/ld_model_stats.h"
 #include "ldraw/documents/ld_sub_file_header_info.h"
 #include "render/bounding_box.h"
 
@@ -581,6 +582,7 @@ public:
     // ---- Geometry walks used by reference lines ----
 
     bool checkDependencies();
+    // calcBoundingBox under the placement, without step limit or filter.
     bool calcBoundingBox(TBoundingBox& box, const TMatrix& posOri);
     bool pick(TPickRay& ray, TLDSubFileRenderHelper* helper);
     bool pickRefs(TPickRay& ray, TLDSubFileRenderHelper* helper);
@@ -633,6 +635,33 @@ public:
     // Tells the user, once per notice kind, that edits of a file from a zipped
     // library or shadow location cannot be saved.
     void warnZippedLocation();
+
+    // ---- Geometry queries and model information ----
+
+    // The sub-file's extent under the matrix (null: none): a prepared part by
+    // its mesh geometry, anything else by the active lines that report
+    // geometry, walked up to maxStep (0: all); with hiddenMark at 0 or above
+    // only lines visible in viewSubFile (null: this sub-file) count. The
+    // answer tells whether the box is final: true for prepared parts and for
+    // failed or missing sub-files with a checked tree, false for line walks.
+    bool calcBoundingBox(TBoundingBox& box, const TMatrix* matrix, int maxStep = 0, int hiddenMark = -1,
+                         const TLDSubFile* viewSubFile = nullptr);
+    // Adds to list, each once, the sub-files the active reference lines use:
+    // only those of one step (step above 0; a negative step collects nothing),
+    // only resolvable ones, only parts and present sub-models (partsOnly, which
+    // also skips parts and generated content as a source); recursive descends
+    // into everything used, all steps.
+    void collectUsedParts(TGrowArray<TLDSubFile*>& list, bool recursive, int step, bool partsOnly,
+                          int currentStepBits, bool resolvableOnly);
+    // Zeroes stats and counts the parts, sub-models and colours of the
+    // selection of the sub-file's session, of the step (negative: every
+    // step) and of the whole model, with the model's size.
+    void getStatistics(TLDModelStats& stats, bool recursive, int step);
+    // One level of the counting walk; path holds the sub-files being counted
+    // (a sub-file on it is not entered again).
+    void collectStatistics(TLDModelStats& stats, TLDModelStatLists& lists, bool recursive, bool countModel,
+                           int step, int selectionMark, const TMatrix& matrix, TLDrawColor* colour,
+                           TBoundingBox& sizeBox, TGrowArray<TLDSubFile*>& path);
 
     // ---- Fields, in declaration order ----
     // Read by workers that resolve references while the GUI thread settles it.
@@ -696,3 +725,7 @@ void estimateEncodedSize(const TWideString& path, int64_t& fileSize, int64_t& en
 // The name by which `from` (may be null) refers to the sub-file in a reference
 // line, always with "\" separators.
 TWideString getRefNameOf(const TLDSubFile* target, const TLDSubFile* from);
+
+// collectUsedParts (recursive, all steps, resolvable references only) for
+// each sub-file that is in the list when the call starts.
+void collectUsedPartsOfAll(TGrowArray<TLDSubFile*>& list);

@@ -5,14 +5,7 @@
 
 bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix& posOri)
 {
-    for (int i = 0; i < lineCount; i++) {
-        TLDLine* line = getLine(i);
-        if (line->state != lsActive) continue;
-        TBoundingBox lineBox;
-        line->addToBoundingBox(lineBox, &posOri);
-        box.addBox(lineBox);
-    }
-    return box.valid;
+    return calcBoundingBox(box, &posOri);
 }
 
 bool TLDSubFile::pick(TPickRay& ray, TLDSubFileRenderHelper* helper)

@@ -12,6 +12,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/part_usage_list.h"
+#include "ldraw/documents/step_counter.h"
 #include "ldraw/documents/sub_file_uses.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_step_list.h"
@@ -20,24 +21,6 @@
 #include "library/ld_library_manager.h"
 
 namespace {
-
-// Counts building steps during a walk: with a limit, counting starts at 1 and
-// every STEP or ROTSTEP line advances it; without one nothing is counted.
-class TStepCounter {
-public:
-    explicit TStepCounter(int limit) : limit(limit), step(limit > 0 ? 1 : 0) {}
-    // Called for each active line; false once the walk is behind the limit.
-    bool pass(const TLDLine* line)
-    {
-        if (limit > 0 && line->isStep()) step++;
-        return limit <= 0 || step <= limit;
-    }
-    bool inLimitStep() const { return limit <= 0 || step == limit; }
-
-private:
-    int limit;
-    int step;
-};
 
 // Models in the sense of the part list: not parts, no generated content, a
 // checked reference tree and no prepared mesh of their own.

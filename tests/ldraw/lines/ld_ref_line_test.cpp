@@ -216,7 +216,8 @@ TEST_F(RefLineTest, QueriesDescendUnderThePlacement)
     TBoundingBox sum;
     TMatrix up;
     up.set(0, 5, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1);
-    EXPECT_TRUE(line->addToBoundingBox(sum, &up));
+    // A part drawn through its lines gives a box that is not final.
+    line->addToBoundingBox(sum, &up);
     EXPECT_DOUBLE_EQ(sum.min.x, 20);
     EXPECT_DOUBLE_EQ(sum.min.y, 5);
     EXPECT_DOUBLE_EQ(sum.max.y, 6);

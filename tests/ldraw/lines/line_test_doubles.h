@@ -48,6 +48,8 @@ public:
     TLDrawColor* getColour() const override { return colour; }
     void setColour(TLDrawColor* c, bool quiet) override { colour = c; lastQuiet = quiet; }
     TLDSubFile* getRefSubFile() const override { return ref; }
+    // A line with a box reports geometry, as the boxed line classes do.
+    bool isHotTrackable() const override { return hasBox; }
     bool getBoundingBox(TBoundingBox*& out) override
     {
         out = hasBox ? &box : nullptr;

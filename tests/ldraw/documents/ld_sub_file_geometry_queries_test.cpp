@@ -1,0 +1,247 @@
+// Geometry queries of a sub-file: its box (whole, up to a step, visible lines
+// only), the sub-files it uses, and the counts and sizes of the model
+// information panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/matrix.h"
+#include "document_fixture.h"
+#include "edit/edit_manager_session.h"
+#include "library/ldraw_color.h"
+
+namespace {
+
+std::string ref(int colour, const char* name, int x = 0, int y = 0, int z = 0)
+{
+    return "1 " + std::to_string(colour) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
+           std::to_string(z) + " 1 0 0 0 1 0 0 0 1 " + name;
+}
+
+// A part 40 x 24 x 20 units from (-20, -24, -10) to (20, 0, 10), the control
+// points of its conditional line lying far outside.
+std::vector<std::string> brickPart(const char* name)
+{
+    return {std::string("0 FILE ") + name, "0 Brick", "0 Name: " + std::string(name), "0 !LDRAW_ORG Part",
+            "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10", "5 24 -20 0 10 20 0 10 500 500 500 -500 -500 -500"};
+}
+
+class GeometryQueryTest : public doctest::DocumentFixture {
+protected:
+    // A model file: the main model's lines, then the extra blocks, then the brick part.
+    TLDFile* model(std::vector<std::string> main, const std::vector<std::vector<std::string>>& extra = {})
+    {
+        std::vector<std::string> all = {"0 FILE main.ldr", "0 Main"};
+        all.insert(all.end(), main.begin(), main.end());
+        for (const auto& block : extra) all.insert(all.end(), block.begin(), block.end());
+        for (const std::string& line : brickPart("brick.dat")) all.push_back(line);
+        TLDFile* file = loadText("model.mpd", all);
+        for (TLDSubFile* sub : file->subFiles) sub->checkDependencies();
+        return file;
+    }
+    static TLDLine* nthRef(TLDSubFile* subFile, int n)
+    {
+        for (int i = 0; i < subFile->lineCount; i++) {
+            TLDLine* line = subFile->getLine(i);
+            if (line->isRef() && n-- == 0) return line;
+        }
+        return nullptr;
+    }
+    static std::vector<double> extent(const TBoundingBox& box)
+    {
+        if (!box.valid) return {};
+        return {box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z};
+    }
+    static std::vector<std::string> names(const TGrowArray<TLDSubFile*>& list)
+    {
+        std::vector<std::string> out;
+        for (TLDSubFile* sub : list) out.push_back(sub->name.toUTF8());
+        return out;
+    }
+};
+
+TEST_F(GeometryQueryTest, BoxesFollowPlacementsStepsAndVisibility)
+{
+    TLDFile* file = model({ref(4, "brick.dat"), "0 STEP", ref(4, "brick.dat", 100), "0 STEP", ref(4, "brick.dat", 0, -24),
+                           "0 STEP", ref(4, "brick.dat", 0, 0, 300)});
+    TLDSubFile* main = file->subFiles[0];
+    TLDSubFile* brick = file->subFiles[1];
+    ASSERT_TRUE(brick->isPartLevel);
+
+    TBoundingBox box;
+    EXPECT_TRUE(brick->calcBoundingBox(box, nullptr));
+    EXPECT_EQ(extent(box), (std::vector<double>{-20, -24, -10, 20, 0, 10})) << "the control points stay outside";
+
+    TMatrix turned;
+    turned.setRotate(true, 90, 0, 1, 0);
+    turned[12] = 5;
+    brick->calcBoundingBox(box, &turned);
+    ASSERT_TRUE(box.valid);
+    EXPECT_NEAR(box.max.x - box.min.x, 20, 1e-9);
+    EXPECT_NEAR(box.max.z - box.min.z, 40, 1e-9);
+    EXPECT_NEAR(box.centre().x, 5, 1e-9);
+
+    struct Case {
+        const char* what;
+        int maxStep;
+        int hiddenMark;
+        std::vector<double> expected;
+    };
+    nthRef(main, 3)->showFlags = 1;   // not shown in the edited view
+    const Case cases[] = {
+        {"everything", 0, -1, {-20, -48, -10, 120, 0, 310}},
+        {"up to step 2", 2, -1, {-20, -24, -10, 120, 0, 10}},
+        {"step 1", 1, -1, {-20, -24, -10, 20, 0, 10}},
+        {"visible in the view only", 0, 0, {-20, -48, -10, 120, 0, 10}},
+    };
+    for (const Case& c : cases) {
+        TBoundingBox walked;
+        EXPECT_FALSE(main->calcBoundingBox(walked, nullptr, c.maxStep, c.hiddenMark));
+        EXPECT_EQ(extent(walked), c.expected) << c.what;
+    }
+}
+
+TEST_F(GeometryQueryTest, MissingAndFailedSubFilesHaveNoExtent)
+{
+    TLDFile* file = model({ref(4, "brick.dat"), ref(4, "nowhere.dat", 500)});
+    TLDSubFile* main = file->subFiles[0];
+    TBoundingBox box;
+    main->calcBoundingBox(box, nullptr);
+    EXPECT_EQ(extent(box), (std::vector<double>{-20, -24, -10, 20, 0, 10}));
+    TLDSubFile* missing = nthRef(main, 1)->getRefSubFile();
+    ASSERT_NE(missing, nullptr);
+    EXPECT_FALSE(missing->calcBoundingBox(box, nullptr) && box.valid);
+    EXPECT_FALSE(box.valid);
+}
+
+TEST_F(GeometryQueryTest, UsedPartsFollowStepsVisibilityAndDepth)
+{
+    TLDFile* file = model({ref(4, "sub.ldr"), ref(4, "brick.dat"), "0 STEP", ref(4, "gone.ldr"), ref(4, "brick.dat")},
+                          {{"0 FILE sub.ldr", "0 Sub", ref(16, "brick.dat"), ref(16, "inner.ldr")},
+                           {"0 FILE inner.ldr", "0 Inner", ref(16, "brick.dat")}});
+    TLDSubFile* main = file->subFiles[0];
+    struct Case {
+        const char* what;
+        bool recursive;
+        int step;
+        bool partsOnly;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"flat", false, 0, false, {"sub.ldr", "brick.dat", "gone.ldr"}},
+        {"step 1", false, 1, false, {"sub.ldr", "brick.dat"}},
+        {"step 2", false, 2, false, {"gone.ldr", "brick.dat"}},
+        {"negative step", false, -1, false, {}},
+        {"parts only leave out missing models", false, 0, true, {"sub.ldr", "brick.dat"}},
+        {"deep", true, 0, false, {"sub.ldr", "brick.dat", "inner.ldr", "gone.ldr"}},
+    };
+    for (const Case& c : cases) {
+        TGrowArray<TLDSubFile*> list;
+        main->collectUsedParts(list, c.recursive, c.step, c.partsOnly, 0, true);
+        EXPECT_EQ(names(list), c.expected) << c.what;
+    }
+
+    // Step visibility: bit 1 counts only for one step with currentStepBits 1.
+    nthRef(main, 0)->showFlags = 1;
+    TGrowArray<TLDSubFile*> list;
+    main->collectUsedParts(list, false, 1, false, 1, true);
+    EXPECT_EQ(names(list), (std::vector<std::string>{"brick.dat"}));
+    list.clear();
+    main->collectUsedParts(list, false, 1, false, 0, true);
+    EXPECT_EQ(names(list), (std::vector<std::string>{"sub.ldr", "brick.dat"}));
+
+    // Only what is in the list at the start is walked, each result once.
+    TGrowArray<TLDSubFile*> seeds;
+    seeds.add(file->subFiles[1]);
+    seeds.add(file->subFiles[2]);
+    collectUsedPartsOfAll(seeds);
+    EXPECT_EQ(names(seeds), (std::vector<std::string>{"sub.ldr", "inner.ldr", "brick.dat"}));
+}
+
+TEST_F(GeometryQueryTest, CircularReferencesEndTheWalks)
+{
+    TLDFile* file = model({ref(4, "a.ldr")}, {{"0 FILE a.ldr", "0 A", ref(16, "b.ldr"), ref(16, "brick.dat")},
+                                              {"0 FILE b.ldr", "0 B", ref(16, "brick.dat")}});
+    TLDSubFile* main = file->subFiles[0];
+    TLDSubFile* a = file->subFiles[1];
+    // A loop made behind the back of the dependency check.
+    nthRef(file->subFiles[2], 0)->setRefSubFile(a);
+    TGrowArray<TLDSubFile*> list;
+    main->collectUsedParts(list, true, 0, false, 0, true);
+    EXPECT_EQ(names(list), (std::vector<std::string>{"a.ldr", "b.ldr", "brick.dat"}));
+    TLDModelStats stats;
+    main->getStatistics(stats, true, -1);
+    EXPECT_EQ(stats.modelParts, 1);
+    EXPECT_EQ(stats.modelSubModels, 3);   // the looping reference counts, but is not entered
+}
+
+TEST_F(GeometryQueryTest, StatisticsCountSelectionStepAndModel)
+{
+    TLDFile* file = model({ref(4, "sub.ldr"), ref(1, "brick.dat", 40), "0 STEP", ref(16, "brick.dat", 0, -24),
+                           ref(2, "sub.ldr", 0, 0, 60)},
+                          {{"0 FILE sub.ldr", "0 Sub", ref(16, "brick.dat"), ref(14, "brick.dat", 0, -48)}});
+    TLDSubFile* main = file->subFiles[0];
+    TEditManagerSession session(main);
+    main->session = &session;
+    nthRef(main, 0)->groupStamp = session.selection.stamp;   // the red sub-model is selected
+
+    TLDModelStats stats;
+    main->getStatistics(stats, true, 2);
+    main->session = nullptr;
+    // Model: four parts in sub.ldr (two references), two in main.
+    EXPECT_EQ(stats.modelParts, 6);
+    EXPECT_EQ(stats.modelPartsDistinct, 1);
+    EXPECT_EQ(stats.modelSubModels, 2);
+    EXPECT_EQ(stats.modelSubModelsDistinct, 1);
+    // Colours: red (16 inside the red sub-model), yellow, blue, green, 16 at the top.
+    EXPECT_EQ(stats.modelColours, 5);
+    // Selection: everything inside the selected sub-model, unmarked as it is.
+    EXPECT_EQ(stats.selParts, 2);
+    EXPECT_EQ(stats.selColours, 2);
+    EXPECT_EQ(stats.selSubModels, 1);
+    // Step 2: the brick at the top and the green sub-model with its two bricks.
+    EXPECT_EQ(stats.stepParts, 3);
+    EXPECT_EQ(stats.stepColours, 3);
+    EXPECT_EQ(stats.stepSubModels, 1);
+    // From x -20 to 60, y -72 to 0, z -10 to 70.
+    EXPECT_EQ((std::vector<int>{stats.sizeBricksX, stats.sizeBricksY, stats.sizeBricksZ}), (std::vector<int>{4, 3, 4}));
+    EXPECT_EQ((std::vector<int>{stats.sizeMmX, stats.sizeMmY, stats.sizeMmZ}), (std::vector<int>{32, 29, 32}));
+
+    // Without a session nothing is selected; a flat count stays at the top.
+    main->getStatistics(stats, false, 1);
+    EXPECT_EQ(stats.selParts, 0);
+    EXPECT_EQ(stats.modelParts, 2);
+    EXPECT_EQ(stats.stepParts, 1);
+    EXPECT_EQ(stats.stepSubModels, 1);
+}
+
+TEST(ModelSize, BricksAndMillimetresFollowTheirRounding)
+{
+    struct Case {
+        double x, y, z;
+        std::vector<int> bricks, mm;
+    };
+    const Case cases[] = {
+        {40, 24, 20, {2, 1, 1}, {16, 10, 8}},
+        {30, 32, 29, {2, 2, 1}, {12, 13, 12}},
+        {29, 31, 10, {1, 1, 1}, {12, 13, 4}},
+        {9.9, 7.8, 0, {0, 0, 0}, {4, 4, 0}},
+        {40.00001, 24, 20, {2, 1, 1}, {16, 10, 8}},
+    };
+    for (const Case& c : cases) {
+        TBoundingBox box;
+        box.addPoint({-5, -5, -5});
+        box.addPoint({c.x - 5, c.y - 5, c.z - 5});
+        TLDModelStats stats;
+        setModelSize(stats, box);
+        EXPECT_EQ((std::vector<int>{stats.sizeBricksX, stats.sizeBricksY, stats.sizeBricksZ}), c.bricks) << c.x;
+        EXPECT_EQ((std::vector<int>{stats.sizeMmX, stats.sizeMmY, stats.sizeMmZ}), c.mm) << c.x;
+    }
+    TLDModelStats empty;
+    empty.sizeMmX = 7;
+    setModelSize(empty, TBoundingBox());
+    EXPECT_EQ(empty.sizeMmX, 0);
+}
+
+}  // namespace

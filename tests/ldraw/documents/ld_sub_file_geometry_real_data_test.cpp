@@ -1,0 +1,182 @@
+// Geometry queries on the real library and the real models: the boxes of
+// real parts against the extent of their own geometry lines, and the model
+// information of every real model against a count over its expanded
+// reference tree made here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/matrix.h"
+#include "document_fixture.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/lines/ld_geo_line.h"
+#include "library/ld_search_path.h"
+#include "library/ld_thread_manager.h"
+#include "library/ldraw_color.h"
+
+namespace {
+
+class RealGeometry : public doctest::DocumentFixture {
+protected:
+    void useLibrary(const std::filesystem::path& archive)
+    {
+        auto* entry = new TLDSearchPath;
+        entry->parseLine(TWideString("off -> " + archive.string(), true));
+        manager.searchPaths.add(entry);
+        manager.initLocations(nullptr);
+        manager.defThreadCount = 4;
+        manager.threadManager->start();
+    }
+    TLDSubFile* open(const std::filesystem::path& path)
+    {
+        TLDSubFile* main = manager.openFilePath(doctest::widePath(path), false);
+        manager.threadManager->waitForFileLoads();
+        manager.processJobResults();
+        return main;
+    }
+};
+
+// The extent of every drawn point (the control points of conditional lines
+// are not drawn) of the sub-file and everything it references.
+void geometryExtent(TLDSubFile* subFile, const TMatrix& matrix, TBoundingBox& box)
+{
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive) continue;
+        if (line->lineType == ltRef && line->getRefSubFile()) {
+            TMatrix placed;
+            placed.setMul(*line->getPosOri(), matrix);
+            geometryExtent(line->getRefSubFile(), placed, box);
+        } else if (line->lineType >= ltEdge && line->lineType <= ltCondLine) {
+            auto* geo = static_cast<TLDGeoLine*>(line);
+            for (int k = 0; k < (line->lineType == ltCondLine ? 2 : geo->pointCount); k++) {
+                TVec3d p(geo->points[k].x, geo->points[k].y, geo->points[k].z);
+                p.transform(matrix);
+                box.addPoint(p);
+            }
+        }
+    }
+}
+
+TEST_F(RealGeometry, PartBoxesAreTheExtentOfTheirGeometry)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    useLibrary(dataDir / "ldraw" / "complete.zip");
+    const char* parts[] = {"3001.dat", "3062b.dat", "3040b.dat", "4070.dat", "3626bp01.dat", "2431.dat", "6141.dat"};
+    std::string model = "0 Parts\r\n";
+    for (const char* part : parts) model += std::string("1 4 10 20 30 0 0 1 0 1 0 -1 0 0 ") + part + "\r\n";
+    doctest::writeBytes(dir / "parts.ldr", model);
+    TLDSubFile* main = open(dir / "parts.ldr");
+    ASSERT_NE(main, nullptr);
+
+    TMatrix turned;
+    turned.setRotate(true, 30, 1, 1, 0);
+    turned[12] = 7;
+    for (int i = 0; i < main->lineCount; i++) {
+        TLDLine* line = main->getLine(i);
+        TLDSubFile* part = line->lineType == ltRef ? line->getRefSubFile() : nullptr;
+        if (!part) continue;
+        ASSERT_TRUE(part->isPartLevel) << part->name.toUTF8();
+        for (const TMatrix& matrix : {TMatrix(), turned}) {
+            TBoundingBox expected;
+            geometryExtent(part, matrix, expected);
+            TBoundingBox box;
+            EXPECT_TRUE(part->calcBoundingBox(box, &matrix)) << part->name.toUTF8();
+            ASSERT_TRUE(box.valid) << part->name.toUTF8();
+            for (int c = 0; c < 8; c += 7) {
+                EXPECT_NEAR(box.corner(c).x, expected.corner(c).x, 1e-6) << part->name.toUTF8();
+                EXPECT_NEAR(box.corner(c).y, expected.corner(c).y, 1e-6) << part->name.toUTF8();
+                EXPECT_NEAR(box.corner(c).z, expected.corner(c).z, 1e-6) << part->name.toUTF8();
+            }
+        }
+    }
+    // The 2 x 4 brick: 80 x 20 wide, 24 high with 4 units of studs on top.
+    TBoundingBox brick;
+    main->getLine(1)->getRefSubFile()->calcBoundingBox(brick, nullptr);
+    EXPECT_NEAR(brick.min.x, -40, 1e-4);
+    EXPECT_NEAR(brick.max.x, 40, 1e-4);
+    EXPECT_NEAR(brick.min.y, -4, 1e-4);
+    EXPECT_NEAR(brick.max.y, 24, 1e-4);
+    EXPECT_NEAR(brick.max.z - brick.min.z, 40, 1e-4);
+}
+
+// The counts of a model made by walking its expanded reference tree.
+struct TTreeCount {
+    int parts = 0;
+    int subModels = 0;
+    std::set<TLDSubFile*> distinctParts, distinctSubModels;
+    std::set<unsigned> colours;
+    TBoundingBox extent;
+
+    void walk(TLDSubFile* subFile, unsigned colour, const TMatrix& matrix)
+    {
+        for (int i = 0; i < subFile->getUserContentEnd(false); i++) {
+            TLDLine* line = subFile->getLine(i);
+            TLDSubFile* used = line->lineType == ltRef && line->state == lsActive ? line->getRefSubFile() : nullptr;
+            if (!used) continue;
+            const unsigned code = line->getColour() && line->getColour()->code != 16 && line->getColour()->code != 24
+                                      ? line->getColour()->code : colour;
+            TMatrix placed;
+            placed.setMul(*line->getPosOri(), matrix);
+            if (used->isPartLevel) {
+                parts++;
+                distinctParts.insert(used);
+                colours.insert(code);
+                geometryExtent(used, placed, extent);
+            } else if (used->state != sfMissing) {
+                subModels++;
+                distinctSubModels.insert(used);
+                walk(used, code, placed);
+            }
+        }
+    }
+};
+
+TEST_F(RealGeometry, ModelInformationAgreesWithACountOfTheExpandedTree)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    useLibrary(dataDir / "ldraw" / "complete.zip");
+    int models = 0;
+    for (const auto& item : std::filesystem::directory_iterator(dataDir / "models")) {
+        if (item.path().extension() != ".mpd") continue;
+        const std::string name = item.path().filename().string();
+        TLDSubFile* main = open(item.path());
+        ASSERT_NE(main, nullptr) << name;
+        models++;
+        // What drawing the model does first: every sub-model's tree is checked.
+        for (TLDSubFile* sub : main->file->subFiles) sub->checkDependencies();
+
+        TTreeCount tree;
+        tree.walk(main, 16, TMatrix());
+        TLDModelStats stats;
+        main->getStatistics(stats, true, -1);
+        EXPECT_EQ(stats.modelParts, tree.parts) << name;
+        EXPECT_EQ(stats.modelPartsDistinct, static_cast<int>(tree.distinctParts.size())) << name;
+        EXPECT_EQ(stats.modelSubModels, tree.subModels) << name;
+        EXPECT_EQ(stats.modelSubModelsDistinct, static_cast<int>(tree.distinctSubModels.size())) << name;
+        EXPECT_EQ(stats.modelColours, static_cast<int>(tree.colours.size())) << name;
+        EXPECT_EQ(stats.stepParts, tree.parts) << name << ": every step";
+        EXPECT_EQ(stats.selParts, 0) << name << ": nothing selected";
+
+        ASSERT_TRUE(tree.extent.valid) << name;
+        const TVec3d size = tree.extent.size();
+        const double sizes[] = {size.x, size.y, size.z};
+        const int bricks[] = {stats.sizeBricksX, stats.sizeBricksY, stats.sizeBricksZ};
+        const int mm[] = {stats.sizeMmX, stats.sizeMmY, stats.sizeMmZ};
+        for (int axis = 0; axis < 3; axis++) {
+            const double units = sizes[axis] / (axis == 1 ? 24 : 20);
+            const double share = axis == 1 ? 0.33 : 0.5;
+            EXPECT_EQ(bricks[axis], static_cast<int>(units) + (units - std::floor(units) >= share ? 1 : 0))
+                << name << " axis " << axis;
+            EXPECT_NEAR(mm[axis], sizes[axis] / 2.5, 1.0) << name << " axis " << axis;
+            EXPECT_GE(mm[axis] * 2.5, sizes[axis] - 1e-3) << name << " axis " << axis;
+        }
+    }
+    EXPECT_GE(models, 5);
+}
+
+}  // namespace
