@@ -118,8 +118,12 @@ TEST_F(PasteTest, PastedLinesAreJudgedOneByOneAndByTheOptions)
         EXPECT_EQ(countOf(log, "Line not supported for paste or not allowed in target subfile, line: "), 2);
         EXPECT_NE(log.find("line: 0 FILE other.ldr"), std::string::npos);
         EXPECT_NE(log.find("line: 0 !: TWFu"), std::string::npos);
-        if (c.pasted > 0) EXPECT_NE(log.find("Pasted " + std::to_string(c.pasted) + " line(s)."), std::string::npos);
-        if (!c.userOptions) EXPECT_TRUE(ignoreWorkOri);
+        if (c.pasted > 0) {
+            EXPECT_NE(log.find("Pasted " + std::to_string(c.pasted) + " line(s)."), std::string::npos);
+        }
+        if (!c.userOptions) {
+            EXPECT_TRUE(ignoreWorkOri);
+        }
         for (int i = 0; i < output.count; i++) EXPECT_EQ(output[i]->subFile, target);
     }
 }
