@@ -1,18 +1,20 @@
 // Geometry queries on the real library and the real models: the boxes of
 // real parts against the extent of their own geometry lines, and the model
-// information of every real model against a count over its expanded
-// reference tree made here.
+// information and the part usage list of every real model against a count
+// over its expanded reference tree made here.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/matrix.h"
 #include "document_fixture.h"
 #include "edit/edit_manager_session.h"
+#include "ldraw/documents/part_usage_list.h"
 #include "ldraw/lines/ld_geo_line.h"
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
@@ -110,6 +112,8 @@ struct TTreeCount {
     int subModels = 0;
     std::set<TLDSubFile*> distinctParts, distinctSubModels;
     std::set<unsigned> colours;
+    // Uses per (sub-file, colour), as the part list of a session counts them.
+    std::map<std::pair<TLDSubFile*, unsigned>, int> uses;
     TBoundingBox extent;
 
     void walk(TLDSubFile* subFile, unsigned colour, const TMatrix& matrix)
@@ -122,6 +126,7 @@ struct TTreeCount {
                                       ? line->getColour()->code : colour;
             TMatrix placed;
             placed.setMul(*line->getPosOri(), matrix);
+            if (used->isPartLevel || used->state != sfMissing) uses[{used, code}]++;
             if (used->isPartLevel) {
                 parts++;
                 distinctParts.insert(used);
@@ -161,6 +166,13 @@ TEST_F(RealGeometry, ModelInformationAgreesWithACountOfTheExpandedTree)
         EXPECT_EQ(stats.modelColours, static_cast<int>(tree.colours.size())) << name;
         EXPECT_EQ(stats.stepParts, tree.parts) << name << ": every step";
         EXPECT_EQ(stats.selParts, 0) << name << ": nothing selected";
+
+        TPartUsageList usage;
+        main->collectPartUsage(usage, manager.getInheritedColor(), true, 0, false, true);
+        std::map<std::pair<TLDSubFile*, unsigned>, int> listed;
+        for (int i = 0; i < usage.count(); i++) listed[{usage[i].subFile, usage[i].colour->code}] += usage[i].count;
+        EXPECT_FALSE(tree.uses.empty()) << name;
+        EXPECT_EQ(listed, tree.uses) << name << ": part usage list";
 
         ASSERT_TRUE(tree.extent.valid) << name;
         const TVec3d size = tree.extent.size();
