@@ -2,9 +2,7 @@
 
 #include <wx/image.h>
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "app/png_image.h"
 #include "base/byte_buffer.h"
@@ -19,11 +17,6 @@ TResourceManager* resMan = nullptr;
 
 namespace {
 
-bool isRegularFile(const TWideString& path)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(path.toUTF8()), ec);
-}
 
 // Only PNG pictures are read; anything else is refused with the key.
 bool hasPNGExtension(const TWideString& name, const TWideString& key)

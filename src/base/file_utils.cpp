@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "base/wide_string.h"
@@ -32,6 +33,12 @@ bool fileExists(const std::string& path)
 {
     struct stat info;
     return stat(path.c_str(), &info) == 0;
+}
+
+bool isRegularFile(const TWideString& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(path.toUTF8()), ec);
 }
 
 bool delFile(const std::string& path) { return std::remove(path.c_str()) == 0; }

@@ -9,6 +9,8 @@ class TWideString;
 bool dirExists(const std::string& path);
 // Anything that stat accepts: file, folder, device ...
 bool fileExists(const std::string& path);
+// A regular file (not a folder); false when the path cannot be examined.
+bool isRegularFile(const TWideString& path);
 // Removes a file or an empty folder.
 bool delFile(const std::string& path);
 // 0 when the path cannot be examined.

@@ -1,5 +1,7 @@
 #include "edit/item_group.h"
 
+#include <algorithm>
+
 #include "base/matrix.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
@@ -76,16 +78,8 @@ void TItemGroup::clearItems() { deleteItems(); }
 void TItemGroup::addItemPath(int number, const TLinePath& path)
 {
     const int itemNr = number < 0 ? -number - 1 : number - 1;
-    // The first position whose number is not below the new one.
-    int low = 0;
-    int high = itemNrs.count;
-    while (low < high) {
-        const int mid = (low + high) / 2;
-        if (itemNrs[mid] < itemNr)
-            low = mid + 1;
-        else
-            high = mid;
-    }
+    // In front of equal numbers.
+    const int low = static_cast<int>(std::lower_bound(itemNrs.begin(), itemNrs.end(), itemNr) - itemNrs.begin());
     auto* item = new TLinePath(path);
     items.insert(low, item);
     itemNrs.insert(low, itemNr);

@@ -15,6 +15,7 @@
 #include "app/pattern_image.h"
 #include "app/resource_manager.h"
 #include "base/event_hub.h"
+#include "base/file_utils.h"
 #include "base/logger.h"
 #include "base/path_utils.h"
 #include "ldraw/documents/ld_file.h"
@@ -85,11 +86,6 @@ bool staysInsideFolder(const TWideString& name)
     return parts.indexOf(TWideString("..")) < 0;
 }
 
-bool isRegularFile(const TWideString& path)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(path.toUTF8()), ec);
-}
 
 // The path with symbolic links and "." and ".." parts worked out, a folder
 // with a trailing "/"; empty when it cannot be worked out.

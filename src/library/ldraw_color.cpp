@@ -32,8 +32,6 @@ void setRGBFromValue(float* rgba, unsigned value)
     setRGB(rgba, byteChannel(value, 16), byteChannel(value, 8), byteChannel(value, 0));
 }
 
-bool isInheritedCode(unsigned code) { return code == 16 || code == 24; }
-
 // The record's material kind for the kind a "!COLOUR" line read.
 int materialKindOf(const TLDrawColourDef& def)
 {
@@ -47,6 +45,8 @@ int materialKindOf(const TLDrawColourDef& def)
 }
 
 }  // namespace
+
+bool isInheritedCode(unsigned code) { return code == 16 || code == 24; }
 
 void TLDrawColor::decode(unsigned newCode)
 {

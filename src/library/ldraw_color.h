@@ -66,3 +66,7 @@ public:
     // The short text of colour lists: "4(P): Red".
     TWideString getLabel() const;
 };
+
+// Codes 16 and 24 stand for the colour of the referring line.
+bool isInheritedCode(unsigned code);
+

@@ -1,10 +1,11 @@
 #include "library/ldraw_color_ref.h"
 
 #include "library/ld_library_manager.h"
+#include "library/ldraw_color.h"
 
 void TLDrawColorRef::resolve()
 {
-    if (code == 16 || code == 24 || !libMan) {
+    if (isInheritedCode(code) || !libMan) {
         color = nullptr;
         return;
     }

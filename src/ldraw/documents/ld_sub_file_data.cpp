@@ -8,6 +8,7 @@
 
 #include "base/byte_buffer.h"
 #include "base/event_hub.h"
+#include "base/file_utils.h"
 #include "base/logger.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -40,11 +41,6 @@ int base64Value(unsigned char c)
 
 int decodedSize(int charCount) { return charCount / 4 * 3 + charCount % 4 * 6 / 8; }
 
-bool isRegularFile(const TWideString& path)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(path.toUTF8()), ec);
-}
 
 // Embedding reads the document's folder, the library roots and the search
 // paths, nothing else.

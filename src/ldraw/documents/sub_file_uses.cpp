@@ -5,7 +5,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ldraw_color.h"
 
-bool isInheritedColour(const TLDrawColor* colour) { return !colour || colour->code == 16 || colour->code == 24; }
+bool isInheritedColour(const TLDrawColor* colour) { return !colour || isInheritedCode(colour->code); }
 
 bool hasPreparedMesh(const TLDSubFile* subFile)
 {
