@@ -36,6 +36,8 @@ void TEnvManager::runNagMsg(int notice)
     if (const char* text = nagMsgText(notice)) runMessage(TWideString(text), TWideString("Notice"));
 }
 int TEnvManager::runConfirm(const TWideString&, const TWideString&) { return 0; }
+
+bool TEnvManager::runFileCleanupDlg(TFileCleanupTemplate&) { return false; }
 bool TEnvManager::runFolderDialog(const TWideString&, const TWideString&, TWideString&) { return false; }
 bool TEnvManager::runChoiceDialog(const TWideString&, const TWideString&, const TWideStringList&, int&)
 {

@@ -13,6 +13,7 @@ class TAction;
 class TActionList;
 class TCopyPasteOptions;
 class TEditManagerSession;
+class TFileCleanupTemplate;
 class TProgressDlg;
 struct TShadowCleanupOptions;
 class TLDLine;
@@ -37,6 +38,7 @@ public:
     // "Notice".
     virtual void runNagMsg(int notice);
     // A yes/no question; 3 yes, 2 no, 1 ok, 4 cancel, 0 anything else.
+    static constexpr int answerYes = 3;
     virtual int runConfirm(const TWideString& title, const TWideString& question);
     // The folder picker with the message, opened at startFolder; on accept the
     // chosen folder (with a trailing "/") goes to folder.
@@ -47,6 +49,8 @@ public:
                                  int& choice);
     // The shadow library clean-up dialog on the options; true when started.
     virtual bool runShadowCleanupDlg(TShadowCleanupOptions& options);
+    // The file clean-up dialog on the options; true when accepted.
+    virtual bool runFileCleanupDlg(TFileCleanupTemplate& options);
     // A list window of the messages (objects: sub-files or none) with the
     // title; modal runs it and answers whether it was accepted, otherwise it
     // stays open and the answer is true. Picking a message hands its object

@@ -1,8 +1,11 @@
 #include "edit/edit_manager.h"
 
+#include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
 #include "edit/work_part_event.h"
+#include "ldraw/documents/file_cleanup_template.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_library_manager.h"
 #include "view/edit_win.h"
@@ -71,4 +74,20 @@ void TEditManager::setWorkPartLine(TLDLine* line, bool flag)
     if (!eventHub) return;
     TWorkPartEvent event(hubChannelWorkPart, &workPart, nullptr, flag);
     eventHub->post(&event);
+}
+
+bool TEditManager::cleanupCurrentFile()
+{
+    if (!curSession) return false;
+    TLDFile* file = curSession->subFile->file;
+    if (!file->loaded) return false;
+    if (file->needsSave) {
+        const TWideString question("Warning: The current file has changes and there is no undo for this operation, "
+                                   "continue?");
+        if (!envMan || envMan->runConfirm(TWideString("Confirm"), question) != TEnvManager::answerYes) return false;
+    }
+    TFileCleanupTemplate options;
+    if (const TFileCleanupTemplate* defaults = libMan ? libMan->getDefaultCleanUpTemplate() : nullptr) options = *defaults;
+    options.file = file;
+    return envMan && envMan->runFileCleanupDlg(options) && file->cleanUp(options);
 }

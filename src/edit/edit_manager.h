@@ -43,6 +43,12 @@ public:
     // changed the work part.
     void setWorkPartLine(TLDLine* line, bool flag);
 
+    // The file clean-up of the current session's file: a file with unsaved
+    // changes is only cleaned when the user agrees (there is no undo); the
+    // options start from the default template and go through the clean-up
+    // dialog. False when nothing was cleaned.
+    bool cleanupCurrentFile();
+
     // Loading: on the GUI thread once a worker has loaded the file and the
     // library manager has completed it.
     virtual void fileLoaded(TLDFile* file);

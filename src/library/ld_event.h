@@ -20,6 +20,8 @@ constexpr int hubChannelFilesClosing = 25;
 constexpr int hubChannelLibrarySetting = 27;
 constexpr int hubChannelDataSubFileChanged = 28;
 constexpr int hubChannelTexturesReleased = 29;
+// A file clean-up ran (the event names no file).
+constexpr int hubChannelFileCleanedUp = 30;
 constexpr int hubChannelLDConfigApplied = 31;
 // The material list was updated: the colour records changed their values.
 constexpr int hubChannelLibraryContent = 32;

@@ -501,6 +501,8 @@ public:
     void clearCleanUpTemplates();
     // An index outside the list means no default.
     void setDefaultCleanUpTemplate(int index);
+    // The default template's record; null when there is none.
+    const TFileCleanupTemplate* getDefaultCleanUpTemplate() const;
 
     // ---- Shadow library clean-up and archive checks (ld_shadow_cleanup.cpp) ----
     // The clean-up run of the library action: asks for the options, loads the

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int answerYes = 3;
 
 void logLine(TLogContext* log, int level, const char* format, const TWideString& text)
 {
@@ -20,7 +19,7 @@ void logLine(TLogContext* log, int level, const char* format, const TWideString&
 
 bool askYes(const char* question)
 {
-    return envMan->runConfirm(TWideString("Confirm"), TWideString(question)) == answerYes;
+    return envMan->runConfirm(TWideString("Confirm"), TWideString(question)) == TEnvManager::answerYes;
 }
 
 // The zip files directly in the folder, sorted by name.

@@ -57,3 +57,9 @@ void TLDLibraryManager::setDefaultCleanUpTemplate(int index)
 {
     currentCleanUpTemplate = index >= 0 && index < cleanUpTemplates.count() ? index : -1;
 }
+
+const TFileCleanupTemplate* TLDLibraryManager::getDefaultCleanUpTemplate() const
+{
+    if (currentCleanUpTemplate < 0 || currentCleanUpTemplate >= cleanUpTemplates.count()) return nullptr;
+    return static_cast<const TFileCleanupTemplate*>(cleanUpTemplates.getObject(currentCleanUpTemplate));
+}

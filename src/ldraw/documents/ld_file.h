@@ -13,6 +13,7 @@ class TEvent;
 class TLDDirCache;
 class TLDLine;
 class TLDShadowLibrary;
+class TFileCleanupTemplate;
 class TLDSubFile;
 class TLogContext;
 class TLogFileSection;
@@ -269,6 +270,14 @@ public:
     // The bytes of the file (from its library archive when it lies in one)
     // into the data sub-file; false when they could not be read or taken.
     bool readDataInto(TLDSubFile* subFile, const TWideString& path);
+
+    // ---- File clean-up ----
+
+    // Tidies the whole document with the template's options: redirects
+    // replaced, unused sub-files deleted, used library parts and their
+    // textures embedded, MPD sub-files renamed by prefix, headers rewritten.
+    // Records no undo steps; false only for a file that is not loaded.
+    bool cleanUp(const TFileCleanupTemplate& options);
 
     // ---- Sub-file name prefix ----
 

@@ -260,7 +260,7 @@ bool mayWrite(const TWideString& path)
     const TWideString question(strFormat("The file \"%s\" exists already. Do you want to replace it?",
                                          path.toUTF8().c_str()),
                                true);
-    return envMan && envMan->runConfirm(TWideString("Replace file"), question) == 3;
+    return envMan && envMan->runConfirm(TWideString("Replace file"), question) == TEnvManager::answerYes;
 }
 
 }  // namespace

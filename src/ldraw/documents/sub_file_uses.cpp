@@ -1,7 +1,6 @@
 #include "ldraw/documents/sub_file_uses.h"
 
 #include "ldraw/documents/ld_file.h"
-#include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ldraw_color.h"
 
@@ -16,8 +15,7 @@ bool hasPreparedMesh(const TLDSubFile* subFile)
 void resolveAgain(TLDLine* line)
 {
     if (line->getMetaId() == miTexMap) {
-        auto* texMap = static_cast<TLDTexMapMetaLine*>(line);
-        texMap->getRefNameText(TWideString(texMap->props.textureName));
+        line->getRefNameText(line->getRefName());
         return;
     }
     // An empty name (a reference cut by the circular check) finds nothing.

@@ -275,6 +275,11 @@ void TLDTexMapMetaLine::setRefSubFile(TLDSubFile* newSubFile)
     if (subFile) subFile->contentChanged(true, true);
 }
 
+TWideString TLDTexMapMetaLine::getRefName() const
+{
+    return takesTexture() ? props.textureName : TWideString();
+}
+
 void TLDTexMapMetaLine::getRefNameText(const TWideString& name)
 {
     if (!takesTexture()) return;

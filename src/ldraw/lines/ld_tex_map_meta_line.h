@@ -31,6 +31,8 @@ public:
     bool isRefResolvable() const override;
     TLDSubFile* getRefSubFile() const override;
     void setRefSubFile(TLDSubFile* subFile) override;
+    // START and NEXT: the texture name as written (empty for the other kinds).
+    TWideString getRefName() const override;
     // START and NEXT: the texture name becomes the name (empty for none) and is
     // resolved.
     void getRefNameText(const TWideString& name) override;

@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
-#include <map>
 #include <sstream>
 
 #include "document_fixture.h"
+#include "leocad_check.h"
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -191,75 +189,17 @@ TEST_F(SaveRealDataTest, LibraryFilesReadBackAsTheSameDocument)
     EXPECT_GE(taken, 200);
 }
 
-// ---- LeoCAD ----
-
-// The parts a model places: references to its own sub-files are followed,
-// every other reference is one part.
-int countPlacedParts(const std::string& text)
-{
-    std::map<std::string, std::vector<std::string>> refs;
-    std::vector<std::string> order;
-    std::string current;
-    std::istringstream in(text);
-    std::string line;
-    auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-        return s;
-    };
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::istringstream words(line);
-        std::string first;
-        std::string second;
-        words >> first >> second;
-        if (first == "0" && second == "FILE") {
-            std::string rest;
-            std::getline(words >> std::ws, rest);
-            current = lower(rest);
-            order.push_back(current);
-            continue;
-        }
-        if (order.empty()) order.push_back(current);
-        if (first != "1") continue;
-        std::string word;
-        for (int i = 0; i < 12 && words >> word; i++) {
-        }
-        std::string name;
-        std::getline(words >> std::ws, name);
-        refs[current].push_back(lower(name));
-    }
-    std::function<int(const std::string&, int)> count = [&](const std::string& sub, int depth) {
-        int n = 0;
-        for (const std::string& name : refs[sub]) n += refs.count(name) && depth < 64 ? count(name, depth + 1) : 1;
-        return n;
-    };
-    return order.empty() ? 0 : count(order[0], 0);
-}
-
-// Runs LeoCAD on the model with the library; false when it failed.
-bool runLeoCad(const std::filesystem::path& home, const std::filesystem::path& library,
-               const std::string& option, const std::filesystem::path& output, const std::filesystem::path& model)
-{
-    const std::string command = "HOME='" + home.string() + "' timeout 300 leocad -l '" + library.string() + "' " +
-                                option + " '" + output.string() + "' '" + model.string() + "' >'" +
-                                (home / "leocad.log").string() + "' 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
 TEST_F(SaveRealDataTest, AnEditedModelOpensInLeoCad)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
-    if (std::system("command -v leocad >/dev/null 2>&1") != 0) {
-        if (vornik::test::runningInCI()) FAIL() << "leocad is not installed (scripts/install-deps.sh)";
-        GTEST_SKIP() << "leocad is not installed";
-    }
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display for LeoCAD";
+    const std::string unavailable = doctest::leoCadUnavailable();
+    if (!unavailable.empty()) GTEST_SKIP() << unavailable;
 
     const std::filesystem::path model = dir / "vehicles.mpd";
     std::filesystem::copy_file(dataDir / "models" / "4838-1-MiniVehicles.mpd", model);
     TLDFile* file = load(model);
     ASSERT_GT(file->subFiles.count, 1);
-    const int partsBefore = countPlacedParts(readBytes(model));
+    const int partsBefore = doctest::countPlacedParts(readBytes(model));
 
     // Edits: a header change, a part recoloured, two parts taken out and a
     // new part placed.
@@ -286,17 +226,12 @@ TEST_F(SaveRealDataTest, AnEditedModelOpensInLeoCad)
     ASSERT_NE(main->addRef(brick, nullptr, manager.getColor(1, true), position, true), nullptr);
     ASSERT_TRUE(file->save(false, nullptr, nullptr));
 
-    const int partsAfter = countPlacedParts(readBytes(model));
+    const int partsAfter = doctest::countPlacedParts(readBytes(model));
     EXPECT_EQ(partsAfter, partsBefore - 1);
     const std::filesystem::path library = dataDir / "ldraw" / "complete.zip";
-    ASSERT_TRUE(runLeoCad(dir.path(), library, "-obj", dir / "vehicles.obj", model)) << readBytes(dir / "leocad.log");
-    // LeoCAD writes one group per placed part.
-    std::istringstream obj(readBytes(dir / "vehicles.obj"));
-    int groups = 0;
-    for (std::string line; std::getline(obj, line);) groups += line.rfind("g ", 0) == 0;
-    EXPECT_EQ(groups, partsAfter);
+    EXPECT_EQ(doctest::leoCadPieceCount(dir.path(), library, model), partsAfter) << readBytes(dir / "leocad.log");
 
-    ASSERT_TRUE(runLeoCad(dir.path(), library, "-w 320 -h 240 -i", dir / "vehicles.png", model))
+    ASSERT_TRUE(doctest::runLeoCad(dir.path(), library, "-w 320 -h 240 -i", dir / "vehicles.png", model))
         << readBytes(dir / "leocad.log");
     EXPECT_EQ(readBytes(dir / "vehicles.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
