@@ -1,5 +1,6 @@
 #include "flex/content_handler.h"
 
+#include "base/wide_string.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
@@ -34,6 +35,8 @@ void TContentHandler::onLineStateChanged(TLDLine* line, bool)
 int TContentHandler::getLevel() const { return slNone; }
 
 bool TContentHandler::hasGeneratedGeometry() const { return false; }
+
+void TContentHandler::getCaption(TWideString& out) const { out = TWideString(); }
 
 void TContentHandler::startListening() {}
 

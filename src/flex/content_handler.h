@@ -41,6 +41,9 @@ public:
     virtual int getLevel() const;
     // Whether the handler supplies geometry of its own.
     virtual bool hasGeneratedGeometry() const;
+    // The caption of the command that edits the sub-file; the plain handler
+    // leaves it empty.
+    virtual void getCaption(TWideString& out) const;
     // Starts the hub subscriptions once the sub-file's load state settled.
     virtual void startListening();
     // Releases the handler's GL objects.

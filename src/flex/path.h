@@ -8,5 +8,6 @@ public:
     using TContentHandler::TContentHandler;
     int getLevel() const override;
     bool hasGeneratedGeometry() const override;
+    void getCaption(TWideString& out) const override;
     int getContentKind() const override;
 };

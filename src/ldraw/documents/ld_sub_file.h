@@ -9,6 +9,7 @@
 
 #include "base/grow_array.h"
 #include "base/wide_string.h"
+#include "ldraw/documents/flat_ref.h"
 #include "ldraw/documents/ld_model_stats.h"
 #include "ldraw/documents/ld_sub_file_header_info.h"
 #include "render/bounding_box.h"
@@ -662,6 +663,46 @@ public:
     void collectStatistics(TLDModelStats& stats, TLDModelStatLists& lists, bool recursive, bool countModel,
                            int step, int selectionMark, const TMatrix& matrix, TLDrawColor* colour,
                            TBoundingBox& sizeBox, TGrowArray<TLDSubFile*>& path);
+
+    // ---- Header-derived answers and reference collections ----
+
+    // The caption of the command that edits the sub-file: "Edit this
+    // template", the content handler's caption, "Edit this part", empty for
+    // prepared parts of full files, missing sub-files and data, else "Edit
+    // this model".
+    void getEditCaption(TWideString& out);
+    // The HINTS line that governs the sub-file: its own, else (models only)
+    // the first one found down its references in line order; null while the
+    // sub-file is loading or its tree is not checked.
+    TLDLine* findHintsLine();
+    // Rebuilds hintsCache from findHintsLine.
+    void updateHintsCache();
+    // The orientation of the governing HINTS line; false when none governs.
+    bool getHintsMatrix(TMatrix& out);
+    // Whether exports give the sub-file a fake seam: the HINTS value when it
+    // sets one, else true for part-level sub-files other than primitives,
+    // sub-parts and flexible sections.
+    bool usesFakeSeam();
+    // The orientation the part bin shows the sub-file in: a HINTS orientation
+    // other than the identity, else the rotation of the !PREVIEW line. False
+    // (out untouched) when neither gives one, while loading or unchecked.
+    bool getBinOrientation(TMatrix& out);
+    // The position correction of the governing MIRROR_INFO line; zero without one.
+    void getMirrorPosCorrection(TVec3d& out);
+    // Appends the active lines of the user content that have a placement
+    // (with all: every active line of the user content).
+    void collectPlaceables(TGrowArray<TLDLine*>& list, bool all);
+    // Adds, each once, the part-level sub-files the active lines of the user
+    // content use; recursive descends into the used sub-files that are not
+    // part level (each entered once).
+    void collectPartLevelRefs(TGrowArray<TLDSubFile*>& list, bool recursive);
+    // Appends the sub-file as one placed entry, or with expand, for a
+    // sub-file that holds only references, one entry per active type 1 line
+    // of it: colour 16 takes colour, the line's placement is followed by
+    // matrix; unresolved references are left out. A sub-file without BFC
+    // certification clears inversionOk, and with it every entry's inversion.
+    static void flattenRefs(TGrowArray<TFlatRef>& out, int colour, const TMatrix& matrix, TLDSubFile* subFile,
+                            bool& inversionOk, bool expand, bool inverted);
 
     // ---- Fields, in declaration order ----
     // Read by workers that resolve references while the GUI thread settles it.

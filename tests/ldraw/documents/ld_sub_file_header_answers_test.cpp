@@ -1,0 +1,394 @@
+// Per-sub-file answers drawn from the HINTS, MIRROR_INFO and !PREVIEW lines
+// (bin orientation, fake seam, mirror centre), the edit caption, and the
+// reference collections: placeable lines, part-level references and the flat
+// reference list of path skins.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/matrix.h"
+#include "document_fixture.h"
+#include "ldraw/documents/flat_ref.h"
+#include "ldraw/lines/vnk_hints_meta_line.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
+const char* const quarterTurn = "0 0 -1 0 1 0 1 0 0";
+
+std::string ref(const std::string& name, int colour = 16, const std::string& placement = "0 0 0 1 0 0 0 1 0 0 0 1")
+{
+    return "1 " + std::to_string(colour) + " " + placement + " " + name;
+}
+
+Lines part(const std::string& name, const std::string& type, const Lines& body = {tri})
+{
+    Lines lines = {"0 FILE " + name, "0 " + name, "0 !LDRAW_ORG " + type};
+    lines.insert(lines.end(), body.begin(), body.end());
+    return lines;
+}
+
+// The orientation that the nine numbers a..i of an LDraw line give.
+TMatrix oriOf(double a, double b, double c, double d, double e, double f, double g, double h, double i)
+{
+    TMatrix m;
+    m.set(0, 0, 0, a, b, c, d, e, f, g, h, i);
+    return m;
+}
+
+TLDSubFile* subFileOf(TLDFile* file, const char* name)
+{
+    TWideString text(name);
+    return file->findSubFile(text);
+}
+
+bool sameMatrix(const TMatrix& a, const TMatrix& b)
+{
+    for (int i = 0; i < 16; i++) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+class HeaderAnswersTest : public doctest::DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        Lines all = {"0 FILE main.ldr", "0 Main", ref("plain.dat"), ref("sub.ldr"),
+                     "0 FILE sub.ldr", "0 Sub", ref("turned.dat"), ref("plain.dat"),
+                     "0 FILE loop1.ldr", "0 Loop", ref("loop2.ldr"), ref("plain.dat"),
+                     "0 FILE loop2.ldr", "0 Loop", ref("loop1.ldr"), ref("turned.dat")};
+        const Lines parts[] = {
+            part("plain.dat", "Part"),
+            part("turned.dat", "Part", {"0 !VORNIK HINTS [binOri=0 0 1 0 1 0 -1 0 0]", ref("prim.dat")}),
+            // The identity HINTS leaves the orientation to the !PREVIEW line.
+            part("previewed.dat", "Part",
+                 {"0 !PREVIEW 16 5 -8 3 " + std::string(quarterTurn), "0 !VORNIK HINTS [fakeSeam=no] [binOri=1 0 0 0 1 0 0 0 1]",
+                  tri}),
+            part("prim.dat", "Primitive"),
+            part("seamed.dat", "Primitive", {"0 !VORNIK HINTS [fakeSeam=yes]", tri}),
+            part("s01.dat", "Subpart"),
+            part("flex.dat", "Part Flexible_Section"),
+            part("mirrored.dat", "Part", {"0 !VORNIK MIRROR_INFO [posCor=0 4 -2]", tri}),
+            part("moved.dat", "Part", {ref("mirrored.dat")}),
+        };
+        for (const Lines& block : parts) all.insert(all.end(), block.begin(), block.end());
+        file = loadText("answers.mpd", all);
+        for (TLDSubFile* subFile : file->subFiles) subFile->checkDependencies();
+    }
+
+    TLDSubFile* named(const char* name)
+    {
+        TLDSubFile* subFile = subFileOf(file, name);
+        EXPECT_NE(subFile, nullptr) << name;
+        return subFile;
+    }
+
+    static std::vector<std::string> names(const TGrowArray<TLDSubFile*>& list)
+    {
+        std::vector<std::string> out;
+        for (TLDSubFile* subFile : list) out.push_back(subFile->name.toUTF8());
+        return out;
+    }
+
+    TLDFile* file = nullptr;
+};
+
+// ---- HINTS, !PREVIEW and MIRROR_INFO ----
+
+TEST_F(HeaderAnswersTest, GoverningHintsLine)
+{
+    struct Case {
+        const char* subFile;
+        const char* owner;   // the sub-file whose HINTS line governs; "" for none
+    } cases[] = {
+        {"turned.dat", "turned.dat"},
+        // A part answers for itself only, even when what it uses has hints.
+        {"plain.dat", ""},
+        // A model takes the first answer of what it uses, in line order, down the tree.
+        {"sub.ldr", "turned.dat"},
+        {"main.ldr", "turned.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subFile);
+        TLDSubFile* subFile = named(c.subFile);
+        TLDLine* line = subFile->findHintsLine();
+        EXPECT_EQ(line ? line->subFile->name.toUTF8() : "", c.owner);
+        subFile->updateHintsCache();
+        ASSERT_NE(subFile->hintsCache, nullptr);
+        EXPECT_EQ(subFile->hintsCache->owner, subFile);
+        EXPECT_EQ(subFile->hintsCache->hintsLine, line);
+    }
+}
+
+TEST_F(HeaderAnswersTest, NoHintsWhileLoadingOrUnchecked)
+{
+    TLDSubFile* turned = named("turned.dat");
+    TMatrix out;
+    turned->dependenciesOk = false;
+    EXPECT_EQ(turned->findHintsLine(), nullptr);
+    EXPECT_FALSE(turned->getBinOrientation(out));
+    turned->dependenciesOk = true;
+    turned->state = sfLoading;
+    EXPECT_EQ(turned->findHintsLine(), nullptr);
+    EXPECT_FALSE(turned->getBinOrientation(out));
+}
+
+TEST_F(HeaderAnswersTest, BinOrientation)
+{
+    const TMatrix quarter = oriOf(0, 0, -1, 0, 1, 0, 1, 0, 0);
+    const TMatrix hinted = oriOf(0, 0, 1, 0, 1, 0, -1, 0, 0);
+    struct Case {
+        const char* subFile;
+        bool answers;
+        TMatrix orientation;
+    } cases[] = {
+        {"turned.dat", true, hinted},
+        // An identity HINTS orientation gives way to the !PREVIEW rotation,
+        // whose translation is dropped.
+        {"previewed.dat", true, quarter},
+        {"plain.dat", false, TMatrix()},
+        {"main.ldr", true, hinted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subFile);
+        TMatrix out;
+        out[12] = 77;   // a false answer leaves the matrix alone
+        EXPECT_EQ(named(c.subFile)->getBinOrientation(out), c.answers);
+        if (c.answers) {
+            EXPECT_TRUE(sameMatrix(out, c.orientation));
+        } else {
+            EXPECT_EQ(out[12], 77);
+        }
+    }
+}
+
+TEST_F(HeaderAnswersTest, InheritedHintsFollowChangesBelow)
+{
+    TLDSubFile* main = named("main.ldr");
+    TMatrix out;
+    ASSERT_TRUE(main->getBinOrientation(out));
+
+    // The model's answer comes from the part: editing the part's HINTS line,
+    // or removing it, must not leave the model with the old orientation.
+    auto* hints = static_cast<TVNKHintsMetaLine*>(named("turned.dat")->findHintsLine());
+    ASSERT_NE(hints, nullptr);
+    THintsInfo record = hints->info;
+    const TMatrix halfTurn = oriOf(-1, 0, 0, 0, 1, 0, 0, 0, -1);
+    record.binOri = halfTurn;
+    hints->setInfo(record);
+    ASSERT_TRUE(main->getBinOrientation(out));
+    EXPECT_TRUE(sameMatrix(out, halfTurn));
+
+    hints->setRemoved(true, true, false);
+    EXPECT_FALSE(main->getBinOrientation(out));
+}
+
+TEST_F(HeaderAnswersTest, FakeSeam)
+{
+    struct Case {
+        const char* subFile;
+        bool seam;
+    } cases[] = {
+        {"plain.dat", true},
+        {"turned.dat", true},        // HINTS without a seam value: the part's rule
+        {"previewed.dat", false},    // HINTS says no
+        {"prim.dat", false},
+        {"seamed.dat", true},        // HINTS says yes, even for a primitive
+        {"s01.dat", false},
+        {"flex.dat", false},
+        {"main.ldr", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(named(c.subFile)->usesFakeSeam(), c.seam) << c.subFile;
+    }
+}
+
+TEST_F(HeaderAnswersTest, FakeSeamAskedBeforeTheCheckFollowsTheHintsAfterIt)
+{
+    TLDSubFile* previewed = named("previewed.dat");
+    previewed->freeCaches();
+    previewed->dependenciesOk = false;
+    EXPECT_TRUE(previewed->usesFakeSeam()) << "no governing HINTS yet: the part's rule";
+    previewed->dependenciesOk = true;
+    EXPECT_FALSE(previewed->usesFakeSeam()) << "the HINTS line's \"no\" once the sub-file is checked";
+}
+
+TEST_F(HeaderAnswersTest, MirrorPosCorrection)
+{
+    struct Case {
+        const char* subFile;
+        TVec3d posCor;
+    } cases[] = {
+        {"mirrored.dat", TVec3d(0, 4, -2)},
+        {"moved.dat", TVec3d(0, 4, -2)},   // inherited through its single reference
+        {"plain.dat", TVec3d(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subFile);
+        TLDSubFile* subFile = named(c.subFile);
+        TVec3d out(9, 9, 9);
+        subFile->getMirrorPosCorrection(out);
+        EXPECT_TRUE(out.sameAs(c.posCor, 1e-12)) << out.x << " " << out.y << " " << out.z;
+        EXPECT_NE(subFile->mirrorInfoCache, nullptr);
+    }
+}
+
+// ---- Edit caption ----
+
+TEST_F(HeaderAnswersTest, EditCaption)
+{
+    TLDFile* doc = loadText("captions.mpd",
+                            {"0 FILE model.ldr", "0 Model", ref("brick.dat"), "0 FILE brick.dat", "0 Brick",
+                             "0 !LDRAW_ORG Part", tri, "0 FILE hose.ldr", "0 Hose", "0 !VORNIK CONTENT [type=path]",
+                             "0 !VORNIK GENERATED [generator=Vornik 1.7 Beta 2b]", tri, "0 FILE coil.ldr", "0 Coil",
+                             "0 !VORNIK CONTENT [type=spring]", "0 !VORNIK GENERATED [generator=Vornik 1.7 Beta 2b]", tri, "0 FILE gone.ldr",
+                             "0 Gone", ref("brick.dat"), "0 !DATA tex.png", "0 !: iVBORw0KGgo="});
+    subFileOf(doc, "gone.ldr")->state = sfMissing;
+    struct Case {
+        const char* subFile;
+        const char* caption;
+        const char* inTemplate;
+    } cases[] = {
+        {"model.ldr", "Edit this model", "Edit this template"},
+        {"brick.dat", "Edit this part", "Edit this template"},
+        {"hose.ldr", "Edit this path part", "Edit this template"},
+        {"coil.ldr", "Edit this spring part", "Edit this template"},
+        {"gone.ldr", "", "Edit this template"},
+        {"tex.png", "", "Edit this template"},
+    };
+    for (int kind : {lkNormal, lkDefTemplate, lkUsrTemplate}) {
+        doc->locationKind = kind;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.subFile) + " in location kind " + std::to_string(kind));
+            TLDSubFile* subFile = subFileOf(doc, c.subFile);
+            ASSERT_NE(subFile, nullptr);
+            TWideString caption("stale");
+            subFile->getEditCaption(caption);
+            EXPECT_EQ(caption.toUTF8(), kind == lkNormal ? c.caption : c.inTemplate);
+        }
+    }
+}
+
+// ---- Reference collections ----
+
+TEST_F(HeaderAnswersTest, Placeables)
+{
+    TLDFile* doc = loadText("placeables.ldr", {"0 Model", "0 !LDRAW_ORG Model", ref("a.dat"), tri, "0 STEP",
+                                               ref("b.dat"), ref("c.dat")});
+    TLDSubFile* model = doc->subFiles[0];
+    model->getLine(6)->setRemoved(true, false, false);
+    TGrowArray<TLDLine*> placeables;
+    model->collectPlaceables(placeables, false);
+    EXPECT_EQ(std::vector<TLDLine*>(placeables.begin(), placeables.end()),
+              (std::vector<TLDLine*>{model->getLine(2), model->getLine(5)}));
+    TGrowArray<TLDLine*> every;
+    every.add(nullptr);   // appended to what the list holds
+    model->collectPlaceables(every, true);
+    EXPECT_EQ(std::vector<TLDLine*>(every.begin(), every.end()),
+              (std::vector<TLDLine*>{nullptr, model->getLine(0), model->getLine(1), model->getLine(2),
+                                     model->getLine(3), model->getLine(4), model->getLine(5)}));
+}
+
+TEST_F(HeaderAnswersTest, PartLevelRefs)
+{
+    struct Case {
+        const char* subFile;
+        bool recursive;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"main.ldr", false, {"plain.dat"}},
+        {"main.ldr", true, {"plain.dat", "turned.dat"}},
+        // Parts are not entered: the primitive inside turned.dat stays out.
+        {"turned.dat", true, {"prim.dat"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.subFile) + (c.recursive ? " recursive" : ""));
+        TGrowArray<TLDSubFile*> list;
+        named(c.subFile)->collectPartLevelRefs(list, c.recursive);
+        EXPECT_EQ(names(list), c.parts);
+    }
+}
+
+TEST_F(HeaderAnswersTest, CircularReferencesEndTheWalks)
+{
+    // Loading breaks such a circle; an edit afterwards may close one again.
+    TLDSubFile* loop1 = named("loop1.ldr");
+    TLDSubFile* loop2 = named("loop2.ldr");
+    loop1->getLine(2)->setRefSubFile(loop2);
+    ASSERT_EQ(loop2->getLine(2)->getRefSubFile(), loop1);
+
+    TGrowArray<TLDSubFile*> list;
+    loop1->collectPartLevelRefs(list, true);
+    EXPECT_EQ(names(list), (std::vector<std::string>{"turned.dat", "plain.dat"}));
+    TLDLine* hints = loop1->findHintsLine();
+    EXPECT_EQ(hints ? hints->subFile->name.toUTF8() : "", "turned.dat");
+}
+
+TEST_F(HeaderAnswersTest, FlattenRefs)
+{
+    TLDFile* doc = loadText("flat.mpd", {"0 FILE certified.dat", "0 Assembly", "0 !LDRAW_ORG Part",
+                                         "0 BFC CERTIFY CCW", ref("leaf.dat", 16, "10 0 0 1 0 0 0 1 0 0 0 1"),
+                                         "0 BFC INVERTNEXT", ref("leaf.dat", 4),
+                                         "0 FILE uncertified.dat", "0 Assembly", "0 !LDRAW_ORG Part",
+                                         ref("leaf.dat", 16, "10 0 0 1 0 0 0 1 0 0 0 1"), ref("leaf.dat", 4),
+                                         "0 FILE leaf.dat", "0 Leaf", "0 !LDRAW_ORG Part", "0 BFC CERTIFY CCW", tri});
+    for (TLDSubFile* subFile : doc->subFiles) subFile->checkDependencies();
+    TLDSubFile* certified = subFileOf(doc, "certified.dat");
+    TLDSubFile* uncertified = subFileOf(doc, "uncertified.dat");
+    TLDSubFile* leaf = subFileOf(doc, "leaf.dat");
+    ASSERT_TRUE(certified->onlyReferences && uncertified->onlyReferences);
+    ASSERT_FALSE(leaf->onlyReferences);
+
+    TMatrix placement;
+    placement.setRotate(true, 90, 0, 1, 0);
+    placement[14] = 100;
+    struct Entry {
+        int colour;
+        double x, y, z;
+        bool inverted;
+        TLDSubFile* subFile;
+        bool operator==(const Entry&) const = default;
+    };
+    struct Case {
+        const char* name;
+        TLDSubFile* subFile;
+        bool expand;
+        bool inversionOkAfter;
+        std::vector<Entry> entries;
+    } cases[] = {
+        {"not expanded", certified, false, true, {{2, 0, 0, 100, true, certified}}},
+        {"nothing to expand", leaf, true, true, {{2, 0, 0, 100, true, leaf}}},
+        // Colour 16 takes the given colour; the line's placement comes first,
+        // then the given one; INVERTNEXT flips the given inversion.
+        {"expanded", certified, true, true, {{2, 0, 0, 90, true, leaf}, {4, 0, 0, 100, false, leaf}}},
+        // Without certification no inversion is trusted.
+        {"expanded without certification", uncertified, true, false,
+         {{2, 0, 0, 90, false, leaf}, {4, 0, 0, 100, false, leaf}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGrowArray<TFlatRef> out;
+        bool inversionOk = true;
+        TLDSubFile::flattenRefs(out, 2, placement, c.subFile, inversionOk, c.expand, true);
+        EXPECT_EQ(inversionOk, c.inversionOkAfter);
+        std::vector<Entry> entries;
+        for (const TFlatRef& e : out) {
+            entries.push_back({e.colour, std::round(e.matrix[12]), std::round(e.matrix[13]), std::round(e.matrix[14]),
+                               e.inverted, e.subFile});
+        }
+        EXPECT_EQ(entries, c.entries);
+        if (!out.isEmpty()) {
+            TMatrix ori;
+            out[0].matrix.getOri(ori);
+            EXPECT_TRUE(ori.isNear(&placement, false, true, 1e-9)) << "the orientation is the given one";
+        }
+    }
+}
+
+}  // namespace
