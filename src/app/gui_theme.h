@@ -1,6 +1,6 @@
 #pragma once
-// TGuiTheme: the look of every OpenGL-drawn window. Windows read its colours
-// directly as named fields while they draw; the names are the keys of
+// TGuiTheme: the look of every OpenGL-drawn window. Windows read its colours and
+// font roles directly as named fields while they draw; the names are the keys of
 // "main.gui", and the built-in defaults stay in force for every key the file
 // does not give.
 #include "base/vec4f.h"
@@ -25,6 +25,22 @@ struct TGuiColors {
     TVec4f editor_partSel{0.0f, 1.0f, 1.0f, 1.0f};
 };
 
+// A font role: the face list its face is chosen from and its pixel size.
+struct TGuiFontDef {
+    const char* name;
+    const char* faceListName;
+    int size;
+    // Every face prepared at the role's size, the placeholder face included,
+    // puts its lines 4 pixels further apart than the size.
+    int lineHeight() const { return size + 4; }
+};
+
+// The font roles, one field per role name.
+struct TGuiFonts {
+    TGuiFontDef docInfoPanel_cap{"docInfoPanel_cap", "defBase", 18};
+    TGuiFontDef docInfoPanel_text{"docInfoPanel_text", "defBase", 14};
+};
+
 class TGuiTheme {
 public:
     TGuiTheme() = default;
@@ -33,6 +49,7 @@ public:
     virtual ~TGuiTheme() = default;
 
     TGuiColors colors;
+    TGuiFonts fonts;
 };
 
 // The process-wide GUI theme; null while none exists.
@@ -40,3 +57,5 @@ extern TGuiTheme* guiTheme;
 
 // The theme's colours, or the built-in defaults while no theme exists.
 const TGuiColors& currentGuiColors();
+// The theme's font roles, or the built-in ones while no theme exists.
+const TGuiFonts& currentGuiFonts();

@@ -23,6 +23,12 @@ int TEditManagerSession::getStepCount() const
     return subFile->headerInfo.getSteps().count() + 1;
 }
 
+int TEditManagerSession::getCurStep()
+{
+    if (curStep <= 0) curStep = getStepCount();
+    return curStep;
+}
+
 bool TEditManagerSession::checkCanEdit(bool) const { return pickMode == 0; }
 
 bool TEditManagerSession::setPickMode(int mode)

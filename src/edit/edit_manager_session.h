@@ -27,6 +27,9 @@ public:
     // The number of building steps of the sub-file (its step lines + 1); 0
     // while it is not loaded.
     int getStepCount() const;
+    // The step shown: the cached one, or, while none is known, the last step
+    // (cached once the sub-file is loaded).
+    int getCurStep();
 
     // Whether an edit may start now: only while no pick mode runs. A refusal
     // for a running pick mode is silent; tellUser is for the refusals that
