@@ -186,10 +186,7 @@ void TLDSubFile::refreshStepVisibility()
 {
     const TLDLine* stepLine = nullptr;
     const bool apply = session && session->showSteps;
-    if (apply) {
-        if (session->curStep <= 0) session->curStep = session->getStepCount();
-        stepLine = headerInfo.getSteps().getStep(session->curStep);
-    }
+    if (apply) stepLine = headerInfo.getSteps().getStep(session->getCurStep());
     updateBufExchgVisibility(stepLine, apply, true);
 }
 
