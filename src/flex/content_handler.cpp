@@ -4,6 +4,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
+#include "render/render_data.h"
 
 void TContentHandler::requestAniUpdate(TLDLine*)
 {
@@ -34,6 +35,16 @@ void TContentHandler::onLineStateChanged(TLDLine* line, bool)
 int TContentHandler::getLevel() const { return slNone; }
 
 bool TContentHandler::hasGeneratedGeometry() const { return false; }
+
+bool TContentHandler::calcOwnBounds(TBoundingBox& box)
+{
+    if (subFile && subFile->renderData) box.addBox(subFile->renderData->boundingBox);
+    return true;
+}
+
+bool TContentHandler::pick(TPickRay&, TLDSubFileRenderHelper*) { return false; }
+
+bool TContentHandler::hitTestRegion(TPickRegion&, TLDSubFileRenderHelper*) { return false; }
 
 void TContentHandler::startListening() {}
 
