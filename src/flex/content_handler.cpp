@@ -5,6 +5,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
+#include "render/render_data.h"
 
 void TContentHandler::requestAniUpdate(TLDLine*)
 {
@@ -37,6 +38,16 @@ int TContentHandler::getLevel() const { return slNone; }
 bool TContentHandler::hasGeneratedGeometry() const { return false; }
 
 void TContentHandler::getCaption(TWideString& out) const { out = TWideString(); }
+
+bool TContentHandler::calcOwnBounds(TBoundingBox& box)
+{
+    if (subFile && subFile->renderData) box.addBox(subFile->renderData->boundingBox);
+    return true;
+}
+
+bool TContentHandler::pick(TPickRay&, TLDSubFileRenderHelper*) { return false; }
+
+bool TContentHandler::hitTestRegion(TPickRegion&, TLDSubFileRenderHelper*) { return false; }
 
 void TContentHandler::startListening() {}
 

@@ -11,6 +11,9 @@ class TLDSubFileRenderHelper;
 class TLDrawColor;
 class TLogFileSection;
 class TMatrix;
+class TBoundingBox;
+class TPickRay;
+class TPickRegion;
 class TVNKContentMetaLine;
 class TWideString;
 
@@ -44,6 +47,15 @@ public:
     // The caption of the command that edits the sub-file; the plain handler
     // leaves it empty.
     virtual void getCaption(TWideString& out) const;
+    // ---- Geometry of the generated content ----
+    // The box of the generated geometry in the sub-file's own space, asked
+    // only when hasGeneratedGeometry answers true: here the box of the mesh
+    // the content was built into (empty before it is built). True when final.
+    virtual bool calcOwnBounds(TBoundingBox& box);
+    // The ray pick and region test of the sub-file's content; the plain
+    // handler owns no content to hit.
+    virtual bool pick(TPickRay& ray, TLDSubFileRenderHelper* helper);
+    virtual bool hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper);
     // Starts the hub subscriptions once the sub-file's load state settled.
     virtual void startListening();
     // Releases the handler's GL objects.

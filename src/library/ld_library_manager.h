@@ -20,6 +20,7 @@
 #include "library/copy_paste_options.h"
 #include "library/ld_dir_cache_list.h"
 #include "library/ld_search_path_list.h"
+#include "render/alt_ren_obj.h"
 
 class TEvent;
 class TLDAvatar;
@@ -67,6 +68,12 @@ public:
     std::atomic<int> colorChangeCounter{0};
     // Grows on every change of library content (sub-file contents, preview lines).
     std::atomic<int> changeCount{0};
+
+    // The placeholders drawn, picked and boxed instead of a sub-file without
+    // a usable mesh, by kind (TAltRenObjKind); shared by every sub-file.
+    TAltRenObj altRenObjs[TAltRenObj::kindCount]{TAltRenObj(arLoading), TAltRenObj(arPrepping),
+                                                 TAltRenObj(arMissing), TAltRenObj(arLoadFail),
+                                                 TAltRenObj(arPrepFail)};
 
     // Creates the thread manager (no worker started yet).
     TLDLibraryManager();

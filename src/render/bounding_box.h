@@ -1,7 +1,9 @@
 #pragma once
 // TBoundingBox: an axis-aligned box that grows to hold points and other boxes.
 #include "base/vec3d.h"
+#include "base/vec3f.h"
 
+class TLDLine;
 class TMatrix;
 class TPickRay;
 
@@ -22,8 +24,19 @@ public:
     // Whether the line of the pick ray's top ray crosses the box (bounding
     // sphere first, then the faces); false for an invalid box.
     bool rayTest(const TPickRay& ray) const;
+    // The same test, offering each crossed face to the ray's nearest-hit rule
+    // with the hot kind and item; true when a face was taken.
+    bool pickSolid(TPickRay& ray, int kind, TLDLine* item) const;
+    // Draws the six faces as quads with the current GL state; nothing for an
+    // invalid box.
+    void draw() const;
 
     TVec3d min;
     TVec3d max;
     bool valid = false;
+
+private:
+    // Whether the top ray meets the bounding sphere; false for an invalid box.
+    bool sphereHit(const TPickRay& ray) const;
+    void cornersF(TVec3f* out) const;
 };

@@ -82,17 +82,51 @@ bool TPickRay::offerHit(const TVec3f& local, int kind, TLDLine* item, int id)
     return true;
 }
 
-bool TPickRay::pickTriangles(const TVec3f* vertices, const uint8_t* indexes, int first, int count,
-                             int kind, TLDLine* item, int id)
+template <class TIndex>
+bool TPickRay::pickIndexedTriangles(const TVec3f* vertices, const TIndex* indexes, int first, int count, int kind,
+                                    TLDLine* item, int id)
 {
     if (lines.count == 0) return false;
     const TPluckerLine& line = lines[lines.count - 1];
     bool taken = false;
-    const uint8_t* tri = indexes + first;
+    const TIndex* tri = indexes + first;
     for (int i = 0; i < count; i++, tri += 3) {
         TVec3f p;
         if (line.hitTri(vertices[tri[0]], vertices[tri[1]], vertices[tri[2]], p) &&
             offerHit(p, kind, item, id)) {
+            taken = true;
+        }
+    }
+    return taken;
+}
+
+bool TPickRay::pickTriangles(const TVec3f* vertices, const uint8_t* indexes, int first, int count,
+                             int kind, TLDLine* item, int id)
+{
+    return pickIndexedTriangles(vertices, indexes, first, count, kind, item, id);
+}
+
+bool TPickRay::pickTriangles(const TVec3f* vertices, const uint32_t* indexes, int first, int count,
+                             int kind, TLDLine* item, int id)
+{
+    return pickIndexedTriangles(vertices, indexes, first, count, kind, item, id);
+}
+
+bool TPickRay::pickQuad(const TVec3f& p0, const TVec3f& p1, const TVec3f& p2, const TVec3f& p3, int kind,
+                        TLDLine* item, int id)
+{
+    if (lines.count == 0) return false;
+    TVec3f p;
+    return lines[lines.count - 1].hitQuad(p0, p1, p2, p3, p) && offerHit(p, kind, item, id);
+}
+
+bool TPickRay::pickQuads(const TVec3f* vertices, const uint32_t* indexes, int first, int count, int kind,
+                         TLDLine* item, int id)
+{
+    bool taken = false;
+    const uint32_t* quad = indexes + first;
+    for (int i = 0; i < count; i++, quad += 4) {
+        if (pickQuad(vertices[quad[0]], vertices[quad[1]], vertices[quad[2]], vertices[quad[3]], kind, item, id)) {
             taken = true;
         }
     }

@@ -34,6 +34,13 @@ public:
     // the ray crosses is offered to the nearest-hit rule. True when one was taken.
     bool pickTriangles(const TVec3f* vertices, const uint8_t* indexes, int first, int count,
                        int kind, TLDLine* item, int id);
+    bool pickTriangles(const TVec3f* vertices, const uint32_t* indexes, int first, int count,
+                       int kind, TLDLine* item, int id);
+    // One quad, or count quadruples of indexes from first; as the triangles.
+    bool pickQuad(const TVec3f& p0, const TVec3f& p1, const TVec3f& p2, const TVec3f& p3, int kind,
+                  TLDLine* item, int id);
+    bool pickQuads(const TVec3f* vertices, const uint32_t* indexes, int first, int count, int kind,
+                   TLDLine* item, int id);
 
     TGrowArray<TPluckerLine> lines;    // the ray in each pushed space
     TGrowArray<TMatrix> transforms;    // accumulated local-to-world matrices
@@ -61,4 +68,7 @@ private:
     // Offers a hit point of the top space to the nearest-hit rule.
     bool offerHit(const TVec3f& local, int kind, TLDLine* item, int id);
     void pushRay(const TVec3f& nearLocal, const TVec3f& farLocal);
+    template <class TIndex>
+    bool pickIndexedTriangles(const TVec3f* vertices, const TIndex* indexes, int first, int count, int kind,
+                              TLDLine* item, int id);
 };

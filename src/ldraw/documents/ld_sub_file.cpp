@@ -421,6 +421,11 @@ void TLDSubFile::releaseRenderMesh(bool full)
     renderData->clear(this);
     if (!full) return;
     renderData->releaseAllBuffers();
+    // bounds may point into the mesh: it is set again by the next refresh.
+    if (bounds == &renderData->boundingBox) {
+        bounds = nullptr;
+        pickCacheDirty = true;
+    }
     delete renderData;
     renderData = nullptr;
 }

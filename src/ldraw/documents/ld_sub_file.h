@@ -582,12 +582,33 @@ public:
 
     // ---- Geometry walks used by reference lines ----
 
+    // Checks the reference tree for cycles and loading members (asks for the
+    // render preparation in state 1), then points bounds at the box that
+    // describes the sub-file now and brings that box up to date. True when the
+    // tree is checked and the box is final.
     bool checkDependencies();
     // calcBoundingBox under the placement, without step limit or filter.
     bool calcBoundingBox(TBoundingBox& box, const TMatrix& posOri);
+    // The ray pick through the render helper, which keeps the nearest hit and
+    // its line path; the reference on top of the helper's line stack is the
+    // one descending into this sub-file. Tests bounds before any line or mesh.
     bool pick(TPickRay& ray, TLDSubFileRenderHelper* helper);
+    // Picks the visible reference lines and snap lines of a prepared part.
     bool pickRefs(TPickRay& ray, TLDSubFileRenderHelper* helper);
+    // Whether the selection region touches the sub-file; helper (may be null)
+    // supplies the hidden mark, the session sub-file and the snap-info mode.
     bool hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper);
+    // Draws bounds with the current GL state; colourMode above 0 takes the
+    // theme's selection colour, below 0 its hot colour, 0 keeps the colour.
+    void drawBounds(int colourMode);
+    // Runs checkDependencies while pickCacheDirty is set (or the tree is not
+    // checked) and clears the flag when it answers true; answers whether the
+    // flag is clear.
+    bool refreshBounds();
+    // The pick walk of a sub-file drawn through its lines; parent is the
+    // reference descending into it (null at the top, where the helper's step
+    // limit applies).
+    bool pickLines(TPickRay& ray, TLDSubFileRenderHelper* helper, const TLDLine* parent);
     bool renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour);
     bool collectSnapInfo(TBoundingBox& box, TLinePath* path, const TMatrix& posOri, bool exact);
 
@@ -742,6 +763,7 @@ public:
     TLDHintsCache* hintsCache = nullptr;            // owned; rebuilt on demand
     TBoundingBox boundingBox;
     TBoundingBox* bounds = nullptr;              // not owned
+    bool boundsBusy = false;                     // bounds are being brought up to date
     TLDSubFileHeaderInfo headerInfo{this};
     TEditManagerSession* session = nullptr;      // not owned
 };

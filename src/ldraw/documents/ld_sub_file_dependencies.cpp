@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/logger.h"
+#include "base/matrix.h"
+#include "flex/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"
@@ -13,6 +15,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
+#include "render/render_data.h"
 
 namespace {
 
@@ -128,6 +131,58 @@ void collectMissing(TLDSubFile* subFile, TMissingDepsList& list, bool recursive,
     });
 }
 
+// The placeholder box drawn for the sub-file's state; null when its own
+// content describes it.
+TBoundingBox* substituteBox(const TLDSubFile* subFile)
+{
+    const int kind = subFile->getSubstituteRenderData();
+    if (kind < 0 || kind >= TAltRenObj::kindCount || !libMan) return nullptr;
+    return &libMan->altRenObjs[kind].box;
+}
+
+// The own box from the lines that report geometry, each by its cached box in
+// the sub-file's space; false when a line's box is not final.
+bool collectLineBoxes(TLDSubFile* subFile)
+{
+    bool complete = true;
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive || !line->isHotTrackable()) continue;
+        TBoundingBox* box = nullptr;
+        if (!line->getBoundingBox(box)) complete = false;
+        if (box) subFile->boundingBox.addBox(*box);
+    }
+    return complete;
+}
+
+// Points bounds at the box that describes the sub-file now; true when that
+// box is final.
+bool updateBounds(TLDSubFile* subFile)
+{
+    const bool settled = subFile->state > sfPrepping && subFile->dependenciesOk;
+    if (TBoundingBox* substitute = substituteBox(subFile)) {
+        subFile->bounds = substitute;
+        return settled;
+    }
+    TBoundingBox& own = subFile->boundingBox;
+    own = TBoundingBox();
+    subFile->bounds = &own;
+    if (subFile->contentHandler && subFile->contentHandler->hasGeneratedGeometry()) {
+        return subFile->contentHandler->calcOwnBounds(own);
+    }
+    if (subFile->getSessionEditLevel() == slPart) {
+        // A part being edited: its snap information counts as geometry.
+        if (subFile->renderData) own = subFile->renderData->boundingBox;
+        return subFile->collectSnapInfo(own, nullptr, TMatrix(), false);
+    }
+    if (!hasPreparedMesh(subFile) || !subFile->renderData) {
+        if (subFile->state >= sfPrepFailed && subFile->state <= sfMissing) return true;
+        return collectLineBoxes(subFile);
+    }
+    subFile->bounds = &subFile->renderData->boundingBox;
+    return settled;
+}
+
 }  // namespace
 
 bool TLDSubFile::checkDependencies()
@@ -137,7 +192,22 @@ bool TLDSubFile::checkDependencies()
         dependenciesOk = checkTree(this, path);
     }
     if (state == sfLoaded && libMan) libMan->postJobResult(this, jobResultPrepare, 0);
-    return dependenciesOk;
+    // A cycle made after the last check would lead the line walk back here.
+    if (boundsBusy) return false;
+    boundsBusy = true;
+    const bool boxFinal = updateBounds(this);
+    boundsBusy = false;
+    // Boxes of a tree that is still loading change once it has loaded.
+    return dependenciesOk && boxFinal;
+}
+
+bool TLDSubFile::refreshBounds()
+{
+    // A tree found changed after the last refresh (a reference looked up
+    // again) is checked again as well.
+    if (!dependenciesOk) pickCacheDirty = true;
+    if (pickCacheDirty && checkDependencies()) pickCacheDirty = false;
+    return !pickCacheDirty;
 }
 
 bool TLDSubFile::references(const TLDSubFile* target, bool recursive)

@@ -1,19 +1,88 @@
-// Walks of the active lines for the reference lines that descend into the
-// sub-file: its box, picking, region tests and snap information.
+// Geometry queries of a sub-file as a whole: its box, the ray pick and the
+// region test (bounds first, then its lines or its mesh), the drawing of its
+// box and the snap information walks.
+#include <GL/gl.h>
+
+#include "app/gui_theme.h"
+#include "flex/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "ldraw/documents/step_counter.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "render/bounding_box.h"
+#include "render/pick_ray.h"
+#include "render/pick_region.h"
+#include "render/render_data.h"
 
 bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix& posOri)
 {
     return calcBoundingBox(box, &posOri);
 }
 
+namespace {
+
+const TBoundingBox noBox;
+
+const TBoundingBox& currentBounds(const TLDSubFile* subFile) { return subFile->bounds ? *subFile->bounds : noBox; }
+
+// The reference line that descends into the sub-file being picked; null at
+// the top of the walk.
+TLDLine* pickParent(const TLDSubFileRenderHelper* helper)
+{
+    return helper && helper->lineStack.count > 0 ? helper->lineStack[helper->lineStack.count - 1] : nullptr;
+}
+
+// Whether the user can reach the line with the pointer: pickable, selectable,
+// placeable, not hidden and shown (at the current step in the session's own
+// sub-file, in the complete model elsewhere).
+bool isPickTarget(const TLDLine* line, const TLDSubFileRenderHelper* helper)
+{
+    if (!line->pickable || !line->isSelectable() || !line->isPlaceable()) return false;
+    const int hiddenMark = helper ? helper->hiddenMark : -2;
+    if (line->hiddenMark == hiddenMark) return false;
+    const bool sessionLine = helper && line->subFile == helper->editedSubFile;
+    return (line->showFlags & (sessionLine ? 2 : 1)) != 0;
+}
+
+bool isMeshMode(int renderMode) { return renderMode == rmSubPartMesh || renderMode == rmPartMesh; }
+
+void setGLColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
+
+}  // namespace
+
 bool TLDSubFile::pick(TPickRay& ray, TLDSubFileRenderHelper* helper)
 {
+    if (state < sfPrepFailed) return false;
+    // The refresh checks a tree nobody checked yet.
+    refreshBounds();
+    if (!dependenciesOk) return false;
+    const TBoundingBox& box = currentBounds(this);
+    TLDLine* parent = pickParent(helper);
+    // Failed and missing sub-files are hit as their placeholder box.
+    if (state <= sfMissing) return box.pickSolid(ray, parent ? parent->getHotKind() : 0, parent);
+    if (!box.rayTest(ray)) return false;
+    if (contentHandler && contentHandler->hasGeneratedGeometry()) return contentHandler->pick(ray, helper);
+    if (renderMode == rmRefs) return pickLines(ray, helper, parent);
+    if (!isMeshMode(renderMode)) return false;
+    if (parent) return renderData && renderData->pickFaces(ray, parent->getHotKind(), parent);
+    return helper && helper->pickInsideParts && pickRefs(ray, helper);
+}
+
+bool TLDSubFile::pickLines(TPickRay& ray, TLDSubFileRenderHelper* helper, const TLDLine* parent)
+{
+    if (!helper) return false;
+    // The step shown limits the top level only; nested models show all.
+    TStepCounter steps(parent ? 0 : helper->stepLimit);
     bool hit = false;
     for (int i = 0; i < lineCount; i++) {
         TLDLine* line = getLine(i);
-        if (line->state == lsActive && line->pickItem(ray, helper)) hit = true;
+        if (line->state != lsActive) continue;
+        if (!steps.pass(line)) break;
+        if (!isPickTarget(line, helper)) continue;
+        helper->enterLine(line, false);
+        if (line->pick(ray, helper)) hit = true;
+        helper->leaveLine(line, &ray);
     }
     return hit;
 }
@@ -23,18 +92,37 @@ bool TLDSubFile::pickRefs(TPickRay& ray, TLDSubFileRenderHelper* helper)
     bool hit = false;
     for (int i = 0; i < lineCount; i++) {
         TLDLine* line = getLine(i);
-        if (line->state == lsActive && line->lineType == ltRef && line->pickSnapInfo(ray, helper)) hit = true;
+        if (line->state != lsActive || !(line->lineType == ltRef || line->isSnapInfo())) continue;
+        if (helper && line->pickItem(ray, helper)) hit = true;
     }
     return hit;
 }
 
 bool TLDSubFile::hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper)
 {
+    if (state <= sfLoading || !refreshBounds()) return false;
+    const TBoundingBox& box = currentBounds(this);
+    if (!box.valid || region.excludesBox(box, false)) return false;
+    if (contentHandler) return contentHandler->hitTestRegion(region, helper);
+    const bool snapShown = helper && helper->snapInfoPickMode;
+    if (renderData && !snapShown) return renderData->intersectsRegion(region);
     for (int i = 0; i < lineCount; i++) {
         TLDLine* line = getLine(i);
-        if (line->state == lsActive && line->hitTestRegion(region, helper, nullptr)) return true;
+        if (line->state != lsActive) continue;
+        const bool snapClear = snapShown && line->getMetaId() == miSnapClear;
+        if ((snapClear || isPickTarget(line, helper)) && line->hitTestRegion(region, helper, nullptr)) return true;
     }
     return false;
+}
+
+void TLDSubFile::drawBounds(int colourMode)
+{
+    if (colourMode != 0) {
+        const TGuiColors& colours = currentGuiColors();
+        setGLColour(colourMode > 0 ? colours.editor_partSel : colours.editor_partHot);
+    }
+    refreshBounds();
+    currentBounds(this).draw();
 }
 
 bool TLDSubFile::renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour)

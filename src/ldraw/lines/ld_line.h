@@ -291,4 +291,6 @@ public:
     uint8_t texMapGeo = 0;               // read with the "0 !: " prefix
     uint8_t visible = 1;                 // cleared by scripts and animations
     uint8_t showFlags = 3;               // bit 0 hot-item pass, bit 1 in the edited sub-file
+    int hiddenMark = -1;                 // hide stamp of the session that hid the line
+    bool pickable = true;                // cleared for lines the pointer must pass through
 };

@@ -346,8 +346,10 @@ void TLDRefLine::rebuildBox()
         boxStale = false;
         return;
     }
-    const bool checked = linked->dependenciesOk || linked->checkDependencies();
-    box = linked->boundingBox;
+    // The box that describes the sub-file now: its mesh's, its placeholder's
+    // or its own, refreshed when its content changed.
+    const bool checked = linked->refreshBounds();
+    box = linked->bounds ? *linked->bounds : linked->boundingBox;
     box.transform(posOri);
     boxStale = !checked;
 }
