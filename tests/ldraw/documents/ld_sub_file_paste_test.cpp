@@ -3,6 +3,7 @@
 // free of cycles, and sub-files and files embedded into an MPD document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +48,30 @@ public:
         if (accept) options.pasteStripSteps.mode = TCopyPasteOptions::no;
         return accept;
     }
+    // Picks the scripted answer among the offered choices; -1 cancels.
+    bool runChoiceDialog(const TWideString& message, const TWideString&, const TWideStringList& items,
+                         int& choice) override
+    {
+        choiceMessage = message.toUTF8();
+        offered = textsOf(items);
+        const auto at = std::find(offered.begin(), offered.end(), chosen);
+        if (at == offered.end()) return false;
+        choice = static_cast<int>(at - offered.begin());
+        return true;
+    }
     bool accept = false;
     std::vector<int> dialogModes;
+    std::string chosen;
+    std::string choiceMessage;
+    std::vector<std::string> offered;
+
+private:
+    static std::vector<std::string> textsOf(const TWideStringList& items)
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < items.count(); i++) out.push_back(items[i].toUTF8());
+        return out;
+    }
 };
 
 class PasteTest : public doctest::DocumentFixture {
@@ -196,6 +219,66 @@ TEST_F(PasteTest, ItemsStayInsideTheirDocumentAndOutOfCycles)
         EXPECT_EQ(message.toUTF8(), c.message);
         EXPECT_EQ(const_cast<TLDSubFile*>(target)->canUseSubFile(c.item, c.insert, nullptr),
                   c.allowed || c.item->file != target->file);
+    }
+}
+
+TEST_F(PasteTest, TemplatesAreInlinedOrBecomeNewSubFilesAsTheUserChooses)
+{
+    const std::string inlineIt = "Inline template into current session.";
+    const std::string newSubFile = "create a new MPD subfile with this template.";
+    const std::string newFile = "create a new loose file with this template.";
+    TLDFile* tpl = loadText("window.ldr", {"0 Window Template", "0 Name: window.ldr", "0 Author: Template Author",
+                                           "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                                           "1 4 0 24 0 1 0 0 0 1 0 0 0 1 3002.dat"});
+    tpl->locationKind = lkDefTemplate;
+    TLDSubFile* item = tpl->subFiles[0];
+    TMatrix moved;
+    moved.set(100, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1);
+    TLDrawColor* red = manager.getColor(4, true);
+
+    struct Case {
+        std::string chosen;
+        bool inserted;
+        int outputLines;
+        bool refAdded;
+    } cases[] = {{inlineIt, true, 2, false}, {newSubFile, true, 1, true}, {newFile, true, 1, true},
+                 {"", false, 0, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.empty() ? "cancelled" : c.chosen);
+        TLDFile* target = loadText("target" + std::to_string(n++) + ".mpd", {"0 FILE main.ldr", "0 Main"});
+        TLDSubFile* main = target->subFiles[0];
+        env.chosen = c.chosen;
+        int position = main->lineCount;
+        int step = 0;
+        TGrowArray<TLDLine*> output;
+        bool cancelled = false;
+        bool refAdded = false;
+        EXPECT_EQ(main->insertItem(item, &moved, red, position, true, step, output, cancelled, refAdded), c.inserted);
+        EXPECT_EQ(env.choiceMessage, "How do you want to use this template");
+        EXPECT_EQ(env.offered, (Lines{inlineIt, newSubFile, newFile}));
+        EXPECT_EQ(cancelled, !c.inserted);
+        EXPECT_EQ(refAdded, c.refAdded);
+        ASSERT_EQ(output.count, c.outputLines);
+        if (c.chosen == inlineIt) {
+            // The copies stand where a reference with the matrix would have
+            // placed them; colour 16 takes the chosen colour.
+            EXPECT_EQ(textsOf(main), (Lines{"0 FILE main.ldr", "0 Main", "1 4 110 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                                            "1 4 100 24 0 1 0 0 0 1 0 0 0 1 3002.dat"}));
+        } else if (c.inserted) {
+            TLDSubFile* made = output[0]->getRefSubFile();
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->file == target, c.chosen == newSubFile);
+            if (c.chosen == newSubFile) {
+                EXPECT_EQ(made->name.toUTF8(), "window-1.ldr");
+            }
+            const Lines copied = textsOf(made);
+            EXPECT_NE(std::find(copied.begin(), copied.end(), "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"), copied.end());
+            EXPECT_NE(std::find(copied.begin(), copied.end(), "0 Author: Template Author"), copied.end());
+            EXPECT_TRUE(output[0]->getPosOri()->isNear(&moved, true, true, 1e-9));
+        } else {
+            EXPECT_EQ(textsOf(main), (Lines{"0 FILE main.ldr", "0 Main"}));
+        }
     }
 }
 
