@@ -184,14 +184,16 @@ TEST_F(SubFilePickTest, ReleasingTheMeshLeavesNoBoundsIntoIt)
 
 // ---- the ray pick ----
 
+// A line set up one way, and whether the pick or the region test must reach it.
+struct TLineFilterCase {
+    const char* name;
+    std::function<void(TLDLine*)> setUp;
+    bool hit;
+};
+
 TEST_F(SubFilePickTest, PickReachesOnlyTheLinesTheUserCanSelect)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TLDLine*)> setUp;
-        bool hit;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TLineFilterCase> cases = {
         {"visible", [](TLDLine*) {}, true},
         {"hidden with the helper's mark", [](TLDLine* l) { l->hiddenMark = 7; }, false},
         {"hidden under another mark", [](TLDLine* l) { l->hiddenMark = 6; }, true},
@@ -200,7 +202,7 @@ TEST_F(SubFilePickTest, PickReachesOnlyTheLinesTheUserCanSelect)
         {"shown at the step, not in the whole model", [](TLDLine* l) { l->showFlags = 2; }, true},
         {"removed", [](TLDLine* l) { l->state = lsRemoved; }, false},
     };
-    for (const Case& c : cases) {
+    for (const TLineFilterCase& c : cases) {
         SCOPED_TRACE(c.name);
         TLDSubFile* main = model({ref(0, "cube.dat")});
         helper.hiddenMark = 7;
@@ -307,19 +309,14 @@ TEST_F(SubFilePickTest, APartShownOnItsOwnPicksItsReferencesOnlyWhenAsked)
 
 TEST_F(SubFilePickTest, RegionTestReachesOnlyTheLinesTheUserCanSelect)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TLDLine*)> setUp;
-        bool hit;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TLineFilterCase> cases = {
         {"visible", [](TLDLine*) {}, true},
         {"hidden with the helper's mark", [](TLDLine* l) { l->hiddenMark = 3; }, false},
         {"not pickable", [](TLDLine* l) { l->pickable = false; }, false},
         {"not shown at the current step", [](TLDLine* l) { l->showFlags = 1; }, false},
         {"removed", [](TLDLine* l) { l->state = lsRemoved; }, false},
     };
-    for (const Case& c : cases) {
+    for (const TLineFilterCase& c : cases) {
         SCOPED_TRACE(c.name);
         TLDSubFile* main = model({ref(0, "cube.dat"), ref(100, "cube.dat")});
         helper.hiddenMark = 3;
