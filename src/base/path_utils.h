@@ -15,6 +15,9 @@ TWideString extractFileName(const TWideString& path);
 TWideString extractFileBaseName(const TWideString& path);
 // The extension of the name part, re-cased by caseMode (TWideString::setCase).
 TWideString extractFileExt(const TWideString& path, int caseMode = 0, bool withDot = false);
+// The name split before the last "." of its last component ("/" and "\"
+// both separate); a dot that starts the component starts no extension.
+void splitExtension(const TWideString& name, TWideString& base, TWideString& extension);
 // The path without its last levels folders; never ends with '/'.
 TWideString extractParentDir(const TWideString& path, int levels);
 // "mpd", "ldr" or "dat" in any case.

@@ -143,6 +143,19 @@ TWideString extractFileBaseName(const TWideString& path)
     return name;
 }
 
+void splitExtension(const TWideString& name, TWideString& base, TWideString& extension)
+{
+    const int dot = name.findCharRev(L'.');
+    const int slash = std::max(name.findCharRev(L'/'), name.findCharRev(L'\\'));
+    if (dot > 0 && dot > slash + 1) {
+        base = name.subStr(0, dot);
+        extension = name.subStr(dot);
+    } else {
+        base = name;
+        extension = TWideString();
+    }
+}
+
 TWideString extractFileExt(const TWideString& path, int caseMode, bool withDot)
 {
     const size_t dot = extensionDot(path.text);

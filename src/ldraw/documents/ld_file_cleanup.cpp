@@ -12,18 +12,12 @@
 namespace {
 
 // A sub-file name taken apart: the folder part (up to and including the last
-// "/"), the base name and the extension (from the last "." of the last
-// component, with the dot).
+// "/"), the base name and the extension (with its dot).
 struct TNameParts {
     explicit TNameParts(const TWideString& name)
     {
         folder = extractFileDir(name, true);
-        base = name.subStr(folder.length());
-        const int dot = base.findCharRev(L'.');
-        if (dot >= 0 && dot > base.findLastOf(TWideString("\\/"))) {
-            extension = base.subStr(dot);
-            base = base.subStr(0, dot);
-        }
+        splitExtension(name.subStr(folder.length()), base, extension);
     }
     TWideString folder;
     TWideString base;

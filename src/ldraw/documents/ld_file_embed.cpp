@@ -1,9 +1,8 @@
 // Embedding: other files' sub-files copied into this document as MPD
 // sub-files, and files of any kind carried along as !DATA blocks.
-#include <algorithm>
-
 #include "base/byte_buffer.h"
 #include "base/log_file_section.h"
+#include "base/path_utils.h"
 #include "base/logger.h"
 #include "base/wide_string_list.h"
 #include "ldraw/documents/ld_file.h"
@@ -21,20 +20,6 @@ void logAdding(TLogFileSection& section, const TWideString& from, const TWideStr
 {
     if (logAdmits(logLevelProgress)) {
         logMsg(&section, logLevelProgress, "Adding \"%s\" as \"%s\"", from.toUTF8().c_str(), as.toUTF8().c_str());
-    }
-}
-
-// The sub-file's name with any extension split off, for unique numbering.
-void splitExtension(const TWideString& name, TWideString& base, TWideString& extension)
-{
-    const int dot = name.findCharRev(L'.');
-    const int slash = std::max(name.findCharRev(L'/'), name.findCharRev(L'\\'));
-    if (dot > 0 && dot > slash + 1) {
-        base = name.subStr(0, dot);
-        extension = name.subStr(dot);
-    } else {
-        base = name;
-        extension = TWideString();
     }
 }
 

@@ -24,6 +24,8 @@
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_search_path.h"
+#include "library/ld_thread_manager.h"
 #include "support/test_data.h"
 
 namespace doctest {
@@ -132,6 +134,31 @@ protected:
     {
         writeBytes(dir / name, crlfText(lines));
         return load(dir / name);
+    }
+
+    // The library from search path lines ("off -> <path>" ...), with workers
+    // that load what the opened files use.
+    void useSearchPaths(const std::vector<std::string>& lines, int workers)
+    {
+        for (const std::string& line : lines) {
+            auto* entry = new TLDSearchPath;
+            entry->parseLine(TWideString(line, true));
+            manager.searchPaths.add(entry);
+        }
+        manager.initLocations(nullptr);
+        manager.defThreadCount = workers;
+        manager.threadManager->start();
+    }
+
+    // Opens the file through the library manager and waits until it and
+    // everything it uses are loaded; its main sub-file, null when it could
+    // not be opened. The manager owns the file.
+    TLDSubFile* openLoaded(const std::filesystem::path& path)
+    {
+        TLDSubFile* main = manager.openFilePath(widePath(path), false);
+        manager.threadManager->waitForFileLoads();
+        manager.processJobResults();
+        return main;
     }
 
     // A new, unsaved file (owned by the fixture).

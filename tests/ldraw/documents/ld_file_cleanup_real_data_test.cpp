@@ -14,8 +14,6 @@
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "leocad_check.h"
-#include "library/ld_search_path.h"
-#include "library/ld_thread_manager.h"
 
 namespace {
 
@@ -71,20 +69,11 @@ protected:
         std::filesystem::create_directories(unofficial / "parts" / "textures");
         doctest::writeBytes(unofficial / "parts" / "zz9001.dat", doctest::crlfText(stickerTile));
         doctest::writeBytes(unofficial / "parts" / "textures" / "zz9001.png", stickerPng);
-        for (const std::string& line : {"off -> " + archive.string(), "unOff -> " + unofficial.string() + "/"}) {
-            auto* entry = new TLDSearchPath;
-            entry->parseLine(TWideString(line, true));
-            manager.searchPaths.add(entry);
-        }
-        manager.initLocations(nullptr);
-        manager.defThreadCount = 4;
-        manager.threadManager->start();
+        useSearchPaths({"off -> " + archive.string(), "unOff -> " + unofficial.string() + "/"}, 4);
     }
     TLDFile* open(const std::filesystem::path& path)
     {
-        TLDSubFile* main = manager.openFilePath(doctest::widePath(path), false);
-        manager.threadManager->waitForFileLoads();
-        manager.processJobResults();
+        TLDSubFile* main = openLoaded(path);
         if (main) {
             for (TLDSubFile* sub : main->file->subFiles) sub->checkDependencies();
         }

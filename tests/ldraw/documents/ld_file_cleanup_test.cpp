@@ -9,12 +9,10 @@
 
 #include "app/env_manager.h"
 #include "edit/edit_manager.h"
-#include "references_fixture.h"
 #include "ldraw/documents/file_cleanup_template.h"
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
-#include "library/ld_search_path.h"
-#include "library/ld_thread_manager.h"
+#include "references_fixture.h"
 
 namespace {
 
@@ -268,14 +266,7 @@ protected:
                                              "0 !LDRAW_ORG Unofficial_Subpart", "3 16 0 0 0 1 0 0 0 0 1"});
         std::filesystem::create_directories(dir / "unoff" / "parts" / "textures");
         doctest::writeBytes(dir / "unoff" / "parts" / "textures" / "u9001.png", "\x89PNG tile bytes");
-        for (const std::string& line : {"off -> " + (dir / "off/").string(), "unOff -> " + (dir / "unoff/").string()}) {
-            auto* entry = new TLDSearchPath;
-            entry->parseLine(TWideString(line, true));
-            manager.searchPaths.add(entry);
-        }
-        manager.initLocations(nullptr);
-        manager.defThreadCount = 2;
-        manager.threadManager->start();
+        useSearchPaths({"off -> " + (dir / "off/").string(), "unOff -> " + (dir / "unoff/").string()}, 2);
     }
     void write(const std::string& name, const Lines& lines)
     {
@@ -285,9 +276,7 @@ protected:
     TLDFile* open(const std::string& name, const Lines& lines)
     {
         write(name, lines);
-        TLDSubFile* main = manager.openFilePath(doctest::widePath(dir / name), false);
-        manager.threadManager->waitForFileLoads();
-        manager.processJobResults();
+        TLDSubFile* main = openLoaded(dir / name);
         return main ? main->file : nullptr;
     }
 };

@@ -16,31 +16,11 @@
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/part_usage_list.h"
 #include "ldraw/lines/ld_geo_line.h"
-#include "library/ld_search_path.h"
-#include "library/ld_thread_manager.h"
 #include "library/ldraw_color.h"
 
 namespace {
 
-class RealGeometry : public doctest::DocumentFixture {
-protected:
-    void useLibrary(const std::filesystem::path& archive)
-    {
-        auto* entry = new TLDSearchPath;
-        entry->parseLine(TWideString("off -> " + archive.string(), true));
-        manager.searchPaths.add(entry);
-        manager.initLocations(nullptr);
-        manager.defThreadCount = 4;
-        manager.threadManager->start();
-    }
-    TLDSubFile* open(const std::filesystem::path& path)
-    {
-        TLDSubFile* main = manager.openFilePath(doctest::widePath(path), false);
-        manager.threadManager->waitForFileLoads();
-        manager.processJobResults();
-        return main;
-    }
-};
+using RealGeometry = doctest::DocumentFixture;
 
 // The extent of every drawn point (the control points of conditional lines
 // are not drawn) of the sub-file and everything it references.
@@ -67,12 +47,12 @@ void geometryExtent(TLDSubFile* subFile, const TMatrix& matrix, TBoundingBox& bo
 TEST_F(RealGeometry, PartBoxesAreTheExtentOfTheirGeometry)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
-    useLibrary(dataDir / "ldraw" / "complete.zip");
+    useSearchPaths({"off -> " + (dataDir / "ldraw" / "complete.zip").string()}, 4);
     const char* parts[] = {"3001.dat", "3062b.dat", "3040b.dat", "4070.dat", "3626bp01.dat", "2431.dat", "6141.dat"};
     std::string model = "0 Parts\r\n";
     for (const char* part : parts) model += std::string("1 4 10 20 30 0 0 1 0 1 0 -1 0 0 ") + part + "\r\n";
     doctest::writeBytes(dir / "parts.ldr", model);
-    TLDSubFile* main = open(dir / "parts.ldr");
+    TLDSubFile* main = openLoaded(dir / "parts.ldr");
     ASSERT_NE(main, nullptr);
 
     TMatrix turned;
@@ -144,12 +124,12 @@ struct TTreeCount {
 TEST_F(RealGeometry, ModelInformationAgreesWithACountOfTheExpandedTree)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
-    useLibrary(dataDir / "ldraw" / "complete.zip");
+    useSearchPaths({"off -> " + (dataDir / "ldraw" / "complete.zip").string()}, 4);
     int models = 0;
     for (const auto& item : std::filesystem::directory_iterator(dataDir / "models")) {
         if (item.path().extension() != ".mpd") continue;
         const std::string name = item.path().filename().string();
-        TLDSubFile* main = open(item.path());
+        TLDSubFile* main = openLoaded(item.path());
         ASSERT_NE(main, nullptr) << name;
         models++;
         // What drawing the model does first: every sub-model's tree is checked.
