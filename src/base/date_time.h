@@ -10,6 +10,8 @@ class TWideString;
 // 2 "%Y-%m-%d", 3 "%H:%M:%S", 4 "%Y-%m-%d_%H:%M:%S" (log lines),
 // 5 "%Y-%m-%d-%H-%M-%S" (log file names), 6 "%Y-%m-%dT%H:%M:%S" (ISO 8601).
 constexpr int dateTimeFormatCount = 7;
+// The index of the "%Y-%m-%d" dates of history lines.
+constexpr int isoDateFormat = 2;
 extern const char* const dateTimeFormats[dateTimeFormatCount];
 
 // The local time formatted by the format of the index; empty for an index

@@ -12,8 +12,6 @@
 
 TEditManager* editMan = nullptr;
 
-TEditManager::TEditManager() { shadowHeaderCfg.setDefaults(); }
-
 TEditManager::~TEditManager()
 {
     for (TEditManagerSession* session : sessions) delete session;

@@ -18,8 +18,7 @@ class TLDSubFile;
 
 class TEditManager {
 public:
-    // The shadow header options start at their defaults.
-    TEditManager();
+    TEditManager() = default;
     TEditManager(const TEditManager&) = delete;
     TEditManager& operator=(const TEditManager&) = delete;
     // Deletes the sessions.

@@ -35,7 +35,6 @@ void TItemGroup::selectItem(const TLinePath& path, TItemGroup*, bool add, bool m
     auto* item = new TLinePath(path);
     items.add(item);
     itemNrs.add(0);
-    needsUpdate = true;
     if (makeMain || !mainItem) mainItem = item;
     restamp();
 }
@@ -49,8 +48,7 @@ bool TItemGroup::deselectItem(const TLinePath& path)
         delete items[i];
         items.removeAt(i);
         itemNrs.removeAt(i);
-        needsUpdate = true;
-        if (!mainItem && items.count > 0) mainItem = items[0];
+            if (!mainItem && items.count > 0) mainItem = items[0];
         restamp();
         return true;
     }
@@ -85,22 +83,7 @@ void TItemGroup::addItemPath(int number, const TLinePath& path)
     auto* item = new TLinePath(path);
     items.insert(low, item);
     itemNrs.insert(low, itemNr);
-    needsUpdate = true;
     if (number < 0) mainItem = item;
-}
-
-void TItemGroup::update()
-{
-    needsUpdate = false;
-    // Items are line paths, one line each; nested groups are not items yet.
-    lineItemCount = items.count;
-    totalLineCount = lineItemCount;
-}
-
-int TItemGroup::getTotalLineCount()
-{
-    if (needsUpdate) update();
-    return totalLineCount;
 }
 
 void TItemGroup::dissolveIfAlive()
@@ -118,7 +101,6 @@ void TItemGroup::deleteItems()
     items.clear();
     itemNrs.clear();
     mainItem = nullptr;
-    needsUpdate = true;
 }
 
 void TItemGroup::restamp()

@@ -64,15 +64,9 @@ public:
     int getItemNr(int index) const { return itemNrs[index]; }
     const TLinePath* getMainItem() const { return mainItem; }
 
-    // Counts kept lazily: every change of the items flags the group, and
-    // update recounts and clears the flag.
-    void update();
-    // The lines of all items, nested groups included; recounted first when
-    // the group is flagged.
-    int getTotalLineCount();
-    bool needsUpdate = false;
-    int lineItemCount = 0;
-    int totalLineCount = 0;
+    // The lines of all items: items are line paths, one line each, while
+    // groups hold no nested groups.
+    int getTotalLineCount() const { return items.count; }
 
     TEditManagerSession* session = nullptr;
     int id = 0;        // the group id written into GROUP_NXT metas

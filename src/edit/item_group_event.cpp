@@ -1,7 +1,3 @@
 #include "edit/item_group_event.h"
 
-#include "edit/item_group.h"
-
 int TItemGroupEvent::getGroup() const { return 7; }
-
-TEditManagerSession* TItemGroupEvent::getSession() const { return group ? group->session : nullptr; }

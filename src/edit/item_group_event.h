@@ -3,7 +3,6 @@
 // 43). The group is not owned.
 #include "base/event.h"
 
-class TEditManagerSession;
 class TItemGroup;
 
 // The group is being dissolved.
@@ -16,8 +15,6 @@ public:
     TItemGroupEvent(int channel, TItemGroup* group) : TEvent(channel), group(group) {}
 
     int getGroup() const override;
-    // The session of the event's group; null without one.
-    TEditManagerSession* getSession() const;
 
     TItemGroup* group;
 };

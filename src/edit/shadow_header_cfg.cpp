@@ -9,7 +9,6 @@
 
 namespace {
 
-const TWideString officialLicense("CC BY-SA 4.0, see LICENSE.md");
 constexpr int minCoolDown = 1;
 constexpr int maxCoolDown = 7;
 
@@ -26,7 +25,7 @@ void TShadowHeaderCfg::setDefaults()
 void TShadowHeaderCfg::setOfficialDefaults()
 {
     format = shfOfficial;
-    license = officialLicense;
+    license = TWideString(officialShadowLicense);
     user = TWideString();
     userIsLDraw = false;
     forceDescr = true;
@@ -44,7 +43,7 @@ void TShadowHeaderCfg::settingsIO(TIniFile& file, bool load)
     keys.strIO(load, TWideString("author"), author, defAuthor);
     keys.strIO(load, TWideString("user"), user, TWideString());
     keys.boolIO(load, TWideString("userIsLDraw"), userIsLDraw, false);
-    keys.strIO(load, TWideString("license"), license, officialLicense);
+    keys.strIO(load, TWideString("license"), license, TWideString(officialShadowLicense));
     keys.boolIO(load, TWideString("forceDescr"), forceDescr, true);
     keys.boolIO(load, TWideString("forceAuthor"), forceAuthor, true);
     keys.boolIO(load, TWideString("forceLic"), forceLic, true);

@@ -7,6 +7,12 @@
 
 class TIniFile;
 
+// The fixed values of the official shadow header, and the history text a new
+// entry starts with.
+constexpr char officialShadowAuthor[] = "Vornik Shadow Library";
+constexpr char officialShadowLicense[] = "CC BY-SA 4.0, see LICENSE.md";
+constexpr char defaultShadowHistoryText[] = "<!!TODO!!>";
+
 // The formats of shadow headers (shadowHeaderFormatNames).
 enum TShadowHeaderFormat : int { shfFree = 0, shfOfficial = 1 };
 
@@ -27,7 +33,7 @@ public:
     TWideString author;         // author written into shadow headers
     TWideString user;           // user name for the Author line
     bool userIsLDraw = false;   // the user name is an LDraw user name
-    TWideString license{"CC BY-SA 4.0, see LICENSE.md"};
+    TWideString license{officialShadowLicense};
     bool forceDescr = true;     // write the shadow description line
     bool forceAuthor = true;    // write the shadow "Author:" line
     bool forceLic = true;       // write the shadow !LICENSE line

@@ -59,11 +59,7 @@ bool TContentHandler::canUseSubFile(TLDSubFile*, bool, TWideString*) { return tr
 bool TContentHandler::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position,
                                  bool append, TGrowArray<TLDLine*>& output, bool& refAdded)
 {
-    TLDLine* line = subFile->addRef(item, matrix, colour, position, append);
-    if (!line) return false;
-    output.add(line);
-    refAdded = true;
-    return true;
+    return subFile->addItemRef(item, matrix, colour, position, append, output, refAdded);
 }
 
 bool TContentHandler::isActive() const { return false; }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int methodDeflated = 8;
 // Bytes inflated at a time: library headers are some 400 bytes long and
 // rarely pass 1000, and every byte inflated beyond the header is wasted.
 constexpr size_t chunkSize = 1024;
@@ -51,7 +50,7 @@ bool locateEntryData(const TLDLibLocation& location, const TWideString& entryNam
     const int index = location.findEntry(name);
     if (index < 0) return false;
     const TLDZipEntry& entry = location.entryData[index];
-    if (entry.method != methodDeflated || entry.compressedSize > UINT_MAX) return false;
+    if (entry.method != zipMethodDeflated || entry.compressedSize > UINT_MAX) return false;
     const unsigned char* bytes = location.findEntryData(index);
     if (!bytes) return false;
     out.bytes = bytes;

@@ -19,12 +19,7 @@ const char* const storageNames[2] = {"fs", "zip"};
 // Written for an entry without any kind; it is no kind name, so it reads back as 0.
 const char* const noKindName = "none";
 
-TWideString lowerCopy(const TWideString& text)
-{
-    TWideString lower = text;
-    lower.setCase(-1);
-    return lower;
-}
+TWideString lowerCopy(const TWideString& text) { return text.subStr(0, -1, -1); }
 
 using TLines = std::vector<std::string_view>;
 
@@ -46,8 +41,7 @@ void decodeLine(const TLines& lines, int& pos, TWideString& out)
 void decodeField(const TLines& lines, int& pos, TWideString& out, TWideString& lower)
 {
     decodeLine(lines, pos, out);
-    lower = out;
-    lower.setCase(-1);
+    lower = lowerCopy(out);
 }
 
 std::string_view trimmed(std::string_view text)

@@ -96,8 +96,7 @@ bool runConfigFilesDlg(TLDLibraryManager& manager)
     TWideStringList entries;
     entries.addStrings(manager.ldConfigEntries);
     if (!envMan || !envMan->runConfigFilesDlg(entries)) return false;
-    manager.ldConfigEntries.clear();
-    manager.ldConfigEntries.addStrings(entries);
+    manager.ldConfigEntries.assignFrom(entries);
     // The next idle tick gathers the colour definition files again.
     manager.ldConfigSubFiles.reset();
     return true;
@@ -108,8 +107,7 @@ bool runTemplateLocsDlg(TLDLibraryManager& manager)
     TWideStringList locations;
     locations.addStrings(manager.templateLocations);
     if (!envMan || !envMan->runTemplateLocsDlg(locations)) return false;
-    manager.templateLocations.clear();
-    manager.templateLocations.addStrings(locations);
+    manager.templateLocations.assignFrom(locations);
     return true;
 }
 

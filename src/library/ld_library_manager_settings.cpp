@@ -65,7 +65,7 @@ bool acceptSearchPath(const TLDSearchPathList& searchPaths, const TLDSearchPath&
 {
     if (entry.path.isEmpty() || !searchPaths.isUniqueOfKind(entry, false, -1)) return false;
     TWideString other;
-    if (entry.zipped || !searchPaths.findOverlap(entry, false, &other, -1)) return true;
+    if (!searchPaths.overlapsAny(&entry, false, &other, -1)) return true;
     if (logAdmits(logLevelWarning)) {
         logMsg(nullptr, logLevelWarning, "Skipping base location \"%s\", it overlaps with previous read base location \"%s\".",
                entry.path.toUTF8().c_str(), other.toUTF8().c_str());

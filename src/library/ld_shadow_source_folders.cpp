@@ -9,7 +9,7 @@ void TLDDirCacheList::listShadowSourceFolders(TWideStringList& out, bool officia
     for (const TLDDirCache* cache : *this) {
         const TLDShadowLibrary* shadow = cache->getShadowLibrary();
         if (!shadow || shadow->isArchive()) continue;
-        const bool official = cache->kind == lkOffLibPrims || cache->kind == lkOffLibParts;
+        const bool official = isOfficialLocation(cache->kind);
         if (officialOnly ? !official : !isLibraryLocation(cache->kind)) continue;
         shadow->addSourceFolders(out);
     }

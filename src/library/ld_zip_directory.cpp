@@ -27,8 +27,6 @@ constexpr uint32_t inZip64Extra = 0xFFFFFFFF;
 constexpr uint16_t zip64ExtraId = 0x0001;
 constexpr uint16_t flagEncrypted = 0x0001;
 constexpr uint16_t flagDescriptor = 0x0008;
-constexpr uint16_t methodStored = 0;
-constexpr uint16_t methodDeflated = 8;
 constexpr uint32_t dosDirectory = 0x10;
 constexpr unsigned systemUnix = 3;
 constexpr uint32_t unixTypeMask = 0170000;
@@ -252,7 +250,7 @@ TLDZipExtract extractZipEntry(const unsigned char* archive, size_t archiveSize, 
                               TByteBuffer& data)
 {
     data.setSize(0);
-    if ((entry.flags & flagEncrypted) || (entry.method != methodStored && entry.method != methodDeflated)) {
+    if ((entry.flags & flagEncrypted) || (entry.method != zipMethodStored && entry.method != zipMethodDeflated)) {
         return zxUnsupported;
     }
     uint64_t dataAt = 0;
@@ -262,7 +260,7 @@ TLDZipExtract extractZipEntry(const unsigned char* archive, size_t archiveSize, 
     const int size = static_cast<int>(entry.size);
     const unsigned char* source = archive + dataAt;
     bool complete;
-    if (entry.method == methodStored) {
+    if (entry.method == zipMethodStored) {
         complete = entry.compressedSize == entry.size;
         if (complete) {
             data.setSize(size);

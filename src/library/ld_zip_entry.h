@@ -6,13 +6,17 @@
 #include <cstdint>
 #include <string_view>
 
+// The compression methods an entry may use.
+constexpr uint16_t zipMethodStored = 0;
+constexpr uint16_t zipMethodDeflated = 8;
+
 struct TLDZipEntry {
     std::string_view rawName;   // bytes of the name inside the archive's memory
     uint64_t localOffset = 0;   // of the entry's local header
     uint64_t compressedSize = 0;
     uint64_t size = 0;          // declared size of the data
     uint32_t crc = 0;
-    uint16_t method = 0;        // 0 stored, 8 deflated
+    uint16_t method = zipMethodStored;
     uint16_t flags = 0;         // general purpose bits
     bool isDir = false;         // the name ends with "/" or the attributes say so
 };

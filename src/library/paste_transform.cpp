@@ -4,15 +4,6 @@
 
 namespace {
 
-TMatrix translation(double x, double y, double z)
-{
-    TMatrix result;
-    result[12] = x;
-    result[13] = y;
-    result[14] = z;
-    return result;
-}
-
 void applyAfter(TMatrix& matrix, const TMatrix* after1, const TMatrix* after2)
 {
     if (after1) matrix.setMul(matrix, *after1);
@@ -30,18 +21,19 @@ bool calcPasteTransform(const TMatrix* mainPlacement, bool& correctPosition, boo
     }
     if (!correctPosition && !correctOrientation) {
         if (!after1 && !after2) return false;
-        result = after1 ? *after1 : *after2;
-        if (after1 && after2) result.setMul(result, *after2);
+        result.setIdentity();
+        applyAfter(result, after1, after2);
         return true;
     }
     const TMatrix& m = *mainPlacement;
-    result = translation(-m[12], -m[13], -m[14]);
+    result.setIdentity();
+    result.mulTranslateAB(-m[12], -m[13], -m[14]);
     if (correctOrientation) {
         TMatrix inverseOri;
         m.getOri(inverseOri);
         inverseOri.invertOri();
         result.setMul(result, inverseOri);
-        if (!correctPosition) result.setMul(result, translation(m[12], m[13], m[14]));
+        if (!correctPosition) result.mulTranslateAB(m[12], m[13], m[14]);
     }
     applyAfter(result, after1, after2);
     return true;

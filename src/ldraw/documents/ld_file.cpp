@@ -20,6 +20,8 @@ bool isTemplateLocation(int locationKind)
     return locationKind == lkDefTemplate || locationKind == lkUsrTemplate;
 }
 
+bool isOfficialLocation(int locationKind) { return locationKind == lkOffLibPrims || locationKind == lkOffLibParts; }
+
 TLDFile::TLDFile(const TWideString& fullPath, const TWideString& libName, int locationKind, int newKind,
                  bool isNew, bool headerOnly, const TSubFileHeaderProps* headerProps, TLDDirCache* dirCache)
     : locationKind(locationKind), dirCache(dirCache), headerOnly(headerOnly), fileTime(std::time(nullptr)),

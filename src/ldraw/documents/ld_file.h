@@ -38,6 +38,8 @@ enum TLDLocationKind : int {
 // Kinds 1 to 4 and 8 are library locations, 6 and 7 template locations.
 bool isLibraryLocation(int locationKind);
 bool isTemplateLocation(int locationKind);
+// The official parts and primitives folders.
+bool isOfficialLocation(int locationKind);
 
 class TLDFile {
 public:

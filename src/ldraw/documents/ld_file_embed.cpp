@@ -33,6 +33,17 @@ TLDFileMetaLine* makeBlockLine(TLDFile* file, bool data, const TWideString& name
     return line;
 }
 
+// The lines from the block line at first to the end become a new sub-file.
+TLDSubFile* attachNewBlock(TLDFile* file, int first, bool data)
+{
+    bool reuseMain = false;
+    file->attachBlock(first, file->lines.count - first, reuseMain, data);
+    TLDSubFile* made = file->subFiles[file->subFiles.count - 1];
+    made->fileLine = file->lines[first];
+    made->updatePathDepsCore();
+    return made;
+}
+
 }  // namespace
 
 bool TLDFile::canEmbedInto() const
@@ -76,8 +87,7 @@ bool TLDFile::embedSubFiles(const TGrowArray<TLDSubFile*>& sources, TGrowArray<T
         logAdding(section, getRefNameOf(source, nullptr), name);
 
         const int first = lines.count;
-        TLDFileMetaLine* blockLine = makeBlockLine(this, source->isData, name);
-        lines.add(blockLine);
+        lines.add(makeBlockLine(this, source->isData, name));
         const int end = source->holdsShadowContent() ? source->file->shadowMarker->index : source->lineCount;
         for (int i = 0; i < end; i++) {
             TLDLine* line = source->getLine(i);
@@ -89,14 +99,8 @@ bool TLDFile::embedSubFiles(const TGrowArray<TLDSubFile*>& sources, TGrowArray<T
             copies.add(copy);
             originalTargets.add(line->isRef() ? line->getRefSubFile() : nullptr);
         }
-        const int added = lines.count - first;
-        if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Added %i lines.", added);
-        bool reuseMain = false;
-        attachBlock(first, added, reuseMain, source->isData);
-        TLDSubFile* made = subFiles[subFiles.count - 1];
-        made->fileLine = blockLine;
-        made->updatePathDepsCore();
-        newSubFiles.add(made);
+        if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Added %i lines.", lines.count - first);
+        newSubFiles.add(attachNewBlock(this, first, source->isData));
     }
 
     // References among the sources follow their copies; every other one is
@@ -132,11 +136,7 @@ bool TLDFile::embedDataFiles(const TWideStringList& paths, TGrowArray<TLDSubFile
         logAdding(section, path, name);
 
         lines.add(makeBlockLine(this, true, name));
-        bool reuseMain = false;
-        attachBlock(lines.count - 1, 1, reuseMain, true);
-        TLDSubFile* made = subFiles[subFiles.count - 1];
-        made->fileLine = lines[lines.count - 1];
-        made->updatePathDepsCore();
+        TLDSubFile* made = attachNewBlock(this, lines.count - 1, true);
         // The block must know itself as data before bytes can be encoded into it.
         made->processLines(&section, false);
 

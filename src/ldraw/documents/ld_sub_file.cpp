@@ -333,7 +333,7 @@ bool TLDSubFile::isOfficialPart()
     if (const TLDFileTypeInfo* info = typeInfoOf(headerInfo.get(hsFileType))) {
         return info->official && isLibraryPartType(info->type);
     }
-    if (file->locationKind == lkOffLibPrims || file->locationKind == lkOffLibParts) return true;
+    if (isOfficialLocation(file->locationKind)) return true;
     return isPartLevel && isLibraryLocation(file->locationKind);
 }
 
@@ -342,7 +342,7 @@ bool TLDSubFile::isUserModel() const
     if (isPartLevel) return false;
     if (!file->headerOnly && (renderMode == rmSubPartMesh || renderMode == rmPartMesh)) return false;
     if (isTemplateLocation(file->locationKind) || state == sfMissing || isData) return false;
-    return file->locationKind != lkOffLibPrims && file->locationKind != lkOffLibParts;
+    return !isOfficialLocation(file->locationKind);
 }
 
 bool TLDSubFile::hasOfficialTypeLine()

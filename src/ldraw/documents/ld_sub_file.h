@@ -213,6 +213,10 @@ public:
     // A new type 1 line to the sub-file; null when the sub-file is not loaded.
     TLDLine* addRef(TLDSubFile* referenced, const TMatrix* matrix, TLDrawColor* colour,
                     int& position, bool append);
+    // addRef for an inserted item: the new line goes to output and refAdded
+    // is set; false when no line was added.
+    bool addItemRef(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position, bool append,
+                    TGrowArray<TLDLine*>& output, bool& refAdded);
     // A new STEP line at a step number or line index; null when refused.
     TLDLine* addStepCore(int position, bool positionIsLineIndex);
     // Gives the sub-file a "FILE" line named "main.ldr" when it has none.
@@ -569,7 +573,6 @@ public:
     // The active !HISTORY lines between the first and the last shadow history line.
     void getShadowHistoryLines(TGrowArray<TLDLine*>& list);
     // Appends "<reference name> - <text>" with this sub-file as the item's object.
-    void addShadowMessage(const char* text, TWideStringList& messages);
     void addShadowMessage(const TWideString& text, TWideStringList& messages);
     // Checks the shadow content, corrects what the options allow and reports
     // the rest; adds its counts to the counters. True when this file had a

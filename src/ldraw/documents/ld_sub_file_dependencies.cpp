@@ -69,14 +69,6 @@ bool checkTree(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& path)
     return complete;
 }
 
-// Sub-files that use others the way a model does: not parts, prepared
-// meshes, templates, missing files or data.
-bool usesLikeModel(const TLDSubFile* subFile)
-{
-    return !subFile->isPartLevel && !hasPreparedMesh(subFile) && !isTemplateLocation(subFile->file->locationKind) &&
-           subFile->state != sfMissing && !subFile->isData;
-}
-
 bool usesTarget(TLDSubFile* subFile, const TLDSubFile* target, bool recursive, TSubFileSet& seen)
 {
     if (subFile == target) return true;

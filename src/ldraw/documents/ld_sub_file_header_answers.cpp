@@ -22,18 +22,12 @@ using TSubFileSet = std::unordered_set<const TLDSubFile*>;
 
 bool isSettled(const TLDSubFile* subFile) { return subFile->state > sfLoading && subFile->dependenciesOk; }
 
-// Parts, generated content and prepared meshes answer for themselves only.
-bool answersForItselfOnly(const TLDSubFile* subFile)
-{
-    return subFile->isPartLevel || subFile->contentHandler || hasPreparedMesh(subFile);
-}
-
 TLDLine* findHints(TLDSubFile* subFile, TSubFileSet& searched)
 {
     if (!isSettled(subFile)) return nullptr;
     if (TLDLine* own = subFile->headerInfo.get(hsHints)) return own;
     // Each sub-file is searched once: circular references end here.
-    if (answersForItselfOnly(subFile) || !searched.insert(subFile).second) return nullptr;
+    if (answersForItself(subFile) || !searched.insert(subFile).second) return nullptr;
     const int end = subFile->getUserContentEnd(false);
     for (int i = 0; i < end; i++) {
         TLDLine* line = subFile->getLine(i);

@@ -6,6 +6,8 @@
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/matrix.h"
+#include "base/path_utils.h"
+#include "base/text_helpers.h"
 #include "base/wide_string_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
@@ -13,6 +15,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/sub_file_header_props.h"
+#include "ldraw/documents/sub_file_uses.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/line_list.h"
@@ -24,15 +27,6 @@
 #include "snap/vnk_snap_incl_meta_line.h"
 
 namespace {
-
-TWideString formatMessage(const char* format, const TWideString& name)
-{
-    const std::string text = name.toUTF8();
-    std::string out(format);
-    const size_t at = out.find("%s");
-    if (at != std::string::npos) out.replace(at, 2, text);
-    return TWideString(out, true);
-}
 
 // A line made from the text and parsed into the log context; null when the
 // factory made nothing.
@@ -51,17 +45,10 @@ const TWideString& shownName(const TLDSubFile* item, const TLDSubFile* target)
     return item->file == target->file ? item->name : item->fileName;
 }
 
-// A paste that leaves the user's settings alone: every option enabled and
-// answered "no", then the plain paste answers.
+// A paste that leaves the user's settings alone: the plain paste answers.
 TCopyPasteOptions plainPasteOptions()
 {
     TCopyPasteOptions options;
-    for (TCopyPasteOption* option :
-         {&options.copyMoveMainLine, &options.copyCorPos, &options.copyCorOri, &options.copyStripSteps,
-          &options.copyStripNonVis, &options.pasteIgnoreWrkOri, &options.pasteCorPos, &options.pasteCorOri,
-          &options.pasteStripSteps, &options.pasteStripNonVis}) {
-        *option = {true, TCopyPasteOptions::no};
-    }
     options.setPlainPaste();
     return options;
 }
@@ -97,7 +84,9 @@ bool TLDSubFile::canUseSubFile(TLDSubFile* item, bool insert, TWideString* messa
     const bool foreignMPD = item->file != file && item->file && item->file->subFiles.count > 0 &&
                             item->file->subFiles[0] != item;
     if ((!item->file && file) || foreignMPD) {
-        *message = formatMessage("Using subfile \"%s\" outside its main (MPD) file is not permitted.", item->name);
+        *message = TWideString(strFormat("Using subfile \"%s\" outside its main (MPD) file is not permitted.",
+                                           item->name.toUTF8().c_str()),
+                               true);
         return false;
     }
     if (item->file && !isTemplate(item) && item->file != file && item->file->libName.isEmpty() &&
@@ -105,18 +94,20 @@ bool TLDSubFile::canUseSubFile(TLDSubFile* item, bool insert, TWideString* messa
         bool isPath = false;
         item->getRefName(this, isPath, nullptr);
         if (!isPath) {
-            *message = formatMessage(file->fileName.isEmpty()
-                                         ? "\"%s\" might not resolve next time and or in other LDraw software. "
-                                           "You probably need to save this file to disk first."
-                                         : "\"%s\" has a different location then this subfile, it might not "
-                                           "resolve next time and or in other LDraw software.",
-                                     shownName(item, this));
+            *message = TWideString(strFormat(file->fileName.isEmpty()
+                                                 ? "\"%s\" might not resolve next time and or in other LDraw "
+                                                   "software. You probably need to save this file to disk first."
+                                                 : "\"%s\" has a different location then this subfile, it might "
+                                                   "not resolve next time and or in other LDraw software.",
+                                             shownName(item, this).toUTF8().c_str()),
+                                   true);
         }
     }
     if (item->references(this, true)) {
-        *message = formatMessage(insert ? "Cannot insert item \"%s\", it would create a circular dependency"
-                                        : "Cannot use item \"%s\", it would create a circular dependency",
-                                 shownName(item, this));
+        *message = TWideString(strFormat(insert ? "Cannot insert item \"%s\", it would create a circular dependency"
+                                                : "Cannot use item \"%s\", it would create a circular dependency",
+                                         shownName(item, this).toUTF8().c_str()),
+                               true);
         return false;
     }
     return true;
@@ -126,7 +117,7 @@ bool TLDSubFile::canPasteInto()
 {
     if (contentHandler) return contentHandler->canPasteInto();
     if (isData) return false;
-    if (file->headerOnly || (renderMode != rmSubPartMesh && renderMode != rmPartMesh)) return true;
+    if (!hasPreparedMesh(this)) return true;
     // A part or primitive takes pasted lines only while it is edited at part level.
     return getSessionEditLevel() == slPart;
 }
@@ -327,19 +318,16 @@ bool TLDSubFile::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor
         props.applyUserDefaults(true);
         TLDSubFile* made = nullptr;
         if (uses[choice] == useMPD) {
-            TWideString base = item->fileName;
-            const int dot = base.findCharRev(L'.');
-            if (dot > 0) base = base.subStr(0, dot);
+            TWideString base;
+            TWideString extension;
+            splitExtension(item->fileName, base, extension);
             made = file->addNewMPDSubFileCore(skUnknown, base, false, &props, true);
         } else if (libMan) {
             made = libMan->createFile(skUnknown, &props);
         }
         if (!made) return false;
         made->replicateLines(item);
-        TLDLine* ref = addRef(made, matrix, colour, position, append);
-        if (!ref) return false;
-        output.add(ref);
-        refAdded = true;
+        if (!addItemRef(made, matrix, colour, position, append, output, refAdded)) return false;
         if (made->wantsOwnSession(false) && editMan) editMan->newSession(made, false);
         return true;
     }
@@ -358,6 +346,12 @@ bool TLDSubFile::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor
         return true;
     }
 
+    return addItemRef(item, matrix, colour, position, append, output, refAdded);
+}
+
+bool TLDSubFile::addItemRef(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position, bool append,
+                            TGrowArray<TLDLine*>& output, bool& refAdded)
+{
     TLDLine* ref = addRef(item, matrix, colour, position, append);
     if (!ref) return false;
     output.add(ref);

@@ -7,6 +7,7 @@
 #include "base/event_hub.h"
 #include "base/wide_string_list.h"
 #include "edit/edit_manager.h"
+#include "edit/shadow_header_cfg.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/history_entry.h"
@@ -22,10 +23,7 @@
 namespace {
 
 constexpr int hubChannelHeaderChanged = 21;
-constexpr int isoDateFormat = 2;   // "%Y-%m-%d"
 constexpr int secondsPerDay = 24 * 60 * 60;
-constexpr char officialShadowAuthor[] = "Vornik Shadow Library";
-constexpr char defaultHistoryText[] = "<!!TODO!!>";
 
 // Kinds of lines in the fixed shadow header layout.
 enum THeaderPart { hpDescription, hpEmpty, hpAuthor, hpLicense, hpHistory, hpOther };
@@ -88,7 +86,7 @@ void insertNew(TLDSubFile* subFile, TLDLine* line, int index) { subFile->file->i
 
 bool TLDSubFile::isOfficialLinkedFile() const
 {
-    return file && file->dirCache && (file->dirCache->kind == lkOffLibPrims || file->dirCache->kind == lkOffLibParts);
+    return file && file->dirCache && isOfficialLocation(file->dirCache->kind);
 }
 
 void TLDSubFile::getShadowDescriptionText(TWideString& out)
@@ -134,11 +132,6 @@ void TLDSubFile::getShadowHistoryLines(TGrowArray<TLDLine*>& list)
         TLDLine* line = getLine(i);
         if (line->state == lsActive && line->getMetaId() == miHistory) list.add(line);
     }
-}
-
-void TLDSubFile::addShadowMessage(const char* text, TWideStringList& messages)
-{
-    addShadowMessage(TWideString(text, true), messages);
 }
 
 void TLDSubFile::addShadowMessage(const TWideString& text, TWideStringList& messages)
@@ -282,13 +275,14 @@ int TLDSubFile::generateShadowHistory(const TShadowHeaderCfg& cfg, int first)
     int added = 0;
     TWideString text;
     if (history.count == 0) {
-        text = TWideString("Initial info for ") + getRefNameOf(this, nullptr);
-        if (!isOfficialLinkedFile()) text += TWideString(" {unofficial}");
+        THistoryEntry initial;
+        initial.setInitialInfo(getRefNameOf(this, nullptr), isOfficialLinkedFile());
+        text = initial.text;
     } else {
         const auto* last = static_cast<const TLDHistoryMetaLine*>(history[history.count - 1]);
         const bool sameAuthor = last->userName.compare(cfg.author, true) == 0;
         // Dates are compared as their "%Y-%m-%d" texts.
-        if (!sameAuthor || last->date.compare(todayText(cfg.hisCoolDown)) < 0) text = TWideString(defaultHistoryText);
+        if (!sameAuthor || last->date.compare(todayText(cfg.hisCoolDown)) < 0) text = TWideString(defaultShadowHistoryText);
     }
     if (!text.isEmpty()) {
         auto* line = new TLDHistoryMetaLine(file, TWideString(), this);

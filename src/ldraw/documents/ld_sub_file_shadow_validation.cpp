@@ -6,6 +6,7 @@
 #include "base/date_time.h"
 #include "base/text_helpers.h"
 #include "base/wide_string_list.h"
+#include "edit/shadow_header_cfg.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/shadow_cleanup_options.h"
@@ -19,11 +20,6 @@
 
 namespace {
 
-constexpr int isoDateFormat = 2;   // "%Y-%m-%d"
-constexpr char officialShadowAuthor[] = "Vornik Shadow Library";
-constexpr char officialShadowLicense[] = "CC BY-SA 4.0, see LICENSE.md";
-constexpr char defaultHistoryText[] = "<!!TODO!!>";
-constexpr char initialInfoPrefix[] = "Initial info for ";
 
 // The own "!VORNIK" metas, by meta id.
 constexpr int firstOwnMetaId = miVornikUnknown;
@@ -50,8 +46,6 @@ private:
         message(text);
         problems++;
     }
-    // The active lines behind the marker of the meta id.
-    int countShadowMetas(int metaId) const;
 
     void checkLibrary(bool historyTaken);
     void checkDescription();
@@ -71,16 +65,6 @@ private:
     const int c;   // the marker's index
     TGrowArray<TLDLine*> history;
 };
-
-int TShadowCheck::countShadowMetas(int metaId) const
-{
-    int count = 0;
-    for (int i = c + 1; i < subFile->lineCount; i++) {
-        const TLDLine* line = subFile->getLine(i);
-        if (line->state == lsActive && line->getMetaId() == metaId) count++;
-    }
-    return count;
-}
 
 void TShadowCheck::run()
 {
@@ -168,7 +152,7 @@ void TShadowCheck::checkAuthor()
         return;
     }
     if (!author->userName.isEmpty() || author->realName.compare(officialShadowAuthor) != 0) problem("Wrong author.");
-    if (countShadowMetas(miAuthor) > 1) problem("Multiple author lines.");
+    if (subFile->countActiveMetasFrom(miAuthor, c + 1) > 1) problem("Multiple author lines.");
 }
 
 void TShadowCheck::checkLicense()
@@ -179,7 +163,7 @@ void TShadowCheck::checkLicense()
         return;
     }
     if (license->metaText.compare(officialShadowLicense) != 0) problem("Wrong license.");
-    if (countShadowMetas(miLicense) > 1) problem("Multiple license lines.");
+    if (subFile->countActiveMetasFrom(miLicense, c + 1) > 1) problem("Multiple license lines.");
 }
 
 void TShadowCheck::checkHistory()
@@ -209,9 +193,9 @@ void TShadowCheck::checkHistory()
         previous = date;
         if (line->remark.isEmpty()) {
             problem(strFormat("History line #%i has no description.", n));
-        } else if (i == 0 && !line->remark.startsWith(initialInfoPrefix, true)) {
+        } else if (i == 0 && !line->isInitialInfo()) {
             problem("First history line must be the initial info one.");
-        } else if (line->remark.compare(defaultHistoryText, true) == 0) {
+        } else if (line->remark.compare(defaultShadowHistoryText, true) == 0) {
             problem(strFormat("History line #%i has the default description.", n));
         }
         if (!found && line->remark.find(refName, 0, true) >= 0) found = true;

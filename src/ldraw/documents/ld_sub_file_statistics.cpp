@@ -35,10 +35,7 @@ bool isStatsSubModel(const TLDSubFile* used) { return !isStatsPart(used) && used
 
 // Sub-models whose lines are counted as well: loaded, checked, drawn through
 // their references.
-bool isEnterable(const TLDSubFile* used)
-{
-    return used->state > sfLoading && !isStatsPart(used) && used->dependenciesOk && !hasPreparedMesh(used);
-}
+bool isEnterable(const TLDSubFile* used) { return used->state > sfLoading && walksAsModel(used); }
 
 // Whole units of the quotient, plus one once the remainder reaches the share.
 int roundedUnits(double extent, double unit, double share)

@@ -10,23 +10,11 @@ namespace {
 
 using TSubFileSet = std::unordered_set<const TLDSubFile*>;
 
-// Sources whose references are not counted as used parts: parts, generated
-// content, unchecked trees and prepared meshes.
-bool skipsAsPartsSource(const TLDSubFile* subFile)
-{
-    return subFile->isPartLevel || subFile->contentHandler || !subFile->dependenciesOk || hasPreparedMesh(subFile);
-}
-
-bool isCollectedPart(const TLDSubFile* used)
-{
-    return used->isPartLevel || used->contentHandler || used->state != sfMissing;
-}
-
 void addUsed(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& list, bool recursive, int step, bool partsOnly,
              int currentStepBits, bool resolvableOnly, TSubFileSet& entered)
 {
     if (subFile->state <= sfLoading || step < 0) return;
-    if (partsOnly && skipsAsPartsSource(subFile)) return;
+    if (partsOnly && !walksAsModel(subFile)) return;
     // Each sub-file is entered once: a second descent adds nothing new and a
     // circular reference would never end.
     if (!entered.insert(subFile).second) return;
@@ -41,7 +29,7 @@ void addUsed(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& list, bool recursive,
         if (resolvableOnly && !line->isRefResolvable()) continue;
         TLDSubFile* used = line->getRefSubFile();
         if (!used) continue;
-        if ((!partsOnly || isCollectedPart(used)) && list.indexOf(used) < 0) list.add(used);
+        if ((!partsOnly || !isMissingModel(used)) && list.indexOf(used) < 0) list.add(used);
         if (recursive) addUsed(used, list, true, 0, partsOnly, currentStepBits, true, entered);
     }
 }
@@ -57,6 +45,9 @@ void TLDSubFile::collectUsedParts(TGrowArray<TLDSubFile*>& list, bool recursive,
 
 void collectUsedPartsOfAll(TGrowArray<TLDSubFile*>& list)
 {
+    // One set for all: a sub-file entered from one entry has already added
+    // everything it uses, whichever entry reaches it next.
+    TSubFileSet entered;
     const int startCount = list.count;
-    for (int i = 0; i < startCount; i++) list[i]->collectUsedParts(list, true, 0, false, 0, true);
+    for (int i = 0; i < startCount; i++) addUsed(list[i], list, true, 0, false, 0, true, entered);
 }

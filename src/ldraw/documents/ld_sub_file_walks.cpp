@@ -22,18 +22,11 @@
 
 namespace {
 
-// Models in the sense of the part list: not parts, no generated content, a
-// checked reference tree and no prepared mesh of their own.
-bool isUsageModel(const TLDSubFile* subFile)
-{
-    return !subFile->isPartLevel && !subFile->contentHandler && subFile->dependenciesOk && !hasPreparedMesh(subFile);
-}
-
 void addPartUsage(TLDSubFile* subFile, TPartUsageList& usage, TLDrawColor* parentColour, bool deep, int step,
                   bool useVisibility, bool modelsOnly, TGrowArray<TLDSubFile*>& ancestors)
 {
     if (subFile->state <= sfLoading || ancestors.indexOf(subFile) >= 0) return;
-    if (modelsOnly && !isUsageModel(subFile)) return;
+    if (modelsOnly && !walksAsModel(subFile)) return;
     ancestors.add(subFile);
     const int end = modelsOnly ? subFile->lineCount : subFile->getUserContentEnd(false);
     const uint8_t shownBit = step > 0 ? 2 : 1;
@@ -47,8 +40,7 @@ void addPartUsage(TLDSubFile* subFile, TPartUsageList& usage, TLDrawColor* paren
         TLDSubFile* used = line->getRefSubFile();
         if (!used) continue;
         TLDrawColor* colour = isInheritedColour(line->getColour()) ? parentColour : line->getColour();
-        const bool missingModel = used->state == sfMissing && !used->isPartLevel && !used->contentHandler;
-        if (!(modelsOnly && missingModel)) usage.add(used, colour);
+        if (!(modelsOnly && isMissingModel(used))) usage.add(used, colour);
         if (deep) addPartUsage(used, usage, colour, deep, 0, useVisibility, modelsOnly, ancestors);
     }
     ancestors.count--;
@@ -80,9 +72,7 @@ bool addTrackedLines(TLDSubFile* subFile, TGrowArray<TLDLine*>& lines, std::vect
 // model, or the user content of generated parts; nothing of library parts.
 int revertWalkEnd(const TLDSubFile* subFile)
 {
-    const bool walkable = !subFile->isPartLevel && !isTemplateLocation(subFile->file->locationKind) &&
-                          subFile->state != sfMissing && !subFile->isData && !hasPreparedMesh(subFile);
-    if (walkable || subFile->contentHandler) return subFile->getUserContentEnd(false);
+    if (usesLikeModel(subFile) || subFile->contentHandler) return subFile->getUserContentEnd(false);
     return 0;
 }
 

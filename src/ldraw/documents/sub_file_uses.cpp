@@ -12,6 +12,24 @@ bool hasPreparedMesh(const TLDSubFile* subFile)
            (subFile->renderMode == rmSubPartMesh || subFile->renderMode == rmPartMesh);
 }
 
+bool answersForItself(const TLDSubFile* subFile)
+{
+    return subFile->isPartLevel || subFile->contentHandler || hasPreparedMesh(subFile);
+}
+
+bool walksAsModel(const TLDSubFile* subFile) { return !answersForItself(subFile) && subFile->dependenciesOk; }
+
+bool usesLikeModel(const TLDSubFile* subFile)
+{
+    return !subFile->isPartLevel && !hasPreparedMesh(subFile) && !isTemplateLocation(subFile->file->locationKind) &&
+           subFile->state != sfMissing && !subFile->isData;
+}
+
+bool isMissingModel(const TLDSubFile* subFile)
+{
+    return subFile->state == sfMissing && !subFile->isPartLevel && !subFile->contentHandler;
+}
+
 void resolveAgain(TLDLine* line)
 {
     if (line->getMetaId() == miTexMap) {

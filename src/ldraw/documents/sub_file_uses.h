@@ -27,6 +27,21 @@ bool isInheritedColour(const TLDrawColor* colour);
 // Whether the sub-file is drawn from a mesh of its own that the workers prepare.
 bool hasPreparedMesh(const TLDSubFile* subFile);
 
+// Parts, generated content and prepared meshes: they answer for themselves,
+// their lines are not walked as a model's are.
+bool answersForItself(const TLDSubFile* subFile);
+
+// Walked as a model: answers not for itself and its reference tree is checked.
+bool walksAsModel(const TLDSubFile* subFile);
+
+// Sub-files that use others the way a model does: not parts, prepared
+// meshes, templates, missing files or data.
+bool usesLikeModel(const TLDSubFile* subFile);
+
+// A missing sub-file that would have been a model: not part level, no
+// generated content.
+bool isMissingModel(const TLDSubFile* subFile);
+
 // The line looks the name it writes up again (a TEXMAP line its texture).
 void resolveAgain(TLDLine* line);
 

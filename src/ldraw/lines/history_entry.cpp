@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int isoDateFormat = 2;   // "%Y-%m-%d"
 
 TWideString trimmed(const TWideString& value)
 {

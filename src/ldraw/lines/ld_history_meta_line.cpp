@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int isoDateFormat = 2;   // "%Y-%m-%d"
 constexpr char initialInfoPrefix[] = "Initial info for ";
 constexpr char unofficialSuffix[] = " {unofficial}";
 constexpr char madeOfficialText[] = "Made official";
