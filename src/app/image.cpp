@@ -6,15 +6,6 @@
 
 #include "base/logger.h"
 
-namespace {
-
-void logError(const char* text)
-{
-    if (logAdmits(logLevelError)) logMsg(nullptr, logLevelError, "%s", text);
-}
-
-}  // namespace
-
 bool TImage::loadFromFile(const TWideString&) { return false; }
 
 bool TImage::loadFromMemory(const unsigned char*, int) { return false; }
@@ -58,11 +49,11 @@ bool TImage::setFromWxImage(const wxImage& picture)
 {
     clear();
     if (!picture.IsOk()) {
-        logError("The resource is of a non supported format.");
+        logText(nullptr, logLevelError, "The resource is of a non supported format.");
         return false;
     }
     if (picture.GetWidth() <= 0 || picture.GetHeight() <= 0) {
-        logError("Picture's width and/or height is/are zero.");
+        logText(nullptr, logLevelError, "Picture's width and/or height is/are zero.");
         return false;
     }
     const bool masked = picture.HasMask();

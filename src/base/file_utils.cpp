@@ -35,6 +35,21 @@ bool fileExists(const std::string& path)
     return stat(path.c_str(), &info) == 0;
 }
 
+std::string canonicalPath(const TWideString& path, bool folder)
+{
+    if (path.isEmpty()) return std::string();
+    std::error_code ec;
+    std::string result = std::filesystem::weakly_canonical(std::filesystem::path(path.toUTF8()), ec).string();
+    if (ec || result.empty()) return std::string();
+    if (folder && result.back() != '/') result += '/';
+    return result;
+}
+
+bool liesInFolder(const std::string& canonicalTarget, const std::string& canonicalFolder)
+{
+    return !canonicalFolder.empty() && canonicalTarget.compare(0, canonicalFolder.size(), canonicalFolder) == 0;
+}
+
 bool isRegularFile(const TWideString& path)
 {
     std::error_code ec;

@@ -11,6 +11,11 @@ bool dirExists(const std::string& path);
 bool fileExists(const std::string& path);
 // A regular file (not a folder); false when the path cannot be examined.
 bool isRegularFile(const TWideString& path);
+// The path with symbolic links and "." and ".." parts worked out, a folder
+// with a trailing "/"; empty when it cannot be worked out.
+std::string canonicalPath(const TWideString& path, bool folder);
+// Whether a canonical path lies inside the folder (canonical, with its "/").
+bool liesInFolder(const std::string& canonicalTarget, const std::string& canonicalFolder);
 // Removes a file or an empty folder.
 bool delFile(const std::string& path);
 // 0 when the path cannot be examined.

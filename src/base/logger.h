@@ -102,6 +102,12 @@ void openLogFile(const TWideString& logFolder);
 void logMsg(TLogContext* context, int level, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
+// A ready text at the level, when the level is admitted.
+inline void logText(TLogContext* context, int level, const char* text)
+{
+    if (logAdmits(level)) logMsg(context, level, "%s", text);
+}
+
 // The error for a state the code never expects (a kind or state value out of
 // step with the code that handles it); where names the function.
 void logOutOfSync(const char* where);

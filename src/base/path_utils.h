@@ -18,6 +18,9 @@ TWideString extractFileExt(const TWideString& path, int caseMode = 0, bool withD
 // The name split before the last "." of its last component ("/" and "\"
 // both separate); a dot that starts the component starts no extension.
 void splitExtension(const TWideString& name, TWideString& base, TWideString& extension);
+// Whether a relative name with "/" separators would leave the folder it is
+// read from: it starts with "/" or a drive letter, or one of its parts is "..".
+bool leavesFolder(const TWideString& name);
 // The path without its last levels folders; never ends with '/'.
 TWideString extractParentDir(const TWideString& path, int levels);
 // "mpd", "ldr" or "dat" in any case.

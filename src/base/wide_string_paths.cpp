@@ -143,6 +143,19 @@ TWideString extractFileBaseName(const TWideString& path)
     return name;
 }
 
+bool leavesFolder(const TWideString& name)
+{
+    if (name.startsWith("/") || (name.length() > 1 && name[1] == L':')) return true;
+    int start = 0;
+    while (start <= name.length()) {
+        int end = name.findChar(L'/', start);
+        if (end < 0) end = name.length();
+        if (end - start == 2 && name[start] == L'.' && name[start + 1] == L'.') return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 void splitExtension(const TWideString& name, TWideString& base, TWideString& extension)
 {
     const int dot = name.findCharRev(L'.');

@@ -5,6 +5,7 @@
 
 #include "base/log_section.h"
 #include "base/logger.h"
+#include "base/path_utils.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_shadow_library.h"
 
@@ -107,15 +108,7 @@ TWideString folderRelativeName(const TWideString& name)
 {
     TWideString relative = name;
     relative.flipPathSeps(false);
-    if (relative.isEmpty() || relative.isAbsPath()) return TWideString();
-    int start = 0;
-    while (start <= relative.length()) {
-        int end = relative.findChar(L'/', start);
-        if (end < 0) end = relative.length();
-        if (end - start == 2 && relative[start] == L'.' && relative[start + 1] == L'.') return TWideString();
-        start = end + 1;
-    }
-    return relative;
+    return relative.isEmpty() || leavesFolder(relative) ? TWideString() : relative;
 }
 
 }  // namespace

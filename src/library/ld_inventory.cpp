@@ -25,11 +25,6 @@ namespace {
 constexpr int cacheFileVersion = 12;
 const char* const cacheComment = "<This is a cache file DO NOT EDIT, if deleted it will be regenerated>";
 
-void logText(TLogContext* log, int level, const char* text)
-{
-    if (logAdmits(level)) logMsg(log, level, "%s", text);
-}
-
 using TLines = std::vector<std::string_view>;
 
 TWideString lineAt(const TLines& lines, size_t index)

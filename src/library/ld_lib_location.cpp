@@ -13,6 +13,7 @@
 
 #include "base/byte_buffer.h"
 #include "base/file_utils.h"
+#include "base/path_utils.h"
 #include "base/logger.h"
 #include "base/utf8_decoder.h"
 #include "library/ld_zip_directory.h"
@@ -22,21 +23,6 @@ namespace {
 // Library roots never lie deeper than this inside an archive; the limit keeps
 // a hostile archive of endlessly nested folders from exhausting the stack.
 constexpr int maxRootDepth = 32;
-
-// An entry name that would lead out of the folder it is unpacked or read in:
-// absolute, with a drive, or with a ".." component.
-bool escapesArchive(const TWideString& name)
-{
-    if (name.startsWith("/") || (name.length() > 1 && name[1] == L':')) return true;
-    int start = 0;
-    while (start <= name.length()) {
-        int end = name.findChar(L'/', start);
-        if (end < 0) end = name.length();
-        if (end - start == 2 && name[start] == L'.' && name[start + 1] == L'.') return true;
-        start = end + 1;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -97,7 +83,7 @@ bool TLDLibLocation::indexName(const TLDZipEntry& entry, TWideString& name, bool
     }
     while (name.startsWith("./")) name.del(0, 2);
     if (name.isEmpty() || name.compare(".") == 0) return false;
-    if (escapesArchive(name)) {
+    if (leavesFolder(name)) {
         if (logAdmits(logLevelWarning)) {
             logMsg(nullptr, logLevelWarning, "Ignoring entry \"%s\" of \"%s\", it points outside the archive.",
                    name.toUTF8().c_str(), path.toUTF8().c_str());

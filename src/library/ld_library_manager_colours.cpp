@@ -52,11 +52,6 @@ TLDrawColor* findOrDecode(TLDLibraryManager& manager, unsigned code, bool create
     return color;
 }
 
-void logProgress(TLogContext* log, const char* text)
-{
-    if (logAdmits(logLevelProgress)) logMsg(log, logLevelProgress, "%s", text);
-}
-
 // The path of the file a gathered sub-file belongs to; set before its load
 // was queued, so it may be read while a worker loads the file.
 TWideString filePathOf(const TLDSubFile* subFile)
@@ -178,7 +173,7 @@ void TLDLibraryManager::gatherLDConfigs(TLogContext* log)
 {
     std::unique_ptr<TLogSection> ownSection;
     if (log) {
-        logProgress(log, "Gathering LDConfig files.");
+        logText(log, logLevelProgress, "Gathering LDConfig files.");
     } else {
         ownSection = std::make_unique<TLogSection>(logLevelProgress, TLogSection::endDone, "%s",
                                                    "Gathering LDConfig files.");
@@ -202,13 +197,13 @@ void TLDLibraryManager::applyLDConfigs(TLogContext* log)
             if (subFile->state <= sfLoading) return;
         }
     }
-    logProgress(log, "Applying loaded LDConfig files.");
+    logText(log, logLevelProgress, "Applying loaded LDConfig files.");
     materialsPending = true;
     freeAvatars();
     TLDEvent applied(hubChannelLDConfigApplied, nullptr, nullptr);
     if (eventHub) eventHub->post(&applied);
     ldConfigApplyPending = false;
-    logProgress(log, "Done applying LDConfig files.");
+    logText(log, logLevelProgress, "Done applying LDConfig files.");
 }
 
 void TLDLibraryManager::runColourIdleWork()

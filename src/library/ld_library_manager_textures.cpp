@@ -6,8 +6,6 @@
 // textureMutex, which is never held together with another lock.
 #include <GL/gl.h>
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "app/env_manager.h"
@@ -77,32 +75,13 @@ bool staysInsideFolder(const TWideString& name)
 {
     TWideString relative = name;
     relative.replaceChar(L'\\', L'/');
-    if (relative.isEmpty() || relative[0] == L'/' || (relative.length() > 1 && relative[1] == L':')) return false;
+    if (relative.isEmpty() || leavesFolder(relative)) return false;
     for (int i = 0; i < relative.length(); i++) {
         if (relative[i] >= 0 && relative[i] < L' ') return false;
     }
-    TWideStringList parts;
-    parts.split(relative, TWideString("/"), false, 0, true, false);
-    return parts.indexOf(TWideString("..")) < 0;
+    return true;
 }
 
-
-// The path with symbolic links and "." and ".." parts worked out, a folder
-// with a trailing "/"; empty when it cannot be worked out.
-std::string canonicalPath(const TWideString& path, bool folder)
-{
-    if (path.isEmpty()) return std::string();
-    std::error_code ec;
-    std::string result = std::filesystem::weakly_canonical(std::filesystem::path(path.toUTF8()), ec).string();
-    if (ec || result.empty()) return std::string();
-    if (folder && result.back() != '/') result += '/';
-    return result;
-}
-
-bool startsWith(const std::string& text, const std::string& prefix)
-{
-    return !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0;
-}
 
 void postTextureList(const std::vector<const TGLTexture*>& list)
 {
@@ -324,13 +303,13 @@ bool TLDLibraryManager::isEmbeddableSource(const TWideString& path, const TWideS
 {
     const std::string target = canonicalPath(path, false);
     if (target.empty()) return false;
-    if (startsWith(target, canonicalPath(documentFolder, true))) return true;
+    if (liesInFolder(target, canonicalPath(documentFolder, true))) return true;
     std::lock_guard lock(filesMutex);
     for (int i = 0; i < dirCaches.rootCount; i++) {
-        if (startsWith(target, canonicalPath(dirCaches[i]->path, true))) return true;
+        if (liesInFolder(target, canonicalPath(dirCaches[i]->path, true))) return true;
     }
     for (int i = 0; i < dirCaches.searchFolders.count(); i++) {
-        if (startsWith(target, canonicalPath(dirCaches.searchFolders[i], true))) return true;
+        if (liesInFolder(target, canonicalPath(dirCaches.searchFolders[i], true))) return true;
     }
     return false;
 }

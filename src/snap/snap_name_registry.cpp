@@ -22,9 +22,7 @@ TWideString TSnapNameRegistry::getText(int index) const
 void TSnapNameRegistry::getNames(TWideStringList& out, const TGrowArray<int>& indices) const
 {
     std::lock_guard lock(mutex);
-    for (int index : indices) {
-        if (index >= 0 && index < names.count()) out.add(names[index]);
-    }
+    names.copyTo(nullptr, out, &indices);
 }
 
 void getSnapIdNames(TWideStringList& out, const TGrowArray<int>& indices) { snapIdRegistry.getNames(out, indices); }

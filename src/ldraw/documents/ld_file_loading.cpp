@@ -36,11 +36,6 @@ void setLogSubName(TLogFileSection* logSection, const char* subName)
     logSection->hasSubName = subName != nullptr;
 }
 
-void logLine(TLogFileSection* logSection, int level, const char* text)
-{
-    if (logAdmits(level)) logMsg(logSection, level, "%s", text);
-}
-
 // A line made from its own text (so that it is written back as it reads) and
 // active, for the lines the loader adds to a file.
 TLDLine* makeFileMetaLine(TLDFile* file, const char* text)
@@ -71,7 +66,7 @@ bool TLDFile::load()
     }
     shadowMarker = nullptr;
     if (!readOk) {
-        logLine(&logSection, logLevelError, "Could not open or read from file.");
+        logText(&logSection, logLevelError, "Could not open or read from file.");
         text->clear();
     }
     const bool useShadow = !headerOnly && dirCache && dirCache->getShadowLibrary() && libMan &&
@@ -116,7 +111,7 @@ void TLDFile::appendShadowLines(TLogFileSection* logSection, TWideStringList& te
     for (int i = 0; i < lines.count; i++) {
         if (lines[i]->isAllowedInShadow()) continue;
         setLogLine(logSection, i + 1);
-        logLine(logSection, logLevelError,
+        logText(logSection, logLevelError,
                 "Line type not supported when combined with shadow content, shadow content will not be used.");
         text.clear();
         return;
@@ -128,7 +123,7 @@ void TLDFile::appendShadowLines(TLogFileSection* logSection, TWideStringList& te
         if (textToLine(logSection, text[i], true)) {
             accepted++;
         } else {
-            logLine(logSection, logLevelWarning, "Line type not supported in shadow content, it will be ignored.");
+            logText(logSection, logLevelWarning, "Line type not supported in shadow content, it will be ignored.");
         }
     }
     setLogSubName(logSection, nullptr);
@@ -234,16 +229,16 @@ void mergeGeneratedSlaves(TLDFile* file, TLogFileSection* logSection, TGrowArray
                        slave.generated->master.toUTF8().c_str());
             }
         } else if (m == b) {
-            logLine(logSection, logLevelWarning, "Invalid use of GENERATED master property (points to self).");
+            logText(logSection, logLevelWarning, "Invalid use of GENERATED master property (points to self).");
             slave.generated->master = TWideString();
             slave.generated->markChanged();
         } else if (blocks[m].contentKind == ckNone || blocks[m].first < 0) {
-            logLine(logSection, logLevelWarning,
+            logText(logSection, logLevelWarning,
                     "GENERATED master is of an unknown type, will use subfile as is. Upgrading Vornik to the "
                     "latest version might fix this.");
         } else {
             if (!movedBefore && slave.first != blocks[m].first + blocks[m].count) {
-                logLine(logSection, logLevelWarning,
+                logText(logSection, logLevelWarning,
                         "GENERATED slave content not directly behind its master, will move it internally. This "
                         "might cause wrong line number reporting on some or all renaming log lines for this file.");
                 movedBefore = true;
@@ -281,7 +276,7 @@ void TLDFile::splitMPD(TLogFileSection* logSection)
         if (line->lineType == ltEmpty) continue;
         if (metaId == miFile || metaId == miData) {
             if (state == ssContent) {
-                logLine(logSection, logLevelWarning,
+                logText(logSection, logLevelWarning,
                         "First \"FILE\" meta found after valid content, will force a new \"FILE\" meta for "
                         "preceding subfile.");
                 lines.insert(blockStart, makeFileMetaLine(this, "0 FILE main.ldr"));
@@ -307,13 +302,13 @@ void TLDFile::splitMPD(TLogFileSection* logSection)
                 record(blockStart, i + 1 - blockStart);
                 break;
             case ssNothing:
-                logLine(logSection, logLevelWarning,
+                logText(logSection, logLevelWarning,
                         "\"NOFILE\" meta found before any valid content. This will result in a empty main "
                         "subfile.");
                 record(i, 1);
                 break;
             default:
-                logLine(logSection, logLevelWarning, "Duplicate \"NOFILE\" found, ignored.");
+                logText(logSection, logLevelWarning, "Duplicate \"NOFILE\" found, ignored.");
                 continue;
             }
             blockStart = -1;
@@ -328,7 +323,7 @@ void TLDFile::splitMPD(TLogFileSection* logSection)
                 blockStart = i;
                 state = ssContent;
             } else if (state == ssAfterNoFile) {
-                logLine(logSection, logLevelWarning,
+                logText(logSection, logLevelWarning,
                         "Content after \"NOFILE\" without leading \"FILE\", ignoring.");
             }
         }

@@ -18,11 +18,6 @@ namespace {
 // LDraw files end every line, the last one included, with CR LF.
 constexpr char ldrawLineEnd[] = "\r\n";
 
-void logAt(TLogContext* log, int level, const char* text)
-{
-    if (logAdmits(level)) logMsg(log, level, "%s", text);
-}
-
 void logPathAt(TLogContext* log, int level, const char* format, const TWideString& path)
 {
     if (logAdmits(level)) logMsg(log, level, format, path.toUTF8().c_str());
@@ -104,7 +99,7 @@ struct TSaveRun {
     // Reports a failed write of the path; the caller then returns false.
     bool failWrite(const TWideString& path, int code)
     {
-        logAt(log, 0, "Could not open or write to file.");
+        logText(log, 0, "Could not open or write to file.");
         if (errorText) *errorText = TWideString(strFormat("Could not open or write to file \"%s\".",
                                                           path.toUTF8().c_str()), true);
         if (resultCode) *resultCode = code;
@@ -132,7 +127,7 @@ bool writeShadowPart(TLDFile& file, TSaveRun& run, TWideStringList& text)
     }
     logPathAt(run.log, 2, "Shadow content has changes, saving to \"%s\"", file.shadowPath);
     if (file.dirCache && file.dirCache->hasZippedShadow()) {
-        logAt(run.log, 1, "Zipped shadow content can't be saved, skipping.");
+        logText(run.log, 1, "Zipped shadow content can't be saved, skipping.");
         run.shadowUnsaved = true;
     } else if (file.hasUsefulShadowContent()) {
         file.collectSaveLines(text, true);
@@ -141,10 +136,10 @@ bool writeShadowPart(TLDFile& file, TSaveRun& run, TWideStringList& text)
                                                                   : TLDFile::saveNothingLeft);
         }
     } else {
-        logAt(run.log, 3, "Shadow content is not or no longer useful, will delete the shadow file if it exists.");
+        logText(run.log, 3, "Shadow content is not or no longer useful, will delete the shadow file if it exists.");
         if (fileExists(file.shadowPath.toUTF8())) {
             if (delFile(file.shadowPath.toUTF8())) {
-                logAt(run.log, 2, "Shadow file deleted.");
+                logText(run.log, 2, "Shadow file deleted.");
             } else {
                 logPathAt(run.log, 0, "Could not delete \"%s\".", file.shadowPath);
                 run.shadowUnsaved = true;
@@ -167,7 +162,7 @@ bool TLDFile::save(bool addToRecentFiles, TWideString* errorText, int* resultCod
     if (!mainChanged) {
         logPathAt(&log, 2, "Main content has no changes, will not save to \"%s\"", path);
     } else if (dirCache && dirCache->isArchive) {
-        logAt(&log, 1, "Zipped main content can't be saved, skipping.");
+        logText(&log, 1, "Zipped main content can't be saved, skipping.");
         run.mainUnsaved = true;
     } else {
         collectSaveLines(text, false);

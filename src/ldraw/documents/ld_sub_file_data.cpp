@@ -48,12 +48,8 @@ bool mayEmbedFrom(const TWideString& path, const TLDFile* file)
 {
     const TWideString folder = file ? file->folder : TWideString();
     if (libMan) return libMan->isEmbeddableSource(path, folder);
-    if (folder.isEmpty()) return false;
-    std::error_code ec;
-    const std::string target = std::filesystem::weakly_canonical(std::filesystem::path(path.toUTF8()), ec).string();
-    std::string base = std::filesystem::weakly_canonical(std::filesystem::path(folder.toUTF8()), ec).string();
-    if (!base.empty() && base.back() != '/') base += '/';
-    return !ec && target.compare(0, base.size(), base) == 0;
+    const std::string target = canonicalPath(path, false);
+    return !target.empty() && liesInFolder(target, canonicalPath(folder, true));
 }
 
 // An empty line; lines of text without a line type count as empty lines too,
