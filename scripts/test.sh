@@ -41,19 +41,23 @@ for test in "${tsan_tests[@]}"; do
   TSAN_OPTIONS="halt_on_error=1" "$tsan_build/tests/library/$test" --gtest_brief=1
 done
 
-# Fuzzing the line model (clang + libFuzzer, AddressSanitizer and UBSan): 60 s
-# over the committed seed lines and, when the LDraw data is there, seed lines
-# cut from a few library files. A crash, a sanitizer report or a line-model
-# fault found by the target fails the script. libFuzzer's own output goes to a
-# log that is shown only on failure.
+# Fuzzing every loader (clang + libFuzzer, AddressSanitizer and UBSan): the
+# line model, the document loader, the settings reader, the zip directory
+# reader, the inventory cache reader and the PNG header check and decoder,
+# each for a bounded time over its committed seeds (tests/fuzz/seeds/<name>/)
+# and, for the line model, seed lines cut from a few library files when the
+# LDraw data is there. A crash, a sanitizer report or a loader fault found by
+# a target fails the script. libFuzzer's own output goes to a log per target
+# that is shown only on failure.
 fuzz_build="${VORNIK_FUZZ_BUILD_DIR:-$root/build/fuzz}"
+fuzz_targets=(line document settings zip inventory image)
 cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORNIK_FUZZ=ON
-cmake --build "$fuzz_build" --target line_fuzz
+cmake --build "$fuzz_build" --target "${fuzz_targets[@]/%/_fuzz}"
 
 fuzz_work="$fuzz_build/run"
 rm -rf "$fuzz_work"
-mkdir -p "$fuzz_work/corpus" "$fuzz_work/library-seeds" "$fuzz_work/artifacts"
+mkdir -p "$fuzz_work/library-seeds"
 if [ -f "$VORNIK_TEST_DATA/ldraw/complete.zip" ]; then
   python3 - "$VORNIK_TEST_DATA/ldraw/complete.zip" "$fuzz_work/library-seeds" <<'PY'
 import os, sys, zipfile
@@ -71,16 +75,28 @@ with zipfile.ZipFile(sys.argv[1]) as archive:
 PY
 fi
 
-fuzz_log="$fuzz_work/fuzz.log"
-if "$fuzz_build/tests/fuzz/line_fuzz" -max_total_time=60 -timeout=30 -rss_limit_mb=4096 \
-    -artifact_prefix="$fuzz_work/artifacts/" \
-    "$fuzz_work/corpus" "$root/tests/fuzz/seeds" "$fuzz_work/library-seeds" >"$fuzz_log" 2>&1; then
-  echo "line_fuzz: no fault in 60 s ($(grep -o 'Done [0-9]* runs' "$fuzz_log" | cut -d' ' -f2) inputs)"
-else
-  echo "line_fuzz found a fault; input and report below (full log: $fuzz_log)" >&2
-  ls "$fuzz_work/artifacts" >&2
-  # The report without libFuzzer's progress lines; "SUMMARY:" lines are
-  # renamed so that nothing reads like a test runner's summary.
-  grep -v -e '^#[0-9]' -e '^INFO:' "$fuzz_log" | sed 's/^SUMMARY:/Report:/' | tail -n 80 >&2
-  exit 1
-fi
+# run_fuzz_target NAME SECONDS [MORE SEED FOLDERS...]
+run_fuzz_target() {
+  local name="$1" seconds="$2"
+  shift 2
+  local work="$fuzz_work/$name"
+  mkdir -p "$work/corpus" "$work/artifacts"
+  if "$fuzz_build/tests/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
+      -artifact_prefix="$work/artifacts/" \
+      "$work/corpus" "$root/tests/fuzz/seeds/$name" "$@" >"$work/fuzz.log" 2>&1; then
+    echo "${name}_fuzz: no fault in $seconds s ($(grep -o 'Done [0-9]* runs' "$work/fuzz.log" | cut -d' ' -f2) inputs)"
+  else
+    echo "${name}_fuzz found a fault; input and report below (full log: $work/fuzz.log)" >&2
+    ls "$work/artifacts" >&2
+    # The report without libFuzzer's progress lines; "SUMMARY:" lines are
+    # renamed so that nothing reads like a test runner's summary.
+    grep -v -e '^#[0-9]' -e '^INFO:' "$work/fuzz.log" | sed 's/^SUMMARY:/Report:/' | tail -n 80 >&2
+    exit 1
+  fi
+}
+
+fuzz_seconds="${VORNIK_FUZZ_SECONDS:-30}"
+run_fuzz_target line 60 "$fuzz_work/library-seeds"
+for target in "${fuzz_targets[@]:1}"; do
+  run_fuzz_target "$target" "$fuzz_seconds"
+done

@@ -1,6 +1,7 @@
 #include "base/ini_key_list.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/ini_text_safety.h"
 #include "base/length.h"
@@ -279,7 +280,10 @@ void TIniKeyList::floatIO(bool load, const TWideString& key, float& value, float
                           bool trim, bool ic)
 {
     if (load) {
-        value = static_cast<float>(getValue(key, TWideString(), ic).toDouble(def));
+        // A number beyond the float range would read as infinity and be written
+        // as text that reads back as something else: it counts as malformed.
+        const double read = getValue(key, TWideString(), ic).toDouble(def);
+        value = std::fabs(read) <= std::numeric_limits<float>::max() ? static_cast<float>(read) : def;
     } else {
         saveValue(key, value == def, TWideString(static_cast<double>(value), decimals, point, trim), ic);
     }
@@ -328,7 +332,7 @@ void TIniKeyList::versionIO(bool load, const TWideString& key, int& major, int& 
         major = version.major;
         minor = version.minor;
     } else {
-        const bool isDefault = major * 10000 + minor == defMajor * 10000 + defMinor;
+        const bool isDefault = major == defMajor && minor == defMinor;
         saveValue(key, isDefault, versionToStr(TVersion{major, minor}), ic);
     }
 }

@@ -1,0 +1,79 @@
+#pragma once
+// Pieces shared by the fuzz targets: a log that formats every message and
+// keeps none, a scratch folder for loaders that read files by path, and a
+// fault report that stops the run.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include "base/logger.h"
+#include "base/wide_string.h"
+
+namespace fuzzing {
+
+// Opens the process-wide log on /dev/null once, so that every message a
+// loader writes is formatted (and its arguments read) but none is kept.
+inline void openQuietLog()
+{
+    static const bool opened = [] {
+        new TLogger;
+        return logger->open(TWideString("/dev/null"));
+    }();
+    (void)opened;
+}
+
+// A folder of its own for this process, made on first use and removed at exit.
+inline const std::filesystem::path& scratchDir()
+{
+    static const std::filesystem::path dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vornik-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(scratchDir(), ignored);
+        });
+        return std::filesystem::path(pattern);
+    }();
+    return dir;
+}
+
+inline void writeBytes(const std::filesystem::path& path, const void* data, size_t size)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+inline void writeBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    writeBytes(path, bytes.data(), bytes.size());
+}
+
+inline std::string readBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline TWideString widePath(const std::filesystem::path& path) { return TWideString(path.string(), true); }
+
+// Stops the run on a broken invariant of a loader: the report names the
+// loader and what broke, and the two texts that should have been equal.
+[[noreturn]] inline void fail(const char* loader, const char* what, const std::string& expected = std::string(),
+                              const std::string& got = std::string())
+{
+    std::fprintf(stderr, "%s fault: %s\n", loader, what);
+    if (!expected.empty() || !got.empty()) {
+        std::fprintf(stderr, "  expected: %s\n  got:      %s\n", expected.c_str(), got.c_str());
+    }
+    std::abort();
+}
+
+}  // namespace fuzzing

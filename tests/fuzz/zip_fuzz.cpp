@@ -1,0 +1,80 @@
+// libFuzzer target for the zip directory reader: the input is a zip archive,
+// opened as a zipped library. The central directory becomes the library's
+// sorted index, the library root is searched, the root folders are listed
+// and the entries are read (inflated and checked) as the library reads parts.
+//
+// Besides the sanitizers' findings the target stops where the index fails
+// its own promise: its names are sorted ignoring case, and each name is found
+// again by a lookup of itself.
+#include <cstdint>
+#include <filesystem>
+
+#include "base/byte_buffer.h"
+#include "base/wide_string_list.h"
+#include "library/ld_lib_location.h"
+#include "fuzz_support.h"
+
+namespace {
+
+// Large archives only slow the search down.
+constexpr size_t maxInputSize = 1 << 16;
+// Entries read in full; reading more repeats the same code.
+constexpr int maxEntriesRead = 16;
+const char* const loaderName = "zip directory reader";
+
+void checkIndex(const TLDLibLocation& location)
+{
+    if (static_cast<size_t>(location.entries.count()) != location.entryData.size()) {
+        fuzzing::fail(loaderName, "names and directory records differ in number");
+    }
+    for (int i = 0; i < location.entries.count(); i++) {
+        const TWideString& name = location.entries[i];
+        if (i > 0 && location.entries[i - 1].compare(name, true) > 0) {
+            fuzzing::fail(loaderName, "index out of order", location.entries[i - 1].toUTF8(), name.toUTF8());
+        }
+        const int found = location.entries.indexOf(name, true);
+        if (found < 0 || location.entries[found].compare(name, true) != 0) {
+            fuzzing::fail(loaderName, "an indexed name is not found", name.toUTF8());
+        }
+    }
+}
+
+void readEntries(const TLDLibLocation& location)
+{
+    TByteBuffer data;
+    TWideStringList lines;
+    for (int i = 0; i < location.entries.count() && i < maxEntriesRead; i++) {
+        location.findEntryData(i);
+        location.readZipEntry(location.entries[i], data, false, nullptr, nullptr, true);
+        TWideString name = location.entries[i].subStr(location.internalRoot.length());
+        if (location.entries[i].startsWith(location.internalRoot, true) && location.findEntry(name) >= 0) {
+            location.readZipLines(name, lines, nullptr, nullptr, true);
+        }
+    }
+}
+
+void listRootFolders(const TLDLibLocation& location)
+{
+    for (const char* prefix : {"", "parts/", "p/", "parts/s/"}) {
+        TWideStringList folders;
+        TWideStringList files;
+        location.listFolder(TWideString(prefix), folders, files);
+        location.listFolder(TWideString(prefix), files, true, false);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > maxInputSize) return 0;
+    fuzzing::openQuietLog();
+    const std::filesystem::path path = fuzzing::scratchDir() / "library.zip";
+    fuzzing::writeBytes(path, data, size);
+    const TLDLibLocation location(fuzzing::widePath(path));
+    if (!location.isOpen()) return 0;
+    checkIndex(location);
+    listRootFolders(location);
+    readEntries(location);
+    return 0;
+}
