@@ -332,7 +332,8 @@ void TIniKeyList::versionIO(bool load, const TWideString& key, int& major, int& 
         major = version.major;
         minor = version.minor;
     } else {
-        const bool isDefault = major == defMajor && minor == defMinor;
+        // Wide enough for any pair read from a file.
+        const bool isDefault = int64_t{major} * 10000 + minor == int64_t{defMajor} * 10000 + defMinor;
         saveValue(key, isDefault, versionToStr(TVersion{major, minor}), ic);
     }
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <iostream>
 #include <locale>
@@ -273,7 +274,9 @@ bool TWideString::parseDouble(double& out, double def) const
 bool TWideString::toTime(int64_t& out, bool nowOnFail) const
 {
     const TNumberParser parser = scanText(text, true, false);
-    if (parser.hasNumber() && parser.intPart != 0) {
+    // A time beyond the signed range would read as a negative one, which is
+    // written as text that no longer reads as a time.
+    if (parser.hasNumber() && parser.intPart != 0 && parser.intPart <= uint64_t{INT64_MAX}) {
         out = static_cast<int64_t>(parser.intPart);
         return true;
     }

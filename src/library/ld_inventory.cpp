@@ -119,6 +119,16 @@ bool TLDInventory::readCacheFile(const TWideString& path)
     for (int read = 0; read < entryCount && pos < static_cast<int>(lines.size()); read++) {
         auto* entry = new TLDInventoryEntry(this);
         entry->readFromLines(lines, pos);
+        // A file has one entry: a second one of the same path (a damaged
+        // cache) would stand beside the first in no fixed order.
+        if (findKey(entry->path, entries.count() - 1) >= 0) {
+            if (logAdmits(logLevelWarning)) {
+                logMsg(&section, logLevelWarning, "Duplicate entry \"%s\" ignored.", entry->path.toUTF8().c_str());
+            }
+            delete entry;
+            changed = true;
+            continue;
+        }
         addEntry(entry);
     }
     return true;

@@ -1,5 +1,7 @@
 #include "library/ld_inventory_entry.h"
 
+#include <algorithm>
+
 #include "base/file_utils.h"
 #include "base/path_utils.h"
 #include "base/utf8_decoder.h"
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr int kindNameCount = 9;
+// Keywords a count may announce beyond the last line of a cut-short file.
+constexpr int maxKeywordsPastTheEnd = 16;
 // Storage names of the cache file, by the node's isArchive value.
 const char* const storageNames[2] = {"fs", "zip"};
 // Written for an entry without any kind; it is no kind name, so it reads back as 0.
@@ -184,7 +188,11 @@ void TLDInventoryEntry::readFromLines(const std::vector<std::string_view>& lines
     decodeField(lines, pos, fileType, fileTypeLower);
 
     decodeLine(lines, pos, number);
-    const int keywordCount = number.toInt(0);
+    // Past the end of the file a keyword reads empty, but only as many as the
+    // file could have held: a damaged count (a time read as the count) would
+    // otherwise add billions of them.
+    const int linesLeft = static_cast<int>(lines.size()) - pos;
+    const int keywordCount = std::min(number.toInt(0), std::max(linesLeft, maxKeywordsPastTheEnd));
     keywords.clear();
     TWideString keyword;
     for (int i = 0; i < keywordCount; i++) {

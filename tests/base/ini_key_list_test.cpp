@@ -291,6 +291,21 @@ TEST(IniKeyList, RealAndLengthKeys)
     EXPECT_EQ(keys.getValue(TWideString("ldu"), TWideString()).text, L"20");
 }
 
+// A number beyond the float range would read as infinity, be written as
+// "inf" and read back as 0: it is malformed and reads the default.
+TEST(IniKeyList, FloatKeysBeyondTheFloatRangeReadTheDefault)
+{
+    TIniKeyList keys = listOf({"big=1e308", "negative=-4e38", "largest=3.4e38"});
+    for (const char* name : {"big", "negative"}) {
+        float f = 0;
+        keys.floatIO(true, TWideString(name), f, 2, 3, true, true);
+        EXPECT_EQ(f, 2.0f) << name;
+    }
+    float f = 0;
+    keys.floatIO(true, TWideString("largest"), f, 2, 3, true, true);
+    EXPECT_EQ(f, 3.4e38f);
+}
+
 TEST(IniKeyList, GeometryKeys)
 {
     TIniKeyList keys(true);
@@ -363,6 +378,14 @@ TEST(IniKeyList, VersionKeys)
     major = 4;
     keys.versionIO(false, TWideString("v"), major, minor, 1, 7);
     EXPECT_EQ(keys.getValue(TWideString("v"), TWideString()).text, L"4.7");
+    // A major number from a damaged file, far beyond any real version, is
+    // compared with the default without overflowing.
+    TIniKeyList damaged = listOf({"v=16746496.250"});
+    damaged.skipDefaults = true;
+    damaged.versionIO(true, TWideString("v"), major, minor, 1, 7);
+    EXPECT_EQ(major, 16746496);
+    damaged.versionIO(false, TWideString("v"), major, minor, 1, 7);
+    EXPECT_EQ(damaged.getValue(TWideString("v"), TWideString()).text, L"16746496.25");
 }
 
 }  // namespace

@@ -169,6 +169,12 @@ TEST(NumberScanner, TimeValues)
     EXPECT_EQ(t, 0);
     EXPECT_FALSE(W(L"abc").toTime(t, false));
     EXPECT_EQ(t, 0);
+    // Beyond the signed range (it would read as -1): no time.
+    t = 5;
+    EXPECT_FALSE(W(L"18446744073709551615").toTime(t, false));
+    EXPECT_EQ(t, 0);
+    EXPECT_TRUE(W(L"9223372036854775807").toTime(t, false));
+    EXPECT_EQ(t, INT64_MAX);
     const int64_t now = std::time(nullptr);
     EXPECT_NEAR(static_cast<double>(W(L"0").toTime(true)), static_cast<double>(now), 5.0);
     EXPECT_NEAR(static_cast<double>(W(L"").toTime(true)), static_cast<double>(now), 5.0);

@@ -26,11 +26,17 @@ inline void openQuietLog()
     (void)opened;
 }
 
-// A folder of its own for this process, made on first use and removed at exit.
+// A folder of its own for this process, made on first use and removed at exit;
+// in memory where the system offers it, since the loaders' safe writes wait
+// for the disk on every input.
 inline const std::filesystem::path& scratchDir()
 {
     static const std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vornik-fuzz-XXXXXX").string();
+        const std::filesystem::path memory("/dev/shm");
+        std::error_code error;
+        const std::filesystem::path base =
+            std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "vornik-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             std::perror("mkdtemp");
             std::abort();

@@ -283,6 +283,9 @@ TEST_F(Inventories, EntryLinesAreReadLeniently)
         std::vector<std::string> keywords;
         int endPos;
     };
+    // The keyword that is there and the empty ones a cut-short file may add.
+    std::vector<std::string> keywordAndEmpties(16);
+    keywordAndEmpties[0] = "k";
     const Case cases[] = {
         {"two flags, both set", {"/a.dat", "5", "offLibParts", "fs", "", "1,1", "a.dat", "", "", "", "0", ""},
          {true, true, false, false, false}, lkOffLibParts, {}, 12},
@@ -294,6 +297,10 @@ TEST_F(Inventories, EntryLinesAreReadLeniently)
                                            "t", "3", "first"},
          {false, false, false, false, true}, lkUsrTemplate, {"first", "", ""}, 12},
         {"only a path", {"/a.dat"}, {false, false, false, false, false}, lkNormal, {}, 1},
+        // A damaged file read a time as the count: no billion keywords.
+        {"a count far beyond the file", {"/a.dat", "5", "nor", "fs", "", "0,0,0,0,0", "a.dat", "", "", "",
+                                         "1700000000", "k"},
+         {false, false, false, false, false}, lkNormal, keywordAndEmpties, 12},
     };
     newManager({});
     for (const Case& c : cases) {
@@ -426,6 +433,24 @@ TEST_F(Inventories, CacheFilesThatCannotBeUsedLeaveTheInventoryEmpty)
     EXPECT_TRUE(inventory.readCacheFile(widePath(dir / "config" / "none.inv")));
     EXPECT_EQ(inventory.count(), 1);
     EXPECT_EQ(logCount("none.inv"), 0);
+}
+
+// A damaged cache may hold two entries of one path; sorted by path they
+// would swap places on every write and read. The first is kept.
+TEST_F(Inventories, ADuplicateEntryOfTheCacheIsReadOnce)
+{
+    const std::string first = "/x/a.dat\n1\nnor\nfs\n\n1,0,0,0,0\na.dat\nFirst\n\n\n0\n\n";
+    const std::string second = "/x/a.dat\n1\nnor\nfs\n\n0,1,0,0,0\na.dat\nSecond\n\n\n0\n\n";
+    const std::string other = "/x/b.dat\n1\nnor\nfs\n\n0,0,0,0,0\nb.dat\nOther\n\n\n0\n\n";
+    newManager({});
+    writeText(dir / "config" / "parts.inv", cacheComment + "\n12\n5\n4\n\n" + first + other + second + first);
+    TLDInventory inventory;
+    ASSERT_TRUE(inventory.readCacheFile(widePath(dir / "config" / "parts.inv")));
+    ASSERT_EQ(inventory.count(), 2);
+    EXPECT_EQ(inventory.getEntry(0)->description.toUTF8(), "First");
+    EXPECT_EQ(inventory.getEntry(1)->description.toUTF8(), "Other");
+    EXPECT_TRUE(inventory.changed);
+    EXPECT_EQ(logCount("Duplicate entry \"/x/a.dat\" ignored."), 2);
 }
 
 TEST_F(Inventories, ACacheFileThatCannotBeWrittenKeepsTheChange)
