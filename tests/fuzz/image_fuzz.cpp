@@ -3,11 +3,12 @@
 //
 // Besides the sanitizers' findings the target stops where the decoder breaks
 // its promise: a picture whose header claims more than the largest side is
-// never decoded, and a decoded picture has the size its header claims and
-// exactly the pixel bytes that size needs.
+// never decoded, a decoded picture has the size its header claims and exactly
+// the pixel bytes that size needs, and a file decodes as its bytes do.
 #include <wx/image.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "app/png_image.h"
@@ -32,7 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool hasHeader = readPNGSize(data, static_cast<int>(size), width, height);
 
     TPNGImage image(TWideString("fuzz.png"));
-    if (!image.loadFromMemory(data, static_cast<int>(size))) {
+    const bool loaded = image.loadFromMemory(data, static_cast<int>(size));
+    // A file is read header first, then whole: the same bytes give the same answer.
+    const std::filesystem::path path = fuzzing::scratchDir() / "fuzz.png";
+    fuzzing::writeBytes(path, data, size);
+    TPNGImage fromFile(TWideString("fuzz.png"));
+    const bool loadedFromFile = fromFile.loadFromFile(fuzzing::widePath(path));
+    if (loadedFromFile != loaded || fromFile.pixels.size != image.pixels.size) {
+        fuzzing::fail(loaderName, "file and memory decode differently");
+    }
+    if (!loaded) {
         if (!image.isEmpty()) fuzzing::fail(loaderName, "a refused picture kept pixels");
         return 0;
     }
