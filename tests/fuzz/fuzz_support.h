@@ -31,7 +31,8 @@ inline void openQuietLog()
 // for the disk on every input.
 inline const std::filesystem::path& scratchDir()
 {
-    static const std::filesystem::path dir = [] {
+    // Never destroyed, so that the clean-up at exit can still read it.
+    static const std::filesystem::path& dir = *[] {
         const std::filesystem::path memory("/dev/shm");
         std::error_code error;
         const std::filesystem::path base =
@@ -41,12 +42,13 @@ inline const std::filesystem::path& scratchDir()
             std::perror("mkdtemp");
             std::abort();
         }
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(scratchDir(), ignored);
-        });
-        return std::filesystem::path(pattern);
+        return new std::filesystem::path(pattern);
     }();
+    static const bool cleanUpAtExit = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratchDir(), ignored);
+    }) == 0;
+    (void)cleanUpAtExit;
     return dir;
 }
 
