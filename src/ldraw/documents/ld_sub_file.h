@@ -12,6 +12,7 @@
 #include "ldraw/documents/flat_ref.h"
 #include "ldraw/documents/ld_model_stats.h"
 #include "ldraw/documents/ld_sub_file_header_info.h"
+#include "ldraw/documents/rotated_box_cache.h"
 #include "render/bounding_box.h"
 
 class TByteBuffer;
@@ -48,6 +49,12 @@ struct TShadowCleanupOptions;
 class TShadowHeaderCfg;
 struct TShadowValidationCounters;
 struct TSubFileHeaderProps;
+
+// The deepest nesting of references the check of a tree keeps: real models
+// nest a few dozen levels, and a reference that would nest deeper is cut like
+// one that closes a cycle, so that no walk over a checked tree descends as
+// deep as a file chooses.
+constexpr int maxRefDepth = 256;
 
 // Load states.
 enum TLDSubFileState : int {
@@ -750,6 +757,7 @@ public:
     bool hasTexMap = false;
     bool isNew;
     bool dependenciesOk;
+    int refDepth = 0;                 // levels of references below, as the last check found
     bool prepOk = false;
     bool pickCacheDirty = true;
     bool syncNameLine = false;
@@ -767,6 +775,7 @@ public:
     TBoundingBox boundingBox;
     TBoundingBox* bounds = nullptr;              // not owned
     bool boundsBusy = false;                     // bounds are being brought up to date
+    TRotatedBoxCache extentCache;                // calcBoundingBox of the whole content, per rotation
     TLDSubFileHeaderInfo headerInfo{this};
     TEditManagerSession* session = nullptr;      // not owned
 };
