@@ -141,7 +141,8 @@ public:
     // The two visibility bits of every line of the user content with respect
     // to BUFEXCHG buffers; with post, channel 8 when any bit changed.
     void updateBufExchgVisibility(const TLDLine* stepLine, bool apply, bool post);
-    // Adds the geometry of the active lines, recursing through references.
+    // Adds the geometry of the active lines, through references as well (each
+    // used sub-file counted once per reference; a circular one adds nothing).
     void countGeometry(int& triangles, int& quads, int& edges, int& condLines);
 
     // ---- Load state ----

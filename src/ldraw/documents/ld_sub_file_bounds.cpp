@@ -55,6 +55,7 @@ void addMeshExtent(const TLDSubFile* subFile, TBoundingBox& box, const TMatrix* 
         TLDSubFile* used = line->lineType == ltRef ? line->getRefSubFile() : nullptr;
         const TMatrix* own = used ? line->getPosOri() : nullptr;
         if (!own) continue;
+        if (!mayEnter(path.count, used)) continue;
         TMatrix placed = *own;
         if (matrix) placed.setMul(*own, *matrix);
         addMeshExtent(used, box, &placed, path);

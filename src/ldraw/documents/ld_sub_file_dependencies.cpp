@@ -162,18 +162,20 @@ private:
     std::unordered_map<const TLDSubFile*, TWalked> walked;
 };
 
-bool usesTarget(TLDSubFile* subFile, const TLDSubFile* target, bool recursive, TSubFileSet& seen)
+// level (here and below): how deep the sub-file sits below where the walk started.
+bool usesTarget(TLDSubFile* subFile, const TLDSubFile* target, bool recursive, TSubFileSet& seen, int level)
 {
     if (subFile == target) return true;
     if (!subFile->dependenciesOk || !usesLikeModel(subFile) || !seen.insert(subFile).second) return false;
     bool found = false;
     forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
-        found = found || used == target || (recursive && usesTarget(used, target, true, seen));
+        found = found || used == target ||
+                (recursive && mayEnter(level + 1, used) && usesTarget(used, target, true, seen, level + 1));
     });
     return found;
 }
 
-void requestTreePreparation(TLDSubFile* subFile, TSubFileSet& seen)
+void requestTreePreparation(TLDSubFile* subFile, TSubFileSet& seen, int level)
 {
     if (!seen.insert(subFile).second) return;
     if (hasPreparedMesh(subFile) && !subFile->contentHandler) {
@@ -181,14 +183,19 @@ void requestTreePreparation(TLDSubFile* subFile, TSubFileSet& seen)
         return;
     }
     if (subFile->state <= sfLoading) return;
-    forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) { requestTreePreparation(used, seen); });
+    forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
+        if (mayEnter(level + 1, used)) requestTreePreparation(used, seen, level + 1);
+    });
 }
 
-void collectGenerated(TLDSubFile* subFile, TGrowArray<TLDLine*>& list, bool recursive, TSubFileSet& seen)
+void collectGenerated(TLDSubFile* subFile, TGrowArray<TLDLine*>& list, bool recursive, TSubFileSet& seen,
+                      int level)
 {
     forEachUse(subFile, [&](TLDLine* line, TLDSubFile* used) {
         if (used->contentHandler) list.addUnique(line);
-        if (recursive && seen.insert(used).second) collectGenerated(used, list, true, seen);
+        if (recursive && mayEnter(level + 1, used) && seen.insert(used).second) {
+            collectGenerated(used, list, true, seen, level + 1);
+        }
     });
 }
 
@@ -199,19 +206,20 @@ void collectSessionsDeep(TLDSubFile* subFile, TGrowArray<TEditManagerSession*>& 
     forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
         if (used->session) list.add(used->session);
         if (!recursive || std::find(path.begin(), path.end(), used) != path.end()) return;
+        if (!mayEnter(static_cast<int>(path.size()), used)) return;
         path.push_back(used);
         collectSessionsDeep(used, list, true, path);
         path.pop_back();
     });
 }
 
-void collectMissing(TLDSubFile* subFile, TMissingDepsList& list, bool recursive, TSubFileSet& seen)
+void collectMissing(TLDSubFile* subFile, TMissingDepsList& list, bool recursive, TSubFileSet& seen, int level)
 {
     forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
         if (used->state == sfMissing) {
             list.add(subFile, used);
-        } else if (recursive && seen.insert(used).second) {
-            collectMissing(used, list, true, seen);
+        } else if (recursive && mayEnter(level + 1, used) && seen.insert(used).second) {
+            collectMissing(used, list, true, seen, level + 1);
         }
     });
 }
@@ -297,20 +305,20 @@ bool TLDSubFile::references(const TLDSubFile* target, bool recursive)
     // Each sub-file is searched once, so a cycle made after the last check
     // cannot run the walk in circles.
     TSubFileSet seen;
-    return usesTarget(this, target, recursive, seen);
+    return usesTarget(this, target, recursive, seen, 0);
 }
 
 void TLDSubFile::requestPreparation(bool wait)
 {
     TSubFileSet seen;
-    requestTreePreparation(this, seen);
+    requestTreePreparation(this, seen, 0);
     if (wait && libMan) libMan->threadManager->waitUntilIdle();
 }
 
 void TLDSubFile::collectGeneratedRefs(TGrowArray<TLDLine*>& list, bool recursive)
 {
     TSubFileSet seen{this};
-    collectGenerated(this, list, recursive, seen);
+    collectGenerated(this, list, recursive, seen, 0);
 }
 
 void TLDSubFile::collectRefSessions(TGrowArray<TEditManagerSession*>& list)
@@ -350,5 +358,5 @@ bool TLDSubFile::collectUnsavedDeps(TGrowArray<TLDSubFile*>* list)
 void TLDSubFile::collectMissingRefs(TMissingDepsList& list, bool recursive)
 {
     TSubFileSet seen{this};
-    collectMissing(this, list, recursive, seen);
+    collectMissing(this, list, recursive, seen, 0);
 }
