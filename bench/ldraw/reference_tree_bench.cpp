@@ -98,8 +98,12 @@ void checkChain(benchmark::State& state, bool everySubFile)
     }
     std::filesystem::remove(path);
 }
-BENCHMARK_CAPTURE(checkChain, fromMain, false)->Arg(5000)->Arg(10000)->Arg(15000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(checkChain, everySubFile, true)->Arg(5000)->Arg(10000)->Arg(15000)->Unit(benchmark::kMillisecond);
+// Opening the chain takes far longer than checking it: a few runs are enough.
+constexpr int chainRuns = 5;
+BENCHMARK_CAPTURE(checkChain, fromMain, false)
+    ->Arg(5000)->Arg(10000)->Arg(15000)->Iterations(chainRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(checkChain, everySubFile, true)
+    ->Arg(5000)->Arg(10000)->Arg(15000)->Iterations(chainRuns)->Unit(benchmark::kMillisecond);
 
 std::string wideModelText()
 {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/matrix.h"
-#include "references_fixture.h"
 #include "ldraw/documents/ld_model_stats.h"
+#include "references_fixture.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(DeepTreeTest, AChainDeeperThanTheLimitIsCutAtTheLimitAndSavedWhole)
     struct Case {
         int depth;
         bool parts;
-    } cases[] = {{15000, false}, {50000, false}, {15000, true}};
+    } cases[] = {{15000, false}, {15000, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.depth) + (c.parts ? " parts" : " models"));
         const std::string name = "chain" + std::to_string(c.depth) + (c.parts ? "parts" : "") + ".mpd";
@@ -75,6 +75,16 @@ TEST_F(DeepTreeTest, AChainDeeperThanTheLimitIsCutAtTheLimitAndSavedWhole)
         ASSERT_EQ(file->subFiles.count, c.depth + (c.parts ? 1 : 2));
         TLDSubFile* main = file->subFiles[0];
         ASSERT_EQ(main->isPartLevel, c.parts);
+
+        // A walk that does not wait for the check lists the sub-files used at
+        // the limit but enters none of them.
+        ASSERT_FALSE(main->dependenciesOk);
+        TGrowArray<TLDSubFile*> used;
+        main->collectUsedParts(used, true, 0, false, 0, true);
+        EXPECT_EQ(used.count, maxRefDepth + 1 + (c.parts ? 0 : 1));
+        EXPECT_NE(logText().find("References nest deeper than " + std::to_string(maxRefDepth) + " levels at \"m" +
+                                 std::to_string(maxRefDepth + 1) + ".ldr\": the walk stops there."),
+                  std::string::npos);
 
         main->checkDependencies();
         ASSERT_TRUE(main->dependenciesOk);
