@@ -145,7 +145,7 @@ void wideModel(benchmark::State& state, bool statistics, bool cold)
             main->calcBoundingBox(box, nullptr);
         }
     }
-    state.counters["parts"] = stats.modelParts;
+    if (statistics) state.counters["parts"] = stats.modelParts;
     state.counters["widthMm"] = statistics ? stats.sizeMmX : box.size().x * millimetresPerUnit;
     libMan = nullptr;
     manager.reset();

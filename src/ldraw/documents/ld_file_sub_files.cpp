@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <vector>
 
 #include "app/env_manager.h"
 #include "base/event_hub.h"
@@ -38,16 +39,23 @@ void postDocumentEvent(int channel, TLDFile* file, TLDSubFile* subFile, TLDSubFi
 using TSubFileSet = std::set<TLDSubFile*>;
 
 // Every sub-file the sub-file refers to, through any depth; with
-// throughModelsOnly the walk descends only into model-level sub-files.
+// throughModelsOnly the walk descends only into model-level sub-files. What
+// is found decides what a clean-up keeps, so no depth is left out: the walk
+// keeps its own stack of sub-files still to look into.
 void collectReferenced(TLDSubFile* subFile, TSubFileSet& found, bool throughModelsOnly)
 {
-    const int end = subFile->getUserContentEnd(false);
-    for (int i = 0; i < end; i++) {
-        TLDLine* line = subFile->getLine(i);
-        if (line->state != lsActive || !line->isRef()) continue;
-        TLDSubFile* target = line->getRefSubFile();
-        if (!target || !found.insert(target).second) continue;
-        if (!throughModelsOnly || !target->isPartLevel) collectReferenced(target, found, throughModelsOnly);
+    std::vector<TLDSubFile*> pending{subFile};
+    while (!pending.empty()) {
+        TLDSubFile* next = pending.back();
+        pending.pop_back();
+        const int end = next->getUserContentEnd(false);
+        for (int i = 0; i < end; i++) {
+            TLDLine* line = next->getLine(i);
+            if (line->state != lsActive || !line->isRef()) continue;
+            TLDSubFile* target = line->getRefSubFile();
+            if (!target || !found.insert(target).second) continue;
+            if (!throughModelsOnly || !target->isPartLevel) pending.push_back(target);
+        }
     }
 }
 
