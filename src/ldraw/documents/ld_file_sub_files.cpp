@@ -38,6 +38,18 @@ void postDocumentEvent(int channel, TLDFile* file, TLDSubFile* subFile, TLDSubFi
 
 using TSubFileSet = std::set<TLDSubFile*>;
 
+// The sub-file a reference line uses. A reference the check cut (a cycle, or
+// one nesting too deep) draws as missing but keeps its name: the document's
+// sub-file of that name is still used.
+TLDSubFile* usedOrNamed(TLDLine* line)
+{
+    TLDSubFile* target = line->getRefSubFile();
+    if ((target && target->state != sfMissing) || !line->file) return target;
+    TWideString name = line->getRefName();
+    TLDSubFile* named = name.isEmpty() ? nullptr : line->file->findSubFile(name);
+    return named ? named : target;
+}
+
 // Every sub-file the sub-file refers to, through any depth; with
 // throughModelsOnly the walk descends only into model-level sub-files. What
 // is found decides what a clean-up keeps, so no depth is left out: the walk
@@ -52,7 +64,7 @@ void collectReferenced(TLDSubFile* subFile, TSubFileSet& found, bool throughMode
         for (int i = 0; i < end; i++) {
             TLDLine* line = next->getLine(i);
             if (line->state != lsActive || !line->isRef()) continue;
-            TLDSubFile* target = line->getRefSubFile();
+            TLDSubFile* target = usedOrNamed(line);
             if (!target || !found.insert(target).second) continue;
             if (!throughModelsOnly || !target->isPartLevel) pending.push_back(target);
         }

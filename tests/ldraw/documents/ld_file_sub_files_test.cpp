@@ -95,6 +95,19 @@ TEST_F(SubFilesTest, RemovingSubModelsTheMainModelDoesNotUse)
     EXPECT_EQ(named(file, "d.ldr"), nullptr);
 }
 
+TEST_F(SubFilesTest, SubModelsBehindACutCircleStayInUse)
+{
+    // The check cuts a.ldr's reference to b.ldr, which closes the circle; the
+    // line keeps the name, and b.ldr is still the model's.
+    TLDFile* file = loadText("circle.mpd", {"0 FILE main.ldr", ref("a.ldr"), "0 FILE a.ldr", ref("b.ldr"),
+                                            "0 FILE b.ldr", ref("a.ldr")});
+    ASSERT_EQ(file->subFiles.count, 3);
+    file->subFiles[1]->checkDependencies();
+    ASSERT_TRUE(file->subFiles[1]->getLine(1)->isRefMissing());
+    EXPECT_EQ(file->removeUnusedSubFiles(TLDFile::removeNotUsedByMain), 0);
+    EXPECT_EQ(file->subFiles.count, 3);
+}
+
 TEST_F(SubFilesTest, RemovingEmbeddedParts)
 {
     const Lines text = {"0 FILE main.ldr", ref("p.dat"), "0 FILE p.dat", "0 !LDRAW_ORG Unofficial_Part",

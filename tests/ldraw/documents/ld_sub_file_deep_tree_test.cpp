@@ -127,6 +127,9 @@ TEST_F(DeepTreeTest, AChainDeeperThanTheLimitIsCutAtTheLimitAndSavedWhole)
         file->mainChanged = file->needsSave = true;
         ASSERT_TRUE(file->save(false, nullptr, nullptr));
         EXPECT_EQ(doctest::readBytes(dir / name), text);
+
+        // A clean-up reaches every sub-model, however deep: none is unused.
+        EXPECT_EQ(file->removeUnusedSubFiles(TLDFile::removeNotUsedByMain), 0);
     }
 }
 
