@@ -1,5 +1,8 @@
 // Dependants of a sub-file among the open files.
 #include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -8,20 +11,23 @@
 
 namespace {
 
-// Adds the active lines of the sub-file that use a sub-file of the
-// generation; answers whether there was one.
-bool collectUsingLines(TLDSubFile* subFile, const TGrowArray<TLDSubFile*>& generation, TGrowArray<TLDLine*>& lines)
+// A line and the sub-file that holds it.
+struct TUse {
+    TLDSubFile* user;
+    TLDLine* line;
+};
+
+using TUsers = std::unordered_map<const TLDSubFile*, std::vector<TUse>>;
+
+// Adds the active lines of the sub-file that use another sub-file under the
+// sub-file they use.
+void addUses(TLDSubFile* subFile, TUsers& users)
 {
-    bool found = false;
     for (int i = 0; i < subFile->lineCount; i++) {
         TLDLine* line = subFile->getLine(i);
         if (line->state != lsActive) continue;
-        TLDSubFile* used = line->getRefSubFile();
-        if (!used || generation.indexOf(used) < 0) continue;
-        lines.add(line);
-        found = true;
+        if (TLDSubFile* used = line->getRefSubFile()) users[used].push_back({subFile, line});
     }
-    return found;
 }
 
 }  // namespace
@@ -30,20 +36,30 @@ void TLDLibraryManager::collectDependants(TLDSubFile* subFile, TGrowArray<TLDSub
                                           TGrowArray<TLDLine*>& lines)
 {
     std::lock_guard lock(filesMutex);
-    TGrowArray<TLDSubFile*> generation;
-    TGrowArray<TLDSubFile*> next;
-    generation.add(subFile);
-    while (!generation.isEmpty()) {
+    // Who uses whom, gathered in one pass, so that a deep chain of users costs
+    // no pass over every open file per generation.
+    TUsers users;
+    for (TLDFile* file : openFiles) {
+        if (!file->loaded) continue;
+        for (TLDSubFile* candidate : file->subFiles) {
+            if (candidate->state > sfLoading) addUses(candidate, users);
+        }
+    }
+    std::unordered_set<const TLDSubFile*> found;
+    std::vector<const TLDSubFile*> generation{subFile};
+    std::vector<const TLDSubFile*> next;
+    while (!generation.empty()) {
         next.clear();
-        for (TLDFile* file : openFiles) {
-            if (!file->loaded) continue;
-            for (TLDSubFile* candidate : file->subFiles) {
-                if (candidate->state <= sfLoading || !collectUsingLines(candidate, generation, lines)) continue;
-                if (dependants.indexOf(candidate) >= 0) continue;
-                dependants.add(candidate);
-                next.add(candidate);
+        for (const TLDSubFile* used : generation) {
+            const auto at = users.find(used);
+            if (at == users.end()) continue;
+            for (const TUse& use : at->second) {
+                lines.add(use.line);
+                if (!found.insert(use.user).second) continue;
+                dependants.add(use.user);
+                next.push_back(use.user);
             }
         }
-        generation = next;
+        generation.swap(next);
     }
 }

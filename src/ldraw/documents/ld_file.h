@@ -207,13 +207,19 @@ public:
     // Moves the sub-file into a new file of its own (references follow it);
     // null when it could not be taken out.
     TLDSubFile* detachSubFile(TLDSubFile* subFile);
-    // Writes each model sub-file as a file at the path of the same index
-    // (references between them name the new files). Written sub-files go to
-    // written; the caller removes them. False when nothing could be tried.
-    bool detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& subFiles, const TWideStringList& paths,
-                               TGrowArray<TLDSubFile*>& written);
-    // The path of a sub-file written into the folder under its own name; false
-    // with a message for a name that would leave the folder or is no file name.
+    // Writes each sub-file (a model's lines, a data block's bytes) as a file
+    // inside the folder, named by the name of the same index (references
+    // between them name the new files). A name that would lead outside the
+    // folder is refused with a log line (see makeDetachPath); sub-folders it
+    // names are made. Written sub-files go to written; the caller removes
+    // them. False when nothing could be tried.
+    bool detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& subFiles, const TWideString& folder,
+                               const TWideStringList& names, TGrowArray<TLDSubFile*>& written);
+    // The path inside the folder that a sub-file name becomes: "\" is read as
+    // "/" and the folders the name holds are kept. False with a message for an
+    // empty name, one that is absolute, holds a drive, "..", ":", "?", "*" or
+    // a control character, ends in a folder, or leads outside the folder
+    // through a link.
     static bool makeDetachPath(const TWideString& folder, const TWideString& name, TWideString& path,
                                TWideString& message);
     // Writes the data sub-file's bytes to the path (nothing for an empty path),

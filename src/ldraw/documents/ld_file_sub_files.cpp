@@ -1,7 +1,11 @@
 // The sub-files of an MPD document rearranged as wholes: another main
 // sub-file, deletion, clean-up of unused ones, duplication and detachment
 // into files of their own.
+#include <cwchar>
+#include <filesystem>
 #include <set>
+#include <system_error>
+#include <vector>
 
 #include "app/env_manager.h"
 #include "base/event_hub.h"
@@ -34,17 +38,36 @@ void postDocumentEvent(int channel, TLDFile* file, TLDSubFile* subFile, TLDSubFi
 
 using TSubFileSet = std::set<TLDSubFile*>;
 
+// The sub-file a reference line uses. A reference the check cut (a cycle, or
+// one nesting too deep) draws as missing but keeps its name: the document's
+// sub-file of that name is still used.
+TLDSubFile* usedOrNamed(TLDLine* line)
+{
+    TLDSubFile* target = line->getRefSubFile();
+    if ((target && target->state != sfMissing) || !line->file) return target;
+    TWideString name = line->getRefName();
+    TLDSubFile* named = name.isEmpty() ? nullptr : line->file->findSubFile(name);
+    return named ? named : target;
+}
+
 // Every sub-file the sub-file refers to, through any depth; with
-// throughModelsOnly the walk descends only into model-level sub-files.
+// throughModelsOnly the walk descends only into model-level sub-files. What
+// is found decides what a clean-up keeps, so no depth is left out: the walk
+// keeps its own stack of sub-files still to look into.
 void collectReferenced(TLDSubFile* subFile, TSubFileSet& found, bool throughModelsOnly)
 {
-    const int end = subFile->getUserContentEnd(false);
-    for (int i = 0; i < end; i++) {
-        TLDLine* line = subFile->getLine(i);
-        if (line->state != lsActive || !line->isRef()) continue;
-        TLDSubFile* target = line->getRefSubFile();
-        if (!target || !found.insert(target).second) continue;
-        if (!throughModelsOnly || !target->isPartLevel) collectReferenced(target, found, throughModelsOnly);
+    std::vector<TLDSubFile*> pending{subFile};
+    while (!pending.empty()) {
+        TLDSubFile* next = pending.back();
+        pending.pop_back();
+        const int end = next->getUserContentEnd(false);
+        for (int i = 0; i < end; i++) {
+            TLDLine* line = next->getLine(i);
+            if (line->state != lsActive || !line->isRef()) continue;
+            TLDSubFile* target = usedOrNamed(line);
+            if (!target || !found.insert(target).second) continue;
+            if (!throughModelsOnly || !target->isPartLevel) pending.push_back(target);
+        }
     }
 }
 
@@ -253,6 +276,15 @@ bool isPlainFileName(const TWideString& name)
     return true;
 }
 
+// Control characters and the characters no path may hold (a drive's ":" among them).
+bool holdsBadPathChar(const TWideString& name)
+{
+    for (int i = 0; i < name.length(); i++) {
+        if (isControlChar(name[i]) || std::wcschr(pathBadChars, name[i])) return true;
+    }
+    return false;
+}
+
 // An existing file is replaced only when the user agrees.
 bool mayWrite(const TWideString& path)
 {
@@ -268,37 +300,62 @@ bool mayWrite(const TWideString& path)
 bool TLDFile::makeDetachPath(const TWideString& folder, const TWideString& name, TWideString& path,
                              TWideString& message)
 {
-    if (!isPlainFileName(name)) {
-        message = TWideString(strFormat("\"%s\" can not be used as a file name: it must not hold a folder, "
-                                        "\"..\", an absolute path or a control character.",
+    TWideString relative = name;
+    relative.flipPathSeps(false);
+    const TWideString last = extractFileName(relative);
+    if (holdsBadPathChar(relative) || leavesFolder(relative) || last.isEmpty() || last == TWideString(".")) {
+        message = TWideString(strFormat("\"%s\" can not be used as a file name: it must not be empty, absolute or "
+                                        "end in a folder, and must not hold a drive, \"..\", \":\", \"?\", "
+                                        "\"*\" or a control character.",
                                         name.toUTF8().c_str()),
                               true);
         return false;
     }
     path = folder;
     if (!path.isEmpty() && !path.endsWith(TWideString("/"))) path += L'/';
-    path += name;
+    path += relative;
+    // A folder of the name may be a link that leads elsewhere.
+    const std::string canonicalFolder = canonicalPath(folder, true);
+    if (canonicalFolder.empty() || !liesInFolder(canonicalPath(path, false), canonicalFolder)) {
+        message = TWideString(strFormat("\"%s\" can not be used as a file name: it leads outside the folder \"%s\".",
+                                        name.toUTF8().c_str(), folder.toUTF8().c_str()),
+                              true);
+        return false;
+    }
     return true;
 }
 
-bool TLDFile::detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& toDetach, const TWideStringList& paths,
-                                    TGrowArray<TLDSubFile*>& written)
+bool TLDFile::detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& toDetach, const TWideString& targetFolder,
+                                    const TWideStringList& names, TGrowArray<TLDSubFile*>& written)
 {
-    if (toDetach.isEmpty() || paths.count() != toDetach.count || !loaded || (dirCache && dirCache->isArchive)) {
+    if (toDetach.isEmpty() || names.count() != toDetach.count || !loaded || (dirCache && dirCache->isArchive)) {
         return false;
     }
     for (const TLDSubFile* subFile : toDetach) {
         if (subFile->state <= sfLoading || subFile->file != this) return false;
     }
     TLogFileSection log("LDraw file detach", folder + fileName);
+    // Every name becomes a path inside the chosen folder, or nothing is
+    // written for it: whatever the model names, no write leaves the folder.
+    TWideStringList paths;
+    for (int i = 0; i < names.count(); i++) {
+        TWideString path;
+        TWideString message;
+        if (!makeDetachPath(targetFolder, names[i], path, message)) {
+            if (logAdmits(logLevelError)) logMsg(&log, logLevelError, "%s", message.toUTF8().c_str());
+            path = TWideString();
+        }
+        paths.add(path);
+    }
     int created = 0;
     for (int i = 0; i < toDetach.count; i++) {
         TLDSubFile* subFile = toDetach[i];
         const TWideString& path = paths[i];
-        // The target is the chosen folder and a plain name; anything else could
-        // write outside it.
-        if (!isPlainFileName(extractFileName(path)) || !mayWrite(path)) {
-            if (logAdmits(1)) logMsg(&log, 1, "Not writing \"%s\".", path.toUTF8().c_str());
+        if (path.isEmpty()) continue;
+        std::error_code folderError;
+        std::filesystem::create_directories(extractFileDir(path, false).toUTF8(), folderError);
+        if (folderError || !mayWrite(path)) {
+            if (logAdmits(logLevelWarning)) logMsg(&log, logLevelWarning, "Not writing \"%s\".", path.toUTF8().c_str());
             continue;
         }
         if (subFile->isData) {
@@ -307,9 +364,16 @@ bool TLDFile::detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& toDetach, con
             written.add(subFile);
             continue;
         }
-        TWideStringList names;
-        for (int k = 0; k < paths.count(); k++) names.add(makeRelPath(paths[k], extractFileDir(path, true)));
-        TLDSubFile* copy = subFile->duplicate(true, false, &toDetach, &names);
+        // References between the detached sub-files name each other's new
+        // files (with "\" between folders, as reference lines write them);
+        // one that is not written keeps the name the model gives it.
+        TWideStringList refNames;
+        for (int k = 0; k < paths.count(); k++) {
+            TWideString refName = paths[k].isEmpty() ? names[k] : makeRelPath(paths[k], extractFileDir(path, true));
+            refName.flipPathSeps(true);
+            refNames.add(refName);
+        }
+        TLDSubFile* copy = subFile->duplicate(true, false, &toDetach, &refNames);
         TLDFile* newFile = copy->file;
         newFile->folder = extractFileDir(path, true);
         newFile->fileName = extractFileName(path);
@@ -321,7 +385,7 @@ bool TLDFile::detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& toDetach, con
         created++;
         written.add(subFile);
     }
-    if (logAdmits(3)) logMsg(&log, 3, "Created %i new file(s).", created);
+    if (logAdmits(logLevelInfo)) logMsg(&log, logLevelInfo, "Created %i new file(s).", created);
     return true;
 }
 

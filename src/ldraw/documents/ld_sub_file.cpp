@@ -1,5 +1,12 @@
 #include "ldraw/documents/ld_sub_file.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
 #include "base/wide_string_list.h"
@@ -190,30 +197,92 @@ void TLDSubFile::refreshStepVisibility()
     updateBufExchgVisibility(stepLine, apply, true);
 }
 
-void TLDSubFile::countGeometry(int& triangles, int& quads, int& edges, int& condLines)
-{
-    for (int i = 0; i < lineCount; i++) {
-        TLDLine* line = getLine(i);
-        if (line->state != lsActive) continue;
+namespace {
+
+// Geometry line counts; each stops at the largest int, which a file that
+// uses its sub-files over and over again could pass.
+struct TGeometryCounts {
+    static constexpr int64_t most = std::numeric_limits<int>::max();
+    int64_t triangles = 0, quads = 0, edges = 0, condLines = 0;
+
+    static void addTo(int64_t& total, int64_t more) { total = std::min(total + more, most); }
+    void add(const TGeometryCounts& other)
+    {
+        addTo(triangles, other.triangles);
+        addTo(quads, other.quads);
+        addTo(edges, other.edges);
+        addTo(condLines, other.condLines);
+    }
+    void addLine(const TLDLine* line)
+    {
         switch (line->lineType) {
-        case ltRef:
-            if (TLDSubFile* ref = line->getRefSubFile(); ref && ref != this) {
-                ref->countGeometry(triangles, quads, edges, condLines);
-            }
-            break;
-        case ltEdge: edges++; break;
-        case ltTriangle: triangles++; break;
+        case ltEdge: addTo(edges, 1); break;
+        case ltTriangle: addTo(triangles, 1); break;
         case ltQuad:
-            if (static_cast<TLDQuadLine*>(line)->getTriangleCount() > 1) {
-                quads++;
-            } else {
-                triangles++;
-            }
+            addTo(static_cast<const TLDQuadLine*>(line)->getTriangleCount() > 1 ? quads : triangles, 1);
             break;
-        case ltCondLine: condLines++; break;
+        case ltCondLine: addTo(condLines, 1); break;
         default: break;
         }
     }
+};
+
+// The counts of the sub-file with everything it uses, walked with a stack of
+// its own: each sub-file is counted once and added for every reference to
+// it; one that is being counted already (a circular reference) adds nothing.
+TGeometryCounts countTree(TLDSubFile* root)
+{
+    struct TFrame {
+        TLDSubFile* subFile;
+        int next;
+        TGeometryCounts counts;
+    };
+    std::unordered_map<const TLDSubFile*, TGeometryCounts> counted;
+    std::unordered_set<const TLDSubFile*> onPath{root};
+    std::vector<TFrame> frames{{root, 0, {}}};
+    TGeometryCounts result;
+    while (!frames.empty()) {
+        TFrame& top = frames.back();
+        if (top.next >= top.subFile->lineCount) {
+            const TFrame done = top;
+            frames.pop_back();
+            onPath.erase(done.subFile);
+            counted[done.subFile] = done.counts;
+            (frames.empty() ? result : frames.back().counts).add(done.counts);
+            continue;
+        }
+        TLDLine* line = top.subFile->getLine(top.next++);
+        if (line->state != lsActive) continue;
+        if (line->lineType != ltRef) {
+            top.counts.addLine(line);
+            continue;
+        }
+        TLDSubFile* used = line->getRefSubFile();
+        if (!used || onPath.count(used)) continue;
+        if (const auto at = counted.find(used); at != counted.end()) {
+            top.counts.add(at->second);
+            continue;
+        }
+        onPath.insert(used);
+        frames.push_back({used, 0, {}});
+    }
+    return result;
+}
+
+void addCount(int& total, int64_t more)
+{
+    total = static_cast<int>(std::min(static_cast<int64_t>(total) + more, TGeometryCounts::most));
+}
+
+}  // namespace
+
+void TLDSubFile::countGeometry(int& triangles, int& quads, int& edges, int& condLines)
+{
+    const TGeometryCounts counts = countTree(this);
+    addCount(triangles, counts.triangles);
+    addCount(quads, counts.quads);
+    addCount(edges, counts.edges);
+    addCount(condLines, counts.condLines);
 }
 
 // ---- Load state ----

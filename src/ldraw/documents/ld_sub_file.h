@@ -12,6 +12,7 @@
 #include "ldraw/documents/flat_ref.h"
 #include "ldraw/documents/ld_model_stats.h"
 #include "ldraw/documents/ld_sub_file_header_info.h"
+#include "ldraw/documents/rotated_box_cache.h"
 #include "render/bounding_box.h"
 
 class TByteBuffer;
@@ -48,6 +49,12 @@ struct TShadowCleanupOptions;
 class TShadowHeaderCfg;
 struct TShadowValidationCounters;
 struct TSubFileHeaderProps;
+
+// The deepest nesting of references the check of a tree keeps: real models
+// nest a few dozen levels, and a reference that would nest deeper is cut like
+// one that closes a cycle, so that no walk over a checked tree descends as
+// deep as a file chooses.
+constexpr int maxRefDepth = 256;
 
 // Load states.
 enum TLDSubFileState : int {
@@ -134,7 +141,8 @@ public:
     // The two visibility bits of every line of the user content with respect
     // to BUFEXCHG buffers; with post, channel 8 when any bit changed.
     void updateBufExchgVisibility(const TLDLine* stepLine, bool apply, bool post);
-    // Adds the geometry of the active lines, recursing through references.
+    // Adds the geometry of the active lines, through references as well (each
+    // used sub-file counted once per reference; a circular one adds nothing).
     void countGeometry(int& triangles, int& quads, int& edges, int& condLines);
 
     // ---- Load state ----
@@ -669,6 +677,8 @@ public:
     // only lines visible in viewSubFile (null: this sub-file) count. The
     // answer tells whether the box is final: true for prepared parts and for
     // failed or missing sub-files with a checked tree, false for line walks.
+    // The box of the whole content (all steps, every line) is kept per
+    // rotation in extentCache until the next change.
     bool calcBoundingBox(TBoundingBox& box, const TMatrix* matrix, int maxStep = 0, int hiddenMark = -1,
                          const TLDSubFile* viewSubFile = nullptr);
     // Adds to list, each once, the sub-files the active reference lines use:
@@ -750,6 +760,7 @@ public:
     bool hasTexMap = false;
     bool isNew;
     bool dependenciesOk;
+    int refDepth = 0;                 // levels of references below, as the last check found
     bool prepOk = false;
     bool pickCacheDirty = true;
     bool syncNameLine = false;
@@ -767,6 +778,7 @@ public:
     TBoundingBox boundingBox;
     TBoundingBox* bounds = nullptr;              // not owned
     bool boundsBusy = false;                     // bounds are being brought up to date
+    TRotatedBoxCache extentCache;                // calcBoundingBox of the whole content, per rotation
     TLDSubFileHeaderInfo headerInfo{this};
     TEditManagerSession* session = nullptr;      // not owned
 };

@@ -8,8 +8,14 @@
 #include "ldraw/documents/sub_file_uses.h"
 #include "ldraw/lines/ld_geo_line.h"
 #include "ldraw/lines/ld_line.h"
+#include "library/ld_library_manager.h"
 
 namespace {
+
+// Where a placement matrix keeps its translation.
+constexpr int translationX = 12;
+constexpr int translationY = 13;
+constexpr int translationZ = 14;
 
 bool isGeometryLine(const TLDLine* line) { return line->lineType >= ltEdge && line->lineType <= ltCondLine; }
 
@@ -49,11 +55,51 @@ void addMeshExtent(const TLDSubFile* subFile, TBoundingBox& box, const TMatrix* 
         TLDSubFile* used = line->lineType == ltRef ? line->getRefSubFile() : nullptr;
         const TMatrix* own = used ? line->getPosOri() : nullptr;
         if (!own) continue;
+        if (!mayEnter(path.count, used)) continue;
         TMatrix placed = *own;
         if (matrix) placed.setMul(*own, *matrix);
         addMeshExtent(used, box, &placed, path);
     }
     path.count--;
+}
+
+// The box of the content under the matrix, taken from the sub-file's cache
+// for the matrix's rotation when it holds one: walk fills a box under a
+// rotation alone and the translation is added after.
+template <class Walk>
+void cachedExtent(TLDSubFile* subFile, const TMatrix* matrix, TBoundingBox& box, Walk walk)
+{
+    TMatrix rotation = matrix ? *matrix : TMatrix();
+    rotation[translationX] = rotation[translationY] = rotation[translationZ] = 0;
+    // Taken before the walk: a change made during it leaves the box stale.
+    const int stamp = libMan ? libMan->changeCount.load() : 0;
+    if (!libMan || !subFile->extentCache.find(rotation, stamp, box)) {
+        walk(box, rotation);
+        if (libMan) subFile->extentCache.store(rotation, stamp, box);
+    }
+    if (!matrix || !box.valid) return;
+    const TVec3d shift((*matrix)[translationX], (*matrix)[translationY], (*matrix)[translationZ]);
+    box.min += shift;
+    box.max += shift;
+}
+
+// The boxes of the active lines that report geometry, walked up to maxStep
+// (0: all); with hiddenMark at 0 or above only lines visible in viewSubFile.
+void addLineBoxes(TLDSubFile* subFile, TBoundingBox& box, const TMatrix* matrix, int maxStep, int hiddenMark,
+                  const TLDSubFile* viewSubFile)
+{
+    const uint8_t shownBit = subFile == viewSubFile ? 2 : 1;
+    TStepCounter steps(maxStep);
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive) continue;
+        if (!steps.pass(line)) break;
+        if (line->isStep() || !line->isHotTrackable()) continue;
+        if (hiddenMark >= 0 && !(line->showFlags & shownBit)) continue;
+        TBoundingBox lineBox;
+        line->addToBoundingBox(lineBox, matrix);
+        box.addBox(lineBox);
+    }
 }
 
 }  // namespace
@@ -66,23 +112,21 @@ bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix* matrix, int m
     // Loading, failed and missing sub-files have no geometry of their own.
     if (hasNoGeometry(this)) return state > sfPrepping && dependenciesOk;
     if (hasPreparedMesh(this)) {
-        TGrowArray<const TLDSubFile*> path;
-        addMeshExtent(this, box, matrix, path);
+        cachedExtent(this, matrix, box, [this](TBoundingBox& out, const TMatrix& rotation) {
+            TGrowArray<const TLDSubFile*> path;
+            addMeshExtent(this, out, &rotation, path);
+        });
         if (session && session->editLevel == slPart) return collectSnapInfo(box, nullptr, matrix ? *matrix : TMatrix(), false);
         return true;
     }
     if (!viewSubFile) viewSubFile = this;
-    const uint8_t shownBit = this == viewSubFile ? 2 : 1;
-    TStepCounter steps(maxStep);
-    for (int i = 0; i < lineCount; i++) {
-        TLDLine* line = getLine(i);
-        if (line->state != lsActive) continue;
-        if (!steps.pass(line)) break;
-        if (line->isStep() || !line->isHotTrackable()) continue;
-        if (hiddenMark >= 0 && !(line->showFlags & shownBit)) continue;
-        TBoundingBox lineBox;
-        line->addToBoundingBox(lineBox, matrix);
-        box.addBox(lineBox);
+    if (maxStep == 0 && hiddenMark < 0) {
+        // The whole content, as every reference that descends here asks for it.
+        cachedExtent(this, matrix, box, [this](TBoundingBox& out, const TMatrix& rotation) {
+            addLineBoxes(this, out, &rotation, 0, -1, this);
+        });
+    } else {
+        addLineBoxes(this, box, matrix, maxStep, hiddenMark, viewSubFile);
     }
     return false;
 }

@@ -42,6 +42,7 @@ void notifyDependants(TLDSubFile* subFile)
 
 void TLDSubFile::contentChanged(bool notify, bool dropMesh)
 {
+    extentCache.clear();
     if (!pickCacheDirty) {
         pickCacheDirty = true;
         if (dropMesh && renderData) dropRenderData();

@@ -2,6 +2,8 @@
 // another sub-file, the render preparation of its tree and the queries that
 // walk the sub-files it uses.
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -24,10 +26,11 @@ using TSubFileSet = std::unordered_set<const TLDSubFile*>;
 // The job result that asks for a render preparation.
 constexpr int jobResultPrepare = 1;
 
-// Cuts the reference that closes a cycle: the line draws as missing. The
-// repair lives in memory only; the file keeps its text and change flags, so
-// it is not offered for saving for a change nobody made.
-void cutCircularRef(TLDLine* line)
+// Cuts a reference the check cannot keep (one that closes a cycle or nests
+// too deep): the line draws as missing. The repair lives in memory only; the
+// file keeps its text and change flags, so it is not offered for saving for a
+// change nobody made.
+void cutRef(TLDLine* line)
 {
     TLDFile* file = line->file;
     const int changeState = line->changeState;
@@ -42,45 +45,137 @@ void cutCircularRef(TLDLine* line)
     file->needsSave = needsSave;
 }
 
-// Depth-first walk of the circular reference check; path holds the sub-files
-// being descended into. False while a sub-file of the tree is still loading.
-bool checkTree(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& path)
-{
-    if (subFile->dependenciesOk) return true;
-    if (subFile->state <= sfLoading) return false;
-    bool complete = true;
-    for (int i = 0; i < subFile->lineCount; i++) {
-        TLDLine* line = subFile->getLine(i);
+// The circular reference check of one tree, walked depth first with a stack
+// of its own so that a deep file cannot exhaust the thread's stack. Each
+// sub-file is walked once per check and the sub-files being descended into
+// are kept in a set, so the check takes time in proportion to the tree's
+// lines. A reference that closes a cycle, or that would let the tree nest
+// deeper than maxRefDepth, is cut; every other walk over a checked tree can
+// then descend without a guard of its own.
+class TTreeCheck {
+public:
+    // False while a sub-file of the tree is still loading.
+    bool run(TLDSubFile* root)
+    {
+        if (root->state <= sfLoading) return false;
+        frames.push_back({root});
+        bool complete = false;
+        while (!frames.empty()) {
+            TFrame& top = frames.back();
+            if (top.next < top.subFile->lineCount) {
+                visit(top.subFile->getLine(top.next++));
+            } else {
+                complete = finishTop();
+            }
+        }
+        return complete;
+    }
+
+private:
+    struct TFrame {
+        TLDSubFile* subFile;
+        int next = 0;         // the next line to look at
+        int height = 0;       // the deepest nesting found below so far
+        bool complete = true;
+    };
+    enum class TCutReason { cycle, depth };
+    struct TWalked {
+        int height;
+        bool complete;
+    };
+
+    void visit(TLDLine* line)
+    {
         TLDSubFile* used = line->getRefSubFile();
-        if (!used) continue;
-        if (path.indexOf(used) >= 0) {
+        if (!used) return;
+        TFrame& top = frames.back();
+        // The depth the used sub-file sits at: the root is at 0.
+        const int depth = static_cast<int>(frames.size());
+        if (onPath.count(used)) {
+            cut(line, top.subFile, TCutReason::cycle);
+            return;
+        }
+        TWalked known{0, true};
+        if (used->dependenciesOk) {
+            known.height = used->refDepth;
+        } else if (auto at = walked.find(used); at != walked.end()) {
+            known = at->second;
+        } else if (used->state <= sfLoading) {
+            top.complete = false;
+            return;
+        } else if (depth <= maxRefDepth) {
+            onPath.insert(used);
+            frames.push_back({used});
+            return;
+        }
+        if (depth + known.height > maxRefDepth) {
+            cut(line, top.subFile, TCutReason::depth);
+            return;
+        }
+        fold(top, known);
+    }
+
+    // Pops the walked sub-file and hands its result to the one using it;
+    // answers its completeness.
+    bool finishTop()
+    {
+        const TFrame done = frames.back();
+        frames.pop_back();
+        // The root is not on the path unless a cycle entered it again.
+        if (!frames.empty()) onPath.erase(done.subFile);
+        if (done.complete) {
+            done.subFile->dependenciesOk = true;
+            done.subFile->refDepth = done.height;
+        }
+        const TWalked result{done.height, done.complete};
+        walked[done.subFile] = result;
+        if (!frames.empty()) fold(frames.back(), result);
+        return done.complete;
+    }
+
+    static void fold(TFrame& user, const TWalked& used)
+    {
+        user.height = std::max(user.height, used.height + 1);
+        user.complete = user.complete && used.complete;
+    }
+
+    static void cut(TLDLine* line, const TLDSubFile* from, TCutReason reason)
+    {
+        const std::string to = line->getRefName().toUTF8();
+        const std::string by = from->name.toUTF8();
+        if (reason == TCutReason::cycle) {
             logMsg(nullptr, logLevelError,
                    "Circular reference detected to \"%s\" from \"%s\", reference will be cleared and rendered as "
                    "\"missing\".",
-                   line->getRefName().toUTF8().c_str(), subFile->name.toUTF8().c_str());
-            cutCircularRef(line);
-            continue;
+                   to.c_str(), by.c_str());
+        } else {
+            logMsg(nullptr, logLevelError,
+                   "Reference to \"%s\" from \"%s\" nests deeper than %d levels, reference will be cleared and "
+                   "rendered as \"missing\".",
+                   to.c_str(), by.c_str(), maxRefDepth);
         }
-        path.add(used);
-        if (!checkTree(used, path)) complete = false;
-        path.count--;
+        cutRef(line);
     }
-    if (complete) subFile->dependenciesOk = true;
-    return complete;
-}
 
-bool usesTarget(TLDSubFile* subFile, const TLDSubFile* target, bool recursive, TSubFileSet& seen)
+    std::vector<TFrame> frames;
+    std::unordered_set<const TLDSubFile*> onPath;
+    std::unordered_map<const TLDSubFile*, TWalked> walked;
+};
+
+// level (here and below): how deep the sub-file sits below where the walk started.
+bool usesTarget(TLDSubFile* subFile, const TLDSubFile* target, bool recursive, TSubFileSet& seen, int level)
 {
     if (subFile == target) return true;
     if (!subFile->dependenciesOk || !usesLikeModel(subFile) || !seen.insert(subFile).second) return false;
     bool found = false;
     forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
-        found = found || used == target || (recursive && usesTarget(used, target, true, seen));
+        found = found || used == target ||
+                (recursive && mayEnter(level + 1, used) && usesTarget(used, target, true, seen, level + 1));
     });
     return found;
 }
 
-void requestTreePreparation(TLDSubFile* subFile, TSubFileSet& seen)
+void requestTreePreparation(TLDSubFile* subFile, TSubFileSet& seen, int level)
 {
     if (!seen.insert(subFile).second) return;
     if (hasPreparedMesh(subFile) && !subFile->contentHandler) {
@@ -88,14 +183,19 @@ void requestTreePreparation(TLDSubFile* subFile, TSubFileSet& seen)
         return;
     }
     if (subFile->state <= sfLoading) return;
-    forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) { requestTreePreparation(used, seen); });
+    forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
+        if (mayEnter(level + 1, used)) requestTreePreparation(used, seen, level + 1);
+    });
 }
 
-void collectGenerated(TLDSubFile* subFile, TGrowArray<TLDLine*>& list, bool recursive, TSubFileSet& seen)
+void collectGenerated(TLDSubFile* subFile, TGrowArray<TLDLine*>& list, bool recursive, TSubFileSet& seen,
+                      int level)
 {
     forEachUse(subFile, [&](TLDLine* line, TLDSubFile* used) {
         if (used->contentHandler) list.addUnique(line);
-        if (recursive && seen.insert(used).second) collectGenerated(used, list, true, seen);
+        if (recursive && mayEnter(level + 1, used) && seen.insert(used).second) {
+            collectGenerated(used, list, true, seen, level + 1);
+        }
     });
 }
 
@@ -106,19 +206,20 @@ void collectSessionsDeep(TLDSubFile* subFile, TGrowArray<TEditManagerSession*>& 
     forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
         if (used->session) list.add(used->session);
         if (!recursive || std::find(path.begin(), path.end(), used) != path.end()) return;
+        if (!mayEnter(static_cast<int>(path.size()), used)) return;
         path.push_back(used);
         collectSessionsDeep(used, list, true, path);
         path.pop_back();
     });
 }
 
-void collectMissing(TLDSubFile* subFile, TMissingDepsList& list, bool recursive, TSubFileSet& seen)
+void collectMissing(TLDSubFile* subFile, TMissingDepsList& list, bool recursive, TSubFileSet& seen, int level)
 {
     forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
         if (used->state == sfMissing) {
             list.add(subFile, used);
-        } else if (recursive && seen.insert(used).second) {
-            collectMissing(used, list, true, seen);
+        } else if (recursive && mayEnter(level + 1, used) && seen.insert(used).second) {
+            collectMissing(used, list, true, seen, level + 1);
         }
     });
 }
@@ -179,10 +280,7 @@ bool updateBounds(TLDSubFile* subFile)
 
 bool TLDSubFile::checkDependencies()
 {
-    if (!dependenciesOk) {
-        TGrowArray<TLDSubFile*> path;
-        dependenciesOk = checkTree(this, path);
-    }
+    if (!dependenciesOk) dependenciesOk = TTreeCheck().run(this);
     if (state == sfLoaded && libMan) libMan->postJobResult(this, jobResultPrepare, 0);
     // A cycle made after the last check would lead the line walk back here.
     if (boundsBusy) return false;
@@ -207,20 +305,20 @@ bool TLDSubFile::references(const TLDSubFile* target, bool recursive)
     // Each sub-file is searched once, so a cycle made after the last check
     // cannot run the walk in circles.
     TSubFileSet seen;
-    return usesTarget(this, target, recursive, seen);
+    return usesTarget(this, target, recursive, seen, 0);
 }
 
 void TLDSubFile::requestPreparation(bool wait)
 {
     TSubFileSet seen;
-    requestTreePreparation(this, seen);
+    requestTreePreparation(this, seen, 0);
     if (wait && libMan) libMan->threadManager->waitUntilIdle();
 }
 
 void TLDSubFile::collectGeneratedRefs(TGrowArray<TLDLine*>& list, bool recursive)
 {
     TSubFileSet seen{this};
-    collectGenerated(this, list, recursive, seen);
+    collectGenerated(this, list, recursive, seen, 0);
 }
 
 void TLDSubFile::collectRefSessions(TGrowArray<TEditManagerSession*>& list)
@@ -260,5 +358,5 @@ bool TLDSubFile::collectUnsavedDeps(TGrowArray<TLDSubFile*>* list)
 void TLDSubFile::collectMissingRefs(TMissingDepsList& list, bool recursive)
 {
     TSubFileSet seen{this};
-    collectMissing(this, list, recursive, seen);
+    collectMissing(this, list, recursive, seen, 0);
 }

@@ -12,6 +12,7 @@
 #include "edit/vnk_group_obj_meta_line.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/sub_file_uses.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_path.h"
 
@@ -160,7 +161,9 @@ void addGroupMembersOf(TLDSubFile* subFile, TItemGroup* itemGroup, TLinePath& pa
             if (line->group && line->groupingStamp == stamp) line->group->dissolveIfAlive();
             itemGroup->addItemPath(itemNr, path);
         }
-        if (refSubFile) addGroupMembersOf(refSubFile, itemGroup, path, ancestors);
+        if (refSubFile && mayEnter(ancestors.count, refSubFile)) {
+            addGroupMembersOf(refSubFile, itemGroup, path, ancestors);
+        }
         path.removeAt(path.count - 1);
     }
     ancestors.removeAt(ancestors.count - 1);

@@ -13,7 +13,9 @@ namespace {
 
 using TSubFileSet = std::unordered_set<const TLDSubFile*>;
 
-void addPartLevelRefs(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& list, bool recursive, TSubFileSet& entered)
+// level: how deep the sub-file sits below where the walk started.
+void addPartLevelRefs(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& list, bool recursive, TSubFileSet& entered,
+                      int level)
 {
     // Each sub-file is entered once: a second descent adds nothing new and a
     // circular reference would never end.
@@ -21,8 +23,8 @@ void addPartLevelRefs(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& list, bool r
     forEachUse(subFile, [&](TLDLine*, TLDSubFile* used) {
         if (used->isPartLevel) {
             list.addUnique(used);
-        } else if (recursive) {
-            addPartLevelRefs(used, list, true, entered);
+        } else if (recursive && mayEnter(level + 1, used)) {
+            addPartLevelRefs(used, list, true, entered, level + 1);
         }
     });
 }
@@ -41,7 +43,7 @@ void TLDSubFile::collectPlaceables(TGrowArray<TLDLine*>& list, bool all)
 void TLDSubFile::collectPartLevelRefs(TGrowArray<TLDSubFile*>& list, bool recursive)
 {
     TSubFileSet entered;
-    addPartLevelRefs(this, list, recursive, entered);
+    addPartLevelRefs(this, list, recursive, entered, 0);
 }
 
 void TLDSubFile::flattenRefs(TGrowArray<TFlatRef>& out, int colour, const TMatrix& matrix, TLDSubFile* subFile,

@@ -27,7 +27,8 @@ bool resolveRedirectChain(TLDSubFile* subFile, TLDSubFile*& target, TMatrix& mat
     matrix = *placement;
     colour = first->getColour();
     if (!colour && libMan) colour = libMan->getInheritedColor();
-    if (!recursive || !used->hasRedirectStatus || std::find(chain.begin(), chain.end(), used) != chain.end()) {
+    if (!recursive || !used->hasRedirectStatus || std::find(chain.begin(), chain.end(), used) != chain.end() ||
+        !mayEnter(static_cast<int>(chain.size()) + 1, used)) {
         return true;
     }
     chain.push_back(used);

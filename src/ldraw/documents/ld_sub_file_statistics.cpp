@@ -123,6 +123,7 @@ void TLDSubFile::collectStatistics(TLDModelStats& stats, TLDModelStatLists& list
             if (shownInStep) countItem(stats.stepSubModels, stats.stepSubModelsDistinct, lists.stepSubModels, used);
         }
         if (!recursive || !(inModel || shownInStep) || !isEnterable(used) || path.indexOf(used) >= 0) continue;
+        if (!mayEnter(path.count, used)) continue;
         path.add(used);
         used->collectStatistics(stats, lists, true, inModel && countModel, inStep ? -1 : 0,
                                 selected ? -1 : selectionMark, placed, lineColour, sizeBox, path);

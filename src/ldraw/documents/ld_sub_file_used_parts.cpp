@@ -10,8 +10,9 @@ namespace {
 
 using TSubFileSet = std::unordered_set<const TLDSubFile*>;
 
+// level: how deep the sub-file sits below where the walk started.
 void addUsed(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& list, bool recursive, int step, bool partsOnly,
-             int currentStepBits, bool resolvableOnly, TSubFileSet& entered)
+             int currentStepBits, bool resolvableOnly, TSubFileSet& entered, int level)
 {
     if (subFile->state <= sfLoading || step < 0) return;
     if (partsOnly && !walksAsModel(subFile)) return;
@@ -30,7 +31,9 @@ void addUsed(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& list, bool recursive,
         TLDSubFile* used = line->getRefSubFile();
         if (!used) continue;
         if ((!partsOnly || !isMissingModel(used)) && list.indexOf(used) < 0) list.add(used);
-        if (recursive) addUsed(used, list, true, 0, partsOnly, currentStepBits, true, entered);
+        if (recursive && mayEnter(level + 1, used)) {
+            addUsed(used, list, true, 0, partsOnly, currentStepBits, true, entered, level + 1);
+        }
     }
 }
 
@@ -40,7 +43,7 @@ void TLDSubFile::collectUsedParts(TGrowArray<TLDSubFile*>& list, bool recursive,
                                   int currentStepBits, bool resolvableOnly)
 {
     TSubFileSet entered;
-    addUsed(this, list, recursive, step, partsOnly, currentStepBits, resolvableOnly, entered);
+    addUsed(this, list, recursive, step, partsOnly, currentStepBits, resolvableOnly, entered, 0);
 }
 
 void collectUsedPartsOfAll(TGrowArray<TLDSubFile*>& list)
@@ -49,5 +52,5 @@ void collectUsedPartsOfAll(TGrowArray<TLDSubFile*>& list)
     // everything it uses, whichever entry reaches it next.
     TSubFileSet entered;
     const int startCount = list.count;
-    for (int i = 0; i < startCount; i++) addUsed(list[i], list, true, 0, false, 0, true, entered);
+    for (int i = 0; i < startCount; i++) addUsed(list[i], list, true, 0, false, 0, true, entered, 0);
 }

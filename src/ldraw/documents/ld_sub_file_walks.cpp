@@ -41,7 +41,9 @@ void addPartUsage(TLDSubFile* subFile, TPartUsageList& usage, TLDrawColor* paren
         if (!used) continue;
         TLDrawColor* colour = isInheritedColour(line->getColour()) ? parentColour : line->getColour();
         if (!(modelsOnly && isMissingModel(used))) usage.add(used, colour);
-        if (deep) addPartUsage(used, usage, colour, deep, 0, useVisibility, modelsOnly, ancestors);
+        if (deep && mayEnter(ancestors.count, used)) {
+            addPartUsage(used, usage, colour, deep, 0, useVisibility, modelsOnly, ancestors);
+        }
     }
     ancestors.count--;
 }
@@ -62,7 +64,8 @@ bool addTrackedLines(TLDSubFile* subFile, TGrowArray<TLDLine*>& lines, std::vect
             matrices.push_back(present);
             found = true;
         }
-        if (TLDSubFile* used = line->getRefSubFile()) found |= addTrackedLines(used, lines, matrices, ancestors);
+        TLDSubFile* used = line->getRefSubFile();
+        if (used && mayEnter(ancestors.count, used)) found |= addTrackedLines(used, lines, matrices, ancestors);
     }
     ancestors.count--;
     return found;
@@ -86,7 +89,8 @@ void revertTracked(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& ancestors)
         if (line->state != lsActive) continue;
         line->finishEditTracking(false, true);
         line->visible = 1;
-        if (TLDSubFile* used = line->getRefSubFile()) revertTracked(used, ancestors);
+        TLDSubFile* used = line->getRefSubFile();
+        if (used && mayEnter(ancestors.count, used)) revertTracked(used, ancestors);
     }
     ancestors.count--;
 }

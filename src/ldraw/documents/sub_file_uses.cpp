@@ -1,8 +1,19 @@
 #include "ldraw/documents/sub_file_uses.h"
 
+#include "base/logger.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ldraw_color.h"
+
+bool mayEnter(int level, const TLDSubFile* subFile)
+{
+    if (level <= maxRefDepth) return true;
+    if (logAdmits(logLevelWarning)) {
+        logMsg(nullptr, logLevelWarning, "References nest deeper than %d levels at \"%s\": the walk stops there.",
+               maxRefDepth, subFile->name.toUTF8().c_str());
+    }
+    return false;
+}
 
 bool isInheritedColour(const TLDrawColor* colour) { return !colour || isInheritedCode(colour->code); }
 

@@ -21,6 +21,11 @@ void forEachUse(const TLDSubFile* subFile, Visit visit)
     }
 }
 
+// Whether a walk may enter a sub-file that would sit level references below
+// where it started: not deeper than maxRefDepth, which only a tree that the
+// reference check has not cut yet reaches. A refusal is logged.
+bool mayEnter(int level, const TLDSubFile* subFile);
+
 // Codes 16 and 24 (and no colour) take the colour of the referring line.
 bool isInheritedColour(const TLDrawColor* colour);
 

@@ -95,6 +95,19 @@ TEST_F(SubFilesTest, RemovingSubModelsTheMainModelDoesNotUse)
     EXPECT_EQ(named(file, "d.ldr"), nullptr);
 }
 
+TEST_F(SubFilesTest, SubModelsBehindACutCircleStayInUse)
+{
+    // The check cuts a.ldr's reference to b.ldr, which closes the circle; the
+    // line keeps the name, and b.ldr is still the model's.
+    TLDFile* file = loadText("circle.mpd", {"0 FILE main.ldr", ref("a.ldr"), "0 FILE a.ldr", ref("b.ldr"),
+                                            "0 FILE b.ldr", ref("a.ldr")});
+    ASSERT_EQ(file->subFiles.count, 3);
+    file->subFiles[1]->checkDependencies();
+    ASSERT_TRUE(file->subFiles[1]->getLine(1)->isRefMissing());
+    EXPECT_EQ(file->removeUnusedSubFiles(TLDFile::removeNotUsedByMain), 0);
+    EXPECT_EQ(file->subFiles.count, 3);
+}
+
 TEST_F(SubFilesTest, RemovingEmbeddedParts)
 {
     const Lines text = {"0 FILE main.ldr", ref("p.dat"), "0 FILE p.dat", "0 !LDRAW_ORG Unofficial_Part",
@@ -151,27 +164,21 @@ TEST_F(SubFilesTest, DetachingASubFileKeepsTheReferencesToIt)
 
 TEST_F(SubFilesTest, DetachedFilesNameEachOther)
 {
-    TLDFile* file = loadText("out.mpd", {"0 FILE main.ldr", ref("a.ldr"), "0 FILE a.ldr", "0 A", ref("b.ldr"),
-                                         "0 FILE b.ldr", "0 B", ref("3001.dat")});
+    TLDFile* file = loadText("out.mpd", {"0 FILE main.ldr", ref("a.ldr"), "0 FILE a.ldr", "0 A", ref("s\\b.ldr"),
+                                         "0 FILE s\\b.ldr", "0 B", ref("3001.dat")});
     std::filesystem::create_directories(dir / "out");
-    TWideString pathA;
-    TWideString pathB;
-    TWideString message;
-    ASSERT_TRUE(TLDFile::makeDetachPath(widePath(dir / "out"), TWideString("a.ldr"), pathA, message));
-    ASSERT_TRUE(TLDFile::makeDetachPath(widePath(dir / "out") + TWideString("/"), TWideString("b.ldr"), pathB,
-                                        message));
-    EXPECT_EQ(pathA, widePath(dir / "out" / "a.ldr"));
     TGrowArray<TLDSubFile*> toDetach;
     toDetach.add(file->subFiles[1]);
     toDetach.add(file->subFiles[2]);
-    TWideStringList paths;
-    paths.add(pathA);
-    paths.add(pathB);
+    TWideStringList names;
+    names.add(TWideString("a.ldr"));
+    names.add(TWideString("s\\b.ldr"));
     TGrowArray<TLDSubFile*> written;
-    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, paths, written));
+    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, widePath(dir / "out"), names, written));
     ASSERT_EQ(written.count, 2);
-    EXPECT_EQ(readBytes(dir / "out" / "a.ldr"), doctest::crlfText({"0 A", ref("b.ldr")}));
-    EXPECT_EQ(readBytes(dir / "out" / "b.ldr"), doctest::crlfText({"0 B", ref("3001.dat")}));
+    // The sub-folder the name holds is made inside the chosen folder.
+    EXPECT_EQ(readBytes(dir / "out" / "a.ldr"), doctest::crlfText({"0 A", ref("s\\b.ldr")}));
+    EXPECT_EQ(readBytes(dir / "out" / "s" / "b.ldr"), doctest::crlfText({"0 B", ref("3001.dat")}));
     // The document itself is left to the caller.
     EXPECT_EQ(file->subFiles.count, 3);
     EXPECT_NE(logText().find("Created 2 new file(s)."), std::string::npos);
@@ -183,19 +190,19 @@ TEST_F(SubFilesTest, AnExistingFileIsReplacedOnlyWithTheUsersAgreement)
     doctest::writeBytes(dir / "a.ldr", "old");
     TGrowArray<TLDSubFile*> toDetach;
     toDetach.add(file->subFiles[1]);
-    TWideStringList paths;
-    paths.add(widePath(dir / "a.ldr"));
+    TWideStringList names;
+    names.add(TWideString("a.ldr"));
 
     TGrowArray<TLDSubFile*> written;
-    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, paths, written));   // no one to ask: kept
+    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, widePath(dir.path()), names, written));   // no one to ask: kept
     EXPECT_EQ(written.count, 0);
     TAnsweringEnvManager answering;
     envMan = &answering;
-    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, paths, written));   // "no"
+    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, widePath(dir.path()), names, written));   // "no"
     EXPECT_EQ(answering.asked, 1);
     EXPECT_EQ(readBytes(dir / "a.ldr"), "old");
     answering.answer = 3;
-    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, paths, written));   // "yes"
+    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, widePath(dir.path()), names, written));   // "yes"
     envMan = nullptr;
     EXPECT_EQ(written.count, 1);
     EXPECT_EQ(readBytes(dir / "a.ldr"), doctest::crlfText({"0 A"}));
@@ -203,16 +210,79 @@ TEST_F(SubFilesTest, AnExistingFileIsReplacedOnlyWithTheUsersAgreement)
 
 TEST_F(SubFilesTest, DetachNamesStayInsideTheChosenFolder)
 {
-    TWideString path;
-    TWideString message;
-    for (const char* bad : {"../a.ldr", "..", ".", "sub/a.ldr", "sub\\a.ldr", "/abs.ldr", "C:a.ldr", "a\tb.ldr",
-                            ""}) {
-        message = TWideString();
-        EXPECT_FALSE(TLDFile::makeDetachPath(TWideString("/models/"), TWideString(bad, true), path, message)) << bad;
-        EXPECT_FALSE(message.isEmpty()) << bad;
+    // A folder of the chosen one that is a link to a folder outside it.
+    std::filesystem::create_directories(dir / "out");
+    std::filesystem::create_directories(dir / "outside");
+    std::filesystem::create_directory_symlink(dir / "outside", dir / "out" / "link");
+    const TWideString folder = widePath(dir / "out");
+    struct Case {
+        const char* name;
+        const char* path;   // below the chosen folder; null for a refusal
+    } cases[] = {
+        {"a.ldr", "a.ldr"},
+        {"wheel..ldr", "wheel..ldr"},
+        {"sub/a.ldr", "sub/a.ldr"},
+        {"sub\\a.ldr", "sub/a.ldr"},
+        {"../a.ldr", nullptr},
+        {"..\\a.ldr", nullptr},
+        {"sub\\..\\..\\a.ldr", nullptr},
+        {"..", nullptr},
+        {".", nullptr},
+        {"sub/", nullptr},
+        {"", nullptr},
+        {"/abs.ldr", nullptr},
+        {"\\abs.ldr", nullptr},
+        {"C:a.ldr", nullptr},
+        {"C:\\windows\\a.ldr", nullptr},
+        {"a.ldr:stream", nullptr},
+        {"a?.ldr", nullptr},
+        {"a\tb.ldr", nullptr},
+        {"link/a.ldr", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWideString path;
+        TWideString message;
+        const bool made = TLDFile::makeDetachPath(folder, TWideString(c.name, true), path, message);
+        EXPECT_EQ(made, c.path != nullptr);
+        EXPECT_EQ(message.isEmpty(), made);
+        if (made) {
+            EXPECT_EQ(path, widePath(dir / "out" / c.path));
+        }
     }
-    EXPECT_TRUE(TLDFile::makeDetachPath(TWideString("/models/"), TWideString("wheel..ldr"), path, message));
-    EXPECT_EQ(path, TWideString("/models/wheel..ldr"));
+
+    // The detachment asks the same of every name it is given: the hostile
+    // ones are logged and nothing is written for them.
+    TLDFile* file = loadText("hostile.mpd", {"0 FILE main.ldr", ref("a.ldr"), ref("b.ldr"), "0 FILE a.ldr", "0 A",
+                                             "0 FILE b.ldr", "0 B"});
+    TGrowArray<TLDSubFile*> toDetach;
+    toDetach.add(file->subFiles[1]);
+    toDetach.add(file->subFiles[2]);
+    for (const char* hostile : {"../a.ldr", "link/a.ldr", "/tmp/a.ldr"}) {
+        SCOPED_TRACE(hostile);
+        std::filesystem::remove(dir / "out" / "b.ldr");
+        TWideStringList names;
+        names.add(TWideString(hostile, true));
+        names.add(TWideString("b.ldr"));
+        TGrowArray<TLDSubFile*> written;
+        ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, folder, names, written));
+        ASSERT_EQ(written.count, 1);
+        EXPECT_EQ(written[0], file->subFiles[2]);
+        EXPECT_NE(logText().find("\"" + std::string(hostile) + "\" can not be used as a file name"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.ldr"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "outside" / "a.ldr"));
+    EXPECT_EQ(readBytes(dir / "out" / "b.ldr"), doctest::crlfText({"0 B"}));
+}
+
+TEST_F(SubFilesTest, DetachFoldersAreTakenWithOrWithoutTheirSlash)
+{
+    for (const char* folder : {"/models", "/models/"}) {
+        TWideString path;
+        TWideString message;
+        EXPECT_TRUE(TLDFile::makeDetachPath(TWideString(folder), TWideString("a.ldr"), path, message)) << folder;
+        EXPECT_EQ(path, TWideString("/models/a.ldr")) << folder;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 
 #include "base/event_hub.h"
@@ -569,6 +570,38 @@ TEST(LDSubFile, GeometryCountFollowsReferences)
     EXPECT_EQ(quads, 1);
     EXPECT_EQ(edges, 2);
     EXPECT_EQ(condLines, 1);
+}
+
+TEST(LDSubFile, GeometryCountsSharedSubFilesPerUseAndEndsCircles)
+{
+    // 40 levels, each using the next twice: a trillion triangles, counted
+    // without walking them and stopped at the largest count.
+    constexpr int levels = 40;
+    doctest::TBlocks blocks;
+    for (int k = 0; k < levels; k++) {
+        const std::string next = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 s" + std::to_string(k + 1) + ".ldr";
+        blocks.push_back({"0 FILE s" + std::to_string(k) + ".ldr", tri, next, next});
+    }
+    auto doubling = buildDocument(blocks);
+    for (int k = 0; k + 1 < levels; k++) {
+        for (int line : {2, 3}) doubling->subFiles[k]->getLine(line)->setRefSubFile(doubling->subFiles[k + 1]);
+    }
+    int triangles = 0, quads = 0, edges = 0, condLines = 0;
+    doubling->subFiles[levels - 3]->countGeometry(triangles, quads, edges, condLines);
+    EXPECT_EQ(triangles, 7);   // 1 + 2 + 4
+    doubling->subFiles[0]->countGeometry(triangles, quads, edges, condLines);
+    EXPECT_EQ(triangles, std::numeric_limits<int>::max());
+    EXPECT_EQ(quads + edges + condLines, 0);
+
+    // a uses b twice, b uses a again: the circle adds nothing.
+    auto circle = buildDocument({{"0 FILE a.ldr", tri, "1 16 0 0 0 1 0 0 0 1 0 0 0 1 b.ldr",
+                                  "1 16 0 0 0 1 0 0 0 1 0 0 0 1 b.ldr"},
+                                 {"0 FILE b.ldr", tri, "1 16 0 0 0 1 0 0 0 1 0 0 0 1 a.ldr"}});
+    for (int line : {2, 3}) circle->subFiles[0]->getLine(line)->setRefSubFile(circle->subFiles[1]);
+    circle->subFiles[1]->getLine(2)->setRefSubFile(circle->subFiles[0]);
+    triangles = 0;
+    circle->subFiles[0]->countGeometry(triangles, quads, edges, condLines);
+    EXPECT_EQ(triangles, 3);
 }
 
 TEST(LDSubFile, GroupMetasMoveInFrontOfTheirLines)

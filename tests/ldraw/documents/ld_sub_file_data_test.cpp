@@ -183,10 +183,10 @@ TEST_F(DataDetachTest, DataBlocksAreWrittenWithTheOtherDetachedFiles)
 {
     TGrowArray<TLDSubFile*> toDetach;
     toDetach.add(data);
-    TWideStringList paths;
-    paths.add(widePath(dir / "out.png"));
+    TWideStringList names;
+    names.add(TWideString("out.png"));
     TGrowArray<TLDSubFile*> written;
-    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, paths, written));
+    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, widePath(dir.path()), names, written));
     ASSERT_EQ(written.count, 1);
     EXPECT_EQ(written[0], data);
     EXPECT_EQ(readBytes(dir / "out.png"), pngSignature);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/matrix.h"
 #include "document_fixture.h"
+#include "support/test_library.h"
 #include "edit/edit_manager_session.h"
 #include "library/ldraw_color.h"
 
@@ -52,6 +54,13 @@ protected:
     {
         if (!box.valid) return {};
         return {box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z};
+    }
+    // Kept boxes are moved by the translation after the rotation: the same
+    // box but for the last bits.
+    static void expectNear(const std::vector<double>& actual, const std::vector<double>& expected)
+    {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t i = 0; i < actual.size(); i++) EXPECT_NEAR(actual[i], expected[i], 1e-9) << i;
     }
     static std::vector<std::string> names(const TGrowArray<TLDSubFile*>& list)
     {
@@ -174,6 +183,71 @@ TEST_F(GeometryQueryTest, CircularReferencesEndTheWalks)
     main->getStatistics(stats, true, -1);
     EXPECT_EQ(stats.modelParts, 1);
     EXPECT_EQ(stats.modelSubModels, 3);   // the looping reference counts, but is not entered
+}
+
+TEST_F(GeometryQueryTest, KeptBoxesFollowChangesOfWhatTheyUse)
+{
+    // main uses sub.ldr as it is and turned; sub.ldr uses tall.dat, a part
+    // made of two bricks.
+    const std::vector<std::string> main = {ref(4, "sub.ldr"), "1 4 200 0 0 0 0 1 0 1 0 -1 0 0 sub.ldr"};
+    const std::vector<std::vector<std::string>> extra = {
+        {"0 FILE sub.ldr", "0 Sub", ref(16, "tall.dat", 0, 0, 30)},
+        {"0 FILE tall.dat", "0 Tall", "0 !LDRAW_ORG Part", ref(16, "brick.dat"), ref(16, "brick.dat", 0, -24)}};
+    struct Case {
+        const char* name;
+        int block;   // the sub-file changed
+        int ref;     // its reference line moved, or -1: its first geometry line removed
+    } cases[] = {
+        {"a line of a part that a used part uses", 3, -1},
+        {"a reference of a used part", 2, 1},
+        {"a reference of a used sub-model", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLDFile* file = model(main, extra);
+        vornik::test::addOpenFile(manager, file);
+        TLDSubFile* top = file->subFiles[0];
+        // The boxes as a walk without kept boxes finds them.
+        auto uncached = [&](TLDSubFile* subFile, const TMatrix* matrix) {
+            TLDLibraryManager* library = libMan;
+            libMan = nullptr;
+            TBoundingBox box;
+            subFile->calcBoundingBox(box, matrix);
+            libMan = library;
+            return extent(box);
+        };
+        auto cached = [&](TLDSubFile* subFile, const TMatrix* matrix) {
+            TBoundingBox box;
+            subFile->calcBoundingBox(box, matrix);
+            return extent(box);
+        };
+        TMatrix turned;
+        turned.setRotate(true, 90, 0, 1, 0);
+        const std::vector<double> before = cached(top, nullptr);
+        expectNear(before, uncached(top, nullptr));
+        expectNear(cached(file->subFiles[2], &turned), uncached(file->subFiles[2], &turned));
+        TLDModelStats statsBefore;
+        top->getStatistics(statsBefore, true, -1);
+
+        TLDSubFile* changed = file->subFiles[c.block];
+        if (c.ref >= 0) {
+            TMatrix moved = *nthRef(changed, c.ref)->getPosOri();
+            moved[12] -= 100;
+            nthRef(changed, c.ref)->setPosOri(moved);
+        } else {
+            changed->getLine(changed->getHeaderEnd())->setRemoved(true, true, false);
+        }
+
+        const std::vector<double> after = cached(top, nullptr);
+        EXPECT_NE(after, before);
+        expectNear(after, uncached(top, nullptr));
+        expectNear(cached(file->subFiles[2], &turned), uncached(file->subFiles[2], &turned));
+        TLDModelStats stats;
+        top->getStatistics(stats, true, -1);
+        EXPECT_NE(std::make_tuple(stats.sizeMmX, stats.sizeMmY, stats.sizeMmZ),
+                  std::make_tuple(statsBefore.sizeMmX, statsBefore.sizeMmY, statsBefore.sizeMmZ));
+        manager.openFiles.removeAt(manager.openFiles.indexOf(file));
+    }
 }
 
 TEST_F(GeometryQueryTest, StatisticsCountSelectionStepAndModel)

@@ -1,0 +1,50 @@
+#include "ldraw/documents/rotated_box_cache.h"
+
+#include "base/matrix.h"
+
+namespace {
+
+// The matrix elements that rotate, scale and shear a point, row by row.
+constexpr int rotationIndices[] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
+
+}  // namespace
+
+TRotatedBoxCache::TRotation TRotatedBoxCache::rotationOf(const TMatrix& matrix)
+{
+    TRotation rotation{};
+    for (size_t i = 0; i < rotationSize; i++) rotation[i] = matrix[rotationIndices[i]];
+    return rotation;
+}
+
+bool TRotatedBoxCache::find(const TMatrix& rotation, int changeCount, TBoundingBox& box) const
+{
+    if (changeCount != stamp) return false;
+    const TRotation wanted = rotationOf(rotation);
+    for (const TEntry& entry : entries) {
+        if (entry.rotation != wanted) continue;
+        box = entry.box;
+        return true;
+    }
+    return false;
+}
+
+void TRotatedBoxCache::store(const TMatrix& rotation, int changeCount, const TBoundingBox& box)
+{
+    if (changeCount != stamp) {
+        clear();
+        stamp = changeCount;
+    }
+    TEntry entry{rotationOf(rotation), box};
+    if (entries.size() < capacity) {
+        entries.push_back(entry);
+        return;
+    }
+    entries[nextSlot] = entry;
+    nextSlot = (nextSlot + 1) % capacity;
+}
+
+void TRotatedBoxCache::clear()
+{
+    entries.clear();
+    nextSlot = 0;
+}
