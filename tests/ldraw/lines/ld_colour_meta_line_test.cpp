@@ -193,6 +193,15 @@ TEST_F(ColourMetaTest, MalformedLinesAreKeptAsRead)
         "0 !COLOUR Red CODE 4",
         "0 !COLOUR Red CODE 4 EDGE #333333",
         "0 !COLOUR Red COLOR 4 VALUE #C91A09",
+        // Numbers that are not wholly numbers of their field's range would
+        // otherwise be changed when the line is written.
+        "0 !COLOUR Big CODE 99999999999 VALUE #C91A09 EDGE #333333",
+        "0 !COLOUR Huge CODE 99999999999999999999 VALUE #C91A09 EDGE #333333",
+        "0 !COLOUR Red CODE 4 VALUE #GGGGGG EDGE #333333",
+        "0 !COLOUR Red CODE 4x VALUE #C91A09 EDGE #333333",
+        "0 !COLOUR Red CODE 4 VALUE #C91A09 EDGE #GGGGGG",
+        "0 !COLOUR Red CODE 4 VALUE #C91A09 EDGE #333333 ALPHA 256",
+        "0 !COLOUR Red CODE 4 VALUE #C91A09 EDGE #333333 LUMINANCE -1",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
