@@ -543,33 +543,37 @@ bool TWideStringList::commonPrefix(TWideString& out, int minCount, int minLength
 
 namespace {
 
-constexpr unsigned char utf8Bom[] = {0xEF, 0xBB, 0xBF};
 constexpr char16_t lineFeedUnit = u'\n';
 constexpr char16_t carriageReturnUnit = u'\r';
 constexpr char16_t replacementUnit = 0xFFFD;
+constexpr char16_t highSurrogateFirst = 0xD800;
+constexpr char16_t lowSurrogateFirst = 0xDC00;
+constexpr char16_t surrogateLast = 0xDFFF;
+constexpr wchar_t supplementaryFirst = 0x10000;
+constexpr int surrogateBits = 10;
+constexpr int bitsPerByte = 8;
 
-bool startsWith(const unsigned char* bytes, int length, const unsigned char* prefix, int prefixLength)
-{
-    return length >= prefixLength && std::memcmp(bytes, prefix, static_cast<size_t>(prefixLength)) == 0;
-}
+struct TByteOrderMark {
+    const unsigned char* bytes;
+    size_t length;
+    int encoding;
+};
+constexpr unsigned char utf8Bom[] = {0xEF, 0xBB, 0xBF};
+constexpr unsigned char utf16LEBom[] = {0xFF, 0xFE};
+constexpr unsigned char utf16BEBom[] = {0xFE, 0xFF};
+constexpr TByteOrderMark byteOrderMarks[] = {{utf8Bom, sizeof utf8Bom, teUTF8},
+                                             {utf16LEBom, sizeof utf16LEBom, teUTF16LE},
+                                             {utf16BEBom, sizeof utf16BEBom, teUTF16BE}};
 
 // Reads the byte order mark at the start of the stream, if any: the encoding
-// and how many bytes it took.
-int readByteOrderMark(const unsigned char* bytes, int length, int& encoding)
+// (UTF-8 without a mark) and how many bytes the mark took.
+int readByteOrderMark(const std::string& start, int& encoding)
 {
-    static constexpr unsigned char utf16LE[] = {0xFF, 0xFE};
-    static constexpr unsigned char utf16BE[] = {0xFE, 0xFF};
-    if (startsWith(bytes, length, utf8Bom, static_cast<int>(sizeof utf8Bom))) {
-        encoding = teUTF8;
-        return 3;
-    }
-    if (startsWith(bytes, length, utf16LE, 2)) {
-        encoding = teUTF16LE;
-        return 2;
-    }
-    if (startsWith(bytes, length, utf16BE, 2)) {
-        encoding = teUTF16BE;
-        return 2;
+    for (const TByteOrderMark& mark : byteOrderMarks) {
+        if (start.size() >= mark.length && std::memcmp(start.data(), mark.bytes, mark.length) == 0) {
+            encoding = mark.encoding;
+            return static_cast<int>(mark.length);
+        }
     }
     encoding = teUTF8;
     return 0;
@@ -578,16 +582,14 @@ int readByteOrderMark(const unsigned char* bytes, int length, int& encoding)
 // Whether the first bytes of a stream may still grow into a byte order mark.
 bool mayBeMarkStart(const std::string& start)
 {
-    constexpr unsigned char utf16First[] = {0xFF, 0xFE};
-    const auto* bytes = reinterpret_cast<const unsigned char*>(start.data());
-    const size_t size = start.size();
-    if (size >= sizeof utf8Bom) return false;
-    if (size == 1 && (bytes[0] == utf16First[0] || bytes[0] == utf16First[1])) return true;
-    return std::memcmp(bytes, utf8Bom, size) == 0;
+    for (const TByteOrderMark& mark : byteOrderMarks) {
+        if (start.size() < mark.length && std::memcmp(start.data(), mark.bytes, start.size()) == 0) return true;
+    }
+    return false;
 }
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHighSurrogate(char16_t unit) { return unit >= highSurrogateFirst && unit < lowSurrogateFirst; }
+bool isLowSurrogate(char16_t unit) { return unit >= lowSurrogateFirst && unit <= surrogateLast; }
 
 // The characters of a line of UTF-16 units; a surrogate without its partner
 // becomes the replacement character, so no half character reaches the text.
@@ -597,7 +599,8 @@ void decodeUTF16(const std::u16string& units, std::wstring& out)
     for (size_t i = 0; i < count; ++i) {
         const char16_t unit = units[i];
         if (isHighSurrogate(unit) && i + 1 < count && isLowSurrogate(units[i + 1])) {
-            out += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            out += supplementaryFirst + (static_cast<wchar_t>(unit - highSurrogateFirst) << surrogateBits) +
+                   static_cast<wchar_t>(units[i + 1] - lowSurrogateFirst);
             ++i;
         } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
             out += static_cast<wchar_t>(replacementUnit);
@@ -665,7 +668,8 @@ void TWideStringList::parseUTF16Chunk(const unsigned char* bytes, int length, TT
         const auto first = static_cast<unsigned>(state.oddByte);
         const unsigned second = bytes[i];
         state.oddByte = -1;
-        const auto unit = static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+        const auto unit = static_cast<char16_t>(bigEndian ? (first << bitsPerByte) | second
+                                                          : (second << bitsPerByte) | first);
         const bool lineFeedOfCR = state.afterCR && unit == lineFeedUnit;
         state.afterCR = unit == carriageReturnUnit;
         if (lineFeedOfCR) continue;
@@ -687,10 +691,9 @@ void TWideStringList::parseTextChunk(const unsigned char* bytes, int length, TTe
         if (!lastChunk && mayBeMarkStart(state.lineBytes)) return;
         const std::string start = std::move(state.lineBytes);
         state.lineBytes.clear();
-        const auto* startBytes = reinterpret_cast<const unsigned char*>(start.data());
-        const int startLength = static_cast<int>(start.size());
-        const int markLength = readByteOrderMark(startBytes, startLength, state.encoding);
-        parseTextChunk(startBytes + markLength, startLength - markLength, state, lastChunk, continueLoading);
+        const int markLength = readByteOrderMark(start, state.encoding);
+        parseTextChunk(reinterpret_cast<const unsigned char*>(start.data()) + markLength,
+                       static_cast<int>(start.size()) - markLength, state, lastChunk, continueLoading);
         return;
     }
     if (state.encoding == teUTF8) {

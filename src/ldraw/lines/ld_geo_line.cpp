@@ -127,7 +127,8 @@ bool TLDGeoLine::readColourAndPoints(const TWideString& text, TLogContext* log)
         if (result == nwMalformed && badWordAt < 0) badWordAt = wordAt;
     };
     unsigned code = 0;
-    note(pos, readUIntWord(text, pos, code, 0));
+    const int codeAt = pos;
+    note(codeAt, readUIntWord(text, pos, code, 0));
     colourCode = static_cast<int>(code);
     for (int i = 0; i < pointCount; i++) {
         for (float* coordinate : {&points[i].x, &points[i].y, &points[i].z}) {

@@ -64,7 +64,8 @@ void TLDRefLine::parseLine(TWideString& text, TLogContext* log)
         if (result == nwMalformed && badWordAt < 0) badWordAt = wordAt;
     };
     unsigned code = 16;
-    note(pos, readUIntWord(text, pos, code, 16));
+    const int codeAt = pos;
+    note(codeAt, readUIntWord(text, pos, code, 16));
     colourCode = static_cast<int>(code);
     double v[12];
     for (double& x : v) {

@@ -64,11 +64,13 @@ protected:
         return out.toUTF8();
     }
 
+    // Warnings, and errors for the lines that are not used.
     std::vector<std::string> messageTexts() const
     {
         std::vector<std::string> texts;
         for (const auto& [level, text] : log.entries) {
-            EXPECT_EQ(level, logLevelWarning) << text;
+            const bool unused = text.find("will not be used") != std::string::npos;
+            EXPECT_EQ(level, unused ? logLevelError : logLevelWarning) << text;
             texts.push_back(text);
         }
         return texts;
