@@ -32,6 +32,27 @@ void splitKeyValue(const TWideString& text, TWideString& key, TWideString& value
     text.splitAt(TWideString("="), key, value, true, true);
 }
 
+// The text of a bracketed block from position (behind its "[") to the first
+// "]" that is not doubled, or to the end; a doubled "]" is one of the value.
+// position moves behind the block.
+TWideString readBlock(const std::wstring& text, int& position)
+{
+    TWideString inner;
+    const int length = static_cast<int>(text.size());
+    while (position < length) {
+        const wchar_t c = text[static_cast<size_t>(position++)];
+        if (c != L']') {
+            inner.text += c;
+        } else if (position < length && text[static_cast<size_t>(position)] == L']') {
+            inner.text += c;
+            ++position;
+        } else {
+            break;
+        }
+    }
+    return inner;
+}
+
 // The nine orientation elements of a matrix, in storage order.
 constexpr int oriElements[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
 
@@ -136,10 +157,8 @@ void TIniKeyList::setText(const TWideString& text)
         if (open < 0) {
             return;
         }
-        const int close = text.findChar(L']', open + 1);
-        const int end = close >= 0 ? close : length;
-        TWideString inner = text.subStr(open + 1, end - open - 1);
-        position = close >= 0 ? close + 1 : length;
+        position = open + 1;
+        TWideString inner = readBlock(text.text, position);
         inner.trim();
         if (!inner.isEmpty()) {
             addKeyValueLine(inner);
@@ -164,7 +183,9 @@ TWideString TIniKeyList::getText() const
         out += L'[';
         out += keys[i];
         out += L'=';
-        out += values[i];
+        TWideString value = values[i];
+        value.replace(TWideString("]"), TWideString("]]"));
+        out += value;
         out += L']';
     }
     return out;

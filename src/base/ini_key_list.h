@@ -53,11 +53,13 @@ public:
     void delKey(const TWideString& key, bool ic = false);
     // Cuts the line at its first "=" into a trimmed key and value and appends them.
     void addKeyValueLine(const TWideString& line);
-    // Reads "[key=value] [key=value]" text, replacing every key.
+    // Reads "[key=value] [key=value]" text, replacing every key; "]]" inside
+    // a block stands for one "]" of the value.
     void setText(const TWideString& text);
-    // "[key=value] [key=value]" of the keys with a non-empty value. A block
-    // whose key or value would break the bracket syntax (a "]" or line break,
-    // or "=" in the key) is left out with an error line.
+    // "[key=value] [key=value]" of the keys with a non-empty value, every "]"
+    // of a value doubled so that it reads back. A block that cannot stand on
+    // one line or whose key would break the bracket syntax (a line break, or
+    // "=" or "]" in the key) is left out with an error line.
     TWideString getText() const;
     // key + separator + value per key (without the empty ones in skip-defaults
     // mode); clears out unless appending.

@@ -62,7 +62,7 @@ bool iniPlainLine(const TWideString& text, TWideString& line)
 
 bool iniBracketKeyIsSafe(const TWideString& key, const TWideString& value)
 {
-    return key.findFirstOf(TWideString("=]\r\n"), 0) < 0 && value.findFirstOf(TWideString("]\r\n"), 0) < 0;
+    return key.findFirstOf(TWideString("=]\r\n"), 0) < 0 && !iniHasLineBreak(value);
 }
 
 void logRefusedIniText(const char* what, const TWideString& name, const TWideString* group)

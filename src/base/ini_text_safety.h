@@ -22,7 +22,8 @@ bool iniKeyLine(const TWideString& key, const TWideString& value, TWideString& l
 // The line of a line group entry, or false when it holds a line break; a line
 // posing as a header gets a trailing blank as above.
 bool iniPlainLine(const TWideString& text, TWideString& line);
-// True when "[key=value]" reads back as this one key and value.
+// True when "[key=value]", with the value's "]" doubled, reads back as this
+// one key and value: no line break in either, no "=" or "]" in the key.
 bool iniBracketKeyIsSafe(const TWideString& key, const TWideString& value);
 // Writes the error line "<what> "<name>" [in group "<group>"] not written: ...";
 // group may be null.

@@ -38,6 +38,13 @@ inline void TNumberParser::addSignificant(int digit, bool fraction)
     }
 }
 
+inline void TNumberParser::addIntDigit(int digit, unsigned base)
+{
+    const bool wrapped = __builtin_mul_overflow(intPart, uint64_t{base}, &intPart) |
+                         __builtin_add_overflow(intPart, static_cast<uint64_t>(digit), &intPart);
+    intOverflow = intOverflow || wrapped;
+}
+
 bool TNumberParser::feed(wchar_t c)
 {
     if (c >= L'a' && c <= L'z') c -= 32;
@@ -65,7 +72,7 @@ bool TNumberParser::feed(wchar_t c)
         if (fraction) {
             ++fracDigits;
         } else {
-            intPart = intPart * (hex ? 16 : 10) + static_cast<uint64_t>(digit);
+            addIntDigit(digit, hex ? 16 : 10);
             ++intDigits;
         }
         if (!intMode) addSignificant(digit, fraction);
@@ -128,7 +135,7 @@ int TNumberParser::feed(const wchar_t* chars, int size)
             const int first = i;
             for (wchar_t d; i < size && (d = chars[i]) >= L'0' && d <= L'9'; ++i) {
                 const int digit = d - L'0';
-                if (!fraction) intPart = intPart * 10 + static_cast<uint64_t>(digit);
+                if (!fraction) addIntDigit(digit, 10);
                 if (!intMode) addSignificant(digit, fraction);
             }
             (fraction ? fracDigits : intDigits) += i - first;

@@ -11,7 +11,8 @@
 #include <cstdint>
 
 struct TNumberParser {
-    // Integer value (wraps around beyond 64 bits, as integer texts may).
+    // Integer value (wraps around beyond 64 bits, as integer texts may;
+    // intOverflow tells that it did).
     uint64_t intPart = 0;
     // Exponent digits.
     uint64_t expPart = 0;
@@ -30,6 +31,7 @@ struct TNumberParser {
     bool negative = false;
     bool negExponent = false;
     bool hex = false;
+    bool intOverflow = false;
 
     TNumberParser(bool intMode, bool allowSign, bool hex = false)
         : intMode(intMode), allowSign(allowSign), hex(hex)
@@ -51,4 +53,6 @@ struct TNumberParser {
 
 private:
     void addSignificant(int digit, bool fraction);
+    // intPart = intPart * base + digit, noting a wrap in intOverflow.
+    void addIntDigit(int digit, unsigned base);
 };

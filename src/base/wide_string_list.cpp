@@ -541,53 +541,174 @@ bool TWideStringList::commonPrefix(TWideString& out, int minCount, int minLength
 
 // ---------------------------------------------------------------- files
 
-void TWideStringList::deliverLine(std::string& lineBytes, bool& continueLoading)
-{
-    TWideString line;
-    TUTF8Decoder::decode(lineBytes.data(), lineBytes.size(), line.text);
-    lineBytes.clear();
-    continueLoading = loadLine(line);
-}
-
 namespace {
 
-// Appends the bytes to the line, every CR left out.
-void appendWithoutCR(std::string& line, const unsigned char* bytes, size_t length)
+constexpr char16_t lineFeedUnit = u'\n';
+constexpr char16_t carriageReturnUnit = u'\r';
+constexpr char16_t replacementUnit = 0xFFFD;
+constexpr char16_t highSurrogateFirst = 0xD800;
+constexpr char16_t lowSurrogateFirst = 0xDC00;
+constexpr char16_t surrogateLast = 0xDFFF;
+constexpr wchar_t supplementaryFirst = 0x10000;
+constexpr int surrogateBits = 10;
+constexpr int bitsPerByte = 8;
+
+struct TByteOrderMark {
+    const unsigned char* bytes;
+    size_t length;
+    int encoding;
+};
+constexpr unsigned char utf8Bom[] = {0xEF, 0xBB, 0xBF};
+constexpr unsigned char utf16LEBom[] = {0xFF, 0xFE};
+constexpr unsigned char utf16BEBom[] = {0xFE, 0xFF};
+constexpr TByteOrderMark byteOrderMarks[] = {{utf8Bom, sizeof utf8Bom, teUTF8},
+                                             {utf16LEBom, sizeof utf16LEBom, teUTF16LE},
+                                             {utf16BEBom, sizeof utf16BEBom, teUTF16BE}};
+
+// Reads the byte order mark at the start of the stream, if any: the encoding
+// (UTF-8 without a mark) and how many bytes the mark took.
+int readByteOrderMark(const std::string& start, int& encoding)
 {
-    const auto* text = reinterpret_cast<const char*>(bytes);
-    while (length > 0) {
-        const auto* cr = static_cast<const char*>(std::memchr(text, '\r', length));
-        const size_t run = cr ? static_cast<size_t>(cr - text) : length;
-        line.append(text, run);
-        if (!cr) return;
-        text += run + 1;
-        length -= run + 1;
+    for (const TByteOrderMark& mark : byteOrderMarks) {
+        if (start.size() >= mark.length && std::memcmp(start.data(), mark.bytes, mark.length) == 0) {
+            encoding = mark.encoding;
+            return static_cast<int>(mark.length);
+        }
+    }
+    encoding = teUTF8;
+    return 0;
+}
+
+// Whether the first bytes of a stream may still grow into a byte order mark.
+bool mayBeMarkStart(const std::string& start)
+{
+    for (const TByteOrderMark& mark : byteOrderMarks) {
+        if (start.size() < mark.length && std::memcmp(start.data(), mark.bytes, start.size()) == 0) return true;
+    }
+    return false;
+}
+
+bool isHighSurrogate(char16_t unit) { return unit >= highSurrogateFirst && unit < lowSurrogateFirst; }
+bool isLowSurrogate(char16_t unit) { return unit >= lowSurrogateFirst && unit <= surrogateLast; }
+
+// The characters of a line of UTF-16 units; a surrogate without its partner
+// becomes the replacement character, so no half character reaches the text.
+void decodeUTF16(const std::u16string& units, std::wstring& out)
+{
+    const size_t count = units.size();
+    for (size_t i = 0; i < count; ++i) {
+        const char16_t unit = units[i];
+        if (isHighSurrogate(unit) && i + 1 < count && isLowSurrogate(units[i + 1])) {
+            out += supplementaryFirst + (static_cast<wchar_t>(unit - highSurrogateFirst) << surrogateBits) +
+                   static_cast<wchar_t>(units[i + 1] - lowSurrogateFirst);
+            ++i;
+        } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+            out += static_cast<wchar_t>(replacementUnit);
+        } else {
+            out += static_cast<wchar_t>(unit);
+        }
     }
 }
 
 }  // namespace
 
-void TWideStringList::parseTextChunk(const unsigned char* bytes, int length, std::string& lineBytes,
-                                     bool firstChunk, bool lastChunk, bool& continueLoading)
+void TWideStringList::deliverLine(TTextChunkState& state, bool& continueLoading)
 {
-    int i = 0;
-    if (firstChunk && length > 2 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
-        i = 3;
+    TWideString line;
+    if (state.encoding == teUTF8) {
+        TUTF8Decoder::decode(state.lineBytes.data(), state.lineBytes.size(), line.text);
+        state.lineBytes.clear();
+    } else {
+        decodeUTF16(state.lineUnits, line.text);
+        state.lineUnits.clear();
     }
-    // Whole runs up to the next line feed at a time: files are read by the
-    // thousand, byte by byte would cost more than decoding them.
+    continueLoading = loadLine(line);
+}
+
+void TWideStringList::parseUTF8Chunk(const unsigned char* bytes, int length, TTextChunkState& state,
+                                     bool& continueLoading)
+{
+    // Whole runs up to the next line end at a time: files are read by the
+    // thousand, byte by byte would cost more than decoding them. The next LF
+    // is looked up once and kept, so lines ended by CR alone cost no rescan.
+    const unsigned char* nextLF = nullptr;
+    int i = 0;
     while (i < length && continueLoading) {
-        const auto* newline = static_cast<const unsigned char*>(std::memchr(bytes + i, '\n', length - i));
-        const int end = newline ? static_cast<int>(newline - bytes) : length;
-        appendWithoutCR(lineBytes, bytes + i, static_cast<size_t>(end - i));
+        if (state.afterCR) {
+            state.afterCR = false;
+            if (bytes[i] == '\n') {
+                ++i;
+                continue;
+            }
+        }
+        if (!nextLF || nextLF < bytes + i) {
+            nextLF = static_cast<const unsigned char*>(std::memchr(bytes + i, '\n', static_cast<size_t>(length - i)));
+            if (!nextLF) nextLF = bytes + length;
+        }
+        const int lfAt = static_cast<int>(nextLF - bytes);
+        const auto* cr = static_cast<const unsigned char*>(std::memchr(bytes + i, '\r', static_cast<size_t>(lfAt - i)));
+        const int end = cr ? static_cast<int>(cr - bytes) : lfAt;
+        state.lineBytes.append(reinterpret_cast<const char*>(bytes + i), static_cast<size_t>(end - i));
+        if (end == length) return;
+        state.afterCR = bytes[end] == '\r';
         i = end + 1;
-        if (newline) {
-            deliverLine(lineBytes, continueLoading);
+        deliverLine(state, continueLoading);
+    }
+}
+
+void TWideStringList::parseUTF16Chunk(const unsigned char* bytes, int length, TTextChunkState& state,
+                                      bool& continueLoading)
+{
+    const bool bigEndian = state.encoding == teUTF16BE;
+    for (int i = 0; i < length && continueLoading; ++i) {
+        if (state.oddByte < 0) {
+            state.oddByte = bytes[i];
+            continue;
+        }
+        const auto first = static_cast<unsigned>(state.oddByte);
+        const unsigned second = bytes[i];
+        state.oddByte = -1;
+        const auto unit = static_cast<char16_t>(bigEndian ? (first << bitsPerByte) | second
+                                                          : (second << bitsPerByte) | first);
+        const bool lineFeedOfCR = state.afterCR && unit == lineFeedUnit;
+        state.afterCR = unit == carriageReturnUnit;
+        if (lineFeedOfCR) continue;
+        if (unit == lineFeedUnit || unit == carriageReturnUnit) {
+            deliverLine(state, continueLoading);
+        } else {
+            state.lineUnits += unit;
         }
     }
-    if (lastChunk && continueLoading && !lineBytes.empty()) {
-        deliverLine(lineBytes, continueLoading);
+}
+
+void TWideStringList::parseTextChunk(const unsigned char* bytes, int length, TTextChunkState& state,
+                                     bool lastChunk, bool& continueLoading)
+{
+    if (state.encoding == teUndecided) {
+        // The first bytes wait in the line until they are known to be a byte
+        // order mark or not, however the stream is cut into chunks.
+        state.lineBytes.append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length));
+        if (!lastChunk && mayBeMarkStart(state.lineBytes)) return;
+        const std::string start = std::move(state.lineBytes);
+        state.lineBytes.clear();
+        const int markLength = readByteOrderMark(start, state.encoding);
+        parseTextChunk(reinterpret_cast<const unsigned char*>(start.data()) + markLength,
+                       static_cast<int>(start.size()) - markLength, state, lastChunk, continueLoading);
+        return;
     }
+    if (state.encoding == teUTF8) {
+        parseUTF8Chunk(bytes, length, state, continueLoading);
+    } else {
+        parseUTF16Chunk(bytes, length, state, continueLoading);
+    }
+    if (!lastChunk || !continueLoading) return;
+    // A byte short of a whole unit is a damaged end: it shows as the
+    // replacement character rather than vanishing.
+    if (state.oddByte >= 0) {
+        state.lineUnits += replacementUnit;
+        state.oddByte = -1;
+    }
+    if (!state.lineBytes.empty() || !state.lineUnits.empty()) deliverLine(state, continueLoading);
 }
 
 bool TWideStringList::loadFromFile(const TWideString& fileName)
@@ -598,14 +719,12 @@ bool TWideStringList::loadFromFile(const TWideString& fileName)
         return false;
     }
     unsigned char chunk[512];
-    std::string lineBytes;
+    TTextChunkState state;
     bool continueLoading = true;
-    bool first = true;
     while (continueLoading) {
         const size_t got = std::fread(chunk, 1, sizeof chunk, file);
         const bool last = got < sizeof chunk;
-        parseTextChunk(chunk, static_cast<int>(got), lineBytes, first, last, continueLoading);
-        first = false;
+        parseTextChunk(chunk, static_cast<int>(got), state, last, continueLoading);
         if (last) {
             break;
         }
@@ -617,10 +736,9 @@ bool TWideStringList::loadFromFile(const TWideString& fileName)
 void TWideStringList::loadFromBuffer(const void* bytes, int length)
 {
     clear();
-    std::string lineBytes;
+    TTextChunkState state;
     bool continueLoading = true;
-    parseTextChunk(static_cast<const unsigned char*>(bytes), length > 0 ? length : 0, lineBytes, true, true,
-                   continueLoading);
+    parseTextChunk(static_cast<const unsigned char*>(bytes), length > 0 ? length : 0, state, true, continueLoading);
 }
 
 bool TWideStringList::saveToFile(const TWideString& fileName, const char* lineEnd) const

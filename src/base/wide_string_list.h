@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/grow_array.h"
+#include "base/text_chunk_state.h"
 #include "base/wide_string.h"
 
 class TWideStringList {
@@ -115,16 +116,18 @@ public:
     // minLength characters, cut from the first item of the best run.
     bool commonPrefix(TWideString& out, int minCount, int minLength) const;
 
-    // --- files (UTF-8; a BOM is skipped, CR dropped, each line decoded afresh) ---
+    // --- files (UTF-8, or UTF-16 after its byte order mark; a UTF-8 BOM is
+    // skipped; lines end at LF, CR or CR LF; each line decoded afresh) ---
     // False only when the file cannot be opened.
     bool loadFromFile(const TWideString& fileName);
     void loadFromBuffer(const void* bytes, int length);
-    // Splits a chunk of a byte stream into lines handed to loadLine. lineBytes
-    // carries the raw bytes of the unfinished line from chunk to chunk; each
-    // line is decoded on its own, so a broken sequence never reaches into the
-    // next line. continueLoading turns false when loadLine asked to stop.
-    void parseTextChunk(const unsigned char* bytes, int length, std::string& lineBytes, bool firstChunk,
-                        bool lastChunk, bool& continueLoading);
+    // Splits a chunk of a byte stream into lines handed to loadLine. The state
+    // carries the encoding and the unfinished line from chunk to chunk (start
+    // each stream with a fresh one); each line is decoded on its own, so a
+    // broken sequence never reaches into the next line. continueLoading turns
+    // false when loadLine asked to stop.
+    void parseTextChunk(const unsigned char* bytes, int length, TTextChunkState& state, bool lastChunk,
+                        bool& continueLoading);
     // Every item in UTF-8 followed by the line end (also after the last), no
     // BOM. Written to a temporary file that replaces the old one only when
     // every byte was written, so a failure leaves the old file as it was.
@@ -138,5 +141,7 @@ public:
 
 private:
     int addCore(int index, const TWideString& text, int caseMode, void* object);
-    void deliverLine(std::string& lineBytes, bool& continueLoading);
+    void deliverLine(TTextChunkState& state, bool& continueLoading);
+    void parseUTF8Chunk(const unsigned char* bytes, int length, TTextChunkState& state, bool& continueLoading);
+    void parseUTF16Chunk(const unsigned char* bytes, int length, TTextChunkState& state, bool& continueLoading);
 };

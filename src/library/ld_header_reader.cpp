@@ -70,11 +70,11 @@ bool inflateEntryData(const TEntryData& data, TWideStringList& lines)
     if (!inflater.ready || inflateReset(&stream) != Z_OK) return false;
     stream.next_in = const_cast<Bytef*>(data.bytes);
     stream.avail_in = static_cast<uInt>(data.size);
-    std::string lineBytes;
+    TTextChunkState state;
     bool more = true;
     unsigned char chunk[chunkSize];
     int64_t total = 0;
-    for (bool first = true; more; first = false) {
+    while (more) {
         stream.next_out = chunk;
         stream.avail_out = chunkSize;
         const int result = inflate(&stream, Z_NO_FLUSH);
@@ -87,7 +87,7 @@ bool inflateEntryData(const TEntryData& data, TWideStringList& lines)
             lines.clear();
             return false;
         }
-        lines.parseTextChunk(chunk, static_cast<int>(got), lineBytes, first, last, more);
+        lines.parseTextChunk(chunk, static_cast<int>(got), state, last, more);
         if (last) break;
     }
     return true;

@@ -98,6 +98,22 @@ TEST(IniKeyList, BracketedText)
     EXPECT_EQ(keys.getText().text, L"");
 }
 
+TEST(IniKeyList, BracketsInAValueAreWrittenDoubledAndReadBack)
+{
+    const std::wstring values[] = {L"x] [evil=1", L"]", L"a]]b", L"ends with ]", L"[nested=fine", L"plain"};
+    TIniKeyList keys;
+    for (const std::wstring& value : values) keys.setValue(TWideString(L"k" + std::to_wstring(keys.count())), value);
+    const TWideString text = keys.getText();
+    EXPECT_EQ(text.text, L"[k0=x]] [evil=1] [k1=]]] [k2=a]]]]b] [k3=ends with ]]] [k4=[nested=fine] [k5=plain]");
+    TIniKeyList read;
+    read.setText(text);
+    ASSERT_EQ(read.count(), keys.count());
+    for (int i = 0; i < keys.count(); ++i) EXPECT_EQ(read.values[i].text, values[i]);
+    // Text written before a value could hold "]" reads as it always did.
+    read.setText(TWideString("[a=1] [b=x y] [c=[d]"));
+    EXPECT_EQ(pairsOf(read), (std::vector<std::wstring>{L"a=1", L"b=x y", L"c=[d"}));
+}
+
 TEST(IniKeyList, BracketedTextRefusesParametersThatWouldInjectKeys)
 {
     TempDir dir;
@@ -106,7 +122,6 @@ TEST(IniKeyList, BracketedTextRefusesParametersThatWouldInjectKeys)
     logger->open(TWideString((dir / "log.txt").c_str(), true));
 
     TIniKeyList keys;
-    keys.setValue(TWideString("name"), TWideString("x] [evil=1"));
     keys.setValue(TWideString("key]"), TWideString("v"));
     keys.setValue(TWideString("k=v"), TWideString("w"));
     keys.setValue(TWideString("line"), TWideString("a\nb"));
@@ -122,7 +137,6 @@ TEST(IniKeyList, BracketedTextRefusesParametersThatWouldInjectKeys)
     deleteLogger();
     std::ifstream in(dir / "log.txt");
     const std::string log(std::istreambuf_iterator<char>(in), {});
-    EXPECT_NE(log.find("Parameter \"name\" not written"), std::string::npos);
     EXPECT_NE(log.find("Parameter \"key]\" not written"), std::string::npos);
     EXPECT_NE(log.find("Parameter \"k=v\" not written"), std::string::npos);
     EXPECT_NE(log.find("Parameter \"line\" not written"), std::string::npos);

@@ -386,9 +386,21 @@ TEST(WideStringList, LoadsTextFilesLineByLine)
         {"x\n", {L"x"}},
         {"x\n\ny", {L"x", L"", L"y"}},
         {"\xEF\xBB\xBFx\r\ny", {L"x", L"y"}},
-        {"a\rb\n", {L"ab"}},
+        // CR alone ends a line as LF does; CR LF is one end.
+        {"a\rb\n", {L"a", L"b"}},
+        {"a\rb\rc", {L"a", L"b", L"c"}},
+        {"a\r\n\r\nb\r", {L"a", L"", L"b"}},
+        {"a\n\rb", {L"a", L"", L"b"}},
         {"", {}},
         {"\xEF\xBB\xBF", {}},
+        // UTF-16 after its byte order mark, either byte order, with a
+        // character beyond U+FFFF; a lone surrogate or a last odd byte
+        // becomes the replacement character.
+        {std::string("\xFF\xFE" "a\0\xE9\0\r\0\n\0" "=\xD8\0\xDE\r\0" "b\0", 18),
+         {L"a\u00E9", L"\U0001F600", L"b"}},
+        {std::string("\xFE\xFF" "\0a\0\xE9\0\n" "\xD8=\0b\0\n" "\0c\0", 17),
+         {L"a\u00E9", L"\uFFFDb", L"c\uFFFD"}},
+        {"\xFF\xFE", {}},
         // Characters above U+FFFF are kept.
         {"\xF0\x9F\x98\x80!", {L"\U0001F600!"}},
         // An invalid byte is read as the character of its value, the rest of the
@@ -405,6 +417,18 @@ TEST(WideStringList, LoadsTextFilesLineByLine)
         TWideStringList fromBuffer;
         fromBuffer.loadFromBuffer(c.bytes.data(), static_cast<int>(c.bytes.size()));
         EXPECT_EQ(itemsOf(fromBuffer), c.expected) << "buffer '" << c.bytes << "'";
+
+        // A stream may arrive in chunks of any size (inflated zip entries):
+        // byte by byte, a CR LF pair, a byte order mark and a UTF-16 unit
+        // each cut in two still read as one.
+        TWideStringList byteByByte;
+        TTextChunkState state;
+        bool more = true;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(c.bytes.data());
+        const int size = static_cast<int>(c.bytes.size());
+        for (int i = 0; i < size; ++i) byteByByte.parseTextChunk(bytes + i, 1, state, i + 1 == size, more);
+        if (size == 0) byteByByte.parseTextChunk(bytes, 0, state, true, more);
+        EXPECT_EQ(itemsOf(byteByByte), c.expected) << "byte by byte '" << c.bytes << "'";
     }
     TWideStringList missing;
     EXPECT_FALSE(missing.loadFromFile(TWideString((dir / "missing.txt").c_str(), true)));

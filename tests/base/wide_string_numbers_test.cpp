@@ -11,6 +11,7 @@
 #include "base/matrix.h"
 #include "base/number_parser.h"
 #include "base/number_text.h"
+#include "base/number_words.h"
 #include "base/vec3d.h"
 #include "base/vec3f.h"
 #include "base/vec4f.h"
@@ -305,6 +306,73 @@ TEST(NumberCutting, ReadingAtAPositionMatchesCutting)
     pos = 99;
     EXPECT_FALSE(line.readUInt(pos, colour, 3));
     EXPECT_EQ(pos, 99);
+}
+
+// The strict word reads of the line parsers: a word must be wholly a number
+// within its field's range, or the read is malformed and gives the default.
+TEST(NumberWords, AWordIsWhollyANumberOfItsRangeOrMalformed)
+{
+    struct Case {
+        const wchar_t* text;
+        int uintResult;
+        unsigned uintValue;
+        int floatResult;
+        float floatValue;
+        int doubleResult;
+        double doubleValue;
+    };
+    constexpr unsigned noUInt = 7;
+    constexpr float noFloat = -7.0f;
+    constexpr double noDouble = -7.0;
+    const Case cases[] = {
+        {L"  42  ", nwRead, 42, nwRead, 42.0f, nwRead, 42.0},
+        {L"-1.5", nwMalformed, noUInt, nwRead, -1.5f, nwRead, -1.5},
+        {L"0x10", nwRead, 16, nwMalformed, noFloat, nwMalformed, noDouble},
+        {L"#FF", nwRead, 255, nwMalformed, noFloat, nwMalformed, noDouble},
+        {L"#GGGGGG", nwMalformed, noUInt, nwMalformed, noFloat, nwMalformed, noDouble},
+        {L"inf", nwMalformed, noUInt, nwMalformed, noFloat, nwMalformed, noDouble},
+        {L"nan", nwMalformed, noUInt, nwMalformed, noFloat, nwMalformed, noDouble},
+        {L"12abc", nwMalformed, noUInt, nwMalformed, noFloat, nwMalformed, noDouble},
+        {L"-", nwMalformed, noUInt, nwMalformed, noFloat, nwMalformed, noDouble},
+        {L"4294967295", nwRead, 4294967295u, nwRead, 4294967295.0f, nwRead, 4294967295.0},
+        {L"4294967296", nwMalformed, noUInt, nwRead, 4294967296.0f, nwRead, 4294967296.0},
+        // 2^64 + 5 wraps to 5 in 64 bits: the wrap itself is the fault.
+        {L"18446744073709551621", nwMalformed, noUInt, nwRead, 18446744073709551621.0f, nwRead,
+         18446744073709551621.0},
+        {L"1e39", nwMalformed, noUInt, nwMalformed, noFloat, nwRead, 1e39},
+        {L"1e400", nwMalformed, noUInt, nwMalformed, noFloat, nwMalformed, noDouble},
+        {L"", nwMissing, noUInt, nwMissing, noFloat, nwMissing, noDouble},
+        {L"   ", nwMissing, noUInt, nwMissing, noFloat, nwMissing, noDouble},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(TWideString(c.text).toUTF8());
+        const TWideString text(c.text);
+        int pos = 0;
+        unsigned u = 0;
+        EXPECT_EQ(readUIntWord(text, pos, u, noUInt), c.uintResult);
+        EXPECT_EQ(u, c.uintValue);
+        // Every read moves behind the word and its blanks, malformed or not.
+        EXPECT_EQ(pos, c.uintResult == nwMissing ? 0 : text.length());
+        pos = 0;
+        float f = 0;
+        EXPECT_EQ(readFloatWord(text, pos, f, noFloat), c.floatResult);
+        EXPECT_EQ(f, c.floatValue);
+        pos = 0;
+        double d = 0;
+        EXPECT_EQ(readDoubleWord(text, pos, d, noDouble), c.doubleResult);
+        EXPECT_EQ(d, c.doubleValue);
+    }
+    // Words are read one after the other from the position.
+    const TWideString line(L"16 nan 2");
+    int pos = 0;
+    unsigned colour = 0;
+    double x = 0;
+    EXPECT_EQ(readUIntWord(line, pos, colour, 0), nwRead);
+    EXPECT_EQ(readDoubleWord(line, pos, x, 0.0), nwMalformed);
+    EXPECT_EQ(readDoubleWord(line, pos, x, 0.0), nwRead);
+    EXPECT_EQ(x, 2.0);
+    EXPECT_EQ(readDoubleWord(line, pos, x, 9.0), nwMissing);
+    EXPECT_EQ(pos, line.length());
 }
 
 TEST(NumberCutting, Vectors)

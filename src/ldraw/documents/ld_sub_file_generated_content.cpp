@@ -52,10 +52,11 @@ TVNKContentMetaLine* TLDSubFile::getContentMetaLine()
         ensureEmptyLineAt(line->index + 1);
     } else {
         // The handler's line takes the place of the one read from the file; an
-        // unchanged line is written back exactly as it was read.
+        // unchanged line is written back exactly as it was read, and a changed
+        // one keeps the keys only a later version knows, in their order.
         TLDLine* old = getLine(at);
         if (const auto* oldContent = dynamic_cast<const TVNKContentMetaLine*>(old)) {
-            line->takeOverParams(*oldContent);
+            line->copyParamsFrom(*oldContent);
         }
         line->text = old->text;
         line->state = old->state;

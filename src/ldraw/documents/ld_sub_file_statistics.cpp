@@ -2,6 +2,7 @@
 // the selection, of one building step and of the whole model, and the model's
 // size.
 #include <cmath>
+#include <limits>
 
 #include "base/matrix.h"
 #include "edit/edit_manager_session.h"
@@ -37,17 +38,27 @@ bool isStatsSubModel(const TLDSubFile* used) { return !isStatsPart(used) && used
 // their references.
 bool isEnterable(const TLDSubFile* used) { return used->state > sfLoading && walksAsModel(used); }
 
+// A whole number of units as the panel shows it: a size beyond the range of
+// an int (a model thousands of kilometres wide, from a hostile file) shows as
+// the largest int rather than wrapping, a size that is not a number as 0.
+int sizeFromUnits(double units)
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    if (std::isnan(units) || units <= 0) return 0;
+    return units >= static_cast<double>(largest) ? largest : static_cast<int>(units);
+}
+
 // Whole units of the quotient, plus one once the remainder reaches the share.
 int roundedUnits(double extent, double unit, double share)
 {
     const double quotient = extent / unit;
     const double whole = std::floor(quotient);
-    return static_cast<int>(whole) + (quotient - whole >= share ? 1 : 0);
+    return sizeFromUnits(whole + (quotient - whole >= share ? 1 : 0));
 }
 
 // Millimetres rounded up; the tolerance (a thousandth of a unit) keeps the
 // float noise of points and placements (40.00001 units) from adding one.
-int ceilMillimetres(double extent) { return static_cast<int>(std::ceil((extent - 1e-3) / 2.5)); }
+int ceilMillimetres(double extent) { return sizeFromUnits(std::ceil((extent - 1e-3) / 2.5)); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/number_text.h"
+#include "base/number_words.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "render/gl_text_block.h"
@@ -24,12 +25,34 @@ int optionKeywordOf(const TWideString& word)
     return found < 0 ? kwUnknown : kwEdge + found;
 }
 
-// Reads "KEYWORD number" at pos into value; false when the keyword is not there.
+// The largest alpha and luminance: each is one byte.
+constexpr unsigned maxByteValue = 255;
+
+// Reads the number at pos into value, strictly: false when it is missing, not
+// wholly a number or beyond 32 bits (value is then left as it was).
+bool readNumber(const TWideString& text, int& pos, uint32_t& value)
+{
+    unsigned read = 0;
+    if (readUIntWord(text, pos, read, 0) != nwRead) return false;
+    value = read;
+    return true;
+}
+
+// A byte option (ALPHA, LUMINANCE); false for a number beyond a byte.
+bool readByte(const TWideString& text, int& pos, uint8_t& value)
+{
+    uint32_t read = 0;
+    if (!readNumber(text, pos, read) || read > maxByteValue) return false;
+    value = static_cast<uint8_t>(read);
+    return true;
+}
+
+// Reads "KEYWORD number" at pos into value; false when the keyword is not
+// there or the number is malformed.
 bool readKeywordNumber(const TWideString& text, int& pos, int keywordId, uint32_t& value)
 {
     if (!isKeyword(text.getWord(pos, &pos), keywordId)) return false;
-    value = text.getWord(pos, &pos).toUInt(value);
-    return true;
+    return readNumber(text, pos, value);
 }
 
 int materialKindOf(const TWideString& word)
@@ -79,17 +102,10 @@ void TLDColourMetaLine::parseLine(TWideString& text, TLogContext* log)
     int pos = 0;
     colourDef.name = text.getWord(0, &pos);
     if (colourDef.name.isEmpty() || !readKeywordNumber(text, pos, kwCode, colourDef.code) ||
-        !readKeywordNumber(text, pos, kwValue, colourDef.value)) {
-        malformed = true;
-        malformedText = text;
-        malformedText.trim();
-        state = lsMalformed;
-        if (log && logAdmits(logLevelError)) {
-            logMsg(log, logLevelError, "Colour metaline is malformed, it has errors or it is not supported.");
-        }
+        !readKeywordNumber(text, pos, kwValue, colourDef.value) || !readOptions(text, pos, log)) {
+        setMalformed(text, log);
         return;
     }
-    readOptions(text, pos, log);
     if (!hasEdge) {
         colourDef.edge = defaultEdge;
         if (log && logAdmits(logLevelWarning)) {
@@ -101,7 +117,18 @@ void TLDColourMetaLine::parseLine(TWideString& text, TLogContext* log)
     state = lsActive;
 }
 
-void TLDColourMetaLine::readOptions(const TWideString& text, int pos, TLogContext* log)
+void TLDColourMetaLine::setMalformed(const TWideString& text, TLogContext* log)
+{
+    malformed = true;
+    malformedText = text;
+    malformedText.trim();
+    state = lsMalformed;
+    if (log && logAdmits(logLevelError)) {
+        logMsg(log, logLevelError, "Colour metaline is malformed, it has errors or it is not supported.");
+    }
+}
+
+bool TLDColourMetaLine::readOptions(const TWideString& text, int pos, TLogContext* log)
 {
     // EDGE and the options may come in any order; a token this version does
     // not know is kept with the words behind it up to the next known option.
@@ -112,14 +139,14 @@ void TLDColourMetaLine::readOptions(const TWideString& text, int pos, TLogContex
         const int keywordId = optionKeywordOf(word);
         switch (keywordId) {
         case kwEdge:
-            colourDef.edge = text.getWord(pos, &pos).toUInt(colourDef.edge);
+            if (!readNumber(text, pos, colourDef.edge)) return false;
             hasEdge = true;
             break;
         case kwAlpha:
-            colourDef.alpha = static_cast<uint8_t>(text.getWord(pos, &pos).toByte(colourDef.alpha));
+            if (!readByte(text, pos, colourDef.alpha)) return false;
             break;
         case kwLuminance:
-            colourDef.luminance = static_cast<uint8_t>(text.getWord(pos, &pos).toByte(colourDef.luminance));
+            if (!readByte(text, pos, colourDef.luminance)) return false;
             break;
         case kwChrome: case kwPearlescent: case kwRubber: case kwMatteMetallic: case kwMetal:
             colourDef.finish = cfChrome + (keywordId - kwChrome);
@@ -130,7 +157,7 @@ void TLDColourMetaLine::readOptions(const TWideString& text, int pos, TLogContex
             colourDef.materialText = text.subStr(pos);
             colourDef.materialText.trim();
             colourDef.materialKind = materialKindOf(colourDef.materialText.getWord());
-            return;
+            return true;
         default:
             if (log && logAdmits(logLevelWarning)) {
                 logMsg(log, logLevelWarning, "Colour token \"%s\" on line %i is unknown/unsupported.",
@@ -146,6 +173,7 @@ void TLDColourMetaLine::readOptions(const TWideString& text, int pos, TLogContex
         }
         word = text.getWord(pos, &next);
     }
+    return true;
 }
 
 void TLDColourMetaLine::writeLineText(TWideString& out, bool, bool) const

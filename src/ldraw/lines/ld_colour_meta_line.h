@@ -37,6 +37,9 @@ public:
     TWideString malformedText;
 
 private:
-    // EDGE and the options behind VALUE, from pos to the end of the text.
-    void readOptions(const TWideString& text, int pos, TLogContext* log);
+    // EDGE and the options behind VALUE, from pos to the end of the text;
+    // false when a number among them is malformed or out of its range.
+    bool readOptions(const TWideString& text, int pos, TLogContext* log);
+    // The whole line is malformed: it keeps its text and is not used.
+    void setMalformed(const TWideString& text, TLogContext* log);
 };

@@ -11,7 +11,7 @@ TLDConLine::TLDConLine(TLDFile* file, const TWideString& text, TLDSubFile* subFi
 void TLDConLine::parseLine(TWideString& text, TLogContext* log)
 {
     degraded = false;
-    readColourAndPoints(text);
+    if (!readColourAndPoints(text, log)) return;
     const char* error = nullptr;
     if (samePoint(points[0], points[1])) {
         error = "Duplicate line point detected, line will not be used.";

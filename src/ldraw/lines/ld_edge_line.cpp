@@ -10,7 +10,7 @@ TLDEdgeLine::TLDEdgeLine(TLDFile* file, const TWideString& text, TLDSubFile* sub
 
 void TLDEdgeLine::parseLine(TWideString& text, TLogContext* log)
 {
-    readColourAndPoints(text);
+    if (!readColourAndPoints(text, log)) return;
     if (samePoint(points[0], points[1])) {
         if (log && logAdmits(logLevelError)) {
             logMsg(log, logLevelError, "Duplicate point detected, line will not be used.");

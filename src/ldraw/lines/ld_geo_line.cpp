@@ -5,6 +5,7 @@
 
 #include "app/env_manager.h"
 #include "base/logger.h"
+#include "base/number_words.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "render/gl_text_block.h"
 
@@ -116,19 +117,31 @@ void TLDGeoLine::clearRepairState() {}
 
 void TLDGeoLine::copyRepairStateFrom(const TLDGeoLine&) {}
 
-void TLDGeoLine::readColourAndPoints(const TWideString& text)
+bool TLDGeoLine::readColourAndPoints(const TWideString& text, TLogContext* log)
 {
     state = lsMalformed;
     // Read in place: these are the most frequent lines of the library.
     int pos = 0;
+    int badWordAt = -1;
+    auto note = [&](int wordAt, int result) {
+        if (result == nwMalformed && badWordAt < 0) badWordAt = wordAt;
+    };
     unsigned code = 0;
-    text.readUInt(pos, code, 0);
+    const int codeAt = pos;
+    note(codeAt, readUIntWord(text, pos, code, 0));
     colourCode = static_cast<int>(code);
     for (int i = 0; i < pointCount; i++) {
-        text.readFloat(pos, points[i].x);
-        text.readFloat(pos, points[i].y);
-        text.readFloat(pos, points[i].z);
+        for (float* coordinate : {&points[i].x, &points[i].y, &points[i].z}) {
+            const int wordAt = pos;
+            note(wordAt, readFloatWord(text, pos, *coordinate, 0.0f));
+        }
     }
+    if (badWordAt < 0) return true;
+    if (log && logAdmits(logLevelError)) {
+        logMsg(log, logLevelError, "Malformed number \"%s\" detected, line will not be used.",
+               text.getWord(badWordAt).toUTF8().c_str());
+    }
+    return false;
 }
 
 void TLDGeoLine::writeTypeAndPoints(TWideString& out, int type, const TVec3f* const* pts, int count,

@@ -64,8 +64,10 @@ protected:
     virtual void copyRepairStateFrom(const TLDGeoLine& source);
 
     // Common reading: state 1, then the colour code and the points from the
-    // text; missing or malformed numbers read as 0, surplus text is ignored.
-    void readColourAndPoints(const TWideString& text);
+    // text; missing numbers read as 0, surplus text is ignored. False, with
+    // an error logged, when a word is not wholly a number of its field's
+    // range (the line then stays malformed and is written back as read).
+    bool readColourAndPoints(const TWideString& text, TLogContext* log);
     // "<type> <colour>" followed by the given points, for the writers.
     void writeTypeAndPoints(TWideString& out, int type, const TVec3f* const* pts, int count,
                             bool forFile) const;

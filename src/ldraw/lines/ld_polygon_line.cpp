@@ -9,9 +9,10 @@ bool TLDPolygonLine::isReversedFor(int wantedWinding) const
     return winding != 0 && (wantedWinding == 1 || wantedWinding == 2) && wantedWinding != winding;
 }
 
-void TLDPolygonLine::readPolygon(const TWideString& text, TLogContext* log)
+bool TLDPolygonLine::readPolygon(const TWideString& text, TLogContext* log)
 {
     winding = 0;
-    readColourAndPoints(text);
+    if (!readColourAndPoints(text, log)) return false;
     fixColour24(log);
+    return true;
 }

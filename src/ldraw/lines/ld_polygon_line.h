@@ -21,6 +21,7 @@ protected:
 
     // Whether getPoints must hand the points out in reverse order.
     bool isReversedFor(int wantedWinding) const;
-    // The polygon part of parsing: winding reset, common reading, colour 24.
-    void readPolygon(const TWideString& text, TLogContext* log);
+    // The polygon part of parsing: winding reset, common reading, colour 24;
+    // false for a malformed number.
+    bool readPolygon(const TWideString& text, TLogContext* log);
 };

@@ -43,8 +43,7 @@ void TLDQuadLine::parseLine(TWideString& text, TLogContext* log)
 {
     fixKind = qfNone;
     droppedIndex = -1;
-    readPolygon(text, log);
-    checkQuad(log);
+    if (readPolygon(text, log)) checkQuad(log);
 }
 
 void TLDQuadLine::checkQuad(TLogContext* log)

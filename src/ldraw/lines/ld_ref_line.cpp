@@ -3,6 +3,7 @@
 #include "app/env_manager.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
+#include "base/number_words.h"
 #include "base/number_text.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -58,18 +59,34 @@ void TLDRefLine::parseLine(TWideString& text, TLogContext* log)
 {
     state = lsMalformed;
     int pos = 0;
+    int badWordAt = -1;
+    auto note = [&](int wordAt, int result) {
+        if (result == nwMalformed && badWordAt < 0) badWordAt = wordAt;
+    };
     unsigned code = 16;
-    text.readUInt(pos, code, 16);
+    const int codeAt = pos;
+    note(codeAt, readUIntWord(text, pos, code, 16));
     colourCode = static_cast<int>(code);
     double v[12];
-    for (double& x : v) text.readDouble(pos, x);
+    for (double& x : v) {
+        const int wordAt = pos;
+        note(wordAt, readDoubleWord(text, pos, x, 0.0));
+    }
     posOri.set(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
-    const bool valid = checkMatrix(log);
+    if (badWordAt >= 0 && log && logAdmits(logLevelError)) {
+        logMsg(log, logLevelError, "Malformed number \"%s\" detected, reference will not be used.",
+               text.getWord(badWordAt).toUTF8().c_str());
+    }
+    // A malformed line is written back as read, so nothing of it is corrected.
+    const bool wellFormed = badWordAt < 0;
+    const bool valid = wellFormed && checkMatrix(log);
 
     // The rest, blanks inside kept, is the name.
     text.del(0, pos);
     text.trim();
-    if (text.isEmpty()) {
+    if (!wellFormed) {
+        // Nothing more to report or correct.
+    } else if (text.isEmpty()) {
         if (log && logAdmits(logLevelWarning)) logMsg(log, logLevelWarning, "Reference has no file name.");
     } else if (text.flipPathSeps(true)) {
         markCorrected(false);
@@ -82,7 +99,7 @@ void TLDRefLine::parseLine(TWideString& text, TLogContext* log)
     if (ref.subFile && !(text == currentName())) ref.subFile = nullptr;
     ref.name = std::move(text);
 
-    if (colourCode == 24) {
+    if (colourCode == 24 && wellFormed) {
         if (log && logAdmits(logLevelWarning)) {
             logMsg(log, logLevelWarning,
                    "Type %i line is using colour #24, it will be used as if it was #16.", 1);

@@ -10,7 +10,7 @@ TLDTriangleLine::TLDTriangleLine(TLDFile* file, const TWideString& text, TLDSubF
 
 void TLDTriangleLine::parseLine(TWideString& text, TLogContext* log)
 {
-    readPolygon(text, log);
+    if (!readPolygon(text, log)) return;
     if (samePoint(points[0], points[1]) || samePoint(points[0], points[2]) ||
         samePoint(points[1], points[2])) {
         if (log && logAdmits(logLevelError)) {

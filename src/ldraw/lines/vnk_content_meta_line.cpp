@@ -48,9 +48,3 @@ bool TVNKContentMetaLine::usesFallBack() const
         return true;
     }
 }
-
-void TVNKContentMetaLine::takeOverParams(const TVNKContentMetaLine& old)
-{
-    addFallBack = old.addFallBack;
-    quality = old.quality;
-}

@@ -31,9 +31,6 @@ public:
     // Whether the generated content gets its fall-back lines: by default yes,
     // except in template files, which are meant to be copied and regenerated.
     bool usesFallBack() const;
-    // The settings of the CONTENT line this one replaces (a content handler's
-    // own line takes the place of the line read from the file).
-    virtual void takeOverParams(const TVNKContentMetaLine& old);
 
     int type = ckNone;          // TContentKind
     int addFallBack = cfbDefault;  // TContentFallBack

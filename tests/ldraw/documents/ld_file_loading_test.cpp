@@ -164,6 +164,51 @@ TEST_F(LoadingTest, RepairedAndOutsideLinesAreSavedAsTheFileReads)
     EXPECT_NE(log.find("File is a multi part document (MPD), containing 2 subfiles."), std::string::npos);
 }
 
+// UTF-16 text: every character of the UTF-8 text as one unit, in the byte
+// order the mark names (the texts here hold no character beyond U+FFFF).
+std::string utf16Text(const std::string& text, bool bigEndian)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const wchar_t c : TWideString(text, true).text) {
+        const char high = static_cast<char>((c >> 8) & 0xFF);
+        const char low = static_cast<char>(c & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+    return out;
+}
+
+TEST_F(LoadingTest, LineEndsAndEncodingsReadAsTheirLinesAndSaveAsUtf8)
+{
+    const std::string utf8 = "0 Caf\xC3\xA9\r\n0 Name: enc.ldr\r\n" + std::string(tri) + "\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"CR alone", "0 Caf\xC3\xA9\r0 Name: enc.ldr\r" + std::string(tri)},
+        {"LF alone", "0 Caf\xC3\xA9\n0 Name: enc.ldr\n" + std::string(tri) + "\n"},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBF" + utf8},
+        {"UTF-16 little endian", utf16Text(utf8, false)},
+        {"UTF-16 big endian", utf16Text(utf8, true)},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = dir / ("enc" + std::to_string(index++) + ".ldr");
+        writeBytes(path, c.bytes);
+        TLDFile* file = load(path);
+        ASSERT_EQ(file->lines.count, 3);
+        EXPECT_EQ(file->lines[0]->text.toUTF8(), "0 Caf\xC3\xA9");
+        EXPECT_EQ(file->subFiles.count, 1);
+        EXPECT_FALSE(file->isMPD);
+        file->mainChanged = true;
+        ASSERT_TRUE(file->save(false, nullptr, nullptr));
+        EXPECT_EQ(doctest::readBytes(path), utf8);
+    }
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
 TEST_F(LoadingTest, SubFilesWithTheSameNameAreKeptAndTheFirstIsFound)
 {
     TLDFile* file = loadText("twins.mpd", {"0 FILE Twin.ldr", ref, "0 FILE twin.ldr", tri});

@@ -14,6 +14,8 @@
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/vnk_generated_meta_line.h"
+#include "ldraw/lines/vornik_meta_line.h"
 #include "support/zip_entries.h"
 
 namespace {
@@ -87,6 +89,39 @@ std::vector<TLineRecord> recordLines(const TLDFile& file)
     return out;
 }
 
+// An own meta written from its fields is this version's form of it: the keys
+// this version knows come first (a missing one at its default) and GENERATED
+// names this version as its generator. Every other key of the line as read
+// must be kept, with its value, in its order.
+void expectOwnMetaKeepsItsKeys(const TVornikMetaLine& line, const std::string& name, size_t index)
+{
+    TIniKeyList read;
+    const int open = line.text.findChar(L'[');
+    if (open >= 0) read.setText(line.text.subStr(open));
+    TWideString written;
+    line.getLineText(written, true, true);
+    const TWideString generatorKey("generator");
+    std::string expected;
+    for (int i = 0; i < read.count(); i++) {
+        if (line.getMetaId() == miGenerated && read.keys[i] == generatorKey) continue;
+        expected += "[" + read.keys[i].toUTF8() + "=" + read.values[i].toUTF8() + "]";
+    }
+    std::string kept;
+    for (int i = 0; i < line.params.count(); i++) {
+        for (int k = 0; k < read.count(); k++) {
+            if (!(line.params.keys[i] == read.keys[k]) || (line.getMetaId() == miGenerated && read.keys[k] == generatorKey)) {
+                continue;
+            }
+            kept += "[" + line.params.keys[i].toUTF8() + "=" + line.params.values[i].toUTF8() + "]";
+        }
+    }
+    EXPECT_EQ(kept, expected) << name << " line " << index + 1 << " written as " << written.toUTF8();
+    if (line.getMetaId() == miGenerated) {
+        EXPECT_NE(written.toUTF8().find(std::string("[generator=") + generatorVersionText + "]"), std::string::npos)
+            << name << " line " << index + 1;
+    }
+}
+
 // Checks the bytes of a saved LDraw file: UTF-8 without byte order mark,
 // every line (the last one too) ended by CR LF.
 void expectLDrawBytes(const std::string& bytes, const std::string& name)
@@ -122,7 +157,15 @@ protected:
             EXPECT_EQ(readBytes(path), original) << name;
         }
 
-        const std::vector<TLineRecord> before = recordLines(*file);
+        std::vector<TLineRecord> before = recordLines(*file);
+        for (size_t i = 0; i < before.size(); i++) {
+            const auto* own = dynamic_cast<const TVornikMetaLine*>(file->lines[static_cast<int>(i)]);
+            if (!own || own->state != lsActive) continue;
+            expectOwnMetaKeepsItsKeys(*own, name, i);
+            TWideString written;
+            own->getLineText(written, true, true);
+            before[i].text = written.toUTF8();
+        }
         std::vector<std::string> names;
         for (const TLDSubFile* subFile : file->subFiles) names.push_back(subFile->name.toUTF8());
         for (TLDLine* line : file->lines) line->markChanged();

@@ -277,6 +277,21 @@ TEST_F(GeneratedContentTest, SavingWritesGeneratedContentBackAsRead)
     EXPECT_FALSE(file->mainChanged);
 }
 
+TEST_F(GeneratedContentTest, AChangedContentLineKeepsTheKeysOfALaterVersion)
+{
+    TLDFile* file = loadCase("hose.ldr", {"0 Hose",
+                                          "0 !VORNIK CONTENT [type=path] [addFallBack=default] [looped=false] "
+                                          "[displayKind=mm] [curveStep=0] [displayLenCor=0]",
+                                          generated, tri});
+    TVNKContentMetaLine* content = file->subFiles[0]->getContentMetaLine();
+    ASSERT_NE(content, nullptr);
+    content->quality = cqLow;
+    content->markChanged();
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    EXPECT_EQ(savedLines(*file)[1], "0 !VORNIK CONTENT [type=path] [addFallBack=default] [quality=LQ] "
+                                    "[looped=false] [displayKind=mm] [curveStep=0] [displayLenCor=0]");
+}
+
 TEST_F(GeneratedContentTest, AMissingContentLineGoesToTheHeaderEnd)
 {
     TLDFile* file = loadCase("hose.ldr", {"0 Hose", "0 Name: hose.ldr", pathContent, generated, tri});

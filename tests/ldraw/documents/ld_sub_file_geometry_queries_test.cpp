@@ -3,6 +3,7 @@
 // information panel.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -292,6 +293,7 @@ TEST_F(GeometryQueryTest, StatisticsCountSelectionStepAndModel)
 
 TEST(ModelSize, BricksAndMillimetresFollowTheirRounding)
 {
+    constexpr int largest = std::numeric_limits<int>::max();
     struct Case {
         double x, y, z;
         std::vector<int> bricks, mm;
@@ -302,6 +304,9 @@ TEST(ModelSize, BricksAndMillimetresFollowTheirRounding)
         {29, 31, 10, {1, 1, 1}, {12, 13, 4}},
         {9.9, 7.8, 0, {0, 0, 0}, {4, 4, 0}},
         {40.00001, 24, 20, {2, 1, 1}, {16, 10, 8}},
+        // Sizes beyond an int (from hostile files) show as the largest int.
+        {5.4e9, 24, 20, {270000000, 1, 1}, {largest, 10, 8}},
+        {5e306, 5e306, 5e306, {largest, largest, largest}, {largest, largest, largest}},
     };
     for (const Case& c : cases) {
         TBoundingBox box;
@@ -312,6 +317,16 @@ TEST(ModelSize, BricksAndMillimetresFollowTheirRounding)
         EXPECT_EQ((std::vector<int>{stats.sizeBricksX, stats.sizeBricksY, stats.sizeBricksZ}), c.bricks) << c.x;
         EXPECT_EQ((std::vector<int>{stats.sizeMmX, stats.sizeMmY, stats.sizeMmZ}), c.mm) << c.x;
     }
+    // A box wider than the largest double.
+    TBoundingBox endless;
+    endless.addPoint({-1.7e308, 0, 0});
+    endless.addPoint({1.7e308, 0, 0});
+    TLDModelStats endlessStats;
+    setModelSize(endlessStats, endless);
+    EXPECT_EQ(endlessStats.sizeBricksX, largest);
+    EXPECT_EQ(endlessStats.sizeMmX, largest);
+    EXPECT_EQ(endlessStats.sizeMmY, 0);
+
     TLDModelStats empty;
     empty.sizeMmX = 7;
     setModelSize(empty, TBoundingBox());

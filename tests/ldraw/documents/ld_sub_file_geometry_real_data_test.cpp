@@ -106,8 +106,11 @@ struct TTreeCount {
                                       ? line->getColour()->code : colour;
             TMatrix placed;
             placed.setMul(*line->getPosOri(), matrix);
-            if (used->isPartLevel || used->state != sfMissing) uses[{used, code}]++;
-            if (used->isPartLevel) {
+            // A sub-file whose content a handler generates (a path) is one
+            // part, as a part-level sub-file is.
+            const bool part = used->isPartLevel || used->contentHandler;
+            if (part || used->state != sfMissing) uses[{used, code}]++;
+            if (part) {
                 parts++;
                 distinctParts.insert(used);
                 colours.insert(code);

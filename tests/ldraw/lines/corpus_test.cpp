@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ini_key_list.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/wide_string.h"
@@ -35,6 +36,8 @@
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/vnk_generated_meta_line.h"
+#include "ldraw/lines/vornik_meta_line.h"
 #include "support/message_pattern.h"
 #include "support/test_data.h"
 #include "support/zip_entries.h"
@@ -182,6 +185,42 @@ std::string compareTokens(const std::string& original, const std::string& writte
         normalisation += name;
     }
     return {};
+}
+
+// Own metas ("0 !VORNIK KEYWORD [key=value] ..."): the writer adds the keys of
+// this version that the line did not have (at their defaults) in front of the
+// keys of other versions, and GENERATED names the version that writes it.
+// Answers what was normalised, or an empty text when the line differs
+// otherwise (a key lost, moved or changed).
+std::string ownMetaNormalisation(const TLDLine& line, const std::string& original, const std::string& written)
+{
+    if (!dynamic_cast<const TVornikMetaLine*>(&line)) return {};
+    const size_t originalOpen = original.find('[');
+    const size_t writtenOpen = written.find('[');
+    if (tokensOf(original.substr(0, originalOpen)) != tokensOf(written.substr(0, writtenOpen))) return {};
+    TIniKeyList read, out;
+    if (originalOpen != std::string::npos) read.setText(TWideString(original.substr(originalOpen), true));
+    if (writtenOpen != std::string::npos) out.setText(TWideString(written.substr(writtenOpen), true));
+    const TWideString generatorKey("generator");
+    bool newGenerator = false;
+    int at = -1;
+    for (int i = 0; i < read.count(); i++) {
+        int found = at + 1;
+        while (found < out.count() && !(out.keys[found] == read.keys[i])) found++;
+        if (found >= out.count()) return {};
+        if (!(out.values[found] == read.values[i])) {
+            if (line.getMetaId() != miGenerated || !(read.keys[i] == generatorKey) ||
+                !(out.values[found] == TWideString(generatorVersionText))) {
+                return {};
+            }
+            newGenerator = true;
+        }
+        at = found;
+    }
+    std::string normalisation;
+    if (out.count() > read.count()) normalisation = "own meta with the keys of this version added";
+    if (newGenerator) normalisation += std::string(normalisation.empty() ? "" : " + ") + "generator of this version";
+    return normalisation;
 }
 
 // The items of a "0 !KEYWORDS a, b" line: cut at the commas, trimmed, empty
@@ -351,6 +390,17 @@ private:
         TParsed first = parseOne(text, log);
         for (const TMessage& m : first.messages) tally.messages[messagePattern(m)]++;
         const bool corrected = !first.messages.empty() || first.line->changeState == csCorrected;
+        if (hasMalformedNumber(first)) {
+            // Its fields could not hold what the text says: it is saved as read.
+            TWideString saved;
+            first.line->getLineText(saved, true, false);
+            if (first.line->state == lsMalformed && saved == text) {
+                tally.normalisations["malformed number: line saved as read"]++;
+            } else {
+                fault(text, "a line with a malformed number is not saved as read", saved);
+            }
+            return;
+        }
 
         TWideString written;
         first.line->getLineText(written, true, true);
@@ -393,9 +443,18 @@ private:
             tally.normalisations["keyword list without its empty items"]++;
         } else if (corrected) {
             tally.normalisations["tokens changed by a reported correction"]++;
+        } else if (const std::string own = ownMetaNormalisation(*first.line, text.toUTF8(), written.toUTF8());
+                   !own.empty()) {
+            tally.normalisations[own]++;
         } else {
             fault(text, diff, written);
         }
+    }
+
+    static bool hasMalformedNumber(const TParsed& parsed)
+    {
+        return std::any_of(parsed.messages.begin(), parsed.messages.end(),
+                           [](const TMessage& m) { return m.text.starts_with("Malformed number"); });
     }
 
     static bool readsBackCleanly(const TParsed& parsed, const TWideString& written)

@@ -83,11 +83,6 @@ TEST_F(ColourMetaTest, ColourLinesReadWriteAndReadBack)
          missingEdge},
         {"0 !COLOUR Matte CODE 6 VALUE #1 EDGE #2 MATTE_METALLIC", "Matte", 6, 1, 2, 255, 0, cfMatteMetallic,
          cmOther, "", true, "0 !COLOUR Matte CODE 6 VALUE #000001 EDGE #000002 MATTE_METALLIC", ""},
-        // A byte out of range keeps what was there.
-        {"0 !COLOUR Bright CODE 7 VALUE #FFFFFF EDGE #000000 ALPHA 300 LUMINANCE 256", "Bright", 7, 0xFFFFFF, 0, 255,
-         0, cfNone, cmOther, "", true, "0 !COLOUR Bright CODE 7 VALUE #FFFFFF EDGE #000000", ""},
-        {"0 !COLOUR Half CODE 8 VALUE #FFFFFF EDGE #000000 ALPHA 100 ALPHA 999", "Half", 8, 0xFFFFFF, 0, 100, 0,
-         cfNone, cmOther, "", true, "0 !COLOUR Half CODE 8 VALUE #FFFFFF EDGE #000000 ALPHA 100", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -193,6 +188,16 @@ TEST_F(ColourMetaTest, MalformedLinesAreKeptAsRead)
         "0 !COLOUR Red CODE 4",
         "0 !COLOUR Red CODE 4 EDGE #333333",
         "0 !COLOUR Red COLOR 4 VALUE #C91A09",
+        // Numbers that are not wholly numbers of their field's range would
+        // otherwise be changed when the line is written.
+        "0 !COLOUR Big CODE 99999999999 VALUE #C91A09 EDGE #333333",
+        "0 !COLOUR Huge CODE 99999999999999999999 VALUE #C91A09 EDGE #333333",
+        "0 !COLOUR Red CODE 4 VALUE #GGGGGG EDGE #333333",
+        "0 !COLOUR Red CODE 4x VALUE #C91A09 EDGE #333333",
+        "0 !COLOUR Red CODE 4 VALUE #C91A09 EDGE #GGGGGG",
+        "0 !COLOUR Bright CODE 7 VALUE #FFFFFF EDGE #000000 ALPHA 300 LUMINANCE 256",
+        "0 !COLOUR Half CODE 8 VALUE #FFFFFF EDGE #000000 ALPHA 100 ALPHA 999",
+        "0 !COLOUR Red CODE 4 VALUE #C91A09 EDGE #333333 LUMINANCE -1",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);

@@ -130,8 +130,26 @@ TEST_F(GeoLineTest, ReadingChecksAndRepairs)
         // Hexadecimal colour codes are written in decimal; surplus text is ignored.
         {3, "0x2FF0000 0 0 0 1 0 0 0 1 0 extra words", lsActive, csClean, 0x2FF0000, -1, "",
          "3 50266112 0 0 0 1 0 0 0 1 0"},
-        // Malformed numbers read as 0.
-        {3, "4 abc 0 0 1 0 0 0 1 0", lsActive, csClean, 4, -1, "", "3 4 0 0 0 1 0 0 0 1 0"},
+        // A word that is not wholly a number of its field's range makes the
+        // line malformed, so that it is written back as read rather than
+        // with the number changed.
+        {3, "4 abc 0 0 1 0 0 0 1 0", lsMalformed, csClean, 4, logLevelError,
+         "Malformed number \"abc\" detected, line will not be used.", "3 4 0 0 0 1 0 0 0 1 0"},
+        {3, "4 inf 0 0 1 0 0 0 1 0", lsMalformed, csClean, 4, logLevelError,
+         "Malformed number \"inf\" detected, line will not be used.", "3 4 0 0 0 1 0 0 0 1 0"},
+        {2, "4 0 nan 0 1 0 0", lsMalformed, csClean, 4, logLevelError,
+         "Malformed number \"nan\" detected, line will not be used.", "2 4 0 0 0 1 0 0"},
+        {2, "4 0 0 0x10 1 0 0", lsMalformed, csClean, 4, logLevelError,
+         "Malformed number \"0x10\" detected, line will not be used.", "2 4 0 0 0 1 0 0"},
+        {2, "4 0 0 0 1e39 0 0", lsMalformed, csClean, 4, logLevelError,
+         "Malformed number \"1e39\" detected, line will not be used.", "2 4 0 0 0 0 0 0"},
+        {2, "4 0 0 0 1 0 0 1x", lsActive, csClean, 4, -1, "", "2 4 0 0 0 1 0 0"},
+        {4, "99999999999999999999 0 0 0 1 0 0 1 1 0 0 1 0", lsMalformed, csClean, 0, logLevelError,
+         "Malformed number \"99999999999999999999\" detected, line will not be used.",
+         "4 0 0 0 0 1 0 0 1 1 0 0 1 0"},
+        {5, "4294967296 0 0 0 1 0 0 0 1 0 0 -1 0", lsMalformed, csClean, 0, logLevelError,
+         "Malformed number \"4294967296\" detected, line will not be used.", "5 0 0 0 0 1 0 0 0 1 0 0 -1 0"},
+        {2, "4294967295 0 0 0 1 0 0", lsActive, csClean, -1, -1, "", "2 4294967295 0 0 0 1 0 0"},
         {3, "16 1.5 -2.25 3e2 -4,5 5 6 7 8 9", lsActive, csClean, 16, -1, "",
          "3 16 1.5 -2.25 300 -4.5 5 6 7 8 9"},
         // Conditional lines: rejected for equal line or control points, degraded

@@ -64,11 +64,13 @@ protected:
         return out.toUTF8();
     }
 
+    // Warnings, and errors for the lines that are not used.
     std::vector<std::string> messageTexts() const
     {
         std::vector<std::string> texts;
         for (const auto& [level, text] : log.entries) {
-            EXPECT_EQ(level, logLevelWarning) << text;
+            const bool unused = text.find("will not be used") != std::string::npos;
+            EXPECT_EQ(level, unused ? logLevelError : logLevelWarning) << text;
             texts.push_back(text);
         }
         return texts;
@@ -127,8 +129,20 @@ TEST_F(RefLineTest, ReadingRepairsMatrixNameAndColour)
         // A missing colour reads as 16, missing numbers as 0.
         {"", lsActive, csCorrected, {"Matrix has all zeros, will use identity instead.", "Reference has no file name."},
          "1 16 0 0 0 1 0 0 0 1 0 0 0 1 "},
-        {"x 1.5 -2.25 1e2 1 0 0 0 1 0 0 0 1 b.dat", lsActive, csClean, {},
+        // A word that is not wholly a number of its field's range leaves the
+        // line malformed and uncorrected, so that it is saved as read.
+        {"x 1.5 -2.25 1e2 1 0 0 0 1 0 0 0 1 b.dat", lsMalformed, csClean,
+         {"Malformed number \"x\" detected, reference will not be used."},
          "1 16 1.5 -2.25 100 1 0 0 0 1 0 0 0 1 b.dat"},
+        {"99999999999 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", lsMalformed, csClean,
+         {"Malformed number \"99999999999\" detected, reference will not be used."},
+         "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"},
+        {"24 0x10 0 0 1 0 0 0 1 0 0 0 1 parts/3001.dat", lsMalformed, csClean,
+         {"Malformed number \"0x10\" detected, reference will not be used."},
+         "1 24 0 0 0 1 0 0 0 1 0 0 0 1 parts/3001.dat"},
+        {"16 0 0 0 inf 0 0 0 1 0 0 0 1 3001.dat", lsMalformed, csClean,
+         {"Malformed number \"inf\" detected, reference will not be used."},
+         "1 16 0 0 0 0 0 0 0 1 0 0 0 1 3001.dat"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.rest);

@@ -166,15 +166,18 @@ TEST_F(ScriptMetaTest, MadeByKindAndDescribed)
     EXPECT_TRUE(script->isAllowedInShadow());
 }
 
-// A path that would end its own block is refused, never turned into further
-// parameters.
-TEST_F(ScriptMetaTest, SourceThatWouldBreakTheLineIsNotWritten)
+// A "]" in a path is written doubled, never turned into further parameters,
+// and reads back as the path it was.
+TEST_F(ScriptMetaTest, SourceWithABracketReadsBackAsItWas)
 {
     TVNKScriptMetaLine* line = load("0 !VORNIK SCRIPT");
     line->setSource(TWideString("/home/u/models/a] [evil=1.lua"), false);
-    EXPECT_EQ(written(*line), "0 !VORNIK SCRIPT ");
-    ASSERT_EQ(rootLog->entries.size(), 1u);
-    EXPECT_EQ(rootLog->entries[0].level, logLevelError);
+    const std::string text = written(*line);
+    EXPECT_EQ(text, "0 !VORNIK SCRIPT [source=a]] [evil=1.lua]");
+    EXPECT_TRUE(rootLog->entries.empty());
+    TVNKScriptMetaLine* again = load(text.c_str());
+    EXPECT_EQ(again->source.toUTF8(), "/home/u/models/a] [evil=1.lua");
+    EXPECT_EQ(again->params.count(), 1);
 }
 
 }  // namespace

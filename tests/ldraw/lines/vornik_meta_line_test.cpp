@@ -299,11 +299,28 @@ TEST_F(VornikMetaTest, AStateNoLoadMaySetIsAnInternalError)
     }
 }
 
-// A value that would end its own block cannot add or cut parameters: it is
-// left out of the text with an error line.
-TEST_F(VornikMetaTest, ValuesThatWouldBreakTheBlockSyntaxAreRefused)
+// A "]" in a value is written doubled and reads back, so it can neither add
+// nor cut parameters, and nothing typed is lost.
+TEST_F(VornikMetaTest, BracketsInValuesReadBackAsTyped)
 {
-    for (const char* value : {"x] [evil=1", "two\nlines", "cr\rhere"}) {
+    for (const char* value : {"x] [evil=1", "]", "a]]b", "a[b=c"}) {
+        SCOPED_TRACE(value);
+        rootLog->entries.clear();
+        auto line = test("0 !VORNIK TEST [name=a] [keep=1]");
+        line->name = TWideString(value, true);
+        auto again = test(written(*line).c_str());
+        EXPECT_EQ(utf8(again->name), value);
+        EXPECT_EQ(again->params.count(), 5);
+        EXPECT_EQ(utf8(again->params.getValue(TWideString("keep"), TWideString())), "1");
+        EXPECT_TRUE(rootLog->entries.empty());
+    }
+}
+
+// A value that cannot stand on one line is left out of the text with an
+// error line.
+TEST_F(VornikMetaTest, ValuesWithLineBreaksAreRefused)
+{
+    for (const char* value : {"two\nlines", "cr\rhere"}) {
         SCOPED_TRACE(value);
         rootLog->entries.clear();
         auto line = test("0 !VORNIK TEST [name=a] [keep=1]");
@@ -316,11 +333,6 @@ TEST_F(VornikMetaTest, ValuesThatWouldBreakTheBlockSyntaxAreRefused)
         EXPECT_EQ(again->params.count(), 4);
         EXPECT_EQ(utf8(again->name), "");
     }
-    // "[" and "=" inside a value are fine.
-    auto line = test("0 !VORNIK TEST");
-    line->name = TWideString("a[b=c");
-    auto again = test(written(*line).c_str());
-    EXPECT_EQ(utf8(again->name), "a[b=c");
 }
 
 TEST_F(VornikMetaTest, CopyParamsFromLoadsTheOtherMetasParameters)
