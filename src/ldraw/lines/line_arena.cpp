@@ -16,10 +16,10 @@ namespace {
 // Lines hold pointers and 32-bit values; their stored texts start with a
 // 32-bit count.
 constexpr size_t alignment = alignof(void*);
-// The largest block, and the alignment of every block.
-constexpr size_t blockAlignment = size_t(1) << 16;
-constexpr size_t minBlockBytes = 1024;
-constexpr size_t laterBlockShare = 8;
+// The largest block, and the alignment of every block: a page, which the
+// heap hands out aligned from its own memory, cheaply and without waste.
+constexpr size_t blockAlignment = size_t(1) << 12;
+constexpr size_t minBlockBytes = 256;
 
 constexpr size_t roundUp(size_t bytes, size_t to)
 {
@@ -35,7 +35,7 @@ TLineArenaBlock* blockOf(void* object)
 
 }  // namespace
 
-TLineArena::TLineArena(size_t expectedBytes) : nextBlockBytes(expectedBytes) {}
+TLineArena::TLineArena(size_t expectedBytes) : expectedLeft(expectedBytes) {}
 
 TLineArena::~TLineArena()
 {
@@ -45,15 +45,15 @@ TLineArena::~TLineArena()
 void TLineArena::startBlock(size_t minBytes)
 {
     if (current) releaseBlock(current);
-    const size_t bytes = std::clamp(std::max(nextBlockBytes, minBytes) + headerBytes, minBlockBytes, blockAlignment);
+    // Each block takes what the estimate still expects, up to a page, so
+    // that the last block of a file ends close to its last line.
+    const size_t bytes = std::clamp(std::max(expectedLeft, minBytes) + headerBytes, minBlockBytes, blockAlignment);
     void* storage = nullptr;
     if (posix_memalign(&storage, blockAlignment, bytes) != 0) throw std::bad_alloc();
     current = new (storage) TLineArenaBlock;
     next = static_cast<char*>(storage) + headerBytes;
     end = static_cast<char*>(storage) + bytes;
-    // A file larger than expected goes on in smaller blocks, so that the
-    // unused tail of the last one stays short.
-    nextBlockBytes = std::max(minBlockBytes, bytes / laterBlockShare);
+    expectedLeft -= std::min(expectedLeft, bytes - headerBytes);
 }
 
 void* TLineArena::allocate(size_t bytes)

@@ -42,5 +42,5 @@ private:
     TLineArenaBlock* current = nullptr;
     char* next = nullptr;
     char* end = nullptr;
-    size_t nextBlockBytes;
+    size_t expectedLeft;   // of the bytes expected, those no block holds yet
 };

@@ -23,16 +23,22 @@ constexpr unsigned char endCode = 0x0F;
 constexpr unsigned nibbleBits = 4;
 constexpr unsigned char nibbleMask = 0x0F;
 
+// The code of each ASCII character in packedChars, noCode for the others:
+// every character of every line goes through it, so it is a table.
+constexpr int asciiCount = 128;
+struct TCodeTable {
+    signed char codes[asciiCount];
+    constexpr TCodeTable() : codes()
+    {
+        for (signed char& code : codes) code = noCode;
+        for (int i = 0; packedChars[i]; i++) codes[static_cast<unsigned char>(packedChars[i])] = static_cast<signed char>(i);
+    }
+};
+constexpr TCodeTable codeTable;
+
 int packedCode(wchar_t c)
 {
-    if (c >= L'0' && c <= L'9') return c - L'0';
-    switch (c) {
-    case L' ': return 10;
-    case L'-': return 11;
-    case L'.': return 12;
-    case L'\t': return 13;
-    default: return noCode;
-    }
+    return c >= 0 && c < asciiCount ? codeTable.codes[c] : noCode;
 }
 
 bool packable(const TWideString& text)
@@ -144,11 +150,13 @@ void TLineText::place(const TWideString& text, char* storage)
     auto* bytes = reinterpret_cast<unsigned char*>(storage);
     uintptr_t flags = 0;
     if (packable(text)) {
-        std::memset(bytes, 0, packedSize(count));
-        for (size_t i = 0; i <= count; i++) {
-            const auto code = i < count ? static_cast<unsigned char>(packedCode(text.text[i])) : endCode;
-            bytes[i / 2] |= static_cast<unsigned char>(code << (i % 2 ? nibbleBits : 0));
+        const wchar_t* chars = text.text.data();
+        size_t i = 0;
+        for (; i + 1 < count; i += 2) {
+            bytes[i / 2] = static_cast<unsigned char>(packedCode(chars[i]) | packedCode(chars[i + 1]) << nibbleBits);
         }
+        // The last character, if one is left, shares its byte with the end code.
+        bytes[i / 2] = i < count ? static_cast<unsigned char>(packedCode(chars[i]) | endCode << nibbleBits) : endCode;
         flags = packedFlag;
     } else {
         const auto stored = static_cast<TCount>(count);
