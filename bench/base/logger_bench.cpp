@@ -1,5 +1,5 @@
-// Cost of a log line: a suppressed message (one level test) and a written,
-// flushed line, alone and with eight threads competing for the log mutex.
+// Cost of a log line: a written, flushed line, alone and with eight threads
+// competing for the log mutex, and a line inside a log section.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -31,20 +31,6 @@ struct TBenchLog {
     }
     std::filesystem::path folder;
 };
-
-void BM_LogSuppressed(benchmark::State& state)
-{
-    TBenchLog log;
-    logger->setLevel(0);
-    int i = 0;
-    for (auto _ : state) {
-        if (logAdmits(3)) {
-            logMsg(logMainContext, 3, "never formatted %d", i);
-        }
-        benchmark::DoNotOptimize(++i);
-    }
-}
-BENCHMARK(BM_LogSuppressed);
 
 void BM_LogLine(benchmark::State& state)
 {

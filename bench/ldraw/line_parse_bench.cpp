@@ -3,9 +3,11 @@
 // library keeps them. The whole official library is read once (decompressed and
 // split into lines as the document loader splits them) outside the timed part.
 //
-// Figures: lines per second on one core (items_per_second) in a fresh process
-// and with the heap warm, the wall time of the whole library on 8 threads, and
-// the heap bytes held per parsed line.
+// Figures: lines per second on one core (items_per_second) and the wall time
+// of the whole library on 8 threads, each as the first pass in a fresh process
+// (Cold) and with the heap warm, and the heap bytes held per parsed line. A
+// cold figure needs a process of its own: scripts/bench.sh runs every
+// benchmark in its own process.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -22,6 +24,7 @@
 #include "base/wide_string_list.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
+#include "ldraw/lines/line_arena.h"
 #include "support/bench_data.h"
 
 namespace {
@@ -77,11 +80,13 @@ std::vector<std::vector<TLDLine*>> emptyHolders(const std::vector<TFileLines>& f
     return held;
 }
 
+// As the document loader does: the lines of one file in one arena.
 void parseFile(const TWideStringList& lines, std::vector<TLDLine*>& out)
 {
+    TLineArena arena(arenaBytesFor(lines));
     TWideString rest;
     for (int i = 0; i < lines.count(); i++) {
-        TLDLine* line = createLineFromText(nullptr, nullptr, lines[i], rest);
+        TLDLine* line = createLineFromText(nullptr, nullptr, lines[i], rest, &arena);
         line->parseText(rest, false, nullptr);
         out.push_back(line);
     }
@@ -146,6 +151,23 @@ void BM_ParseLibraryColdOneCore(benchmark::State& state)
     state.counters["bytes_per_line"] = static_cast<double>(heldBytes) / static_cast<double>(lines);
 }
 BENCHMARK(BM_ParseLibraryColdOneCore)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The first pass on 8 threads in a fresh process: wall time, page faults of
+// the growing heap included.
+void BM_ParseLibraryColdEightThreads(benchmark::State& state)
+{
+    const auto& files = libraryFiles();
+    auto held = emptyHolders(files);
+    keepFreedHeap();
+    for (auto _ : state) {
+        parseAllOnThreads(files, held, 8);
+        state.PauseTiming();
+        freeAll(held);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * lineCount(files));
+}
+BENCHMARK(BM_ParseLibraryColdEightThreads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Factory and parse of every line on one thread, heap warm.
 void BM_ParseLibraryOneCore(benchmark::State& state)

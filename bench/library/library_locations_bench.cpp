@@ -24,6 +24,8 @@ TWideString archivePath()
     return dir ? TWideString((*dir / "ldraw/complete.zip").string(), true) : TWideString();
 }
 
+// Iterations(1) in a process of its own (scripts/bench.sh) is the first
+// opening in a fresh process; the repeated form measures it warm.
 void openCompleteZip(benchmark::State& state)
 {
     const TWideString path = archivePath();
@@ -39,6 +41,7 @@ void openCompleteZip(benchmark::State& state)
     }
     state.counters["entries"] = entries;
 }
+BENCHMARK(openCompleteZip)->Name("openCompleteZipCold")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(openCompleteZip)->Unit(benchmark::kMillisecond);
 
 // 2,000 reference names spread over the library's parts, sub-parts and

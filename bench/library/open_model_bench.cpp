@@ -71,6 +71,11 @@ void openModel(benchmark::State& state, const char* model, bool withIndex)
     state.counters["teardownMs"] = teardownMs;
     state.counters["peakRssMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+// The first opening in a process of its own (scripts/bench.sh): everything cold.
+BENCHMARK_CAPTURE(openModel, atstCold, "10174-1-ImperialAT-ST-UCS.mpd", true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK_CAPTURE(openModel, atst, "10174-1-ImperialAT-ST-UCS.mpd", true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(openModel, scaleAtst, "scale-10x-atst.mpd", true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(openModel, atstIndexReady, "10174-1-ImperialAT-ST-UCS.mpd", false)

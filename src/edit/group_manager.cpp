@@ -66,8 +66,7 @@ void TGroupManager::stampGroup(TItemGroup* group, TGrowArray<TItemGroup*>& stamp
         const TLinePath* item = group->getItem(i);
         if (item->count == 0) continue;
         TLDLine* line = (*item)[item->count - 1];
-        line->groupingStamp = generation;
-        line->group = group;
+        line->setGroup(group, generation);
     }
 }
 

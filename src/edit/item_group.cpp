@@ -107,6 +107,6 @@ void TItemGroup::restamp()
 {
     stamp = ++selectionStampCounter;
     for (TLinePath* item : items) {
-        if (item->count > 0) (*item)[item->count - 1]->groupStamp = stamp;
+        if (item->count > 0) (*item)[item->count - 1]->setGroupStamp(stamp);
     }
 }

@@ -27,7 +27,7 @@ int TVNKGroupNxtMetaLine::getKeywordId() const { return kwGroupNxt; }
 
 void TVNKGroupNxtMetaLine::linkTarget(bool link)
 {
-    TLDLine* target = groupNxtOwner;
+    TLDLine* target = groupNxtOwner();
     if (target) target->setGroupNxtMeta(link ? this : nullptr);
 }
 

@@ -102,17 +102,17 @@ TEST_F(GroupManagerTest, StampsStayValidUntilAnotherQuestionOrAChange)
     TItemGroup* other = addGroup(&second, gkModel, &secondLine);
 
     const int stamp = manager->getStamp(&first, false, groupKindAny);
-    EXPECT_EQ(firstLine.groupingStamp, stamp);
-    EXPECT_EQ(firstLine.group, mine);
-    EXPECT_NE(secondLine.groupingStamp, stamp);   // another session's line
+    EXPECT_EQ(firstLine.groupingStamp(), stamp);
+    EXPECT_EQ(firstLine.group(), mine);
+    EXPECT_NE(secondLine.groupingStamp(), stamp);   // another session's line
     EXPECT_EQ(manager->getStamp(&first, false, groupKindAny), stamp);
 
     const int otherStamp = manager->getStamp(&second, false, groupKindAny);
     EXPECT_NE(otherStamp, stamp);
-    EXPECT_EQ(secondLine.group, other);
+    EXPECT_EQ(secondLine.group(), other);
     const int again = manager->getStamp(&first, false, groupKindAny);
     EXPECT_NE(again, stamp);                      // the first lines are stamped anew
-    EXPECT_EQ(firstLine.groupingStamp, again);
+    EXPECT_EQ(firstLine.groupingStamp(), again);
 
     TEvent changed(37);
     hub.post(&changed);
@@ -124,9 +124,9 @@ TEST_F(GroupManagerTest, TheKindFilterLeavesOtherGroupsUnstamped)
     addGroup(&first, gkModel, &firstLine);
     TItemGroup* end = addGroup(&first, gkFlexEnd, &secondLine);
     const int stamp = manager->getStamp(&first, false, gkFlexEnd);
-    EXPECT_NE(firstLine.groupingStamp, stamp);
-    EXPECT_EQ(secondLine.groupingStamp, stamp);
-    EXPECT_EQ(secondLine.group, end);
+    EXPECT_NE(firstLine.groupingStamp(), stamp);
+    EXPECT_EQ(secondLine.groupingStamp(), stamp);
+    EXPECT_EQ(secondLine.group(), end);
 }
 
 TEST_F(GroupManagerTest, DissolvingAnnouncesAndRetiresUntilTheIdleTick)

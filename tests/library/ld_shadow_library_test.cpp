@@ -43,7 +43,7 @@ protected:
         std::vector<std::string> out;
         for (int i = 0; i < subFile->getShadowLineCount(); i++) {
             const TLDLine* line = subFile->getShadowLine(i);
-            if (line->state == lsActive) out.push_back(line->text.toUTF8());
+            if (line->state == lsActive) out.push_back(line->text.wide().toUTF8());
         }
         return out;
     }

@@ -12,6 +12,7 @@
 class TEvent;
 class TLDDirCache;
 class TLDLine;
+class TLineArena;
 class TLDShadowLibrary;
 class TFileCleanupTemplate;
 class TLDSubFile;
@@ -239,7 +240,7 @@ public:
     bool load();
     // Creates, parses and appends the line of one text line; false only for a
     // shadow line that may not stand in shadow content (it is kept, ignored).
-    bool textToLine(TLogFileSection* logSection, const TWideString& text, bool inShadow);
+    bool textToLine(TLogFileSection* logSection, const TWideString& text, bool inShadow, TLineArena* arena);
     // Divides the lines into MPD blocks (repairing or ignoring misplaced FILE,
     // NOFILE and GENERATED lines) and makes and processes a sub-file per block.
     void splitMPD(TLogFileSection* logSection);

@@ -16,6 +16,7 @@
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_shadow_offset_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/line_arena.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
 #include "ldraw/lines/vnk_generated_meta_line.h"
 #include "library/ld_dir_cache.h"
@@ -73,9 +74,12 @@ bool TLDFile::load()
                            libMan->useShadowFiles;
 
     lines.clear();
+    // The lines of the file are made in bulk; the arena can go once they are
+    // made, its blocks stay as long as lines live in them.
+    TLineArena arena(arenaBytesFor(*text));
     for (int i = 0; i < text->count(); i++) {
         setLogLine(&logSection, i + 1);
-        textToLine(&logSection, (*text)[i], false);
+        textToLine(&logSection, (*text)[i], false, &arena);
     }
     text->clear();
     if (useShadow) appendShadowLines(&logSection, *text);
@@ -120,7 +124,7 @@ void TLDFile::appendShadowLines(TLogFileSection* logSection, TWideStringList& te
     int accepted = 0;
     for (int i = 0; i < text.count(); i++) {
         setLogLine(logSection, i + 1);
-        if (textToLine(logSection, text[i], true)) {
+        if (textToLine(logSection, text[i], true, nullptr)) {
             accepted++;
         } else {
             logText(logSection, logLevelWarning, "Line type not supported in shadow content, it will be ignored.");
@@ -134,10 +138,10 @@ void TLDFile::appendShadowLines(TLogFileSection* logSection, TWideStringList& te
     text.clear();
 }
 
-bool TLDFile::textToLine(TLogFileSection* logSection, const TWideString& text, bool inShadow)
+bool TLDFile::textToLine(TLogFileSection* logSection, const TWideString& text, bool inShadow, TLineArena* arena)
 {
     TWideString rest;
-    TLDLine* line = createLineFromText(this, nullptr, text, rest);
+    TLDLine* line = createLineFromText(this, nullptr, text, rest, arena);
     line->parseText(rest, false, logSection);
     bool allowed = true;
     if (inShadow && !line->isAllowedInShadow()) {

@@ -233,8 +233,7 @@ void TLDSubFile::deleteLine(int index, bool notify)
     if (fileLine == line) fileLine = nullptr;
     if (contentHandler && contentHandler->generatedLine == line) contentHandler->generatedLine = nullptr;
     if (line == contentMetaLine) contentMetaLine = nullptr;
-    if (line->groupNxtOwner) line->groupNxtOwner->groupNxtMeta = nullptr;
-    if (line->groupNxtMeta) line->groupNxtMeta->groupNxtOwner = nullptr;
+    line->unlinkGroupNxt();
     file->lines[firstLine + index] = nullptr;
     delete line;
     file->removeLines(this, index, index);

@@ -58,7 +58,7 @@ TVNKContentMetaLine* TLDSubFile::getContentMetaLine()
         if (const auto* oldContent = dynamic_cast<const TVNKContentMetaLine*>(old)) {
             line->copyParamsFrom(*oldContent);
         }
-        line->text = old->text;
+        line->text.assign(old->text.wide());
         line->state = old->state;
         line->changeState = old->changeState;
         file->lines[firstLine + at] = line;

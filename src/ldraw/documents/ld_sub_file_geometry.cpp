@@ -40,7 +40,7 @@ bool isPickTarget(const TLDLine* line, const TLDSubFileRenderHelper* helper)
 {
     if (!line->pickable || !line->isSelectable() || !line->isPlaceable()) return false;
     const int hiddenMark = helper ? helper->hiddenMark : -2;
-    if (line->hiddenMark == hiddenMark) return false;
+    if (line->hiddenMark() == hiddenMark) return false;
     const bool sessionLine = helper && line->subFile == helper->editedSubFile;
     return (line->showFlags & (sessionLine ? 2 : 1)) != 0;
 }

@@ -158,7 +158,7 @@ void addGroupMembersOf(TLDSubFile* subFile, TItemGroup* itemGroup, TLinePath& pa
         path.add(line);
         int itemNr = 0;
         if (definition && meta && meta->getNrOf(definition->localId, itemNr)) {
-            if (line->group && line->groupingStamp == stamp) line->group->dissolveIfAlive();
+            if (line->group() && line->groupingStamp() == stamp) line->group()->dissolveIfAlive();
             itemGroup->addItemPath(itemNr, path);
         }
         if (refSubFile && mayEnter(ancestors.count, refSubFile)) {

@@ -54,7 +54,7 @@ void setGLColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
 
 bool sameGroup(const TLDLine* line, const TLDLine* other)
 {
-    return line->group && line->group == other->group && line->group->id >= 0;
+    return line->group() && line->group() == other->group() && line->group()->id >= 0;
 }
 
 // The placement of the lines above the item's last line, relative to the

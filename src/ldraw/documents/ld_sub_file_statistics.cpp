@@ -105,7 +105,7 @@ void TLDSubFile::collectStatistics(TLDModelStats& stats, TLDModelStatLists& list
         const TMatrix* own = used ? line->getPosOri() : nullptr;
         if (!own) continue;
         const bool inStep = step < 0 || (step > 0 && steps.inLimitStep());
-        const bool selected = selectionMark == -1 || line->groupStamp == selectionMark;
+        const bool selected = selectionMark == -1 || line->groupStamp() == selectionMark;
         const bool inModel = (line->showFlags & 1) != 0;
         const bool shownInStep = (line->showFlags & 2) != 0 && inStep;
         TLDrawColor* lineColour = isInheritedColour(line->getColour()) ? colour : line->getColour();

@@ -215,7 +215,7 @@ void TLDSubFile::gatherDependencies(TExporter* exporter)
         TLDLine* line = getLine(i);
         if (line->state != lsActive) continue;
         if (!steps.pass(line)) break;
-        if (line->isStep() || line->groupStamp == exporter->exclusionStamp || !(line->showFlags & shownBit)) continue;
+        if (line->isStep() || line->groupStamp() == exporter->exclusionStamp || !(line->showFlags & shownBit)) continue;
         TLDSubFile* used = line->getRefSubFile();
         if (!used || used->isData) continue;
         if (exporter->addSubfile(used, this)) used->gatherDependencies(exporter);

@@ -123,8 +123,8 @@ TLinePath* THotLineObj::getPath() const { return path; }
 TItemGroup* THotLineObj::findAniGroup() const
 {
     const TLDLine* line = getPathLine();
-    if (!line || !session || !line->group || line->groupingStamp != session->getGroupingStamp()) return nullptr;
-    TItemGroup* group = line->group;
+    if (!line || !session || !line->group() || line->groupingStamp() != session->getGroupingStamp()) return nullptr;
+    TItemGroup* group = line->group();
     return group->kind == gkAniControl && group->aniControl ? group : nullptr;
 }
 
@@ -147,7 +147,7 @@ void THotLineObj::handlePress(TInputState& state)
         return;
     }
     TItemGroup& selection = session->selection;
-    if (line->groupStamp == selection.stamp) {
+    if (line->groupStamp() == selection.stamp) {
         if (state.ctrlDown && state.shiftDown) {
             pressState = psIdle;
             selection.setMainItem(*path);

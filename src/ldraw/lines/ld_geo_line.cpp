@@ -28,9 +28,9 @@ void addCoordinate(TWideString& out, float value, int decimals)
 TLDGeoLine::TLDGeoLine(TLDFile* file, const TWideString& text, int lineType, TLDSubFile* subFile,
                        int pointCount, int ldrawType, TVec3f* pointStorage)
     : TLDLine(file, text, lineType, subFile),
-      pointCount(pointCount),
-      ldrawType(ldrawType),
-      points(pointStorage)
+      points(pointStorage),
+      pointCount(static_cast<uint8_t>(pointCount)),
+      ldrawType(static_cast<uint8_t>(ldrawType))
 {
 }
 
@@ -38,7 +38,7 @@ void TLDGeoLine::writeSourceText(TGLTextBlock& block, int) const
 {
     static const char* const axisColours[3] = {"LDrawHL_vecX", "LDrawHL_vecY", "LDrawHL_vecZ"};
     const int decimals = getDecimalCount(true);
-    if (!block.addText(TWideString(ldrawType), "LDrawHL_lineType")) return;
+    if (!block.addText(TWideString(int(ldrawType)), "LDrawHL_lineType")) return;
     block.advanceBlanks(1);
     if (!block.addText(TWideString(static_cast<unsigned>(colourCode)), "LDrawHL_colNr")) return;
     for (int i = 0; i < pointCount; i++) {
@@ -63,7 +63,7 @@ TLDLine* TLDGeoLine::duplicate(const TMatrix*, TLDrawColor*, TLDFile* toFile, TL
     copy->texMapGeo = texMapGeo;
     if (state == lsMalformed || state == lsUnusable) {
         // What could not be read is copied as it was read.
-        copy->text = text;
+        copy->text.assign(text.wide());
         copy->state = state;
         copy->markChanged();
         return copy;

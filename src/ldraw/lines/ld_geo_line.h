@@ -46,12 +46,12 @@ public:
     // Two points are the same when every coordinate differs by less than 1e-4.
     static bool samePoint(const TVec3f& a, const TVec3f& b);
 
-    const int pointCount;   // 2 edge, 3 triangle, 4 quad and conditional line
-    const int ldrawType;    // the type number written in front: 2 to 5
     // The points, zero-filled at construction; the storage is part of the
     // concrete line object, so a line costs one allocation.
     TVec3f* const points;
     int colourCode = 16;
+    const uint8_t pointCount;   // 2 edge, 3 triangle, 4 quad and conditional line
+    const uint8_t ldrawType;    // the type number written in front: 2 to 5
 
 protected:
     TLDGeoLine(TLDFile* file, const TWideString& text, int lineType, TLDSubFile* subFile,

@@ -4,20 +4,93 @@
 #include "library/copy_paste_options.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line_edit_tracker.h"
+#include "ldraw/lines/line_arena.h"
 #include "ldraw/lines/ld_mirror_request.h"
 #include "render/bounding_box.h"
 #include "render/gl_text_block.h"
 #include "app/env_manager.h"
 
 TLDLine::TLDLine(TLDFile* file, const TWideString& text, int lineType, TLDSubFile* subFile)
-    : lineType(lineType), file(file), subFile(subFile), text(text),
+    : file(file), subFile(subFile), text(text), lineType(static_cast<uint8_t>(lineType)),
       state(subFile ? lsActive : lsCreated)
 {
 }
 
-TLDLine::~TLDLine()
+TLDLine::~TLDLine() = default;
+
+// ---- rarely used runtime state ----
+
+TLDLineRuntime& TLDLine::runtimeState()
 {
-    delete editTracker;
+    if (!runtime) runtime = std::make_unique<TLDLineRuntime>();
+    return *runtime;
+}
+
+void TLDLine::setGroupStamp(int stamp)
+{
+    if (runtime || stamp != -1) runtimeState().groupStamp = stamp;
+}
+
+void TLDLine::setHiddenMark(int mark)
+{
+    if (runtime || mark != -1) runtimeState().hiddenMark = mark;
+}
+
+void TLDLine::setGroup(TItemGroup* newGroup, int stamp)
+{
+    TLDLineRuntime& state = runtimeState();
+    state.group = newGroup;
+    state.groupingStamp = stamp;
+}
+
+// ---- bulk storage ----
+
+void* TLDLine::operator new(size_t size)
+{
+    return ::operator new(size);
+}
+
+void* TLDLine::operator new(size_t size, TArenaPlace& place)
+{
+    const size_t bytes = size + place.extraBytes;
+    void* storage = place.arena->allocate(bytes);
+    place.inArena = storage != nullptr;
+    // A line too large for the arena's blocks gets storage of its own, its
+    // text behind it all the same.
+    if (!storage) storage = ::operator new(bytes);
+    place.extra = static_cast<char*>(storage) + size;
+    return storage;
+}
+
+void TLDLine::operator delete(void* storage)
+{
+    ::operator delete(storage);
+}
+
+void TLDLine::operator delete(void* storage, TArenaPlace& place)
+{
+    if (place.inArena) {
+        TLineArena::release(storage);
+    } else {
+        ::operator delete(storage);
+    }
+}
+
+void TLDLine::operator delete(TLDLine* line, std::destroying_delete_t)
+{
+    const bool fromArena = line->inArena;
+    line->~TLDLine();
+    if (fromArena) {
+        TLineArena::release(line);
+    } else {
+        ::operator delete(static_cast<void*>(line));
+    }
+}
+
+void TLDLine::adoptArenaPlace(const TArenaPlace& place, const TWideString& rawText)
+{
+    inArena = place.inArena;
+    text.place(rawText, place.extra);
 }
 
 bool TLDLine::isPersistent() const { return true; }
@@ -51,7 +124,7 @@ int TLDLine::getDecimalCount(bool forFile) const
 
 void TLDLine::clearText()
 {
-    text = TWideString();
+    text.clear();
     state = lsActive;
     markChanged();
 }

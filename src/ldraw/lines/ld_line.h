@@ -4,9 +4,15 @@
 // and picks them, editing sessions change them, the source window writes them.
 // The virtual interface below is the whole root interface, in slot order; the
 // non-virtual operations after it are shared by every line class.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 
 #include "base/wide_string.h"
+#include "ldraw/lines/ld_line_runtime.h"
+#include "ldraw/lines/line_text.h"
 
 class TBoundingBox;
 class TContentHandler;
@@ -18,6 +24,7 @@ class THotIntObj;
 class TItemGroup;
 class TLDFile;
 class TLDLineEditTracker;
+class TLineArena;
 class TLDrawColor;
 class TLDSubFile;
 class TLDSubFileRenderHelper;
@@ -250,6 +257,8 @@ public:
     bool trackedSetColour(TLDrawColor* colour);
     bool getPosOriIfTracked(TMatrix& out);
     void finishEditTracking(bool placementOnly, bool end);
+    // The line's tracker, made on the first tracked edit.
+    TLDLineEditTracker& trackerForEdit();
 
     // Drawing and picking one line through the render helper.
     bool renderItem(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour);
@@ -273,24 +282,62 @@ public:
     TLDLine* cloneInto(const TMatrix* posOri, TLDSubFile* subFile, TLDrawColor* colour, int newKind,
                        int lineIndex);
 
-    // ---- fields, in declaration order ----
-    const int lineType;                  // TLDLineType; fixed by the constructor
+    // ---- rarely used runtime state (held apart, see TLDLineRuntime) ----
+    // Readers answer the defaults while the line has none; writers make it.
+    TLDLineRuntime& runtimeState();
+    TLDLine* groupNxtOwner() const { return runtime ? runtime->groupNxtOwner : nullptr; }
+    TItemGroup* group() const { return runtime ? runtime->group : nullptr; }
+    int groupStamp() const { return runtime ? runtime->groupStamp : -1; }
+    int groupingStamp() const { return runtime ? runtime->groupingStamp : -1; }
+    int hiddenMark() const { return runtime ? runtime->hiddenMark : -1; }
+    TLDLineEditTracker* editTracker() const { return runtime ? runtime->editTracker.get() : nullptr; }
+    void setGroupStamp(int stamp);
+    void setHiddenMark(int mark);
+    void setGroup(TItemGroup* group, int groupingStamp);
+    // Drops the GROUP_NXT link in both directions (the line is going away).
+    void unlinkGroupNxt();
+
+    // ---- bulk storage ----
+    // Lines made by a loader live in its arena (see TLineArena), their raw
+    // text right behind them; any other line is allocated on its own.
+    // Deleting a line works the same for both.
+    struct TArenaPlace {
+        TLineArena* arena;
+        size_t extraBytes;             // room asked for behind the object
+        bool inArena = false;          // set by the allocation: false when the line was too large
+        char* extra = nullptr;         // set by the allocation
+    };
+    static void* operator new(size_t size);
+    static void* operator new(size_t size, TArenaPlace& place);
+    // Only when a constructor throws.
+    static void operator delete(void* storage);
+    static void operator delete(void* storage, TArenaPlace& place);
+    static void operator delete(TLDLine* line, std::destroying_delete_t);
+    // Called once by the maker of a line placed with TArenaPlace.
+    void adoptArenaPlace(const TArenaPlace& place, const TWideString& rawText);
+
+    // ---- fields ----
     TLDFile* file;                       // the file whose line array holds the line; may be null
     TLDSubFile* subFile;                 // null while not assigned
+    TLineText text;                      // raw text as read or last saved
     int index = -1;                      // position in the sub-file
-    TWideString text;                    // raw text as read or last saved
-    int state;                           // TLDLineState
-    int changeState = csClean;           // TLDChangeState
-    TLDLine* groupNxtOwner = nullptr;    // on a GROUP_NXT meta: the line it applies to
-    int groupStamp = -1;                 // runtime group stamp (selection when equal)
-    int groupingStamp = -1;              // session grouping stamp the group pointer is valid for
     int renderPassMark = -1;             // render helper pass mark
-    TItemGroup* group = nullptr;         // runtime group, valid while groupingStamp matches
-    TLDLine* groupNxtMeta = nullptr;     // the GROUP_NXT meta in front of this line
-    TLDLineEditTracker* editTracker = nullptr;  // owned
+    const uint8_t lineType;              // TLDLineType; fixed by the constructor
+    uint8_t state;                       // TLDLineState
+    uint8_t changeState = csClean;       // TLDChangeState
     uint8_t texMapGeo = 0;               // read with the "0 !: " prefix
     uint8_t visible = 1;                 // cleared by scripts and animations
     uint8_t showFlags = 3;               // bit 0 hot-item pass, bit 1 in the edited sub-file
-    int hiddenMark = -1;                 // hide stamp of the session that hid the line
     bool pickable = true;                // cleared for lines the pointer must pass through
+
+private:
+    bool inArena = false;                      // the line's storage is an arena's
+    std::unique_ptr<TLDLineRuntime> runtime;   // made on first use
 };
+
+// A new line of class T, placed when a place is given and on its own otherwise.
+template <class T, class... Args>
+T* makeLine(TLDLine::TArenaPlace* place, Args&&... args)
+{
+    return place ? new (*place) T(std::forward<Args>(args)...) : new T(std::forward<Args>(args)...);
+}

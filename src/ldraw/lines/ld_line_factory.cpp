@@ -2,6 +2,9 @@
 // line of each item kind.
 #include "ldraw/lines/ld_line_factory.h"
 
+#include <cwchar>
+
+#include "base/wide_string_list.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/l_simple_meta_line.h"
 #include "ldraw/lines/ld_author_meta_line.h"
@@ -44,6 +47,10 @@
 
 namespace {
 
+// Lines are made without their text; createLineFromText stores it once the
+// class is known, behind the object when the line goes to an arena.
+const TWideString noText;
+
 // The next word at pos (empty when none); next gets the position behind the
 // one blank that ends it, or pos itself when there is no word.
 TWideString wordAt(const TWideString& text, int pos, int& next)
@@ -66,15 +73,15 @@ struct TClassified {
 
 // The old header form "0 OFFICIAL PART": a file type line when the type word is
 // PRIMITIVE, PART or MODEL and nothing follows it.
-TLDLine* createOldFileType(TLDFile* file, TLDSubFile* subFile, const TWideString& text, int firstKeywordId,
-                           int& pos)
+TLDLine* createOldFileType(TLDLine::TArenaPlace* place, TLDFile* file, TLDSubFile* subFile, const TWideString& text,
+                           int firstKeywordId, int& pos)
 {
     int next = pos;
     const int typeId = keywordIdOf(wordAt(text, pos, next));
     if (typeId != kwPrimitive && typeId != kwPart && typeId != kwModel) return nullptr;
     int after = next;
     if (!wordAt(text, next, after).isEmpty()) return nullptr;
-    auto* line = new TLDFileTypeMetaLine(file, text, subFile);
+    auto* line = makeLine<TLDFileTypeMetaLine>(place, file, noText, subFile);
     line->info.initFromKeywords(firstKeywordId, typeId);
     pos = next;
     return line;
@@ -82,75 +89,123 @@ TLDLine* createOldFileType(TLDFile* file, TLDSubFile* subFile, const TWideString
 
 // The class of a type-0 line chosen by its first keyword; null for the
 // keywords that take the unknown-keyword path.
-TLDLine* createByKeyword(TLDFile* f, TLDSubFile* sf, const TWideString& t, int keywordId, int& pos)
+TLDLine* createByKeyword(TLDLine::TArenaPlace* place, TLDFile* f, TLDSubFile* sf, const TWideString& t, int keywordId,
+                         int& pos)
 {
     switch (keywordId) {
-    case kwLDrawOrgPlain: case kwLDrawOrg: case kwLDrawOrgNoBang: return new TLDFileTypeMetaLine(f, t, sf);
-    case kwOfficial: case kwUnofficial: case kwUnDashOfficial: return createOldFileType(f, sf, t, keywordId, pos);
-    case kwTheme: return new TLDThemeMetaLine(f, t, sf);
-    case kwCategory: return new TLDPartCategoryMetaLine(f, t, sf);
-    case kwKeywords: return new TLDKeywordsMetaLine(f, t, sf);
-    case kwLicense: return new TLDLicenseMetaLine(f, t, sf);
-    case kwHelp: return new TLDHelpMetaLine(f, t, sf);
-    case kwCmdLine: return new TLDCmdLineMetaLine(f, t, sf);
-    case kwHistory: return new TLDHistoryMetaLine(f, t, sf);
-    case kwFile: return new TLDFileMetaLine(f, t, sf, miFile);
-    case kwNoFile: return new TLDFileMetaLine(f, t, sf, miNoFile);
-    case kwData: return new TLDFileMetaLine(f, t, sf, miData);
-    case kwStep: return new TLDStepMetaLine(f, t, sf, false);
-    case kwRotStep: return new TLDStepMetaLine(f, t, sf, true);
-    case kwPrint: return new TLDUnsupportedMetaLine(f, t, sf, miPrint);
-    case kwWrite: return new TLDUnsupportedMetaLine(f, t, sf, miWrite);
-    case kwGroup: return new TLDUnsupportedMetaLine(f, t, sf, miMLCadGroup);
-    case kwPause: return new TLSimpleMetaLine(f, t, sf, miPause);
-    case kwClear: return new TLSimpleMetaLine(f, t, sf, miClear);
-    case kwSave: return new TLSimpleMetaLine(f, t, sf, miSave);
-    case kwBFC: return new TLDBFCMetaLine(f, t, sf);
-    case kwNameUpper: case kwName: return new TLDNameMetaLine(f, t, sf, keywordId == kwName);
-    case kwAuthorUpper: case kwAuthor: return new TLDAuthorMetaLine(f, t, sf, keywordId == kwAuthor);
-    case kwColour: return new TLDColourMetaLine(f, t, sf);
-    case kwMLCad: return new TLDMLCadMetaLine(f, t, sf);
-    case kwBufExchg: return new TLDBufExchgMetaLine(f, t, sf);
-    case kwSynth: return new TLDSynthMetaLine(f, t, sf);
-    case kwLPub: return new TLDLPubMetaLine(f, t, sf);
-    case kwAvatar: return new TLDAvatarMetaLine(f, t, sf);
-    case kwPreview: return new TLDPreviewMetaLine(f, t, sf);
-    case kwTexMap: return new TLDTexMapMetaLine(f, t, sf);
-    case kwVornik: return createVornikMetaLine(f, sf, t, pos);
+    case kwLDrawOrgPlain: case kwLDrawOrg: case kwLDrawOrgNoBang: return makeLine<TLDFileTypeMetaLine>(place, f, noText, sf);
+    case kwOfficial: case kwUnofficial: case kwUnDashOfficial: return createOldFileType(place, f, sf, t, keywordId, pos);
+    case kwTheme: return makeLine<TLDThemeMetaLine>(place, f, noText, sf);
+    case kwCategory: return makeLine<TLDPartCategoryMetaLine>(place, f, noText, sf);
+    case kwKeywords: return makeLine<TLDKeywordsMetaLine>(place, f, noText, sf);
+    case kwLicense: return makeLine<TLDLicenseMetaLine>(place, f, noText, sf);
+    case kwHelp: return makeLine<TLDHelpMetaLine>(place, f, noText, sf);
+    case kwCmdLine: return makeLine<TLDCmdLineMetaLine>(place, f, noText, sf);
+    case kwHistory: return makeLine<TLDHistoryMetaLine>(place, f, noText, sf);
+    case kwFile: return makeLine<TLDFileMetaLine>(place, f, noText, sf, miFile);
+    case kwNoFile: return makeLine<TLDFileMetaLine>(place, f, noText, sf, miNoFile);
+    case kwData: return makeLine<TLDFileMetaLine>(place, f, noText, sf, miData);
+    case kwStep: return makeLine<TLDStepMetaLine>(place, f, noText, sf, false);
+    case kwRotStep: return makeLine<TLDStepMetaLine>(place, f, noText, sf, true);
+    case kwPrint: return makeLine<TLDUnsupportedMetaLine>(place, f, noText, sf, miPrint);
+    case kwWrite: return makeLine<TLDUnsupportedMetaLine>(place, f, noText, sf, miWrite);
+    case kwGroup: return makeLine<TLDUnsupportedMetaLine>(place, f, noText, sf, miMLCadGroup);
+    case kwPause: return makeLine<TLSimpleMetaLine>(place, f, noText, sf, miPause);
+    case kwClear: return makeLine<TLSimpleMetaLine>(place, f, noText, sf, miClear);
+    case kwSave: return makeLine<TLSimpleMetaLine>(place, f, noText, sf, miSave);
+    case kwBFC: return makeLine<TLDBFCMetaLine>(place, f, noText, sf);
+    case kwNameUpper: case kwName: return makeLine<TLDNameMetaLine>(place, f, noText, sf, keywordId == kwName);
+    case kwAuthorUpper: case kwAuthor: return makeLine<TLDAuthorMetaLine>(place, f, noText, sf, keywordId == kwAuthor);
+    case kwColour: return makeLine<TLDColourMetaLine>(place, f, noText, sf);
+    case kwMLCad: return makeLine<TLDMLCadMetaLine>(place, f, noText, sf);
+    case kwBufExchg: return makeLine<TLDBufExchgMetaLine>(place, f, noText, sf);
+    case kwSynth: return makeLine<TLDSynthMetaLine>(place, f, noText, sf);
+    case kwLPub: return makeLine<TLDLPubMetaLine>(place, f, noText, sf);
+    case kwAvatar: return makeLine<TLDAvatarMetaLine>(place, f, noText, sf);
+    case kwPreview: return makeLine<TLDPreviewMetaLine>(place, f, noText, sf);
+    case kwTexMap: return makeLine<TLDTexMapMetaLine>(place, f, noText, sf);
+    case kwVornik: return createVornikMetaLine(place, f, sf, t, pos);
     default: return nullptr;
     }
 }
 
-TClassified classify(TLDFile* file, TLDSubFile* subFile, const TWideString& text, int pos, bool& texMapGeo)
+TClassified classify(TLDLine::TArenaPlace* place, TLDFile* file, TLDSubFile* subFile, const TWideString& text, int pos,
+                     bool& texMapGeo)
 {
     switch (lineTypeOf(text, pos)) {
-    case ltRef: return {new TLDRefLine(file, text, subFile), pos};
-    case ltEdge: return {new TLDEdgeLine(file, text, subFile), pos};
-    case ltTriangle: return {new TLDTriangleLine(file, text, subFile), pos};
-    case ltQuad: return {new TLDQuadLine(file, text, subFile), pos};
-    case ltCondLine: return {new TLDConLine(file, text, subFile), pos};
+    case ltRef: return {makeLine<TLDRefLine>(place, file, noText, subFile), pos};
+    case ltEdge: return {makeLine<TLDEdgeLine>(place, file, noText, subFile), pos};
+    case ltTriangle: return {makeLine<TLDTriangleLine>(place, file, noText, subFile), pos};
+    case ltQuad: return {makeLine<TLDQuadLine>(place, file, noText, subFile), pos};
+    case ltCondLine: return {makeLine<TLDConLine>(place, file, noText, subFile), pos};
     case ltMeta: break;
-    default: return {new TLDEmptyLine(file, text, subFile), pos};
+    default: return {makeLine<TLDEmptyLine>(place, file, noText, subFile), pos};
     }
     const int afterZero = pos;
     int next = pos;
     const TWideString word = wordAt(text, pos, next);
-    if (word.isEmpty() || word.startsWith("//")) return {new TLDCommentLine(file, text, subFile), afterZero};
+    if (word.isEmpty() || word.startsWith("//")) return {makeLine<TLDCommentLine>(place, file, noText, subFile), afterZero};
     const int keywordId = keywordIdOf(word);
     if (keywordId == kwDataChunk) {
         if (startsTexMapGeometry(text, next)) {
             texMapGeo = true;
-            return classify(file, subFile, text, next, texMapGeo);
+            return classify(place, file, subFile, text, next, texMapGeo);
         }
-        return {new TLDDataChunkMetaLine(file, text, subFile), next};
+        return {makeLine<TLDDataChunkMetaLine>(place, file, noText, subFile), next};
     }
     int restPos = next;
-    if (TLDLine* line = createByKeyword(file, subFile, text, keywordId, restPos)) return {line, restPos};
-    if (word[0] == L'!') return {new TLDUnknownMetaLine(file, text, subFile), afterZero};
-    return {new TLDCommentLine(file, text, subFile), afterZero};
+    if (TLDLine* line = createByKeyword(place, file, subFile, text, keywordId, restPos)) return {line, restPos};
+    if (word[0] == L'!') return {makeLine<TLDUnknownMetaLine>(place, file, noText, subFile), afterZero};
+    return {makeLine<TLDCommentLine>(place, file, noText, subFile), afterZero};
 }
 
 }  // namespace
+
+namespace {
+
+// Storage is handed out in steps of a pointer's size.
+constexpr size_t arenaStep = alignof(void*);
+// The count in front of a stored text that is not packed.
+constexpr size_t textCountBytes = 4;
+
+// The metas of a file header are among the largest line classes; a meta
+// line is counted as one of them, so that the estimate errs on the large side
+// (the first block is better a little too large than followed by another).
+constexpr size_t metaObjectBytes = sizeof(TLDHistoryMetaLine);
+
+// The object of the class a line of the type digit becomes, and whether its
+// text packs two characters to a byte.
+size_t objectBytesFor(wchar_t typeDigit, bool& packs)
+{
+    packs = typeDigit >= L'2' && typeDigit <= L'5';
+    switch (typeDigit) {
+    case L'0': return metaObjectBytes;
+    case L'1': return sizeof(TLDRefLine);
+    case L'2': return sizeof(TLDEdgeLine);
+    case L'3': return sizeof(TLDTriangleLine);
+    case L'4': return sizeof(TLDQuadLine);
+    case L'5': return sizeof(TLDConLine);
+    default: return sizeof(TLDEmptyLine);
+    }
+}
+
+}  // namespace
+
+size_t arenaBytesFor(const TWideStringList& texts)
+{
+    size_t total = 0;
+    for (int i = 0; i < texts.count(); i++) {
+        const TWideString& text = texts[i];
+        int first = 0;
+        while (first < text.length() && std::wcschr(blankChars, text[first])) first++;
+        bool packs = false;
+        const size_t object = objectBytesFor(first < text.length() ? text[first] : L' ', packs);
+        const auto length = static_cast<size_t>(text.length());
+        const size_t stored = length == 0 ? 0 : (packs ? (length + 2) / 2 : textCountBytes + length);
+        total += (object + stored + arenaStep - 1) & ~(arenaStep - 1);
+    }
+    return total;
+}
 
 int lineTypeOf(const TWideString& text, int& pos)
 {
@@ -161,10 +216,17 @@ int lineTypeOf(const TWideString& text, int& pos)
     return type >= 0 && type <= 5 ? type + 2 : int(ltEmpty);
 }
 
-TLDLine* createLineFromText(TLDFile* file, TLDSubFile* subFile, const TWideString& text, TWideString& rest)
+TLDLine* createLineFromText(TLDFile* file, TLDSubFile* subFile, const TWideString& text, TWideString& rest,
+                            TLineArena* arena)
 {
     bool texMapGeo = false;
-    const TClassified found = classify(file, subFile, text, 0, texMapGeo);
+    TLDLine::TArenaPlace place{arena, arena ? TLineText::storedSize(text) : 0};
+    const TClassified found = classify(arena ? &place : nullptr, file, subFile, text, 0, texMapGeo);
+    if (arena) {
+        found.line->adoptArenaPlace(place, text);
+    } else {
+        found.line->text.assign(text);
+    }
     rest = found.pos < text.length() ? text.subStr(found.pos) : TWideString();
     if (texMapGeo) found.line->texMapGeo = 1;
     return found.line;

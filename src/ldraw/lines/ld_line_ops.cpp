@@ -129,14 +129,26 @@ void TLDLine::clearRefSubFile()
 
 TLDLine* TLDLine::getGroupNxtMeta() const
 {
-    return groupNxtMeta && groupNxtMeta->getMetaId() == miGroupNxt ? groupNxtMeta : nullptr;
+    TLDLine* meta = runtime ? runtime->groupNxtMeta : nullptr;
+    return meta && meta->getMetaId() == miGroupNxt ? meta : nullptr;
 }
 
 void TLDLine::setGroupNxtMeta(TLDLine* meta)
 {
-    if (groupNxtMeta) groupNxtMeta->groupNxtOwner = nullptr;
-    groupNxtMeta = meta;
-    if (meta) meta->groupNxtOwner = this;
+    if (!runtime && !meta) return;
+    TLDLineRuntime& state = runtimeState();
+    if (state.groupNxtMeta) state.groupNxtMeta->runtimeState().groupNxtOwner = nullptr;
+    state.groupNxtMeta = meta;
+    if (meta) meta->runtimeState().groupNxtOwner = this;
+}
+
+void TLDLine::unlinkGroupNxt()
+{
+    if (!runtime) return;
+    if (runtime->groupNxtOwner) runtime->groupNxtOwner->runtimeState().groupNxtMeta = nullptr;
+    if (runtime->groupNxtMeta) runtime->groupNxtMeta->runtimeState().groupNxtOwner = nullptr;
+    runtime->groupNxtOwner = nullptr;
+    runtime->groupNxtMeta = nullptr;
 }
 
 void TLDLine::ensureGroupNxtFirst()
@@ -285,21 +297,26 @@ bool TLDLineEditTracker::setColour(TLDrawColor* colour)
     return true;
 }
 
+TLDLineEditTracker& TLDLine::trackerForEdit()
+{
+    TLDLineRuntime& state = runtimeState();
+    if (!state.editTracker) state.editTracker.reset(createEditTracker());
+    return *state.editTracker;
+}
+
 bool TLDLine::trackedSetPosOri(const TMatrix& posOri)
 {
-    if (!editTracker) editTracker = createEditTracker();
-    return editTracker->setPosOri(posOri);
+    return trackerForEdit().setPosOri(posOri);
 }
 
 bool TLDLine::trackedSetColour(TLDrawColor* colour)
 {
-    if (!editTracker) editTracker = createEditTracker();
-    return editTracker->setColour(colour);
+    return trackerForEdit().setColour(colour);
 }
 
 bool TLDLine::getPosOriIfTracked(TMatrix& out)
 {
-    const TMatrix* present = editTracker ? getPosOri() : nullptr;
+    const TMatrix* present = editTracker() ? getPosOri() : nullptr;
     if (!present) return false;
     out = *present;
     return true;
@@ -307,7 +324,7 @@ bool TLDLine::getPosOriIfTracked(TMatrix& out)
 
 void TLDLine::finishEditTracking(bool placementOnly, bool end)
 {
-    TLDLineEditTracker* tracker = editTracker;
+    TLDLineEditTracker* tracker = editTracker();
     if (!tracker) return;
     if (tracker->posOriSaved) {
         setPosOri(tracker->initialPosOri);
@@ -322,8 +339,7 @@ void TLDLine::finishEditTracking(bool placementOnly, bool end)
             handler->requestAniUpdate(this);
         }
     }
-    editTracker = nullptr;
-    delete tracker;
+    runtime->editTracker.reset();
 }
 
 // ---- drawing and picking ----
@@ -370,13 +386,13 @@ void prefixEveryLine(std::wstring& text, const std::wstring& prefix)
 void TLDLine::getLineText(TWideString& out, bool forFile, bool force) const
 {
     if (!force && (changeState == csClean || state < lsIgnored)) {
-        out = text;
+        out = text.wide();
         return;
     }
     writeLineText(out, forFile, force);
     // A line that writes back the text it could not read hands out its whole
     // raw line, which carries the prefix already.
-    if (texMapGeo && !(out == text)) prefixEveryLine(out.text, L"0 !: ");
+    if (texMapGeo && !text.equals(out)) prefixEveryLine(out.text, L"0 !: ");
 }
 
 TWideString& TLDLine::writeMetaLine(TWideString& out, const int* keywordIds, int count,
@@ -400,7 +416,8 @@ void TLDLine::commitSavedText()
 {
     TWideString saved;
     getLineText(saved, true, false);
-    text = std::move(saved);
+    // Saving writes most lines exactly as they read; those keep their storage.
+    if (!text.equals(saved)) text.assign(saved);
     changeState = csClean;
 }
 
@@ -413,7 +430,7 @@ TLDLine* TLDLine::cloneByText(TLDFile* toFile, TLDSubFile* toSubFile) const
     // which for a split quad is two lines; its text as read repeats the same
     // repair in the copy instead.
     if (changeState == csCorrected && !text.isEmpty()) {
-        lineText = text;
+        lineText = text.wide();
     } else {
         getLineText(lineText, false, false);
     }

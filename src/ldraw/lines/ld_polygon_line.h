@@ -14,7 +14,7 @@ public:
     virtual int getTriangleCount() const = 0;
 
     // 0 not set, 1 counter-clockwise, 2 clockwise.
-    int winding = 0;
+    uint8_t winding = 0;
 
 protected:
     using TLDGeoLine::TLDGeoLine;

@@ -31,8 +31,8 @@ public:
     void getTypeName(TWideString& out) const override;
     int getTriangleCount() const override;
 
-    int fixKind = qfNone;    // TLDQuadFixKind
-    int droppedIndex = -1;   // fix kind 2: the point (0..2) the triangle leaves out
+    int8_t fixKind = qfNone;    // TLDQuadFixKind
+    int8_t droppedIndex = -1;   // fix kind 2: the point (0..2) the triangle leaves out
 
 protected:
     void clearRepairState() override;

@@ -350,24 +350,25 @@ bool TLDRefLine::renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& o
 
 bool TLDRefLine::getBoundingBox(TBoundingBox*& out)
 {
-    if (boxStale) rebuildBox();
-    out = &box;
+    if (boxStale || !box) rebuildBox();
+    out = box.get();
     return !boxStale;
 }
 
 void TLDRefLine::rebuildBox()
 {
     TLDSubFile* linked = ref.subFile;
+    if (!box) box = std::make_unique<TBoundingBox>();
     if (!linked) {
-        box = TBoundingBox();
+        *box = TBoundingBox();
         boxStale = false;
         return;
     }
     // The box that describes the sub-file now: its mesh's, its placeholder's
     // or its own, refreshed when its content changed.
     const bool checked = linked->refreshBounds();
-    box = linked->bounds ? *linked->bounds : linked->boundingBox;
-    box.transform(posOri);
+    *box = linked->bounds ? *linked->bounds : linked->boundingBox;
+    box->transform(posOri);
     boxStale = !checked;
 }
 

@@ -3,6 +3,8 @@
 // sub-file placed (a library part or a sub-model of the same document). Drawing,
 // picking, region selection and the box and snap queries descend into the
 // referenced sub-file under the line's placement.
+#include <memory>
+
 #include "base/matrix.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_sub_file_ref.h"
@@ -95,7 +97,9 @@ public:
     TMatrix posOri;                    // identity in a new line
     bool inverted = false;             // an INVERTNEXT applies (BFC processing)
     bool counterClockwise = true;      // winding in force here (BFC processing)
-    TBoundingBox box;                  // referenced box under the placement
+    // The referenced box under the placement; made when first asked for, as
+    // the lines of library parts rarely are.
+    std::unique_ptr<TBoundingBox> box;
     bool boxStale = true;
 
 private:

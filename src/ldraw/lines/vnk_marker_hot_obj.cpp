@@ -86,7 +86,7 @@ void TVNKMarkerHotObj::getHint(TInputState& state)
     TVNKMarkerMetaLine* marker = getMarker();
     if (!marker) return;
     marker->getDescription(state.hint);
-    const bool grouped = marker->group && session && marker->groupingStamp == session->getGroupingStamp();
+    const bool grouped = marker->group() && session && marker->groupingStamp() == session->getGroupingStamp();
     if (grouped) {
         state.hint += TWideString(" ");
         getGroupHint(state.hint, true);

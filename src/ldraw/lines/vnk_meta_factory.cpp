@@ -17,41 +17,45 @@
 
 namespace {
 
+// The factory stores the text once the line is made.
+const TWideString noText;
+
 // The class of a known own keyword; null for the keywords this version keeps
 // as unknown metas (the table keywords that are no own metas, and the own
 // metas whose classes it lacks).
-TLDLine* createKnown(TLDFile* f, TLDSubFile* sf, const TWideString& t, int keywordId)
+TLDLine* createKnown(TLDLine::TArenaPlace* place, TLDFile* f, TLDSubFile* sf, int keywordId)
 {
     switch (keywordId) {
-    case kwContent: return new TVNKContentMetaLine(f, t, sf);
-    case kwGenerated: return new TVNKGeneratedMetaLine(f, t, sf);
-    case kwScript: return new TVNKScriptMetaLine(f, t, sf);
-    case kwMarker: return new TVNKMarkerMetaLine(f, t, sf);
-    case kwMirrorInfo: return new TVNKMirrorInfoMetaLine(f, t, sf);
-    case kwHints: return new TVNKHintsMetaLine(f, t, sf);
-    case kwGroupDef: return new TVNKGroupDefMetaLine(f, t, sf);
-    case kwGroupNxt: return new TVNKGroupNxtMetaLine(f, t, sf);
-    case kwGroupObj: return new TVNKGroupObjMetaLine(f, t, sf);
-    case kwSnapClear: return new TVNKSnapClearMetaLine(f, t, sf);
-    case kwSnapCyl: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapCyl);
-    case kwSnapClp: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapClp);
-    case kwSnapSph: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapSph);
-    case kwSnapFgr: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapFgr);
-    case kwSnapGen: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapGen);
-    case kwSnapIncl: return new TVNKSnapInclMetaLine(f, t, sf);
+    case kwContent: return makeLine<TVNKContentMetaLine>(place, f, noText, sf);
+    case kwGenerated: return makeLine<TVNKGeneratedMetaLine>(place, f, noText, sf);
+    case kwScript: return makeLine<TVNKScriptMetaLine>(place, f, noText, sf);
+    case kwMarker: return makeLine<TVNKMarkerMetaLine>(place, f, noText, sf);
+    case kwMirrorInfo: return makeLine<TVNKMirrorInfoMetaLine>(place, f, noText, sf);
+    case kwHints: return makeLine<TVNKHintsMetaLine>(place, f, noText, sf);
+    case kwGroupDef: return makeLine<TVNKGroupDefMetaLine>(place, f, noText, sf);
+    case kwGroupNxt: return makeLine<TVNKGroupNxtMetaLine>(place, f, noText, sf);
+    case kwGroupObj: return makeLine<TVNKGroupObjMetaLine>(place, f, noText, sf);
+    case kwSnapClear: return makeLine<TVNKSnapClearMetaLine>(place, f, noText, sf);
+    case kwSnapCyl: return makeLine<TVNKSnapShapeMetaLine>(place, f, noText, sf, miSnapCyl);
+    case kwSnapClp: return makeLine<TVNKSnapShapeMetaLine>(place, f, noText, sf, miSnapClp);
+    case kwSnapSph: return makeLine<TVNKSnapShapeMetaLine>(place, f, noText, sf, miSnapSph);
+    case kwSnapFgr: return makeLine<TVNKSnapShapeMetaLine>(place, f, noText, sf, miSnapFgr);
+    case kwSnapGen: return makeLine<TVNKSnapShapeMetaLine>(place, f, noText, sf, miSnapGen);
+    case kwSnapIncl: return makeLine<TVNKSnapInclMetaLine>(place, f, noText, sf);
     default: return nullptr;
     }
 }
 
 }  // namespace
 
-TLDLine* createVornikMetaLine(TLDFile* file, TLDSubFile* subFile, const TWideString& text, int& pos)
+TLDLine* createVornikMetaLine(TLDLine::TArenaPlace* place, TLDFile* file, TLDSubFile* subFile,
+                              const TWideString& text, int& pos)
 {
     int next = pos;
     const TWideString word = text.getWord(pos, &next);
-    if (TLDLine* line = createKnown(file, subFile, text, keywordIdOf(word))) {
+    if (TLDLine* line = createKnown(place, file, subFile, keywordIdOf(word))) {
         pos = next;
         return line;
     }
-    return new TVNKUnknownMetaLine(file, text, subFile);
+    return makeLine<TVNKUnknownMetaLine>(place, file, noText, subFile);
 }

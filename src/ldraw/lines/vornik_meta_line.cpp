@@ -75,7 +75,7 @@ const char* TVornikMetaLine::getSourceStyle() const { return "LDrawHL_Vornik"; }
 
 void TVornikMetaLine::copyParamsFrom(const TVornikMetaLine& other)
 {
-    text = other.text;
+    text.assign(other.text.wide());
     params.keys.assignFrom(other.params.keys);
     params.values.assignFrom(other.params.values);
     ioParams(params, true, nullptr, false);

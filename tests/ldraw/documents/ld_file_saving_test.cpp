@@ -137,7 +137,7 @@ TEST_F(SaveTest, EveryLineWrittenFromItsFieldsReadsBackTheSame)
         EXPECT_EQ(a->lineType, b->lineType) << i;
         EXPECT_EQ(a->getMetaId(), b->getMetaId()) << i;
         EXPECT_EQ(a->state, b->state) << i;
-        expectSameWords(mixedDocument[i], b->text.toUTF8(), 6);
+        expectSameWords(mixedDocument[i], b->text.wide().toUTF8(), 6);
     }
 }
 

@@ -259,7 +259,7 @@ TEST_F(GeometryQueryTest, StatisticsCountSelectionStepAndModel)
     TLDSubFile* main = file->subFiles[0];
     TEditManagerSession session(main);
     main->session = &session;
-    nthRef(main, 0)->groupStamp = session.selection.stamp;   // the red sub-model is selected
+    nthRef(main, 0)->setGroupStamp(session.selection.stamp);   // the red sub-model is selected
 
     TLDModelStats stats;
     main->getStatistics(stats, true, 2);

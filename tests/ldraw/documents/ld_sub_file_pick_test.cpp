@@ -195,8 +195,8 @@ TEST_F(SubFilePickTest, PickReachesOnlyTheLinesTheUserCanSelect)
 {
     const std::vector<TLineFilterCase> cases = {
         {"visible", [](TLDLine*) {}, true},
-        {"hidden with the helper's mark", [](TLDLine* l) { l->hiddenMark = 7; }, false},
-        {"hidden under another mark", [](TLDLine* l) { l->hiddenMark = 6; }, true},
+        {"hidden with the helper's mark", [](TLDLine* l) { l->setHiddenMark(7); }, false},
+        {"hidden under another mark", [](TLDLine* l) { l->setHiddenMark(6); }, true},
         {"not pickable", [](TLDLine* l) { l->pickable = false; }, false},
         {"not shown at the current step", [](TLDLine* l) { l->showFlags = 1; }, false},
         {"shown at the step, not in the whole model", [](TLDLine* l) { l->showFlags = 2; }, true},
@@ -311,7 +311,7 @@ TEST_F(SubFilePickTest, RegionTestReachesOnlyTheLinesTheUserCanSelect)
 {
     const std::vector<TLineFilterCase> cases = {
         {"visible", [](TLDLine*) {}, true},
-        {"hidden with the helper's mark", [](TLDLine* l) { l->hiddenMark = 3; }, false},
+        {"hidden with the helper's mark", [](TLDLine* l) { l->setHiddenMark(3); }, false},
         {"not pickable", [](TLDLine* l) { l->pickable = false; }, false},
         {"not shown at the current step", [](TLDLine* l) { l->showFlags = 1; }, false},
         {"removed", [](TLDLine* l) { l->state = lsRemoved; }, false},

@@ -171,7 +171,7 @@ TEST_F(WalkTest, TrackedEditsAreFoundDownTheTreeAndRevertedToTheirStart)
     const int changes = manager.changeCount;
     main->revertTrackedEdits();
     EXPECT_DOUBLE_EQ((*inner->getPosOri())[12], 20);
-    EXPECT_EQ(inner->editTracker, nullptr);
+    EXPECT_EQ(inner->editTracker(), nullptr);
     EXPECT_EQ(inner->visible, 1);
     EXPECT_GT(manager.changeCount, changes);
     lines.clear();
@@ -185,7 +185,7 @@ TEST_F(WalkTest, AnExportGathersEachSubFileOnceUpToItsStepAndSkipsExcludedLines)
                                             "0 Sub", ref(16, "3003.dat")});
     TLDSubFile* main = file->subFiles[0];
     TLDSubFile* sub = file->subFiles[1];
-    nthRef(main, 2)->groupStamp = 77;
+    nthRef(main, 2)->setGroupStamp(77);
     TExporter exporter;
     exporter.rootSubFile = main;
     exporter.stepLimit = 1;

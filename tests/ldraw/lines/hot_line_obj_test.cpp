@@ -101,7 +101,7 @@ protected:
     {
         return std::make_unique<THotLineObj>(session, view.get(), new TLinePath(chain.pathTo(line)), kind);
     }
-    bool isSelected(const TLDLine* line) const { return line->groupStamp == session->selection.stamp; }
+    bool isSelected(const TLDLine* line) const { return line->groupStamp() == session->selection.stamp; }
     void select(TLDLine* line, bool add = false)
     {
         session->selection.selectItem(chain.pathTo(line), nullptr, add, false);
@@ -120,8 +120,7 @@ protected:
         group->kind = gkAniControl;
         group->aniControl = control;
         groups.addGroup(group);
-        line->group = group;
-        line->groupingStamp = session->getGroupingStamp();
+        line->setGroup(group, session->getGroupingStamp());
         return group;
     }
 
@@ -393,8 +392,7 @@ TEST_F(HotLineObjTest, HintOfAGroupedLineNamesTheGroup)
     topGroup.session = session;
     topGroup.name = TWideString("Wheels");
     topGroup.selectItem(chain.pathTo(chain.mainRef), nullptr, false, true);
-    chain.mainRef->group = &topGroup;
-    chain.mainRef->groupingStamp = session->getGroupingStamp();
+    chain.mainRef->setGroup(&topGroup, session->getGroupingStamp());
     // A group defined inside the sub model, seen through the main reference.
     TEditManagerSession subSession(chain.sub);
     TItemGroup subGroup;
@@ -403,8 +401,7 @@ TEST_F(HotLineObjTest, HintOfAGroupedLineNamesTheGroup)
     TLinePath inSub;
     inSub.add(chain.subRef);
     subGroup.selectItem(inSub, nullptr, false, true);
-    chain.subRef->group = &subGroup;
-    chain.subRef->groupingStamp = session->getGroupingStamp();
+    chain.subRef->setGroup(&subGroup, session->getGroupingStamp());
 
     struct Case {
         TLDLine* line;
@@ -423,7 +420,7 @@ TEST_F(HotLineObjTest, HintOfAGroupedLineNamesTheGroup)
         EXPECT_EQ(text.toUTF8(), c.expected);
     }
     // A group stamp of another grouping pass: the group is not valid.
-    chain.mainRef->groupingStamp = session->getGroupingStamp() + 1;
+    chain.mainRef->setGroup(chain.mainRef->group(), session->getGroupingStamp() + 1);
     TWideString text;
     EXPECT_TRUE(hotOn(chain.mainRef)->getGroupHint(text, true));
     EXPECT_EQ(text.toUTF8().rfind("Sub model (sub.ldr) in ", 0), 0u);
@@ -472,7 +469,7 @@ TEST_F(HotLineObjTest, DissolvedAnimationGroupIsDropped)
     // The group manager lets the group go; the held pointer must not be used.
     groups.groups.removeAt(groups.groups.indexOf(group));
     delete group;
-    chain.mainRef->group = nullptr;
+    chain.mainRef->setGroup(nullptr, chain.mainRef->groupingStamp());
     TInputState press = pointer(ptrLeftDown, 0, 0, true);
     hot->handleInput(press);
     EXPECT_TRUE(press.handled);

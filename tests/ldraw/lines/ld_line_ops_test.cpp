@@ -172,7 +172,7 @@ TEST(LDLineOps, GroupMembershipKeepsOneGroupNxtInFront)
     EXPECT_EQ(doc.subFile->getLine(1), meta);
     EXPECT_EQ(meta->index, 1);
     EXPECT_EQ(line->index, 2);
-    EXPECT_EQ(meta->groupNxtOwner, line);
+    EXPECT_EQ(meta->groupNxtOwner(), line);
     EXPECT_EQ(meta->groupCount(), 1);
     EXPECT_EQ(meta->getMetaId(), miGroupNxt);
 
@@ -204,7 +204,7 @@ TEST(LDLineOps, EnsureGroupNxtFirstMovesTheMetaInFront)
     EXPECT_EQ(line->index, 1);
     EXPECT_EQ(doc.subFile->getLine(2)->index, 2);
     line->setGroupNxtMeta(nullptr);
-    EXPECT_EQ(meta->groupNxtOwner, nullptr);
+    EXPECT_EQ(meta->groupNxtOwner(), nullptr);
 }
 
 TEST(LDLineOps, GroupNxtAnswersForTheLineItGroups)
@@ -284,7 +284,7 @@ TEST(LDLineOps, TrackedPlacementWithoutContentHandler)
     EXPECT_DOUBLE_EQ(out.m[12], 5);
     line->finishEditTracking(false, true);
     EXPECT_DOUBLE_EQ(line->posOri.m[12], 0);
-    EXPECT_EQ(line->editTracker, nullptr);
+    EXPECT_EQ(line->editTracker(), nullptr);
     EXPECT_FALSE(line->getPosOriIfTracked(out));
 
     line->hasPosOri = false;
@@ -302,23 +302,23 @@ TEST(LDLineOps, TrackedPlacementWithContentHandlerUsesTolerance)
     nearly.m[5] = 1.0004;
     nearly.m[15] = 7;   // not compared
     EXPECT_FALSE(line->trackedSetPosOri(nearly));
-    EXPECT_EQ(line->editTracker->changeCount, 0);
+    EXPECT_EQ(line->editTracker()->changeCount, 0);
     EXPECT_FALSE(handler.aniUpdateRequested);
     EXPECT_DOUBLE_EQ(line->posOri.m[12], 0.0004);   // still copied into the line
     TMatrix moved;
     moved.m[12] = 0.0005;
     EXPECT_TRUE(line->trackedSetPosOri(moved));
-    EXPECT_EQ(line->editTracker->changeCount, 1);
+    EXPECT_EQ(line->editTracker()->changeCount, 1);
     EXPECT_TRUE(handler.aniUpdateRequested);
 
     line->finishEditTracking(true, false);   // placement restored, tracker kept
     EXPECT_DOUBLE_EQ(line->posOri.m[12], 0);
-    ASSERT_NE(line->editTracker, nullptr);
-    EXPECT_EQ(line->editTracker->changeCount, 1);
+    ASSERT_NE(line->editTracker(), nullptr);
+    EXPECT_EQ(line->editTracker()->changeCount, 1);
     handler.aniUpdateRequested = false;
     line->finishEditTracking(true, true);
     EXPECT_TRUE(handler.aniUpdateRequested);   // the pending change is reported
-    EXPECT_EQ(line->editTracker, nullptr);
+    EXPECT_EQ(line->editTracker(), nullptr);
 }
 
 TEST(LDLineOps, TrackedColour)
@@ -334,7 +334,7 @@ TEST(LDLineOps, TrackedColour)
     EXPECT_TRUE(line->trackedSetColour(blue));
     EXPECT_EQ(line->colour, blue);
     EXPECT_TRUE(line->lastQuiet);
-    EXPECT_EQ(line->editTracker->changeCount, 1);
+    EXPECT_EQ(line->editTracker()->changeCount, 1);
 
     TMatrix moved;
     moved.m[13] = 3;
@@ -343,7 +343,7 @@ TEST(LDLineOps, TrackedColour)
     EXPECT_EQ(line->colour, blue);
     line->finishEditTracking(false, true);
     EXPECT_EQ(line->colour, red);
-    EXPECT_EQ(line->editTracker, nullptr);
+    EXPECT_EQ(line->editTracker(), nullptr);
 }
 
 TEST(LDLineOps, RenderAndPickItemFollowShowFlagsAndPassMark)

@@ -22,8 +22,8 @@ TEST(LDLine, ConstructionWithAndWithoutSubFile)
     EXPECT_EQ(loose.visible, 1);
     EXPECT_EQ(loose.showFlags, 3);
     EXPECT_EQ(loose.texMapGeo, 0);
-    EXPECT_EQ(loose.groupStamp, -1);
-    EXPECT_EQ(loose.groupingStamp, -1);
+    EXPECT_EQ(loose.groupStamp(), -1);
+    EXPECT_EQ(loose.groupingStamp(), -1);
     EXPECT_EQ(loose.renderPassMark, -1);
     EXPECT_EQ(loose.getDecimalCount(true), 8);
     EXPECT_EQ(loose.getDecimalCount(false), 8);

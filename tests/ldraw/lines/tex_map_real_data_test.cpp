@@ -107,12 +107,12 @@ TEST_F(TexMapRealDataTest, TexturedLibraryPartsReadAndFindTheirImages)
         for (TLDLine* line : file.lines) {
             if (line->texMapGeo) {
                 texturedGeometry++;
-                EXPECT_EQ(line->state, lsActive) << line->text.toUTF8();
+                EXPECT_EQ(line->state, lsActive) << line->text.wide().toUTF8();
             }
             auto* texMap = dynamic_cast<TLDTexMapMetaLine*>(line);
             if (!texMap) continue;
             texMapLines++;
-            EXPECT_EQ(texMap->state, lsActive) << line->text.toUTF8();
+            EXPECT_EQ(texMap->state, lsActive) << line->text.wide().toUTF8();
             TWideString image;
             if (!texMap->getMissingTexture(image)) continue;
             imagesFound++;

@@ -1,0 +1,80 @@
+#include "ldraw/lines/line_arena.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+// The header at the start of a block.
+class TLineArenaBlock {
+public:
+    std::atomic<long> holds{1};   // the arena's own while it fills the block
+};
+
+namespace {
+
+// Lines hold pointers and 32-bit values; their stored texts start with a
+// 32-bit count.
+constexpr size_t alignment = alignof(void*);
+// The largest block, and the alignment of every block: a page, which the
+// heap hands out aligned from its own memory, cheaply and without waste.
+constexpr size_t blockAlignment = size_t(1) << 12;
+constexpr size_t minBlockBytes = 256;
+
+constexpr size_t roundUp(size_t bytes, size_t to)
+{
+    return (bytes + to - 1) & ~(to - 1);
+}
+
+constexpr size_t headerBytes = roundUp(sizeof(TLineArenaBlock), alignment);
+
+TLineArenaBlock* blockOf(void* object)
+{
+    return reinterpret_cast<TLineArenaBlock*>(reinterpret_cast<uintptr_t>(object) & ~(blockAlignment - 1));
+}
+
+}  // namespace
+
+TLineArena::TLineArena(size_t expectedBytes) : expectedLeft(expectedBytes) {}
+
+TLineArena::~TLineArena()
+{
+    if (current) releaseBlock(current);
+}
+
+void TLineArena::startBlock(size_t minBytes)
+{
+    if (current) releaseBlock(current);
+    // Each block takes what the estimate still expects, up to a page, so
+    // that the last block of a file ends close to its last line.
+    const size_t bytes = std::clamp(std::max(expectedLeft, minBytes) + headerBytes, minBlockBytes, blockAlignment);
+    void* storage = nullptr;
+    if (posix_memalign(&storage, blockAlignment, bytes) != 0) throw std::bad_alloc();
+    current = new (storage) TLineArenaBlock;
+    next = static_cast<char*>(storage) + headerBytes;
+    end = static_cast<char*>(storage) + bytes;
+    expectedLeft -= std::min(expectedLeft, bytes - headerBytes);
+}
+
+void* TLineArena::allocate(size_t bytes)
+{
+    bytes = roundUp(bytes, alignment);
+    if (bytes > blockAlignment - headerBytes) return nullptr;
+    if (!current || static_cast<size_t>(end - next) < bytes) startBlock(bytes);
+    void* place = next;
+    next += bytes;
+    current->holds.fetch_add(1, std::memory_order_relaxed);
+    return place;
+}
+
+void TLineArena::release(void* object)
+{
+    releaseBlock(blockOf(object));
+}
+
+void TLineArena::releaseBlock(TLineArenaBlock* block)
+{
+    if (block->holds.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    block->~TLineArenaBlock();
+    std::free(block);
+}
