@@ -199,7 +199,7 @@ TEST_F(LoadingTest, LineEndsAndEncodingsReadAsTheirLinesAndSaveAsUtf8)
         writeBytes(path, c.bytes);
         TLDFile* file = load(path);
         ASSERT_EQ(file->lines.count, 3);
-        EXPECT_EQ(file->lines[0]->text.toUTF8(), "0 Caf\xC3\xA9");
+        EXPECT_EQ(file->lines[0]->text.wide().toUTF8(), "0 Caf\xC3\xA9");
         EXPECT_EQ(file->subFiles.count, 1);
         EXPECT_FALSE(file->isMPD);
         file->mainChanged = true;

@@ -96,8 +96,9 @@ std::vector<TLineRecord> recordLines(const TLDFile& file)
 void expectOwnMetaKeepsItsKeys(const TVornikMetaLine& line, const std::string& name, size_t index)
 {
     TIniKeyList read;
-    const int open = line.text.findChar(L'[');
-    if (open >= 0) read.setText(line.text.subStr(open));
+    const TWideString text = line.text.wide();
+    const int open = text.findChar(L'[');
+    if (open >= 0) read.setText(text.subStr(open));
     TWideString written;
     line.getLineText(written, true, true);
     const TWideString generatorKey("generator");
