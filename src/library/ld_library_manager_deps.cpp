@@ -29,7 +29,7 @@ bool collectUsingLines(TLDSubFile* subFile, const TGrowArray<TLDSubFile*>& gener
 void TLDLibraryManager::collectDependants(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& dependants,
                                           TGrowArray<TLDLine*>& lines)
 {
-    std::lock_guard lock(filesMutex);
+    std::lock_guard lock(openFiles.mutex);
     TGrowArray<TLDSubFile*> generation;
     TGrowArray<TLDSubFile*> next;
     generation.add(subFile);

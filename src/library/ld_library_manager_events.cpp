@@ -49,7 +49,7 @@ void TLDLibraryManager::setFileWatch(TLDFile* file, bool watch)
 
 void TLDLibraryManager::releaseRenderData()
 {
-    std::lock_guard lock(filesMutex);
+    std::lock_guard lock(openFiles.mutex);
     for (TLDFile* file : openFiles) file->freeRenderData();
     for (int i = 0; i < missingFiles.count(); i++) {
         static_cast<TLDFile*>(missingFiles.getObject(i))->freeRenderData();

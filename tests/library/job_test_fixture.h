@@ -124,10 +124,10 @@ protected:
     // Replaces the manager's thread manager by a driven one (not started).
     TDrivenThreadManager* drive()
     {
-        delete manager.threadManager;
-        auto* pool = new TDrivenThreadManager(&manager);
-        manager.threadManager = pool;
-        return pool;
+        auto pool = std::make_unique<TDrivenThreadManager>(&manager);
+        TDrivenThreadManager* driven = pool.get();
+        manager.threadManager = std::move(pool);
+        return driven;
     }
     // A driven thread manager, started with idle workers.
     TDrivenThreadManager* startDriven()
@@ -152,9 +152,9 @@ protected:
     }
     TLDFile* registered(const std::filesystem::path& path)
     {
-        auto* file = new TLDFile(TWideString(path.string(), true), TWideString(), lkNormal, skModel, false);
-        vornik::test::addOpenFile(manager, file);
-        return file;
+        return vornik::test::addOpenFile(
+            manager, std::make_unique<TLDFile>(TWideString(path.string(), true), TWideString(), lkNormal, skModel,
+                                               false));
     }
     // A small loaded model whose main sub-file waits for its render preparation.
     TLDSubFile* loadedSubFile(const std::string& name)

@@ -101,7 +101,7 @@ protected:
     }
     void TearDown() override
     {
-        for (TLDFile* file : documents) delete file;
+        documents.clear();
         manager.freeTextures();
         envMan = nullptr;
         eventHub = nullptr;
@@ -117,8 +117,8 @@ protected:
             text += "0 !: " + line + "\r\n";
         }
         writeText(dir / name, text);
-        auto* file = new TLDFile(widePath(dir / name), TWideString(), lkNormal, skModel, false);
-        documents.push_back(file);
+        documents.push_back(std::make_unique<TLDFile>(widePath(dir / name), TWideString(), lkNormal, skModel, false));
+        TLDFile* file = documents.back().get();
         file->load();
         file->finishLoad();
         return file;
@@ -141,7 +141,7 @@ protected:
     TResourceManager resources;
     TEventHub hub;
     TTextureEvents textureEvents;
-    std::vector<TLDFile*> documents;
+    std::vector<std::unique_ptr<TLDFile>> documents;
     std::string red;
     std::string blue;
 };
@@ -225,8 +225,8 @@ TEST_F(TextureCacheTest, DataTexturesGoWhenTheirBlockChangesOrCloses)
     EXPECT_EQ(firstPixel(*again), (std::vector<int>{0, 0, 255}));
 
     // Closing the document drops them too.
-    manager.registerFile(file, false);
-    documents.clear();
+    manager.registerFile(std::move(documents.back()), false);
+    documents.pop_back();
     ASSERT_TRUE(manager.closeFile(file));
     EXPECT_TRUE(manager.textures.empty());
     EXPECT_EQ(manager.texturesReleased, released + 3);

@@ -162,7 +162,7 @@ TEST_F(ShadowCleanup, RunValidatesEveryShadowFileAndRewritesTheTables)
               "- **top**: top side\n"
               "\n");
     // The opened library files stay open.
-    EXPECT_EQ(manager.openFiles.count, 3);
+    EXPECT_EQ(manager.openFiles.count(), 3);
 }
 
 TEST_F(ShadowCleanup, PickedMessageOpensItsFileOrSaysTheResultsAreOld)

@@ -3,6 +3,8 @@
 // into files of their own.
 #include <set>
 
+#include <memory>
+
 #include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "base/file_utils.h"
@@ -98,7 +100,7 @@ bool TLDFile::setMainSubFile(TLDSubFile* subFile)
     lines.moveRange(oldFirst, target, count);
     const int at = subFiles.indexOf(subFile);
     for (int i = 0; i < at; i++) subFiles[i]->firstLine += count;
-    subFiles.move(at, 0);
+    writeNames([&] { subFiles.move(at, 0); });
     subFile->firstLine = target;
     // Deleted sub-files keep no exact place; those in front of the moved
     // block's old place moved with the lines they stand on.
@@ -123,7 +125,7 @@ bool TLDFile::deleteSubFile(TLDSubFile* subFile)
         for (int i = 0; i < subFile->lineCount; i++) subFile->getLine(i)->setRemoved(true, false, true);
     }
     deletedSubFiles.add(subFile);
-    subFiles.removeAt(subFiles.indexOf(subFile));
+    writeNames([&] { subFiles.removeAt(subFiles.indexOf(subFile)); });
     mainChanged = true;
     needsSave = true;
     postDocumentEvent(hubChannelSubFileDeleted, this, subFile, nullptr);
@@ -218,7 +220,7 @@ TLDSubFile* TLDSubFile::duplicate(bool toNewFile, bool initialise, const TGrowAr
         target->processLines(&log, false);
         target->resolveRefs(&log, false);
         if (toNewFile && libMan) {
-            libMan->registerFile(target->file, false);
+            libMan->registerFile(std::unique_ptr<TLDFile>(target->file), false);
         } else {
             target->settleLoadState();
         }
@@ -311,9 +313,11 @@ bool TLDFile::detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& toDetach, con
         for (int k = 0; k < paths.count(); k++) names.add(makeRelPath(paths[k], extractFileDir(path, true)));
         TLDSubFile* copy = subFile->duplicate(true, false, &toDetach, &names);
         TLDFile* newFile = copy->file;
-        newFile->folder = extractFileDir(path, true);
-        newFile->fileName = extractFileName(path);
-        copy->updatePathDepsCore();
+        newFile->writeNames([&] {
+            newFile->folder = extractFileDir(path, true);
+            newFile->fileName = extractFileName(path);
+            copy->writePathNames();
+        });
         const bool saved = newFile->save(false, nullptr, nullptr);
         delete newFile;
         // Only what is on disk may leave the document.

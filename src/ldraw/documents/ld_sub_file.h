@@ -145,6 +145,7 @@ public:
     void setPrepResult(bool ok);
     // The render preparation job, run on a worker thread while the state is 2:
     // answers whether it succeeded (the GUI thread hands that to setPrepResult).
+    // It builds no mesh yet and always answers true.
     bool prepData();
     // Index of the substitute mesh drawn instead of this sub-file (0 loading,
     // 1 preparing, 2 missing, 3 read failure, 4 preparation failed), -1 for none.
@@ -287,8 +288,11 @@ public:
 
     // ---- Names and change propagation ----
 
-    // Recomputes fileName, name, filePath, fullName and their sums from the file.
+    // Recomputes fileName, name, filePath, fullName and their sums from the
+    // file, as a write of the file's names (TLDFile::writeNames).
     void updatePathDepsCore();
+    // The same inside a write of names the caller is already making.
+    void writePathNames();
     // Renames an MPD sub-file through its FILE line.
     void setMPDSubModelFileName(const TWideString& newName);
     // The one entry every change of the content goes through.

@@ -143,7 +143,7 @@ TEST_F(SubFilesTest, DetachingASubFileKeepsTheReferencesToIt)
     TLDSubFile* copy = file->detachSubFile(sub);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy->file, file);
-    EXPECT_GE(manager.openFiles.indexOf(copy->file), 0);   // registered, owned by the library
+    EXPECT_TRUE(manager.openFiles.contains(copy->file));   // registered, owned by the library
     EXPECT_EQ(file->subFiles[0]->getLine(1)->getRefSubFile(), copy);
     EXPECT_EQ(file->subFiles.count, 1);
     EXPECT_EQ(file->deletedSubFiles[0], sub);

@@ -27,10 +27,11 @@ protected:
     }
     void TearDown() override
     {
-        // The fixture deletes the files it made; the manager must not again.
+        // The fixture deletes the files it made: it takes back those it lent
+        // the manager.
         for (TLDFile* file : files) {
-            const int at = manager.openFiles.indexOf(file);
-            if (at >= 0) manager.openFiles.removeAt(at);
+            std::lock_guard lock(manager.openFiles.mutex);
+            manager.openFiles.take(file).release();
         }
         delete logMainContext;
         logMainContext = nullptr;
@@ -49,14 +50,14 @@ protected:
     TLDFile* openText(const std::string& name, const std::vector<std::string>& lines)
     {
         TLDFile* file = loadText(name, lines);
-        vornik::test::addOpenFile(manager, file);
+        vornik::test::addOpenFile(manager, std::unique_ptr<TLDFile>(file));
         return file;
     }
 
     TLDFile* adopt(TLDFile* file)
     {
         files.push_back(file);
-        vornik::test::addOpenFile(manager, file);
+        vornik::test::addOpenFile(manager, std::unique_ptr<TLDFile>(file));
         file->reresolveRefs(nullptr);
         file->mainChanged = false;
         file->needsSave = false;
