@@ -27,7 +27,7 @@
 #include "support/test_data.h"
 #include "support/test_library.h"
 
-namespace jobtest {
+namespace vornik::test {
 
 // A thread manager whose start the test controls: the hardware count it
 // reports, whether the platform refuses every thread, and whether the workers
@@ -189,4 +189,4 @@ protected:
     TPartBinManager partBin;
 };
 
-}  // namespace jobtest
+}  // namespace vornik::test

@@ -18,11 +18,11 @@
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::wideFolder;
-using locationtest::widePath;
-using locationtest::writeText;
-using locationtest::writeZip;
+using vornik::test::LocationFixture;
+using vornik::test::wideFolder;
+using vornik::test::widePath;
+using vornik::test::writeText;
+using vornik::test::writeZip;
 
 // What resolveReference answered, in plain text.
 struct TResolved {

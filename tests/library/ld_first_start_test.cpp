@@ -14,10 +14,10 @@
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::wideFolder;
-using locationtest::widePath;
-using locationtest::writeText;
+using vornik::test::LocationFixture;
+using vornik::test::wideFolder;
+using vornik::test::widePath;
+using vornik::test::writeText;
 
 // Answers the dialogs from queues (an empty queue cancels) and notes each
 // dialog as "folder <start>", "confirm <question>" or "choice <items>".

@@ -33,10 +33,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using locationtest::readText;
-using locationtest::wideFolder;
-using locationtest::widePath;
-using locationtest::writeText;
+using vornik::test::readText;
+using vornik::test::wideFolder;
+using vornik::test::widePath;
+using vornik::test::writeText;
 
 const std::string cacheComment = "<This is a cache file DO NOT EDIT, if deleted it will be regenerated>";
 const char* const outOfDate = "Inventory is not up-to-date, will (re)load LDraw file headers where needed.";
@@ -313,7 +313,7 @@ TEST_F(Inventories, EntryLinesAreReadLeniently)
 TEST_F(Inventories, EntriesFindTheirLocationAgainOnlyWithTheSameKindAndStorage)
 {
     writeLibrary();
-    locationtest::writeZip(dir / "lib.zip", {{"parts/3001.dat", partText("Brick  2 x  4")}, {"p/stud.dat", "0 S\n"}});
+    vornik::test::writeZip(dir / "lib.zip", {{"parts/3001.dat", partText("Brick  2 x  4")}, {"p/stud.dat", "0 S\n"}});
     newManager({"off -> " + (dir / "lib").string() + "/", "unOff -> " + (dir / "lib.zip").string()});
     const std::string folderRoot = (dir / "lib/parts/").string();
     const std::string zipRoot = (dir / "lib.zip").string() + "/parts/";
@@ -606,10 +606,10 @@ TEST_F(Inventories, WorkerThreadsLoadTheHeadersOfABatch)
 
 TEST_F(Inventories, AChangedArchiveMakesEveryEntryOfItStale)
 {
-    const std::vector<locationtest::TEntrySpec> files = {
+    const std::vector<vornik::test::TEntrySpec> files = {
         {"parts/3001.dat", partText("Brick  2 x  4")}, {"parts/3002.dat", partText("Brick  2 x  3")},
         {"p/stud.dat", "0 Stud\n"}};
-    locationtest::writeZip(dir / "lib.zip", files);
+    vornik::test::writeZip(dir / "lib.zip", files);
     fs::create_directories(dir / "lib/parts");
     writeText(dir / "lib/parts/5000.dat", partText("Folder part"));
     fs::create_directories(dir / "lib/p");
@@ -636,7 +636,7 @@ TEST_F(Inventories, HeadersAreReadUpToTheirFirstContentLine)
     for (int i = 0; i < 20000; i++) big += "3 16 0 0 0 1 0 0 0 1 0 \r\n0 // inside\r\n";
     const std::string small = "0 Small part\n0 Name: small.dat";
     // A stored and a deflated copy of each file.
-    locationtest::writeZip(dir / "stored.zip", {{"parts/big.dat", big}, {"parts/small.dat", small}});
+    vornik::test::writeZip(dir / "stored.zip", {{"parts/big.dat", big}, {"parts/small.dat", small}});
     {
         wxFFileOutputStream file(wxString::FromUTF8((dir / "deflated.zip").string()));
         wxZipOutputStream zip(file, 9);

@@ -6,7 +6,7 @@
 #include "library/ld_inventory_entry.h"
 #include "job_test_fixture.h"
 
-namespace jobtest {
+namespace vornik::test {
 namespace {
 
 using Results = JobFixture;
@@ -233,4 +233,4 @@ TEST_F(Results, HeaderLoadTakesTheDescriptionOrClearsIt)
 }
 
 }  // namespace
-}  // namespace jobtest
+}  // namespace vornik::test

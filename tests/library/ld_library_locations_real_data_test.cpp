@@ -20,10 +20,10 @@
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::wideFolder;
-using locationtest::widePath;
-using locationtest::writeText;
+using vornik::test::LocationFixture;
+using vornik::test::wideFolder;
+using vornik::test::widePath;
+using vornik::test::writeText;
 
 struct TFound {
     std::string dir;

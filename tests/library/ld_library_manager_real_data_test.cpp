@@ -19,9 +19,9 @@
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::widePath;
-using locationtest::writeText;
+using vornik::test::LocationFixture;
+using vornik::test::widePath;
+using vornik::test::writeText;
 
 class RealLibrary : public LocationFixture {
 protected:
@@ -128,7 +128,7 @@ TEST_F(RealLibrary, ZippedAndUnpackedLibrariesGiveTheSameFilesAndMessages)
 
     const std::string folderRoot = unpacked.string() + "/";
     EXPECT_EQ(tree(folderManager, folderRoot), zippedTree);
-    EXPECT_EQ(problems(locationtest::readText(logDir / "folder-log.txt"), folderRoot), zippedProblems);
+    EXPECT_EQ(problems(vornik::test::readText(logDir / "folder-log.txt"), folderRoot), zippedProblems);
     libMan = &manager;
 }
 

@@ -23,9 +23,9 @@
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::widePath;
-using locationtest::writeText;
+using vornik::test::LocationFixture;
+using vornik::test::widePath;
+using vornik::test::writeText;
 
 class OpenFiles : public LocationFixture {
 protected:

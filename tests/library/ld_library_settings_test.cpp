@@ -16,10 +16,10 @@
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::readText;
-using locationtest::widePath;
-using locationtest::writeText;
+using vornik::test::LocationFixture;
+using vornik::test::readText;
+using vornik::test::widePath;
+using vornik::test::writeText;
 
 std::vector<std::string> itemsOf(const TWideStringList& list)
 {
@@ -221,7 +221,7 @@ TEST_F(LibrarySettings, EnvironmentDefaultsAreTheDefaultsOfThreeKeys)
 
 TEST_F(LibrarySettings, SearchLocationsAreReadUniqueAndWithoutOverlaps)
 {
-    const std::string lib = locationtest::wideFolder(dir / "lib").toUTF8();
+    const std::string lib = vornik::test::wideFolder(dir / "lib").toUTF8();
     read(manager, "<LDrawPaths>\n"
                   "off->" + lib + "->none->Main\n"
                   "off->" + lib + "->none\n"                 // same kind and path

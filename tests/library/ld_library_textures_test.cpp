@@ -32,10 +32,10 @@
 
 namespace {
 
-using locationtest::widePath;
-using locationtest::wideFolder;
-using locationtest::writeText;
-using locationtest::writeZip;
+using vornik::test::widePath;
+using vornik::test::wideFolder;
+using vornik::test::writeText;
+using vornik::test::writeZip;
 using TTexturePtr = std::shared_ptr<TGLTexture>;
 
 // A PNG of width x height pixels, every pixel of the colour.
@@ -84,7 +84,7 @@ public:
     std::vector<std::string> watched;
 };
 
-class TextureCacheTest : public locationtest::LocationFixture {
+class TextureCacheTest : public vornik::test::LocationFixture {
 protected:
     void SetUp() override
     {

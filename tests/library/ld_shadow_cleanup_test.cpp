@@ -19,10 +19,10 @@
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::readText;
-using locationtest::wideFolder;
-using locationtest::writeText;
+using vornik::test::LocationFixture;
+using vornik::test::readText;
+using vornik::test::wideFolder;
+using vornik::test::writeText;
 
 using TTexts = std::vector<std::string>;
 

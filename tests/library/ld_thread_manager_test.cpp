@@ -15,7 +15,7 @@
 #include "library/ld_thread.h"
 #include "job_test_fixture.h"
 
-namespace jobtest {
+namespace vornik::test {
 namespace {
 
 TEST(WorkerThreadCount, FollowsTheHardwareUnlessSet)
@@ -514,4 +514,4 @@ TEST_F(Pool, EightWorkersWorkThroughManyJobs)
 }
 
 }  // namespace
-}  // namespace jobtest
+}  // namespace vornik::test

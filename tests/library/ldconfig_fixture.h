@@ -18,7 +18,7 @@
 #include "library/ldraw_color.h"
 #include "location_fixture.h"
 
-namespace ldconfigtest {
+namespace vornik::test {
 
 // The channels of the notifications it hears, in posting order.
 class TChannelRecorder : public TEventListener {
@@ -30,7 +30,7 @@ public:
 // A file written for a test: its path relative to the test folder and its text.
 using TFileSpec = std::pair<std::string, std::string>;
 
-class LDConfigFixture : public locationtest::LocationFixture {
+class LDConfigFixture : public vornik::test::LocationFixture {
 protected:
     void SetUp() override
     {
@@ -48,7 +48,7 @@ protected:
 
     void writeFiles(const std::vector<TFileSpec>& files)
     {
-        for (const TFileSpec& file : files) locationtest::writeText(dir / file.first, file.second);
+        for (const TFileSpec& file : files) vornik::test::writeText(dir / file.first, file.second);
     }
     std::string pathOf(const std::string& name) const { return (dir / name).string(); }
 
@@ -99,4 +99,4 @@ inline std::string colourLine(const std::string& name, unsigned code, const std:
            (options.empty() ? "" : " " + options) + "\n";
 }
 
-}  // namespace ldconfigtest
+}  // namespace vornik::test

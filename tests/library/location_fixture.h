@@ -21,7 +21,7 @@
 #include "library/ld_search_path.h"
 #include "support/test_data.h"
 
-namespace locationtest {
+namespace vornik::test {
 
 inline TWideString widePath(const std::filesystem::path& path) { return TWideString(path.string(), true); }
 
@@ -124,4 +124,4 @@ protected:
     TLDLibraryManager manager;
 };
 
-}  // namespace locationtest
+}  // namespace vornik::test

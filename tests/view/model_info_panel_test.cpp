@@ -40,7 +40,7 @@ std::vector<int> rowYs(const TInfoPanel& panel)
 
 // Step 1 holds the red sub-model (a red and a yellow brick) and a blue brick,
 // step 2 one green brick. The model spans x -20..60, y -72..0, z -10..10.
-class ModelInfoPanelTest : public doctest::DocumentFixture {
+class ModelInfoPanelTest : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {

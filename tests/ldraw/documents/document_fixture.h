@@ -28,7 +28,7 @@
 #include "library/ld_thread_manager.h"
 #include "support/test_data.h"
 
-namespace doctest {
+namespace vornik::test {
 
 // A word read as a number (colour codes may be written in hexadecimal);
 // false for any other word.
@@ -176,4 +176,4 @@ protected:
     std::vector<TLDFile*> files;
 };
 
-}  // namespace doctest
+}  // namespace vornik::test

@@ -15,7 +15,7 @@
 
 namespace {
 
-class CleanupDefaultsTest : public doctest::DocumentFixture {
+class CleanupDefaultsTest : public vornik::test::DocumentFixture {
 protected:
     // A document with one sub-file per name.
     TLDFile* documentOf(const std::vector<std::string>& names)
@@ -49,7 +49,7 @@ TEST_F(CleanupDefaultsTest, CommonNamePrefixOfTheSubFiles)
             EXPECT_EQ(prefix, TWideString(c.prefix)) << c.names[0];
         }
     }
-    TLDFile unloaded(doctest::widePath(dir / "x.ldr"), TWideString(), lkNormal, skModel, false);
+    TLDFile unloaded(vornik::test::widePath(dir / "x.ldr"), TWideString(), lkNormal, skModel, false);
     TWideString prefix("unchanged");
     EXPECT_FALSE(unloaded.getCommonNamePrefix(prefix, 2, 5));
     EXPECT_EQ(prefix, TWideString("unchanged"));

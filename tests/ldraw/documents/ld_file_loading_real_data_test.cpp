@@ -96,7 +96,7 @@ TMessageTally tallyMessages(const std::string& logText)
         if (fileStart == std::string::npos) continue;
         const size_t nameStart = fileStart + 21;
         if (!isLDrawFileName(row.substr(nameStart, row.find(" | ", nameStart) - nameStart))) continue;
-        for (const doctest::TLoadMessage& message : doctest::loadMessages(row + "\n")) {
+        for (const vornik::test::TLoadMessage& message : vornik::test::loadMessages(row + "\n")) {
             const std::string key =
                 std::string(message.level == logLevelError ? "error" : "warning") + ": " + vornik::test::messagePattern(message.text);
             if (tally.counts[key]++ == 0) tally.firstFile[key] = row;

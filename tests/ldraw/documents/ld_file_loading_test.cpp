@@ -21,11 +21,11 @@
 
 namespace {
 
-using doctest::briefMessages;
-using doctest::crlfText;
-using doctest::savedLines;
-using doctest::widePath;
-using doctest::writeBytes;
+using vornik::test::briefMessages;
+using vornik::test::crlfText;
+using vornik::test::savedLines;
+using vornik::test::widePath;
+using vornik::test::writeBytes;
 
 const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
 const char* const ref = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
@@ -61,7 +61,7 @@ std::vector<std::string> problemsIn(const std::string& log)
     return out;
 }
 
-class LoadingTest : public doctest::DocumentFixture {
+class LoadingTest : public vornik::test::DocumentFixture {
 protected:
     // Warnings and errors of the loads so far.
     std::vector<std::string> problems() const { return problemsIn(logText()); }
@@ -261,9 +261,9 @@ TEST_F(ShadowTest, ShadowLinesFollowTheMarkerAndBelongToTheMainSubFile)
     EXPECT_TRUE(file->subFiles[0]->isInShadowContent(4));
     EXPECT_EQ(file->subFiles[0]->renderMode, rmPartMesh);
 
-    const std::vector<doctest::TLoadMessage> messages = doctest::loadMessages(logText());
+    const std::vector<vornik::test::TLoadMessage> messages = vornik::test::loadMessages(logText());
     std::vector<std::string> shadowMessages;
-    for (const doctest::TLoadMessage& message : messages) {
+    for (const vornik::test::TLoadMessage& message : messages) {
         if (message.text.rfind("Using shadow file", 0) == 0) {
             EXPECT_EQ(message.level, logLevelProgress);
             EXPECT_NE(message.text.find("shadow/parts/3001.dat"), std::string::npos);

@@ -7,9 +7,9 @@
 
 namespace {
 
-using doctest::readBytes;
-using doctest::savedLines;
-using doctest::widePath;
+using vornik::test::readBytes;
+using vornik::test::savedLines;
+using vornik::test::widePath;
 using Lines = std::vector<std::string>;
 
 std::string ref(const std::string& name) { return "1 16 0 0 0 1 0 0 0 1 0 0 0 1 " + name; }
@@ -26,7 +26,7 @@ public:
     int asked = 0;
 };
 
-class SubFilesTest : public doctest::DocumentFixture {
+class SubFilesTest : public vornik::test::DocumentFixture {
 protected:
     TLDSubFile* named(TLDFile* file, const char* name)
     {
@@ -170,8 +170,8 @@ TEST_F(SubFilesTest, DetachedFilesNameEachOther)
     TGrowArray<TLDSubFile*> written;
     ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, paths, written));
     ASSERT_EQ(written.count, 2);
-    EXPECT_EQ(readBytes(dir / "out" / "a.ldr"), doctest::crlfText({"0 A", ref("b.ldr")}));
-    EXPECT_EQ(readBytes(dir / "out" / "b.ldr"), doctest::crlfText({"0 B", ref("3001.dat")}));
+    EXPECT_EQ(readBytes(dir / "out" / "a.ldr"), vornik::test::crlfText({"0 A", ref("b.ldr")}));
+    EXPECT_EQ(readBytes(dir / "out" / "b.ldr"), vornik::test::crlfText({"0 B", ref("3001.dat")}));
     // The document itself is left to the caller.
     EXPECT_EQ(file->subFiles.count, 3);
     EXPECT_NE(logText().find("Created 2 new file(s)."), std::string::npos);
@@ -180,7 +180,7 @@ TEST_F(SubFilesTest, DetachedFilesNameEachOther)
 TEST_F(SubFilesTest, AnExistingFileIsReplacedOnlyWithTheUsersAgreement)
 {
     TLDFile* file = loadText("replace.mpd", {"0 FILE main.ldr", ref("a.ldr"), "0 FILE a.ldr", "0 A"});
-    doctest::writeBytes(dir / "a.ldr", "old");
+    vornik::test::writeBytes(dir / "a.ldr", "old");
     TGrowArray<TLDSubFile*> toDetach;
     toDetach.add(file->subFiles[1]);
     TWideStringList paths;
@@ -198,7 +198,7 @@ TEST_F(SubFilesTest, AnExistingFileIsReplacedOnlyWithTheUsersAgreement)
     ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, paths, written));   // "yes"
     envMan = nullptr;
     EXPECT_EQ(written.count, 1);
-    EXPECT_EQ(readBytes(dir / "a.ldr"), doctest::crlfText({"0 A"}));
+    EXPECT_EQ(readBytes(dir / "a.ldr"), vornik::test::crlfText({"0 A"}));
 }
 
 TEST_F(SubFilesTest, DetachNamesStayInsideTheChosenFolder)

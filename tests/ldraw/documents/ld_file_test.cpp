@@ -26,8 +26,8 @@
 
 namespace {
 
-using doctest::buildDocument;
-using doctest::textsOf;
+using vornik::test::buildDocument;
+using vornik::test::textsOf;
 using Lines = std::vector<std::string>;
 
 const std::string tri = "3 16 0 0 0 1 0 0 0 1 0";
@@ -587,7 +587,7 @@ TEST(LDSubFile, GroupMetasMoveInFrontOfTheirLines)
     EXPECT_EQ(textsOf(main).front(), "0 // a");
 }
 
-class ResolvingFixture : public linetest::ParseTest {
+class ResolvingFixture : public vornik::test::ParseTest {
 protected:
     void TearDown() override
     {

@@ -17,9 +17,9 @@
 
 namespace {
 
-using doctest::savedLines;
+using vornik::test::savedLines;
 
-class GroupMetaTest : public doctest::DocumentFixture {
+class GroupMetaTest : public vornik::test::DocumentFixture {
 protected:
     TLDFile* model()
     {
@@ -159,7 +159,7 @@ namespace {
 // A model group spread over a model and its sub-model: the model lists a part
 // as item 2 and the sub-model reference as the main item, the sub-model one
 // of its own parts as item 1.
-class GroupMembersTest : public doctest::DocumentFixture {
+class GroupMembersTest : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using doctest::savedLines;
+using vornik::test::savedLines;
 using Lines = std::vector<std::string>;
 
 // Every field of the record set, as the header dialog hands it over.
@@ -55,7 +55,7 @@ const Lines fullHeader = {
     "0 !HISTORY 2004-03-01 {Fred} Tidied",
 };
 
-class HeaderTest : public doctest::DocumentFixture {
+class HeaderTest : public vornik::test::DocumentFixture {
 protected:
     // The record applied as the header editor applies it.
     bool apply(TLDSubFile* subFile, const TSubFileHeaderProps& props)
@@ -68,7 +68,7 @@ TEST_F(HeaderTest, ANewFileGetsTheRecordInCanonicalOrderAndReadsItBack)
 {
     TSubFileHeaderProps props;
     fillRecord(props);
-    auto* file = new TLDFile(doctest::widePath(dir / "3001.dat"), TWideString(), lkNormal, skPart, true, false, &props);
+    auto* file = new TLDFile(vornik::test::widePath(dir / "3001.dat"), TWideString(), lkNormal, skPart, true, false, &props);
     files.push_back(file);
     EXPECT_EQ(savedLines(*file), fullHeader);
     EXPECT_TRUE(events.entries.empty());   // nothing is announced for a sub-file nobody knows yet

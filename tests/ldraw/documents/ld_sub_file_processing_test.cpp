@@ -30,8 +30,8 @@
 
 namespace {
 
-using doctest::loadMessages;
-using doctest::TLoadMessage;
+using vornik::test::loadMessages;
+using vornik::test::TLoadMessage;
 
 const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
 const char* const ref = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
@@ -41,14 +41,14 @@ TLDRefLine* refLine(TLDLine* line) { return static_cast<TLDRefLine*>(line); }
 TLDLine* invertTarget(TLDLine* line) { return static_cast<TLDBFCMetaLine*>(line)->target; }
 TLDLine* groupTarget(TLDLine* line) { return static_cast<TLDMLCadMetaLine*>(line)->target; }
 
-class ProcessingTest : public doctest::DocumentFixture {
+class ProcessingTest : public vornik::test::DocumentFixture {
 protected:
     // Loads the lines as a file and keeps the messages of that load.
     TLDSubFile* process(const std::vector<std::string>& lines, int locationKind = lkNormal)
     {
-        doctest::writeBytes(dir / "case.ldr", doctest::crlfText(lines));
+        vornik::test::writeBytes(dir / "case.ldr", vornik::test::crlfText(lines));
         const size_t before = logText().size();
-        auto* file = new TLDFile(doctest::widePath(dir / "case.ldr"), TWideString(), locationKind, skUnknown,
+        auto* file = new TLDFile(vornik::test::widePath(dir / "case.ldr"), TWideString(), locationKind, skUnknown,
                                  false);
         files.push_back(file);
         file->load();

@@ -23,7 +23,7 @@ std::string ref(int colour, const char* name, int x = 0)
     return "1 " + std::to_string(colour) + " " + std::to_string(x) + " 0 0 1 0 0 0 1 0 0 0 1 " + name;
 }
 
-class WalkTest : public doctest::DocumentFixture {
+class WalkTest : public vornik::test::DocumentFixture {
 protected:
     // The n-th reference line of the sub-file.
     static TLDLine* nthRef(TLDSubFile* subFile, int n)
@@ -231,7 +231,7 @@ TEST_F(WalkTest, EditingAFileFromAZippedLocationGivesTheMatchingNotice)
     manager.shadowLibraries.add(
         new TLDShadowLibrary(1, TWideString(), TWideString("/shadow/"), TWideString("shadow.zip")));
     TLDSubFile* sf = loadText("zipped.ldr", {"0 Zipped", ref(4, "3001.dat")})->subFiles[0];
-    TLDFolderCache node(doctest::widePath(dir.path()));
+    TLDFolderCache node(vornik::test::widePath(dir.path()));
     sf->file->dirCache = &node;
     struct Case {
         int isArchive, shadowIndex;

@@ -12,7 +12,7 @@
 #include "memory_document.h"
 #include "support/test_library.h"
 
-namespace doctest {
+namespace vornik::test {
 
 // A type 1 line of colour 16 at the origin without rotation.
 inline std::string refTo(const std::string& name) { return "1 16 0 0 0 1 0 0 0 1 0 0 0 1 " + name; }
@@ -74,4 +74,4 @@ protected:
     }
 };
 
-}  // namespace doctest
+}  // namespace vornik::test

@@ -25,7 +25,7 @@
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "parse_log_capture.h"
 #include "support/test_data.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 
@@ -83,7 +83,7 @@ protected:
         return log.entries[0].text;
     }
 
-    linetest::TTestFile file{"part.dat"};
+    vornik::test::TTestFile file{"part.dat"};
     TLDSubFile& part = *file.subFiles[0];
 };
 
@@ -406,7 +406,7 @@ TEST_F(GeoLineTest, EditingDropsTheParseRepairs)
 
 TEST_F(GeoLineTest, CopiesKeepWhatTheLineIs)
 {
-    linetest::TTestFile otherFile{"other.dat"};
+    vornik::test::TTestFile otherFile{"other.dat"};
     TLDSubFile& otherPart = *otherFile.subFiles[0];
     auto split = read(4, "16 0 0 0 1 0 0 1 1 0 0 1 1");
     split->texMapGeo = 1;

@@ -9,7 +9,7 @@
 #include "line_test_doubles.h"
 #include "render/gl_text_block.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "support/test_data.h"
 #include "support/test_library.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class SimpleTextMetaTest : public ParseTest {};
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class StepMetaTest : public ParseTest {};
 

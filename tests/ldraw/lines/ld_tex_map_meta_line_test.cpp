@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 std::vector<std::string> messages(const std::vector<TLogEntry>& entries)
 {

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class TextMetaTest : public ParseTest {};
 

@@ -18,7 +18,7 @@ inline void PrintTo(const TWideString& text, std::ostream* os)
     *os << '"' << text.toUTF8() << '"';
 }
 
-namespace linetest {
+namespace vornik::test {
 
 // A meta line that writes a fixed text.
 class TTestMetaLine : public TLDMetaLine {
@@ -148,4 +148,4 @@ struct TTestDocument {
     }
 };
 
-}  // namespace linetest
+}  // namespace vornik::test

@@ -15,7 +15,7 @@
 #include "library/ld_library_manager.h"
 #include "line_test_doubles.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 

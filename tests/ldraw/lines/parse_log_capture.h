@@ -13,7 +13,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "support/test_data.h"
 
-namespace linetest {
+namespace vornik::test {
 
 struct TLogEntry {
     int level;
@@ -115,4 +115,4 @@ inline std::string written(const TLDLine& line)
 
 inline std::string utf8(const TWideString& text) { return text.toUTF8(); }
 
-}  // namespace linetest
+}  // namespace vornik::test

@@ -28,7 +28,7 @@
 #include "library/ld_library_manager.h"
 #include "line_test_doubles.h"
 
-namespace linetest {
+namespace vornik::test {
 
 // A point placed by a matrix, and a point compared with its expected place.
 inline TVec3d place(const TMatrix& m, const TVec3d& p)
@@ -123,4 +123,4 @@ public:
     }
 };
 
-}  // namespace linetest
+}  // namespace vornik::test

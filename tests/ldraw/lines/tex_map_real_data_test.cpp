@@ -24,7 +24,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 namespace fs = std::filesystem;
 
 struct TLibraryExtract {

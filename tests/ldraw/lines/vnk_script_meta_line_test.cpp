@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 // Records the script notifications.
 class TScriptEventLog : public TEventListener {
