@@ -26,6 +26,8 @@
 #include "library/ld_thread_manager.h"
 #include "support/test_data.h"
 #include "support/test_library.h"
+#include "support/scoped_global.h"
+#include "support/scoped_log.h"
 
 namespace vornik::test {
 
@@ -101,24 +103,11 @@ class JobFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        new TLogger;
-        logMainContext = new TLogMainContext;
-        ASSERT_TRUE(logger->open(TWideString((dir / "log.txt").string(), true)));
-        libMan = &manager;
-        editMan = &edits;
-        colorBinMan = &colors;
-        partBinMan = &partBin;
+        ASSERT_TRUE(log.open(TWideString((dir / "log.txt").string(), true)));
     }
     void TearDown() override
     {
         manager.threadManager->stop();
-        partBinMan = nullptr;
-        colorBinMan = nullptr;
-        editMan = nullptr;
-        libMan = nullptr;
-        delete logMainContext;
-        logMainContext = nullptr;
-        deleteLogger();
     }
 
     // Replaces the manager's thread manager by a driven one (not started).
@@ -187,6 +176,11 @@ protected:
     TRecordingEditManager edits;
     TRecordingColorBinManager colors{manager};
     TPartBinManager partBin;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
+    vornik::test::TScopedGlobal<TEditManager> useEdits{editMan, &edits};
+    vornik::test::TScopedGlobal<TColorBinManager> useColors{colorBinMan, &colors};
+    vornik::test::TScopedGlobal<TPartBinManager> usePartBin{partBinMan, &partBin};
+    TScopedLog log;
 };
 
 }  // namespace vornik::test

@@ -29,6 +29,8 @@
 #include "library/ld_thread_manager.h"
 #include "library/ld_zip_folder_cache.h"
 #include "location_fixture.h"
+#include "support/scoped_global.h"
+#include "support/scoped_log.h"
 
 namespace {
 
@@ -100,29 +102,16 @@ class Inventories : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        new TLogger();
-        logMainContext = new TLogMainContext();
-        ASSERT_TRUE(logger->open(widePath(logDir / "log.txt")));
-        appEnv = new TAppEnvironment(TWideString("/inst"));
+        ASSERT_TRUE(log.open(widePath(logDir / "log.txt")));
         fs::create_directories(dir / "config");
         appEnv->configDir = wideFolder(dir / "config");
         appEnv->userFolders[ufTemplates] = wideFolder(dir / "templates");
-        partBinMan = &partBin;
     }
-    void TearDown() override
-    {
-        closeManager();
-        partBinMan = nullptr;
-        delete appEnv;
-        appEnv = nullptr;
-        delete logMainContext;
-        logMainContext = nullptr;
-        deleteLogger();
-    }
+    void TearDown() override { closeManager(); }
 
     void closeManager()
     {
-        libMan = nullptr;
+        useManager.reset();
         manager.reset();
     }
 
@@ -131,7 +120,7 @@ protected:
     {
         closeManager();
         manager = std::make_unique<TLDLibraryManager>();
-        libMan = manager.get();
+        useManager = std::make_unique<vornik::test::TScopedGlobal<TLDLibraryManager>>(libMan, manager.get());
         for (const std::string& line : searchLines) {
             auto* entry = new TLDSearchPath;
             entry->parseLine(TWideString(line, true));
@@ -209,6 +198,11 @@ protected:
     vornik::test::TempDir logDir;
     TPartBinManager partBin;
     std::unique_ptr<TLDLibraryManager> manager;
+    std::unique_ptr<vornik::test::TScopedGlobal<TLDLibraryManager>> useManager;
+    TAppEnvironment environment{TWideString("/inst")};
+    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    vornik::test::TScopedGlobal<TPartBinManager> usePartBin{partBinMan, &partBin};
+    vornik::test::TScopedLog log;
 };
 
 // ---- One entry in the cache file ----

@@ -5,6 +5,7 @@
 #include "bins/part_bin_group.h"
 #include "library/ld_inventory_entry.h"
 #include "job_test_fixture.h"
+#include "support/scoped_global.h"
 
 namespace vornik::test {
 namespace {
@@ -178,9 +179,9 @@ TEST_F(Results, HeaderAndGroupResultsReachTheInventoriesAndThePartBin)
 
 TEST_F(Results, WithoutPartBinManagerTheGroupBatchEndIsOnlyLogged)
 {
-    partBinMan = nullptr;
-    colorBinMan = nullptr;
-    editMan = nullptr;
+    vornik::test::TScopedGlobal<TPartBinManager> noPartBin(partBinMan, nullptr);
+    vornik::test::TScopedGlobal<TColorBinManager> noColorBin(colorBinMan, nullptr);
+    vornik::test::TScopedGlobal<TEditManager> noEditing(editMan, nullptr);
     TPartBinGroup group;
     group.name = TWideString("Plates");
     manager.initialised = true;

@@ -16,6 +16,7 @@
 #include "library/ld_lib_location.h"
 #include "library/ld_thread_manager.h"
 #include "location_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(RealLibrary, ZippedAndUnpackedLibrariesGiveTheSameFilesAndMessages)
     std::filesystem::create_directories(unpacked / "p");
 
     TLDLibraryManager folderManager;
-    libMan = &folderManager;
+    vornik::test::TScopedGlobal useFolderManager(libMan, &folderManager);
     {
         // A second manager, logging to a log of its own.
         deleteLogger();
@@ -129,7 +130,6 @@ TEST_F(RealLibrary, ZippedAndUnpackedLibrariesGiveTheSameFilesAndMessages)
     const std::string folderRoot = unpacked.string() + "/";
     EXPECT_EQ(tree(folderManager, folderRoot), zippedTree);
     EXPECT_EQ(problems(vornik::test::readText(logDir / "folder-log.txt"), folderRoot), zippedProblems);
-    libMan = &manager;
 }
 
 TEST_F(RealLibrary, AMissingPartGivesOnePlaceholderAndOneMessagePerName)

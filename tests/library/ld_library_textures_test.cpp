@@ -29,6 +29,7 @@
 #include "render/gl_texture.h"
 #include "support/base64_reference.h"
 #include "support/gl_test_context.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -89,8 +90,6 @@ protected:
     void SetUp() override
     {
         LocationFixture::SetUp();
-        resMan = &resources;
-        eventHub = &hub;
         hub.subscribe(&textureEvents, hubChannelTexturesReleased);
         for (int channel : {hubChannelIdle, hubChannelFileChangeOffered, hubChannelSubFileDeleted,
                             hubChannelDataSubFileChanged}) {
@@ -103,9 +102,6 @@ protected:
     {
         documents.clear();
         manager.freeTextures();
-        envMan = nullptr;
-        eventHub = nullptr;
-        resMan = nullptr;
         LocationFixture::TearDown();
     }
 
@@ -142,6 +138,8 @@ protected:
     TEventHub hub;
     TTextureEvents textureEvents;
     std::vector<std::unique_ptr<TLDFile>> documents;
+    vornik::test::TScopedGlobal<TResourceManager> useResources{resMan, &resources};
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
     std::string red;
     std::string blue;
 };
@@ -282,7 +280,7 @@ TEST_F(TextureCacheTest, FileTexturesAreSharedAndTheirFoldersWatched)
 
     // Their folder goes to the file monitor once, at the next idle tick.
     TWatchRecorder monitor;
-    envMan = &monitor;
+    vornik::test::TScopedGlobal useMonitor(envMan, &monitor);
     TEvent idle(hubChannelIdle);
     hub.post(&idle);
     hub.post(&idle);

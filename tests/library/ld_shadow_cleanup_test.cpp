@@ -16,6 +16,7 @@
 #include "library/ld_shadow_contributing.h"
 #include "library/ld_shadow_library.h"
 #include "location_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -93,7 +94,6 @@ protected:
     void SetUp() override
     {
         LocationFixture::SetUp();
-        envMan = &env;
         writeText(dir / "lib" / "parts" / "3001.dat", "0 Brick  2 x  4\r\n0 Name: 3001.dat\r\n");
         writeText(dir / "lib" / "parts" / "s" / "3001s01.dat", "0 ~Brick  2 x  4 without Front Face\r\n");
         writeText(dir / "lib" / "p" / "axle.dat", "0 Axle\r\n");
@@ -105,11 +105,6 @@ protected:
         writeText(dir / "shadow" / "CONTRIBUTING.md", contributing);
         useLines({"off -> " + wideFolder(dir / "lib").toUTF8() + " -> " + wideFolder(dir / "shadow").toUTF8()});
     }
-    void TearDown() override
-    {
-        envMan = nullptr;
-        LocationFixture::TearDown();
-    }
 
     // Every check off, so that the run's own messages stand alone.
     static void quiet(TShadowCleanupOptions& o)
@@ -120,6 +115,7 @@ protected:
     }
 
     TScriptedEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
 };
 
 TEST_F(ShadowCleanup, RunValidatesEveryShadowFileAndRewritesTheTables)

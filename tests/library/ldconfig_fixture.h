@@ -17,6 +17,7 @@
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "location_fixture.h"
+#include "support/scoped_global.h"
 
 namespace vornik::test {
 
@@ -35,17 +36,10 @@ protected:
     void SetUp() override
     {
         LocationFixture::SetUp();
-        eventHub = &hub;
         for (int channel : {hubChannelLDConfigApplied, hubChannelLibraryContent, hubChannelAvatarList}) {
             hub.subscribe(&recorder, channel);
         }
     }
-    void TearDown() override
-    {
-        eventHub = nullptr;
-        LocationFixture::TearDown();
-    }
-
     void writeFiles(const std::vector<TFileSpec>& files)
     {
         for (const TFileSpec& file : files) vornik::test::writeText(dir / file.first, file.second);
@@ -89,6 +83,7 @@ protected:
 
     TEventHub hub;
     TChannelRecorder recorder;
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
 };
 
 // "0 !COLOUR name CODE code VALUE #value EDGE #333333", with a line end.

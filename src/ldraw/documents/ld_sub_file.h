@@ -4,6 +4,7 @@
 // from it. A sub-file never owns or frees lines.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include <vector>
 
@@ -765,9 +766,9 @@ public:
     int bfcStatus = bfcNone;
     TContentHandler* contentHandler = nullptr;   // owned
     TRenderData* renderData = nullptr;           // owned
-    TSnapInfoList* snapInfo = nullptr;           // owned
-    TLDMirrorInfoCache* mirrorInfoCache = nullptr;  // owned; rebuilt on demand
-    TLDHintsCache* hintsCache = nullptr;            // owned; rebuilt on demand
+    std::unique_ptr<TSnapInfoList> snapInfo;
+    std::unique_ptr<TLDMirrorInfoCache> mirrorInfoCache;   // rebuilt on demand
+    std::unique_ptr<TLDHintsCache> hintsCache;             // rebuilt on demand
     TBoundingBox boundingBox;
     TBoundingBox* bounds = nullptr;              // not owned
     bool boundsBusy = false;                     // bounds are being brought up to date

@@ -12,6 +12,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "document_fixture.h"
 #include "load_log.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(CleanupDefaultsTest, DefaultsOfferASetPrefixAndTheEditingAuthor)
     edit.defAuthor = TWideString("Jane Doe");
     edit.defUser = TWideString("jdoe");
     edit.defUserIsLDraw = true;
-    editMan = &edit;
+    vornik::test::TScopedGlobal useEdit(editMan, &edit);
 
     TFileCleanupTemplate options;
     options.file = documentOf({"Truck - Cab.ldr", "Truck - Bed.ldr", "Truck - Wheel.ldr"});
@@ -83,7 +84,6 @@ TEST_F(CleanupDefaultsTest, DefaultsOfferASetPrefixAndTheEditingAuthor)
     options.setDefaults();
     EXPECT_TRUE(options.prefixDel.isEmpty());
     EXPECT_TRUE(options.prefixAdd.isEmpty());
-    editMan = nullptr;
 }
 
 TEST(CleanupTemplate, HasWorkOnlyWithSomethingToChange)

@@ -13,6 +13,7 @@
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "references_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -220,7 +221,7 @@ public:
 TEST_F(CleanupTest, TheCommandAsksAboutUnsavedChangesAndStartsFromTheDefaultTemplate)
 {
     TCleanupEnv env;
-    envMan = &env;
+    vornik::test::TScopedGlobal useEnv(envMan, &env);
     TEditManager edit;
     TLDFile* file = openText("command.mpd", {"0 FILE oldMain.ldr", ref("oldSub.ldr"), "0 FILE oldSub.ldr"});
     EXPECT_FALSE(edit.cleanupCurrentFile());   // no session
@@ -247,7 +248,6 @@ TEST_F(CleanupTest, TheCommandAsksAboutUnsavedChangesAndStartsFromTheDefaultTemp
     EXPECT_TRUE(edit.cleanupCurrentFile());
     EXPECT_EQ(env.questions.size(), 3u);
     EXPECT_EQ(namesOf(file), (Lines{"Main.ldr", "Sub.ldr"}));
-    envMan = nullptr;
 }
 
 // Two small folder libraries, one official and one unofficial, and models

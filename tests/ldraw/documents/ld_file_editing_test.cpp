@@ -18,6 +18,7 @@
 #include "ldraw/lines/ld_shadow_offset_meta_line.h"
 #include "ldraw/lines/parse_log_capture.h"
 #include "memory_document.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -291,16 +292,6 @@ const std::string tri = "3 16 0 0 0 1 0 0 0 1 0";
 
 class EditingRules : public vornik::test::ParseTest {
 protected:
-    void SetUp() override
-    {
-        ParseTest::SetUp();
-        libMan = &manager;
-    }
-    void TearDown() override
-    {
-        libMan = nullptr;
-        ParseTest::TearDown();
-    }
     std::vector<std::string> errors() const
     {
         std::vector<std::string> out;
@@ -316,6 +307,7 @@ protected:
     }
 
     TLDLibraryManager manager;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
 };
 
 TEST_F(EditingRules, InsertionIndexAndTheFileLine)

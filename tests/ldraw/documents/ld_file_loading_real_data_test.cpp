@@ -31,6 +31,7 @@
 #include "support/test_data.h"
 #include "support/zip_entries.h"
 #include "load_log.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST_F(RealDataTest, EveryModelLoadsWithASubFilePerFileLine)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     TLDLibraryManager manager;
-    libMan = &manager;
+    vornik::test::TScopedGlobal useManager(libMan, &manager);
     int models = 0;
     std::error_code ec;
     for (const auto& item : std::filesystem::directory_iterator(dataDir / "models", ec)) {
@@ -282,7 +283,6 @@ TEST_F(RealDataTest, EveryModelLoadsWithASubFilePerFileLine)
         for (const TLDSubFile* subFile : file->subFiles) EXPECT_NE(subFile->state, sfLoading);
         models++;
     }
-    libMan = nullptr;
     EXPECT_GE(models, 5);
     const TMessageTally messages = tallyMessages(logText());
     std::printf("%d models loaded\n", models);

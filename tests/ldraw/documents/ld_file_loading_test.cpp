@@ -18,6 +18,7 @@
 #include "library/ld_shadow_library.h"
 #include "document_fixture.h"
 #include "load_log.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -372,7 +373,8 @@ TEST_F(LoadingTest, NewMPDSubFilesGetAFileLineAUniqueNameAndTheirKind)
 
 TEST_F(LoadingTest, LibraryFilesGetNoNewSubFiles)
 {
-    logMainContext = new TLogMainContext();
+    TLogMainContext mainContext;
+    vornik::test::TScopedGlobal useMainContext(logMainContext, &mainContext);
     TLDFolderCache root(widePath(dir.path()) + TWideString("/"));
     TLDFile library(widePath(dir / "3001.dat"), TWideString("3001.dat"), lkOffLibParts, skPart, true, false,
                     nullptr, &root);
@@ -380,8 +382,6 @@ TEST_F(LoadingTest, LibraryFilesGetNoNewSubFiles)
     EXPECT_EQ(library.subFiles.count, 1);
     EXPECT_NE(logText().find("Should not happen (TLDFile::addNewMPDSubFileCore), this should never happen"),
               std::string::npos);
-    delete logMainContext;
-    logMainContext = nullptr;
 }
 
 TEST_F(LoadingTest, LibraryManagerOpensAndLoadsAFileOnce)

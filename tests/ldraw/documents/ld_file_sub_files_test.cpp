@@ -4,6 +4,7 @@
 
 #include "app/env_manager.h"
 #include "document_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -190,13 +191,14 @@ TEST_F(SubFilesTest, AnExistingFileIsReplacedOnlyWithTheUsersAgreement)
     ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, paths, written));   // no one to ask: kept
     EXPECT_EQ(written.count, 0);
     TAnsweringEnvManager answering;
-    envMan = &answering;
-    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, paths, written));   // "no"
-    EXPECT_EQ(answering.asked, 1);
-    EXPECT_EQ(readBytes(dir / "a.ldr"), "old");
-    answering.answer = 3;
-    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, paths, written));   // "yes"
-    envMan = nullptr;
+    {
+        vornik::test::TScopedGlobal useAnswering(envMan, &answering);
+        ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, paths, written));   // "no"
+        EXPECT_EQ(answering.asked, 1);
+        EXPECT_EQ(readBytes(dir / "a.ldr"), "old");
+        answering.answer = 3;
+        ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, paths, written));   // "yes"
+    }
     EXPECT_EQ(written.count, 1);
     EXPECT_EQ(readBytes(dir / "a.ldr"), vornik::test::crlfText({"0 A"}));
 }

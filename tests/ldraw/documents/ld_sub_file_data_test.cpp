@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "document_fixture.h"
 #include "load_log.h"
 #include "memory_document.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -156,7 +158,7 @@ TEST_F(DataDetachTest, RefusalsLeaveTheBlock)
          "Could not create or write \"" + (dir / "missing" / "x.png").string() + "\""},
         {"an existing file the user keeps", false, dir / "taken.png", ""},
     };
-    envMan = &refusing;
+    auto useRefusing = std::make_unique<vornik::test::TScopedGlobal<TEnvManager>>(envMan, &refusing);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TWideString error;
@@ -165,7 +167,7 @@ TEST_F(DataDetachTest, RefusalsLeaveTheBlock)
         EXPECT_EQ(file->subFiles.count, 3);
         EXPECT_EQ(textOf(0, 2), texMapTo("tex.png"));
     }
-    envMan = nullptr;
+    useRefusing.reset();
     EXPECT_EQ(refusing.asked, 1);
     EXPECT_EQ(readBytes(dir / "taken.png"), "old");
     EXPECT_TRUE(events.entries.empty());

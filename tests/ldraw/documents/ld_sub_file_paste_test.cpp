@@ -14,6 +14,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "document_fixture.h"
 #include "memory_document.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -76,17 +77,8 @@ private:
 
 class PasteTest : public vornik::test::DocumentFixture {
 protected:
-    void SetUp() override
-    {
-        DocumentFixture::SetUp();
-        envMan = &env;
-    }
-    void TearDown() override
-    {
-        envMan = nullptr;
-        DocumentFixture::TearDown();
-    }
     TScriptedEnv env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
 };
 
 TEST_F(PasteTest, PastedLinesAreJudgedOneByOneAndByTheOptions)

@@ -27,6 +27,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "document_fixture.h"
 #include "load_log.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -644,17 +645,8 @@ TEST_F(ProcessingTest, MPDMessagesNameTheSubFileAndCountFileLines)
 
 class SessionTest : public ProcessingTest {
 protected:
-    void SetUp() override
-    {
-        ProcessingTest::SetUp();
-        editMan = &edit;
-    }
-    void TearDown() override
-    {
-        editMan = nullptr;
-        ProcessingTest::TearDown();
-    }
     TEditManager edit;
+    vornik::test::TScopedGlobal<TEditManager> useEdit{editMan, &edit};
 };
 
 TEST_F(SessionTest, WhichSubFilesWantASession)

@@ -15,6 +15,7 @@
 #include "library/ld_folder_cache.h"
 #include "library/ld_shadow_library.h"
 #include "library/ldraw_color.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ public:
 TEST_F(WalkTest, EditingAFileFromAZippedLocationGivesTheMatchingNotice)
 {
     TNoticeRecorder recorder;
-    envMan = &recorder;
+    vornik::test::TScopedGlobal useRecorder(envMan, &recorder);
     manager.shadowLibraries.add(new TLDShadowLibrary(0, TWideString(), TWideString("/shadow/"), TWideString()));
     manager.shadowLibraries.add(
         new TLDShadowLibrary(1, TWideString(), TWideString("/shadow/"), TWideString("shadow.zip")));
@@ -246,7 +247,6 @@ TEST_F(WalkTest, EditingAFileFromAZippedLocationGivesTheMatchingNotice)
         EXPECT_EQ(recorder.notices, c.notices) << c.isArchive << " " << c.shadowIndex;
     }
     sf->file->dirCache = nullptr;
-    envMan = nullptr;
 }
 
 }  // namespace

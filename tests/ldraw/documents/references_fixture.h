@@ -11,6 +11,7 @@
 #include "document_fixture.h"
 #include "memory_document.h"
 #include "support/test_library.h"
+#include "support/scoped_global.h"
 
 namespace vornik::test {
 
@@ -23,7 +24,6 @@ protected:
     {
         DocumentFixture::SetUp();
         hub.subscribe(&events, 26);
-        logMainContext = new TLogMainContext();
     }
     void TearDown() override
     {
@@ -33,8 +33,6 @@ protected:
             std::lock_guard lock(manager.openFiles.mutex);
             manager.openFiles.take(file).release();
         }
-        delete logMainContext;
-        logMainContext = nullptr;
         DocumentFixture::TearDown();
     }
 
@@ -72,6 +70,9 @@ protected:
         for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) count++;
         return count;
     }
+
+    TLogMainContext mainContext;
+    vornik::test::TScopedGlobal<TLogMainContext> useMainContext{logMainContext, &mainContext};
 };
 
 }  // namespace vornik::test

@@ -25,6 +25,7 @@
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "support/test_data.h"
+#include "support/scoped_global.h"
 
 using namespace vornik::test;
 
@@ -522,10 +523,11 @@ TEST_F(GeoLineTest, ClassAnswers)
     TLDConLine con(nullptr, TWideString(), nullptr);
     EXPECT_FALSE(con.createPropertyPanel(nullptr));
     TAcceptingEnvManager dialogs;
-    envMan = &dialogs;
-    EXPECT_TRUE(con.createPropertyPanel(nullptr));
-    EXPECT_EQ(dialogs.shown, &con);
-    envMan = nullptr;
+    {
+        vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
+        EXPECT_TRUE(con.createPropertyPanel(nullptr));
+        EXPECT_EQ(dialogs.shown, &con);
+    }
     EXPECT_EQ(con.getPointLabel(0).toUTF8(), "Point 1");
     EXPECT_EQ(con.getPointLabel(2).toUTF8(), "Control point 1");
     EXPECT_EQ(con.getPointLabel(3).toUTF8(), "Control point 2");
