@@ -86,8 +86,8 @@ TGrowArray<TLDSubFile*> TLDLibraryManager::detachDependants(const TGrowArray<TLD
     // held the closed geometry too.
     const TGrowArray<TLDSubFile*> none;
     TGrowArray<TLDSubFile*> dependants;
-    const int remaining = openFiles.count();
-    for (int i = 0; i < remaining; i++) openFiles.at(i)->releaseRefsTo(closed, none, dependants, true);
+    const std::vector<TLDFile*> remaining = openFiles.snapshot();
+    for (TLDFile* file : remaining) file->releaseRefsTo(closed, none, dependants, true);
     // A sub-file is passed on once, so a reference cycle cannot keep the
     // passes going.
     TGrowArray<TLDSubFile*> seen = dependants;
@@ -97,7 +97,7 @@ TGrowArray<TLDSubFile*> TLDLibraryManager::detachDependants(const TGrowArray<TLD
         previous = current;
         current.clear();
         TGrowArray<TLDSubFile*> found;
-        for (int i = 0; i < remaining; i++) openFiles.at(i)->releaseRefsTo(closed, previous, found, false);
+        for (TLDFile* file : remaining) file->releaseRefsTo(closed, previous, found, false);
         for (TLDSubFile* subFile : found) {
             if (seen.indexOf(subFile) >= 0) continue;
             seen.add(subFile);

@@ -16,6 +16,15 @@ bool TLDOpenFileList::contains(const TLDFile* file) const
     return std::any_of(files.begin(), files.end(), [file](const auto& held) { return held.get() == file; });
 }
 
+std::vector<TLDFile*> TLDOpenFileList::snapshot()
+{
+    std::lock_guard lock(mutex);
+    std::vector<TLDFile*> out;
+    out.reserve(files.size());
+    for (const auto& file : files) out.push_back(file.get());
+    return out;
+}
+
 void TLDOpenFileList::add(std::unique_ptr<TLDFile> file, bool isLoading)
 {
     file->openList = this;

@@ -59,6 +59,10 @@ public:
     bool isEmpty() const { return files.empty(); }
     TLDFile* at(int index) const { return files[index].get(); }
     bool contains(const TLDFile* file) const;
+    // Takes the lock itself: the files as they are now, for a walk on the GUI
+    // thread that must not hold the lock while workers may register files
+    // (only the GUI thread closes them, so none goes away meanwhile).
+    std::vector<TLDFile*> snapshot();
 
     // Takes the file over, registers it with the list and indexes its path; a
     // file still to be loaded is its worker's until markLoadCompleted.
