@@ -1,9 +1,8 @@
 // The sub-files of an MPD document rearranged as wholes: another main
 // sub-file, deletion, clean-up of unused ones, duplication and detachment
 // into files of their own.
-#include <set>
-
 #include <memory>
+#include <set>
 
 #include "app/env_manager.h"
 #include "base/event_hub.h"

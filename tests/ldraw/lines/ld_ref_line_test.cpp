@@ -527,10 +527,10 @@ TEST_F(RefLineTest, ClassAnswersAndEditingLevel)
     line->getDescription(text);
     EXPECT_EQ(text.toUTF8(), "LDraw file reference line.");
     TAcceptingEnvManager dialogs;
+    TEditManagerSession session(doc.subFile);
     {
         vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
         EXPECT_FALSE(line->createPropertyPanel(nullptr));   // nothing to edit in without a session
-        TEditManagerSession session(doc.subFile);
         EXPECT_TRUE(line->createPropertyPanel(&session));
         EXPECT_EQ(dialogs.shown, line.get());
     }
