@@ -53,7 +53,7 @@ void openModel(benchmark::State& state, const char* model, bool withIndex)
         manager->threadManager->waitForFileLoads();
         manager->processJobResults();
         state.PauseTiming();
-        files = manager->openFiles.count;
+        files = manager->openFiles.count();
         lines = 0;
         for (TLDFile* file : manager->openFiles) lines += file->lines.count;
         libMan = nullptr;

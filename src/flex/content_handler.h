@@ -1,7 +1,9 @@
 #pragma once
-// TContentHandler: generates the content of a path or spring sub-file from its
-// metas and keeps it up to date with tracked edits and animation. The lines it
-// generates follow its GENERATED meta line; the lines before are the user's.
+// TContentHandler: the content of a path or spring sub-file, generated from its
+// metas behind its GENERATED meta line (the lines before are the user's). For
+// now it binds that line and notes the requests for regeneration and
+// animation updates; nothing generates the lines yet (update only clears the
+// requests), and the drawing, picking and export hooks do nothing.
 #include "base/grow_array.h"
 
 class TExporter;

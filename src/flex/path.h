@@ -1,6 +1,8 @@
 #pragma once
-// TPath: the content handler of a generated path part (hoses, cables): it turns
-// the path metas of its sub-file into LDraw geometry behind its GENERATED line.
+// TPath: the content handler of a generated path part (hoses, cables). So far
+// it answers constants only (its level, caption and content kind, and that it
+// has generated geometry): it does not yet turn the path metas of its
+// sub-file into geometry, so the lines behind its GENERATED line stay as read.
 #include "flex/content_handler.h"
 
 class TPath : public TContentHandler {

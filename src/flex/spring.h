@@ -1,6 +1,8 @@
 #pragma once
-// TSpring: the content handler of a generated spring part: it turns the spring
-// metas of its sub-file into LDraw geometry behind its GENERATED line.
+// TSpring: the content handler of a generated spring part. So far it answers
+// constants only (its level, caption and content kind, and that it has
+// generated geometry): it does not yet turn the spring metas of its sub-file
+// into geometry, so the lines behind its GENERATED line stay as read.
 #include "flex/content_handler.h"
 
 class TSpring : public TContentHandler {

@@ -3,7 +3,8 @@
 // (TLDFolderCache) or a folder inside a zip archive (TLDZipFolderCache). Files
 // found in the library point to the node they were found in; it tells them
 // whether they may be written and where their shadow file lives. Every use of
-// a node that belongs to the library manager's list runs under its filesMutex.
+// a node that belongs to the library manager's list runs under its files lock
+// (openFiles.mutex).
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -2,7 +2,7 @@
 // TLDDirCacheList: every directory node of the library manager, owned. The
 // first rootCount nodes are the search roots in search order; sub-folders met
 // while resolving and the folders of referencing files follow them. Every
-// operation runs under the library manager's filesMutex.
+// operation runs under the library manager's files lock (openFiles.mutex).
 #include "base/grow_array.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"

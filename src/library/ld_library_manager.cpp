@@ -20,7 +20,8 @@
 TLDLibraryManager* libMan = nullptr;
 
 TLDLibraryManager::TLDLibraryManager()
-    : inventories{new TLDInventory(), new TLDInventory()}, threadManager(new TLDThreadManager(this))
+    : inventories{std::make_unique<TLDInventory>(), std::make_unique<TLDInventory>()},
+      threadManager(std::make_unique<TLDThreadManager>(this))
 {
     partInvExt.add(TWideString("dat"));
     if (appEnv) {
@@ -61,17 +62,15 @@ void TLDLibraryManager::init()
 TLDLibraryManager::~TLDLibraryManager()
 {
     // Workers hold pointers to files and post results until they are joined.
-    delete threadManager;
+    threadManager.reset();
     for (TLDJobResult* result : jobResults) delete result;
     for (TLDrawColor* color : colorTable) {
         delete color;
     }
-    for (TLDFile* file : openFiles) {
-        delete file;
-    }
+    openFiles.clear();
     for (int i = 0; i < missingFiles.count(); i++) delete static_cast<TLDFile*>(missingFiles.getObject(i));
     for (TLDShadowLibrary* shadow : shadowLibraries) delete shadow;
     for (TLDLibLocation* location : libLocations) delete location;
     freeTextures();
-    for (TLDInventory* inventory : inventories) delete inventory;
+    for (auto& inventory : inventories) inventory.reset();
 }

@@ -6,8 +6,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "app/action_list.h"
@@ -19,6 +17,7 @@
 #include "library/cleanup_template_list.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_dir_cache_list.h"
+#include "library/ld_open_file_list.h"
 #include "library/ld_search_path_list.h"
 #include "render/alt_ren_obj.h"
 
@@ -161,9 +160,9 @@ public:
 
     // A new unsaved file without a path, registered and completed at once.
     TLDSubFile* createFile(int kind, const TSubFileHeaderProps* headerProps);
-    // Appends the file to openFiles and queues its load, or completes it at
+    // Takes the file into openFiles and queues its load, or completes it at
     // once when queueLoad is false.
-    void registerFile(TLDFile* file, bool queueLoad);
+    void registerFile(std::unique_ptr<TLDFile> file, bool queueLoad);
     // Resolves a reference name (any thread): the referring document's own MPD
     // sub-files, the referring file's folder, the library roots, then the open
     // files; a file found on disk but not open yet is registered and queued
@@ -186,19 +185,16 @@ public:
     TLDSubFile* openFileInDirCache(const TWideString& name, TLDDirCache* cache);
     // The open file of the inventory entry's path, else a new one; null for no entry.
     TLDSubFile* openInventoryEntry(TLDInventoryEntry* entry);
-    // Caller holds filesMutex: the first sub-file whose fullName, or main
-    // sub-file whose filePath, equals the path exactly; null when none.
-    TLDSubFile* findOpenSubFile(const TWideString& path) const;
     // The open file whose folder + fileName is the path; null when none.
     TLDFile* findOpenFileByPath(const TWideString& path);
     // The open file whose main path or (folder shadow) shadow path is the path;
     // isShadow tells which matched. Null when none.
     TLDFile* findOpenFileByDiskPath(const TWideString& path, bool& isShadow);
-    // Caller holds filesMutex: the placeholder of the name ("/" read as "",
+    // Caller holds openFiles.mutex: the placeholder of the name ("/" read as "",
     // case ignored), created on first use, with the warning "Could not locate
     // "%s"." when warn is set.
     TLDSubFile* getMissingFile(const TWideString& name, bool warn);
-    // getMissingFile for a caller that does not hold filesMutex.
+    // getMissingFile for a caller that does not hold openFiles.mutex.
     TLDSubFile* lockedMissingFile(const TWideString& name, bool warn);
     // The sub-file belongs to a registered file.
     bool isSubFileOpen(const TLDSubFile* subFile);
@@ -237,7 +233,7 @@ public:
     // The cache file of an inventory in the configuration folder; empty when
     // the folder is not known.
     static TWideString inventoryCachePath(int index);
-    TLDInventory* inventories[2];
+    std::unique_ptr<TLDInventory> inventories[2];
 
     // ---- Closing and reloading ----
 
@@ -270,10 +266,9 @@ public:
     void releaseRenderData();
     void onEvent(TEvent* event) override;
 
-    // Open files, owned, in registration order; guarded by filesMutex together
-    // with missingFiles and the directory caches.
-    TGrowArray<TLDFile*> openFiles;
-    std::mutex filesMutex;
+    // The open files in registration order, with the lock that guards them,
+    // their names, missingFiles and the directory caches.
+    TLDOpenFileList openFiles;
     // Missing-file placeholders by lower-cased name with "" separators; owned.
     TWideStringList missingFiles{true, true, false};
     // Files to reload after an outside change; not owned, each once.
@@ -297,7 +292,7 @@ public:
     // Worker threads and job results (ld_library_manager_jobs.cpp).
     // The worker pool, owned: made by the constructor, stopped and deleted
     // before anything else by the destructor.
-    TLDThreadManager* threadManager = nullptr;
+    std::unique_ptr<TLDThreadManager> threadManager;
     // Worker threads to start; 0 leaves it to the hardware. Read clamped to 0..25.
     int defThreadCount = 0;
     // Set at the end of init; colour notifications wait for it.
@@ -334,7 +329,7 @@ public:
     TLDSearchPathList searchPaths;
     // Opened zip archives in opening order, owned; open until the manager goes.
     TGrowArray<TLDLibLocation*> libLocations;
-    // Every directory node, the search roots first; guarded by filesMutex.
+    // Every directory node, the search roots first; guarded by openFiles.mutex.
     TLDDirCacheList dirCaches;
     // The user's template folders (each with a trailing "/").
     TWideStringList templateLocations;
@@ -350,14 +345,14 @@ public:
     // The roots of one search path, appended to the roots of caches.
     void addSearchPathRoots(TLDDirCacheList& caches, const TLDSearchPath& searchPath, TLogContext* log);
     // A saved file's location: template locations first, then the library
-    // roots (under filesMutex, which the caller must not hold). root gets the
+    // roots (under openFiles.mutex, which the caller must not hold). root gets the
     // location's folder, name the name relative to it ("" separators).
     bool splitFullPath(const TWideString& path, TWideString& root, TWideString& name, int& kind,
                        TLDDirCache** cache);
     bool templateLocationOf(const TWideString& path, TWideString& root, TWideString& name, int& kind,
                             TLDDirCache** cache) const;
     // The path relative to the root whose folder holds it ("/" kept); false
-    // (out emptied) when the deepest node holding it is no root. Takes filesMutex.
+    // (out emptied) when the deepest node holding it is no root. Takes openFiles.mutex.
     bool getRootRelativeName(const TWideString& path, TWideString& out);
     // The folder has sub-folders "parts" and "p" (any case).
     static bool isUnpackedLibrary(const TWideString& folder);
@@ -374,7 +369,7 @@ public:
     TLDLibLocation* findLocationOfPath(const TWideString& path, TWideString& rel) const;
     // The same, relative to the archive's top.
     TLDLibLocation* findArchiveOfPath(const TWideString& path, TWideString& entryName) const;
-    // Writes the search order to the log; takes filesMutex.
+    // Writes the search order to the log; takes openFiles.mutex.
     void logSearchOrder(TLogContext* log);
     // The shadow library for a search path's shadow text, made when needed;
     // -1 for an empty text.
@@ -526,22 +521,9 @@ public:
 private:
     // Queues the load of a file just registered; answers its main sub-file.
     TLDSubFile* queueNewFile(TLDFile* file);
-    // Caller holds filesMutex: appends the file and indexes its main path;
-    // a file still to be loaded is its worker's until its load completes.
-    void addOpenFileLocked(TLDFile* file, bool loading);
-    // Caller holds filesMutex: drops the index entries of a closed file.
-    void forgetOpenFilePath(TLDFile* file);
-    // An open file by the path it was opened under, with its main sub-file
-    // as it was then.
-    struct TOpenPath {
-        TLDFile* file;
-        TLDSubFile* main;
-    };
-    // Guarded by filesMutex: the open files by path, and the files whose
-    // load has not completed (their sub-files change on a worker; only
-    // their path may be compared).
-    std::unordered_map<std::wstring, TOpenPath> openFilesByPath;
-    std::unordered_set<const TLDFile*> filesLoading;
+    // Caller holds the files lock: registers a file made for a name or path
+    // (still to be loaded when loading is set); answers it.
+    TLDFile* addOpenFileLocked(std::unique_ptr<TLDFile> file, bool loading);
     // Detaches the references of the remaining open files into the closed
     // files and drops the meshes built on them; answers the sub-files whose
     // references were detached.

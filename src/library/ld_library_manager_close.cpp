@@ -1,5 +1,6 @@
 // Closing and reloading files: closed files are detached from every file that
 // still refers to them, and those files resolve (and so reopen) what they need.
+#include <memory>
 #include <vector>
 
 #include "app/env_manager.h"
@@ -43,15 +44,17 @@ bool TLDLibraryManager::closeFiles(const TGrowArray<TLDFile*>& files)
     closing.fileList = &files;
     if (eventHub) eventHub->post(&closing);
 
+    // The closed files are this function's from here on; a file of the list
+    // that was not open stays its owner's.
+    std::vector<std::unique_ptr<TLDFile>> closedFiles;
     {
-        std::lock_guard lock(filesMutex);
+        std::lock_guard lock(openFiles.mutex);
         glContextAcquire();
         for (TLDFile* file : files) {
-            const int index = openFiles.indexOf(file);
-            if (index >= 0) openFiles.removeAt(index);
-            forgetOpenFilePath(file);
-            filesLoading.erase(file);
-            file->freeRenderData();
+            std::unique_ptr<TLDFile> closed = openFiles.take(file);
+            if (!closed) continue;
+            closed->freeRenderData();
+            closedFiles.push_back(std::move(closed));
         }
         glContextRelease();
     }
@@ -65,9 +68,9 @@ bool TLDLibraryManager::closeFiles(const TGrowArray<TLDFile*>& files)
     logProgress(&log, "Gathering dependencies...");
     TGrowArray<TLDSubFile*> dependants = detachDependants(files);
 
-    for (TLDFile* file : files) {
+    for (std::unique_ptr<TLDFile>& file : closedFiles) {
         logProgress(&log, "Closing \"" + (file->folder + file->fileName).toUTF8() + "\".");
-        delete file;
+        file.reset();
     }
     logProgress(&log, "Schedule reloading of file(s) still used by " + std::to_string(dependants.count) +
                           " dependencies...");
@@ -83,8 +86,8 @@ TGrowArray<TLDSubFile*> TLDLibraryManager::detachDependants(const TGrowArray<TLD
     // held the closed geometry too.
     const TGrowArray<TLDSubFile*> none;
     TGrowArray<TLDSubFile*> dependants;
-    const int remaining = openFiles.count;
-    for (int i = 0; i < remaining; i++) openFiles[i]->releaseRefsTo(closed, none, dependants, true);
+    const std::vector<TLDFile*> remaining = openFiles.snapshot();
+    for (TLDFile* file : remaining) file->releaseRefsTo(closed, none, dependants, true);
     // A sub-file is passed on once, so a reference cycle cannot keep the
     // passes going.
     TGrowArray<TLDSubFile*> seen = dependants;
@@ -94,7 +97,7 @@ TGrowArray<TLDSubFile*> TLDLibraryManager::detachDependants(const TGrowArray<TLD
         previous = current;
         current.clear();
         TGrowArray<TLDSubFile*> found;
-        for (int i = 0; i < remaining; i++) openFiles[i]->releaseRefsTo(closed, previous, found, false);
+        for (TLDFile* file : remaining) file->releaseRefsTo(closed, previous, found, false);
         for (TLDSubFile* subFile : found) {
             if (seen.indexOf(subFile) >= 0) continue;
             seen.add(subFile);
@@ -104,18 +107,11 @@ TGrowArray<TLDSubFile*> TLDLibraryManager::detachDependants(const TGrowArray<TLD
     return dependants;
 }
 
-void TLDLibraryManager::forgetOpenFilePath(TLDFile* file)
-{
-    for (auto entry = openFilesByPath.begin(); entry != openFilesByPath.end();) {
-        entry = entry->second.file == file ? openFilesByPath.erase(entry) : std::next(entry);
-    }
-}
-
 bool TLDLibraryManager::closeFile(TLDFile* file)
 {
     {
-        std::lock_guard lock(filesMutex);
-        if (openFiles.indexOf(file) < 0) return false;
+        std::lock_guard lock(openFiles.mutex);
+        if (!openFiles.contains(file)) return false;
     }
     TGrowArray<TLDFile*> files;
     files.add(file);

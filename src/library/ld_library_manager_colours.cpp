@@ -149,7 +149,7 @@ TLDSubFile* TLDLibraryManager::chooseLDConfig(const TWideString& entry, TLogCont
             TLDLibLocation* archive = getLibLocation(location->path);
             TLDDirCache* cache;
             {
-                std::lock_guard lock(filesMutex);
+                std::lock_guard lock(openFiles.mutex);
                 cache = dirCaches.findZipCacheOf(archive, relative);
             }
             if (cache) result = openFileInDirCache(relative, cache);

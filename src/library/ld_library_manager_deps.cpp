@@ -35,7 +35,7 @@ void addUses(TLDSubFile* subFile, TUsers& users)
 void TLDLibraryManager::collectDependants(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& dependants,
                                           TGrowArray<TLDLine*>& lines)
 {
-    std::lock_guard lock(filesMutex);
+    std::lock_guard lock(openFiles.mutex);
     // Who uses whom, gathered in one pass, so that a deep chain of users costs
     // no pass over every open file per generation.
     TUsers users;

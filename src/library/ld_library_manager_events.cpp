@@ -49,7 +49,7 @@ void TLDLibraryManager::setFileWatch(TLDFile* file, bool watch)
 
 void TLDLibraryManager::releaseRenderData()
 {
-    std::lock_guard lock(filesMutex);
+    std::lock_guard lock(openFiles.mutex);
     for (TLDFile* file : openFiles) file->freeRenderData();
     for (int i = 0; i < missingFiles.count(); i++) {
         static_cast<TLDFile*>(missingFiles.getObject(i))->freeRenderData();
@@ -87,7 +87,7 @@ void TLDLibraryManager::onEvent(TEvent* event)
     default:
         return;
     }
-    for (TLDFile* file : openFiles) file->forwardEvent(event);
+    for (TLDFile* file : openFiles.snapshot()) file->forwardEvent(event);
 }
 
 void TLDLibraryManager::claimFileChange(TFileChangeNotice* notice)
@@ -109,7 +109,7 @@ void TLDLibraryManager::onLibrarySettingChanged(int setting)
     releaseRenderData();
     glContextRelease();
     if (changesMeshes(setting)) {
-        for (TLDFile* file : openFiles) file->discardAllMeshes();
+        for (TLDFile* file : openFiles.snapshot()) file->discardAllMeshes();
     }
     redrawAll();
 }

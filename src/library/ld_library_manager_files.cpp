@@ -1,5 +1,6 @@
 // Creating, finding and resolving files: the only place where a TLDFile is
 // created for a name or a path, so that every name is read once.
+#include <memory>
 #include <mutex>
 
 #include "base/file_utils.h"
@@ -17,9 +18,10 @@
 namespace {
 
 // A file found in the library or on disk, to be loaded.
-TLDFile* newLibraryFile(const TWideString& path, const TWideString& name, int kind, TLDDirCache* cache)
+std::unique_ptr<TLDFile> newLibraryFile(const TWideString& path, const TWideString& name, int kind,
+                                        TLDDirCache* cache)
 {
-    return new TLDFile(path, name, kind, skUnknown, false, false, nullptr, cache);
+    return std::make_unique<TLDFile>(path, name, kind, skUnknown, false, false, nullptr, cache);
 }
 
 }  // namespace
@@ -34,16 +36,19 @@ TLDSubFile* TLDLibraryManager::queueNewFile(TLDFile* file)
 
 TLDSubFile* TLDLibraryManager::createFile(int kind, const TSubFileHeaderProps* headerProps)
 {
-    auto* file = new TLDFile(TWideString(), TWideString(), lkNormal, kind, true, false, headerProps, nullptr);
-    registerFile(file, false);
-    return file->subFiles[0];
+    auto file = std::make_unique<TLDFile>(TWideString(), TWideString(), lkNormal, kind, true, false, headerProps,
+                                          nullptr);
+    TLDSubFile* main = file->subFiles[0];
+    registerFile(std::move(file), false);
+    return main;
 }
 
-void TLDLibraryManager::registerFile(TLDFile* file, bool queueLoad)
+void TLDLibraryManager::registerFile(std::unique_ptr<TLDFile> owned, bool queueLoad)
 {
+    TLDFile* file;
     {
-        std::lock_guard lock(filesMutex);
-        addOpenFileLocked(file, queueLoad);
+        std::lock_guard lock(openFiles.mutex);
+        file = addOpenFileLocked(std::move(owned), queueLoad);
         changeCount++;
     }
     if (queueLoad) {
@@ -65,7 +70,7 @@ TLDSubFile* TLDLibraryManager::getSubFile(const TWideString& name, const TWideSt
     TLDSubFile* result = nullptr;
     TLDFile* created = nullptr;
     {
-        std::lock_guard lock(filesMutex);
+        std::lock_guard lock(openFiles.mutex);
         TWideString dir;
         TLDSubFile* sameDocument = nullptr;
         int kind = lkNormal;
@@ -77,12 +82,11 @@ TLDSubFile* TLDLibraryManager::getSubFile(const TWideString& name, const TWideSt
                 TWideString path = found;
                 path.flipPathSeps(false);
                 path = dir + path;
-                result = findOpenSubFile(path);
+                result = openFiles.findSubFile(path);
                 if (!result && !noCreate) {
                     // Registered without raising changeCount: the count rises
                     // when the load result is processed.
-                    created = newLibraryFile(path, found, kind, cache);
-                    addOpenFileLocked(created, true);
+                    created = addOpenFileLocked(newLibraryFile(path, found, kind, cache), true);
                     result = created->subFiles[0];
                 }
             }
@@ -112,16 +116,15 @@ TLDSubFile* TLDLibraryManager::openFilePath(const TWideString& path, bool create
     if (getRootRelativeName(path, relative)) return getRefSubFile(relative, nullptr, nullptr);
     TLDFile* created;
     {
-        std::lock_guard lock(filesMutex);
-        if (TLDSubFile* open = findOpenSubFile(path)) return open;
+        std::lock_guard lock(openFiles.mutex);
+        if (TLDSubFile* open = openFiles.findSubFile(path)) return open;
         TWideString root;
         int kind = lkNormal;
         TLDDirCache* cache = nullptr;
         dirCaches.splitLibraryPath(path, root, relative, kind, &cache);
         if (!cache) cache = dirCaches.findByPath(root, false);
         if (!cache) cache = dirCaches.addFolderCache(root, TWideString());
-        created = newLibraryFile(path, relative, kind, cache);
-        addOpenFileLocked(created, true);
+        created = addOpenFileLocked(newLibraryFile(path, relative, kind, cache), true);
         changeCount++;
     }
     return queueNewFile(created);
@@ -131,12 +134,11 @@ TLDSubFile* TLDLibraryManager::openFileInLocation(const TWideString& name, TLDLi
 {
     TLDFile* created;
     {
-        std::lock_guard lock(filesMutex);
+        std::lock_guard lock(openFiles.mutex);
         TWideString relative = name;
         TLDDirCache* cache = location ? dirCaches.findZipCacheOf(location, relative) : nullptr;
         if (!cache) return nullptr;
-        created = newLibraryFile(cache->path + relative, relative, cache->kind, cache);
-        addOpenFileLocked(created, true);
+        created = addOpenFileLocked(newLibraryFile(cache->path + relative, relative, cache->kind, cache), true);
         changeCount++;
     }
     return queueNewFile(created);
@@ -146,17 +148,9 @@ TLDSubFile* TLDLibraryManager::openFileInDirCache(const TWideString& name, TLDDi
 {
     TLDFile* created;
     {
-        std::lock_guard lock(filesMutex);
-        const auto hit = openFilesByPath.find((cache->path + name).text);
-        if (hit != openFilesByPath.end() && hit->second.file->dirCache == cache) return hit->second.main;
-        for (TLDFile* file : openFiles) {
-            if (filesLoading.count(file)) continue;
-            if (file->dirCache == cache && getRefNameOf(file->subFiles[0], nullptr) == name) {
-                return file->subFiles[0];
-            }
-        }
-        created = newLibraryFile(cache->path + name, name, cache->kind, cache);
-        addOpenFileLocked(created, true);
+        std::lock_guard lock(openFiles.mutex);
+        if (TLDSubFile* open = openFiles.findInDirCache(name, cache)) return open;
+        created = addOpenFileLocked(newLibraryFile(cache->path + name, name, cache->kind, cache), true);
         changeCount++;
     }
     return queueNewFile(created);
@@ -167,74 +161,36 @@ TLDSubFile* TLDLibraryManager::openInventoryEntry(TLDInventoryEntry* entry)
     if (!entry) return nullptr;
     TLDFile* created;
     {
-        std::lock_guard lock(filesMutex);
-        if (TLDSubFile* open = findOpenSubFile(entry->path)) return open;
+        std::lock_guard lock(openFiles.mutex);
+        if (TLDSubFile* open = openFiles.findSubFile(entry->path)) return open;
         const int kind = entry->dirCache ? entry->dirCache->kind : entry->locationKind;
-        created = newLibraryFile(entry->path, entry->name, kind, entry->dirCache);
-        addOpenFileLocked(created, true);
+        created = addOpenFileLocked(newLibraryFile(entry->path, entry->name, kind, entry->dirCache), true);
     }
     return queueNewFile(created);
 }
 
-void TLDLibraryManager::addOpenFileLocked(TLDFile* file, bool loading)
+TLDFile* TLDLibraryManager::addOpenFileLocked(std::unique_ptr<TLDFile> file, bool loading)
 {
-    openFiles.add(file);
-    openFilesByPath[(file->folder + file->fileName).text] = TOpenPath{file, file->subFiles[0]};
-    if (loading) filesLoading.insert(file);
+    TLDFile* added = file.get();
+    openFiles.add(std::move(file), loading);
+    return added;
 }
 
 void TLDLibraryManager::markLoadCompleted(const TLDFile* file)
 {
-    std::lock_guard lock(filesMutex);
-    filesLoading.erase(file);
-}
-
-TLDSubFile* TLDLibraryManager::findOpenSubFile(const TWideString& path) const
-{
-    // Nearly every lookup is of a file already open under its path. A file
-    // still loading is matched by that path alone; a loaded one that moved
-    // or changed its main sub-file since is found by the walk below.
-    const auto hit = openFilesByPath.find(path.text);
-    if (hit != openFilesByPath.end()) {
-        const TOpenPath& open = hit->second;
-        if (filesLoading.count(open.file)) return open.main;
-        TLDSubFile* main = open.file->subFiles[0];
-        if (main == open.main && main->filePath == path) return main;
-    }
-    const int64_t sum = path.codePointSum();
-    for (TLDFile* file : openFiles) {
-        if (filesLoading.count(file)) continue;
-        for (int i = 0; i < file->subFiles.count; i++) {
-            TLDSubFile* subFile = file->subFiles[i];
-            if (subFile->fullNameSum == sum && subFile->fullName == path) return subFile;
-            if (i == 0 && subFile->filePathSum == sum && subFile->filePath == path) return subFile;
-        }
-    }
-    return nullptr;
+    openFiles.markLoadCompleted(file);
 }
 
 TLDFile* TLDLibraryManager::findOpenFileByPath(const TWideString& path)
 {
-    std::lock_guard lock(filesMutex);
-    for (TLDFile* file : openFiles) {
-        if (file->folder + file->fileName == path) return file;
-    }
-    return nullptr;
+    std::lock_guard lock(openFiles.mutex);
+    return openFiles.findByPath(path);
 }
 
 TLDFile* TLDLibraryManager::findOpenFileByDiskPath(const TWideString& path, bool& isShadow)
 {
-    std::lock_guard lock(filesMutex);
-    for (TLDFile* file : openFiles) {
-        isShadow = false;
-        if (file->folder + file->fileName == path) return file;
-        if (file->dirCache && file->dirCache->hasFolderShadow() && file->shadowPath == path) {
-            isShadow = true;
-            return file;
-        }
-    }
-    isShadow = false;
-    return nullptr;
+    std::lock_guard lock(openFiles.mutex);
+    return openFiles.findByDiskPath(path, isShadow);
 }
 
 TLDSubFile* TLDLibraryManager::getMissingFile(const TWideString& name, bool warn)
@@ -260,13 +216,13 @@ TLDSubFile* TLDLibraryManager::getMissingFile(const TWideString& name, bool warn
 
 TLDSubFile* TLDLibraryManager::lockedMissingFile(const TWideString& name, bool warn)
 {
-    std::lock_guard lock(filesMutex);
+    std::lock_guard lock(openFiles.mutex);
     return getMissingFile(name, warn);
 }
 
 bool TLDLibraryManager::isSubFileOpen(const TLDSubFile* subFile)
 {
     if (!subFile) return false;
-    std::lock_guard lock(filesMutex);
-    return openFiles.indexOf(subFile->file) >= 0;
+    std::lock_guard lock(openFiles.mutex);
+    return openFiles.contains(subFile->file);
 }

@@ -51,7 +51,7 @@ void addTemplateFiles(TWideStringList& out, const TWideString& folder, bool recu
 
 TLDInventory* TLDLibraryManager::getInventory(int index) const
 {
-    return index == 0 || index == 1 ? inventories[index] : nullptr;
+    return index == 0 || index == 1 ? inventories[index].get() : nullptr;
 }
 
 TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text, bool lowerCased)
@@ -70,7 +70,7 @@ TWideString TLDLibraryManager::inventoryCachePath(int index)
 void TLDLibraryManager::listPartFiles(TWideStringList& out)
 {
     out.clear();
-    std::lock_guard lock(filesMutex);
+    std::lock_guard lock(openFiles.mutex);
     for (int i = 0; i < dirCaches.rootCount; i++) {
         if (isPartsRootKind(dirCaches[i]->kind)) dirCaches[i]->collectPartFiles(out);
     }
@@ -91,7 +91,7 @@ TLDDirCache* TLDLibraryManager::findRootDirCache(int kind, int storage, const TW
 {
     if (storage != 0 && storage != 1) return nullptr;
     if (storage == 1 && findLocationIndex(archivePath) < 0) return nullptr;
-    std::lock_guard lock(filesMutex);
+    std::lock_guard lock(openFiles.mutex);
     TLDDirCache* cache = dirCaches.findByPath(folder, true);
     return cache && cache->kind == kind && cache->isArchive == storage ? cache : nullptr;
 }
@@ -122,7 +122,7 @@ bool TLDLibraryManager::loadInventories(bool readCaches)
 void TLDLibraryManager::saveInventories()
 {
     for (int index = 0; index < 2; index++) {
-        TLDInventory* inventory = inventories[index];
+        TLDInventory* inventory = inventories[index].get();
         inventory->finishHeaderBatch();
         const TWideString cachePath = inventoryCachePath(index);
         if (inventory->changed && !cachePath.isEmpty()) inventory->writeCacheFile(cachePath, true);

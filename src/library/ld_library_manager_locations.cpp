@@ -33,7 +33,7 @@ void TLDLibraryManager::initLocations(TLogContext* log)
     if (!shadowFolder.isEmpty() && fileExists((shadowFolder + appEnv->defLibCSL).toUTF8())) {
         for (TLDSearchPath* entry : searchPaths) entry->setDefaultShadow(shadowFolder + appEnv->defLibCSL, spkOff);
     }
-    std::lock_guard lock(filesMutex);
+    std::lock_guard lock(openFiles.mutex);
     dirCaches.clearAll();
     dirCaches.searchFolders.clear();
     for (const TLDSearchPath* entry : searchPaths) {
@@ -95,7 +95,7 @@ bool TLDLibraryManager::splitFullPath(const TWideString& path, TWideString& root
                                       TLDDirCache** cache)
 {
     if (templateLocationOf(path, root, name, kind, cache)) return true;
-    std::lock_guard lock(filesMutex);
+    std::lock_guard lock(openFiles.mutex);
     return dirCaches.splitLibraryPath(path, root, name, kind, cache);
 }
 
@@ -125,7 +125,7 @@ bool TLDLibraryManager::templateLocationOf(const TWideString& path, TWideString&
 
 bool TLDLibraryManager::getRootRelativeName(const TWideString& path, TWideString& out)
 {
-    std::lock_guard lock(filesMutex);
+    std::lock_guard lock(openFiles.mutex);
     bool isRoot = false;
     const TLDDirCache* cache = dirCaches.findDeepest(path, isRoot);
     if (!cache || !isRoot) {
@@ -207,7 +207,7 @@ TLDLibLocation* TLDLibraryManager::findArchiveOfPath(const TWideString& path, TW
 
 void TLDLibraryManager::logSearchOrder(TLogContext* log)
 {
-    std::lock_guard lock(filesMutex);
+    std::lock_guard lock(openFiles.mutex);
     dirCaches.logSearchOrder(log);
 }
 

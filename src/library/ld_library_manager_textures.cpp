@@ -183,7 +183,7 @@ TWideString TLDLibraryManager::locateFile(const TWideString& name, TLDSubFile* r
     int kind = 0;
     TLDDirCache* cache = nullptr;
     {
-        std::lock_guard lock(filesMutex);
+        std::lock_guard lock(openFiles.mutex);
         if (!dirCaches.resolveReference(nullptr, baseFolder, dir, found, subFile, kind, cache) || !cache) {
             return TWideString();
         }
@@ -304,7 +304,7 @@ bool TLDLibraryManager::isEmbeddableSource(const TWideString& path, const TWideS
     const std::string target = canonicalPath(path, false);
     if (target.empty()) return false;
     if (liesInFolder(target, canonicalPath(documentFolder, true))) return true;
-    std::lock_guard lock(filesMutex);
+    std::lock_guard lock(openFiles.mutex);
     for (int i = 0; i < dirCaches.rootCount; i++) {
         if (liesInFolder(target, canonicalPath(dirCaches[i]->path, true))) return true;
     }

@@ -74,7 +74,7 @@ void TShadowCleanupRun::listShadowFiles()
 {
     TWideStringList folders;
     {
-        std::lock_guard lock(manager.filesMutex);
+        std::lock_guard lock(manager.openFiles.mutex);
         manager.dirCaches.listShadowSourceFolders(folders, options.officialOnly);
     }
     TFileSearch search;

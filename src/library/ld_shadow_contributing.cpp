@@ -109,7 +109,7 @@ void collectShadowSnapIndices(const TLDShadowLibrary& shadow, TGrowArray<int>& g
 {
     if (!libMan) return;
     if (libMan->threadManager) libMan->threadManager->waitForFileLoads();
-    std::lock_guard lock(libMan->filesMutex);
+    std::lock_guard lock(libMan->openFiles.mutex);
     for (TLDFile* file : libMan->openFiles) {
         if (file->getShadowLocation() != &shadow) continue;
         for (const TLDSubFile* subFile : file->subFiles) subFile->collectSnapNameIndices(groups, ids);

@@ -93,7 +93,7 @@ void TLDThreadManager::start()
     running = true;
     for (int i = 0; i < count; i++) {
         try {
-            threads.add(new std::thread(spawnWorker()));
+            threads.push_back(spawnWorker());
             logIndexed(&section, logLevelProgress, "Thread %i started successfully.", i);
         } catch (const std::system_error&) {
             logIndexed(&section, logLevelError, "Thread %i failed to start.", i);
@@ -114,15 +114,14 @@ void TLDThreadManager::stop()
     }
     jobSignal.notify_all();
     // Only this thread changes the thread list, so it is read without the lock.
-    for (int i = 0; i < threads.count; i++) {
+    for (int i = 0; i < static_cast<int>(threads.size()); i++) {
         logIndexed(&section, logLevelProgress, "Waiting on thread %i to end....", i);
-        threads[i]->join();
+        threads[i].join();
         logIndexed(&section, logLevelProgress, "Thread %i ended.", i);
     }
     if (logAdmits(logLevelProgress)) logMsg(&section, logLevelProgress, "All threads ended.");
 
     std::lock_guard lock(mutex);
-    for (std::thread* thread : threads) delete thread;
     threads.clear();
     fileLoadQueue.clear();
     fileLoadsRunning.clear();

@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "base/grow_array.h"
 
@@ -116,7 +117,7 @@ protected:
 
     // Whether a job has to run on the calling thread: no worker exists. The
     // caller holds `mutex`.
-    bool runsInline() const { return threads.isEmpty(); }
+    bool runsInline() const { return threads.empty(); }
     // Runs the job on the calling thread, its end operation included.
     void runInline(const TLDJob& job);
     // After a job was queued (or, with now, taken on the spot): runs it here
@@ -135,7 +136,7 @@ protected:
     std::mutex mutex;
     std::condition_variable jobSignal;   // every wake-up wakes all waiters
     bool running = false;
-    TGrowArray<std::thread*> threads;    // owned, in start order
+    std::vector<std::thread> threads;    // in start order
     TGrowArray<TLDFile*> fileLoadQueue;
     TGrowArray<TLDFile*> fileLoadsRunning;
     TGrowArray<TLDSubFile*> prepQueue;

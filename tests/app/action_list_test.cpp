@@ -9,6 +9,7 @@
 #include "app/action_list.h"
 #include "app/env_manager.h"
 #include "app/input_event.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST(ActionList, HotKeyRunsTheFirstEnabledActionThatSucceeds)
 TEST(ActionList, RegisteredListsAreFoundByNameAndIdUntilTheyGo)
 {
     TEnvManager env;
-    envMan = &env;
+    vornik::test::TScopedGlobal useEnv(envMan, &env);
     std::vector<std::string> log;
     int deleted = 0;
     {
@@ -115,7 +116,6 @@ TEST(ActionList, RegisteredListsAreFoundByNameAndIdUntilTheyGo)
     EXPECT_EQ(env.actionLists.count, 0);
     EXPECT_EQ(env.actionRegistry.count(), 0);
     EXPECT_EQ(env.findActionById(102), nullptr);
-    envMan = nullptr;
 }
 
 TEST(Action, DefaultsAndStateTexts)

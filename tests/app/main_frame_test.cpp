@@ -12,6 +12,7 @@
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -79,13 +80,11 @@ class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eventHub = &hub;
         hubSubscribe(&recorder, 131);
     }
     void TearDown() override
     {
         delete frame;
-        eventHub = nullptr;
     }
 
     // Runs the toolkit's pending events until the condition holds (5 s at most).
@@ -123,6 +122,7 @@ protected:
     ThreadRecorder recorder;
     std::atomic<int> destroyed{0};
     TMainFrame* frame = nullptr;
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
 };
 
 TEST_F(MainFrameTest, PostsBeforeTheFrameExistsAreDropped)

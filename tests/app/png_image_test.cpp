@@ -18,6 +18,7 @@
 #include "base/log_main_context.h"
 #include "base/logger.h"
 #include "support/test_data.h"
+#include "support/scoped_log.h"
 
 namespace {
 
@@ -46,15 +47,7 @@ class PNGImageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        new TLogger();
-        logMainContext = new TLogMainContext();
-        ASSERT_TRUE(logger->open(TWideString((dir / "log.txt").string(), true)));
-    }
-    void TearDown() override
-    {
-        delete logMainContext;
-        logMainContext = nullptr;
-        deleteLogger();
+        ASSERT_TRUE(log.open(TWideString((dir / "log.txt").string(), true)));
     }
 
     std::string logText() const
@@ -65,6 +58,7 @@ protected:
 
     vornik::test::TempDir dir;
     TResourceManager resources;   // registers the PNG decoder
+    vornik::test::TScopedLog log;
 };
 
 TEST_F(PNGImageTest, TheHeaderDecidesBeforeDecoding)

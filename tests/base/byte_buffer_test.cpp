@@ -9,6 +9,7 @@
 #include "base/logger.h"
 #include "base/wide_string.h"
 #include "support/test_data.h"
+#include "support/scoped_log.h"
 
 namespace {
 
@@ -70,18 +71,16 @@ TEST(ByteBuffer, LoadsWholeFiles)
 TEST(ByteBuffer, RefusesFilesTooLargeForTheBlock)
 {
     TempDir dir;
-    new TLogger();
-    logMainContext = new TLogMainContext();
-    logger->open(pathText(dir / "log.txt"));
-    // A sparse file: its size is beyond the limit without using the disk space.
-    std::ofstream(dir / "huge.bin", std::ios::binary);
-    std::filesystem::resize_file(dir / "huge.bin", 2147483647ull);
-    TByteBuffer buffer;
-    EXPECT_FALSE(buffer.loadFromFile(pathText(dir / "huge.bin")));
-    EXPECT_EQ(buffer.size, 0);
-    delete logMainContext;
-    logMainContext = nullptr;
-    deleteLogger();
+    {
+        vornik::test::TScopedLog log;
+        log.open(pathText(dir / "log.txt"));
+        // A sparse file: its size is beyond the limit without using the disk space.
+        std::ofstream(dir / "huge.bin", std::ios::binary);
+        std::filesystem::resize_file(dir / "huge.bin", 2147483647ull);
+        TByteBuffer buffer;
+        EXPECT_FALSE(buffer.loadFromFile(pathText(dir / "huge.bin")));
+        EXPECT_EQ(buffer.size, 0);
+    }
     std::ifstream in(dir / "log.txt");
     const std::string log(std::istreambuf_iterator<char>(in), {});
     EXPECT_NE(log.find("File \"" + (dir / "huge.bin").string() + "\" is too large."), std::string::npos);

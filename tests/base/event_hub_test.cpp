@@ -9,6 +9,7 @@
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -260,12 +261,13 @@ TEST_F(EventHubTest, DisabledHubIgnoresEverything)
 
 TEST_F(EventHubTest, WrappersDoNothingWithoutAHub)
 {
-    eventHub = nullptr;
     Listener listener("listener", journal);
-    hubSubscribe(&listener, 90);
-    hubSubscribeGroup(&listener, 17);
-    hubSubscribeToClass(&listener, 17);
-    eventHub = hub.get();
+    {
+        vornik::test::TScopedGlobal noHub(eventHub, nullptr);
+        hubSubscribe(&listener, 90);
+        hubSubscribeGroup(&listener, 17);
+        hubSubscribeToClass(&listener, 17);
+    }
     TestEvent event(90, 17);
     EXPECT_TRUE(hub->post(&event));
     EXPECT_FALSE(hub->post(nullptr));

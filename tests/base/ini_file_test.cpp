@@ -15,6 +15,7 @@
 #include "base/matrix.h"
 #include "base/vec3d.h"
 #include "support/test_data.h"
+#include "support/scoped_log.h"
 
 namespace {
 
@@ -58,22 +59,12 @@ std::vector<std::wstring> pairsOf(const TIniKeyList& keys)
 // A log file in a temporary folder for the tests that check error lines.
 class LogCapture {
 public:
-    LogCapture()
-    {
-        new TLogger();
-        logMainContext = new TLogMainContext();
-        logger->open(pathText(dir / "log.txt"));
-    }
-    ~LogCapture()
-    {
-        delete logMainContext;
-        logMainContext = nullptr;
-        deleteLogger();
-    }
+    LogCapture() { log.open(pathText(dir / "log.txt")); }
     std::string text() const { return readBytes(dir / "log.txt"); }
 
 private:
     TempDir dir;
+    vornik::test::TScopedLog log;
 };
 
 const char* const methodNames[] = {"immediate", "displayList", "vbo"};

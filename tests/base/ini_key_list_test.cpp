@@ -14,6 +14,7 @@
 #include "base/vec3d.h"
 #include "base/vec4f.h"
 #include "support/test_data.h"
+#include "support/scoped_log.h"
 
 namespace {
 
@@ -117,24 +118,21 @@ TEST(IniKeyList, BracketsInAValueAreWrittenDoubledAndReadBack)
 TEST(IniKeyList, BracketedTextRefusesParametersThatWouldInjectKeys)
 {
     TempDir dir;
-    new TLogger();
-    logMainContext = new TLogMainContext();
-    logger->open(TWideString((dir / "log.txt").c_str(), true));
+    {
+        vornik::test::TScopedLog log;
+        log.open(TWideString((dir / "log.txt").c_str(), true));
 
-    TIniKeyList keys;
-    keys.setValue(TWideString("key]"), TWideString("v"));
-    keys.setValue(TWideString("k=v"), TWideString("w"));
-    keys.setValue(TWideString("line"), TWideString("a\nb"));
-    keys.setValue(TWideString("ok"), TWideString("[nested=fine"));
-    const TWideString text = keys.getText();
-    EXPECT_EQ(text.text, L"[ok=[nested=fine]");
-    TIniKeyList read;
-    read.setText(text);
-    EXPECT_EQ(pairsOf(read), (std::vector<std::wstring>{L"ok=[nested=fine"}));
-
-    delete logMainContext;
-    logMainContext = nullptr;
-    deleteLogger();
+        TIniKeyList keys;
+        keys.setValue(TWideString("key]"), TWideString("v"));
+        keys.setValue(TWideString("k=v"), TWideString("w"));
+        keys.setValue(TWideString("line"), TWideString("a\nb"));
+        keys.setValue(TWideString("ok"), TWideString("[nested=fine"));
+        const TWideString text = keys.getText();
+        EXPECT_EQ(text.text, L"[ok=[nested=fine]");
+        TIniKeyList read;
+        read.setText(text);
+        EXPECT_EQ(pairsOf(read), (std::vector<std::wstring>{L"ok=[nested=fine"}));
+    }
     std::ifstream in(dir / "log.txt");
     const std::string log(std::istreambuf_iterator<char>(in), {});
     EXPECT_NE(log.find("Parameter \"key]\" not written"), std::string::npos);

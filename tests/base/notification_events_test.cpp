@@ -6,6 +6,7 @@
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "base/option_event.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -35,10 +36,8 @@ public:
 
 class NotificationEventsTest : public ::testing::Test {
 protected:
-    void SetUp() override { eventHub = &hub; }
-    void TearDown() override { eventHub = nullptr; }
-
     TEventHub hub;
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
 };
 
 TEST_F(NotificationEventsTest, OptionEventReachesSubscribersOfItsChannelGroup)

@@ -11,6 +11,7 @@
 #include "edit/item_group_event.h"
 #include "ldraw/lines/ld_empty_line.h"
 #include "ldraw/lines/line_path.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -60,16 +61,14 @@ class GroupManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eventHub = &hub;
         hub.subscribeToClass(&recorder, 7);
         manager = std::make_unique<TGroupManager>();
-        groupMan = manager.get();
+        useGroups = std::make_unique<vornik::test::TScopedGlobal<TGroupManager>>(groupMan, manager.get());
     }
     void TearDown() override
     {
-        groupMan = nullptr;
+        useGroups.reset();
         manager.reset();
-        eventHub = nullptr;
     }
     // A group of the session holding the line, handed to the manager.
     TItemGroup* addGroup(TEditManagerSession* session, int kind, TLDLine* line)
@@ -94,6 +93,9 @@ protected:
     TEditManagerSession second{nullptr};
     TLDEmptyLine firstLine{nullptr, TWideString(), nullptr};
     TLDEmptyLine secondLine{nullptr, TWideString(), nullptr};
+    // Last, so that they are put back first.
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
+    std::unique_ptr<vornik::test::TScopedGlobal<TGroupManager>> useGroups;
 };
 
 TEST_F(GroupManagerTest, StampsStayValidUntilAnotherQuestionOrAChange)

@@ -9,6 +9,7 @@
 #include "base/ini_key_group.h"
 #include "edit/edit_manager.h"
 #include "edit/shadow_header_cfg.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -28,14 +29,15 @@ TEST(ShadowHeaderCfg, DefaultsTakeTheEditorsAuthor)
 {
     TEditManager editing;
     editing.defAuthor = TWideString("Jane Doe");
-    editMan = &editing;
     TShadowHeaderCfg cfg;
     cfg.format = shfFree;
     cfg.license = TWideString("mine");
     cfg.hisCoolDown = 5;
     cfg.delEmptyFile = false;
-    cfg.setDefaults();
-    editMan = nullptr;
+    {
+        vornik::test::TScopedGlobal useEditing(editMan, &editing);
+        cfg.setDefaults();
+    }
     EXPECT_EQ(cfg.format, shfOfficial);
     EXPECT_EQ(cfg.author.toUTF8(), "Jane Doe");
     EXPECT_EQ(cfg.license.toUTF8(), "CC BY-SA 4.0, see LICENSE.md");

@@ -178,9 +178,9 @@ protected:
     }
 
     TLDrawColor red;
-    linetest::TTestPlacedLine main;
-    linetest::TTestPlacedLine other;
-    linetest::TTestPlacedLine unplaced;
+    vornik::test::TTestPlacedLine main;
+    vornik::test::TTestPlacedLine other;
+    vornik::test::TTestPlacedLine unplaced;
     std::unique_ptr<TLDLine> step;
     TCopyPasteOptions options;
 };

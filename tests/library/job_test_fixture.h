@@ -26,8 +26,10 @@
 #include "library/ld_thread_manager.h"
 #include "support/test_data.h"
 #include "support/test_library.h"
+#include "support/scoped_global.h"
+#include "support/scoped_log.h"
 
-namespace jobtest {
+namespace vornik::test {
 
 // A thread manager whose start the test controls: the hardware count it
 // reports, whether the platform refuses every thread, and whether the workers
@@ -101,33 +103,20 @@ class JobFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        new TLogger;
-        logMainContext = new TLogMainContext;
-        ASSERT_TRUE(logger->open(TWideString((dir / "log.txt").string(), true)));
-        libMan = &manager;
-        editMan = &edits;
-        colorBinMan = &colors;
-        partBinMan = &partBin;
+        ASSERT_TRUE(log.open(TWideString((dir / "log.txt").string(), true)));
     }
     void TearDown() override
     {
         manager.threadManager->stop();
-        partBinMan = nullptr;
-        colorBinMan = nullptr;
-        editMan = nullptr;
-        libMan = nullptr;
-        delete logMainContext;
-        logMainContext = nullptr;
-        deleteLogger();
     }
 
     // Replaces the manager's thread manager by a driven one (not started).
     TDrivenThreadManager* drive()
     {
-        delete manager.threadManager;
-        auto* pool = new TDrivenThreadManager(&manager);
-        manager.threadManager = pool;
-        return pool;
+        auto pool = std::make_unique<TDrivenThreadManager>(&manager);
+        TDrivenThreadManager* driven = pool.get();
+        manager.threadManager = std::move(pool);
+        return driven;
     }
     // A driven thread manager, started with idle workers.
     TDrivenThreadManager* startDriven()
@@ -152,9 +141,9 @@ protected:
     }
     TLDFile* registered(const std::filesystem::path& path)
     {
-        auto* file = new TLDFile(TWideString(path.string(), true), TWideString(), lkNormal, skModel, false);
-        vornik::test::addOpenFile(manager, file);
-        return file;
+        return vornik::test::addOpenFile(
+            manager, std::make_unique<TLDFile>(TWideString(path.string(), true), TWideString(), lkNormal, skModel,
+                                               false));
     }
     // A small loaded model whose main sub-file waits for its render preparation.
     TLDSubFile* loadedSubFile(const std::string& name)
@@ -187,6 +176,11 @@ protected:
     TRecordingEditManager edits;
     TRecordingColorBinManager colors{manager};
     TPartBinManager partBin;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
+    vornik::test::TScopedGlobal<TEditManager> useEdits{editMan, &edits};
+    vornik::test::TScopedGlobal<TColorBinManager> useColors{colorBinMan, &colors};
+    vornik::test::TScopedGlobal<TPartBinManager> usePartBin{partBinMan, &partBin};
+    TScopedLog log;
 };
 
-}  // namespace jobtest
+}  // namespace vornik::test

@@ -15,14 +15,15 @@
 #include "library/ld_shadow_library.h"
 #include "library/ld_zip_folder_cache.h"
 #include "location_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::wideFolder;
-using locationtest::widePath;
-using locationtest::writeText;
-using locationtest::writeZip;
+using vornik::test::LocationFixture;
+using vornik::test::wideFolder;
+using vornik::test::widePath;
+using vornik::test::writeText;
+using vornik::test::writeZip;
 
 // What resolveReference answered, in plain text.
 struct TResolved {
@@ -292,7 +293,8 @@ TEST_F(DirCaches, ZippedLibrariesResolveThroughTheirIndex)
 
 TEST_F(DirCaches, PathsAreSplitIntoTheirLocationAndName)
 {
-    appEnv = new TAppEnvironment(TWideString("/inst"));
+    TAppEnvironment environment(TWideString("/inst"));
+    vornik::test::TScopedGlobal useEnvironment(appEnv, &environment);
     appEnv->userFolders[ufTemplates] = wideFolder(dir / "templates");
     manager.templateLocations.add(wideFolder(dir / "mine"));
     manager.templateLocations.add(wideFolder(dir / "mine" / "deep"));
@@ -336,8 +338,6 @@ TEST_F(DirCaches, PathsAreSplitIntoTheirLocationAndName)
     EXPECT_FALSE(manager.getRootRelativeName(widePath(dir / "elsewhere" / "w.ldr"), rel));
     EXPECT_TRUE(rel.isEmpty());
     EXPECT_EQ(manager.dirCaches.getLibraryFolder(), wideFolder(lib));
-    delete appEnv;
-    appEnv = nullptr;
 }
 
 TEST_F(DirCaches, ArchivesAreFoundByThePathsInsideThem)
@@ -388,11 +388,10 @@ TEST_F(DirCaches, SearchOrderIsLoggedAsTextWithShadowFolders)
     EXPECT_TRUE(manager.dirCaches[0]->hasFolderShadow());
 
     TLDLibraryManager empty;
-    libMan = &empty;
+    vornik::test::TScopedGlobal useEmpty(libMan, &empty);
     empty.initLocations(logMainContext);
     empty.logSearchOrder(logMainContext);
     EXPECT_TRUE(logHas("No search paths known."));
-    libMan = &manager;
 }
 
 TEST_F(DirCaches, ShadowLibrariesAreSharedPerFolderAndMadePerArchive)

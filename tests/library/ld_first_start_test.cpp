@@ -11,13 +11,14 @@
 #include "base/wide_string_list.h"
 #include "library/ld_search_path.h"
 #include "location_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::wideFolder;
-using locationtest::widePath;
-using locationtest::writeText;
+using vornik::test::LocationFixture;
+using vornik::test::wideFolder;
+using vornik::test::widePath;
+using vornik::test::writeText;
 
 // Answers the dialogs from queues (an empty queue cancels) and notes each
 // dialog as "folder <start>", "confirm <question>" or "choice <items>".
@@ -67,15 +68,6 @@ protected:
     void SetUp() override
     {
         LocationFixture::SetUp();
-        envMan = &env;
-        appEnv = new TAppEnvironment(TWideString("/inst"));
-    }
-    void TearDown() override
-    {
-        delete appEnv;
-        appEnv = nullptr;
-        envMan = nullptr;
-        LocationFixture::TearDown();
     }
     std::string folder(const char* name) const { return wideFolder(dir / name).toUTF8(); }
     // The one search path made, as "path" or "" for none.
@@ -88,6 +80,9 @@ protected:
     }
 
     TScriptedEnvManager env;
+    TAppEnvironment environment{TWideString("/inst")};
+    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
 };
 
 TEST_F(FirstStart, UnpackedLibraryWithTheDefaultZipAsksWhichToUse)

@@ -16,6 +16,8 @@
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
 #include "support/test_data.h"
+#include "support/scoped_global.h"
+#include "support/scoped_log.h"
 
 namespace {
 
@@ -25,29 +27,21 @@ class RealInventory : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        new TLogger();
-        logMainContext = new TLogMainContext();
-        appEnv = new TAppEnvironment(TWideString("/inst"));
         appEnv->configDir = TWideString(dir.path().string() + "/", true);
     }
     void TearDown() override
     {
-        libMan = nullptr;
+        useManager.reset();
         manager.reset();
-        delete appEnv;
-        appEnv = nullptr;
-        delete logMainContext;
-        logMainContext = nullptr;
-        deleteLogger();
     }
 
     // One start of the inventories against the archive, run to the end of its
     // header batch; answers the header loads it queued.
     int start(const fs::path& archive)
     {
-        libMan = nullptr;
+        useManager.reset();
         manager = std::make_unique<TLDLibraryManager>();
-        libMan = manager.get();
+        useManager = std::make_unique<vornik::test::TScopedGlobal<TLDLibraryManager>>(libMan, manager.get());
         auto* entry = new TLDSearchPath;
         entry->parseLine(TWideString("off -> " + archive.string(), true));
         manager->searchPaths.add(entry);
@@ -67,6 +61,10 @@ protected:
 
     vornik::test::TempDir dir;
     std::unique_ptr<TLDLibraryManager> manager;
+    std::unique_ptr<vornik::test::TScopedGlobal<TLDLibraryManager>> useManager;
+    TAppEnvironment environment{TWideString("/inst")};
+    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    vornik::test::TScopedLog log;
 };
 
 TEST_F(RealInventory, TheOfficialLibraryIsBuiltOnceAndReadBackWithoutLoading)

@@ -29,14 +29,16 @@
 #include "library/ld_thread_manager.h"
 #include "library/ld_zip_folder_cache.h"
 #include "location_fixture.h"
+#include "support/scoped_global.h"
+#include "support/scoped_log.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using locationtest::readText;
-using locationtest::wideFolder;
-using locationtest::widePath;
-using locationtest::writeText;
+using vornik::test::readText;
+using vornik::test::wideFolder;
+using vornik::test::widePath;
+using vornik::test::writeText;
 
 const std::string cacheComment = "<This is a cache file DO NOT EDIT, if deleted it will be regenerated>";
 const char* const outOfDate = "Inventory is not up-to-date, will (re)load LDraw file headers where needed.";
@@ -100,29 +102,16 @@ class Inventories : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        new TLogger();
-        logMainContext = new TLogMainContext();
-        ASSERT_TRUE(logger->open(widePath(logDir / "log.txt")));
-        appEnv = new TAppEnvironment(TWideString("/inst"));
+        ASSERT_TRUE(log.open(widePath(logDir / "log.txt")));
         fs::create_directories(dir / "config");
         appEnv->configDir = wideFolder(dir / "config");
         appEnv->userFolders[ufTemplates] = wideFolder(dir / "templates");
-        partBinMan = &partBin;
     }
-    void TearDown() override
-    {
-        closeManager();
-        partBinMan = nullptr;
-        delete appEnv;
-        appEnv = nullptr;
-        delete logMainContext;
-        logMainContext = nullptr;
-        deleteLogger();
-    }
+    void TearDown() override { closeManager(); }
 
     void closeManager()
     {
-        libMan = nullptr;
+        useManager.reset();
         manager.reset();
     }
 
@@ -131,7 +120,7 @@ protected:
     {
         closeManager();
         manager = std::make_unique<TLDLibraryManager>();
-        libMan = manager.get();
+        useManager = std::make_unique<vornik::test::TScopedGlobal<TLDLibraryManager>>(libMan, manager.get());
         for (const std::string& line : searchLines) {
             auto* entry = new TLDSearchPath;
             entry->parseLine(TWideString(line, true));
@@ -209,6 +198,11 @@ protected:
     vornik::test::TempDir logDir;
     TPartBinManager partBin;
     std::unique_ptr<TLDLibraryManager> manager;
+    std::unique_ptr<vornik::test::TScopedGlobal<TLDLibraryManager>> useManager;
+    TAppEnvironment environment{TWideString("/inst")};
+    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    vornik::test::TScopedGlobal<TPartBinManager> usePartBin{partBinMan, &partBin};
+    vornik::test::TScopedLog log;
 };
 
 // ---- One entry in the cache file ----
@@ -320,7 +314,7 @@ TEST_F(Inventories, EntryLinesAreReadLeniently)
 TEST_F(Inventories, EntriesFindTheirLocationAgainOnlyWithTheSameKindAndStorage)
 {
     writeLibrary();
-    locationtest::writeZip(dir / "lib.zip", {{"parts/3001.dat", partText("Brick  2 x  4")}, {"p/stud.dat", "0 S\n"}});
+    vornik::test::writeZip(dir / "lib.zip", {{"parts/3001.dat", partText("Brick  2 x  4")}, {"p/stud.dat", "0 S\n"}});
     newManager({"off -> " + (dir / "lib").string() + "/", "unOff -> " + (dir / "lib.zip").string()});
     const std::string folderRoot = (dir / "lib/parts/").string();
     const std::string zipRoot = (dir / "lib.zip").string() + "/parts/";
@@ -631,10 +625,10 @@ TEST_F(Inventories, WorkerThreadsLoadTheHeadersOfABatch)
 
 TEST_F(Inventories, AChangedArchiveMakesEveryEntryOfItStale)
 {
-    const std::vector<locationtest::TEntrySpec> files = {
+    const std::vector<vornik::test::TEntrySpec> files = {
         {"parts/3001.dat", partText("Brick  2 x  4")}, {"parts/3002.dat", partText("Brick  2 x  3")},
         {"p/stud.dat", "0 Stud\n"}};
-    locationtest::writeZip(dir / "lib.zip", files);
+    vornik::test::writeZip(dir / "lib.zip", files);
     fs::create_directories(dir / "lib/parts");
     writeText(dir / "lib/parts/5000.dat", partText("Folder part"));
     fs::create_directories(dir / "lib/p");
@@ -661,7 +655,7 @@ TEST_F(Inventories, HeadersAreReadUpToTheirFirstContentLine)
     for (int i = 0; i < 20000; i++) big += "3 16 0 0 0 1 0 0 0 1 0 \r\n0 // inside\r\n";
     const std::string small = "0 Small part\n0 Name: small.dat";
     // A stored and a deflated copy of each file.
-    locationtest::writeZip(dir / "stored.zip", {{"parts/big.dat", big}, {"parts/small.dat", small}});
+    vornik::test::writeZip(dir / "stored.zip", {{"parts/big.dat", big}, {"parts/small.dat", small}});
     {
         wxFFileOutputStream file(wxString::FromUTF8((dir / "deflated.zip").string()));
         wxZipOutputStream zip(file, 9);

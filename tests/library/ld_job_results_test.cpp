@@ -5,8 +5,9 @@
 #include "bins/part_bin_group.h"
 #include "library/ld_inventory_entry.h"
 #include "job_test_fixture.h"
+#include "support/scoped_global.h"
 
-namespace jobtest {
+namespace vornik::test {
 namespace {
 
 using Results = JobFixture;
@@ -178,9 +179,9 @@ TEST_F(Results, HeaderAndGroupResultsReachTheInventoriesAndThePartBin)
 
 TEST_F(Results, WithoutPartBinManagerTheGroupBatchEndIsOnlyLogged)
 {
-    partBinMan = nullptr;
-    colorBinMan = nullptr;
-    editMan = nullptr;
+    vornik::test::TScopedGlobal<TPartBinManager> noPartBin(partBinMan, nullptr);
+    vornik::test::TScopedGlobal<TColorBinManager> noColorBin(colorBinMan, nullptr);
+    vornik::test::TScopedGlobal<TEditManager> noEditing(editMan, nullptr);
     TPartBinGroup group;
     group.name = TWideString("Plates");
     manager.initialised = true;
@@ -233,4 +234,4 @@ TEST_F(Results, HeaderLoadTakesTheDescriptionOrClearsIt)
 }
 
 }  // namespace
-}  // namespace jobtest
+}  // namespace vornik::test

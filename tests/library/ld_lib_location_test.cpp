@@ -16,11 +16,11 @@
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::readText;
-using locationtest::widePath;
-using locationtest::writeText;
-using locationtest::writeZip;
+using vornik::test::LocationFixture;
+using vornik::test::readText;
+using vornik::test::widePath;
+using vornik::test::writeText;
+using vornik::test::writeZip;
 
 class LibLocation : public LocationFixture {
 protected:
@@ -123,7 +123,7 @@ TEST_F(LibLocation, EntriesLeadingOutOfTheArchiveAreNotIndexed)
 TEST_F(LibLocation, NamesAreTakenAsReadableRelativePaths)
 {
     const auto path = dir / "names.zip";
-    writeText(path, rawzip::build({{"./a.dat", "a"},
+    writeText(path, vornik::test::build({{"./a.dat", "a"},
                                    {"sub\\b.dat", "b"},
                                    {"/abs.dat", "absolute"},
                                    {"\\back.dat", "absolute"},
@@ -152,10 +152,10 @@ TEST_F(LibLocation, EveryNameIsFoundWhateverItsCase)
     const std::vector<std::string> spellings = {"parts/a_b.dat", "parts/AB.dat",  "parts/Ab[.dat", "parts/ab`.dat",
                                                 "parts/Z.dat",   "parts/z_.dat",  "parts/\xC3\xA4" "1.dat",
                                                 "parts/S/x.dat", "parts/s.dat",   "parts/s/y.dat", "p/1.dat"};
-    std::vector<rawzip::TEntry> entries;
+    std::vector<vornik::test::TEntry> entries;
     for (const std::string& name : spellings) entries.push_back({name, name});
     const auto path = dir / "case.zip";
-    writeText(path, rawzip::build(entries).bytes);
+    writeText(path, vornik::test::build(entries).bytes);
     TLDLibLocation archive(widePath(path));
     ASSERT_EQ(archive.entries.count(), static_cast<int>(spellings.size()));
     for (int i = 1; i < archive.entries.count(); i++) {
@@ -177,14 +177,14 @@ TEST_F(LibLocation, EveryNameIsFoundWhateverItsCase)
 
 TEST_F(LibLocation, EntriesAreReadSideBySide)
 {
-    std::vector<rawzip::TEntry> entries;
+    std::vector<vornik::test::TEntry> entries;
     for (int i = 0; i < 40; i++) {
         std::string text;
         for (int line = 0; line < 20 + i; line++) text += "1 16 0 " + std::to_string(line * i) + " 0 1 0 0 0 1 0 0 0 1 s.dat\n";
         entries.push_back({"parts/" + std::to_string(i) + ".dat", text, i % 2 == 0});
     }
     const auto path = dir / "many.zip";
-    writeText(path, rawzip::build(entries).bytes);
+    writeText(path, vornik::test::build(entries).bytes);
     TLDLibLocation archive(widePath(path));
     // Each reader counts the entries it got wrong.
     std::vector<int> wrong(8, 0);
@@ -192,7 +192,7 @@ TEST_F(LibLocation, EntriesAreReadSideBySide)
     for (int t = 0; t < 8; t++) {
         readers.emplace_back([&, t] {
             for (int round = 0; round < 5; round++) {
-                for (const rawzip::TEntry& entry : entries) {
+                for (const vornik::test::TEntry& entry : entries) {
                     TByteBuffer data;
                     const bool ok = archive.readZipEntry(TWideString(entry.name, true), data, true, nullptr, nullptr, true);
                     const std::string got(reinterpret_cast<const char*>(data.data), static_cast<size_t>(data.size));

@@ -17,13 +17,14 @@
 #include "library/ld_dir_cache_list.h"
 #include "library/ld_lib_location.h"
 #include "location_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::wideFolder;
-using locationtest::widePath;
-using locationtest::writeText;
+using vornik::test::LocationFixture;
+using vornik::test::wideFolder;
+using vornik::test::widePath;
+using vornik::test::writeText;
 
 struct TFound {
     std::string dir;
@@ -91,7 +92,7 @@ TEST_F(RealLibrary, UnpackedFilesResolveLikeTheirArchive)
     std::vector<TFound> zipped;
     {
         TLDLibraryManager zipManager;
-        libMan = &zipManager;
+        vornik::test::TScopedGlobal useZipManager(libMan, &zipManager);
         auto* entry = new TLDSearchPath(spkOff, zip);
         zipManager.searchPaths.add(entry);
         zipManager.initLocations(nullptr);
@@ -103,7 +104,6 @@ TEST_F(RealLibrary, UnpackedFilesResolveLikeTheirArchive)
             ASSERT_TRUE(archive.readZipEntry(TWideString(name), data, true, nullptr, nullptr, true));
             writeText(dir / "ldraw" / name, std::string(reinterpret_cast<const char*>(data.data), data.size));
         }
-        libMan = &manager;
     }
     useLines({"off->" + wideFolder(dir / "ldraw").toUTF8()});
     for (size_t i = 0; i < std::size(references); i++) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-using ldconfigtest::LDConfigFixture;
+using vornik::test::LDConfigFixture;
 
 struct TDefinition {
     std::string name;

@@ -12,10 +12,10 @@
 
 namespace {
 
-using ldconfigtest::colourLine;
-using ldconfigtest::LDConfigFixture;
-using locationtest::widePath;
-using locationtest::writeZip;
+using vornik::test::colourLine;
+using vornik::test::LDConfigFixture;
+using vornik::test::widePath;
+using vornik::test::writeZip;
 
 std::vector<int> pendingKinds(TLDLibraryManager& manager)
 {

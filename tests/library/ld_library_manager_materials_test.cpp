@@ -11,8 +11,8 @@
 
 namespace {
 
-using ldconfigtest::colourLine;
-using ldconfigtest::LDConfigFixture;
+using vornik::test::colourLine;
+using vornik::test::LDConfigFixture;
 
 // The first 16 colours, each value #0000xx with xx its code times 16.
 std::string firstSixteen(unsigned skipped)

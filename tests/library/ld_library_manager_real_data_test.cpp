@@ -16,12 +16,13 @@
 #include "library/ld_lib_location.h"
 #include "library/ld_thread_manager.h"
 #include "location_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::widePath;
-using locationtest::writeText;
+using vornik::test::LocationFixture;
+using vornik::test::widePath;
+using vornik::test::writeText;
 
 class RealLibrary : public LocationFixture {
 protected:
@@ -113,7 +114,7 @@ TEST_F(RealLibrary, ZippedAndUnpackedLibrariesGiveTheSameFilesAndMessages)
     std::filesystem::create_directories(unpacked / "p");
 
     TLDLibraryManager folderManager;
-    libMan = &folderManager;
+    vornik::test::TScopedGlobal useFolderManager(libMan, &folderManager);
     {
         // A second manager, logging to a log of its own.
         deleteLogger();
@@ -128,8 +129,7 @@ TEST_F(RealLibrary, ZippedAndUnpackedLibrariesGiveTheSameFilesAndMessages)
 
     const std::string folderRoot = unpacked.string() + "/";
     EXPECT_EQ(tree(folderManager, folderRoot), zippedTree);
-    EXPECT_EQ(problems(locationtest::readText(logDir / "folder-log.txt"), folderRoot), zippedProblems);
-    libMan = &manager;
+    EXPECT_EQ(problems(vornik::test::readText(logDir / "folder-log.txt"), folderRoot), zippedProblems);
 }
 
 TEST_F(RealLibrary, AMissingPartGivesOnePlaceholderAndOneMessagePerName)

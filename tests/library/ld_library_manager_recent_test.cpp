@@ -8,6 +8,7 @@
 #include "base/event_listener.h"
 #include "library/ld_library_manager.h"
 #include "support/test_data.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(LDLibraryManagerRecentFiles, NewestFirstEachOnceAtMost25)
 {
     vornik::test::TempDir dir;
     TEventHub hub;
-    eventHub = &hub;
+    vornik::test::TScopedGlobal useHub(eventHub, &hub);
     TCounter counter;
     hub.subscribe(&counter, 24);
     TLDLibraryManager manager;
@@ -43,7 +44,6 @@ TEST(LDLibraryManagerRecentFiles, NewestFirstEachOnceAtMost25)
     manager.addRecentFile(TWideString());
     EXPECT_EQ(manager.recentFiles[0], path(10));
     EXPECT_EQ(counter.posts, 27);
-    eventHub = nullptr;
 }
 
 }  // namespace

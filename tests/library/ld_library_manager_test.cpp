@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,9 +23,9 @@
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::widePath;
-using locationtest::writeText;
+using vornik::test::LocationFixture;
+using vornik::test::widePath;
+using vornik::test::writeText;
 
 class OpenFiles : public LocationFixture {
 protected:
@@ -55,7 +56,7 @@ TEST_F(OpenFiles, EachNameIsReadOnceWhateverItsSpelling)
     EXPECT_EQ(brick->state, sfReady);   // nothing to prepare yet
     // The brick's own reference to the sub-part found the open file.
     EXPECT_EQ(brick->getLine(1)->getRefSubFile(), sub);
-    EXPECT_EQ(manager.openFiles.count, 2);
+    EXPECT_EQ(manager.openFiles.count(), 2);
 }
 
 TEST_F(OpenFiles, MissingNamesShareOnePlaceholderAndOneWarning)
@@ -67,12 +68,12 @@ TEST_F(OpenFiles, MissingNamesShareOnePlaceholderAndOneWarning)
     EXPECT_EQ(resolve("NOSUCH.dat"), missing);
     EXPECT_EQ(logCount("Could not locate \"NoSuch.dat\"."), 1);
     EXPECT_EQ(logCount("Could not locate"), 1);
-    EXPECT_EQ(manager.openFiles.count, 0);   // placeholders are not open files
+    EXPECT_EQ(manager.openFiles.count(), 0);   // placeholders are not open files
 
     // Without createMissing, or asked not to create, nothing is made.
     EXPECT_EQ(manager.getRefSubFile(TWideString("other.dat"), nullptr, nullptr, false), nullptr);
     EXPECT_EQ(manager.getSubFile(TWideString("3001.dat"), TWideString(), nullptr, nullptr, true, true), nullptr);
-    EXPECT_EQ(manager.openFiles.count, 0);
+    EXPECT_EQ(manager.openFiles.count(), 0);
 }
 
 TEST_F(OpenFiles, SubModelsOfTheSameDocumentComeFirst)
@@ -84,7 +85,7 @@ TEST_F(OpenFiles, SubModelsOfTheSameDocumentComeFirst)
     TWideString found;
     EXPECT_EQ(manager.getRefSubFile(TWideString("3001.DAT"), main, &found), own);
     EXPECT_EQ(found.toUTF8(), "3001.dat");
-    EXPECT_EQ(manager.openFiles.count, 0);
+    EXPECT_EQ(manager.openFiles.count(), 0);
 }
 
 TEST_F(OpenFiles, PathsOpenOnceInsideAndOutsideTheLibrary)
@@ -131,7 +132,7 @@ TEST_F(OpenFiles, ConcurrentResolutionMakesOneFilePerName)
         EXPECT_TRUE(file->loaded);
         EXPECT_EQ(file->subFiles[0]->state, sfReady);
     }
-    EXPECT_EQ(manager.openFiles.count, 2000);
+    EXPECT_EQ(manager.openFiles.count(), 2000);
     EXPECT_EQ(names.size(), 2000u);
     // Every load ran once: one load section starts per file.
     int loads = 0;
@@ -140,6 +141,63 @@ TEST_F(OpenFiles, ConcurrentResolutionMakesOneFilePerName)
         if (line.find("LDraw file load") != std::string::npos && line.find("Starting") != std::string::npos) loads++;
     }
     EXPECT_EQ(loads, 2000);
+}
+
+// Files renamed and saved under new names while eight workers load files
+// that refer to them: every write of a name is made under the lock the
+// lookups hold (this test runs under ThreadSanitizer too), and each file is
+// found under its last path afterwards.
+TEST_F(OpenFiles, RenamesAndSavesUnderNewNamesWhileWorkersResolve)
+{
+    constexpr int targetCount = 8;
+    constexpr int userCount = 300;
+    constexpr int rounds = 20;
+    auto targetPath = [this](int target, int round) {
+        const std::string suffix = round < 0 ? "" : "-" + std::to_string(round);
+        return dir / "models" / ("t" + std::to_string(target) + suffix + ".ldr");
+    };
+    std::vector<TLDFile*> targets;
+    for (int i = 0; i < targetCount; i++) {
+        writeText(targetPath(i, -1), "0 Target\r\n2 24 0 0 0 1 1 1\r\n");
+        TLDSubFile* main = manager.openFilePath(widePath(targetPath(i, -1)), false);
+        ASSERT_NE(main, nullptr);
+        targets.push_back(main->file);
+    }
+    settle();
+    // Each user refers to every target by its first name and by one it gets later.
+    for (int u = 0; u < userCount; u++) {
+        std::string text = "0 User\r\n";
+        for (int i = 0; i < targetCount; i++) {
+            text += "1 4 0 0 0 1 0 0 0 1 0 0 0 1 " + targetPath(i, -1).filename().string() + "\r\n";
+            text += "1 4 0 0 0 1 0 0 0 1 0 0 0 1 " + targetPath(i, u % rounds).filename().string() + "\r\n";
+        }
+        writeText(dir / "models" / ("u" + std::to_string(u) + ".ldr"), text);
+    }
+
+    manager.defThreadCount = 8;
+    manager.threadManager->start();
+    for (int u = 0; u < userCount; u++) {
+        ASSERT_NE(manager.openFilePath(widePath(dir / "models" / ("u" + std::to_string(u) + ".ldr")), false), nullptr);
+    }
+    for (int round = 0; round < rounds; round++) {
+        for (int i = 0; i < targetCount; i++) {
+            // Every other round is a "save as": renamed with notice, then written.
+            const bool saveAs = round % 2 == 1;
+            targets[i]->setPath(widePath(targetPath(i, round)), saveAs);
+            if (saveAs) {
+                EXPECT_TRUE(targets[i]->save(false, nullptr, nullptr));
+            }
+        }
+    }
+    manager.threadManager->waitForFileLoads();
+    settle();
+
+    for (int i = 0; i < targetCount; i++) {
+        const TWideString last = widePath(targetPath(i, rounds - 1));
+        EXPECT_EQ(manager.findOpenFileByPath(last), targets[i]);
+        EXPECT_EQ(manager.openFilePath(last, false), targets[i]->subFiles[0]);
+        EXPECT_TRUE(std::filesystem::exists(targetPath(i, rounds - 1)));
+    }
 }
 
 TEST_F(OpenFiles, ClosingAPartDetachesItsUsersWhichOpenItAgain)
@@ -196,7 +254,7 @@ TEST_F(OpenFiles, OutsideChangesAreClaimedOnlyForChangedOpenFiles)
     // Not in a session: closed, not reopened.
     manager.reloadScheduledFiles();
     EXPECT_TRUE(manager.reloadQueue.isEmpty());
-    EXPECT_EQ(manager.openFiles.count, 0);
+    EXPECT_EQ(manager.openFiles.count(), 0);
 }
 
 TEST(LDLibraryManager, InheritedColourIsTheRecordOfCode16)

@@ -19,6 +19,7 @@
 #include "library/ld_library_action.h"
 #include "library/ld_library_manager.h"
 #include "render/render_manager.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -68,17 +69,8 @@ class LibraryMenu : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        eventHub = &hub;
-        renMan = &render;
-        libMan = &manager;
         hub.subscribe(&listener, hubChannelLibrarySetting);
         hub.subscribe(&listener, hubChannelRecentFiles);
-    }
-    void TearDown() override
-    {
-        libMan = nullptr;
-        renMan = nullptr;
-        eventHub = nullptr;
     }
     TAction* action(int index) { return manager.actions[index]; }
     std::string state(int index)
@@ -101,6 +93,9 @@ protected:
     TRenderManager render;
     TSettingListener listener;
     TLDLibraryManager manager;
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
+    vornik::test::TScopedGlobal<TRenderManager> useRender{renMan, &render};
+    vornik::test::TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
 };
 
 TEST_F(LibraryMenu, ActionsCarryTheirIdsNamesTextsAndNoHotKey)
@@ -300,7 +295,7 @@ TEST_F(LibraryMenu, AntiAliasSkipsMultisamplingWithoutSupport)
     render.msaaSampleCnt = 8;
     EXPECT_EQ(manager.getAASampleCount(1), 8);
     EXPECT_EQ(manager.getAASampleCount(2), 0);
-    renMan = nullptr;
+    vornik::test::TScopedGlobal<TRenderManager> noRender(renMan, nullptr);
     EXPECT_EQ(manager.getAASampleCount(1), 0);
     EXPECT_FALSE(manager.isMSAAAvailable());
     EXPECT_FALSE(manager.isConEdgeMethodAvailable(1));
@@ -310,7 +305,7 @@ TEST_F(LibraryMenu, AntiAliasSkipsMultisamplingWithoutSupport)
 TEST_F(LibraryMenu, DialogCommandsEditCopiesAndKeepThemOnlyOnOK)
 {
     TDialogEnvManager dialogs;
-    envMan = &dialogs;
+    auto useDialogs = std::make_unique<vornik::test::TScopedGlobal<TEnvManager>>(envMan, &dialogs);
     manager.ldConfigEntries.add(TWideString("auto->LDConfig.ldr"));
     manager.templateLocations.add(TWideString("/t/"));
     manager.searchPaths.add(new TLDSearchPath(spkOff, TWideString("/lib/")));
@@ -335,7 +330,7 @@ TEST_F(LibraryMenu, DialogCommandsEditCopiesAndKeepThemOnlyOnOK)
                                                        "config 1", "templates 1", "paths 1",
                                                        "copyPaste 2 enabled"}));
     EXPECT_TRUE(listener.settings.empty());
-    envMan = nullptr;
+    useDialogs.reset();
 
     // Without a dialog runner nothing is shown and nothing changes.
     EXPECT_FALSE(action(0)->execute(1));
@@ -350,7 +345,7 @@ TEST_F(LibraryMenu, ClearingRecentFilesAnnouncesTheEmptyList)
     EXPECT_EQ(listener.recentPosts, 1);
     EXPECT_TRUE(action(5)->execute(1));
     EXPECT_FALSE(TLDLibraryAction(23).execute(1));
-    libMan = nullptr;
+    vornik::test::TScopedGlobal<TLDLibraryManager> noManager(libMan, nullptr);
     EXPECT_FALSE(action(7)->execute(1));
 }
 
@@ -386,12 +381,13 @@ TEST_F(LibraryMenu, EdgeVisibilityDistanceFollowsWidthMultiplierAndFieldOfView)
         {0, 90.0, false, 0},
         {800, 45.0, false, -3379},   // 3379.9 truncates towards zero
     };
-    editMan = &editing;
-    for (const Case& c : cases) {
-        editing.horFOV = c.fov;
-        EXPECT_EQ(manager.calcEdgeMaxVisDist(c.width, c.partBin), c.expected) << c.width << " " << c.fov;
+    {
+        vornik::test::TScopedGlobal useEditing(editMan, &editing);
+        for (const Case& c : cases) {
+            editing.horFOV = c.fov;
+            EXPECT_EQ(manager.calcEdgeMaxVisDist(c.width, c.partBin), c.expected) << c.width << " " << c.fov;
+        }
     }
-    editMan = nullptr;
     EXPECT_EQ(manager.calcEdgeMaxVisDist(800, false), -3379);
 }
 

@@ -13,13 +13,14 @@
 #include "base/ini_line_group.h"
 #include "ldraw/documents/file_cleanup_template.h"
 #include "location_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::readText;
-using locationtest::widePath;
-using locationtest::writeText;
+using vornik::test::LocationFixture;
+using vornik::test::readText;
+using vornik::test::widePath;
+using vornik::test::writeText;
 
 std::vector<std::string> itemsOf(const TWideStringList& list)
 {
@@ -199,7 +200,8 @@ TEST_F(LibrarySettings, VertexCountLimitsReturnToTheirDefaultsTogether)
 
 TEST_F(LibrarySettings, EnvironmentDefaultsAreTheDefaultsOfThreeKeys)
 {
-    appEnv = new TAppEnvironment(TWideString("/inst/"));
+    TAppEnvironment environment(TWideString("/inst/"));
+    vornik::test::TScopedGlobal useEnvironment(appEnv, &environment);
     appEnv->defLDrawCalcTrans = true;
     appEnv->defLDrawCalcDither = true;
     appEnv->defLDrawAAKind = 2;
@@ -215,13 +217,11 @@ TEST_F(LibrarySettings, EnvironmentDefaultsAreTheDefaultsOfThreeKeys)
     EXPECT_TRUE(target.calcMissingTransMaterial);
     EXPECT_EQ(target.aaKind, 2);
     EXPECT_EQ(itemsOf(target.ldConfigEntries), std::vector<std::string>{"auto->Custom.ldr"});
-    delete appEnv;
-    appEnv = nullptr;
 }
 
 TEST_F(LibrarySettings, SearchLocationsAreReadUniqueAndWithoutOverlaps)
 {
-    const std::string lib = locationtest::wideFolder(dir / "lib").toUTF8();
+    const std::string lib = vornik::test::wideFolder(dir / "lib").toUTF8();
     read(manager, "<LDrawPaths>\n"
                   "off->" + lib + "->none->Main\n"
                   "off->" + lib + "->none\n"                 // same kind and path
@@ -258,15 +258,14 @@ TEST_F(LibrarySettings, ANamedLocationWithoutShadowKeepsItsName)
 
 TEST_F(LibrarySettings, WithoutLocationsTheEnvironmentsLibraryIsUsed)
 {
-    appEnv = new TAppEnvironment(TWideString("/inst/"));
+    TAppEnvironment environment(TWideString("/inst/"));
+    vornik::test::TScopedGlobal useEnvironment(appEnv, &environment);
     appEnv->defMainLib = TWideString("/usr/share/ldraw/complete.zip");
     read(manager, "<LDrawPaths>\nuser->\n");
     ASSERT_EQ(manager.searchPaths.count, 1);
     EXPECT_EQ(manager.searchPaths[0]->kind, spkOff);
     EXPECT_TRUE(manager.searchPaths[0]->zipped);
     EXPECT_EQ(manager.searchPaths[0]->path.toUTF8(), "/usr/share/ldraw/complete.zip");
-    delete appEnv;
-    appEnv = nullptr;
 }
 
 TEST_F(LibrarySettings, ListGroupsAreReadWithoutDuplicates)

@@ -29,13 +29,14 @@
 #include "render/gl_texture.h"
 #include "support/base64_reference.h"
 #include "support/gl_test_context.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using locationtest::widePath;
-using locationtest::wideFolder;
-using locationtest::writeText;
-using locationtest::writeZip;
+using vornik::test::widePath;
+using vornik::test::wideFolder;
+using vornik::test::writeText;
+using vornik::test::writeZip;
 using TTexturePtr = std::shared_ptr<TGLTexture>;
 
 // A PNG of width x height pixels, every pixel of the colour.
@@ -84,13 +85,11 @@ public:
     std::vector<std::string> watched;
 };
 
-class TextureCacheTest : public locationtest::LocationFixture {
+class TextureCacheTest : public vornik::test::LocationFixture {
 protected:
     void SetUp() override
     {
         LocationFixture::SetUp();
-        resMan = &resources;
-        eventHub = &hub;
         hub.subscribe(&textureEvents, hubChannelTexturesReleased);
         for (int channel : {hubChannelIdle, hubChannelFileChangeOffered, hubChannelSubFileDeleted,
                             hubChannelDataSubFileChanged}) {
@@ -101,11 +100,8 @@ protected:
     }
     void TearDown() override
     {
-        for (TLDFile* file : documents) delete file;
+        documents.clear();
         manager.freeTextures();
-        envMan = nullptr;
-        eventHub = nullptr;
-        resMan = nullptr;
         LocationFixture::TearDown();
     }
 
@@ -117,8 +113,8 @@ protected:
             text += "0 !: " + line + "\r\n";
         }
         writeText(dir / name, text);
-        auto* file = new TLDFile(widePath(dir / name), TWideString(), lkNormal, skModel, false);
-        documents.push_back(file);
+        documents.push_back(std::make_unique<TLDFile>(widePath(dir / name), TWideString(), lkNormal, skModel, false));
+        TLDFile* file = documents.back().get();
         file->load();
         file->finishLoad();
         return file;
@@ -141,7 +137,9 @@ protected:
     TResourceManager resources;
     TEventHub hub;
     TTextureEvents textureEvents;
-    std::vector<TLDFile*> documents;
+    std::vector<std::unique_ptr<TLDFile>> documents;
+    vornik::test::TScopedGlobal<TResourceManager> useResources{resMan, &resources};
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
     std::string red;
     std::string blue;
 };
@@ -225,8 +223,8 @@ TEST_F(TextureCacheTest, DataTexturesGoWhenTheirBlockChangesOrCloses)
     EXPECT_EQ(firstPixel(*again), (std::vector<int>{0, 0, 255}));
 
     // Closing the document drops them too.
-    manager.registerFile(file, false);
-    documents.clear();
+    manager.registerFile(std::move(documents.back()), false);
+    documents.pop_back();
     ASSERT_TRUE(manager.closeFile(file));
     EXPECT_TRUE(manager.textures.empty());
     EXPECT_EQ(manager.texturesReleased, released + 3);
@@ -282,7 +280,7 @@ TEST_F(TextureCacheTest, FileTexturesAreSharedAndTheirFoldersWatched)
 
     // Their folder goes to the file monitor once, at the next idle tick.
     TWatchRecorder monitor;
-    envMan = &monitor;
+    vornik::test::TScopedGlobal useMonitor(envMan, &monitor);
     TEvent idle(hubChannelIdle);
     hub.post(&idle);
     hub.post(&idle);

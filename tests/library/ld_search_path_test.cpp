@@ -9,9 +9,9 @@
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::wideFolder;
-using locationtest::widePath;
+using vornik::test::LocationFixture;
+using vornik::test::wideFolder;
+using vornik::test::widePath;
 
 struct TLineCase {
     const char* line;
@@ -182,8 +182,8 @@ class SearchPathFiles : public LocationFixture {};
 
 TEST_F(SearchPathFiles, ContainingLocationIsFoundInFoldersAndArchives)
 {
-    locationtest::writeText(dir / "user" / "car.ldr", "0 Car\n");
-    locationtest::writeZip(dir / "lib.zip", {{"ldraw/parts/3001.dat", "0 Brick\n"}, {"ldraw/p/4-4cyli.dat", "0 C\n"}});
+    vornik::test::writeText(dir / "user" / "car.ldr", "0 Car\n");
+    vornik::test::writeZip(dir / "lib.zip", {{"ldraw/parts/3001.dat", "0 Brick\n"}, {"ldraw/p/4-4cyli.dat", "0 C\n"}});
     TLDSearchPathList list;
     list.add(new TLDSearchPath(spkUser, wideFolder(dir / "user")));
     list.add(new TLDSearchPath(spkOff, widePath(dir / "lib.zip")));

@@ -16,13 +16,14 @@
 #include "library/ld_shadow_contributing.h"
 #include "library/ld_shadow_library.h"
 #include "location_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::readText;
-using locationtest::wideFolder;
-using locationtest::writeText;
+using vornik::test::LocationFixture;
+using vornik::test::readText;
+using vornik::test::wideFolder;
+using vornik::test::writeText;
 
 using TTexts = std::vector<std::string>;
 
@@ -93,7 +94,6 @@ protected:
     void SetUp() override
     {
         LocationFixture::SetUp();
-        envMan = &env;
         writeText(dir / "lib" / "parts" / "3001.dat", "0 Brick  2 x  4\r\n0 Name: 3001.dat\r\n");
         writeText(dir / "lib" / "parts" / "s" / "3001s01.dat", "0 ~Brick  2 x  4 without Front Face\r\n");
         writeText(dir / "lib" / "p" / "axle.dat", "0 Axle\r\n");
@@ -105,11 +105,6 @@ protected:
         writeText(dir / "shadow" / "CONTRIBUTING.md", contributing);
         useLines({"off -> " + wideFolder(dir / "lib").toUTF8() + " -> " + wideFolder(dir / "shadow").toUTF8()});
     }
-    void TearDown() override
-    {
-        envMan = nullptr;
-        LocationFixture::TearDown();
-    }
 
     // Every check off, so that the run's own messages stand alone.
     static void quiet(TShadowCleanupOptions& o)
@@ -120,6 +115,7 @@ protected:
     }
 
     TScriptedEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
 };
 
 TEST_F(ShadowCleanup, RunValidatesEveryShadowFileAndRewritesTheTables)
@@ -162,7 +158,7 @@ TEST_F(ShadowCleanup, RunValidatesEveryShadowFileAndRewritesTheTables)
               "- **top**: top side\n"
               "\n");
     // The opened library files stay open.
-    EXPECT_EQ(manager.openFiles.count, 3);
+    EXPECT_EQ(manager.openFiles.count(), 3);
 }
 
 TEST_F(ShadowCleanup, PickedMessageOpensItsFileOrSaysTheResultsAreOld)

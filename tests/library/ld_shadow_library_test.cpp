@@ -16,12 +16,12 @@
 
 namespace {
 
-using locationtest::LocationFixture;
-using locationtest::readText;
-using locationtest::wideFolder;
-using locationtest::widePath;
-using locationtest::writeText;
-using locationtest::writeZip;
+using vornik::test::LocationFixture;
+using vornik::test::readText;
+using vornik::test::wideFolder;
+using vornik::test::widePath;
+using vornik::test::writeText;
+using vornik::test::writeZip;
 
 class ShadowLibraries : public LocationFixture {
 protected:

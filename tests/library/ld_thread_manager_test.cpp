@@ -5,14 +5,17 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <new>
 
 #include "bins/part_bin_group.h"
 #include "support/test_library.h"
+#include "library/ld_dir_cache.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_thread.h"
 #include "job_test_fixture.h"
 
-namespace jobtest {
+namespace vornik::test {
 namespace {
 
 TEST(WorkerThreadCount, FollowsTheHardwareUnlessSet)
@@ -353,11 +356,48 @@ TEST_F(Pool, PrepSubFileNowForAnUnqueuedSubFileWaitsOnlyForRunningOnes)
 
 TEST_F(Pool, BogusJobIsLoggedAndSkipped)
 {
-    TLDThread(manager.threadManager).runJob(TLDJob());
+    TLDThread(manager.threadManager.get()).runJob(TLDJob());
     EXPECT_NE(logText().find("| Error    | Should not happen (TLDThread::operator()() -> bogus work given to thread!), "
                              "this should never happen and is probably caused by e.g. out of sync enum handling."),
               std::string::npos);
     EXPECT_TRUE(pendingKinds().empty());
+}
+
+// A library folder whose every read runs out of memory, as reading a huge
+// file would.
+class TExhaustedDirCache : public TLDDirCache {
+public:
+    TExhaustedDirCache() : TLDDirCache(TWideString("/exhausted/"), 0, nullptr, TWideString()) {}
+    bool needsRefresh() override { return false; }
+    void listEntries(TLogContext*) override {}
+    bool readLines(const TWideString&, TWideStringList&, TLogContext*) override { throw std::bad_alloc(); }
+};
+
+// A job that throws fails alone: it is logged, the load ends as a read
+// failure, and the same worker goes on with the next job.
+TEST_F(Pool, AJobThatThrowsIsLoggedAndTheNextOneRuns)
+{
+    manager.defThreadCount = 1;
+    TDrivenThreadManager* pool = drive();
+    pool->realWorkers = true;
+    pool->start();
+    TExhaustedDirCache exhausted;
+    TLDFile* huge = vornik::test::addOpenFile(
+        manager, std::make_unique<TLDFile>(TWideString("/exhausted/huge.dat"), TWideString("huge.dat"), lkNormal,
+                                           skUnknown, false, false, nullptr, &exhausted));
+    TLDFile* next = fileOnDisk("next.ldr", "0 Next\r\n");
+
+    // The queues are stacks: the huge file is taken first.
+    pool->queueFileLoad(next);
+    pool->queueFileLoad(huge);
+    pool->waitForFileLoads();
+    manager.processJobResults();
+
+    EXPECT_NE(logText().find("| Error    | File load failed: std::bad_alloc."), std::string::npos) << logText();
+    EXPECT_EQ(huge->subFiles[0]->state, sfReadFail);
+    EXPECT_EQ(next->subFiles[0]->state, sfReady);
+    EXPECT_EQ(next->lines.count, 1);
+    EXPECT_TRUE(pool->isRunning());
 }
 
 // A file read from a named pipe: its load starts when the worker opens the
@@ -419,8 +459,9 @@ TEST_F(Pool, DestroyingTheManagerJoinsTheWorkersFirst)
     for (int i = 0; i < 20; i++) {
         const std::string name = "gone" + std::to_string(i) + ".ldr";
         std::ofstream(dir / name, std::ios::binary) << "0 Gone\r\n2 24 0 0 0 1 1 1\r\n";
-        auto* file = new TLDFile(TWideString((dir / name).string(), true), TWideString(), lkNormal, skModel, false);
-        vornik::test::addOpenFile(*owner, file);
+        TLDFile* file = vornik::test::addOpenFile(
+            *owner, std::make_unique<TLDFile>(TWideString((dir / name).string(), true), TWideString(), lkNormal,
+                                              skModel, false));
         owner->threadManager->queueFileLoad(file);
     }
     delete owner;
@@ -473,4 +514,4 @@ TEST_F(Pool, EightWorkersWorkThroughManyJobs)
 }
 
 }  // namespace
-}  // namespace jobtest
+}  // namespace vornik::test

@@ -23,7 +23,7 @@ std::string partText()
     return text;
 }
 
-std::string extracted(const rawzip::TArchive& archive, const TLDZipEntry& entry, TLDZipExtract& result)
+std::string extracted(const vornik::test::TArchive& archive, const TLDZipEntry& entry, TLDZipExtract& result)
 {
     TByteBuffer data;
     result = extractZipEntry(archive.data(), archive.bytes.size(), entry, data);
@@ -36,7 +36,7 @@ TEST(ZipDirectory, EveryFormOfTheDirectoryGivesTheSameEntries)
     struct TCase {
         const char* form;
         bool zip64Entries;
-        rawzip::TOptions options;
+        vornik::test::TOptions options;
     } cases[] = {
         {"plain", false, {}},
         {"Zip64 fields and end record", true, {"", "", true}},
@@ -48,7 +48,7 @@ TEST(ZipDirectory, EveryFormOfTheDirectoryGivesTheSameEntries)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.form);
-        rawzip::TArchive archive = rawzip::build({{"ldraw/parts/3001.dat", text, true, c.zip64Entries},
+        vornik::test::TArchive archive = vornik::test::build({{"ldraw/parts/3001.dat", text, true, c.zip64Entries},
                                                   {"ldraw/p/empty.dat", "", false, c.zip64Entries},
                                                   {"ldraw/p/4-4cyli.dat", "0 Cylinder 1.0\n", false, c.zip64Entries}},
                                                  c.options);
@@ -70,7 +70,7 @@ TEST(ZipDirectory, EveryFormOfTheDirectoryGivesTheSameEntries)
 
 TEST(ZipDirectory, FoldersAreKnownByTheirAttributes)
 {
-    const rawzip::TArchive archive = rawzip::build({{"dos", "", false, false, 0x10, 0},
+    const vornik::test::TArchive archive = vornik::test::build({{"dos", "", false, false, 0x10, 0},
                                                     {"unix", "", false, false, 040755u << 16, 3},
                                                     // A Unix file whose mode happens to have the MS-DOS bits clear.
                                                     {"file", "x", false, false, 0100644u << 16, 3},
@@ -87,26 +87,26 @@ TEST(ZipDirectory, FoldersAreKnownByTheirAttributes)
 
 TEST(ZipDirectory, WhatIsNoArchiveIsRefusedAndADamagedDirectoryKeepsWhatCameBefore)
 {
-    const rawzip::TArchive good = rawzip::build({{"a.dat", "a"}, {"b.dat", "b"}});
+    const vornik::test::TArchive good = vornik::test::build({{"a.dat", "a"}, {"b.dat", "b"}});
     struct TCase {
         const char* what;
-        std::function<void(rawzip::TArchive&)> damage;
+        std::function<void(vornik::test::TArchive&)> damage;
         bool readable;
         size_t count;
     } cases[] = {
-        {"intact", [](rawzip::TArchive&) {}, true, 2},
-        {"nothing at all", [](rawzip::TArchive& a) { a.bytes.clear(); }, false, 0},
-        {"text", [](rawzip::TArchive& a) { a.bytes = "this is no archive at all"; }, false, 0},
-        {"end record only", [](rawzip::TArchive& a) { a = rawzip::build({}); }, true, 0},
+        {"intact", [](vornik::test::TArchive&) {}, true, 2},
+        {"nothing at all", [](vornik::test::TArchive& a) { a.bytes.clear(); }, false, 0},
+        {"text", [](vornik::test::TArchive& a) { a.bytes = "this is no archive at all"; }, false, 0},
+        {"end record only", [](vornik::test::TArchive& a) { a = vornik::test::build({}); }, true, 0},
         {"directory said to lie behind its end",
-         [](rawzip::TArchive& a) { a.put32(a.bytes.size() - 6, static_cast<uint32_t>(a.bytes.size())); }, false, 0},
-        {"second header broken", [](rawzip::TArchive& a) { a.put32(a.central[1], 0x12345678); }, true, 1},
-        {"first header broken", [](rawzip::TArchive& a) { a.put32(a.central[0], 0x12345678); }, false, 0},
-        {"name running past the directory", [](rawzip::TArchive& a) { a.put16(a.central[1] + 28, 0xFFFF); }, true, 1},
+         [](vornik::test::TArchive& a) { a.put32(a.bytes.size() - 6, static_cast<uint32_t>(a.bytes.size())); }, false, 0},
+        {"second header broken", [](vornik::test::TArchive& a) { a.put32(a.central[1], 0x12345678); }, true, 1},
+        {"first header broken", [](vornik::test::TArchive& a) { a.put32(a.central[0], 0x12345678); }, false, 0},
+        {"name running past the directory", [](vornik::test::TArchive& a) { a.put16(a.central[1] + 28, 0xFFFF); }, true, 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
-        rawzip::TArchive archive = good;
+        vornik::test::TArchive archive = good;
         c.damage(archive);
         std::vector<TLDZipEntry> entries;
         EXPECT_EQ(readZipDirectory(archive.data(), archive.bytes.size(), entries), c.readable);
@@ -119,8 +119,8 @@ TEST(ZipDirectory, EntriesWhoseDataOrHeadersDisagreeAreRefused)
     const std::string text = partText();
     // A damage changes the archive's bytes, after which the entry's record
     // is read again, or changes the record alone.
-    using TDamage = std::function<void(rawzip::TArchive&, TLDZipEntry&)>;
-    const auto reread = [](rawzip::TArchive& a, TLDZipEntry& e) {
+    using TDamage = std::function<void(vornik::test::TArchive&, TLDZipEntry&)>;
+    const auto reread = [](vornik::test::TArchive& a, TLDZipEntry& e) {
         std::vector<TLDZipEntry> entries;
         readZipDirectory(a.data(), a.bytes.size(), entries);
         e = entries[0];
@@ -128,14 +128,14 @@ TEST(ZipDirectory, EntriesWhoseDataOrHeadersDisagreeAreRefused)
     // Adds delta to a 32-bit field of the first entry's directory record and
     // sets the same value in its local header (unless localField is -1).
     const auto shift32 = [reread](int centralField, int localField, int64_t delta) -> TDamage {
-        return [=](rawzip::TArchive& a, TLDZipEntry& e) {
+        return [=](vornik::test::TArchive& a, TLDZipEntry& e) {
             const auto value = static_cast<uint32_t>(a.get32(a.central[0] + centralField) + delta);
             a.put32(a.central[0] + centralField, value);
             if (localField >= 0) a.put32(a.local[0] + localField, value);
             reread(a, e);
         };
     };
-    const auto nothing = [](rawzip::TArchive&, TLDZipEntry&) {};
+    const auto nothing = [](vornik::test::TArchive&, TLDZipEntry&) {};
     struct TCase {
         const char* what;
         bool deflated;
@@ -154,32 +154,32 @@ TEST(ZipDirectory, EntriesWhoseDataOrHeadersDisagreeAreRefused)
         {"compressed data cut short", true, shift32(20, 18, -20), zxDamaged},
         {"compressed data past the archive's end", true, shift32(20, 18, 1 << 20), zxDamaged},
         {"local header's size alone", true,
-         [reread](rawzip::TArchive& a, TLDZipEntry& e) {
+         [reread](vornik::test::TArchive& a, TLDZipEntry& e) {
              a.put32(a.local[0] + 22, 7);
              reread(a, e);
          },
          zxDamaged},
         {"local header elsewhere", true, shift32(42, -1, 3), zxUnsupported},
         {"methods differ between the headers", true,
-         [reread](rawzip::TArchive& a, TLDZipEntry& e) {
+         [reread](vornik::test::TArchive& a, TLDZipEntry& e) {
              a.put16(a.local[0] + 8, 0);
              reread(a, e);
          },
          zxDamaged},
         {"sizes behind the data", true,
-         [reread](rawzip::TArchive& a, TLDZipEntry& e) {
+         [reread](vornik::test::TArchive& a, TLDZipEntry& e) {
              // The descriptor flag leaves the local fields empty; the directory's count.
              a.put16(a.local[0] + 6, 0x0008);
              for (int field : {14, 18, 22}) a.put32(a.local[0] + field, 0);
              reread(a, e);
          },
          zxOk},
-        {"encrypted", true, [](rawzip::TArchive&, TLDZipEntry& e) { e.flags |= 1; }, zxUnsupported},
-        {"unknown method", true, [](rawzip::TArchive&, TLDZipEntry& e) { e.method = 12; }, zxUnsupported},
+        {"encrypted", true, [](vornik::test::TArchive&, TLDZipEntry& e) { e.flags |= 1; }, zxUnsupported},
+        {"unknown method", true, [](vornik::test::TArchive&, TLDZipEntry& e) { e.method = 12; }, zxUnsupported},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
-        rawzip::TArchive archive = rawzip::build({{"3001.dat", text, c.deflated}, {"next.dat", "0 Next\n"}});
+        vornik::test::TArchive archive = vornik::test::build({{"3001.dat", text, c.deflated}, {"next.dat", "0 Next\n"}});
         std::vector<TLDZipEntry> entries;
         ASSERT_TRUE(readZipDirectory(archive.data(), archive.bytes.size(), entries));
         TLDZipEntry entry = entries[0];

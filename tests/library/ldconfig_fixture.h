@@ -17,8 +17,9 @@
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "location_fixture.h"
+#include "support/scoped_global.h"
 
-namespace ldconfigtest {
+namespace vornik::test {
 
 // The channels of the notifications it hears, in posting order.
 class TChannelRecorder : public TEventListener {
@@ -30,25 +31,18 @@ public:
 // A file written for a test: its path relative to the test folder and its text.
 using TFileSpec = std::pair<std::string, std::string>;
 
-class LDConfigFixture : public locationtest::LocationFixture {
+class LDConfigFixture : public vornik::test::LocationFixture {
 protected:
     void SetUp() override
     {
         LocationFixture::SetUp();
-        eventHub = &hub;
         for (int channel : {hubChannelLDConfigApplied, hubChannelLibraryContent, hubChannelAvatarList}) {
             hub.subscribe(&recorder, channel);
         }
     }
-    void TearDown() override
-    {
-        eventHub = nullptr;
-        LocationFixture::TearDown();
-    }
-
     void writeFiles(const std::vector<TFileSpec>& files)
     {
-        for (const TFileSpec& file : files) locationtest::writeText(dir / file.first, file.second);
+        for (const TFileSpec& file : files) vornik::test::writeText(dir / file.first, file.second);
     }
     std::string pathOf(const std::string& name) const { return (dir / name).string(); }
 
@@ -89,6 +83,7 @@ protected:
 
     TEventHub hub;
     TChannelRecorder recorder;
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
 };
 
 // "0 !COLOUR name CODE code VALUE #value EDGE #333333", with a line end.
@@ -99,4 +94,4 @@ inline std::string colourLine(const std::string& name, unsigned code, const std:
            (options.empty() ? "" : " " + options) + "\n";
 }
 
-}  // namespace ldconfigtest
+}  // namespace vornik::test

@@ -7,18 +7,15 @@
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "library/ldraw_color_ref.h"
+#include "support/scoped_global.h"
 
 namespace {
 
 // A library manager in the process-wide pointer for one test.
 class ManagedTest : public ::testing::Test {
 protected:
-    void SetUp() override { libMan = new TLDLibraryManager(); }
-    void TearDown() override
-    {
-        delete libMan;
-        libMan = nullptr;
-    }
+    TLDLibraryManager manager;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
 };
 
 TEST(LDrawColor, DecodesDirectColourCodes)

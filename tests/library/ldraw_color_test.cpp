@@ -14,6 +14,7 @@
 #include "library/ldraw_color.h"
 #include "render/render_manager.h"
 #include "support/gl_test_context.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -237,9 +238,7 @@ protected:
     {
         gl = std::make_unique<vornik::test::TGLTestContext>(8, 8);
         ASSERT_TRUE(gl->isValid()) << gl->error();
-        renMan = &render;
     }
-    void TearDown() override { renMan = nullptr; }
 
     static std::array<float, 4> currentColour()
     {
@@ -256,6 +255,7 @@ protected:
 
     std::unique_ptr<vornik::test::TGLTestContext> gl;
     TRenderManager render;
+    vornik::test::TScopedGlobal<TRenderManager> useRender{renMan, &render};
 };
 
 TEST_F(ColourDrawing, MainColoursUseTheirMaterialAndEdgesThePlainOne)

@@ -20,8 +20,10 @@
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
 #include "support/test_data.h"
+#include "support/scoped_global.h"
+#include "support/scoped_log.h"
 
-namespace locationtest {
+namespace vornik::test {
 
 inline TWideString widePath(const std::filesystem::path& path) { return TWideString(path.string(), true); }
 
@@ -70,17 +72,7 @@ class LocationFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        libMan = &manager;
-        new TLogger();
-        logMainContext = new TLogMainContext();
-        ASSERT_TRUE(logger->open(widePath(logDir / "log.txt")));
-    }
-    void TearDown() override
-    {
-        delete logMainContext;
-        logMainContext = nullptr;
-        deleteLogger();
-        libMan = nullptr;
+        ASSERT_TRUE(log.open(widePath(logDir / "log.txt")));
     }
 
     std::string logText() const { return readText(logDir / "log.txt"); }
@@ -122,6 +114,8 @@ protected:
     vornik::test::TempDir dir;
     vornik::test::TempDir logDir;
     TLDLibraryManager manager;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
+    vornik::test::TScopedLog log;
 };
 
-}  // namespace locationtest
+}  // namespace vornik::test

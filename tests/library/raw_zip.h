@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace rawzip {
+namespace vornik::test {
 
 struct TEntry {
     std::string name;
@@ -165,4 +165,4 @@ inline TArchive build(const std::vector<TEntry>& entries, const TOptions& option
     return archive;
 }
 
-}  // namespace rawzip
+}  // namespace vornik::test

@@ -4,6 +4,7 @@
 // memory. Header-only: only programs that link the library include it.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -15,11 +16,13 @@
 namespace vornik::test {
 
 // Puts a file built in memory among the manager's open files, as if it had
-// been opened, without loading or completing it.
-inline void addOpenFile(TLDLibraryManager& manager, TLDFile* file)
+// been opened, without loading or completing it; answers the file.
+inline TLDFile* addOpenFile(TLDLibraryManager& manager, std::unique_ptr<TLDFile> file)
 {
-    std::lock_guard lock(manager.filesMutex);
-    manager.openFiles.add(file);
+    TLDFile* added = file.get();
+    std::lock_guard lock(manager.openFiles.mutex);
+    manager.openFiles.add(std::move(file), false);
+    return added;
 }
 
 // An official library in a temporary folder ("parts/" and "p/"): files are

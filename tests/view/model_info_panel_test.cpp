@@ -12,6 +12,7 @@
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/line_path.h"
 #include "view/model_info_panel.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::vector<int> rowYs(const TInfoPanel& panel)
 
 // Step 1 holds the red sub-model (a red and a yellow brick) and a blue brick,
 // step 2 one green brick. The model spans x -20..60, y -72..0, z -10..10.
-class ModelInfoPanelTest : public doctest::DocumentFixture {
+class ModelInfoPanelTest : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {
@@ -53,13 +54,13 @@ protected:
                                                "0 !LDRAW_ORG Part", "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10"});
         for (TLDSubFile* sub : file->subFiles) sub->checkDependencies();
         main = file->subFiles[0];
-        editMan = &edits;
+        useEdits = std::make_unique<vornik::test::TScopedGlobal<TEditManager>>(editMan, &edits);
         session = edits.newSession(main, false);
     }
     void TearDown() override
     {
         main->session = nullptr;
-        editMan = nullptr;
+        useEdits.reset();
         DocumentFixture::TearDown();
     }
     void selectFirstLine()
@@ -70,6 +71,7 @@ protected:
     }
 
     TEditManager edits;
+    std::unique_ptr<vornik::test::TScopedGlobal<TEditManager>> useEdits;
     TLDSubFile* main = nullptr;
     TEditManagerSession* session = nullptr;
 };

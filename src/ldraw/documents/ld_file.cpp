@@ -9,6 +9,7 @@
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_open_file_list.h"
 
 bool isLibraryLocation(int locationKind)
 {
@@ -255,9 +256,20 @@ TLDSubFile* TLDFile::addSubFile(const TWideString& subName)
 {
     auto* subFile = new TLDSubFile(this, false, sfReady, skUnknown, rmRefs, nullptr);
     subFile->firstLine = lines.count;
-    subFiles.add(subFile);
-    subFile->name = subName;
+    writeNames([&] {
+        subFiles.add(subFile);
+        subFile->name = subName;
+    });
     return subFile;
+}
+
+void TLDFile::writeNames(const std::function<void()>& change)
+{
+    if (openList) {
+        openList->write(*this, change);
+    } else {
+        change();
+    }
 }
 
 void TLDFile::appendLine(TLDLine* line)

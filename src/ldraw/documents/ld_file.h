@@ -5,6 +5,7 @@
 // that slice that array; every change of the lines goes through the editing
 // operations below, which keep the slices consistent.
 #include <cstdint>
+#include <functional>
 
 #include "base/grow_array.h"
 #include "base/wide_string.h"
@@ -12,6 +13,7 @@
 class TEvent;
 class TLDDirCache;
 class TLDLine;
+class TLDOpenFileList;
 class TLineArena;
 class TLDShadowLibrary;
 class TFileCleanupTemplate;
@@ -308,6 +310,13 @@ public:
     // Every line as saved (its text as written, change state 0); flags cleared.
     void commitSave();
 
+    // ---- Names and paths ----
+    // Runs a write of the file's folder, file name, library name, the names of
+    // its sub-files or its sub-file list: under the lock of the open-file list
+    // while the file is registered (lookups on worker threads read them), at
+    // once otherwise. The write must not register or rename another file.
+    void writeNames(const std::function<void()>& change);
+
     // ---- Fields, in declaration order ----
     TWideString folder;        // with a trailing "/"; empty without a path
     TWideString fileName;      // last component of the path
@@ -329,6 +338,8 @@ public:
     TGrowArray<TLDSubFile*> subFiles;        // owned; element 0 is the main sub-file
     TGrowArray<TLDSubFile*> deletedSubFiles; // removed by editing, kept for undo; owned
     TLDLine* shadowMarker = nullptr;         // every line after it is shadow content
+    // The list that holds the file while it is open; set and cleared by that list.
+    TLDOpenFileList* openList = nullptr;
 
 private:
     // The end of a save: the written content's lines clean and its flags cleared;

@@ -373,10 +373,10 @@ void TLDFile::attachBlock(int firstLineIndex, int count, bool& reuseMain, bool r
         if (metaId == miFile || metaId == miData) subFile->fileLine = lines[firstLineIndex];
     } else if (ready) {
         subFile = new TLDSubFile(this, fileName.isEmpty(), sfReady, skData, rmUnknown, nullptr);
-        subFiles.add(subFile);
+        writeNames([&] { subFiles.add(subFile); });
     } else {
         subFile = new TLDSubFile(this, fileName.isEmpty(), sfLoading, skUnknown, rmUnknown, nullptr);
-        subFiles.add(subFile);
+        writeNames([&] { subFiles.add(subFile); });
     }
     subFile->firstLine = firstLineIndex;
     subFile->lineCount = count;
@@ -396,7 +396,7 @@ TLDSubFile* TLDFile::addNewMPDSubFileCore(int kind, const TWideString& baseName,
     }
     makeMPD();
     auto* subFile = new TLDSubFile(this, true, sfReady, kind, kind == skPart ? rmPartMesh : rmRefs, headerProps);
-    subFiles.add(subFile);
+    writeNames([&] { subFiles.add(subFile); });
 
     auto* fileLine = new TLDFileMetaLine(this, TWideString(), subFile, kind == skData ? miData : miFile);
     insertLine(fileLine, 0, true);

@@ -20,12 +20,12 @@ void TLDFile::setPath(const TWideString& fullPath, bool notify)
     fileTime = 0;
     mainChanged = true;
     needsSave = true;
-    fileName = newName;
-    folder = newFolder;
-    for (TLDSubFile* subFile : subFiles) {
-        subFile->updatePathDepsCore();
-        subFile->updateNameLine();
-    }
+    writeNames([&] {
+        fileName = newName;
+        folder = newFolder;
+        for (TLDSubFile* subFile : subFiles) subFile->writePathNames();
+    });
+    for (TLDSubFile* subFile : subFiles) subFile->updateNameLine();
     if (!notify) return;
     refreshLibName();
     reresolveRefs(nullptr);
@@ -61,10 +61,10 @@ void TLDFile::refreshLibName()
     TWideString relative;
     if (libMan && libMan->getRootRelativeName(folder + fileName, relative)) {
         relative.flipPathSeps(true);
-        libName = relative;
     } else {
-        libName = TWideString();
+        relative = TWideString();
     }
+    writeNames([&] { libName = relative; });
 }
 
 void TLDFile::contentChangedAll(bool notify)

@@ -3,6 +3,7 @@
 // into files of their own.
 #include <cwchar>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -121,7 +122,7 @@ bool TLDFile::setMainSubFile(TLDSubFile* subFile)
     lines.moveRange(oldFirst, target, count);
     const int at = subFiles.indexOf(subFile);
     for (int i = 0; i < at; i++) subFiles[i]->firstLine += count;
-    subFiles.move(at, 0);
+    writeNames([&] { subFiles.move(at, 0); });
     subFile->firstLine = target;
     // Deleted sub-files keep no exact place; those in front of the moved
     // block's old place moved with the lines they stand on.
@@ -146,7 +147,7 @@ bool TLDFile::deleteSubFile(TLDSubFile* subFile)
         for (int i = 0; i < subFile->lineCount; i++) subFile->getLine(i)->setRemoved(true, false, true);
     }
     deletedSubFiles.add(subFile);
-    subFiles.removeAt(subFiles.indexOf(subFile));
+    writeNames([&] { subFiles.removeAt(subFiles.indexOf(subFile)); });
     mainChanged = true;
     needsSave = true;
     postDocumentEvent(hubChannelSubFileDeleted, this, subFile, nullptr);
@@ -241,7 +242,7 @@ TLDSubFile* TLDSubFile::duplicate(bool toNewFile, bool initialise, const TGrowAr
         target->processLines(&log, false);
         target->resolveRefs(&log, false);
         if (toNewFile && libMan) {
-            libMan->registerFile(target->file, false);
+            libMan->registerFile(std::unique_ptr<TLDFile>(target->file), false);
         } else {
             target->settleLoadState();
         }
@@ -375,9 +376,11 @@ bool TLDFile::detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& toDetach, con
         }
         TLDSubFile* copy = subFile->duplicate(true, false, &toDetach, &refNames);
         TLDFile* newFile = copy->file;
-        newFile->folder = extractFileDir(path, true);
-        newFile->fileName = extractFileName(path);
-        copy->updatePathDepsCore();
+        newFile->writeNames([&] {
+            newFile->folder = extractFileDir(path, true);
+            newFile->fileName = extractFileName(path);
+            copy->writePathNames();
+        });
         const bool saved = newFile->save(false, nullptr, nullptr);
         delete newFile;
         // Only what is on disk may leave the document.

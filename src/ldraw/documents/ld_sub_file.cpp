@@ -527,15 +527,10 @@ void TLDSubFile::freeRenderDataForUpdate()
 
 void TLDSubFile::freeCaches()
 {
-    if (snapInfo) {
-        snapInfo->clear(true);
-        delete snapInfo;
-        snapInfo = nullptr;
-    }
-    delete mirrorInfoCache;
-    mirrorInfoCache = nullptr;
-    delete hintsCache;
-    hintsCache = nullptr;
+    if (snapInfo) snapInfo->clear(true);
+    snapInfo.reset();
+    mirrorInfoCache.reset();
+    hintsCache.reset();
 }
 
 // ---- Sub-file lists ----

@@ -4,6 +4,7 @@
 // from it. A sub-file never owns or frees lines.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include <vector>
 
@@ -153,6 +154,7 @@ public:
     void setPrepResult(bool ok);
     // The render preparation job, run on a worker thread while the state is 2:
     // answers whether it succeeded (the GUI thread hands that to setPrepResult).
+    // It builds no mesh yet and always answers true.
     bool prepData();
     // Index of the substitute mesh drawn instead of this sub-file (0 loading,
     // 1 preparing, 2 missing, 3 read failure, 4 preparation failed), -1 for none.
@@ -295,8 +297,11 @@ public:
 
     // ---- Names and change propagation ----
 
-    // Recomputes fileName, name, filePath, fullName and their sums from the file.
+    // Recomputes fileName, name, filePath, fullName and their sums from the
+    // file, as a write of the file's names (TLDFile::writeNames).
     void updatePathDepsCore();
+    // The same inside a write of names the caller is already making.
+    void writePathNames();
     // Renames an MPD sub-file through its FILE line.
     void setMPDSubModelFileName(const TWideString& newName);
     // The one entry every change of the content goes through.
@@ -772,9 +777,9 @@ public:
     int bfcStatus = bfcNone;
     TContentHandler* contentHandler = nullptr;   // owned
     TRenderData* renderData = nullptr;           // owned
-    TSnapInfoList* snapInfo = nullptr;           // owned
-    TLDMirrorInfoCache* mirrorInfoCache = nullptr;  // owned; rebuilt on demand
-    TLDHintsCache* hintsCache = nullptr;            // owned; rebuilt on demand
+    std::unique_ptr<TSnapInfoList> snapInfo;
+    std::unique_ptr<TLDMirrorInfoCache> mirrorInfoCache;   // rebuilt on demand
+    std::unique_ptr<TLDHintsCache> hintsCache;             // rebuilt on demand
     TBoundingBox boundingBox;
     TBoundingBox* bounds = nullptr;              // not owned
     bool boundsBusy = false;                     // bounds are being brought up to date

@@ -20,7 +20,7 @@ namespace {
 // complete and nothing regenerates it meanwhile.
 void withPreparationHeld(TLDSubFile* subFile, const std::function<void()>& work)
 {
-    TLDThreadManager* pool = libMan ? libMan->threadManager : nullptr;
+    TLDThreadManager* pool = libMan ? libMan->threadManager.get() : nullptr;
     if (pool) pool->prepSubFileNow(subFile);
     work();
     if (pool) pool->releasePrepHold();

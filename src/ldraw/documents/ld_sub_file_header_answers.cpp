@@ -74,7 +74,7 @@ TLDLine* TLDSubFile::findHintsLine()
 
 void TLDSubFile::updateHintsCache()
 {
-    if (!hintsCache) hintsCache = new TLDHintsCache;
+    if (!hintsCache) hintsCache = std::make_unique<TLDHintsCache>();
     hintsCache->owner = this;
     hintsCache->hintsLine = findHintsLine();
 }

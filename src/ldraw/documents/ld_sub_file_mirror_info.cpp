@@ -61,7 +61,7 @@ TLDLine* TLDSubFile::findMirrorInfoDeep()
 
 void TLDSubFile::resolveMirrorInfo()
 {
-    if (!mirrorInfoCache) mirrorInfoCache = new TLDMirrorInfoCache;
+    if (!mirrorInfoCache) mirrorInfoCache = std::make_unique<TLDMirrorInfoCache>();
     TLDMirrorInfoCache& cache = *mirrorInfoCache;
     cache = TLDMirrorInfoCache();
     if (TLDLine* own = ownMirrorInfo(this)) {

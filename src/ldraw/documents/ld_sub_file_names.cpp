@@ -47,6 +47,11 @@ void TLDSubFile::updatePathDepsCore()
         logOutOfSync("TLDSubFile::updatePathDepsCore");
         return;
     }
+    file->writeNames([this] { writePathNames(); });
+}
+
+void TLDSubFile::writePathNames()
+{
     fileName = file->subFiles.isEmpty() || file->subFiles[0] == this ? file->fileName : TWideString();
     name = fileLine ? fileLineName(fileLine) : fileName;
     filePath = file->folder + file->fileName;

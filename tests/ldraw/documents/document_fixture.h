@@ -27,8 +27,9 @@
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
 #include "support/test_data.h"
+#include "support/scoped_global.h"
 
-namespace doctest {
+namespace vornik::test {
 
 // A word read as a number (colour codes may be written in hexadecimal);
 // false for any other word.
@@ -102,8 +103,6 @@ class DocumentFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        libMan = &manager;
-        eventHub = &hub;
         for (int channel = 17; channel <= 24; channel++) hub.subscribe(&events, channel);
         new TLogger();
         ASSERT_TRUE(logger->open(widePath(dir / "log.txt")));
@@ -112,8 +111,6 @@ protected:
     {
         for (TLDFile* file : files) delete file;
         deleteLogger();
-        eventHub = nullptr;
-        libMan = nullptr;
     }
 
     // What the log holds so far.
@@ -174,6 +171,8 @@ protected:
     TEventHub hub;
     TEventRecorder events;
     std::vector<TLDFile*> files;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
 };
 
-}  // namespace doctest
+}  // namespace vornik::test

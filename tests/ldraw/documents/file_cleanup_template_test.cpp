@@ -12,10 +12,11 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "document_fixture.h"
 #include "load_log.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-class CleanupDefaultsTest : public doctest::DocumentFixture {
+class CleanupDefaultsTest : public vornik::test::DocumentFixture {
 protected:
     // A document with one sub-file per name.
     TLDFile* documentOf(const std::vector<std::string>& names)
@@ -49,7 +50,7 @@ TEST_F(CleanupDefaultsTest, CommonNamePrefixOfTheSubFiles)
             EXPECT_EQ(prefix, TWideString(c.prefix)) << c.names[0];
         }
     }
-    TLDFile unloaded(doctest::widePath(dir / "x.ldr"), TWideString(), lkNormal, skModel, false);
+    TLDFile unloaded(vornik::test::widePath(dir / "x.ldr"), TWideString(), lkNormal, skModel, false);
     TWideString prefix("unchanged");
     EXPECT_FALSE(unloaded.getCommonNamePrefix(prefix, 2, 5));
     EXPECT_EQ(prefix, TWideString("unchanged"));
@@ -61,7 +62,7 @@ TEST_F(CleanupDefaultsTest, DefaultsOfferASetPrefixAndTheEditingAuthor)
     edit.defAuthor = TWideString("Jane Doe");
     edit.defUser = TWideString("jdoe");
     edit.defUserIsLDraw = true;
-    editMan = &edit;
+    vornik::test::TScopedGlobal useEdit(editMan, &edit);
 
     TFileCleanupTemplate options;
     options.file = documentOf({"Truck - Cab.ldr", "Truck - Bed.ldr", "Truck - Wheel.ldr"});
@@ -83,7 +84,6 @@ TEST_F(CleanupDefaultsTest, DefaultsOfferASetPrefixAndTheEditingAuthor)
     options.setDefaults();
     EXPECT_TRUE(options.prefixDel.isEmpty());
     EXPECT_TRUE(options.prefixAdd.isEmpty());
-    editMan = nullptr;
 }
 
 TEST(CleanupTemplate, HasWorkOnlyWithSomethingToChange)

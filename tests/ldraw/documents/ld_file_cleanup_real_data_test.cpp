@@ -17,7 +17,7 @@
 
 namespace {
 
-using doctest::readBytes;
+using vornik::test::readBytes;
 using Lines = std::vector<std::string>;
 
 // A 2 x 2 pixel PNG image.
@@ -51,7 +51,7 @@ std::vector<std::string> namesOf(const TLDFile* file)
     return names;
 }
 
-class CleanupRealData : public doctest::DocumentFixture {
+class CleanupRealData : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {
@@ -67,8 +67,8 @@ protected:
     {
         const std::filesystem::path unofficial = dir / "unofficial";
         std::filesystem::create_directories(unofficial / "parts" / "textures");
-        doctest::writeBytes(unofficial / "parts" / "zz9001.dat", doctest::crlfText(stickerTile));
-        doctest::writeBytes(unofficial / "parts" / "textures" / "zz9001.png", stickerPng);
+        vornik::test::writeBytes(unofficial / "parts" / "zz9001.dat", vornik::test::crlfText(stickerTile));
+        vornik::test::writeBytes(unofficial / "parts" / "textures" / "zz9001.png", stickerPng);
         useSearchPaths({"off -> " + archive.string(), "unOff -> " + unofficial.string() + "/"}, 4);
     }
     TLDFile* open(const std::filesystem::path& path)
@@ -105,8 +105,8 @@ TEST_F(CleanupRealData, ATemplateCleansARealModelThatReadsBackWithTheSameParts)
     text.insert(text.begin() + static_cast<long>(secondBlock), added.begin(), added.end());
     text.insert(text.end(), car.begin(), car.end());
     const std::filesystem::path model = dir / "vehicles.mpd";
-    doctest::writeBytes(model, doctest::crlfText(text));
-    const int placedBefore = doctest::countPlacedParts(readBytes(model));
+    vornik::test::writeBytes(model, vornik::test::crlfText(text));
+    const int placedBefore = vornik::test::countPlacedParts(readBytes(model));
 
     TLDFile* file = open(model);
     ASSERT_NE(file, nullptr);
@@ -158,7 +158,7 @@ TEST_F(CleanupRealData, ATemplateCleansARealModelThatReadsBackWithTheSameParts)
                          "0 Author: James Jessiman\r\n0 !LICENSE Licensed under CC BY 4.0 : see CAreadme.txt\r\n"),
               std::string::npos);
     EXPECT_EQ(saved.find("Vornik Tester"), std::string::npos);
-    EXPECT_EQ(doctest::countPlacedParts(saved), placedBefore);
+    EXPECT_EQ(vornik::test::countPlacedParts(saved), placedBefore);
     TLDFile* cleaned = open(copy);
     ASSERT_NE(cleaned, nullptr);
     EXPECT_EQ(partCount(cleaned), partsBefore);
@@ -173,13 +173,13 @@ TEST_F(CleanupRealData, ATemplateCleansARealModelThatReadsBackWithTheSameParts)
     // LeoCAD reads as many pieces from the cleaned model as from the model.
     // It takes an embedded part for a sub-model, which is why the sticker
     // tile is built on an official tile: its pieces are that tile.
-    const std::string unavailable = doctest::leoCadUnavailable();
+    const std::string unavailable = vornik::test::leoCadUnavailable();
     if (!unavailable.empty()) GTEST_SKIP() << unavailable;
     const std::filesystem::path library = dataDir / "ldraw" / "complete.zip";
     const std::filesystem::path original = dir / "original.mpd";
-    doctest::writeBytes(original, doctest::crlfText(text));
-    EXPECT_EQ(doctest::leoCadPieceCount(dir.path(), library, original), placedBefore) << readBytes(dir / "leocad.log");
-    EXPECT_EQ(doctest::leoCadPieceCount(dir.path(), library, copy), placedBefore) << readBytes(dir / "leocad.log");
+    vornik::test::writeBytes(original, vornik::test::crlfText(text));
+    EXPECT_EQ(vornik::test::leoCadPieceCount(dir.path(), library, original), placedBefore) << readBytes(dir / "leocad.log");
+    EXPECT_EQ(vornik::test::leoCadPieceCount(dir.path(), library, copy), placedBefore) << readBytes(dir / "leocad.log");
 }
 
 }  // namespace

@@ -13,10 +13,11 @@
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "references_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using doctest::savedLines;
+using vornik::test::savedLines;
 using Lines = std::vector<std::string>;
 
 std::string ref(const std::string& name) { return "1 16 0 0 0 1 0 0 0 1 0 0 0 1 " + name; }
@@ -43,7 +44,7 @@ THeader headerOf(TLDSubFile* subFile)
 }
 
 // Documents open in the library manager, which hands renames on to them.
-class CleanupTest : public doctest::ReferencesFixture {
+class CleanupTest : public vornik::test::ReferencesFixture {
 protected:
     void SetUp() override
     {
@@ -220,7 +221,7 @@ public:
 TEST_F(CleanupTest, TheCommandAsksAboutUnsavedChangesAndStartsFromTheDefaultTemplate)
 {
     TCleanupEnv env;
-    envMan = &env;
+    vornik::test::TScopedGlobal useEnv(envMan, &env);
     TEditManager edit;
     TLDFile* file = openText("command.mpd", {"0 FILE oldMain.ldr", ref("oldSub.ldr"), "0 FILE oldSub.ldr"});
     EXPECT_FALSE(edit.cleanupCurrentFile());   // no session
@@ -247,12 +248,11 @@ TEST_F(CleanupTest, TheCommandAsksAboutUnsavedChangesAndStartsFromTheDefaultTemp
     EXPECT_TRUE(edit.cleanupCurrentFile());
     EXPECT_EQ(env.questions.size(), 3u);
     EXPECT_EQ(namesOf(file), (Lines{"Main.ldr", "Sub.ldr"}));
-    envMan = nullptr;
 }
 
 // Two small folder libraries, one official and one unofficial, and models
 // opened through the library manager with its workers.
-class CleanupEmbedTest : public doctest::DocumentFixture {
+class CleanupEmbedTest : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {
@@ -265,13 +265,13 @@ protected:
         write("unoff/parts/s/u9001s01.dat", {"0 ~Printed Tile Face", "0 Name: s\\u9001s01.dat",
                                              "0 !LDRAW_ORG Unofficial_Subpart", "3 16 0 0 0 1 0 0 0 0 1"});
         std::filesystem::create_directories(dir / "unoff" / "parts" / "textures");
-        doctest::writeBytes(dir / "unoff" / "parts" / "textures" / "u9001.png", "\x89PNG tile bytes");
+        vornik::test::writeBytes(dir / "unoff" / "parts" / "textures" / "u9001.png", "\x89PNG tile bytes");
         useSearchPaths({"off -> " + (dir / "off/").string(), "unOff -> " + (dir / "unoff/").string()}, 2);
     }
     void write(const std::string& name, const Lines& lines)
     {
         std::filesystem::create_directories((dir / name).parent_path());
-        doctest::writeBytes(dir / name, doctest::crlfText(lines));
+        vornik::test::writeBytes(dir / name, vornik::test::crlfText(lines));
     }
     TLDFile* open(const std::string& name, const Lines& lines)
     {

@@ -18,11 +18,12 @@
 #include "ldraw/lines/ld_shadow_offset_meta_line.h"
 #include "ldraw/lines/parse_log_capture.h"
 #include "memory_document.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using doctest::buildDocument;
-using doctest::textsOf;
+using vornik::test::buildDocument;
+using vornik::test::textsOf;
 using Lines = std::vector<std::string>;
 
 // A new line of the text for the sub-file, parsed, not yet inserted.
@@ -154,7 +155,7 @@ class RandomEdits {
 public:
     explicit RandomEdits(unsigned seed) : rng(seed)
     {
-        doctest::TBlocks blocks;
+        vornik::test::TBlocks blocks;
         for (int k = 0; k < 5; k++) {
             const std::string name = "s" + std::to_string(k) + ".ldr";
             blocks.push_back({"0 FILE " + name, "0 // " + name, "0 STEP", "3 16 0 0 0 1 0 0 0 1 0"});
@@ -289,18 +290,8 @@ TEST(LineEditing, RandomEditsKeepTheSlicesInOrder)
 
 const std::string tri = "3 16 0 0 0 1 0 0 0 1 0";
 
-class EditingRules : public linetest::ParseTest {
+class EditingRules : public vornik::test::ParseTest {
 protected:
-    void SetUp() override
-    {
-        ParseTest::SetUp();
-        libMan = &manager;
-    }
-    void TearDown() override
-    {
-        libMan = nullptr;
-        ParseTest::TearDown();
-    }
     std::vector<std::string> errors() const
     {
         std::vector<std::string> out;
@@ -316,6 +307,7 @@ protected:
     }
 
     TLDLibraryManager manager;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
 };
 
 TEST_F(EditingRules, InsertionIndexAndTheFileLine)

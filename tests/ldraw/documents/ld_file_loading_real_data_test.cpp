@@ -31,6 +31,7 @@
 #include "support/test_data.h"
 #include "support/zip_entries.h"
 #include "load_log.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TMessageTally tallyMessages(const std::string& logText)
         if (fileStart == std::string::npos) continue;
         const size_t nameStart = fileStart + 21;
         if (!isLDrawFileName(row.substr(nameStart, row.find(" | ", nameStart) - nameStart))) continue;
-        for (const doctest::TLoadMessage& message : doctest::loadMessages(row + "\n")) {
+        for (const vornik::test::TLoadMessage& message : vornik::test::loadMessages(row + "\n")) {
             const std::string key =
                 std::string(message.level == logLevelError ? "error" : "warning") + ": " + vornik::test::messagePattern(message.text);
             if (tally.counts[key]++ == 0) tally.firstFile[key] = row;
@@ -265,7 +266,7 @@ TEST_F(RealDataTest, EveryModelLoadsWithASubFilePerFileLine)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     TLDLibraryManager manager;
-    libMan = &manager;
+    vornik::test::TScopedGlobal useManager(libMan, &manager);
     int models = 0;
     std::error_code ec;
     for (const auto& item : std::filesystem::directory_iterator(dataDir / "models", ec)) {
@@ -282,7 +283,6 @@ TEST_F(RealDataTest, EveryModelLoadsWithASubFilePerFileLine)
         for (const TLDSubFile* subFile : file->subFiles) EXPECT_NE(subFile->state, sfLoading);
         models++;
     }
-    libMan = nullptr;
     EXPECT_GE(models, 5);
     const TMessageTally messages = tallyMessages(logText());
     std::printf("%d models loaded\n", models);

@@ -18,14 +18,15 @@
 #include "library/ld_shadow_library.h"
 #include "document_fixture.h"
 #include "load_log.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using doctest::briefMessages;
-using doctest::crlfText;
-using doctest::savedLines;
-using doctest::widePath;
-using doctest::writeBytes;
+using vornik::test::briefMessages;
+using vornik::test::crlfText;
+using vornik::test::savedLines;
+using vornik::test::widePath;
+using vornik::test::writeBytes;
 
 const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
 const char* const ref = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
@@ -61,7 +62,7 @@ std::vector<std::string> problemsIn(const std::string& log)
     return out;
 }
 
-class LoadingTest : public doctest::DocumentFixture {
+class LoadingTest : public vornik::test::DocumentFixture {
 protected:
     // Warnings and errors of the loads so far.
     std::vector<std::string> problems() const { return problemsIn(logText()); }
@@ -204,7 +205,7 @@ TEST_F(LoadingTest, LineEndsAndEncodingsReadAsTheirLinesAndSaveAsUtf8)
         EXPECT_FALSE(file->isMPD);
         file->mainChanged = true;
         ASSERT_TRUE(file->save(false, nullptr, nullptr));
-        EXPECT_EQ(doctest::readBytes(path), utf8);
+        EXPECT_EQ(vornik::test::readBytes(path), utf8);
     }
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
@@ -306,9 +307,9 @@ TEST_F(ShadowTest, ShadowLinesFollowTheMarkerAndBelongToTheMainSubFile)
     EXPECT_TRUE(file->subFiles[0]->isInShadowContent(4));
     EXPECT_EQ(file->subFiles[0]->renderMode, rmPartMesh);
 
-    const std::vector<doctest::TLoadMessage> messages = doctest::loadMessages(logText());
+    const std::vector<vornik::test::TLoadMessage> messages = vornik::test::loadMessages(logText());
     std::vector<std::string> shadowMessages;
-    for (const doctest::TLoadMessage& message : messages) {
+    for (const vornik::test::TLoadMessage& message : messages) {
         if (message.text.rfind("Using shadow file", 0) == 0) {
             EXPECT_EQ(message.level, logLevelProgress);
             EXPECT_NE(message.text.find("shadow/parts/3001.dat"), std::string::npos);
@@ -417,7 +418,8 @@ TEST_F(LoadingTest, NewMPDSubFilesGetAFileLineAUniqueNameAndTheirKind)
 
 TEST_F(LoadingTest, LibraryFilesGetNoNewSubFiles)
 {
-    logMainContext = new TLogMainContext();
+    TLogMainContext mainContext;
+    vornik::test::TScopedGlobal useMainContext(logMainContext, &mainContext);
     TLDFolderCache root(widePath(dir.path()) + TWideString("/"));
     TLDFile library(widePath(dir / "3001.dat"), TWideString("3001.dat"), lkOffLibParts, skPart, true, false,
                     nullptr, &root);
@@ -425,8 +427,6 @@ TEST_F(LoadingTest, LibraryFilesGetNoNewSubFiles)
     EXPECT_EQ(library.subFiles.count, 1);
     EXPECT_NE(logText().find("Should not happen (TLDFile::addNewMPDSubFileCore), this should never happen"),
               std::string::npos);
-    delete logMainContext;
-    logMainContext = nullptr;
 }
 
 TEST_F(LoadingTest, LibraryManagerOpensAndLoadsAFileOnce)

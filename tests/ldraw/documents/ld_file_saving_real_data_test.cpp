@@ -20,9 +20,9 @@
 
 namespace {
 
-using doctest::readBytes;
-using doctest::readNumber;
-using doctest::widePath;
+using vornik::test::readBytes;
+using vornik::test::readNumber;
+using vornik::test::widePath;
 
 // The words of a line; a keyword list is compared by its keywords, so an
 // empty entry (a trailing comma) does not count.
@@ -142,7 +142,7 @@ void expectLDrawBytes(const std::string& bytes, const std::string& name)
     }
 }
 
-class SaveRealDataTest : public doctest::DocumentFixture {
+class SaveRealDataTest : public vornik::test::DocumentFixture {
 protected:
     // Saves the file unchanged (nothing may be written), then with every line
     // written from its fields, and reads it back.
@@ -225,7 +225,7 @@ TEST_F(SaveRealDataTest, LibraryFilesReadBackAsTheSameDocument)
         const std::string& entryName = entries[i].name;
         if (entryName.size() < 4 || entryName.compare(entryName.size() - 4, 4, ".dat") != 0) continue;
         const std::filesystem::path path = dir / ("lib" + std::to_string(i) + ".dat");
-        doctest::writeBytes(path, entries[i].bytes);
+        vornik::test::writeBytes(path, entries[i].bytes);
         SCOPED_TRACE(entryName);
         roundTrip(path);
         taken++;
@@ -236,14 +236,14 @@ TEST_F(SaveRealDataTest, LibraryFilesReadBackAsTheSameDocument)
 TEST_F(SaveRealDataTest, AnEditedModelOpensInLeoCad)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
-    const std::string unavailable = doctest::leoCadUnavailable();
+    const std::string unavailable = vornik::test::leoCadUnavailable();
     if (!unavailable.empty()) GTEST_SKIP() << unavailable;
 
     const std::filesystem::path model = dir / "vehicles.mpd";
     std::filesystem::copy_file(dataDir / "models" / "4838-1-MiniVehicles.mpd", model);
     TLDFile* file = load(model);
     ASSERT_GT(file->subFiles.count, 1);
-    const int partsBefore = doctest::countPlacedParts(readBytes(model));
+    const int partsBefore = vornik::test::countPlacedParts(readBytes(model));
 
     // Edits: a header change, a part recoloured, two parts taken out and a
     // new part placed.
@@ -270,12 +270,12 @@ TEST_F(SaveRealDataTest, AnEditedModelOpensInLeoCad)
     ASSERT_NE(main->addRef(brick, nullptr, manager.getColor(1, true), position, true), nullptr);
     ASSERT_TRUE(file->save(false, nullptr, nullptr));
 
-    const int partsAfter = doctest::countPlacedParts(readBytes(model));
+    const int partsAfter = vornik::test::countPlacedParts(readBytes(model));
     EXPECT_EQ(partsAfter, partsBefore - 1);
     const std::filesystem::path library = dataDir / "ldraw" / "complete.zip";
-    EXPECT_EQ(doctest::leoCadPieceCount(dir.path(), library, model), partsAfter) << readBytes(dir / "leocad.log");
+    EXPECT_EQ(vornik::test::leoCadPieceCount(dir.path(), library, model), partsAfter) << readBytes(dir / "leocad.log");
 
-    ASSERT_TRUE(doctest::runLeoCad(dir.path(), library, "-w 320 -h 240 -i", dir / "vehicles.png", model))
+    ASSERT_TRUE(vornik::test::runLeoCad(dir.path(), library, "-w 320 -h 240 -i", dir / "vehicles.png", model))
         << readBytes(dir / "leocad.log");
     EXPECT_EQ(readBytes(dir / "vehicles.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }

@@ -22,11 +22,11 @@
 
 namespace {
 
-using doctest::crlfText;
-using doctest::readBytes;
-using doctest::readNumber;
-using doctest::savedLines;
-using doctest::widePath;
+using vornik::test::crlfText;
+using vornik::test::readBytes;
+using vornik::test::readNumber;
+using vornik::test::savedLines;
+using vornik::test::widePath;
 
 // A document with every kind of line, in two MPD blocks.
 const std::vector<std::string> mixedDocument = {
@@ -74,12 +74,12 @@ void expectSameWords(const std::string& expected, const std::string& actual, int
     EXPECT_FALSE(static_cast<bool>(b >> y)) << expected << " | " << actual;
 }
 
-class SaveTest : public doctest::DocumentFixture {};
+class SaveTest : public vornik::test::DocumentFixture {};
 
 TEST_F(SaveTest, UnchangedFileWritesNothing)
 {
     // LF line ends and no final line end: a file written by another program.
-    doctest::writeBytes(dir / "plain.ldr", "0 Plain\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat");
+    vornik::test::writeBytes(dir / "plain.ldr", "0 Plain\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat");
     const std::string before = readBytes(dir / "plain.ldr");
     TLDFile* file = load(dir / "plain.ldr");
     ASSERT_FALSE(file->mainChanged);
@@ -226,7 +226,7 @@ TEST_F(SaveTest, KeepChangedFilesKeepsTheOrder)
 }
 
 // A library part whose shadow lines were merged behind its own lines.
-class ShadowSaveTest : public doctest::DocumentFixture {
+class ShadowSaveTest : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {
@@ -234,9 +234,9 @@ protected:
         std::filesystem::create_directories(dir / "shadow" / "parts");
         const TWideString shadowFolder = widePath(dir / "shadow") + TWideString("/");
         manager.shadowLibraries.add(new TLDShadowLibrary(0, TWideString(), shadowFolder, TWideString()));
-        doctest::writeBytes(dir / "part.dat", crlfText({"0 Part", "0 Name: part.dat"}));
+        vornik::test::writeBytes(dir / "part.dat", crlfText({"0 Part", "0 Name: part.dat"}));
         shadowPath = dir / "shadow" / "parts" / "part.dat";
-        doctest::writeBytes(shadowPath, crlfText({"0 Part shadow", "0 Author: Shadow Person"}));
+        vornik::test::writeBytes(shadowPath, crlfText({"0 Part shadow", "0 Author: Shadow Person"}));
     }
 
     // The part loaded, with a marker and the shadow file's lines behind its own.

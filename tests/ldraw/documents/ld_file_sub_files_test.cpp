@@ -4,12 +4,13 @@
 
 #include "app/env_manager.h"
 #include "document_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using doctest::readBytes;
-using doctest::savedLines;
-using doctest::widePath;
+using vornik::test::readBytes;
+using vornik::test::savedLines;
+using vornik::test::widePath;
 using Lines = std::vector<std::string>;
 
 std::string ref(const std::string& name) { return "1 16 0 0 0 1 0 0 0 1 0 0 0 1 " + name; }
@@ -26,7 +27,7 @@ public:
     int asked = 0;
 };
 
-class SubFilesTest : public doctest::DocumentFixture {
+class SubFilesTest : public vornik::test::DocumentFixture {
 protected:
     TLDSubFile* named(TLDFile* file, const char* name)
     {
@@ -156,7 +157,7 @@ TEST_F(SubFilesTest, DetachingASubFileKeepsTheReferencesToIt)
     TLDSubFile* copy = file->detachSubFile(sub);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy->file, file);
-    EXPECT_GE(manager.openFiles.indexOf(copy->file), 0);   // registered, owned by the library
+    EXPECT_TRUE(manager.openFiles.contains(copy->file));   // registered, owned by the library
     EXPECT_EQ(file->subFiles[0]->getLine(1)->getRefSubFile(), copy);
     EXPECT_EQ(file->subFiles.count, 1);
     EXPECT_EQ(file->deletedSubFiles[0], sub);
@@ -177,8 +178,8 @@ TEST_F(SubFilesTest, DetachedFilesNameEachOther)
     ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, widePath(dir / "out"), names, written));
     ASSERT_EQ(written.count, 2);
     // The sub-folder the name holds is made inside the chosen folder.
-    EXPECT_EQ(readBytes(dir / "out" / "a.ldr"), doctest::crlfText({"0 A", ref("s\\b.ldr")}));
-    EXPECT_EQ(readBytes(dir / "out" / "s" / "b.ldr"), doctest::crlfText({"0 B", ref("3001.dat")}));
+    EXPECT_EQ(readBytes(dir / "out" / "a.ldr"), vornik::test::crlfText({"0 A", ref("s\\b.ldr")}));
+    EXPECT_EQ(readBytes(dir / "out" / "s" / "b.ldr"), vornik::test::crlfText({"0 B", ref("3001.dat")}));
     // The document itself is left to the caller.
     EXPECT_EQ(file->subFiles.count, 3);
     EXPECT_NE(logText().find("Created 2 new file(s)."), std::string::npos);
@@ -187,7 +188,7 @@ TEST_F(SubFilesTest, DetachedFilesNameEachOther)
 TEST_F(SubFilesTest, AnExistingFileIsReplacedOnlyWithTheUsersAgreement)
 {
     TLDFile* file = loadText("replace.mpd", {"0 FILE main.ldr", ref("a.ldr"), "0 FILE a.ldr", "0 A"});
-    doctest::writeBytes(dir / "a.ldr", "old");
+    vornik::test::writeBytes(dir / "a.ldr", "old");
     TGrowArray<TLDSubFile*> toDetach;
     toDetach.add(file->subFiles[1]);
     TWideStringList names;
@@ -197,15 +198,16 @@ TEST_F(SubFilesTest, AnExistingFileIsReplacedOnlyWithTheUsersAgreement)
     ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, widePath(dir.path()), names, written));   // no one to ask: kept
     EXPECT_EQ(written.count, 0);
     TAnsweringEnvManager answering;
-    envMan = &answering;
-    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, widePath(dir.path()), names, written));   // "no"
-    EXPECT_EQ(answering.asked, 1);
-    EXPECT_EQ(readBytes(dir / "a.ldr"), "old");
-    answering.answer = 3;
-    ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, widePath(dir.path()), names, written));   // "yes"
-    envMan = nullptr;
+    {
+        vornik::test::TScopedGlobal useAnswering(envMan, &answering);
+        ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, widePath(dir.path()), names, written));   // "no"
+        EXPECT_EQ(answering.asked, 1);
+        EXPECT_EQ(readBytes(dir / "a.ldr"), "old");
+        answering.answer = 3;
+        ASSERT_TRUE(file->detachSubFilesToFiles(toDetach, widePath(dir.path()), names, written));   // "yes"
+    }
     EXPECT_EQ(written.count, 1);
-    EXPECT_EQ(readBytes(dir / "a.ldr"), doctest::crlfText({"0 A"}));
+    EXPECT_EQ(readBytes(dir / "a.ldr"), vornik::test::crlfText({"0 A"}));
 }
 
 TEST_F(SubFilesTest, DetachNamesStayInsideTheChosenFolder)
@@ -272,7 +274,7 @@ TEST_F(SubFilesTest, DetachNamesStayInsideTheChosenFolder)
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "a.ldr"));
     EXPECT_FALSE(std::filesystem::exists(dir / "outside" / "a.ldr"));
-    EXPECT_EQ(readBytes(dir / "out" / "b.ldr"), doctest::crlfText({"0 B"}));
+    EXPECT_EQ(readBytes(dir / "out" / "b.ldr"), vornik::test::crlfText({"0 B"}));
 }
 
 TEST_F(SubFilesTest, DetachFoldersAreTakenWithOrWithoutTheirSlash)

@@ -24,11 +24,12 @@
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "memory_document.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using doctest::buildDocument;
-using doctest::textsOf;
+using vornik::test::buildDocument;
+using vornik::test::textsOf;
 using Lines = std::vector<std::string>;
 
 const std::string tri = "3 16 0 0 0 1 0 0 0 1 0";
@@ -169,7 +170,7 @@ TEST(LDFile, SubFileNames)
 TEST(LDSubFile, RenamingAnMpdBlock)
 {
     TEventHub hub;
-    eventHub = &hub;
+    vornik::test::TScopedGlobal useHub(eventHub, &hub);
     struct TRecorder : TEventListener {
         void onEvent(TEvent* event) override { channels.push_back(event->channel); }
         std::vector<int> channels;
@@ -186,7 +187,6 @@ TEST(LDSubFile, RenamingAnMpdBlock)
     EXPECT_EQ(textsOf(wall), (Lines{"0 FILE brick wall.ldr", "0 Wall", "0 Name: brick wall.ldr"}));
     EXPECT_EQ(recorder.channels, std::vector<int>{hubChannelSubFileRenamed});
     EXPECT_TRUE(file->needsSave);
-    eventHub = nullptr;
 }
 
 // ---- classification ----
@@ -272,7 +272,7 @@ TEST(LDSubFile, FileTypesAndNames)
 TEST(LDSubFile, EditabilityAndLevels)
 {
     TEditManager manager;
-    editMan = &manager;
+    auto useManager = std::make_unique<vornik::test::TScopedGlobal<TEditManager>>(editMan, &manager);
     struct Case {
         const char* name;
         int kind;
@@ -303,7 +303,7 @@ TEST(LDSubFile, EditabilityAndLevels)
         EXPECT_EQ(main->isEditable(), c.editable);
         EXPECT_EQ(main->getSessionEditLevel(), c.session ? main->getLevel() : slNone);
     }
-    editMan = nullptr;
+    useManager.reset();
 
     TLDFile path(TWideString("/m/hose.dat"), TWideString(), lkNormal, skPath, true);
     EXPECT_EQ(path.subFiles[0]->getLevel(), slPath);
@@ -318,9 +318,8 @@ TEST(LDSubFile, EditabilityAndLevels)
 
 class LibraryFixture : public ::testing::Test {
 protected:
-    void SetUp() override { libMan = &manager; }
-    void TearDown() override { libMan = nullptr; }
     TLDLibraryManager manager;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
 };
 
 TEST_F(LibraryFixture, ChangedMetasRefreshTheLibrary)
@@ -497,7 +496,7 @@ TEST(LDSubFile, BufferExchangeVisibility)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TEventHub hub;
-        eventHub = &hub;
+        vornik::test::TScopedGlobal useHub(eventHub, &hub);
         struct TRecorder : TEventListener {
             void onEvent(TEvent* event) override
             {
@@ -515,7 +514,6 @@ TEST(LDSubFile, BufferExchangeVisibility)
         EXPECT_TRUE(main->hasBufExchgRetrieve);
         const bool changed = c.bits != std::vector<int>(8, 3);
         EXPECT_EQ(recorder.subFiles, changed ? std::vector<TLDSubFile*>{main} : std::vector<TLDSubFile*>{});
-        eventHub = nullptr;
     }
 }
 
@@ -577,7 +575,7 @@ TEST(LDSubFile, GeometryCountsSharedSubFilesPerUseAndEndsCircles)
     // 40 levels, each using the next twice: a trillion triangles, counted
     // without walking them and stopped at the largest count.
     constexpr int levels = 40;
-    doctest::TBlocks blocks;
+    vornik::test::TBlocks blocks;
     for (int k = 0; k < levels; k++) {
         const std::string next = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 s" + std::to_string(k + 1) + ".ldr";
         blocks.push_back({"0 FILE s" + std::to_string(k) + ".ldr", tri, next, next});
@@ -620,13 +618,8 @@ TEST(LDSubFile, GroupMetasMoveInFrontOfTheirLines)
     EXPECT_EQ(textsOf(main).front(), "0 // a");
 }
 
-class ResolvingFixture : public linetest::ParseTest {
+class ResolvingFixture : public vornik::test::ParseTest {
 protected:
-    void TearDown() override
-    {
-        libMan = nullptr;
-        ParseTest::TearDown();
-    }
     TLDLibraryManager manager;
 };
 
@@ -634,7 +627,7 @@ TEST_F(ResolvingFixture, LoadingResolvesReferencesWithFileLineNumbers)
 {
     auto file = buildDocument({{"0 FILE main.ldr", "0 // x", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 WALL.ldr"},
                                {"0 FILE wall.ldr", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 main.ldr"}});
-    libMan = &manager;
+    vornik::test::TScopedGlobal useManager(libMan, &manager);
     TLDSubFile* main = file->subFiles[0];
     TLogFileSection section("LDraw file load", TWideString("/models/doc.mpd"));
     main->resolveRefs(&section, true);

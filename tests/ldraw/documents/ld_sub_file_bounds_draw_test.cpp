@@ -37,7 +37,7 @@ std::string ref(int x, int y, const char* name)
     return "1 16 " + std::to_string(x) + " " + std::to_string(y) + " 0 1 0 0 0 1 0 0 0 1 " + name;
 }
 
-class BoundsDrawTest : public doctest::DocumentFixture {
+class BoundsDrawTest : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,12 +22,13 @@
 #include "document_fixture.h"
 #include "load_log.h"
 #include "memory_document.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using doctest::readBytes;
-using doctest::savedLines;
-using doctest::widePath;
+using vornik::test::readBytes;
+using vornik::test::savedLines;
+using vornik::test::widePath;
 using Lines = std::vector<std::string>;
 
 const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
@@ -41,7 +43,7 @@ std::string bytesOf(const TByteBuffer& buffer)
 }
 
 // The log must be open for the decoder to report a truncated stream.
-using DecodeTest = doctest::DocumentFixture;
+using DecodeTest = vornik::test::DocumentFixture;
 
 TEST_F(DecodeTest, DecodesTheStreamOfAllDataLines)
 {
@@ -63,7 +65,7 @@ TEST_F(DecodeTest, DecodesTheStreamOfAllDataLines)
         SCOPED_TRACE(c.name);
         Lines block = {"0 !DATA d.bin"};
         for (const std::string& chunk : c.chunks) block.push_back("0 !: " + chunk);
-        auto file = doctest::buildDocument({{"0 FILE main.ldr"}, block});
+        auto file = vornik::test::buildDocument({{"0 FILE main.ldr"}, block});
         TLDSubFile* data = file->subFiles[1];
         struct TRecording : TLogFileSection {
             TRecording() : TLogFileSection("test", TWideString()) {}
@@ -88,7 +90,7 @@ public:
     int asked = 0;
 };
 
-class DataDetachTest : public doctest::DocumentFixture {
+class DataDetachTest : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {
@@ -140,7 +142,7 @@ TEST_F(DataDetachTest, WithoutAPathTheBlockIsOnlyRemoved)
 
 TEST_F(DataDetachTest, RefusalsLeaveTheBlock)
 {
-    doctest::writeBytes(dir / "taken.png", "old");
+    vornik::test::writeBytes(dir / "taken.png", "old");
     TRefusingEnvManager refusing;
     struct Case {
         const char* name;
@@ -156,7 +158,7 @@ TEST_F(DataDetachTest, RefusalsLeaveTheBlock)
          "Could not create or write \"" + (dir / "missing" / "x.png").string() + "\""},
         {"an existing file the user keeps", false, dir / "taken.png", ""},
     };
-    envMan = &refusing;
+    auto useRefusing = std::make_unique<vornik::test::TScopedGlobal<TEnvManager>>(envMan, &refusing);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TWideString error;
@@ -165,7 +167,7 @@ TEST_F(DataDetachTest, RefusalsLeaveTheBlock)
         EXPECT_EQ(file->subFiles.count, 3);
         EXPECT_EQ(textOf(0, 2), texMapTo("tex.png"));
     }
-    envMan = nullptr;
+    useRefusing.reset();
     EXPECT_EQ(refusing.asked, 1);
     EXPECT_EQ(readBytes(dir / "taken.png"), "old");
     EXPECT_TRUE(events.entries.empty());
@@ -226,7 +228,7 @@ TEST_F(DataDetachTest, EmbeddableSubFilesAreFiltered)
 // Encoding files into a block: the "!:" lines must be exactly what an
 // independent encoder writes, 80 characters a line, and read back to the
 // same bytes.
-class DataEncodeTest : public doctest::DocumentFixture {
+class DataEncodeTest : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {
@@ -279,7 +281,7 @@ TEST_F(DataEncodeTest, FilesRoundTripAsAnIndependentEncoderWritesThem)
         SCOPED_TRACE(c.name);
         const std::string bytes = randomBytes(c.size);
         const std::filesystem::path source = dir / "source.bin";
-        doctest::writeBytes(source, bytes);
+        vornik::test::writeBytes(source, bytes);
         ASSERT_TRUE(data->setDataFromFile(widePath(source)));
         const Lines expected = vornik::test::splitIntoLines(vornik::test::base64Encode(bytes), 80);
         EXPECT_EQ(dataTexts(), expected);
@@ -297,7 +299,7 @@ TEST_F(DataEncodeTest, FilesRoundTripAsAnIndependentEncoderWritesThem)
         EXPECT_EQ(bytesOf(reread), bytes);
         // The stored text of every line is what the reference encoder wrote.
         Lines written;
-        for (const std::string& line : doctest::textsOf(again->subFiles[1])) {
+        for (const std::string& line : vornik::test::textsOf(again->subFiles[1])) {
             if (line.rfind("0 !: ", 0) == 0) written.push_back(line.substr(5));
         }
         EXPECT_EQ(written, expected);
@@ -335,7 +337,7 @@ TEST_F(DataEncodeTest, ReencodingReusesTheLinesAndRemovesTheSurplus)
 TEST_F(DataEncodeTest, EmptyLinesInsideTheBlockAreRemoved)
 {
     // Lines as editing leaves them: all active.
-    auto spaced = doctest::buildDocument({{"0 FILE main.ldr", tri}, {"0 !DATA img.png", "", "0 !: iVBO", "",
+    auto spaced = vornik::test::buildDocument({{"0 FILE main.ldr", tri}, {"0 !DATA img.png", "", "0 !: iVBO", "",
                                                                       "not a line type", "0 !: Rw0KGgo=", "", ""}});
     TLDSubFile* block = spaced->subFiles[1];
     for (int i = 0; i < block->lineCount; i++) ASSERT_EQ(block->getLine(i)->state, lsActive) << i;
@@ -351,10 +353,10 @@ TEST_F(DataEncodeTest, EmptyLinesInsideTheBlockAreRemoved)
 TEST_F(DataEncodeTest, FilesThatCannotBeEmbeddedLeaveTheBlock)
 {
     vornik::test::TempDir elsewhere;
-    doctest::writeBytes(elsewhere / "outside.png", "bytes");
+    vornik::test::writeBytes(elsewhere / "outside.png", "bytes");
     std::filesystem::create_directories(dir / "folder.png");
     std::filesystem::create_directories(dir / "sub");
-    doctest::writeBytes(dir / "sub" / "inside.png", "inside");
+    vornik::test::writeBytes(dir / "sub" / "inside.png", "inside");
     std::error_code ec;
     std::filesystem::create_symlink(elsewhere / "outside.png", dir / "link.png", ec);
     struct Case {
@@ -383,7 +385,7 @@ TEST_F(DataEncodeTest, FilesThatCannotBeEmbeddedLeaveTheBlock)
         EXPECT_TRUE(events.entries.empty());
     }
     // An existing empty file empties the block.
-    doctest::writeBytes(dir / "empty.png", "");
+    vornik::test::writeBytes(dir / "empty.png", "");
     ASSERT_TRUE(data->setDataFromFile(widePath(dir / "empty.png")));
     EXPECT_TRUE(dataTexts().empty());
     // Only data blocks take data.
@@ -409,13 +411,13 @@ TEST_F(DataEncodeTest, SizeFigures)
         SCOPED_TRACE(c.name);
         Lines block = {"0 !DATA d.bin"};
         for (const std::string& chunk : c.chunks) block.push_back("0 !: " + chunk);
-        auto doc = doctest::buildDocument({{"0 FILE main.ldr"}, block});
+        auto doc = vornik::test::buildDocument({{"0 FILE main.ldr"}, block});
         int bytes = -1, chars = -1;
         doc->subFiles[1]->getDecodedDataSize(bytes, chars);
         EXPECT_EQ(bytes, c.bytes);
         EXPECT_EQ(chars, c.chars);
     }
-    doctest::writeBytes(dir / "seven.bin", "1234567");
+    vornik::test::writeBytes(dir / "seven.bin", "1234567");
     int64_t fileSize = -1, encoded = -1;
     estimateEncodedSize(widePath(dir / "seven.bin"), fileSize, encoded);
     EXPECT_EQ(fileSize, 7);

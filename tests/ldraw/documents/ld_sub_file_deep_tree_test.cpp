@@ -13,7 +13,7 @@
 
 namespace {
 
-using doctest::ReferencesFixture;
+using vornik::test::ReferencesFixture;
 
 // Sub-file k places sub-file k + 1 ten units further along X. Models use a
 // triangle part at their origin, a block that comes second so that looking it
@@ -53,7 +53,7 @@ protected:
 
     TLDFile* openChain(const std::string& name, const std::string& text)
     {
-        doctest::writeBytes(dir / name, text);
+        vornik::test::writeBytes(dir / name, text);
         TLDSubFile* main = openLoaded(dir / name);
         return main ? main->file : nullptr;
     }
@@ -68,7 +68,7 @@ TEST_F(DeepTreeTest, AChainDeeperThanTheLimitIsCutAtTheLimitAndSavedWhole)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.depth) + (c.parts ? " parts" : " models"));
         const std::string name = "chain" + std::to_string(c.depth) + (c.parts ? "parts" : "") + ".mpd";
-        const std::string text = doctest::crlfText(chainLines(c.depth, c.parts));
+        const std::string text = vornik::test::crlfText(chainLines(c.depth, c.parts));
         const size_t logBefore = logText().size();
         TLDFile* file = openChain(name, text);
         ASSERT_NE(file, nullptr);
@@ -126,7 +126,7 @@ TEST_F(DeepTreeTest, AChainDeeperThanTheLimitIsCutAtTheLimitAndSavedWhole)
         EXPECT_FALSE(file->mainChanged || file->needsSave);
         file->mainChanged = file->needsSave = true;
         ASSERT_TRUE(file->save(false, nullptr, nullptr));
-        EXPECT_EQ(doctest::readBytes(dir / name), text);
+        EXPECT_EQ(vornik::test::readBytes(dir / name), text);
 
         // A clean-up reaches every sub-model, however deep: none is unused.
         EXPECT_EQ(file->removeUnusedSubFiles(TLDFile::removeNotUsedByMain), 0);
@@ -138,7 +138,7 @@ TEST_F(DeepTreeTest, ATreeCheckedInPiecesStillKeepsTheLimit)
     // The lower part is checked first, as a tree of its own; the check from
     // the top meets it checked and must count its depth all the same.
     const int depth = maxRefDepth + maxRefDepth / 2;
-    TLDFile* file = openChain("pieces.mpd", doctest::crlfText(chainLines(depth, false)));
+    TLDFile* file = openChain("pieces.mpd", vornik::test::crlfText(chainLines(depth, false)));
     ASSERT_NE(file, nullptr);
     const int lowerRoot = maxRefDepth / 2;
     TLDSubFile* lower = chainSubFile(file, lowerRoot);

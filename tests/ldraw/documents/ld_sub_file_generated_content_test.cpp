@@ -21,10 +21,10 @@
 
 namespace {
 
-using doctest::loadMessages;
-using doctest::readBytes;
-using doctest::savedLines;
-using doctest::TLoadMessage;
+using vornik::test::loadMessages;
+using vornik::test::readBytes;
+using vornik::test::savedLines;
+using vornik::test::TLoadMessage;
 using Lines = std::vector<std::string>;
 
 const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
@@ -41,7 +41,7 @@ std::string generatedFor(const std::string& master)
     return "0 !VORNIK GENERATED [generator=Vornik 1.7 Beta 2b] [master=" + master + "]";
 }
 
-class GeneratedContentTest : public doctest::DocumentFixture {
+class GeneratedContentTest : public vornik::test::DocumentFixture {
 protected:
     // Loads the lines as a file and keeps the messages of that load.
     TLDFile* loadCase(const std::string& name, const Lines& lines)
@@ -257,7 +257,7 @@ TEST_F(GeneratedContentTest, SavingWritesGeneratedContentBackAsRead)
     TLDSubFile* sf = file->subFiles[0];
     file->mainChanged = true;
     ASSERT_TRUE(file->save(false, nullptr, nullptr));
-    EXPECT_EQ(readBytes(dir / "hose.ldr"), doctest::crlfText(lines));
+    EXPECT_EQ(readBytes(dir / "hose.ldr"), vornik::test::crlfText(lines));
 
     // The handler's own line took the read line's place and settings.
     TVNKContentMetaLine* content = sf->contentMetaLine;

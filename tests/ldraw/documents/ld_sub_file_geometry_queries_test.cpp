@@ -30,7 +30,7 @@ std::vector<std::string> brickPart(const char* name)
             "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10", "5 24 -20 0 10 20 0 10 500 500 500 -500 -500 -500"};
 }
 
-class GeometryQueryTest : public doctest::DocumentFixture {
+class GeometryQueryTest : public vornik::test::DocumentFixture {
 protected:
     // A model file: the main model's lines, then the extra blocks, then the brick part.
     TLDFile* model(std::vector<std::string> main, const std::vector<std::vector<std::string>>& extra = {})

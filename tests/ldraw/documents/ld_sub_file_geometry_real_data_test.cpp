@@ -20,7 +20,7 @@
 
 namespace {
 
-using RealGeometry = doctest::DocumentFixture;
+using RealGeometry = vornik::test::DocumentFixture;
 
 // The extent of every drawn point (the control points of conditional lines
 // are not drawn) of the sub-file and everything it references.
@@ -51,7 +51,7 @@ TEST_F(RealGeometry, PartBoxesAreTheExtentOfTheirGeometry)
     const char* parts[] = {"3001.dat", "3062b.dat", "3040b.dat", "4070.dat", "3626bp01.dat", "2431.dat", "6141.dat"};
     std::string model = "0 Parts\r\n";
     for (const char* part : parts) model += std::string("1 4 10 20 30 0 0 1 0 1 0 -1 0 0 ") + part + "\r\n";
-    doctest::writeBytes(dir / "parts.ldr", model);
+    vornik::test::writeBytes(dir / "parts.ldr", model);
     TLDSubFile* main = openLoaded(dir / "parts.ldr");
     ASSERT_NE(main, nullptr);
 

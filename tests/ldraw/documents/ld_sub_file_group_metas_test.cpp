@@ -14,12 +14,13 @@
 #include "edit/vnk_group_obj_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_path.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using doctest::savedLines;
+using vornik::test::savedLines;
 
-class GroupMetaTest : public doctest::DocumentFixture {
+class GroupMetaTest : public vornik::test::DocumentFixture {
 protected:
     TLDFile* model()
     {
@@ -159,7 +160,7 @@ namespace {
 // A model group spread over a model and its sub-model: the model lists a part
 // as item 2 and the sub-model reference as the main item, the sub-model one
 // of its own parts as item 1.
-class GroupMembersTest : public doctest::DocumentFixture {
+class GroupMembersTest : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {
@@ -174,7 +175,7 @@ protected:
         ASSERT_EQ(file->subFiles.count, 2);
         main = file->subFiles[0];
         sub = file->subFiles[1];
-        groupMan = &groups;
+        useGroups = std::make_unique<vornik::test::TScopedGlobal<TGroupManager>>(groupMan, &groups);
         for (TLDSubFile* subFile : {main, sub}) {
             TGroupDefList definitions;
             subFile->collectGroupDefs(definitions, false);
@@ -186,7 +187,7 @@ protected:
     {
         main->session = nullptr;
         sub->session = nullptr;
-        groupMan = nullptr;
+        useGroups.reset();
         DocumentFixture::TearDown();
     }
     // The n-th reference line of the sub-file.
@@ -209,6 +210,7 @@ protected:
     TLDSubFile* main = nullptr;
     TLDSubFile* sub = nullptr;
     TGroupManager groups;
+    std::unique_ptr<vornik::test::TScopedGlobal<TGroupManager>> useGroups;
     TItemGroup group;
     TEditManagerSession mainSession{nullptr};
     TEditManagerSession subSession{nullptr};

@@ -54,7 +54,7 @@ bool sameMatrix(const TMatrix& a, const TMatrix& b)
     return true;
 }
 
-class HeaderAnswersTest : public doctest::DocumentFixture {
+class HeaderAnswersTest : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {

@@ -3,16 +3,19 @@
 // lines kept in step with lists (keywords, help, history).
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "document_fixture.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/lines/history_entry.h"
 #include "ldraw/lines/ld_file_type_info.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using doctest::savedLines;
+using vornik::test::savedLines;
 using Lines = std::vector<std::string>;
 
 // Every field of the record set, as the header dialog hands it over.
@@ -55,7 +58,7 @@ const Lines fullHeader = {
     "0 !HISTORY 2004-03-01 {Fred} Tidied",
 };
 
-class HeaderTest : public doctest::DocumentFixture {
+class HeaderTest : public vornik::test::DocumentFixture {
 protected:
     // The record applied as the header editor applies it.
     bool apply(TLDSubFile* subFile, const TSubFileHeaderProps& props)
@@ -68,7 +71,7 @@ TEST_F(HeaderTest, ANewFileGetsTheRecordInCanonicalOrderAndReadsItBack)
 {
     TSubFileHeaderProps props;
     fillRecord(props);
-    auto* file = new TLDFile(doctest::widePath(dir / "3001.dat"), TWideString(), lkNormal, skPart, true, false, &props);
+    auto* file = new TLDFile(vornik::test::widePath(dir / "3001.dat"), TWideString(), lkNormal, skPart, true, false, &props);
     files.push_back(file);
     EXPECT_EQ(savedLines(*file), fullHeader);
     EXPECT_TRUE(events.entries.empty());   // nothing is announced for a sub-file nobody knows yet
@@ -292,7 +295,7 @@ TEST_F(HeaderTest, MovedLinesGetAHistoryLine)
 {
     TEditManager editing;
     editing.shadowHeaderCfg.author = TWideString("Mover");
-    editMan = &editing;
+    auto useEditing = std::make_unique<vornik::test::TScopedGlobal<TEditManager>>(editMan, &editing);
     TLDFile* file = loadText("moved.mpd", {"0 FILE main.ldr", "0 Main", "0 FILE part.dat", "0 Part",
                                            "0 !HISTORY 2020-01-01 [someone] made", "3 16 0 0 0 1 0 0 0 1 0"});
     TLDSubFile* part = file->subFiles[1];
@@ -300,7 +303,7 @@ TEST_F(HeaderTest, MovedLinesGetAHistoryLine)
     for (int i = 1; i < part->lineCount; i++) added.add(part->getLine(i));
     int count = added.count;
     part->addMovedToHistory(added, count);
-    editMan = nullptr;
+    useEditing.reset();
     ASSERT_EQ(count, 4);
     EXPECT_EQ(added[2]->getMetaId(), miHistory);
     EXPECT_EQ(added[2], part->getLine(3));

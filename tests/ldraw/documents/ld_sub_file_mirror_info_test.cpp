@@ -25,7 +25,7 @@ const std::string mirrored = "-1 0 0 0 1 0 0 0 1";
 const std::string scaled = "2 0 0 0 1 0 0 0 1";
 const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
 
-class MirrorInfoTest : public doctest::DocumentFixture {
+class MirrorInfoTest : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {

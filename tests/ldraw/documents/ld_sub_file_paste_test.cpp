@@ -14,11 +14,12 @@
 #include "ldraw/lines/ld_line.h"
 #include "document_fixture.h"
 #include "memory_document.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using doctest::textsOf;
-using doctest::widePath;
+using vornik::test::textsOf;
+using vornik::test::widePath;
 using Lines = std::vector<std::string>;
 
 const char* const ref3001 = "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
@@ -74,19 +75,10 @@ private:
     }
 };
 
-class PasteTest : public doctest::DocumentFixture {
+class PasteTest : public vornik::test::DocumentFixture {
 protected:
-    void SetUp() override
-    {
-        DocumentFixture::SetUp();
-        envMan = &env;
-    }
-    void TearDown() override
-    {
-        envMan = nullptr;
-        DocumentFixture::TearDown();
-    }
     TScriptedEnv env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
 };
 
 TEST_F(PasteTest, PastedLinesAreJudgedOneByOneAndByTheOptions)
@@ -325,7 +317,7 @@ TEST_F(PasteTest, LibraryPartFilesRefuseEmbedding)
 
 TEST_F(PasteTest, DataFilesBecomeDataBlocks)
 {
-    doctest::writeBytes(dir / "pic.png", "Man");
+    vornik::test::writeBytes(dir / "pic.png", "Man");
     TLDFile* target = loadText("data-target.ldr", {"0 target", ref3001});
     TGrowArray<TLDSubFile*> made;
     TWideStringList paths;

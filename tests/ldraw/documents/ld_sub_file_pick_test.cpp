@@ -72,7 +72,7 @@ void giveCubeMesh(TLDSubFile* part)
     part->state = sfReady;
 }
 
-class SubFilePickTest : public doctest::DocumentFixture {
+class SubFilePickTest : public vornik::test::DocumentFixture {
 protected:
     // The main model's lines, the extra blocks, then the part cube.dat with
     // its mesh; the helper shows the main model as the session's sub-file.

@@ -27,11 +27,12 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "document_fixture.h"
 #include "load_log.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using doctest::loadMessages;
-using doctest::TLoadMessage;
+using vornik::test::loadMessages;
+using vornik::test::TLoadMessage;
 
 const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
 const char* const ref = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
@@ -41,14 +42,14 @@ TLDRefLine* refLine(TLDLine* line) { return static_cast<TLDRefLine*>(line); }
 TLDLine* invertTarget(TLDLine* line) { return static_cast<TLDBFCMetaLine*>(line)->target; }
 TLDLine* groupTarget(TLDLine* line) { return static_cast<TLDMLCadMetaLine*>(line)->target; }
 
-class ProcessingTest : public doctest::DocumentFixture {
+class ProcessingTest : public vornik::test::DocumentFixture {
 protected:
     // Loads the lines as a file and keeps the messages of that load.
     TLDSubFile* process(const std::vector<std::string>& lines, int locationKind = lkNormal)
     {
-        doctest::writeBytes(dir / "case.ldr", doctest::crlfText(lines));
+        vornik::test::writeBytes(dir / "case.ldr", vornik::test::crlfText(lines));
         const size_t before = logText().size();
-        auto* file = new TLDFile(doctest::widePath(dir / "case.ldr"), TWideString(), locationKind, skUnknown,
+        auto* file = new TLDFile(vornik::test::widePath(dir / "case.ldr"), TWideString(), locationKind, skUnknown,
                                  false);
         files.push_back(file);
         file->load();
@@ -644,17 +645,8 @@ TEST_F(ProcessingTest, MPDMessagesNameTheSubFileAndCountFileLines)
 
 class SessionTest : public ProcessingTest {
 protected:
-    void SetUp() override
-    {
-        ProcessingTest::SetUp();
-        editMan = &edit;
-    }
-    void TearDown() override
-    {
-        editMan = nullptr;
-        ProcessingTest::TearDown();
-    }
     TEditManager edit;
+    vornik::test::TScopedGlobal<TEditManager> useEdit{editMan, &edit};
 };
 
 TEST_F(SessionTest, WhichSubFilesWantASession)

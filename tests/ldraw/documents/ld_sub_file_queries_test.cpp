@@ -11,7 +11,7 @@
 
 namespace {
 
-using doctest::buildDocument;
+using vornik::test::buildDocument;
 
 const std::string tri = "3 16 0 0 0 1 0 0 0 1 0";
 

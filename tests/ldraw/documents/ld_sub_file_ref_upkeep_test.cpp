@@ -21,10 +21,10 @@
 
 namespace {
 
-using doctest::refTo;
+using vornik::test::refTo;
 using Lines = std::vector<std::string>;
 
-class RefUpkeepTest : public doctest::ReferencesFixture {
+class RefUpkeepTest : public vornik::test::ReferencesFixture {
 protected:
     // A file of the temporary folder, open under its name as a library file
     // is, so that references by that name find it.
@@ -162,7 +162,7 @@ TEST_F(RefUpkeepTest, NthReference)
 
 TEST_F(RefUpkeepTest, RemappingReferencesAndTextures)
 {
-    doctest::writeBytes(dir / "tex.png", "not really an image");
+    vornik::test::writeBytes(dir / "tex.png", "not really an image");
     for (bool undoable : {false, true}) {
         SCOPED_TRACE(undoable ? "as undoable records" : "at once");
         TLDFile* doc = openText("remap.mpd", {"0 FILE main.ldr", refTo("a.ldr"), refTo("b.ldr"), refTo("a.ldr"),

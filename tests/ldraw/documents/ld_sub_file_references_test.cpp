@@ -18,8 +18,8 @@
 
 namespace {
 
-using doctest::refTo;
-using doctest::TBlocks;
+using vornik::test::refTo;
+using vornik::test::TBlocks;
 using Lines = std::vector<std::string>;
 
 int64_t codePointSum(const std::string& text)
@@ -29,7 +29,7 @@ int64_t codePointSum(const std::string& text)
     return sum;
 }
 
-class ReferencesTest : public doctest::ReferencesFixture {};
+class ReferencesTest : public vornik::test::ReferencesFixture {};
 
 // ---- names and identity ----
 
@@ -189,7 +189,7 @@ TEST_F(ReferencesTest, RenamingABlockRewritesItsFileAndNameLines)
         door->syncNameLine = c.syncNameLine;
         events.entries.clear();
         door->setMPDSubModelFileName(TWideString(c.newName));
-        EXPECT_EQ(doctest::textsOf(door), c.texts);
+        EXPECT_EQ(vornik::test::textsOf(door), c.texts);
         EXPECT_EQ(door->name.toUTF8(), c.newName);
         EXPECT_EQ(door->fullName.toUTF8(), std::string("/models/doc.mpd?") + c.newName);
         EXPECT_EQ(events.channels(), c.channels);

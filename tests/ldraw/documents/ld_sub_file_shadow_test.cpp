@@ -20,9 +20,9 @@
 
 namespace {
 
-using doctest::crlfText;
-using doctest::readBytes;
-using doctest::writeBytes;
+using vornik::test::crlfText;
+using vornik::test::readBytes;
+using vornik::test::writeBytes;
 
 using TTexts = std::vector<std::string>;
 
@@ -57,7 +57,7 @@ TShadowHeaderCfg officialCfg(const char* author)
 
 // An official library ("lib") and an unofficial one ("unofflib"), each with a
 // folder shadow library; parts and shadow files are written by the tests.
-class ShadowDocs : public doctest::DocumentFixture {
+class ShadowDocs : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
     {

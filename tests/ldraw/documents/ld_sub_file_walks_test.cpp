@@ -15,6 +15,7 @@
 #include "library/ld_folder_cache.h"
 #include "library/ld_shadow_library.h"
 #include "library/ldraw_color.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string ref(int colour, const char* name, int x = 0)
     return "1 " + std::to_string(colour) + " " + std::to_string(x) + " 0 0 1 0 0 0 1 0 0 0 1 " + name;
 }
 
-class WalkTest : public doctest::DocumentFixture {
+class WalkTest : public vornik::test::DocumentFixture {
 protected:
     // The n-th reference line of the sub-file.
     static TLDLine* nthRef(TLDSubFile* subFile, int n)
@@ -226,12 +227,12 @@ public:
 TEST_F(WalkTest, EditingAFileFromAZippedLocationGivesTheMatchingNotice)
 {
     TNoticeRecorder recorder;
-    envMan = &recorder;
+    vornik::test::TScopedGlobal useRecorder(envMan, &recorder);
     manager.shadowLibraries.add(new TLDShadowLibrary(0, TWideString(), TWideString("/shadow/"), TWideString()));
     manager.shadowLibraries.add(
         new TLDShadowLibrary(1, TWideString(), TWideString("/shadow/"), TWideString("shadow.zip")));
     TLDSubFile* sf = loadText("zipped.ldr", {"0 Zipped", ref(4, "3001.dat")})->subFiles[0];
-    TLDFolderCache node(doctest::widePath(dir.path()));
+    TLDFolderCache node(vornik::test::widePath(dir.path()));
     sf->file->dirCache = &node;
     struct Case {
         int isArchive, shadowIndex;
@@ -246,7 +247,6 @@ TEST_F(WalkTest, EditingAFileFromAZippedLocationGivesTheMatchingNotice)
         EXPECT_EQ(recorder.notices, c.notices) << c.isArchive << " " << c.shadowIndex;
     }
     sf->file->dirCache = nullptr;
-    envMan = nullptr;
 }
 
 }  // namespace

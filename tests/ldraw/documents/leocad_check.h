@@ -17,7 +17,7 @@
 #include "document_fixture.h"
 #include "support/test_data.h"
 
-namespace doctest {
+namespace vornik::test {
 
 // Empty when LeoCAD can run; otherwise why not. A missing LeoCAD fails under CI.
 inline std::string leoCadUnavailable()
@@ -97,4 +97,4 @@ inline int leoCadPieceCount(const std::filesystem::path& home, const std::filesy
     return groups;
 }
 
-}  // namespace doctest
+}  // namespace vornik::test

@@ -14,7 +14,7 @@
 // Readable failure messages for texts.
 inline void PrintTo(const TWideString& text, std::ostream* os) { *os << '"' << text.toUTF8() << '"'; }
 
-namespace doctest {
+namespace vornik::test {
 
 struct TLoadMessage {
     int level;
@@ -76,4 +76,4 @@ inline std::vector<std::string> briefMessages(const std::string& logText, int ma
     return out;
 }
 
-}  // namespace doctest
+}  // namespace vornik::test

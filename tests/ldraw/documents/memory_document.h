@@ -12,7 +12,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
-namespace doctest {
+namespace vornik::test {
 
 using TBlocks = std::vector<std::vector<std::string>>;
 
@@ -49,4 +49,4 @@ inline std::vector<std::string> textsOf(TLDSubFile* subFile)
     return out;
 }
 
-}  // namespace doctest
+}  // namespace vornik::test

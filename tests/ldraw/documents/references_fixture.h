@@ -11,8 +11,9 @@
 #include "document_fixture.h"
 #include "memory_document.h"
 #include "support/test_library.h"
+#include "support/scoped_global.h"
 
-namespace doctest {
+namespace vornik::test {
 
 // A type 1 line of colour 16 at the origin without rotation.
 inline std::string refTo(const std::string& name) { return "1 16 0 0 0 1 0 0 0 1 0 0 0 1 " + name; }
@@ -23,17 +24,15 @@ protected:
     {
         DocumentFixture::SetUp();
         hub.subscribe(&events, 26);
-        logMainContext = new TLogMainContext();
     }
     void TearDown() override
     {
-        // The fixture deletes the files it made; the manager must not again.
+        // The fixture deletes the files it made: it takes back those it lent
+        // the manager.
         for (TLDFile* file : files) {
-            const int at = manager.openFiles.indexOf(file);
-            if (at >= 0) manager.openFiles.removeAt(at);
+            std::lock_guard lock(manager.openFiles.mutex);
+            manager.openFiles.take(file).release();
         }
-        delete logMainContext;
-        logMainContext = nullptr;
         DocumentFixture::TearDown();
     }
 
@@ -49,14 +48,14 @@ protected:
     TLDFile* openText(const std::string& name, const std::vector<std::string>& lines)
     {
         TLDFile* file = loadText(name, lines);
-        vornik::test::addOpenFile(manager, file);
+        vornik::test::addOpenFile(manager, std::unique_ptr<TLDFile>(file));
         return file;
     }
 
     TLDFile* adopt(TLDFile* file)
     {
         files.push_back(file);
-        vornik::test::addOpenFile(manager, file);
+        vornik::test::addOpenFile(manager, std::unique_ptr<TLDFile>(file));
         file->reresolveRefs(nullptr);
         file->mainChanged = false;
         file->needsSave = false;
@@ -71,6 +70,9 @@ protected:
         for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) count++;
         return count;
     }
+
+    TLogMainContext mainContext;
+    vornik::test::TScopedGlobal<TLogMainContext> useMainContext{logMainContext, &mainContext};
 };
 
-}  // namespace doctest
+}  // namespace vornik::test

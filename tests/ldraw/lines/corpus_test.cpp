@@ -41,6 +41,7 @@
 #include "support/message_pattern.h"
 #include "support/test_data.h"
 #include "support/zip_entries.h"
+#include "support/scoped_log.h"
 
 namespace {
 
@@ -564,12 +565,12 @@ TEST(CorpusTest, EveryLibraryAndModelLineReadsWritesAndReadsBackTheSame)
     // Parsers report only while a logger is enabled; the log file itself is a
     // by-product (each file section writes its start and end).
     vornik::test::TempDir dir;
-    new TLogger;
-    ASSERT_TRUE(logger->open(TWideString((dir / "log.txt").string(), true)));
+    auto log = std::make_unique<vornik::test::TScopedLog>();
+    ASSERT_TRUE(log->open(TWideString((dir / "log.txt").string(), true)));
     const auto start = std::chrono::steady_clock::now();
     const TCorpusTally tally = checkAll(files);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    deleteLogger();
+    log.reset();
 
     std::printf("%ld files, %ld lines, checked in %.1f s\n", tally.files, tally.lines, took.count());
     printCounts("Messages of the first reading:", tally.messages);

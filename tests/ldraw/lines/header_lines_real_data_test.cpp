@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 // The meta ids of the classes tested here.
 const std::set<int> testedMetaIds = {miUnknown, miComment, miBufExchg, miPrint,    miWrite,   miClear,

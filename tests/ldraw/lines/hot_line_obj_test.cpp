@@ -24,8 +24,9 @@
 #include "script/animation.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
+#include "support/scoped_global.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 
@@ -82,9 +83,6 @@ class HotLineObjTest : public ::testing::Test {
 protected:
     HotLineObjTest()
     {
-        eventHub = &hub;
-        editMan = &manager;
-        groupMan = &groups;
         manager.editWins.add(&win);
         session = manager.activateSessionFor(chain.main, true);
         view = std::make_unique<TCountingView>(&win, session);
@@ -92,9 +90,6 @@ protected:
     ~HotLineObjTest() override
     {
         view.reset();
-        groupMan = nullptr;
-        editMan = nullptr;
-        eventHub = nullptr;
     }
 
     std::unique_ptr<THotLineObj> hotOn(TLDLine* line, int kind = 2)
@@ -131,6 +126,9 @@ protected:
     TAniManager animations;
     TAnimation animation{true};
     TEditWin win;
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
+    vornik::test::TScopedGlobal<TEditManager> useManager{editMan, &manager};
+    vornik::test::TScopedGlobal<TGroupManager> useGroups{groupMan, &groups};
     TEditManagerSession* session;
     std::unique_ptr<TCountingView> view;
 };

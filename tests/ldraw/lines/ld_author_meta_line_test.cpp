@@ -5,10 +5,11 @@
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "render/gl_text_block.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class AuthorMetaTest : public ParseTest {};
 
@@ -89,12 +90,11 @@ TEST_F(AuthorMetaTest, NewLineTakesTheDefaults)
     manager.defAuthor = TWideString("Jane Doe");
     manager.defUser = TWideString("jdoe");
     manager.defUserIsLDraw = true;
-    editMan = &manager;
+    vornik::test::TScopedGlobal useManager(editMan, &manager);
     TLDAuthorMetaLine prototype(nullptr, TWideString(), nullptr, false);
     std::unique_ptr<TLDLine> line(prototype.createNew(ikAuthor, nullptr, nullptr, -1));
     EXPECT_EQ(written(*line), "0 Author: Jane Doe [jdoe]");
     EXPECT_EQ(line->getItemKind(), ikAuthor);
-    editMan = nullptr;
 }
 
 TEST_F(AuthorMetaTest, SourceRow)

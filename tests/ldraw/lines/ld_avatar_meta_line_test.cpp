@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class AvatarMetaTest : public ParseTest {};
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class BufExchgMetaTest : public ParseTest {};
 

@@ -5,10 +5,11 @@
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "render/gl_text_block.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class CommentLineTest : public ParseTest {};
 
@@ -126,10 +127,9 @@ TEST_F(CommentLineTest, EmptyLineKeepsItsText)
     std::unique_ptr<TLDLine> created(line.createNew(ikEmpty, nullptr, nullptr, -1));
     EXPECT_EQ(created->lineType, ltEmpty);
     TRecordingEnvManager dialogs;
-    envMan = &dialogs;
+    vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
     EXPECT_FALSE(line.createPropertyPanel(nullptr));
     EXPECT_EQ(utf8(dialogs.lastText), "The selected line type has no additional properties.");
-    envMan = nullptr;
 }
 
 }  // namespace

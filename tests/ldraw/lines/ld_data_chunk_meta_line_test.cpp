@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 std::vector<std::string> messages(const TRecordingLog& log)
 {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class FileTypeMetaTest : public ParseTest {};
 

@@ -25,8 +25,9 @@
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "support/test_data.h"
+#include "support/scoped_global.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 
@@ -83,7 +84,7 @@ protected:
         return log.entries[0].text;
     }
 
-    linetest::TTestFile file{"part.dat"};
+    vornik::test::TTestFile file{"part.dat"};
     TLDSubFile& part = *file.subFiles[0];
 };
 
@@ -424,7 +425,7 @@ TEST_F(GeoLineTest, EditingDropsTheParseRepairs)
 
 TEST_F(GeoLineTest, CopiesKeepWhatTheLineIs)
 {
-    linetest::TTestFile otherFile{"other.dat"};
+    vornik::test::TTestFile otherFile{"other.dat"};
     TLDSubFile& otherPart = *otherFile.subFiles[0];
     auto split = read(4, "16 0 0 0 1 0 0 1 1 0 0 1 1");
     split->texMapGeo = 1;
@@ -540,10 +541,11 @@ TEST_F(GeoLineTest, ClassAnswers)
     TLDConLine con(nullptr, TWideString(), nullptr);
     EXPECT_FALSE(con.createPropertyPanel(nullptr));
     TAcceptingEnvManager dialogs;
-    envMan = &dialogs;
-    EXPECT_TRUE(con.createPropertyPanel(nullptr));
-    EXPECT_EQ(dialogs.shown, &con);
-    envMan = nullptr;
+    {
+        vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
+        EXPECT_TRUE(con.createPropertyPanel(nullptr));
+        EXPECT_EQ(dialogs.shown, &con);
+    }
     EXPECT_EQ(con.getPointLabel(0).toUTF8(), "Point 1");
     EXPECT_EQ(con.getPointLabel(2).toUTF8(), "Control point 1");
     EXPECT_EQ(con.getPointLabel(3).toUTF8(), "Control point 2");

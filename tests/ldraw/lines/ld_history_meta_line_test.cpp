@@ -11,10 +11,11 @@
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "render/gl_text_block.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class HistoryMetaTest : public ParseTest {};
 
@@ -126,7 +127,7 @@ TEST_F(HistoryMetaTest, NewLinesSignedByTheRightUser)
     manager.defUser = TWideString("jdoe");
     manager.defUserIsLDraw = true;
     manager.shadowHeaderCfg.author = TWideString("shadower");
-    editMan = &manager;
+    vornik::test::TScopedGlobal useManager(editMan, &manager);
 
     TTestDocument doc;
     doc.add(new TLDHistoryMetaLine(&doc.file, TWideString("0 !HISTORY"), doc.subFile));
@@ -147,7 +148,6 @@ TEST_F(HistoryMetaTest, NewLinesSignedByTheRightUser)
     manager.shadowHeaderCfg.author = TWideString();
     std::unique_ptr<TLDLine> fallback(prototype.createNew(ikHistoryComment, &doc.file, doc.subFile, -1));
     EXPECT_EQ(written(*fallback), "0 !HISTORY " + today() + " {jdoe} New history.");
-    editMan = nullptr;
 }
 
 TEST_F(HistoryMetaTest, SetEntry)
@@ -223,7 +223,7 @@ TEST(HistoryEntry, InitNew)
 {
     TEditManager manager;
     manager.defAuthor = TWideString("Jane Doe");
-    editMan = &manager;
+    vornik::test::TScopedGlobal useManager(editMan, &manager);
     THistoryEntry entry;
     entry.text = TWideString("old");
     entry.initNew();
@@ -236,7 +236,6 @@ TEST(HistoryEntry, InitNew)
     entry.initNew();
     EXPECT_EQ(entry.userName.toUTF8(), "jdoe");
     EXPECT_TRUE(entry.userIsLDraw);
-    editMan = nullptr;
 }
 
 TEST(HistoryEntry, Compare)

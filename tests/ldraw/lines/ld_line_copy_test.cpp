@@ -10,7 +10,7 @@
 #include "ldraw/lines/ld_unknown_meta_line.h"
 #include "line_test_doubles.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 

@@ -44,7 +44,7 @@
 #include "snap/vnk_snap_incl_meta_line.h"
 #include "snap/vnk_snap_shape_meta_line.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 

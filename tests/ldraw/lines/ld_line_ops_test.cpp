@@ -10,7 +10,7 @@
 #include "line_test_doubles.h"
 #include "render/pick_ray.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 

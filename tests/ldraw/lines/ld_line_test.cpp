@@ -8,8 +8,9 @@
 #include "library/copy_paste_options.h"
 #include "line_test_doubles.h"
 #include "render/gl_text_block.h"
+#include "support/scoped_global.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 
@@ -162,10 +163,11 @@ TEST(LDLine, AllowedForPasteByStripOption)
 TEST(LDLine, PropertyPanelOfLineWithoutProperties)
 {
     TRecordingEnvManager recorder;
-    envMan = &recorder;
     TTestMetaLine line(nullptr, TWideString("0 x"), nullptr);
-    EXPECT_FALSE(line.createPropertyPanel(nullptr));
-    envMan = nullptr;
+    {
+        vornik::test::TScopedGlobal useRecorder(envMan, &recorder);
+        EXPECT_FALSE(line.createPropertyPanel(nullptr));
+    }
     EXPECT_EQ(recorder.messages, 1);
     EXPECT_EQ(recorder.lastText, TWideString("The selected line type has no additional properties."));
     EXPECT_TRUE(recorder.lastTitle.isEmpty());

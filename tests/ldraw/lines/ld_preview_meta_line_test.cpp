@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class PreviewMetaTest : public ParseTest {};
 

@@ -26,8 +26,9 @@
 #include "parse_log_capture.h"
 #include "support/test_data.h"
 #include "support/test_library.h"
+#include "support/scoped_global.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 
@@ -324,20 +325,18 @@ class RefNameTest : public RefLineTest {
 protected:
     RefNameTest()
     {
-        libMan = &manager;
         mpd.isMPD = true;
         main = mpd.mainNamed("main.ldr");
         line = new TLDRefLine(&mpd, TWideString(), nullptr);
         mpd.appendLine(line);
         wall = mpd.addBlock("Wall.ldr");
     }
-    ~RefNameTest() override { libMan = nullptr; }
-
     TLDLibraryManager manager;
     TTestFile mpd{"house.mpd"};
     TLDSubFile* main;
     TLDSubFile* wall;
     TLDRefLine* line;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
 };
 
 TEST_F(RefNameTest, LoadingResolvesQuietlyAndCorrectsTheSpelling)
@@ -542,12 +541,13 @@ TEST_F(RefLineTest, ClassAnswersAndEditingLevel)
     line->getDescription(text);
     EXPECT_EQ(text.toUTF8(), "LDraw file reference line.");
     TAcceptingEnvManager dialogs;
-    envMan = &dialogs;
-    EXPECT_FALSE(line->createPropertyPanel(nullptr));   // nothing to edit in without a session
     TEditManagerSession session(doc.subFile);
-    EXPECT_TRUE(line->createPropertyPanel(&session));
-    EXPECT_EQ(dialogs.shown, line.get());
-    envMan = nullptr;
+    {
+        vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
+        EXPECT_FALSE(line->createPropertyPanel(nullptr));   // nothing to edit in without a session
+        EXPECT_TRUE(line->createPropertyPanel(&session));
+        EXPECT_EQ(dialogs.shown, line.get());
+    }
 
     EXPECT_FALSE(line->isInPartEditing());
     EXPECT_TRUE(line->isColourEditable());

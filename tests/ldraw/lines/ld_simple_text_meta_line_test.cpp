@@ -19,10 +19,11 @@
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "render/gl_text_block.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class SimpleTextMetaTest : public ParseTest {};
 
@@ -172,7 +173,7 @@ TEST_F(SimpleTextMetaTest, NewLinesAndDescriptions)
 {
     TEditManager manager;
     manager.defLicense = TWideString("Licensed under CC BY 4.0 : see CAreadme.txt");
-    editMan = &manager;
+    vornik::test::TScopedGlobal useManager(editMan, &manager);
     struct Case {
         TLDSimpleTextMetaLine* prototype;
         const char* newText;
@@ -205,7 +206,6 @@ TEST_F(SimpleTextMetaTest, NewLinesAndDescriptions)
     }
     std::unique_ptr<TLDLine> newName(name.createNew(ikName, nullptr, nullptr, -1));
     EXPECT_TRUE(static_cast<TLDNameMetaLine*>(newName.get())->colonForm);
-    editMan = nullptr;
 }
 
 TEST_F(SimpleTextMetaTest, SourceRowColours)
@@ -241,7 +241,7 @@ TEST_F(SimpleTextMetaTest, PropertyDialogs)
         bool runThemePropsDlg(TLDLine*, TEditManagerSession*) override { return ++themes > 0; }
         int themes = 0;
     } dialogs;
-    envMan = &dialogs;
+    vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
     TLDHelpMetaLine help(nullptr, TWideString(), nullptr);
     TLDThemeMetaLine theme(nullptr, TWideString(), nullptr);
     TLDNameMetaLine name(nullptr, TWideString(), nullptr);
@@ -251,7 +251,6 @@ TEST_F(SimpleTextMetaTest, PropertyDialogs)
     EXPECT_EQ(dialogs.themes, 1);
     EXPECT_FALSE(name.createPropertyPanel(nullptr));
     EXPECT_EQ(utf8(dialogs.lastText), "The selected line type has no additional properties.");
-    envMan = nullptr;
 }
 
 // Texts set by editing end up inside one LDraw line: a line break would split it

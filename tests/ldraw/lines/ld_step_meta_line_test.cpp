@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "edit/edit_manager.h"
 #include "flex/content_handler.h"
 #include "ldraw/lines/ld_rot_step_info.h"
@@ -13,10 +15,11 @@
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "render/gl_text_block.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class StepMetaTest : public ParseTest {};
 
@@ -233,9 +236,10 @@ TEST_F(StepMetaTest, AnglesTextForTheClipboard)
     EXPECT_EQ(utf8(info.getAnglesText(true)), "10 -22.5 0.33333333");
     TLDLibraryManager library;
     library.clipBoardDecCnt = 2;
-    libMan = &library;
-    EXPECT_EQ(utf8(info.getAnglesText(true)), "10 -22.5 0.33");
-    libMan = nullptr;
+    {
+        vornik::test::TScopedGlobal useLibrary(libMan, &library);
+        EXPECT_EQ(utf8(info.getAnglesText(true)), "10 -22.5 0.33");
+    }
 
     info.setAnglesFromText(TWideString("  400 x -7.25 99 "));
     EXPECT_EQ(info.angleX, 400);   // not clamped
@@ -348,7 +352,7 @@ TEST_F(StepMetaTest, ViewRotationAccumulatesOverTheSteps)
 {
     TEditManager manager;
     manager.defStepRotOri = matrixOf(rotation(rsmAbs, 0, 30, 0));
-    editMan = &manager;
+    auto useManager = std::make_unique<vornik::test::TScopedGlobal<TEditManager>>(editMan, &manager);
     const TMatrix& def = manager.defStepRotOri;
 
     StepDocument doc({1, 2, 3, 4, 5}, 6);
@@ -397,7 +401,7 @@ TEST_F(StepMetaTest, ViewRotationAccumulatesOverTheSteps)
     doc.list.calcRotStepMatrix(doc.steps[2], out, true, true);
     expectNear(out, expected);
 
-    editMan = nullptr;
+    useManager.reset();
     doc.list.calcStepRotMatrix(1, out, false);
     expectNear(out, TMatrix());
 }
@@ -513,10 +517,9 @@ TEST_F(StepMetaTest, PropertyPanelRunsTheStepDialog)
     } dialogs;
     TLDStepMetaLine line(nullptr, TWideString(), nullptr);
     EXPECT_FALSE(line.createPropertyPanel(nullptr));   // no shell: nothing shown
-    envMan = &dialogs;
+    vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
     EXPECT_TRUE(line.createPropertyPanel(nullptr));
     EXPECT_EQ(dialogs.shown, &line);
-    envMan = nullptr;
 }
 
 }  // namespace

@@ -14,10 +14,11 @@
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "render/gl_text_block.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 std::vector<std::string> messages(const std::vector<TLogEntry>& entries)
 {
@@ -53,10 +54,19 @@ class TexMapMetaTest : public ParseTest {
 protected:
     void TearDown() override
     {
-        delete libMan;
-        libMan = nullptr;
+        useLibrary.reset();
+        library.reset();
         ParseTest::TearDown();
     }
+    // A library manager for the rest of the test.
+    void installLibrary()
+    {
+        library = std::make_unique<TLDLibraryManager>();
+        useLibrary = std::make_unique<vornik::test::TScopedGlobal<TLDLibraryManager>>(libMan, library.get());
+    }
+
+    std::unique_ptr<TLDLibraryManager> library;
+    std::unique_ptr<vornik::test::TScopedGlobal<TLDLibraryManager>> useLibrary;
 };
 
 TEST_F(TexMapMetaTest, LinesReadWriteAndReadBack)
@@ -199,7 +209,7 @@ TEST_F(TexMapMetaTest, OnlyPartsTakeTexMaps)
 TEST_F(TexMapMetaTest, PropertyPanelOnlyForStartAndNext)
 {
     TRecordingEnvManager env;
-    envMan = &env;
+    vornik::test::TScopedGlobal useEnv(envMan, &env);
     auto end = read("0 !TEXMAP END", nullptr);
     EXPECT_FALSE(end->createPropertyPanel(nullptr));
     EXPECT_EQ(env.messages, 1);
@@ -207,7 +217,6 @@ TEST_F(TexMapMetaTest, PropertyPanelOnlyForStartAndNext)
     auto start = read("0 !TEXMAP START PLANAR 0 0 0 1 0 0 0 1 0 a.png", nullptr);
     EXPECT_FALSE(start->createPropertyPanel(nullptr));   // the dialog was not accepted
     EXPECT_EQ(env.messages, 1);
-    envMan = nullptr;
 }
 
 // A multi-part document with a part, a "!DATA" sub-file and a model sub-file.
@@ -267,7 +276,7 @@ TEST_F(TexMapMetaTest, TextureNamesResolveToDataSubFilesOfTheDocument)
 
 TEST_F(TexMapMetaTest, TextureNamesResolveToImagesBelowTheFilesFolder)
 {
-    libMan = new TLDLibraryManager;
+    installLibrary();
     const std::filesystem::path parts = dir / "lib" / "parts";
     touch(parts / "textures" / "found.png");
     touch(parts / "direct.png");
@@ -315,7 +324,7 @@ TEST_F(TexMapMetaTest, NameChangesAndLinkedSubFiles)
 {
     TMpdDocument doc;
     TLDTexMapMetaLine* line = doc.start("other.png", &log);
-    libMan = new TLDLibraryManager;
+    installLibrary();
 
     // Only loaded data sub-files can be linked.
     EXPECT_TRUE(line->canMirror(doc.data));
@@ -397,7 +406,7 @@ TEST_F(TexMapMetaTest, PropertiesFromTheDialog)
 {
     TMpdDocument doc;
     TLDTexMapMetaLine* line = doc.start("old.png", &log);
-    libMan = new TLDLibraryManager;
+    installLibrary();
     TTexMapProps props;
     props.projection = tpCylindrical;
     props.textureName = TWideString("sticker.png");
@@ -436,7 +445,7 @@ TEST_F(TexMapMetaTest, PropertiesFromTheDialog)
 
 TEST_F(TexMapMetaTest, SourceRows)
 {
-    libMan = new TLDLibraryManager;
+    installLibrary();
     libMan->clipBoardDecCnt = 2;
     TTestDocument doc;
     auto line = read("0 !TEXMAP START PLANAR 0.125 0 0 1 0 0 0 1 0 \"a b.png\"", nullptr, &doc.file, doc.subFile);

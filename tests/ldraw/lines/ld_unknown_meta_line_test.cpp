@@ -15,10 +15,11 @@
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "render/gl_text_block.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class TextMetaTest : public ParseTest {};
 
@@ -208,7 +209,7 @@ TEST_F(TextMetaTest, PropertyDialogTitles)
         }
         std::vector<std::string> titles;
     } dialogs;
-    envMan = &dialogs;
+    vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
     TLDUnknownMetaLine unknown(nullptr, TWideString(), nullptr);
     TLDUnsupportedMetaLine print(nullptr, TWideString(), nullptr, miPrint);
     TLDMLCadMetaLine mlcad(nullptr, TWideString(), nullptr);
@@ -221,7 +222,6 @@ TEST_F(TextMetaTest, PropertyDialogTitles)
                                                         "LSynth meta properties", "LPub meta properties"}));
     EXPECT_FALSE(pause.createPropertyPanel(nullptr));
     EXPECT_EQ(dialogs.messages, 1);
-    envMan = nullptr;
 }
 
 }  // namespace

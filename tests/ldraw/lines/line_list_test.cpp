@@ -10,7 +10,7 @@
 #include "ldraw/lines/line_list.h"
 #include "ref_chain_fixture.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "library/ldraw_color.h"
 #include "ref_chain_fixture.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 

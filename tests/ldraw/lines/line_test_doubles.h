@@ -9,6 +9,7 @@
 #include "render/bounding_box.h"
 #include "app/env_manager.h"
 #include "library/ld_library_manager.h"
+#include "support/scoped_global.h"
 
 #include <ostream>
 
@@ -18,7 +19,7 @@ inline void PrintTo(const TWideString& text, std::ostream* os)
     *os << '"' << text.toUTF8() << '"';
 }
 
-namespace linetest {
+namespace vornik::test {
 
 // A meta line that writes a fixed text.
 class TTestMetaLine : public TLDMetaLine {
@@ -125,11 +126,8 @@ struct TTestFile : TLDFile {
 // A library manager installed for the scope of a test; its change counter
 // grows with every content change a sub-file announces.
 struct TScopedLibrary {
-    TScopedLibrary() { libMan = &manager; }
-    ~TScopedLibrary() { libMan = nullptr; }
-    TScopedLibrary(const TScopedLibrary&) = delete;
-    TScopedLibrary& operator=(const TScopedLibrary&) = delete;
     TLDLibraryManager manager;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
 };
 
 // A file "main.ldr" with one ready model sub-file.
@@ -148,4 +146,4 @@ struct TTestDocument {
     }
 };
 
-}  // namespace linetest
+}  // namespace vornik::test

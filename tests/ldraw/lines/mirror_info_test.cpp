@@ -14,8 +14,9 @@
 #include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
 #include "line_test_doubles.h"
+#include "support/scoped_global.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 
@@ -171,11 +172,9 @@ class CounterPartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        libMan = &library;
         addEntry("wingr.dat", "Wing Right 4 x 8");
         addEntry("panell.dat", "Panel (Left)");
     }
-    void TearDown() override { libMan = nullptr; }
     void addEntry(const char* name, const char* description)
     {
         TLDInventory* parts = library.getInventory(0);
@@ -200,6 +199,7 @@ protected:
 
     TLDLibraryManager library;
     std::vector<std::unique_ptr<TTestFile>> files;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useLibrary{libMan, &library};
 };
 
 TEST_F(CounterPartTest, AutoSwapsLeftAndRightInTheDescription)

@@ -12,8 +12,9 @@
 #include "base/wide_string.h"
 #include "ldraw/lines/ld_line.h"
 #include "support/test_data.h"
+#include "support/scoped_global.h"
 
-namespace linetest {
+namespace vornik::test {
 
 struct TLogEntry {
     int level;
@@ -61,14 +62,15 @@ protected:
     void SetUp() override
     {
         new TLogger;
-        rootLog = new TRecordingMainContext;
-        logMainContext = rootLog;
+        rootContext = std::make_unique<TRecordingMainContext>();
+        rootLog = rootContext.get();
+        useRootLog = std::make_unique<vornik::test::TScopedGlobal<TLogMainContext>>(logMainContext, rootLog);
         ASSERT_TRUE(logger->open(TWideString((dir / "log.txt").string(), true)));
     }
     void TearDown() override
     {
-        delete logMainContext;
-        logMainContext = nullptr;
+        useRootLog.reset();
+        rootContext.reset();
         deleteLogger();
     }
 
@@ -82,6 +84,8 @@ protected:
     vornik::test::TempDir dir;
     TRecordingLog log;
     TRecordingMainContext* rootLog = nullptr;
+    std::unique_ptr<TRecordingMainContext> rootContext;
+    std::unique_ptr<vornik::test::TScopedGlobal<TLogMainContext>> useRootLog;
 };
 
 // What the line factory hands to parseLine: the text behind the first `words`
@@ -115,4 +119,4 @@ inline std::string written(const TLDLine& line)
 
 inline std::string utf8(const TWideString& text) { return text.toUTF8(); }
 
-}  // namespace linetest
+}  // namespace vornik::test

@@ -27,8 +27,9 @@
 #include "ldraw/lines/line_path.h"
 #include "library/ld_library_manager.h"
 #include "line_test_doubles.h"
+#include "support/scoped_global.h"
 
-namespace linetest {
+namespace vornik::test {
 
 // A point placed by a matrix, and a point compared with its expected place.
 inline TVec3d place(const TMatrix& m, const TVec3d& p)
@@ -63,7 +64,6 @@ class TRefChain {
 public:
     TRefChain()
     {
-        libMan = &library;
         file.isMPD = true;
         main = file.mainNamed("main.ldr");
         main->fileLine = add("0 FILE main.ldr");
@@ -81,7 +81,6 @@ public:
         for (TLDSubFile* subFile : {main, sub, leaf}) subFile->headerInfo.update();
         brick = leafRef->getRefSubFile();
     }
-    ~TRefChain() { libMan = nullptr; }
     TRefChain(const TRefChain&) = delete;
     TRefChain& operator=(const TRefChain&) = delete;
 
@@ -109,6 +108,8 @@ public:
     TLDRefLine* subRef;
     TLDRefLine* leafRef;
     TLDLine* leafComment;
+    // Set before the constructor resolves the chain, put back first.
+    vornik::test::TScopedGlobal<TLDLibraryManager> useLibrary{libMan, &library};
 
     // Reads a line into the last sub-file (the leaf once the chain is built);
     // references are resolved.
@@ -123,4 +124,4 @@ public:
     }
 };
 
-}  // namespace linetest
+}  // namespace vornik::test

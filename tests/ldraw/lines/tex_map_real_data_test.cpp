@@ -21,10 +21,11 @@
 #include "support/base64_reference.h"
 #include "support/test_data.h"
 #include "support/zip_entries.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 namespace fs = std::filesystem;
 
 struct TLibraryExtract {
@@ -71,10 +72,13 @@ protected:
     }
     void TearDown() override
     {
-        delete libMan;
-        libMan = nullptr;
+        useLibrary.reset();
+        manager.reset();
         ParseTest::TearDown();
     }
+
+    std::unique_ptr<TLDLibraryManager> manager;
+    std::unique_ptr<vornik::test::TScopedGlobal<TLDLibraryManager>> useLibrary;
 
     static vornik::test::TempDir* libraryDir;
     static TLibraryExtract* library;
@@ -88,7 +92,8 @@ TEST_F(TexMapRealDataTest, TexturedLibraryPartsReadAndFindTheirImages)
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     ASSERT_GT(library->parts.size(), 50u);
     ASSERT_GT(library->images.size(), 50u);
-    libMan = new TLDLibraryManager;
+    manager = std::make_unique<TLDLibraryManager>();
+    useLibrary = std::make_unique<vornik::test::TScopedGlobal<TLDLibraryManager>>(libMan, manager.get());
 
     int texMapLines = 0, texturedGeometry = 0, imagesFound = 0;
     for (const vornik::test::TZipEntry& part : library->parts) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 class ContentMetaTest : public ParseTest {
 protected:

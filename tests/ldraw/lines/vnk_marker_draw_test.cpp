@@ -14,6 +14,7 @@
 #include "ldraw/lines/vnk_marker_meta_line.h"
 #include "render/render_manager.h"
 #include "support/gl_test_context.h"
+#include "support/scoped_global.h"
 
 using vornik::test::TGLTestContext;
 using vornik::test::TRgb;
@@ -43,7 +44,6 @@ protected:
     {
         gl = std::make_unique<TGLTestContext>(frameSize, frameSize);
         ASSERT_TRUE(gl->isValid()) << gl->error();
-        renMan = &renderManager;
         // The fixed state the render manager sets up once: depth test, colour
         // material, culling, one light shining along the view direction.
         zoom(1);
@@ -65,7 +65,6 @@ protected:
         glEnable(GL_LIGHT0);
         ASSERT_TRUE(TGLTestContext::takeErrors().empty());
     }
-    void TearDown() override { renMan = nullptr; }
 
     // Looks down -Z at the XY plane with the given pixels per LDraw unit.
     void zoom(int pixels)
@@ -101,6 +100,7 @@ protected:
     std::unique_ptr<TGLTestContext> gl;
     TRenderManager renderManager;
     int pixelsPerUnit = 1;
+    vornik::test::TScopedGlobal<TRenderManager> useRenderManager{renMan, &renderManager};
 };
 
 TEST_F(MarkerDrawTest, HeadsHandlesAndBodyInTheirColours)

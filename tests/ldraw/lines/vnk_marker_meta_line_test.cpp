@@ -23,7 +23,7 @@
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
 
-using namespace linetest;
+using namespace vornik::test;
 
 namespace {
 

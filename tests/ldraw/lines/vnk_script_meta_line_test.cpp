@@ -12,10 +12,11 @@
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "script/script_event.h"
+#include "support/scoped_global.h"
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 // Records the script notifications.
 class TScriptEventLog : public TEventListener {
@@ -40,7 +41,6 @@ protected:
     void SetUp() override
     {
         ParseTest::SetUp();
-        eventHub = &hub;
         hub.subscribeToClass(&listener, hubGroupScript);
         doc.file.folder = TWideString("/home/u/models/");
         doc.file.fileName = TWideString("car.ldr");
@@ -48,7 +48,6 @@ protected:
     void TearDown() override
     {
         hub.unsubscribeAll(&listener);
-        eventHub = nullptr;
         ParseTest::TearDown();
     }
     // Factory and parser, as a file load runs them, inside the document.
@@ -66,6 +65,7 @@ protected:
     TEventHub hub;
     TScriptEventLog listener;
     TTestDocument doc;
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
 };
 
 TEST_F(ScriptMetaTest, SourceIsAbsoluteInMemoryAndRelativeInTheFile)
@@ -142,7 +142,7 @@ TEST_F(ScriptMetaTest, SetSourceMarksTheLineAndAnnouncesTheChange)
     }
 
     // Without a hub the source still changes.
-    eventHub = nullptr;
+    vornik::test::TScopedGlobal noHub(eventHub, nullptr);
     line->setSource(TWideString(), false);
     EXPECT_TRUE(line->source.isEmpty());
     EXPECT_EQ(listener.events.size(), 3u);

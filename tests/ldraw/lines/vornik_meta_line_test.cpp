@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace linetest;
+using namespace vornik::test;
 
 const char* const testModeNames[] = {"plain", "fancy"};
 

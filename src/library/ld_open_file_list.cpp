@@ -1,0 +1,140 @@
+#include "library/ld_open_file_list.h"
+
+#include <algorithm>
+
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_dir_cache.h"
+
+TLDOpenFileList::~TLDOpenFileList()
+{
+    clear();
+}
+
+bool TLDOpenFileList::contains(const TLDFile* file) const
+{
+    return std::any_of(files.begin(), files.end(), [file](const auto& held) { return held.get() == file; });
+}
+
+std::vector<TLDFile*> TLDOpenFileList::snapshot()
+{
+    std::lock_guard lock(mutex);
+    std::vector<TLDFile*> out;
+    out.reserve(files.size());
+    for (const auto& file : files) out.push_back(file.get());
+    return out;
+}
+
+void TLDOpenFileList::add(std::unique_ptr<TLDFile> file, bool isLoading)
+{
+    file->openList = this;
+    if (isLoading) loading.insert(file.get());
+    index(*file);
+    files.push_back(std::move(file));
+}
+
+std::unique_ptr<TLDFile> TLDOpenFileList::take(const TLDFile* file)
+{
+    const auto at = std::find_if(files.begin(), files.end(), [file](const auto& held) { return held.get() == file; });
+    if (at == files.end()) return nullptr;
+    std::unique_ptr<TLDFile> taken = std::move(*at);
+    files.erase(at);
+    forget(file);
+    loading.erase(file);
+    taken->openList = nullptr;
+    return taken;
+}
+
+void TLDOpenFileList::clear()
+{
+    byPath.clear();
+    loading.clear();
+    // In registration order.
+    for (auto& file : files) file.reset();
+    files.clear();
+}
+
+void TLDOpenFileList::markLoadCompleted(const TLDFile* file)
+{
+    std::lock_guard lock(mutex);
+    loading.erase(file);
+}
+
+TLDSubFile* TLDOpenFileList::findSubFile(const TWideString& path) const
+{
+    // Nearly every lookup is of a file open under its path. A file still
+    // loading is matched by that path alone; an MPD block is found by the walk.
+    const auto hit = byPath.find(path.text);
+    if (hit != byPath.end()) {
+        const TIndexed& open = hit->second;
+        if (isLoading(open.file)) return open.main;
+        TLDSubFile* main = open.file->subFiles[0];
+        if (main == open.main && main->filePath == path) return main;
+    }
+    const int64_t sum = path.codePointSum();
+    for (const auto& file : files) {
+        if (isLoading(file.get())) continue;
+        for (int i = 0; i < file->subFiles.count; i++) {
+            TLDSubFile* subFile = file->subFiles[i];
+            if (subFile->fullNameSum == sum && subFile->fullName == path) return subFile;
+            if (i == 0 && subFile->filePathSum == sum && subFile->filePath == path) return subFile;
+        }
+    }
+    return nullptr;
+}
+
+TLDSubFile* TLDOpenFileList::findInDirCache(const TWideString& name, const TLDDirCache* cache) const
+{
+    const auto hit = byPath.find((cache->path + name).text);
+    if (hit != byPath.end() && hit->second.file->dirCache == cache) return hit->second.main;
+    for (const auto& file : files) {
+        if (isLoading(file.get())) continue;
+        if (file->dirCache == cache && getRefNameOf(file->subFiles[0], nullptr) == name) return file->subFiles[0];
+    }
+    return nullptr;
+}
+
+TLDFile* TLDOpenFileList::findByPath(const TWideString& path) const
+{
+    for (const auto& file : files) {
+        if (file->folder + file->fileName == path) return file.get();
+    }
+    return nullptr;
+}
+
+TLDFile* TLDOpenFileList::findByDiskPath(const TWideString& path, bool& isShadow) const
+{
+    isShadow = false;
+    for (const auto& file : files) {
+        if (file->folder + file->fileName == path) return file.get();
+        if (file->dirCache && file->dirCache->hasFolderShadow() && file->shadowPath == path) {
+            isShadow = true;
+            return file.get();
+        }
+    }
+    return nullptr;
+}
+
+void TLDOpenFileList::write(TLDFile& file, const std::function<void()>& change)
+{
+    std::lock_guard lock(mutex);
+    forget(&file);
+    change();
+    index(file);
+}
+
+std::wstring TLDOpenFileList::indexKey(const TLDFile& file)
+{
+    return (file.folder + file.fileName).text;
+}
+
+void TLDOpenFileList::index(TLDFile& file)
+{
+    byPath[indexKey(file)] = TIndexed{&file, file.subFiles[0]};
+}
+
+void TLDOpenFileList::forget(const TLDFile* file)
+{
+    const auto hit = byPath.find(indexKey(*file));
+    if (hit != byPath.end() && hit->second.file == file) byPath.erase(hit);
+}
