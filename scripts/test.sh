@@ -7,6 +7,9 @@ cd "$root"
 
 bash scripts/install-deps.sh
 
+# Each folder of src/ includes only the folders its row of the table allows.
+python3 scripts/check_includes.py
+
 build="${VORNIK_TEST_BUILD_DIR:-$root/build/test}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVORNIK_BUILD_TESTS=ON -DVORNIK_SANITIZE=ON
@@ -29,17 +32,14 @@ export NO_AT_BRIDGE=1
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 
-# The worker pool's tests again under ThreadSanitizer; a race report fails.
+# The tests that start threads (CTest label "threads") again under
+# ThreadSanitizer; a race report fails. Only their programs and the libraries
+# they link are built.
 tsan_build="${VORNIK_TSAN_BUILD_DIR:-$root/build/tsan}"
-tsan_tests=(library_ld_thread_manager_test library_ld_job_results_test library_ld_library_manager_test
-            library_ld_library_manager_real_data_test library_ld_library_manager_colours_real_data_test
-            library_ld_inventory_test library_ld_inventory_real_data_test)
 cmake -S . -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVORNIK_BUILD_TESTS=ON -DVORNIK_TSAN=ON
-cmake --build "$tsan_build" --target "${tsan_tests[@]}"
-for test in "${tsan_tests[@]}"; do
-  TSAN_OPTIONS="halt_on_error=1" "$tsan_build/tests/library/$test" --gtest_brief=1
-done
+cmake --build "$tsan_build" --target vornik_threaded_tests
+TSAN_OPTIONS="halt_on_error=1" ctest --test-dir "$tsan_build" -L threads --output-on-failure -j "$(nproc)"
 
 # Fuzzing the line model (clang + libFuzzer, AddressSanitizer and UBSan): 60 s
 # over the committed seed lines and, when the LDraw data is there, seed lines

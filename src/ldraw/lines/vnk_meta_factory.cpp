@@ -1,25 +1,20 @@
 #include "ldraw/lines/vnk_meta_factory.h"
 
-#include "edit/vnk_group_def_meta_line.h"
-#include "edit/vnk_group_nxt_meta_line.h"
-#include "edit/vnk_group_obj_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
 #include "ldraw/lines/vnk_generated_meta_line.h"
 #include "ldraw/lines/vnk_hints_meta_line.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
+#include "ldraw/lines/vnk_meta_registry.h"
 #include "ldraw/lines/vnk_mirror_info_meta_line.h"
 #include "ldraw/lines/vnk_script_meta_line.h"
 #include "ldraw/lines/vnk_unknown_meta_line.h"
-#include "snap/vnk_snap_clear_meta_line.h"
-#include "snap/vnk_snap_incl_meta_line.h"
-#include "snap/vnk_snap_shape_meta_line.h"
 
 namespace {
 
 // The class of a known own keyword; null for the keywords this version keeps
 // as unknown metas (the table keywords that are no own metas, and the own
-// metas whose classes it lacks).
+// metas whose classes it lacks or whose folder has not registered them).
 TLDLine* createKnown(TLDFile* f, TLDSubFile* sf, const TWideString& t, int keywordId)
 {
     switch (keywordId) {
@@ -29,18 +24,10 @@ TLDLine* createKnown(TLDFile* f, TLDSubFile* sf, const TWideString& t, int keywo
     case kwMarker: return new TVNKMarkerMetaLine(f, t, sf);
     case kwMirrorInfo: return new TVNKMirrorInfoMetaLine(f, t, sf);
     case kwHints: return new TVNKHintsMetaLine(f, t, sf);
-    case kwGroupDef: return new TVNKGroupDefMetaLine(f, t, sf);
-    case kwGroupNxt: return new TVNKGroupNxtMetaLine(f, t, sf);
-    case kwGroupObj: return new TVNKGroupObjMetaLine(f, t, sf);
-    case kwSnapClear: return new TVNKSnapClearMetaLine(f, t, sf);
-    case kwSnapCyl: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapCyl);
-    case kwSnapClp: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapClp);
-    case kwSnapSph: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapSph);
-    case kwSnapFgr: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapFgr);
-    case kwSnapGen: return new TVNKSnapShapeMetaLine(f, t, sf, miSnapGen);
-    case kwSnapIncl: return new TVNKSnapInclMetaLine(f, t, sf);
-    default: return nullptr;
+    default: break;
     }
+    const TVornikMetaConstructor registered = registeredVornikMeta(keywordId);
+    return registered ? registered(f, t, sf) : nullptr;
 }
 
 }  // namespace
