@@ -18,7 +18,6 @@ public:
     bool loadFromFile(const TWideString& path) override;
     bool loadFromMemory(const unsigned char* bytes, int size) override;
 
-private:
     // Takes the toolkit's decoded picture: RGBA when it has a mask colour (A 0
     // where the mask colour is) or an alpha channel, else RGB. False, with the
     // image empty and an error logged, for a picture without size or one the
