@@ -7,6 +7,9 @@ cd "$root"
 
 bash scripts/install-deps.sh
 
+# Each folder of src/ includes only the folders its row of the table allows.
+python3 scripts/check_includes.py
+
 build="${VORNIK_TEST_BUILD_DIR:-$root/build/test}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVORNIK_BUILD_TESTS=ON -DVORNIK_SANITIZE=ON
@@ -29,8 +32,9 @@ export NO_AT_BRIDGE=1
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 
-# Every test that starts threads (CTest label "threads") again under
-# ThreadSanitizer; only those test programs are built. A race report fails.
+# The tests that start threads (CTest label "threads") again under
+# ThreadSanitizer; a race report fails. Only their programs and the libraries
+# they link are built.
 tsan_build="${VORNIK_TSAN_BUILD_DIR:-$root/build/tsan}"
 cmake -S . -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVORNIK_BUILD_TESTS=ON -DVORNIK_TSAN=ON

@@ -1,6 +1,7 @@
 #include "app/app_environment.h"
 
-#include <wx/filefn.h>
+#include <filesystem>
+#include <system_error>
 
 TAppEnvironment* appEnv = nullptr;
 
@@ -11,6 +12,8 @@ TAppEnvironment::TAppEnvironment(const TWideString& appDir) : appDir(appDir)
 
 TWideString getCurrentDir()
 {
-    const wxString folder = wxGetCwd();
-    return TWideString(std::string(folder.utf8_str()), true);
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (error) return TWideString();
+    return TWideString(folder.string(), true);
 }

@@ -43,6 +43,5 @@ public:
 // The process-wide environment; null while none exists.
 extern TAppEnvironment* appEnv;
 
-// The process's current working folder, as the toolkit reports it; empty when
-// it has none.
+// The process's current working folder; empty when it has none.
 TWideString getCurrentDir();

@@ -1,7 +1,7 @@
 #pragma once
 // TPatternImage: a picture filled with one of the patterns of
 // TImage::fillPattern, standing in for a picture that could not be read.
-#include "app/image.h"
+#include "render/image.h"
 
 class TPatternImage : public TImage {
 public:

@@ -85,3 +85,37 @@ bool TPNGImage::loadFromMemory(const unsigned char* bytes, int size)
     }
     return setFromWxImage(picture);
 }
+
+bool TPNGImage::setFromWxImage(const wxImage& picture)
+{
+    clear();
+    if (!picture.IsOk()) {
+        logText(nullptr, logLevelError, "The resource is of a non supported format.");
+        return false;
+    }
+    if (picture.GetWidth() <= 0 || picture.GetHeight() <= 0) {
+        logText(nullptr, logLevelError, "Picture's width and/or height is/are zero.");
+        return false;
+    }
+    const bool masked = picture.HasMask();
+    alloc(picture.GetWidth(), picture.GetHeight(), masked || picture.HasAlpha());
+    const unsigned char* rgb = picture.GetData();
+    const unsigned char* alphaPlane = picture.GetAlpha();
+    const int count = width * height;
+    if (!alpha) {
+        std::memcpy(pixels.data, rgb, static_cast<size_t>(count) * 3);
+        return true;
+    }
+    const unsigned char maskRGB[3] = {picture.GetMaskRed(), picture.GetMaskGreen(), picture.GetMaskBlue()};
+    for (int i = 0; i < count; i++) {
+        unsigned char* out = pixels.data + i * 4;
+        std::memcpy(out, rgb + i * 3, 3);
+        // The mask colour wins over an alpha channel.
+        if (masked) {
+            out[3] = std::memcmp(out, maskRGB, 3) == 0 ? 0 : 255;
+        } else {
+            out[3] = alphaPlane ? alphaPlane[i] : 255;
+        }
+    }
+    return true;
+}

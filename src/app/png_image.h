@@ -2,7 +2,9 @@
 // TPNGImage: a picture decoded from PNG data, from a file or from memory.
 // The size written in the PNG header is checked before any pixel is decoded:
 // pictures wider or higher than maxPNGSide are refused.
-#include "app/image.h"
+#include "render/image.h"
+
+class wxImage;
 
 // The largest width and height of a PNG picture that is decoded.
 constexpr unsigned maxPNGSide = 8192;
@@ -15,6 +17,12 @@ public:
     // a file that cannot be read, is no PNG or is too large.
     bool loadFromFile(const TWideString& path) override;
     bool loadFromMemory(const unsigned char* bytes, int size) override;
+
+    // Takes the toolkit's decoded picture: RGBA when it has a mask colour (A 0
+    // where the mask colour is) or an alpha channel, else RGB. False, with the
+    // image empty and an error logged, for a picture without size or one the
+    // toolkit does not hold as valid.
+    bool setFromWxImage(const wxImage& picture);
 };
 
 // Reads width and height from the header at the start of PNG data (the

@@ -12,7 +12,6 @@
 #include "base/text_helpers.h"
 #include "base/vec3d.h"
 #include "base/vec4f.h"
-#include "library/ldraw_color_ref.h"
 
 namespace {
 
@@ -474,26 +473,4 @@ void TIniKeyList::intListIO(bool load, const TWideString& key, TGrowArray<int>& 
     for (int i = 0; i < parts.count(); ++i) {
         values.add(parts[i].toInt(0));
     }
-}
-
-void TIniKeyList::colorNrIO(bool load, const TWideString& key, TLDrawColorRef& value, int defCode, bool ic)
-{
-    if (!load) {
-        saveValue(key, value.code == defCode, TWideString(value.code), ic);
-        return;
-    }
-    const int code = static_cast<int>(getValue(key, TWideString(), ic).toUInt(static_cast<unsigned>(defCode)));
-    // A reference that was never resolved is resolved here too, so a loaded
-    // reference always points at its colour.
-    const bool unresolved = !value.color && code != 16 && code != 24;
-    if (code != value.code || unresolved) {
-        value.code = code;
-        value.resolve();
-    }
-}
-
-void TIniKeyList::colorIO(bool load, const TWideString& key, TLDrawColorRef& value, const TLDrawColorRef& def,
-                          bool ic)
-{
-    colorNrIO(load, key, value, def.code, ic);
 }

@@ -20,7 +20,6 @@ class TMatrix;
 class TRect;
 class TVec3d;
 class TVec4f;
-class TLDrawColorRef;
 
 class TIniKeyList {
 public:
@@ -117,12 +116,8 @@ public:
     // Every value joined by the separator; always written, also when empty.
     void intListIO(bool load, const TWideString& key, TGrowArray<int>& values, const char* separator,
                    bool ic = false);
-    // The colour code in decimal; a changed code is resolved again.
-    void colorNrIO(bool load, const TWideString& key, TLDrawColorRef& value, int defCode, bool ic = false);
-    void colorIO(bool load, const TWideString& key, TLDrawColorRef& value, const TLDrawColorRef& def,
-                 bool ic = false);
-
-private:
-    // Common save step: an empty value in skip-defaults mode when isDefault holds.
+    // Common save step: an empty value in skip-defaults mode when isDefault
+    // holds. Public so that typed reads and writes of higher folders (colour
+    // references) follow the same rule.
     void saveValue(const TWideString& key, bool isDefault, const TWideString& text, bool ic);
 };

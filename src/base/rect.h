@@ -35,10 +35,6 @@ public:
     // The corners c0..c3 grown by the margin (right and top edges at
     // x + width - 1 and y + height - 1), as x, y pairs; at (0, 0) with atOrigin.
     void getCorners(int32_t margin, bool atOrigin, float out[8]) const;
-    // Emit the corners with glVertex2f; the caller opens and closes the
-    // primitive. These live apart so that only OpenGL users link OpenGL.
-    void glQuadVertices(int32_t margin, bool atOrigin) const;
-    void glLineVertices(int32_t margin, bool atOrigin) const;
     // Writes 16 floats (x, y, u, v per corner) at index and advances it.
     void addTexQuad(int& index, float* buffer) const;
 };

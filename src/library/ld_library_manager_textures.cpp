@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/env_manager.h"
-#include "app/image.h"
+#include "render/image.h"
 #include "app/pattern_image.h"
 #include "app/resource_manager.h"
 #include "base/event_hub.h"

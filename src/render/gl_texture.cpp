@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "app/image.h"
+#include "render/image.h"
 
 TGLTexture::~TGLTexture() { release(); }
 

@@ -117,7 +117,7 @@ TEST_F(PNGImageTest, PixelsKeepColourAndTransparency)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TImage image(TWideString("x"));
+        TPNGImage image(TWideString("x"));
         ASSERT_TRUE(image.setFromWxImage(*c.picture));
         EXPECT_EQ(image.alpha, c.alpha);
         EXPECT_EQ(std::vector<int>(image.pixels.data, image.pixels.data + image.pixels.size), c.pixels);

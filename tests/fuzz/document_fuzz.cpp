@@ -26,6 +26,7 @@
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
 #include "fuzz_support.h"
+#include "support/line_classes.h"
 
 namespace {
 
@@ -156,6 +157,13 @@ void walk(TLDFile& file)
 }
 
 }  // namespace
+
+// The snap and group metas are built only once registered, as at start-up.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    vornik::test::registerLineClasses();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -22,6 +22,7 @@
 #include "base/wide_string_list.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
+#include "support/line_classes.h"
 
 namespace {
 
@@ -110,6 +111,13 @@ public:
 };
 
 }  // namespace
+
+// The snap and group metas are built only once registered, as at start-up.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    vornik::test::registerLineClasses();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

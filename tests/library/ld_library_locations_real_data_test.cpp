@@ -33,7 +33,7 @@ struct TFound {
     std::string firstLine;
 };
 
-class RealLibrary : public LocationFixture {
+class RealLibraryLocations : public LocationFixture {
 protected:
     TFound resolve(const char* reference) { return resolveIn(manager, reference); }
     static TFound resolveIn(TLDLibraryManager& libraryManager, const char* reference)
@@ -56,7 +56,7 @@ protected:
 
 const char* const references[] = {"3001.dat", "s\\3001s01.dat", "S/3001S01.DAT", "4-4cyli.dat", "48\\1-4cyli.dat"};
 
-TEST_F(RealLibrary, CompleteZipResolvesPartsSubPartsAndPrimitives)
+TEST_F(RealLibraryLocations, CompleteZipResolvesPartsSubPartsAndPrimitives)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     const TWideString zip = widePath(dataDir / "ldraw" / "complete.zip");
@@ -85,7 +85,7 @@ TEST_F(RealLibrary, CompleteZipResolvesPartsSubPartsAndPrimitives)
     EXPECT_EQ(lines[1], TWideString("0 Name: 3001.dat"));
 }
 
-TEST_F(RealLibrary, UnpackedFilesResolveLikeTheirArchive)
+TEST_F(RealLibraryLocations, UnpackedFilesResolveLikeTheirArchive)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     const TWideString zip = widePath(dataDir / "ldraw" / "complete.zip");
@@ -116,7 +116,7 @@ TEST_F(RealLibrary, UnpackedFilesResolveLikeTheirArchive)
     }
 }
 
-TEST_F(RealLibrary, CompleteZipIsIndexedAndReadAsTheToolkitReadsIt)
+TEST_F(RealLibraryLocations, CompleteZipIsIndexedAndReadAsTheToolkitReadsIt)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     const std::filesystem::path zip = dataDir / "ldraw" / "complete.zip";

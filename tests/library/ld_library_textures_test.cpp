@@ -16,7 +16,7 @@
 
 #include "app/env_manager.h"
 #include "app/file_change_notice.h"
-#include "app/image.h"
+#include "render/image.h"
 #include "app/resource_manager.h"
 #include "base/event.h"
 #include "base/event_hub.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/ini_key_list.h"
+#include "library/color_ref_settings.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "library/ldraw_color_ref.h"
@@ -149,26 +150,26 @@ TEST_F(ManagedTest, SettingsKeysResolveTheReadCode)
     keys.addKeyValueLine(TWideString("work=4"));
     keys.addKeyValueLine(TWideString("bad=x"));
     TLDrawColorRef ref;
-    keys.colorNrIO(true, TWideString("work"), ref, 16);
+    colorNrIO(keys, true, TWideString("work"), ref, 16);
     EXPECT_EQ(ref.code, 4);
     ASSERT_NE(ref.color, nullptr);
     EXPECT_EQ(ref.color->code, 4u);
 
     const TLDrawColorRef def(71);
-    keys.colorIO(true, TWideString("bad"), ref, def);
+    colorIO(keys, true, TWideString("bad"), ref, def);
     EXPECT_EQ(ref.code, 71);
     EXPECT_EQ(ref.color->code, 71u);
 
     // A reference that was never resolved is resolved even when its code was read unchanged.
     TLDrawColorRef fresh(4);
-    keys.colorNrIO(true, TWideString("work"), fresh, 16);
+    colorNrIO(keys, true, TWideString("work"), fresh, 16);
     EXPECT_NE(fresh.color, nullptr);
 
     keys.skipDefaults = true;
-    keys.colorIO(false, TWideString("saved"), ref, def);
+    colorIO(keys, false, TWideString("saved"), ref, def);
     EXPECT_EQ(keys.getValue(TWideString("saved"), TWideString("x")).text, L"");
     ref.code = 0x2FF0000;
-    keys.colorNrIO(false, TWideString("saved"), ref, 16);
+    colorNrIO(keys, false, TWideString("saved"), ref, 16);
     EXPECT_EQ(keys.getValue(TWideString("saved"), TWideString()).text, L"50266112");
 }
 

@@ -3,9 +3,14 @@
 #include <cstdio>
 
 #include "app/program_version.h"
+#include "edit/group_meta_registration.h"
+#include "snap/snap_meta_registration.h"
 
 int main(int argc, char** argv)
 {
+    // The line factory builds these folders' metas only once they are registered.
+    registerSnapMetas();
+    registerGroupMetas();
     std::printf("%s %s\n", vornik::programName().c_str(), vornik::programVersion().c_str());
     return 0;
 }

@@ -1,19 +1,14 @@
 #include "ldraw/lines/vnk_meta_factory.h"
 
-#include "edit/vnk_group_def_meta_line.h"
-#include "edit/vnk_group_nxt_meta_line.h"
-#include "edit/vnk_group_obj_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
 #include "ldraw/lines/vnk_generated_meta_line.h"
 #include "ldraw/lines/vnk_hints_meta_line.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
+#include "ldraw/lines/vnk_meta_registry.h"
 #include "ldraw/lines/vnk_mirror_info_meta_line.h"
 #include "ldraw/lines/vnk_script_meta_line.h"
 #include "ldraw/lines/vnk_unknown_meta_line.h"
-#include "snap/vnk_snap_clear_meta_line.h"
-#include "snap/vnk_snap_incl_meta_line.h"
-#include "snap/vnk_snap_shape_meta_line.h"
 
 namespace {
 
@@ -22,7 +17,7 @@ const TWideString noText;
 
 // The class of a known own keyword; null for the keywords this version keeps
 // as unknown metas (the table keywords that are no own metas, and the own
-// metas whose classes it lacks).
+// metas whose classes it lacks or whose folder has not registered them).
 TLDLine* createKnown(TLDLine::TArenaPlace* place, TLDFile* f, TLDSubFile* sf, int keywordId)
 {
     switch (keywordId) {
@@ -32,18 +27,10 @@ TLDLine* createKnown(TLDLine::TArenaPlace* place, TLDFile* f, TLDSubFile* sf, in
     case kwMarker: return makeLine<TVNKMarkerMetaLine>(place, f, noText, sf);
     case kwMirrorInfo: return makeLine<TVNKMirrorInfoMetaLine>(place, f, noText, sf);
     case kwHints: return makeLine<TVNKHintsMetaLine>(place, f, noText, sf);
-    case kwGroupDef: return makeLine<TVNKGroupDefMetaLine>(place, f, noText, sf);
-    case kwGroupNxt: return makeLine<TVNKGroupNxtMetaLine>(place, f, noText, sf);
-    case kwGroupObj: return makeLine<TVNKGroupObjMetaLine>(place, f, noText, sf);
-    case kwSnapClear: return makeLine<TVNKSnapClearMetaLine>(place, f, noText, sf);
-    case kwSnapCyl: return makeLine<TVNKSnapShapeMetaLine>(place, f, noText, sf, miSnapCyl);
-    case kwSnapClp: return makeLine<TVNKSnapShapeMetaLine>(place, f, noText, sf, miSnapClp);
-    case kwSnapSph: return makeLine<TVNKSnapShapeMetaLine>(place, f, noText, sf, miSnapSph);
-    case kwSnapFgr: return makeLine<TVNKSnapShapeMetaLine>(place, f, noText, sf, miSnapFgr);
-    case kwSnapGen: return makeLine<TVNKSnapShapeMetaLine>(place, f, noText, sf, miSnapGen);
-    case kwSnapIncl: return makeLine<TVNKSnapInclMetaLine>(place, f, noText, sf);
-    default: return nullptr;
+    default: break;
     }
+    const TVornikMetaConstructor registered = registeredVornikMeta(keywordId);
+    return registered ? registered(place, f, noText, sf) : nullptr;
 }
 
 }  // namespace

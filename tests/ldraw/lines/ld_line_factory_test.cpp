@@ -38,6 +38,7 @@
 #include "ldraw/lines/ld_triangle_line.h"
 #include "ldraw/lines/ld_unknown_meta_line.h"
 #include "ldraw/lines/ld_unsupported_meta_line.h"
+#include "ldraw/lines/vnk_meta_registry.h"
 #include "ldraw/lines/vnk_unknown_meta_line.h"
 #include "line_test_doubles.h"
 #include "snap/vnk_snap_clear_meta_line.h"
@@ -271,6 +272,20 @@ TEST(LDLineFactory, CreateLineOfKindForms)
     TLDLine* retrieve = createLineOfKind(ikBufExchgRetrieve, doc.subFile);
     EXPECT_FALSE(static_cast<TLDBufExchgMetaLine*>(retrieve)->store);
     delete retrieve;
+}
+
+// The table the snap and group folders fill: only own keywords with a
+// constructor are taken; the program's registrations stay in place.
+TEST(LDLineFactory, OwnMetaRegistryRefusesWhatItCannotHold)
+{
+    const TVornikMetaConstructor snapClear = registeredVornikMeta(kwSnapClear);
+    ASSERT_NE(snapClear, nullptr);
+    EXPECT_FALSE(registerVornikMeta(-1, snapClear));
+    EXPECT_FALSE(registerVornikMeta(kwNone, snapClear));
+    EXPECT_FALSE(registerVornikMeta(kwSnapClear, nullptr));
+    EXPECT_EQ(registeredVornikMeta(kwSnapClear), snapClear);
+    EXPECT_EQ(registeredVornikMeta(kwNone), nullptr);
+    EXPECT_EQ(registeredVornikMeta(kwPathPoint), nullptr);
 }
 
 }  // namespace

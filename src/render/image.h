@@ -1,10 +1,9 @@
 #pragma once
 // TImage: an in-memory 8-bit RGB or RGBA picture, rows from the top, pixels
-// left to right. The subclasses decide where the pixels come from.
-#include "app/resource.h"
+// left to right. The subclasses decide where the pixels come from; decoders
+// that need the GUI toolkit live with the application.
+#include "render/resource.h"
 #include "base/byte_buffer.h"
-
-class wxImage;
 
 class TImage : public TResource {
 public:
@@ -23,11 +22,6 @@ public:
     // Fills every byte with 0 or 255: 1 black, 2 a diagonal cross, 3 a checker
     // board of single pixels starting white at the top left.
     void fillPattern(int pattern);
-    // Takes the toolkit's decoded picture: RGBA when it has a mask colour (A 0
-    // where the mask colour is) or an alpha channel, else RGB. False, with the
-    // image empty and an error logged, for a picture without size or one the
-    // toolkit does not hold as valid.
-    bool setFromWxImage(const wxImage& picture);
 
     TByteBuffer pixels;
     int width = 0;

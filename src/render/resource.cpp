@@ -1,4 +1,4 @@
-#include "app/resource.h"
+#include "render/resource.h"
 
 #include "base/file_utils.h"
 

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Holds each folder of src/ to the folders and outside libraries it may include.
+
+Reads every .h and .cpp under src/ and fails (exit status 1, one line per
+offending include) when a file includes a header of a folder, or of an outside
+library, that its folder's row below does not allow. A folder may always
+include its own headers.
+
+Usage: check_includes.py [src folder]
+"""
+import pathlib
+import re
+import sys
+
+# Folders below the shared core library: each sees only base.
+LOW = ["base"]
+# What every folder of the core library may include besides its own rows.
+CORE_BASE = ["base", "render", "script", "export"]
+
+# folder -> folders whose headers it may include. Folders that include each
+# other are all in vornik_core; every such pair names why.
+ALLOWED = {
+    "base": [],
+    "render": LOW,
+    "script": LOW,
+    "export": LOW,
+    # The line model: line classes read and write documents' sub-files
+    # (documents <-> lines: a document owns its lines, a reference line points
+    # at its sub-file), resolve colours and files through the library manager
+    # (library <-> lines: the manager parses lines), hand flexible-part content
+    # to its handlers, show edit sessions and hot objects of the editor
+    # (edit <-> lines: the editor's group metas and mutations are lines),
+    # run the environment's dialogs (app), build snap metas (snap <-> lines:
+    # snap metas are line classes) and draw through views (view <-> lines:
+    # the source view lists lines).
+    "ldraw/lines": CORE_BASE + ["ldraw/documents", "library", "flex", "edit", "app", "snap", "view"],
+    # Documents: flexible parts (flex <-> documents: handlers read the sub-file
+    # they generate into), group metas and edit sessions (edit <-> documents),
+    # snap names (snap <-> documents: snap metas name their sub-file), library
+    # lookups (library <-> documents: the manager owns the open files) and the
+    # environment's dialogs and resources (app <-> documents: the resource
+    # manager reads embedded data sub-files).
+    "ldraw/documents": CORE_BASE + ["ldraw/lines", "library", "flex", "edit", "app", "snap"],
+    # The library manager: opens documents and parses lines, runs the bins'
+    # jobs (bins <-> library: bins ask the manager for parts and colours),
+    # closes editor sessions (edit <-> library), asks snapping for its names
+    # (snap <-> library) and uses the environment's dialogs, folders and
+    # resources (app <-> library: the resource manager reads library locations).
+    "library": CORE_BASE + ["ldraw/lines", "ldraw/documents", "bins", "edit", "app", "snap"],
+    "bins": CORE_BASE + ["library"],
+    "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
+    "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents"],
+    # The editor: edit views (view <-> edit: views show a session and the
+    # editor refreshes its windows).
+    "edit": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library", "view", "app"],
+    "view": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "app"],
+    "app": CORE_BASE + ["ldraw/documents", "library"],
+    # The program's start-up registers the upper folders' line classes.
+    "app/program": CORE_BASE + ["app", "edit", "snap"],
+}
+
+# Outside libraries, by the first part of the included path: which folders may
+# include them. Everything else in angle brackets is the standard library.
+OUTSIDE = {
+    "GL": {"render", "library", "ldraw/lines", "ldraw/documents"},
+    "wx": {"app"},
+    "zlib.h": {"library"},
+    "X11": set(),
+    "lua.h": {"script"},
+    "lauxlib.h": {"script"},
+    "lualib.h": {"script"},
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def folder_of(relative: pathlib.PurePosixPath) -> str:
+    """The row a file or header path belongs to: ldraw and app have sub-rows."""
+    parts = relative.parts
+    if parts[0] in ("ldraw", "app") and len(parts) > 2:
+        return "/".join(parts[:2])
+    return parts[0]
+
+
+def violations(src: pathlib.Path):
+    for path in sorted(src.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        relative = pathlib.PurePosixPath(path.relative_to(src).as_posix())
+        folder = folder_of(relative)
+        if folder not in ALLOWED:
+            yield f"{relative}: folder {folder} has no row in the include table"
+            continue
+        allowed = set(ALLOWED[folder]) | {folder}
+        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            quote, target = match.groups()
+            if quote == '"':
+                target_folder = folder_of(pathlib.PurePosixPath(target))
+                if target_folder not in allowed:
+                    yield f"{relative}:{number}: {folder} may not include {target} ({target_folder})"
+            else:
+                first = target.split("/")[0]
+                if first in OUTSIDE and folder not in OUTSIDE[first]:
+                    yield f"{relative}:{number}: {folder} may not include <{target}>"
+
+
+def main() -> int:
+    src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent / "src")
+    found = list(violations(src))
+    for line in found:
+        print(line, file=sys.stderr)
+    if found:
+        print(f"include check: {len(found)} include(s) break the folder table in scripts/check_includes.py",
+              file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

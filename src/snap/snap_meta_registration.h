@@ -1,0 +1,4 @@
+#pragma once
+// Registers the snap metas' constructors with the line factory; called once at
+// start-up (and by tests that read snap metas) before any line is parsed.
+void registerSnapMetas();
