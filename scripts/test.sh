@@ -96,8 +96,20 @@ run_fuzz_target() {
   fi
 }
 
+# The targets run side by side, one per processor; each is single-threaded.
 fuzz_seconds="${VORNIK_FUZZ_SECONDS:-30}"
-run_fuzz_target line 60 "$fuzz_work/library-seeds"
-for target in "${fuzz_targets[@]:1}"; do
-  run_fuzz_target "$target" "$fuzz_seconds"
+fuzz_pids=()
+for target in "${fuzz_targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do sleep 1; done
+  if [ "$target" = line ]; then
+    run_fuzz_target line 60 "$fuzz_work/library-seeds" &
+  else
+    run_fuzz_target "$target" "$fuzz_seconds" &
+  fi
+  fuzz_pids+=("$!")
 done
+fuzz_failed=0
+for pid in "${fuzz_pids[@]}"; do
+  wait "$pid" || fuzz_failed=1
+done
+exit "$fuzz_failed"

@@ -3,12 +3,44 @@
 //
 // The folder comes from VORNIK_TEST_DATA. Without it a test that needs the data
 // is skipped, except under CI=true, where missing data is a failure.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_THREAD__)
+#define VORNIK_TEST_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VORNIK_TEST_UNDER_TSAN 1
+#endif
+#endif
+#ifndef VORNIK_TEST_UNDER_TSAN
+#define VORNIK_TEST_UNDER_TSAN 0
+#endif
+
 namespace vornik::test {
+
+// ThreadSanitizer makes a pass over the whole parts library many times slower.
+// Its stage looks for races, which the threads meet in a sample as surely as
+// in the whole library, so under it the real-data walks take every Nth item
+// and the stress sizes shrink; the other builds run them in full.
+inline constexpr bool underThreadSanitizer = VORNIK_TEST_UNDER_TSAN;
+inline constexpr std::size_t realDataSampleStep = underThreadSanitizer ? 25 : 1;
+
+// Keeps every realDataSampleStep-th item, the first among them.
+template <class T>
+void keepRealDataSample(std::vector<T>& items)
+{
+    if (realDataSampleStep == 1) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items.size(); i += realDataSampleStep, kept++) {
+        if (kept != i) items[kept] = std::move(items[i]);   // a move onto itself would empty it
+    }
+    items.resize(kept);
+}
 
 // The data folder, or nothing when VORNIK_TEST_DATA is unset or not a folder.
 std::optional<std::filesystem::path> testDataDir();

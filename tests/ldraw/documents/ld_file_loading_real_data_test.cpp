@@ -139,7 +139,7 @@ int modeOfType(const TLDFileTypeInfo& info)
 struct TLibraryTally {
     long files = 0;
     long typed = 0;
-    long readFailures = 0;
+    std::vector<std::string> readFailures;
     long modelTypesWithGeometry = 0;   // rendered as parts, as the rules say
     std::vector<std::string> disagreements;
 };
@@ -163,7 +163,7 @@ void loadLibraryEntry(const TZipEntry& entry, TLibraryTally& tally)
     TMemoryEntryNode node(root, entry.bytes);
     TLDFile file(root + TWideString(entry.name.substr(rootEnd), true), libName, kind, skUnknown, false, false,
                  nullptr, &node);
-    if (!file.load()) tally.readFailures++;
+    if (!file.load()) tally.readFailures.push_back(entry.name);
     file.finishLoad();
     tally.files++;
     if (kind == lkNormal) return;
@@ -207,6 +207,7 @@ TEST_F(RealDataTest, EveryLibraryFileLoadsAndEveryPartRendersAsItsTypeSays)
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     std::vector<TZipEntry> entries = vornik::test::readZipEntries(dataDir / "ldraw" / "complete.zip", true);
     ASSERT_GT(entries.size(), 20000u);
+    vornik::test::keepRealDataSample(entries);
     std::sort(entries.begin(), entries.end(),
               [](const TZipEntry& a, const TZipEntry& b) { return a.bytes.size() > b.bytes.size(); });
 
@@ -227,7 +228,7 @@ TEST_F(RealDataTest, EveryLibraryFileLoadsAndEveryPartRendersAsItsTypeSays)
     for (const TLibraryTally& tally : tallies) {
         total.files += tally.files;
         total.typed += tally.typed;
-        total.readFailures += tally.readFailures;
+        total.readFailures.insert(total.readFailures.end(), tally.readFailures.begin(), tally.readFailures.end());
         total.modelTypesWithGeometry += tally.modelTypesWithGeometry;
         total.disagreements.insert(total.disagreements.end(), tally.disagreements.begin(), tally.disagreements.end());
     }
@@ -238,8 +239,8 @@ TEST_F(RealDataTest, EveryLibraryFileLoadsAndEveryPartRendersAsItsTypeSays)
     printTally("Messages of the library loads:", messages);
 
     EXPECT_EQ(total.files, static_cast<long>(entries.size()));
-    EXPECT_EQ(total.readFailures, 0);
-    EXPECT_GT(total.typed, 20000);
+    for (const std::string& name : total.readFailures) ADD_FAILURE() << name << " could not be read";
+    EXPECT_GT(total.typed, 20000 / static_cast<long>(vornik::test::realDataSampleStep));
     std::sort(total.disagreements.begin(), total.disagreements.end());
     for (size_t i = 0; i < total.disagreements.size() && i < 20; i++) ADD_FAILURE() << total.disagreements[i];
     EXPECT_TRUE(total.disagreements.empty()) << total.disagreements.size() << " parts disagree with their type";

@@ -15,6 +15,11 @@ namespace {
 
 using vornik::test::ReferencesFixture;
 
+// Far deeper than any thread's stack allows a recursion per level; shorter
+// under ThreadSanitizer, whose bookkeeping makes every level slow, but still
+// many times the depth limit.
+constexpr int chainDepth = vornik::test::underThreadSanitizer ? 2000 : 15000;
+
 // Sub-file k places sub-file k + 1 ten units further along X. Models use a
 // triangle part at their origin, a block that comes second so that looking it
 // up by name stays quick; parts hold the triangle themselves.
@@ -64,7 +69,7 @@ TEST_F(DeepTreeTest, AChainDeeperThanTheLimitIsCutAtTheLimitAndSavedWhole)
     struct Case {
         int depth;
         bool parts;
-    } cases[] = {{15000, false}, {15000, true}};
+    } cases[] = {{chainDepth, false}, {chainDepth, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.depth) + (c.parts ? " parts" : " models"));
         const std::string name = "chain" + std::to_string(c.depth) + (c.parts ? "parts" : "") + ".mpd";

@@ -206,7 +206,8 @@ TEST_F(GeometryQueryTest, KeptBoxesFollowChangesOfWhatTheyUse)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TLDFile* file = model(main, extra);
-        vornik::test::addOpenFile(manager, file);
+        // Open in the library for the walks; the fixture keeps owning it.
+        vornik::test::addOpenFile(manager, std::unique_ptr<TLDFile>(file));
         TLDSubFile* top = file->subFiles[0];
         // The boxes as a walk without kept boxes finds them.
         auto uncached = [&](TLDSubFile* subFile, const TMatrix* matrix) {
@@ -247,7 +248,7 @@ TEST_F(GeometryQueryTest, KeptBoxesFollowChangesOfWhatTheyUse)
         top->getStatistics(stats, true, -1);
         EXPECT_NE(std::make_tuple(stats.sizeMmX, stats.sizeMmY, stats.sizeMmZ),
                   std::make_tuple(statsBefore.sizeMmX, statsBefore.sizeMmY, statsBefore.sizeMmZ));
-        manager.openFiles.removeAt(manager.openFiles.indexOf(file));
+        (void)manager.openFiles.take(file).release();
     }
 }
 

@@ -4,7 +4,9 @@
 // over its expanded reference tree made here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -128,11 +130,16 @@ TEST_F(RealGeometry, ModelInformationAgreesWithACountOfTheExpandedTree)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     useSearchPaths({"off -> " + (dataDir / "ldraw" / "complete.zip").string()}, 4);
-    int models = 0;
+    std::vector<std::filesystem::path> paths;
     for (const auto& item : std::filesystem::directory_iterator(dataDir / "models")) {
-        if (item.path().extension() != ".mpd") continue;
-        const std::string name = item.path().filename().string();
-        TLDSubFile* main = openLoaded(item.path());
+        if (item.path().extension() == ".mpd") paths.push_back(item.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    vornik::test::keepRealDataSample(paths);
+    int models = 0;
+    for (const std::filesystem::path& path : paths) {
+        const std::string name = path.filename().string();
+        TLDSubFile* main = openLoaded(path);
         ASSERT_NE(main, nullptr) << name;
         models++;
         // What drawing the model does first: every sub-model's tree is checked.
@@ -171,7 +178,7 @@ TEST_F(RealGeometry, ModelInformationAgreesWithACountOfTheExpandedTree)
             EXPECT_GE(mm[axis] * 2.5, sizes[axis] - 1e-3) << name << " axis " << axis;
         }
     }
-    EXPECT_GE(models, 5);
+    EXPECT_GE(models, vornik::test::underThreadSanitizer ? 1 : 5);
 }
 
 }  // namespace

@@ -559,8 +559,9 @@ void printCounts(const char* title, const std::map<std::string, long>& counts)
 TEST(CorpusTest, EveryLibraryAndModelLineReadsWritesAndReadsBackTheSame)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
-    const std::vector<TCorpusFile> files = corpusFiles(dataDir);
+    std::vector<TCorpusFile> files = corpusFiles(dataDir);
     ASSERT_GT(files.size(), 20000u) << "the parts library was not read";
+    vornik::test::keepRealDataSample(files);
 
     // Parsers report only while a logger is enabled; the log file itself is a
     // by-product (each file section writes its start and end).
@@ -588,7 +589,7 @@ TEST(CorpusTest, EveryLibraryAndModelLineReadsWritesAndReadsBackTheSame)
         }
     }
     EXPECT_EQ(tally.files, static_cast<long>(files.size()));
-    EXPECT_GT(tally.lines, 5000000);
+    EXPECT_GT(tally.lines, 5000000 / static_cast<long>(vornik::test::realDataSampleStep));
     EXPECT_EQ(faultTotal, 0) << "lines differ after writing and reading back";
 }
 
