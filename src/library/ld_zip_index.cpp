@@ -11,6 +11,25 @@ namespace {
 // characters: no byte of a multi-byte sequence lies in the ASCII range.
 constexpr unsigned char fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
+constexpr uint64_t everyByte(unsigned char value) { return 0x0101010101010101ULL * value; }
+
+// Eight bytes of text with A-Z folded, ordered so that comparing the words
+// compares the bytes in text order.
+uint64_t foldedWord(const char* bytes)
+{
+    // Read first byte highest, which compilers turn into one load.
+    uint64_t word = 0;
+    for (size_t i = 0; i < sizeof(word); i++) word = word << 8 | static_cast<unsigned char>(bytes[i]);
+    // Each byte's high bit tells whether its low seven bits lie in A-Z; bytes
+    // with the high bit set (UTF-8 sequences) are never letters.
+    const uint64_t low7 = word & everyByte(0x7F);
+    const uint64_t atLeastA = low7 + everyByte(0x80 - 'A');
+    const uint64_t beyondZ = low7 + everyByte(0x80 - 'Z' - 1);
+    const uint64_t upper = atLeastA & ~beyondZ & ~word & everyByte(0x80);
+    word |= upper >> 2;  // 0x80 >> 2 is the case bit 0x20
+    return word;
+}
+
 }  // namespace
 
 void TLDZipIndex::start(std::vector<TLDZipEntry>&& entries)
@@ -34,11 +53,11 @@ bool TLDZipIndex::add(uint32_t position, std::string_view name)
 
 void TLDZipIndex::sort()
 {
-    // Archives list their entries mostly in order already; a stable sort
-    // keeps the archive's order for names that differ in case alone.
-    std::stable_sort(records.begin(), records.end(), [this](const TRecord& a, const TRecord& b) {
-        return compareFolded(std::string_view(names).substr(a.nameOffset, a.nameLength),
-                             std::string_view(names).substr(b.nameOffset, b.nameLength)) < 0;
+    // Names the same but for case keep the archive's order.
+    std::sort(records.begin(), records.end(), [this](const TRecord& a, const TRecord& b) {
+        const int order = compareFolded(std::string_view(names).substr(a.nameOffset, a.nameLength),
+                                        std::string_view(names).substr(b.nameOffset, b.nameLength));
+        return order != 0 ? order < 0 : a.entry < b.entry;
     });
 }
 
@@ -58,17 +77,19 @@ TWideString TLDZipIndex::name(int index) const
 
 int TLDZipIndex::compareFolded(std::string_view a, std::string_view b)
 {
-    // Names share long stretches spelled alike ("ldraw/parts/"): equal bytes
-    // are skipped at memory speed, and only a difference is folded.
     const size_t n = std::min(a.size(), b.size());
     size_t i = 0;
-    while (true) {
-        i = static_cast<size_t>(std::mismatch(a.begin() + i, a.begin() + n, b.begin() + i).first - a.begin());
-        if (i == n) break;
+    // Eight bytes at a time while both names have them: sorting the index is
+    // most of the time it takes to open an archive.
+    for (; i + sizeof(uint64_t) <= n; i += sizeof(uint64_t)) {
+        const uint64_t left = foldedWord(a.data() + i);
+        const uint64_t right = foldedWord(b.data() + i);
+        if (left != right) return left < right ? -1 : 1;
+    }
+    for (; i < n; i++) {
         const unsigned char left = fold(static_cast<unsigned char>(a[i]));
         const unsigned char right = fold(static_cast<unsigned char>(b[i]));
         if (left != right) return left < right ? -1 : 1;
-        i++;
     }
     if (a.size() == b.size()) return 0;
     return a.size() < b.size() ? -1 : 1;
