@@ -13,21 +13,26 @@ constexpr unsigned char fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c 
 
 constexpr uint64_t everyByte(unsigned char value) { return 0x0101010101010101ULL * value; }
 
-// Eight bytes of text with A-Z folded, ordered so that comparing the words
-// compares the bytes in text order.
-uint64_t foldedWord(const char* bytes)
+constexpr size_t wordBytes = sizeof(uint64_t);
+// The rank of a name that goes on behind the key.
+constexpr uint32_t continues = wordBytes + 1;
+
+// Up to eight bytes of text with A-Z folded, the first byte highest and
+// missing bytes zero, so that comparing the words compares the bytes in text
+// order.
+uint64_t foldedWord(const char* bytes, size_t count)
 {
-    // Read first byte highest, which compilers turn into one load.
     uint64_t word = 0;
-    for (size_t i = 0; i < sizeof(word); i++) word = word << 8 | static_cast<unsigned char>(bytes[i]);
+    for (size_t i = 0; i < wordBytes; i++) {
+        word = word << 8 | (i < count ? static_cast<unsigned char>(bytes[i]) : 0);
+    }
     // Each byte's high bit tells whether its low seven bits lie in A-Z; bytes
     // with the high bit set (UTF-8 sequences) are never letters.
     const uint64_t low7 = word & everyByte(0x7F);
     const uint64_t atLeastA = low7 + everyByte(0x80 - 'A');
     const uint64_t beyondZ = low7 + everyByte(0x80 - 'Z' - 1);
     const uint64_t upper = atLeastA & ~beyondZ & ~word & everyByte(0x80);
-    word |= upper >> 2;  // 0x80 >> 2 is the case bit 0x20
-    return word;
+    return word | upper >> 2;  // 0x80 >> 2 is the case bit 0x20
 }
 
 }  // namespace
@@ -46,19 +51,56 @@ void TLDZipIndex::start(std::vector<TLDZipEntry>&& entries)
 bool TLDZipIndex::add(uint32_t position, std::string_view name)
 {
     if (names.size() + name.size() > UINT32_MAX) return false;
-    records.push_back({static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size()), position});
+    TRecord record;
+    record.nameOffset = static_cast<uint32_t>(names.size());
+    record.nameLength = static_cast<uint32_t>(name.size());
+    record.entry = position;
+    records.push_back(record);
     names.append(name);
     return true;
 }
 
 void TLDZipIndex::sort()
 {
-    // Names the same but for case keep the archive's order.
-    std::sort(records.begin(), records.end(), [this](const TRecord& a, const TRecord& b) {
-        const int order = compareFolded(std::string_view(names).substr(a.nameOffset, a.nameLength),
-                                        std::string_view(names).substr(b.nameOffset, b.nameLength));
-        return order != 0 ? order < 0 : a.entry < b.entry;
+    // Names sorted eight folded bytes at a time, each group of names that
+    // agree so far on its own: the long stretches names share ("ldraw/parts/")
+    // are looked at once per name, not once per comparison. A list of groups
+    // rather than recursion, as an archive chooses how long its names are.
+    std::vector<TGroup> pending{{0, records.size(), 0}};
+    while (!pending.empty()) {
+        const TGroup group = pending.back();
+        pending.pop_back();
+        sortGroup(group, pending);
+    }
+}
+
+void TLDZipIndex::sortGroup(const TGroup& group, std::vector<TGroup>& pending)
+{
+    const auto first = records.begin() + static_cast<std::ptrdiff_t>(group.first);
+    const auto last = records.begin() + static_cast<std::ptrdiff_t>(group.last);
+    for (auto record = first; record != last; ++record) {
+        const size_t left = record->nameLength - group.depth;
+        record->key = foldedWord(names.data() + record->nameOffset + group.depth, std::min(left, wordBytes));
+        record->rank = left > wordBytes ? continues : static_cast<uint32_t>(left);
+    }
+    // A name that ends inside the key sorts before the longer ones of the same
+    // key (it is their prefix); names the same but for case keep the
+    // archive's order.
+    std::sort(first, last, [](const TRecord& a, const TRecord& b) {
+        if (a.key != b.key) return a.key < b.key;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.entry < b.entry;
     });
+    for (auto run = first; run != last;) {
+        const auto runEnd = std::find_if(run, last, [&](const TRecord& record) {
+            return record.key != run->key || record.rank != run->rank;
+        });
+        if (run->rank == continues && runEnd - run > 1) {
+            pending.push_back({static_cast<size_t>(run - records.begin()), static_cast<size_t>(runEnd - records.begin()),
+                               group.depth + wordBytes});
+        }
+        run = runEnd;
+    }
 }
 
 std::string_view TLDZipIndex::nameBytes(int index) const
@@ -79,11 +121,10 @@ int TLDZipIndex::compareFolded(std::string_view a, std::string_view b)
 {
     const size_t n = std::min(a.size(), b.size());
     size_t i = 0;
-    // Eight bytes at a time while both names have them: sorting the index is
-    // most of the time it takes to open an archive.
-    for (; i + sizeof(uint64_t) <= n; i += sizeof(uint64_t)) {
-        const uint64_t left = foldedWord(a.data() + i);
-        const uint64_t right = foldedWord(b.data() + i);
+    // Eight bytes at a time while both names have them.
+    for (; i + wordBytes <= n; i += wordBytes) {
+        const uint64_t left = foldedWord(a.data() + i, wordBytes);
+        const uint64_t right = foldedWord(b.data() + i, wordBytes);
         if (left != right) return left < right ? -1 : 1;
     }
     for (; i < n; i++) {

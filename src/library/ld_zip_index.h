@@ -54,10 +54,20 @@ private:
 
     // Small, so that sorting moves little memory.
     struct TRecord {
-        uint32_t nameOffset;
-        uint32_t nameLength;
-        uint32_t entry;  // position in directory
+        uint64_t key = 0;    // eight folded bytes of the name from where sort() has got to
+        uint32_t nameOffset = 0;
+        uint32_t nameLength = 0;
+        uint32_t entry = 0;  // position in directory
+        uint32_t rank = 0;   // bytes of the name in key; nine when it goes on
     };
+    // Sorts the records whose names agree ignoring case in their first depth
+    // bytes; pushes the groups that agree in eight more bytes too.
+    struct TGroup {
+        size_t first;
+        size_t last;
+        size_t depth;
+    };
+    void sortGroup(const TGroup& group, std::vector<TGroup>& pending);
     std::vector<TLDZipEntry> directory;
     std::string names;
     std::vector<TRecord> records;
