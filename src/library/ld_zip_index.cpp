@@ -76,12 +76,22 @@ void TLDZipIndex::sort()
 
 void TLDZipIndex::sortGroup(const TGroup& group, std::vector<TGroup>& pending)
 {
+    if (group.last - group.first < 2) return;
     const auto first = records.begin() + static_cast<std::ptrdiff_t>(group.first);
     const auto last = records.begin() + static_cast<std::ptrdiff_t>(group.last);
     for (auto record = first; record != last; ++record) {
         const size_t left = record->nameLength - group.depth;
         record->key = foldedWord(names.data() + record->nameOffset + group.depth, std::min(left, wordBytes));
         record->rank = left > wordBytes ? continues : static_cast<uint32_t>(left);
+    }
+    // Names that all agree in these eight bytes as well (every name of
+    // complete.zip starts with "ldraw/pa") need no sorting by them.
+    const bool allAlike = std::all_of(first, last, [&](const TRecord& record) {
+        return record.key == first->key && record.rank == continues;
+    });
+    if (allAlike) {
+        pending.push_back({group.first, group.last, group.depth + wordBytes});
+        return;
     }
     // A name that ends inside the key sorts before the longer ones of the same
     // key (it is their prefix); names the same but for case keep the
@@ -95,7 +105,7 @@ void TLDZipIndex::sortGroup(const TGroup& group, std::vector<TGroup>& pending)
         const auto runEnd = std::find_if(run, last, [&](const TRecord& record) {
             return record.key != run->key || record.rank != run->rank;
         });
-        if (run->rank == continues && runEnd - run > 1) {
+        if (run->rank == continues) {
             pending.push_back({static_cast<size_t>(run - records.begin()), static_cast<size_t>(runEnd - records.begin()),
                                group.depth + wordBytes});
         }
