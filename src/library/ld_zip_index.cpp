@@ -105,7 +105,7 @@ void TLDZipIndex::sortGroup(const TGroup& group, std::vector<TGroup>& pending)
         const auto runEnd = std::find_if(run, last, [&](const TRecord& record) {
             return record.key != run->key || record.rank != run->rank;
         });
-        if (run->rank == continues) {
+        if (run->rank == continues && runEnd - run > 1) {
             pending.push_back({static_cast<size_t>(run - records.begin()), static_cast<size_t>(runEnd - records.begin()),
                                group.depth + wordBytes});
         }
