@@ -36,7 +36,7 @@ void openCompleteZip(benchmark::State& state)
     int entries = 0;
     for (auto _ : state) {
         TLDLibLocation archive(path);
-        entries = archive.entries.count();
+        entries = archive.index.count();
         benchmark::DoNotOptimize(archive.rootFound);
     }
     state.counters["entries"] = entries;
@@ -49,8 +49,8 @@ BENCHMARK(openCompleteZip)->Unit(benchmark::kMillisecond);
 void collectNames(const TLDLibLocation& archive, TWideStringList& names)
 {
     TWideStringList candidates;
-    for (int i = 0; i < archive.entries.count(); i++) {
-        const TWideString& entry = archive.entries[i];
+    for (int i = 0; i < archive.index.count(); i++) {
+        const TWideString entry = archive.index.name(i);
         for (const char* root : {"parts/", "p/"}) {
             const TWideString prefix = archive.internalRoot + TWideString(root);
             if (!entry.startsWith(prefix, true) || !entry.endsWith(TWideString(".dat"))) continue;

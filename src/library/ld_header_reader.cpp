@@ -49,7 +49,7 @@ bool locateEntryData(const TLDLibLocation& location, const TWideString& entryNam
     TWideString name = entryName;
     const int index = location.findEntry(name);
     if (index < 0) return false;
-    const TLDZipEntry& entry = location.entryData[index];
+    const TLDZipEntry& entry = location.index.entry(index);
     if (entry.method != zipMethodDeflated || entry.compressedSize > UINT_MAX) return false;
     const unsigned char* bytes = location.findEntryData(index);
     if (!bytes) return false;

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -23,6 +22,15 @@ namespace {
 // Library roots never lie deeper than this inside an archive; the limit keeps
 // a hostile archive of endlessly nested folders from exhausting the stack.
 constexpr int maxRootDepth = 32;
+
+std::string foldedCopy(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
 
 }  // namespace
 
@@ -72,149 +80,106 @@ bool TLDLibLocation::mapArchive()
     return mapped != nullptr;
 }
 
-bool TLDLibLocation::indexName(const TLDZipEntry& entry, TWideString& name, bool& isDir) const
+namespace {
+
+bool isAscii(std::string_view bytes)
 {
-    TUTF8Decoder::decode(entry.rawName.data(), entry.rawName.size(), name.text);
-    name.replaceChar(L'\\', L'/');
-    isDir = entry.isDir;
-    if (!name.isEmpty() && name[name.length() - 1] == L'/') {
-        isDir = true;
-        name.delLast(1);
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The UTF-8 name (no "\" in it) starts at the top of a file system, names a
+// drive as its second character, or climbs out through "..".
+bool leavesArchive(std::string_view name)
+{
+    if (name.starts_with('/')) return true;
+    size_t second = 1;
+    while (second < name.size() && isContinuationByte(name[second])) second++;
+    if (second < name.size() && name[second] == ':') return true;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return true;
+        start = end + 1;
     }
-    while (name.startsWith("./")) name.del(0, 2);
-    if (name.isEmpty() || name.compare(".") == 0) return false;
-    if (leavesFolder(name)) {
+    return false;
+}
+
+}  // namespace
+
+bool TLDLibLocation::indexName(TLDZipEntry& entry, std::string& name) const
+{
+    if (isAscii(entry.rawName)) {
+        name.assign(entry.rawName);
+    } else {
+        // Rare: the decoder reads bytes that are no UTF-8 as Latin-1, and the
+        // index keeps that reading.
+        TWideString decoded;
+        TUTF8Decoder::decode(entry.rawName.data(), entry.rawName.size(), decoded.text);
+        name = decoded.toUTF8();
+    }
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (!name.empty() && name.back() == '/') {
+        entry.isDir = true;
+        name.pop_back();
+    }
+    size_t dotSlashes = 0;
+    while (name.compare(dotSlashes, 2, "./") == 0) dotSlashes += 2;
+    name.erase(0, dotSlashes);
+    if (name.empty() || name == ".") return false;
+    if (leavesArchive(name)) {
         if (logAdmits(logLevelWarning)) {
             logMsg(nullptr, logLevelWarning, "Ignoring entry \"%s\" of \"%s\", it points outside the archive.",
-                   name.toUTF8().c_str(), path.toUTF8().c_str());
+                   name.c_str(), path.toUTF8().c_str());
         }
         return false;
     }
     return true;
 }
 
-namespace {
-
-// The sort keys of the index, one block of bytes for all names: each name
-// lower-cased (A-Z only) and encoded as UTF-8, whose byte order is the order
-// of the characters, so comparing the bytes orders the names as the index's
-// case-ignoring comparison does.
-class TSortKeys {
-public:
-    explicit TSortKeys(size_t count) { places.reserve(count); }
-    void add(const TWideString& name)
-    {
-        const size_t offset = bytes.size();
-        for (const wchar_t c : name.text) {
-            if (c >= 0x80) {
-                // Rare: the whole name again through the UTF-8 encoder.
-                TWideString lowered = name;
-                lowered.setCase(-1);
-                bytes.resize(offset);
-                bytes += lowered.toUTF8();
-                break;
-            }
-            bytes += static_cast<char>(c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c);
-        }
-        places.push_back({offset, bytes.size() - offset});
-    }
-    // The order of the names added, names of the same key in the order added.
-    std::vector<int> order() const
-    {
-        std::vector<int> result(places.size());
-        std::iota(result.begin(), result.end(), 0);
-        std::sort(result.begin(), result.end(), [this](int a, int b) {
-            const std::string_view left = key(a);
-            const std::string_view right = key(b);
-            const int order = left.compare(right);
-            return order != 0 ? order < 0 : a < b;
-        });
-        return result;
-    }
-
-private:
-    struct TPlace {
-        size_t offset;
-        size_t length;
-    };
-    std::string_view key(int index) const
-    {
-        return std::string_view(bytes).substr(places[index].offset, places[index].length);
-    }
-    std::string bytes;
-    std::vector<TPlace> places;
-};
-
-}  // namespace
-
 bool TLDLibLocation::indexEntries()
 {
     std::vector<TLDZipEntry> directory;
     if (!readZipDirectory(mapped, mappedSize, directory)) return false;
-    std::vector<TWideString> names;
-    std::vector<TLDZipEntry> kept;
-    TSortKeys keys(directory.size());
-    names.reserve(directory.size());
-    kept.reserve(directory.size());
-    for (TLDZipEntry& entry : directory) {
-        TWideString name;
-        if (!indexName(entry, name, entry.isDir)) continue;
-        keys.add(name);
-        names.push_back(std::move(name));
-        kept.push_back(entry);
-    }
-    // Sorting once by ready-made keys is far cheaper than comparing the names
-    // ignoring case, or keeping them sorted while they are added. The names
-    // move into the list as they are: a copy each would double the work.
-    const std::vector<int> order = keys.order();
-    entries.items.ensureCapacity(static_cast<int>(order.size()));
-    entryData.reserve(order.size());
-    for (const int index : order) {
-        entries.items.add(new TWideString(std::move(names[index])));
-        entryData.push_back(kept[index]);
+    const bool complete = index.build(std::move(directory), [this](TLDZipEntry& entry, std::string& name) {
+        return indexName(entry, name);
+    });
+    if (!complete) {
+        logMsg(nullptr, logLevelWarning, "The names of \"%s\" are too long together; only the first %i are used.",
+               path.toUTF8().c_str(), index.count());
     }
     return true;
-}
-
-int TLDLibLocation::skipFolder(int from, const TWideString& folder) const
-{
-    int low = from;
-    int high = entries.count();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (entries[middle].startsWith(folder, true)) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return low;
 }
 
 template <class Visit>
 void TLDLibLocation::visitFolder(const TWideString& prefix, Visit visit) const
 {
-    if (!isOpen()) return;
-    const TWideString full = internalRoot + prefix;
-    int index = 0;
-    entries.findSorted(full, index);
-    if (index < 0) return;
+    std::string full;
+    if (!isOpen() || !TLDZipIndex::toKey(internalRoot + prefix, full)) return;
     // The index sorts everything inside a folder together: the folder's
     // range is found by binary search, and each sub-folder is looked at once.
-    const int end = skipFolder(index, full);
-    const int start = full.length();
+    int position = index.lowerBound(full);
+    const int end = index.skipPrefix(position, full);
+    const size_t start = full.size();
     // Folders are one folder whatever case their entries use.
-    std::unordered_set<std::wstring> folders;
-    while (index < end) {
-        const TWideString& entry = entries[index];
-        const size_t found = entry.text.find(L'/', static_cast<size_t>(start));
-        const int slash = found == std::wstring::npos ? -1 : static_cast<int>(found);
-        const bool isFolder = slash >= 0 || entryData[index].isDir;
-        TWideString name = entry.subStr(start, slash >= 0 ? slash - start : -1);
-        index = slash >= 0 ? skipFolder(index + 1, entry.subStr(0, slash + 1)) : index + 1;
-        if (name.isEmpty()) continue;
-        if (isFolder && !folders.insert(name.subStr(0, -1, -1).text).second) continue;
-        visit(std::move(name), isFolder);
+    std::unordered_set<std::string> folders;
+    while (position < end) {
+        const std::string_view entry = index.nameBytes(position);
+        const size_t slash = entry.find('/', start);
+        const bool inFolder = slash != std::string_view::npos;
+        const bool isFolder = inFolder || index.entry(position).isDir;
+        const std::string_view name = entry.substr(start, inFolder ? slash - start : std::string_view::npos);
+        position = inFolder ? index.skipPrefix(position + 1, entry.substr(0, slash + 1)) : position + 1;
+        if (name.empty()) continue;
+        if (isFolder && !folders.insert(foldedCopy(name)).second) continue;
+        TWideString wide;
+        TUTF8Decoder::decode(name.data(), name.size(), wide.text);
+        visit(std::move(wide), isFolder);
     }
 }
 
@@ -270,15 +235,15 @@ bool TLDLibLocation::findRootBelow(const TWideString& prefix, TWideString& root,
 int TLDLibLocation::findEntry(TWideString& name) const
 {
     if (!isOpen()) return -1;
-    const int index = entries.indexOf(internalRoot + name, true);
-    if (index >= 0) name = entries[index].subStr(internalRoot.length());
-    return index;
+    const int found = index.find(internalRoot + name);
+    if (found >= 0) name = index.name(found).subStr(internalRoot.length());
+    return found;
 }
 
-const unsigned char* TLDLibLocation::findEntryData(int index) const
+const unsigned char* TLDLibLocation::findEntryData(int position) const
 {
-    if (index < 0 || index >= static_cast<int>(entryData.size())) return nullptr;
-    return findZipEntryData(mapped, mappedSize, entryData[index]);
+    if (position < 0 || position >= index.count()) return nullptr;
+    return findZipEntryData(mapped, mappedSize, index.entry(position));
 }
 
 bool TLDLibLocation::readZipEntry(const TWideString& name, TByteBuffer& data, bool relativeToRoot,
@@ -286,15 +251,15 @@ bool TLDLibLocation::readZipEntry(const TWideString& name, TByteBuffer& data, bo
 {
     if (!isOpen()) return false;
     const TWideString entryName = relativeToRoot ? internalRoot + name : name;
-    const int index = entries.indexOf(entryName, true);
-    if (index < 0) {
+    const int found = index.find(entryName);
+    if (found < 0) {
         if (log && logMissing && logAdmits(logLevelError)) {
             logMsg(log, logLevelError, "Could not locate \"%s\" in \"%s\".", entryName.toUTF8().c_str(),
                    path.toUTF8().c_str());
         }
         return false;
     }
-    const TLDZipExtract result = extractZipEntry(mapped, mappedSize, entryData[index], data);
+    const TLDZipExtract result = extractZipEntry(mapped, mappedSize, index.entry(found), data);
     if (result == zxUnsupported) {
         if (log && logAdmits(logLevelError)) {
             logMsg(log, logLevelError, "Could not decompress data from file \"%s\".", path.toUTF8().c_str());
@@ -304,11 +269,11 @@ bool TLDLibLocation::readZipEntry(const TWideString& name, TByteBuffer& data, bo
     if (result == zxDamaged) {
         if (logAdmits(logLevelError)) {
             logMsg(log, logLevelError, "Entry \"%s\" of \"%s\" is damaged: its data does not match its size.",
-                   entries[index].toUTF8().c_str(), path.toUTF8().c_str());
+                   std::string(index.nameBytes(found)).c_str(), path.toUTF8().c_str());
         }
         return false;
     }
-    if (fullName) *fullName = path + TWideString("/") + entries[index];
+    if (fullName) *fullName = path + TWideString("/") + index.name(found);
     return true;
 }
 

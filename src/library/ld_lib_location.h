@@ -5,11 +5,12 @@
 // names up and read entries at once, without a lock.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <string>
 
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
 #include "library/ld_zip_entry.h"
+#include "library/ld_zip_index.h"
 
 class TByteBuffer;
 class TLogContext;
@@ -33,7 +34,7 @@ public:
     // Depth first below prefix: whether a "p" or "parts" folder exists; root
     // gets the folders leading to it (with "/"), unchanged when it is at prefix.
     bool findLibraryRoot(const TWideString& prefix, TWideString& root) const;
-    // Index in entries of internalRoot + name ("/" separators, any case), -1
+    // Index in `index` of internalRoot + name ("/" separators, any case), -1
     // when absent; on success name takes the entry's own spelling.
     int findEntry(TWideString& name) const;
     // Reads one entry whole into data; the name is relative to the internal
@@ -43,10 +44,10 @@ public:
     // readZipEntry relative to the internal root, decoded as UTF-8 lines.
     bool readZipLines(const TWideString& name, TWideStringList& lines, TWideString* fullName, TLogContext* log,
                       bool logMissing) const;
-    // The raw (stored or deflated) bytes of the entry at an index of entries
+    // The raw (stored or deflated) bytes of the entry at a position of `index`
     // inside the mapped archive; null when its headers disagree or it does
     // not lie inside the archive.
-    const unsigned char* findEntryData(int index) const;
+    const unsigned char* findEntryData(int position) const;
     // Copies the entry (relative to the internal root) as bytes to the file at
     // destination; on failure errorText says why and the answer is false.
     bool extractEntryToFile(const TWideString& name, const TWideString& destination, TWideString& errorText) const;
@@ -55,25 +56,22 @@ public:
     int64_t modTime = 0;        // of the archive when it was opened
     TWideString internalRoot;   // folder holding "parts/" and "p/", with "/"; empty at the top
     TWideString fullRoot;       // path + "/" + internalRoot
-    // Every entry name ("/" separators, no trailing "/"), sorted ignoring case.
-    TWideStringList entries{true, false, true};
-    // The directory record of each entry of `entries`, same indices.
-    std::vector<TLDZipEntry> entryData;
+    // Every entry name ("/" separators, no trailing "/") with its directory
+    // record, sorted ignoring case.
+    TLDZipIndex index;
     bool rootFound = false;     // a "p" or "parts" folder was found
 
 private:
     // Maps the archive file; false when it cannot be opened or is empty.
     bool mapArchive();
-    // Reads the central directory into entries and entryData; false when the
-    // archive has none.
+    // Reads the central directory into the index; false when the archive has
+    // none.
     bool indexEntries();
-    // The index's name of a directory entry: "\" read as "/", leading "./"
-    // dropped, a trailing "/" dropped (making it a folder). False (logged)
-    // for a name that leads out of the archive, and for an empty one.
-    bool indexName(const TLDZipEntry& entry, TWideString& name, bool& isDir) const;
-    // The index of the first entry at or behind `from` that does not lie
-    // inside the folder (with its "/"), ignoring case.
-    int skipFolder(int from, const TWideString& folder) const;
+    // The index's name (UTF-8) of a directory entry: "\" read as "/", leading
+    // "./" dropped, a trailing "/" dropped (making it a folder). False
+    // (logged) for a name that leads out of the archive, and for an empty one.
+    // name is scratch space reused from entry to entry.
+    bool indexName(TLDZipEntry& entry, std::string& name) const;
     // Calls visit(name, isFolder) for every direct child of the folder prefix
     // (as listFolder), in index order, each folder once; the name is the
     // visitor's to keep.

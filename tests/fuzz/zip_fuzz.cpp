@@ -24,16 +24,14 @@ const char* const loaderName = "zip directory reader";
 
 void checkIndex(const TLDLibLocation& location)
 {
-    if (static_cast<size_t>(location.entries.count()) != location.entryData.size()) {
-        fuzzing::fail(loaderName, "names and directory records differ in number");
-    }
-    for (int i = 0; i < location.entries.count(); i++) {
-        const TWideString& name = location.entries[i];
-        if (i > 0 && location.entries[i - 1].compare(name, true) > 0) {
-            fuzzing::fail(loaderName, "index out of order", location.entries[i - 1].toUTF8(), name.toUTF8());
+    const TLDZipIndex& index = location.index;
+    for (int i = 0; i < index.count(); i++) {
+        const TWideString name = index.name(i);
+        if (i > 0 && index.name(i - 1).compare(name, true) > 0) {
+            fuzzing::fail(loaderName, "index out of order", index.name(i - 1).toUTF8(), name.toUTF8());
         }
-        const int found = location.entries.indexOf(name, true);
-        if (found < 0 || location.entries[found].compare(name, true) != 0) {
+        const int found = index.find(name);
+        if (found < 0 || index.name(found).compare(name, true) != 0) {
             fuzzing::fail(loaderName, "an indexed name is not found", name.toUTF8());
         }
     }
@@ -43,11 +41,12 @@ void readEntries(const TLDLibLocation& location)
 {
     TByteBuffer data;
     TWideStringList lines;
-    for (int i = 0; i < location.entries.count() && i < maxEntriesRead; i++) {
+    for (int i = 0; i < location.index.count() && i < maxEntriesRead; i++) {
         location.findEntryData(i);
-        location.readZipEntry(location.entries[i], data, false, nullptr, nullptr, true);
-        TWideString name = location.entries[i].subStr(location.internalRoot.length());
-        if (location.entries[i].startsWith(location.internalRoot, true) && location.findEntry(name) >= 0) {
+        const TWideString entry = location.index.name(i);
+        location.readZipEntry(entry, data, false, nullptr, nullptr, true);
+        TWideString name = entry.subStr(location.internalRoot.length());
+        if (entry.startsWith(location.internalRoot, true) && location.findEntry(name) >= 0) {
             location.readZipLines(name, lines, nullptr, nullptr, true);
         }
     }

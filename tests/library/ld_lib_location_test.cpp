@@ -109,14 +109,17 @@ TEST_F(LibLocation, EntriesLeadingOutOfTheArchiveAreNotIndexed)
     writeZip(path, {{"parts/3001.dat", "0 Brick\n"},
                     {"../x.dat", "outside"},
                     {"parts/../../y.dat", "outside"},
-                    {"C:/z.dat", "drive"}});
+                    {"C:/z.dat", "drive"},
+                    {"..", "outside"},
+                    {"\xC3\xA9:/w.dat", "drive behind a character of two bytes"}});
     TLDLibLocation archive(widePath(path));
     ASSERT_TRUE(archive.isOpen());
-    ASSERT_EQ(archive.entries.count(), 1);
-    EXPECT_EQ(archive.entries[0], TWideString("parts/3001.dat"));
+    ASSERT_EQ(archive.index.count(), 1);
+    EXPECT_EQ(archive.index.name(0), TWideString("parts/3001.dat"));
     EXPECT_TRUE(logHas("Ignoring entry \"../x.dat\""));
     EXPECT_TRUE(logHas("Ignoring entry \"parts/../../y.dat\""));
     EXPECT_TRUE(logHas("Ignoring entry \"C:/z.dat\""));
+    EXPECT_TRUE(logHas("Ignoring entry \"\xC3\xA9:/w.dat\""));
     EXPECT_EQ(read(archive, "../x.dat"), "<failed>");
 }
 
@@ -135,7 +138,7 @@ TEST_F(LibLocation, NamesAreTakenAsReadableRelativePaths)
     TLDLibLocation archive(widePath(path));
     ASSERT_TRUE(archive.isOpen());
     std::vector<std::string> names;
-    for (int i = 0; i < archive.entries.count(); i++) names.push_back(archive.entries[i].toUTF8());
+    for (int i = 0; i < archive.index.count(); i++) names.push_back(archive.index.name(i).toUTF8());
     EXPECT_EQ(names, (std::vector<std::string>{"a.dat", "attr", "fold", "sub/b.dat"}));
     EXPECT_TRUE(logHas("Ignoring entry \"/abs.dat\""));
     EXPECT_TRUE(logHas("Ignoring entry \"/back.dat\""));
@@ -157,9 +160,9 @@ TEST_F(LibLocation, EveryNameIsFoundWhateverItsCase)
     const auto path = dir / "case.zip";
     writeText(path, vornik::test::build(entries).bytes);
     TLDLibLocation archive(widePath(path));
-    ASSERT_EQ(archive.entries.count(), static_cast<int>(spellings.size()));
-    for (int i = 1; i < archive.entries.count(); i++) {
-        EXPECT_LE(archive.entries[i - 1].compare(archive.entries[i], true), 0) << archive.entries[i].toUTF8();
+    ASSERT_EQ(archive.index.count(), static_cast<int>(spellings.size()));
+    for (int i = 1; i < archive.index.count(); i++) {
+        EXPECT_LE(archive.index.name(i - 1).compare(archive.index.name(i), true), 0) << archive.index.name(i).toUTF8();
     }
     for (const std::string& spelling : spellings) {
         for (const int caseMode : {-1, 0, 1}) {
@@ -173,6 +176,39 @@ TEST_F(LibLocation, EveryNameIsFoundWhateverItsCase)
         }
     }
     EXPECT_EQ(listed(archive, "parts/", false, true), (std::vector<std::string>{"S"}));
+}
+
+TEST_F(LibLocation, NamesThatAreNoUtf8AreIndexedAsTheirLatin1Reading)
+{
+    // "\xE9" alone is no UTF-8: it reads as the character U+00E9, which
+    // sorts behind every ASCII name, as the wide comparison orders it.
+    const auto path = dir / "latin1.zip";
+    writeText(path, vornik::test::build({{"parts/\xE9.dat", "latin1"},
+                                         {"parts/\xC3\xA9" "2.dat", "utf8"},
+                                         {"parts/z.dat", "z"},
+                                         {"parts/\xE9/x.dat", "in folder"}})
+                        .bytes);
+    TLDLibLocation archive(widePath(path));
+    ASSERT_EQ(archive.index.count(), 4);
+    for (int i = 1; i < archive.index.count(); i++) {
+        EXPECT_LE(archive.index.name(i - 1).compare(archive.index.name(i), true), 0) << archive.index.name(i).toUTF8();
+    }
+    // read() widens its bytes one by one, so "\xE9" is that character here.
+    EXPECT_EQ(read(archive, "parts/\xE9.dat"), "latin1");
+    TWideString utf8("parts/\xC3\xA9" "2.DAT", true);
+    EXPECT_GE(archive.findEntry(utf8), 0);
+    EXPECT_EQ(listed(archive, "parts/", false, true), (std::vector<std::string>{"\xC3\xA9"}));
+    EXPECT_EQ(listed(archive, "parts/", true, false),
+              (std::vector<std::string>{"z.dat", "\xC3\xA9.dat", "\xC3\xA9" "2.dat"}));
+    // A character beyond Unicode has no UTF-8 form; it must not drop out of
+    // the name looked up and let "z.dat" answer for it.
+    TWideString beyond("parts/z");
+    beyond += wchar_t{0x110000};
+    beyond += TWideString(".dat");
+    EXPECT_LT(archive.findEntry(beyond), 0);
+    TWideStringList none;
+    archive.listFolder(beyond + TWideString("/"), none, true, true);
+    EXPECT_EQ(none.count(), 0);
 }
 
 TEST_F(LibLocation, EntriesAreReadSideBySide)

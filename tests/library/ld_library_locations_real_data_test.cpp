@@ -64,7 +64,7 @@ TEST_F(RealLibraryLocations, CompleteZipResolvesPartsSubPartsAndPrimitives)
     ASSERT_EQ(manager.libLocations.count, 1);
     TLDLibLocation& archive = *manager.libLocations[0];
     EXPECT_EQ(archive.internalRoot, TWideString("ldraw/"));
-    EXPECT_GT(archive.entries.count(), 27000);
+    EXPECT_GT(archive.index.count(), 27000);
     EXPECT_EQ(rootPaths(), (std::vector<std::string>{zip.toUTF8() + "/ldraw/parts/", zip.toUTF8() + "/ldraw/p/"}));
 
     const TFound brick = resolve("3001.DAT");
@@ -143,14 +143,14 @@ TEST_F(RealLibraryLocations, CompleteZipIsIndexedAndReadAsTheToolkitReadsIt)
         compared++;
     }
     EXPECT_GT(compared, 250);
-    for (int i = 0; i < archive.entries.count(); i++) indexNames.push_back(archive.entries[i].toUTF8());
+    for (int i = 0; i < archive.index.count(); i++) indexNames.push_back(archive.index.name(i).toUTF8());
     // The index holds the same names, in an order that its lookups find.
     std::vector<std::string> sortedIndex = indexNames;
     std::sort(sortedIndex.begin(), sortedIndex.end());
     std::sort(toolkitNames.begin(), toolkitNames.end());
     EXPECT_EQ(sortedIndex, toolkitNames);
-    for (int i = 1; i < archive.entries.count(); i++) {
-        ASSERT_LE(archive.entries[i - 1].compare(archive.entries[i], true), 0) << indexNames[i];
+    for (int i = 1; i < archive.index.count(); i++) {
+        ASSERT_LE(archive.index.name(i - 1).compare(archive.index.name(i), true), 0) << indexNames[i];
     }
 }
 
