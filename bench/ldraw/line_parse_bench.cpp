@@ -169,21 +169,29 @@ void BM_ParseLibraryColdEightThreads(benchmark::State& state)
 }
 BENCHMARK(BM_ParseLibraryColdEightThreads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// Factory and parse of every line on one thread, heap warm.
-void BM_ParseLibraryOneCore(benchmark::State& state)
+// Times parse(files, held) over the whole library after one untimed pass
+// that warms the heap.
+template <class Parse>
+void timeWarmPasses(benchmark::State& state, Parse parse)
 {
     const auto& files = libraryFiles();
     auto held = emptyHolders(files);
     keepFreedHeap();
-    parseAll(files, held);
+    parse(files, held);
     freeAll(held);
     for (auto _ : state) {
-        parseAll(files, held);
+        parse(files, held);
         state.PauseTiming();
         freeAll(held);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * lineCount(files));
+}
+
+// Factory and parse of every line on one thread, heap warm.
+void BM_ParseLibraryOneCore(benchmark::State& state)
+{
+    timeWarmPasses(state, [](const auto& files, auto& held) { parseAll(files, held); });
 }
 BENCHMARK(BM_ParseLibraryOneCore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -191,18 +199,7 @@ BENCHMARK(BM_ParseLibraryOneCore)->Unit(benchmark::kMillisecond)->Iterations(3);
 // on one thread), heap warm; wall time.
 void BM_ParseLibraryEightThreads(benchmark::State& state)
 {
-    const auto& files = libraryFiles();
-    auto held = emptyHolders(files);
-    keepFreedHeap();
-    parseAllOnThreads(files, held, 8);
-    freeAll(held);
-    for (auto _ : state) {
-        parseAllOnThreads(files, held, 8);
-        state.PauseTiming();
-        freeAll(held);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * lineCount(files));
+    timeWarmPasses(state, [](const auto& files, auto& held) { parseAllOnThreads(files, held, 8); });
 }
 BENCHMARK(BM_ParseLibraryEightThreads)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
