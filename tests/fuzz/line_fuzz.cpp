@@ -59,10 +59,13 @@ std::unique_ptr<TLDLine> readLine(const TWideString& text)
     return line;
 }
 
+// What a save writes: a line that could not be read, or may not be used where
+// it stands, keeps its raw text; any other line is written from its fields, so
+// that every writer is exercised.
 TWideString writtenText(const TLDLine& line)
 {
     TWideString out;
-    line.getLineText(out, true, true);
+    line.getLineText(out, true, line.state >= lsIgnored);
     return out;
 }
 
