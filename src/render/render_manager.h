@@ -24,11 +24,27 @@ public:
     bool glLighting = false;
     bool glTwoSided = false;
 
-    // What the platform check found, read by the library settings.
+    // While above 0 renderFrame draws nothing (a script event is running).
+    int renderSuspendCnt = 0;
+
+    // What the platform check found.
     bool platformUsable = false;          // the check ran and OpenGL can draw
+    int glVersionMajor = 0;
+    int glVersionMinor = 0;
+    bool vboAvailable = false;
     bool frameBuffersAvailable = false;
-    bool glslUsable = false;
+    bool blitAvailable = false;
+    bool doubleBuffered = false;
+    int drawBuffer = 0;                   // what GL reports for GL_DRAW_BUFFER
+    int depthBits = 0;
+    int maxMSAASamples = 0;               // 0 when multisampling is unavailable
+    int maxLights = 0;
+    int glslVersionMajor = 0;
+    int glslVersionMinor = 0;
     bool geometryShaderAvailable = false;
+    bool glslUsable = false;
+    int maxTextureSize = 0;               // GL_MAX_TEXTURE_SIZE
+    bool powerOfTwoTextures = false;      // textures must have power-of-two sides
     bool conLineVSProgramReady = false;   // the vertex-shader conditional-line program was built
     bool conLineGSProgramReady = false;   // the geometry-shader conditional-line program was built
     int msaaSampleCnt = 4;                // samples of the multisampled frame buffer
