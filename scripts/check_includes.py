@@ -21,7 +21,6 @@ CORE_BASE = ["base", "render", "script", "export"]
 # other are all in vornik_core; every such pair names why.
 ALLOWED = {
     "base": [],
-    "render": LOW,
     "script": LOW,
     "export": LOW,
     # The line model: line classes read and write documents' sub-files
@@ -47,6 +46,10 @@ ALLOWED = {
     # (snap <-> library) and uses the environment's dialogs, folders and
     # resources (app <-> library: the resource manager reads library locations).
     "library": CORE_BASE + ["ldraw/lines", "ldraw/documents", "bins", "edit", "app", "snap"],
+    # The rendering core draws the shell's windows through its environment
+    # and reads the shell's theme, fonts and resources (app <-> render: the
+    # shell's canvas drives the frames).
+    "render": CORE_BASE + ["app"],
     "bins": CORE_BASE + ["library"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents"],
