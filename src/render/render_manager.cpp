@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <cstddef>
+
 TRenderManager* renMan = nullptr;
 
 void TRenderManager::setLighting(bool on)
@@ -34,4 +36,14 @@ void TRenderManager::applyMaterial(int index)
     const TRenderMaterial& material = materials[index];
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, material.shininess);
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material.specular);
+}
+
+void TRenderManager::registerAttribute(int index)
+{
+    if (index < 0) return;
+    const size_t slot = static_cast<size_t>(index);
+    // Room for a few more, since a program's attributes usually come in a row.
+    constexpr size_t spareFlags = 4;
+    if (attribArrayEnabled.size() <= slot) attribArrayEnabled.resize(slot + spareFlags, 0);
+    attribArrayEnabled[slot] = 0;
 }

@@ -3,6 +3,8 @@
 // shadow of the GL switches that drawing code flips, so that a switch is
 // changed only when the shadow differs and GL state is never read back.
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "render/render_material.h"
 
@@ -56,6 +58,13 @@ public:
     std::array<TRenderMaterial, renderMaterialCount> materials = defaultRenderMaterials;
     // The last material given to applyMaterial.
     int curMaterial = 0;
+
+    // ---- Vertex attribute arrays of the shader programs ----
+    // Makes the flags cover the index (growing to index + 4 entries when too
+    // short) and marks its array as off.
+    void registerAttribute(int index);
+    // One byte per vertex attribute index: whether its array is switched on.
+    std::vector<uint8_t> attribArrayEnabled;
 };
 
 // The process-wide render manager; null while none exists.
