@@ -19,10 +19,11 @@ constexpr char nonAsciiReplacement = '_';
 bool loadShaderFile(TGLShader& shader, const char* fileName, TLogContext* log)
 {
     if (shader.name == 0) return false;
+    // Without an environment there is no resources folder to read from.
     TWideString path = appEnv ? appEnv->resourcesDir : TWideString();
     path += TWideString(fileName, true);
     TWideStringList lines;
-    if (!lines.loadFromFile(path)) {
+    if (!appEnv || !lines.loadFromFile(path)) {
         if (logAdmits(logLevelError)) {
             logMsg(log, logLevelError, "Could not open shader file \"%s\".", path.toUTF8().c_str());
         }
