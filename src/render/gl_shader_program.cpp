@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "base/log_context.h"
@@ -116,6 +117,9 @@ int TGLShaderProgram::findAttribute(const char* attribute)
     const GLint location = useCore ? glGetAttribLocation(name, attribute) : glGetAttribLocationARB(name, attribute);
     if (location < 0) return -1;
     if (renMan) renMan->registerAttribute(location);
-    usedAttribs.push_back(location);
+    // A program built again finds the same locations.
+    if (std::find(usedAttribs.begin(), usedAttribs.end(), location) == usedAttribs.end()) {
+        usedAttribs.push_back(location);
+    }
     return location;
 }
