@@ -42,6 +42,11 @@ const TLineCase lineCases[] = {
     // Above the line in space, but far enough away to fall below it on screen.
     {"perspective moves a control point across", true, {-0.8f, 0.5f, -2}, {0.8f, 0.5f, -2}, {0, 1.0f, -2},
      {0, 0.6f, -10}, false},
+    // A point behind the eye projects mirrored: above in space is below on screen.
+    {"control point behind the eye, mirrored below", true, {-0.8f, 0.5f, -2}, {0.8f, 0.5f, -2}, {0, 1.0f, -2},
+     {0, 1.0f, 2}, false},
+    {"control point behind the eye, mirrored above", true, {-0.8f, 0.5f, -2}, {0.8f, 0.5f, -2}, {0, 1.0f, -2},
+     {0, -1.0f, 2}, true},
 };
 
 enum TProgramKind { vertexMethod, geometryMethod };
