@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "menu/menu_manager.h"
+
 TRenderManager* renMan = nullptr;
 
 void TRenderManager::setLighting(bool on)
@@ -35,3 +37,5 @@ void TRenderManager::applyMaterial(int index)
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, material.shininess);
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material.specular);
 }
+
+bool TRenderManager::menuHotTracking() const { return allowHotTracking && menuMan && menuMan->hotTracking; }
