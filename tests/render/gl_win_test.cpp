@@ -5,6 +5,8 @@
 // docking, and the window settings saved per persistent window.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -675,6 +677,46 @@ TEST_F(GLWinTest, DrawingFollowsTheListAndClearsTheFlags)
     EXPECT_TRUE(second->redrawPending);
     env.idleTick();
     EXPECT_EQ(log.back(), "destroy second");
+    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+}
+
+// Clears to red inside its rect.
+class TRedWin : public TTestWin {
+public:
+    using TTestWin::TTestWin;
+    void setClearColor() override { glClearColor(1.0f, 0.0f, 0.0f, 1.0f); }
+};
+
+TEST_F(GLWinTest, PaintingStaysInsideTheWindow)
+{
+    vornik::test::TGLTestContext gl(32, 32);
+    ASSERT_TRUE(gl.isValid()) << gl.error();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The render manager keeps the scissor test on while windows are drawn.
+    glEnable(GL_SCISSOR_TEST);
+    auto* win = static_cast<TTestWin*>(env.addWindow(std::make_unique<TRedWin>("red", log)));
+    win->setRect({4, 6, 10, 8}, true);
+    win->paintScratch = true;
+    env.drawWindows(false);
+    EXPECT_EQ(log, (TLog{"render red"}));
+    EXPECT_FALSE(win->paintScratch);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{4, 6, 10, 8}));
+    gl.capture();
+    const struct {
+        int x, y;
+        bool inside;
+    } pixels[] = {{4, 6, true}, {13, 13, true}, {3, 6, false}, {14, 6, false}, {4, 5, false}, {13, 14, false}};
+    for (const auto& p : pixels) {
+        EXPECT_EQ(gl.pixel(p.x, p.y).r, p.inside ? 255 : 0) << p.x << ", " << p.y;
+    }
+    // Nothing pending: the next frame leaves it alone.
+    log.clear();
+    env.drawWindows(false);
+    EXPECT_TRUE(log.empty());
+    glDisable(GL_SCISSOR_TEST);
     EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
 }
 
