@@ -27,6 +27,7 @@ class TFileCleanupTemplate;
 class TGLDockWin;
 class TGLWin;
 class TIniFile;
+struct TInputState;
 class TProgressDlg;
 struct TShadowCleanupOptions;
 class TLDLine;
@@ -172,6 +173,9 @@ public:
     void windowsCfgIO(TIniFile& cfg, bool load);
     // Makes a window the active one; it hears of it when it changed.
     void setActiveWin(TGLWin* win);
+    // The pointer moved onto another window (or none): the old one hears that
+    // the pointer left, the new one that it entered.
+    void setHotWin(TGLWin* win, TInputState& event);
 
     std::vector<std::unique_ptr<TGLWin>> windows;        // drawing order
     std::vector<std::unique_ptr<TGLWin>> closedWindows;  // destroyed at the next idle tick

@@ -263,3 +263,12 @@ void TEnvManager::setActiveWin(TGLWin* win)
     activeWin = win;
     if (win) win->activate();
 }
+
+void TEnvManager::setHotWin(TGLWin* win, TInputState& event)
+{
+    if (win == hotWin) return;
+    TGLWin* left = hotWin;
+    hotWin = win;
+    if (left) left->pointerLeave();
+    if (win) win->pointerEnter(event);
+}

@@ -175,8 +175,10 @@ void TGLDockWin::posSizeIO(TIniKeyList& keys, bool load)
 
 void TGLDockWin::undock()
 {
-    setRect(floatingRect, true);
+    // Floating first, so that the fit leaves room for the title bar also when
+    // the stored rect was too low for it.
     docked = false;
+    setRect(floatingRect, true);
     frameDirty = true;
     if (envMan) envMan->undockPanel(this);
 }

@@ -46,6 +46,8 @@ public:
     }
     void rectChanged() override { ++rectChanges; }
     void activate() override { log.push_back("activate " + name); }
+    void pointerEnter(TInputState&) override { log.push_back("enter " + name); }
+    void pointerLeave() override { log.push_back("leave " + name); }
     void cfgIO(TIniKeyList& keys, bool load) override { keys.intIO(load, TWideString("zoom"), zoom, 1); }
     TMenu* getContextMenu(int, int) override { return menu; }
     bool isPersistent() const override { return persistent; }
@@ -76,12 +78,18 @@ public:
         log.push_back("release " + name);
     }
     void render() override { log.push_back("render " + name); }
+    void rectChanged() override
+    {
+        TGLDockWin::rectChanged();
+        ++rectChanges;
+    }
     void cfgIO(TIniKeyList& keys, bool load) override { posSizeIO(keys, load); }
     bool isPersistent() const override { return true; }
     int getMinHeight() const override { return 40; }
 
     std::string name;
     TLog& log;
+    int rectChanges = 0;
 };
 
 // Counts how often the canvas was asked for a paint.
@@ -557,14 +565,25 @@ TEST_F(GLWinTest, UndockingRestoresTheFloatingRectSilently)
     add("later", {0, 0, 10, 10});
 
     settle();
+    panel->rectChanges = 0;
     panel->undock();
     EXPECT_FALSE(panel->docked);
     EXPECT_EQ(panel->rect, TRect(30, 40, 250, 120));
+    EXPECT_EQ(panel->rectChanges, 0);
     EXPECT_TRUE(panel->frameDirty);
     EXPECT_TRUE(env.dockedPanels.empty());
     EXPECT_EQ(order(), (std::vector<std::string>{"other", "later", "panel"}));
     // The rest is laid out (drawn) again.
     EXPECT_TRUE(other->redrawPending);
+}
+
+TEST_F(GLWinTest, UndockingLeavesRoomForTheTitleBar)
+{
+    TTestPanel* panel = addPanel("panel", {0, 0, 200, 100}, true);
+    // A stored floating rect lower than the panel's minimum with a title bar.
+    panel->floatingRect = TRect(10, 10, 200, 30);
+    panel->undock();
+    EXPECT_EQ(panel->rect, TRect(10, 10, 200, 40 + dockWinTitleHeight));
 }
 
 TEST_F(GLWinTest, ClosingDockedPanels)
@@ -636,12 +655,18 @@ TEST_F(GLWinTest, ContextMenusOpenThroughTheMenuManager)
     EXPECT_FALSE(menus.exactPlacement);
 }
 
-TEST_F(GLWinTest, ActivatingTellsTheWindowOnce)
+TEST_F(GLWinTest, ActiveAndHotWindowsHearOfChangesOnce)
 {
     TTestWin* win = add("win", {0, 0, 100, 100});
+    TTestWin* other = add("other", {100, 0, 100, 100});
     env.setActiveWin(win);
     env.setActiveWin(win);
-    EXPECT_EQ(log, (TLog{"activate win"}));
+    TInputState event;
+    env.setHotWin(win, event);
+    env.setHotWin(win, event);
+    env.setHotWin(other, event);
+    env.setHotWin(nullptr, event);
+    EXPECT_EQ(log, (TLog{"activate win", "enter win", "leave win", "enter other", "leave other"}));
 }
 
 TEST_F(GLWinTest, DrawingFollowsTheListAndClearsTheFlags)
