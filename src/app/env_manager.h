@@ -177,6 +177,12 @@ public:
     // the pointer left, the new one that it entered.
     void setHotWin(TGLWin* win, TInputState& event);
 
+private:
+    // While frames keep their pixels: flags the windows above that overlap
+    // the window, and those above that overlap them in turn.
+    void flagWindowsAbove(TGLWin* win);
+
+public:
     std::vector<std::unique_ptr<TGLWin>> windows;        // drawing order
     std::vector<std::unique_ptr<TGLWin>> closedWindows;  // destroyed at the next idle tick
     std::vector<TGLWin*> redrawQueue;                    // redrawn at the next idle tick

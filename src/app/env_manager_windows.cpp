@@ -87,6 +87,11 @@ void TEnvManager::drawWindows(bool redrawAll)
 void TEnvManager::winRedrawFlagged(TGLWin* win)
 {
     invalidateCanvas();
+    flagWindowsAbove(win);
+}
+
+void TEnvManager::flagWindowsAbove(TGLWin* win)
+{
     if (!framesKeepPixels) return;
     const int index = windowIndex(windows, win);
     if (index < 0) return;
@@ -155,9 +160,8 @@ void TEnvManager::winRectChanging(TGLWin* win, const TRect& oldRect, const TRect
 
 void TEnvManager::winRectChanged(TGLWin* win, const TRect&, const TRect&)
 {
-    // The window itself was flagged by setRect, which flagged what lies above it.
-    if (!win->redrawPending) winRedrawFlagged(win);
     invalidateCanvas();
+    flagWindowsAbove(win);
 }
 
 void TEnvManager::dockPanel(TGLDockWin* panel)

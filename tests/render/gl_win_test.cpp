@@ -373,6 +373,14 @@ TEST_F(GLWinTest, OverlappingWindowsAboveAreRedrawnWhileFramesKeepTheirPixels)
     over->setPos(300, 0, false, false);
     EXPECT_TRUE(bottom->redrawPending);
     EXPECT_FALSE(apart->redrawPending);
+
+    // A window already waiting for its redraw, moved under another, still
+    // has the one above drawn again.
+    settle();
+    bottom->requestRedraw();
+    apart->redrawPending = false;
+    bottom->setPos(380, 380, false, false);
+    EXPECT_TRUE(apart->redrawPending);
 }
 
 TEST_F(GLWinTest, PersistentWindowsAreNumberedAndKeepTheirSettings)
