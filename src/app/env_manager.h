@@ -177,12 +177,6 @@ public:
     // the pointer left, the new one that it entered.
     void setHotWin(TGLWin* win, TInputState& event);
 
-private:
-    // While frames keep their pixels: flags the windows above that overlap
-    // the window, and those above that overlap them in turn.
-    void flagWindowsAbove(TGLWin* win);
-
-public:
     std::vector<std::unique_ptr<TGLWin>> windows;        // drawing order
     std::vector<std::unique_ptr<TGLWin>> closedWindows;  // destroyed at the next idle tick
     std::vector<TGLWin*> redrawQueue;                    // redrawn at the next idle tick
@@ -207,7 +201,12 @@ public:
     // registered actions by name, case-insensitive, each entry's object the action.
     TGrowArray<TActionList*> actionLists;
     TWideStringList actionRegistry{true, true, true};
+
+private:
+    // While frames keep their pixels: flags the windows above that overlap
+    // the window, and those above that overlap them in turn.
+    void flagWindowsAbove(TGLWin* win);
 };
 
-// The process-wide dialog runner; null while none exists (nothing is shown then).
+// The process-wide GUI facade; null while none exists (nothing is shown then).
 extern TEnvManager* envMan;
