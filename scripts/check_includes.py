@@ -48,9 +48,13 @@ ALLOWED = {
     "library": CORE_BASE + ["ldraw/lines", "ldraw/documents", "bins", "edit", "app", "snap"],
     # The rendering core draws the shell's windows through its environment
     # and reads the shell's theme, fonts and resources (app <-> render: the
-    # shell's canvas drives the frames). It orders open documents for saving
-    # by the files their reference lines use (ldraw/documents, ldraw/lines).
-    "render": CORE_BASE + ["app", "ldraw/documents", "ldraw/lines"],
+    # shell's canvas drives the frames); windows open their context menus
+    # through the menu manager (menu <-> render: menus are GL windows). It
+    # orders open documents for saving by the files their reference lines use
+    # (ldraw/documents, ldraw/lines).
+    "render": CORE_BASE + ["app", "menu", "ldraw/documents", "ldraw/lines"],
+    # The menus: drawn as GL windows of the rendering core.
+    "menu": CORE_BASE,
     "bins": CORE_BASE + ["library"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents"],

@@ -3,11 +3,27 @@
 #include "app/action.h"
 #include "app/action_list.h"
 #include "app/progress_dlg.h"
+#include "base/event.h"
+#include "base/event_hub.h"
+#include "render/gl_win.h"
 
 TEnvManager* envMan = nullptr;
 
+TEnvManager::TEnvManager() { hubSubscribe(this, hubChannelIdle); }
+
+TEnvManager::~TEnvManager()
+{
+    // Windows go first, while the lists they may still reach are intact.
+    closedWindows.clear();
+    windows.clear();
+}
+
+void TEnvManager::onEvent(TEvent* event)
+{
+    if (event->channel == hubChannelIdle) idleTick();
+}
+
 void TEnvManager::watchPath(const TWideString&, bool, bool) {}
-void TEnvManager::refresh(int) {}
 void TEnvManager::runMessage(const TWideString&, const TWideString&) {}
 
 namespace {

@@ -23,6 +23,18 @@ struct TGuiColors {
     // Hot and selected items of the edit views.
     TVec4f editor_partHot{1.0f, 0.0f, 1.0f, 1.0f};
     TVec4f editor_partSel{0.0f, 1.0f, 1.0f, 1.0f};
+    // The 3D frame of windows: outer bottom-left, outer top-right, inner
+    // bottom-left, inner top-right.
+    TVec4f bevel0{0.35f, 0.35f, 0.35f, 1.0f};
+    TVec4f bevel1{0.85f, 0.85f, 0.85f, 1.0f};
+    TVec4f bevel2{0.5f, 0.5f, 0.5f, 1.0f};
+    TVec4f bevel3{0.7f, 0.7f, 0.7f, 1.0f};
+    // Title bar and frame of floating panels.
+    TVec4f dockWinCap_BG{0.25f, 0.3f, 0.4f, 1.0f};
+    TVec4f dockWinCap_Details{0.6f, 0.65f, 0.75f, 1.0f};
+    TVec4f dockWinCap_CloseBtn{0.8f, 0.8f, 0.8f, 1.0f};
+    TVec4f dockWinCap_CloseBtnHot{1.0f, 0.4f, 0.3f, 1.0f};
+    TVec4f dockWin_Frame{0.1f, 0.1f, 0.1f, 1.0f};
 };
 
 // A font role: the face list its face is chosen from and its pixel size.

@@ -30,6 +30,7 @@ struct TInputState {
     bool shiftDown = false;
     bool ctrlDown = false;
     bool altDown = false;
+    int wheelSteps = 0;       // wheel notches of a ptrWheel event, positive away from the user
     int cursorKind = 0;       // pointer shape wanted by the handler; 0 none
     TWideString hint;         // status hint
 

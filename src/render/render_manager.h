@@ -26,6 +26,12 @@ public:
     bool glLighting = false;
     bool glTwoSided = false;
 
+    // The global switch over every window family's hot tracking.
+    bool allowHotTracking = true;
+    // Hot tracking of the menus (and of the panels' title bars): the global
+    // switch and the menu manager's own.
+    bool menuHotTracking() const;
+
     // While above 0 renderFrame draws nothing (a script event is running).
     int renderSuspendCnt = 0;
 

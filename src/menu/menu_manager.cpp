@@ -1,0 +1,5 @@
+#include "menu/menu_manager.h"
+
+TMenuManager* menuMan = nullptr;
+
+void TMenuManager::openMenuWin(TMenu*, int, int, bool) {}

@@ -1,0 +1,3 @@
+#include "render/gl_bevel_win.h"
+
+void TGLBevelWin::releaseGL() { bevel.release(); }

@@ -1,0 +1,157 @@
+#include "render/gl_win.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "app/env_manager.h"
+#include "menu/menu_manager.h"
+#include "render/gl_context_lock.h"
+
+namespace {
+
+constexpr const char* winCfgGroupPrefix = "winCfg";
+
+}  // namespace
+
+TGLWin::~TGLWin() = default;
+
+void TGLWin::paint()
+{
+    if (redrawPending) paintContent();
+}
+
+void TGLWin::mouseInput(TInputState&, int, int) {}
+void TGLWin::keyInput(TInputEvent&) {}
+TMenu* TGLWin::getContextMenu(int, int) { return nullptr; }
+void TGLWin::rectChanged() {}
+
+void TGLWin::fitRect(TRect& newRect)
+{
+    newRect.width = std::max(newRect.width, getMinWidth());
+    newRect.height = std::max(newRect.height, getMinHeight());
+    if (envMan) envMan->clampToCanvas(newRect);
+}
+
+void TGLWin::beforeReleaseGL() {}
+void TGLWin::cfgIO(TIniKeyList&, bool) {}
+void TGLWin::pointerEnter(TInputState&) {}
+void TGLWin::pointerLeave() {}
+void TGLWin::activate() {}
+bool TGLWin::handlesContextClick() { return false; }
+void TGLWin::handleDrop(const TWideStringList&) {}
+void TGLWin::canvasResized() {}
+bool TGLWin::isPersistent() const { return false; }
+int TGLWin::getWinClass() const { return wcOther; }
+int TGLWin::getLayer() const { return wlBase; }
+int TGLWin::getWinKind() const { return wkNone; }
+int TGLWin::getMinWidth() const { return 0; }
+int TGLWin::getMinHeight() const { return 0; }
+void TGLWin::setClearColor() {}
+bool TGLWin::usesViewport() const { return true; }
+void TGLWin::onDock() {}
+
+void TGLWin::requestRedraw()
+{
+    if (closing || redrawPending) return;
+    flagRedraw();
+}
+
+void TGLWin::flagRedraw()
+{
+    redrawPending = true;
+    if (envMan) envMan->winRedrawFlagged(this);
+}
+
+void TGLWin::queueRedraw()
+{
+    if (!closing && envMan) envMan->queueWinRedraw(this);
+}
+
+bool TGLWin::close()
+{
+    if (closing) return false;
+    flagClosing();
+    return true;
+}
+
+void TGLWin::flagClosing()
+{
+    closing = true;
+    if (envMan) {
+        envMan->closeWin(this);
+    } else {
+        finishClose();
+    }
+}
+
+void TGLWin::finishClose()
+{
+    beforeReleaseGL();
+    glContextAcquire();
+    releaseGL();
+    // A pending redraw keeps later redraw requests from reaching envMan.
+    redrawPending = true;
+    glContextRelease();
+}
+
+bool TGLWin::setRect(const TRect& newRect, bool silent)
+{
+    TRect fitted = newRect;
+    fitRect(fitted);
+    const bool moved = fitted.x != rect.x || fitted.y != rect.y;
+    const bool resized = fitted.width != rect.width || fitted.height != rect.height;
+    if (!moved && !resized) return false;
+    const TRect oldRect = rect;
+    if (!silent && envMan) envMan->winRectChanging(this, oldRect, fitted);
+    rect = fitted;
+    localRect = TRect(0, 0, fitted.width, fitted.height);
+    sizeChanged = resized;
+    posChanged = moved;
+    if (silent) return true;
+    if (!closing && !redrawPending) flagRedraw();
+    if (envMan) envMan->winRectChanged(this, oldRect, fitted);
+    rectChanged();
+    return true;
+}
+
+bool TGLWin::setPos(int x, int y, bool topEdge, bool silent)
+{
+    TRect moved = rect;
+    moved.x = x;
+    moved.y = topEdge ? y - rect.height : y;
+    return setRect(moved, silent);
+}
+
+bool TGLWin::moveToMouse(bool topEdge, bool silent)
+{
+    if (!envMan) return false;
+    return setPos(envMan->mouseX, envMan->mouseY, topEdge, silent);
+}
+
+bool TGLWin::paintContent()
+{
+    paintScratch = false;
+    if (usesViewport()) glViewport(rect.x, rect.y, rect.width, rect.height);
+    glScissor(rect.x, rect.y, rect.width, rect.height);
+    setClearColor();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    render();
+    return true;
+}
+
+bool TGLWin::openContextMenu(int x, int y)
+{
+    TMenu* menu = getContextMenu(x, y);
+    if (!menu || !menuMan) return false;
+    menuMan->openMenuWin(menu, x, y, false);
+    return true;
+}
+
+TWideString TGLWin::getConfigGroupName() const
+{
+    if (!isPersistent()) return TWideString();
+    TWideString name(winCfgGroupPrefix);
+    name += TWideString(static_cast<int>(persistentIndex));
+    return name;
+}
