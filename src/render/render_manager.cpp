@@ -2,11 +2,9 @@
 
 #include <GL/gl.h>
 
-<<<<<<< HEAD
 #include <cstddef>
-=======
+
 #include "menu/menu_manager.h"
->>>>>>> rwin
 
 TRenderManager* renMan = nullptr;
 
@@ -42,7 +40,6 @@ void TRenderManager::applyMaterial(int index)
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material.specular);
 }
 
-<<<<<<< HEAD
 void TRenderManager::registerAttribute(int index)
 {
     if (index < 0) return;
@@ -52,6 +49,5 @@ void TRenderManager::registerAttribute(int index)
     if (attribArrayEnabled.size() <= slot) attribArrayEnabled.resize(slot + spareFlags, 0);
     attribArrayEnabled[slot] = 0;
 }
-=======
+
 bool TRenderManager::menuHotTracking() const { return allowHotTracking && menuMan && menuMan->hotTracking; }
->>>>>>> rwin
