@@ -1,6 +1,11 @@
 #include "render/pick_ray.h"
 
+#include <cmath>
+
+#include "base/ray_geometry.h"
+#include "render/camera.h"
 #include "render/gl_view_transform.h"
+#include "render/render_shape.h"
 
 TPickRay::TPickRay(int x, int y, const TGLViewTransform& view, const TFrustum& frustum, bool option)
     : viewMatrix(view.modelView), localToEye(view.modelView), depthMin(-frustum.far),
@@ -8,6 +13,11 @@ TPickRay::TPickRay(int x, int y, const TGLViewTransform& view, const TFrustum& f
 {
     view.pickRay(x, y, nearPoint, farPoint, true);
     pushRay(nearPoint, farPoint);
+}
+
+TPickRay::TPickRay(int x, int y, const TCamera& camera, bool option)
+    : TPickRay(x, y, camera.viewTransform, camera.frustum, option)
+{
 }
 
 void TPickRay::pushRay(const TVec3f& nearLocal, const TVec3f& farLocal)
@@ -68,6 +78,8 @@ bool TPickRay::offerHit(const TVec3f& local, int kind, TLDLine* item, int id)
     eye.transform(localToEye);
     const double d = eye.z;   // eye space looks along -z: larger is nearer
     lastDepth = d;
+    // A point without a finite depth (degenerate geometry) is never a hit.
+    if (!std::isfinite(d)) return false;
     if (!(noHitYet || d > bestDepth) || d < depthMin || d > depthMax) return false;
     bestDepth = d;
     noHitYet = false;
@@ -120,15 +132,125 @@ bool TPickRay::pickQuad(const TVec3f& p0, const TVec3f& p1, const TVec3f& p2, co
     return lines[lines.count - 1].hitQuad(p0, p1, p2, p3, p) && offerHit(p, kind, item, id);
 }
 
-bool TPickRay::pickQuads(const TVec3f* vertices, const uint32_t* indexes, int first, int count, int kind,
-                         TLDLine* item, int id)
+template <class TIndex>
+bool TPickRay::pickIndexedQuads(const TVec3f* vertices, const TIndex* indexes, int first, int count, int kind,
+                                TLDLine* item, int id)
 {
     bool taken = false;
-    const uint32_t* quad = indexes + first;
+    const TIndex* quad = indexes + first;
     for (int i = 0; i < count; i++, quad += 4) {
         if (pickQuad(vertices[quad[0]], vertices[quad[1]], vertices[quad[2]], vertices[quad[3]], kind, item, id)) {
             taken = true;
         }
     }
+    return taken;
+}
+
+bool TPickRay::pickQuads(const TVec3f* vertices, const uint8_t* indexes, int first, int count, int kind,
+                         TLDLine* item, int id)
+{
+    return pickIndexedQuads(vertices, indexes, first, count, kind, item, id);
+}
+
+bool TPickRay::pickQuads(const TVec3f* vertices, const uint32_t* indexes, int first, int count, int kind,
+                         TLDLine* item, int id)
+{
+    return pickIndexedQuads(vertices, indexes, first, count, kind, item, id);
+}
+
+bool TPickRay::pickFan(const TVec3f& centre, const TVec3f* points, int count, int kind, TLDLine* item, int id,
+                       bool idPerPoint)
+{
+    const TPluckerLine* line = topLine();
+    if (!line) return false;
+    for (int i = 0; i < count; i++) {
+        TVec3f p;
+        if (line->hitTri(centre, points[i], points[(i + 1) % count], p)) {
+            return offerHit(p, kind, item, idPerPoint ? id + i : id);
+        }
+    }
+    return false;
+}
+
+bool TPickRay::pickSegment(const TVec3f& p0, const TVec3f& p1, double maxDistance, int kind, TLDLine* item,
+                           int id)
+{
+    if (origins.count == 0) return false;
+    TVec3f point;
+    TVec3f segment;
+    double s = 0.0;
+    return rayNearSegment(origins[origins.count - 1], directions[directions.count - 1], p0, p1, true, point,
+                          maxDistance, segment, s) &&
+           offerHit(point, kind, item, id);
+}
+
+bool TPickRay::pickSegments(const TVec3f* points, int count, double maxDistance, int kind, TLDLine* item,
+                            int id)
+{
+    bool taken = false;
+    for (int i = 0; i < count; i++) {
+        if (pickSegment(points[2 * i], points[2 * i + 1], maxDistance, kind, item, id)) taken = true;
+    }
+    return taken;
+}
+
+bool TPickRay::pickSegmentsStrided(const void* pairs, int stride, int count, double maxDistance, int kind,
+                                   TLDLine* item, int id)
+{
+    bool taken = false;
+    const auto* bytes = static_cast<const unsigned char*>(pairs);
+    for (int i = 0; i < count; i++, bytes += stride) {
+        const auto* pair = reinterpret_cast<const TVec3f*>(bytes);
+        if (pickSegment(pair[0], pair[1], maxDistance, kind, item, id)) taken = true;
+    }
+    return taken;
+}
+
+template <class TIndex>
+bool TPickRay::pickIndexedSegments(const TVec3f* vertices, const TIndex* indexes, int first, int count,
+                                   double maxDistance, int kind, TLDLine* item, int id)
+{
+    bool taken = false;
+    const TIndex* pair = indexes + first;
+    for (int i = 0; i < count; i++, pair += 2) {
+        if (pickSegment(vertices[pair[0]], vertices[pair[1]], maxDistance, kind, item, id)) taken = true;
+    }
+    return taken;
+}
+
+bool TPickRay::pickSegments(const TVec3f* vertices, const uint8_t* indexes, int first, int count,
+                            double maxDistance, int kind, TLDLine* item, int id)
+{
+    return pickIndexedSegments(vertices, indexes, first, count, maxDistance, kind, item, id);
+}
+
+bool TPickRay::pickSegments(const TVec3f* vertices, const uint32_t* indexes, int first, int count,
+                            double maxDistance, int kind, TLDLine* item, int id)
+{
+    return pickIndexedSegments(vertices, indexes, first, count, maxDistance, kind, item, id);
+}
+
+bool TPickRay::pickPlane(const TVec3f& point, const TVec3f& normal, int kind, TLDLine* item, int id)
+{
+    if (origins.count == 0) return false;
+    TVec3f hitPoint;
+    if (!rayPlaneIntersect3f(origins[origins.count - 1], directions[directions.count - 1], point, normal,
+                             hitPoint)) {
+        return false;
+    }
+    // A ray along the plane meets it nowhere.
+    if (!std::isfinite(hitPoint.x) || !std::isfinite(hitPoint.y) || !std::isfinite(hitPoint.z)) return false;
+    return offerHit(hitPoint, kind, item, id);
+}
+
+bool TPickRay::pickShapeAt(const TRenderShape& shape, const TVec3f& position, int kind, TLDLine* item, int id)
+{
+    TMatrix at;
+    at[12] = position.x;
+    at[13] = position.y;
+    at[14] = position.z;
+    pushTransform(at, true);
+    const bool taken = shape.pick(*this, kind, item, id);
+    popTransform();
     return taken;
 }
