@@ -7,9 +7,52 @@
 #include "render/gl_view_transform.h"
 #include "render/render_shape.h"
 
+namespace {
+
+// Below this the 3 x 3 part of a placement has no inverse (as TMatrix::invert).
+constexpr double singularDeterminant = 1e-100;
+
+}  // namespace
+
+namespace {
+
+// The inverse of a placement: a 3 x 3 part and a position (the last column
+// 0, 0, 0, 1) invert by their own, much cheaper than a general 4 x 4 matrix;
+// anything else, and a singular part, takes the general way.
+void invertPlacement(const TMatrix& t, TMatrix& out)
+{
+    const double* m = t.m;
+    const double c0 = m[5] * m[10] - m[6] * m[9];
+    const double c1 = m[6] * m[8] - m[4] * m[10];
+    const double c2 = m[4] * m[9] - m[5] * m[8];
+    const double det = m[0] * c0 + m[1] * c1 + m[2] * c2;
+    const bool affine = m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] == 1.0;
+    if (!affine || std::fabs(det) < singularDeterminant) {
+        out = t;
+        out.invert();
+        return;
+    }
+    const double f = 1.0 / det;
+    double* r = out.m;
+    r[0] = c0 * f;
+    r[1] = (m[2] * m[9] - m[1] * m[10]) * f;
+    r[2] = (m[1] * m[6] - m[2] * m[5]) * f;
+    r[4] = c1 * f;
+    r[5] = (m[0] * m[10] - m[2] * m[8]) * f;
+    r[6] = (m[2] * m[4] - m[0] * m[6]) * f;
+    r[8] = c2 * f;
+    r[9] = (m[1] * m[8] - m[0] * m[9]) * f;
+    r[10] = (m[0] * m[5] - m[1] * m[4]) * f;
+    r[3] = r[7] = r[11] = 0.0;
+    r[15] = 1.0;
+    for (int c = 0; c < 3; c++) r[12 + c] = -(m[12] * r[c] + m[13] * r[4 + c] + m[14] * r[8 + c]);
+}
+
+}  // namespace
+
 TPickRay::TPickRay(int x, int y, const TGLViewTransform& view, const TFrustum& frustum, bool option)
-    : viewMatrix(view.modelView), localToEye(view.modelView), depthMin(-frustum.far),
-      depthMax(-frustum.near), option(option)
+    : viewMatrix(view.modelView), depthMin(-frustum.far), depthMax(-frustum.near), option(option),
+      localToEye(view.modelView)
 {
     view.pickRay(x, y, nearPoint, farPoint, true);
     pushRay(nearPoint, farPoint);
@@ -34,9 +77,10 @@ void TPickRay::pushTransform(const TMatrix& posOri, bool combine)
     TMatrix t = posOri;
     if (combine && transforms.count > 0) t.setMul(posOri, transforms[transforms.count - 1]);
     transforms.add(t);
-    localToEye.setMul(t, viewMatrix);
-    TMatrix inverse = t;
-    inverse.invert();
+    // Made when a hit is offered: most pushed spaces are left without one.
+    localToEyeStale = true;
+    TMatrix inverse;
+    invertPlacement(t, inverse);
     TVec3f nearLocal = nearPoint;
     TVec3f farLocal = farPoint;
     nearLocal.transform(inverse);
@@ -53,11 +97,20 @@ void TPickRay::popTransform()
         origins.count--;
         directions.count--;
     }
-    if (transforms.count > 0) {
-        localToEye.setMul(transforms[transforms.count - 1], viewMatrix);
-    } else {
-        localToEye = viewMatrix;
+    localToEyeStale = true;
+}
+
+const TMatrix& TPickRay::getLocalToEye()
+{
+    if (localToEyeStale) {
+        if (transforms.count > 0) {
+            localToEye.setMul(transforms[transforms.count - 1], viewMatrix);
+        } else {
+            localToEye = viewMatrix;
+        }
+        localToEyeStale = false;
     }
+    return localToEye;
 }
 
 bool TPickRay::raySphereTest(const TVec3f& centre, double radius) const
@@ -75,7 +128,7 @@ bool TPickRay::raySphereTest(const TVec3f& centre, double radius) const
 bool TPickRay::offerHit(const TVec3f& local, int kind, TLDLine* item, int id)
 {
     TVec3f eye = local;
-    eye.transform(localToEye);
+    eye.transform(getLocalToEye());
     const double d = eye.z;   // eye space looks along -z: larger is nearer
     lastDepth = d;
     // A point without a finite depth (degenerate geometry) is never a hit.

@@ -32,6 +32,10 @@ public:
     void pushTransform(const TMatrix& posOri, bool combine);
     void popTransform();
 
+    // The top transform followed by the view matrix (the view matrix alone
+    // while no transform is pushed).
+    const TMatrix& getLocalToEye();
+
     // The ray's line in the top space; null before the ray is set.
     const TPluckerLine* topLine() const { return lines.count > 0 ? &lines[lines.count - 1] : nullptr; }
 
@@ -82,7 +86,6 @@ public:
     TVec3f localHit;
     TVec3f worldHit;
     TMatrix viewMatrix;
-    TMatrix localToEye;
     double depthMin = -1e30;
     double depthMax = 1e30;
     double bestDepth = 0.0;
@@ -102,6 +105,9 @@ public:
     bool option = false;
 
 private:
+    TMatrix localToEye;
+    bool localToEyeStale = false;
+
     // Offers a hit point of the top space to the nearest-hit rule.
     bool offerHit(const TVec3f& local, int kind, TLDLine* item, int id);
     void pushRay(const TVec3f& nearLocal, const TVec3f& farLocal);

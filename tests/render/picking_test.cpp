@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "base/frustum.h"
@@ -209,6 +210,43 @@ TEST(PickRay, MadeFromACamera)
     TTwoTriangles tris(-20.0f, 5.0f);   // the nearer one within the camera's depths
     EXPECT_FALSE(ray.pickTriangles(tris.v, tris.indexes, 0, 1, 3, nullptr, 1));
     EXPECT_TRUE(ray.pickTriangles(tris.v, tris.indexes, 3, 1, 3, nullptr, 2));
+}
+
+TEST(PickRay, PlacementsOfEveryKindMoveTheRay)
+{
+    // Turned, scaled, mirrored and projective placements: a triangle placed
+    // by each is hit where the placement puts it, and the hit reports its
+    // local point and its depth in eye space.
+    TMatrix turned;
+    turned.setRotate(true, 40, 0.6, 0, 0.8);
+    turned[12] = 7;
+    turned[13] = -3;
+    turned[14] = -20;
+    TMatrix scaled = turned;
+    scaled.mulScaleBA(2, 0.5, 3);
+    TMatrix mirrored = turned;
+    mirrored.mulScaleBA(-1, 1, 1);
+    TMatrix projective;
+    projective[11] = 0.001;   // w grows with z: not a placement
+    projective[14] = -10;
+    const TMatrix* placements[] = {&turned, &scaled, &mirrored, &projective};
+    const TVec3f local[3] = {{-3, -2, 1}, {4, -1, 0}, {0, 5, -1}};
+    const uint8_t indexes[3] = {0, 1, 2};
+    for (const TMatrix* m : placements) {
+        // Aim at the placed triangle's centroid.
+        TVec3f target = (local[0] + local[1] + local[2]) * (1.0f / 3.0f);
+        target.transform(*m);
+        TPickRay ray = rayAt(int(std::lround(target.x)), int(std::lround(target.y)));
+        ray.pushTransform(*m, true);
+        ASSERT_TRUE(ray.pickTriangles(local, indexes, 0, 1, 1, nullptr, 1));
+        TVec3f placed = ray.localHit;
+        placed.transform(*m);
+        EXPECT_TRUE(placed.sameAs(ray.worldHit, 1e-3));
+        EXPECT_NEAR(ray.bestDepth, ray.worldHit.z, 1e-3);
+        EXPECT_NEAR(ray.worldHit.x, std::lround(target.x), 1e-3);
+        EXPECT_NEAR(ray.worldHit.y, std::lround(target.y), 1e-3);
+        ray.popTransform();
+    }
 }
 
 TEST(BoundingBox, RayTestCrossesFacesOnly)

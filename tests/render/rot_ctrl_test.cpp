@@ -3,6 +3,7 @@
 // controller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/quat.h"
@@ -51,6 +52,21 @@ TEST(BallRotCtrl, AHorizontalDragTurnsAboutTheVerticalAxis)
     // Through the middle of the viewport: both points have v = 0.
     ball.beginDrag(210, 170, viewport);
     ball.drag(250, 170);
+    // From the ball's top (0, 0, 0.5) to u = 0.2 on the sphere: half the
+    // chord over the radius is the sine of half the turn, about -Y.
+    const double z1 = std::sqrt(0.25 - 0.04);
+    const double t = std::sqrt(0.04 + (0.5 - z1) * (0.5 - z1));
+    EXPECT_NEAR(ball.quat.x, 0.0, 1e-12);
+    EXPECT_NEAR(ball.quat.y, -t, 1e-12);
+    EXPECT_NEAR(ball.quat.z, 0.0, 1e-12);
+    EXPECT_NEAR(ball.quat.w, std::sqrt(1 - t * t), 1e-12);
+    // Beyond the rim the point lies on the hyperbolic sheet.
+    TBallRotCtrl rim;
+    rim.beginDrag(210, 170, viewport);
+    rim.drag(410, 170);   // u = 1
+    const double sheetZ = (0.5 / std::sqrt(2.0)) * (0.5 / std::sqrt(2.0)) / 1.0;
+    const double chord = std::sqrt(1.0 + (0.5 - sheetZ) * (0.5 - sheetZ));
+    EXPECT_NEAR(rim.quat.y, -std::min(chord, 1.0), 1e-12);
     const TMatrix& m = ball.getMatrix();
     EXPECT_NEAR(m[5], 1.0, 1e-12);            // the Y axis stays
     EXPECT_GT(std::fabs(m[2]), 0.01);         // X turned towards Z
