@@ -333,6 +333,8 @@ TEST(ScreenPointToPlane, DistanceAlongTheAxisUnderThePointer)
     // Behind the origin along the axis: 0 with forwardOnly, else the distance.
     EXPECT_EQ(screenPointToPlane(64, 64, object, TVec3d(1, 0, 0), view, true), 0.0);
     EXPECT_NEAR(screenPointToPlane(64, 64, object, TVec3d(1, 0, 0), view, false), 10.0, 1e-9);
+    // An axis along the view direction never meets the pointer's plane.
+    EXPECT_EQ(screenPointToPlane(70, 64, object, TVec3d(0, 0, 1), view, false), 0.0);
 }
 
 }  // namespace
