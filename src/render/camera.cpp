@@ -37,3 +37,9 @@ void TCamera::setPosition(const TVec3d& v, bool relative)
     dirty = true;
     positionChanged();
 }
+
+double screenPointToPlane(int x, int y, const TMatrix& objectMatrix, const TVec3d& axis, const TCamera& camera,
+                          bool forwardOnly)
+{
+    return screenPointToPlane(x, y, objectMatrix, axis, camera.viewTransform, forwardOnly);
+}

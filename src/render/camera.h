@@ -44,3 +44,8 @@ public:
     TVec3d position;
     double distance = 1.0;
 };
+
+// The distance along an object's axis to the point under the pointer, seen
+// through the camera (screenPointToPlane of its view transform).
+double screenPointToPlane(int x, int y, const TMatrix& objectMatrix, const TVec3d& axis, const TCamera& camera,
+                          bool forwardOnly);

@@ -210,6 +210,9 @@ TEST(PickRay, MadeFromACamera)
     TTwoTriangles tris(-20.0f, 5.0f);   // the nearer one within the camera's depths
     EXPECT_FALSE(ray.pickTriangles(tris.v, tris.indexes, 0, 1, 3, nullptr, 1));
     EXPECT_TRUE(ray.pickTriangles(tris.v, tris.indexes, 3, 1, 3, nullptr, 2));
+    TMatrix object;
+    object[12] = 10;
+    EXPECT_NEAR(screenPointToPlane(64 + 35, 64, object, TVec3d(1, 0, 0), camera, true), 25.0, 1e-9);
 }
 
 TEST(PickRay, PlacementsOfEveryKindMoveTheRay)
