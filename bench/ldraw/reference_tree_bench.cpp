@@ -146,7 +146,7 @@ void wideModel(benchmark::State& state, bool statistics, bool cold)
         }
     }
     if (statistics) state.counters["parts"] = stats.modelParts;
-    state.counters["widthMm"] = statistics ? stats.sizeMmX : box.size().x * millimetresPerUnit;
+    state.counters["widthMm"] = statistics ? stats.sizeMmX : box.extent().x * millimetresPerUnit;
     libMan = nullptr;
     manager.reset();
     std::filesystem::remove(path);

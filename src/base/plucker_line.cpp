@@ -66,5 +66,15 @@ bool TPluckerLine::crossesQuad(const TVec3f& p0, const TVec3f& p1, const TVec3f&
 bool TPluckerLine::hitQuad(const TVec3f& p0, const TVec3f& p1, const TVec3f& p2, const TVec3f& p3,
                            TVec3f& hit) const
 {
-    return hitTri(p0, p1, p2, hit) || hitTri(p0, p2, p3, hit);
+    if (hitTri(p0, p1, p2, hit) || hitTri(p0, p2, p3, hit)) return true;
+    // A line through the inner diagonal p0-p2 lies on the edge the two
+    // triangles share and misses both; it still crosses the quad.
+    if (!crossesQuad(p0, p1, p2, p3)) return false;
+    const double s0 = side(edge(p0, p1));
+    const double s2 = side(edge(p1, p2));
+    const double w0 = s2 / (s0 + s2);
+    const double w2 = s0 / (s0 + s2);
+    hit.set(static_cast<float>(p0.x * w0 + p2.x * w2), static_cast<float>(p0.y * w0 + p2.y * w2),
+            static_cast<float>(p0.z * w0 + p2.z * w2));
+    return true;
 }

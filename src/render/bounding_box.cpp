@@ -1,37 +1,66 @@
 #include "render/bounding_box.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 
 #include "base/matrix.h"
-#include "render/pick_ray.h"
 
-namespace {
+void TBoundingBox::update() const
+{
+    centre = min + (max - min) * 0.5;
+    size = (max - min).length();
+    updateNormals();
+    dirty = false;
+}
 
-// Faces as corner quadruples (corner bits: 1 max x, 2 max y, 4 max z), each
-// counter-clockwise seen from outside.
-constexpr int boxFaces[6][4] = {
-    {1, 3, 7, 5}, {0, 4, 6, 2}, {2, 6, 7, 3}, {0, 1, 5, 4}, {0, 2, 3, 1}, {4, 5, 7, 6},
-};
+void TBoundingBox::setFromMinMax(const TVec3d& minimum, const TVec3d& maximum)
+{
+    min = minimum;
+    max = maximum;
+    valid = true;
+    cornersFromMinMax(minimum, maximum);
+    update();
+}
 
-}  // namespace
+void TBoundingBox::setHalfSize(double h)
+{
+    clear();
+    TRenderBox::setHalfSize(h);
+}
+
+void TBoundingBox::setHalfExtents(double x, double y, double z)
+{
+    clear();
+    TRenderBox::setHalfExtents(x, y, z);
+}
+
+void TBoundingBox::clear()
+{
+    TRenderBox::clear();
+    min = TVec3d();
+    max = TVec3d();
+    valid = false;
+    update();
+}
 
 void TBoundingBox::addPoint(const TVec3d& p)
 {
     if (!valid) {
-        min = p;
-        max = p;
-        valid = true;
+        setFromMinMax(p, p);
         return;
     }
-    min.set(std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z));
-    max.set(std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z));
+    const TVec3d lo(std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z));
+    const TVec3d hi(std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z));
+    if (lo.x != min.x || lo.y != min.y || lo.z != min.z || hi.x != max.x || hi.y != max.y || hi.z != max.z) {
+        setFromMinMax(lo, hi);
+    }
 }
+
+void TBoundingBox::addPointF(const TVec3f& p) { addPoint(TVec3d(p.x, p.y, p.z)); }
 
 void TBoundingBox::addBox(const TBoundingBox& box)
 {
     if (!box.valid) return;
+    box.updateIfDirty();
     addPoint(box.min);
     addPoint(box.max);
 }
@@ -39,77 +68,61 @@ void TBoundingBox::addBox(const TBoundingBox& box)
 void TBoundingBox::addTransformedBox(const TBoundingBox& box, const TMatrix& posOri)
 {
     if (!box.valid) return;
-    for (int i = 0; i < 8; i++) {
+    for (int i = 0; i < cornerCount; i++) {
         TVec3d p = box.corner(i);
         p.transform(posOri);
         addPoint(p);
     }
 }
 
-void TBoundingBox::transform(const TMatrix& posOri)
+void TBoundingBox::setFromTransformedBox(const TBoundingBox& box, const TMatrix& posOri)
+{
+    // A copy first: the other box may be this one.
+    const TBoundingBox source = box;
+    clear();
+    addTransformedBox(source, posOri);
+}
+
+void TBoundingBox::transform(const TMatrix& m)
+{
+    if (valid) setFromTransformedBox(*this, m);
+}
+
+void TBoundingBox::translate(const TVec3f& v)
 {
     if (!valid) return;
-    const TBoundingBox old = *this;
-    valid = false;
-    addTransformedBox(old, posOri);
+    const TVec3d shift(v.x, v.y, v.z);
+    setFromMinMax(min + shift, max + shift);
+}
+
+void TBoundingBox::transformFrom(const TRenderBox& other, const TMatrix& m)
+{
+    const TRenderBox source = other;
+    clear();
+    for (const TVec3f& c : source.corners) {
+        TVec3f p;
+        p.setTransformed(c, m);
+        addPointF(p);
+    }
 }
 
 TVec3d TBoundingBox::corner(int i) const
 {
-    return {(i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z};
-}
-
-TVec3d TBoundingBox::centre() const { return (min + max) * 0.5; }
-
-TVec3d TBoundingBox::size() const { return max - min; }
-
-void TBoundingBox::cornersF(TVec3f* out) const
-{
-    for (int i = 0; i < 8; i++) {
-        const TVec3d q = corner(i);
-        out[i].set(float(q.x), float(q.y), float(q.z));
-    }
-}
-
-bool TBoundingBox::sphereHit(const TPickRay& ray) const
-{
-    if (!valid || ray.lines.count == 0) return false;
-    const TVec3d c = centre();
-    return ray.raySphereTest(TVec3f(float(c.x), float(c.y), float(c.z)), size().length() / 2.0);
-}
-
-bool TBoundingBox::rayTest(const TPickRay& ray) const
-{
-    if (!sphereHit(ray)) return false;
-    TVec3f p[8];
-    cornersF(p);
-    const TPluckerLine& line = ray.lines[ray.lines.count - 1];
-    for (const auto& f : boxFaces) {
-        if (line.crossesQuad(p[f[0]], p[f[1]], p[f[2]], p[f[3]])) return true;
-    }
-    return false;
-}
-
-bool TBoundingBox::pickSolid(TPickRay& ray, int kind, TLDLine* item) const
-{
-    if (!sphereHit(ray)) return false;
-    TVec3f p[8];
-    cornersF(p);
-    bool taken = false;
-    for (const auto& f : boxFaces) {
-        if (ray.pickQuad(p[f[0]], p[f[1]], p[f[2]], p[f[3]], kind, item, 0)) taken = true;
-    }
-    return taken;
+    const bool* atMax = cornerAtMax[i];
+    return {atMax[0] ? max.x : min.x, atMax[1] ? max.y : min.y, atMax[2] ? max.z : min.z};
 }
 
 void TBoundingBox::draw() const
 {
-    if (!valid) return;
-    TVec3f p[8];
-    cornersF(p);
-    glBegin(GL_QUADS);
-    for (const auto& f : boxFaces) {
-        for (int k : f) glVertex3f(p[k].x, p[k].y, p[k].z);
-    }
-    glEnd();
+    if (valid) TRenderBox::draw();
+}
+
+bool TBoundingBox::pick(TPickRay& ray, int hotKind, TLDLine* item, int id) const
+{
+    return valid && TRenderBox::pick(ray, hotKind, item, id);
+}
+
+bool TBoundingBox::rayTest(const TPickRay& ray) const
+{
+    return valid && TRenderBox::rayTest(ray);
 }

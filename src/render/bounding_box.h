@@ -1,42 +1,49 @@
 #pragma once
-// TBoundingBox: an axis-aligned box that grows to hold points and other boxes.
-#include "base/vec3d.h"
-#include "base/vec3f.h"
+// TBoundingBox: an axis-aligned box that grows to hold points and other boxes;
+// the bounds of meshes, sub-files, selections and snap items. Its extent is
+// kept in doubles (models of hostile files reach far beyond a float), its
+// corners in floats for drawing and ray tests. Every change brings the derived
+// values up to date at once: boxes are filled on worker threads and read
+// through const references afterwards.
+#include "render/render_box.h"
 
-class TLDLine;
-class TMatrix;
-class TPickRay;
-
-class TBoundingBox {
+class TBoundingBox : public TRenderBox {
 public:
-    // Grows the box to hold the point (the first point makes it valid).
+    // Empty: the zero derived values are already those of an empty box.
+    TBoundingBox() { dirty = false; }
+
+    void update() const override;
+    // Bounds the transformed corners again (the box stays axis-aligned).
+    void transform(const TMatrix& m) override;
+    void translate(const TVec3f& v) override;
+    void draw() const override;
+    bool pick(TPickRay& ray, int hotKind, TLDLine* item, int id) const override;
+    bool rayTest(const TPickRay& ray) const override;
+
+    // Bounds the other box's corners transformed.
+    void transformFrom(const TRenderBox& other, const TMatrix& m) override;
+    // Also stores the extremes and makes the box valid.
+    void setFromMinMax(const TVec3d& minimum, const TVec3d& maximum) override;
+    void setHalfSize(double h) override;
+    void setHalfExtents(double x, double y, double z) override;
+    // Empty and invalid.
+    void clear() override;
+
+    // Grows the box to hold the point (the first point makes it valid); the
+    // corners are rebuilt only when the extent changed.
     void addPoint(const TVec3d& p);
+    void addPointF(const TVec3f& p);
     // Grows the box to hold another valid box.
     void addBox(const TBoundingBox& box);
     // Grows the box to hold another valid box's corners transformed by the matrix.
     void addTransformedBox(const TBoundingBox& box, const TMatrix& posOri);
-    // Transforms the corners by the matrix and takes their extent.
-    void transform(const TMatrix& posOri);
-    // Corner i (0..7): bit 0 selects max x, bit 1 max y, bit 2 max z.
+    // Clears, then holds the other valid box's corners transformed.
+    void setFromTransformedBox(const TBoundingBox& box, const TMatrix& posOri);
+
+    // Corner i (0..7) of the extent, in the corner table's order.
     TVec3d corner(int i) const;
-    TVec3d centre() const;
-    TVec3d size() const;
-    // Whether the line of the pick ray's top ray crosses the box (bounding
-    // sphere first, then the faces); false for an invalid box.
-    bool rayTest(const TPickRay& ray) const;
-    // The same test, offering each crossed face to the ray's nearest-hit rule
-    // with the hot kind and item; true when a face was taken.
-    bool pickSolid(TPickRay& ray, int kind, TLDLine* item) const;
-    // Draws the six faces as quads with the current GL state; nothing for an
-    // invalid box.
-    void draw() const;
+    // max - min.
+    TVec3d extent() const { return max - min; }
 
-    TVec3d min;
-    TVec3d max;
     bool valid = false;
-
-private:
-    // Whether the top ray meets the bounding sphere; false for an invalid box.
-    bool sphereHit(const TPickRay& ray) const;
-    void cornersF(TVec3f* out) const;
 };

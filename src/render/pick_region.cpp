@@ -1,5 +1,7 @@
 #include "render/pick_region.h"
 
+#include <cstddef>
+
 #include "render/bounding_box.h"
 
 namespace {
@@ -95,10 +97,19 @@ bool TPickRegion::containsAnyPoint(const TVec3f* points, int count, int start)
     return false;
 }
 
+bool TPickRegion::containsAnyPointStrided(const void* points, int stride, int start, int count)
+{
+    const auto* bytes = static_cast<const unsigned char*>(points) + ptrdiff_t(start) * stride;
+    for (int i = 0; i < count; i++, bytes += stride) {
+        if (containsPoint(*reinterpret_cast<const TVec3f*>(bytes), 0.0)) return true;
+    }
+    return false;
+}
+
 bool TPickRegion::excludesBox(const TBoundingBox& box, bool sphereFirst)
 {
     if (!ensurePlanes()) return true;
-    if (sphereFirst) return !containsPointD(box.centre(), box.size().length() / 2.0);
+    if (sphereFirst) return !containsPointD(box.centre, box.size / 2.0);
     const TPickPlaneSet& set = topPlanes();
     for (int i = 0; i < 6; i++) {
         bool allOutside = true;

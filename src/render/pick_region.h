@@ -33,6 +33,8 @@ public:
     bool containsPointD(const TVec3d& point, double margin);
     // True at the first of count points from start that lies inside.
     bool containsAnyPoint(const TVec3f* points, int count, int start = 0);
+    // The same over points stride bytes apart, from point start on.
+    bool containsAnyPointStrided(const void* points, int stride, int start, int count);
     // True when the box lies certainly outside: with sphereFirst when its
     // bounding sphere is not inside with the radius as margin, else when all
     // eight corners are on the outer side of one plane.

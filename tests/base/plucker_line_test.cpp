@@ -75,7 +75,9 @@ TEST(PluckerLine, Quads)
         double px, py;
         bool hits;
     };
-    const Case cases[] = {{7, 2, true}, {2, 7, true}, {11, 5, false}, {5, -1, false}};
+    // On the inner diagonal q0-q2 the line meets the edge both triangles
+    // share: still a hit.
+    const Case cases[] = {{7, 2, true}, {2, 7, true}, {11, 5, false}, {5, -1, false}, {5, 5, true}, {0.5, 0.5, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.px << "," << c.py);
         const TPluckerLine ray = pickRay(c.px, c.py);

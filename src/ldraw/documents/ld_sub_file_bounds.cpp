@@ -79,8 +79,7 @@ void cachedExtent(TLDSubFile* subFile, const TMatrix* matrix, TBoundingBox& box,
     }
     if (!matrix || !box.valid) return;
     const TVec3d shift((*matrix)[translationX], (*matrix)[translationY], (*matrix)[translationZ]);
-    box.min += shift;
-    box.max += shift;
+    box.setFromMinMax(box.min + shift, box.max + shift);
 }
 
 // The boxes of the active lines that report geometry, walked up to maxStep

@@ -60,7 +60,7 @@ bool TLDSubFile::pick(TPickRay& ray, TLDSubFileRenderHelper* helper)
     const TBoundingBox& box = currentBounds(this);
     TLDLine* parent = pickParent(helper);
     // Failed and missing sub-files are hit as their placeholder box.
-    if (state <= sfMissing) return box.pickSolid(ray, parent ? parent->getHotKind() : 0, parent);
+    if (state <= sfMissing) return box.pick(ray, parent ? parent->getHotKind() : 0, parent, 0);
     if (!box.rayTest(ray)) return false;
     if (contentHandler && contentHandler->hasGeneratedGeometry()) return contentHandler->pick(ray, helper);
     if (renderMode == rmRefs) return pickLines(ray, helper, parent);
@@ -122,7 +122,11 @@ void TLDSubFile::drawBounds(int colourMode)
         setGLColour(colourMode > 0 ? colours.editor_partSel : colours.editor_partHot);
     }
     refreshBounds();
+    // Boxes draw their corners as a vertex array.
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
     currentBounds(this).draw();
+    glPopClientAttrib();
 }
 
 bool TLDSubFile::renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour)

@@ -71,7 +71,7 @@ bool parentPlacement(const TLinePath& item, TLDSubFile* level, TMatrix& out)
 
 void drawScaledBox(const TBoundingBox& box)
 {
-    const TVec3d c = box.centre();
+    const TVec3d c = box.centre;
     glTranslated(c.x, c.y, c.z);
     glScaled(1.05, 1.05, 1.05);
     glTranslated(-c.x, -c.y, -c.z);
@@ -92,6 +92,8 @@ void TLDSubFileRenderHelper::drawSelectionBoxes(TLDLine* highlight, bool highlig
     glDisable(GL_LINE_STIPPLE);
     glDisable(GL_POLYGON_STIPPLE);
     glDisableClientState(GL_NORMAL_ARRAY);
+    // Boxes draw their corners as a vertex array.
+    glEnableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);

@@ -69,7 +69,7 @@ void setModelSize(TLDModelStats& stats, const TBoundingBox& box)
         stats.sizeMmX = stats.sizeMmY = stats.sizeMmZ = 0;
         return;
     }
-    const TVec3d extent = box.size();
+    const TVec3d extent = box.extent();
     stats.sizeBricksX = roundedUnits(extent.x, 20, 0.5);
     stats.sizeBricksY = roundedUnits(extent.y, 24, 0.33);
     stats.sizeBricksZ = roundedUnits(extent.z, 20, 0.5);

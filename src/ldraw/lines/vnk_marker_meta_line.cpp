@@ -455,7 +455,7 @@ bool TVNKMarkerMetaLine::hitTestRegion(TPickRegion& region, TLDSubFileRenderHelp
         placedBox.transform(*posOri);
     }
     const TVec3d origin(m[12], m[13], m[14]);
-    if (!region.containsPointD(origin, placedBox.size().length() / 2.0)) return false;
+    if (!region.containsPointD(origin, placedBox.size / 2.0)) return false;
     if (region.excludesBox(placedBox, false)) return false;
     if (geometryDirty) rebuildGeometry(false);
     region.pushTransform(m);

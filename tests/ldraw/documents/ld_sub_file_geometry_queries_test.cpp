@@ -90,7 +90,7 @@ TEST_F(GeometryQueryTest, BoxesFollowPlacementsStepsAndVisibility)
     ASSERT_TRUE(box.valid);
     EXPECT_NEAR(box.max.x - box.min.x, 20, 1e-9);
     EXPECT_NEAR(box.max.z - box.min.z, 40, 1e-9);
-    EXPECT_NEAR(box.centre().x, 5, 1e-9);
+    EXPECT_NEAR(box.centre.x, 5, 1e-9);
 
     struct Case {
         const char* what;

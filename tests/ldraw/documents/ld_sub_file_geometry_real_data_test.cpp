@@ -165,7 +165,7 @@ TEST_F(RealGeometry, ModelInformationAgreesWithACountOfTheExpandedTree)
         EXPECT_EQ(listed, tree.uses) << name << ": part usage list";
 
         ASSERT_TRUE(tree.extent.valid) << name;
-        const TVec3d size = tree.extent.size();
+        const TVec3d size = tree.extent.extent();
         const double sizes[] = {size.x, size.y, size.z};
         const int bricks[] = {stats.sizeBricksX, stats.sizeBricksY, stats.sizeBricksZ};
         const int mm[] = {stats.sizeMmX, stats.sizeMmY, stats.sizeMmZ};
