@@ -2,12 +2,23 @@
 
 #include "app/action.h"
 #include "app/action_list.h"
+#include "app/gl_canvas.h"
 #include "app/progress_dlg.h"
 
 TEnvManager* envMan = nullptr;
 
 void TEnvManager::watchPath(const TWideString&, bool, bool) {}
-void TEnvManager::refresh(int) {}
+void TEnvManager::refresh(int)
+{
+    if (glCanvas) glCanvas->Refresh(false);
+}
+
+void TEnvManager::drawWindows(bool) {}
+
+bool TEnvManager::makeGLContextCurrent()
+{
+    return glCanvas && glCanvas->makeContextCurrent();
+}
 void TEnvManager::runMessage(const TWideString&, const TWideString&) {}
 
 namespace {

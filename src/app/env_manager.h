@@ -14,6 +14,7 @@ class TActionList;
 class TCopyPasteOptions;
 class TEditManagerSession;
 class TFileCleanupTemplate;
+class TGLCanvas;
 class TProgressDlg;
 struct TShadowCleanupOptions;
 class TLDLine;
@@ -31,6 +32,13 @@ public:
     virtual void watchPath(const TWideString& path, bool add, bool warnWhenMissing);
     // Invalidates the windows of one layer (-1: all) and refreshes the canvas.
     virtual void refresh(int layer);
+    // Draws the OpenGL windows into the current frame; redrawAll flags every
+    // window for redraw first (the back buffer keeps nothing between frames).
+    // The base has no window list yet and draws nothing.
+    virtual void drawWindows(bool redrawAll);
+    // Makes the canvas's GL context current; false without a canvas or when
+    // the toolkit refuses.
+    virtual bool makeGLContextCurrent();
     // The standard message box (title "Message" when empty).
     virtual void runMessage(const TWideString& text, const TWideString& title);
     // One of the notices the user may switch off (8 to 10: content loaded
@@ -105,6 +113,11 @@ public:
     // registered actions by name, case-insensitive, each entry's object the action.
     TGrowArray<TActionList*> actionLists;
     TWideStringList actionRegistry{true, true, true};
+
+    // The one OpenGL canvas, set by the canvas while its context exists (not owned).
+    TGLCanvas* glCanvas = nullptr;
+    // Hot tracking of the source windows.
+    bool srcWinHotTracking = true;
 };
 
 // The process-wide dialog runner; null while none exists (nothing is shown then).

@@ -1,0 +1,3 @@
+#include "menu/menu_manager.h"
+
+TMenuManager* menuMan = nullptr;
