@@ -118,7 +118,8 @@ bool TRenderManager::setFrameRenderMethod(int method)
     if (method == frmFBO) {
         // Every window is drawn once into the new frame buffer.
         if (envMan) envMan->refresh(-1);
-    } else if (frameBuffersAvailable) {
+    } else if (frameBuffersAvailable && glContextCount() > 0) {
+        // Unbinding needs the context; without one there is nothing bound.
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         releaseFrameBuffer();
