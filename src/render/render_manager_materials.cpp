@@ -66,17 +66,17 @@ void TRenderManager::materialIO(TIniFile& file, bool load, int index)
     if (index < 0 || index >= renderMaterialCount) return;
     TRenderMaterial& material = materials[index];
     TIniKeyList& keys = file.getKeyGroup(materialGroupName(index))->keys;
-    const TWideString specKey("matSpec");
+    const TWideString specularKey("matSpec");
     TVec4f specular(material.specular[0], material.specular[1], material.specular[2], material.specular[3]);
     if (load) {
         // Three numbers mean an opaque specular colour; a missing key keeps it.
-        const TWideString text = keys.getValue(specKey, TWideString());
+        const TWideString text = keys.getValue(specularKey, TWideString());
         if (!text.isEmpty()) {
             const TVec4f def(specular.x, specular.y, specular.z, 1.0f);
             specular = text.toVec4f(true, &def);
         }
     } else {
-        keys.vec4fIO(false, specKey, specular, nullptr, true, materialDecimals, true, true);
+        keys.vec4fIO(false, specularKey, specular, nullptr, true, materialDecimals, true, true);
     }
     material.specular[0] = specular.x;
     material.specular[1] = specular.y;

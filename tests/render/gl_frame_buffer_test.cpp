@@ -99,6 +99,19 @@ TEST_F(FrameBufferTest, RefusedStorageLeavesNothingBehind)
     EXPECT_TRUE(logHas("Frame Buffer Object init | done (failed)."));
 }
 
+TEST_F(FrameBufferTest, RefusedMultisamplingFallsBackOnlyForTheDepthBuffer)
+{
+    // More samples than the driver has: the depth buffer is retried plain,
+    // the colour buffer is not, so the build fails with the colour's error.
+    ASSERT_FALSE(buffer.init(8, 8, 1024));
+    EXPECT_FALSE(logHas("while setting up the depth buffer component."));
+    EXPECT_TRUE(logHas("while setting up the colour buffer component."));
+    EXPECT_EQ(buffer.frameBufferName, 0u);
+    EXPECT_EQ(buffer.depthBufferName, 0u);
+    EXPECT_EQ(buffer.colourBufferName, 0u);
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+}
+
 TEST_F(FrameBufferTest, WithoutFrameBufferSupportNothingIsBuilt)
 {
     render.frameBuffersAvailable = false;
