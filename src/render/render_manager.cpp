@@ -156,11 +156,7 @@ bool TRenderManager::setMSAAPower(double power)
     fitSampleCount(count);
     if (count == msaaSampleCnt) return false;
     msaaSampleCnt = count;
-    if (frameRenderMethod == frmFBO) {
-        const bool token = glContextAcquire();
-        releaseFrameBuffer();
-        glContextRelease(token);
-    }
+    if (frameRenderMethod == frmFBO) releaseFrameBuffer();
     postSettingChanged(renderSettingSampleCount);
     return true;
 }
@@ -238,7 +234,14 @@ void TRenderManager::freeTextures()
 
 void TRenderManager::releaseFrameBuffer()
 {
+    if (frameBuffer.frameBufferName == 0 && frameBuffer.depthBufferName == 0 && frameBuffer.colourBufferName == 0) {
+        return;
+    }
+    // Asking whether the basic method is available releases it too, from
+    // wherever that is asked; the GL objects can only go with the context.
+    const bool token = glContextAcquire();
     frameBuffer.release();
+    glContextRelease(token);
 }
 
 void TRenderManager::shutdown()
@@ -258,9 +261,7 @@ void TRenderManager::onEvent(TEvent* event)
 {
     if (event->channel != hubChannelLibrarySetting || event->getGroup() != libraryEventGroup) return;
     if (static_cast<TLDEvent*>(event)->detail != librarySettingAAKind) return;
-    const bool token = glContextAcquire();
     releaseFrameBuffer();
-    glContextRelease(token);
     if (envMan) envMan->refresh(-1);
 }
 

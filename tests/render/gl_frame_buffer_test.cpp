@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "app/png_image.h"
+#include "render/gl_texture.h"
+#include "render/image.h"
 #include "render/gl_frame_buffer.h"
 #include "render_test_fixture.h"
 #include "support/gl_test_context.h"
@@ -214,6 +216,26 @@ TEST_F(FrameBufferTest, SampleCountChangeDropsTheBufferForTheNextFrame)
     EXPECT_NE(render.frameBuffer.frameBufferName, 0u);
     ASSERT_TRUE(render.setFrameRenderMethod(frmBasic));
     EXPECT_EQ(render.frameBuffer.frameBufferName, 0u);
+}
+
+TEST_F(FrameBufferTest, ShutdownReleasesTheGLSide)
+{
+    int fontResets = 0;
+    int windowReleases = 0;
+    render.releaseFontGlyphs = [&fontResets]() { fontResets++; };
+    render.releaseWindowsGL = [&windowReleases]() { windowReleases++; };
+    TImage image(TWideString("image"));
+    render.getImageTexture(&image);
+    render.renderFrame(8, 8);
+    ASSERT_NE(render.frameBuffer.frameBufferName, 0u);
+    render.shutdown();
+    EXPECT_FALSE(render.platformUsable);
+    EXPECT_EQ(render.frameBuffer.frameBufferName, 0u);
+    EXPECT_TRUE(render.textures.empty());
+    EXPECT_EQ(fontResets, 1);
+    EXPECT_EQ(windowReleases, 1);
+    EXPECT_TRUE(logHas("Deinitializing render manager | done."));
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
 }
 
 }  // namespace
