@@ -8,6 +8,7 @@ TAppEnvironment* appEnv = nullptr;
 TAppEnvironment::TAppEnvironment(const TWideString& appDir) : appDir(appDir)
 {
     this->appDir.fixDir(true, false);
+    resourcesDir = this->appDir + TWideString("resources/");
 }
 
 TWideString getCurrentDir()

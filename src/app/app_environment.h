@@ -28,6 +28,7 @@ public:
     TAppEnvironment& operator=(const TAppEnvironment&) = delete;
 
     TWideString appDir;                         // with a trailing "/"
+    TWideString resourcesDir;                   // read-only resources (shader sources); appDir + "resources/"
     TWideString defLibCSL{"offLib/offLibShadow.csl"};  // default shadow library file, in the shadow folder
     TWideString defLibZip{"complete.zip"};      // default name of a zipped library
     TWideString defMainLib;                     // default main library location; empty for none

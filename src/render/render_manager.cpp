@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <cmath>
+#include <cstddef>
 
 #include "app/env_manager.h"
 #include "base/event_hub.h"
@@ -18,9 +19,13 @@
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "menu/menu_manager.h"
+#include "render/con_line_gs_program.h"
+#include "render/con_line_vs_program.h"
 #include "render/gl_context_lock.h"
 #include "render/gl_texture.h"
 #include "render/render_setting_event.h"
+
+#include <cstddef>
 
 TRenderManager* renMan = nullptr;
 
@@ -250,6 +255,8 @@ void TRenderManager::shutdown()
     if (releaseFontGlyphs) releaseFontGlyphs();
     if (releaseWindowsGL) releaseWindowsGL();
     if (libMan) libMan->releaseRenderData();
+    conLineVSProgram.reset();
+    conLineGSProgram.reset();
     conLineVSProgramReady = false;
     conLineGSProgramReady = false;
     releaseFrameBuffer();
@@ -286,4 +293,14 @@ void TRenderManager::setTwoSided(bool on)
     } else {
         glEnable(GL_CULL_FACE);
     }
+}
+
+void TRenderManager::registerAttribute(int index)
+{
+    if (index < 0) return;
+    const size_t slot = static_cast<size_t>(index);
+    // Room for a few more, since a program's attributes usually come in a row.
+    constexpr size_t spareFlags = 4;
+    if (attribArrayEnabled.size() <= slot) attribArrayEnabled.resize(slot + spareFlags, 0);
+    attribArrayEnabled[slot] = 0;
 }

@@ -16,6 +16,8 @@
 #include "render/gl_frame_buffer.h"
 #include "render/render_material.h"
 
+class TConLineGSProgram;
+class TConLineVSProgram;
 class TGLTexture;
 class TImage;
 class TIniFile;
@@ -165,8 +167,18 @@ public:
     bool glWireframe = false;
     int texEnvMode = 0;                   // GL_MODULATE after the platform check
 
+    // ---- Vertex attribute arrays of the shader programs ----
+    // Makes the flags cover the index (growing to index + 4 entries when too
+    // short) and marks its array as off.
+    void registerAttribute(int index);
+    // One byte per vertex attribute index: whether its array is switched on.
+    std::vector<uint8_t> attribArrayEnabled;
+
     // The last material given to applyMaterial.
     int curMaterial = 0;
+    // The conditional-line programs; null when unavailable.
+    std::unique_ptr<TConLineVSProgram> conLineVSProgram;
+    std::unique_ptr<TConLineGSProgram> conLineGSProgram;
     bool conLineVSProgramReady = false;   // the vertex-shader conditional-line program was built
     bool conLineGSProgramReady = false;   // the geometry-shader conditional-line program was built
 
@@ -185,7 +197,8 @@ private:
     void checkAttribArrays(TLogContext* log);
     void checkShading(TLogContext* log);
     void checkGLSL(TLogContext* log);
-    // Makes the two conditional-line programs when shading allows them.
+    // Makes the two conditional-line programs when shading and attribute
+    // arrays allow them.
     void createConLinePrograms();
     void setFixedState(TLogContext* log);
     // Draws the windows into the frame buffer and blits it; false when the

@@ -77,7 +77,7 @@ bool TRenderManager::checkPlatform()
     checkVBO(&section);
     checkAttribArrays(&section);
     checkShading(&section);
-    if (attribArraysUsable) createConLinePrograms();
+    createConLinePrograms();
     setFixedState(&section);
     if (libMan) libMan->validateConEdgeMethod();
     return platformUsable;

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "app/app_environment.h"
+#include "render/con_line_vs_program.h"
 #include "render_test_fixture.h"
 #include "support/gl_test_context.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 using vornik::test::RenderManagerFixture;
 using vornik::test::TGLTestContext;
+using vornik::test::TScopedGlobal;
 
 // A driver described by its answers; entry point groups are complete unless
 // listed as missing.
@@ -62,6 +65,13 @@ protected:
         ASSERT_TRUE(gl.isValid()) << gl.error();
         ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
     }
+    // The programs go while the context is still there.
+    void TearDown() override { render.shutdown(); }
+    // The shipped shader sources, for the checks that build the programs.
+    void useShippedShaders()
+    {
+        environment.resourcesDir = TWideString((std::string(VORNIK_RESOURCES_DIR) + "/").c_str());
+    }
     TFakeProbe& installFake()
     {
         auto fake = std::make_unique<TFakeProbe>();
@@ -71,10 +81,13 @@ protected:
     }
 
     TGLTestContext gl{16, 16};
+    TAppEnvironment environment{TWideString("/nowhere/")};
+    TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
 };
 
 TEST_F(PlatformCheckTest, MesaContextLogsWhatItOffers)
 {
+    useShippedShaders();
     ASSERT_TRUE(render.checkPlatform());
     for (const char* line : {"OpenGL platform information: vendor \"", "Frame Buffer Objects are supported.",
                              "MSAA supported, max sample count: ", "VBO supported (core).",
@@ -88,9 +101,47 @@ TEST_F(PlatformCheckTest, MesaContextLogsWhatItOffers)
     EXPECT_TRUE(render.vboAvailable);
     EXPECT_GT(render.maxMSAASamples, 0);
     EXPECT_EQ(render.frameRenderMethod, frmFBO);
-    // The programs are not made yet, so neither counts as ready.
-    EXPECT_FALSE(render.conLineVSProgramReady);
+    // Mesa has no GL_ARB_geometry_shader4, so only the vertex-shader program.
+    EXPECT_TRUE(render.conLineVSProgramReady);
+    ASSERT_NE(render.conLineVSProgram, nullptr);
+    EXPECT_TRUE(render.conLineVSProgram->ready);
     EXPECT_FALSE(render.conLineGSProgramReady);
+    EXPECT_EQ(render.conLineGSProgram, nullptr);
+    render.shutdown();
+    EXPECT_EQ(render.conLineVSProgram, nullptr);
+    EXPECT_FALSE(render.conLineVSProgramReady);
+}
+
+TEST_F(PlatformCheckTest, ProgramsNeedShadersAttributeArraysAndTheirSources)
+{
+    struct Case {
+        const char* name;
+        bool shading;
+        std::map<TGLEntryGroup, int> missing;
+        bool sources;
+        bool vertexProgram;
+    };
+    const Case cases[] = {
+        {"everything there", true, {}, true, true},
+        {"shading switched off", false, {}, true, false},
+        {"no attribute arrays", true, {{TGLEntryGroup::coreAttribs, 1}}, true, false},
+        {"no shader sources", true, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        environment.resourcesDir = TWideString("/nowhere/");
+        if (c.sources) useShippedShaders();
+        TRenderManager manager;
+        manager.shadingEnabled = c.shading;
+        auto fake = std::make_unique<TFakeProbe>();
+        fake->missing = c.missing;
+        manager.setDriverProbe(std::move(fake));
+        ASSERT_TRUE(manager.checkPlatform());
+        EXPECT_EQ(manager.conLineVSProgramReady, c.vertexProgram);
+        EXPECT_EQ(manager.conLineVSProgram != nullptr, c.vertexProgram);
+        EXPECT_FALSE(manager.conLineGSProgramReady);
+        manager.shutdown();
+    }
 }
 
 TEST_F(PlatformCheckTest, FixedStateAndShadowAfterTheCheck)

@@ -3,10 +3,13 @@
 // folder, the event hub, the environment, the render manager with its
 // "rendering" settings from main.cfg, and the main frame with the canvas.
 #include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "app/app_environment.h"
 #include "app/env_manager.h"
@@ -74,7 +77,9 @@ void TVornikApp::startServices()
     if (makeDirs(logDir, true)) openLogFile(logDir);
     hub = std::make_unique<TEventHub>();
     eventHub = hub.get();
-    environment = std::make_unique<TAppEnvironment>(TWideString(argv[0].utf8_str().data()));
+    // The installation's folders (resources) lie beside the executable.
+    const std::string programDir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath().utf8_string();
+    environment = std::make_unique<TAppEnvironment>(TWideString(programDir, true));
     environment->configDir = configDir;
     appEnv = environment.get();
     environmentManager = std::make_unique<TEnvManager>();
