@@ -115,8 +115,6 @@ int TVornikApp::OnExit()
 
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(TVornikApp);
-
 int main(int argc, char** argv)
 {
     // The line factory builds these folders' metas only once they are registered.
@@ -124,5 +122,7 @@ int main(int argc, char** argv)
     registerGroupMetas();
     std::printf("%s %s\n", vornik::programName().c_str(), vornik::programVersion().c_str());
     std::fflush(stdout);
+    // The toolkit owns the application object from here and deletes it.
+    wxApp::SetInstance(new TVornikApp());
     return wxEntry(argc, argv);
 }
