@@ -67,7 +67,9 @@ bool TGLCanvas::startGL()
     glContextEnter();
     const GLenum glewResult = glewInit();
     bool checked = false;
-    if (glewResult != GLEW_OK) {
+    // Under an EGL context (Wayland) GLEW finds no GLX display after it has
+    // loaded every OpenGL entry point, which is all the program uses.
+    if (glewResult != GLEW_OK && glewResult != GLEW_ERROR_NO_GLX_DISPLAY) {
         if (logAdmits(logLevelError)) {
             logMsg(nullptr, logLevelError, "GLEW could not be initialised: %s",
                    reinterpret_cast<const char*>(glewGetErrorString(glewResult)));
