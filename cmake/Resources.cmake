@@ -10,3 +10,8 @@ endforeach()
 include(GNUInstallDirs)
 list(TRANSFORM VORNIK_RESOURCE_FILES PREPEND "${PROJECT_SOURCE_DIR}/resources/" OUTPUT_VARIABLE sources)
 install(FILES ${sources} DESTINATION "${CMAKE_INSTALL_BINDIR}/resources")
+# The program built into the build tree finds them beside itself too, as the
+# installed one does.
+add_custom_target(vornik_resources
+  COMMAND "${CMAKE_COMMAND}" -E copy_directory "${VORNIK_RESOURCES_BUILD_DIR}" "$<TARGET_FILE_DIR:vornik>/resources")
+add_dependencies(vornik vornik_resources)

@@ -48,12 +48,14 @@ ALLOWED = {
     "library": CORE_BASE + ["ldraw/lines", "ldraw/documents", "bins", "edit", "app", "snap"],
     # The rendering core draws the shell's windows through its environment
     # and reads the shell's theme, fonts and resources (app <-> render: the
-    # shell's canvas drives the frames); windows open their context menus
-    # through the menu manager (menu <-> render: menus are GL windows). It
-    # orders open documents for saving by the files their reference lines use
+    # shell's canvas drives the frames); it asks the library for the
+    # anti-alias samples and releases its GL objects at shutdown (library <->
+    # render: meshes and colours use the render manager), answers the hot
+    # tracking switches of the bins, the editor and the menus, and orders open
+    # documents for saving by the files their reference lines use
     # (ldraw/documents, ldraw/lines).
-    "render": CORE_BASE + ["app", "menu", "ldraw/documents", "ldraw/lines"],
-    # The menus: drawn as GL windows of the rendering core.
+    "render": CORE_BASE + ["app", "library", "bins", "edit", "menu", "ldraw/documents", "ldraw/lines"],
+    # The menu system; its windows are drawn by the rendering core.
     "menu": CORE_BASE,
     "bins": CORE_BASE + ["library"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
@@ -70,8 +72,8 @@ ALLOWED = {
 # Outside libraries, by the first part of the included path: which folders may
 # include them. Everything else in angle brackets is the standard library.
 OUTSIDE = {
-    "GL": {"render", "library", "ldraw/lines", "ldraw/documents"},
-    "wx": {"app"},
+    "GL": {"render", "library", "ldraw/lines", "ldraw/documents", "app"},
+    "wx": {"app", "app/program"},
     "zlib.h": {"library"},
     "X11": set(),
     "lua.h": {"script"},

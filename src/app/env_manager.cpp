@@ -2,6 +2,7 @@
 
 #include "app/action.h"
 #include "app/action_list.h"
+#include "app/gl_canvas.h"
 #include "app/progress_dlg.h"
 #include "base/event.h"
 #include "base/event_hub.h"
@@ -24,6 +25,11 @@ void TEnvManager::onEvent(TEvent* event)
 }
 
 void TEnvManager::watchPath(const TWideString&, bool, bool) {}
+
+bool TEnvManager::makeGLContextCurrent()
+{
+    return glCanvas && glCanvas->makeContextCurrent();
+}
 void TEnvManager::runMessage(const TWideString&, const TWideString&) {}
 
 namespace {

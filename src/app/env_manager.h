@@ -28,6 +28,7 @@ class TGLDockWin;
 class TGLWin;
 class TIniFile;
 struct TInputState;
+class TGLCanvas;
 class TProgressDlg;
 struct TShadowCleanupOptions;
 class TLDLine;
@@ -49,8 +50,11 @@ public:
     virtual void watchPath(const TWideString& path, bool add, bool warnWhenMissing);
     // Flags the windows of one layer (-1: all) for redraw and invalidates the canvas.
     virtual void refresh(int layer);
-    // Asks the canvas for a paint; the shell's canvas does, the base has none.
+    // Asks the canvas for a paint; nothing happens while there is no canvas.
     virtual void invalidateCanvas();
+    // Makes the canvas's GL context current; false without a canvas or when
+    // the toolkit refuses.
+    virtual bool makeGLContextCurrent();
     // The standard message box (title "Message" when empty).
     virtual void runMessage(const TWideString& text, const TWideString& title);
     // One of the notices the user may switch off (8 to 10: content loaded
@@ -128,7 +132,7 @@ public:
     // Draws the windows in list order (redrawAll: the back buffer keeps
     // nothing, so every window is drawn), then clears their redraw and change
     // flags. Closing windows are skipped.
-    void drawWindows(bool redrawAll);
+    virtual void drawWindows(bool redrawAll);
     // A window was flagged for redraw: the canvas is invalidated and, while
     // frames keep their pixels, the windows above that overlap it are
     // flagged too (they would be painted over).
@@ -165,7 +169,7 @@ public:
     bool dragPanelTo(int x, int y);
     void endPanelDrag();
     // Deletes every window's GL objects (the render manager's shutdown).
-    void releaseWindowsGL();
+    virtual void releaseWindowsGL();
     // Numbers the persistent windows from 0 in list order; -1 for the others.
     void assignPersistentIndices();
     // Reads (load) or writes each persistent window's settings in its own
@@ -201,6 +205,11 @@ public:
     // registered actions by name, case-insensitive, each entry's object the action.
     TGrowArray<TActionList*> actionLists;
     TWideStringList actionRegistry{true, true, true};
+
+    // The one OpenGL canvas, set by the canvas while its context exists (not owned).
+    TGLCanvas* glCanvas = nullptr;
+    // Hot tracking of the source windows.
+    bool srcWinHotTracking = true;
 
 private:
     // While frames keep their pixels: flags the windows above that overlap

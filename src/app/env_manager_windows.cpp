@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/env_manager.h"
+#include "app/gl_canvas.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "render/gl_dock_win.h"
@@ -38,7 +39,10 @@ void eraseValue(std::vector<T*>& list, const T* value)
 
 }  // namespace
 
-void TEnvManager::invalidateCanvas() {}
+void TEnvManager::invalidateCanvas()
+{
+    if (glCanvas) glCanvas->Refresh(false);
+}
 
 void TEnvManager::refresh(int layer)
 {

@@ -729,8 +729,11 @@ bool TWideStringList::loadFromFile(const TWideString& fileName)
             break;
         }
     }
+    // A read error (a folder opened as a file, a failing disk) is no text.
+    const bool readFailed = std::ferror(file) != 0;
     std::fclose(file);
-    return true;
+    if (readFailed) clear();
+    return !readFailed;
 }
 
 void TWideStringList::loadFromBuffer(const void* bytes, int length)

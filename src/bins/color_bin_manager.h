@@ -11,6 +11,9 @@ public:
     // Re-evaluates every colour bin group of the filter kind; called after
     // the colour table gained colours.
     virtual void updateFilterGroups();
+
+    // Highlight the colour under the pointer.
+    bool useHotTracking = true;
 };
 
 // The process-wide colour bin manager; null while none exists.

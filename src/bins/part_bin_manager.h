@@ -14,6 +14,9 @@ public:
     void startBackgroundSync();
     // On the GUI thread when the last group sync of a background batch ended.
     void backgroundSyncDone();
+
+    // Highlight the part under the pointer.
+    bool useHotTracking = true;
 };
 
 // The process-wide part bin manager; null while none exists.

@@ -68,6 +68,7 @@ public:
     TWideStringList licenses;       // every licence text used in a header ("Licenses")
     TShadowHeaderCfg shadowHeaderCfg;
     double horFOV = 45.0;           // horizontal field of view of perspective views, degrees
+    bool useHotTracking = true;     // highlight what lies under the pointer in the edit views
 };
 
 // The process-wide edit manager; null while none exists.

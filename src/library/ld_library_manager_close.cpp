@@ -49,14 +49,14 @@ bool TLDLibraryManager::closeFiles(const TGrowArray<TLDFile*>& files)
     std::vector<std::unique_ptr<TLDFile>> closedFiles;
     {
         std::lock_guard lock(openFiles.mutex);
-        glContextAcquire();
+        const bool glToken = glContextAcquire();
         for (TLDFile* file : files) {
             std::unique_ptr<TLDFile> closed = openFiles.take(file);
             if (!closed) continue;
             closed->freeRenderData();
             closedFiles.push_back(std::move(closed));
         }
-        glContextRelease();
+        glContextRelease(glToken);
     }
     for (TLDFile* file : files) {
         for (TLDSubFile* subFile : file->subFiles) {

@@ -105,9 +105,9 @@ void TLDLibraryManager::onLibrarySettingChanged(int setting)
 {
     if (!changesMeshes(setting) && !changesColours(setting) && !changesDrawing(setting)) return;
     if (changesColours(setting)) materialsPending = true;
-    glContextAcquire();
+    const bool glToken = glContextAcquire();
     releaseRenderData();
-    glContextRelease();
+    glContextRelease(glToken);
     if (changesMeshes(setting)) {
         for (TLDFile* file : openFiles.snapshot()) file->discardAllMeshes();
     }

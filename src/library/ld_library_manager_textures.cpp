@@ -96,12 +96,12 @@ void postTextureList(const std::vector<const TGLTexture*>& list)
 std::vector<const TGLTexture*> releaseAll(const std::vector<TTexturePtr>& removed)
 {
     std::vector<const TGLTexture*> list;
-    glContextAcquire();
+    const bool glToken = glContextAcquire();
     for (const TTexturePtr& texture : removed) {
         texture->release();
         list.push_back(texture.get());
     }
-    glContextRelease();
+    glContextRelease(glToken);
     return list;
 }
 
@@ -257,7 +257,7 @@ void TLDLibraryManager::reloadChangedTextures()
         images.push_back(image ? image : makePlaceholder(path, nullptr, true));
     }
     std::vector<const TGLTexture*> list;
-    glContextAcquire();
+    const bool glToken = glContextAcquire();
     {
         std::lock_guard lock(textureMutex);
         for (size_t i = 0; i < targets.size(); i++) {
@@ -266,7 +266,7 @@ void TLDLibraryManager::reloadChangedTextures()
             list.push_back(targets[i].get());
         }
     }
-    glContextRelease();
+    glContextRelease(glToken);
     texturesReleased++;
     postTextureList(list);
 }

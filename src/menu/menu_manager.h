@@ -19,7 +19,7 @@ public:
     virtual void openMenuWin(TMenu* menu, int x, int y, bool exactPlacement);
 
     // Whether menus highlight the item under the pointer.
-    bool hotTracking = true;
+    bool useHotTracking = true;
 };
 
 // The process-wide menu manager; null while none exists.

@@ -1,23 +1,37 @@
 #include "render/gl_context_lock.h"
 
+#include "app/env_manager.h"
+
 namespace {
 
-void (*contextMaker)() = nullptr;
-thread_local int nesting = 0;
+// A plain counter, not a lock: every GL call happens on the GUI thread.
+int holders = 0;
 
 }  // namespace
 
-void setGLContextMaker(void (*makeCurrent)())
+bool glContextAcquire()
 {
-    contextMaker = makeCurrent;
+    if (holders != 0 || !envMan || !envMan->makeGLContextCurrent()) return false;
+    holders++;
+    return true;
 }
 
-void glContextAcquire()
+void glContextRelease(bool token)
 {
-    if (nesting++ == 0 && contextMaker) contextMaker();
+    if (token && holders > 0) holders--;
 }
 
-void glContextRelease()
+void glContextEnter()
 {
-    if (nesting > 0) nesting--;
+    holders++;
+}
+
+void glContextLeave()
+{
+    if (holders > 0) holders--;
+}
+
+int glContextCount()
+{
+    return holders;
 }

@@ -88,11 +88,11 @@ void TGLWin::flagClosing()
 void TGLWin::finishClose()
 {
     beforeReleaseGL();
-    glContextAcquire();
+    const bool glToken = glContextAcquire();
     releaseGL();
     // A pending redraw keeps later redraw requests from reaching envMan.
     redrawPending = true;
-    glContextRelease();
+    glContextRelease(glToken);
 }
 
 bool TGLWin::setRect(const TRect& newRect, bool silent)

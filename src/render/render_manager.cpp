@@ -1,12 +1,274 @@
 #include "render/render_manager.h"
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
+#include <cmath>
 #include <cstddef>
 
+#include "app/env_manager.h"
+#include "base/event_hub.h"
+#include "base/ini_file.h"
+#include "base/ini_key_group.h"
+#include "base/log_section.h"
+#include "base/logger.h"
+#include "base/number_helpers.h"
+#include "base/option_event.h"
+#include "bins/color_bin_manager.h"
+#include "bins/part_bin_manager.h"
+#include "edit/edit_manager.h"
+#include "library/ld_event.h"
+#include "library/ld_library_manager.h"
 #include "menu/menu_manager.h"
+#include "render/con_line_gs_program.h"
+#include "render/con_line_vs_program.h"
+#include "render/gl_context_lock.h"
+#include "render/gl_texture.h"
+#include "render/render_setting_event.h"
 
 TRenderManager* renMan = nullptr;
+
+const char* const frameRenderMethodNames[frmCount] = {"basic", "FBO"};
+const char* const frameRenderMethodDisplayNames[frmCount] = {"Basic", "Frame Buffer Object"};
+
+namespace {
+
+// The library setting number of its anti-alias mode.
+constexpr int librarySettingAAKind = 9;
+// The event class of the library's notifications.
+constexpr int libraryEventGroup = 5;
+// The common option of the global hot tracking switch.
+constexpr int optionGlobalHotTracking = 5;
+constexpr int minSampleCount = 2;
+
+}  // namespace
+
+TRenderManager::TRenderManager() : probe(std::make_unique<TGLDriverProbe>())
+{
+    for (TRenderMaterial& material : materials) {
+        material.specular[0] = material.specular[1] = material.specular[2] = 0.0f;
+        material.specular[3] = 1.0f;
+    }
+    setDefaults();
+    hubSubscribe(this, hubChannelLibrarySetting);
+}
+
+// The GL objects went with shutdown, while the context was current; what is
+// left here is memory only.
+TRenderManager::~TRenderManager() = default;
+
+void TRenderManager::setDefaults()
+{
+    shadingEnabled = true;
+    useVBO = true;
+    allowHotTracking = true;
+    polygonOffsetFactor = 1.0f;
+    polygonOffsetUnits = 1.0f;
+    frameRenderMethod = frmFBO;
+    msaaSampleCnt = 4;
+    reqVersionMajor = 0;
+    reqVersionMinor = 0;
+    for (int i = 0; i < renderMaterialCount; i++) setMaterialDefaults(i);
+}
+
+void TRenderManager::settingsIO(TIniFile& file, bool load)
+{
+    TIniKeyList& keys = file.getKeyGroup(TWideString("rendering"))->keys;
+    keys.boolIO(load, TWideString("shadingEnabled"), shadingEnabled, shadingEnabled);
+    keys.boolIO(load, TWideString("useVBO"), useVBO, useVBO);
+    keys.enumIO(load, TWideString("frameRenderMethod"), frameRenderMethod, frameRenderMethodNames, frmCount,
+                frameRenderMethod);
+    keys.boolIO(load, TWideString("allowHotTracking"), allowHotTracking, allowHotTracking);
+    keys.intIO(load, TWideString("msaaSampleCnt"), msaaSampleCnt, msaaSampleCnt);
+    keys.versionIO(load, TWideString("reqVersion"), reqVersionMajor, reqVersionMinor, reqVersionMajor,
+                   reqVersionMinor);
+}
+
+bool TRenderManager::getRequestedVersion(int& major, int& minor) const
+{
+    if (reqVersionMajor <= 0 && reqVersionMinor <= 0) return false;
+    major = reqVersionMajor;
+    minor = reqVersionMinor;
+    return true;
+}
+
+void TRenderManager::setDriverProbe(std::unique_ptr<TGLDriverProbe> newProbe)
+{
+    if (newProbe) probe = std::move(newProbe);
+}
+
+bool TRenderManager::isFrameRenderMethodAvailable(int method)
+{
+    switch (method) {
+    case frmBasic:
+        releaseFrameBuffer();
+        return true;
+    case frmFBO:
+        return frameBuffersAvailable;
+    default:
+        return false;
+    }
+}
+
+bool TRenderManager::setFrameRenderMethod(int method)
+{
+    if (method == frameRenderMethod || method < 0 || method >= frmCount) return false;
+    if (method == frmFBO && (!blitAvailable || !frameBuffersAvailable)) return false;
+    const bool token = glContextAcquire();
+    if (!isFrameRenderMethodAvailable(method)) {
+        glContextRelease(token);
+        return false;
+    }
+    if (method == frmFBO) {
+        // Every window is drawn once into the new frame buffer.
+        if (envMan) envMan->refresh(-1);
+    } else if (frameBuffersAvailable && glContextCount() > 0) {
+        // Unbinding needs the context; without one there is nothing bound.
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        releaseFrameBuffer();
+    }
+    frameRenderMethod = method;
+    postSettingChanged(renderSettingFrameMethod);
+    glContextRelease(token);
+    return true;
+}
+
+bool TRenderManager::cycleFrameRenderMethod(int step)
+{
+    int method = frameRenderMethod;
+    for (;;) {
+        method = cycleIndex(method, step > 0 ? 1 : -1, frmCount);
+        if (method == frameRenderMethod) return false;
+        if (method != frmFBO || (blitAvailable && frameBuffersAvailable)) return setFrameRenderMethod(method);
+    }
+}
+
+void TRenderManager::fitSampleCount(int& count) const
+{
+    int fitted = minSampleCount;
+    while (fitted * 2 <= count) fitted *= 2;
+    const int top = std::max(minSampleCount, maxMSAASamples);
+    while (fitted > top) fitted /= 2;
+    count = std::max(fitted, minSampleCount);
+}
+
+bool TRenderManager::setMSAAPower(double power)
+{
+    if (!frameBuffersAvailable || maxMSAASamples <= 0) return false;
+    int count = static_cast<int>(std::pow(2.0, power));
+    fitSampleCount(count);
+    if (count == msaaSampleCnt) return false;
+    msaaSampleCnt = count;
+    if (frameRenderMethod == frmFBO) releaseFrameBuffer();
+    postSettingChanged(renderSettingSampleCount);
+    return true;
+}
+
+bool TRenderManager::stepMSAA(int step)
+{
+    if (!frameBuffersAvailable || maxMSAASamples < 1) return false;
+    const int power = static_cast<int>(std::log2(std::max(msaaSampleCnt, 1)));
+    const int top = static_cast<int>(std::log2(maxMSAASamples));
+    int next;
+    if (step > 0) {
+        next = power + 1 > top ? 1 : power + 1;
+    } else {
+        next = power >= 2 ? power - 1 : top;
+    }
+    return setMSAAPower(next);
+}
+
+void TRenderManager::postSettingChanged(int kind)
+{
+    TRenderSettingEvent event(kind);
+    if (eventHub) eventHub->post(&event);
+}
+
+void TRenderManager::setAllowHotTracking(bool on)
+{
+    if (allowHotTracking == on) return;
+    allowHotTracking = on;
+    TOptionEvent event(optionGlobalHotTracking);
+    if (eventHub) eventHub->post(&event);
+}
+
+bool TRenderManager::partBinHotTracking() const
+{
+    return allowHotTracking && partBinMan && partBinMan->useHotTracking;
+}
+
+bool TRenderManager::colorBinHotTracking() const
+{
+    return allowHotTracking && colorBinMan && colorBinMan->useHotTracking;
+}
+
+bool TRenderManager::editHotTracking() const
+{
+    return allowHotTracking && editMan && editMan->useHotTracking;
+}
+
+bool TRenderManager::menuHotTracking() const
+{
+    return allowHotTracking && menuMan && menuMan->useHotTracking;
+}
+
+bool TRenderManager::sourceWinHotTracking() const
+{
+    return allowHotTracking && envMan && envMan->srcWinHotTracking;
+}
+
+TGLTexture* TRenderManager::getImageTexture(TImage* image)
+{
+    if (!image) return nullptr;
+    for (const std::unique_ptr<TGLTexture>& texture : textures) {
+        if (texture->image == image) return texture.get();
+    }
+    auto texture = std::make_unique<TGLTexture>();
+    texture->init(image, true, false);
+    textures.push_back(std::move(texture));
+    return textures.back().get();
+}
+
+void TRenderManager::freeTextures()
+{
+    for (const std::unique_ptr<TGLTexture>& texture : textures) texture->release();
+    textures.clear();
+}
+
+void TRenderManager::releaseFrameBuffer()
+{
+    if (frameBuffer.frameBufferName == 0 && frameBuffer.depthBufferName == 0 && frameBuffer.colourBufferName == 0) {
+        return;
+    }
+    // Asking whether the basic method is available releases it too, from
+    // wherever that is asked; the GL objects can only go with the context.
+    const bool token = glContextAcquire();
+    frameBuffer.release();
+    glContextRelease(token);
+}
+
+void TRenderManager::shutdown()
+{
+    TLogSection section(logLevelProgress, TLogSection::endDone, "Deinitializing render manager");
+    if (releaseFontGlyphs) releaseFontGlyphs();
+    if (envMan) envMan->releaseWindowsGL();
+    if (libMan) libMan->releaseRenderData();
+    conLineVSProgram.reset();
+    conLineGSProgram.reset();
+    conLineVSProgramReady = false;
+    conLineGSProgramReady = false;
+    releaseFrameBuffer();
+    freeTextures();
+    platformUsable = false;
+}
+
+void TRenderManager::onEvent(TEvent* event)
+{
+    if (event->channel != hubChannelLibrarySetting || event->getGroup() != libraryEventGroup) return;
+    if (static_cast<TLDEvent*>(event)->detail != librarySettingAAKind) return;
+    releaseFrameBuffer();
+    if (envMan) envMan->refresh(-1);
+}
 
 void TRenderManager::setLighting(bool on)
 {
@@ -31,15 +293,6 @@ void TRenderManager::setTwoSided(bool on)
     }
 }
 
-void TRenderManager::applyMaterial(int index)
-{
-    if (index < 0 || index >= renderMaterialCount) return;
-    curMaterial = index;
-    const TRenderMaterial& material = materials[index];
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, material.shininess);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material.specular);
-}
-
 void TRenderManager::registerAttribute(int index)
 {
     if (index < 0) return;
@@ -49,5 +302,3 @@ void TRenderManager::registerAttribute(int index)
     if (attribArrayEnabled.size() <= slot) attribArrayEnabled.resize(slot + spareFlags, 0);
     attribArrayEnabled[slot] = 0;
 }
-
-bool TRenderManager::menuHotTracking() const { return allowHotTracking && menuMan && menuMan->hotTracking; }

@@ -14,6 +14,10 @@ struct TRenderMaterial {
 // 4 rubber, 5 matteMetal, 6 metal, 7 fabric.
 constexpr int renderMaterialCount = 8;
 
+// The material names; material.cfg names each group "ldraw" followed by the
+// name with its first letter in upper case.
+extern const char* const renderMaterialNames[renderMaterialCount];
+
 constexpr std::array<TRenderMaterial, renderMaterialCount> defaultRenderMaterials = {{
     {{0.0f, 0.0f, 0.0f, 1.0f}, 0.0f, 1.0f},
     {{0.5f, 0.5f, 0.5f, 1.0f}, 64.0f, 1.0f},

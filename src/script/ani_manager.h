@@ -24,7 +24,12 @@ public:
     // input on the model then goes to the animation's controls.
     bool isInteractiveActive() const;
 
+    // After each drawn frame while there is a current animation. For now it
+    // counts the frames; playback timing builds on the count.
+    void trackFrameTime() { framesDrawn++; }
+
     TAnimation* current = nullptr;  // the current animation; not owned here
+    long framesDrawn = 0;           // frames drawn while an animation was current
     int mode = apmStopped;          // TAniPlayMode
 };
 

@@ -432,6 +432,12 @@ TEST(WideStringList, LoadsTextFilesLineByLine)
     }
     TWideStringList missing;
     EXPECT_FALSE(missing.loadFromFile(TWideString((dir / "missing.txt").c_str(), true)));
+    // A folder opens like a file but cannot be read: no text, and no success.
+    std::filesystem::create_directory(dir / "folder.txt");
+    TWideStringList folder;
+    folder.add(TWideString("kept?"));
+    EXPECT_FALSE(folder.loadFromFile(TWideString((dir / "folder.txt").c_str(), true)));
+    EXPECT_EQ(folder.count(), 0);
 }
 
 TEST(WideStringList, LoadingCrossesChunkBordersInsideCharacters)

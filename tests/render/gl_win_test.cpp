@@ -537,10 +537,10 @@ TEST_F(GLWinTest, CloseButtonIsHotOnlyWithMenuHotTracking)
     EXPECT_FALSE(panel->closeBtnHot);
     EXPECT_TRUE(panel->redrawPending);
 
-    menus.hotTracking = false;
+    menus.useHotTracking = false;
     panel->handleFrameMouse(move, 188, 8);
     EXPECT_FALSE(panel->closeBtnHot);
-    menus.hotTracking = true;
+    menus.useHotTracking = true;
     render.allowHotTracking = false;
     panel->handleFrameMouse(move, 188, 8);
     EXPECT_FALSE(panel->closeBtnHot);

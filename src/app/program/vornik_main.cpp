@@ -1,10 +1,119 @@
-// Entry point of the editor. Until the application shell stands it only
-// reports its name and version.
-#include <cstdio>
+// Entry point of the editor. Until the application shell's start-up stands it
+// brings up the least the OpenGL side needs: the log in the configuration
+// folder, the event hub, the environment, the render manager with its
+// "rendering" settings from main.cfg, and the main frame with the canvas.
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/app_environment.h"
+#include "app/env_manager.h"
+#include "app/gl_canvas.h"
+#include "app/main_frame.h"
 #include "app/program_version.h"
+#include "base/event_hub.h"
+#include "base/folder_paths.h"
+#include "base/ini_file.h"
+#include "base/log_main_context.h"
+#include "base/logger.h"
+#include "base/user_environment.h"
 #include "edit/group_meta_registration.h"
+#include "render/render_manager.h"
 #include "snap/snap_meta_registration.h"
+
+namespace {
+
+// Closes the program once the first frame is on screen: a smoke run that
+// shows what the platform check found and shuts down again.
+const char* const exitAfterFirstFrameOption = "--exit-after-first-frame";
+
+class TVornikApp : public wxApp {
+public:
+    bool OnInit() override;
+    int OnExit() override;
+
+private:
+    void startServices();
+    void readRenderSettings();
+
+    std::unique_ptr<TAppEnvironment> environment;
+    std::unique_ptr<TEventHub> hub;
+    std::unique_ptr<TEnvManager> environmentManager;
+    std::unique_ptr<TRenderManager> renderManager;
+    bool exitAfterFirstFrame = false;
+};
+
+bool TVornikApp::OnInit()
+{
+    for (int i = 1; i < argc; i++) {
+        if (argv[i] == exitAfterFirstFrameOption) exitAfterFirstFrame = true;
+    }
+    startServices();
+    auto* frame = new TMainFrame(nullptr);
+    frame->SetTitle(wxString::FromUTF8(vornik::programName().c_str()));
+    auto* canvas = new TGLCanvas(frame);
+    if (exitAfterFirstFrame) {
+        canvas->onFrameShown = [frame, canvas]() {
+            canvas->onFrameShown = nullptr;
+            frame->CallAfter([frame]() { frame->Close(true); });
+        };
+    }
+    frame->SetClientSize(640, 480);
+    frame->Show();
+    return true;
+}
+
+void TVornikApp::startServices()
+{
+    new TLogger();
+    logMainContext = new TLogMainContext();
+    const TWideString configDir = getSysFolder(0, true) + TWideString(".vornik/");
+    const TWideString logDir = configDir + TWideString("logs/");
+    if (makeDirs(logDir, true)) openLogFile(logDir);
+    hub = std::make_unique<TEventHub>();
+    eventHub = hub.get();
+    // The installation's folders (resources) lie beside the executable.
+    const std::string programDir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath().utf8_string();
+    environment = std::make_unique<TAppEnvironment>(TWideString(programDir, true));
+    environment->configDir = configDir;
+    appEnv = environment.get();
+    environmentManager = std::make_unique<TEnvManager>();
+    envMan = environmentManager.get();
+    renderManager = std::make_unique<TRenderManager>();
+    renMan = renderManager.get();
+    readRenderSettings();
+}
+
+void TVornikApp::readRenderSettings()
+{
+    TIniFile settings;
+    if (settings.loadFromFile(appEnv->configDir + TWideString("main.cfg"))) renMan->settingsIO(settings, true);
+}
+
+// The windows are gone by now, and the canvas took the GL side down with it.
+int TVornikApp::OnExit()
+{
+    renMan = nullptr;
+    renderManager.reset();
+    envMan = nullptr;
+    environmentManager.reset();
+    appEnv = nullptr;
+    environment.reset();
+    eventHub->disable();
+    eventHub = nullptr;
+    hub.reset();
+    delete logMainContext;
+    logMainContext = nullptr;
+    deleteLogger();
+    return wxApp::OnExit();
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -12,5 +121,8 @@ int main(int argc, char** argv)
     registerSnapMetas();
     registerGroupMetas();
     std::printf("%s %s\n", vornik::programName().c_str(), vornik::programVersion().c_str());
-    return 0;
+    std::fflush(stdout);
+    // The toolkit owns the application object from here and deletes it.
+    wxApp::SetInstance(new TVornikApp());
+    return wxEntry(argc, argv);
 }

@@ -1,0 +1,41 @@
+#pragma once
+// TGLFrameBuffer: an off-screen render target, one GL frame buffer object
+// with a depth and a colour render buffer, multisampled when asked and
+// possible. The frame-buffer method draws the windows into one and blits it
+// to the window; the image export renders into its own and saves it as PNG.
+// All calls need the GL context current.
+#include <string>
+
+class TLogContext;
+
+class TGLFrameBuffer {
+public:
+    TGLFrameBuffer() = default;
+    TGLFrameBuffer(const TGLFrameBuffer&) = delete;
+    TGLFrameBuffer& operator=(const TGLFrameBuffer&) = delete;
+    // Deletes nothing: the GL objects go by release, with the context current.
+    ~TGLFrameBuffer() = default;
+
+    // Builds the buffer of width x height with the samples (0: plain); on
+    // success it is left bound as the draw frame buffer. A failed build
+    // leaves no GL object behind.
+    bool init(int newWidth, int newHeight, int samples);
+    // Deletes the render buffers and the frame buffer; the size stays.
+    void release();
+    // Writes the colour content as a PNG file (rows from the top); with
+    // alphaFromColour the pixels of the colour 0xRRGGBB get alpha 0 and all
+    // others 255. False, with nothing written, without a frame buffer.
+    bool exportPNG(const std::string& fileName, bool alphaFromColour, unsigned transparentColour);
+
+    unsigned frameBufferName = 0;   // 0 when none
+    unsigned depthBufferName = 0;
+    unsigned colourBufferName = 0;
+    int width = 0;
+    int height = 0;
+
+private:
+    bool generateNames(TLogContext* log);
+    // Storage for the bound render buffer; answers the GL error (0 for none).
+    unsigned allocStorage(unsigned format, bool multisampled, int samples) const;
+    bool attachBuffers(TLogContext* log);
+};

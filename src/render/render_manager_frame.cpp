@@ -1,0 +1,57 @@
+// Drawing one frame: straight into the back buffer, or into the frame buffer
+// that keeps the windows not flagged for redraw and is then blitted whole.
+#include <GL/glew.h>
+
+#include "app/env_manager.h"
+#include "library/ld_library_manager.h"
+#include "render/render_manager.h"
+#include "script/ani_manager.h"
+
+namespace {
+
+const char* const fboFailedText =
+    "FBO initialization failed, option disabled. If you want to try it again re-enable the option in the "
+    "OpenGL preferences menu.";
+
+void drawWindows(bool redrawAll)
+{
+    if (envMan) envMan->drawWindows(redrawAll);
+    glFlush();
+}
+
+}  // namespace
+
+void TRenderManager::renderFrame(int width, int height)
+{
+    // A canvas without area (minimised) has nothing to show; building a frame
+    // buffer for it would fail and switch the frame-buffer method off.
+    if (renderSuspendCnt > 0 || width <= 0 || height <= 0) return;
+    if (frameRenderMethod != frmFBO) {
+        drawWindows(true);
+    } else if (!renderThroughFrameBuffer(width, height)) {
+        setFrameRenderMethod(frmBasic);
+        if (envMan) envMan->runMessage(TWideString(fboFailedText), TWideString());
+        // The frame is still drawn, the basic way.
+        if (frameBuffersAvailable) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawWindows(true);
+    }
+    if (aniMan && aniMan->current) aniMan->trackFrameTime();
+}
+
+bool TRenderManager::renderThroughFrameBuffer(int width, int height)
+{
+    const int samples = libMan ? libMan->getAASampleCount(libMan->aaKind) : 0;
+    const bool rebuild =
+        width != frameBuffer.width || height != frameBuffer.height || frameBuffer.frameBufferName == 0;
+    if (rebuild && !frameBuffer.init(width, height, samples)) return false;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBuffer.frameBufferName);
+    // A new buffer holds nothing yet, so every window is drawn into it.
+    drawWindows(rebuild);
+    // Every window draws inside its own scissor rectangle; the copy takes all.
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer.frameBufferName);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    return true;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// What the render manager's tests share: a scratch folder with the log in it,
+// a render manager installed as renMan, the hub, and an environment manager
+// that records what the render manager asks of the window list.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/env_manager.h"
+#include "base/event_hub.h"
+#include "render/render_manager.h"
+#include "support/scoped_global.h"
+#include "support/scoped_log.h"
+#include "support/test_data.h"
+
+namespace vornik::test {
+
+// Draws each frame as one clear of its colour and counts what it was asked.
+class TRecordingEnvManager : public TEnvManager {
+public:
+    void drawWindows(bool all) override
+    {
+        drawCalls++;
+        if (all) redrawAllCalls++;
+        glClearColor(clearColour[0], clearColour[1], clearColour[2], 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    bool makeGLContextCurrent() override
+    {
+        makeCurrentCalls++;
+        return contextAvailable;
+    }
+    void refresh(int layer) override { refreshes.push_back(layer); }
+    void releaseWindowsGL() override { windowReleases++; }
+    void runMessage(const TWideString& text, const TWideString&) override { messages.push_back(text.toUTF8()); }
+
+    float clearColour[3] = {0.0f, 1.0f, 0.0f};
+    bool contextAvailable = true;
+    int drawCalls = 0;
+    int redrawAllCalls = 0;
+    int makeCurrentCalls = 0;
+    int windowReleases = 0;
+    std::vector<int> refreshes;
+    std::vector<std::string> messages;
+};
+
+class RenderManagerFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(log.open(TWideString((dir / "log.txt").string().c_str()))); }
+
+    std::string logText() const
+    {
+        std::ifstream in(dir / "log.txt");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool logHas(const std::string& text) const { return logText().find(text) != std::string::npos; }
+
+    TempDir dir;
+    TScopedLog log;
+    TEventHub hub;
+    TScopedGlobal<TEventHub> useHub{eventHub, &hub};
+    TRecordingEnvManager env;
+    TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    TRenderManager render;
+    TScopedGlobal<TRenderManager> useRender{renMan, &render};
+};
+
+}  // namespace vornik::test
