@@ -48,6 +48,7 @@ public:
     bool conLineVSProgramReady = false;   // the vertex-shader conditional-line program was built
     bool conLineGSProgramReady = false;   // the geometry-shader conditional-line program was built
     int msaaSampleCnt = 4;                // samples of the multisampled frame buffer
+    bool useVBO = true;                   // keep vertices in GL buffer objects when VBOs are available
 
     // ---- Render materials ----
     // Makes the material (0..7) current: its shininess and specular colour for
