@@ -21,22 +21,22 @@ bool TGLTextBlock::insideLimit() const
 bool TGLTextBlock::addText(const TWideString& text, const float* colour, TFontFace* face)
 {
     TGLTextRun run(face ? face : defaultFace, text);
-    run.colour = colour;
+    run.rgba = colour;
     return appendRun(std::move(run));
 }
 
 bool TGLTextBlock::addText(const TWideString& text, const char* colourName, TFontFace* face)
 {
     TGLTextRun run(face ? face : defaultFace, text);
-    run.colourName = colourName ? colourName : "";
-    run.colour = colourOf && colourName ? colourOf(colourName) : nullptr;
+    run.colour = colourName ? colourName : "";
+    run.rgba = colourOf && colourName ? colourOf(colourName) : nullptr;
     return appendRun(std::move(run));
 }
 
 bool TGLTextBlock::appendRun(TGLTextRun run)
 {
     if (!insideLimit()) return false;
-    if (batch && !perTextColours) run.colour = batch->currentColour;
+    if (batch && !perTextColours) run.rgba = batch->currentColour;
     run.x = pen();
     run.y = batch ? batch->penY : 0;
     run.measure();
@@ -58,7 +58,7 @@ bool TGLTextBlock::appendRun(TGLTextRun run)
 
 void TGLTextBlock::countRun(TGLTextRun& run)
 {
-    batch->currentColour = run.colour;
+    batch->currentColour = run.rgba;
     batch->penX = run.x;
     batch->penY = run.y;
     batch->writeGlyphs(*run.face, run.glyphs, false, 0);
@@ -94,7 +94,7 @@ void TGLTextBlock::build()
     batch->build();
     for (TGLTextRun& run : runs) {
         if (!run.face) continue;
-        batch->currentColour = run.colour;
+        batch->currentColour = run.rgba;
         batch->currentPage = nullptr;
         batch->currentRun = -1;
         batch->penX = run.x;

@@ -9,8 +9,8 @@ class TGLTextRun : public TGLText {
 public:
     using TGLText::TGLText;
 
-    const float* colour = nullptr;   // four floats, not owned; null keeps the current colour
-    std::string colourName;          // the theme colour the writer named; empty when given by value
+    const float* rgba = nullptr;     // the colour, four floats, not owned; null keeps the current colour
+    std::string colour;              // the theme colour the writer named; empty when given by value
     int x = 0;                       // writing position of the run's start
     int y = 0;
 };

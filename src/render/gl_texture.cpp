@@ -107,8 +107,12 @@ bool TGLTexture::create()
     const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    creationFailed = !upload();
-    return !creationFailed;
+    if (upload()) return true;
+    // An empty GL object would draw as if the upload had worked.
+    glDeleteTextures(1, &glName);
+    glName = 0;
+    creationFailed = true;
+    return false;
 }
 
 bool TGLTexture::upload()
