@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/rect.h"
 #include "render/gl_texture.h"
 #include "render/image.h"
 #include "support/gl_test_context.h"
@@ -255,28 +256,41 @@ TEST_F(GLTextureTest, DrawnAtItsSizeOrFittedAndCentred)
     constexpr int side = 128;
     TGLTestContext gl(side, side);
     ASSERT_TRUE(gl.isValid()) << gl.error();
+    enum TDraw { drawAt, drawFitted, drawRect, drawQuad };
     struct Case {
         const char* name;
-        bool fitted;
+        TDraw how;
         float maxScale;
         TBounds expected;
     } cases[] = {
         // 64 x 32 into a 100 x 100 rect at (10, 5): at most its own size, centred.
-        {"fitted, scale capped at 1", true, 1.0f, {10 + 18, 5 + 34, 10 + 18 + 63, 5 + 34 + 31}},
+        {"fitted, scale capped at 1", drawFitted, 1.0f, {10 + 18, 5 + 34, 10 + 18 + 63, 5 + 34 + 31}},
         // Scaled to the rect's width: 100 x 50, centred vertically.
-        {"fitted, free to grow", true, 4.0f, {10, 5 + 25, 10 + 99, 5 + 25 + 49}},
-        {"at its own size", false, 0.0f, {10, 5, 10 + 63, 5 + 31}},
+        {"fitted, free to grow", drawFitted, 4.0f, {10, 5 + 25, 10 + 99, 5 + 25 + 49}},
+        {"at its own size", drawAt, 0.0f, {10, 5, 10 + 63, 5 + 31}},
+        // Drawn half a pixel shifted, so that no edge lies on a pixel centre.
+        {"into a rect", drawRect, 0.0f, {10, 5, 10 + 19, 5 + 29}},
+        {"as a quad", drawQuad, 0.0f, {10, 5, 10 + 39, 5 + 9}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         vornik::test::setPixelProjection(side, side);
         TGLTexture texture;
         texture.init(whiteImage(64, 32).release(), false, false, true);
-        if (c.fitted) {
-            texture.drawFitted(true, 10.0f, 5.0f, 100.0f, 100.0f, c.maxScale, true);
-        } else {
-            texture.drawAt(true, 10.0f, 5.0f, true);
+        const float corners[4][3] = {{10, 5, 0}, {10, 15, 0}, {50, 15, 0}, {50, 5, 0}};
+        const float normal[3] = {0, 0, -1};
+        glPushMatrix();
+        if (c.how == drawRect || c.how == drawQuad) glTranslatef(-0.5f, -0.5f, 0.0f);
+        switch (c.how) {
+        case drawAt: texture.drawAt(true, 10.0f, 5.0f, true); break;
+        case drawFitted: texture.drawFitted(true, 10.0f, 5.0f, 100.0f, 100.0f, c.maxScale, true); break;
+        case drawRect: texture.drawRect(true, TRect(10, 5, 20, 30), true, 0.0f); break;
+        case drawQuad:
+            glColor3f(1.0f, 1.0f, 1.0f);
+            texture.drawQuad(true, corners, normal);
+            break;
         }
+        glPopMatrix();
         gl.capture();
         const TBounds bounds = whiteBounds(gl);
         EXPECT_EQ(bounds.left, c.expected.left);
