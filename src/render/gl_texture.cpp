@@ -93,6 +93,9 @@ bool TGLTexture::create()
         return false;
     }
     hasAlpha = image->alpha;
+    // The texture may have been made (by a worker, for a library image) before
+    // the platform check knew the driver's limits.
+    calcSize();
     clearGLErrors();
     glGenTextures(1, &glName);
     if (glGetError() != GL_NO_ERROR) {

@@ -153,4 +153,41 @@ TEST_F(GLTextTest, LabelMatchesFreeTypesRendering)
     EXPECT_TRUE(TGLTestContext::takeErrors().empty());
 }
 
+TEST_F(GLTextTest, VerticalTextIsTheLabelTurnedUpwards)
+{
+    constexpr int side = 64;
+    vornik::test::TFreeTypeReference reference(vornik::test::dejaVuSansPath, 14);
+    ASSERT_TRUE(reference.ok);
+    TGLTestContext gl(side, side);
+    ASSERT_TRUE(gl.isValid()) << gl.error();
+    TFontFace face(TWideString(vornik::test::dejaVuSansPath), 14, reference.library, false);
+    ASSERT_TRUE(face.prep(nullptr));
+    TGLText label(&face, TWideString("Ag"));
+    const int b = face.baselineOffset;
+    // Drawn across from (4, 4) and upwards from (4, 60): the pixel u, v of the
+    // label's own frame lies at (4 + u, 4 + b + v) and at (4 + b + v, 59 - u).
+    vornik::test::setPixelProjection(side, side);
+    const int across = label.draw(4.0f, 4.0f, true);
+    gl.capture();
+    std::vector<int> flat;
+    for (int v = -b; v < side - 4 - b; v++) {
+        for (int u = 0; u < across; u++) flat.push_back(gl.pixel(4 + u, side - 1 - (4 + b + v)).r);
+    }
+    vornik::test::setPixelProjection(side, side);
+    EXPECT_EQ(label.draw(4.0f, 60.0f, true, 0, -1, true), across);
+    gl.capture();
+    std::vector<int> turned;
+    int lit = 0;
+    for (int v = -b; v < side - 4 - b; v++) {
+        for (int u = 0; u < across; u++) {
+            const int x = 4 + b + v;
+            const int y = 59 - u;
+            turned.push_back(x >= 0 && x < side ? gl.pixel(x, side - 1 - y).r : 0);
+            lit += turned.back() > 0;
+        }
+    }
+    EXPECT_EQ(turned, flat);
+    EXPECT_GT(lit, 20);
+}
+
 }  // namespace

@@ -148,9 +148,18 @@ TEST_F(GLTextureTest, PaddedUploadKeepsTheImageInTheCorner)
     EXPECT_EQ(rgbAt(pixels, 128, 99, 59), blue);
     EXPECT_EQ(rgbAt(pixels, 128, 100, 0), black);
     EXPECT_EQ(rgbAt(pixels, 128, 0, 60), black);
+    // Limits found after the texture was made are applied when it is created.
+    renderManager.powerOfTwoTextures = false;
+    TGLTexture early;
+    early.init(halvesImage(100, 60).release(), false, false, true);
+    renderManager.powerOfTwoTextures = true;
+    ASSERT_TRUE(early.bind(true));
+    EXPECT_EQ(early.texWidth, 128);
+    EXPECT_FLOAT_EQ(early.vScale, 0.9375f);
+    EXPECT_EQ(logCount("Can't use image size 100x60"), 2);
     // Bound again without a second upload or warning.
     ASSERT_TRUE(texture.bind(true));
-    EXPECT_EQ(logCount("Can't use image size"), 1);
+    EXPECT_EQ(logCount("Can't use image size"), 2);
     EXPECT_TRUE(TGLTestContext::takeErrors().empty());
 }
 
