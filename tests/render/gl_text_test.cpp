@@ -138,6 +138,10 @@ TEST_F(GLTextTest, LabelMatchesFreeTypesRendering)
         renderManager.powerOfTwoTextures = powerOfTwo;
         TFontFace face(TWideString(vornik::test::dejaVuSansPath), size, reference.library, false);
         ASSERT_TRUE(face.prep(nullptr));
+        // The page's texture is made for the first character; the others
+        // reach it one by one.
+        TGLText first(&face, TWideString("H"));
+        first.draw(0.0f, 0.0f, true);
         TGLText label(&face, TWideString(std::wstring(text.begin(), text.end())));
         vornik::test::setPixelProjection(width, height);
         const int advance = label.draw(5.0f, 8.0f, true);
