@@ -156,7 +156,7 @@ void TFontFace::storeRendered(TGlyphPage& page, int cell)
         storePlaceholder(page, cell);
         return;
     }
-    const TGlyphBitmap glyph{bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
+    const TGlyphPage::TBitmap glyph{bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
                              bitmap.pitch, mono};
     page.storeBitmap(cell, glyph, slot->bitmap_left, -slot->bitmap_top,
                      static_cast<int>(slot->advance.x / fixedPointOne));
@@ -175,7 +175,7 @@ void TFontFace::storePlaceholder(TGlyphPage& page, int cell) const
             if (column >= 0 && column < width) cross[static_cast<size_t>(row) * width + column] = 255;
         }
     }
-    page.storeBitmap(cell, TGlyphBitmap{cross.data(), width, height, width, false}, 0, 0, width + cellPadding);
+    page.storeBitmap(cell, TGlyphPage::TBitmap{cross.data(), width, height, width, false}, 0, 0, width + cellPadding);
 }
 
 void TFontFace::layout(const TWideString& text, std::vector<int>& glyphs)

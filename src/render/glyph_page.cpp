@@ -16,7 +16,7 @@ constexpr float noQuadMark = 99.0f;
 constexpr int rgbaBytes = 4;
 constexpr unsigned char fullWhite = 255;
 
-unsigned char coverageAt(const TGlyphBitmap& bitmap, int x, int y)
+unsigned char coverageAt(const TGlyphPage::TBitmap& bitmap, int x, int y)
 {
     const unsigned char* row = bitmap.coverage + y * bitmap.pitch;
     if (!bitmap.oneBitPerPixel) return row[x];
@@ -40,7 +40,7 @@ TGlyphPage::TGlyphPage(int columns, int rows, int cellWidth, int cellHeight)
     texture.init(image.release(), false, false, true);
 }
 
-void TGlyphPage::storeBitmap(int cell, const TGlyphBitmap& bitmap, int left, int top, int advance)
+void TGlyphPage::storeBitmap(int cell, const TGlyphPage::TBitmap& bitmap, int left, int top, int advance)
 {
     int* cellMetrics = &metrics[cell * metricCount];
     cellMetrics[0] = left;

@@ -8,17 +8,17 @@
 
 #include "render/gl_texture.h"
 
-// A glyph bitmap: coverage bytes, 0..255, row by row.
-struct TGlyphBitmap {
-    const unsigned char* coverage = nullptr;
-    int width = 0;
-    int rows = 0;
-    int pitch = 0;         // bytes from one row to the next
-    bool oneBitPerPixel = false;
-};
-
 class TGlyphPage {
 public:
+    // A glyph bitmap: coverage bytes, 0..255, row by row.
+    struct TBitmap {
+        const unsigned char* coverage = nullptr;
+        int width = 0;
+        int rows = 0;
+        int pitch = 0;         // bytes from one row to the next
+        bool oneBitPerPixel = false;
+    };
+
     // A page of columns x rows cells of cellWidth x cellHeight pixels; its
     // image comes from the resource manager's image store.
     TGlyphPage(int columns, int rows, int cellWidth, int cellHeight);
@@ -26,7 +26,7 @@ public:
     TGlyphPage& operator=(const TGlyphPage&) = delete;
 
     // Stores the bitmap in the cell, clipped to the cell, with its metrics.
-    void storeBitmap(int cell, const TGlyphBitmap& bitmap, int left, int top, int advance);
+    void storeBitmap(int cell, const TBitmap& bitmap, int left, int top, int advance);
     // A cell without a quad (blank characters): only its advance counts.
     void storeBlank(int cell, int advance);
     bool hasQuad(int cell) const;
