@@ -28,7 +28,9 @@ constexpr int fixedPointOne = 64;
 
 void logRenderError(TLogContext* log, int error)
 {
-    if (logAdmits(logLevelError)) logMsg(log, logLevelError, "Could not load or render freetype glyph, error %i", error);
+    if (logAdmits(logLevelError)) {
+        logMsg(log, logLevelError, "Could not load or render freetype glyph, error %i", error);
+    }
 }
 
 }  // namespace
@@ -56,9 +58,11 @@ bool TFontFace::prep(TLogContext* log)
         return true;
     }
     FT_Face face = nullptr;
-    const FT_Error opened = library ? FT_New_Face(library, path.toUTF8().c_str(), 0, &face) : FT_Err_Invalid_Library_Handle;
+    const FT_Error opened =
+        library ? FT_New_Face(library, path.toUTF8().c_str(), 0, &face) : FT_Err_Invalid_Library_Handle;
     if (opened != 0) {
-        logText(log, logLevelError, opened == FT_Err_Unknown_File_Format ? "Unknown file format." : "Could not load font file.");
+        const bool unknownFormat = opened == FT_Err_Unknown_File_Format;
+        logText(log, logLevelError, unknownFormat ? "Unknown file format." : "Could not load font file.");
         release();
         return false;
     }

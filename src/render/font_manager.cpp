@@ -54,6 +54,8 @@ TFontManager::~TFontManager()
 
 void TFontManager::init()
 {
+    // A second start would lose the library it already holds.
+    if (library) return;
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Initializing font manager");
     FT_Library made = nullptr;
     if (FT_Init_FreeType(&made) != 0) {
@@ -81,7 +83,8 @@ void TFontManager::buildSearchOrder()
         }
     }
     if (appEnv) {
-        for (int i = 0; i < appEnv->userFontLocations.count(); i++) addFolder(searchOrder, appEnv->userFontLocations[i]);
+        const TWideStringList& locations = appEnv->userFontLocations;
+        for (int i = 0; i < locations.count(); i++) addFolder(searchOrder, locations[i]);
     }
     searchOrder.add(getSysFolder(systemFontFolder, true));
     for (int i = searchOrder.count() - 1; i >= 0; i--) {
@@ -123,7 +126,9 @@ TFontFace* TFontManager::prepNamedFace(const TGuiFontDef& role, TLogContext* log
     if (names == guiTheme->fontNames.end()) return nullptr;
     const int size = std::max(role.size, TFontFace::minSize);
     for (const TWideString& name : names->second) {
-        if (logAdmits(logLevelProgress)) logMsg(log, logLevelProgress, "Trying \"%s\" at %ipx", name.toUTF8().c_str(), size);
+        if (logAdmits(logLevelProgress)) {
+            logMsg(log, logLevelProgress, "Trying \"%s\" at %ipx", name.toUTF8().c_str(), size);
+        }
         TWideString path;
         if (!locateFontFile(name, path)) {
             if (logAdmits(logLevelWarning)) {
@@ -134,7 +139,8 @@ TFontFace* TFontManager::prepNamedFace(const TGuiFontDef& role, TLogContext* log
         const int known = findFace(path, size);
         if (known >= 0) {
             if (logAdmits(logLevelInfo)) {
-                logMsg(log, logLevelInfo, "Using previous prepped font face \"%s\" at %ipx", path.toUTF8().c_str(), size);
+                logMsg(log, logLevelInfo, "Using previous prepped font face \"%s\" at %ipx", path.toUTF8().c_str(),
+                       size);
             }
             return faces[static_cast<size_t>(known)].get();
         }

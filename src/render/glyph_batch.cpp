@@ -66,8 +66,8 @@ void TGlyphBatch::build()
 TGlyphBatch::TRun& TGlyphBatch::runFor(const TFontFace& face, TGlyphPage* page)
 {
     if (currentRun >= 0) {
-        const TRun& current = runs[static_cast<size_t>(currentRun)];
-        if (current.page == page && sameColour(current.colour, currentColour)) return runs[static_cast<size_t>(currentRun)];
+        TRun& current = runs[static_cast<size_t>(currentRun)];
+        if (current.page == page && sameColour(current.colour, currentColour)) return current;
     }
     int insertAt = static_cast<int>(runs.size());
     for (size_t i = 0; i < runs.size(); i++) {

@@ -68,7 +68,8 @@ bool TImage::resizeInto(TImage& target, int newWidth, int newHeight) const
                 if (alpha) out[3] = 255;
                 continue;
             }
-            std::memcpy(out, pixels.data + (int64_t{sourceRow} * width + sourceColumn) * step, static_cast<size_t>(step));
+            const unsigned char* in = pixels.data + (int64_t{sourceRow} * width + sourceColumn) * step;
+            std::memcpy(out, in, static_cast<size_t>(step));
         }
     }
     return true;

@@ -43,7 +43,8 @@ protected:
         if (at == std::string::npos) return std::string();
         const size_t start = all.rfind('\n', at);
         const size_t end = all.find('\n', at);
-        return all.substr(start == std::string::npos ? 0 : start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+        const size_t first = start == std::string::npos ? 0 : start + 1;
+        return all.substr(first, end == std::string::npos ? std::string::npos : end - first);
     }
     // How often the text stands in the log.
     int logCount(const std::string& text) const
