@@ -75,6 +75,8 @@ OUTSIDE = {
     "GL": {"render", "library", "ldraw/lines", "ldraw/documents", "app"},
     "wx": {"app", "app/program"},
     "zlib.h": {"library"},
+    # The glyph textures of the OpenGL text are rendered by FreeType.
+    "ft2build.h": {"render"},
     "X11": set(),
     "lua.h": {"script"},
     "lauxlib.h": {"script"},

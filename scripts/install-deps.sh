@@ -11,6 +11,8 @@ packages=(
   xvfb xauth
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev python3
+  # the font the text tests compare against FreeType's own rendering
+  fonts-dejavu-core
   # peak memory of each benchmark process
   time
   # an independent LDraw reader: real-data tests check that saved files open in it

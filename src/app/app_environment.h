@@ -3,6 +3,7 @@
 // fresh installation starts from. Other subsystems read its fields directly
 // through the process-wide pointer.
 #include "base/wide_string.h"
+#include "base/wide_string_list.h"
 
 // The user data folders, in their fixed order (index into userFolders).
 enum TUserFolder : int {
@@ -39,6 +40,7 @@ public:
     int defLDrawAAKind = 1;                     // anti-alias kind: 0 none, 1 msaa, 2 edges
     TWideString userFolders[ufCount];           // each with a trailing "/"
     TWideString configDir;                      // the folder of main.cfg, with a trailing "/"; empty until known
+    TWideStringList userFontLocations;          // main.cfg group "userFontLocations", in stored order
 };
 
 // The process-wide environment; null while none exists.

@@ -3,7 +3,14 @@
 // font roles directly as named fields while they draw; the names are the keys of
 // "main.gui", and the built-in defaults stay in force for every key the file
 // does not give.
+#include <map>
+#include <string>
+#include <vector>
+
 #include "base/vec4f.h"
+#include "base/wide_string.h"
+
+class TFontFace;
 
 // The named colours (R, G, B, A), one field per key of the "colors" group.
 struct TGuiColors {
@@ -37,17 +44,20 @@ struct TGuiColors {
     TVec4f dockWin_Frame{0.1f, 0.1f, 0.1f, 1.0f};
 };
 
-// A font role: the face list its face is chosen from and its pixel size.
+// A font role: the family key naming the face list its face is chosen from,
+// its pixel size (at least 4) and the face the font manager prepared for it.
 struct TGuiFontDef {
     const char* name;
-    const char* faceListName;
+    const char* familyKey;
     int size;
+    TFontFace* face = nullptr;   // not owned; null until first used
     // Every face prepared at the role's size, the placeholder face included,
     // puts its lines 4 pixels further apart than the size.
     int lineHeight() const { return size + 4; }
 };
 
-// The font roles, one field per role name.
+// The font roles, one field per role name (each also named in
+// TGuiTheme::forgetFontFaces).
 struct TGuiFonts {
     TGuiFontDef docInfoPanel_cap{"docInfoPanel_cap", "defBase", 18};
     TGuiFontDef docInfoPanel_text{"docInfoPanel_text", "defBase", 14};
@@ -60,8 +70,21 @@ public:
     TGuiTheme& operator=(const TGuiTheme&) = delete;
     virtual ~TGuiTheme() = default;
 
+    // The role's face, prepared by the font manager on first use; null while
+    // no font manager exists.
+    TFontFace* prepGuiFont(TGuiFontDef& role);
+    // Every role forgets its face (the font manager frees its faces).
+    void forgetFontFaces();
+
     TGuiColors colors;
     TGuiFonts fonts;
+    // "fontNames": family key -> face names (font file names without
+    // extension), tried in order.
+    std::map<std::string, std::vector<TWideString>> fontNames{{"defBase", {"DejaVuSans", "LiberationSans"}}};
+    // Font files are looked for in the current template's folder first, then
+    // in the "default" template's folder (empty when it is the current one).
+    TWideString templateFolder;
+    TWideString defaultTemplateFolder;
 };
 
 // The process-wide GUI theme; null while none exists.

@@ -2,6 +2,7 @@
 
 #include <wx/image.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/png_image.h"
@@ -84,4 +85,12 @@ TImage* TResourceManager::loadImage(TLDSubFile* dataSubFile)
     const bool ok = image->loadFromMemory(bytes.data, bytes.size);
     if (ok) image->source = dataSubFile;
     return decoded(std::move(image), ok, section);
+}
+
+std::unique_ptr<TImage> TResourceManager::getImage(int width, int height, bool withAlpha)
+{
+    auto image = std::make_unique<TImage>(TWideString("memory image"));
+    if (!image->alloc(width, height, withAlpha)) return nullptr;
+    std::fill_n(image->pixels.data, image->pixels.size, 0);
+    return image;
 }

@@ -3,6 +3,8 @@
 // entries of the zipped library and the base64 content of "!DATA" sub-files.
 // The images it answers belong to the caller. It keeps no state, so workers
 // may call it too.
+#include <memory>
+
 #include "base/wide_string.h"
 
 class TImage;
@@ -25,6 +27,9 @@ public:
     // The decoded "!DATA" content of the sub-file, named by the sub-file and
     // linked to it; null without a message when the block holds no bytes.
     TImage* loadImage(TLDSubFile* dataSubFile);
+    // An empty in-memory image of the size (pixels set to 0), such as a glyph
+    // page's; null for a width or height of 0 or less.
+    static std::unique_ptr<TImage> getImage(int width, int height, bool withAlpha);
 };
 
 // The process-wide resource manager; null while none exists.

@@ -62,7 +62,7 @@ TImage* makePlaceholder(const TWideString& name, TLDSubFile* source, bool stamp)
 TTexturePtr makeTexture(TImage* image, bool repeatS, bool repeatT)
 {
     auto texture = std::make_shared<TGLTexture>();
-    texture->init(image, false, true);
+    texture->init(image, false, false, true);
     texture->wrapS = wrapMode(repeatS);
     texture->wrapT = wrapMode(repeatT);
     return texture;

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <initializer_list>
+#include <sstream>
 
 namespace {
 
@@ -46,7 +47,24 @@ int TGLDriverProbe::getInteger(unsigned name)
 
 bool TGLDriverProbe::hasExtension(const char* name)
 {
-    return glewIsSupported(name) == GL_TRUE;
+    // The driver's own list decides: GLEW's flags also turn on for extensions
+    // the driver does not name once its experimental mode finds their entry
+    // points.
+    const std::string wanted(name);
+    if (glGetStringi) {
+        GLint count = getInteger(GL_NUM_EXTENSIONS);
+        for (GLint i = 0; i < count; i++) {
+            const GLubyte* extension = glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i));
+            if (extension && wanted == reinterpret_cast<const char*>(extension)) return true;
+        }
+        if (count > 0) return false;
+    }
+    std::istringstream extensions(getString(GL_EXTENSIONS));
+    std::string extension;
+    while (extensions >> extension) {
+        if (extension == wanted) return true;
+    }
+    return false;
 }
 
 int TGLDriverProbe::presentEntryPoints(TGLEntryGroup group)

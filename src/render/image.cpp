@@ -1,5 +1,6 @@
 #include "render/image.h"
 
+#include <cstdint>
 #include <cstring>
 
 bool TImage::loadFromFile(const TWideString&) { return false; }
@@ -39,4 +40,37 @@ void TImage::fillPattern(int pattern)
             std::memset(pixels.data + (row * width + column) * step, lit ? 255 : 0, static_cast<size_t>(step));
         }
     }
+}
+
+namespace {
+
+// The source index of a target index along one axis: nearest pixel when the
+// side shrinks, the same index when it grows (-1 beyond the source).
+int sourceIndex(int index, int sourceSide, int targetSide)
+{
+    if (targetSide < sourceSide) return static_cast<int>(int64_t{index} * sourceSide / targetSide);
+    return index < sourceSide ? index : -1;
+}
+
+}  // namespace
+
+bool TImage::resizeInto(TImage& target, int newWidth, int newHeight) const
+{
+    if (!target.alloc(newWidth, newHeight, alpha)) return false;
+    const int step = bytesPerPixel();
+    for (int row = 0; row < newHeight; row++) {
+        const int sourceRow = sourceIndex(row, height, newHeight);
+        for (int column = 0; column < newWidth; column++) {
+            const int sourceColumn = sourceIndex(column, width, newWidth);
+            unsigned char* out = target.pixels.data + (int64_t{row} * newWidth + column) * step;
+            if (sourceRow < 0 || sourceColumn < 0) {
+                std::memset(out, 0, 3);
+                if (alpha) out[3] = 255;
+                continue;
+            }
+            const unsigned char* in = pixels.data + (int64_t{sourceRow} * width + sourceColumn) * step;
+            std::memcpy(out, in, static_cast<size_t>(step));
+        }
+    }
+    return true;
 }

@@ -22,6 +22,10 @@ public:
     // Fills every byte with 0 or 255: 1 black, 2 a diagonal cross, 3 a checker
     // board of single pixels starting white at the top left.
     void fillPattern(int pattern);
+    // Copies the picture into target at newWidth x newHeight, per axis: nearest
+    // pixel where the side shrinks, a plain copy where it grows with the extra
+    // area black (alpha 255). False, target empty, for a size of 0 or less.
+    bool resizeInto(TImage& target, int newWidth, int newHeight) const;
 
     TByteBuffer pixels;
     int width = 0;

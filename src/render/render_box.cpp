@@ -166,13 +166,14 @@ void TRenderBox::clear()
 void TRenderBox::drawTextured(TGLTexture* const textures[faceCount], const float (*colours)[4], bool create) const
 {
     updateIfDirty();
-    // The part of the texture the picture covers.
-    const float u = 1.0f;
-    const float v = 1.0f;
-    const float texCoords[4][2] = {{u, v}, {0.0f, v}, {0.0f, 0.0f}, {u, 0.0f}};
     for (int f = 0; f < faceCount; f++) {
         TGLTexture* texture = textures[f];
         if (!texture || (texture->glName == 0 && !create) || !texture->bind()) continue;
+        // The part of the texture the picture covers (less than all of it when
+        // the texture was padded to power-of-two sides).
+        const float u = texture->uScale;
+        const float v = texture->vScale;
+        const float texCoords[4][2] = {{u, v}, {0.0f, v}, {0.0f, 0.0f}, {u, 0.0f}};
         if (colours) glColor4fv(colours[f]);
         if (faceNormals) glNormal3f(normals[f].x, normals[f].y, normals[f].z);
         glBegin(GL_QUADS);

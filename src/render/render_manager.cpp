@@ -21,6 +21,7 @@
 #include "menu/menu_manager.h"
 #include "render/con_line_gs_program.h"
 #include "render/con_line_vs_program.h"
+#include "render/font_manager.h"
 #include "render/gl_context_lock.h"
 #include "render/gl_texture.h"
 #include "render/render_setting_event.h"
@@ -224,7 +225,7 @@ TGLTexture* TRenderManager::getImageTexture(TImage* image)
         if (texture->image == image) return texture.get();
     }
     auto texture = std::make_unique<TGLTexture>();
-    texture->init(image, true, false);
+    texture->init(image, true, false, false);
     textures.push_back(std::move(texture));
     return textures.back().get();
 }
@@ -250,7 +251,7 @@ void TRenderManager::releaseFrameBuffer()
 void TRenderManager::shutdown()
 {
     TLogSection section(logLevelProgress, TLogSection::endDone, "Deinitializing render manager");
-    if (releaseFontGlyphs) releaseFontGlyphs();
+    if (fontMan) fontMan->resetGlyphs();
     if (envMan) envMan->releaseWindowsGL();
     if (libMan) libMan->releaseRenderData();
     conLineVSProgram.reset();

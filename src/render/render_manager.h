@@ -7,7 +7,6 @@
 // every frame for the canvas and answers the hot tracking switches.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -181,9 +180,6 @@ public:
     std::unique_ptr<TConLineGSProgram> conLineGSProgram;
     bool conLineVSProgramReady = false;   // the vertex-shader conditional-line program was built
     bool conLineGSProgramReady = false;   // the geometry-shader conditional-line program was built
-
-    // Shutdown work of the font manager: it drops its glyph pages. Called when set.
-    std::function<void()> releaseFontGlyphs;
 
 private:
     // The steps of the platform check, in order.

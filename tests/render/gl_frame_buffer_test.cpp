@@ -220,8 +220,6 @@ TEST_F(FrameBufferTest, SampleCountChangeDropsTheBufferForTheNextFrame)
 
 TEST_F(FrameBufferTest, ShutdownReleasesTheGLSide)
 {
-    int fontResets = 0;
-    render.releaseFontGlyphs = [&fontResets]() { fontResets++; };
     TImage image(TWideString("image"));
     render.getImageTexture(&image);
     render.renderFrame(8, 8);
@@ -230,7 +228,6 @@ TEST_F(FrameBufferTest, ShutdownReleasesTheGLSide)
     EXPECT_FALSE(render.platformUsable);
     EXPECT_EQ(render.frameBuffer.frameBufferName, 0u);
     EXPECT_TRUE(render.textures.empty());
-    EXPECT_EQ(fontResets, 1);
     EXPECT_EQ(env.windowReleases, 1);
     EXPECT_TRUE(logHas("Deinitializing render manager | done."));
     EXPECT_TRUE(TGLTestContext::takeErrors().empty());

@@ -85,7 +85,7 @@ TEST(RenderShapesDraw, TexturedFacesAreMadeOnlyWhenAllowed)
         image->pixels.data[3 * p + 2] = 0;
     }
     TGLTexture texture;
-    texture.init(image, false, true);
+    texture.init(image, false, false, true);
     // Only the face towards the viewer (+Z, face 5) has a texture.
     TGLTexture* textures[TRenderBox::faceCount] = {nullptr, nullptr, nullptr, nullptr, nullptr, &texture};
     const float colours[TRenderBox::faceCount][4] = {

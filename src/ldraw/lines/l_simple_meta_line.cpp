@@ -38,7 +38,7 @@ TLDLine* TLSimpleMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile* su
 
 void TLSimpleMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
-    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
+    if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     block.addText(keywordText(metaKeywordIdOf(metaId)), getKeywordStyle());
 }
 

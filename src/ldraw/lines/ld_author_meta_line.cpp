@@ -47,12 +47,12 @@ TLDLine* TLDAuthorMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile, i
 
 void TLDAuthorMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
-    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
+    if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(colonForm ? kwAuthor : kwAuthorUpper), "LDrawHL_metaKW")) return;
-    if (!realName.isEmpty() && (!block.advanceBlanks(1) || !block.addText(realName, "LDrawHL_metaValue")))
+    if (!realName.isEmpty() && (!block.addSpace(1) || !block.addText(realName, "LDrawHL_metaValue")))
         return;
     const TWideString user = formatUserName();
-    if (!user.isEmpty() && block.advanceBlanks(1)) block.addText(user, "LDrawHL_metaComment");
+    if (!user.isEmpty() && block.addSpace(1)) block.addText(user, "LDrawHL_metaComment");
 }
 
 int TLDAuthorMetaLine::getItemKind() const { return ikAuthor; }

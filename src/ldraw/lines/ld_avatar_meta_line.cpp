@@ -118,7 +118,7 @@ TLDLine* TLDAvatarMetaLine::createNew(int, TLDFile* newFile, TLDSubFile* newSubF
 void TLDAvatarMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
     auto add = [&block](const TWideString& token, const char* colour) {
-        return block.advanceBlanks(1) && block.addText(token, colour);
+        return block.addSpace(1) && block.addText(token, colour);
     };
     if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !add(keywordText(kwAvatar), "LDrawHL_metaKW")) {
         return;

@@ -86,9 +86,9 @@ void TLDBufExchgMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
     TWideString name;
     name += static_cast<wchar_t>(bufferName);
-    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
-    if (!block.addText(keywordText(kwBufExchg), "LDrawHL_metaKW") || !block.advanceBlanks(1)) return;
-    if (!block.addText(name, "LDrawHL_metaValue") || !block.advanceBlanks(1)) return;
+    if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
+    if (!block.addText(keywordText(kwBufExchg), "LDrawHL_metaKW") || !block.addSpace(1)) return;
+    if (!block.addText(name, "LDrawHL_metaValue") || !block.addSpace(1)) return;
     block.addText(keywordText(store ? kwStore : kwRetrieve), "LDrawHL_metaParam");
 }
 

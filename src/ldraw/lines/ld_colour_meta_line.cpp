@@ -225,7 +225,7 @@ void TLDColourMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
     if (!block.addText(TWideString("0"), "LDrawHL_lineType")) return;
     auto add = [&block](const TWideString& token, const char* colour) {
-        return block.advanceBlanks(1) && block.addText(token, colour);
+        return block.addSpace(1) && block.addText(token, colour);
     };
     auto addPair = [&add](const char* keyword, unsigned number) {
         return add(TWideString(keyword), "LDrawHL_metaParam") && add(uintToStr(number), "LDrawHL_metaValue");

@@ -45,7 +45,7 @@ TLDLine* TLDCommentLine::createNew(int, TLDFile* file, TLDSubFile* subFile, int)
 void TLDCommentLine::writeSourceText(TGLTextBlock& block, int) const
 {
     if (!block.addText(slashStyle ? "0 //" : "0", "LDrawHL_lineType") || metaText.isEmpty()) return;
-    if (!slashStyle && !block.advanceBlanks(1)) return;
+    if (!slashStyle && !block.addSpace(1)) return;
     block.addText(metaText, "LDrawHL_metaComment");
 }
 

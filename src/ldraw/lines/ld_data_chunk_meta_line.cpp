@@ -111,8 +111,8 @@ TLDLine* TLDDataChunkMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { retu
 
 void TLDDataChunkMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
-    if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
-    if (!block.addText(keywordText(kwDataChunk), "LDrawHL_metaKW") || !block.advanceBlanks(1)) return;
+    if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !block.addSpace(1)) return;
+    if (!block.addText(keywordText(kwDataChunk), "LDrawHL_metaKW") || !block.addSpace(1)) return;
     block.addText(dataText(), "LDrawHL_metaParam");
 }
 

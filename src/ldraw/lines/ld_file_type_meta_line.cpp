@@ -54,18 +54,18 @@ void TLDFileTypeMetaLine::writeSourceText(TGLTextBlock& block, int) const
         writeKeywordSourceText(block, keywordIds, colours, 2, TWideString(), nullptr);
         return;
     }
-    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
-    if (!block.addText(keywordText(kwLDrawOrg), "LDrawHL_metaKW") || !block.advanceBlanks(1)) return;
+    if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
+    if (!block.addText(keywordText(kwLDrawOrg), "LDrawHL_metaKW") || !block.addSpace(1)) return;
     if (!block.addText(info.getTypeText(), "LDrawHL_metaValue")) return;
     TWideString qualifiers;
     info.getQualifiersText(qualifiers, false);
     qualifiers.trim();
-    if (!qualifiers.isEmpty() && (!block.advanceBlanks(1) || !block.addText(qualifiers, "LDrawHL_metaComment")))
+    if (!qualifiers.isEmpty() && (!block.addSpace(1) || !block.addText(qualifiers, "LDrawHL_metaComment")))
         return;
     if (!info.hasUpdateWord()) return;
-    if (!block.advanceBlanks(1) || !block.addText(TWideString(ldUpdateKindNames[info.updateKind]), "LDrawHL_metaParam"))
+    if (!block.addSpace(1) || !block.addText(TWideString(ldUpdateKindNames[info.updateKind]), "LDrawHL_metaParam"))
         return;
-    if (!info.updateText.isEmpty() && block.advanceBlanks(1)) block.addText(info.updateText, "LDrawHL_metaValue");
+    if (!info.updateText.isEmpty() && block.addSpace(1)) block.addText(info.updateText, "LDrawHL_metaValue");
 }
 
 int TLDFileTypeMetaLine::getItemKind() const { return ikFileType; }

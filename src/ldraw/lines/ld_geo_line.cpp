@@ -39,13 +39,13 @@ void TLDGeoLine::writeSourceText(TGLTextBlock& block, int) const
     static const char* const axisColours[3] = {"LDrawHL_vecX", "LDrawHL_vecY", "LDrawHL_vecZ"};
     const int decimals = getDecimalCount(true);
     if (!block.addText(TWideString(int(ldrawType)), "LDrawHL_lineType")) return;
-    block.advanceBlanks(1);
+    block.addSpace(1);
     if (!block.addText(TWideString(static_cast<unsigned>(colourCode)), "LDrawHL_colNr")) return;
     for (int i = 0; i < pointCount; i++) {
-        if (i > 0) block.advanceBlanks(2);
+        if (i > 0) block.addSpace(2);
         const float coords[3] = {points[i].x, points[i].y, points[i].z};
         for (int axis = 0; axis < 3; axis++) {
-            block.advanceBlanks(1);
+            block.addSpace(1);
             TWideString coordinate;
             addCoordinate(coordinate, coords[axis], decimals);
             if (!block.addText(coordinate, axisColours[axis])) {

@@ -82,11 +82,11 @@ TLDLine* TLDHistoryMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile* 
 
 void TLDHistoryMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
-    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
-    if (!block.addText(keywordText(kwHistory), "LDrawHL_metaKW") || !block.advanceBlanks(1)) return;
-    if (!block.addText(date, "LDrawHL_metaParam") || !block.advanceBlanks(1)) return;
+    if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
+    if (!block.addText(keywordText(kwHistory), "LDrawHL_metaKW") || !block.addSpace(1)) return;
+    if (!block.addText(date, "LDrawHL_metaParam") || !block.addSpace(1)) return;
     if (!block.addText(historyUser(), "LDrawHL_metaValue")) return;
-    if (!remark.isEmpty() && block.advanceBlanks(1)) block.addText(remark, "LDrawHL_metaComment");
+    if (!remark.isEmpty() && block.addSpace(1)) block.addText(remark, "LDrawHL_metaComment");
 }
 
 TWideString TLDHistoryMetaLine::historyUser() const

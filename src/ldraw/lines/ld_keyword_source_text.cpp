@@ -10,8 +10,8 @@ bool writeKeywordSourceText(TGLTextBlock& block, const int* keywordIds, const ch
     for (int i = 0; i < count; i++) {
         if (keywordIds[i] == kwNone) continue;
         const char* colour = colours && colours[i] ? colours[i] : "LDrawHL_default";
-        if (!block.advanceBlanks(1) || !block.addText(keywordText(keywordIds[i]), colour)) return false;
+        if (!block.addSpace(1) || !block.addText(keywordText(keywordIds[i]), colour)) return false;
     }
     if (extra.isEmpty()) return true;
-    return block.advanceBlanks(1) && block.addText(extra, extraColour ? extraColour : "LDrawHL_default");
+    return block.addSpace(1) && block.addText(extra, extraColour ? extraColour : "LDrawHL_default");
 }

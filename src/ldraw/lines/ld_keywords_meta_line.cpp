@@ -29,9 +29,9 @@ TLDLine* TLDKeywordsMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile,
 
 void TLDKeywordsMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
-    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
+    if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(kwKeywords), "LDrawHL_metaKW")) return;
-    if (!keywords.isEmpty() && block.advanceBlanks(1)) block.addText(joinedKeywords(), "LDrawHL_metaValue");
+    if (!keywords.isEmpty() && block.addSpace(1)) block.addText(joinedKeywords(), "LDrawHL_metaValue");
 }
 
 int TLDKeywordsMetaLine::getItemKind() const { return ikKeywords; }

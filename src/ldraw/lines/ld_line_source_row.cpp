@@ -6,6 +6,6 @@ void TLDLine::writeSourceRow(TGLTextBlock& block, int format) const
 {
     // Geometry inside a TEXMAP block is written behind "0 !:"; the prefix gets
     // its own colour so that the geometry itself reads as usual.
-    if (texMapGeo && (!block.addText(TWideString("0 !:"), "ldrawHL_geoPrefix") || !block.advanceBlanks(1))) return;
+    if (texMapGeo && (!block.addText(TWideString("0 !:"), "ldrawHL_geoPrefix") || !block.addSpace(1))) return;
     writeSourceText(block, format);
 }

@@ -62,12 +62,12 @@ TLDLine* TLDPreviewMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile, 
 void TLDPreviewMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
     const int decimals = getDecimalCount(false);
-    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
-    if (!block.addText(keywordText(kwPreview), "LDrawHL_metaKW") || !block.advanceBlanks(1)) return;
-    if (!block.addText(uintToStr(static_cast<unsigned>(colour)), "LDrawHL_colNr") || !block.advanceBlanks(2))
+    if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
+    if (!block.addText(keywordText(kwPreview), "LDrawHL_metaKW") || !block.addSpace(1)) return;
+    if (!block.addText(uintToStr(static_cast<unsigned>(colour)), "LDrawHL_colNr") || !block.addSpace(2))
         return;
     if (!block.addText(matrixToStr(matrix, true, false, decimals, true, true, false), "LDrawHL_pos") ||
-        !block.advanceBlanks(1))
+        !block.addSpace(1))
         return;
     block.addText(matrixToStr(matrix, false, true, decimals, true, true, false), "LDrawHL_ori");
 }

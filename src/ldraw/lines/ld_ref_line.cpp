@@ -169,18 +169,18 @@ void TLDRefLine::writeSourceText(TGLTextBlock& block, int format) const
 {
     const int decimals = getDecimalCount(true);
     if (!block.addText(TWideString("1"), "LDrawHL_lineType")) return;
-    block.advanceBlanks(1);
+    block.addSpace(1);
     if (!block.addText(TWideString(static_cast<unsigned>(colourCode)), "LDrawHL_colNr")) return;
-    block.advanceBlanks(2);
+    block.addSpace(2);
     if (format != 1) {
         if (!block.addText(matrixToStr(posOri, true, false, decimals, true, true, false), "LDrawHL_pos")) {
             return;
         }
-        block.advanceBlanks(2);
+        block.addSpace(2);
         if (!block.addText(matrixToStr(posOri, false, true, decimals, true, true, false), "LDrawHL_ori")) {
             return;
         }
-        block.advanceBlanks(1);
+        block.addSpace(1);
     }
     block.addText(currentName(), "LDrawHL_str");
 }

@@ -15,7 +15,7 @@ TLDLine* TLDShadowOffsetMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { r
 
 void TLDShadowOffsetMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
-    if (!block.addText("---===Start of shadowfile:", "LDrawHL_VornikShadow") || !block.advanceBlanks(1)) return;
+    if (!block.addText("---===Start of shadowfile:", "LDrawHL_VornikShadow") || !block.addSpace(1)) return;
     if (!block.addText(file ? file->libName : TWideString(), "LDrawHL_VornikParams")) return;
     block.addText("===---", "LDrawHL_VornikShadow");
 }

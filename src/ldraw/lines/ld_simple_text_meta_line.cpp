@@ -28,9 +28,9 @@ void TLDSimpleTextMetaLine::writeLineText(TWideString& out, bool, bool) const
 
 void TLDSimpleTextMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
-    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
+    if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(writtenKeywordId()), getKeywordStyle())) return;
-    if (!metaText.isEmpty() && block.advanceBlanks(1)) block.addText(metaText, getValueStyle());
+    if (!metaText.isEmpty() && block.addSpace(1)) block.addText(metaText, getValueStyle());
 }
 
 void TLDSimpleTextMetaLine::setText(const TWideString& value)

@@ -33,18 +33,18 @@ TLDLine* TLDStepMetaLine::createNew(int itemKind, TLDFile* newFile, TLDSubFile* 
 
 void TLDStepMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
-    if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
+    if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(isRotStep() ? kwRotStep : kwStep), "LDrawHL_step")) return;
     if (!isRotStep()) return;
     if (rotStep.mode == rsmEnd) {
-        if (block.advanceBlanks(1)) block.addText(TWideString(rotStepKindNames[rsmEnd]), "LDrawHL_metaParam");
+        if (block.addSpace(1)) block.addText(TWideString(rotStepKindNames[rsmEnd]), "LDrawHL_metaParam");
         return;
     }
     for (const double angle : {rotStep.angleX, rotStep.angleY, rotStep.angleZ}) {
-        if (!block.advanceBlanks(1) || !block.addText(TWideString(angle, 2, true, true), "LDrawHL_pos")) return;
+        if (!block.addSpace(1) || !block.addText(TWideString(angle, 2, true, true), "LDrawHL_pos")) return;
     }
     const int modeWord = rotStep.mode < rsmEnd ? rotStep.mode : rsmRel;
-    if (block.advanceBlanks(1)) block.addText(TWideString(rotStepKindNames[modeWord]), "LDrawHL_metaValue");
+    if (block.addSpace(1)) block.addText(TWideString(rotStepKindNames[modeWord]), "LDrawHL_metaValue");
 }
 
 int TLDStepMetaLine::getItemKind() const { return isRotStep() ? ikRotStep : ikStep; }

@@ -27,8 +27,8 @@ TLDLine* TLDSynthMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { return n
 
 void TLDSynthMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
-    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
-    if (!block.addText(keywordText(kwSynth), "LDrawHL_metaKW") || !block.advanceBlanks(1)) return;
+    if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
+    if (!block.addText(keywordText(kwSynth), "LDrawHL_metaKW") || !block.addSpace(1)) return;
     block.addText(metaText, "LDrawHL_metaParam");
 }
 

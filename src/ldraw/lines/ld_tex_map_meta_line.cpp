@@ -221,8 +221,8 @@ void TLDTexMapMetaLine::writeSourceText(TGLTextBlock& block, int format) const
         TLDLine::writeSourceText(block, format);
         return;
     }
-    if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
-    if (!block.addText(keywordText(kwTexMap), "LDrawHL_metaKW") || !block.advanceBlanks(1)) return;
+    if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !block.addSpace(1)) return;
+    if (!block.addText(keywordText(kwTexMap), "LDrawHL_metaKW") || !block.addSpace(1)) return;
     block.addText(paramText(getDecimalCount(false)), "LDrawHL_metaValue");
 }
 

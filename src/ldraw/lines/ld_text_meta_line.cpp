@@ -23,9 +23,9 @@ void TLDTextMetaLine::writeLineText(TWideString& out, bool, bool) const
 
 void TLDTextMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
-    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
+    if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(metaKeywordIdOf(metaId)), "LDrawHL_metaKW")) return;
-    if (!metaText.isEmpty() && block.advanceBlanks(1)) block.addText(metaText, "LDrawHL_metaParam");
+    if (!metaText.isEmpty() && block.addSpace(1)) block.addText(metaText, "LDrawHL_metaParam");
 }
 
 void TLDTextMetaLine::setText(const TWideString& value)

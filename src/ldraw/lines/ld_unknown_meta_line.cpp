@@ -35,9 +35,9 @@ TLDLine* TLDUnknownMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { return
 
 void TLDUnknownMetaLine::writeSourceText(TGLTextBlock& block, int) const
 {
-    if (!block.addText("0", "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
+    if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keyword, "LDrawHL_metaKW")) return;
-    if (!metaText.isEmpty() && block.advanceBlanks(1)) block.addText(metaText, "LDrawHL_metaParam");
+    if (!metaText.isEmpty() && block.addSpace(1)) block.addText(metaText, "LDrawHL_metaParam");
 }
 
 int TLDUnknownMetaLine::getItemKind() const { return ikNone; }

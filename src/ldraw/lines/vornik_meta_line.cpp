@@ -94,10 +94,10 @@ void TVornikMetaLine::writeOwnMeta(TWideString& out, const TWideString& keyword,
 
 void TVornikMetaLine::writeSourceRow(TGLTextBlock& block, const TWideString& keyword, const TIniKeyList& list) const
 {
-    if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !block.advanceBlanks(1)) return;
-    if (!block.addText(keywordText(kwVornik), getSourceStyle()) || !block.advanceBlanks(1)) return;
+    if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !block.addSpace(1)) return;
+    if (!block.addText(keywordText(kwVornik), getSourceStyle()) || !block.addSpace(1)) return;
     if (!block.addText(keyword, "LDrawHL_Vornik2ndKW") || list.count() == 0) return;
-    if (block.advanceBlanks(1)) block.addText(list.getText(), "LDrawHL_VornikParams");
+    if (block.addSpace(1)) block.addText(list.getText(), "LDrawHL_VornikParams");
 }
 
 void TVornikMetaLine::saveParams(TIniKeyList& list, bool forFile) const
