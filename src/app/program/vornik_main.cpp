@@ -1,7 +1,8 @@
 // Entry point of the editor. Until the application shell's start-up stands it
 // brings up the least the OpenGL side needs: the log in the configuration
-// folder, the event hub, the environment, the render manager with its
-// "rendering" settings from main.cfg, and the main frame with the canvas.
+// folder, the event hub, the environment, the font manager, the render
+// manager with its "rendering" settings from main.cfg, and the main frame
+// with the canvas.
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
@@ -23,6 +24,8 @@
 #include "base/logger.h"
 #include "base/user_environment.h"
 #include "edit/group_meta_registration.h"
+#include "render/font_face.h"
+#include "render/font_manager.h"
 #include "render/render_manager.h"
 #include "snap/snap_meta_registration.h"
 
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<TAppEnvironment> environment;
     std::unique_ptr<TEventHub> hub;
     std::unique_ptr<TEnvManager> environmentManager;
+    std::unique_ptr<TFontManager> fontManager;
     std::unique_ptr<TRenderManager> renderManager;
     bool exitAfterFirstFrame = false;
 };
@@ -84,6 +88,9 @@ void TVornikApp::startServices()
     appEnv = environment.get();
     environmentManager = std::make_unique<TEnvManager>();
     envMan = environmentManager.get();
+    fontManager = std::make_unique<TFontManager>();
+    fontMan = fontManager.get();
+    fontMan->init();
     renderManager = std::make_unique<TRenderManager>();
     renMan = renderManager.get();
     readRenderSettings();
@@ -105,6 +112,9 @@ int TVornikApp::OnExit()
     appEnv = nullptr;
     environment.reset();
     eventHub->disable();
+    fontMan->release();
+    fontMan = nullptr;
+    fontManager.reset();
     eventHub = nullptr;
     hub.reset();
     delete logMainContext;
