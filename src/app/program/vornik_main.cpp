@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/program_version.h"
+#include "app/props_dlg_registration.h"
 #include "edit/group_meta_registration.h"
 #include "snap/snap_meta_registration.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     // The line factory builds these folders' metas only once they are registered.
     registerSnapMetas();
     registerGroupMetas();
+    // Line classes open their property dialogs through the shell's runners.
+    registerPropsDlgs();
     std::printf("%s %s\n", vornik::programName().c_str(), vornik::programVersion().c_str());
     return 0;
 }
