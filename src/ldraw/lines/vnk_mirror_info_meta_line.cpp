@@ -60,7 +60,7 @@ TMutationList* TVNKMirrorInfoMetaLine::mirrorInfoFor(TLDLine* workPart, TEditMan
     record.counterPart = mcpStatic;
     record.counterPartName = getRefNameOf(target, nullptr);
     auto* step = new TMutationList(session, mirrorInfoUndoChannel);
-    step->add(new TMirrorInfoMutation(step, this, record));
+    step->add(std::make_unique<TMirrorInfoMutation>(step, this, record));
     return step;
 }
 
