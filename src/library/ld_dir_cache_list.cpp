@@ -107,7 +107,8 @@ TLDDirCache* TLDDirCacheList::findDeepest(const TWideString& path, bool& isRoot)
 {
     int best = -1;
     for (int i = 0; i < count; i++) {
-        if (path.startsWith((*this)[i]->path) && (best < 0 || (*this)[i]->path.length() > (*this)[best]->path.length())) {
+        const TWideString& nodePath = (*this)[i]->path;
+        if (path.startsWith(nodePath) && (best < 0 || nodePath.length() > (*this)[best]->path.length())) {
             best = i;
         }
     }
