@@ -17,8 +17,9 @@ LOW = ["base"]
 # What every folder of the core library may include besides its own rows.
 CORE_BASE = ["base", "render", "script", "export"]
 
-# folder -> folders whose headers it may include. Folders that include each
-# other are all in vornik_core; every such pair names why.
+# folder -> folders (or single headers of a folder) whose headers it may
+# include. Folders that include each other are all in vornik_core; every such
+# pair names why.
 ALLOWED = {
     "base": [],
     "script": LOW,
@@ -29,10 +30,12 @@ ALLOWED = {
     # (library <-> lines: the manager parses lines), hand flexible-part content
     # to its handlers, show edit sessions and hot objects of the editor
     # (edit <-> lines: the editor's group metas and mutations are lines),
-    # run the environment's dialogs (app), build snap metas (snap <-> lines:
-    # snap metas are line classes) and draw through views (view <-> lines:
-    # the source view lists lines).
-    "ldraw/lines": CORE_BASE + ["ldraw/documents", "library", "flex", "edit", "app", "snap", "view"],
+    # read the shell's pointer input and GUI colours (two headers of app: the
+    # shell registers its property dialogs with the line model instead), build
+    # snap metas (snap <-> lines: snap metas are line classes) and draw
+    # through views (view <-> lines: the source view lists lines).
+    "ldraw/lines": CORE_BASE
+    + ["ldraw/documents", "library", "flex", "edit", "app/input_state.h", "app/gui_theme.h", "snap", "view"],
     # Documents: flexible parts (flex <-> documents: handlers read the sub-file
     # they generate into), group metas and edit sessions (edit <-> documents),
     # snap names (snap <-> documents: snap metas name their sub-file), library
@@ -64,7 +67,8 @@ ALLOWED = {
     # editor refreshes its windows).
     "edit": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library", "view", "app"],
     "view": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "app"],
-    "app": CORE_BASE + ["ldraw/documents", "library"],
+    # The shell registers its property dialogs with the line model.
+    "app": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     # The program's start-up registers the upper folders' line classes.
     "app/program": CORE_BASE + ["app", "edit", "snap"],
 }
@@ -111,7 +115,7 @@ def violations(src: pathlib.Path):
             quote, target = match.groups()
             if quote == '"':
                 target_folder = folder_of(pathlib.PurePosixPath(target))
-                if target_folder not in allowed:
+                if target_folder not in allowed and target not in allowed:
                     yield f"{relative}:{number}: {folder} may not include {target} ({target_folder})"
             else:
                 first = target.split("/")[0]

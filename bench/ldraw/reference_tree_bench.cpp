@@ -55,9 +55,9 @@ std::unique_ptr<TLDLibraryManager> makeLibrary(const std::filesystem::path* arch
     auto manager = std::make_unique<TLDLibraryManager>();
     libMan = manager.get();
     if (archive) {
-        auto* entry = new TLDSearchPath;
+        auto entry = std::make_unique<TLDSearchPath>();
         entry->parseLine(TWideString("off -> " + archive->string(), true));
-        manager->searchPaths.add(entry);
+        manager->searchPaths.add(std::move(entry));
     }
     manager->initLocations(nullptr);
     manager->defThreadCount = workerCount;

@@ -29,9 +29,9 @@ std::unique_ptr<TLDLibraryManager> makeManager(const std::string& library)
 {
     auto manager = std::make_unique<TLDLibraryManager>();
     libMan = manager.get();
-    auto* entry = new TLDSearchPath;
+    auto entry = std::make_unique<TLDSearchPath>();
     entry->parseLine(TWideString("off -> " + library, true));
-    manager->searchPaths.add(entry);
+    manager->searchPaths.add(std::move(entry));
     manager->defThreadCount = workerThreads;
     manager->threadManager->start();
     manager->initLocations(nullptr);

@@ -72,7 +72,7 @@ void resolve2000Names(benchmark::State& state)
     }
     auto manager = std::make_unique<TLDLibraryManager>();
     libMan = manager.get();
-    manager->searchPaths.add(new TLDSearchPath(spkOff, path));
+    manager->searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, path));
     manager->initLocations(nullptr);
     TWideStringList names;
     collectNames(*manager->libLocations[0], names);

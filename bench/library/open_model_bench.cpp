@@ -42,9 +42,9 @@ void openModel(benchmark::State& state, const char* model, bool withIndex)
         if (!withIndex) state.PauseTiming();
         auto manager = std::make_unique<TLDLibraryManager>();
         libMan = manager.get();
-        auto* entry = new TLDSearchPath;
+        auto entry = std::make_unique<TLDSearchPath>();
         entry->parseLine(TWideString("off -> " + library, true));
-        manager->searchPaths.add(entry);
+        manager->searchPaths.add(std::move(entry));
         manager->defThreadCount = 8;
         manager->threadManager->start();
         manager->initLocations(nullptr);

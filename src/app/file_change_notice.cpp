@@ -5,16 +5,11 @@ TFileChangeNotice::TFileChangeNotice(const TWideString& path, int changeValue)
 {
 }
 
-TFileChangeNotice::~TFileChangeNotice()
-{
-    for (TFileChangeHandler* handler : handlers) delete handler;
-}
-
 int TFileChangeNotice::getGroup() const { return 3; }
 
-void TFileChangeNotice::addHandler(TFileChangeHandler* handler, bool ask)
+void TFileChangeNotice::addHandler(std::unique_ptr<TFileChangeHandler> handler, bool ask)
 {
     handler->notice = this;
-    handlers.add(handler);
+    handlers.add(std::move(handler));
     if (ask) askUser = true;
 }

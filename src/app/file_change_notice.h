@@ -2,8 +2,11 @@
 // The notice of a file changed outside the program (channel 6): the file
 // monitor offers it to the owners of watched files, and every owner that uses
 // the file attaches a handler; the monitor later processes or drops them.
+#include <memory>
+
 #include "base/event.h"
 #include "base/grow_array.h"
+#include "base/owning_array.h"
 #include "base/wide_string.h"
 
 // Channel of the notice.
@@ -34,16 +37,15 @@ public:
 class TFileChangeNotice : public TEvent {
 public:
     TFileChangeNotice(const TWideString& path, int changeValue);
-    ~TFileChangeNotice() override;
     TFileChangeNotice(const TFileChangeNotice&) = delete;
     TFileChangeNotice& operator=(const TFileChangeNotice&) = delete;
 
     int getGroup() const override;
     // Takes the handler over; with askUser the user confirms before it runs.
-    void addHandler(TFileChangeHandler* handler, bool askUser);
+    void addHandler(std::unique_ptr<TFileChangeHandler> handler, bool askUser);
 
     TWideString path;
     int changeValue;
-    TGrowArray<TFileChangeHandler*> handlers;   // owned
+    TOwningArray<TFileChangeHandler> handlers;
     bool askUser = false;
 };

@@ -82,9 +82,8 @@ TEventHub::TEventHub() = default;
 
 TEventHub::~TEventHub()
 {
-    for (TEvent* event : queue) {
-        delete event;
-    }
+    // Events still waiting are destroyed undispatched, while the hub is whole.
+    queue.clear();
     if (eventHub == this) {
         eventHub = nullptr;
     }
@@ -216,7 +215,7 @@ bool TEventHub::post(TEvent* event, bool deferred, bool crossThread)
     } else if (crossThread) {
         return postCrossThread(event);
     } else {
-        queue.add(event);
+        queue.add(std::unique_ptr<TEvent>(event));
         queuePending = true;
     }
     return true;
@@ -239,16 +238,13 @@ bool TEventHub::postCrossThread(TEvent* event)
 void TEventHub::processQueue()
 {
     // Events deferred by listeners during this pass wait for the next tick.
-    TGrowArray<TEvent*> events;
-    std::swap(events.items, queue.items);
-    std::swap(events.capacity, queue.capacity);
-    std::swap(events.count, queue.count);
+    TOwningArray<TEvent> events;
+    events.swap(queue);
     queuePending = false;
     for (TEvent* event : events) {
         if (event->isValid()) {
             post(event);
         }
-        delete event;
     }
 }
 

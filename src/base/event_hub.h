@@ -14,6 +14,7 @@
 
 #include "base/event.h"
 #include "base/grow_array.h"
+#include "base/owning_array.h"
 
 class TEventListener;
 
@@ -99,7 +100,7 @@ private:
     bool queuePending = false;
     TListenerList channels[hubChannelCount];
     TListenerList groups[hubGroupCount];
-    TGrowArray<TEvent*> queue;  // deferred events, oldest first; owned
+    TOwningArray<TEvent> queue;  // deferred events, oldest first
 };
 
 // The process-wide hub; null before start-up created it and after shutdown

@@ -9,10 +9,9 @@
 
 void TIniFile::afterLoad(bool loaded) {}
 
-TIniFile::~TIniFile()
-{
-    clear();
-}
+TIniFile::TIniFile() = default;
+
+TIniFile::~TIniFile() = default;
 
 bool TIniFile::loadFromFile(const TWideString& fileName)
 {
@@ -53,23 +52,22 @@ bool TIniFile::saveToFile(const TWideString& fileName, const char* lineEnd) cons
 
 TIniGroup* TIniFile::newGroup(const TWideString& name, int kind, bool skipDefaults)
 {
-    TIniGroup* group = nullptr;
+    std::unique_ptr<TIniGroup> group;
     switch (kind) {
     case TIniGroup::keyGroup:
-        group = new TIniKeyGroup(this, name, skipDefaults);
+        group = std::make_unique<TIniKeyGroup>(this, name, skipDefaults);
         break;
     case TIniGroup::lineGroup:
-        group = new TIniLineGroup(this, name);
+        group = std::make_unique<TIniLineGroup>(this, name);
         break;
     case TIniGroup::textGroup:
-        group = new TIniTextGroup(this, name);
+        group = std::make_unique<TIniTextGroup>(this, name);
         break;
     default:
         logOutOfSync("TIniFile::newGroup");
         return nullptr;
     }
-    groups.add(group);
-    return group;
+    return groups[groups.add(std::move(group))];
 }
 
 TIniGroup* TIniFile::getGroup(const TWideString& name, int kind, bool skipDefaults)
@@ -95,10 +93,7 @@ TIniKeyGroup* TIniFile::getKeyGroup(const TWideString& name, bool skipDefaults)
 
 void TIniFile::delGroup(int index)
 {
-    if (index >= 0 && index < groups.count) {
-        delete groups[index];
-        groups.removeAt(index);
-    }
+    if (index >= 0 && index < groups.count) groups.removeAt(index);
 }
 
 TIniKeyGroup* TIniFile::getKeyGroupAt(int index) const
@@ -110,10 +105,4 @@ TIniKeyGroup* TIniFile::getKeyGroupAt(int index) const
     return group->kind == TIniGroup::keyGroup ? static_cast<TIniKeyGroup*>(group) : nullptr;
 }
 
-void TIniFile::clear()
-{
-    for (TIniGroup* group : groups) {
-        delete group;
-    }
-    groups.count = 0;
-}
+void TIniFile::clear() { groups.clear(); }

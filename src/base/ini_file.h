@@ -5,7 +5,7 @@
 // dropped). "[name]" opens a key group, "<name>" a line group ("<<name>>" is a
 // line group named "<name>"); the test is on the raw line. Lines before the
 // first header are dropped. Groups are written with two empty lines between them.
-#include "base/grow_array.h"
+#include "base/owning_array.h"
 #include "base/wide_string.h"
 
 class TIniGroup;
@@ -13,9 +13,9 @@ class TIniKeyGroup;
 
 class TIniFile {
 public:
-    TGrowArray<TIniGroup*> groups;  // owned
+    TOwningArray<TIniGroup> groups;
 
-    TIniFile() = default;
+    TIniFile();
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
 

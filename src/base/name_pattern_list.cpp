@@ -2,30 +2,17 @@
 
 #include "base/wide_string_list.h"
 
-TNamePatternList::~TNamePatternList()
-{
-    clear();
-}
-
-void TNamePatternList::clear()
-{
-    for (TNamePattern* pattern : patterns) {
-        delete pattern;
-    }
-    patterns.count = 0;
-}
-
 void TNamePatternList::setText(const TWideString& text, const TWideString& separator, bool trim, int caseMode)
 {
     clear();
     TWideStringList parts;
     parts.split(text, separator, trim, caseMode, false, false);
     for (int i = 0; i < parts.count(); ++i) {
-        auto* pattern = new TNamePattern;
+        auto pattern = std::make_unique<TNamePattern>();
         pattern->text = parts[i];
         pattern->defaultMode = defaultMode;
         pattern->setPattern();
-        patterns.add(pattern);
+        patterns.add(std::move(pattern));
     }
 }
 

@@ -12,9 +12,13 @@
 
 TEditManager* editMan = nullptr;
 
+TEditManager::TEditManager() = default;
+
 TEditManager::~TEditManager()
 {
-    for (TEditManagerSession* session : sessions) delete session;
+    // The sessions go first, while the windows and the work part they may
+    // still refer to are there.
+    sessions.clear();
 }
 
 TEditManagerSession* TEditManager::activateSessionFor(TLDSubFile* subFile, bool create)
@@ -48,9 +52,8 @@ TEditManagerSession* TEditManager::openFile(const TWideString& name, int kind, T
 
 TEditManagerSession* TEditManager::newSession(TLDSubFile* subFile, bool noActivate)
 {
-    auto* session = new TEditManagerSession(subFile);
+    TEditManagerSession* session = sessions[sessions.add(std::make_unique<TEditManagerSession>(subFile))];
     subFile->session = session;
-    sessions.add(session);
     if (!noActivate) curSession = session;
     return session;
 }

@@ -3,6 +3,7 @@
 // the current one, the edit windows, the work part, and the "editing" settings
 // that new header lines and step rotations start from.
 #include "base/grow_array.h"
+#include "base/owning_array.h"
 #include "base/matrix.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
@@ -18,7 +19,7 @@ class TLDSubFile;
 
 class TEditManager {
 public:
-    TEditManager() = default;
+    TEditManager();
     TEditManager(const TEditManager&) = delete;
     TEditManager& operator=(const TEditManager&) = delete;
     // Deletes the sessions.
@@ -52,7 +53,7 @@ public:
     // library manager has completed it.
     virtual void fileLoaded(TLDFile* file);
 
-    TGrowArray<TEditManagerSession*> sessions;   // owned
+    TOwningArray<TEditManagerSession> sessions;
     TEditManagerSession* curSession = nullptr;
     TGrowArray<TEditWin*> editWins;              // not owned
     TWorkPart workPart;

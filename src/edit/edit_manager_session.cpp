@@ -49,7 +49,7 @@ void TEditManagerSession::releaseActiveIntObj()
 {
     THotIntObj* active = activeIntObj;
     if (!active) return;
-    releasedIntObjs.addUnique(active);
+    if (releasedIntObjs.indexOf(active) < 0) releasedIntObjs.add(std::unique_ptr<THotIntObj>(active));
     if (active == hotIntObj) {
         active->updateHover(true, true);
         hotIntObj = nullptr;
@@ -61,9 +61,8 @@ void TEditManagerSession::purgeReleased()
 {
     // Deleting an object clears the slots that point at it, which may touch the
     // list; take the objects out first.
-    TGrowArray<THotIntObj*> released = releasedIntObjs;
-    releasedIntObjs.clear();
-    for (THotIntObj* object : released) delete object;
+    TOwningArray<THotIntObj> released;
+    released.swap(releasedIntObjs);
 }
 
 void TEditManagerSession::updateEditLevel()

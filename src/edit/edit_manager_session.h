@@ -1,7 +1,7 @@
 #pragma once
 // TEditManagerSession: the editing session of one sub-file: its selection, its
 // grid, its pick mode and the hot interaction objects under the pointer.
-#include "base/grow_array.h"
+#include "base/owning_array.h"
 #include "edit/edit_grid.h"
 #include "edit/item_group.h"
 
@@ -58,5 +58,5 @@ public:
     int pickMode = 0;           // 0 none; 4 the selection is being moved
     THotIntObj* hotIntObj = nullptr;
     THotIntObj* activeIntObj = nullptr;
-    TGrowArray<THotIntObj*> releasedIntObjs;
+    TOwningArray<THotIntObj> releasedIntObjs;   // deleted at the next purge
 };

@@ -22,14 +22,11 @@ TGroupManager::TGroupManager()
         eventHub->subscribe(this, channel);
 }
 
-TGroupManager::~TGroupManager()
-{
-    for (TItemGroup* group : groups) delete group;
-}
+TGroupManager::~TGroupManager() = default;
 
-void TGroupManager::addGroup(TItemGroup* group)
+void TGroupManager::addGroup(std::unique_ptr<TItemGroup> group)
 {
-    groups.insert(0, group);
+    groups.insert(0, std::move(group));
     generation++;
 }
 
@@ -80,10 +77,9 @@ void TGroupManager::retire(TItemGroup* group, bool deferred)
         group->alive = false;
         retired.addUnique(group);
     } else {
-        groups.removeAt(index);
         const int waiting = retired.indexOf(group);
         if (waiting >= 0) retired.removeAt(waiting);
-        delete group;
+        groups.removeAt(index);
     }
     generation++;
 }
@@ -92,9 +88,9 @@ void TGroupManager::deleteRetired()
 {
     if (retired.count == 0) return;
     for (TItemGroup* group : retired) {
+        // Every retired group is still listed: retire() lists none it does not hold.
         const int index = groups.indexOf(group);
         if (index >= 0) groups.removeAt(index);
-        delete group;
     }
     retired.clear();
     generation++;

@@ -3,8 +3,11 @@
 // session (model groups, flexible-part end groups, animation item sets). It
 // also hands out the grouping stamps: a line names its runtime group only
 // while the line's grouping stamp equals the stamp of the last pass.
+#include <memory>
+
 #include "base/event_listener.h"
 #include "base/grow_array.h"
+#include "base/owning_array.h"
 
 class TEditManagerSession;
 class TItemGroup;
@@ -22,7 +25,7 @@ public:
     ~TGroupManager() override;
 
     // Takes the group over, in front of the older ones.
-    void addGroup(TItemGroup* group);
+    void addGroup(std::unique_ptr<TItemGroup> group);
     // Whether the group is one of the manager's groups. Holders of a group
     // pointer ask this before they use it, since groups are deleted at idle.
     bool listsGroup(const TItemGroup* group) const;
@@ -42,7 +45,7 @@ public:
     // every grouping stamp stale.
     void onEvent(TEvent* event) override;
 
-    TGrowArray<TItemGroup*> groups;   // owned, newest first
+    TOwningArray<TItemGroup> groups;   // newest first
 
 private:
     // Writes the generation and the group into the last line of every item.

@@ -19,7 +19,7 @@ const TLDLine* lastLineOf(const TLinePath& path) { return path.count > 0 ? path[
 
 TItemGroup::TItemGroup() : stamp(++selectionStampCounter) {}
 
-TItemGroup::~TItemGroup() { deleteItems(); }
+TItemGroup::~TItemGroup() = default;
 
 bool TItemGroup::getMatrix(TMatrix& out) const
 {
@@ -32,8 +32,7 @@ TLDSubFile* TItemGroup::getSessionSubfile() const { return session ? session->su
 void TItemGroup::selectItem(const TLinePath& path, TItemGroup*, bool add, bool makeMain)
 {
     if (!add) deleteItems();
-    auto* item = new TLinePath(path);
-    items.add(item);
+    TLinePath* item = items[items.add(std::make_unique<TLinePath>(path))];
     itemNrs.add(0);
     if (makeMain || !mainItem) mainItem = item;
     restamp();
@@ -45,7 +44,6 @@ bool TItemGroup::deselectItem(const TLinePath& path)
     for (int i = 0; i < items.count; i++) {
         if (lastLineOf(*items[i]) != line) continue;
         if (items[i] == mainItem) mainItem = nullptr;
-        delete items[i];
         items.removeAt(i);
         itemNrs.removeAt(i);
             if (!mainItem && items.count > 0) mainItem = items[0];
@@ -80,8 +78,7 @@ void TItemGroup::addItemPath(int number, const TLinePath& path)
     const int itemNr = number < 0 ? -number - 1 : number - 1;
     // In front of equal numbers.
     const int low = static_cast<int>(std::lower_bound(itemNrs.begin(), itemNrs.end(), itemNr) - itemNrs.begin());
-    auto* item = new TLinePath(path);
-    items.insert(low, item);
+    TLinePath* item = items[items.insert(low, std::make_unique<TLinePath>(path))];
     itemNrs.insert(low, itemNr);
     if (number < 0) mainItem = item;
 }
@@ -97,7 +94,6 @@ void TItemGroup::dissolveIfAlive()
 
 void TItemGroup::deleteItems()
 {
-    for (TLinePath* item : items) delete item;
     items.clear();
     itemNrs.clear();
     mainItem = nullptr;

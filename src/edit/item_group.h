@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/grow_array.h"
+#include "base/owning_array.h"
 #include "base/wide_string.h"
 
 class TAniControl;
@@ -82,7 +83,7 @@ private:
     // A fresh stamp written into every member line.
     void restamp();
 
-    TGrowArray<TLinePath*> items;    // owned
+    TOwningArray<TLinePath> items;
     TGrowArray<int> itemNrs;         // parallel to items, ascending for model groups
     TLinePath* mainItem = nullptr;   // one of the items, or null
 };

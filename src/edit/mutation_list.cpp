@@ -1,14 +1,6 @@
 #include "edit/mutation_list.h"
 
-TMutationList::~TMutationList()
-{
-    for (TMutation* mutation : mutations) delete mutation;
-}
-
-void TMutationList::add(TMutation* mutation)
-{
-    mutations.add(mutation);
-}
+void TMutationList::add(std::unique_ptr<TMutation> mutation) { mutations.add(std::move(mutation)); }
 
 bool TMutationList::concernsSubfile(TLDSubFile* subFile) const
 {

@@ -1,7 +1,9 @@
 #pragma once
 // TMutation and TMutationList: undoable records and the undoable step that
 // holds them.
-#include "base/grow_array.h"
+#include <memory>
+
+#include "base/owning_array.h"
 
 class TEditManagerSession;
 class TLDLine;
@@ -26,13 +28,12 @@ public:
         : session(session), undoChannel(undoChannel) {}
     TMutationList(const TMutationList&) = delete;
     TMutationList& operator=(const TMutationList&) = delete;
-    // Deletes every record.
-    virtual ~TMutationList();
-    // Appends an owned record.
-    void add(TMutation* mutation);
+    virtual ~TMutationList() = default;
+    // Appends the record.
+    void add(std::unique_ptr<TMutation> mutation);
     virtual bool concernsSubfile(TLDSubFile* subFile) const;
 
     TEditManagerSession* session;
     int undoChannel;
-    TGrowArray<TMutation*> mutations;
+    TOwningArray<TMutation> mutations;
 };

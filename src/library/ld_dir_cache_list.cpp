@@ -11,31 +11,31 @@
 #include "library/ld_shadow_library.h"
 #include "library/ld_zip_folder_cache.h"
 
-TLDDirCacheList::~TLDDirCacheList()
-{
-    clearAll();
-}
+TLDDirCacheList::TLDDirCacheList() = default;
+
+TLDDirCacheList::~TLDDirCacheList() = default;
 
 void TLDDirCacheList::clearAll()
 {
-    for (TLDDirCache* cache : *this) delete cache;
     clear();
     rootCount = 0;
 }
 
 TLDFolderCache* TLDDirCacheList::addFolderCache(const TWideString& folder, const TWideString& locationName)
 {
-    auto* cache = new TLDFolderCache(folder, this, locationName);
-    add(cache);
-    return cache;
+    auto cache = std::make_unique<TLDFolderCache>(folder, this, locationName);
+    TLDFolderCache* added = cache.get();
+    add(std::move(cache));
+    return added;
 }
 
 TLDZipFolderCache* TLDDirCacheList::addZipCache(TLDLibLocation* archive, const TWideString& subPath,
                                                 const TWideString& locationName)
 {
-    auto* cache = new TLDZipFolderCache(archive, subPath, this, locationName);
-    add(cache);
-    return cache;
+    auto cache = std::make_unique<TLDZipFolderCache>(archive, subPath, this, locationName);
+    TLDZipFolderCache* added = cache.get();
+    add(std::move(cache));
+    return added;
 }
 
 namespace {
@@ -64,7 +64,7 @@ bool TLDDirCacheList::addFolderRoot(const TLDSearchPath& searchPath, const TWide
         warnMissingFolder(log, folder);
         return false;
     }
-    auto* root = new TLDFolderCache(folder, this, locationName);
+    auto root = std::make_unique<TLDFolderCache>(folder, this, locationName);
     root->kind = kind;
     root->shadowIndex = shadowIndex;
     root->shadowSubFolder = shadowSubFolder;
@@ -75,34 +75,30 @@ bool TLDDirCacheList::addFolderRoot(const TLDSearchPath& searchPath, const TWide
         warnMissingFolder(log, shadow->folder + shadowSubFolder);
         root->shadowSubFolder = TWideString();
     }
-    insertAt(rootCount++, root);
+    insert(rootCount++, std::move(root));
     return true;
 }
 
 void TLDDirCacheList::addZipRoot(TLDLibLocation* archive, const TWideString& locationName,
                                  const TWideString& subFolder, int shadowIndex, int kind)
 {
-    auto* root = new TLDZipFolderCache(archive, subFolder, this, locationName);
+    auto made = std::make_unique<TLDZipFolderCache>(archive, subFolder, this, locationName);
+    TLDZipFolderCache* root = made.get();
     root->kind = kind;
     root->shadowIndex = shadowIndex;
     root->shadowSubFolder = subFolder;
-    insertAt(rootCount++, root);
+    insert(rootCount++, std::move(made));
     // An archive does not change, so its roots are listed now, once: lazily
     // the first reference would list thousands of names while every worker
     // waits for the lock of the directory nodes.
     root->refresh();
 }
 
-void TLDDirCacheList::insertAt(int index, TLDDirCache* cache)
-{
-    insert(index, cache);
-}
-
 TLDDirCache* TLDDirCacheList::findByPath(const TWideString& path, bool rootsOnly) const
 {
     const int end = rootsOnly ? rootCount : count;
     for (int i = 0; i < end; i++) {
-        if (items[i]->path == path) return items[i];
+        if ((*this)[i]->path == path) return (*this)[i];
     }
     return nullptr;
 }
@@ -111,20 +107,21 @@ TLDDirCache* TLDDirCacheList::findDeepest(const TWideString& path, bool& isRoot)
 {
     int best = -1;
     for (int i = 0; i < count; i++) {
-        if (path.startsWith(items[i]->path) && (best < 0 || items[i]->path.length() > items[best]->path.length())) {
+        const TWideString& nodePath = (*this)[i]->path;
+        if (path.startsWith(nodePath) && (best < 0 || nodePath.length() > (*this)[best]->path.length())) {
             best = i;
         }
     }
     isRoot = best >= 0 && best < rootCount;
-    return best < 0 ? nullptr : items[best];
+    return best < 0 ? nullptr : (*this)[best];
 }
 
 TLDDirCache* TLDDirCacheList::findDeepestRoot(const TWideString& path) const
 {
     TLDDirCache* best = nullptr;
     for (int i = 0; i < rootCount; i++) {
-        if (path.startsWith(items[i]->path) && (!best || items[i]->path.length() > best->path.length())) {
-            best = items[i];
+        if (path.startsWith((*this)[i]->path) && (!best || (*this)[i]->path.length() > best->path.length())) {
+            best = (*this)[i];
         }
     }
     return best;
@@ -133,13 +130,13 @@ TLDDirCache* TLDDirCacheList::findDeepestRoot(const TWideString& path) const
 bool TLDDirCacheList::findRootOf(const TWideString& path, TWideString* rel, int& kind, TLDDirCache** root) const
 {
     for (int i = rootCount - 1; i >= 0; i--) {
-        if (!path.startsWith(items[i]->path)) continue;
+        if (!path.startsWith((*this)[i]->path)) continue;
         if (rel) {
-            *rel = path.subStr(items[i]->path.length());
+            *rel = path.subStr((*this)[i]->path.length());
             rel->flipPathSeps(true);
         }
-        kind = items[i]->kind;
-        if (root) *root = items[i];
+        kind = (*this)[i]->kind;
+        if (root) *root = (*this)[i];
         return true;
     }
     return false;
@@ -194,8 +191,8 @@ void TLDDirCacheList::logSearchOrder(TLogContext* log) const
     }
     if (!logAdmits(logLevelInfo)) return;
     for (int i = 0; i < rootCount; i++) {
-        TWideString line = TWideString("\"") + items[i]->path + TWideString("\"");
-        const TWideString shadowFolder = items[i]->getShadowFolder();
+        TWideString line = TWideString("\"") + (*this)[i]->path + TWideString("\"");
+        const TWideString shadowFolder = (*this)[i]->getShadowFolder();
         if (!shadowFolder.isEmpty()) line += TWideString(" (using shadow: \"") + shadowFolder + TWideString("\")");
         // A path may hold "%": the line is text, not a format.
         logMsg(log, logLevelInfo, "%s", line.toUTF8().c_str());

@@ -3,7 +3,7 @@
 // first rootCount nodes are the search roots in search order; sub-folders met
 // while resolving and the folders of referencing files follow them. Every
 // operation runs under the library manager's files lock (openFiles.mutex).
-#include "base/grow_array.h"
+#include "base/owning_array.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
 
@@ -16,9 +16,9 @@ class TLDSubFile;
 class TLDZipFolderCache;
 class TLogContext;
 
-class TLDDirCacheList : public TGrowArray<TLDDirCache*> {
+class TLDDirCacheList : public TOwningArray<TLDDirCache> {
 public:
-    TLDDirCacheList() = default;
+    TLDDirCacheList();
     TLDDirCacheList(const TLDDirCacheList&) = delete;
     TLDDirCacheList& operator=(const TLDDirCacheList&) = delete;
     ~TLDDirCacheList() override;
@@ -38,8 +38,6 @@ public:
     // A root for a folder inside the archive, made without checks and listed.
     void addZipRoot(TLDLibLocation* archive, const TWideString& locationName, const TWideString& subFolder,
                     int shadowIndex, int kind);
-    // Inserts at the index clamped to 0..count.
-    void insertAt(int index, TLDDirCache* cache);
 
     // The node whose path equals the path exactly; with rootsOnly among the roots.
     TLDDirCache* findByPath(const TWideString& path, bool rootsOnly) const;

@@ -53,7 +53,7 @@ bool TLDDirCacheList::staysInLibrary(const TWideString& path, const TWideString&
 {
     if (!baseFolder.isEmpty() && path.startsWith(baseFolder)) return true;
     for (int i = 0; i < rootCount; i++) {
-        if (path.startsWith(items[i]->path)) return true;
+        if (path.startsWith((*this)[i]->path)) return true;
     }
     for (int i = 0; i < searchFolders.count(); i++) {
         if (path.startsWith(searchFolders[i])) return true;
@@ -112,8 +112,8 @@ bool TLDDirCacheList::resolveReference(TLDSubFile* from, const TWideString& base
         return true;
     }
     for (int i = 0; i < rootCount; i++) {
-        if (items[i]->resolve(parts, dir, name)) {
-            cache = items[i];
+        if ((*this)[i]->resolve(parts, dir, name)) {
+            cache = (*this)[i];
             kind = cache->kind;
             return true;
         }
@@ -162,9 +162,9 @@ void TLDDirCacheList::reExpressInRoot(TLDDirCache*& cache, TWideString& dir, TWi
     if (isLibraryLocation(cache->kind)) return;
     TLDDirCache* root = nullptr;
     for (int i = 0; i < rootCount; i++) {
-        if (items[i] != cache && cache->path.startsWith(items[i]->path) &&
-            (!root || items[i]->path.length() > root->path.length())) {
-            root = items[i];
+        if ((*this)[i] != cache && cache->path.startsWith((*this)[i]->path) &&
+            (!root || (*this)[i]->path.length() > root->path.length())) {
+            root = (*this)[i];
         }
     }
     if (!root) return;

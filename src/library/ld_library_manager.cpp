@@ -31,9 +31,9 @@ TLDLibraryManager::TLDLibraryManager()
     }
     for (int i = 0; i < libraryActionCount; i++) actions.add(new TLDLibraryAction(i));
     // Code 16 is always in the table: it is what 16 stands for at the top level.
-    auto* inheritedColor = new TLDrawColor;
+    auto inheritedColor = std::make_unique<TLDrawColor>();
     inheritedColor->decode(16);
-    colorTable.add(inheritedColor);
+    colorTable.add(std::move(inheritedColor));
     inheritedColorIndex = 0;
 }
 
@@ -63,14 +63,14 @@ TLDLibraryManager::~TLDLibraryManager()
 {
     // Workers hold pointers to files and post results until they are joined.
     threadManager.reset();
-    for (TLDJobResult* result : jobResults) delete result;
-    for (TLDrawColor* color : colorTable) {
-        delete color;
-    }
+    // The rest goes in this order: results and colours, then the files, then
+    // what the files were read from.
+    jobResults.clear();
+    colorTable.clear();
     openFiles.clear();
     for (int i = 0; i < missingFiles.count(); i++) delete static_cast<TLDFile*>(missingFiles.getObject(i));
-    for (TLDShadowLibrary* shadow : shadowLibraries) delete shadow;
-    for (TLDLibLocation* location : libLocations) delete location;
+    shadowLibraries.clear();
+    libLocations.clear();
     freeTextures();
     for (auto& inventory : inventories) inventory.reset();
 }

@@ -10,6 +10,7 @@
 
 #include "app/action_list.h"
 #include "base/grow_array.h"
+#include "base/owning_array.h"
 #include "base/vec4f.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
@@ -49,8 +50,8 @@ struct TSubFileHeaderProps;
 
 class TLDLibraryManager : public TEventListener {
 public:
-    // Every colour met so far, sorted by code (as unsigned), each code once; owned.
-    TGrowArray<TLDrawColor*> colorTable;
+    // Every colour met so far, sorted by code (as unsigned), each code once.
+    TOwningArray<TLDrawColor> colorTable;
     // Guards colorTable and the records' values while they change; colour
     // lookups come from worker threads too.
     std::mutex colorMutex;
@@ -91,8 +92,9 @@ public:
     // The caller holds colorMutex. A record it makes is reported as table
     // growth (the job result list's lock is taken for that).
     TLDrawColor* findColorUnlocked(unsigned code, bool create);
-    // The caller holds colorMutex and guarantees that the code is not in the table.
-    void insertColorSorted(TLDrawColor* color);
+    // The caller holds colorMutex and guarantees that the code is not in the
+    // table; answers the record, now in the table.
+    TLDrawColor* insertColorSorted(std::unique_ptr<TLDrawColor> color);
     // The record of code 16, under colorMutex.
     TLDrawColor* getInheritedColor();
 
@@ -287,7 +289,7 @@ public:
     // kept) and posts channel 24; nothing for an empty or missing path.
     void addRecentFile(const TWideString& path);
     TWideStringList recentFiles;                      // newest first
-    TGrowArray<TLDShadowLibrary*> shadowLibraries;    // owned; only grows
+    TOwningArray<TLDShadowLibrary> shadowLibraries;   // only grows
 
     // Worker threads and job results (ld_library_manager_jobs.cpp).
     // The worker pool, owned: made by the constructor, stopped and deleted
@@ -299,7 +301,7 @@ public:
     std::atomic<bool> initialised{false};
     // Guards jobResults.
     std::mutex resultMutex;
-    TGrowArray<TLDJobResult*> jobResults;   // owned, in posting order
+    TOwningArray<TLDJobResult> jobResults;   // in posting order
     // GUI thread: the files announced by the batch being processed.
     TGrowArray<TLDFile*> loadedFiles;
 
@@ -327,8 +329,8 @@ public:
     // ---- Library locations (ld_library_manager_locations.cpp) ----
     // The configured search paths, in search order.
     TLDSearchPathList searchPaths;
-    // Opened zip archives in opening order, owned; open until the manager goes.
-    TGrowArray<TLDLibLocation*> libLocations;
+    // Opened zip archives in opening order; open until the manager goes.
+    TOwningArray<TLDLibLocation> libLocations;
     // Every directory node, the search roots first; guarded by openFiles.mutex.
     TLDDirCacheList dirCaches;
     // The user's template folders (each with a trailing "/").

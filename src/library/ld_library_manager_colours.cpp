@@ -21,7 +21,7 @@
 namespace {
 
 // Index of the first record whose code is not below the code.
-int lowerBound(const TGrowArray<TLDrawColor*>& table, unsigned code)
+int lowerBound(const TOwningArray<TLDrawColor>& table, unsigned code)
 {
     int low = 0;
     int high = table.count;
@@ -45,9 +45,9 @@ TLDrawColor* findOrDecode(TLDLibraryManager& manager, unsigned code, bool create
         return manager.colorTable[index];
     }
     if (!create) return nullptr;
-    auto* color = new TLDrawColor;
-    color->decode(code);
-    manager.insertColorSorted(color);
+    auto decoded = std::make_unique<TLDrawColor>();
+    decoded->decode(code);
+    TLDrawColor* color = manager.insertColorSorted(std::move(decoded));
     created = true;
     return color;
 }
@@ -84,11 +84,12 @@ TLDrawColor* TLDLibraryManager::findColorUnlocked(unsigned code, bool create)
     return color;
 }
 
-void TLDLibraryManager::insertColorSorted(TLDrawColor* color)
+TLDrawColor* TLDLibraryManager::insertColorSorted(std::unique_ptr<TLDrawColor> color)
 {
     const int index = lowerBound(colorTable, color->code);
-    colorTable.insert(index, color);
+    colorTable.insert(index, std::move(color));
     if (index <= inheritedColorIndex) inheritedColorIndex++;
+    return colorTable[index];
 }
 
 TLDrawColor* TLDLibraryManager::getInheritedColor()

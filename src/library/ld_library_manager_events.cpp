@@ -95,9 +95,9 @@ void TLDLibraryManager::claimFileChange(TFileChangeNotice* notice)
     bool isShadow = false;
     TLDFile* file = findOpenFileByDiskPath(notice->path, isShadow);
     if (file && file->isChangedOnDisk(!isShadow, isShadow)) {
-        notice->addHandler(new TLDFileChangeHandler(notice->changeValue, notice->path, file), true);
+        notice->addHandler(std::make_unique<TLDFileChangeHandler>(notice->changeValue, notice->path, file), true);
     } else if (isChangedTextureImage(notice->path)) {
-        notice->addHandler(new TLDTextureChangeHandler(notice->changeValue, notice->path), true);
+        notice->addHandler(std::make_unique<TLDTextureChangeHandler>(notice->changeValue, notice->path), true);
     }
 }
 

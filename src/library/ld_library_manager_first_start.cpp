@@ -100,7 +100,7 @@ bool TLDLibraryManager::askOfficialLibrary(TLogContext* log)
         TWideString result;
         if (chooseLibraryIn(folder, zipName, result, log)) {
             logLine(log, logLevelProgress, "Using \"%s\".", result);
-            searchPaths.add(new TLDSearchPath(spkOff, result));
+            searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, result));
             return true;
         }
         startFolder = parentFolder(folder);

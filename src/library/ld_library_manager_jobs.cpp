@@ -19,12 +19,12 @@ void TLDLibraryManager::addSubFileResult(TLDSubFile* subFile, int kind, int extr
     for (const TLDJobResult* pending : jobResults) {
         if (pending->subFile == subFile && pending->kind == kind) return;
     }
-    jobResults.add(new TLDJobResult{subFile, nullptr, nullptr, kind, extra});
+    jobResults.add(std::make_unique<TLDJobResult>(subFile, nullptr, nullptr, kind, extra));
 }
 
 void TLDLibraryManager::addJobResult(TLDSubFile* subFile, TLDInventoryEntry* entry, TPartBinGroup* group, int kind)
 {
-    jobResults.add(new TLDJobResult{subFile, entry, group, kind, 0});
+    jobResults.add(std::make_unique<TLDJobResult>(subFile, entry, group, kind, 0));
 }
 
 void TLDLibraryManager::postJobResult(TLDSubFile* subFile, int kind, int extra)
@@ -114,19 +114,15 @@ bool TLDLibraryManager::processJobResults()
 {
     // The batch is taken out first and handled without the lock: handling
     // completes loads and queues preparations, which may post again.
-    TGrowArray<TLDJobResult*> batch;
+    TOwningArray<TLDJobResult> batch;
     {
         std::lock_guard lock(resultMutex);
-        batch = jobResults;
-        jobResults.clear();
+        batch.takeAll(jobResults);
     }
     if (batch.isEmpty()) return false;
 
     TBatchEffects effects;
-    for (TLDJobResult* result : batch) {
-        handleResult(*this, *result, effects);
-        delete result;
-    }
+    for (TLDJobResult* result : batch) handleResult(*this, *result, effects);
     changeCount++;
 
     if (effects.colorsAdded && colorBinMan) colorBinMan->updateFilterGroups();

@@ -27,7 +27,7 @@ void TLDLibraryManager::initLocations(TLogContext* log)
     if (searchPaths.isEmpty()) askOfficialLibrary(log);
     const TWideString donors = userFolder(ufDonors);
     if (!donors.isEmpty() && dirExists(donors.toUTF8()) && searchPaths.isUniquePath(donors, false, -1)) {
-        searchPaths.add(new TLDSearchPath(spkDonors, donors));
+        searchPaths.add(std::make_unique<TLDSearchPath>(spkDonors, donors));
     }
     const TWideString shadowFolder = userFolder(ufShadow);
     if (!shadowFolder.isEmpty() && fileExists((shadowFolder + appEnv->defLibCSL).toUTF8())) {
@@ -175,9 +175,7 @@ TLDLibLocation* TLDLibraryManager::getLibLocation(const TWideString& path)
 {
     const int index = findLocationIndex(path);
     if (index >= 0) return libLocations[index];
-    auto* location = new TLDLibLocation(path);
-    libLocations.add(location);
-    return location;
+    return libLocations[libLocations.add(std::make_unique<TLDLibLocation>(path))];
 }
 
 TLDLibLocation* TLDLibraryManager::findLocationOfPath(const TWideString& path, TWideString& rel) const
@@ -226,7 +224,7 @@ int TLDLibraryManager::addShadowLibrary(const TLDSearchPath& searchPath, const T
         folder.fixDir(true, false);
     }
     const int index = shadowLibraries.count;
-    shadowLibraries.add(new TLDShadowLibrary(index, searchPath.path, folder, archiveName));
+    shadowLibraries.add(std::make_unique<TLDShadowLibrary>(index, searchPath.path, folder, archiveName));
     return index;
 }
 

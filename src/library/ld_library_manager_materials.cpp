@@ -48,9 +48,9 @@ TLDrawColor* calculationTarget(TLDLibraryManager& manager, unsigned code, TColor
 {
     TLDrawColor* color = manager.findColorUnlocked(code, false);
     if (!color) {
-        color = new TLDrawColor;
-        color->code = code;
-        manager.insertColorSorted(color);
+        auto made = std::make_unique<TLDrawColor>();
+        made->code = code;
+        color = manager.insertColorSorted(std::move(made));
     }
     defined.insert(color);
     return color;
@@ -109,9 +109,9 @@ void TLDLibraryManager::updateMaterialList()
             const auto* colourLine = static_cast<const TLDColourMetaLine*>(line);
             TLDrawColor* color = findColorUnlocked(colourLine->colourDef.code, false);
             if (!color) {
-                color = new TLDrawColor;
-                color->setFromMeta(*colourLine);
-                insertColorSorted(color);
+                auto made = std::make_unique<TLDrawColor>();
+                made->setFromMeta(*colourLine);
+                color = insertColorSorted(std::move(made));
             } else {
                 color->setFromMeta(*colourLine);
             }

@@ -80,18 +80,14 @@ void searchPathsIO(TLDSearchPathList& searchPaths, TIniLineGroup& group, bool lo
         for (const TLDSearchPath* entry : searchPaths) group.lines.add(entry->toSettingsText());
         return;
     }
-    searchPaths.clearAll();
+    searchPaths.clear();
     for (int i = 0; i < group.lines.count(); i++) {
-        auto* entry = new TLDSearchPath();
+        auto entry = std::make_unique<TLDSearchPath>();
         entry->parseLine(group.lines[i]);
-        if (acceptSearchPath(searchPaths, *entry)) {
-            searchPaths.add(entry);
-        } else {
-            delete entry;
-        }
+        if (acceptSearchPath(searchPaths, *entry)) searchPaths.add(std::move(entry));
     }
     if (searchPaths.isEmpty() && appEnv && !appEnv->defMainLib.isEmpty()) {
-        searchPaths.add(new TLDSearchPath(spkOff, appEnv->defMainLib));
+        searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, appEnv->defMainLib));
     }
 }
 

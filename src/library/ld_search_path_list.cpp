@@ -1,27 +1,17 @@
 #include "library/ld_search_path_list.h"
 
-TLDSearchPathList::~TLDSearchPathList()
-{
-    clearAll();
-}
-
-void TLDSearchPathList::clearAll()
-{
-    for (TLDSearchPath* entry : *this) delete entry;
-    clear();
-}
-
 void TLDSearchPathList::assign(const TLDSearchPathList& other)
 {
     if (&other == this) return;
-    clearAll();
-    for (const TLDSearchPath* entry : other) add(new TLDSearchPath(*entry));
+    clear();
+    for (const TLDSearchPath* entry : other) add(std::make_unique<TLDSearchPath>(*entry));
 }
 
 bool TLDSearchPathList::isUniqueOfKind(const TLDSearchPath& entry, bool ignoreCase, int skipIndex) const
 {
     for (int i = 0; i < count; i++) {
-        if (i != skipIndex && items[i]->kind == entry.kind && items[i]->path.compare(entry.path, ignoreCase) == 0) {
+        const TLDSearchPath& other = *(*this)[i];
+        if (i != skipIndex && other.kind == entry.kind && other.path.compare(entry.path, ignoreCase) == 0) {
             return false;
         }
     }
@@ -31,7 +21,7 @@ bool TLDSearchPathList::isUniqueOfKind(const TLDSearchPath& entry, bool ignoreCa
 bool TLDSearchPathList::isUniquePath(const TWideString& path, bool ignoreCase, int skipIndex) const
 {
     for (int i = 0; i < count; i++) {
-        if (i != skipIndex && items[i]->path.compare(path, ignoreCase) == 0) return false;
+        if (i != skipIndex && (*this)[i]->path.compare(path, ignoreCase) == 0) return false;
     }
     return true;
 }
@@ -40,7 +30,7 @@ bool TLDSearchPathList::findOverlap(const TLDSearchPath& entry, bool ignoreCase,
                                     int skipIndex) const
 {
     for (int i = 0; i < count; i++) {
-        const TLDSearchPath& earlier = *items[i];
+        const TLDSearchPath& earlier = *(*this)[i];
         if (i == skipIndex) continue;
         // An archive lying inside the new folder is no overlap: the folder's
         // listing never reaches into the archive.

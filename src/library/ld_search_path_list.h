@@ -1,17 +1,14 @@
 #pragma once
-// TLDSearchPathList: the configured search paths in search order; owns them.
-#include "base/grow_array.h"
+// TLDSearchPathList: the configured search paths in search order, owned.
+#include "base/owning_array.h"
 #include "library/ld_search_path.h"
 
-class TLDSearchPathList : public TGrowArray<TLDSearchPath*> {
+class TLDSearchPathList : public TOwningArray<TLDSearchPath> {
 public:
     TLDSearchPathList() = default;
     TLDSearchPathList(const TLDSearchPathList&) = delete;
     TLDSearchPathList& operator=(const TLDSearchPathList&) = delete;
-    ~TLDSearchPathList() override;
 
-    // Deletes every entry.
-    void clearAll();
     // Replaces the entries by copies of the other list's.
     void assign(const TLDSearchPathList& other);
 

@@ -16,10 +16,10 @@ TLDShadowLibrary::TLDShadowLibrary(int index, const TWideString& basePath, const
         }
         return;
     }
-    if (isArchive()) archive = new TLDLibLocation(folder + archiveName);
+    if (isArchive()) archive = std::make_unique<TLDLibLocation>(folder + archiveName);
 }
 
-TLDShadowLibrary::~TLDShadowLibrary() { delete archive; }
+TLDShadowLibrary::~TLDShadowLibrary() = default;
 
 void TLDShadowLibrary::addSourceFolders(TWideStringList& out) const
 {

@@ -3,6 +3,8 @@
 // library files of the same name), a folder or an archive. The library
 // manager's list only grows; a root directory node refers to its shadow
 // library by the index in that list.
+#include <memory>
+
 #include "base/wide_string.h"
 
 class TLDLibLocation;
@@ -33,7 +35,7 @@ public:
     TWideString basePath;     // the search path it was made for
     TWideString folder;       // the shadow folder, or the archive's folder; trailing "/"
     TWideString archiveName;  // the archive's file name in folder; empty for a folder
-    // The opened archive of an archive shadow library, owned; null for a folder
-    // and when the folder is missing. It is not one of the manager's archives.
-    TLDLibLocation* archive = nullptr;
+    // The opened archive of an archive shadow library; null for a folder and
+    // when the folder is missing. It is not one of the manager's archives.
+    std::unique_ptr<TLDLibLocation> archive;
 };

@@ -5,17 +5,15 @@
 #include "render/pick_region.h"
 #include "render/render_group.h"
 
+TRenderData::TRenderData(TLDSubFile* owner, int kind) : owner(owner), kind(kind) {}
+
 TRenderData::~TRenderData()
 {
     releaseAllBuffers();
     deleteGroups();
 }
 
-void TRenderData::deleteGroups()
-{
-    for (TRenderGroup* group : groups) delete group;
-    groups.clear();
-}
+void TRenderData::deleteGroups() { groups.clear(); }
 
 void TRenderData::clear(TLDSubFile* newOwner)
 {
@@ -38,12 +36,11 @@ void TRenderData::releaseAllBuffers() { releaseBuffers(); }
 
 TRenderGroup* TRenderData::addGroup(uint32_t groupKind, uint32_t first, uint32_t count)
 {
-    auto* group = new TRenderGroup(this, groupKind);
+    TRenderGroup* group = groups[groups.add(std::make_unique<TRenderGroup>(this, groupKind))];
     group->firstIndex = first;
     group->indexCount = count;
     const int perPrimitive = group->verticesPerPrimitive();
     group->primitiveCount = perPrimitive > 0 ? int(count) / perPrimitive : 0;
-    groups.add(group);
     return group;
 }
 

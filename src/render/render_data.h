@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/grow_array.h"
+#include "base/owning_array.h"
 #include "base/vec3f.h"
 #include "render/bounding_box.h"
 
@@ -17,7 +18,7 @@ class TRenderGroup;
 
 class TRenderData {
 public:
-    TRenderData(TLDSubFile* owner, int kind) : owner(owner), kind(kind) {}
+    TRenderData(TLDSubFile* owner, int kind);
     TRenderData(const TRenderData&) = delete;
     TRenderData& operator=(const TRenderData&) = delete;
     ~TRenderData();
@@ -29,7 +30,7 @@ public:
     // Deletes every GL buffer object of the mesh.
     void releaseAllBuffers();
 
-    // Appends a group (owned) of the kind over count indexes of its index
+    // Appends a group of the kind over count indexes of its index
     // array from first.
     TRenderGroup* addGroup(uint32_t groupKind, uint32_t first, uint32_t count);
     // Offers the triangles and quads of the face groups to the ray with the
@@ -47,7 +48,7 @@ public:
     int triangleCount = 0;
     int quadCount = 0;
     bool buffersUploaded = false;
-    TGrowArray<TRenderGroup*> groups;     // owned
+    TOwningArray<TRenderGroup> groups;
     TBoundingBox boundingBox;             // over the points added
     TGrowArray<TVec3f> positions;
     TGrowArray<uint32_t> faceIndices;

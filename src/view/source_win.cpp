@@ -3,6 +3,8 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 
+TSourceWin::TSourceWin() = default;
+
 TSourceWin::~TSourceWin() { clearRows(); }
 
 void TSourceWin::clearRows() { clearPaths(rowPaths); }

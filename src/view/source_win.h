@@ -1,7 +1,7 @@
 #pragma once
 // TSourceWin: the source window, which shows a model's lines as rows. It keeps
 // the line path of every row it shows.
-#include "base/grow_array.h"
+#include "base/owning_array.h"
 
 class TGLTextBlock;
 class TLDLine;
@@ -9,7 +9,7 @@ class TLinePath;
 
 class TSourceWin {
 public:
-    TSourceWin() = default;
+    TSourceWin();
     TSourceWin(const TSourceWin&) = delete;
     TSourceWin& operator=(const TSourceWin&) = delete;
     // Deletes the row paths.
@@ -20,6 +20,6 @@ public:
     // Writes the line's row in the window's text format.
     void writeRow(const TLDLine& line, TGLTextBlock& block) const;
 
-    TGrowArray<TLinePath*> rowPaths;   // owned
+    TOwningArray<TLinePath> rowPaths;
     int format = 0;                    // 1 leaves reference placements out
 };

@@ -73,11 +73,12 @@ protected:
     // A group of the session holding the line, handed to the manager.
     TItemGroup* addGroup(TEditManagerSession* session, int kind, TLDLine* line)
     {
-        auto* group = new TItemGroup();
+        auto made = std::make_unique<TItemGroup>();
+        TItemGroup* group = made.get();
         group->session = session;
         group->kind = kind;
         group->addItemPath(1, pathOf(line));
-        manager->addGroup(group);
+        manager->addGroup(std::move(made));
         return group;
     }
     void idle()

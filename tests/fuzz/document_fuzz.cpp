@@ -80,9 +80,9 @@ public:
     {
         eventHub = &hub;
         libMan = &manager;
-        auto* entry = new TLDSearchPath;
+        auto entry = std::make_unique<TLDSearchPath>();
         entry->parseLine(fuzzing::widePath("off -> " + (libraryRoot() / "ldraw").string() + "/"));
-        manager.searchPaths.add(entry);
+        manager.searchPaths.add(std::move(entry));
         manager.initLocations(nullptr);
     }
     ~TScopedLibrary()

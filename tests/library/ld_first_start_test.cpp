@@ -90,7 +90,7 @@ TEST_F(FirstStart, UnpackedLibraryWithTheDefaultZipAsksWhichToUse)
     for (const char* name : {"lib/parts/3001.dat", "lib/P/4-4cyli.dat", "lib/complete.zip"}) writeText(dir / name, "x");
     for (int answer : {no, yes}) {
         SCOPED_TRACE(answer);
-        manager.searchPaths.clearAll();
+        manager.searchPaths.clear();
         env.calls.clear();
         env.folders = {folder("lib")};
         env.confirms = {answer};
@@ -129,7 +129,7 @@ TEST_F(FirstStart, FolderAnswersLeadToTheirLibrary)
         SCOPED_TRACE(c.what);
         vornik::test::TempDir case_dir;
         for (const char* name : c.files) writeText(case_dir / "lib" / name, "x");
-        manager.searchPaths.clearAll();
+        manager.searchPaths.clear();
         env.calls.clear();
         env.folders = {wideFolder(case_dir / "lib").toUTF8()};
         env.confirms = c.confirms;

@@ -42,9 +42,9 @@ protected:
         useManager.reset();
         manager = std::make_unique<TLDLibraryManager>();
         useManager = std::make_unique<vornik::test::TScopedGlobal<TLDLibraryManager>>(libMan, manager.get());
-        auto* entry = new TLDSearchPath;
+        auto entry = std::make_unique<TLDSearchPath>();
         entry->parseLine(TWideString("off -> " + archive.string(), true));
-        manager->searchPaths.add(entry);
+        manager->searchPaths.add(std::move(entry));
         manager->threadManager->start();
         manager->initLocations(nullptr);
         manager->loadInventories(true);

@@ -122,9 +122,9 @@ protected:
         manager = std::make_unique<TLDLibraryManager>();
         useManager = std::make_unique<vornik::test::TScopedGlobal<TLDLibraryManager>>(libMan, manager.get());
         for (const std::string& line : searchLines) {
-            auto* entry = new TLDSearchPath;
+            auto entry = std::make_unique<TLDSearchPath>();
             entry->parseLine(TWideString(line, true));
-            manager->searchPaths.add(entry);
+            manager->searchPaths.add(std::move(entry));
         }
         manager->initLocations(nullptr);
         return *manager;

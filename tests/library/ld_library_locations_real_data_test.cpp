@@ -93,8 +93,8 @@ TEST_F(RealLibraryLocations, UnpackedFilesResolveLikeTheirArchive)
     {
         TLDLibraryManager zipManager;
         vornik::test::TScopedGlobal useZipManager(libMan, &zipManager);
-        auto* entry = new TLDSearchPath(spkOff, zip);
-        zipManager.searchPaths.add(entry);
+        auto entry = std::make_unique<TLDSearchPath>(spkOff, zip);
+        zipManager.searchPaths.add(std::move(entry));
         zipManager.initLocations(nullptr);
         for (const char* reference : references) zipped.push_back(resolveIn(zipManager, reference));
         // Unpack the files those names led to, through the archive itself.

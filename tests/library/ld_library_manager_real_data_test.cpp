@@ -121,9 +121,9 @@ TEST_F(RealLibrary, ZippedAndUnpackedLibrariesGiveTheSameFilesAndMessages)
         new TLogger();
         ASSERT_TRUE(logger->open(widePath(logDir / "folder-log.txt")));
     }
-    auto* entry = new TLDSearchPath;
+    auto entry = std::make_unique<TLDSearchPath>();
     entry->parseLine(TWideString("off -> " + unpacked.string() + "/", true));
-    folderManager.searchPaths.add(entry);
+    folderManager.searchPaths.add(std::move(entry));
     folderManager.initLocations(nullptr);
     openModel(folderManager, model);
 

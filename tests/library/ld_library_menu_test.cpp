@@ -53,7 +53,7 @@ public:
     bool runSearchPathsDlg(TLDSearchPathList& searchPaths) override
     {
         calls.push_back("paths " + std::to_string(searchPaths.count));
-        searchPaths.add(new TLDSearchPath(spkUser, TWideString("/added/")));
+        searchPaths.add(std::make_unique<TLDSearchPath>(spkUser, TWideString("/added/")));
         return accept;
     }
     bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode) override
@@ -308,7 +308,7 @@ TEST_F(LibraryMenu, DialogCommandsEditCopiesAndKeepThemOnlyOnOK)
     auto useDialogs = std::make_unique<vornik::test::TScopedGlobal<TEnvManager>>(envMan, &dialogs);
     manager.ldConfigEntries.add(TWideString("auto->LDConfig.ldr"));
     manager.templateLocations.add(TWideString("/t/"));
-    manager.searchPaths.add(new TLDSearchPath(spkOff, TWideString("/lib/")));
+    manager.searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, TWideString("/lib/")));
     manager.ldConfigSubFiles = std::make_unique<TGrowArray<TLDSubFile*>>();
 
     dialogs.accept = false;

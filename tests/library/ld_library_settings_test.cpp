@@ -247,7 +247,7 @@ TEST_F(LibrarySettings, SearchLocationsAreReadUniqueAndWithoutOverlaps)
 
 TEST_F(LibrarySettings, ANamedLocationWithoutShadowKeepsItsName)
 {
-    manager.searchPaths.add(new TLDSearchPath(spkOff, TWideString("/lib/complete.zip"), TWideString(),
+    manager.searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, TWideString("/lib/complete.zip"), TWideString(),
                                               TWideString("Main")));
     TLDLibraryManager target;
     read(target, written(manager, dir / "main.cfg"));

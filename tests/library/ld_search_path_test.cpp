@@ -108,7 +108,7 @@ TEST(LDSearchPath, DefaultShadowGoesOnlyToLibrariesOfTheOfferedKindWithoutOne)
 
 TLDSearchPathList& fill(TLDSearchPathList& list, std::initializer_list<std::pair<int, const char*>> entries)
 {
-    for (const auto& [kind, path] : entries) list.add(new TLDSearchPath(kind, TWideString(path)));
+    for (const auto& [kind, path] : entries) list.add(std::make_unique<TLDSearchPath>(kind, TWideString(path)));
     return list;
 }
 
@@ -185,8 +185,8 @@ TEST_F(SearchPathFiles, ContainingLocationIsFoundInFoldersAndArchives)
     vornik::test::writeText(dir / "user" / "car.ldr", "0 Car\n");
     vornik::test::writeZip(dir / "lib.zip", {{"ldraw/parts/3001.dat", "0 Brick\n"}, {"ldraw/p/4-4cyli.dat", "0 C\n"}});
     TLDSearchPathList list;
-    list.add(new TLDSearchPath(spkUser, wideFolder(dir / "user")));
-    list.add(new TLDSearchPath(spkOff, widePath(dir / "lib.zip")));
+    list.add(std::make_unique<TLDSearchPath>(spkUser, wideFolder(dir / "user")));
+    list.add(std::make_unique<TLDSearchPath>(spkOff, widePath(dir / "lib.zip")));
     TWideString name("PARTS\\3001.DAT");
     // The archive is opened for the test only and not registered.
     EXPECT_EQ(list.findContaining(name), list[1]);

@@ -108,11 +108,12 @@ TEST_F(ManagedTest, ResolveFindsOrCreatesOneRecordPerCode)
     // Code 16 is there from the start.
     EXPECT_EQ(codes, (std::vector<unsigned>{1, 4, 7, 16, 99, 0x2000001}));
 
-    auto* defined = new TLDrawColor;
-    defined->decode(50);
+    auto made = std::make_unique<TLDrawColor>();
+    made->decode(50);
+    TLDrawColor* defined = nullptr;
     {
         std::lock_guard lock(libMan->colorMutex);
-        libMan->insertColorSorted(defined);
+        defined = libMan->insertColorSorted(std::move(made));
     }
     EXPECT_EQ(libMan->getColor(50, false), defined);
     EXPECT_EQ(libMan->colorTable[4], defined);

@@ -104,9 +104,9 @@ protected:
     void useLines(const std::vector<std::string>& lines)
     {
         for (const std::string& line : lines) {
-            auto* entry = new TLDSearchPath;
+            auto entry = std::make_unique<TLDSearchPath>();
             entry->parseLine(TWideString(line, true));
-            manager.searchPaths.add(entry);
+            manager.searchPaths.add(std::move(entry));
         }
         manager.initLocations(logMainContext);
     }

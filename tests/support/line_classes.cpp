@@ -1,5 +1,6 @@
 #include "support/line_classes.h"
 
+#include "app/props_dlg_registration.h"
 #include "edit/group_meta_registration.h"
 #include "snap/snap_meta_registration.h"
 
@@ -9,6 +10,7 @@ void registerLineClasses()
 {
     registerSnapMetas();
     registerGroupMetas();
+    registerPropsDlgs();
 }
 
 }  // namespace vornik::test

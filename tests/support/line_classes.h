@@ -1,6 +1,7 @@
 #pragma once
-// The line classes that folders above the line model register with the line
-// factory at start-up (snap and group metas), registered for a test program.
+// What folders above the line model register with it at start-up (the line
+// factory's snap and group metas, the shell's property dialogs), registered
+// for a test program.
 namespace vornik::test {
 
 void registerLineClasses();

@@ -47,9 +47,9 @@ public:
 
     void install(TLDLibraryManager& manager) const
     {
-        auto* entry = new TLDSearchPath;
+        auto entry = std::make_unique<TLDSearchPath>();
         entry->parseLine(TWideString("off -> " + dir.path().string() + "/", true));
-        manager.searchPaths.add(entry);
+        manager.searchPaths.add(std::move(entry));
         manager.initLocations(nullptr);
     }
 

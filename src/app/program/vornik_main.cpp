@@ -17,6 +17,7 @@
 #include "app/gl_canvas.h"
 #include "app/main_frame.h"
 #include "app/program_version.h"
+#include "app/props_dlg_registration.h"
 #include "base/event_hub.h"
 #include "base/folder_paths.h"
 #include "base/ini_file.h"
@@ -130,6 +131,8 @@ int main(int argc, char** argv)
     // The line factory builds these folders' metas only once they are registered.
     registerSnapMetas();
     registerGroupMetas();
+    // Line classes open their property dialogs through the shell's runners.
+    registerPropsDlgs();
     std::printf("%s %s\n", vornik::programName().c_str(), vornik::programVersion().c_str());
     std::fflush(stdout);
     // The toolkit owns the application object from here and deletes it.

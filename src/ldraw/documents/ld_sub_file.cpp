@@ -38,11 +38,11 @@ TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int rende
 {
     if (headerProps && kind != skData) syncNameLine = headerProps->syncName;
     if (kind == skPath || kind == skSpring) {
-        renderData = new TRenderData(this, 0);
+        renderData = std::make_unique<TRenderData>(this, 0);
         if (kind == skPath) {
-            contentHandler = new TPath(this);
+            contentHandler = std::make_unique<TPath>(this);
         } else {
-            contentHandler = new TSpring(this);
+            contentHandler = std::make_unique<TSpring>(this);
         }
     }
     if (file) updatePathDepsCore();
@@ -53,7 +53,7 @@ TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int rende
 TLDSubFile::~TLDSubFile()
 {
     freeCaches();
-    delete contentHandler;
+    contentHandler.reset();
     releaseRenderMesh(true);
 }
 
@@ -495,8 +495,7 @@ void TLDSubFile::releaseRenderMesh(bool full)
         bounds = nullptr;
         pickCacheDirty = true;
     }
-    delete renderData;
-    renderData = nullptr;
+    renderData.reset();
 }
 
 void TLDSubFile::releaseGLData()

@@ -775,8 +775,8 @@ public:
     int lineCount = 0;
     int renderMode;
     int bfcStatus = bfcNone;
-    TContentHandler* contentHandler = nullptr;   // owned
-    TRenderData* renderData = nullptr;           // owned
+    std::unique_ptr<TContentHandler> contentHandler;
+    std::unique_ptr<TRenderData> renderData;
     std::unique_ptr<TSnapInfoList> snapInfo;
     std::unique_ptr<TLDMirrorInfoCache> mirrorInfoCache;   // rebuilt on demand
     std::unique_ptr<TLDHintsCache> hintsCache;             // rebuilt on demand

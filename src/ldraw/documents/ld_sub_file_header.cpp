@@ -187,7 +187,7 @@ void TLDSubFile::getHistory(THistoryList& history)
 {
     TGrowArray<TLDLine*> lines;
     getHistoryLines(lines, false);
-    for (TLDLine* line : lines) history.add(new THistoryEntry(*static_cast<TLDHistoryMetaLine*>(line)));
+    for (TLDLine* line : lines) history.add(std::make_unique<THistoryEntry>(*static_cast<TLDHistoryMetaLine*>(line)));
 }
 
 // ---- Writing the property record ----

@@ -831,8 +831,8 @@ void TLineProcessor::renumberGroups()
 void TLineProcessor::createContentHandler()
 {
     switch (contentKind) {
-    case ckPath: sf->contentHandler = new TPath(sf); break;
-    case ckSpring: sf->contentHandler = new TSpring(sf); break;
+    case ckPath: sf->contentHandler = std::make_unique<TPath>(sf); break;
+    case ckSpring: sf->contentHandler = std::make_unique<TSpring>(sf); break;
     default:
         // A slave block merged into its master has no content type of its own.
         if (generatedLine && generatedLine->master.isEmpty()) {
@@ -840,7 +840,7 @@ void TLineProcessor::createContentHandler()
                    "Can not manage a GENERATED content block without a known content type, subfile will be used "
                    "static.");
         }
-        sf->contentHandler = new TContentHandler(sf);
+        sf->contentHandler = std::make_unique<TContentHandler>(sf);
         break;
     }
     sf->contentHandler->setGeneratedLine(generatedLine);
@@ -945,8 +945,7 @@ void TLDSubFile::processLines(TLogFileSection* logSection, bool fileRelativeLine
     hasBufExchgRetrieve = false;
     syncNameLine = false;
     bfcStatus = bfcNone;
-    delete contentHandler;
-    contentHandler = nullptr;
+    contentHandler.reset();
     contentMetaLine = nullptr;
     if (logSection) logSection->lineOffset = fileRelativeLines && firstLine > 0 ? firstLine : 0;
 

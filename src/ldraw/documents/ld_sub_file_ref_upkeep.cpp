@@ -35,10 +35,12 @@ TLDSubFile* remapTarget(TLDLine* line, const TGrowArray<TLDSubFile*>& oldTargets
     return entryAt(textureTargets, textureNames.indexOf(texture));
 }
 
-TMutation* makeNameRecord(TLDLine* line, TLDSubFile* target)
+std::unique_ptr<TMutation> makeNameRecord(TLDLine* line, TLDSubFile* target)
 {
-    if (line->getMetaId() == miTexMap) return new TTexMapFileNameMutation(static_cast<TLDTexMapMetaLine*>(line), target);
-    return new TRefFileNameMutation(line, target);
+    if (line->getMetaId() == miTexMap) {
+        return std::make_unique<TTexMapFileNameMutation>(static_cast<TLDTexMapMetaLine*>(line), target);
+    }
+    return std::make_unique<TRefFileNameMutation>(line, target);
 }
 
 // Whether a line of the user content, in any state, uses one of the sub-files.

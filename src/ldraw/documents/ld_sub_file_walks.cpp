@@ -204,7 +204,7 @@ void TLDSubFile::gatherDependencies(TExporter* exporter)
         return;
     }
     if (renderData && hasPreparedMesh(this)) {
-        exporter->addRenderData(renderData, this);
+        exporter->addRenderData(renderData.get(), this);
         return;
     }
     const bool isRoot = this == exporter->rootSubFile;

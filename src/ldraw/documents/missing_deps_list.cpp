@@ -1,18 +1,10 @@
 #include "ldraw/documents/missing_deps_list.h"
 
-TMissingDepsList::~TMissingDepsList()
-{
-    for (TEntry* entry : entries) delete entry;
-}
-
 bool TMissingDepsList::add(TLDSubFile* user, TLDSubFile* missing)
 {
     if (!missing) return false;
     auto* entry = const_cast<TEntry*>(find(user));
-    if (!entry) {
-        entry = new TEntry{user, {}};
-        entries.add(entry);
-    }
+    if (!entry) entry = entries[entries.add(std::make_unique<TEntry>(user))];
     if (entry->missing.indexOf(missing) >= 0) return false;
     entry->missing.add(missing);
     return true;

@@ -3,6 +3,7 @@
 // the missing sub-files it uses, both in the order found and without repeats.
 // The missing dependencies report reads it.
 #include "base/grow_array.h"
+#include "base/owning_array.h"
 
 class TLDSubFile;
 
@@ -16,7 +17,6 @@ public:
     TMissingDepsList() = default;
     TMissingDepsList(const TMissingDepsList&) = delete;
     TMissingDepsList& operator=(const TMissingDepsList&) = delete;
-    ~TMissingDepsList();
 
     // Records that user uses the missing sub-file; true when the pair is new.
     // A null missing sub-file adds nothing.
@@ -27,5 +27,5 @@ public:
     const TEntry& operator[](int i) const { return *entries[i]; }
 
 private:
-    TGrowArray<TEntry*> entries;   // owned
+    TOwningArray<TEntry> entries;
 };

@@ -1,7 +1,5 @@
 #include "ldraw/documents/part_usage_list.h"
 
-TPartUsageList::~TPartUsageList() { clear(); }
-
 int TPartUsageList::find(const TLDSubFile* subFile, const TLDrawColor* colour) const
 {
     for (int i = 0; i < records.count; i++) {
@@ -17,11 +15,5 @@ int TPartUsageList::add(TLDSubFile* subFile, TLDrawColor* colour)
         records[index]->count++;
         return index;
     }
-    return records.add(new TPartUsage{subFile, colour, 1});
-}
-
-void TPartUsageList::clear()
-{
-    for (TPartUsage* record : records) delete record;
-    records.clear();
+    return records.add(std::make_unique<TPartUsage>(subFile, colour, 1));
 }

@@ -1,21 +1,13 @@
 #include "ldraw/lines/history_list.h"
 
-#include <algorithm>
-
 THistoryList::THistoryList(const THistoryList& other)
 {
-    for (const THistoryEntry* entry : other.entries) add(new THistoryEntry(*entry));
+    for (const THistoryEntry* entry : other.entries) add(std::make_unique<THistoryEntry>(*entry));
 }
 
-THistoryList::~THistoryList() { clear(); }
+int THistoryList::add(std::unique_ptr<THistoryEntry> entry) { return entries.add(std::move(entry)); }
 
-int THistoryList::add(THistoryEntry* entry) { return entries.add(entry); }
-
-void THistoryList::clear()
-{
-    for (THistoryEntry* entry : entries) delete entry;
-    entries.clear();
-}
+void THistoryList::clear() { entries.clear(); }
 
 bool THistoryList::equals(const THistoryList& other) const
 {
@@ -26,8 +18,5 @@ bool THistoryList::equals(const THistoryList& other) const
     return true;
 }
 
-void THistoryList::reserve(int n)
-{
-    // Never below the count: the entries beyond the capacity would be lost.
-    entries.setCapacity(std::max(n, count()));
-}
+// The array never drops below the count: entries beyond the capacity would be lost.
+void THistoryList::reserve(int n) { entries.setCapacity(n); }

@@ -1,6 +1,8 @@
 #pragma once
 // THistoryList: the history of a header as a list of owned entries.
-#include "base/grow_array.h"
+#include <memory>
+
+#include "base/owning_array.h"
 #include "ldraw/lines/history_entry.h"
 
 class THistoryList {
@@ -9,15 +11,14 @@ public:
     // Deep copy, entry by entry.
     THistoryList(const THistoryList& other);
     THistoryList& operator=(const THistoryList&) = delete;
-    ~THistoryList();
 
     int count() const { return entries.count; }
     int capacity() const { return entries.capacity; }
     THistoryEntry& operator[](int index) { return *entries[index]; }
     const THistoryEntry& operator[](int index) const { return *entries[index]; }
 
-    // Takes the entry over; returns its index.
-    int add(THistoryEntry* entry);
+    // Appends the entry; returns its index.
+    int add(std::unique_ptr<THistoryEntry> entry);
     // Deletes every entry.
     void clear();
     // Same count and every pair compares equal.
@@ -26,5 +27,5 @@ public:
     void reserve(int n);
 
 private:
-    TGrowArray<THistoryEntry*> entries;   // owned
+    TOwningArray<THistoryEntry> entries;
 };

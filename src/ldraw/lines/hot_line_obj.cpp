@@ -32,16 +32,19 @@ TLDLine* THotLineObj::getLine() const { return getPathLine(); }
 
 bool THotLineObj::isLine(const TLDLine* line) const { return getPathLine() == line; }
 
-THotLineObj::~THotLineObj() { delete path; }
+THotLineObj::~THotLineObj() = default;
 
 bool THotLineObj::usesLinePath() const { return true; }
 
 void THotLineObj::update(TLinePath* newPath, int newKind, TEditManagerSession* newSession, TEditView* newView)
 {
+    // The object owns a path handed over from here on: kept as the new target,
+    // or deleted when the held path stands for it.
+    const bool samePath = newPath == path.get();
+    std::unique_ptr<TLinePath> offered(samePath ? nullptr : newPath);
     const bool sameTarget = newKind == kind && newSession == session && newView == view && newPath && path &&
                             newPath->equals(*path);
     if (sameTarget) {
-        if (newPath != path) delete newPath;
         if (!interactiveAnimationActive()) aniGroup = nullptr;
         return;
     }
@@ -50,8 +53,7 @@ void THotLineObj::update(TLinePath* newPath, int newKind, TEditManagerSession* n
     bind(newSession, newView);
     pressState = psIdle;
     changed = true;
-    if (newPath != path) delete path;
-    path = newPath;
+    if (!samePath) path = std::move(offered);
     aniGroup = findAniGroup();
 }
 
@@ -118,7 +120,7 @@ int THotLineObj::getKindParam() const { return kind; }
 
 TLDLine* THotLineObj::getPathLine() const { return path && path->count > 0 ? (*path)[path->count - 1] : nullptr; }
 
-TLinePath* THotLineObj::getPath() const { return path; }
+TLinePath* THotLineObj::getPath() const { return path.get(); }
 
 TItemGroup* THotLineObj::findAniGroup() const
 {

@@ -3,6 +3,8 @@
 // path while the pointer is over it: its hover hint, its reaction to clicks,
 // drags and double clicks, and its link to the control of an interactive
 // animation the line belongs to.
+#include <memory>
+
 #include "edit/hot_int_obj.h"
 
 class TItemGroup;
@@ -22,7 +24,6 @@ public:
     // ---- overrides, in slot order ----
     TLDLine* getLine() const override;
     bool isLine(const TLDLine* line) const override;
-    // Deletes the path.
     ~THotLineObj() override;
     bool usesLinePath() const override;
     // Keeps the object for the same kind, session, view and lines (deleting the
@@ -47,7 +48,7 @@ public:
     int pressState = psIdle;   // THotLinePressState
     int pressX = 0;
     int pressY = 0;
-    TLinePath* path;                   // owned
+    std::unique_ptr<TLinePath> path;
     TItemGroup* aniGroup = nullptr;    // the animation item set under the pointer
 
 private:

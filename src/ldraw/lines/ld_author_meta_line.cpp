@@ -1,9 +1,9 @@
 #include "ldraw/lines/ld_author_meta_line.h"
 
-#include "app/env_manager.h"
 #include "edit/edit_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
 TLDAuthorMetaLine::TLDAuthorMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile,
@@ -61,7 +61,7 @@ bool TLDAuthorMetaLine::isRemovableByCleanup() const { return false; }
 
 bool TLDAuthorMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runAuthorPropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }
 
 void TLDAuthorMetaLine::setAuthor(const TWideString& newRealName, const TWideString& newUserName,

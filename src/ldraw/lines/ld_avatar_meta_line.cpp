@@ -3,8 +3,8 @@
 #include "base/logger.h"
 #include "base/number_text.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
-#include "app/env_manager.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void TLDAvatarMetaLine::getDescription(TWideString& out) const
 
 bool TLDAvatarMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runAvatarPropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }
 
 bool TLDAvatarMetaLine::setProps(const TLDAvatarProps& newProps)

@@ -1,10 +1,10 @@
 #include "ldraw/lines/ld_buf_exchg_meta_line.h"
 
-#include "app/env_manager.h"
 #include "base/logger.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
 namespace {
@@ -116,5 +116,5 @@ bool TLDBufExchgMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* messag
 
 bool TLDBufExchgMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runBufExchgPropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }

@@ -6,8 +6,8 @@
 #include "base/number_words.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
-#include "app/env_manager.h"
 
 namespace {
 
@@ -256,7 +256,7 @@ void TLDColourMetaLine::getDescription(TWideString& out) const { out = TWideStri
 
 bool TLDColourMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runColourPropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }
 
 void TLDColourMetaLine::getColourDef(TLDrawColourDef& out) const { out = colourDef; }

@@ -1,9 +1,9 @@
 #include "ldraw/lines/ld_comment_line.h"
 
-#include "app/env_manager.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
 TLDCommentLine::TLDCommentLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
@@ -65,7 +65,7 @@ bool TLDCommentLine::isRemovableByCleanup() const
 
 bool TLDCommentLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runCommentPropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }
 
 void TLDCommentLine::setComment(const TWideString& value, bool newSlashStyle)

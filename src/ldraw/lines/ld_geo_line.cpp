@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/env_manager.h"
 #include "base/logger.h"
 #include "base/number_words.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
 namespace {
@@ -84,7 +84,7 @@ bool TLDGeoLine::isAllowedInTexMap() const { return true; }
 
 bool TLDGeoLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan ? envMan->runGeoLinePropsDlg(this, session) : false;
+    return runPropsDlg(getItemKind(), this, session);
 }
 
 void TLDGeoLine::setFromPrimitive(const TGeomPrimitive&) {}

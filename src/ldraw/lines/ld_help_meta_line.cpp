@@ -1,7 +1,7 @@
 #include "ldraw/lines/ld_help_meta_line.h"
 
-#include "app/env_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 
 TLDHelpMetaLine::TLDHelpMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDSimpleTextMetaLine(file, text, subFile, miHelp)
@@ -20,7 +20,7 @@ void TLDHelpMetaLine::getDescription(TWideString& out) const { out = TWideString
 
 bool TLDHelpMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runMetaPropsDlg(this, session, "Help line properties");
+    return runMetaPropsDlg(this, session, "Help line properties");
 }
 
 const char* TLDHelpMetaLine::getValueStyle() const { return "LDrawHL_metaComment"; }

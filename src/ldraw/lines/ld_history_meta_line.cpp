@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "app/env_manager.h"
 #include "base/date_time.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
@@ -10,6 +9,7 @@
 #include "ldraw/lines/history_entry.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
 namespace {
@@ -113,7 +113,7 @@ void TLDHistoryMetaLine::getDescription(TWideString& out) const
 
 bool TLDHistoryMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runHistoryPropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }
 
 int TLDHistoryMetaLine::getHistoryKind() const

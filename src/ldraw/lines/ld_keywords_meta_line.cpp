@@ -1,8 +1,8 @@
 #include "ldraw/lines/ld_keywords_meta_line.h"
 
-#include "app/env_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
 TLDKeywordsMetaLine::TLDKeywordsMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
@@ -39,7 +39,7 @@ void TLDKeywordsMetaLine::getDescription(TWideString& out) const { out = TWideSt
 
 bool TLDKeywordsMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runKeywordsPropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }
 
 void TLDKeywordsMetaLine::setKeywords(const TWideString& value)

@@ -1,8 +1,8 @@
 #include "ldraw/lines/ld_license_meta_line.h"
 
-#include "app/env_manager.h"
 #include "edit/edit_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 
 TLDLicenseMetaLine::TLDLicenseMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDSimpleTextMetaLine(file, text, subFile, miLicense)
@@ -21,5 +21,5 @@ void TLDLicenseMetaLine::getDescription(TWideString& out) const { out = TWideStr
 
 bool TLDLicenseMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runLicensePropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }

@@ -1,14 +1,14 @@
 // The base answers of the line interface.
 #include "ldraw/lines/ld_line.h"
 
-#include "library/copy_paste_options.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line_edit_tracker.h"
-#include "ldraw/lines/line_arena.h"
 #include "ldraw/lines/ld_mirror_request.h"
+#include "ldraw/lines/line_arena.h"
+#include "ldraw/lines/props_dlg_registry.h"
+#include "library/copy_paste_options.h"
 #include "render/bounding_box.h"
 #include "render/gl_text_block.h"
-#include "app/env_manager.h"
 
 TLDLine::TLDLine(TLDFile* file, const TWideString& text, int lineType, TLDSubFile* subFile)
     : file(file), subFile(subFile), text(text), lineType(static_cast<uint8_t>(lineType)),
@@ -248,6 +248,6 @@ void TLDLine::getSaveText(TWideString& out) const { getLineText(out, false, fals
 
 bool TLDLine::createPropertyPanel(TEditManagerSession*)
 {
-    if (envMan) envMan->runMessage("The selected line type has no additional properties.", TWideString());
+    showLineMessage("The selected line type has no additional properties.");
     return false;
 }

@@ -117,7 +117,7 @@ bool TLDLine::refersToModel(TLDSubFile*& out) const
 
 TContentHandler* TLDLine::getContentHandler() const
 {
-    return subFile ? subFile->contentHandler : nullptr;
+    return subFile ? subFile->contentHandler.get() : nullptr;
 }
 
 void TLDLine::clearRefSubFile()

@@ -1,8 +1,8 @@
 #include "ldraw/lines/ld_lpub_meta_line.h"
 
-#include "app/env_manager.h"
 #include "base/logger.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
 TLDLPubMetaLine::TLDLPubMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
@@ -37,7 +37,7 @@ void TLDLPubMetaLine::getDescription(TWideString& out) const { out = TWideString
 
 bool TLDLPubMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runMetaPropsDlg(this, session, "LPub meta properties");
+    return runMetaPropsDlg(this, session, "LPub meta properties");
 }
 
 void TLDLPubMetaLine::setText(const TWideString& value) { TLDTextMetaLine::setText(value, false, true); }

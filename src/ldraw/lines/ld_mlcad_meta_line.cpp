@@ -1,8 +1,8 @@
 #include "ldraw/lines/ld_mlcad_meta_line.h"
 
-#include "app/env_manager.h"
 #include "base/logger.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
 TLDMLCadMetaLine::TLDMLCadMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
@@ -37,7 +37,7 @@ void TLDMLCadMetaLine::getDescription(TWideString& out) const { out = TWideStrin
 
 bool TLDMLCadMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runMetaPropsDlg(this, session, "MLCad meta properties");
+    return runMetaPropsDlg(this, session, "MLCad meta properties");
 }
 
 void TLDMLCadMetaLine::setText(const TWideString& value) { TLDTextMetaLine::setText(value, false, true); }

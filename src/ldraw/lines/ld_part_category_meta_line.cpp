@@ -1,7 +1,7 @@
 #include "ldraw/lines/ld_part_category_meta_line.h"
 
-#include "app/env_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 
 TLDPartCategoryMetaLine::TLDPartCategoryMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDSimpleTextMetaLine(file, text, subFile, miCategory)
@@ -18,5 +18,5 @@ void TLDPartCategoryMetaLine::getDescription(TWideString& out) const { out = TWi
 
 bool TLDPartCategoryMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runCategoryPropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }

@@ -1,9 +1,9 @@
 #include "ldraw/lines/ld_preview_meta_line.h"
 
-#include "app/env_manager.h"
 #include "base/logger.h"
 #include "base/number_text.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
 namespace {
@@ -77,7 +77,7 @@ void TLDPreviewMetaLine::getDescription(TWideString& out) const { out = TWideStr
 
 bool TLDPreviewMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runPreviewPropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }
 
 void TLDPreviewMetaLine::setPreview(int32_t colourCode, const TMatrix& placement)

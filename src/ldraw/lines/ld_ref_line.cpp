@@ -1,13 +1,13 @@
 #include "ldraw/lines/ld_ref_line.h"
 
-#include "app/env_manager.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
-#include "base/number_words.h"
 #include "base/number_text.h"
+#include "base/number_words.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "render/gl_text_block.h"
@@ -470,6 +470,6 @@ bool TLDRefLine::isTexMapNextTarget() const { return true; }
 
 bool TLDRefLine::createPropertyPanel(TEditManagerSession* session)
 {
-    if (!session || !envMan) return false;
-    return envMan->runRefPropsDlg(this, session);
+    if (!session) return false;
+    return runPropsDlg(getItemKind(), this, session);
 }

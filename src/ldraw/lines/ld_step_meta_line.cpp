@@ -4,9 +4,9 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_step_list.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "library/copy_paste_options.h"
 #include "render/gl_text_block.h"
-#include "app/env_manager.h"
 
 TLDStepMetaLine::TLDStepMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, bool isRot)
     : TLDMetaLine(file, text, subFile, miStep)
@@ -79,5 +79,5 @@ bool TLDStepMetaLine::isAllowedForPaste(const TCopyPasteOptions& options, bool c
 
 bool TLDStepMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runStepPropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }

@@ -1,9 +1,9 @@
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 
-#include "app/env_manager.h"
 #include "base/logger.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "render/gl_text_block.h"
@@ -312,7 +312,7 @@ void TLDTexMapMetaLine::resolveRef()
 bool TLDTexMapMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
     if (!takesTexture()) return TLDLine::createPropertyPanel(session);
-    return envMan && envMan->runTexMapPropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }
 
 bool TLDTexMapMetaLine::isTextureMissing() const

@@ -1,7 +1,7 @@
 #include "ldraw/lines/ld_theme_meta_line.h"
 
-#include "app/env_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 
 TLDThemeMetaLine::TLDThemeMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDSimpleTextMetaLine(file, text, subFile, miTheme)
@@ -18,5 +18,5 @@ void TLDThemeMetaLine::getDescription(TWideString& out) const { out = TWideStrin
 
 bool TLDThemeMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runThemePropsDlg(this, session);
+    return runPropsDlg(getItemKind(), this, session);
 }

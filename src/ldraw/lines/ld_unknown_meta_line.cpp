@@ -1,7 +1,7 @@
 #include "ldraw/lines/ld_unknown_meta_line.h"
 
-#include "app/env_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
 TLDUnknownMetaLine::TLDUnknownMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
@@ -45,7 +45,7 @@ void TLDUnknownMetaLine::getDescription(TWideString& out) const { out = TWideStr
 
 bool TLDUnknownMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runMetaPropsDlg(this, session, "Meta properties");
+    return runMetaPropsDlg(this, session, "Meta properties");
 }
 
 void TLDUnknownMetaLine::setText(const TWideString& value) { TLDTextMetaLine::setText(value, false, true); }

@@ -1,8 +1,8 @@
 #include "ldraw/lines/ld_unsupported_meta_line.h"
 
-#include "app/env_manager.h"
 #include "base/logger.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 
 namespace {
 
@@ -57,5 +57,5 @@ void TLDUnsupportedMetaLine::getDescription(TWideString& out) const
 
 bool TLDUnsupportedMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    return envMan && envMan->runMetaPropsDlg(this, session, "Meta properties");
+    return runMetaPropsDlg(this, session, "Meta properties");
 }

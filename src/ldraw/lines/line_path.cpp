@@ -118,8 +118,4 @@ bool TLinePath::combine(int from, int end, TMatrix& out) const
     return true;
 }
 
-void clearPaths(TGrowArray<TLinePath*>& paths)
-{
-    for (TLinePath* path : paths) delete path;
-    paths.count = 0;
-}
+void clearPaths(TOwningArray<TLinePath>& paths) { paths.clear(); }

@@ -5,6 +5,7 @@
 // addressed line itself. An empty path addresses nothing. The path does not
 // own its lines.
 #include "base/grow_array.h"
+#include "base/owning_array.h"
 
 class TLDLine;
 class TLDSubFile;
@@ -60,4 +61,4 @@ private:
 };
 
 // Deletes every path of the list and empties it.
-void clearPaths(TGrowArray<TLinePath*>& paths);
+void clearPaths(TOwningArray<TLinePath>& paths);

@@ -23,7 +23,7 @@ int TVNKGeneratedMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext*, 
 void TVNKGeneratedMetaLine::handleNotification(TEvent* event)
 {
     if (!event || (event->channel != hubChannelSubFileRenamed && event->channel != hubChannelFileRenamed)) return;
-    TContentHandler* handler = subFile ? subFile->contentHandler : nullptr;
+    TContentHandler* handler = subFile ? subFile->contentHandler.get() : nullptr;
     if (!handler) return;
     handler->outOfDate = true;
     handler->markFileChanged(nullptr);

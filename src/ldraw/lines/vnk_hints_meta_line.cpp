@@ -1,8 +1,8 @@
 #include "ldraw/lines/vnk_hints_meta_line.h"
 
-#include "app/env_manager.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 
 TVNKHintsMetaLine::TVNKHintsMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TVornikMetaLine(file, text, subFile, miHints, true)
@@ -31,8 +31,8 @@ void TVNKHintsMetaLine::getDescription(TWideString& out) const { out = TWideStri
 
 bool TVNKHintsMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    if (!session || !envMan) return false;
-    return envMan->runHintsPropsDlg(this, session);
+    if (!session) return false;
+    return runPropsDlg(getItemKind(), this, session);
 }
 
 TWideString TVNKHintsMetaLine::getMetaKeyword() const { return keywordText(kwHints); }

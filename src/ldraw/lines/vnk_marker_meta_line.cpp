@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 
-#include "app/env_manager.h"
 #include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "base/ini_key_list.h"
@@ -10,6 +9,7 @@
 #include "ldraw/lines/hot_line_obj.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_path.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_view_transform.h"
 #include "render/pick_ray.h"
 #include "render/pick_region.h"
@@ -275,8 +275,8 @@ void TVNKMarkerMetaLine::setPosOri(const TMatrix& posOri)
 
 bool TVNKMarkerMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    if (!session || !envMan) return false;
-    return envMan->runMarkerPropsDlg(this, session);
+    if (!session) return false;
+    return runPropsDlg(getItemKind(), this, session);
 }
 
 // ---- bounding box ----

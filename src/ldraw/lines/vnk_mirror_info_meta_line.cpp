@@ -1,11 +1,11 @@
 #include "ldraw/lines/vnk_mirror_info_meta_line.h"
 
-#include "app/env_manager.h"
 #include "edit/mutation_list.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/mirror_info_mutation.h"
+#include "ldraw/lines/props_dlg_registry.h"
 
 namespace {
 
@@ -60,14 +60,14 @@ TMutationList* TVNKMirrorInfoMetaLine::mirrorInfoFor(TLDLine* workPart, TEditMan
     record.counterPart = mcpStatic;
     record.counterPartName = getRefNameOf(target, nullptr);
     auto* step = new TMutationList(session, mirrorInfoUndoChannel);
-    step->add(new TMirrorInfoMutation(step, this, record));
+    step->add(std::make_unique<TMirrorInfoMutation>(step, this, record));
     return step;
 }
 
 bool TVNKMirrorInfoMetaLine::createPropertyPanel(TEditManagerSession* session)
 {
-    if (!session || !envMan) return false;
-    return envMan->runMirrorInfoPropsDlg(this, session);
+    if (!session) return false;
+    return runPropsDlg(getItemKind(), this, session);
 }
 
 TWideString TVNKMirrorInfoMetaLine::getMetaKeyword() const { return keywordText(kwMirrorInfo); }

@@ -9,7 +9,7 @@ TVNKUnknownMetaLine::TVNKUnknownMetaLine(TLDFile* file, const TWideString& text,
 
 void TVNKUnknownMetaLine::parseLine(TWideString& text, TLogContext* log)
 {
-    if (!unknownKeyword) unknownKeyword = new TWideString();
+    if (!unknownKeyword) unknownKeyword = std::make_unique<TWideString>();
     int next = 0;
     *unknownKeyword = text.getWord(0, &next);
     params.setText(next < text.length() ? text.subStr(next) : TWideString());

@@ -10,7 +10,7 @@ TVornikMetaLine::TVornikMetaLine(TLDFile* file, const TWideString& text, TLDSubF
 {
 }
 
-TVornikMetaLine::~TVornikMetaLine() { delete unknownKeyword; }
+TVornikMetaLine::~TVornikMetaLine() = default;
 
 void TVornikMetaLine::parseLine(TWideString& text, TLogContext* log)
 {

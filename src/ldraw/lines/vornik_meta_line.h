@@ -10,6 +10,8 @@
 // meta whose parameters cannot be read (state 1) or hold something this
 // version does not support (state 2) stays inactive and is written with its
 // parameters exactly as read.
+#include <memory>
+
 #include "base/ini_key_list.h"
 #include "ldraw/lines/ld_meta_line.h"
 
@@ -47,7 +49,7 @@ public:
     // from them (a specialised meta replacing a generic one read from a file).
     void copyParamsFrom(const TVornikMetaLine& other);
 
-    TWideString* unknownKeyword = nullptr;  // owned; only the unknown meta keeps its keyword here
+    std::unique_ptr<TWideString> unknownKeyword;  // only the unknown meta keeps its keyword here
     // The parameters as text. Writing the line regenerates them from the
     // fields, so they change also when the line is only written.
     mutable TIniKeyList params;

@@ -138,9 +138,9 @@ protected:
     void useSearchPaths(const std::vector<std::string>& lines, int workers)
     {
         for (const std::string& line : lines) {
-            auto* entry = new TLDSearchPath;
+            auto entry = std::make_unique<TLDSearchPath>();
             entry->parseLine(TWideString(line, true));
-            manager.searchPaths.add(entry);
+            manager.searchPaths.add(std::move(entry));
         }
         manager.initLocations(nullptr);
         manager.defThreadCount = workers;

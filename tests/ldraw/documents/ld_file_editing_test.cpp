@@ -436,7 +436,7 @@ TEST_F(EditingRules, AppendingByStep)
     // Appending never goes behind generated content.
     auto file = buildDocument({{"0 // h", tri, "0 STEP", "0 // generated", tri}});
     TLDSubFile* main = file->subFiles[0];
-    main->contentHandler = new TContentHandler(main);
+    main->contentHandler = std::make_unique<TContentHandler>(main);
     main->contentHandler->setGeneratedLine(main->getLine(3));
     EXPECT_EQ(main->addLine(makeLine(main, "0 // end"), 0, false), 3);
     EXPECT_EQ(main->addLine(makeLine(main, "0 // after step"), 2, false), 4);

@@ -275,9 +275,8 @@ protected:
         root.kind = lkOffLibParts;
         root.shadowSubFolder = TWideString("parts/");
         root.shadowIndex = 0;
-        manager.shadowLibraries.add(
-            new TLDShadowLibrary(0, widePath(dir / "lib") + TWideString("/"),
-                                 widePath(dir / "shadow") + TWideString("/"), TWideString()));
+        manager.shadowLibraries.add(std::make_unique<TLDShadowLibrary>(
+            0, widePath(dir / "lib") + TWideString("/"), widePath(dir / "shadow") + TWideString("/"), TWideString()));
     }
 
     TLDFile* loadPart(const std::vector<std::string>& own, const std::vector<std::string>& shadow)

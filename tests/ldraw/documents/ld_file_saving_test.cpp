@@ -233,7 +233,8 @@ protected:
         DocumentFixture::SetUp();
         std::filesystem::create_directories(dir / "shadow" / "parts");
         const TWideString shadowFolder = widePath(dir / "shadow") + TWideString("/");
-        manager.shadowLibraries.add(new TLDShadowLibrary(0, TWideString(), shadowFolder, TWideString()));
+        manager.shadowLibraries.add(
+            std::make_unique<TLDShadowLibrary>(0, TWideString(), shadowFolder, TWideString()));
         vornik::test::writeBytes(dir / "part.dat", crlfText({"0 Part", "0 Name: part.dat"}));
         shadowPath = dir / "shadow" / "parts" / "part.dat";
         vornik::test::writeBytes(shadowPath, crlfText({"0 Part shadow", "0 Author: Shadow Person"}));

@@ -62,12 +62,12 @@ protected:
         for (const char* line : {"0 FILE cube.dat", "0 Cube", "0 Name: cube.dat", "0 !LDRAW_ORG Part"}) all.push_back(line);
         TLDFile* file = loadText("model.mpd", all);
         cube = file->subFiles[1];
-        auto* mesh = new TRenderData(cube, 0);
+        cube->renderData = std::make_unique<TRenderData>(cube, 0);
+        TRenderData* mesh = cube->renderData.get();
         for (int i = 0; i < 8; i++) {
             mesh->positions.add(TVec3f(i & 1 ? 5.0f : -5.0f, i & 2 ? 5.0f : -5.0f, i & 4 ? 5.0f : -5.0f));
         }
         mesh->calcBoundingBox(mesh->boundingBox, nullptr);
-        cube->renderData = mesh;
         cube->state = sfReady;
         return file->subFiles[0];
     }

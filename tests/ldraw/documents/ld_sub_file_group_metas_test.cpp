@@ -254,7 +254,8 @@ TEST_F(GroupMembersTest, SubFilesWithoutSessionTakeNoPart)
 TEST_F(GroupMembersTest, AMemberLeavesTheEndGroupOfItsSessionsCurrentGrouping)
 {
     main->session = &mainSession;
-    auto* endGroup = new TItemGroup();
+    auto made = std::make_unique<TItemGroup>();
+    TItemGroup* endGroup = made.get();
     endGroup->session = &mainSession;
     endGroup->kind = gkFlexEnd;
     TLinePath member;
@@ -262,7 +263,7 @@ TEST_F(GroupMembersTest, AMemberLeavesTheEndGroupOfItsSessionsCurrentGrouping)
     endGroup->addItemPath(1, member);
     member[0] = nthRef(main, 2);
     endGroup->addItemPath(2, member);
-    groups.addGroup(endGroup);
+    groups.addGroup(std::move(made));
 
     main->rebuildGroupMembers(&group);
 

@@ -36,9 +36,10 @@ void fillRecord(TSubFileHeaderProps& props)
     props.keywords.add(TWideString("Bricks"));
     props.keywords.add(TWideString("Basic"));
     props.cmdLine = TWideString("-c1");
-    props.history.add(new THistoryEntry(TWideString("2002-05-07"), TWideString("PTadmin"),
-                                        TWideString("Official Update 2002-02"), true));
-    props.history.add(new THistoryEntry(TWideString("2004-03-01"), TWideString("Fred"), TWideString("Tidied"), false));
+    props.history.add(std::make_unique<THistoryEntry>(TWideString("2002-05-07"), TWideString("PTadmin"),
+                                                      TWideString("Official Update 2002-02"), true));
+    props.history.add(
+        std::make_unique<THistoryEntry>(TWideString("2004-03-01"), TWideString("Fred"), TWideString("Tidied"), false));
 }
 
 const Lines fullHeader = {
@@ -393,7 +394,8 @@ TEST_F(HeaderTest, HistoryGoesBehindTheNearestEarlierHeaderLine)
     TLDFile* file =
         loadText("hist.ldr", {"0 Model", "0 !CATEGORY Vehicle", "", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
     THistoryList history;
-    history.add(new THistoryEntry(TWideString("2020-01-02"), TWideString("me"), TWideString("made"), true));
+    history.add(
+        std::make_unique<THistoryEntry>(TWideString("2020-01-02"), TWideString("me"), TWideString("made"), true));
     file->subFiles[0]->setHistory(history);
     EXPECT_EQ(savedLines(*file), (Lines{"0 Model", "0 !CATEGORY Vehicle", "0 !HISTORY 2020-01-02 [me] made", "",
                                         "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}));

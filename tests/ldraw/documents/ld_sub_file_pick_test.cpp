@@ -60,7 +60,8 @@ std::vector<std::string> partBlock(const char* name)
 
 void giveCubeMesh(TLDSubFile* part)
 {
-    auto* mesh = new TRenderData(part, 0);
+    part->renderData = std::make_unique<TRenderData>(part, 0);
+    TRenderData* mesh = part->renderData.get();
     for (int i = 0; i < 8; i++) {
         mesh->positions.add(TVec3f(i & 1 ? 5.0f : -5.0f, i & 2 ? 5.0f : -5.0f, i & 4 ? 5.0f : -5.0f));
     }
@@ -68,7 +69,6 @@ void giveCubeMesh(TLDSubFile* part)
     for (uint32_t index : quads) mesh->faceIndices.add(index);
     mesh->addGroup(rgQuads, 0, 24);
     mesh->calcBoundingBox(mesh->boundingBox, nullptr);
-    part->renderData = mesh;
     part->state = sfReady;
 }
 
@@ -127,10 +127,7 @@ TEST_F(SubFilePickTest, BoundsFollowTheStateOfTheSubFile)
         {"still loading", [](TLDSubFile* p) { p->state = sfLoading; }, "placeholder", false},
         {"ready with an unchecked tree", [](TLDSubFile* p) { p->dependenciesOk = false; }, "mesh", true},
         {"part without its mesh",
-         [](TLDSubFile* p) {
-             delete p->renderData;
-             p->renderData = nullptr;
-         },
+         [](TLDSubFile* p) { p->renderData.reset(); },
          "own", true},
     };
     for (const Case& c : cases) {

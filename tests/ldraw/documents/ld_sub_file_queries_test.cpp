@@ -26,7 +26,7 @@ protected:
         sub = file->subFiles[1];
         sub->getLine(2)->state = lsIgnored;
         sub->getLine(5)->state = lsRemoved;
-        sub->contentHandler = new TContentHandler(sub);
+        sub->contentHandler = std::make_unique<TContentHandler>(sub);
         sub->contentHandler->setGeneratedLine(sub->getLine(9));
     }
 

@@ -226,7 +226,7 @@ TEST_F(RefUpkeepTest, TexMapsFollowADataSubFileToItsNewName)
     TLDSubFile* data = doc->subFiles[2];
     ASSERT_EQ(main->getLine(1)->getRefSubFile(), data);
     for (TLDSubFile* subFile : {main, other}) {
-        subFile->renderData = new TRenderData(subFile, 0);
+        subFile->renderData = std::make_unique<TRenderData>(subFile, 0);
         subFile->renderData->vertexCount = 3;
         subFile->state = sfReady;
     }
@@ -265,8 +265,8 @@ TEST_F(RefUpkeepTest, ReleasingReferencesToClosingFiles)
         main->getLine(3)->setRemoved(true, false, false);
         main->getLine(1)->setRemoved(true, false, false);
         TLDSubFile* closing = main->getLine(c.closeP ? 1 : 2)->getRefSubFile();
-        main->contentHandler = new TContentHandler(main);
-        main->renderData = new TRenderData(main, 0);
+        main->contentHandler = std::make_unique<TContentHandler>(main);
+        main->renderData = std::make_unique<TRenderData>(main, 0);
         main->renderData->vertexCount = 3;
         doc->needsSave = false;
 

@@ -429,7 +429,7 @@ TEST_F(ReferencesTest, RenderDataIsDroppedOnceUntilPreparedAgain)
         SCOPED_TRACE(c.name);
         TLDFile* doc = open({{"0 FILE x.ldr", "3 16 0 0 0 1 0 0 0 1 0"}});
         TLDSubFile* x = doc->subFiles[0];
-        x->renderData = new TRenderData(x, 0);
+        x->renderData = std::make_unique<TRenderData>(x, 0);
         x->renderData->vertexCount = 3;
         x->pickCacheDirty = c.cacheDirty;
         x->state = c.state;
@@ -507,7 +507,7 @@ TEST_F(ReferencesTest, AnimatedGeneratedContentIsWrittenAnewAtTheNextSave)
     };
     TLDFile* doc = open({{"0 FILE hose.ldr", "3 16 0 0 0 1 0 0 0 1 0"}});
     TLDSubFile* hose = doc->subFiles[0];
-    hose->contentHandler = new TGenerator(hose);
+    hose->contentHandler = std::make_unique<TGenerator>(hose);
     EXPECT_TRUE(hose->animationUpdate(false, false));
     EXPECT_TRUE(hose->contentHandler->fallBackDirty);
     EXPECT_TRUE(doc->needsSave);
@@ -565,7 +565,7 @@ TEST_F(ReferencesTest, TreeQueries)
     TLDSubFile* sub = doc->subFiles[1];
     TLDSubFile* sub2 = doc->subFiles[2];
     TLDSubFile* hose = doc->subFiles[3];
-    hose->contentHandler = new TContentHandler(hose);
+    hose->contentHandler = std::make_unique<TContentHandler>(hose);
     TEditManagerSession subSession(sub);
     TEditManagerSession hoseSession(hose);
     sub->session = &subSession;

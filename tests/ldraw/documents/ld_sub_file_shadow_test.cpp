@@ -74,9 +74,9 @@ protected:
     std::string folderOf(const char* name) const { return (dir / name).string() + "/"; }
     void addSearchPath(const std::string& line)
     {
-        auto* entry = new TLDSearchPath;
+        auto entry = std::make_unique<TLDSearchPath>();
         entry->parseLine(TWideString(line, true));
-        manager.searchPaths.add(entry);
+        manager.searchPaths.add(std::move(entry));
     }
 
     // A part in a library folder and its shadow file.

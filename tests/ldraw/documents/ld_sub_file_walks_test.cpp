@@ -228,9 +228,10 @@ TEST_F(WalkTest, EditingAFileFromAZippedLocationGivesTheMatchingNotice)
 {
     TNoticeRecorder recorder;
     vornik::test::TScopedGlobal useRecorder(envMan, &recorder);
-    manager.shadowLibraries.add(new TLDShadowLibrary(0, TWideString(), TWideString("/shadow/"), TWideString()));
     manager.shadowLibraries.add(
-        new TLDShadowLibrary(1, TWideString(), TWideString("/shadow/"), TWideString("shadow.zip")));
+        std::make_unique<TLDShadowLibrary>(0, TWideString(), TWideString("/shadow/"), TWideString()));
+    manager.shadowLibraries.add(
+        std::make_unique<TLDShadowLibrary>(1, TWideString(), TWideString("/shadow/"), TWideString("shadow.zip")));
     TLDSubFile* sf = loadText("zipped.ldr", {"0 Zipped", ref(4, "3001.dat")})->subFiles[0];
     TLDFolderCache node(vornik::test::widePath(dir.path()));
     sf->file->dirCache = &node;

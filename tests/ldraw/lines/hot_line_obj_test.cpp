@@ -111,10 +111,11 @@ protected:
     // An animation item set holding the line, known to the group manager.
     TItemGroup* aniGroupOf(TLDLine* line, TAniControl* control)
     {
-        auto* group = new TItemGroup();
+        auto made = std::make_unique<TItemGroup>();
+        TItemGroup* group = made.get();
         group->kind = gkAniControl;
         group->aniControl = control;
-        groups.addGroup(group);
+        groups.addGroup(std::move(made));
         line->setGroup(group, session->getGroupingStamp());
         return group;
     }
@@ -307,11 +308,11 @@ TEST_F(HotLineObjTest, UpdateKeepsTheObjectForTheSameLines)
     EXPECT_FALSE(hot->takeChanged());
     TInputState press = pointer(ptrLeftDown, 0, 0, true);
     hot->handleInput(press);
-    TLinePath* held = hot->path;
+    TLinePath* held = hot->path.get();
 
     // The same lines again: the offered path is deleted, the press survives.
     hot->update(new TLinePath(chain.pathTo(chain.mainRef)), 2, session, view.get());
-    EXPECT_EQ(hot->path, held);
+    EXPECT_EQ(hot->path.get(), held);
     EXPECT_EQ(hot->pressState, psUnselected);
     EXPECT_FALSE(hot->takeChanged());
 
@@ -466,7 +467,6 @@ TEST_F(HotLineObjTest, DissolvedAnimationGroupIsDropped)
 
     // The group manager lets the group go; the held pointer must not be used.
     groups.groups.removeAt(groups.groups.indexOf(group));
-    delete group;
     chain.mainRef->setGroup(nullptr, chain.mainRef->groupingStamp());
     TInputState press = pointer(ptrLeftDown, 0, 0, true);
     hot->handleInput(press);

@@ -127,10 +127,8 @@ TEST_F(BufExchgMetaTest, AllowedOnlyInPlainModels)
         {"user template", [](TTestDocument& d) { d.file.locationKind = 7; }, false},
         {"missing", [](TTestDocument& d) { d.subFile->state = sfMissing; }, false},
         {"data", [](TTestDocument& d) { d.subFile->isData = true; }, false},
-        {"generated", [](TTestDocument& d) {
-             static TContentHandler handler(nullptr);
-             d.subFile->contentHandler = &handler;
-         }, false},
+        {"generated", [](TTestDocument& d) { d.subFile->contentHandler = std::make_unique<TContentHandler>(nullptr); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,7 +138,6 @@ TEST_F(BufExchgMetaTest, AllowedOnlyInPlainModels)
         EXPECT_EQ(line.checkAllowedIn(doc.subFile, &message), c.allowed);
         EXPECT_EQ(utf8(message),
                   c.allowed ? "" : "Buffer exchange meta's aren\xE2\x80\x99t allowed in this kind of subfile.");
-        doc.subFile->contentHandler = nullptr;
     }
 }
 

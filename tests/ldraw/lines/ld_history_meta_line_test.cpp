@@ -250,7 +250,9 @@ TEST(HistoryEntry, Compare)
 TEST(HistoryList, GrowthCopyEqualsAndReserve)
 {
     THistoryList list;
-    for (int i = 0; i < 33; ++i) list.add(new THistoryEntry(TWideString("2020-01-01"), TWideString("u"), true));
+    for (int i = 0; i < 33; ++i) {
+        list.add(std::make_unique<THistoryEntry>(TWideString("2020-01-01"), TWideString("u"), true));
+    }
     EXPECT_EQ(list.count(), 33);
     EXPECT_EQ(list.capacity(), 128);   // 32 first, then four times
 

@@ -122,9 +122,8 @@ TEST(LDLineOps, PositionAndIdentity)
     EXPECT_EQ(b->getNumberedIndex(), 0);
     EXPECT_EQ(a->getNumberedIndex(), -1);
 
-    auto* handler = new TContentHandler(second);   // owned by the sub-file
-    second->contentHandler = handler;
-    handler->setGeneratedLine(b);
+    second->contentHandler = std::make_unique<TContentHandler>(second);
+    second->contentHandler->setGeneratedLine(b);
     EXPECT_EQ(b->getNumberedIndex(), -1);   // at or after the handler's own line
 
     EXPECT_FALSE(b->isShadowContent());
@@ -134,7 +133,7 @@ TEST(LDLineOps, PositionAndIdentity)
     b->markChanged();
     EXPECT_TRUE(doc.file.shadowChanged);
     EXPECT_FALSE(doc.file.mainChanged);
-    EXPECT_EQ(b->getContentHandler(), handler);
+    EXPECT_EQ(b->getContentHandler(), second->contentHandler.get());
 }
 
 TEST(LDLineOps, ReferenceQueries)
@@ -294,8 +293,8 @@ TEST(LDLineOps, TrackedPlacementWithoutContentHandler)
 TEST(LDLineOps, TrackedPlacementWithContentHandlerUsesTolerance)
 {
     TTestDocument doc;
-    auto& handler = *new TContentHandler(doc.subFile);   // owned by the sub-file
-    doc.subFile->contentHandler = &handler;
+    doc.subFile->contentHandler = std::make_unique<TContentHandler>(doc.subFile);
+    TContentHandler& handler = *doc.subFile->contentHandler;
     auto* line = doc.add(new TTestPlacedLine(&doc.file, doc.subFile));
     TMatrix nearly;
     nearly.m[12] = 0.0004;
@@ -324,8 +323,7 @@ TEST(LDLineOps, TrackedPlacementWithContentHandlerUsesTolerance)
 TEST(LDLineOps, TrackedColour)
 {
     TTestDocument doc;
-    auto& handler = *new TContentHandler(doc.subFile);   // owned by the sub-file
-    doc.subFile->contentHandler = &handler;
+    doc.subFile->contentHandler = std::make_unique<TContentHandler>(doc.subFile);
     auto* line = doc.add(new TTestPlacedLine(&doc.file, doc.subFile));
     TLDrawColor* red = reinterpret_cast<TLDrawColor*>(0x10);
     TLDrawColor* blue = reinterpret_cast<TLDrawColor*>(0x20);

@@ -56,8 +56,8 @@ TEST(LDLine, DecimalCountFollowsSubFileLevel)
         TTestDocument doc;
         doc.subFile->isData = c.isData;
         doc.subFile->isPartLevel = c.isPartLevel;
-        if (c.handlerKind == skPath) doc.subFile->contentHandler = new TPath(doc.subFile);
-        if (c.handlerKind == skSpring) doc.subFile->contentHandler = new TSpring(doc.subFile);
+        if (c.handlerKind == skPath) doc.subFile->contentHandler = std::make_unique<TPath>(doc.subFile);
+        if (c.handlerKind == skSpring) doc.subFile->contentHandler = std::make_unique<TSpring>(doc.subFile);
         TLDLine* line = doc.addMeta();
         EXPECT_EQ(line->getDecimalCount(true), c.forFile) << c.name;
         EXPECT_EQ(line->getDecimalCount(false), 8);

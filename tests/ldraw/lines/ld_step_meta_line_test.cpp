@@ -448,10 +448,8 @@ TEST_F(StepMetaTest, NotAllowedInDataOrGeneratedSubFiles)
     EXPECT_FALSE(line.checkAllowedIn(doc.subFile, &message));
     EXPECT_EQ(utf8(message), "Step meta's aren\u2019t allowed in this kind of subfile.");
     doc.subFile->isData = false;
-    TContentHandler handler(doc.subFile);
-    doc.subFile->contentHandler = &handler;
+    doc.subFile->contentHandler = std::make_unique<TContentHandler>(doc.subFile);
     EXPECT_FALSE(line.checkAllowedIn(doc.subFile, nullptr));
-    doc.subFile->contentHandler = nullptr;
 }
 
 TEST_F(StepMetaTest, StripStepsOptionsDecideCopyAndPaste)

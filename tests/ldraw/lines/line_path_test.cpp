@@ -276,10 +276,10 @@ TEST_F(LinePathTest, AppendGrowsToTheExactCount)
 
 TEST_F(LinePathTest, ClearPathsDeletesOwnedPaths)
 {
-    TGrowArray<TLinePath*> paths;
-    paths.add(new TLinePath(chain.fullPath()));
-    paths.add(new TLinePath());
-    clearPaths(paths);   // the leak check sees a path left behind
+    TOwningArray<TLinePath> paths;
+    paths.add(std::make_unique<TLinePath>(chain.fullPath()));
+    paths.add(std::make_unique<TLinePath>());
+    clearPaths(paths);
     EXPECT_EQ(paths.count, 0);
     clearPaths(paths);
     EXPECT_EQ(paths.count, 0);

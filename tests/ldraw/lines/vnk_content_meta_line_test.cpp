@@ -178,15 +178,15 @@ TEST_F(ContentMetaTest, GeneratedFollowsRenamesThroughItsContentHandler)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "channel " << c.channel << (c.withHandler ? "" : " without handler"));
         TTestDocument doc;
-        TContentHandler handler(doc.subFile);
-        if (c.withHandler) doc.subFile->contentHandler = &handler;
+        auto made = std::make_unique<TContentHandler>(doc.subFile);
+        TContentHandler& handler = *made;
+        if (c.withHandler) doc.subFile->contentHandler = std::move(made);
         auto* line = doc.add(new TVNKGeneratedMetaLine(&doc.file, TWideString(), doc.subFile));
         TLDEvent event(c.channel, &doc.file, doc.subFile);
         line->handleNotification(&event);
         EXPECT_EQ(handler.outOfDate, c.reacts);
         EXPECT_EQ(doc.file.mainChanged, c.reacts);
         EXPECT_EQ(doc.file.needsSave, c.reacts);
-        doc.subFile->contentHandler = nullptr;
     }
 }
 

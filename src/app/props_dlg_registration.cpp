@@ -1,0 +1,72 @@
+#include "app/props_dlg_registration.h"
+
+#include "app/env_manager.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/props_dlg_registry.h"
+
+namespace {
+
+// One runner per dialog of the environment manager.
+template <bool (TEnvManager::*run)(TLDLine*, TEditManagerSession*)>
+bool runOnEnv(TLDLine* line, TEditManagerSession* session)
+{
+    return envMan && (envMan->*run)(line, session);
+}
+
+bool runMetaOnEnv(TLDLine* line, TEditManagerSession* session, const TWideString& title)
+{
+    return envMan && envMan->runMetaPropsDlg(line, session, title);
+}
+
+void showMessageOnEnv(const TWideString& text)
+{
+    if (envMan) envMan->runMessage(text, TWideString());
+}
+
+struct TKindDialog {
+    TLDItemKind kind;
+    TPropsDlgRunner runner;
+};
+
+// Kinds of one class share its dialog (the four geometry lines, the history
+// remarks, both steps, both buffer exchanges, both markers); of the TEXMAP
+// methods only those that take a texture have one.
+constexpr TKindDialog kindDialogs[] = {
+    {ikTheme, runOnEnv<&TEnvManager::runThemePropsDlg>},
+    {ikCategory, runOnEnv<&TEnvManager::runCategoryPropsDlg>},
+    {ikAuthor, runOnEnv<&TEnvManager::runAuthorPropsDlg>},
+    {ikLicense, runOnEnv<&TEnvManager::runLicensePropsDlg>},
+    {ikHistoryComment, runOnEnv<&TEnvManager::runHistoryPropsDlg>},
+    {ikHistoryInitialOfficial, runOnEnv<&TEnvManager::runHistoryPropsDlg>},
+    {ikHistoryInitialUnofficial, runOnEnv<&TEnvManager::runHistoryPropsDlg>},
+    {ikHistoryMadeOfficial, runOnEnv<&TEnvManager::runHistoryPropsDlg>},
+    {ikPreview, runOnEnv<&TEnvManager::runPreviewPropsDlg>},
+    {ikKeywords, runOnEnv<&TEnvManager::runKeywordsPropsDlg>},
+    {ikStep, runOnEnv<&TEnvManager::runStepPropsDlg>},
+    {ikRotStep, runOnEnv<&TEnvManager::runStepPropsDlg>},
+    {ikComment, runOnEnv<&TEnvManager::runCommentPropsDlg>},
+    {ikBufExchgStore, runOnEnv<&TEnvManager::runBufExchgPropsDlg>},
+    {ikBufExchgRetrieve, runOnEnv<&TEnvManager::runBufExchgPropsDlg>},
+    {ikColour, runOnEnv<&TEnvManager::runColourPropsDlg>},
+    {ikAvatar, runOnEnv<&TEnvManager::runAvatarPropsDlg>},
+    {ikEdge, runOnEnv<&TEnvManager::runGeoLinePropsDlg>},
+    {ikTriangle, runOnEnv<&TEnvManager::runGeoLinePropsDlg>},
+    {ikQuad, runOnEnv<&TEnvManager::runGeoLinePropsDlg>},
+    {ikConLine, runOnEnv<&TEnvManager::runGeoLinePropsDlg>},
+    {ikRef, runOnEnv<&TEnvManager::runRefPropsDlg>},
+    {ikTexMapStart, runOnEnv<&TEnvManager::runTexMapPropsDlg>},
+    {ikTexMapNext, runOnEnv<&TEnvManager::runTexMapPropsDlg>},
+    {ikMirrorInfo, runOnEnv<&TEnvManager::runMirrorInfoPropsDlg>},
+    {ikHints, runOnEnv<&TEnvManager::runHintsPropsDlg>},
+    {ikMarker, runOnEnv<&TEnvManager::runMarkerPropsDlg>},
+    {ikMarkerTemp, runOnEnv<&TEnvManager::runMarkerPropsDlg>},
+};
+
+}  // namespace
+
+void registerPropsDlgs()
+{
+    for (const TKindDialog& dialog : kindDialogs) registerPropsDlg(dialog.kind, dialog.runner);
+    registerMetaPropsDlg(runMetaOnEnv);
+    registerLineMessage(showMessageOnEnv);
+}
