@@ -50,7 +50,10 @@ ALLOWED = {
     # and reads the shell's theme, fonts and resources (app <-> render: the
     # shell's canvas drives the frames). It orders open documents for saving
     # by the files their reference lines use (ldraw/documents, ldraw/lines).
-    "render": CORE_BASE + ["app", "ldraw/documents", "ldraw/lines"],
+    # Meshes take the library's vertex processing settings, colour records
+    # and cached textures (library <-> render: the manager keeps the
+    # placeholders and textures the render code draws).
+    "render": CORE_BASE + ["app", "ldraw/documents", "ldraw/lines", "library"],
     "bins": CORE_BASE + ["library"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents"],
