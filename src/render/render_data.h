@@ -105,6 +105,9 @@ public:
     // Normals, group lists, texture coordinates and the final arrays; false
     // when the final arrays cannot be allocated. Ends the build.
     bool finalize();
+    // The owner sub-file and everything it references, placed by the matrix
+    // with colour 16 standing for the colour, built and finished in one go.
+    bool buildFromSubFile(const TMatrix& matrix, const TLDrawColorRef& colour, TLogContext* log);
     // Whether a build is in progress.
     bool isBuilding() const { return workspace != nullptr; }
 

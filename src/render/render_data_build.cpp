@@ -4,6 +4,7 @@
 
 #include "base/logger.h"
 #include "base/matrix.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "render/geom_primitive.h"
 #include "render/render_build_space.h"
 #include "render/render_data.h"
@@ -354,4 +355,14 @@ void TRenderData::addDonor(const TRenderData* source, const TMatrix& matrix, con
 {
     if (!workspace || !source) return;
     workspace->donors.push_back({matrix, colour != nullptr, colour ? *colour : TLDrawColorRef(), reverse, source});
+}
+
+bool TRenderData::buildFromSubFile(const TMatrix& matrix, const TLDrawColorRef& colour, TLogContext* log)
+{
+    if (!owner) return false;
+    int triangles = 0, quads = 0, edgeLines = 0, condLines = 0;
+    owner->countGeometry(triangles, quads, edgeLines, condLines);
+    if (!beginRawData(triangles, quads, edgeLines, condLines, true, log)) return false;
+    owner->addToRenderData(this, matrix, colour, nullptr, false, textures);
+    return finalize();
 }

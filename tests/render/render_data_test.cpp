@@ -472,4 +472,38 @@ TEST_F(RenderDataTest, CopySharesTheProjectionsOfItsSource)
     EXPECT_FALSE(copy.bfcUsable);
 }
 
+TEST_F(RenderDataTest, GeneratedMeshesAddVerticesAndIndicesThemselves)
+{
+    TRenderData data(nullptr, true, true);
+    ASSERT_TRUE(data.beginRawDataCounts(4, 2, 1, 1, 1, 0, true, &log));
+    EXPECT_FALSE(data.indexing);
+    EXPECT_FALSE(data.textures);
+    const TVec3f up(0, 0, 1);
+    for (int i = 0; i < 4; i++) EXPECT_EQ(data.addVertex(TVec3f(float(i & 1), float(i >> 1), 0), up), i);
+    EXPECT_EQ(data.addLineVertex(TVec3f(0, 0, 0), true), 0);
+    EXPECT_EQ(data.addLineVertex(TVec3f(0, 0, 7), false), 1);
+    data.addTriangleByIndex(0, 1, 2, TLDrawColorRef());
+    data.addQuadByIndex(0, 1, 3, 2, colour(4));
+    data.addEdgeByIndex(0, 1, TLDrawColorRef(24), true);
+    ASSERT_TRUE(data.finalize());
+    EXPECT_EQ(data.positions.count, 4);
+    EXPECT_EQ(data.faceIndices.count, 7);
+    EXPECT_EQ(data.lineIndices.count, 2);
+    EXPECT_EQ(data.groupCount(), 3);
+    EXPECT_DOUBLE_EQ(data.boundingBox.max.z, 0);   // the line vertex that does not grow the box
+    // A primitive record reads the quad back through the cursor.
+    TGeomPrimitive read;
+    read.sourceMesh = &data;
+    const TRenderGroup* quads = data.group(1);   // after the triangles, in creation order
+    ASSERT_EQ(quads->kind, rgQuads);
+    quads->getPrimitive(read);
+    EXPECT_TRUE(read.points[2].sameAs(TVec3f(1, 1, 0), 1e-6));
+    EXPECT_EQ(read.colour.code, 4);
+
+    // Empty counts: nothing to do.
+    log.entries.clear();
+    EXPECT_FALSE(data.beginRawDataCounts(0, 0, 0, 0, 0, 0, true, &log));
+    EXPECT_TRUE(log.has(logLevelWarning, "Nothing to do."));
+}
+
 }  // namespace

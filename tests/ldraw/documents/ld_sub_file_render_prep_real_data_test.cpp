@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,18 @@ std::vector<std::string> libraryPartNames(const std::filesystem::path& zipPath)
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Whether the sub-file or anything it uses holds a TEXMAP block.
+bool treeHasTexMap(TLDSubFile* subFile, std::set<TLDSubFile*>& seen)
+{
+    if (!subFile || !seen.insert(subFile).second) return false;
+    if (subFile->hasTexMap) return true;
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->lineType == ltRef && line->state == lsActive && treeHasTexMap(line->getRefSubFile(), seen)) return true;
+    }
+    return false;
 }
 
 class RealRenderPrep : public vornik::test::DocumentFixture {
@@ -96,10 +109,13 @@ TEST_F(RealRenderPrep, EveryPartPrepares)
             if (part->state == sfReady) {
                 ready++;
                 ASSERT_NE(part->renderData, nullptr) << batch[i];
-                EXPECT_EQ(part->renderData->triangleCount + part->renderData->quadCount +
-                              part->renderData->edgeCount + part->renderData->condLineCount,
-                          triangles + quads + edges + condLines)
-                    << batch[i];
+                // The count takes both sections of a TEXMAP block; the mesh one of them.
+                const int built = part->renderData->triangleCount + part->renderData->quadCount +
+                                  part->renderData->edgeCount + part->renderData->condLineCount;
+                EXPECT_GT(built, 0) << batch[i];
+                EXPECT_LE(built, triangles + quads + edges + condLines) << batch[i];
+                std::set<TLDSubFile*> seen;
+                if (!treeHasTexMap(part, seen)) EXPECT_EQ(built, triangles + quads + edges + condLines) << batch[i];
             }
             part->releaseRenderMesh(true);
         }

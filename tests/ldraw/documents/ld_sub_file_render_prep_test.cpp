@@ -261,4 +261,24 @@ TEST_F(RenderPrepTest, EmptyPartFailsWithNothingToDo)
     EXPECT_NE(logText().find("Nothing to do."), std::string::npos);
 }
 
+TEST_F(RenderPrepTest, GeneratedMeshIsBuiltPlacedAndColoured)
+{
+    TLDFile* file = loadText("doc.mpd", join(part("main.dat", {placePrim}, true), part("prim.dat", {triangleLine}, true)));
+    TLDSubFile* main = named(file, "main.dat");
+    ASSERT_NE(main, nullptr);
+    TRenderData mesh(main, true, true);
+    EXPECT_EQ(mesh.autoDisableThreshold, TRenderData::generatedAutoDisable);
+    EXPECT_EQ(mesh.limitThreshold, 0);
+    TMatrix moved;
+    moved[12] = 100;
+    TLDrawColorRef red(4);
+    red.resolve();
+    ASSERT_TRUE(mesh.buildFromSubFile(moved, red, nullptr));
+    EXPECT_FALSE(mesh.isBuilding());
+    ASSERT_EQ(mesh.groupCount(), 1);
+    EXPECT_EQ(mesh.group(0)->colour.code, 4);
+    EXPECT_DOUBLE_EQ(mesh.boundingBox.min.x, 100);
+    EXPECT_DOUBLE_EQ(mesh.boundingBox.max.x, 101);
+}
+
 }  // namespace
