@@ -5,7 +5,9 @@
 //
 // Figures: wall time of the whole pass on 8 workers, the parts prepared and
 // failed, the median and 95th percentile time per part (single thread), the
-// slowest part, and the peak resident memory of the process.
+// slowest part, the sum of the single-thread times (against which the wall
+// time on the workers shows the speed-up), and the peak resident memory of
+// the process.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -106,11 +108,13 @@ void prepareAllParts(benchmark::State& state)
     // Each part alone on this thread, for the spread of times per part.
     std::vector<double> times;
     double slowest = 0;
+    double serial = 0;
     for (TLDSubFile* part : parts) {
         const auto start = std::chrono::steady_clock::now();
         part->prepData();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         slowest = std::max(slowest, times.back());
+        serial += times.back();
     }
     std::sort(times.begin(), times.end());
     auto at = [&times](double share) { return times.empty() ? 0.0 : times[size_t(share * double(times.size() - 1))]; };
@@ -122,6 +126,7 @@ void prepareAllParts(benchmark::State& state)
     state.counters["p50ms"] = at(0.5);
     state.counters["p95ms"] = at(0.95);
     state.counters["maxMs"] = slowest;
+    state.counters["serialMs"] = serial;
     state.counters["peakRssMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     manager.reset();
     libMan = nullptr;

@@ -109,13 +109,21 @@ TEST_F(RealRenderPrep, EveryPartPrepares)
             if (part->state == sfReady) {
                 ready++;
                 ASSERT_NE(part->renderData, nullptr) << batch[i];
-                // The count takes both sections of a TEXMAP block; the mesh one of them.
-                const int built = part->renderData->triangleCount + part->renderData->quadCount +
-                                  part->renderData->edgeCount + part->renderData->condLineCount;
-                EXPECT_GT(built, 0) << batch[i];
-                EXPECT_LE(built, triangles + quads + edges + condLines) << batch[i];
+                // The count takes both sections of a TEXMAP block, the mesh one
+                // of them; a quad drawn as two triangles weighs the same in both.
+                const TRenderData& mesh = *part->renderData;
+                const int built[] = {mesh.triangleCount + 2 * mesh.quadCount, mesh.edgeCount, mesh.condLineCount};
+                const int counted[] = {triangles + 2 * quads, edges, condLines};
                 std::set<TLDSubFile*> seen;
-                if (!treeHasTexMap(part, seen)) EXPECT_EQ(built, triangles + quads + edges + condLines) << batch[i];
+                const bool texMap = treeHasTexMap(part, seen);
+                EXPECT_GT(built[0] + built[1] + built[2], 0) << batch[i];
+                for (int k = 0; k < 3; k++) {
+                    if (texMap) {
+                        EXPECT_LE(built[k], counted[k]) << batch[i] << " " << k;
+                    } else {
+                        EXPECT_EQ(built[k], counted[k]) << batch[i] << " " << k;
+                    }
+                }
             }
             part->releaseRenderMesh(true);
         }
