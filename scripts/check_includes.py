@@ -52,11 +52,12 @@ ALLOWED = {
     # The rendering core draws the shell's windows through its environment
     # and reads the shell's theme, fonts and resources (app <-> render: the
     # shell's canvas drives the frames); it asks the library for the
-    # anti-alias samples and releases its GL objects at shutdown (library <->
-    # render: meshes and colours use the render manager), answers the hot
-    # tracking switches of the bins, the editor and the menus, and orders open
-    # documents for saving by the files their reference lines use
-    # (ldraw/documents, ldraw/lines).
+    # anti-alias samples and releases its GL objects at shutdown, and meshes
+    # take the library's vertex processing settings, colour records and cached
+    # textures (library <-> render: meshes and colours use the render
+    # manager); it answers the hot tracking switches of the bins, the editor
+    # and the menus, and orders open documents for saving by the files their
+    # reference lines use (ldraw/documents, ldraw/lines).
     "render": CORE_BASE + ["app", "library", "bins", "edit", "menu", "ldraw/documents", "ldraw/lines"],
     # The menu system; its windows are drawn by the rendering core.
     "menu": CORE_BASE,

@@ -1,35 +1,43 @@
 #include "render/tex_map_planar.h"
 
-#include "base/matrix.h"
-#include "base/ray_geometry.h"
+namespace {
 
-TTexMapPlanar::TTexMapPlanar(const TVec3d& p1, const TVec3d& p2, const TVec3d& p3)
-    : origin(p1), p2(p2), p3(p3), dirU(p2 - p1), dirV(p3 - p1), lengthU(dirU.length()), lengthV(dirV.length())
+// The direction and length from a to b; a zero length leaves it as it is.
+void unitAndLength(const TVec3d& a, const TVec3d& b, TVec3d& dir, double& length)
 {
-    if (lengthU != 0.0) dirU *= 1.0 / lengthU;
-    if (lengthV != 0.0) dirV *= 1.0 / lengthV;
+    dir = b - a;
+    length = dir.length();
+    if (length != 0.0) dir *= 1.0 / length;
 }
 
-void TTexMapPlanar::computeUV(const TVec3d* points, int count, float* uv) const
+}  // namespace
+
+TTexMapPlanar::TTexMapPlanar(const TVec3d& p1, const TVec3d& p2, const TVec3d& p3)
+{
+    origin = p1;
+    unitAndLength(p1, p2, dirU, lengthU);
+    unitAndLength(p1, p3, dirV, lengthV);
+}
+
+void TTexMapPlanar::calcUV(const TVec3d* points, int count, float* uv) const
 {
     for (int i = 0; i < count; i++) {
-        // The distance of the point from the planes through P1 across each
-        // direction, in units of the side lengths.
-        uv[2 * i] = static_cast<float>(-rayPlaneParam(points[i], dirU, origin, dirU) / lengthU);
-        uv[2 * i + 1] = static_cast<float>(-rayPlaneParam(points[i], dirV, origin, dirV) / lengthV);
+        const TVec3d offset = points[i] - origin;
+        uv[2 * i] = static_cast<float>(offset.dot(dirU) / lengthU);
+        uv[2 * i + 1] = static_cast<float>(offset.dot(dirV) / lengthV);
     }
 }
 
-TTexMapProjection* TTexMapPlanar::cloneTransformed(const TMatrix& matrix) const
+std::unique_ptr<TTexMapProjection> TTexMapPlanar::clone(const TMatrix& matrix) const
 {
-    TVec3d a = origin;
-    TVec3d b = p2;
-    TVec3d c = p3;
-    a.transform(matrix);
-    b.transform(matrix);
-    c.transform(matrix);
-    return new TTexMapPlanar(a, b, c);
+    auto copy = std::make_unique<TTexMapPlanar>();
+    cloneBase(*copy, matrix);
+    copy->dirU = rotated(dirU, matrix);
+    copy->dirV = rotated(dirV, matrix);
+    copy->lengthU = lengthU;
+    copy->lengthV = lengthV;
+    return copy;
 }
 
-bool TTexMapPlanar::isClosedU() const { return false; }
-bool TTexMapPlanar::isClosedV() const { return false; }
+bool TTexMapPlanar::repeatsU() const { return false; }
+bool TTexMapPlanar::repeatsV() const { return false; }

@@ -5,18 +5,16 @@
 
 class TTexMapPlanar : public TTexMapProjection {
 public:
+    TTexMapPlanar() = default;
     TTexMapPlanar(const TVec3d& p1, const TVec3d& p2, const TVec3d& p3);
 
-    void computeUV(const TVec3d* points, int count, float* uv) const override;
-    TTexMapProjection* cloneTransformed(const TMatrix& matrix) const override;
-    bool isClosedU() const override;
-    bool isClosedV() const override;
+    void calcUV(const TVec3d* points, int count, float* uv) const override;
+    std::unique_ptr<TTexMapProjection> clone(const TMatrix& matrix) const override;
+    bool repeatsU() const override;
+    bool repeatsV() const override;
 
-    TVec3d origin;   // P1
-    TVec3d p2;
-    TVec3d p3;
     TVec3d dirU;     // (P2 - P1) / lengthU; unscaled when the length is 0
     TVec3d dirV;     // (P3 - P1) / lengthV
-    double lengthU;
-    double lengthV;
+    double lengthU = 0.0;
+    double lengthV = 0.0;
 };

@@ -1,10 +1,16 @@
 #pragma once
 // TTexMapProjection: how a !TEXMAP block maps a texture image onto geometry.
-// Built from the three points (and angles) of the !TEXMAP line; the render
-// preparation asks it for the texture coordinates of every polygon it meets.
+// Built from the three points (and angles) of the !TEXMAP line placed by the
+// matrix in force; finalising a mesh asks it for the texture coordinates of
+// every textured polygon, drawing binds its texture.
+#include <memory>
+
 #include "base/vec3d.h"
 
+class TGLTexture;
+class TLDSubFile;
 class TMatrix;
+class TWideString;
 
 class TTexMapProjection {
 public:
@@ -15,10 +21,39 @@ public:
 
     // Writes one (u, v) pair per point (count points, the corners of one
     // polygon in order) into uv; nothing for a count below 1.
-    virtual void computeUV(const TVec3d* points, int count, float* uv) const = 0;
-    // The same projection for geometry placed under the matrix; the caller owns it.
-    virtual TTexMapProjection* cloneTransformed(const TMatrix& matrix) const = 0;
+    virtual void calcUV(const TVec3d* points, int count, float* uv) const = 0;
+    // The same projection for geometry placed under the matrix: points
+    // transformed, directions multiplied by its 3x3 part, sweeps kept.
+    virtual std::unique_ptr<TTexMapProjection> clone(const TMatrix& matrix) const = 0;
     // Whether the texture wraps around in u or v (no seam to clamp at).
-    virtual bool isClosedU() const = 0;
-    virtual bool isClosedV() const = 0;
+    virtual bool repeatsU() const = 0;
+    virtual bool repeatsV() const = 0;
+
+    // The texture from the library manager's cache: the data sub-file's
+    // image when one is given, else the image file; false when neither can
+    // be had (the creator then drops the projection).
+    bool loadTexture(const TWideString& fileName, TLDSubFile* dataSubFile);
+
+    std::shared_ptr<TGLTexture> texture;   // shared with the cache
+    TVec3d origin;
+
+protected:
+    // Where a polygon's first point lay; later points are measured from it,
+    // so a polygon across the seam gets coordinates beyond 0 or 1.
+    struct TContinuity {
+        TVec3d firstDir;
+        double firstAngle = 0.0;
+    };
+    // The angular texture coordinate of point j about the axis line through
+    // the origin along axis: the signed angle from ref to the point's
+    // direction over the sweep, plus 0.5. With onAxisFallback a point on the
+    // axis takes the direction of the midpoint of its two neighbours. With a
+    // continuity record the first point is remembered and the others
+    // measured from it. dirOut receives the direction used.
+    double angularTexCoord(const TVec3d* points, int count, int j, const TVec3d& axis, const TVec3d& ref,
+                           double sweep, bool onAxisFallback, TContinuity* continuity, TVec3d* dirOut) const;
+    // Copies texture and origin (transformed) into a clone.
+    void cloneBase(TTexMapProjection& copy, const TMatrix& matrix) const;
+    // The direction multiplied by the matrix's 3x3 part.
+    static TVec3d rotated(const TVec3d& dir, const TMatrix& matrix);
 };

@@ -38,7 +38,7 @@ TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int rende
 {
     if (headerProps && kind != skData) syncNameLine = headerProps->syncName;
     if (kind == skPath || kind == skSpring) {
-        renderData = std::make_unique<TRenderData>(this, 0);
+        renderData = std::make_unique<TRenderData>(this);
         if (kind == skPath) {
             contentHandler = std::make_unique<TPath>(this);
         } else {

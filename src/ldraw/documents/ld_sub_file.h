@@ -36,11 +36,13 @@ class TMirrorInfo;
 class TMissingDepsList;
 class TMutationList;
 class TMatrix;
+class TLDrawColorRef;
 class TPickRay;
 class TPickRegion;
 class TPartUsageList;
 class TPlacedLineList;
 class TRenderData;
+class TTexMapProjection;
 class TSnapInfoList;
 class TVNKContentMetaLine;
 class TVNKGroupDefMetaLine;
@@ -153,9 +155,17 @@ public:
     // Result of a render preparation: state 6 or 3.
     void setPrepResult(bool ok);
     // The render preparation job, run on a worker thread while the state is 2:
-    // answers whether it succeeded (the GUI thread hands that to setPrepResult).
-    // It builds no mesh yet and always answers true.
+    // builds the mesh of a part-like sub-file (a model or data sub-file needs
+    // none) and answers whether it succeeded (the GUI thread hands that to
+    // setPrepResult).
     bool prepData();
+    // Flattens this sub-file and everything it references into the mesh
+    // being built: points placed by the matrix, colours 16 and 24 standing for
+    // the parent colour, polygons turned to face outward where every sub-file
+    // on the way has reliable winding (else the mesh loses culling), and
+    // TEXMAP blocks textured with the inherited or their own projection.
+    void addToRenderData(TRenderData* mesh, const TMatrix& matrix, const TLDrawColorRef& parentColour,
+                         TTexMapProjection* inherited, bool invert, bool texturesActive);
     // Index of the substitute mesh drawn instead of this sub-file (0 loading,
     // 1 preparing, 2 missing, 3 read failure, 4 preparation failed), -1 for none.
     int getSubstituteRenderData() const;

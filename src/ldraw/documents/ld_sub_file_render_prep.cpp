@@ -1,9 +1,347 @@
-// Render preparation of a sub-file, the job a worker thread runs for it.
-#include "ldraw/documents/ld_sub_file.h"
+// Render preparation of a sub-file, the job a worker thread runs for it: the
+// sub-file and everything it references flattened into one mesh, with the
+// back-face-culling winding and the TEXMAP blocks followed on the way down.
+// No GL call is made here.
+#include <cmath>
+#include <memory>
+#include <unordered_set>
+#include <vector>
 
-// No mesh is built yet: the preparation answers true at once and the sub-file
-// is drawn through its references, as before it was prepared.
+#include "base/log_file_section.h"
+#include "base/logger.h"
+#include "base/matrix.h"
+#include "flex/content_handler.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_geo_line.h"
+#include "ldraw/lines/ld_quad_line.h"
+#include "ldraw/lines/ld_ref_line.h"
+#include "ldraw/lines/ld_tex_map_meta_line.h"
+#include "library/ld_library_manager.h"
+#include "library/ldraw_color.h"
+#include "render/render_data.h"
+#include "render/tex_map_cylindrical.h"
+#include "render/tex_map_planar.h"
+#include "render/tex_map_spherical.h"
+
+namespace {
+
+// Winding modes of a sub-file in the walk.
+enum TWindingMode : int { wmNone = 0, wmKeep = 1, wmReverse = 2 };
+// TEXMAP block modes on the walk's stack.
+enum TTexMapMode : int { tmmOutside = 0, tmmStart = 1, tmmNext = 2, tmmFallback = 3 };
+
+bool isInheritedColourCode(int code) { return code == 16 || code == 24; }
+
+// The texture of a START or NEXT line, found without touching the line (the
+// same library lines are walked by several workers at once): a "!DATA"
+// sub-file of its document, else an image file of the library.
+bool findTexture(const TLDTexMapMetaLine* line, TLDSubFile*& dataSubFile, TWideString& path)
+{
+    dataSubFile = nullptr;
+    const TWideString& name = line->props.textureName;
+    if (name.isEmpty()) return false;
+    if (line->file && line->file->isMPD) {
+        TWideString spelled = name;
+        if (TLDSubFile* found = line->file->findSubFile(spelled)) {
+            if (!found->isData) return false;
+            dataSubFile = found;
+            return true;
+        }
+    }
+    if (!libMan) return false;
+    path = libMan->findTextureFile(name, line->subFile);
+    return !path.isEmpty();
+}
+
+TVec3d placed(const TVec3d& point, const TMatrix& matrix)
+{
+    TVec3d out = point;
+    out.transform(matrix);
+    return out;
+}
+
+// The projection of a START or NEXT line placed by the matrix, with its
+// texture; null when the kind is unknown or the texture cannot be had.
+std::unique_ptr<TTexMapProjection> makeProjection(const TLDTexMapMetaLine* line, const TMatrix& matrix)
+{
+    const TTexMapProps& props = line->props;
+    const TVec3d p1 = placed(props.point1, matrix);
+    const TVec3d p2 = placed(props.point2, matrix);
+    const TVec3d p3 = placed(props.point3, matrix);
+    std::unique_ptr<TTexMapProjection> projection;
+    switch (props.projection) {
+    case tpPlanar: projection = std::make_unique<TTexMapPlanar>(p1, p2, p3); break;
+    case tpCylindrical: projection = std::make_unique<TTexMapCylindrical>(p1, p2, p3, props.angleA); break;
+    case tpSpherical:
+        projection = std::make_unique<TTexMapSpherical>(p1, p2, p3, props.angleA, props.angleB);
+        break;
+    default: return nullptr;
+    }
+    TLDSubFile* dataSubFile = nullptr;
+    TWideString path;
+    if (!findTexture(line, dataSubFile, path) || !projection->loadTexture(path, dataSubFile)) return nullptr;
+    return projection;
+}
+
+// One level of the TEXMAP stack.
+struct TTexMapLevel {
+    int mode;
+    TTexMapProjection* projection;
+    bool active;
+};
+
+// The walk of one preparation: the mesh, and the sub-files on the current
+// path, so that a reference cycle or a tree deeper than any checked tree
+// ends instead of recursing without end.
+class TRenderTreeWalk {
+public:
+    explicit TRenderTreeWalk(TRenderData* mesh) : mesh(mesh) {}
+
+    void walk(TLDSubFile* subFile, const TMatrix& matrix, const TLDrawColorRef& parentColour,
+              TTexMapProjection* inherited, bool invert, bool texturesActive);
+
+private:
+    int windingMode(TLDSubFile* subFile, const TMatrix& matrix, bool invert);
+    void warn(const char* format, const TWideString* name);
+    void handleMeta(TLDLine* line, int index, const TMatrix& matrix, bool texturesActive,
+                    std::vector<TTexMapLevel>& stack, int& pendingNext);
+    void handleQuad(TLDSubFile* subFile, TLDQuadLine* quad, int mode, const TMatrix& matrix,
+                    const TLDrawColorRef& colour, TTexMapProjection* projection);
+
+    TRenderData* mesh;
+    std::unordered_set<const TLDSubFile*> onPath;
+    int depth = 0;
+};
+
+void TRenderTreeWalk::warn(const char* format, const TWideString* name)
+{
+    if (!mesh->logContext || !logAdmits(logLevelWarning)) return;
+    if (name) {
+        logMsg(mesh->logContext, logLevelWarning, format, name->toUTF8().c_str());
+    } else {
+        logMsg(mesh->logContext, logLevelWarning, "%s", format);
+    }
+}
+
+int TRenderTreeWalk::windingMode(TLDSubFile* subFile, const TMatrix& matrix, bool invert)
+{
+    if (!mesh->bfcUsable) return wmNone;
+    const bool keepOrReverse = invert == (matrix.oriDeterminant() < 0.0);
+    if (subFile->bfcStatus != bfcNone || subFile->lineCount == 0) return keepOrReverse ? wmKeep : wmReverse;
+    for (int i = 0; i < subFile->lineCount; i++) {
+        const TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive || (line->lineType != ltTriangle && line->lineType != ltQuad)) continue;
+        mesh->bfcUsable = false;
+        if (subFile == mesh->owner) {
+            warn("Subfile has no BFC information, dual lighting will be used for it.", nullptr);
+        } else {
+            warn("Subfile BFC processing cancelled due to dependency on subfile without BFC information, caused "
+                 "by \"%s\". Dual lighting will be used for entire tree.",
+                 &subFile->name);
+        }
+        return wmNone;
+    }
+    return keepOrReverse ? wmKeep : wmReverse;
+}
+
+void TRenderTreeWalk::handleMeta(TLDLine* line, int index, const TMatrix& matrix, bool texturesActive,
+                                 std::vector<TTexMapLevel>& stack, int& pendingNext)
+{
+    const int metaId = line->getMetaId();
+    const int mode = stack.back().mode;
+    auto pop = [&stack] {
+        if (stack.size() > 1) stack.pop_back();
+    };
+    if (metaId == miStep) {
+        if (mode == tmmStart || mode == tmmFallback) pop();
+        return;
+    }
+    if (metaId != miTexMap) return;
+    const auto* texMap = static_cast<const TLDTexMapMetaLine*>(line);
+    switch (texMap->method) {
+    case tmStart:
+    case tmNext: {
+        TTexMapProjection* projection = nullptr;
+        if (std::unique_ptr<TTexMapProjection> made = makeProjection(texMap, matrix)) {
+            projection = mesh->addTexMapProjection(std::move(made));
+        }
+        const bool next = texMap->method == tmNext;
+        stack.push_back({next ? tmmNext : tmmStart, projection, texturesActive && projection});
+        if (next) pendingNext = index;
+        break;
+    }
+    case tmEnd: pop(); break;
+    case tmFallback:
+        stack.back().mode = tmmFallback;
+        stack.back().projection = nullptr;
+        break;
+    default: break;
+    }
+}
+
+void transformPoints(TVec3f* points, int count, const TMatrix& matrix)
+{
+    for (int i = 0; i < count; i++) points[i].transform(matrix);
+}
+
+void TRenderTreeWalk::handleQuad(TLDSubFile* subFile, TLDQuadLine* quad, int mode, const TMatrix& matrix,
+                                 const TLDrawColorRef& colour, TTexMapProjection* projection)
+{
+    TVec3f points[4];
+    if (quad->fixKind == qfTwisted && mesh->bfcUsable) {
+        mesh->bfcUsable = false;
+        warn("Subfile BFC processing cancelled due to twisted quad in subfile, caused by \"%s\". Dual lighting "
+             "will be used for entire tree.",
+             &subFile->name);
+        // The quad was put in order when it was read: it is drawn, unculled.
+    }
+    if (quad->fixKind == qfTriangle || quad->fixKind == qfSplit) {
+        for (int half = 0; half < (quad->fixKind == qfSplit ? 2 : 1); half++) {
+            quad->getPoints(points, mode, half == 1);
+            transformPoints(points, 3, matrix);
+            mesh->addTriangle(points, colour, projection);
+        }
+        return;
+    }
+    quad->getPoints(points, mode, false);
+    transformPoints(points, 4, matrix);
+    mesh->addQuad(points, colour, projection);
+}
+
+void TRenderTreeWalk::walk(TLDSubFile* subFile, const TMatrix& matrix, const TLDrawColorRef& parentColour,
+                           TTexMapProjection* inherited, bool invert, bool texturesActive)
+{
+    TContentHandler* handler = subFile->contentHandler.get();
+    if (handler && mesh->logContext && subFile != mesh->owner) {
+        warn("Using managed content subfiles from from other compilable parts is not (jet) fully supported. Only "
+             "the last loaded/saved LDraw content will be used in the calling subfile.",
+             nullptr);
+    }
+    const int mode = windingMode(subFile, matrix, invert);
+    std::vector<TTexMapLevel> stack{{tmmOutside, inherited, texturesActive}};
+    int pendingNext = -1;
+    TLDrawColorRef current;
+    int first = 0;
+    if (handler && handler->getLevel() != slNone && handler->getGeneratedLine()) {
+        first = handler->getGeneratedLine()->index;
+    }
+    onPath.insert(subFile);
+    depth++;
+    for (int index = first; index < subFile->lineCount; index++) {
+        TLDLine* line = subFile->getLine(index);
+        if (line->state != lsActive) continue;
+        const TTexMapLevel top = stack.back();
+        const bool isMeta = line->lineType == ltMeta;
+        bool handled = true;
+        if (top.mode != tmmOutside) {
+            if (top.active) {
+                handled = isMeta || top.mode != tmmFallback;
+            } else if (top.mode != tmmFallback) {
+                handled = !line->texMapGeo || isMeta;
+            }
+        }
+        if (!handled) continue;
+        TTexMapProjection* projection = top.active ? top.projection : nullptr;
+        int code = 16;
+        if (line->lineType == ltRef) code = static_cast<TLDRefLine*>(line)->colourCode;
+        if (line->lineType >= ltEdge && line->lineType <= ltCondLine) code = static_cast<TLDGeoLine*>(line)->colourCode;
+        if (!isMeta) {
+            if (isInheritedColourCode(code)) {
+                current = parentColour;
+            } else if (code != current.code || !current.color) {
+                current = TLDrawColorRef(code);
+                current.resolve();
+            }
+        }
+        switch (line->lineType) {
+        case ltMeta: handleMeta(line, index, matrix, texturesActive, stack, pendingNext); break;
+        case ltRef: {
+            auto* ref = static_cast<TLDRefLine*>(line);
+            TLDSubFile* used = ref->getRefSubFile();
+            if (!used || onPath.count(used) || depth >= maxRefDepth) break;
+            TMatrix child;
+            child.setMul(ref->posOri, matrix);
+            walk(used, child, current, projection, invert != ref->inverted, texturesActive);
+            break;
+        }
+        case ltEdge: {
+            TVec3f points[2] = {static_cast<TLDGeoLine*>(line)->points[0], static_cast<TLDGeoLine*>(line)->points[1]};
+            transformPoints(points, 2, matrix);
+            mesh->addLine(points, current, code == 24);
+            break;
+        }
+        case ltTriangle: {
+            TVec3f points[3];
+            static_cast<TLDGeoLine*>(line)->getPoints(points, mode, false);
+            transformPoints(points, 3, matrix);
+            mesh->addTriangle(points, current, projection);
+            break;
+        }
+        case ltQuad: handleQuad(subFile, static_cast<TLDQuadLine*>(line), mode, matrix, current, projection); break;
+        case ltCondLine: {
+            TVec3f points[4];
+            for (int i = 0; i < 4; i++) points[i] = static_cast<TLDGeoLine*>(line)->points[i];
+            transformPoints(points, 4, matrix);
+            mesh->addConditionalLine(points, current, code == 24);
+            break;
+        }
+        default: break;
+        }
+        // A NEXT textures exactly the one line that follows it.
+        if (pendingNext >= 0 && index > pendingNext) {
+            if (stack.size() > 1) stack.pop_back();
+            pendingNext = -1;
+        }
+    }
+    depth--;
+    onPath.erase(subFile);
+}
+
+}  // namespace
+
+void TLDSubFile::addToRenderData(TRenderData* mesh, const TMatrix& matrix, const TLDrawColorRef& parentColour,
+                                 TTexMapProjection* inherited, bool invert, bool texturesActive)
+{
+    if (!mesh) return;
+    TRenderTreeWalk(mesh).walk(this, matrix, parentColour, inherited, invert, texturesActive);
+}
+
 bool TLDSubFile::prepData()
 {
+    if (contentHandler && contentHandler->getLevel() != slNone) {
+        // A path or spring part: its handler builds the mesh from its own
+        // description, which it does not yet; the last saved content shows.
+        return true;
+    }
+    releaseRenderMesh(true);
+    freeCaches();
+    switch (renderMode) {
+    case rmUnknown:
+        if (logAdmits(logLevelError)) {
+            logMsg(nullptr, logLevelError,
+                   "Should not happen (%s), this should never happen and is probably caused by e.g. out of sync "
+                   "enum handling.",
+                   "TLDSubFile::prepData");
+        }
+        // Nothing was built: the sub-file is not ready to be drawn.
+        return false;
+    case rmSubPartMesh:
+    case rmPartMesh: break;
+    default: return true;   // a model or data sub-file has no mesh of its own
+    }
+    TLogFileSection section("render prep", name);
+    renderData = std::make_unique<TRenderData>(this, bfcStatus != bfcNone);
+    int triangles = 0, quads = 0, edges = 0, condLines = 0;
+    countGeometry(triangles, quads, edges, condLines);
+    if (!renderData->beginRawData(triangles, quads, edges, condLines, true, &section)) return false;
+    addToRenderData(renderData.get(), TMatrix(), TLDrawColorRef(), nullptr, false, renderData->textures);
+    if (!renderData->finalize()) return false;
+    if (logAdmits(logLevelInfo)) {
+        logMsg(&section, logLevelInfo, "%s",
+               renderData->bfcUsable
+                   ? "All recursive data has valid BFC information, part will be rendered with culling enabled."
+                   : "Incomplete or missing BFC information, part will be rendered with dual lighting.");
+    }
     return true;
 }

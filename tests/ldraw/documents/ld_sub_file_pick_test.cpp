@@ -67,7 +67,7 @@ void giveCubeMesh(TLDSubFile* part)
     }
     const uint32_t quads[24] = {1, 3, 7, 5, 0, 4, 6, 2, 2, 6, 7, 3, 0, 1, 5, 4, 0, 2, 3, 1, 4, 5, 7, 6};
     for (uint32_t index : quads) mesh->faceIndices.add(index);
-    mesh->addGroup(rgQuads, 0, 24);
+    mesh->addRangeGroup(rgQuads, 0, 24);
     mesh->calcBoundingBox(mesh->boundingBox, nullptr);
     part->state = sfReady;
 }

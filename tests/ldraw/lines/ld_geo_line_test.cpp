@@ -20,6 +20,7 @@
 #include "ldraw/lines/ld_quad_line.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_triangle_line.h"
+#include "library/ldraw_color.h"
 #include "render/geom_primitive.h"
 #include "render/gl_text_block.h"
 #include "line_test_doubles.h"
@@ -461,12 +462,15 @@ TEST_F(GeoLineTest, GeneratedPrimitivesSetPointsAndColour)
     EXPECT_EQ(edge.state, lsActive);
     EXPECT_EQ(edge.colourCode, 24);
     EXPECT_EQ(written(edge), "2 24 1 2 3 4 5 6");
-    prim.edgeColorCode = 0x2000000;
+    // A colour record with a black edge: the direct code of that edge colour.
+    TLDrawColor red;
+    red.code = 4;
+    prim.colour.code = 4;
+    prim.colour.color = &red;
     edge.setFromPrimitive(prim);
     EXPECT_EQ(edge.colourCode, 0x2000000);
 
     prim.kind = TGeomPrimitive::quad;
-    prim.colorCode = 4;
     TLDQuadLine quad(nullptr, TWideString(), nullptr);
     quad.winding = 2;
     quad.setFromPrimitive(prim);
@@ -480,14 +484,13 @@ TEST_F(GeoLineTest, GeneratedPrimitivesSetPointsAndColour)
     EXPECT_EQ(written(*split), "4 4 1 2 3 4 5 6 7 8 9 10 11 12");
 
     prim.kind = TGeomPrimitive::triangle;
-    prim.colorCode = -1;
+    prim.colour = TLDrawColorRef();
     TLDTriangleLine triangle(nullptr, TWideString(), nullptr);
     triangle.setFromPrimitive(prim);
     EXPECT_EQ(written(triangle), "3 16 1 2 3 4 5 6 7 8 9");
 
     auto degraded = read(5, "16 0 0 0 1 0 0 1 0 0 0 1 0");
     prim.kind = TGeomPrimitive::conditional;
-    prim.edgeColorCode = -1;
     static_cast<TLDGeoLine*>(degraded.get())->setFromPrimitive(prim);
     EXPECT_EQ(written(*degraded), "5 24 1 2 3 4 5 6 7 8 9 10 11 12");
 }
