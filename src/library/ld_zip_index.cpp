@@ -146,14 +146,19 @@ void TLDZipIndex::radixSort(size_t first, size_t last, std::vector<TRecord>& scr
     }
     const size_t size = last - first;
     scratch.resize(size);
+    // Each pass distributes from one place into the other; the records come
+    // back to their own place at the end.
+    TRecord* from = &*begin;
+    TRecord* to = scratch.data();
     for (int digit = 0; digit < digitCount; digit++) {
         std::array<size_t, bucketCount>& count = counts[digit];
         if (std::find(count.begin(), count.end(), size) != count.end()) continue;
         size_t start = 0;
         for (size_t& bucket : count) start += std::exchange(bucket, start);
-        for (auto record = begin; record != end; ++record) scratch[count[digitOf(*record, digit)]++] = *record;
-        std::copy(scratch.begin(), scratch.end(), begin);
+        for (size_t i = 0; i < size; i++) to[count[digitOf(from[i], digit)]++] = from[i];
+        std::swap(from, to);
     }
+    if (from != &*begin) std::copy(from, from + size, begin);
 }
 
 std::string_view TLDZipIndex::nameBytes(int index) const
