@@ -26,7 +26,8 @@ namespace {
 
 // withIndex: the library manager, the archive's index and the roots are made
 // inside the timing; otherwise only the model's opening and loading is timed.
-void openModel(benchmark::State& state, const char* model, bool withIndex)
+// workers: the worker threads that load the files.
+void openModel(benchmark::State& state, const char* model, bool withIndex, int workers)
 {
     const auto dir = vornik::bench::benchDataDir();
     if (!dir) {
@@ -45,7 +46,7 @@ void openModel(benchmark::State& state, const char* model, bool withIndex)
         auto entry = std::make_unique<TLDSearchPath>();
         entry->parseLine(TWideString("off -> " + library, true));
         manager->searchPaths.add(std::move(entry));
-        manager->defThreadCount = 8;
+        manager->defThreadCount = workers;
         manager->threadManager->start();
         manager->initLocations(nullptr);
         if (!withIndex) state.ResumeTiming();
@@ -72,16 +73,21 @@ void openModel(benchmark::State& state, const char* model, bool withIndex)
     state.counters["peakRssMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 // The first opening in a process of its own (scripts/bench.sh): everything cold.
-BENCHMARK_CAPTURE(openModel, atstCold, "10174-1-ImperialAT-ST-UCS.mpd", true)
+BENCHMARK_CAPTURE(openModel, atstCold, "10174-1-ImperialAT-ST-UCS.mpd", true, 8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
-BENCHMARK_CAPTURE(openModel, atst, "10174-1-ImperialAT-ST-UCS.mpd", true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(openModel, scaleAtst, "scale-10x-atst.mpd", true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(openModel, atstIndexReady, "10174-1-ImperialAT-ST-UCS.mpd", false)
+// The same with one worker: how much the workers gain over one.
+BENCHMARK_CAPTURE(openModel, atstColdOneWorker, "10174-1-ImperialAT-ST-UCS.mpd", true, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(openModel, atst, "10174-1-ImperialAT-ST-UCS.mpd", true, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(openModel, scaleAtst, "scale-10x-atst.mpd", true, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(openModel, atstIndexReady, "10174-1-ImperialAT-ST-UCS.mpd", false, 8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(openModel, scaleAtstIndexReady, "scale-10x-atst.mpd", false)
+BENCHMARK_CAPTURE(openModel, scaleAtstIndexReady, "scale-10x-atst.mpd", false, 8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

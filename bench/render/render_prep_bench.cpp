@@ -79,9 +79,9 @@ void prepareAllParts(benchmark::State& state)
     }
     auto manager = std::make_unique<TLDLibraryManager>();
     libMan = manager.get();
-    auto* entry = new TLDSearchPath;
+    auto entry = std::make_unique<TLDSearchPath>();
     entry->parseLine(TWideString("off -> " + zip.string(), true));
-    manager->searchPaths.add(entry);
+    manager->searchPaths.add(std::move(entry));
     manager->defThreadCount = workerThreads;
     manager->threadManager->start();
     manager->initLocations(nullptr);

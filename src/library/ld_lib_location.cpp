@@ -82,9 +82,18 @@ bool TLDLibLocation::mapArchive()
 
 namespace {
 
-bool isAscii(std::string_view bytes)
+// Copies the bytes with each backslash read as "/"; false when one is not ASCII. One
+// pass over each of the archive's tens of thousands of names.
+bool copyAsciiPath(std::string_view bytes, std::string& out)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    out.resize(bytes.size());
+    unsigned char high = 0;
+    for (size_t i = 0; i < bytes.size(); i++) {
+        const char c = bytes[i];
+        high |= static_cast<unsigned char>(c);
+        out[i] = c == '\\' ? '/' : c;
+    }
+    return high < 0x80;
 }
 
 bool isContinuationByte(char c)
@@ -100,6 +109,7 @@ bool leavesArchive(std::string_view name)
     size_t second = 1;
     while (second < name.size() && isContinuationByte(name[second])) second++;
     if (second < name.size() && name[second] == ':') return true;
+    if (name.find("..") == std::string_view::npos) return false;
     size_t start = 0;
     while (start <= name.size()) {
         size_t end = name.find('/', start);
@@ -114,16 +124,14 @@ bool leavesArchive(std::string_view name)
 
 bool TLDLibLocation::indexName(TLDZipEntry& entry, std::string& name) const
 {
-    if (isAscii(entry.rawName)) {
-        name.assign(entry.rawName);
-    } else {
+    if (!copyAsciiPath(entry.rawName, name)) {
         // Rare: the decoder reads bytes that are no UTF-8 as Latin-1, and the
         // index keeps that reading.
         TWideString decoded;
         TUTF8Decoder::decode(entry.rawName.data(), entry.rawName.size(), decoded.text);
         name = decoded.toUTF8();
+        std::replace(name.begin(), name.end(), '\\', '/');
     }
-    std::replace(name.begin(), name.end(), '\\', '/');
     if (!name.empty() && name.back() == '/') {
         entry.isDir = true;
         name.pop_back();

@@ -12,6 +12,7 @@
 #include "library/ld_folder_cache.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_lib_location.h"
+#include "library/ld_ref_answers.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
 
@@ -103,8 +104,20 @@ TLDSubFile* TLDLibraryManager::getSubFile(const TWideString& name, const TWideSt
 TLDSubFile* TLDLibraryManager::getRefSubFile(const TWideString& name, TLDSubFile* refSubFile,
                                              TWideString* outName, bool createMissing)
 {
-    const TWideString refFolder = refSubFile && refSubFile->file ? refSubFile->file->folder : TWideString();
-    return getSubFile(name, refFolder, refSubFile, outName, createMissing, false);
+    TLDFile* file = refSubFile ? refSubFile->file : nullptr;
+    TLDRefAnswers* answers = file ? file->refAnswers : nullptr;
+    if (answers) {
+        if (const TLDRefAnswers::TAnswer* known = answers->find(name)) {
+            if (outName) *outName = known->settledName;
+            return known->subFile;
+        }
+    }
+    const TWideString refFolder = file ? file->folder : TWideString();
+    TWideString settled;
+    TLDSubFile* found = getSubFile(name, refFolder, refSubFile, &settled, createMissing, false);
+    if (answers && found && found->state != sfMissing) answers->keep(name, found, settled);
+    if (outName) *outName = std::move(settled);
+    return found;
 }
 
 TLDSubFile* TLDLibraryManager::openFilePath(const TWideString& path, bool createMissing)

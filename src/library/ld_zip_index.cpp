@@ -1,6 +1,8 @@
 #include "library/ld_zip_index.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cstdint>
 
 #include "base/utf8_decoder.h"
@@ -16,6 +18,16 @@ constexpr uint64_t everyByte(unsigned char value) { return 0x0101010101010101ULL
 constexpr size_t wordBytes = sizeof(uint64_t);
 // The rank of a name that goes on behind the key.
 constexpr uint32_t continues = wordBytes + 1;
+
+// Groups from this size on are sorted by distributing them byte by byte: a
+// group of an archive's names holds long runs of equal keys (all of
+// complete.zip starts with one of a handful of eight-byte keys), on which a
+// comparing sort spends most of its time telling equal keys apart by entry.
+constexpr size_t minRadixGroup = 256;
+constexpr int bucketCount = 256;
+constexpr unsigned byteBits = 8;
+// The rank is the least significant digit, then the key's bytes from its last.
+constexpr int digitCount = 1 + wordBytes;
 
 // Up to eight bytes of text with A-Z folded, the first byte highest and
 // missing bytes zero, so that comparing the words compares the bytes in text
@@ -67,14 +79,15 @@ void TLDZipIndex::sort()
     // are looked at once per name, not once per comparison. A list of groups
     // rather than recursion, as an archive chooses how long its names are.
     std::vector<TGroup> pending{{0, records.size(), 0}};
+    std::vector<TRecord> scratch;
     while (!pending.empty()) {
         const TGroup group = pending.back();
         pending.pop_back();
-        sortGroup(group, pending);
+        sortGroup(group, pending, scratch);
     }
 }
 
-void TLDZipIndex::sortGroup(const TGroup& group, std::vector<TGroup>& pending)
+void TLDZipIndex::sortGroup(const TGroup& group, std::vector<TGroup>& pending, std::vector<TRecord>& scratch)
 {
     if (group.last - group.first < 2) return;
     const auto first = records.begin() + static_cast<std::ptrdiff_t>(group.first);
@@ -96,11 +109,15 @@ void TLDZipIndex::sortGroup(const TGroup& group, std::vector<TGroup>& pending)
     // A name that ends inside the key sorts before the longer ones of the same
     // key (it is their prefix); names the same but for case keep the
     // archive's order.
-    std::sort(first, last, [](const TRecord& a, const TRecord& b) {
-        if (a.key != b.key) return a.key < b.key;
-        if (a.rank != b.rank) return a.rank < b.rank;
-        return a.entry < b.entry;
-    });
+    if (group.last - group.first >= minRadixGroup) {
+        radixSort(group.first, group.last, scratch);
+    } else {
+        std::sort(first, last, [](const TRecord& a, const TRecord& b) {
+            if (a.key != b.key) return a.key < b.key;
+            if (a.rank != b.rank) return a.rank < b.rank;
+            return a.entry < b.entry;
+        });
+    }
     for (auto run = first; run != last;) {
         const auto runEnd = std::find_if(run, last, [&](const TRecord& record) {
             return record.key != run->key || record.rank != run->rank;
@@ -111,6 +128,37 @@ void TLDZipIndex::sortGroup(const TGroup& group, std::vector<TGroup>& pending)
         }
         run = runEnd;
     }
+}
+
+void TLDZipIndex::radixSort(size_t first, size_t last, std::vector<TRecord>& scratch)
+{
+    // Every digit's counts in one pass; a digit all records share needs no
+    // pass of its own. Each pass is stable, and the records of a group come in
+    // archive order, so equal keys stay in that order.
+    const auto begin = records.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto end = records.begin() + static_cast<std::ptrdiff_t>(last);
+    const auto digitOf = [](const TRecord& record, int digit) -> size_t {
+        return digit == 0 ? record.rank : (record.key >> (byteBits * (digit - 1))) & (bucketCount - 1);
+    };
+    std::vector<std::array<size_t, bucketCount>> counts(digitCount);
+    for (auto record = begin; record != end; ++record) {
+        for (int digit = 0; digit < digitCount; digit++) counts[digit][digitOf(*record, digit)]++;
+    }
+    const size_t size = last - first;
+    scratch.resize(size);
+    // Each pass distributes from one place into the other; the records come
+    // back to their own place at the end.
+    TRecord* from = &*begin;
+    TRecord* to = scratch.data();
+    for (int digit = 0; digit < digitCount; digit++) {
+        std::array<size_t, bucketCount>& count = counts[digit];
+        if (std::find(count.begin(), count.end(), size) != count.end()) continue;
+        size_t start = 0;
+        for (size_t& bucket : count) start += std::exchange(bucket, start);
+        for (size_t i = 0; i < size; i++) to[count[digitOf(from[i], digit)]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != &*begin) std::copy(from, from + size, begin);
 }
 
 std::string_view TLDZipIndex::nameBytes(int index) const

@@ -67,7 +67,10 @@ private:
         size_t last;
         size_t depth;
     };
-    void sortGroup(const TGroup& group, std::vector<TGroup>& pending);
+    // scratch: room for a group while it is distributed.
+    void sortGroup(const TGroup& group, std::vector<TGroup>& pending, std::vector<TRecord>& scratch);
+    // Sorts records[first, last) by key and rank, keeping the order of records alike.
+    void radixSort(size_t first, size_t last, std::vector<TRecord>& scratch);
     std::vector<TLDZipEntry> directory;
     std::string names;
     std::vector<TRecord> records;

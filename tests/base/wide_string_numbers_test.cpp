@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <ctime>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "base/matrix.h"
 #include "base/number_parser.h"
@@ -373,6 +375,59 @@ TEST(NumberWords, AWordIsWhollyANumberOfItsRangeOrMalformed)
     EXPECT_EQ(x, 2.0);
     EXPECT_EQ(readDoubleWord(line, pos, x, 9.0), nwMissing);
     EXPECT_EQ(pos, line.length());
+}
+
+// The common words (a minus, digits and one point) take a shorter way than
+// the general scanner; both must give the same value to the last bit, the
+// sign of zero included, and the same answer where the short way gives up.
+TEST(NumberWords, PlainWordsReadAsTheGeneralScannerReadsThem)
+{
+    const wchar_t* const words[] = {
+        L"0", L"-0", L"-0.0", L"7", L"-12.75", L".5", L"-.5", L"5.", L"007.50", L"0.1", L"0.3", L"-1.7",
+        L"123456789012345", L"1234567890123456", L"9007199254740993", L"0.000000000000001",
+        L"0.0000000000000001", L"-999999999999999", L"3.402823466e38", L"1.2.3", L"--1", L"1-", L"1,5", L"4294967295",
+        L"4294967296", L"999999999", L"1000000000", L"00000000001", L"16\t", L"2\r",
+    };
+    // Random words of up to 17 digits with the point anywhere, as well.
+    std::vector<TWideString> texts(std::begin(words), std::end(words));
+    std::mt19937 random(14);
+    for (int i = 0; i < 2000; i++) {
+        TWideString word(random() % 2 ? "-" : "");
+        const int digits = 1 + static_cast<int>(random() % 17);
+        const int point = static_cast<int>(random() % (digits + 2)) - 1;
+        for (int d = 0; d < digits; d++) {
+            if (d == point) word += L'.';
+            word += static_cast<wchar_t>(L'0' + random() % 10);
+        }
+        texts.push_back(word);
+    }
+    for (const TWideString& text : texts) {
+        SCOPED_TRACE(text.toUTF8());
+        TNumberParser general(false, true);
+        const int taken = general.feed(text.text.data(), text.length());
+        const bool generalRead = general.hasNumber() &&
+                                 (taken == text.length() || std::wcschr(blankChars, text[taken]) != nullptr);
+        int pos = 0;
+        double value = noReal;
+        const int result = readDoubleWord(text, pos, value, noReal);
+        EXPECT_EQ(result == nwRead, generalRead);
+        if (generalRead) {
+            const double expected = general.getDouble();
+            EXPECT_EQ(std::signbit(value), std::signbit(expected));
+            EXPECT_EQ(value, expected);
+        }
+        TNumberParser generalUInt(true, false);
+        const int takenUInt = generalUInt.feed(text.text.data(), text.length());
+        const bool uintRead = generalUInt.hasNumber() && !generalUInt.intOverflow &&
+                              generalUInt.intPart <= std::numeric_limits<unsigned>::max() &&
+                              (takenUInt == text.length() || std::wcschr(blankChars, text[takenUInt]) != nullptr);
+        pos = 0;
+        unsigned code = 0;
+        EXPECT_EQ(readUIntWord(text, pos, code, 0) == nwRead, uintRead);
+        if (uintRead) {
+            EXPECT_EQ(code, static_cast<unsigned>(generalUInt.intPart));
+        }
+    }
 }
 
 TEST(NumberCutting, Vectors)

@@ -2,6 +2,8 @@
 // the wide names have when compared ignoring case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,50 @@ TEST(ZipIndexOrder, PrefixesMatchIgnoringCase)
     EXPECT_TRUE(TLDZipIndex::startsWithFolded("ldraw/parts/", "LDRAW/PARTS/"));
     EXPECT_FALSE(TLDZipIndex::startsWithFolded("ldraw/part", "ldraw/parts/"));
     EXPECT_FALSE(TLDZipIndex::startsWithFolded("ldraw/p[rts/", "ldraw/p{rts/"));
+}
+
+// The index of many names (enough for every way of sorting a group) in the
+// order a plain stable sort by the folded comparison gives: names alike but
+// for case keep the archive's order, and a name sorts before the longer names
+// it starts.
+TEST(ZipIndexOrder, BuildSortsLikeAStableSortOfTheFoldedNames)
+{
+    std::mt19937 random(14);
+    const std::vector<std::string> stems = {"ldraw/", "LDraw/", "ldraw/parts/", "ldraw/PARTS/s/", "ldraw/p/48/",
+                                            "ldraw/p/", "ldraw/parts/textures/", "a", ""};
+    const std::string letters = "aAbBzZ09-_./\x80\xC3";
+    std::vector<std::string> names;
+    for (int i = 0; i < 5000; i++) {
+        std::string name = stems[random() % stems.size()];
+        const int extra = static_cast<int>(random() % 14);
+        for (int k = 0; k < extra; k++) name += letters[random() % letters.size()];
+        names.push_back(name);
+    }
+    // Alike but for case, and names that start others.
+    for (int i = 0; i < 300; i++) {
+        std::string twin = names[random() % names.size()];
+        std::transform(twin.begin(), twin.end(), twin.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
+        names.push_back(twin);
+        const std::string& whole = names[random() % names.size()];
+        names.push_back(whole.substr(0, random() % (whole.size() + 1)));
+    }
+    std::vector<TLDZipEntry> entries(names.size());
+    for (size_t i = 0; i < names.size(); i++) entries[i].rawName = names[i];
+    TLDZipIndex index;
+    ASSERT_TRUE(index.build(std::move(entries), [](const TLDZipEntry& entry, std::string& name) {
+        name.assign(entry.rawName);
+        return true;
+    }));
+
+    std::vector<size_t> expected(names.size());
+    for (size_t i = 0; i < expected.size(); i++) expected[i] = i;
+    std::stable_sort(expected.begin(), expected.end(), [&](size_t a, size_t b) {
+        return TLDZipIndex::compareFolded(names[a], names[b]) < 0;
+    });
+    ASSERT_EQ(index.count(), static_cast<int>(names.size()));
+    for (int i = 0; i < index.count(); i++) {
+        ASSERT_EQ(index.entry(i).rawName.data(), names[expected[static_cast<size_t>(i)]].data()) << "at " << i;
+    }
 }
 
 }  // namespace

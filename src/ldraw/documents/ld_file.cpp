@@ -50,9 +50,8 @@ TLDFile::TLDFile(const TWideString& name, int kind)
 
 TLDFile::~TLDFile()
 {
-    for (TLDLine* line : lines) delete line;
-    for (TLDSubFile* subFile : subFiles) delete subFile;
-    for (TLDSubFile* subFile : deletedSubFiles) delete subFile;
+    // The lines go before the sub-files they point to.
+    lines.deleteAll();
 }
 
 void TLDFile::createMainSubFile(int kind, const TSubFileHeaderProps* headerProps)
@@ -65,41 +64,18 @@ void TLDFile::createMainSubFile(int kind, const TSubFileHeaderProps* headerProps
     } else {
         subFile = new TLDSubFile(this, fileName.isEmpty(), sfLoading, skUnknown, rmUnknown, nullptr);
     }
-    subFiles.add(subFile);
+    subFiles.add(std::unique_ptr<TLDSubFile>(subFile));
     subFile->updatePathDepsCore();
 }
 
 // ---- Sub-files and classification ----
 
-namespace {
-
-// Sub-file names compare ignoring case (A-Z), and either path separator
-// stands for the other: a reference line always writes "\", while packed
-// documents name their parts "parts/3001.dat".
-bool sameSubFileName(const TWideString& a, const TWideString& b)
-{
-    if (a.length() != b.length()) return false;
-    for (int i = 0; i < a.length(); i++) {
-        wchar_t x = a[i] == L'\\' ? L'/' : a[i];
-        wchar_t y = b[i] == L'\\' ? L'/' : b[i];
-        if (x >= L'A' && x <= L'Z') x += L'a' - L'A';
-        if (y >= L'A' && y <= L'Z') y += L'a' - L'A';
-        if (x != y) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 TLDSubFile* TLDFile::findSubFile(TWideString& subName) const
 {
-    for (TLDSubFile* subFile : subFiles) {
-        if (sameSubFileName(subFile->name, subName)) {
-            subName = subFile->name;
-            return subFile;
-        }
-    }
-    return nullptr;
+    TLDSubFile* subFile = subFiles.find(subName);
+    if (subFile) subName = subFile->name;
+    return subFile;
 }
 
 bool TLDFile::isSubFileNameFree(const TWideString& subName, const TLDSubFile* except) const
@@ -254,11 +230,13 @@ void TLDFile::freeRenderData()
 
 TLDSubFile* TLDFile::addSubFile(const TWideString& subName)
 {
-    auto* subFile = new TLDSubFile(this, false, sfReady, skUnknown, rmRefs, nullptr);
+    auto made = std::make_unique<TLDSubFile>(this, false, sfReady, skUnknown, rmRefs, nullptr);
+    TLDSubFile* subFile = made.get();
     subFile->firstLine = lines.count;
     writeNames([&] {
-        subFiles.add(subFile);
+        subFiles.add(std::move(made));
         subFile->name = subName;
+        subFiles.nameChanged(subFile);
     });
     return subFile;
 }

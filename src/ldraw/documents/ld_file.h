@@ -6,14 +6,19 @@
 // operations below, which keep the slices consistent.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "base/grow_array.h"
 #include "base/wide_string.h"
+#include "ldraw/documents/ld_line_list.h"
+#include "ldraw/documents/ld_sub_file_list.h"
 
 class TEvent;
 class TLDDirCache;
 class TLDLine;
 class TLDOpenFileList;
+class TLDRefAnswers;
 class TLineArena;
 class TLDShadowLibrary;
 class TFileCleanupTemplate;
@@ -57,7 +62,6 @@ public:
     TLDFile(const TWideString& name, int kind);
     TLDFile(const TLDFile&) = delete;
     TLDFile& operator=(const TLDFile&) = delete;
-    // The only place where lines and sub-files are freed.
     ~TLDFile();
 
     // ---- Sub-files and classification ----
@@ -334,12 +338,15 @@ public:
     bool isMPD = false;
     int64_t fileTime = 0;      // modification time at the last load or save
     int64_t shadowTime = 0;
-    TGrowArray<TLDLine*> lines;              // owned, file order
-    TGrowArray<TLDSubFile*> subFiles;        // owned; element 0 is the main sub-file
-    TGrowArray<TLDSubFile*> deletedSubFiles; // removed by editing, kept for undo; owned
+    TLDLineList lines;
+    TLDSubFileList subFiles;                 // element 0 is the main sub-file
+    std::vector<std::unique_ptr<TLDSubFile>> deletedSubFiles;   // removed by editing, kept for undo
     TLDLine* shadowMarker = nullptr;         // every line after it is shadow content
     // The list that holds the file while it is open; set and cleared by that list.
     TLDOpenFileList* openList = nullptr;
+    // While load resolves the references of the sub-files: the library's
+    // answers so far, owned by load; null otherwise.
+    TLDRefAnswers* refAnswers = nullptr;
 
 private:
     // The end of a save: the written content's lines clean and its flags cleared;

@@ -22,6 +22,7 @@
 #include "library/ld_dir_cache.h"
 #include "library/ld_header_reader.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_ref_answers.h"
 
 namespace {
 
@@ -51,6 +52,23 @@ TLDLine* makeFileMetaLine(TLDFile* file, const char* text)
 }  // namespace
 
 // ---- Reading ----
+
+namespace {
+
+// Lends the file the answers while it resolves its references, and takes
+// them back however the resolving ends.
+class TRefAnswersLoan {
+public:
+    TRefAnswersLoan(TLDFile& file, TLDRefAnswers& answers) : file(file) { file.refAnswers = &answers; }
+    TRefAnswersLoan(const TRefAnswersLoan&) = delete;
+    TRefAnswersLoan& operator=(const TRefAnswersLoan&) = delete;
+    ~TRefAnswersLoan() { file.refAnswers = nullptr; }
+
+private:
+    TLDFile& file;
+};
+
+}  // namespace
 
 bool TLDFile::load()
 {
@@ -88,6 +106,10 @@ bool TLDFile::load()
     setLogSubName(&logSection, nullptr);
     splitMPD(&logSection);
     if (!headerOnly) {
+        // Every sub-file has its name by now, so a name answers the same for
+        // every line of the file.
+        TLDRefAnswers answers;
+        const TRefAnswersLoan loan(*this, answers);
         for (TLDSubFile* subFile : subFiles) subFile->resolveRefs(&logSection, true);
     }
     text.reset();
@@ -372,11 +394,11 @@ void TLDFile::attachBlock(int firstLineIndex, int count, bool& reuseMain, bool r
         const int metaId = lines[firstLineIndex]->getMetaId();
         if (metaId == miFile || metaId == miData) subFile->fileLine = lines[firstLineIndex];
     } else if (ready) {
-        subFile = new TLDSubFile(this, fileName.isEmpty(), sfReady, skData, rmUnknown, nullptr);
-        writeNames([&] { subFiles.add(subFile); });
+        auto made = std::make_unique<TLDSubFile>(this, fileName.isEmpty(), sfReady, skData, rmUnknown, nullptr);
+        writeNames([&] { subFile = subFiles.add(std::move(made)); });
     } else {
-        subFile = new TLDSubFile(this, fileName.isEmpty(), sfLoading, skUnknown, rmUnknown, nullptr);
-        writeNames([&] { subFiles.add(subFile); });
+        auto made = std::make_unique<TLDSubFile>(this, fileName.isEmpty(), sfLoading, skUnknown, rmUnknown, nullptr);
+        writeNames([&] { subFile = subFiles.add(std::move(made)); });
     }
     subFile->firstLine = firstLineIndex;
     subFile->lineCount = count;
@@ -395,8 +417,9 @@ TLDSubFile* TLDFile::addNewMPDSubFileCore(int kind, const TWideString& baseName,
         return nullptr;
     }
     makeMPD();
-    auto* subFile = new TLDSubFile(this, true, sfReady, kind, kind == skPart ? rmPartMesh : rmRefs, headerProps);
-    writeNames([&] { subFiles.add(subFile); });
+    auto made = std::make_unique<TLDSubFile>(this, true, sfReady, kind, kind == skPart ? rmPartMesh : rmRefs, headerProps);
+    TLDSubFile* subFile = nullptr;
+    writeNames([&] { subFile = subFiles.add(std::move(made)); });
 
     auto* fileLine = new TLDFileMetaLine(this, TWideString(), subFile, kind == skData ? miData : miFile);
     insertLine(fileLine, 0, true);

@@ -108,7 +108,7 @@ void TLDFile::collectRefsTo(const TGrowArray<TLDSubFile*>& targets, TGrowArray<T
 void TLDFile::copySubFileList(TGrowArray<TLDSubFile*>& list) const
 {
     list.clear();
-    list.addArray(subFiles);
+    list.addArray(subFiles.pointers());
 }
 
 int TLDFile::remapRefs(const TGrowArray<TLDSubFile*>& oldTargets, const TGrowArray<TLDSubFile*>& newTargets,
@@ -137,5 +137,5 @@ void TLDFile::releaseRefsTo(const TGrowArray<TLDFile*>& files, const TGrowArray<
     for (TLDSubFile* subFile : subFiles) subFile->releaseRefsTo(files, subFilesOfFiles, users, byFile);
     if (!byFile) return;
     // Undo can bring a deleted sub-file back: it must not point into a closed file.
-    for (TLDSubFile* deleted : deletedSubFiles) forgetRefsInto(deleted, files);
+    for (const auto& deleted : deletedSubFiles) forgetRefsInto(deleted.get(), files);
 }

@@ -126,7 +126,7 @@ bool TLDFile::setMainSubFile(TLDSubFile* subFile)
     subFile->firstLine = target;
     // Deleted sub-files keep no exact place; those in front of the moved
     // block's old place moved with the lines they stand on.
-    for (TLDSubFile* deleted : deletedSubFiles) {
+    for (const auto& deleted : deletedSubFiles) {
         if (deleted->firstLine >= target && deleted->firstLine <= oldFirst) deleted->firstLine += count;
     }
     subFile->updatePathDepsCore();
@@ -146,8 +146,7 @@ bool TLDFile::deleteSubFile(TLDSubFile* subFile)
     if (subFile->state > sfLoading) {
         for (int i = 0; i < subFile->lineCount; i++) subFile->getLine(i)->setRemoved(true, false, true);
     }
-    deletedSubFiles.add(subFile);
-    writeNames([&] { subFiles.removeAt(subFiles.indexOf(subFile)); });
+    writeNames([&] { deletedSubFiles.push_back(subFiles.take(subFile)); });
     mainChanged = true;
     needsSave = true;
     postDocumentEvent(hubChannelSubFileDeleted, this, subFile, nullptr);

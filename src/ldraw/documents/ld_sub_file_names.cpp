@@ -58,6 +58,7 @@ void TLDSubFile::writePathNames()
     fullName = (file->isMPD ? filePath + TWideString("?") : file->folder) + name;
     filePathSum = filePath.codePointSum();
     fullNameSum = fullName.codePointSum();
+    file->subFiles.nameChanged(this);
 }
 
 void TLDSubFile::setMPDSubModelFileName(const TWideString& newName)

@@ -36,17 +36,37 @@ struct TCodeTable {
 };
 constexpr TCodeTable codeTable;
 
-int packedCode(wchar_t c)
+// The code of a character packable() accepted.
+unsigned packedCode(wchar_t c)
 {
-    return c >= 0 && c < asciiCount ? codeTable.codes[c] : noCode;
+    return static_cast<unsigned>(codeTable.codes[c]);
 }
+
+// The packed characters are "-" to "9" but "/", the blank and the tab. The
+// test runs over every character of every line loaded, so it is written as
+// comparisons the compiler can do several characters at a time.
+constexpr uint32_t firstRunChar = L'-';
+constexpr uint32_t runLength = L'9' - L'-';
+
+constexpr bool isPackedChar(uint32_t c)
+{
+    return (c - firstRunChar <= runLength && c != L'/') || c == L' ' || c == L'\t';
+}
+
+static_assert([] {
+    for (uint32_t c = 0; c < asciiCount; c++) {
+        if (isPackedChar(c) != (codeTable.codes[c] != noCode)) return false;
+    }
+    return true;
+}(), "isPackedChar and the code table name the same characters");
 
 bool packable(const TWideString& text)
 {
-    for (const wchar_t c : text.text) {
-        if (packedCode(c) == noCode) return false;
-    }
-    return true;
+    const wchar_t* chars = text.text.data();
+    const size_t count = text.text.size();
+    uint32_t outside = 0;
+    for (size_t i = 0; i < count; i++) outside |= static_cast<uint32_t>(!isPackedChar(static_cast<uint32_t>(chars[i])));
+    return outside == 0;
 }
 
 size_t packedSize(size_t chars)

@@ -69,6 +69,48 @@ TEST_F(SubFilesTest, MakingTheThirdOfFiveMain)
     EXPECT_FALSE(file->setMainSubFile(c));
 }
 
+// References find their sub-file through an index of the names; it must
+// follow every change of a name and of the list, and where names repeat
+// answer the first in document order, as a search through the list would.
+TEST_F(SubFilesTest, NameLookupFollowsRenamesAdditionsDeletionsAndMoves)
+{
+    TLDFile* file = loadText("names.mpd", {"0 FILE a.ldr", ref("sub\\b.ldr"), "0 FILE sub\\b.ldr", "0 B",
+                                           "0 FILE c.ldr", "0 C", "0 FILE C.LDR", "0 C again"});
+    ASSERT_EQ(file->subFiles.count, 4);
+    TLDSubFile* a = file->subFiles[0];
+    TLDSubFile* b = file->subFiles[1];
+    TLDSubFile* c = file->subFiles[2];
+    TLDSubFile* cAgain = file->subFiles[3];
+
+    TWideString asked("SUB/B.LDR");
+    EXPECT_EQ(file->findSubFile(asked), b);
+    EXPECT_EQ(asked.toUTF8(), "sub\\b.ldr");
+    EXPECT_EQ(named(file, "c.ldr"), c);
+    EXPECT_EQ(named(file, "missing.ldr"), nullptr);
+
+    // The second of two equal names comes first once it leads the document.
+    ASSERT_TRUE(file->setMainSubFile(cAgain));
+    EXPECT_EQ(named(file, "c.ldr"), cAgain);
+
+    b->setMPDSubModelFileName(TWideString("Renamed.ldr"));
+    EXPECT_EQ(named(file, "sub\\b.ldr"), nullptr);
+    EXPECT_EQ(named(file, "renamed.LDR"), b);
+
+    ASSERT_TRUE(file->deleteSubFile(cAgain));
+    EXPECT_EQ(named(file, "C.ldr"), c);
+    ASSERT_TRUE(file->deleteSubFile(c));
+    EXPECT_EQ(named(file, "c.ldr"), nullptr);
+    EXPECT_EQ(named(file, "a.ldr"), a);
+
+    TLDSubFile* added = file->addNewMPDSubFileCore(skModel, TWideString("c"), true, nullptr, false);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(named(file, "C.LDR"), added);
+
+    // Saved under a new path, the names of the sub-files stay theirs.
+    file->setPath(widePath(dir / "moved.mpd"), false);
+    EXPECT_EQ(named(file, "renamed.ldr"), b);
+}
+
 TEST_F(SubFilesTest, DeletingTheMainSubFileMakesTheOtherOneMainFirst)
 {
     TLDFile* file = loadText("two.mpd", {"0 FILE a.ldr", "0 A", "0 FILE b.ldr", "0 B"});
@@ -78,7 +120,7 @@ TEST_F(SubFilesTest, DeletingTheMainSubFileMakesTheOtherOneMainFirst)
     EXPECT_EQ(events.channels(), (std::vector<int>{17, 18}));
     ASSERT_EQ(file->subFiles.count, 1);
     EXPECT_EQ(file->subFiles[0], b);
-    ASSERT_EQ(file->deletedSubFiles.count, 1);
+    ASSERT_EQ(file->deletedSubFiles.size(), 1u);
     EXPECT_EQ(a->getLine(1)->state, lsRemoved);
     EXPECT_EQ(savedLines(*file), (Lines{"0 FILE b.ldr", "0 B"}));
     EXPECT_FALSE(file->deleteSubFile(b));   // the only one left
@@ -160,7 +202,7 @@ TEST_F(SubFilesTest, DetachingASubFileKeepsTheReferencesToIt)
     EXPECT_TRUE(manager.openFiles.contains(copy->file));   // registered, owned by the library
     EXPECT_EQ(file->subFiles[0]->getLine(1)->getRefSubFile(), copy);
     EXPECT_EQ(file->subFiles.count, 1);
-    EXPECT_EQ(file->deletedSubFiles[0], sub);
+    EXPECT_EQ(file->deletedSubFiles[0].get(), sub);
 }
 
 TEST_F(SubFilesTest, DetachedFilesNameEachOther)

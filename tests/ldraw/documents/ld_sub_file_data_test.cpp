@@ -124,7 +124,7 @@ TEST_F(DataDetachTest, WrittenAndTheTextureMapsFollow)
     EXPECT_EQ(textOf(1, 2), texMapTo("img.png"));
     EXPECT_EQ(textOf(1, 4), texMapTo("else.png"));   // another texture stays
     EXPECT_EQ(file->subFiles.count, 2);
-    EXPECT_EQ(file->deletedSubFiles.count, 1);
+    EXPECT_EQ(file->deletedSubFiles.size(), 1u);
     EXPECT_EQ(events.channels(), (std::vector<int>{hubChannelSubFileDeleted}));
     EXPECT_TRUE(file->needsSave);
     EXPECT_EQ(savedLines(*file)[2], texMapTo("img.png"));

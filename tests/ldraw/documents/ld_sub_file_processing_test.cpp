@@ -677,7 +677,7 @@ TEST_F(SessionTest, AddedSubFilesAreProcessedSettledAndOpened)
     part->state = sfLoading;
     TLogFileSection section("LDraw lines paste", TWideString());
     const size_t before = logText().size();
-    file->processAddedSubFiles(file->subFiles, 1, &section);
+    file->processAddedSubFiles(file->subFiles.pointers(), 1, &section);
     EXPECT_EQ(part->renderMode, rmPartMesh);
     EXPECT_EQ(part->state, sfLoaded);
     ASSERT_EQ(edit.sessions.count, 1);

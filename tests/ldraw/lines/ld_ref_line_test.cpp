@@ -400,8 +400,7 @@ TEST_F(RefNameTest, DeletedSubFileIsResolvedAgain)
 {
     line->setRefNameQuiet(TWideString("Wall.ldr"));
     // The document takes the sub-file out, then announces it.
-    mpd.subFiles.removeAt(mpd.subFiles.indexOf(wall));
-    std::unique_ptr<TLDSubFile> deleted(wall);
+    std::unique_ptr<TLDSubFile> deleted = mpd.subFiles.take(wall);
     TLDEvent event(hubChannelSubFileDeleted, &mpd, wall);
     line->handleNotification(&event);
     ASSERT_NE(line->getRefSubFile(), nullptr);
