@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr uint64_t blankBits = (1ULL << L' ') | (1ULL << L'\t') | (1ULL << L'\n') | (1ULL << L'\r');
-constexpr bool isBlank(wchar_t c) { return c >= 0 && c <= L' ' && ((blankBits >> c) & 1) != 0; }
-
 // Scans the word at pos with the parser and moves pos behind it and its
 // blanks: missing when no word is left, read only when the scan took the
 // whole word and found a digit.
@@ -20,13 +17,13 @@ int scanWord(const TWideString& text, int& pos, TNumberParser& parser)
     const wchar_t* s = text.text.data();
     const size_t n = text.text.size();
     size_t i = static_cast<size_t>(std::max(pos, 0));
-    while (i < n && isBlank(s[i])) ++i;
+    while (i < n && isNumberBlank(s[i])) ++i;
     if (i >= n) return nwMissing;
     const size_t taken = i + static_cast<size_t>(parser.feed(s + i, static_cast<int>(n - i)));
     size_t end = taken;
-    while (end < n && !isBlank(s[end])) ++end;
+    while (end < n && !isNumberBlank(s[end])) ++end;
     const bool whole = end == taken && parser.hasNumber();
-    while (end < n && isBlank(s[end])) ++end;
+    while (end < n && isNumberBlank(s[end])) ++end;
     pos = static_cast<int>(end);
     return whole ? nwRead : nwMalformed;
 }

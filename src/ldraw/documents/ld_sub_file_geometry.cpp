@@ -47,7 +47,7 @@ bool isPickTarget(const TLDLine* line, const TLDSubFileRenderHelper* helper)
 
 bool isMeshMode(int renderMode) { return renderMode == rmSubPartMesh || renderMode == rmPartMesh; }
 
-void setGLColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
+void setBoxColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void TLDSubFile::drawBounds(int colourMode)
 {
     if (colourMode != 0) {
         const TGuiColors& colours = currentGuiColors();
-        setGLColour(colourMode > 0 ? colours.editor_partSel : colours.editor_partHot);
+        setBoxColour(colourMode > 0 ? colours.editor_partSel : colours.editor_partHot);
     }
     refreshBounds();
     currentBounds(this).draw();
