@@ -4,6 +4,8 @@
 // and runs the platform check; every paint then lets the render manager draw
 // a frame and swaps the buffers. Destroying it shuts the render manager's GL
 // side down while the context is still there.
+// GLEW's header goes before the toolkit's, which brings in the GL header.
+#include <GL/glew.h>
 #include <wx/glcanvas.h>
 
 #include <functional>

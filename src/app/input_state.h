@@ -19,6 +19,9 @@ enum TPointerKind : int {
     ptrDoubleClick = 9
 };
 
+// The pointer shape of hot items (the hand).
+constexpr int cursorKindHand = 6;
+
 struct TInputState {
     bool handled = false;
     int kind = ptrNone;     // TPointerKind

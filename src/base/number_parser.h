@@ -56,3 +56,8 @@ private:
     // intPart = intPart * base + digit, noting a wrap in intOverflow.
     void addIntDigit(int digit, unsigned base);
 };
+
+// Space, tab, line feed and carriage return, the blanks around number words, as
+// one bit test: this runs for every character around every number read.
+constexpr uint64_t numberBlankBits = (1ULL << L' ') | (1ULL << L'\t') | (1ULL << L'\n') | (1ULL << L'\r');
+constexpr bool isNumberBlank(wchar_t c) { return c >= 0 && c <= L' ' && ((numberBlankBits >> c) & 1) != 0; }

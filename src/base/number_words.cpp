@@ -9,11 +9,8 @@
 
 namespace {
 
-constexpr uint64_t blankBits = (1ULL << L' ') | (1ULL << L'\t') | (1ULL << L'\n') | (1ULL << L'\r');
-constexpr bool isBlank(wchar_t c) { return c >= 0 && c <= L' ' && ((blankBits >> c) & 1) != 0; }
-
 // Powers of ten that doubles hold exactly, as far as a plain word needs them.
-constexpr double exactPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double plainPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 // Digits of a plain word: any 15 decimal digits stay below 2^53, so the
 // significand is an exact double and one division rounds it correctly.
 constexpr int maxPlainDigits = 15;
@@ -26,14 +23,14 @@ bool isDigit(wchar_t c) { return static_cast<uint32_t>(c) - L'0' < 10u; }
 size_t wordStart(const wchar_t* s, size_t n, int pos)
 {
     size_t i = static_cast<size_t>(std::max(pos, 0));
-    while (i < n && isBlank(s[i])) ++i;
+    while (i < n && isNumberBlank(s[i])) ++i;
     return i;
 }
 
 // Moves pos behind the blanks from i on.
 void skipBlanks(const wchar_t* s, size_t n, size_t i, int& pos)
 {
-    while (i < n && isBlank(s[i])) ++i;
+    while (i < n && isNumberBlank(s[i])) ++i;
     pos = static_cast<int>(i);
 }
 
@@ -61,9 +58,9 @@ bool readPlainReal(const wchar_t* s, size_t n, int& pos, double& value)
             break;
         }
     }
-    if (digits == 0 || digits > maxPlainDigits || (i < n && !isBlank(s[i]))) return false;
+    if (digits == 0 || digits > maxPlainDigits || (i < n && !isNumberBlank(s[i]))) return false;
     const int fractionDigits = point == noPoint ? 0 : digits - point;
-    value = static_cast<double>(significand) / exactPowers[fractionDigits];
+    value = static_cast<double>(significand) / plainPowers[fractionDigits];
     if (negative) value = -value;
     skipBlanks(s, n, i, pos);
     return true;
@@ -77,7 +74,7 @@ bool readPlainUInt(const wchar_t* s, size_t n, int& pos, unsigned& value)
     unsigned result = 0;
     for (; i < n && isDigit(s[i]); ++i) result = result * 10 + static_cast<unsigned>(s[i] - L'0');
     const size_t digits = i - first;
-    if (digits == 0 || digits > maxPlainUIntDigits || (i < n && !isBlank(s[i]))) return false;
+    if (digits == 0 || digits > maxPlainUIntDigits || (i < n && !isNumberBlank(s[i]))) return false;
     value = result;
     skipBlanks(s, n, i, pos);
     return true;
@@ -94,7 +91,7 @@ int scanWord(const TWideString& text, int& pos, TNumberParser& parser)
     if (i >= n) return nwMissing;
     const size_t taken = i + static_cast<size_t>(parser.feed(s + i, static_cast<int>(n - i)));
     size_t end = taken;
-    while (end < n && !isBlank(s[end])) ++end;
+    while (end < n && !isNumberBlank(s[end])) ++end;
     const bool whole = end == taken && parser.hasNumber();
     skipBlanks(s, n, end, pos);
     return whole ? nwRead : nwMalformed;

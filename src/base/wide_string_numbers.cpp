@@ -22,11 +22,6 @@ namespace {
 const wchar_t streamDecimalPoint = static_cast<unsigned char>(
     std::use_facet<std::numpunct<char>>(std::cout.getloc()).decimal_point());
 
-// Space, tab, line feed and carriage return as one bit test: this runs for
-// every character around every number read.
-constexpr uint64_t blankBits = (1ULL << L' ') | (1ULL << L'\t') | (1ULL << L'\n') | (1ULL << L'\r');
-constexpr bool isBlank(wchar_t c) { return c >= 0 && c <= L' ' && ((blankBits >> c) & 1) != 0; }
-
 // A number beyond the range of its field (1e400, or 1e39 for a float) would
 // become an infinity, which has no text to be written back as: it is read as
 // a malformed number instead.
@@ -62,11 +57,11 @@ bool readNumber(const std::wstring& text, size_t& pos, TNumberParser& parser)
     const wchar_t* s = text.data();
     const size_t n = text.size();
     size_t i = pos;
-    while (i < n && isBlank(s[i])) ++i;
+    while (i < n && isNumberBlank(s[i])) ++i;
     if (i >= n) return false;  // no word: nothing is consumed
     size_t end = i + static_cast<size_t>(parser.feed(s + i, static_cast<int>(n - i)));
-    while (end < n && !isBlank(s[end])) ++end;
-    while (end < n && isBlank(s[end])) ++end;
+    while (end < n && !isNumberBlank(s[end])) ++end;
+    while (end < n && isNumberBlank(s[end])) ++end;
     pos = end;
     return parser.hasNumber();
 }

@@ -10,11 +10,16 @@ class TGLTexture;
 class TLDFile;
 class TLDSubFile;
 
+// The event group of the documents' notifications.
+constexpr int ldEventGroup = 5;
+
 // Channels of the document events that files forward to their lines.
 constexpr int hubChannelMainSubFileChanged = 17;
 constexpr int hubChannelSubFileDeleted = 18;
 constexpr int hubChannelSubFileRenamed = 19;
 constexpr int hubChannelFileRenamed = 20;
+// A sub-file's header changed.
+constexpr int hubChannelHeaderChanged = 21;
 constexpr int hubChannelRecentFiles = 24;
 constexpr int hubChannelFilesClosing = 25;
 constexpr int hubChannelLibrarySetting = 27;

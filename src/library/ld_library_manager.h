@@ -285,8 +285,9 @@ public:
                            TGrowArray<TLDLine*>& lines);
 
     // Recent files and shadow libraries.
-    // Moves an existing file's path to the front of recentFiles (at most 25
-    // kept) and posts channel 24; nothing for an empty or missing path.
+    static constexpr int maxRecentFiles = 25;
+    // Moves an existing file's path to the front of recentFiles (at most
+    // maxRecentFiles kept) and posts channel 24; nothing for an empty or missing path.
     void addRecentFile(const TWideString& path);
     TWideStringList recentFiles;                      // newest first
     TOwningArray<TLDShadowLibrary> shadowLibraries;   // only grows

@@ -3,12 +3,6 @@
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 
-namespace {
-
-constexpr int maxRecentFiles = 25;
-
-}  // namespace
-
 void TLDLibraryManager::addRecentFile(const TWideString& path)
 {
     if (path.isEmpty() || !fileExists(path.toUTF8())) return;

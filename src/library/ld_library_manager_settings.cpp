@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int maxThreadCount = 25;
-constexpr int maxRecentFiles = 25;
 constexpr int defVCntWarn = 250000;
 constexpr int defVCntAutoDisable = 2500000;
 constexpr int defVCntLimit = 5000000;
@@ -125,7 +124,7 @@ void recentFilesIO(TWideStringList& recentFiles, bool checkHisFiles, TIniLineGro
         return;
     }
     recentFiles.clear();
-    for (int i = 0; i < group.lines.count() && recentFiles.count() < maxRecentFiles; i++) {
+    for (int i = 0; i < group.lines.count() && recentFiles.count() < TLDLibraryManager::maxRecentFiles; i++) {
         const TWideString& name = group.lines[i];
         if (checkHisFiles && !fileExists(name.toUTF8())) continue;
         recentFiles.addUnique(name);

@@ -4,7 +4,7 @@
 // read again into the same textures). Lookups come from the workers that
 // prepare meshes as well as from the GUI thread; images are decoded outside
 // textureMutex, which is never held together with another lock.
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <utility>
 

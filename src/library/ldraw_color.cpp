@@ -1,6 +1,6 @@
 #include "library/ldraw_color.h"
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include "base/colour_conversion.h"
 #include "ldraw/lines/ld_colour_meta_line.h"

@@ -2,7 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <algorithm>
 

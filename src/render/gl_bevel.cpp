@@ -1,6 +1,6 @@
 #include "render/gl_bevel.h"
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include "app/gui_theme.h"
 #include "base/vec4f.h"

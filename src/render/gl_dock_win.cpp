@@ -1,6 +1,6 @@
 #include "render/gl_dock_win.h"
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <algorithm>
 

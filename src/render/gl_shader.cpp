@@ -8,9 +8,6 @@
 
 namespace {
 
-// The most of a driver's compile report that goes into the log.
-constexpr int infoLogSize = 1024;
-
 constexpr GLenum shaderTypes[skShaderKindCount] = {GL_VERTEX_SHADER, GL_GEOMETRY_SHADER, GL_FRAGMENT_SHADER};
 
 }  // namespace

@@ -17,6 +17,9 @@ enum TGLShaderKind : int {
 
 class TGLShader {
 public:
+    // The most of a driver's compile or link report that is logged.
+    static constexpr int infoLogSize = 1024;
+
     TGLShader() = default;
     // Deletes the shader object when one is left.
     ~TGLShader();

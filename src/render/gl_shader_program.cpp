@@ -7,12 +7,10 @@
 
 #include "base/log_context.h"
 #include "base/logger.h"
+#include "render/gl_shader.h"
 #include "render/render_manager.h"
 
 namespace {
-
-// The most of a driver's link report that goes into the log.
-constexpr int infoLogSize = 1024;
 
 void setAttribArray(bool core, int index, bool on)
 {
@@ -64,15 +62,15 @@ bool TGLShaderProgram::link(TLogContext* log)
 {
     if (name == 0) return false;
     GLint linked = GL_FALSE;
-    char report[infoLogSize] = {};
+    char report[TGLShader::infoLogSize] = {};
     if (useCore) {
         glLinkProgram(name);
         glGetProgramiv(name, GL_LINK_STATUS, &linked);
-        if (!linked) glGetProgramInfoLog(name, infoLogSize, nullptr, report);
+        if (!linked) glGetProgramInfoLog(name, TGLShader::infoLogSize, nullptr, report);
     } else {
         glLinkProgramARB(name);
         glGetObjectParameterivARB(name, GL_OBJECT_LINK_STATUS_ARB, &linked);
-        if (!linked) glGetInfoLogARB(name, infoLogSize, nullptr, report);
+        if (!linked) glGetInfoLogARB(name, TGLShader::infoLogSize, nullptr, report);
     }
     if (linked) return true;
     if (logAdmits(logLevelError)) {

@@ -1,6 +1,6 @@
 #include "render/gl_text.h"
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include "render/font_face.h"
 

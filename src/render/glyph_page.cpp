@@ -1,6 +1,6 @@
 #include "render/glyph_page.h"
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <algorithm>
 #include <cstring>

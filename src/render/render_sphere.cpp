@@ -1,6 +1,6 @@
 #include "render/render_sphere.h"
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <algorithm>
 #include <cmath>

@@ -4,12 +4,6 @@
 
 #include "base/matrix.h"
 
-namespace {
-
-constexpr double fullTurnDegrees = 360.0;
-
-}  // namespace
-
 TTexMapCylindrical::TTexMapCylindrical(const TVec3d& p1, const TVec3d& p2, const TVec3d& p3, double angleDegrees)
     : top(p2), axis(p1 - p2), height(axis.length()), sweep(angleDegrees * M_PI / 180.0),
       fullCircle(angleDegrees >= fullTurnDegrees || angleDegrees <= -fullTurnDegrees)

@@ -14,6 +14,9 @@ class TWideString;
 
 class TTexMapProjection {
 public:
+    // A sweep of this many degrees or more closes around the axis.
+    static constexpr double fullTurnDegrees = 360.0;
+
     TTexMapProjection() = default;
     TTexMapProjection(const TTexMapProjection&) = delete;
     TTexMapProjection& operator=(const TTexMapProjection&) = delete;

@@ -6,11 +6,12 @@
 
 namespace {
 
-constexpr double fullTurnDegrees = 360.0;
-
 double toRadians(double degrees) { return degrees * M_PI / 180.0; }
 
-bool isFullTurn(double degrees) { return degrees >= fullTurnDegrees || degrees <= -fullTurnDegrees; }
+bool isFullTurn(double degrees)
+{
+    return degrees >= TTexMapProjection::fullTurnDegrees || degrees <= -TTexMapProjection::fullTurnDegrees;
+}
 
 }  // namespace
 

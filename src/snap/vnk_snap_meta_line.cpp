@@ -27,7 +27,7 @@ int snapTableIndex(int metaId)
     return index >= 0 && index <= miSnapIncl - miSnapClear ? index : -1;
 }
 
-TWideString trimmed(const TWideString& text)
+TWideString trimmedName(const TWideString& text)
 {
     TWideString out = text;
     out.trim(true, true);
@@ -81,7 +81,7 @@ bool TVNKSnapMetaLine::hasGroupParam() const { return true; }
 
 void TVNKSnapMetaLine::setIdText(const TWideString& text)
 {
-    const TWideString name = trimmed(text);
+    const TWideString name = trimmedName(text);
     const int index = name.isEmpty() ? -1 : snapIdRegistry.intern(name, snapNameOwner);
     if (index == idIndex) return;
     idIndex = index;
@@ -90,7 +90,7 @@ void TVNKSnapMetaLine::setIdText(const TWideString& text)
 
 void TVNKSnapMetaLine::setGroupText(const TWideString& text)
 {
-    const TWideString name = trimmed(text);
+    const TWideString name = trimmedName(text);
     groupIndex = name.isEmpty() ? -1 : snapGroupRegistry.intern(name, snapNameOwner);
 }
 

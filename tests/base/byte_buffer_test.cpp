@@ -10,15 +10,12 @@
 #include "base/wide_string.h"
 #include "support/test_data.h"
 #include "support/scoped_log.h"
+#include "support/wide_text.h"
 
 namespace {
 
+using vornik::test::pathText;
 using vornik::test::TempDir;
-
-TWideString pathText(const std::filesystem::path& path)
-{
-    return TWideString(path.c_str(), true);
-}
 
 std::string bytesOf(const TByteBuffer& buffer)
 {

@@ -16,45 +16,17 @@
 #include "base/vec3d.h"
 #include "support/test_data.h"
 #include "support/scoped_log.h"
+#include "support/byte_files.h"
+#include "support/wide_text.h"
 
 namespace {
 
+using vornik::test::itemsOf;
+using vornik::test::pairsOf;
+using vornik::test::pathText;
+using vornik::test::readBytes;
+using vornik::test::writeBytes;
 using vornik::test::TempDir;
-
-void writeBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-TWideString pathText(const std::filesystem::path& path)
-{
-    return TWideString(path.c_str(), true);
-}
-
-std::vector<std::wstring> itemsOf(const TWideStringList& list)
-{
-    std::vector<std::wstring> items;
-    for (int i = 0; i < list.count(); ++i) {
-        items.push_back(list[i].text);
-    }
-    return items;
-}
-
-// Keys and values of a key list as "key=value" texts.
-std::vector<std::wstring> pairsOf(const TIniKeyList& keys)
-{
-    std::vector<std::wstring> pairs;
-    for (int i = 0; i < keys.count(); ++i) {
-        pairs.push_back(keys.keys[i].text + L"=" + keys.values[i].text);
-    }
-    return pairs;
-}
 
 // A log file in a temporary folder for the tests that check error lines.
 class LogCapture {

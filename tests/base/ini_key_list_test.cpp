@@ -15,19 +15,12 @@
 #include "base/vec4f.h"
 #include "support/test_data.h"
 #include "support/scoped_log.h"
+#include "support/wide_text.h"
 
 namespace {
 
+using vornik::test::pairsOf;
 using vornik::test::TempDir;
-
-std::vector<std::wstring> pairsOf(const TIniKeyList& keys)
-{
-    std::vector<std::wstring> pairs;
-    for (int i = 0; i < keys.count(); ++i) {
-        pairs.push_back(keys.keys[i].text + L"=" + keys.values[i].text);
-    }
-    return pairs;
-}
 
 TIniKeyList listOf(std::initializer_list<const char*> lines)
 {

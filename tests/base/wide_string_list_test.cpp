@@ -9,19 +9,15 @@
 
 #include "base/wide_string_list.h"
 #include "support/test_data.h"
+#include "support/byte_files.h"
+#include "support/wide_text.h"
 
 namespace {
 
+using vornik::test::itemsOf;
+using vornik::test::readBytes;
+using vornik::test::writeBytes;
 using vornik::test::TempDir;
-
-std::vector<std::wstring> itemsOf(const TWideStringList& list)
-{
-    std::vector<std::wstring> items;
-    for (int i = 0; i < list.count(); ++i) {
-        items.push_back(list[i].text);
-    }
-    return items;
-}
 
 TWideStringList* fill(TWideStringList& list, std::initializer_list<const wchar_t*> texts)
 {
@@ -29,17 +25,6 @@ TWideStringList* fill(TWideStringList& list, std::initializer_list<const wchar_t
         list.add(TWideString(text));
     }
     return &list;
-}
-
-void writeBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A list that counts the objects handed back to it.

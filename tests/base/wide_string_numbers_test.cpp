@@ -18,10 +18,11 @@
 #include "base/vec3f.h"
 #include "base/vec4f.h"
 #include "base/wide_string.h"
+#include "support/wide_text.h"
 
 namespace {
 
-TWideString W(const wchar_t* s) { return TWideString(s); }
+using vornik::test::W;
 
 constexpr int noInt = -999;
 constexpr double noReal = -999.0;

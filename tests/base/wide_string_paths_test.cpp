@@ -9,10 +9,11 @@
 #include "base/path_utils.h"
 #include "base/wide_string.h"
 #include "support/test_data.h"
+#include "support/wide_text.h"
 
 namespace {
 
-TWideString W(const wchar_t* s) { return TWideString(s); }
+using vornik::test::W;
 
 // --- path text ---
 

@@ -1,10 +1,11 @@
 #include "base/wide_string.h"
+#include "support/wide_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TWideString W(const wchar_t* s) { return TWideString(s); }
+using vornik::test::W;
 
 // --- construction and 8-bit conversion ---
 

@@ -22,7 +22,7 @@ using vornik::test::writeText;
 
 // Answers the dialogs from queues (an empty queue cancels) and notes each
 // dialog as "folder <start>", "confirm <question>" or "choice <items>".
-class TScriptedEnvManager : public TEnvManager {
+class TFirstStartEnvManager : public TEnvManager {
 public:
     bool runFolderDialog(const TWideString&, const TWideString& startFolder, TWideString& folder) override
     {
@@ -79,7 +79,7 @@ protected:
         return manager.searchPaths[0]->path.toUTF8();
     }
 
-    TScriptedEnvManager env;
+    TFirstStartEnvManager env;
     TAppEnvironment environment{TWideString("/inst")};
     vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
     vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};

@@ -6,7 +6,7 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <filesystem>
 #include <memory>

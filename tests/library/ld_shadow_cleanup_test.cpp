@@ -41,7 +41,7 @@ private:
     int checks = 0;
 };
 
-class TScriptedEnvManager : public TEnvManager {
+class TCleanupEnvManager : public TEnvManager {
 public:
     bool runShadowCleanupDlg(TShadowCleanupOptions& options) override
     {
@@ -114,7 +114,7 @@ protected:
         o.checkHistory = o.checkMoved = o.checkUseful = o.checkLibrary = o.checkContent = o.regenMetas = false;
     }
 
-    TScriptedEnvManager env;
+    TCleanupEnvManager env;
     vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
 };
 

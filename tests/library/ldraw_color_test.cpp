@@ -2,7 +2,7 @@
 // calculated colours, render materials, filters, texts and drawing.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <array>
 #include <memory>

@@ -3,7 +3,7 @@
 // floating title bar and docked bevel.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // docking, and the window settings saved per persistent window.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <functional>
 #include <memory>

@@ -19,8 +19,8 @@ namespace {
 
 using vornik::test::TGLTestContext;
 
-const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
-const float blue[4] = {0.0f, 0.0f, 1.0f, 1.0f};
+const float redRgba[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+const float blueRgba[4] = {0.0f, 0.0f, 1.0f, 1.0f};
 
 class GlyphBatchTest : public vornik::test::TextTestBase {
 protected:
@@ -48,10 +48,10 @@ protected:
 TEST_F(GlyphBatchTest, RunsStayGroupedByPageAndColour)
 {
     TGLTextBlock block(&batch, &dummy, true);
-    EXPECT_TRUE(block.addText(TWideString("ab"), red));
-    EXPECT_TRUE(block.addText(TWideString("a"), blue));
+    EXPECT_TRUE(block.addText(TWideString("ab"), redRgba));
+    EXPECT_TRUE(block.addText(TWideString("a"), blueRgba));
     EXPECT_TRUE(block.addSpace(1));
-    EXPECT_TRUE(block.addText(TWideString("b"), red));
+    EXPECT_TRUE(block.addText(TWideString("b"), redRgba));
     block.build();
     ASSERT_EQ(batch.runs.size(), 3u);
     const TGlyphPage* pageA = dummy.pageOf(dummy.glyphOf(U'a'));
@@ -62,9 +62,9 @@ TEST_F(GlyphBatchTest, RunsStayGroupedByPageAndColour)
         int firstVertex;
         std::vector<float> xs;
     } expected[] = {
-        {pageA, red, 0, {0.0f}},
-        {pageA, blue, 4, {20.0f}},
-        {pageB, red, 8, {10.0f, 32.0f}},
+        {pageA, redRgba, 0, {0.0f}},
+        {pageA, blueRgba, 4, {20.0f}},
+        {pageB, redRgba, 8, {10.0f, 32.0f}},
     };
     for (size_t i = 0; i < batch.runs.size(); i++) {
         SCOPED_TRACE("run " + std::to_string(i));
@@ -86,8 +86,8 @@ TEST_F(GlyphBatchTest, RightLimitRefusesTextAndClipsGlyphs)
     batch.rightLimit = 35;
     TGLTextBlock block(&batch, &dummy, true);
     // a, b and c fit; d would end at 40.
-    EXPECT_FALSE(block.addText(TWideString("abcd"), red));
-    EXPECT_FALSE(block.addText(TWideString("e"), red));
+    EXPECT_FALSE(block.addText(TWideString("abcd"), redRgba));
+    EXPECT_FALSE(block.addText(TWideString("e"), redRgba));
     EXPECT_FALSE(block.addSpace(1));
     ASSERT_EQ(block.runs.size(), 1u);
     block.build();
@@ -101,11 +101,11 @@ TEST_F(GlyphBatchTest, TextScrolledOutOnTheLeftTakesNoVertices)
     block.clear();
     EXPECT_EQ(batch.penX, -25);
     // Wholly left of 0: not kept, only the pen moves.
-    EXPECT_TRUE(block.addText(TWideString("ab"), red));
+    EXPECT_TRUE(block.addText(TWideString("ab"), redRgba));
     EXPECT_TRUE(block.runs.empty());
     EXPECT_EQ(batch.penX, -5);
     // c starts at -5 and is skipped; d is drawn at 5.
-    EXPECT_TRUE(block.addText(TWideString("cd"), red));
+    EXPECT_TRUE(block.addText(TWideString("cd"), redRgba));
     block.build();
     ASSERT_EQ(batch.runs.size(), 1u);
     EXPECT_EQ(glyphXs(batch.runs[0]), std::vector<float>{5.0f});
@@ -114,28 +114,28 @@ TEST_F(GlyphBatchTest, TextScrolledOutOnTheLeftTakesNoVertices)
 TEST_F(GlyphBatchTest, RunsTakeTheCurrentColourWithoutTheirOwn)
 {
     TGLTextBlock block(&batch, &dummy, false);
-    batch.currentColour = blue;
-    block.addText(TWideString("a"), red);
+    batch.currentColour = blueRgba;
+    block.addText(TWideString("a"), redRgba);
     block.build();
     ASSERT_EQ(batch.runs.size(), 1u);
-    EXPECT_EQ(batch.runs[0].colour, blue);
+    EXPECT_EQ(batch.runs[0].colour, blueRgba);
 }
 
 TEST_F(GlyphBatchTest, NamedColoursAreLookedUp)
 {
     TGLTextBlock block(&batch, &dummy, true);
-    block.colourOf = [](const char* name) { return std::string(name) == "red" ? red : nullptr; };
-    block.addText(TWideString("a"), "red");
+    block.colourOf = [](const char* name) { return std::string(name) == "redRgba" ? redRgba : nullptr; };
+    block.addText(TWideString("a"), "redRgba");
     block.addText(TWideString("b"), "unknown");
-    EXPECT_EQ(block.runs[0].colour, "red");
-    EXPECT_EQ(block.runs[0].rgba, red);
+    EXPECT_EQ(block.runs[0].colour, "redRgba");
+    EXPECT_EQ(block.runs[0].rgba, redRgba);
     EXPECT_EQ(block.runs[1].rgba, nullptr);
 }
 
 TEST_F(GlyphBatchTest, DroppedGlyphsAreCountedAgainOnBuild)
 {
     TGLTextBlock block(&batch, &dummy, true);
-    block.addText(TWideString("abc"), red);
+    block.addText(TWideString("abc"), redRgba);
     block.build();
     dummy.dropGlyphs();
     EXPECT_TRUE(batch.isStale());
@@ -191,9 +191,9 @@ TEST_F(GlyphBatchTest, BufferClientMemoryAndLabelsDrawAlike)
     vornik::test::setPixelProjection(width, height);
     TGLText hello(&face, TWideString("Hello"));
     TGLText world(&face, TWideString("world"));
-    glColor4fv(red);
+    glColor4fv(redRgba);
     const int advance = hello.draw(4.0f, 2.0f, false);
-    glColor4fv(blue);
+    glColor4fv(blueRgba);
     world.draw(static_cast<float>(4 + advance + 2 * face.spaceAdvance), 2.0f, false);
     gl.capture();
     const std::vector<int> labels = frameOf(gl);
@@ -206,9 +206,9 @@ TEST_F(GlyphBatchTest, BufferClientMemoryAndLabelsDrawAlike)
         block.clear();
         batch.releaseBuffer();
         batch.penY = 2;
-        block.addText(TWideString("Hello"), red);
+        block.addText(TWideString("Hello"), redRgba);
         block.addSpace(2);
-        block.addText(TWideString("world"), blue);
+        block.addText(TWideString("world"), blueRgba);
         block.build();
         vornik::test::setPixelProjection(width, height);
         drawBatch(batch);

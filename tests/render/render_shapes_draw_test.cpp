@@ -3,7 +3,7 @@
 // are made only when the caller allows it.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include "base/frustum.h"
 #include "base/matrix.h"

@@ -1,6 +1,6 @@
 #include "support/gl_test_context.h"
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 

@@ -37,7 +37,7 @@ void postDocumentEvent(int channel, TLDFile* file, TLDSubFile* subFile, TLDSubFi
     if (eventHub) eventHub->post(&event);
 }
 
-using TSubFileSet = std::set<TLDSubFile*>;
+using TOrderedSubFileSet = std::set<TLDSubFile*>;
 
 // The sub-file a reference line uses. A reference the check cut (a cycle, or
 // one nesting too deep) draws as missing but keeps its name: the document's
@@ -55,7 +55,7 @@ TLDSubFile* usedOrNamed(TLDLine* line)
 // throughModelsOnly the walk descends only into model-level sub-files. What
 // is found decides what a clean-up keeps, so no depth is left out: the walk
 // keeps its own stack of sub-files still to look into.
-void collectReferenced(TLDSubFile* subFile, TSubFileSet& found, bool throughModelsOnly)
+void collectReferenced(TLDSubFile* subFile, TOrderedSubFileSet& found, bool throughModelsOnly)
 {
     std::vector<TLDSubFile*> pending{subFile};
     while (!pending.empty()) {
@@ -73,21 +73,21 @@ void collectReferenced(TLDSubFile* subFile, TSubFileSet& found, bool throughMode
 }
 
 // The embedded parts of the document with everything they use, all of the document.
-TSubFileSet collectEmbeddedParts(TLDFile* file)
+TOrderedSubFileSet collectEmbeddedParts(TLDFile* file)
 {
-    TSubFileSet parts;
+    TOrderedSubFileSet parts;
     for (TLDSubFile* subFile : file->subFiles) {
         if (subFile->isPartLevel) {
             parts.insert(subFile);
             continue;
         }
-        TSubFileSet reached;
+        TOrderedSubFileSet reached;
         collectReferenced(subFile, reached, true);
         for (TLDSubFile* target : reached) {
             if (target->isPartLevel) parts.insert(target);
         }
     }
-    TSubFileSet embedded;
+    TOrderedSubFileSet embedded;
     for (TLDSubFile* part : parts) {
         if (part->file != file) continue;
         embedded.insert(part);
@@ -156,9 +156,9 @@ bool TLDFile::deleteSubFile(TLDSubFile* subFile)
 int TLDFile::removeUnusedSubFiles(int mode)
 {
     if (subFiles.count < 2 || mode < removeNotUsedByMain || mode > removeEmbeddedParts) return 0;
-    TSubFileSet embedded;
+    TOrderedSubFileSet embedded;
     if (mode != removeNotUsedByMain) embedded = collectEmbeddedParts(this);
-    TSubFileSet used;
+    TOrderedSubFileSet used;
     if (mode == removeNotUsedByMain) {
         collectReferenced(subFiles[0], used, false);
     } else {

@@ -7,6 +7,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_event.h"
+#include "library/ld_job_result.h"
 #include "library/ld_library_manager.h"
 #include "render/render_data.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int hubChannelReprepareStarted = 22;
 constexpr int hubChannelRenderDataDropped = 26;
-// The job result that asks for a render preparation.
-constexpr int jobResultPrepare = 1;
 
 void postDocEvent(int channel, TLDSubFile* subFile)
 {
@@ -102,7 +101,7 @@ bool TLDSubFile::animationUpdate(bool reprepare, bool deferred)
         contentChanged(true, true);
         state = sfLoaded;
         if (deferred) {
-            if (libMan) libMan->postJobResult(this, jobResultPrepare, 0);
+            if (libMan) libMan->postJobResult(this, jrPrepRequest, 0);
             return true;
         }
         postDocEvent(hubChannelReprepareStarted, this);

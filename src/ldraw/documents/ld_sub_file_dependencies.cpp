@@ -15,6 +15,7 @@
 #include "ldraw/documents/missing_deps_list.h"
 #include "ldraw/documents/sub_file_uses.h"
 #include "ldraw/lines/ld_line.h"
+#include "library/ld_job_result.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
 #include "render/render_data.h"
@@ -23,8 +24,6 @@ namespace {
 
 using TSubFileSet = std::unordered_set<const TLDSubFile*>;
 
-// The job result that asks for a render preparation.
-constexpr int jobResultPrepare = 1;
 
 // Cuts a reference the check cannot keep (one that closes a cycle or nests
 // too deep): the line draws as missing. The repair lives in memory only; the
@@ -179,7 +178,7 @@ void requestTreePreparation(TLDSubFile* subFile, TSubFileSet& seen, int level)
 {
     if (!seen.insert(subFile).second) return;
     if (hasPreparedMesh(subFile) && !subFile->contentHandler) {
-        if (subFile->state == sfLoaded && libMan) libMan->postJobResult(subFile, jobResultPrepare, 0);
+        if (subFile->state == sfLoaded && libMan) libMan->postJobResult(subFile, jrPrepRequest, 0);
         return;
     }
     if (subFile->state <= sfLoading) return;
@@ -281,7 +280,7 @@ bool updateBounds(TLDSubFile* subFile)
 bool TLDSubFile::checkDependencies()
 {
     if (!dependenciesOk) dependenciesOk = TTreeCheck().run(this);
-    if (state == sfLoaded && libMan) libMan->postJobResult(this, jobResultPrepare, 0);
+    if (state == sfLoaded && libMan) libMan->postJobResult(this, jrPrepRequest, 0);
     // A cycle made after the last check would lead the line walk back here.
     if (boundsBusy) return false;
     boundsBusy = true;

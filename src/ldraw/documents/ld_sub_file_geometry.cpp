@@ -1,7 +1,7 @@
 // Geometry queries of a sub-file as a whole: its box, the ray pick and the
 // region test (bounds first, then its lines or its mesh), the drawing of its
 // box and the snap information walks.
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include "app/gui_theme.h"
 #include "flex/content_handler.h"
@@ -47,7 +47,7 @@ bool isPickTarget(const TLDLine* line, const TLDSubFileRenderHelper* helper)
 
 bool isMeshMode(int renderMode) { return renderMode == rmSubPartMesh || renderMode == rmPartMesh; }
 
-void setGLColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
+void setBoxColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void TLDSubFile::drawBounds(int colourMode)
 {
     if (colourMode != 0) {
         const TGuiColors& colours = currentGuiColors();
-        setGLColour(colourMode > 0 ? colours.editor_partSel : colours.editor_partHot);
+        setBoxColour(colourMode > 0 ? colours.editor_partSel : colours.editor_partHot);
     }
     refreshBounds();
     // Boxes draw their corners as a vertex array.

@@ -18,7 +18,7 @@
 
 namespace {
 
-bool isActiveMeta(const TLDLine* line, int metaId)
+bool isActiveGroupMeta(const TLDLine* line, int metaId)
 {
     return line->state == lsActive && line->getMetaId() == metaId;
 }
@@ -48,7 +48,7 @@ TVNKGroupDefMetaLine* TLDSubFile::addGroupDefLine(TItemGroup* group)
     const int headerEnd = getHeaderEnd();
     int first = -1;
     for (int i = 0; i < headerEnd && first < 0; i++) {
-        if (isActiveMeta(getLine(i), miGroupDef)) first = i;
+        if (isActiveGroupMeta(getLine(i), miGroupDef)) first = i;
     }
     if (first < 0) return insertDefinition(this, newDefinition(this, group, 0), headerEnd);
     // The definitions stand together: the new one goes behind the last of them.
@@ -72,7 +72,7 @@ void TLDSubFile::updateGroupObjMeta(const TWideString& objectName, TVNKGroupDefM
     TVNKGroupObjMetaLine* found = nullptr;
     for (int i = 0; i < headerEnd && !found; i++) {
         TLDLine* line = getLine(i);
-        if (!isActiveMeta(line, miGroupObj)) continue;
+        if (!isActiveGroupMeta(line, miGroupObj)) continue;
         auto* groupObj = static_cast<TVNKGroupObjMetaLine*>(line);
         if (groupObj->refName == objectName) found = groupObj;
     }
@@ -107,7 +107,7 @@ void TLDSubFile::dropGroupObjMeta(TVNKGroupObjMetaLine* line)
     TGrowArray<TLDLine*> definitions;
     for (int i = 0; i < headerEnd; i++) {
         TLDLine* other = getLine(i);
-        if (isActiveMeta(other, miGroupDef) &&
+        if (isActiveGroupMeta(other, miGroupDef) &&
             line->ids.indexOf(static_cast<TVNKGroupDefMetaLine*>(other)->localId) >= 0) {
             definitions.add(other);
         }
@@ -118,7 +118,7 @@ void TLDSubFile::dropGroupObjMeta(TVNKGroupObjMetaLine* line)
     const int end = getUserContentEnd(false);
     for (int i = 0; i < end; i++) {
         TLDLine* other = getLine(i);
-        if (!isActiveMeta(other, miGroupNxt)) continue;
+        if (!isActiveGroupMeta(other, miGroupNxt)) continue;
         const auto* groupNxt = static_cast<const TVNKGroupNxtMetaLine*>(other);
         for (int k = definitions.count - 1; k >= 0; k--) {
             if (groupNxt->ids.indexOf(static_cast<TVNKGroupDefMetaLine*>(definitions[k])->localId) >= 0) {

@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int hubChannelHeaderChanged = 21;
-
 bool isActive(const TLDLine* line) { return line->state == lsActive; }
 
 // Active lines, or removed ones too when asked; ignored lines never.

@@ -1,6 +1,6 @@
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include "app/gui_theme.h"
 #include "edit/item_group.h"
@@ -50,7 +50,7 @@ bool TLDSubFileRenderHelper::pickSubFile(TPickRay& ray, int mark)
 
 namespace {
 
-void setGLColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
+void setHighlightColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
 
 bool sameGroup(const TLDLine* line, const TLDLine* other)
 {
@@ -110,7 +110,7 @@ void TLDSubFileRenderHelper::drawSelectionBoxes(TLDLine* highlight, bool highlig
         if (!box || !box->valid) continue;
         const bool hot = highlightOn && highlight &&
                          (line == highlight || (!exact && sameGroup(line, highlight)));
-        setGLColour(hot ? colours.editor_partHot : colours.editor_partSel);
+        setHighlightColour(hot ? colours.editor_partHot : colours.editor_partSel);
         glLoadMatrixd(viewMatrix.m);
         if (levelOffset) glMultMatrixd(levelOffset->m);
         glMultMatrixd(placement.m);

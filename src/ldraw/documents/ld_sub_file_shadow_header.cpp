@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int hubChannelHeaderChanged = 21;
 constexpr int secondsPerDay = 24 * 60 * 60;
 
 // Kinds of lines in the fixed shadow header layout.

@@ -9,7 +9,7 @@
 namespace {
 
 
-TWideString trimmed(const TWideString& value)
+TWideString trimmedValue(const TWideString& value)
 {
     TWideString out = value;
     out.trim();
@@ -49,12 +49,12 @@ void THistoryEntry::initNew()
     }
 }
 
-void THistoryEntry::setDate(const TWideString& value) { date = trimmed(value); }
-void THistoryEntry::setText(const TWideString& value) { text = trimmed(value); }
+void THistoryEntry::setDate(const TWideString& value) { date = trimmedValue(value); }
+void THistoryEntry::setText(const TWideString& value) { text = trimmedValue(value); }
 
 void THistoryEntry::setUser(const TWideString& value)
 {
-    userName = trimmed(value);
+    userName = trimmedValue(value);
     userIsLDraw = false;
     if (userName.isEmpty()) return;
     if (userName[0] == L'[' || userName[0] == L'{') {

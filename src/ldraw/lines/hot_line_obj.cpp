@@ -19,8 +19,6 @@ bool interactiveAnimationActive() { return aniMan && aniMan->isInteractiveActive
 
 // Reason given to the selection when a click empties it.
 constexpr int clearReasonDeselect = 4;
-// The pointer shape of hot items (the hand).
-constexpr int cursorKindHand = 6;
 }  // namespace
 
 THotLineObj::THotLineObj(TEditManagerSession* session, TEditView* view, TLinePath* path, int kind)

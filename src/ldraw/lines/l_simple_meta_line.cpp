@@ -5,7 +5,7 @@
 
 namespace {
 
-int metaIdOfKind(int itemKind, int fallback)
+int simpleMetaIdOfKind(int itemKind, int fallback)
 {
     switch (itemKind) {
     case ikPause: return miPause;
@@ -33,7 +33,7 @@ void TLSimpleMetaLine::writeLineText(TWideString& out, bool, bool) const
 
 TLDLine* TLSimpleMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int)
 {
-    return new TLSimpleMetaLine(file, TWideString(), subFile, metaIdOfKind(itemKind, metaId));
+    return new TLSimpleMetaLine(file, TWideString(), subFile, simpleMetaIdOfKind(itemKind, metaId));
 }
 
 void TLSimpleMetaLine::writeSourceText(TGLTextBlock& block, int) const

@@ -10,7 +10,7 @@ namespace {
 
 enum TAvatarProperty : int { apCategory = 0, apDescription = 1, apPart = 2 };
 
-bool hasLineBreak(const TWideString& text)
+bool propertyHasLineBreak(const TWideString& text)
 {
     return text.findChar(L'\n') >= 0 || text.findChar(L'\r') >= 0;
 }
@@ -152,7 +152,7 @@ bool TLDAvatarMetaLine::createPropertyPanel(TEditManagerSession* session)
 bool TLDAvatarMetaLine::setProps(const TLDAvatarProps& newProps)
 {
     // A quoted text still ends at a line break: such a text would split the line.
-    if (hasLineBreak(newProps.category) || hasLineBreak(newProps.description) || hasLineBreak(newProps.part)) {
+    if (propertyHasLineBreak(newProps.category) || propertyHasLineBreak(newProps.description) || propertyHasLineBreak(newProps.part)) {
         if (logAdmits(logLevelWarning)) {
             logMsg(nullptr, logLevelWarning, "Avatar properties refused: a text contains a line break.");
         }

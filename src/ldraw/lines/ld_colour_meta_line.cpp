@@ -72,7 +72,7 @@ int lineNumberFor(const TLogContext* log, const TLDLine& line)
     return line.subFile && line.index >= 0 ? line.getFileLineIndex() + 1 : 0;
 }
 
-bool hasLineBreak(const TWideString& text)
+bool materialHasLineBreak(const TWideString& text)
 {
     return text.findChar(L'\n') >= 0 || text.findChar(L'\r') >= 0;
 }
@@ -266,7 +266,7 @@ bool TLDColourMetaLine::setColourDef(const TLDrawColourDef& def)
     TWideString name = def.name;
     name.trim();
     // The name is one word of the line, and no text may break the line in two.
-    if (name.isEmpty() || name.findFirstOf(TWideString(blankChars)) >= 0 || hasLineBreak(def.materialText)) {
+    if (name.isEmpty() || name.findFirstOf(TWideString(blankChars)) >= 0 || materialHasLineBreak(def.materialText)) {
         if (logAdmits(logLevelWarning)) {
             logMsg(nullptr, logLevelWarning,
                    "Colour definition refused: the name must be one word and no text may contain a line break.");

@@ -7,13 +7,6 @@
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 
-namespace {
-
-// The event class of the document notifications (TLDEvent).
-constexpr int ldEventGroup = 5;
-
-}  // namespace
-
 void TLDSubFileRef::onChanged() {}
 
 void TLDSubFileRef::setName(const TWideString& newName, TLogContext* log, bool quiet)

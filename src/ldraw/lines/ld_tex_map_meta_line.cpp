@@ -10,9 +10,6 @@
 
 namespace {
 
-// The event group of the documents' notifications (TLDEvent).
-constexpr int ldEventGroup = 5;
-
 bool hasBlank(const TWideString& name)
 {
     return name.findFirstOf(TWideString(blankChars)) >= 0;

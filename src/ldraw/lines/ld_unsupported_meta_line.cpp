@@ -6,7 +6,7 @@
 
 namespace {
 
-int metaIdOfKind(int itemKind, int fallback)
+int unsupportedMetaIdOfKind(int itemKind, int fallback)
 {
     switch (itemKind) {
     case ikPrint: return miPrint;
@@ -34,7 +34,7 @@ void TLDUnsupportedMetaLine::parseLine(TWideString& text, TLogContext* log)
 
 TLDLine* TLDUnsupportedMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int)
 {
-    return new TLDUnsupportedMetaLine(file, TWideString(), subFile, metaIdOfKind(itemKind, metaId));
+    return new TLDUnsupportedMetaLine(file, TWideString(), subFile, unsupportedMetaIdOfKind(itemKind, metaId));
 }
 
 int TLDUnsupportedMetaLine::getItemKind() const

@@ -7,9 +7,6 @@
 
 namespace {
 
-// The pointer shape of hot items (the hand).
-constexpr int cursorKindHand = 6;
-
 const char* handleHint(int hotId)
 {
     switch (hotId) {

@@ -1,6 +1,6 @@
 #include "ldraw/lines/vnk_marker_meta_line.h"
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include "app/gui_theme.h"
 #include "app/input_state.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-void setGLColour(const TVec4f& c) { glColor3f(c.x, c.y, c.z); }
+void setMarkerColour(const TVec4f& c) { glColor3f(c.x, c.y, c.z); }
 
 void setGLNormal(const TVec3f& n) { glNormal3f(n.x, n.y, n.z); }
 
@@ -360,13 +360,13 @@ void TVNKMarkerMetaLine::drawTriangles() const
         const int triangles = TMarkerShape::trianglesOf(group);
         const uint8_t* index = shape.indexes + shape.groupStart[group];
         if (group == TMarkerShape::bodyGroup) {
-            setGLColour(isTemp ? colours.marker_frameTemp : colours.marker_frameStat);
+            setMarkerColour(isTemp ? colours.marker_frameTemp : colours.marker_frameStat);
         } else if (group < TMarkerShape::headGroupCount) {
-            setGLColour(hotHandle == mhHeadFirst + group ? white : *axisColours[group / 2]);
+            setMarkerColour(hotHandle == mhHeadFirst + group ? white : *axisColours[group / 2]);
         } else {
             const int j = group - TMarkerShape::headGroupCount;
             const TVec4f& own = j % 2 == 0 ? *outerColours[j / 4] : *innerColours[j / 4];
-            setGLColour(hotHandle == mhSegmentFirst + j ? white : own);
+            setMarkerColour(hotHandle == mhSegmentFirst + j ? white : own);
         }
         const int dir = group < TMarkerShape::headGroupCount ? group : (group - TMarkerShape::headGroupCount) / 2;
         // Heads and segments lie in two planes, the body in three; each plane
@@ -391,7 +391,7 @@ void TVNKMarkerMetaLine::drawOutlines() const
     const TGuiColors& colours = currentGuiColors();
     glDisable(GL_LIGHTING);
     glLineWidth(3.0f);
-    setGLColour(highlight > 0 ? colours.editor_partSel : colours.editor_partHot);
+    setMarkerColour(highlight > 0 ? colours.editor_partSel : colours.editor_partHot);
     for (int plane = 0; plane < TMarkerShape::planeCount; plane++) {
         glBegin(GL_LINE_LOOP);
         for (int pos = 0; pos < TMarkerShape::outlineSize; pos++) {

@@ -13,7 +13,7 @@
 namespace {
 
 // The factory stores the text once the line is made.
-const TWideString noText;
+const TWideString emptyText;
 
 // The class of a known own keyword; null for the keywords this version keeps
 // as unknown metas (the table keywords that are no own metas, and the own
@@ -21,16 +21,16 @@ const TWideString noText;
 TLDLine* createKnown(TLDLine::TArenaPlace* place, TLDFile* f, TLDSubFile* sf, int keywordId)
 {
     switch (keywordId) {
-    case kwContent: return makeLine<TVNKContentMetaLine>(place, f, noText, sf);
-    case kwGenerated: return makeLine<TVNKGeneratedMetaLine>(place, f, noText, sf);
-    case kwScript: return makeLine<TVNKScriptMetaLine>(place, f, noText, sf);
-    case kwMarker: return makeLine<TVNKMarkerMetaLine>(place, f, noText, sf);
-    case kwMirrorInfo: return makeLine<TVNKMirrorInfoMetaLine>(place, f, noText, sf);
-    case kwHints: return makeLine<TVNKHintsMetaLine>(place, f, noText, sf);
+    case kwContent: return makeLine<TVNKContentMetaLine>(place, f, emptyText, sf);
+    case kwGenerated: return makeLine<TVNKGeneratedMetaLine>(place, f, emptyText, sf);
+    case kwScript: return makeLine<TVNKScriptMetaLine>(place, f, emptyText, sf);
+    case kwMarker: return makeLine<TVNKMarkerMetaLine>(place, f, emptyText, sf);
+    case kwMirrorInfo: return makeLine<TVNKMirrorInfoMetaLine>(place, f, emptyText, sf);
+    case kwHints: return makeLine<TVNKHintsMetaLine>(place, f, emptyText, sf);
     default: break;
     }
     const TVornikMetaConstructor registered = registeredVornikMeta(keywordId);
-    return registered ? registered(place, f, noText, sf) : nullptr;
+    return registered ? registered(place, f, emptyText, sf) : nullptr;
 }
 
 }  // namespace
@@ -44,5 +44,5 @@ TLDLine* createVornikMetaLine(TLDLine::TArenaPlace* place, TLDFile* file, TLDSub
         pos = next;
         return line;
     }
-    return makeLine<TVNKUnknownMetaLine>(place, file, noText, subFile);
+    return makeLine<TVNKUnknownMetaLine>(place, file, emptyText, subFile);
 }

@@ -14,9 +14,11 @@
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "leocad_check.h"
+#include "sample_lines.h"
 
 namespace {
 
+using vornik::test::namesOf;
 using vornik::test::readBytes;
 using Lines = std::vector<std::string>;
 
@@ -42,13 +44,6 @@ Lines readLines(const std::filesystem::path& path)
         lines.push_back(line);
     }
     return lines;
-}
-
-std::vector<std::string> namesOf(const TLDFile* file)
-{
-    std::vector<std::string> names;
-    for (const TLDSubFile* subFile : file->subFiles) names.push_back(subFile->name.toUTF8());
-    return names;
 }
 
 class CleanupRealData : public vornik::test::DocumentFixture {

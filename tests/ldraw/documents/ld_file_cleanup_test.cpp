@@ -14,20 +14,14 @@
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "references_fixture.h"
 #include "support/scoped_global.h"
+#include "sample_lines.h"
 
 namespace {
 
+using vornik::test::namesOf;
+using vornik::test::ref;
 using vornik::test::savedLines;
 using Lines = std::vector<std::string>;
-
-std::string ref(const std::string& name) { return "1 16 0 0 0 1 0 0 0 1 0 0 0 1 " + name; }
-
-std::vector<std::string> namesOf(const TLDFile* file)
-{
-    std::vector<std::string> names;
-    for (const TLDSubFile* subFile : file->subFiles) names.push_back(subFile->name.toUTF8());
-    return names;
-}
 
 struct THeader {
     std::string description;

@@ -19,9 +19,11 @@
 #include "ldraw/lines/parse_log_capture.h"
 #include "memory_document.h"
 #include "support/scoped_global.h"
+#include "sample_lines.h"
 
 namespace {
 
+using vornik::test::tri;
 using vornik::test::buildDocument;
 using vornik::test::textsOf;
 using Lines = std::vector<std::string>;
@@ -287,8 +289,6 @@ TEST(LineEditing, RandomEditsKeepTheSlicesInOrder)
 }
 
 // ---- the placement rules ----
-
-const std::string tri = "3 16 0 0 0 1 0 0 0 1 0";
 
 class EditingRules : public vornik::test::ParseTest {
 protected:

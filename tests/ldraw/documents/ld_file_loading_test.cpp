@@ -19,17 +19,17 @@
 #include "document_fixture.h"
 #include "load_log.h"
 #include "support/scoped_global.h"
+#include "sample_lines.h"
 
 namespace {
 
+using vornik::test::brickRef;
+using vornik::test::tri;
 using vornik::test::briefMessages;
 using vornik::test::crlfText;
 using vornik::test::savedLines;
 using vornik::test::widePath;
 using vornik::test::writeBytes;
-
-const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
-const char* const ref = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
 
 // The slices of the sub-files as "first+count".
 std::vector<std::string> slices(const TLDFile& file)
@@ -79,10 +79,10 @@ struct SplitCase {
 };
 
 const SplitCase splitCases[] = {
-    {"plain model", {"0 Model", ref}, {"0+2"}, {}, {}, false, false},
-    {"leading empty lines stay outside", {"", "", "0 Model", ref}, {"2+2"}, {0, 1}, {}, false, false},
+    {"plain model", {"0 Model", brickRef}, {"0+2"}, {}, {}, false, false},
+    {"leading empty lines stay outside", {"", "", "0 Model", brickRef}, {"2+2"}, {0, 1}, {}, false, false},
     {"content before the first FILE gets a FILE line",
-     {"0 Model", ref, "0 FILE sub.ldr", ref},
+     {"0 Model", brickRef, "0 FILE sub.ldr", brickRef},
      {"0+3", "3+2"},
      {},
      {"warning@3: First \"FILE\" meta found after valid content, will force a new \"FILE\" meta for preceding "
@@ -90,7 +90,7 @@ const SplitCase splitCases[] = {
      true,
      true},
     {"a leading NOFILE makes an empty main sub-file",
-     {"0 NOFILE", "0 FILE a.ldr", ref},
+     {"0 NOFILE", "0 FILE a.ldr", brickRef},
      {"0+1", "1+2"},
      {},
      {"warning@1: \"NOFILE\" meta found before any valid content. This will result in a empty main subfile."},
@@ -104,21 +104,21 @@ const SplitCase splitCases[] = {
      false,
      false},
     {"NOFILE ends a block without FILE and belongs to it",
-     {"0 Model", "0 NOFILE", "", ref},
+     {"0 Model", "0 NOFILE", "", brickRef},
      {"0+2"},
      {2, 3},
      {"warning@4: Content after \"NOFILE\" without leading \"FILE\", ignoring."},
      false,
      false},
     {"a second NOFILE is ignored",
-     {"0 FILE a.ldr", ref, "0 NOFILE", "0 NOFILE"},
+     {"0 FILE a.ldr", brickRef, "0 NOFILE", "0 NOFILE"},
      {"0+2"},
      {2, 3},
      {"warning@4: Duplicate \"NOFILE\" found, ignored."},
      false,
      false},
     {"a FILE block ends at the next FILE or !DATA line",
-     {"0 FILE a.ldr", ref, "", "0 FILE b.ldr", tri, "0 !DATA c.png"},
+     {"0 FILE a.ldr", brickRef, "", "0 FILE b.ldr", tri, "0 !DATA c.png"},
      {"0+3", "3+2", "5+1"},
      {},
      {},
@@ -149,15 +149,15 @@ TEST_F(LoadingTest, SplitsIntoBlocksAndRepairsMisplacedBlockLines)
 
 TEST_F(LoadingTest, RepairedAndOutsideLinesAreSavedAsTheFileReads)
 {
-    TLDFile* repaired = loadText("repaired.mpd", {"0 Model", ref, "0 FILE sub.ldr", ref});
+    TLDFile* repaired = loadText("repaired.mpd", {"0 Model", brickRef, "0 FILE sub.ldr", brickRef});
     EXPECT_EQ(savedLines(*repaired),
-              (std::vector<std::string>{"0 FILE main.ldr", "0 Model", ref, "0 FILE sub.ldr", ref}));
+              (std::vector<std::string>{"0 FILE main.ldr", "0 Model", brickRef, "0 FILE sub.ldr", brickRef}));
     EXPECT_EQ(repaired->subFiles[0]->name, TWideString("main.ldr"));
     EXPECT_EQ(repaired->subFiles[1]->name, TWideString("sub.ldr"));
     EXPECT_EQ(repaired->subFiles[0]->fileLine, repaired->lines[0]);
 
-    TLDFile* leading = loadText("leading.ldr", {"", "", "0 Model", ref});
-    EXPECT_EQ(savedLines(*leading), (std::vector<std::string>{"", "", "0 Model", ref}));
+    TLDFile* leading = loadText("leading.ldr", {"", "", "0 Model", brickRef});
+    EXPECT_EQ(savedLines(*leading), (std::vector<std::string>{"", "", "0 Model", brickRef}));
     TLDFile* empty = loadText("empty.ldr", {"", ""});
     EXPECT_EQ(savedLines(*empty), (std::vector<std::string>{"0 NOFILE", "", ""}));
 
@@ -212,7 +212,7 @@ TEST_F(LoadingTest, LineEndsAndEncodingsReadAsTheirLinesAndSaveAsUtf8)
 
 TEST_F(LoadingTest, SubFilesWithTheSameNameAreKeptAndTheFirstIsFound)
 {
-    TLDFile* file = loadText("twins.mpd", {"0 FILE Twin.ldr", ref, "0 FILE twin.ldr", tri});
+    TLDFile* file = loadText("twins.mpd", {"0 FILE Twin.ldr", brickRef, "0 FILE twin.ldr", tri});
     ASSERT_EQ(file->subFiles.count, 2);
     TWideString name("TWIN.LDR");
     EXPECT_EQ(file->findSubFile(name), file->subFiles[0]);
@@ -258,7 +258,7 @@ TEST_F(LoadingTest, HeaderOnlyLoadReadsTheLeadingTypeZeroLines)
     EXPECT_EQ(header.subFiles[0]->state, sfReady);
     EXPECT_NE(logText().find("LDraw file header load"), std::string::npos);
 
-    writeBytes(dir / "refs.dat", crlfText({ref, "0 Brick"}));
+    writeBytes(dir / "refs.dat", crlfText({brickRef, "0 Brick"}));
     TLDFile refsFirst(widePath(dir / "refs.dat"), TWideString(), lkNormal, skUnknown, false, true);
     EXPECT_TRUE(refsFirst.load());
     EXPECT_EQ(refsFirst.lines.count, 0);
@@ -430,7 +430,7 @@ TEST_F(LoadingTest, LibraryFilesGetNoNewSubFiles)
 
 TEST_F(LoadingTest, LibraryManagerOpensAndLoadsAFileOnce)
 {
-    writeBytes(dir / "model.ldr", crlfText({"0 Model", ref}));
+    writeBytes(dir / "model.ldr", crlfText({"0 Model", brickRef}));
     const TWideString path = widePath(dir / "model.ldr");
     TLDSubFile* opened = manager.openFilePath(path, false);
     ASSERT_NE(opened, nullptr);

@@ -5,15 +5,15 @@
 #include "app/env_manager.h"
 #include "document_fixture.h"
 #include "support/scoped_global.h"
+#include "sample_lines.h"
 
 namespace {
 
+using vornik::test::ref;
 using vornik::test::readBytes;
 using vornik::test::savedLines;
 using vornik::test::widePath;
 using Lines = std::vector<std::string>;
-
-std::string ref(const std::string& name) { return "1 16 0 0 0 1 0 0 0 1 0 0 0 1 " + name; }
 
 // Answers every question with the same answer and counts them.
 class TAnsweringEnvManager : public TEnvManager {

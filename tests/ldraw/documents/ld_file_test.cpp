@@ -25,14 +25,14 @@
 #include "library/ld_library_manager.h"
 #include "memory_document.h"
 #include "support/scoped_global.h"
+#include "sample_lines.h"
 
 namespace {
 
+using vornik::test::tri;
 using vornik::test::buildDocument;
 using vornik::test::textsOf;
 using Lines = std::vector<std::string>;
-
-const std::string tri = "3 16 0 0 0 1 0 0 0 1 0";
 
 // Puts the shadow marker in front of the sub-file line at the index.
 TLDLine* insertShadowMarker(TLDFile& file, TLDSubFile* subFile, int index)

@@ -4,7 +4,7 @@
 // as it was found.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <cstdlib>
 #include <memory>
@@ -32,7 +32,7 @@ bool near(const TRgb& a, const TRgb& b)
     return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
 }
 
-std::string ref(int x, int y, const char* name)
+std::string refAt(int x, int y, const char* name)
 {
     return "1 16 " + std::to_string(x) + " " + std::to_string(y) + " 0 1 0 0 0 1 0 0 0 1 " + name;
 }
@@ -58,7 +58,7 @@ protected:
     TLDSubFile* model(const std::vector<std::pair<int, int>>& places)
     {
         std::vector<std::string> all = {"0 FILE main.ldr", "0 Main"};
-        for (const auto& [x, y] : places) all.push_back(ref(x, y, "cube.dat"));
+        for (const auto& [x, y] : places) all.push_back(refAt(x, y, "cube.dat"));
         for (const char* line : {"0 FILE cube.dat", "0 Cube", "0 Name: cube.dat", "0 !LDRAW_ORG Part"}) all.push_back(line);
         TLDFile* file = loadText("model.mpd", all);
         cube = file->subFiles[1];

@@ -23,15 +23,16 @@
 #include "load_log.h"
 #include "memory_document.h"
 #include "support/scoped_global.h"
+#include "sample_lines.h"
 
 namespace {
 
+using vornik::test::tri;
 using vornik::test::readBytes;
 using vornik::test::savedLines;
 using vornik::test::widePath;
 using Lines = std::vector<std::string>;
 
-const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
 // The eight bytes of a PNG signature.
 const std::string pngSignature("\x89PNG\r\n\x1a\n", 8);
 

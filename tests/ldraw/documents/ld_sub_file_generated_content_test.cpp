@@ -18,17 +18,18 @@
 #include "ldraw/lines/vnk_generated_meta_line.h"
 #include "document_fixture.h"
 #include "load_log.h"
+#include "sample_lines.h"
 
 namespace {
 
+using vornik::test::brickRef;
+using vornik::test::tri;
 using vornik::test::loadMessages;
 using vornik::test::readBytes;
 using vornik::test::savedLines;
 using vornik::test::TLoadMessage;
 using Lines = std::vector<std::string>;
 
-const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
-const char* const ref = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
 const char* const pathContent = "0 !VORNIK CONTENT [type=path]";
 const char* const springContent = "0 !VORNIK CONTENT [type=spring]";
 const char* const generated = "0 !VORNIK GENERATED [generator=Vornik 1.7 Beta 2b]";
@@ -69,16 +70,16 @@ protected:
     std::vector<TLoadMessage> messages;
 };
 
-struct RuleCase {
+struct ContentRuleCase {
     const char* name;
     Lines lines;
     std::vector<std::string> problems;
     std::function<void(TLDSubFile*)> check;
 };
 
-const RuleCase ruleCases[] = {
+const ContentRuleCase ruleCases[] = {
     {"content declared after normal lines",
-     {"0 Hose", ref, ref, pathContent, generated, tri},
+     {"0 Hose", brickRef, brickRef, pathContent, generated, tri},
      {"warning@4: " + std::string(managedWarning)},
      [](TLDSubFile* sf) {
          ASSERT_NE(sf->contentHandler, nullptr);
@@ -114,7 +115,7 @@ const RuleCase ruleCases[] = {
     {"a part type line needs no override",
      {"0 Hose", "0 !LDRAW_ORG Part", pathContent, generated}, {}, nullptr},
     {"GENERATED without a content type keeps the block static",
-     {"0 Block", ref, generated, tri},
+     {"0 Block", brickRef, generated, tri},
      {"warning@3: " + std::string(managedWarning),
       "warning@0: Can not manage a GENERATED content block without a known content type, subfile will be used "
       "static.",
@@ -140,7 +141,7 @@ const RuleCase ruleCases[] = {
          EXPECT_EQ(static_cast<TLDPolygonLine*>(sf->getLine(5))->winding, 2);
      }},
     {"a CONTENT line of an unknown kind makes nothing managed",
-     {"0 Model", "0 !VORNIK CONTENT [type=rope]", "0 !LDRAW_ORG Model", ref},
+     {"0 Model", "0 !VORNIK CONTENT [type=rope]", "0 !LDRAW_ORG Model", brickRef},
      {"warning@2: Not fully supported version of meta detected, it will be ignored. Upgrading to the latest "
       "Vornik version might fix this."},
      [](TLDSubFile* sf) {
@@ -151,7 +152,7 @@ const RuleCase ruleCases[] = {
 
 TEST_F(GeneratedContentTest, ContentAndGeneratedRules)
 {
-    for (const RuleCase& c : ruleCases) {
+    for (const ContentRuleCase& c : ruleCases) {
         SCOPED_TRACE(c.name);
         TLDSubFile* sf = loadCase("case.ldr", c.lines)->subFiles[0];
         EXPECT_EQ(problems(), c.problems);
@@ -318,7 +319,7 @@ TEST_F(GeneratedContentTest, OnlyGeneratedPartsGetAContentLine)
     EXPECT_EQ(plain->contentMetaLine, nullptr);
     EXPECT_EQ(savedLines(*file), (Lines{"0 Block", generated, tri}));
 
-    TLDSubFile* model = loadCase("model.ldr", {"0 Model", ref})->subFiles[0];
+    TLDSubFile* model = loadCase("model.ldr", {"0 Model", brickRef})->subFiles[0];
     EXPECT_EQ(model->getContentMetaLine(), nullptr);
 }
 

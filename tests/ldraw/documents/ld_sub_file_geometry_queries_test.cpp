@@ -13,14 +13,11 @@
 #include "support/test_library.h"
 #include "edit/edit_manager_session.h"
 #include "library/ldraw_color.h"
+#include "sample_lines.h"
 
 namespace {
 
-std::string ref(int colour, const char* name, int x = 0, int y = 0, int z = 0)
-{
-    return "1 " + std::to_string(colour) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
-           std::to_string(z) + " 1 0 0 0 1 0 0 0 1 " + name;
-}
+using vornik::test::ref;
 
 // A part 40 x 24 x 20 units from (-20, -24, -10) to (20, 0, 10), the control
 // points of its conditional line lying far outside.

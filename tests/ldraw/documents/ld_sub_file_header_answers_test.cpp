@@ -12,18 +12,16 @@
 #include "document_fixture.h"
 #include "ldraw/documents/flat_ref.h"
 #include "ldraw/lines/vnk_hints_meta_line.h"
+#include "sample_lines.h"
 
 namespace {
 
+using vornik::test::ref;
+using vornik::test::tri;
+
 using Lines = std::vector<std::string>;
 
-const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
 const char* const quarterTurn = "0 0 -1 0 1 0 1 0 0";
-
-std::string ref(const std::string& name, int colour = 16, const std::string& placement = "0 0 0 1 0 0 0 1 0 0 0 1")
-{
-    return "1 " + std::to_string(colour) + " " + placement + " " + name;
-}
 
 Lines part(const std::string& name, const std::string& type, const Lines& body = {tri})
 {

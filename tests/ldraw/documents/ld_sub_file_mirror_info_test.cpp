@@ -10,8 +10,11 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/mirror_info.h"
 #include "document_fixture.h"
+#include "sample_lines.h"
 
 namespace {
+
+using vornik::test::tri;
 
 using Lines = std::vector<std::string>;
 
@@ -23,7 +26,6 @@ const std::string identity = "1 0 0 0 1 0 0 0 1";
 const std::string rotated = "0 0 1 0 1 0 -1 0 0";
 const std::string mirrored = "-1 0 0 0 1 0 0 0 1";
 const std::string scaled = "2 0 0 0 1 0 0 0 1";
-const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
 
 class MirrorInfoTest : public vornik::test::DocumentFixture {
 protected:

@@ -45,7 +45,7 @@ TPickRegion regionOver(float x0, float x1)
     return region;
 }
 
-std::string ref(int x, const char* name)
+std::string refAt(int x, const char* name)
 {
     return "1 16 " + std::to_string(x) + " 0 0 1 0 0 0 1 0 0 0 1 " + name;
 }
@@ -132,7 +132,7 @@ TEST_F(SubFilePickTest, BoundsFollowTheStateOfTheSubFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        model({ref(0, "cube.dat")});
+        model({refAt(0, "cube.dat")});
         c.setUp(part);
         EXPECT_EQ(part->checkDependencies(), c.complete);
         const std::string expected = c.expectedBox;
@@ -150,7 +150,7 @@ TEST_F(SubFilePickTest, BoundsFollowTheStateOfTheSubFile)
 
 TEST_F(SubFilePickTest, AModelIsBoxedByItsLinesAndAPartEditedAsPartByItsMesh)
 {
-    TLDSubFile* main = model({ref(-20, "cube.dat"), ref(30, "cube.dat")});
+    TLDSubFile* main = model({refAt(-20, "cube.dat"), refAt(30, "cube.dat")});
     EXPECT_TRUE(main->checkDependencies());
     ASSERT_EQ(main->bounds, &main->boundingBox);
     EXPECT_DOUBLE_EQ(main->bounds->min.x, -25.0);
@@ -168,7 +168,7 @@ TEST_F(SubFilePickTest, AModelIsBoxedByItsLinesAndAPartEditedAsPartByItsMesh)
 
 TEST_F(SubFilePickTest, ReleasingTheMeshLeavesNoBoundsIntoIt)
 {
-    model({ref(0, "cube.dat")});
+    model({refAt(0, "cube.dat")});
     part->checkDependencies();
     part->pickCacheDirty = false;
     ASSERT_EQ(part->bounds, &part->renderData->boundingBox);
@@ -201,7 +201,7 @@ TEST_F(SubFilePickTest, PickReachesOnlyTheLinesTheUserCanSelect)
     };
     for (const TLineFilterCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TLDSubFile* main = model({ref(0, "cube.dat")});
+        TLDSubFile* main = model({refAt(0, "cube.dat")});
         helper.hiddenMark = 7;
         TLDLine* line = nthRef(main, 0);
         c.setUp(line);
@@ -219,8 +219,8 @@ TEST_F(SubFilePickTest, PickReachesOnlyTheLinesTheUserCanSelect)
 
 TEST_F(SubFilePickTest, NearestHitOfSeveralLinesAndItsPathThroughASubModel)
 {
-    TLDSubFile* main = model({ref(40, "cube.dat"), "1 16 0 0 20 1 0 0 0 1 0 0 0 1 sub.ldr"},
-                             {{"0 FILE sub.ldr", "0 Sub", ref(0, "cube.dat")}});
+    TLDSubFile* main = model({refAt(40, "cube.dat"), "1 16 0 0 20 1 0 0 0 1 0 0 0 1 sub.ldr"},
+                             {{"0 FILE sub.ldr", "0 Sub", refAt(0, "cube.dat")}});
     TLDSubFile* sub = file->subFiles[1];
     TPickRay ray = rayAt(1);
     ASSERT_TRUE(helper.pickSubFile(ray, -2));
@@ -249,8 +249,8 @@ TEST_F(SubFilePickTest, StepLimitEndsThePickWalkAtTheTopLevelOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stepLimit) + " at " + std::to_string(c.x));
-        model({ref(-40, "cube.dat"), "0 STEP", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr"},
-              {{"0 FILE sub.ldr", "0 Sub", ref(0, "cube.dat"), "0 STEP", ref(40, "cube.dat")}});
+        model({refAt(-40, "cube.dat"), "0 STEP", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr"},
+              {{"0 FILE sub.ldr", "0 Sub", refAt(0, "cube.dat"), "0 STEP", refAt(40, "cube.dat")}});
         helper.stepLimit = c.stepLimit;
         EXPECT_EQ(pickAt(c.x), c.hit);
     }
@@ -270,7 +270,7 @@ TEST_F(SubFilePickTest, SubFilesWithoutMeshArePickedByStateThroughTheirPlacehold
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.state) + " at " + std::to_string(c.x));
-        TLDSubFile* main = model({ref(0, "cube.dat")});
+        TLDSubFile* main = model({refAt(0, "cube.dat")});
         part->state = c.state;
         TPickRay ray = rayAt(c.x);
         EXPECT_EQ(helper.pickSubFile(ray, -2), c.hit);
@@ -286,7 +286,7 @@ TEST_F(SubFilePickTest, APartShownOnItsOwnPicksItsReferencesOnlyWhenAsked)
 {
     // A part made of a sub-part: on its own it has no reference descending
     // into it, so only picking inside parts reaches the sub-part's faces.
-    model({}, {{"0 FILE holder.dat", "0 Holder", "0 Name: holder.dat", "0 !LDRAW_ORG Part", ref(0, "cube.dat")}});
+    model({}, {{"0 FILE holder.dat", "0 Holder", "0 Name: holder.dat", "0 !LDRAW_ORG Part", refAt(0, "cube.dat")}});
     TLDSubFile* holder = file->subFiles[1];
     giveCubeMesh(holder);
     helper.subFile = holder;
@@ -315,7 +315,7 @@ TEST_F(SubFilePickTest, RegionTestReachesOnlyTheLinesTheUserCanSelect)
     };
     for (const TLineFilterCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TLDSubFile* main = model({ref(0, "cube.dat"), ref(100, "cube.dat")});
+        TLDSubFile* main = model({refAt(0, "cube.dat"), refAt(100, "cube.dat")});
         helper.hiddenMark = 3;
         c.setUp(nthRef(main, 0));
         TPickRegion around = regionOver(-8, 8);
@@ -360,7 +360,7 @@ TEST_F(SubFilePickTest, SubFilesStillLoadingNeverHitARegion)
 
 TEST_F(SubFilePickTest, BoundsAreRefreshedOnlyWhileThePickCacheIsDirty)
 {
-    TLDSubFile* main = model({ref(0, "cube.dat")});
+    TLDSubFile* main = model({refAt(0, "cube.dat")});
     EXPECT_TRUE(pickAt(2));
     EXPECT_FALSE(main->pickCacheDirty);
 
@@ -382,7 +382,7 @@ TEST_F(SubFilePickTest, BoundsAreRefreshedOnlyWhileThePickCacheIsDirty)
 
 TEST_F(SubFilePickTest, ACheckThatCannotCompleteKeepsTheCacheDirtyAndMissesRegions)
 {
-    TLDSubFile* main = model({"1 16 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr"}, {{"0 FILE sub.ldr", "0 Sub", ref(0, "cube.dat")}});
+    TLDSubFile* main = model({"1 16 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr"}, {{"0 FILE sub.ldr", "0 Sub", refAt(0, "cube.dat")}});
     TLDSubFile* sub = file->subFiles[1];
     for (TLDSubFile* subFile : file->subFiles) subFile->dependenciesOk = false;
     sub->state = sfLoading;

@@ -28,14 +28,14 @@
 #include "document_fixture.h"
 #include "load_log.h"
 #include "support/scoped_global.h"
+#include "sample_lines.h"
 
 namespace {
 
+using vornik::test::brickRef;
+using vornik::test::tri;
 using vornik::test::loadMessages;
 using vornik::test::TLoadMessage;
-
-const char* const tri = "3 16 0 0 0 1 0 0 0 1 0";
-const char* const ref = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
 
 int windingOf(TLDLine* line) { return static_cast<TLDPolygonLine*>(line)->winding; }
 TLDRefLine* refLine(TLDLine* line) { return static_cast<TLDRefLine*>(line); }
@@ -92,7 +92,7 @@ const std::vector<RuleCase> bfcCases = {
          EXPECT_EQ(windingOf(sf->getLine(3)), 1);
      }},
     {"NOCERTIFY after CERTIFY disables culling and later statements",
-     {partHeader, "0 BFC CERTIFY CCW", "0 BFC NOCERTIFY", "0 BFC INVERTNEXT", ref},
+     {partHeader, "0 BFC CERTIFY CCW", "0 BFC NOCERTIFY", "0 BFC INVERTNEXT", brickRef},
      {"warning@3: NOCERTIFY is not supported after a preceding CERTIFY, bfc will be disabled for this file.",
       "warning@4: BFC token encountered among render data, while NOCERTIFY was present in the header, ignoring."},
      [](TLDSubFile* sf) {
@@ -100,7 +100,7 @@ const std::vector<RuleCase> bfcCases = {
          EXPECT_FALSE(refLine(sf->getLine(4))->inverted);
      }},
     {"INVERTNEXT reaches the reference over an empty line",
-     {partHeader, "0 BFC CERTIFY CW", "0 BFC INVERTNEXT", "", ref, ref},
+     {partHeader, "0 BFC CERTIFY CW", "0 BFC INVERTNEXT", "", brickRef, brickRef},
      {},
      [](TLDSubFile* sf) {
          EXPECT_EQ(sf->bfcStatus, bfcCw);
@@ -110,14 +110,14 @@ const std::vector<RuleCase> bfcCases = {
          EXPECT_EQ(invertTarget(sf->getLine(2)), sf->getLine(4));
      }},
     {"INVERTNEXT followed by a comment inverts nothing",
-     {partHeader, "0 BFC CERTIFY CCW", "0 BFC INVERTNEXT", "0 // remark", ref},
+     {partHeader, "0 BFC CERTIFY CCW", "0 BFC INVERTNEXT", "0 // remark", brickRef},
      {"error@4: Expected type 1 line after INVERTNEXT, inversion ignored."},
      [](TLDSubFile* sf) {
          EXPECT_FALSE(refLine(sf->getLine(4))->inverted);
          EXPECT_EQ(invertTarget(sf->getLine(2)), nullptr);
      }},
     {"a second INVERTNEXT is ignored",
-     {partHeader, "0 BFC CERTIFY CCW", "0 BFC INVERTNEXT", "0 BFC INVERTNEXT", ref},
+     {partHeader, "0 BFC CERTIFY CCW", "0 BFC INVERTNEXT", "0 BFC INVERTNEXT", brickRef},
      {"warning@4: Duplicate INVERTNEXT token, ignored."},
      [](TLDSubFile* sf) {
          EXPECT_TRUE(refLine(sf->getLine(4))->inverted);
@@ -125,7 +125,7 @@ const std::vector<RuleCase> bfcCases = {
          EXPECT_EQ(invertTarget(sf->getLine(3)), nullptr);
      }},
     {"BFC statements before a certification",
-     {partHeader, "0 BFC INVERTNEXT", ref, "0 BFC CW", tri},
+     {partHeader, "0 BFC INVERTNEXT", brickRef, "0 BFC CW", tri},
      {"warning@2: First BFC related token must be CERTIFY, ignoring.",
       "warning@4: BFC token encountered among render data, while no BFC information was present in the header, "
       "ignoring."},
@@ -161,27 +161,27 @@ const std::string mlcadNote = "MLCAD meta recognized but not yet fully supported
 
 const std::vector<RuleCase> groupTokenCases = {
     {"a group token names the type 1 line behind it",
-     {partHeader, "0 MLCAD BTG Wheels", "", ref, ref},
+     {partHeader, "0 MLCAD BTG Wheels", "", brickRef, brickRef},
      {"warning@2: " + mlcadNote},
      [](TLDSubFile* sf) { EXPECT_EQ(groupTarget(sf->getLine(1)), sf->getLine(3)); }},
     {"a second token replaces the first",
-     {partHeader, "0 MLCAD BTG A", "0 MLCAD btg B", ref},
+     {partHeader, "0 MLCAD BTG A", "0 MLCAD btg B", brickRef},
      {"warning@2: " + mlcadNote, "warning@3: " + mlcadNote, "warning@3: Duplicate GROUP token, ignored."},
      [](TLDSubFile* sf) {
          EXPECT_EQ(groupTarget(sf->getLine(1)), nullptr);
          EXPECT_EQ(groupTarget(sf->getLine(2)), sf->getLine(3));
      }},
     {"a comment breaks the chain",
-     {partHeader, "0 MLCAD BTG A", "0 // remark", ref},
+     {partHeader, "0 MLCAD BTG A", "0 // remark", brickRef},
      {"warning@2: " + mlcadNote, "error@3: Expected type 1 line after GROUP, group ignored."},
      [](TLDSubFile* sf) { EXPECT_EQ(groupTarget(sf->getLine(1)), nullptr); }},
     {"another MLCAD meta breaks it too",
-     {partHeader, "0 MLCAD BTG A", "0 MLCAD SKIP_BEGIN", ref},
+     {partHeader, "0 MLCAD BTG A", "0 MLCAD SKIP_BEGIN", brickRef},
      {"warning@2: " + mlcadNote, "warning@3: " + mlcadNote,
       "error@3: Expected type 1 line after GROUP, group ignored."},
      [](TLDSubFile* sf) { EXPECT_EQ(groupTarget(sf->getLine(1)), nullptr); }},
     {"INVERTNEXT and a group token share their type 1 line",
-     {partHeader, "0 BFC CERTIFY CCW", "0 BFC INVERTNEXT", "0 MLCAD BTG A", ref},
+     {partHeader, "0 BFC CERTIFY CCW", "0 BFC INVERTNEXT", "0 MLCAD BTG A", brickRef},
      {"warning@4: " + mlcadNote},
      [](TLDSubFile* sf) {
          EXPECT_TRUE(refLine(sf->getLine(4))->inverted);
@@ -212,7 +212,7 @@ const std::vector<RuleCase> headerCases = {
       "warning@4: Please note !AVATAR lines are only used while processing the selected LDConfig files."},
      nullptr},
     {"a data block ignores every line but data chunks",
-     {"0 !DATA image.png", "0 // remark", ref},
+     {"0 !DATA image.png", "0 // remark", brickRef},
      {"warning@2: Normal LDraw content inside !DATA section will be ignored.",
       "warning@3: Normal LDraw content inside !DATA section will be ignored."},
      [](TLDSubFile* sf) {
@@ -226,7 +226,7 @@ const std::vector<RuleCase> headerCases = {
      {"warning@2: Unexpected TEXMAP \"!:\" geometry, ignoring."},
      [](TLDSubFile* sf) { EXPECT_EQ(sf->getLine(1)->state, lsIgnored); }},
     {"a Name line equal to the sub-file's name keeps them in step",
-     {"0 Model", "0 Name: case.ldr", ref},
+     {"0 Model", "0 Name: case.ldr", brickRef},
      {"warning@0: Filetype is unknown, will try to guess it."},
      [](TLDSubFile* sf) { EXPECT_TRUE(sf->syncNameLine); }},
 };
@@ -235,7 +235,7 @@ const std::vector<RuleCase> groupCases = {
     {"high local ids are renumbered and the memberships follow",
      {"0 Model", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=7] [GID=A]",
       "0 !VORNIK GROUP_DEF [topLevel=true] [LID=9] [GID=B]", "0 !LDRAW_ORG Model",
-      "0 !VORNIK GROUP_NXT [ids=7] [nrs=1]", ref, "0 !VORNIK GROUP_NXT [ids=9,7] [nrs=-1,2]", ref},
+      "0 !VORNIK GROUP_NXT [ids=7] [nrs=1]", brickRef, "0 !VORNIK GROUP_NXT [ids=9,7] [nrs=-1,2]", brickRef},
      {"progress@0: Renumbering local group IDs, as they seem to be unnecessarily high valued."},
      [](TLDSubFile* sf) {
          auto* first = static_cast<TVNKGroupDefMetaLine*>(sf->getLine(1));
@@ -258,7 +258,7 @@ const std::vector<RuleCase> groupCases = {
     {"low local ids stay",
      {"0 Model", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=1] [GID=A]",
       "0 !VORNIK GROUP_DEF [topLevel=true] [LID=2] [GID=B]", "0 !LDRAW_ORG Model",
-      "0 !VORNIK GROUP_NXT [ids=1,2] [nrs=1,1]", ref},
+      "0 !VORNIK GROUP_NXT [ids=1,2] [nrs=1,1]", brickRef},
      {},
      [](TLDSubFile* sf) {
          EXPECT_EQ(static_cast<TVNKGroupDefMetaLine*>(sf->getLine(2))->localId, 2);
@@ -266,7 +266,7 @@ const std::vector<RuleCase> groupCases = {
      }},
     {"unknown ids are dropped, a meta without ids goes",
      {"0 Model", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=1] [GID=A]", "0 !LDRAW_ORG Model",
-      "0 !VORNIK GROUP_NXT [ids=3,1] [nrs=1,1]", ref, "0 !VORNIK GROUP_NXT [ids=4] [nrs=1]", ref},
+      "0 !VORNIK GROUP_NXT [ids=3,1] [nrs=1,1]", brickRef, "0 !VORNIK GROUP_NXT [ids=4] [nrs=1]", brickRef},
      {"warning@4: Unknown group referenced, the reference will be removed.",
       "warning@6: Unknown group referenced, the reference will be removed.",
       "warning@6: Group meta references zero groups, the reference will be removed."},
@@ -280,7 +280,7 @@ const std::vector<RuleCase> groupCases = {
      }},
     {"definitions without members go unless they are top level",
      {"0 Model", "0 !VORNIK GROUP_DEF [topLevel=false] [LID=1] [GID=A]",
-      "0 !VORNIK GROUP_DEF [topLevel=true] [LID=2] [GID=B]", "0 !LDRAW_ORG Model", ref},
+      "0 !VORNIK GROUP_DEF [topLevel=true] [LID=2] [GID=B]", "0 !LDRAW_ORG Model", brickRef},
      {"warning@2: GROUP_DEF with lid 1 has no members inside this subfile, dropping the definition."},
      [](TLDSubFile* sf) {
          EXPECT_EQ(sf->getLine(1)->state, lsRemoved);
@@ -289,7 +289,7 @@ const std::vector<RuleCase> groupCases = {
     {"definitions belong in the header, once per id",
      {"0 Model", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=1] [GID=A]",
       "0 !VORNIK GROUP_DEF [topLevel=true] [LID=1] [GID=B]", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=2] [GID=A]",
-      "0 !LDRAW_ORG Model", ref, "0 !VORNIK GROUP_DEF [topLevel=true] [LID=5] [GID=C]"},
+      "0 !LDRAW_ORG Model", brickRef, "0 !VORNIK GROUP_DEF [topLevel=true] [LID=5] [GID=C]"},
      {"warning@3: Duplicate GROUP_DEF meta encountered (localID=1), ignoring this one.",
       "warning@4: Duplicate GROUP_DEF meta encountered (globalID=A), ignoring this one.",
       "error@7: GROUP_DEF meta's are only allowed in the header, dropping this one."},
@@ -300,7 +300,7 @@ const std::vector<RuleCase> groupCases = {
      }},
     {"a GROUP_NXT waiting for its line is dropped by the next one",
      {"0 Model", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=1] [GID=A]", "0 !LDRAW_ORG Model",
-      "0 !VORNIK GROUP_NXT [ids=1] [nrs=1]", "0 !VORNIK GROUP_NXT [ids=1] [nrs=2]", ref},
+      "0 !VORNIK GROUP_NXT [ids=1] [nrs=1]", "0 !VORNIK GROUP_NXT [ids=1] [nrs=2]", brickRef},
      {"error@5: GROUP_NXT meta encountered while still processing the previous one, dropping the previous one."},
      [](TLDSubFile* sf) {
          EXPECT_EQ(sf->getLine(3)->state, lsRemoved);
@@ -308,19 +308,19 @@ const std::vector<RuleCase> groupCases = {
      }},
     {"a GROUP_NXT in the header is resolved when the header ends",
      {"0 Model", "0 !VORNIK GROUP_NXT [ids=2] [nrs=1]", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=1] [GID=A]",
-      "0 !VORNIK GROUP_DEF [topLevel=true] [LID=2] [GID=B]", "0 !LDRAW_ORG Model", ref},
+      "0 !VORNIK GROUP_DEF [topLevel=true] [LID=2] [GID=B]", "0 !LDRAW_ORG Model", brickRef},
      {},
      [](TLDSubFile* sf) { EXPECT_EQ(sf->getLine(2)->getGroupNxtMeta(), sf->getLine(1)); }},
     {"a GROUP_NXT without a number per id is left out",
      {"0 Model", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=1] [GID=A]", "0 !LDRAW_ORG Model",
-      "0 !VORNIK GROUP_NXT [ids=1,2] [nrs=1]", ref},
+      "0 !VORNIK GROUP_NXT [ids=1,2] [nrs=1]", brickRef},
      {"error@4: nr and id list must have same number of items, ignoring this line."},
      [](TLDSubFile* sf) {
          EXPECT_EQ(sf->getLine(3)->state, lsMalformed);
          EXPECT_EQ(sf->getLine(4)->getGroupNxtMeta(), nullptr);
      }},
     {"GROUP_OBJ metas are resolved at the end",
-     {"0 Model", "0 !VORNIK GROUP_DEF [topLevel=false] [LID=1] [GID=A]", "0 !LDRAW_ORG Model", ref,
+     {"0 Model", "0 !VORNIK GROUP_DEF [topLevel=false] [LID=1] [GID=A]", "0 !LDRAW_ORG Model", brickRef,
       "0 !VORNIK GROUP_OBJ [ids=1,8] [nrs=1,1] [refName=pathStart]"},
      {"warning@5: Unknown group referenced, the reference will be removed."},
      [](TLDSubFile* sf) {
@@ -331,7 +331,7 @@ const std::vector<RuleCase> groupCases = {
 
 const std::vector<RuleCase> prefixCases = {
     {"a moved part",
-     {"0 ~Moved to 3002", "0 !LDRAW_ORG Part", ref},
+     {"0 ~Moved to 3002", "0 !LDRAW_ORG Part", brickRef},
      {},
      [](TLDSubFile* sf) {
          EXPECT_TRUE(sf->hasRedirectStatus);
@@ -340,7 +340,7 @@ const std::vector<RuleCase> prefixCases = {
          EXPECT_TRUE(sf->onlyReferences);
      }},
     {"geometry takes the redirection status away",
-     {"0 ~Moved to 3002", "0 !LDRAW_ORG Part", ref, tri},
+     {"0 ~Moved to 3002", "0 !LDRAW_ORG Part", brickRef, tri},
      {"warning@0: Subfile contains line(s) of type 2..5, this invalidates its 'redirection/coloured part/alias' "
       "('~Moved' / '_' / '=') status."},
      [](TLDSubFile* sf) {
@@ -348,7 +348,7 @@ const std::vector<RuleCase> prefixCases = {
          EXPECT_TRUE(sf->hasTildePrefix);
      }},
     {"alias prefix without a type qualifier",
-     {"0 =Brick", "0 !LDRAW_ORG Part", ref},
+     {"0 =Brick", "0 !LDRAW_ORG Part", brickRef},
      {"warning@0: Description prefix '=' marks subfile as an alias, but no such information was given in a "
       "!LDRAW_ORG meta."},
      [](TLDSubFile* sf) {
@@ -356,7 +356,7 @@ const std::vector<RuleCase> prefixCases = {
          EXPECT_TRUE(sf->isPartLevel);
      }},
     {"physical colour prefix after a tilde",
-     {"0 ~_Brick", "0 !LDRAW_ORG Part", ref},
+     {"0 ~_Brick", "0 !LDRAW_ORG Part", brickRef},
      {"warning@0: Description prefix '_' marks subfile as a physical colour part, but no such information was "
       "given in a !LDRAW_ORG meta."},
      [](TLDSubFile* sf) {
@@ -364,21 +364,21 @@ const std::vector<RuleCase> prefixCases = {
          EXPECT_TRUE(sf->hasTildePrefix);
      }},
     {"bar prefix",
-     {"0 |Brick", "0 !LDRAW_ORG Model", ref},
+     {"0 |Brick", "0 !LDRAW_ORG Model", brickRef},
      {},
      [](TLDSubFile* sf) {
          EXPECT_TRUE(sf->hasBarPrefix);
          EXPECT_TRUE(sf->isPartLevel);
      }},
     {"the alias qualifier makes the prefix check unnecessary",
-     {"0 =Brick", "0 !LDRAW_ORG Part Alias", ref},
+     {"0 =Brick", "0 !LDRAW_ORG Part Alias", brickRef},
      {},
      [](TLDSubFile* sf) {
          EXPECT_TRUE(sf->hasRedirectStatus);
          EXPECT_EQ(sf->renderMode, rmRefs);
      }},
     {"in an MPD block the comment after the FILE line is no description",
-     {"0 FILE a.ldr", "0 =Brick", "0 !LDRAW_ORG Model", ref},
+     {"0 FILE a.ldr", "0 =Brick", "0 !LDRAW_ORG Model", brickRef},
      {},
      [](TLDSubFile* sf) {
          EXPECT_FALSE(sf->hasRedirectStatus);
@@ -418,7 +418,7 @@ struct ModeCase {
     std::vector<std::string> messages;   // every message of the processing, info included
 };
 
-const char* const mirrored = "1 16 0 0 0 -1 0 0 0 1 0 0 0 1 3001.dat";
+const char* const mirroredRef = "1 16 0 0 0 -1 0 0 0 1 0 0 0 1 3001.dat";
 const char* const modelLevel = "info@0: Subfile is a model level object";
 const char* const partLevel = "info@0: Subfile is a part level object";
 const char* const needsPrep = "info@0: Subfile needs rendering preparation.";
@@ -429,16 +429,16 @@ const ModeCase modeCases[] = {
     {"part", {"0 !LDRAW_ORG Part", tri}, lkNormal, rmPartMesh, true, {needsPrep, partLevel}},
     {"primitive", {"0 !LDRAW_ORG Primitive", tri}, lkNormal, rmSubPartMesh, true, {needsPrep, partLevel}},
     {"sub-part", {"0 !LDRAW_ORG Subpart", tri}, lkNormal, rmSubPartMesh, true, {needsPrep, partLevel}},
-    {"shortcut", {"0 !LDRAW_ORG Shortcut", ref, ref}, lkNormal, rmPartMesh, true, {needsPrep, partLevel}},
+    {"shortcut", {"0 !LDRAW_ORG Shortcut", brickRef, brickRef}, lkNormal, rmPartMesh, true, {needsPrep, partLevel}},
     {"physical colour part",
-     {"0 !LDRAW_ORG Part Physical_Colour", ref},
+     {"0 !LDRAW_ORG Part Physical_Colour", brickRef},
      lkNormal,
      rmRefs,
      true,
      {byReference, partLevel}},
-    {"model", {"0 !LDRAW_ORG Model", ref}, lkNormal, rmRefs, false, {byReference, modelLevel}},
+    {"model", {"0 !LDRAW_ORG Model", brickRef}, lkNormal, rmRefs, false, {byReference, modelLevel}},
     {"model with geometry",
-     {"0 !LDRAW_ORG Model", ref, tri},
+     {"0 !LDRAW_ORG Model", brickRef, tri},
      lkNormal,
      rmPartMesh,
      false,
@@ -446,14 +446,14 @@ const ModeCase modeCases[] = {
       "information, will treat it as a part.",
       modelLevel}},
     {"configuration",
-     {"0 !LDRAW_ORG Configuration", ref},
+     {"0 !LDRAW_ORG Configuration", brickRef},
      lkNormal,
      rmRefs,
      false,
      {"warning@0: Subfile is described as a configuration file, but it contains line(s) of type 2..5. The non cfg "
       "content might be ignored depending on usage.",
       "info@0: Subfile is a config (non gui) level object"}},
-    {"cross-reference", {"0 !LDRAW_ORG Cross-reference", ref}, lkNormal, rmRefs, true, {byReference, partLevel}},
+    {"cross-reference", {"0 !LDRAW_ORG Cross-reference", brickRef}, lkNormal, rmRefs, true, {byReference, partLevel}},
     {"no type, geometry",
      {tri},
      lkNormal,
@@ -462,19 +462,19 @@ const ModeCase modeCases[] = {
      {unknownType, "info@0: Subfile contains line(s) of type 2..5 or TEXMAP info, will treat it like a part.",
       needsPrep, partLevel}},
     {"no type, references in a user file",
-     {mirrored},
+     {mirroredRef},
      lkNormal,
      rmRefs,
      false,
      {unknownType, "info@0: Subfile has only references, will treat it as a model.", byReference, modelLevel}},
     {"no type, references in the library",
-     {ref},
+     {brickRef},
      lkOffLibParts,
      rmRefs,
      true,
      {unknownType, byReference, partLevel}},
     {"no type, a mirrored reference in the library",
-     {ref, mirrored},
+     {brickRef, mirroredRef},
      lkOffLibParts,
      rmPartMesh,
      true,
@@ -613,7 +613,7 @@ TEST_F(ProcessingTest, RenderModeAndLevelFollowTypeAndContent)
 
 TEST_F(ProcessingTest, RunningThePassAgainGivesTheSameResult)
 {
-    TLDSubFile* sf = process({"0 ~Moved to 3002", "0 !LDRAW_ORG Part", "0 BFC CERTIFY CW", ref});
+    TLDSubFile* sf = process({"0 ~Moved to 3002", "0 !LDRAW_ORG Part", "0 BFC CERTIFY CW", brickRef});
     const int mode = sf->renderMode;
     TLogFileSection section("again", TWideString());
     sf->processLines(&section, false);
@@ -625,7 +625,7 @@ TEST_F(ProcessingTest, RunningThePassAgainGivesTheSameResult)
 
 TEST_F(ProcessingTest, MPDMessagesNameTheSubFileAndCountFileLines)
 {
-    process({"0 FILE a.ldr", "0 !LDRAW_ORG Model", ref, "0 FILE b.ldr", "0 !LDRAW_ORG Model", tri});
+    process({"0 FILE a.ldr", "0 !LDRAW_ORG Model", brickRef, "0 FILE b.ldr", "0 !LDRAW_ORG Model", tri});
     bool found = false;
     for (const TLoadMessage& message : messages) {
         if (message.text.rfind("Subfile is described as a model", 0) != 0) continue;
@@ -651,15 +651,15 @@ protected:
 
 TEST_F(SessionTest, WhichSubFilesWantASession)
 {
-    EXPECT_TRUE(process({"0 Model", ref})->wantsOwnSession(false));
+    EXPECT_TRUE(process({"0 Model", brickRef})->wantsOwnSession(false));
     EXPECT_FALSE(process({"0 !LDRAW_ORG Part", tri})->wantsOwnSession(false));
-    EXPECT_FALSE(process({"0 Model", ref}, lkOffLibParts)->wantsOwnSession(false));
-    EXPECT_FALSE(process({"0 Model", ref}, lkUsrTemplate)->wantsOwnSession(false));
-    EXPECT_TRUE(process({"0 Model", ref}, lkUsrSrc)->wantsOwnSession(false));
-    TLDSubFile* part = process({"0 FILE a.dat", "0 !LDRAW_ORG Part", tri, "0 FILE b.ldr", ref});
+    EXPECT_FALSE(process({"0 Model", brickRef}, lkOffLibParts)->wantsOwnSession(false));
+    EXPECT_FALSE(process({"0 Model", brickRef}, lkUsrTemplate)->wantsOwnSession(false));
+    EXPECT_TRUE(process({"0 Model", brickRef}, lkUsrSrc)->wantsOwnSession(false));
+    TLDSubFile* part = process({"0 FILE a.dat", "0 !LDRAW_ORG Part", tri, "0 FILE b.ldr", brickRef});
     EXPECT_TRUE(part->wantsOwnSession(false));   // any sub-file of an MPD document
 
-    TLDSubFile* colours = process({"0 Model", ref});
+    TLDSubFile* colours = process({"0 Model", brickRef});
     colours->isLDConfig = true;
     EXPECT_FALSE(colours->wantsOwnSession(false));
     EXPECT_TRUE(colours->isLDConfig);
@@ -670,7 +670,7 @@ TEST_F(SessionTest, WhichSubFilesWantASession)
 
 TEST_F(SessionTest, AddedSubFilesAreProcessedSettledAndOpened)
 {
-    TLDSubFile* main = process({"0 FILE a.ldr", ref, "0 FILE b.dat", "0 !LDRAW_ORG Part", tri});
+    TLDSubFile* main = process({"0 FILE a.ldr", brickRef, "0 FILE b.dat", "0 !LDRAW_ORG Part", tri});
     TLDFile* file = main->file;
     TLDSubFile* part = file->subFiles[1];
     part->renderMode = rmUnknown;
@@ -690,7 +690,7 @@ TEST_F(ProcessingTest, HeaderGroupDefinitions)
 {
     TLDSubFile* sf = process({"0 Model", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=A]",
                               "0 !VORNIK GROUP_DEF [topLevel=false] [LID=1] [GID=B]",
-                              "0 !VORNIK GROUP_NXT [ids=0,1] [nrs=1,1]", ref});
+                              "0 !VORNIK GROUP_NXT [ids=0,1] [nrs=1,1]", brickRef});
     TGroupDefList list;
     sf->collectGroupDefs(list, false);
     ASSERT_EQ(list.count, 2);

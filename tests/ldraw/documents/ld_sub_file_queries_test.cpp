@@ -8,12 +8,12 @@
 #include "flex/content_handler.h"
 #include "ldraw/lines/ld_shadow_offset_meta_line.h"
 #include "memory_document.h"
+#include "sample_lines.h"
 
 namespace {
 
+using vornik::test::tri;
 using vornik::test::buildDocument;
-
-const std::string tri = "3 16 0 0 0 1 0 0 0 1 0";
 
 // A generated part: its user content ends in front of the line at index 9.
 class QueryTest : public ::testing::Test {

@@ -16,13 +16,11 @@
 #include "library/ld_shadow_library.h"
 #include "library/ldraw_color.h"
 #include "support/scoped_global.h"
+#include "sample_lines.h"
 
 namespace {
 
-std::string ref(int colour, const char* name, int x = 0)
-{
-    return "1 " + std::to_string(colour) + " " + std::to_string(x) + " 0 0 1 0 0 0 1 0 0 0 1 " + name;
-}
+using vornik::test::ref;
 
 class WalkTest : public vornik::test::DocumentFixture {
 protected:

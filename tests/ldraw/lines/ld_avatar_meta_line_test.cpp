@@ -16,13 +16,6 @@ class AvatarMetaTest : public ParseTest {};
 const char* const noCategory = "0:Avatar property category is not set, ignoring line.";
 const char* const noPart = "0:Avatar property part is not set, ignoring line.";
 
-std::vector<std::string> messages(const TRecordingLog& log)
-{
-    std::vector<std::string> result;
-    for (const TLogEntry& entry : log.entries) result.push_back(std::to_string(entry.level) + ":" + entry.text);
-    return result;
-}
-
 std::string unknownProperty(const char* word)
 {
     return std::string("1:Unknown avatar property \"") + word +

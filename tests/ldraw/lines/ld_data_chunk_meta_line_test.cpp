@@ -16,14 +16,7 @@ namespace {
 
 using namespace vornik::test;
 
-std::vector<std::string> messages(const TRecordingLog& log)
-{
-    std::vector<std::string> result;
-    for (const TLogEntry& entry : log.entries) result.push_back(std::to_string(entry.level) + ":" + entry.text);
-    return result;
-}
-
-std::unique_ptr<TLDLine> read(const std::string& text, TLogContext* log)
+std::unique_ptr<TLDLine> readChunkLine(const std::string& text, TLogContext* log)
 {
     TWideString rest;
     std::unique_ptr<TLDLine> line(createLineFromText(nullptr, nullptr, TWideString(text, true), rest));
@@ -53,7 +46,7 @@ TEST_F(DataChunkTest, EncodedFilesReadWithoutMessages)
         for (const std::string& piece : vornik::test::splitIntoLines(encoded, 80)) {
             SCOPED_TRACE(piece);
             log.entries.clear();
-            auto line = read("0 !: " + piece, &log);
+            auto line = readChunkLine("0 !: " + piece, &log);
             TLDDataChunkMetaLine* data = chunk(line);
             ASSERT_NE(data, nullptr);
             EXPECT_TRUE(log.entries.empty()) << messages(log)[0];
@@ -96,7 +89,7 @@ TEST_F(DataChunkTest, OddAndMalformedChunks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         log.entries.clear();
-        auto line = read(c.text, &log);
+        auto line = readChunkLine(c.text, &log);
         TLDDataChunkMetaLine* data = chunk(line);
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->state, c.state);
@@ -117,11 +110,11 @@ TEST_F(DataChunkTest, PrefixedLinesWriteTheirPrefixOnce)
     for (const char* text : {"0 !:  0 !:   ", "0 !: 0 !: QQ", "0 !: 0 !: Q!", "0 !: 0 !TEXMAP START CUBIC",
                              "0 !: 0 !TEXMAP END", "0 !: 0 !LDRAW_ORG Unofficial_x"}) {
         SCOPED_TRACE(text);
-        auto line = read(text, nullptr);
+        auto line = readChunkLine(text, nullptr);
         EXPECT_TRUE(line->texMapGeo);
         TWideString out;
         line->getLineText(out, true, true);
-        auto again = read(out.toUTF8(), nullptr);
+        auto again = readChunkLine(out.toUTF8(), nullptr);
         TWideString outAgain;
         again->getLineText(outAgain, true, true);
         EXPECT_EQ(utf8(outAgain), utf8(out));
@@ -162,7 +155,7 @@ TEST_F(DataChunkTest, SetDataFromCode)
 TEST_F(DataChunkTest, AnswersOfTheLine)
 {
     TTestDocument doc;
-    auto line = read("0 !: SGVsbG8=", nullptr);
+    auto line = readChunkLine("0 !: SGVsbG8=", nullptr);
     TWideString description;
     line->getDescription(description);
     EXPECT_EQ(utf8(description), "MPD data chunk.");

@@ -33,7 +33,7 @@ using namespace vornik::test;
 namespace {
 
 // Accepts the geometry dialog and remembers for which line it ran.
-class TAcceptingEnvManager : public TEnvManager {
+class TGeoPropsEnvManager : public TEnvManager {
 public:
     bool runGeoLinePropsDlg(TLDLine* line, TEditManagerSession*) override
     {
@@ -101,7 +101,7 @@ void expectPoints(const TLDGeoLine& line, const std::vector<TVec3f>& expected)
 
 // ---- reading: states, messages and what is written back ----
 
-struct ReadCase {
+struct GeoReadCase {
     int type;
     const char* rest;
     int state;
@@ -114,7 +114,7 @@ struct ReadCase {
 
 TEST_F(GeoLineTest, ReadingChecksAndRepairs)
 {
-    const ReadCase cases[] = {
+    const GeoReadCase cases[] = {
         // Edges keep colour 24; equal points reject them. Coordinates are
         // floats, written as the shortest text of the float (1.00005, not
         // 1.00004995) with at most the file's decimals.
@@ -166,7 +166,7 @@ TEST_F(GeoLineTest, ReadingChecksAndRepairs)
         {5, "16 0 0 0 1 0 0 1 0 0 0 1 0", lsActive, csCorrected, 16, logLevelWarning,
          "Shared control/line point detected, degraded to static line \"0 0 0 1 0 0\".", "2 16 0 0 0 1 0 0"},
     };
-    for (const ReadCase& c : cases) {
+    for (const GeoReadCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + c.rest);
         auto line = read(c.type, c.rest);
         EXPECT_EQ(line->state, c.state);
@@ -543,7 +543,7 @@ TEST_F(GeoLineTest, ClassAnswers)
     }
     TLDConLine con(nullptr, TWideString(), nullptr);
     EXPECT_FALSE(con.createPropertyPanel(nullptr));
-    TAcceptingEnvManager dialogs;
+    TGeoPropsEnvManager dialogs;
     {
         vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
         EXPECT_TRUE(con.createPropertyPanel(nullptr));

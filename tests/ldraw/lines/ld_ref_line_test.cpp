@@ -33,7 +33,7 @@ using namespace vornik::test;
 namespace {
 
 // Accepts the reference dialog and remembers for which line it ran.
-class TAcceptingEnvManager : public TEnvManager {
+class TRefPropsEnvManager : public TEnvManager {
 public:
     bool runRefPropsDlg(TLDLine* line, TEditManagerSession*) override
     {
@@ -82,7 +82,7 @@ protected:
 
 // ---- reading ----
 
-struct ReadCase {
+struct RefReadCase {
     const char* rest;
     int state;
     int changeState;
@@ -92,7 +92,7 @@ struct ReadCase {
 
 TEST_F(RefLineTest, ReadingRepairsMatrixNameAndColour)
 {
-    const ReadCase cases[] = {
+    const RefReadCase cases[] = {
         {"16 1 2 3 1 0 0 0 1 0 0 0 1 3001.dat", lsActive, csClean, {}, "1 16 1 2 3 1 0 0 0 1 0 0 0 1 3001.dat"},
         // Orientation all zero: identity.
         {"16 0 0 0 0 0 0 0 0 0 0 0 0 3001.dat", lsActive, csCorrected,
@@ -145,7 +145,7 @@ TEST_F(RefLineTest, ReadingRepairsMatrixNameAndColour)
          {"Malformed number \"inf\" detected, reference will not be used."},
          "1 16 0 0 0 0 0 0 0 1 0 0 0 1 3001.dat"},
     };
-    for (const ReadCase& c : cases) {
+    for (const RefReadCase& c : cases) {
         SCOPED_TRACE(c.rest);
         auto line = read(c.rest);
         EXPECT_EQ(line->state, c.state);
@@ -539,7 +539,7 @@ TEST_F(RefLineTest, ClassAnswersAndEditingLevel)
     TWideString text;
     line->getDescription(text);
     EXPECT_EQ(text.toUTF8(), "LDraw file reference line.");
-    TAcceptingEnvManager dialogs;
+    TRefPropsEnvManager dialogs;
     TEditManagerSession session(doc.subFile);
     {
         vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);

@@ -20,13 +20,6 @@ namespace {
 
 using namespace vornik::test;
 
-std::vector<std::string> messages(const std::vector<TLogEntry>& entries)
-{
-    std::vector<std::string> result;
-    for (const TLogEntry& entry : entries) result.push_back(std::to_string(entry.level) + ":" + entry.text);
-    return result;
-}
-
 // A line as the loader makes it: factory, then the class's parser.
 std::unique_ptr<TLDLine> read(const std::string& text, TLogContext* log, TLDFile* file = nullptr,
                               TLDSubFile* subFile = nullptr)

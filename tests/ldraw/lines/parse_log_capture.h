@@ -28,6 +28,16 @@ public:
     std::vector<TLogEntry> entries;
 };
 
+// What a parse reported, each entry as "level:text".
+inline std::vector<std::string> messages(const std::vector<TLogEntry>& entries)
+{
+    std::vector<std::string> result;
+    for (const TLogEntry& entry : entries) result.push_back(std::to_string(entry.level) + ":" + entry.text);
+    return result;
+}
+
+inline std::vector<std::string> messages(const TRecordingLog& log) { return messages(log.entries); }
+
 // The root context of the process, recording too (messages without a section).
 class TRecordingMainContext : public TLogMainContext {
 public:

@@ -4,7 +4,7 @@
 // the placement, GL errors and the lifetime of the display list.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <cstdlib>
 #include <memory>
