@@ -30,13 +30,13 @@ namespace vornik::test {
 inline constexpr bool underThreadSanitizer = VORNIK_TEST_UNDER_TSAN;
 inline constexpr std::size_t realDataSampleStep = underThreadSanitizer ? 25 : 1;
 
-// Keeps every realDataSampleStep-th item, the first among them.
+// Keeps every step-th item, the first among them.
 template <class T>
-void keepRealDataSample(std::vector<T>& items)
+void keepRealDataSample(std::vector<T>& items, std::size_t step = realDataSampleStep)
 {
-    if (realDataSampleStep == 1) return;
+    if (step <= 1) return;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < items.size(); i += realDataSampleStep, kept++) {
+    for (std::size_t i = 0; i < items.size(); i += step, kept++) {
         if (kept != i) items[kept] = std::move(items[i]);   // a move onto itself would empty it
     }
     items.resize(kept);

@@ -9,6 +9,7 @@
 #include <wx/zipstrm.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -87,7 +88,12 @@ TEST_F(RealRenderPrep, EveryPartPrepares)
     useSearchPaths({"off -> " + zip.string()}, 8);
     std::vector<std::string> names = libraryPartNames(zip);
     ASSERT_GT(names.size(), 1000u);
-    vornik::test::keepRealDataSample(names);
+    // Meshing all of the library under the sanitizers takes about twenty
+    // minutes of processor time, too much for every test run: one part in
+    // four (one in a hundred under ThreadSanitizer) unless VORNIK_TEST_EVERY_PART
+    // asks for all of them.
+    const bool everyPart = std::getenv("VORNIK_TEST_EVERY_PART") != nullptr;
+    vornik::test::keepRealDataSample(names, everyPart ? 1 : 4 * vornik::test::realDataSampleStep);
     // In batches, each mesh let go once checked, so memory stays bounded.
     constexpr size_t batchSize = 400;
     int ready = 0;
