@@ -109,6 +109,9 @@ protected:
     }
     void TearDown() override
     {
+        // Workers may still be preparing what the test opened; they log, so
+        // they end before the log does.
+        manager.threadManager->stop();
         for (TLDFile* file : files) delete file;
         deleteLogger();
     }
