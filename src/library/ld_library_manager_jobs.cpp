@@ -19,12 +19,12 @@ void TLDLibraryManager::addSubFileResult(TLDSubFile* subFile, int kind, int extr
     for (const TLDJobResult* pending : jobResults) {
         if (pending->subFile == subFile && pending->kind == kind) return;
     }
-    jobResults.add(std::make_unique<TLDJobResult>(subFile, nullptr, nullptr, kind, extra));
+    jobResults.add(std::make_unique<TLDJobResult>(TLDJobResult{subFile, nullptr, nullptr, kind, extra}));
 }
 
 void TLDLibraryManager::addJobResult(TLDSubFile* subFile, TLDInventoryEntry* entry, TPartBinGroup* group, int kind)
 {
-    jobResults.add(std::make_unique<TLDJobResult>(subFile, entry, group, kind, 0));
+    jobResults.add(std::make_unique<TLDJobResult>(TLDJobResult{subFile, entry, group, kind, 0}));
 }
 
 void TLDLibraryManager::postJobResult(TLDSubFile* subFile, int kind, int extra)

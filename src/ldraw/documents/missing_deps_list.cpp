@@ -4,7 +4,7 @@ bool TMissingDepsList::add(TLDSubFile* user, TLDSubFile* missing)
 {
     if (!missing) return false;
     auto* entry = const_cast<TEntry*>(find(user));
-    if (!entry) entry = entries[entries.add(std::make_unique<TEntry>(user))];
+    if (!entry) entry = entries[entries.add(std::unique_ptr<TEntry>(new TEntry{user, {}}))];
     if (entry->missing.indexOf(missing) >= 0) return false;
     entry->missing.add(missing);
     return true;

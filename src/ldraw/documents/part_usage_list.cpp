@@ -15,5 +15,5 @@ int TPartUsageList::add(TLDSubFile* subFile, TLDrawColor* colour)
         records[index]->count++;
         return index;
     }
-    return records.add(std::make_unique<TPartUsage>(subFile, colour, 1));
+    return records.add(std::make_unique<TPartUsage>(TPartUsage{subFile, colour, 1}));
 }
