@@ -4,13 +4,31 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 namespace vornik::test {
 
 namespace {
 
+// The virtual X server turns connections away for a moment while many test
+// programs connect at once, so a refused connection is tried again.
+Display* openDisplay()
+{
+    constexpr int attempts = 20;
+    constexpr auto pause = std::chrono::milliseconds(100);
+    for (int i = 0; i < attempts; i++) {
+        if (Display* display = XOpenDisplay(nullptr)) return display;
+        if (!std::getenv("DISPLAY")) return nullptr;
+        std::this_thread::sleep_for(pause);
+    }
+    return nullptr;
+}
+
 Display* sharedDisplay()
 {
-    static Display* const display = XOpenDisplay(nullptr);
+    static Display* const display = openDisplay();
     return display;
 }
 
