@@ -1,14 +1,7 @@
 #include "library/color_ref_settings.h"
 
+#include "library/ldraw_color.h"
 #include "library/ldraw_color_ref.h"
-
-namespace {
-
-// Codes that inherit their colour and so never hold a record.
-constexpr int mainColourCode = 16;
-constexpr int edgeColourCode = 24;
-
-}  // namespace
 
 void colorNrIO(TIniKeyList& keys, bool load, const TWideString& key, TLDrawColorRef& value, int defCode, bool ic)
 {
@@ -19,7 +12,7 @@ void colorNrIO(TIniKeyList& keys, bool load, const TWideString& key, TLDrawColor
     const int code = static_cast<int>(keys.getValue(key, TWideString(), ic).toUInt(static_cast<unsigned>(defCode)));
     // A reference that was never resolved is resolved here too, so a loaded
     // reference always points at its colour.
-    const bool unresolved = !value.color && code != mainColourCode && code != edgeColourCode;
+    const bool unresolved = !value.color && !isInheritedCode(static_cast<unsigned>(code));
     if (code != value.code || unresolved) {
         value.code = code;
         value.resolve();

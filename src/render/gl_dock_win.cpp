@@ -163,7 +163,7 @@ void TGLDockWin::handleFrameMouse(TInputState& event, int x, int y)
     if (hot == closeBtnHot) return;
     closeBtnHot = hot;
     frameDirty = true;
-    if (!closing && !redrawPending) flagRedraw();
+    requestRedraw();
 }
 
 void TGLDockWin::posSizeIO(TIniKeyList& keys, bool load)
@@ -187,7 +187,5 @@ bool TGLDockWin::close()
 {
     if (docked && envMan && envMan->dockingLocked) return false;
     if (docked) undock();
-    if (closing) return false;
-    flagClosing();
-    return true;
+    return TGLWin::close();
 }

@@ -95,7 +95,6 @@ void TGLTextBlock::build()
     for (TGLTextRun& run : runs) {
         if (!run.face) continue;
         batch->currentColour = run.rgba;
-        batch->currentPage = nullptr;
         batch->currentRun = -1;
         batch->penX = run.x;
         batch->penY = run.y;

@@ -109,7 +109,7 @@ bool TGLWin::setRect(const TRect& newRect, bool silent)
     sizeChanged = resized;
     posChanged = moved;
     if (silent) return true;
-    if (!closing && !redrawPending) flagRedraw();
+    requestRedraw();
     if (envMan) envMan->winRectChanged(this, oldRect, fitted);
     rectChanged();
     return true;

@@ -40,7 +40,6 @@ void TGlyphBatch::clear()
     penX = leftMargin;
     penY = 0;
     currentColour = nullptr;
-    currentPage = nullptr;
     currentRun = -1;
 }
 
@@ -59,7 +58,6 @@ void TGlyphBatch::build()
     penX = leftMargin;
     penY = 0;
     currentColour = nullptr;
-    currentPage = nullptr;
     currentRun = -1;
 }
 
@@ -74,7 +72,6 @@ TGlyphBatch::TRun& TGlyphBatch::runFor(const TFontFace& face, TGlyphPage* page)
         if (runs[i].page != page) continue;
         if (sameColour(runs[i].colour, currentColour)) {
             currentRun = static_cast<int>(i);
-            currentPage = page;
             return runs[i];
         }
         // A new colour of a known page goes behind that page's last run.
@@ -87,7 +84,6 @@ TGlyphBatch::TRun& TGlyphBatch::runFor(const TFontFace& face, TGlyphPage* page)
     run.generation = face.generation;
     runs.insert(runs.begin() + insertAt, run);
     currentRun = insertAt;
-    currentPage = page;
     return runs[static_cast<size_t>(insertAt)];
 }
 

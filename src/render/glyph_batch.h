@@ -59,7 +59,6 @@ public:
     int leftMargin = 0;
     int rightLimit = -1;            // -1: none
     const float* currentColour = nullptr;
-    TGlyphPage* currentPage = nullptr;
     int currentRun = -1;
     unsigned vertexBuffer = 0;      // GL buffer name, 0 for none
     bool usesBuffer = false;

@@ -134,7 +134,6 @@ void TRenderData::clear(TLDSubFile* newOwner)
     vertexCount = lineVertexCount = texCoordCount = 0;
     triangleCount = quadCount = edgeCount = condLineCount = 0;
     for (bool& flag : presence) flag = false;
-    for (int i = 0; i < rrCount; i++) bucketIndex[i] = bucketStamp[i] = -1;
     projections.clear();
     lineGLVertices.setCapacityClip(0);
     lineGLIndices.setCapacityClip(0);

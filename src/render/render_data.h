@@ -175,9 +175,6 @@ public:
     int lineDrawVertexCount = 0;
     int lineDrawIndexCount = 0;
     TLogContext* logContext = nullptr;
-    // The render helper's bucket cache: per bucket list an index and a stamp.
-    int bucketIndex[rrCount] = {-1, -1, -1, -1};
-    int bucketStamp[rrCount] = {-1, -1, -1, -1};
 
 private:
     void deleteGroups();

@@ -180,7 +180,7 @@ void TRenderData::addFace(const TVec3f* points, int count, const TLDrawColorRef&
         if (vertex < 0) {
             vertex = vertexCount++;
             ws.vertexPoint.push_back(point);
-            boundingBox.addPoint(TVec3d(points[i].x, points[i].y, points[i].z));
+            boundingBox.addPointF(points[i]);
         }
         ws.corners.push_back({vertex, polygon});
     }
@@ -202,7 +202,7 @@ void TRenderData::addFaceRaw(const TVec3f* points, int count, TRenderGroup* grou
         positions[vertex] = points[i];
         normals[vertex] = normal;
         faceIndices[vertex] = static_cast<uint32_t>(vertex);
-        boundingBox.addPoint(TVec3d(points[i].x, points[i].y, points[i].z));
+        boundingBox.addPointF(points[i]);
         group->indexList.push_back(vertex);
     }
     vertexCount = ws.rawVertices;
@@ -230,7 +230,7 @@ int TRenderData::weldLineVertex(const TVec3f& point, bool growBox)
     if (lineVertex < 0) {
         lineVertex = lineVertexCount++;
         ws.lineVertexPoint.push_back(welded);
-        if (growBox) boundingBox.addPoint(TVec3d(point.x, point.y, point.z));
+        if (growBox) boundingBox.addPointF(point);
     }
     return lineVertex;
 }
@@ -259,7 +259,7 @@ void TRenderData::addLinePoints(const TVec3f* points, int count, TRenderGroup* g
         const int vertex = ws.rawLineVertices++;
         lineVertices[vertex] = points[i];
         lineIndices[vertex] = static_cast<uint32_t>(vertex);
-        if (i < drawnPoints) boundingBox.addPoint(TVec3d(points[i].x, points[i].y, points[i].z));
+        if (i < drawnPoints) boundingBox.addPointF(points[i]);
         group->indexList.push_back(vertex);
     }
     lineVertexCount = ws.rawLineVertices;
@@ -296,7 +296,7 @@ int TRenderData::addVertex(const TVec3f& position, const TVec3f& normal)
 {
     positions.add(position);
     normals.add(normal);
-    boundingBox.addPoint(TVec3d(position.x, position.y, position.z));
+    boundingBox.addPointF(position);
     vertexCount = positions.count;
     if (workspace) workspace->rawVertices = vertexCount;
     return vertexCount - 1;
@@ -305,7 +305,7 @@ int TRenderData::addVertex(const TVec3f& position, const TVec3f& normal)
 int TRenderData::addLineVertex(const TVec3f& point, bool growBox)
 {
     lineVertices.add(point);
-    if (growBox) boundingBox.addPoint(TVec3d(point.x, point.y, point.z));
+    if (growBox) boundingBox.addPointF(point);
     lineVertexCount = lineVertices.count;
     if (workspace) workspace->rawLineVertices = lineVertexCount;
     return lineVertexCount - 1;

@@ -54,15 +54,6 @@ int findNormal(const std::vector<TVec3f>& list, const TVec3f& normal)
 
 uint64_t pointPair(int a, int b) { return uint64_t(uint32_t(a)) << 32 | uint32_t(b); }
 
-TVec3f transformNormal(const TVec3f& n, const TMatrix& inverseTransposed)
-{
-    const double* m = inverseTransposed.m;
-    TVec3f out(float(n.x * m[0] + n.y * m[4] + n.z * m[8]), float(n.x * m[1] + n.y * m[5] + n.z * m[9]),
-               float(n.x * m[2] + n.y * m[6] + n.z * m[10]));
-    out.normalize();
-    return out;
-}
-
 }  // namespace
 
 void TRenderData::logVertexRatio(const char* format, int potential) const
@@ -439,8 +430,11 @@ void TRenderData::mergeDonors(int ownTextured, int ownVertices, int faceOffset, 
             TVec3f position = source.positions[i];
             position.transform(donor.matrix);
             positions[slot] = position;
-            normals[slot] = transformNormal(source.normals[i], normalMatrix);
-            boundingBox.addPoint(TVec3d(position.x, position.y, position.z));
+            TVec3f normal = source.normals[i];
+            normal.rotate(normalMatrix);
+            normal.normalize();
+            normals[slot] = normal;
+            boundingBox.addPointF(position);
             if (textured) {
                 texCoords[2 * slot] = source.texCoords[2 * i];
                 texCoords[2 * slot + 1] = source.texCoords[2 * i + 1];

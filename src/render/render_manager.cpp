@@ -126,7 +126,6 @@ bool TRenderManager::setFrameRenderMethod(int method)
         // Unbinding needs the context; without one there is nothing bound.
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        releaseFrameBuffer();
     }
     frameRenderMethod = method;
     postSettingChanged(renderSettingFrameMethod);

@@ -32,8 +32,10 @@ std::unique_ptr<TTexMapProjection> TTexMapCylindrical::clone(const TMatrix& matr
     cloneBase(*copy, matrix);
     copy->top = top;
     copy->top.transform(matrix);
-    copy->axis = rotated(axis, matrix);
-    copy->reference = rotated(reference, matrix);
+    copy->axis = axis;
+    copy->axis.rotate(matrix);
+    copy->reference = reference;
+    copy->reference.rotate(matrix);
     copy->height = height;
     copy->sweep = sweep;
     copy->fullCircle = fullCircle;

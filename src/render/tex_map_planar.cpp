@@ -32,8 +32,10 @@ std::unique_ptr<TTexMapProjection> TTexMapPlanar::clone(const TMatrix& matrix) c
 {
     auto copy = std::make_unique<TTexMapPlanar>();
     cloneBase(*copy, matrix);
-    copy->dirU = rotated(dirU, matrix);
-    copy->dirV = rotated(dirV, matrix);
+    copy->dirU = dirU;
+    copy->dirU.rotate(matrix);
+    copy->dirV = dirV;
+    copy->dirV.rotate(matrix);
     copy->lengthU = lengthU;
     copy->lengthV = lengthV;
     return copy;

@@ -46,10 +46,3 @@ void TTexMapProjection::cloneBase(TTexMapProjection& copy, const TMatrix& matrix
     copy.origin = origin;
     copy.origin.transform(matrix);
 }
-
-TVec3d TTexMapProjection::rotated(const TVec3d& dir, const TMatrix& matrix)
-{
-    const double* m = matrix.m;
-    return TVec3d(dir.x * m[0] + dir.y * m[4] + dir.z * m[8], dir.x * m[1] + dir.y * m[5] + dir.z * m[9],
-                  dir.x * m[2] + dir.y * m[6] + dir.z * m[10]);
-}

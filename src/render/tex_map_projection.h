@@ -57,6 +57,4 @@ protected:
                            double sweep, bool onAxisFallback, TContinuity* continuity, TVec3d* dirOut) const;
     // Copies texture and origin (transformed) into a clone.
     void cloneBase(TTexMapProjection& copy, const TMatrix& matrix) const;
-    // The direction multiplied by the matrix's 3x3 part.
-    static TVec3d rotated(const TVec3d& dir, const TMatrix& matrix);
 };

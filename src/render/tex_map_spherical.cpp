@@ -50,9 +50,12 @@ std::unique_ptr<TTexMapProjection> TTexMapSpherical::clone(const TMatrix& matrix
 {
     auto copy = std::make_unique<TTexMapSpherical>();
     cloneBase(*copy, matrix);
-    copy->front = rotated(front, matrix);
-    copy->normal = rotated(normal, matrix);
-    copy->side = rotated(side, matrix);
+    copy->front = front;
+    copy->front.rotate(matrix);
+    copy->normal = normal;
+    copy->normal.rotate(matrix);
+    copy->side = side;
+    copy->side.rotate(matrix);
     copy->longitude = longitude;
     copy->latitude = latitude;
     copy->fullLongitude = fullLongitude;

@@ -332,11 +332,7 @@ bool TLDSubFile::prepData()
     }
     TLogFileSection section("render prep", name);
     renderData = std::make_unique<TRenderData>(this, bfcStatus != bfcNone);
-    int triangles = 0, quads = 0, edges = 0, condLines = 0;
-    countGeometry(triangles, quads, edges, condLines);
-    if (!renderData->beginRawData(triangles, quads, edges, condLines, true, &section)) return false;
-    addToRenderData(renderData.get(), TMatrix(), TLDrawColorRef(), nullptr, false, renderData->textures);
-    if (!renderData->finalize()) return false;
+    if (!renderData->buildFromSubFile(TMatrix(), TLDrawColorRef(), &section)) return false;
     if (logAdmits(logLevelInfo)) {
         logMsg(&section, logLevelInfo, "%s",
                renderData->bfcUsable
