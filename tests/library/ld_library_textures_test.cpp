@@ -4,6 +4,7 @@
 // and the cache kept in step with deleted data blocks and changed files.
 #include <gtest/gtest.h>
 #include <wx/image.h>
+#include <wx/init.h>
 #include <wx/mstream.h>
 
 #include <GL/glew.h>
@@ -302,6 +303,11 @@ TEST_F(TextureCacheTest, ArchiveTexturesAreReadFromTheirEntry)
 
 TEST_F(TextureCacheTest, OneEntryPerImageWhenManyWorkersAsk)
 {
+    // As in the program, the toolkit is up, so it tells the workers from the
+    // main thread: until then every thread counts as the main one and quiets
+    // the toolkit's log through the main thread's switch.
+    wxInitializer toolkit;
+    ASSERT_TRUE(toolkit.IsOk());
     folderLibrary({{"textures/red.png", red}});
     const TWideString path(libPath("textures/red.png"), true);
     TLDFile* file = documentWith("doc.mpd", "blue.png", blue);
