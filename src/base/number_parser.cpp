@@ -40,9 +40,10 @@ inline void TNumberParser::addSignificant(int digit, bool fraction)
 
 inline void TNumberParser::addIntDigit(int digit, unsigned base)
 {
-    const bool wrapped = __builtin_mul_overflow(intPart, uint64_t{base}, &intPart) |
-                         __builtin_add_overflow(intPart, static_cast<uint64_t>(digit), &intPart);
-    intOverflow = intOverflow || wrapped;
+    // Both steps always run: the wrapped value still holds the low digits.
+    const bool mulWrapped = __builtin_mul_overflow(intPart, uint64_t{base}, &intPart);
+    const bool addWrapped = __builtin_add_overflow(intPart, static_cast<uint64_t>(digit), &intPart);
+    intOverflow = intOverflow || mulWrapped || addWrapped;
 }
 
 bool TNumberParser::feed(wchar_t c)

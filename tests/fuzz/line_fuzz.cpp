@@ -85,6 +85,21 @@ bool isOneLineOrSplitQuad(const TWideString& written)
     return first.startsWith(prefix) && second.startsWith(prefix);
 }
 
+// Reads text as a saved file is read again, line by line (a byte order mark
+// at its start is dropped, as the loader drops it), and writes each line back.
+TWideString rewritten(const TWideString& text)
+{
+    TWideStringList pieces;
+    const std::string bytes = text.toUTF8();
+    pieces.loadFromBuffer(bytes.data(), static_cast<int>(bytes.size()));
+    TWideString out;
+    for (int i = 0; i < pieces.count(); i++) {
+        if (i > 0) out += TWideString("\r\n");
+        out += writtenText(*readLine(pieces[i]));
+    }
+    return out;
+}
+
 void checkLine(const TWideString& text, bool loaderLine)
 {
     std::unique_ptr<TLDLine> line = readLine(text);
@@ -93,14 +108,9 @@ void checkLine(const TWideString& text, bool loaderLine)
     // A loader line holds no line break; one read as a whole text may.
     if (loaderLine && !isOneLineOrSplitQuad(written)) fail("written text breaks the line", text, written, TWideString());
 
-    TWideStringList pieces;
-    const std::string writtenBytes = written.toUTF8();
-    pieces.loadFromBuffer(writtenBytes.data(), static_cast<int>(writtenBytes.size()));
-    for (int i = 0; i < pieces.count(); i++) {
-        const TWideString second = writtenText(*readLine(pieces[i]));
-        const TWideString third = writtenText(*readLine(second));
-        if (loaderLine && !(third == second)) fail("written text does not settle", text, second, third);
-    }
+    const TWideString second = rewritten(written);
+    const TWideString third = rewritten(second);
+    if (loaderLine && !(third == second)) fail("written text does not settle", text, second, third);
 }
 
 // The loader's per-line hook, checking each line of the input as a file.
