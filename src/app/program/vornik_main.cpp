@@ -77,15 +77,15 @@ void TVornikApp::startServices()
 {
     new TLogger();
     logMainContext = new TLogMainContext();
-    const TWideString configDir = getSysFolder(0, true) + TWideString(".vornik/");
-    const TWideString logDir = configDir + TWideString("logs/");
+    const TWideString cfgDir = getSysFolder(0, true) + TWideString(".vornik/");
+    const TWideString logDir = cfgDir + TWideString("logs/");
     if (makeDirs(logDir, true)) openLogFile(logDir);
     hub = std::make_unique<TEventHub>();
     eventHub = hub.get();
     // The installation's folders (resources) lie beside the executable.
     const std::string programDir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath().utf8_string();
     environment = std::make_unique<TAppEnvironment>(TWideString(programDir, true));
-    environment->configDir = configDir;
+    environment->cfgDir = cfgDir;
     appEnv = environment.get();
     environmentManager = std::make_unique<TEnvManager>();
     envMan = environmentManager.get();
@@ -100,7 +100,7 @@ void TVornikApp::startServices()
 void TVornikApp::readRenderSettings()
 {
     TIniFile settings;
-    if (settings.loadFromFile(appEnv->configDir + TWideString("main.cfg"))) renMan->settingsIO(settings, true);
+    if (settings.loadFromFile(appEnv->cfgDir + TWideString("main.cfg"))) renMan->settingsIO(settings, true);
 }
 
 // The windows are gone by now, and the canvas took the GL side down with it.
