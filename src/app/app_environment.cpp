@@ -103,8 +103,9 @@ void expandEnvVars(TWideString& text)
         const TWideString value = envVarForPath(text.subStr(open + 1, close - open - 1));
         text.del(open, close - open + 1);
         text.text.insert(static_cast<size_t>(open), value.text);
-        // The search goes on where the closing brace stood before the value went in.
-        pos = close + 1;
+        // The search goes on behind the value: a value never expands again,
+        // and a value shorter than its name skips no later variable.
+        pos = open + value.length();
     }
 }
 
