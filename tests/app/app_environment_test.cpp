@@ -9,6 +9,12 @@
 #include <string>
 
 #include "app/app_environment.h"
+#include "base/event.h"
+#include "base/event_hub.h"
+#include "base/event_listener.h"
+#include "base/logger.h"
+#include "support/scoped_global.h"
+#include "support/scoped_log.h"
 #include "support/test_data.h"
 
 namespace {
@@ -247,6 +253,35 @@ TEST(AppEnvironment, TitleNamesTheSessionFile)
     EXPECT_EQ(utf8(environment.getTitle(nullptr)), "Vornik 1.7 Beta 2b");
     EXPECT_EQ(utf8(environment.getTitle(&car)), "car.ldr - Vornik 1.7 Beta 2b");
     EXPECT_EQ(utf8(environment.getTitle(&unnamed)), "[New file] - Vornik 1.7 Beta 2b");
+}
+
+// Counts the environment-setting notifications.
+class SettingListener : public TEventListener {
+public:
+    void onEvent(TEvent* event) override { posts += event->channel == 4; }
+    int posts = 0;
+};
+
+TEST(AppEnvironment, SettingChangesAreAnnounced)
+{
+    TEventHub hub;
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
+    vornik::test::TScopedLog log;
+    SettingListener listener;
+    hubSubscribe(&listener, 4);
+    TAppEnvironment environment{TWideString("/opt/vornik/")};
+
+    environment.setLogLevel(logLevelInfo);  // unchanged
+    EXPECT_EQ(listener.posts, 0);
+    environment.setLogLevel(logLevelError);
+    EXPECT_EQ(listener.posts, 1);
+    EXPECT_EQ(logger->getLevel(), logLevelError);
+
+    EXPECT_FALSE(environment.setNextGuiTemplate(TWideString("default")));
+    EXPECT_EQ(listener.posts, 1);
+    EXPECT_TRUE(environment.setNextGuiTemplate(TWideString("Default")));  // names are case-sensitive
+    EXPECT_EQ(listener.posts, 2);
+    EXPECT_EQ(environment.guiTemplateName.toUTF8(), "default");  // in use until the next start
 }
 
 }  // namespace
