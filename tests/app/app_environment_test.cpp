@@ -200,6 +200,24 @@ TEST(AppEnvironment, ConfigurationRelocatesFoldersAndSetsDefaults)
     EXPECT_EQ(utf8(environment.getTitle(nullptr)), "Vornik 1.7 Beta 2b nightly");
 }
 
+// The configuration that lies beside the built program.
+TEST(AppEnvironment, ProgramConfigurationKeepsUserDataInTheHomeFolder)
+{
+    TempDir home;
+    ScopedEnvVar useHome("HOME", home.path().string());
+    const TWideString program(VORNIK_PROGRAM, true);
+    TAppEnvironment environment{program};
+    const TWideString cfg = findEnvConfig(program, environment.appDir, TWideString("/nonexistent/"));
+    ASSERT_EQ(utf8(cfg), utf8(environment.appDir) + "vornik.cfg");
+    ASSERT_TRUE(environment.loadEnvConfig(cfg));
+    const std::string own = home.path().string() + "/.vornik/";
+    EXPECT_EQ(utf8(environment.cfgDir), own);
+    EXPECT_EQ(utf8(environment.logDir), own + "logs/");
+    for (int i = 0; i < ufCount; i++) EXPECT_EQ(utf8(environment.userFolders[i]), own + userFolderNames[i] + "/");
+    EXPECT_EQ(utf8(environment.resourcesDir), utf8(environment.appDir) + "resources/");
+    EXPECT_EQ(utf8(environment.seedsDir), utf8(environment.appDir) + "seeds/");
+}
+
 TEST(AppEnvironment, InvalidFoldersFailTheLoad)
 {
     TempDir dir;
