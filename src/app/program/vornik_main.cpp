@@ -4,8 +4,6 @@
 // manager with its "rendering" settings from main.cfg, and the main frame
 // with the canvas.
 #include <wx/app.h>
-#include <wx/filename.h>
-#include <wx/stdpaths.h>
 
 #include <cstdio>
 #include <cstring>
@@ -83,8 +81,8 @@ void TVornikApp::startServices()
     hub = std::make_unique<TEventHub>();
     eventHub = hub.get();
     // The installation's folders (resources) lie beside the executable.
-    const std::string programDir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath().utf8_string();
-    environment = std::make_unique<TAppEnvironment>(TWideString(programDir, true));
+    // The environment takes the folder of the executable's path.
+    environment = std::make_unique<TAppEnvironment>(getExePath());
     environment->cfgDir = cfgDir;
     appEnv = environment.get();
     environmentManager = std::make_unique<TEnvManager>();
