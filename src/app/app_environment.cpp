@@ -205,8 +205,8 @@ void TAppEnvironment::readEnvConfigGroups(const TIniFile& file, TWideString fold
         keys.strIO(true, TWideString("defConfigLDR"), defConfigLDR, defConfigLDR);
         keys.strIO(true, TWideString("defLibZip"), defLibZip, defLibZip);
         keys.strIO(true, TWideString("defLibCSL"), defLibCSL, defLibCSL);
-        keys.enumIO(true, TWideString("defLDrawAAKind"), defLDrawAAKind, antiAliasNames, std::size(antiAliasNames), defLDrawAAKind,
-                    true);
+        keys.enumIO(true, TWideString("defLDrawAAKind"), defLDrawAAKind, antiAliasNames,
+                    static_cast<int>(std::size(antiAliasNames)), defLDrawAAKind, true);
         keys.boolIO(true, TWideString("defLDrawCalcDither"), defLDrawCalcDither, defLDrawCalcDither);
         keys.boolIO(true, TWideString("defLDrawCalcTrans"), defLDrawCalcTrans, defLDrawCalcTrans);
         keys.boolIO(true, TWideString("defEditPartSnap"), defEditPartSnap, defEditPartSnap);

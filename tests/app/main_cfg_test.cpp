@@ -23,8 +23,9 @@ namespace fs = std::filesystem;
 using vornik::test::TempDir;
 using vornik::test::TScopedLog;
 
-const char* const sectionGroups[mcsCount] = {"LDraw",   "rendering", "scripting", "envMan",    "colorBin",
-                                             "partBin", "editing",   "menu",      "animation", "partBinDisplayFilterState"};
+const char* const sectionGroups[mcsCount] = {"LDraw",   "rendering", "scripting", "envMan",
+                                             "colorBin", "partBin",  "editing",   "menu",
+                                             "animation", "partBinDisplayFilterState"};
 
 // What the stand-in managers' routines saw, in call order.
 struct RoutineCall {
@@ -199,7 +200,8 @@ TEST_F(MainCfg, FirstStartReadsDefaults)
 
 TEST_F(MainCfg, UnknownValuesFallBackToDefaults)
 {
-    std::ofstream(cfgFile()) << "[log]\nlevel=verbose\nkeepCount=many\n[general]\nwindowState=[dims=5, x] [isMax=true]\n";
+    std::ofstream(cfgFile()) << "[log]\nlevel=verbose\nkeepCount=many\n"
+                                "[general]\nwindowState=[dims=5, x] [isMax=true]\n";
     TAppEnvironment environment{TWideString("/opt/vornik/")};
     place(environment, dir);
     environment.mainCfgIO(true);
