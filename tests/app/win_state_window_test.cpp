@@ -5,6 +5,8 @@
 #include <wx/frame.h>
 
 #include "app/win_state.h"
+#include "base/event_hub.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -47,6 +49,23 @@ TEST(WinStateWindow, ApplyThenCaptureFollowsTheWindow)
     state.update(false);
     EXPECT_EQ(state.rect, TRect(50, 60, 500, 350));
     EXPECT_FALSE(state.maximised);
+    state.setWindow(nullptr);
+}
+
+// The main window's record is made before the hub exists; attaching the
+// window still lets every idle tick capture it.
+TEST(WinStateWindow, IdleTickCapturesARecordMadeBeforeTheHub)
+{
+    vornik::test::TScopedGlobal<TEventHub> noHub{eventHub, nullptr};
+    TWinState state(false, 320, 240);
+    TEventHub hub;
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
+    ScopedFrame window;
+    state.setWindow(window.frame);
+    state.update(true);
+    window.frame->SetSize(70, 80, 360, 280);
+    hub.pump();
+    EXPECT_EQ(state.rect, TRect(70, 80, 360, 280));
     state.setWindow(nullptr);
 }
 
