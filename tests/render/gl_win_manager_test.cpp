@@ -334,7 +334,7 @@ TEST_F(GLWinManagerTest, DrawingFollowsTheLayersAndClearsTheFlags)
 {
     vornik::test::TGLTestContext gl(64, 64);
     ASSERT_TRUE(gl.isValid()) << gl.error();
-    TTestWin* menu = add("menu", {0, 0, 10, 10}, wlMenu);
+    add("menu", {0, 0, 10, 10}, wlMenu);
     TTestWin* first = add("first", {0, 0, 10, 10});
     TTestWin* second = add("second", {20, 20, 10, 10});
     add("floating", {0, 0, 10, 10}, wlFloating);
