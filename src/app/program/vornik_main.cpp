@@ -68,6 +68,7 @@ bool TVornikApp::OnInit()
     }
     frame->SetClientSize(640, 480);
     frame->Show();
+    envMan->onMainFrameShown();
     return true;
 }
 
@@ -104,6 +105,9 @@ void TVornikApp::readRenderSettings()
 // The windows are gone by now, and the canvas took the GL side down with it.
 int TVornikApp::OnExit()
 {
+    // Windows go before the managers they point into (a pinned menu
+    // unregisters from the menu manager).
+    envMan->destroyAllWins();
     renMan = nullptr;
     renderManager.reset();
     envMan = nullptr;
