@@ -2,6 +2,7 @@
 // TAppEnvironment: where the installation keeps its folders and the defaults a
 // fresh installation starts from. Other subsystems read its fields directly
 // through the process-wide pointer.
+#include "app/nag_messages.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
 
@@ -41,6 +42,11 @@ public:
     TWideString userFolders[ufCount];           // each with a trailing "/"
     TWideString configDir;                      // the folder of main.cfg, with a trailing "/"; empty until known
     TWideStringList userFontLocations;          // main.cfg group "userFontLocations", in stored order
+    // Per notice (nag_messages.h): whether it is still shown, and the answer
+    // given when the user switched it off.
+    bool nagShow[nagMsgCount] = {true, true, true, true, true, true, true, true,
+                                 true, true, true, true, true, true, true, true};
+    bool nagAnswer[nagMsgCount] = {};
 };
 
 // The process-wide environment; null while none exists.

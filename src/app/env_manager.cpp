@@ -3,7 +3,6 @@
 #include "app/action.h"
 #include "app/action_list.h"
 #include "app/gl_canvas.h"
-#include "app/progress_dlg.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "render/gl_win.h"
@@ -30,48 +29,6 @@ bool TEnvManager::makeGLContextCurrent()
 {
     return glCanvas && glCanvas->makeContextCurrent();
 }
-void TEnvManager::runMessage(const TWideString&, const TWideString&) {}
-
-namespace {
-
-const char* nagMsgText(int notice)
-{
-    switch (notice) {
-    case 8:
-        return "Do note; this library file is loaded from a zipped location, changes can not be saved. Any shadow "
-               "file changes can be saved though.";
-    case 9:
-        return "Do note; this shadow file is loaded from a zipped location, changes can not be saved. Any main "
-               "library file changes can be saved though.";
-    case 10:
-        return "Do note; both the library and shadow file are loaded from a zipped location, changes can not be "
-               "saved.";
-    default:
-        return nullptr;
-    }
-}
-
-}  // namespace
-
-void TEnvManager::runNagMsg(int notice)
-{
-    if (const char* text = nagMsgText(notice)) runMessage(TWideString(text), TWideString("Notice"));
-}
-int TEnvManager::runConfirm(const TWideString&, const TWideString&) { return 0; }
-
-bool TEnvManager::runFileCleanupDlg(TFileCleanupTemplate&) { return false; }
-bool TEnvManager::runFolderDialog(const TWideString&, const TWideString&, TWideString&) { return false; }
-bool TEnvManager::runChoiceDialog(const TWideString&, const TWideString&, const TWideStringList&, int&)
-{
-    return false;
-}
-bool TEnvManager::runShadowCleanupDlg(TShadowCleanupOptions&) { return false; }
-bool TEnvManager::showMessageList(const TWideStringList&, const TWideString&, bool, const std::function<void(void*)>&)
-{
-    return false;
-}
-TProgressDlg* TEnvManager::createProgressDlg() { return new TProgressDlg(); }
-void TEnvManager::runTextView(const TWideStringList&, const TWideString&) {}
 bool TEnvManager::runMetaPropsDlg(TLDLine*, TEditManagerSession*, const TWideString&) { return false; }
 bool TEnvManager::runThemePropsDlg(TLDLine*, TEditManagerSession*) { return false; }
 bool TEnvManager::runCategoryPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
@@ -117,7 +74,3 @@ TAction* TEnvManager::findActionById(int id) const
     return nullptr;
 }
 
-bool TEnvManager::runConfigFilesDlg(TWideStringList&) { return false; }
-bool TEnvManager::runTemplateLocsDlg(TWideStringList&) { return false; }
-bool TEnvManager::runSearchPathsDlg(TLDSearchPathList&) { return false; }
-bool TEnvManager::runCopyPasteCfgDlg(TCopyPasteOptions&, int) { return false; }
