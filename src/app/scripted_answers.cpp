@@ -113,16 +113,23 @@ bool TScriptedAnswers::take(const char* kind, const TWideString& title, const TW
     return true;
 }
 
+std::unique_ptr<TScriptedAnswers> scriptedAnswersFromEnvironment()
+{
+    const char* path = std::getenv(answersVariable);
+    if (!path || !*path) return nullptr;
+    auto answers = std::make_unique<TScriptedAnswers>();
+    answers->loadFile(path);
+    return answers;
+}
+
 TScriptedAnswers* activeScriptedAnswers()
 {
     static bool environmentRead = false;
     static std::unique_ptr<TScriptedAnswers> fromEnvironment;
-    if (!environmentRead) {
+    if (!environmentRead && !scriptedAnswers) {
         environmentRead = true;
-        const char* path = std::getenv(answersVariable);
-        if (path && *path && !scriptedAnswers) {
-            fromEnvironment = std::make_unique<TScriptedAnswers>();
-            fromEnvironment->loadFile(path);
+        fromEnvironment = scriptedAnswersFromEnvironment();
+        if (fromEnvironment) {
             scriptedAnswers = fromEnvironment.get();
             wxSetAssertHandler(failOnAssert);
         }

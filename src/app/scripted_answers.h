@@ -28,6 +28,7 @@
 // The value is the rest of the line with its outer blanks removed; a value in
 // double quotes keeps the blanks inside them ("name.ldr ").
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,11 @@ public:
 // The scripted answers in use, null while dialogs are shown to the user.
 // Tests point it at their own queue (TScopedGlobal).
 extern TScriptedAnswers* scriptedAnswers;
+
+// The answers of the file named by VORNIK_DIALOG_ANSWERS; null when the
+// variable is not set or empty. An unreadable file gives an empty queue, so
+// that every dialog fails loudly rather than being shown.
+std::unique_ptr<TScriptedAnswers> scriptedAnswersFromEnvironment();
 
 // scriptedAnswers after, at the first call, the file named by
 // VORNIK_DIALOG_ANSWERS was loaded into a queue owned by the process (an

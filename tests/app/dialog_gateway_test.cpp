@@ -4,7 +4,9 @@
 // reload dialogs, and the modal lock around all of them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -319,6 +321,58 @@ TEST_F(DialogGatewayTest, ListDialogHandsThePickedRowsObject)
     EXPECT_TRUE(env.runListDlg(plain, TWideString("Results"), true, nullptr));
     EXPECT_FALSE(env.runListDlg(plain, TWideString("Results"), true, nullptr));
     expectAllAnswersUsed();
+}
+
+TEST_F(DialogGatewayTest, TextViewAndDialogsNotBuiltYetTakeTheirAnswers)
+{
+    answer("text close\ndialog accept\ndialog discard\n");
+    TWideStringList lines;
+    lines.add(TWideString("0 FILE a.ldr"));
+    lines.add(TWideString("0 Name: a.ldr"));
+    env.runTextViewDlg(lines, TWideString("Header"));
+    EXPECT_EQ(lastAsked().title, "Header");
+    EXPECT_EQ(lastAsked().text, "0 FILE a.ldr\n0 Name: a.ldr\n");
+    TWideStringList entries;
+    EXPECT_TRUE(env.runConfigFilesDlg(entries));
+    EXPECT_EQ(lastAsked().title, "LDraw configuration files");
+    EXPECT_FALSE(env.runTemplateLocsDlg(entries));
+    expectAllAnswersUsed();
+}
+
+TEST(ScriptedAnswersFile, TheEnvironmentVariableNamesTheFile)
+{
+    vornik::test::TempDir dir;
+    const std::string file = (dir / "answers.txt").string();
+    std::ofstream(file) << "# one answer per line\n\nconfirm yes\nsave ok \"/tmp/a b \"\n";
+    struct Case {
+        const char* name;
+        const char* value;   // null: unset
+        bool made;
+        std::vector<std::string> values;
+    };
+    const std::string missing = (dir / "missing.txt").string();
+    const Case cases[] = {
+        {"unset", nullptr, false, {}},
+        {"empty", "", false, {}},
+        {"a file", file.c_str(), true, {"", "/tmp/a b "}},
+        // Nothing to answer with: every dialog will fail loudly, none is shown.
+        {"a missing file", missing.c_str(), true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.value) {
+            setenv("VORNIK_DIALOG_ANSWERS", c.value, 1);
+        } else {
+            unsetenv("VORNIK_DIALOG_ANSWERS");
+        }
+        const std::unique_ptr<TScriptedAnswers> answers = scriptedAnswersFromEnvironment();
+        ASSERT_EQ(answers != nullptr, c.made);
+        if (!answers) continue;
+        std::vector<std::string> values;
+        for (const TScriptedAnswer& a : answers->queue) values.push_back(a.value);
+        EXPECT_EQ(values, c.values);
+    }
+    unsetenv("VORNIK_DIALOG_ANSWERS");
 }
 
 TEST(FileReloadRowText, QuotesTheNameAndTheFolder)

@@ -135,6 +135,37 @@ TEST_F(RealDialogTest, NoticeSwitchedOffWithCancelStaysCancelled)
     EXPECT_FALSE(env.runNagMsg(1));
 }
 
+TEST_F(RealDialogTest, ListWithCallbackStaysOpenAndPicksTheDoubleClickedRow)
+{
+    int first = 1;
+    int second = 2;
+    TWideStringList items;
+    items.add(TWideString("first"), 0, &first);
+    items.add(TWideString("second"), 0, &second);
+    void* picked = nullptr;
+    EXPECT_TRUE(env.runListDlg(items, TWideString("Results"), false, [&picked](void* object) { picked = object; }));
+    EXPECT_EQ(env.modalCount, 0);
+    wxDialog* shown = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window->GetLabel() == "Results") shown = dynamic_cast<wxDialog*>(window);
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->IsShown());
+    EXPECT_TRUE(shown->HasFlag(wxRESIZE_BORDER));
+    EXPECT_EQ(findNamed<wxButton>(*shown, "wxID_CANCEL"), nullptr);
+    auto* list = findNamed<wxListBox>(*shown, "listBox");
+    ASSERT_NE(list, nullptr);
+    list->SetSelection(1);
+    wxCommandEvent doubleClick(wxEVT_LISTBOX_DCLICK, list->GetId());
+    doubleClick.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(doubleClick);
+    EXPECT_EQ(picked, &second);
+    // Closed, the dialog destroys itself.
+    shown->Close();
+    wxTheApp->ProcessIdle();
+    for (wxWindow* window : wxTopLevelWindows) EXPECT_NE(window, shown);
+}
+
 TEST_F(RealDialogTest, ProgressDialogShowsAndHidesAtTheMaximum)
 {
     TProgressDlg progress;
