@@ -29,6 +29,7 @@ bool TEnvManager::makeGLContextCurrent()
 {
     return glCanvas && glCanvas->makeContextCurrent();
 }
+
 bool TEnvManager::runMetaPropsDlg(TLDLine*, TEditManagerSession*, const TWideString&) { return false; }
 bool TEnvManager::runThemePropsDlg(TLDLine*, TEditManagerSession*) { return false; }
 bool TEnvManager::runCategoryPropsDlg(TLDLine*, TEditManagerSession*) { return false; }

@@ -14,6 +14,7 @@
 #include "app/gl_canvas.h"
 #include "app/list_dlg.h"
 #include "app/main_frame.h"
+#include "app/modal_scope.h"
 #include "app/nag_messages.h"
 #include "app/notice_dlg.h"
 #include "app/progress_dlg.h"
@@ -28,19 +29,6 @@
 #include "base/text_helpers.h"
 
 namespace {
-
-// The modal lock around one dialog, released also when the dialog call is
-// left early.
-class TModalScope {
-public:
-    explicit TModalScope(TEnvManager& env) : env(env) { env.enterModal(); }
-    ~TModalScope() { env.endModal(); }
-    TModalScope(const TModalScope&) = delete;
-    TModalScope& operator=(const TModalScope&) = delete;
-
-private:
-    TEnvManager& env;
-};
 
 TWideString orDefault(const TWideString& title, const char* fallback)
 {

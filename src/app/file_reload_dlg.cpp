@@ -44,9 +44,10 @@ TWideString fileReloadRowText(const TWideString& path)
     return quote + extractFileName(path) + quote + TWideString(" in ") + quote + extractFileDir(path, true) + quote;
 }
 
-TFileReloadDlg::TFileReloadDlg(wxWindow* parent)
+TFileReloadDlg::TFileReloadDlg(wxWindow* parent, const std::vector<TFileChangeHandler*>& pending)
     : TCheckListDlg(parent, TWideString(reloadTitle),
-                    TWideString("The following files have been externally changed, do you want to reload them?"))
+                    TWideString("The following files have been externally changed, do you want to reload them?")),
+      pending(pending)
 {
     hubSubscribe(this, hubChannelFileChangeScheduled);
 }
@@ -56,10 +57,9 @@ bool TFileReloadDlg::execute(wxWindow* parent, const std::vector<TFileChangeHand
     if (openFileReloadDlg) return false;
     TScriptedAnswers* script = activeScriptedAnswers();
     if (!script && !toolkitCanShow("file reload")) return true;
-    TFileReloadDlg dialog(parent);
+    TFileReloadDlg dialog(parent, pending);
     openFileReloadDlg = &dialog;
     dialog.createContent();
-    for (TFileChangeHandler* handler : pending) dialog.addRow(handler);
     dialog.addButtons();
     if (script) {
         dialog.runScripted();
@@ -86,7 +86,11 @@ void TFileReloadDlg::runScripted()
     }
 }
 
-void TFileReloadDlg::createContent() { TCheckListDlg::createContent(); }
+void TFileReloadDlg::createContent()
+{
+    TCheckListDlg::createContent();
+    for (TFileChangeHandler* handler : pending) addRow(handler);
+}
 
 void TFileReloadDlg::addRow(TFileChangeHandler* handler)
 {

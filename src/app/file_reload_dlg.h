@@ -22,6 +22,7 @@ public:
     // Discard, each asked again while the dialog would stay open.
     static bool execute(wxWindow* parent, const std::vector<TFileChangeHandler*>& pending);
 
+    // The check list with one row per pending handler, in their order.
     void createContent() override;
     bool onAccept() override;
     bool onDiscard() override;
@@ -32,9 +33,11 @@ public:
     TFileChangeHandler* rowHandler(int row) const;
 
 private:
-    explicit TFileReloadDlg(wxWindow* parent);
+    TFileReloadDlg(wxWindow* parent, const std::vector<TFileChangeHandler*>& pending);
     // The scripted run; ends when the dialog would close or the answers do.
     void runScripted();
+
+    std::vector<TFileChangeHandler*> pending;   // the rows the dialog opens with
 };
 
 // The row text of a change of the file at path: "name" in "folder/".

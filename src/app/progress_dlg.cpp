@@ -85,4 +85,4 @@ void TProgressDlg::finish()
     update(nullptr);
 }
 
-bool TProgressDlg::isCancelled() { return aborted; }
+bool TProgressDlg::isCancelled() { return aborted || (dlg && dlg->WasCancelled()); }

@@ -20,6 +20,7 @@
 #include "app/progress_dlg.h"
 #include "app/scripted_answers.h"
 #include "base/event_hub.h"
+#include "render/gl_dock_win.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 #include "support/toolkit_environment.h"
@@ -48,6 +49,13 @@ public:
     }
     void process() override {}
     bool refersToAny(const TGrowArray<TLDFile*>&) const override { return false; }
+};
+
+// A floating panel that draws nothing.
+class TFloatingPanel : public TGLDockWin {
+public:
+    TFloatingPanel() : TGLDockWin(false) {}
+    void render() override {}
 };
 
 class DialogGatewayTest : public ::testing::Test {
@@ -86,6 +94,17 @@ TEST_F(DialogGatewayTest, MessageAndConfirmAnswerTheButtonAndFillInTheDefaultTit
     EXPECT_EQ(env.runConfirm(TWideString("Q"), TWideString("Close?")), TEnvManager::answerNo);
     // Every dialog took the lock and gave it back, each redrawing once.
     EXPECT_EQ(env.refreshes, 5);
+    expectAllAnswersUsed();
+}
+
+TEST_F(DialogGatewayTest, ADialogEndsAPanelDrag)
+{
+    TFloatingPanel panel;
+    ASSERT_TRUE(env.startPanelDrag(&panel, 3, 4));
+    answer("message ok");
+    env.runMessage(TWideString("Stop."));
+    // The button release went to the dialog: the panel must not follow the pointer.
+    EXPECT_FALSE(env.dragPanelTo(50, 50));
     expectAllAnswersUsed();
 }
 
