@@ -47,8 +47,8 @@ int TChoiceDlg::execute(wxWindow* parent, const TWideString& title, const TWideS
                 0, wxALL | wxEXPAND, choiceBorder);
     wxArrayString rows;
     for (int i = 0; i < options.count(); i++) rows.Add(str2wx(options[i]));
-    auto* list = new wxListBox(&dialog, wxID_ANY, wxDefaultPosition, wxSize(choiceListWidth, choiceListHeight), rows, wxLB_SINGLE,
-                               wxDefaultValidator, "ID_LISTBOX1");
+    auto* list = new wxListBox(&dialog, wxID_ANY, wxDefaultPosition, wxSize(choiceListWidth, choiceListHeight), rows,
+                               wxLB_SINGLE, wxDefaultValidator, "ID_LISTBOX1");
     column->Add(list, 1, wxALL | wxEXPAND, choiceBorder);
     wxStaticText* description = nullptr;
     if (descriptions) {

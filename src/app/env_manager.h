@@ -1,9 +1,8 @@
 #pragma once
-// TEnvManager: the application shell's runner of modal dialogs and message boxes,
-// and the keeper of the OpenGL-drawn windows inside the canvas.
-// The GUI shell derives from it and shows the real dialogs; each runner answers
-// true when its dialog was closed with the accept button. The base shows nothing
-// and answers false, as if every dialog had been cancelled.
+// TEnvManager: the application shell's gateway to every modal dialog and
+// message box, and the keeper of the OpenGL-drawn windows inside the canvas.
+// Each dialog runner answers true when its dialog was closed with the accept
+// button; tests may derive and answer the runners themselves.
 //
 // The window list owns every open window in drawing order (later windows lie
 // above earlier ones, grouped by layer). A closed window leaves the list at

@@ -87,7 +87,9 @@ int showConfirm(const TWideString& title, const TWideString& message, bool withC
 
 bool showTextInput(wxWindow* parent, const TWideString& message, const TWideString& title, TWideString& text)
 {
-    if (TScriptedAnswers* script = activeScriptedAnswers()) return scriptedValue(*script, "input", title, message, text, text);
+    if (TScriptedAnswers* script = activeScriptedAnswers()) {
+        return scriptedValue(*script, "input", title, message, text, text);
+    }
     if (!toolkitCanShow("input")) return false;
     wxTextEntryDialog entry(parent, str2wx(message), str2wx(title), str2wx(text), wxOK | wxCANCEL | wxCENTRE);
     if (entry.ShowModal() != wxID_OK) return false;
@@ -98,7 +100,9 @@ bool showTextInput(wxWindow* parent, const TWideString& message, const TWideStri
 bool showFileOpenDialog(const TWideString& message, const TWideString& startFolder, const TWideString& filter,
                         TWideString& path)
 {
-    if (TScriptedAnswers* script = activeScriptedAnswers()) return scriptedValue(*script, "open", message, filter, path, path);
+    if (TScriptedAnswers* script = activeScriptedAnswers()) {
+        return scriptedValue(*script, "open", message, filter, path, path);
+    }
     if (!toolkitCanShow("file open")) return false;
     const TWideString defaultName = path.isEmpty() ? TWideString() : extractFileName(path);
     wxFileDialog dialog(mainFrame, str2wx(message), str2wx(startFolder), str2wx(defaultName), str2wx(filter),

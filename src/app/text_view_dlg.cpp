@@ -29,7 +29,8 @@ void TTextViewDlg::execute(wxWindow* parent, const TWideStringList& lines, const
     wxDialog dialog(parent, wxID_ANY, str2wx(caption), wxDefaultPosition, wxDefaultSize,
                     wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id");
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* view = new wxTextCtrl(&dialog, wxID_ANY, str2wx(text), wxDefaultPosition, wxSize(textViewTextWidth, textViewTextHeight),
+    auto* view = new wxTextCtrl(&dialog, wxID_ANY, str2wx(text), wxDefaultPosition,
+                                wxSize(textViewTextWidth, textViewTextHeight),
                                 wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL, wxDefaultValidator, "ID_TEXTCTRL1");
     column->Add(view, 1, wxALL | wxEXPAND, textViewBorder);
     auto* close = new wxButton(&dialog, wxID_OK, "Close", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,

@@ -434,7 +434,8 @@ TEST_F(DialogGatewayTest, FileReloadLeavesTheDecisionInTheHandlers)
         std::vector<std::string> kinds;
         for (const TAskedDialog& asked : script.asked) kinds.push_back(asked.kind);
         EXPECT_EQ(kinds, c.asked);
-        EXPECT_EQ(script.asked[0].text, "\"car.ldr\" in \"/m/\"; \"wheel.dat\" in \"/m/parts/\"; \"tex.png\" in \"/m/\"");
+        EXPECT_EQ(script.asked[0].text,
+                  "\"car.ldr\" in \"/m/\"; \"wheel.dat\" in \"/m/parts/\"; \"tex.png\" in \"/m/\"");
         // The question inside the dialog does not end the outer lock: one redraw.
         EXPECT_EQ(env.refreshes, refreshes + 1);
         expectAllAnswersUsed();
