@@ -18,6 +18,7 @@
 #include "app/main_frame.h"
 #include "app/nag_messages.h"
 #include "app/progress_dlg.h"
+#include "app/save_name_test.h"
 #include "app/scripted_answers.h"
 #include "base/event_hub.h"
 #include "render/gl_dock_win.h"
@@ -236,6 +237,29 @@ TEST_F(DialogGatewayTest, SaveDialogAddsTheExtensionAndAsksAgainWhileTheNameIsRe
         expectAllAnswersUsed();
     }
     EXPECT_EQ(script.asked[1].text, "File exists, overwrite?");
+}
+
+// Refuses the first name it is asked about, accepts any later one.
+class TRefuseOnce : public TSaveNameTest {
+public:
+    bool accept(const TWideString& path) override
+    {
+        seen.push_back(path.toUTF8());
+        return seen.size() > 1;
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(DialogGatewayTest, SaveDialogAsksTheCallersTestInsteadOfTheDefault)
+{
+    TRefuseOnce test;
+    answer("save ok \" /a/b.ldr\"\nsave ok /a/c.ldr\n");
+    TWideString path("/a/start.ldr");
+    EXPECT_TRUE(env.runFileSaveDlg(TWideString("Save as"), TWideString(), path, &test));
+    // No white-space message: the caller's test decides alone.
+    EXPECT_EQ(test.seen, (std::vector<std::string>{" /a/b.ldr", "/a/c.ldr"}));
+    EXPECT_EQ(path.toUTF8(), "/a/c.ldr");
+    expectAllAnswersUsed();
 }
 
 TEST_F(DialogGatewayTest, MissingOrMismatchedAnswersCancelLoudly)
