@@ -98,6 +98,16 @@ TEST_F(DialogGatewayTest, MessageAndConfirmAnswerTheButtonAndFillInTheDefaultTit
     expectAllAnswersUsed();
 }
 
+TEST_F(DialogGatewayTest, StartupMessageTakesNoLock)
+{
+    answer("startup ok");
+    TEnvManager::showStartupMessage(TWideString("Fatal error: could not ensure minimal environment."));
+    EXPECT_EQ(lastAsked().kind, "startup");
+    EXPECT_EQ(lastAsked().title, "Message");
+    EXPECT_EQ(env.refreshes, 0);
+    expectAllAnswersUsed();
+}
+
 TEST_F(DialogGatewayTest, ADialogEndsAPanelDrag)
 {
     TFloatingPanel panel;
