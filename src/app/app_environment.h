@@ -41,6 +41,18 @@ public:
     TWideString userFolders[ufCount];           // each with a trailing "/"
     TWideString configDir;                      // the folder of main.cfg, with a trailing "/"; empty until known
     TWideStringList userFontLocations;          // main.cfg group "userFontLocations", in stored order
+
+    // ---- Start-up and shutdown ----
+    // The environment configuration file ("<executable>.cfg"); empty when none.
+    TWideString locateEnvConfig() const;
+    // Reads the configuration at the path and derives the folders; false when
+    // a folder it names is invalid.
+    bool loadEnvConfig(const TWideString& path);
+    // Makes sure the log and configuration folders exist and opens the log
+    // file; true in every case.
+    bool checkFolders();
+    // Reads (load) or writes main.cfg, handing each manager its group.
+    void mainCfgIO(bool load);
 };
 
 // The process-wide environment; null while none exists.

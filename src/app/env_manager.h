@@ -206,6 +206,18 @@ public:
     TGrowArray<TActionList*> actionLists;
     TWideStringList actionRegistry{true, true, true};
 
+    // ---- Start-up and shutdown ----
+    // Start-up: keeps its own copy of the command-line names (absolute paths).
+    void init(const TWideStringList& files);
+    // The plain start-up message box (caption "Message", an OK button, no
+    // parent, no modal lock): it needs no main window and no envMan.
+    static void showStartupMessage(const TWideString& text);
+    // Shutdown, before any manager goes: destroys every GL window, so that
+    // none outlives the managers it points into.
+    void destroyWindows();
+    // The command-line names, opened once the main window is up.
+    TWideStringList cmdLineFiles;
+
     // The one OpenGL canvas, set by the canvas while its context exists (not owned).
     TGLCanvas* glCanvas = nullptr;
     // Hot tracking of the source windows.

@@ -1,0 +1,125 @@
+#include "app/program/main_app.h"
+
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/stdpaths.h>
+
+#include "app/env_manager.h"
+#include "app/gl_canvas.h"
+#include "app/main_frame.h"
+#include "app/program/app_shutdown.h"
+#include "app/program/app_startup.h"
+#include "app/splash_dlg.h"
+#include "base/event_hub.h"
+#include "base/logger.h"
+#include "base/path_utils.h"
+#include "edit/edit_manager.h"
+#include "ldraw/documents/ld_sub_file.h"
+
+namespace {
+
+const char* const appName = "Vornik 1.7 Beta 2b";
+constexpr int initialClientWidth = 640;
+constexpr int initialClientHeight = 480;
+
+const wxCmdLineEntryDesc cmdLineDesc[] = {
+    {wxCMD_LINE_PARAM, nullptr, nullptr, "Input file", wxCMD_LINE_VAL_STRING,
+     wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
+    wxCMD_LINE_DESC_END,
+};
+
+TWideString fromToolkit(const wxString& text)
+{
+    return TWideString(std::string(text.utf8_str()), true);
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(TMainApp, wxApp)
+    EVT_IDLE(TMainApp::onIdle)
+wxEND_EVENT_TABLE()
+
+TMainApp::TMainApp(bool exitAfterFirstFrame) : exitAfterFirstFrame(exitAfterFirstFrame) {}
+
+void TMainApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    parser.SetDesc(cmdLineDesc);
+    parser.SetSwitchChars("-");
+}
+
+// The toolkit's own handler is not called: it reads its default switches,
+// which the program does not declare, and asserts on the missing "verbose".
+bool TMainApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    for (size_t i = 0; i < parser.GetParamCount(); i++) fileList->add(fromToolkit(parser.GetParam(i)));
+    return true;
+}
+
+bool TMainApp::OnInit()
+{
+    wxImage::AddHandler(new wxICOHandler());
+    SetAppName(appName);
+    showSplash();
+    fileList = std::make_unique<TWideStringList>();
+    if (!wxApp::OnInit()) {
+        fileList.reset();
+        return false;
+    }
+    TWideString appFolder = extractFileDir(fromToolkit(wxStandardPaths::Get().GetExecutablePath()), true);
+    if (!appStartup(appFolder, *fileList)) {
+        fileList.reset();
+        return false;
+    }
+    fileList.reset();
+    closeSplash();
+    createMainFrame();
+    idleState = isFrameShown;
+    return true;
+}
+
+void TMainApp::createMainFrame()
+{
+    frame = new TMainFrame(nullptr);
+    frame->SetTitle(appName);
+    canvas = new TGLCanvas(frame);
+    if (exitAfterFirstFrame) {
+        TMainFrame* shown = frame;
+        canvas->onFrameShown = [this, shown]() {
+            canvas->onFrameShown = nullptr;
+            shown->CallAfter([shown]() { shown->Close(true); });
+        };
+    }
+    frame->SetClientSize(initialClientWidth, initialClientHeight);
+    frame->Show();
+}
+
+void TMainApp::onIdle(wxIdleEvent&)
+{
+    if (idleState == isFrameShown) {
+        idleState = isRunning;
+        openCmdLineFiles();
+    }
+    if (eventHub) eventHub->pump();
+}
+
+void TMainApp::openCmdLineFiles()
+{
+    if (!envMan || !editMan) return;
+    for (int i = 0; i < envMan->cmdLineFiles.count(); i++) {
+        const TWideString& name = envMan->cmdLineFiles[i];
+        if (hasLDrawExt(name)) {
+            editMan->openFile(name, skUnknown, nullptr);
+        } else if (logAdmits(logLevelWarning)) {
+            logMsg(nullptr, logLevelWarning, "Ignoring \"%s\" given on the command line, it is not an LDraw file.",
+                   name.toUTF8().c_str());
+        }
+    }
+    envMan->cmdLineFiles.clear();
+}
+
+int TMainApp::OnExit()
+{
+    appShutdown();
+    return wxApp::OnExit();
+}

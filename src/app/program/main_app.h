@@ -1,0 +1,44 @@
+#pragma once
+// TMainApp: the toolkit's application object. It declares the command line
+// (input files only), runs the core start-up, creates and shows the main
+// frame, starts the program's work on the first idle event, pumps the event
+// hub on every idle event and runs the shutdown when the event loop ends.
+#include <wx/app.h>
+
+#include <memory>
+
+#include "base/wide_string_list.h"
+
+class TMainFrame;
+class TGLCanvas;
+
+class TMainApp : public wxApp {
+public:
+    // exitAfterFirstFrame: a smoke run that closes the program once its first
+    // frame is on screen.
+    explicit TMainApp(bool exitAfterFirstFrame);
+
+    bool OnInit() override;
+    int OnExit() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+
+private:
+    // Where the program is between showing its window and running.
+    enum TIdleState : int { isStarting = 0, isFrameShown = 1, isRunning = 2 };
+
+    void onIdle(wxIdleEvent& event);
+    // The main frame with its canvas, shown.
+    void createMainFrame();
+    // The LDraw files named on the command line, each in an editing session.
+    void openCmdLineFiles();
+
+    // The command-line names; exists only while OnInit runs.
+    std::unique_ptr<TWideStringList> fileList;
+    TMainFrame* frame = nullptr;
+    TGLCanvas* canvas = nullptr;
+    int idleState = isStarting;
+    bool exitAfterFirstFrame;
+
+    wxDECLARE_EVENT_TABLE();
+};
