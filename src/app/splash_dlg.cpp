@@ -82,6 +82,6 @@ void showSplash()
 void closeSplash()
 {
     if (!splashDlg) return;
-    splashDlg->Destroy();
+    delete splashDlg;
     splashDlg = nullptr;
 }

@@ -33,6 +33,18 @@ void showFatal(const char* format, const TWideString& text)
     TEnvManager::showStartupMessage(TWideString(strFormat(format, text.toUTF8().c_str()), true));
 }
 
+// A start-up that failed frees what it made; the logger goes first, so that
+// the log, when one was opened, gets no closing line.
+bool failStartup()
+{
+    deleteLogger();
+    delete logMainContext;
+    logMainContext = nullptr;
+    delete appEnv;
+    appEnv = nullptr;
+    return false;
+}
+
 // The managers of the fixed order, from the event hub to the macro manager.
 void createManagers()
 {
@@ -74,7 +86,7 @@ bool appStartup(const TWideString& appFolder, TWideStringList& files)
     const TWideString envConfig = appEnv->locateEnvConfig();
     if (!appEnv->loadEnvConfig(envConfig)) {
         showFatal("Fatal error: \"%s\" contains invalid information.", envConfig);
-        return false;
+        return failStartup();
     }
     TWideString currentFolder = getCurrentDir();
     currentFolder.fixDir(true, false);
@@ -82,7 +94,7 @@ bool appStartup(const TWideString& appFolder, TWideStringList& files)
     logMainContext = new TLogMainContext();
     if (!appEnv->checkFolders()) {
         showFatal("%s", TWideString("Fatal error: could not ensure minimal environment, see log for details."));
-        return false;
+        return failStartup();
     }
     createManagers();
     appEnv->mainCfgIO(true);

@@ -8,8 +8,8 @@ class TWideStringList;
 
 // appFolder is the executable's folder with its trailing "/". The names are
 // made absolute in place; those that cannot be are dropped. False ends the
-// program before any main window exists; what was created stays for the
-// toolkit's teardown, and no shutdown runs.
+// program before any main window exists; no shutdown runs then, and the log,
+// when one was opened, gets no closing line.
 bool appStartup(const TWideString& appFolder, TWideStringList& files);
 
 // Makes every name of the list absolute against the folder; a name that
