@@ -5,6 +5,12 @@
 #include <wx/image.h>
 #include <wx/stdpaths.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
 #include "app/env_manager.h"
 #include "app/gl_canvas.h"
 #include "app/main_frame.h"
@@ -29,6 +35,21 @@ const wxCmdLineEntryDesc cmdLineDesc[] = {
     wxCMD_LINE_DESC_END,
 };
 
+double millisecondsSince(TMainApp::TClock::time_point from)
+{
+    return std::chrono::duration<double, std::milli>(TMainApp::TClock::now() - from).count();
+}
+
+// The process's resident memory (VmRSS); 0 when it cannot be read.
+long residentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::strtol(line.c_str() + std::strlen("VmRSS:"), nullptr, 10);
+    }
+    return 0;
+}
+
 TWideString fromToolkit(const wxString& text)
 {
     return TWideString(std::string(text.utf8_str()), true);
@@ -40,7 +61,10 @@ wxBEGIN_EVENT_TABLE(TMainApp, wxApp)
     EVT_IDLE(TMainApp::onIdle)
 wxEND_EVENT_TABLE()
 
-TMainApp::TMainApp(bool exitAfterFirstFrame) : exitAfterFirstFrame(exitAfterFirstFrame) {}
+TMainApp::TMainApp(bool exitAfterFirstFrame, TClock::time_point started)
+    : exitAfterFirstFrame(exitAfterFirstFrame), started(started)
+{
+}
 
 void TMainApp::OnInitCmdLine(wxCmdLineParser& parser)
 {
@@ -83,13 +107,7 @@ void TMainApp::createMainFrame()
     frame = new TMainFrame(nullptr);
     frame->SetTitle(appName);
     canvas = new TGLCanvas(frame);
-    if (exitAfterFirstFrame) {
-        TMainFrame* shown = frame;
-        canvas->onFrameShown = [this, shown]() {
-            canvas->onFrameShown = nullptr;
-            shown->CallAfter([shown]() { shown->Close(true); });
-        };
-    }
+    if (exitAfterFirstFrame) canvas->onFrameShown = [this]() { firstFrameShown(); };
     frame->SetClientSize(initialClientWidth, initialClientHeight);
     frame->Show();
 }
@@ -118,8 +136,23 @@ void TMainApp::openCmdLineFiles()
     envMan->cmdLineFiles.clear();
 }
 
+void TMainApp::firstFrameShown()
+{
+    canvas->onFrameShown = nullptr;
+    std::printf("First frame after %.1f ms, resident memory %ld kB\n", millisecondsSince(started),
+                residentKilobytes());
+    std::fflush(stdout);
+    closeRequested = TClock::now();
+    TMainFrame* shown = frame;
+    shown->CallAfter([shown]() { shown->Close(true); });
+}
+
 int TMainApp::OnExit()
 {
     appShutdown();
+    if (exitAfterFirstFrame) {
+        std::printf("Shutdown took %.1f ms\n", millisecondsSince(closeRequested));
+        std::fflush(stdout);
+    }
     return wxApp::OnExit();
 }

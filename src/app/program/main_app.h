@@ -5,6 +5,7 @@
 // hub on every idle event and runs the shutdown when the event loop ends.
 #include <wx/app.h>
 
+#include <chrono>
 #include <memory>
 
 #include "base/wide_string_list.h"
@@ -14,9 +15,13 @@ class TGLCanvas;
 
 class TMainApp : public wxApp {
 public:
+    using TClock = std::chrono::steady_clock;
+
     // exitAfterFirstFrame: a smoke run that closes the program once its first
-    // frame is on screen.
-    explicit TMainApp(bool exitAfterFirstFrame);
+    // frame is on screen and writes to standard output how long the start
+    // (from started) and the shutdown took and the memory in use after the
+    // start.
+    TMainApp(bool exitAfterFirstFrame, TClock::time_point started);
 
     bool OnInit() override;
     int OnExit() override;
@@ -32,6 +37,8 @@ private:
     void createMainFrame();
     // The LDraw files named on the command line, each in an editing session.
     void openCmdLineFiles();
+    // The smoke run's first frame: its figures, then the close.
+    void firstFrameShown();
 
     // The command-line names; exists only while OnInit runs.
     std::unique_ptr<TWideStringList> fileList;
@@ -39,6 +46,8 @@ private:
     TGLCanvas* canvas = nullptr;
     int idleState = isStarting;
     bool exitAfterFirstFrame;
+    TClock::time_point started;
+    TClock::time_point closeRequested;
 
     wxDECLARE_EVENT_TABLE();
 };

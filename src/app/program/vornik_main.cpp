@@ -39,6 +39,7 @@ void exitOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv)
 {
+    const TMainApp::TClock::time_point started = TMainApp::TClock::now();
     // The line factory builds these folders' metas only once they are registered.
     registerSnapMetas();
     registerGroupMetas();
@@ -59,6 +60,6 @@ int main(int argc, char** argv)
     args.push_back(nullptr);
     int count = static_cast<int>(args.size()) - 1;
     // The toolkit owns the application object from here and deletes it.
-    wxApp::SetInstance(new TMainApp(exitAfterFirstFrame));
+    wxApp::SetInstance(new TMainApp(exitAfterFirstFrame, started));
     return wxEntry(count, args.data());
 }
