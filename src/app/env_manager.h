@@ -100,7 +100,7 @@ public:
     virtual bool runBufExchgPropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runColourPropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runAvatarPropsDlg(TLDLine* line, TEditManagerSession* session);
-    virtual bool runGeoLinePropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runGeometryLinePropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runRefPropsDlg(TLDLine* line, TEditManagerSession* session);
     // The TEXMAP dialog applies its result through TLDTexMapMetaLine::setProps.
     virtual bool runTexMapPropsDlg(TLDLine* line, TEditManagerSession* session);
@@ -217,6 +217,19 @@ public:
     void destroyWindows();
     // The command-line names, opened once the main window is up.
     TWideStringList cmdLineFiles;
+
+    // ---- Line property dialog launchers ----
+    // The common launcher: under the modal lock, the property dialog of the
+    // line with the caption and the page of its kind, parented to the main
+    // frame; true when it was closed with "Accept" and applied. False without
+    // a main frame.
+    bool runLinePropsDlg(TLDLine* line, TEditManagerSession* session, const TWideString& caption,
+                         const char* pageTitle);
+    // The modal lock: every modal dialog runs between enterModal and the
+    // decrement of modalCount; leaveModal runs when it drops to 0.
+    void enterModal();
+    void leaveModal();
+    int modalCount = 0;
 
     // The one OpenGL canvas, set by the canvas while its context exists (not owned).
     TGLCanvas* glCanvas = nullptr;

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/main_frame.h"
 #include "app/script_console_dlg.h"
 #include "base/event_hub.h"
 #include "script/script_env.h"
@@ -47,6 +48,8 @@ protected:
 
     TEventHub hub;
     vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
+    // A console without a main frame stands on its own.
+    vornik::test::TScopedGlobal<TMainFrame> noFrame{mainFrame, nullptr};
     TScriptManager scripts;
     vornik::test::TScopedGlobal<TScriptManager> useScripts{scriptMan, &scripts};
 };
