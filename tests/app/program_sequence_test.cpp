@@ -116,17 +116,25 @@ TEST(ProgramSequence, ShutdownTakesTheWindowsDownFirstAndClearsEveryManager)
     vornik::test::TempDir home;
     TScopedHome useHome(home.path());
     fs::create_directories(home / "app");
+    // Names that cannot be made absolute (above the root, only the current
+    // folder) are dropped, and the name after each is still examined; an
+    // empty name stays.
+    std::string aboveRoot;
+    for (int i = 0; i < 40; i++) aboveRoot += "../";
     TWideStringList files;
-    files.add(TWideString("model.ldr"));
-    files.add(TWideString("/tmp/b.ldr"));
+    for (const std::string& name : {std::string("model.ldr"), aboveRoot + "x.ldr", std::string("./"),
+                                     std::string("/tmp/b.ldr"), std::string()}) {
+        files.add(TWideString(name, true));
+    }
 
     ASSERT_TRUE(appStartup(TWideString((home / "app").string() + "/", true), files));
     for (const TManagerProbe& manager : managers) EXPECT_TRUE(manager.exists()) << manager.name;
     EXPECT_TRUE(scriptMan->active);
     // The names reach envMan absolute: a relative one against the current folder.
-    ASSERT_EQ(envMan->cmdLineFiles.count(), 2);
+    ASSERT_EQ(envMan->cmdLineFiles.count(), 3);
     EXPECT_EQ(envMan->cmdLineFiles[0].toUTF8(), (fs::current_path() / "model.ldr").string());
     EXPECT_EQ(envMan->cmdLineFiles[1].toUTF8(), "/tmp/b.ldr");
+    EXPECT_EQ(envMan->cmdLineFiles[2].toUTF8(), "");
 
     std::vector<std::string> goneAtDestruction;
     envMan->addWindow(std::make_unique<TProbeWin>(goneAtDestruction));
