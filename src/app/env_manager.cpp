@@ -3,6 +3,7 @@
 #include "app/action.h"
 #include "app/action_list.h"
 #include "app/gl_canvas.h"
+#include "app/notices.h"
 #include "app/progress_dlg.h"
 #include "base/event.h"
 #include "base/event_hub.h"
@@ -32,30 +33,11 @@ bool TEnvManager::makeGLContextCurrent()
 }
 void TEnvManager::runMessage(const TWideString&, const TWideString&) {}
 
-namespace {
-
-const char* nagMsgText(int notice)
-{
-    switch (notice) {
-    case 8:
-        return "Do note; this library file is loaded from a zipped location, changes can not be saved. Any shadow "
-               "file changes can be saved though.";
-    case 9:
-        return "Do note; this shadow file is loaded from a zipped location, changes can not be saved. Any main "
-               "library file changes can be saved though.";
-    case 10:
-        return "Do note; both the library and shadow file are loaded from a zipped location, changes can not be "
-               "saved.";
-    default:
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 void TEnvManager::runNagMsg(int notice)
 {
-    if (const char* text = nagMsgText(notice)) runMessage(TWideString(text), TWideString("Notice"));
+    if (notice >= 0 && notice < nagMsgCount && nagMsgKinds[notice] == nmkNote) {
+        runMessage(TWideString(nagMsgTexts[notice]), TWideString("Notice"));
+    }
 }
 int TEnvManager::runConfirm(const TWideString&, const TWideString&) { return 0; }
 

@@ -57,9 +57,8 @@ public:
     virtual bool makeGLContextCurrent();
     // The standard message box (title "Message" when empty).
     virtual void runMessage(const TWideString& text, const TWideString& title);
-    // One of the notices the user may switch off (8 to 10: content loaded
-    // from a zipped location); the base shows its text as a message titled
-    // "Notice".
+    // One of the notices the user may switch off (notices.h); the base shows
+    // the text of a note as a message titled "Notice".
     virtual void runNagMsg(int notice);
     // A yes/no question; 3 yes, 2 no, 1 ok, 4 cancel, 0 anything else.
     static constexpr int answerYes = 3;

@@ -6,6 +6,7 @@
 #include "app/app_environment.h"
 #include "app/env_manager.h"
 #include "app/gui_theme.h"
+#include "app/main_cfg_sections.h"
 #include "app/resource_manager.h"
 #include "base/event_hub.h"
 #include "base/log_main_context.h"
@@ -43,6 +44,17 @@ bool failStartup()
     delete appEnv;
     appEnv = nullptr;
     return false;
+}
+
+void scriptingCfgIO(TIniFile& store, bool load, bool)
+{
+    if (scriptMan) scriptMan->configIO(store, load);
+}
+
+// The groups of main.cfg that belong to managers the environment may not include.
+void registerCfgSections()
+{
+    registerMainCfgSection(mcsScripting, scriptingCfgIO);
 }
 
 // The managers of the fixed order, from the event hub to the macro manager.
@@ -97,7 +109,9 @@ bool appStartup(const TWideString& appFolder, TWideStringList& files)
         return failStartup();
     }
     createManagers();
+    registerCfgSections();
     appEnv->mainCfgIO(true);
+    appEnv->removeOldLogs();
     fontMan->init();
     libMan->init();
     envMan->init(files);
