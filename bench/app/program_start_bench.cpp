@@ -27,8 +27,7 @@ struct TRunFigures {
     double wallMs = 0.0;
 };
 
-// A home that stays for the whole benchmark; the program's inventory caches
-// are built in it once before the measured runs, as after a user's first start.
+// A home that stays for the whole benchmark, as a user's home does between starts.
 class TScratchHome {
 public:
     explicit TScratchHome(const fs::path& library)
@@ -64,18 +63,6 @@ TRunFigures runOnce(const fs::path& home, const std::string& arguments)
     return figures;
 }
 
-// Runs the program until its parts inventory cache is written (the header
-// loads of a first start end), then ends it.
-bool buildInventoryCaches(const fs::path& home)
-{
-    const fs::path cache = home / ".vornik" / "parts.inv";
-    const std::string command = "HOME='" + home.string() + "' VORNIK_DIALOG_ANSWERS=/dev/null " VORNIK_PROGRAM
-                                " >/dev/null 2>&1 & pid=$!; for i in $(seq 1200); do [ -f '" + cache.string() +
-                                "' ] && break; sleep 0.1; done; sleep 1; kill $pid; wait $pid";
-    std::system(command.c_str());
-    return fs::exists(cache);
-}
-
 void startToFirstFrame(benchmark::State& state, const std::string& model)
 {
     const auto data = vornik::bench::benchDataDir();
@@ -85,10 +72,8 @@ void startToFirstFrame(benchmark::State& state, const std::string& model)
     }
     TScratchHome home(*data / "ldraw" / "complete.zip");
     const std::string arguments = model.empty() ? "" : (*data / "models" / model).string();
-    if (!buildInventoryCaches(home.path)) {
-        state.SkipWithError("the program wrote no inventory cache");
-        return;
-    }
+    // The first start of a home differs from the later ones; it is not measured.
+    runOnce(home.path, arguments);
     double shutdownMs = 0.0;
     double residentKb = 0.0;
     double wallMs = 0.0;
