@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/win_state.h"
 #include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "base/rect.h"
@@ -224,6 +225,13 @@ public:
     // a main frame.
     bool runLinePropsDlg(TLDLine* line, TEditManagerSession* session, const TWideString& caption,
                          const char* pageTitle);
+    // ---- Scripting console ----
+    // Where the scripting console was and how large, kept between its
+    // openings and in main.cfg ("scripting" group, "consoleWinState").
+    static constexpr int consoleDefWidth = 600;
+    static constexpr int consoleDefHeight = 300;
+    TWinState consoleWinState{false, consoleDefWidth, consoleDefHeight};
+
     // The modal lock: every modal dialog runs between enterModal and the
     // decrement of modalCount; leaveModal runs when it drops to 0.
     void enterModal();

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/env_manager.h"
 #include "app/main_frame.h"
 #include "base/event_hub.h"
 #include "base/text_helpers.h"
@@ -83,6 +84,10 @@ TScriptConsoleDlg::TScriptConsoleDlg(wxWindow* parent)
     setStatusText(TWideString("No active scripts."));
     // The status is longer than the placeholder the window was fitted to.
     column->SetSizeHints(this);
+    if (envMan) {
+        envMan->consoleWinState.setWindow(this);
+        envMan->consoleWinState.update(true);
+    }
     // Without a maximum there is nothing to enforce.
     if (scriptMan && scriptMan->maxExecTime != 0) {
         enforceBox->SetValue(scriptMan->enforceMaxExecTime);
@@ -152,6 +157,10 @@ void TScriptConsoleDlg::onEnforceMax(wxCommandEvent& event)
 TScriptConsoleDlg::~TScriptConsoleDlg()
 {
     if (scriptConsole == this) scriptConsole = nullptr;
+    if (envMan && envMan->consoleWinState.window == this) {
+        envMan->consoleWinState.update(false);
+        envMan->consoleWinState.setWindow(nullptr);
+    }
 }
 
 // The dialog's own close handling is not run: it would only hide the window.

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/env_manager.h"
 #include "app/main_frame.h"
 #include "app/script_console_dlg.h"
 #include "base/event_hub.h"
@@ -142,6 +143,25 @@ TEST_F(ScriptConsole, UncheckingEnforceTakesEffectForTheNextRun)
     EXPECT_FALSE(scripts.enforceMaxExecTime);
     postRun(hubChannelScriptRunGlobal, 2.25);
     EXPECT_EQ(status(), "Last runtime 2.25ms");
+}
+
+// The console comes back where the user left it, from envMan's record.
+TEST_F(ScriptConsole, AReopenedConsoleTakesTheSizeItWasClosedWith)
+{
+    TEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    TScriptConsoleDlg* console = TScriptConsoleDlg::show();
+    EXPECT_EQ(console->GetSize(), wxSize(TEnvManager::consoleDefWidth, TEnvManager::consoleDefHeight));
+    console->SetSize(640, 320);
+    closeScriptConsole();
+    settle();
+    EXPECT_EQ(env.consoleWinState.window, nullptr);
+    ASSERT_TRUE(env.consoleWinState.hasRect);
+    EXPECT_EQ(env.consoleWinState.rect.width, 640);
+    EXPECT_EQ(env.consoleWinState.rect.height, 320);
+    EXPECT_EQ(TScriptConsoleDlg::show()->GetSize(), wxSize(640, 320));
+    closeScriptConsole();
+    settle();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "app/main_cfg_sections.h"
 #include "app/resource_manager.h"
 #include "base/event_hub.h"
+#include "base/ini_file.h"
+#include "base/ini_key_group.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
 #include "base/text_helpers.h"
@@ -49,6 +51,11 @@ bool failStartup()
 void scriptingCfgIO(TIniFile& store, bool load, bool)
 {
     if (scriptMan) scriptMan->configIO(store, load);
+    // The console's place is kept by envMan, which outlives every console.
+    if (envMan) {
+        envMan->consoleWinState.cfgIO(store.getKeyGroup(TWideString("scripting"))->keys,
+                                      TWideString("consoleWinState"), load);
+    }
 }
 
 // The groups of main.cfg that belong to managers the environment may not include.
