@@ -232,10 +232,12 @@ public:
     static constexpr int consoleDefHeight = 300;
     TWinState consoleWinState{false, consoleDefWidth, consoleDefHeight};
 
-    // The modal lock: every modal dialog runs between enterModal and the
-    // decrement of modalCount; leaveModal runs when it drops to 0.
+    // The modal lock (modal_scope.h): entering ends any panel drag; the
+    // count's return to 0 runs leaveModal, which redraws every window.
     void enterModal();
     void leaveModal();
+    // Lowers the count, running leaveModal when it reaches 0.
+    void endModal();
     int modalCount = 0;
 
     // The one OpenGL canvas, set by the canvas while its context exists (not owned).

@@ -7,27 +7,9 @@
 
 #include "app/line_props_dlg.h"
 #include "app/main_frame.h"
+#include "app/modal_scope.h"
 #include "base/logger.h"
 #include "ldraw/lines/ld_geo_line.h"
-
-namespace {
-
-// Holds the modal lock for a scope, also when it is left early.
-class TModalScope {
-public:
-    explicit TModalScope(TEnvManager& env) : env(env) { env.enterModal(); }
-    ~TModalScope()
-    {
-        if (--env.modalCount == 0) env.leaveModal();
-    }
-    TModalScope(const TModalScope&) = delete;
-    TModalScope& operator=(const TModalScope&) = delete;
-
-private:
-    TEnvManager& env;
-};
-
-}  // namespace
 
 bool TEnvManager::runLinePropsDlg(TLDLine* line, TEditManagerSession* session, const TWideString& caption,
                                   const char* pageTitle)

@@ -8,6 +8,11 @@ void TEnvManager::enterModal()
     modalCount++;
 }
 
+void TEnvManager::endModal()
+{
+    if (modalCount > 0 && --modalCount == 0) leaveModal();
+}
+
 void TEnvManager::leaveModal()
 {
     refresh(-1);
