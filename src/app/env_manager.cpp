@@ -5,29 +5,66 @@
 #include "app/gl_canvas.h"
 #include "app/notices.h"
 #include "app/progress_dlg.h"
+#include "base/env_man_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "render/gl_win.h"
+#include "render/render_setting_event.h"
 
 TEnvManager* envMan = nullptr;
 
-TEnvManager::TEnvManager() { hubSubscribe(this, hubChannelIdle); }
+TEnvManager::TEnvManager()
+{
+    hubSubscribe(this, hubChannelIdle);
+    hubSubscribe(this, hubChannelAppActivated);
+    hubSubscribe(this, hubChannelRenderSetting);
+    hubSubscribe(this, hubChannelThemeApplied);
+}
 
 TEnvManager::~TEnvManager()
 {
     // Windows go first, while the lists they may still reach are intact.
-    closedWindows.clear();
-    windows.clear();
+    destroyAllWins();
 }
 
 void TEnvManager::onEvent(TEvent* event)
 {
-    if (event->channel == hubChannelIdle) idleTick();
+    switch (event->channel) {
+    case hubChannelIdle:
+        onIdleTick();
+        break;
+    case hubChannelThemeApplied:
+        releaseAllGL();
+        refresh(-1);
+        break;
+    case hubChannelRenderSetting:
+    case hubChannelAppActivated:
+        refresh(-1);
+        break;
+    default:
+        break;
+    }
+}
+
+void TEnvManager::onIdleTick()
+{
+    if (startPhase == 1) {
+        startPhase = 2;
+        if (eventHub) {
+            TEvent done(hubChannelStartupDone);
+            eventHub->post(&done);
+        }
+        openCmdLineFiles();
+    }
+    if (inputDepth < 1) destroyClosedWins();
+    std::vector<TGLWin*> queued;
+    queued.swap(redrawQueue);
+    for (TGLWin* win : queued) win->requestRedraw();
 }
 
 void TEnvManager::watchPath(const TWideString&, bool, bool) {}
 
-bool TEnvManager::makeGLContextCurrent()
+bool TEnvManager::makeGLCurrent()
 {
     return glCanvas && glCanvas->makeContextCurrent();
 }

@@ -1,7 +1,7 @@
-// envMan's part in start-up and shutdown: the command-line names it keeps and
-// the GL windows it takes down before the managers go.
+// envMan's part in start-up: the command-line names it keeps and opens.
 #include "app/env_manager.h"
-#include "render/gl_win.h"
+#include "base/logger.h"
+#include "base/path_utils.h"
 
 void TEnvManager::init(const TWideStringList& files)
 {
@@ -9,13 +9,16 @@ void TEnvManager::init(const TWideStringList& files)
     cmdLineFiles.addStrings(files);
 }
 
-void TEnvManager::destroyWindows()
+void TEnvManager::openCmdLineFiles()
 {
-    activeWin = nullptr;
-    hotWin = nullptr;
-    dragPanel = nullptr;
-    redrawQueue.clear();
-    dockedPanels.clear();
-    closedWindows.clear();
-    windows.clear();
+    for (int i = 0; i < cmdLineFiles.count(); i++) {
+        const TWideString& name = cmdLineFiles[i];
+        if (hasLDrawExt(name)) {
+            openFileByName(name);
+        } else if (logAdmits(logLevelWarning)) {
+            logMsg(nullptr, logLevelWarning, "Ignoring \"%s\" given on the command line, it is not an LDraw file.",
+                   name.toUTF8().c_str());
+        }
+    }
+    cmdLineFiles.clear();
 }

@@ -103,7 +103,7 @@ TEST_F(FolderCheck, FirstStartCreatesLogAndConfigurationFolders)
     ASSERT_TRUE(logger->isEnabled());
     EXPECT_EQ(fs::path(logger->getFileName().toUTF8()).parent_path(), dir / "home" / "logs");
     const std::string text = logText();
-    for (const std::string line :
+    for (const std::string& line :
          {"Config folder check | Created at \"" + (dir / "home" / "config").string() + "/\".",
           "Resource folder check | \"" + (dir / "inst" / "resources").string() + "/\" not available.",
           "partBin folder check | Found at \"" + (dir / "user" / "partBin").string() + "/\".",

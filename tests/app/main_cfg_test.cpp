@@ -169,7 +169,9 @@ TEST_F(MainCfg, WhatIsWrittenReadsBack)
     EXPECT_FALSE(read.mainWinState.maximised);
     for (int id = 0; id < nagMsgCount; id++) {
         EXPECT_EQ(read.nagShow[id], written.nagShow[id]) << id;
-        if (nagMsgKinds[id] != nmkNote) EXPECT_EQ(read.nagAnswer[id], written.nagAnswer[id]) << id;
+        if (nagMsgKinds[id] != nmkNote) {
+            EXPECT_EQ(read.nagAnswer[id], written.nagAnswer[id]) << id;
+        }
     }
     // Every manager read back what it wrote, in the same order, on a second start.
     ASSERT_EQ(routineCalls.size(), static_cast<size_t>(mcsCount));
@@ -277,7 +279,9 @@ TEST_F(MainCfg, NoticeAnswersAreRememberedAcrossARestart)
         place(after, dir);
         after.mainCfgIO(true);
         EXPECT_EQ(after.getNagAnswer(c.id, answer), c.kept);
-        if (c.kept) EXPECT_EQ(answer, c.answerAfter);
+        if (c.kept) {
+            EXPECT_EQ(answer, c.answerAfter);
+        }
     }
 }
 

@@ -137,7 +137,7 @@ TEST(ProgramSequence, ShutdownTakesTheWindowsDownFirstAndClearsEveryManager)
     EXPECT_EQ(envMan->cmdLineFiles[2].toUTF8(), "");
 
     std::vector<std::string> goneAtDestruction;
-    envMan->addWindow(std::make_unique<TProbeWin>(goneAtDestruction));
+    envMan->addGLWin(std::make_unique<TProbeWin>(goneAtDestruction));
     appShutdown();
     EXPECT_TRUE(goneAtDestruction.empty()) << "first gone: " << goneAtDestruction.front();
     for (const TManagerProbe& manager : managers) EXPECT_FALSE(manager.exists()) << manager.name;

@@ -37,7 +37,9 @@ void saveAndStop()
         scriptMan->active = false;
         scriptMan->clearScripts();
     }
-    if (envMan) envMan->destroyWindows();
+    // Windows go before the managers they point into (a pinned menu
+    // unregisters from the menu manager).
+    if (envMan) envMan->destroyAllWins();
     if (eventHub) eventHub->disable();
     if (fontMan) fontMan->release();
 }

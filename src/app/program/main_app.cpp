@@ -18,10 +18,7 @@
 #include "app/program/app_startup.h"
 #include "app/splash_dlg.h"
 #include "base/event_hub.h"
-#include "base/logger.h"
 #include "base/path_utils.h"
-#include "edit/edit_manager.h"
-#include "ldraw/documents/ld_sub_file.h"
 
 namespace {
 
@@ -99,6 +96,7 @@ bool TMainApp::OnInit()
     closeSplash();
     createMainFrame();
     idleState = isFrameShown;
+    envMan->onMainFrameShown();
     return true;
 }
 
@@ -114,26 +112,8 @@ void TMainApp::createMainFrame()
 
 void TMainApp::onIdle(wxIdleEvent&)
 {
-    if (idleState == isFrameShown) {
-        idleState = isRunning;
-        openCmdLineFiles();
-    }
+    if (idleState == isFrameShown) idleState = isRunning;
     if (eventHub) eventHub->pump();
-}
-
-void TMainApp::openCmdLineFiles()
-{
-    if (!envMan || !editMan) return;
-    for (int i = 0; i < envMan->cmdLineFiles.count(); i++) {
-        const TWideString& name = envMan->cmdLineFiles[i];
-        if (hasLDrawExt(name)) {
-            editMan->openFile(name, skUnknown, nullptr);
-        } else if (logAdmits(logLevelWarning)) {
-            logMsg(nullptr, logLevelWarning, "Ignoring \"%s\" given on the command line, it is not an LDraw file.",
-                   name.toUTF8().c_str());
-        }
-    }
-    envMan->cmdLineFiles.clear();
 }
 
 void TMainApp::firstFrameShown()

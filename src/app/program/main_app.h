@@ -35,8 +35,6 @@ private:
     void onIdle(wxIdleEvent& event);
     // The main frame with its canvas, shown.
     void createMainFrame();
-    // The LDraw files named on the command line, each in an editing session.
-    void openCmdLineFiles();
     // The smoke run's first frame: its figures, then the close.
     void firstFrameShown();
 
