@@ -79,7 +79,7 @@ TEST_F(ScriptConsole, AClosedConsoleComesBackEmpty)
         void (*close)(TScriptConsoleDlg*);
     };
     const Case cases[] = {
-        {"the program's close check", [](TScriptConsoleDlg*) { closeScriptConsole(); }},
+        {"the program's close check", [](TScriptConsoleDlg*) { EXPECT_TRUE(envMan->queryClose()); }},
         {"the close button",
          [](TScriptConsoleDlg* console) {
              wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
@@ -87,6 +87,8 @@ TEST_F(ScriptConsole, AClosedConsoleComesBackEmpty)
          }},
         {"the title bar", [](TScriptConsoleDlg* console) { console->Close(false); }},
     };
+    TEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TScriptConsoleDlg::show()->addOutput(TWideString("printed"));
