@@ -147,6 +147,17 @@ TEST_F(ScriptConsole, UncheckingEnforceTakesEffectForTheNextRun)
     EXPECT_EQ(status(), "Last runtime 2.25ms");
 }
 
+// The main frame takes its console down with it: the console is then gone
+// for everyone, and the next output makes a new one.
+TEST_F(ScriptConsole, AConsoleTakenDownWithTheMainFrameIsForgotten)
+{
+    auto* frame = new TMainFrame(nullptr);
+    vornik::test::TScopedGlobal<TMainFrame> useFrame{mainFrame, frame};
+    ASSERT_EQ(TScriptConsoleDlg::show()->GetParent(), frame);
+    delete frame;
+    EXPECT_FALSE(scriptConsoleExists());
+}
+
 // The console comes back where the user left it, from envMan's record.
 TEST_F(ScriptConsole, AReopenedConsoleTakesTheSizeItWasClosedWith)
 {
