@@ -108,6 +108,16 @@ TEST(VornikStartup, OpensTheCommandLineModelsAndEndsTheLogOnQuit)
         EXPECT_TRUE(log.back().ends_with(std::string("| Progress | Ending log for ") + versionText + "."))
             << log.back();
         const std::string text = readText(logs[0]);
+        // The steps of the start and of the end, in their order.
+        size_t at = 0;
+        for (const char* step : {"Main config file load | Starting", "Initializing font manager | Starting",
+                                 "LDraw manager initialization | Starting", "Validating inventories. | Starting",
+                                 "Initializing render manager | done (succes).", "Main config file save | done (succes).",
+                                 "Deinitializing font manager | Starting", "Threads deinitialization | done."}) {
+            const size_t found = text.find(step, at);
+            EXPECT_NE(found, std::string::npos) << step;
+            if (found != std::string::npos) at = found;
+        }
         EXPECT_NE(text.find("LDraw file load | " + c.opened.string() + " | Starting"), std::string::npos);
         EXPECT_NE(text.find("\"" + (c.runInModels ? models : home.path()).string() +
                             "/notes.txt\" given on the command line, it is not an LDraw file."),
