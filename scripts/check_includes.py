@@ -70,8 +70,9 @@ ALLOWED = {
     "view": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "app"],
     # The shell registers its property dialogs with the line model.
     "app": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
-    # The program's start-up registers the upper folders' line classes.
-    "app/program": CORE_BASE + ["app", "edit", "snap"],
+    # The program's start-up registers the upper folders' line classes, and
+    # creates and deletes every manager.
+    "app/program": CORE_BASE + ["app", "edit", "snap", "bins", "library", "menu", "ldraw/documents"],
 }
 
 # Outside libraries, by the first part of the included path: which folders may

@@ -53,6 +53,7 @@ void TEnvManager::onIdleTick()
             TEvent done(hubChannelStartupDone);
             eventHub->post(&done);
         }
+        openCmdLineFiles();
     }
     if (inputDepth < 1) destroyClosedWins();
     std::vector<TGLWin*> queued;
@@ -67,24 +68,7 @@ bool TEnvManager::makeGLCurrent()
     return glCanvas && glCanvas->makeContextCurrent();
 }
 
-bool TEnvManager::runMetaPropsDlg(TLDLine*, TEditManagerSession*, const TWideString&) { return false; }
-bool TEnvManager::runThemePropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runCategoryPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runAuthorPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runLicensePropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runHistoryPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runPreviewPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runKeywordsPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runStepPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runCommentPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runBufExchgPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runColourPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runAvatarPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runGeoLinePropsDlg(TLDLine*, TEditManagerSession*) { return false; }
 bool TEnvManager::runRefPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runTexMapPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runMirrorInfoPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runHintsPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
 bool TEnvManager::runMarkerPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
 
 void TEnvManager::registerAction(TAction* action, bool add)

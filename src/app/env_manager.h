@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/win_state.h"
 #include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "base/rect.h"
@@ -77,7 +78,7 @@ public:
     virtual bool runBufExchgPropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runColourPropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runAvatarPropsDlg(TLDLine* line, TEditManagerSession* session);
-    virtual bool runGeoLinePropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runGeometryLinePropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runRefPropsDlg(TLDLine* line, TEditManagerSession* session);
     // The TEXMAP dialog applies its result through TLDTexMapMetaLine::setProps.
     virtual bool runTexMapPropsDlg(TLDLine* line, TEditManagerSession* session);
@@ -337,6 +338,29 @@ public:
     // registered actions by name, case-insensitive, each entry's object the action.
     TGrowArray<TActionList*> actionLists;
     TWideStringList actionRegistry{true, true, true};
+
+    // ---- Start-up and shutdown ----
+    // Start-up: keeps its own copy of the command-line names (absolute paths).
+    void init(const TWideStringList& files);
+    // The first idle tick: the LDraw files among the command-line names open
+    // in editing sessions; other names are logged and left alone.
+    void openCmdLineFiles();
+    // The command-line names, opened once the main window is up.
+    TWideStringList cmdLineFiles;
+
+    // ---- Line property dialog launchers ----
+    // The common launcher: under the modal lock, the property dialog of the
+    // line with the caption and the page of its kind, parented to the main
+    // frame; true when it was closed with "Accept" and applied. False without
+    // a main frame.
+    bool runLinePropsDlg(TLDLine* line, TEditManagerSession* session, const TWideString& caption,
+                         const char* pageTitle);
+    // ---- Scripting console ----
+    // Where the scripting console was and how large, kept between its
+    // openings and in main.cfg ("scripting" group, "consoleWinState").
+    static constexpr int consoleDefWidth = 600;
+    static constexpr int consoleDefHeight = 300;
+    TWinState consoleWinState{false, consoleDefWidth, consoleDefHeight};
 
     // The one OpenGL canvas, set by the canvas while its context exists (not owned).
     TGLCanvas* glCanvas = nullptr;

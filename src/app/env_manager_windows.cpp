@@ -9,6 +9,7 @@
 #include "app/env_manager.h"
 #include "app/gl_canvas.h"
 #include "app/main_frame.h"
+#include "app/script_console_dlg.h"
 #include "app/session_host.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
@@ -315,6 +316,7 @@ bool TEnvManager::queryClose()
         sessionHost->closeAllSessions(scmMayCancel, cancelled);
         if (cancelled) return false;
     }
+    closeScriptConsole();
     // The sizes saved at shutdown are those of the unzoomed layout.
     if (zoomEditArea) {
         zoomEditArea = false;

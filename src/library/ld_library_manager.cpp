@@ -61,7 +61,10 @@ void TLDLibraryManager::init()
 
 TLDLibraryManager::~TLDLibraryManager()
 {
-    // Workers hold pointers to files and post results until they are joined.
+    // Workers hold pointers to files and post results until they are joined;
+    // a worker still resolving references queues loads through the thread
+    // manager, so they are joined while it is reachable.
+    threadManager->stop();
     threadManager.reset();
     // The rest goes in this order: results and colours, then the files, then
     // what the files were read from.

@@ -44,7 +44,7 @@ TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
           "MSAA supported, max sample count: ", "VBO supported (core).", "Shading supported (core).",
           "Initializing render manager | done (succes).", "Frame Buffer Object init | done (succes).",
           "Initialization of conditional line vertex shader program | done (succes)."},
-         {"Error"}},
+         {"Error    | Initializing render manager", "Initializing render manager | done (failed)"}},
         {"OpenGL 2.1 without frame buffer objects",
          "MESA_GL_VERSION_OVERRIDE=2.1 MESA_EXTENSION_OVERRIDE='-GL_EXT_framebuffer_blit -GL_ARB_framebuffer_object' ",
          "",
@@ -55,7 +55,7 @@ TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
          {"Frame Buffer Object init"}},
         {"OpenGL 1.4: the ARB functions stand in", "MESA_GL_VERSION_OVERRIDE=1.4 ", "",
          {"version \"1.4", "VBO supported (ARB).", "Attribute arrays are supported (ARB).", "Shading supported (ARB)."},
-         {"Error"}},
+         {"Error    | Initializing render manager", "Initializing render manager | done (failed)"}},
         {"basic method chosen in main.cfg", "", "[rendering]\nframeRenderMethod=basic\n",
          {"Frame Buffer Objects are supported."},
          {"Frame Buffer Object init"}},
@@ -68,7 +68,8 @@ TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
             std::ofstream(home / ".vornik" / "main.cfg") << c.mainCfg;
         }
         const std::string command = std::string("HOME='") + home.path().string() + "' " + c.environment +
-                                    "timeout 120 " VORNIK_PROGRAM " --exit-after-first-frame >/dev/null";
+                                    // No library is set up: its first-start questions are answered "cancel".
+                                    "VORNIK_DIALOG_ANSWERS=/dev/null timeout 120 " VORNIK_PROGRAM " --exit-after-first-frame >/dev/null";
         // The program closes itself once its first frame is on screen.
         ASSERT_EQ(std::system(command.c_str()), 0);
         const std::string log = runLog(home.path());

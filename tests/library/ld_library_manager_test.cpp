@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -86,6 +87,30 @@ TEST_F(OpenFiles, SubModelsOfTheSameDocumentComeFirst)
     EXPECT_EQ(manager.getRefSubFile(TWideString("3001.DAT"), main, &found), own);
     EXPECT_EQ(found.toUTF8(), "3001.dat");
     EXPECT_EQ(manager.openFiles.count(), 0);
+}
+
+// The program ends while workers still load a model: each loaded file makes
+// its workers resolve the next reference of a long chain, and the manager is
+// deleted at once. Its destructor must stop the workers while they can still
+// reach the thread manager, before it lets go of it.
+TEST_F(OpenFiles, DeletingTheManagerWhileWorkersFollowReferences)
+{
+    constexpr int chainLength = 3000;
+    for (int i = 0; i < chainLength; i++) {
+        writeText(dir / "lib" / "parts" / ("chain" + std::to_string(i) + ".dat"),
+                  "0 Chain\r\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 chain" + std::to_string(i + 1) + ".dat\r\n");
+    }
+    auto dying = std::make_unique<TLDLibraryManager>();
+    vornik::test::TScopedGlobal<TLDLibraryManager> useDying{libMan, dying.get()};
+    auto entry = std::make_unique<TLDSearchPath>();
+    entry->parseLine(TWideString("off -> " + (dir / "lib").string() + "/", true));
+    dying->searchPaths.add(std::move(entry));
+    dying->initLocations(logMainContext);
+    dying->defThreadCount = 4;
+    dying->threadManager->start();
+    ASSERT_NE(dying->openFilePath(widePath(dir / "lib" / "parts" / "chain0.dat"), false), nullptr);
+    dying.reset();
+    EXPECT_FALSE(logHas("Error"));
 }
 
 TEST_F(OpenFiles, PathsOpenOnceInsideAndOutsideTheLibrary)

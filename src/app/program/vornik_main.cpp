@@ -1,135 +1,45 @@
-// Entry point of the editor. Until the application shell's start-up stands it
-// brings up the least the OpenGL side needs: the log in the configuration
-// folder, the event hub, the environment, the font manager, the render
-// manager with its "rendering" settings from main.cfg, and the main frame
-// with the canvas.
+// Entry point of the editor: registers the upper folders' line classes and
+// property dialogs, then hands the command line to the toolkit, which runs
+// TMainApp.
 #include <wx/app.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <string>
+#include <vector>
 
-#include "app/app_environment.h"
-#include "app/env_manager.h"
-#include "app/gl_canvas.h"
-#include "app/main_frame.h"
+#include "app/program/main_app.h"
 #include "app/program_version.h"
 #include "app/props_dlg_registration.h"
-#include "base/event_hub.h"
-#include "base/folder_paths.h"
-#include "base/ini_file.h"
-#include "base/log_main_context.h"
-#include "base/logger.h"
-#include "base/user_environment.h"
 #include "edit/group_meta_registration.h"
-#include "render/font_face.h"
-#include "render/font_manager.h"
-#include "render/render_manager.h"
 #include "snap/snap_meta_registration.h"
 
 namespace {
 
 // Closes the program once the first frame is on screen: a smoke run that
-// shows what the platform check found and shuts down again.
+// shows what the platform check found and shuts down again. It is taken off
+// the command line before the toolkit sees it, since the program declares
+// input files only.
 const char* const exitAfterFirstFrameOption = "--exit-after-first-frame";
 
-class TVornikApp : public wxApp {
-public:
-    bool OnInit() override;
-    int OnExit() override;
+// Set for unattended runs whose dialogs are answered from a file: a toolkit
+// assertion then ends the run with its text instead of waiting in a box.
+const char* const scriptedAnswersVariable = "VORNIK_DIALOG_ANSWERS";
+constexpr int assertExitCode = 3;
 
-private:
-    void startServices();
-    void readRenderSettings();
-
-    std::unique_ptr<TAppEnvironment> environment;
-    std::unique_ptr<TEventHub> hub;
-    std::unique_ptr<TEnvManager> environmentManager;
-    std::unique_ptr<TFontManager> fontManager;
-    std::unique_ptr<TRenderManager> renderManager;
-    bool exitAfterFirstFrame = false;
-};
-
-bool TVornikApp::OnInit()
+void exitOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
-    for (int i = 1; i < argc; i++) {
-        if (argv[i] == exitAfterFirstFrameOption) exitAfterFirstFrame = true;
-    }
-    startServices();
-    auto* frame = new TMainFrame(nullptr);
-    frame->SetTitle(wxString::FromUTF8(vornik::programName().c_str()));
-    auto* canvas = new TGLCanvas(frame);
-    if (exitAfterFirstFrame) {
-        canvas->onFrameShown = [frame, canvas]() {
-            canvas->onFrameShown = nullptr;
-            frame->CallAfter([frame]() { frame->Close(true); });
-        };
-    }
-    frame->SetClientSize(640, 480);
-    frame->Show();
-    envMan->onMainFrameShown();
-    return true;
-}
-
-void TVornikApp::startServices()
-{
-    new TLogger();
-    logMainContext = new TLogMainContext();
-    const TWideString cfgDir = getSysFolder(0, true) + TWideString(".vornik/");
-    const TWideString logDir = cfgDir + TWideString("logs/");
-    if (makeDirs(logDir, true)) openLogFile(logDir);
-    hub = std::make_unique<TEventHub>();
-    eventHub = hub.get();
-    // The installation's folders (resources) lie beside the executable.
-    // The environment takes the folder of the executable's path.
-    environment = std::make_unique<TAppEnvironment>(getExePath());
-    environment->cfgDir = cfgDir;
-    appEnv = environment.get();
-    environmentManager = std::make_unique<TEnvManager>();
-    envMan = environmentManager.get();
-    fontManager = std::make_unique<TFontManager>();
-    fontMan = fontManager.get();
-    fontMan->init();
-    renderManager = std::make_unique<TRenderManager>();
-    renMan = renderManager.get();
-    readRenderSettings();
-}
-
-void TVornikApp::readRenderSettings()
-{
-    TIniFile settings;
-    if (settings.loadFromFile(appEnv->cfgDir + TWideString("main.cfg"))) renMan->settingsIO(settings, true);
-}
-
-// The windows are gone by now, and the canvas took the GL side down with it.
-int TVornikApp::OnExit()
-{
-    // Windows go before the managers they point into (a pinned menu
-    // unregisters from the menu manager).
-    envMan->destroyAllWins();
-    renMan = nullptr;
-    renderManager.reset();
-    envMan = nullptr;
-    environmentManager.reset();
-    appEnv = nullptr;
-    environment.reset();
-    eventHub->disable();
-    fontMan->release();
-    fontMan = nullptr;
-    fontManager.reset();
-    eventHub = nullptr;
-    hub.reset();
-    delete logMainContext;
-    logMainContext = nullptr;
-    deleteLogger();
-    return wxApp::OnExit();
+    std::fprintf(stderr, "wxWidgets assertion in %s (%s:%d): %s %s\n", func.utf8_str().data(),
+                 file.utf8_str().data(), line, cond.utf8_str().data(), msg.utf8_str().data());
+    std::fflush(stderr);
+    std::_Exit(assertExitCode);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const TMainApp::TClock::time_point started = TMainApp::TClock::now();
     // The line factory builds these folders' metas only once they are registered.
     registerSnapMetas();
     registerGroupMetas();
@@ -137,7 +47,19 @@ int main(int argc, char** argv)
     registerPropsDlgs();
     std::printf("%s %s\n", vornik::programName().c_str(), vornik::programVersion().c_str());
     std::fflush(stdout);
+    if (std::getenv(scriptedAnswersVariable)) wxSetAssertHandler(exitOnAssert);
+    bool exitAfterFirstFrame = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; i++) {
+        if (i > 0 && std::strcmp(argv[i], exitAfterFirstFrameOption) == 0) {
+            exitAfterFirstFrame = true;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    args.push_back(nullptr);
+    int count = static_cast<int>(args.size()) - 1;
     // The toolkit owns the application object from here and deletes it.
-    wxApp::SetInstance(new TVornikApp());
-    return wxEntry(argc, argv);
+    wxApp::SetInstance(new TMainApp(exitAfterFirstFrame, started));
+    return wxEntry(count, args.data());
 }

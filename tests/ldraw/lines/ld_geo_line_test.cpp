@@ -35,7 +35,7 @@ namespace {
 // Accepts the geometry dialog and remembers for which line it ran.
 class TGeoPropsEnvManager : public TEnvManager {
 public:
-    bool runGeoLinePropsDlg(TLDLine* line, TEditManagerSession*) override
+    bool runGeometryLinePropsDlg(TLDLine* line, TEditManagerSession*) override
     {
         shown = line;
         return true;

@@ -34,7 +34,7 @@ public:
     bool runBufExchgPropsDlg(TLDLine* line, TEditManagerSession*) override { return shown(line, "bufexchg"); }
     bool runColourPropsDlg(TLDLine* line, TEditManagerSession*) override { return shown(line, "colour"); }
     bool runAvatarPropsDlg(TLDLine* line, TEditManagerSession*) override { return shown(line, "avatar"); }
-    bool runGeoLinePropsDlg(TLDLine* line, TEditManagerSession*) override { return shown(line, "geo"); }
+    bool runGeometryLinePropsDlg(TLDLine* line, TEditManagerSession*) override { return shown(line, "geo"); }
     bool runRefPropsDlg(TLDLine* line, TEditManagerSession*) override { return shown(line, "ref"); }
     bool runTexMapPropsDlg(TLDLine* line, TEditManagerSession*) override { return shown(line, "texmap"); }
     bool runMirrorInfoPropsDlg(TLDLine* line, TEditManagerSession*) override { return shown(line, "mirror"); }

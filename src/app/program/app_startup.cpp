@@ -1,0 +1,128 @@
+#include "app/program/app_startup.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/app_environment.h"
+#include "app/env_manager.h"
+#include "app/gui_theme.h"
+#include "app/main_cfg_sections.h"
+#include "app/resource_manager.h"
+#include "base/event_hub.h"
+#include "base/ini_file.h"
+#include "base/ini_key_group.h"
+#include "base/log_main_context.h"
+#include "base/logger.h"
+#include "base/text_helpers.h"
+#include "base/wide_string_list.h"
+#include "bins/color_bin_manager.h"
+#include "bins/part_bin_manager.h"
+#include "edit/edit_manager.h"
+#include "edit/group_manager.h"
+#include "library/ld_library_manager.h"
+#include "menu/menu_manager.h"
+#include "render/font_face.h"
+#include "render/font_manager.h"
+#include "render/render_manager.h"
+#include "script/ani_manager.h"
+#include "script/macro_manager.h"
+#include "script/script_manager.h"
+
+namespace {
+
+// Shows the fatal message with the text in place of %s.
+void showFatal(const char* format, const TWideString& text)
+{
+    TEnvManager::showStartupMessage(TWideString(strFormat(format, text.toUTF8().c_str()), true));
+}
+
+// A start-up that failed frees what it made; the logger goes first, so that
+// the log, when one was opened, gets no closing line.
+bool failStartup()
+{
+    deleteLogger();
+    delete logMainContext;
+    logMainContext = nullptr;
+    delete appEnv;
+    appEnv = nullptr;
+    return false;
+}
+
+void scriptingCfgIO(TIniFile& store, bool load, bool)
+{
+    if (scriptMan) scriptMan->configIO(store, load);
+    // The console's place is kept by envMan, which outlives every console.
+    if (envMan) {
+        envMan->consoleWinState.cfgIO(store.getKeyGroup(TWideString("scripting"))->keys,
+                                      TWideString("consoleWinState"), load);
+    }
+}
+
+// The groups of main.cfg that belong to managers the environment may not include.
+void registerCfgSections()
+{
+    registerMainCfgSection(mcsScripting, scriptingCfgIO);
+}
+
+// The managers of the fixed order, from the event hub to the macro manager.
+void createManagers()
+{
+    eventHub = new TEventHub();
+    envMan = new TEnvManager();
+    guiTheme = new TGuiTheme();
+    resMan = new TResourceManager();
+    fontMan = new TFontManager();
+    renMan = new TRenderManager();
+    libMan = new TLDLibraryManager();
+    colorBinMan = new TColorBinManager();
+    partBinMan = new TPartBinManager();
+    groupMan = new TGroupManager();
+    editMan = new TEditManager();
+    menuMan = new TMenuManager();
+    scriptMan = new TScriptManager();
+    aniMan = new TAniManager();
+    macroMan = new TMacroManager();
+}
+
+}  // namespace
+
+void makeNamesAbsolute(TWideStringList& files, const TWideString& folder)
+{
+    for (int i = 0; i < files.count();) {
+        if (files[i].makeAbsPath(folder)) {
+            i++;
+        } else {
+            files.del(i);
+        }
+    }
+}
+
+bool appStartup(const TWideString& appFolder, TWideStringList& files)
+{
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    new TLogger();
+    appEnv = new TAppEnvironment(appFolder);
+    const TWideString envConfig = appEnv->locateEnvConfig();
+    if (!appEnv->loadEnvConfig(envConfig)) {
+        showFatal("Fatal error: \"%s\" contains invalid information.", envConfig);
+        return failStartup();
+    }
+    TWideString currentFolder = getCurrentDir();
+    currentFolder.fixDir(true, false);
+    makeNamesAbsolute(files, currentFolder);
+    logMainContext = new TLogMainContext();
+    if (!appEnv->checkFolders()) {
+        showFatal("%s", TWideString("Fatal error: could not ensure minimal environment, see log for details."));
+        return failStartup();
+    }
+    createManagers();
+    registerCfgSections();
+    appEnv->mainCfgIO(true);
+    appEnv->removeOldLogs();
+    fontMan->init();
+    libMan->init();
+    envMan->init(files);
+    scriptMan->active = true;
+    libMan->loadInventories(true);
+    return true;
+}

@@ -1,0 +1,138 @@
+#include "app/program/main_app.h"
+
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/stdpaths.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "app/env_manager.h"
+#include "app/gl_canvas.h"
+#include "app/main_frame.h"
+#include "app/program/app_shutdown.h"
+#include "app/program/app_startup.h"
+#include "app/splash_dlg.h"
+#include "base/event_hub.h"
+#include "base/path_utils.h"
+
+namespace {
+
+const char* const appName = "Vornik 1.7 Beta 2b";
+constexpr int initialClientWidth = 640;
+constexpr int initialClientHeight = 480;
+
+const wxCmdLineEntryDesc cmdLineDesc[] = {
+    {wxCMD_LINE_PARAM, nullptr, nullptr, "Input file", wxCMD_LINE_VAL_STRING,
+     wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
+    wxCMD_LINE_DESC_END,
+};
+
+double millisecondsSince(TMainApp::TClock::time_point from)
+{
+    return std::chrono::duration<double, std::milli>(TMainApp::TClock::now() - from).count();
+}
+
+// The process's resident memory (VmRSS); 0 when it cannot be read.
+long residentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::strtol(line.c_str() + std::strlen("VmRSS:"), nullptr, 10);
+    }
+    return 0;
+}
+
+TWideString fromToolkit(const wxString& text)
+{
+    return TWideString(std::string(text.utf8_str()), true);
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(TMainApp, wxApp)
+    EVT_IDLE(TMainApp::onIdle)
+wxEND_EVENT_TABLE()
+
+TMainApp::TMainApp(bool exitAfterFirstFrame, TClock::time_point started)
+    : exitAfterFirstFrame(exitAfterFirstFrame), started(started)
+{
+}
+
+void TMainApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    parser.SetDesc(cmdLineDesc);
+    parser.SetSwitchChars("-");
+}
+
+// The toolkit's own handler is not called: it reads its default switches,
+// which the program does not declare, and asserts on the missing "verbose".
+bool TMainApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    for (size_t i = 0; i < parser.GetParamCount(); i++) fileList->add(fromToolkit(parser.GetParam(i)));
+    return true;
+}
+
+bool TMainApp::OnInit()
+{
+    wxImage::AddHandler(new wxICOHandler());
+    SetAppName(appName);
+    showSplash();
+    fileList = std::make_unique<TWideStringList>();
+    if (!wxApp::OnInit()) {
+        fileList.reset();
+        return false;
+    }
+    TWideString appFolder = extractFileDir(fromToolkit(wxStandardPaths::Get().GetExecutablePath()), true);
+    if (!appStartup(appFolder, *fileList)) {
+        fileList.reset();
+        return false;
+    }
+    fileList.reset();
+    closeSplash();
+    createMainFrame();
+    idleState = isFrameShown;
+    envMan->onMainFrameShown();
+    return true;
+}
+
+void TMainApp::createMainFrame()
+{
+    frame = new TMainFrame(nullptr);
+    frame->SetTitle(appName);
+    canvas = new TGLCanvas(frame);
+    if (exitAfterFirstFrame) canvas->onFrameShown = [this]() { firstFrameShown(); };
+    frame->SetClientSize(initialClientWidth, initialClientHeight);
+    frame->Show();
+}
+
+void TMainApp::onIdle(wxIdleEvent&)
+{
+    if (idleState == isFrameShown) idleState = isRunning;
+    if (eventHub) eventHub->pump();
+}
+
+void TMainApp::firstFrameShown()
+{
+    canvas->onFrameShown = nullptr;
+    std::printf("First frame after %.1f ms, resident memory %ld kB\n", millisecondsSince(started),
+                residentKilobytes());
+    std::fflush(stdout);
+    closeRequested = TClock::now();
+    TMainFrame* shown = frame;
+    shown->CallAfter([shown]() { shown->Close(true); });
+}
+
+int TMainApp::OnExit()
+{
+    appShutdown();
+    if (exitAfterFirstFrame) {
+        std::printf("Shutdown took %.1f ms\n", millisecondsSince(closeRequested));
+        std::fflush(stdout);
+    }
+    return wxApp::OnExit();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// TMainApp: the toolkit's application object. It declares the command line
+// (input files only), runs the core start-up, creates and shows the main
+// frame, starts the program's work on the first idle event, pumps the event
+// hub on every idle event and runs the shutdown when the event loop ends.
+#include <wx/app.h>
+
+#include <chrono>
+#include <memory>
+
+#include "base/wide_string_list.h"
+
+class TMainFrame;
+class TGLCanvas;
+
+class TMainApp : public wxApp {
+public:
+    using TClock = std::chrono::steady_clock;
+
+    // exitAfterFirstFrame: a smoke run that closes the program once its first
+    // frame is on screen and writes to standard output how long the start
+    // (from started) and the shutdown took and the memory in use after the
+    // start.
+    TMainApp(bool exitAfterFirstFrame, TClock::time_point started);
+
+    bool OnInit() override;
+    int OnExit() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+
+private:
+    // Where the program is between showing its window and running.
+    enum TIdleState : int { isStarting = 0, isFrameShown = 1, isRunning = 2 };
+
+    void onIdle(wxIdleEvent& event);
+    // The main frame with its canvas, shown.
+    void createMainFrame();
+    // The smoke run's first frame: its figures, then the close.
+    void firstFrameShown();
+
+    // The command-line names; exists only while OnInit runs.
+    std::unique_ptr<TWideStringList> fileList;
+    TMainFrame* frame = nullptr;
+    TGLCanvas* canvas = nullptr;
+    int idleState = isStarting;
+    bool exitAfterFirstFrame;
+    TClock::time_point started;
+    TClock::time_point closeRequested;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,18 @@
+#pragma once
+// TSplashDlg: the borderless window that tells the user the program is
+// starting; it is shown before the environment is read and closed once every
+// manager exists. At most one exists, held by splashDlg.
+#include <wx/dialog.h>
+
+class TSplashDlg : public wxDialog {
+public:
+    TSplashDlg();
+};
+
+// The splash while it is shown; null otherwise.
+extern TSplashDlg* splashDlg;
+
+// Creates, shows and paints the splash at once; nothing when one is shown.
+void showSplash();
+// Deletes the splash when there is one.
+void closeSplash();

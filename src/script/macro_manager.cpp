@@ -1,0 +1,3 @@
+#include "script/macro_manager.h"
+
+TMacroManager* macroMan = nullptr;

@@ -1,0 +1,151 @@
+// The start-up and shutdown sequences run in the test's own process: every
+// manager exists after the start, the shutdown takes the GL windows down
+// while the managers they point into still exist, then clears every pointer
+// and ends the log with its closing line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_environment.h"
+#include "app/env_manager.h"
+#include "app/gui_theme.h"
+#include "app/program/app_shutdown.h"
+#include "app/program/app_startup.h"
+#include "app/resource_manager.h"
+#include "base/event_hub.h"
+#include "base/log_main_context.h"
+#include "base/logger.h"
+#include "base/wide_string_list.h"
+#include "bins/color_bin_manager.h"
+#include "bins/part_bin_manager.h"
+#include "edit/edit_manager.h"
+#include "edit/group_manager.h"
+#include "library/ld_library_manager.h"
+#include "menu/menu_manager.h"
+#include "render/font_manager.h"
+#include "render/gl_win.h"
+#include "render/render_manager.h"
+#include "script/ani_manager.h"
+#include "script/macro_manager.h"
+#include "script/script_manager.h"
+#include "support/test_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each process-wide object by name, answering whether it exists.
+struct TManagerProbe {
+    const char* name;
+    bool (*exists)();
+};
+
+const TManagerProbe managers[] = {
+    {"logger", [] { return logger != nullptr; }},
+    {"environment", [] { return appEnv != nullptr; }},
+    {"root log context", [] { return logMainContext != nullptr; }},
+    {"event hub", [] { return eventHub != nullptr; }},
+    {"envMan", [] { return envMan != nullptr; }},
+    {"GUI theme", [] { return guiTheme != nullptr; }},
+    {"resource manager", [] { return resMan != nullptr; }},
+    {"font manager", [] { return fontMan != nullptr; }},
+    {"render manager", [] { return renMan != nullptr; }},
+    {"library manager", [] { return libMan != nullptr; }},
+    {"colour bin manager", [] { return colorBinMan != nullptr; }},
+    {"part bin manager", [] { return partBinMan != nullptr; }},
+    {"group manager", [] { return groupMan != nullptr; }},
+    {"edit manager", [] { return editMan != nullptr; }},
+    {"menu manager", [] { return menuMan != nullptr; }},
+    {"script manager", [] { return scriptMan != nullptr; }},
+    {"animation manager", [] { return aniMan != nullptr; }},
+    {"macro manager", [] { return macroMan != nullptr; }},
+};
+
+// A window that notes, when it is destroyed, which managers are gone.
+class TProbeWin : public TGLWin {
+public:
+    explicit TProbeWin(std::vector<std::string>& goneAtDestruction) : gone(goneAtDestruction) {}
+    ~TProbeWin() override
+    {
+        for (const TManagerProbe& manager : managers) {
+            if (!manager.exists()) gone.push_back(manager.name);
+        }
+    }
+    void releaseGL() override {}
+    void render() override {}
+
+private:
+    std::vector<std::string>& gone;
+};
+
+// HOME pointed at a scratch folder for the scope.
+class TScopedHome {
+public:
+    explicit TScopedHome(const fs::path& home)
+    {
+        if (const char* old = std::getenv("HOME")) previous = old;
+        setenv("HOME", home.c_str(), 1);
+    }
+    ~TScopedHome() { setenv("HOME", previous.c_str(), 1); }
+    TScopedHome(const TScopedHome&) = delete;
+    TScopedHome& operator=(const TScopedHome&) = delete;
+
+private:
+    std::string previous;
+};
+
+std::vector<std::string> logLines(const fs::path& folder)
+{
+    std::vector<std::string> lines;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.path().filename().string().starts_with("logFile-")) continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(ProgramSequence, ShutdownTakesTheWindowsDownFirstAndClearsEveryManager)
+{
+    vornik::test::TempDir home;
+    TScopedHome useHome(home.path());
+    fs::create_directories(home / "app");
+    // Names that cannot be made absolute (above the root, only the current
+    // folder) are dropped, and the name after each is still examined; an
+    // empty name stays.
+    std::string aboveRoot;
+    for (int i = 0; i < 40; i++) aboveRoot += "../";
+    TWideStringList files;
+    for (const std::string& name : {std::string("model.ldr"), aboveRoot + "x.ldr", std::string("./"),
+                                     std::string("/tmp/b.ldr"), std::string()}) {
+        files.add(TWideString(name, true));
+    }
+
+    ASSERT_TRUE(appStartup(TWideString((home / "app").string() + "/", true), files));
+    for (const TManagerProbe& manager : managers) EXPECT_TRUE(manager.exists()) << manager.name;
+    EXPECT_TRUE(scriptMan->active);
+    // The names reach envMan absolute: a relative one against the current folder.
+    ASSERT_EQ(envMan->cmdLineFiles.count(), 3);
+    EXPECT_EQ(envMan->cmdLineFiles[0].toUTF8(), (fs::current_path() / "model.ldr").string());
+    EXPECT_EQ(envMan->cmdLineFiles[1].toUTF8(), "/tmp/b.ldr");
+    EXPECT_EQ(envMan->cmdLineFiles[2].toUTF8(), "");
+
+    std::vector<std::string> goneAtDestruction;
+    envMan->addGLWin(std::make_unique<TProbeWin>(goneAtDestruction));
+    appShutdown();
+    EXPECT_TRUE(goneAtDestruction.empty()) << "first gone: " << goneAtDestruction.front();
+    for (const TManagerProbe& manager : managers) EXPECT_FALSE(manager.exists()) << manager.name;
+
+    const std::vector<std::string> log = logLines(home.path());
+    ASSERT_FALSE(log.empty());
+    EXPECT_TRUE(log.front().ends_with("Starting log for Vornik 1.7 Beta 2b (LNX64)."));
+    EXPECT_TRUE(log.back().ends_with("| Progress | Ending log for Vornik 1.7 Beta 2b (LNX64).")) << log.back();
+}
+
+}  // namespace

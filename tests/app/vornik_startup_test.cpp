@@ -1,0 +1,163 @@
+// The program's start-up and shutdown as a user meets them: the real program
+// run under the test display with a scratch home, files named on its command
+// line, and start-ups that must end before any window or log exists.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/test_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const versionText = "Vornik 1.7 Beta 2b (LNX64)";
+
+std::string readText(const fs::path& file)
+{
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every log file below the folder, at any depth.
+std::vector<fs::path> logFiles(const fs::path& folder)
+{
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("logFile-")) found.push_back(entry.path());
+    }
+    return found;
+}
+
+struct TRunResult {
+    int exitCode;
+    std::string errors;   // what the program wrote to standard error
+};
+
+// Runs the program in the folder with HOME set to home; dialogs are answered
+// unattended and a toolkit assertion ends the run.
+TRunResult runProgram(const fs::path& program, const fs::path& home, const fs::path& folder,
+                      const std::string& arguments)
+{
+    const fs::path errors = home / "stderr.txt";
+    const std::string command = "cd '" + folder.string() + "' && HOME='" + home.string() +
+                                "' VORNIK_DIALOG_ANSWERS=/dev/null timeout 120 '" + program.string() + "' " +
+                                arguments + " >/dev/null 2>'" + errors.string() + "'";
+    const int status = std::system(command.c_str());
+    TRunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(errors)};
+    fs::remove(errors);
+    return result;
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> found;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) found.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return found;
+}
+
+size_t countOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
+}
+
+TEST(VornikStartup, OpensTheCommandLineModelsAndEndsTheLogOnQuit)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    const fs::path models = data / "models";
+    const fs::path library = data / "ldraw" / "complete.zip";
+    struct Case {
+        const char* name;
+        bool runInModels;   // else in the scratch home
+        std::string argument;
+        fs::path opened;
+    };
+    const Case cases[] = {
+        {"a relative name is taken from the current folder", true, "car.mpd", models / "car.mpd"},
+        {"an absolute name is taken as it is", false, (models / "889-1-RadarTruck.mpd").string(),
+         models / "889-1-RadarTruck.mpd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vornik::test::TempDir home;
+        fs::create_directories(home / ".vornik");
+        std::ofstream(home / ".vornik" / "main.cfg") << "<LDrawPaths>\noff->" << library.string() << "\n";
+        const TRunResult run = runProgram(VORNIK_PROGRAM, home.path(), c.runInModels ? models : home.path(),
+                                          c.argument + " notes.txt --exit-after-first-frame");
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const std::vector<fs::path> logs = logFiles(home.path());
+        ASSERT_EQ(logs.size(), 1u);
+        const std::vector<std::string> log = lines(readText(logs[0]));
+        ASSERT_FALSE(log.empty());
+        EXPECT_TRUE(log.front().ends_with(std::string("Starting log for ") + versionText + "."));
+        EXPECT_TRUE(log.back().ends_with(std::string("| Progress | Ending log for ") + versionText + "."))
+            << log.back();
+        const std::string text = readText(logs[0]);
+        // The steps of the start and of the end, in their order.
+        size_t at = 0;
+        for (const char* step : {"Main config file load | Starting", "Initializing font manager | Starting",
+                                 "LDraw manager initialization | Starting", "Validating inventories. | Starting",
+                                 "Initializing render manager | done (succes).", "Main config file save | done (succes).",
+                                 "Deinitializing font manager | Starting", "Threads deinitialization | done."}) {
+            const size_t found = text.find(step, at);
+            EXPECT_NE(found, std::string::npos) << step;
+            if (found != std::string::npos) at = found;
+        }
+        EXPECT_NE(text.find("LDraw file load | " + c.opened.string() + " | Starting"), std::string::npos);
+        EXPECT_NE(text.find("\"" + (c.runInModels ? models : home.path()).string() +
+                            "/notes.txt\" given on the command line, it is not an LDraw file."),
+                  std::string::npos);
+        EXPECT_EQ(countOf(text, "Ending log for"), 1u);
+        // The state was saved at shutdown: the library location is still there.
+        EXPECT_NE(readText(home / ".vornik" / "main.cfg").find("off->" + library.string()), std::string::npos);
+    }
+}
+
+TEST(VornikStartup, AStartThatCannotGoOnEndsBeforeAnyLog)
+{
+    vornik::test::TempDir home;
+    const fs::path copy = home / "bin" / "vornik";
+    fs::create_directories(copy.parent_path());
+    // The environment configuration lies beside the executable: a copy of the
+    // program gets one of its own.
+    fs::copy_file(VORNIK_PROGRAM, copy);
+    const fs::path envConfig = home / "bin" / "vornik.cfg";
+    struct Case {
+        const char* name;
+        const char* envConfigText;   // null: no configuration beside the program
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a folder of the environment configuration holds a drive letter", "[paths]\nlogDir=C:/logs\n", "",
+         "Fatal error: \"" + envConfig.string() + "\" contains invalid information."},
+        {"an unknown switch", nullptr, "-x", "Unknown option 'x'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(envConfig);
+        if (c.envConfigText) std::ofstream(envConfig) << c.envConfigText;
+        const TRunResult run = runProgram(copy, home.path(), home.path(), c.arguments);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_EQ(countOf(run.errors, c.message), 1u) << run.errors;
+        EXPECT_EQ(countOf(run.errors, "Fatal error"), c.envConfigText ? 1u : 0u) << run.errors;
+        EXPECT_TRUE(logFiles(home.path()).empty());
+    }
+}
+
+}  // namespace

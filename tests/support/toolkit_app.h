@@ -1,0 +1,33 @@
+#pragma once
+// The toolkit brought up once for a test program whose tests create windows
+// (needs the test display). A toolkit assertion fails the running test
+// instead of opening a message box. The toolkit stays up until the program
+// ends; tests call ensureToolkit in their set-up.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+namespace vornik::test {
+
+inline void failOnToolkitAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                                const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line) << "wxWidgets assertion in " << func.utf8_str().data() << ": "
+                                                 << cond.utf8_str().data() << " " << msg.utf8_str().data();
+}
+
+// True when the toolkit is up (false: no display).
+inline bool ensureToolkit()
+{
+    static const bool started = [] {
+        wxSetAssertHandler(failOnToolkitAssert);
+        static int argc = 1;
+        static char name[] = "vornik_test";
+        static char* argv[] = {name, nullptr};
+        wxApp::SetInstance(new wxApp);
+        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+    }();
+    return started;
+}
+
+}  // namespace vornik::test
