@@ -51,6 +51,7 @@ private:
     std::unique_ptr<TFontManager> fontManager;
     std::unique_ptr<TRenderManager> renderManager;
     bool exitAfterFirstFrame = false;
+    bool openGLStarted = false;
 };
 
 bool TVornikApp::OnInit()
@@ -60,8 +61,15 @@ bool TVornikApp::OnInit()
     }
     startServices();
     auto* frame = new TMainFrame(nullptr);
-    frame->SetTitle(wxString::FromUTF8(vornik::programName().c_str()));
-    auto* canvas = new TGLCanvas(frame);
+    TGLCanvas* canvas = frame->getCanvas();
+    // OpenGL starts once, on the first idle event.
+    Bind(wxEVT_IDLE, [this, frame](wxIdleEvent& event) {
+        event.Skip();
+        if (openGLStarted) return;
+        openGLStarted = true;
+        frame->startOpenGL();
+        if (exitAfterFirstFrame && !frame->getCanvas()->isReady()) frame->Close(true);
+    });
     if (exitAfterFirstFrame) {
         canvas->onFrameShown = [frame, canvas]() {
             canvas->onFrameShown = nullptr;
