@@ -4,6 +4,7 @@
 #include "app/gl_canvas.h"
 
 #include <wx/dcclient.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -172,7 +173,12 @@ bool TGLCanvas::makeContext()
         attributes.CompatibilityProfile().OGLVersion(major, minor);
     }
     attributes.EndList();
-    context = std::make_unique<wxGLContext>(this, nullptr, &attributes);
+    {
+        // The toolkit would report a failure in a message box of its own,
+        // which stops an unattended start; the failure is logged below.
+        wxLogNull quiet;
+        context = std::make_unique<wxGLContext>(this, nullptr, &attributes);
+    }
     if (context->IsOK()) return true;
     logText(nullptr, logLevelError, "Could not create OpenGL context.");
     context.reset();

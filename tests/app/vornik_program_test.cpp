@@ -78,4 +78,22 @@ TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
     }
 }
 
+// A context the driver cannot give: the program says so in its log, keeps
+// running without drawing, and no box of the toolkit holds it up on the way
+// out.
+TEST(VornikProgram, RunsOnWithoutOpenGL)
+{
+    vornik::test::TempDir home;
+    fs::create_directories(home / ".vornik");
+    std::ofstream(home / ".vornik" / "main.cfg") << "[rendering]\nreqVersion=9.9\n";
+    const std::string command = std::string("HOME='") + home.path().string() +
+                                "' timeout 120 " VORNIK_PROGRAM " --exit-after-first-frame >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string log = runLog(home.path());
+    EXPECT_NE(log.find("Main.cfg requests to use OpenGL version 9.9, will try to force it."), std::string::npos);
+    EXPECT_NE(log.find("Could not create OpenGL context."), std::string::npos);
+    EXPECT_EQ(log.find("GLEW failed"), std::string::npos);
+    EXPECT_NE(log.find("Ending log for"), std::string::npos);
+}
+
 }  // namespace

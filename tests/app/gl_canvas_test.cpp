@@ -1,0 +1,305 @@
+// The main frame and its OpenGL canvas on the test display: the context
+// starts on Mesa without a failure logged, frames report their time in the
+// status line, pointer events become coalesced records for envMan, key
+// events become key records with their full characters, and the frame closes
+// only when envMan lets it.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/env_manager.h"
+#include "app/gl_canvas.h"
+#include "app/input_event.h"
+#include "app/input_state.h"
+#include "app/main_frame.h"
+#include "base/event_hub.h"
+#include "render/render_manager.h"
+#include "support/scoped_global.h"
+#include "support/scoped_log.h"
+#include "support/test_data.h"
+#include "support/toolkit_app.h"
+
+namespace {
+
+using vornik::test::processToolkitUntil;
+using vornik::test::TScopedGlobal;
+
+const auto* const toolkit = vornik::test::addToolkitEnvironment("gl_canvas_test");
+
+// Keeps every record the canvas hands over and answers the close question.
+class RecordingEnvManager : public TEnvManager {
+public:
+    void onMouse(TInputState& state) override
+    {
+        state.hint = hint;
+        state.position = position;
+        pointer.push_back(state);
+    }
+    void onKey(TInputEvent& event) override { keys.push_back(event); }
+    void onBackgroundTick() override { ++backgroundTicks; }
+    bool queryClose() override
+    {
+        ++closeQuestions;
+        return allowClose;
+    }
+
+    std::vector<TInputState> pointer;
+    std::vector<TInputEvent> keys;
+    TWideString hint;
+    TWideString position;
+    int closeQuestions = 0;
+    int backgroundTicks = 0;
+    bool allowClose = true;
+};
+
+std::string fileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class GLCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(log.open(TWideString(logPath.string().c_str(), true))); }
+    void TearDown() override
+    {
+        delete frame;
+        processToolkitUntil([] { return true; });
+    }
+
+    // A shown frame whose canvas started OpenGL (startGL false: not yet).
+    void makeFrame(bool startGL = true)
+    {
+        frame = new TMainFrame(nullptr);
+        frame->SetClientSize(400, 300);
+        frame->Show();
+        canvas = frame->getCanvas();
+        ASSERT_TRUE(processToolkitUntil([this] { return canvas->IsShownOnScreen(); }));
+        if (!startGL) return;
+        frame->startOpenGL();
+        ASSERT_TRUE(canvas->isReady());
+        canvas->SetFocus();
+        ASSERT_TRUE(processToolkitUntil([this] { return canvas->HasFocus(); }));
+    }
+
+    // A synthetic pointer event at (x, y) in the canvas's window pixels.
+    void pointer(wxEventType type, int x, int y, bool leftHeld = false, bool shift = false)
+    {
+        wxMouseEvent event(type);
+        event.SetEventObject(canvas);
+        event.m_x = x;
+        event.m_y = y;
+        event.m_leftDown = leftHeld;
+        event.SetShiftDown(shift);
+        canvas->GetEventHandler()->ProcessEvent(event);
+    }
+
+    void wheel(int x, int y, int rotation, wxMouseWheelAxis axis = wxMOUSE_WHEEL_VERTICAL)
+    {
+        wxMouseEvent event(wxEVT_MOUSEWHEEL);
+        event.SetEventObject(canvas);
+        event.m_x = x;
+        event.m_y = y;
+        event.m_wheelDelta = wheelDelta;
+        event.m_wheelRotation = rotation;
+        event.m_wheelAxis = axis;
+        canvas->GetEventHandler()->ProcessEvent(event);
+    }
+
+    std::string logText()
+    {
+        return fileText(logPath);
+    }
+
+    static constexpr int wheelDelta = 120;
+    vornik::test::TempDir temp;
+    std::filesystem::path logPath = temp / "log.txt";
+    vornik::test::TScopedLog log;
+    TEventHub hub;
+    TScopedGlobal<TEventHub> useHub{eventHub, &hub};
+    RecordingEnvManager env;
+    TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    TRenderManager render;
+    TScopedGlobal<TRenderManager> useRender{renMan, &render};
+    TMainFrame* frame = nullptr;
+    TGLCanvas* canvas = nullptr;
+};
+
+TEST_F(GLCanvasTest, StartsOpenGLAndShowsTheRenderTime)
+{
+    makeFrame();
+    const wxString sample = frame->renderTimeShown();
+    canvas->Refresh(false);
+    ASSERT_TRUE(processToolkitUntil([&] { return frame->renderTimeShown() != sample; }));
+    EXPECT_TRUE(frame->renderTimeShown().Matches("* ms (*fps)")) << frame->renderTimeShown();
+    EXPECT_EQ(frame->GetToolTipText(), wxString());
+    const std::string text = logText();
+    EXPECT_EQ(text.find("Could not create OpenGL context."), std::string::npos);
+    EXPECT_EQ(text.find("GLEW failed"), std::string::npos);
+    EXPECT_EQ(text.find("Could not force OpenGL"), std::string::npos);
+}
+
+TEST_F(GLCanvasTest, RequestedVersionIsMetByAHigherOneAndAnImpossibleOneFailsCleanly)
+{
+    struct Case {
+        const char* name;
+        int major;
+        int minor;
+        bool ready;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        // The compatibility profile of Mesa is newer than 2.1: the request is met.
+        {"lower than the driver's", 2, 1, true,
+         {"Main.cfg requests to use OpenGL version 2.1, will try to force it."},
+         {"Could not force OpenGL", "Could not create OpenGL context."}},
+        {"beyond any driver", 9, 9, false, {"Could not create OpenGL context."}, {"GLEW failed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        render.reqVersionMajor = c.major;
+        render.reqVersionMinor = c.minor;
+        makeFrame(false);
+        frame->startOpenGL();
+        EXPECT_EQ(canvas->isReady(), c.ready);
+        EXPECT_EQ(frame->GetToolTipText(), c.ready ? wxString() : wxString("FATAL: OpenGL not available."));
+        const std::string text = logText();
+        for (const std::string& line : c.present) EXPECT_NE(text.find(line), std::string::npos) << line;
+        for (const std::string& line : c.absent) EXPECT_EQ(text.find(line), std::string::npos) << line;
+        delete frame;
+        frame = nullptr;
+        processToolkitUntil([] { return true; });
+    }
+}
+
+TEST_F(GLCanvasTest, WithoutOpenGLInputIsIgnoredAndTheBackgroundTickStillRuns)
+{
+    render.reqVersionMajor = 9;
+    makeFrame(false);
+    frame->startOpenGL();
+    pointer(wxEVT_LEFT_DOWN, 10, 10, true);
+    EXPECT_TRUE(env.pointer.empty());
+    EXPECT_FALSE(canvas->hasPendingMove());
+    EXPECT_TRUE(processToolkitUntil([this] { return env.backgroundTicks > 0; }));
+}
+
+TEST_F(GLCanvasTest, MovesWaitForTheInputTimerAndAddUp)
+{
+    makeFrame();
+    const int height = canvas->GetClientSize().GetHeight();
+    pointer(wxEVT_MOTION, 5, 5);
+    ASSERT_TRUE(processToolkitUntil([this] { return env.pointer.size() == 1; }));
+    for (int i = 0; i < 10; ++i) pointer(wxEVT_MOTION, 10 + i, 20 + i, false, i == 3);
+    // Recorded, not delivered: the timer has not run in between.
+    EXPECT_EQ(env.pointer.size(), 1u);
+    EXPECT_TRUE(canvas->hasPendingMove());
+    ASSERT_TRUE(processToolkitUntil([this] { return env.pointer.size() == 2; }));
+    const TInputState& move = env.pointer[1];
+    EXPECT_EQ(move.kind, ptrMotion);
+    EXPECT_EQ(move.x, 19);
+    EXPECT_EQ(move.y, height - 29);
+    // The position before the first undelivered move, so a drag loses nothing.
+    EXPECT_EQ(move.prevX, 5);
+    EXPECT_EQ(move.prevY, height - 5);
+    EXPECT_EQ(move.canvasHeight, height);
+    EXPECT_TRUE(move.shiftDown);  // seen by one of the skipped moves
+    EXPECT_FALSE(canvas->hasPendingMove());
+
+    // A move to where the pointer is already is no move.
+    pointer(wxEVT_MOTION, 19, 29);
+    EXPECT_FALSE(canvas->hasPendingMove());
+}
+
+TEST_F(GLCanvasTest, APressIsDeliveredAtOnceAndDropsThePendingMove)
+{
+    makeFrame();
+    const int height = canvas->GetClientSize().GetHeight();
+    env.hint = TWideString("Drag & drop");
+    env.position = TWideString("1; 2; 3");
+    pointer(wxEVT_MOTION, 30, 40);
+    pointer(wxEVT_MOTION, 31, 41);
+    pointer(wxEVT_LEFT_DOWN, 50, 60, true);
+    ASSERT_EQ(env.pointer.size(), 1u);
+    EXPECT_EQ(env.pointer[0].kind, ptrLeftDown);
+    EXPECT_EQ(env.pointer[0].x, 50);
+    EXPECT_EQ(env.pointer[0].y, height - 60);
+    EXPECT_TRUE(env.pointer[0].leftDown);
+    EXPECT_FALSE(canvas->hasPendingMove());
+    canvas->flushPendingMove();
+    EXPECT_EQ(env.pointer.size(), 1u);
+    // The status line shows the texts the handler wrote, the ampersand as it is.
+    EXPECT_EQ(frame->hintShown(), wxString("Drag & drop"));
+    EXPECT_EQ(frame->positionShown(), wxString("1; 2; 3"));
+}
+
+TEST_F(GLCanvasTest, WheelTurnsGiveTheirSignOnly)
+{
+    makeFrame();
+    struct Case {
+        const char* name;
+        int x;
+        int rotation;
+        wxMouseWheelAxis axis;
+        int kind;   // of the delivered record; ptrNone: nothing delivered
+        int wheel;
+    };
+    const Case cases[] = {
+        {"three notches away", 10, 3 * wheelDelta, wxMOUSE_WHEEL_VERTICAL, ptrWheel, 1},
+        {"one notch towards", 10, -wheelDelta, wxMOUSE_WHEEL_VERTICAL, ptrWheel, -1},
+        {"less than a notch, pointer still", 10, wheelDelta / 2, wxMOUSE_WHEEL_VERTICAL, ptrNone, 0},
+        {"sideways, pointer still", 10, wheelDelta, wxMOUSE_WHEEL_HORIZONTAL, ptrNone, 0},
+    };
+    pointer(wxEVT_LEFT_UP, 10, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.pointer.clear();
+        wheel(c.x, 10, c.rotation, c.axis);
+        if (c.kind == ptrNone) {
+            EXPECT_TRUE(env.pointer.empty());
+            EXPECT_FALSE(canvas->hasPendingMove());
+            continue;
+        }
+        ASSERT_EQ(env.pointer.size(), 1u);
+        EXPECT_EQ(env.pointer[0].kind, c.kind);
+        EXPECT_EQ(env.pointer[0].wheel, c.wheel);
+    }
+}
+
+TEST_F(GLCanvasTest, NothingIsRecordedWhileRoutingOrSuspended)
+{
+    makeFrame();
+    pointer(wxEVT_MOTION, 30, 40);
+    ASSERT_TRUE(canvas->hasPendingMove());
+    // A dialog opened by an input handler is running.
+    env.inputDepth = 1;
+    canvas->flushPendingMove();
+    EXPECT_TRUE(env.pointer.empty());
+    pointer(wxEVT_LEFT_DOWN, 50, 60, true);
+    EXPECT_TRUE(env.pointer.empty());
+    EXPECT_FALSE(canvas->hasPendingMove());
+    EXPECT_FALSE(canvas->getCurrentState().leftDown);
+    env.inputDepth = 0;
+
+    // The application went inactive.
+    pointer(wxEVT_MOTION, 70, 80);
+    canvas->setInputEnabled(false);
+    EXPECT_FALSE(canvas->hasPendingMove());
+    pointer(wxEVT_LEFT_DOWN, 50, 60, true);
+    pointer(wxEVT_MOTION, 90, 90);
+    EXPECT_TRUE(env.pointer.empty());
+    EXPECT_FALSE(canvas->hasPendingMove());
+    canvas->setInputEnabled(true);
+    pointer(wxEVT_LEFT_DOWN, 50, 60, true);
+    EXPECT_EQ(env.pointer.size(), 1u);
+}
+
+}  // namespace
