@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/env_manager.h"
@@ -20,6 +23,7 @@
 #include "app/input_event.h"
 #include "app/input_state.h"
 #include "app/main_frame.h"
+#include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "render/render_manager.h"
 #include "support/scoped_global.h"
@@ -32,7 +36,7 @@ namespace {
 using vornik::test::processToolkitUntil;
 using vornik::test::TScopedGlobal;
 
-const auto* const toolkit = vornik::test::addToolkitEnvironment("gl_canvas_test");
+const auto* const toolkit = vornik::test::addToolkitEnvironment("main_window_test");
 
 // Keeps every record the canvas hands over and answers the close question.
 class RecordingEnvManager : public TEnvManager {
@@ -66,7 +70,7 @@ std::string fileText(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class GLCanvasTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(log.open(TWideString(logPath.string().c_str(), true))); }
     void TearDown() override
@@ -133,7 +137,7 @@ protected:
     TGLCanvas* canvas = nullptr;
 };
 
-TEST_F(GLCanvasTest, StartsOpenGLAndShowsTheRenderTime)
+TEST_F(MainWindowTest, StartsOpenGLAndShowsTheRenderTime)
 {
     makeFrame();
     const wxString sample = frame->renderTimeShown();
@@ -147,7 +151,7 @@ TEST_F(GLCanvasTest, StartsOpenGLAndShowsTheRenderTime)
     EXPECT_EQ(text.find("Could not force OpenGL"), std::string::npos);
 }
 
-TEST_F(GLCanvasTest, RequestedVersionIsMetByAHigherOneAndAnImpossibleOneFailsCleanly)
+TEST_F(MainWindowTest, RequestedVersionIsMetByAHigherOneAndAnImpossibleOneFailsCleanly)
 {
     struct Case {
         const char* name;
@@ -181,7 +185,7 @@ TEST_F(GLCanvasTest, RequestedVersionIsMetByAHigherOneAndAnImpossibleOneFailsCle
     }
 }
 
-TEST_F(GLCanvasTest, WithoutOpenGLInputIsIgnoredAndTheBackgroundTickStillRuns)
+TEST_F(MainWindowTest, WithoutOpenGLInputIsIgnoredAndTheBackgroundTickStillRuns)
 {
     render.reqVersionMajor = 9;
     makeFrame(false);
@@ -192,7 +196,7 @@ TEST_F(GLCanvasTest, WithoutOpenGLInputIsIgnoredAndTheBackgroundTickStillRuns)
     EXPECT_TRUE(processToolkitUntil([this] { return env.backgroundTicks > 0; }));
 }
 
-TEST_F(GLCanvasTest, MovesWaitForTheInputTimerAndAddUp)
+TEST_F(MainWindowTest, MovesWaitForTheInputTimerAndAddUp)
 {
     makeFrame();
     const int height = canvas->GetClientSize().GetHeight();
@@ -219,7 +223,7 @@ TEST_F(GLCanvasTest, MovesWaitForTheInputTimerAndAddUp)
     EXPECT_FALSE(canvas->hasPendingMove());
 }
 
-TEST_F(GLCanvasTest, APressIsDeliveredAtOnceAndDropsThePendingMove)
+TEST_F(MainWindowTest, APressIsDeliveredAtOnceAndDropsThePendingMove)
 {
     makeFrame();
     const int height = canvas->GetClientSize().GetHeight();
@@ -241,7 +245,7 @@ TEST_F(GLCanvasTest, APressIsDeliveredAtOnceAndDropsThePendingMove)
     EXPECT_EQ(frame->positionShown(), wxString("1; 2; 3"));
 }
 
-TEST_F(GLCanvasTest, WheelTurnsGiveTheirSignOnly)
+TEST_F(MainWindowTest, WheelTurnsGiveTheirSignOnly)
 {
     makeFrame();
     struct Case {
@@ -274,7 +278,7 @@ TEST_F(GLCanvasTest, WheelTurnsGiveTheirSignOnly)
     }
 }
 
-TEST_F(GLCanvasTest, NothingIsRecordedWhileRoutingOrSuspended)
+TEST_F(MainWindowTest, NothingIsRecordedWhileRoutingOrSuspended)
 {
     makeFrame();
     pointer(wxEVT_MOTION, 30, 40);
@@ -300,6 +304,96 @@ TEST_F(GLCanvasTest, NothingIsRecordedWhileRoutingOrSuspended)
     canvas->setInputEnabled(true);
     pointer(wxEVT_LEFT_DOWN, 50, 60, true);
     EXPECT_EQ(env.pointer.size(), 1u);
+}
+
+TEST(MainFrame, RenderTimeTexts)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "<1 ms (>1000 fps)"}, {0.4, "<1 ms (>1000 fps)"}, {1.0, "1 ms (~1000 fps)"},
+        {16.2, "17 ms (~61 fps)"},   {250.0, "250 ms (~4 fps)"},
+    };
+    for (const auto& [ms, text] : cases) EXPECT_EQ(renderTimeText(ms), wxString(text)) << ms;
+}
+
+TEST_F(MainWindowTest, CloseGoesAheadOnlyWhenEnvManLetsIt)
+{
+    makeFrame();
+    // Refused: the frame and its canvas stay as they were.
+    env.allowClose = false;
+    EXPECT_FALSE(frame->Close(false));
+    EXPECT_EQ(env.closeQuestions, 1);
+    EXPECT_EQ(frame->getCanvas(), canvas);
+    EXPECT_TRUE(canvas->isReady());
+    processToolkitUntil([] { return true; });
+    EXPECT_EQ(mainFrame, frame);
+    EXPECT_TRUE(frame->IsShown());
+
+    // A close that cannot be refused still asks, so unsaved files are offered.
+    EXPECT_TRUE(frame->Close(true));
+    EXPECT_EQ(env.closeQuestions, 2);
+    EXPECT_EQ(frame->getCanvas(), nullptr);
+    EXPECT_EQ(envMan->glCanvas, nullptr);
+    // The toolkit destroys the frame at its next idle time.
+    ASSERT_TRUE(processToolkitUntil([] { return mainFrame == nullptr; }));
+    frame = nullptr;
+}
+
+TEST_F(MainWindowTest, AQueuedCloseRunsAfterItsCaller)
+{
+    makeFrame();
+    frame->requestClose();
+    EXPECT_EQ(env.closeQuestions, 0);
+    ASSERT_TRUE(processToolkitUntil([] { return mainFrame == nullptr; }));
+    EXPECT_EQ(env.closeQuestions, 1);
+    frame = nullptr;
+}
+
+TEST_F(MainWindowTest, StatusTextsChangeOnlyWhenTheyDiffer)
+{
+    makeFrame(false);
+    TInputState state;
+    state.hint = TWideString("Resize views.");
+    state.position = TWideString("1.5; 2; 3");
+    frame->updateStatus(state);
+    EXPECT_EQ(frame->hintShown(), wxString("Resize views."));
+    EXPECT_EQ(frame->positionShown(), wxString("1.5; 2; 3"));
+    // The same texts again are not set again: what stands in the fields stays.
+    wxWindow::FindWindowByName("ID_STATICTEXT1", frame)->SetLabel("other");
+    wxWindow::FindWindowByName("ID_STATICTEXT5", frame)->SetLabel("other");
+    frame->updateStatus(state);
+    EXPECT_EQ(frame->hintShown(), wxString("other"));
+    EXPECT_EQ(frame->positionShown(), wxString("other"));
+}
+
+TEST_F(MainWindowTest, HintFontFollowsTheSetting)
+{
+    makeFrame(false);
+    auto* hint = static_cast<wxStaticText*>(wxWindow::FindWindowByName("ID_STATICTEXT1", frame));
+    ASSERT_NE(hint, nullptr);
+    const int defaultSize = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPointSize();
+    // Built at construction with the setting off: twice the default size.
+    EXPECT_EQ(hint->GetFont().GetPointSize(), 2 * defaultSize);
+
+    env.smallHintFont = true;
+    TEnvManEvent changed(12, 4);
+    hub.post(&changed);
+    EXPECT_EQ(hint->GetFont().GetPointSize(), defaultSize);
+    env.smallHintFont = false;
+    hub.post(&changed);
+    EXPECT_EQ(hint->GetFont().GetPointSize(), 2 * defaultSize);
+}
+
+TEST_F(MainWindowTest, CursorKindsOutsideTheTableChangeNothing)
+{
+    makeFrame(false);
+    frame->setCursorKind(ckHand);
+    const wxCursor hand = canvas->GetCursor();
+    EXPECT_TRUE(hand.IsOk());
+    frame->setCursorKind(ckCount);
+    frame->setCursorKind(-1);
+    EXPECT_TRUE(canvas->GetCursor().IsSameAs(hand));
+    frame->setCursorKind(ckDefault);
+    EXPECT_FALSE(canvas->GetCursor().IsOk());
 }
 
 }  // namespace
