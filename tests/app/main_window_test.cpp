@@ -306,6 +306,61 @@ TEST_F(MainWindowTest, NothingIsRecordedWhileRoutingOrSuspended)
     EXPECT_EQ(env.pointer.size(), 1u);
 }
 
+// Runs xdotool on the test display; true when it succeeded.
+bool xdotool(const std::string& arguments)
+{
+    return std::system(("xdotool " + arguments).c_str()) == 0;
+}
+
+// Real input through the X server: a click lands as a press and a release at
+// the pointer's place, y counted from the bottom; a typed euro sign arrives
+// whole; Shift held on the keyboard counts even when the toolkit's key event
+// does not carry it.
+TEST_F(MainWindowTest, RealInputArrivesAsRecords)
+{
+    makeFrame();
+    const int height = canvas->GetClientSize().GetHeight();
+    const wxPoint at = canvas->GetScreenPosition() + wxPoint(50, 60);
+    ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1"));
+    ASSERT_TRUE(processToolkitUntil([this] { return env.pointer.size() >= 2 && env.pointer.back().kind == ptrLeftUp; }));
+    const TInputState& press = env.pointer[env.pointer.size() - 2];
+    EXPECT_EQ(press.kind, ptrLeftDown);
+    EXPECT_TRUE(press.leftDown);
+    EXPECT_EQ(press.x, 50);
+    EXPECT_EQ(press.y, height - 60);
+    EXPECT_FALSE(env.pointer.back().leftDown);
+
+    // Without a window manager the keyboard goes where the X focus is put.
+    frame->SetTitle("vornik key test");
+    vornik::test::pumpToolkit();
+    ASSERT_TRUE(xdotool("search --name 'vornik key test' windowfocus"));
+    // xdotool maps the euro sign to a spare key only while it types it: the
+    // program must read the key while that lasts, so it runs alongside.
+    ASSERT_TRUE(xdotool("type --delay 200 'a€' &"));
+    const auto typed = [this](char32_t c) {
+        for (const TInputEvent& key : env.keys) {
+            if (key.kind == iekCharacter && key.character == c) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(processToolkitUntil([&] { return typed(U'a') && typed(U'€'); })) << [&] {
+        std::string got;
+        for (const TInputEvent& key : env.keys) got += std::to_string(key.kind) + ":" + std::to_string(key.character) + " ";
+        return got;
+    }();
+    // The letter's key press comes as a hot key candidate before its character.
+    EXPECT_EQ(env.keys.front().kind, iekKeyDown);
+    EXPECT_EQ(env.keys.front().upperCharacter, U'A');
+
+    ASSERT_TRUE(xdotool("keydown shift"));
+    wxKeyEvent unshifted(wxEVT_KEY_DOWN);
+    unshifted.m_keyCode = WXK_F1;
+    TInputEvent key;
+    ASSERT_TRUE(processToolkitUntil([&] { return TGLCanvas::makeInputEvent(unshifted, kdDown, 0, 0, key) && key.shiftDown; }));
+    EXPECT_EQ(key.hotKey, 507);
+    ASSERT_TRUE(xdotool("keyup shift"));
+}
+
 TEST(MainFrame, RenderTimeTexts)
 {
     const std::pair<double, const char*> cases[] = {

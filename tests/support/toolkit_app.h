@@ -52,6 +52,14 @@ inline ::testing::Environment* addToolkitEnvironment(const char* programName)
     return ::testing::AddGlobalTestEnvironment(new TToolkitEnvironment(programName));
 }
 
+// Runs the toolkit's pending events once; the toolkit sends what it queued
+// for the X server.
+inline void pumpToolkit()
+{
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->Yield(true);
+}
+
 // Runs the toolkit's pending and idle events until the condition holds;
 // false when it still does not after 10 s.
 template <class Condition>
@@ -60,8 +68,7 @@ bool processToolkitUntil(Condition condition)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
+        pumpToolkit();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
