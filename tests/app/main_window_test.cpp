@@ -21,11 +21,13 @@
 #include "app/env_manager.h"
 #include "app/gl_canvas.h"
 #include "app/input_event.h"
+#include "app/gl_drop_target.h"
 #include "app/input_state.h"
 #include "app/main_frame.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "render/render_manager.h"
+#include "script/ani_manager.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
@@ -49,6 +51,12 @@ public:
     }
     void onKey(TInputEvent& event) override { keys.push_back(event); }
     void onBackgroundTick() override { ++backgroundTicks; }
+    bool dropFiles(const TWideStringList& names, bool isDrop) override
+    {
+        for (int i = 0; i < names.count(); ++i) dropped.push_back(names[i].toUTF8());
+        droppedAsDrop = isDrop;
+        return true;
+    }
     bool queryClose() override
     {
         ++closeQuestions;
@@ -61,6 +69,8 @@ public:
     TWideString position;
     int closeQuestions = 0;
     int backgroundTicks = 0;
+    std::vector<std::string> dropped;
+    bool droppedAsDrop = false;
     bool allowClose = true;
 };
 
@@ -420,7 +430,51 @@ TEST_F(MainWindowTest, StatusTextsChangeOnlyWhenTheyDiffer)
     EXPECT_EQ(frame->positionShown(), wxString("other"));
 }
 
-TEST_F(MainWindowTest, HintFontFollowsTheSetting)
+TEST_F(MainWindowTest, KeysScriptsWatchAreReportedOnBothTransitions)
+{
+    makeFrame();
+    TAniManager animations;
+    const int f1 = (namedKeyIndexOffset + 19) * hotKeyModifierSlots;
+    animations.monitoredKeyUp[f1] = true;
+    const auto key = [this](wxEventType type, int code) {
+        wxKeyEvent event(type);
+        event.SetEventObject(canvas);
+        event.m_keyCode = code;
+        canvas->GetEventHandler()->ProcessEvent(event);
+    };
+    // Not monitoring: the press is a hot key candidate, the release is not seen.
+    key(wxEVT_KEY_DOWN, WXK_F1);
+    ASSERT_EQ(env.keys.size(), 1u);
+    EXPECT_EQ(env.keys[0].hotKey, f1);
+    EXPECT_TRUE(animations.monitoredKeyUp[f1]);
+
+    canvas->setKeyMonitoring(true);
+    key(wxEVT_KEY_DOWN, WXK_F1);
+    EXPECT_FALSE(animations.monitoredKeyUp[f1]);
+    key(wxEVT_KEY_UP, WXK_F1);
+    EXPECT_TRUE(animations.monitoredKeyUp[f1]);
+    // A key the scripts do not watch still reaches envMan.
+    key(wxEVT_KEY_DOWN, WXK_F2);
+    EXPECT_EQ(env.keys.size(), 2u);
+
+    canvas->setKeyMonitoring(false);
+    key(wxEVT_KEY_DOWN, WXK_F1);
+    EXPECT_EQ(env.keys.size(), 3u);
+}
+
+TEST_F(MainWindowTest, DroppedFilesGoToEnvMan)
+{
+    makeFrame(false);
+    wxArrayString names;
+    names.Add("/models/a.ldr");
+    names.Add(wxString::FromUTF8("/models/b\xc3\xa9.mpd"));
+    ASSERT_NE(canvas->GetDropTarget(), nullptr);
+    EXPECT_TRUE(static_cast<wxFileDropTarget*>(canvas->GetDropTarget())->OnDropFiles(0, 0, names));
+    EXPECT_EQ(env.dropped, (std::vector<std::string>{"/models/a.ldr", "/models/b\xc3\xa9.mpd"}));
+    EXPECT_TRUE(env.droppedAsDrop);
+}
+
+TEST_F(MainWindowTest, FrameFollowsEnvManSettings)
 {
     makeFrame(false);
     auto* hint = static_cast<wxStaticText*>(wxWindow::FindWindowByName("ID_STATICTEXT1", frame));
@@ -436,6 +490,13 @@ TEST_F(MainWindowTest, HintFontFollowsTheSetting)
     env.smallHintFont = false;
     hub.post(&changed);
     EXPECT_EQ(hint->GetFont().GetPointSize(), 2 * defaultSize);
+
+    env.hideMainTitleBar = true;
+    frame->applyTitleBarSetting();
+    EXPECT_EQ(frame->GetWindowStyleFlag() & wxCAPTION, 0);
+    env.hideMainTitleBar = false;
+    frame->applyTitleBarSetting();
+    EXPECT_NE(frame->GetWindowStyleFlag() & wxCAPTION, 0);
 }
 
 TEST_F(MainWindowTest, CursorKindsOutsideTheTableChangeNothing)
