@@ -66,7 +66,7 @@ void buildInventory(benchmark::State& state, bool fromCache)
     std::filesystem::remove_all(config);
     std::filesystem::create_directories(config);
     TAppEnvironment environment{TWideString("/inst")};
-    environment.configDir = TWideString(config.string() + "/", true);
+    environment.cfgDir = TWideString(config.string() + "/", true);
     appEnv = &environment;
     if (fromCache) {
         auto manager = makeManager(library);

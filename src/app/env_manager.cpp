@@ -3,59 +3,77 @@
 #include "app/action.h"
 #include "app/action_list.h"
 #include "app/gl_canvas.h"
+#include "app/notices.h"
 #include "app/progress_dlg.h"
+#include "base/env_man_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "render/gl_win.h"
+#include "render/render_setting_event.h"
 
 TEnvManager* envMan = nullptr;
 
-TEnvManager::TEnvManager() { hubSubscribe(this, hubChannelIdle); }
+TEnvManager::TEnvManager()
+{
+    hubSubscribe(this, hubChannelIdle);
+    hubSubscribe(this, hubChannelAppActivated);
+    hubSubscribe(this, hubChannelRenderSetting);
+    hubSubscribe(this, hubChannelThemeApplied);
+}
 
 TEnvManager::~TEnvManager()
 {
     // Windows go first, while the lists they may still reach are intact.
-    closedWindows.clear();
-    windows.clear();
+    destroyAllWins();
 }
 
 void TEnvManager::onEvent(TEvent* event)
 {
-    if (event->channel == hubChannelIdle) idleTick();
+    switch (event->channel) {
+    case hubChannelIdle:
+        onIdleTick();
+        break;
+    case hubChannelThemeApplied:
+        releaseAllGL();
+        refresh(-1);
+        break;
+    case hubChannelRenderSetting:
+    case hubChannelAppActivated:
+        refresh(-1);
+        break;
+    default:
+        break;
+    }
+}
+
+void TEnvManager::onIdleTick()
+{
+    if (startPhase == 1) {
+        startPhase = 2;
+        if (eventHub) {
+            TEvent done(hubChannelStartupDone);
+            eventHub->post(&done);
+        }
+    }
+    if (inputDepth < 1) destroyClosedWins();
+    std::vector<TGLWin*> queued;
+    queued.swap(redrawQueue);
+    for (TGLWin* win : queued) win->requestRedraw();
 }
 
 void TEnvManager::watchPath(const TWideString&, bool, bool) {}
 
-bool TEnvManager::makeGLContextCurrent()
+bool TEnvManager::makeGLCurrent()
 {
     return glCanvas && glCanvas->makeContextCurrent();
 }
 void TEnvManager::runMessage(const TWideString&, const TWideString&) {}
 
-namespace {
-
-const char* nagMsgText(int notice)
-{
-    switch (notice) {
-    case 8:
-        return "Do note; this library file is loaded from a zipped location, changes can not be saved. Any shadow "
-               "file changes can be saved though.";
-    case 9:
-        return "Do note; this shadow file is loaded from a zipped location, changes can not be saved. Any main "
-               "library file changes can be saved though.";
-    case 10:
-        return "Do note; both the library and shadow file are loaded from a zipped location, changes can not be "
-               "saved.";
-    default:
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 void TEnvManager::runNagMsg(int notice)
 {
-    if (const char* text = nagMsgText(notice)) runMessage(TWideString(text), TWideString("Notice"));
+    if (notice >= 0 && notice < nagMsgCount && nagMsgKinds[notice] == nmkNote) {
+        runMessage(TWideString(nagMsgTexts[notice]), TWideString("Notice"));
+    }
 }
 int TEnvManager::runConfirm(const TWideString&, const TWideString&) { return 0; }
 

@@ -1,14 +1,24 @@
-// The window list of TEnvManager: adding, drawing, redraw bookkeeping,
-// closing with deferred destruction, rect changes, docking and the saved
-// window settings.
+// The GL window manager of TEnvManager: the window list in layer order,
+// redraw bookkeeping, drawing, closing with deferred destruction, rect
+// changes, docking, the saved window settings, and the start-up and close
+// questions of the main frame.
+#include <wx/cursor.h>
+
 #include <algorithm>
 
 #include "app/env_manager.h"
 #include "app/gl_canvas.h"
+#include "app/main_frame.h"
+#include "app/session_host.h"
+#include "base/env_man_event.h"
+#include "base/event.h"
+#include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
+#include "library/ld_library_manager.h"
 #include "render/gl_dock_win.h"
 #include "render/gl_win.h"
+#include "render/render_manager.h"
 
 namespace {
 
@@ -21,14 +31,23 @@ int windowIndex(const std::vector<std::unique_ptr<TGLWin>>& list, const TGLWin* 
     return -1;
 }
 
-// The index behind the last window whose layer is not above the layer.
-size_t stackIndex(const std::vector<std::unique_ptr<TGLWin>>& list, int layer)
+// Takes the window out of the list; null when it is not there.
+std::unique_ptr<TGLWin> takeOut(std::vector<std::unique_ptr<TGLWin>>& list, const TGLWin* win)
 {
-    size_t index = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i]->getLayer() <= layer) index = i + 1;
-    }
-    return index;
+    const int index = windowIndex(list, win);
+    if (index < 0) return nullptr;
+    std::unique_ptr<TGLWin> taken = std::move(list[static_cast<size_t>(index)]);
+    list.erase(list.begin() + index);
+    return taken;
+}
+
+// The windows of the list, for walks during which windows may leave it.
+std::vector<TGLWin*> snapshot(const std::vector<std::unique_ptr<TGLWin>>& list)
+{
+    std::vector<TGLWin*> wins;
+    wins.reserve(list.size());
+    for (const auto& win : list) wins.push_back(win.get());
+    return wins;
 }
 
 template <class T>
@@ -39,6 +58,10 @@ void eraseValue(std::vector<T*>& list, const T* value)
 
 }  // namespace
 
+bool TEnvManager::hasCanvas() const { return glCanvas != nullptr; }
+
+bool TEnvManager::usesFrameBuffer() const { return renMan && renMan->frameRenderMethod == frmFBO; }
+
 void TEnvManager::invalidateCanvas()
 {
     if (glCanvas) glCanvas->Refresh(false);
@@ -46,126 +69,281 @@ void TEnvManager::invalidateCanvas()
 
 void TEnvManager::refresh(int layer)
 {
-    for (const auto& win : windows) {
-        if (layer < 0 || win->getLayer() == layer) win->redrawPending = true;
-    }
+    if (!hasCanvas()) return;
+    if (usesFrameBuffer()) invalidateLayer(layer);
     invalidateCanvas();
 }
 
-TGLWin* TEnvManager::addWindow(std::unique_ptr<TGLWin> win)
+TGLWin* TEnvManager::addGLWin(std::unique_ptr<TGLWin> win)
 {
     if (!win) return nullptr;
     TGLWin* added = win.get();
-    windows.insert(windows.begin() + static_cast<std::ptrdiff_t>(stackIndex(windows, added->getLayer())),
-                   std::move(win));
+    insertGLWin(std::move(win));
     if (auto* panel = dynamic_cast<TGLDockWin*>(added); panel && panel->docked) dockedPanels.push_back(panel);
+    // A window placed before the canvas had its size, or outside it, is
+    // moved in; the silent fit leaves the creation flags alone.
     added->setRect(added->rect, true);
-    // A silent fit that changed nothing leaves the creation flags alone.
     added->redrawPending = true;
+    invalidateOverlapped(added);
     invalidateCanvas();
     return added;
 }
 
-void TEnvManager::drawWindows(bool redrawAll)
+void TEnvManager::insertGLWin(std::unique_ptr<TGLWin> win)
 {
-    framesKeepPixels = !redrawAll;
-    // Painting may close windows; they stay alive until the idle tick, so the
-    // snapshot's pointers remain valid.
-    std::vector<TGLWin*> order;
-    order.reserve(windows.size());
-    for (const auto& win : windows) order.push_back(win.get());
-    if (redrawAll) {
-        for (TGLWin* win : order) win->redrawPending = true;
+    const int layer = win->getLayer();
+    size_t at = 0;
+    for (size_t i = winList.size(); i > 0; --i) {
+        if (winList[i - 1]->getLayer() <= layer) {
+            at = i;
+            break;
+        }
     }
-    for (TGLWin* win : order) {
-        if (!win->closing) win->paint();
-    }
-    for (TGLWin* win : order) {
-        if (win->closing) continue;
-        win->redrawPending = false;
-        win->sizeChanged = false;
-        win->posChanged = false;
-    }
+    winList.insert(winList.begin() + static_cast<std::ptrdiff_t>(at), std::move(win));
 }
 
-void TEnvManager::winRedrawFlagged(TGLWin* win)
+void TEnvManager::raiseGLWin(TGLWin* win)
 {
-    invalidateCanvas();
-    flagWindowsAbove(win);
+    if (winList.size() < 2) return;
+    std::unique_ptr<TGLWin> taken = takeOut(winList, win);
+    if (!taken) return;
+    insertGLWin(std::move(taken));
+    win->requestRedraw();
 }
 
-void TEnvManager::flagWindowsAbove(TGLWin* win)
-{
-    if (!framesKeepPixels) return;
-    const int index = windowIndex(windows, win);
-    if (index < 0) return;
-    // A window drawn again paints over those above it where they overlap;
-    // they in turn paint over the ones above them.
-    std::vector<TRect> damaged{win->rect};
-    for (size_t i = static_cast<size_t>(index) + 1; i < windows.size(); ++i) {
-        TGLWin* above = windows[i].get();
-        const bool hit = std::any_of(damaged.begin(), damaged.end(),
-                                     [above](const TRect& r) { return r.intersects(above->rect); });
-        if (!hit) continue;
-        above->redrawPending = true;
-        damaged.push_back(above->rect);
-    }
-}
-
-void TEnvManager::queueWinRedraw(TGLWin* win)
-{
-    if (std::find(redrawQueue.begin(), redrawQueue.end(), win) == redrawQueue.end()) redrawQueue.push_back(win);
-}
-
-void TEnvManager::closeWin(TGLWin* win)
+void TEnvManager::onWinClosed(TGLWin* win)
 {
     if (!win) return;
-    const int index = windowIndex(windows, win);
-    if (index >= 0) {
-        closedWindows.push_back(std::move(windows[static_cast<size_t>(index)]));
-        windows.erase(windows.begin() + index);
-        // The windows it covered show through its area now.
-        for (int i = 0; i < index; ++i) {
-            if (windows[static_cast<size_t>(i)]->rect.intersects(win->rect)) {
-                windows[static_cast<size_t>(i)]->redrawPending = true;
-            }
-        }
-        invalidateCanvas();
-    }
+    if (std::unique_ptr<TGLWin> taken = takeOut(winList, win)) closedWins.push_back(std::move(taken));
+    detachGLWin(win);
+}
+
+void TEnvManager::removeGLWin(TGLWin* win)
+{
+    if (!win) return;
+    std::unique_ptr<TGLWin> taken = takeOut(winList, win);
+    detachGLWin(win);
+    // taken destroys the window here; one that was not listed is not ours.
+}
+
+void TEnvManager::detachGLWin(TGLWin* win)
+{
+    invalidateCanvas();
+    // The windows it covered show through its area now.
+    if (hasCanvas() && usesFrameBuffer()) invalidateRect(win->rect);
+    forgetWin(win);
+    win->finishClose();
+}
+
+void TEnvManager::forgetWin(const TGLWin* win)
+{
+    // The queue is worked after closed windows are destroyed: a closed
+    // window left in it would be used after its end.
     eraseValue(redrawQueue, win);
     // A panel closed through its base class leaves the docking layout too.
-    eraseValue(dockedPanels, static_cast<const TGLDockWin*>(dynamic_cast<TGLDockWin*>(win)));
-    win->finishClose();
+    eraseValue(dockedPanels, static_cast<const TGLDockWin*>(dynamic_cast<const TGLDockWin*>(win)));
+    if (startMenu == win) startMenu = nullptr;
     if (activeWin == win) activeWin = nullptr;
     if (hotWin == win) hotWin = nullptr;
     if (dragPanel == win) dragPanel = nullptr;
 }
 
-void TEnvManager::idleTick()
+void TEnvManager::destroyClosedWins()
 {
-    // Destructors may close further windows; those wait for the next tick.
+    // Destructors may close further windows; those wait for the next call.
     std::vector<std::unique_ptr<TGLWin>> closed;
-    closed.swap(closedWindows);
+    closed.swap(closedWins);
     closed.clear();
-    std::vector<TGLWin*> queued;
-    queued.swap(redrawQueue);
-    for (TGLWin* win : queued) win->requestRedraw();
 }
 
-void TEnvManager::winRectChanging(TGLWin* win, const TRect& oldRect, const TRect&)
+void TEnvManager::destroyAllWins()
 {
-    if (!framesKeepPixels) return;
-    const int index = windowIndex(windows, win);
-    for (int i = 0; i < index; ++i) {
-        TGLWin* below = windows[static_cast<size_t>(i)].get();
-        if (below->rect.intersects(oldRect)) below->redrawPending = true;
+    destroyClosedWins();
+    // Menus and floating windows first: they may point into the windows below.
+    while (!winList.empty()) {
+        std::unique_ptr<TGLWin> top = std::move(winList.back());
+        winList.pop_back();
+        // Their GL objects went with the canvas; only the pointers to them go.
+        forgetWin(top.get());
+        top.reset();
+        destroyClosedWins();
     }
 }
 
-void TEnvManager::winRectChanged(TGLWin* win, const TRect&, const TRect&)
+void TEnvManager::onWinRedrawRequested(TGLWin* win)
 {
+    if (!hasCanvas()) return;
     invalidateCanvas();
-    flagWindowsAbove(win);
+    if (usesFrameBuffer()) invalidateOverlapped(win);
+}
+
+void TEnvManager::onWinRectChanged(TGLWin* win, const TRect& oldRect, const TRect& newRect, bool before)
+{
+    if (!hasCanvas() || !usesFrameBuffer()) return;
+    if (before) {
+        const bool moved = oldRect.x != newRect.x || oldRect.y != newRect.y;
+        const bool shrank = newRect.width < oldRect.width || newRect.height < oldRect.height;
+        if (moved || shrank) invalidateBelow(win);
+        return;
+    }
+    win->redrawPending = true;
+    invalidateCanvas();
+    invalidateOverlapped(win);
+}
+
+void TEnvManager::queueRedraw(TGLWin* win)
+{
+    if (!hasCanvas()) return;
+    if (std::find(redrawQueue.begin(), redrawQueue.end(), win) == redrawQueue.end()) redrawQueue.push_back(win);
+}
+
+void TEnvManager::invalidateRange(size_t from, size_t to, const TRect& r)
+{
+    // A request may flag further windows (those above the requester); the
+    // walk goes by position, and a window flagged meanwhile is skipped.
+    for (size_t i = from; i < to && i < winList.size(); ++i) {
+        TGLWin* other = winList[i].get();
+        if (!other->redrawPending && other->rect.intersects(r)) other->requestRedraw();
+    }
+}
+
+void TEnvManager::invalidateOverlapped(TGLWin* win)
+{
+    const int index = windowIndex(winList, win);
+    if (index < 0) return;
+    invalidateRange(static_cast<size_t>(index) + 1, winList.size(), win->rect);
+}
+
+void TEnvManager::invalidateBelow(TGLWin* win)
+{
+    const int index = windowIndex(winList, win);
+    if (index < 0) return;
+    invalidateRange(0, static_cast<size_t>(index), win->rect);
+}
+
+void TEnvManager::invalidateRect(const TRect& r) { invalidateRange(0, winList.size(), r); }
+
+void TEnvManager::invalidateLayer(int layer)
+{
+    for (const auto& win : winList) {
+        if (layer < 0 || win->getLayer() == layer) win->redrawPending = true;
+    }
+}
+
+void TEnvManager::invalidateRectOrRepaint(const TRect& r)
+{
+    if (!hasCanvas()) return;
+    if (usesFrameBuffer()) {
+        invalidateRect(r);
+    } else {
+        invalidateCanvas();
+    }
+}
+
+void TEnvManager::paintWin(TGLWin* win)
+{
+    win->paint();
+    win->redrawPending = false;
+    win->sizeChanged = false;
+    win->posChanged = false;
+}
+
+void TEnvManager::drawWindows(bool redrawAll)
+{
+    if (inputDepth < 1) destroyClosedWins();
+    if (redrawAll) invalidateLayer(-1);
+    // A paint may close or remove windows: each is looked up again before it
+    // is painted, so none is painted after it left the list.
+    for (TGLWin* win : snapshot(winList)) {
+        if (windowIndex(winList, win) < 0 || win->closing) continue;
+        // A zoomed edit area covers the docked panels.
+        if (zoomEditArea && win->getLayer() <= wlDocked) continue;
+        paintWin(win);
+    }
+}
+
+void TEnvManager::releaseAllGL()
+{
+    for (const auto& win : winList) win->releaseGL();
+}
+
+void TEnvManager::clampToCanvas(TRect& r) const
+{
+    if (canvasWidth <= 0 || canvasHeight <= 0) return;
+    if (r.width > canvasWidth) {
+        r.x = 0;
+    } else {
+        r.x = std::clamp(r.x, 0, canvasWidth - r.width);
+    }
+    if (r.height >= canvasHeight) {
+        // The top edge, with the title bar and the caption, stays reachable.
+        r.y = canvasHeight - r.height;
+    } else {
+        r.y = std::clamp(r.y, 0, canvasHeight - r.height);
+    }
+}
+
+void TEnvManager::setCanvasSize(int width, int height)
+{
+    canvasWidth = width;
+    canvasHeight = height;
+    for (TGLWin* win : snapshot(winList)) win->canvasResized();
+}
+
+void TEnvManager::onMainFrameShown()
+{
+    // The start menu, shown here while no session is current, is not built yet.
+    startPhase = 1;
+}
+
+void TEnvManager::raiseMainFrame()
+{
+    if (!mainFrame) return;
+    if (mainFrame->IsIconized()) mainFrame->Iconize(false);
+    mainFrame->Raise();
+}
+
+void TEnvManager::openFileByName(const TWideString& name)
+{
+    if (sessionHost) sessionHost->openFileByName(name);
+}
+
+bool TEnvManager::queryClose()
+{
+    if (sessionHost) {
+        bool cancelled = false;
+        sessionHost->closeAllSessions(scmMayCancel, cancelled);
+        if (cancelled) return false;
+    }
+    // The sizes saved at shutdown are those of the unzoomed layout.
+    if (zoomEditArea) {
+        zoomEditArea = false;
+        refresh(-1);
+    }
+    return true;
+}
+
+void TEnvManager::onBackgroundTick()
+{
+    if (!libMan || !libMan->processJobResults()) return;
+    for (TGLWin* win : snapshot(winList)) {
+        if (win->waitsForJobResults) win->requestRedraw();
+    }
+}
+
+void TEnvManager::setBusyText(bool on, const TWideString& text)
+{
+    busyText = on ? text : TWideString();
+    if (eventHub) {
+        TEnvManEvent event(hubChannelBusyText, envBusyTextValue);
+        eventHub->post(&event);
+    }
+    if (mainFrame) mainFrame->SetCursor(on ? *wxHOURGLASS_CURSOR : wxNullCursor);
+    if (on && glCanvas) {
+        // The message shows before the long work starts, not after it.
+        glCanvas->Refresh(false);
+        glCanvas->Update();
+    }
 }
 
 void TEnvManager::dockPanel(TGLDockWin* panel)
@@ -175,47 +353,18 @@ void TEnvManager::dockPanel(TGLDockWin* panel)
     if (std::find(dockedPanels.begin(), dockedPanels.end(), panel) == dockedPanels.end()) {
         dockedPanels.push_back(panel);
     }
-    const int index = windowIndex(windows, panel);
-    if (index < 0) return;
-    std::unique_ptr<TGLWin> moved = std::move(windows[static_cast<size_t>(index)]);
-    windows.erase(windows.begin() + index);
-    windows.insert(windows.begin() + static_cast<std::ptrdiff_t>(stackIndex(windows, panel->getLayer())),
-                   std::move(moved));
+    raiseGLWin(panel);
     refresh(-1);
 }
 
 void TEnvManager::undockPanel(TGLDockWin* panel)
 {
     eraseValue(dockedPanels, panel);
-    const int index = windowIndex(windows, panel);
-    if (index >= 0) {
-        // Floating panels lie above the docked windows.
-        std::unique_ptr<TGLWin> moved = std::move(windows[static_cast<size_t>(index)]);
-        windows.erase(windows.begin() + index);
-        windows.insert(windows.begin() + static_cast<std::ptrdiff_t>(stackIndex(windows, panel->getLayer())),
-                       std::move(moved));
-    }
+    // Floating panels lie above the docked windows.
+    raiseGLWin(panel);
     // Without a layout tree the remaining docked panels keep their rects:
     // laying them out again is drawing them again.
     refresh(-1);
-}
-
-void TEnvManager::clampToCanvas(TRect& r) const
-{
-    if (canvasWidth <= 0 || canvasHeight <= 0) return;
-    r.width = std::min(r.width, canvasWidth);
-    r.height = std::min(r.height, canvasHeight);
-    r.x = std::clamp(r.x, 0, canvasWidth - r.width);
-    r.y = std::clamp(r.y, 0, canvasHeight - r.height);
-}
-
-void TEnvManager::setCanvasSize(int width, int height)
-{
-    canvasWidth = width;
-    canvasHeight = height;
-    std::vector<TGLWin*> order;
-    for (const auto& win : windows) order.push_back(win.get());
-    for (TGLWin* win : order) win->canvasResized();
 }
 
 bool TEnvManager::startPanelDrag(TGLDockWin* panel, int grabX, int grabY)
@@ -237,21 +386,16 @@ bool TEnvManager::dragPanelTo(int x, int y)
 
 void TEnvManager::endPanelDrag() { dragPanel = nullptr; }
 
-void TEnvManager::releaseWindowsGL()
-{
-    for (const auto& win : windows) win->releaseGL();
-}
-
 void TEnvManager::assignPersistentIndices()
 {
     int next = 0;
-    for (const auto& win : windows) win->persistentIndex = win->isPersistent() ? next++ : -1;
+    for (const auto& win : winList) win->persistentIndex = win->isPersistent() ? next++ : -1;
 }
 
 void TEnvManager::windowsCfgIO(TIniFile& cfg, bool load)
 {
     assignPersistentIndices();
-    for (const auto& win : windows) {
+    for (const auto& win : winList) {
         if (!win->isPersistent()) continue;
         const TWideString name = win->getConfigGroupName();
         if (load) {

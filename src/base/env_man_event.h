@@ -6,6 +6,12 @@
 
 #include "base/event.h"
 
+// A busy message appeared or went (value envBusyTextValue).
+constexpr int hubChannelBusyText = 10;
+constexpr int32_t envBusyTextValue = 5;
+// The application became active again (value 5).
+constexpr int hubChannelAppActivated = 11;
+
 class TEnvManEvent : public TEvent {
 public:
     static constexpr int group = 26;

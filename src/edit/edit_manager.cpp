@@ -12,13 +12,67 @@
 
 TEditManager* editMan = nullptr;
 
-TEditManager::TEditManager() = default;
+namespace {
+
+// runConfirm's answer for "no".
+constexpr int confirmNo = 2;
+
+const char* const savingCancelledText = "Saving of files cancelled, not all changes have been saved.";
+
+// Saves the file for the close; a failure is shown to the user.
+bool saveForClose(TLDFile* file)
+{
+    TWideString errorText;
+    if (file->save(true, &errorText, nullptr)) return true;
+    if (envMan) envMan->runMessage(errorText, TWideString());
+    return false;
+}
+
+}  // namespace
+
+TEditManager::TEditManager()
+{
+    if (envMan) envMan->sessionHost = this;
+}
 
 TEditManager::~TEditManager()
 {
+    if (envMan && envMan->sessionHost == this) envMan->sessionHost = nullptr;
     // The sessions go first, while the windows and the work part they may
     // still refer to are there.
     sessions.clear();
+}
+
+void TEditManager::openFileByName(const TWideString& name) { openFile(name, skModel, nullptr); }
+
+bool TEditManager::closeAllSessions(TSessionCloseMode mode, bool& cancelled)
+{
+    cancelled = false;
+    TGrowArray<TLDFile*> files;
+    for (TEditManagerSession* session : sessions) {
+        TLDFile* file = session->subFile ? session->subFile->file : nullptr;
+        // Only edits are offered; corrections made while reading are not.
+        if (file && file->needsSave) files.addUnique(file);
+    }
+    bool allSaved = true;
+    bool userCancelled = false;
+    for (TLDFile* file : files) {
+        TWideString question("Save the changes of \"");
+        question += file->fileName;
+        question += TWideString("\"?");
+        const int answer = envMan ? envMan->runConfirm(TWideString("Unsaved changes"), question) : confirmNo;
+        if (answer == TEnvManager::answerYes) {
+            allSaved = saveForClose(file) && allSaved;
+            continue;
+        }
+        allSaved = false;
+        if (answer == confirmNo) continue;
+        userCancelled = true;
+        if (mode == scmMayCancel) break;
+    }
+    cancelled = userCancelled && mode == scmMayCancel;
+    if (userCancelled && envMan) envMan->runMessage(TWideString(savingCancelledText), TWideString());
+    return allSaved;
 }
 
 TEditManagerSession* TEditManager::activateSessionFor(TLDSubFile* subFile, bool create)

@@ -2,6 +2,7 @@
 // TEditManager: the one edit manager of the process: the editing sessions and
 // the current one, the edit windows, the work part, and the "editing" settings
 // that new header lines and step rotations start from.
+#include "app/session_host.h"
 #include "base/grow_array.h"
 #include "base/owning_array.h"
 #include "base/matrix.h"
@@ -17,8 +18,9 @@ class TLDLibLocation;
 class TLDLine;
 class TLDSubFile;
 
-class TEditManager {
+class TEditManager : public TSessionHost {
 public:
+    // Registers itself as envMan's session host while it exists.
     TEditManager();
     TEditManager(const TEditManager&) = delete;
     TEditManager& operator=(const TEditManager&) = delete;
@@ -37,6 +39,16 @@ public:
     // makes its session current (created when needed); the file becomes a
     // recent file. Null when the file could not be opened.
     TEditManagerSession* openFile(const TWideString& name, int kind, TLDLibLocation* location);
+    // Sessions as envMan sees them.
+    bool hasCurrentSession() const override { return curSession != nullptr; }
+    // Opens the file as one named on the command line.
+    void openFileByName(const TWideString& name) override;
+    // Asks about each file with unsaved changes, once per file: yes saves
+    // it (a failed save is shown), no leaves it; any other answer stops the
+    // questions with scmMayCancel (cancelled) and goes on to the next file
+    // with scmFinal. Either way the user hears that not all changes were
+    // saved. False when a change was left unsaved.
+    bool closeAllSessions(TSessionCloseMode mode, bool& cancelled) override;
     // Asks every edit window for a redraw.
     void refreshEditWins();
     // Makes the line's part the work part; channel 60 is posted when that

@@ -61,8 +61,8 @@ TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text,
 
 TWideString TLDLibraryManager::inventoryCachePath(int index)
 {
-    if (!appEnv || appEnv->configDir.isEmpty() || index < 0 || index > 1) return TWideString();
-    return appEnv->configDir + TWideString(cacheFileNames[index]);
+    if (!appEnv || appEnv->cfgDir.isEmpty() || index < 0 || index > 1) return TWideString();
+    return appEnv->cfgDir + TWideString(cacheFileNames[index]);
 }
 
 // ---- Listings ----

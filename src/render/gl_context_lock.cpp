@@ -11,7 +11,7 @@ int holders = 0;
 
 bool glContextAcquire()
 {
-    if (holders != 0 || !envMan || !envMan->makeGLContextCurrent()) return false;
+    if (holders != 0 || !envMan || !envMan->makeGLCurrent()) return false;
     holders++;
     return true;
 }

@@ -111,7 +111,7 @@ void TGLDockWin::canvasResized()
     if (!docked) setRect(floatingRect, false);
 }
 
-int TGLDockWin::getLayer() const { return docked ? wlBase : wlFloating; }
+int TGLDockWin::getLayer() const { return docked ? wlDocked : wlFloating; }
 
 void TGLDockWin::onDock()
 {

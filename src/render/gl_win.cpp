@@ -43,7 +43,7 @@ void TGLWin::handleDrop(const TWideStringList&) {}
 void TGLWin::canvasResized() {}
 bool TGLWin::isPersistent() const { return false; }
 int TGLWin::getWinClass() const { return wcOther; }
-int TGLWin::getLayer() const { return wlBase; }
+int TGLWin::getLayer() const { return wlDocked; }
 int TGLWin::getWinKind() const { return wkNone; }
 int TGLWin::getMinWidth() const { return 0; }
 int TGLWin::getMinHeight() const { return 0; }
@@ -54,18 +54,13 @@ void TGLWin::onDock() {}
 void TGLWin::requestRedraw()
 {
     if (closing || redrawPending) return;
-    flagRedraw();
-}
-
-void TGLWin::flagRedraw()
-{
     redrawPending = true;
-    if (envMan) envMan->winRedrawFlagged(this);
+    if (envMan) envMan->onWinRedrawRequested(this);
 }
 
 void TGLWin::queueRedraw()
 {
-    if (!closing && envMan) envMan->queueWinRedraw(this);
+    if (!closing && envMan) envMan->queueRedraw(this);
 }
 
 bool TGLWin::close()
@@ -79,7 +74,7 @@ void TGLWin::flagClosing()
 {
     closing = true;
     if (envMan) {
-        envMan->closeWin(this);
+        envMan->onWinClosed(this);
     } else {
         finishClose();
     }
@@ -103,14 +98,14 @@ bool TGLWin::setRect(const TRect& newRect, bool silent)
     const bool resized = fitted.width != rect.width || fitted.height != rect.height;
     if (!moved && !resized) return false;
     const TRect oldRect = rect;
-    if (!silent && envMan) envMan->winRectChanging(this, oldRect, fitted);
+    if (!silent && envMan) envMan->onWinRectChanged(this, oldRect, fitted, true);
     rect = fitted;
     localRect = TRect(0, 0, fitted.width, fitted.height);
     sizeChanged = resized;
     posChanged = moved;
     if (silent) return true;
+    if (envMan) envMan->onWinRectChanged(this, oldRect, fitted, false);
     requestRedraw();
-    if (envMan) envMan->winRectChanged(this, oldRect, fitted);
     rectChanged();
     return true;
 }
@@ -126,7 +121,7 @@ bool TGLWin::setPos(int x, int y, bool topEdge, bool silent)
 bool TGLWin::moveToMouse(bool topEdge, bool silent)
 {
     if (!envMan) return false;
-    return setPos(envMan->mouseX, envMan->mouseY, topEdge, silent);
+    return setPos(envMan->lastMouseX, envMan->lastMouseY, topEdge, silent);
 }
 
 bool TGLWin::paintContent()

@@ -24,8 +24,15 @@ enum TGLWinClass : int { wcPartBin = 0, wcColorBin = 1, wcEditWin = 2, wcSourceW
 // Kinds written for floating panels in the saved window state.
 enum TGLWinKind : int { wkNone = -1, wkMenuBar = 0, wkPartBin = 2, wkColorBin = 3, wkSourceWin = 4 };
 
-// Layers: windows of a higher layer lie above those of a lower one.
-enum TGLWinLayer : int { wlBase = 0, wlFloating = 50 };
+// Layers: windows of a higher layer are drawn later and hit first.
+enum TGLWinLayer : int {
+    wlDocked = 0,
+    wlMenuBar = 1,
+    wlEditWin = 2,
+    wlFloating = 50,
+    wlStartMenu = 99,
+    wlMenu = 100,
+};
 
 class TGLWin {
 public:
@@ -80,16 +87,15 @@ public:
 
     // ---- Redraw and close ----
     // The only way to ask for the window to be drawn; nothing while closing
-    // or while a redraw is pending already.
+    // or while a redraw is pending already. Otherwise sets redraw pending and
+    // tells envMan, which asks the canvas for a paint.
     void requestRedraw();
-    // Sets redraw pending and tells envMan, which invalidates the canvas.
-    void flagRedraw();
     // Asks envMan to redraw the window at the next idle tick.
     void queueRedraw();
     // False when closing already; otherwise starts closing.
     bool close();
-    // Marks the window closing and hands it to envMan, which destroys it at
-    // the next idle tick.
+    // Marks the window closing and hands it to envMan, which destroys it
+    // once no handler can run on it any more.
     void flagClosing();
     // Releases the GL objects under the GL context guard.
     void finishClose();
@@ -101,7 +107,7 @@ public:
     bool setRect(const TRect& newRect, bool silent);
     // setRect at (x, y) with the current size; with topEdge y is the top edge.
     bool setPos(int x, int y, bool topEdge, bool silent);
-    // setPos at envMan's last pointer position.
+    // setPos at envMan's last routed pointer position.
     bool moveToMouse(bool topEdge, bool silent);
     // Viewport, scissor box, clear colour, clear, then render.
     bool paintContent();
@@ -115,6 +121,9 @@ public:
     bool sizeChanged = true;
     bool posChanged = true;
     bool paintScratch = false;   // free for the window classes during one paint
+    // Redrawn when the library's workers delivered job results (content that
+    // is still loading).
+    bool waitsForJobResults = false;
     bool closing = false;
     TRect rect{0, 0, 400, 200};
     TRect localRect{0, 0, 400, 200};

@@ -119,10 +119,8 @@ bool TRenderManager::setFrameRenderMethod(int method)
         glContextRelease(token);
         return false;
     }
-    if (method == frmFBO) {
-        // Every window is drawn once into the new frame buffer.
-        if (envMan) envMan->refresh(-1);
-    } else if (frameBuffersAvailable && glContextCount() > 0) {
+    // Every window is drawn again on envMan's answer to the setting notification.
+    if (method != frmFBO && frameBuffersAvailable && glContextCount() > 0) {
         // Unbinding needs the context; without one there is nothing bound.
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
@@ -251,7 +249,7 @@ void TRenderManager::shutdown()
 {
     TLogSection section(logLevelProgress, TLogSection::endDone, "Deinitializing render manager");
     if (fontMan) fontMan->resetGlyphs();
-    if (envMan) envMan->releaseWindowsGL();
+    if (envMan) envMan->releaseAllGL();
     if (libMan) libMan->releaseRenderData();
     conLineVSProgram.reset();
     conLineGSProgram.reset();

@@ -48,8 +48,8 @@ void TRenderManager::applyMaterial(int index)
 
 void TRenderManager::loadMaterials()
 {
-    if (!appEnv || appEnv->configDir.isEmpty()) return;
-    const TWideString path = appEnv->configDir + TWideString("material.cfg");
+    if (!appEnv || appEnv->cfgDir.isEmpty()) return;
+    const TWideString path = appEnv->cfgDir + TWideString("material.cfg");
     if (!fileExists(path.toUTF8())) return;
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Loading material definition file \"%s\"",
                         path.toUTF8().c_str());

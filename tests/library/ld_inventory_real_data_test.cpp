@@ -27,7 +27,7 @@ class RealInventory : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        appEnv->configDir = TWideString(dir.path().string() + "/", true);
+        appEnv->cfgDir = TWideString(dir.path().string() + "/", true);
     }
     void TearDown() override
     {

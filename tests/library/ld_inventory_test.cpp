@@ -104,7 +104,7 @@ protected:
     {
         ASSERT_TRUE(log.open(widePath(logDir / "log.txt")));
         fs::create_directories(dir / "config");
-        appEnv->configDir = wideFolder(dir / "config");
+        appEnv->cfgDir = wideFolder(dir / "config");
         appEnv->userFolders[ufTemplates] = wideFolder(dir / "templates");
     }
     void TearDown() override { closeManager(); }

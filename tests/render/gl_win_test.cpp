@@ -1,11 +1,8 @@
-// The OpenGL window bases and envMan's window list: rectangles fitted to the
-// minimum size and the canvas, silent and announced changes, redraw requests
-// and the deferred redraw list, closing with destruction at the next idle
-// tick, drawing in list order, layers, the title bar of floating panels,
-// docking, and the window settings saved per persistent window.
+// The OpenGL window bases: rectangles fitted to the minimum size and the
+// canvas, silent and announced changes, redraw requests and the deferred
+// redraw list, the title bar of floating panels, docking, and the window
+// settings saved per persistent window.
 #include <gtest/gtest.h>
-
-#include <GL/glew.h>
 
 #include <functional>
 #include <memory>
@@ -23,81 +20,17 @@
 #include "render/gl_dock_win.h"
 #include "render/gl_win.h"
 #include "render/render_manager.h"
-#include "support/gl_test_context.h"
+#include "gl_win_fixture.h"
 #include "support/scoped_global.h"
 
 namespace {
 
+using vornik::test::GLWinFixture;
+using vornik::test::TCountingEnv;
 using vornik::test::TScopedGlobal;
-using TLog = std::vector<std::string>;
-
-// Records what happens to it in a log shared with the test, which outlives it.
-class TTestWin : public TGLWin {
-public:
-    TTestWin(std::string name, TLog& log) : name(std::move(name)), log(log) {}
-    ~TTestWin() override { log.push_back("destroy " + name); }
-
-    void releaseGL() override { log.push_back("release " + name); }
-    void beforeReleaseGL() override { log.push_back("before " + name); }
-    void render() override
-    {
-        log.push_back("render " + name);
-        if (onRender) onRender();
-    }
-    void rectChanged() override { ++rectChanges; }
-    void activate() override { log.push_back("activate " + name); }
-    void pointerEnter(TInputState&) override { log.push_back("enter " + name); }
-    void pointerLeave() override { log.push_back("leave " + name); }
-    void cfgIO(TIniKeyList& keys, bool load) override { keys.intIO(load, TWideString("zoom"), zoom, 1); }
-    TMenu* getContextMenu(int, int) override { return menu; }
-    bool isPersistent() const override { return persistent; }
-    int getLayer() const override { return layer; }
-    int getMinWidth() const override { return minWidth; }
-    int getMinHeight() const override { return minHeight; }
-
-    std::string name;
-    TLog& log;
-    std::function<void()> onRender;
-    TMenu* menu = nullptr;
-    int rectChanges = 0;
-    int zoom = 1;
-    bool persistent = false;
-    int layer = wlBase;
-    int minWidth = 0;
-    int minHeight = 0;
-};
-
-class TTestPanel : public TGLDockWin {
-public:
-    TTestPanel(std::string name, TLog& log, bool docked) : TGLDockWin(docked), name(std::move(name)), log(log) {}
-    ~TTestPanel() override { log.push_back("destroy " + name); }
-
-    void releaseGL() override
-    {
-        TGLDockWin::releaseGL();
-        log.push_back("release " + name);
-    }
-    void render() override { log.push_back("render " + name); }
-    void rectChanged() override
-    {
-        TGLDockWin::rectChanged();
-        ++rectChanges;
-    }
-    void cfgIO(TIniKeyList& keys, bool load) override { posSizeIO(keys, load); }
-    bool isPersistent() const override { return true; }
-    int getMinHeight() const override { return 40; }
-
-    std::string name;
-    TLog& log;
-    int rectChanges = 0;
-};
-
-// Counts how often the canvas was asked for a paint.
-class TCountingEnv : public TEnvManager {
-public:
-    void invalidateCanvas() override { ++invalidations; }
-    int invalidations = 0;
-};
+using vornik::test::TTestPanel;
+using vornik::test::TTestWin;
+using TLog = vornik::test::TWinLog;
 
 // Records the menus opened.
 class TRecordingMenus : public TMenuManager {
@@ -115,50 +48,7 @@ public:
     bool exactPlacement = true;
 };
 
-class GLWinTest : public ::testing::Test {
-protected:
-    GLWinTest() { env.setCanvasSize(800, 600); }
-
-    TTestWin* add(const char* name, const TRect& rect, int layer = wlBase)
-    {
-        auto win = std::make_unique<TTestWin>(name, log);
-        win->rect = rect;
-        win->localRect = TRect(0, 0, rect.width, rect.height);
-        win->layer = layer;
-        return static_cast<TTestWin*>(env.addWindow(std::move(win)));
-    }
-    TTestPanel* addPanel(const char* name, const TRect& rect, bool docked)
-    {
-        auto panel = std::make_unique<TTestPanel>(name, log, docked);
-        panel->rect = rect;
-        return static_cast<TTestPanel*>(env.addWindow(std::move(panel)));
-    }
-    // The window names in list order.
-    std::vector<std::string> order() const
-    {
-        std::vector<std::string> names;
-        for (const auto& win : env.windows) {
-            if (auto* test = dynamic_cast<TTestWin*>(win.get())) names.push_back(test->name);
-            if (auto* panel = dynamic_cast<TTestPanel*>(win.get())) names.push_back(panel->name);
-        }
-        return names;
-    }
-    // Clears every window's flags as a drawn frame would, without drawing.
-    void settle()
-    {
-        for (const auto& win : env.windows) {
-            win->redrawPending = false;
-            win->sizeChanged = false;
-            win->posChanged = false;
-        }
-        log.clear();
-        env.invalidations = 0;
-    }
-
-    TLog log;  // outlives the windows
-    TCountingEnv env;
-    TScopedGlobal<TEnvManager> useEnv{envMan, &env};
-};
+using GLWinTest = GLWinFixture;
 
 struct TFitCase {
     const char* what;
@@ -172,7 +62,7 @@ TEST_F(GLWinTest, RectsAreFittedToTheMinimumSizeAndTheCanvas)
         {"smaller than the minimum grows", {10, 10, 50, 20}, {10, 10, 100, 50}},
         {"reaching out right and top moves in", {700, 580, 200, 100}, {600, 500, 200, 100}},
         {"below the origin moves in", {-5, -7, 120, 60}, {0, 0, 120, 60}},
-        {"larger than the canvas shrinks to it", {30, 30, 1000, 700}, {0, 0, 800, 600}},
+        {"larger than the canvas keeps its size, left and top edges", {30, 30, 1000, 700}, {0, -100, 1000, 700}},
         {"inside stays", {100, 200, 300, 150}, {100, 200, 300, 150}},
     };
     TTestWin* win = add("win", {0, 0, 400, 200});
@@ -231,8 +121,8 @@ TEST_F(GLWinTest, PositionsByTheTopEdgeAndThePointer)
     EXPECT_EQ(win->rect, TRect(20, 300, 400, 200));
     EXPECT_TRUE(win->setPos(20, 100, false, false));
     EXPECT_EQ(win->rect, TRect(20, 100, 400, 200));
-    env.mouseX = 50;
-    env.mouseY = 450;
+    env.lastMouseX = 50;
+    env.lastMouseY = 450;
     EXPECT_TRUE(win->moveToMouse(true, true));
     EXPECT_EQ(win->rect, TRect(50, 250, 400, 200));
     EXPECT_FALSE(win->moveToMouse(true, true));
@@ -257,62 +147,9 @@ TEST_F(GLWinTest, RedrawRequests)
     win->queueRedraw();
     EXPECT_EQ(env.redrawQueue.size(), 1u);
     EXPECT_FALSE(win->redrawPending);
-    env.idleTick();
+    env.onIdleTick();
     EXPECT_TRUE(win->redrawPending);
     EXPECT_TRUE(env.redrawQueue.empty());
-}
-
-TEST_F(GLWinTest, ClosedWindowsAreReleasedAtOnceAndDestroyedAtTheNextIdleTick)
-{
-    TTestWin* below = add("below", {0, 0, 100, 100});
-    TTestWin* apart = add("apart", {300, 300, 50, 50});
-    TTestWin* closed = add("closed", {50, 50, 100, 100});
-    TTestWin* above = add("above", {60, 60, 10, 10});
-    env.setActiveWin(closed);
-    env.hotWin = closed;
-    closed->queueRedraw();
-    settle();
-
-    EXPECT_TRUE(closed->close());
-    EXPECT_EQ(log, (TLog{"before closed", "release closed"}));
-    EXPECT_TRUE(closed->closing);
-    EXPECT_EQ(order(), (std::vector<std::string>{"below", "apart", "above"}));
-    ASSERT_EQ(env.closedWindows.size(), 1u);
-    EXPECT_EQ(env.activeWin, nullptr);
-    EXPECT_EQ(env.hotWin, nullptr);
-    EXPECT_TRUE(env.redrawQueue.empty());
-    // The window it covered is drawn again; the others are not.
-    EXPECT_TRUE(below->redrawPending);
-    EXPECT_FALSE(apart->redrawPending);
-    EXPECT_FALSE(above->redrawPending);
-
-    // The closing window may still be used until the tick; nothing of it
-    // reaches envMan again.
-    EXPECT_FALSE(closed->close());
-    env.invalidations = 0;
-    closed->requestRedraw();
-    closed->queueRedraw();
-    EXPECT_EQ(env.invalidations, 0);
-    EXPECT_TRUE(env.redrawQueue.empty());
-    EXPECT_EQ(log, (TLog{"before closed", "release closed"}));
-
-    env.idleTick();
-    EXPECT_EQ(log, (TLog{"before closed", "release closed", "destroy closed"}));
-    EXPECT_TRUE(env.closedWindows.empty());
-}
-
-TEST(GLWinIdle, TheHubsIdleTickDestroysClosedWindows)
-{
-    TEventHub hub;
-    TScopedGlobal<TEventHub> useHub(eventHub, &hub);
-    TLog log;
-    TEnvManager env;
-    TScopedGlobal<TEnvManager> useEnv(envMan, &env);
-    TGLWin* win = env.addWindow(std::make_unique<TTestWin>("win", log));
-    ASSERT_TRUE(win->close());
-    EXPECT_EQ(log.back(), "release win");
-    hub.pump();
-    EXPECT_EQ(log.back(), "destroy win");
 }
 
 TEST(GLWinIdle, WithoutEnvManClosingReleasesOnly)
@@ -324,63 +161,6 @@ TEST(GLWinIdle, WithoutEnvManClosingReleasesOnly)
     EXPECT_FALSE(win.close());
     EXPECT_EQ(log, (TLog{"before alone", "release alone"}));
     EXPECT_FALSE(win.moveToMouse(false, false));
-}
-
-TEST_F(GLWinTest, LayersKeepHigherWindowsAbove)
-{
-    add("base1", {0, 0, 10, 10});
-    add("float1", {0, 0, 10, 10}, wlFloating);
-    add("base2", {0, 0, 10, 10});
-    add("float2", {0, 0, 10, 10}, wlFloating);
-    add("low", {0, 0, 10, 10}, -1);
-    EXPECT_EQ(order(), (std::vector<std::string>{"low", "base1", "base2", "float1", "float2"}));
-
-    // Refreshing a layer flags only its windows.
-    settle();
-    env.refresh(wlFloating);
-    for (const auto& win : env.windows) EXPECT_EQ(win->redrawPending, win->getLayer() == wlFloating);
-    EXPECT_EQ(env.invalidations, 1);
-    env.refresh(-1);
-    for (const auto& win : env.windows) EXPECT_TRUE(win->redrawPending);
-}
-
-TEST_F(GLWinTest, OverlappingWindowsAboveAreRedrawnWhileFramesKeepTheirPixels)
-{
-    TTestWin* bottom = add("bottom", {0, 0, 100, 100});
-    TTestWin* over = add("over", {50, 50, 100, 100});
-    TTestWin* apart = add("apart", {400, 400, 50, 50});
-    TTestWin* onOver = add("onOver", {140, 140, 20, 20});
-    TTestWin* touching = add("touching", {100, 0, 20, 20});
-
-    // Every window is drawn every frame: nothing else needs a flag.
-    env.framesKeepPixels = false;
-    settle();
-    bottom->requestRedraw();
-    EXPECT_FALSE(over->redrawPending);
-
-    // A redraw of the bottom window paints over the one above it, whose
-    // redraw paints over the next; windows apart or only touching stay.
-    env.framesKeepPixels = true;
-    settle();
-    bottom->requestRedraw();
-    EXPECT_TRUE(over->redrawPending);
-    EXPECT_TRUE(onOver->redrawPending);
-    EXPECT_FALSE(apart->redrawPending);
-    EXPECT_FALSE(touching->redrawPending);
-
-    // Moving a window uncovers the windows below its old place.
-    settle();
-    over->setPos(300, 0, false, false);
-    EXPECT_TRUE(bottom->redrawPending);
-    EXPECT_FALSE(apart->redrawPending);
-
-    // A window already waiting for its redraw, moved under another, still
-    // has the one above drawn again.
-    settle();
-    bottom->requestRedraw();
-    apart->redrawPending = false;
-    bottom->setPos(380, 380, false, false);
-    EXPECT_TRUE(apart->redrawPending);
 }
 
 TEST_F(GLWinTest, PersistentWindowsAreNumberedAndKeepTheirSettings)
@@ -412,9 +192,9 @@ TEST_F(GLWinTest, PersistentWindowsAreNumberedAndKeepTheirSettings)
     TScopedGlobal<TEnvManager> useRestored(envMan, &restored);
     auto win = std::make_unique<TTestWin>("first", otherLog);
     win->persistent = true;
-    TTestWin* again = static_cast<TTestWin*>(restored.addWindow(std::move(win)));
+    TTestWin* again = static_cast<TTestWin*>(restored.addGLWin(std::move(win)));
     auto* panelAgain = static_cast<TTestPanel*>(
-        restored.addWindow(std::make_unique<TTestPanel>("panel", otherLog, false)));
+        restored.addGLWin(std::make_unique<TTestPanel>("panel", otherLog, false)));
     restored.windowsCfgIO(cfg, true);
     EXPECT_EQ(again->zoom, 7);
     EXPECT_EQ(panelAgain->floatingRect, TRect(10, 20, 300, 150));
@@ -488,7 +268,7 @@ TEST_F(GLWinTest, TitleBarOfAFloatingPanel)
         EXPECT_EQ(env.dragPanel == panel, c.drags);
         env.endPanelDrag();
         if (!panel->closing) panel->close();
-        env.idleTick();
+        env.onIdleTick();
     }
 }
 
@@ -520,8 +300,6 @@ TEST_F(GLWinTest, CloseButtonIsHotOnlyWithMenuHotTracking)
     panel->handleFrameMouse(move, 188, 8);
     EXPECT_FALSE(panel->closeBtnHot);
 
-    TRenderManager render;
-    TScopedGlobal<TRenderManager> useRender(renMan, &render);
     TMenuManager menus;
     TScopedGlobal<TMenuManager> useMenus(menuMan, &menus);
     settle();
@@ -552,7 +330,7 @@ TEST_F(GLWinTest, FloatingPanelsMakeRoomForTheTitleBar)
     TTestPanel* floating = addPanel("floating", {0, 0, 200, 10}, false);
     EXPECT_EQ(docked->rect.height, 40);
     EXPECT_EQ(floating->rect.height, 40 + dockWinTitleHeight);
-    EXPECT_EQ(docked->getLayer(), wlBase);
+    EXPECT_EQ(docked->getLayer(), wlDocked);
     EXPECT_EQ(floating->getLayer(), wlFloating);
 }
 
@@ -617,8 +395,8 @@ TEST_F(GLWinTest, ClosingDockedPanels)
     ASSERT_EQ(env.dockedPanels.size(), 1u);
     EXPECT_TRUE(static_cast<TGLWin*>(second)->close());
     EXPECT_TRUE(env.dockedPanels.empty());
-    env.idleTick();
-    EXPECT_TRUE(env.closedWindows.empty());
+    env.onIdleTick();
+    EXPECT_TRUE(env.closedWins.empty());
 }
 
 TEST_F(GLWinTest, DraggingAPanelByItsTitleBar)
@@ -675,92 +453,6 @@ TEST_F(GLWinTest, ActiveAndHotWindowsHearOfChangesOnce)
     env.setHotWin(other, event);
     env.setHotWin(nullptr, event);
     EXPECT_EQ(log, (TLog{"activate win", "enter win", "leave win", "enter other", "leave other"}));
-}
-
-TEST_F(GLWinTest, DrawingFollowsTheListAndClearsTheFlags)
-{
-    vornik::test::TGLTestContext gl(64, 64);
-    ASSERT_TRUE(gl.isValid()) << gl.error();
-    TTestWin* first = add("first", {0, 0, 10, 10});
-    TTestWin* second = add("second", {0, 0, 10, 10});
-    add("third", {0, 0, 10, 10}, wlFloating);
-    settle();
-
-    env.drawWindows(true);
-    EXPECT_EQ(log, (TLog{"render first", "render second", "render third"}));
-    for (const auto& win : env.windows) {
-        EXPECT_FALSE(win->redrawPending);
-        EXPECT_FALSE(win->sizeChanged);
-        EXPECT_FALSE(win->posChanged);
-    }
-    EXPECT_FALSE(env.framesKeepPixels);
-
-    // Keeping pixels, only the flagged window is drawn.
-    log.clear();
-    second->requestRedraw();
-    env.drawWindows(false);
-    EXPECT_EQ(log, (TLog{"render second"}));
-    EXPECT_TRUE(env.framesKeepPixels);
-
-    // A window closed by another's paint is not drawn and lives until the tick.
-    log.clear();
-    first->onRender = [second] { second->close(); };
-    env.drawWindows(true);
-    EXPECT_EQ(log, (TLog{"render first", "before second", "release second", "render third"}));
-    EXPECT_TRUE(second->redrawPending);
-    env.idleTick();
-    EXPECT_EQ(log.back(), "destroy second");
-    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
-}
-
-// Clears to red inside its rect.
-class TRedWin : public TTestWin {
-public:
-    using TTestWin::TTestWin;
-    void setClearColor() override { glClearColor(1.0f, 0.0f, 0.0f, 1.0f); }
-};
-
-TEST_F(GLWinTest, PaintingStaysInsideTheWindow)
-{
-    vornik::test::TGLTestContext gl(32, 32);
-    ASSERT_TRUE(gl.isValid()) << gl.error();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    // The render manager keeps the scissor test on while windows are drawn.
-    glEnable(GL_SCISSOR_TEST);
-    auto* win = static_cast<TTestWin*>(env.addWindow(std::make_unique<TRedWin>("red", log)));
-    win->setRect({4, 6, 10, 8}, true);
-    win->paintScratch = true;
-    env.drawWindows(false);
-    EXPECT_EQ(log, (TLog{"render red"}));
-    EXPECT_FALSE(win->paintScratch);
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{4, 6, 10, 8}));
-    gl.capture();
-    const struct {
-        int x, y;
-        bool inside;
-    } pixels[] = {{4, 6, true}, {13, 13, true}, {3, 6, false}, {14, 6, false}, {4, 5, false}, {13, 14, false}};
-    for (const auto& p : pixels) {
-        EXPECT_EQ(gl.pixel(p.x, p.y).r, p.inside ? 255 : 0) << p.x << ", " << p.y;
-    }
-    // Nothing pending: the next frame leaves it alone.
-    log.clear();
-    env.drawWindows(false);
-    EXPECT_TRUE(log.empty());
-    glDisable(GL_SCISSOR_TEST);
-    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
-}
-
-TEST_F(GLWinTest, ReleasingAllWindowsGLObjects)
-{
-    add("first", {0, 0, 10, 10});
-    addPanel("panel", {0, 0, 100, 100}, true)->frameDirty = false;
-    settle();
-    env.releaseWindowsGL();
-    EXPECT_EQ(log, (TLog{"release first", "release panel"}));
-    EXPECT_TRUE(static_cast<TTestPanel*>(env.windows[1].get())->frameDirty);
 }
 
 }  // namespace

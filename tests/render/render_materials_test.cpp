@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         RenderManagerFixture::SetUp();
-        environment.configDir = TWideString((dir.path().string() + "/").c_str());
+        environment.cfgDir = TWideString((dir.path().string() + "/").c_str());
     }
 };
 

@@ -30,13 +30,13 @@ public:
         glClearColor(clearColour[0], clearColour[1], clearColour[2], 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    bool makeGLContextCurrent() override
+    bool makeGLCurrent() override
     {
         makeCurrentCalls++;
         return contextAvailable;
     }
     void refresh(int layer) override { refreshes.push_back(layer); }
-    void releaseWindowsGL() override { windowReleases++; }
+    void releaseAllGL() override { windowReleases++; }
     void runMessage(const TWideString& text, const TWideString&) override { messages.push_back(text.toUTF8()); }
 
     float clearColour[3] = {0.0f, 1.0f, 0.0f};

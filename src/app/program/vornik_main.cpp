@@ -4,8 +4,6 @@
 // manager with its "rendering" settings from main.cfg, and the main frame
 // with the canvas.
 #include <wx/app.h>
-#include <wx/filename.h>
-#include <wx/stdpaths.h>
 
 #include <cstdio>
 #include <cstring>
@@ -78,6 +76,7 @@ bool TVornikApp::OnInit()
     }
     frame->SetClientSize(640, 480);
     frame->Show();
+    envMan->onMainFrameShown();
     return true;
 }
 
@@ -85,15 +84,15 @@ void TVornikApp::startServices()
 {
     new TLogger();
     logMainContext = new TLogMainContext();
-    const TWideString configDir = getSysFolder(0, true) + TWideString(".vornik/");
-    const TWideString logDir = configDir + TWideString("logs/");
+    const TWideString cfgDir = getSysFolder(0, true) + TWideString(".vornik/");
+    const TWideString logDir = cfgDir + TWideString("logs/");
     if (makeDirs(logDir, true)) openLogFile(logDir);
     hub = std::make_unique<TEventHub>();
     eventHub = hub.get();
     // The installation's folders (resources) lie beside the executable.
-    const std::string programDir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath().utf8_string();
-    environment = std::make_unique<TAppEnvironment>(TWideString(programDir, true));
-    environment->configDir = configDir;
+    // The environment takes the folder of the executable's path.
+    environment = std::make_unique<TAppEnvironment>(getExePath());
+    environment->cfgDir = cfgDir;
     appEnv = environment.get();
     environmentManager = std::make_unique<TEnvManager>();
     envMan = environmentManager.get();
@@ -108,12 +107,15 @@ void TVornikApp::startServices()
 void TVornikApp::readRenderSettings()
 {
     TIniFile settings;
-    if (settings.loadFromFile(appEnv->configDir + TWideString("main.cfg"))) renMan->settingsIO(settings, true);
+    if (settings.loadFromFile(appEnv->cfgDir + TWideString("main.cfg"))) renMan->settingsIO(settings, true);
 }
 
 // The windows are gone by now, and the canvas took the GL side down with it.
 int TVornikApp::OnExit()
 {
+    // Windows go before the managers they point into (a pinned menu
+    // unregisters from the menu manager).
+    envMan->destroyAllWins();
     renMan = nullptr;
     renderManager.reset();
     envMan = nullptr;

@@ -1,0 +1,26 @@
+#pragma once
+// TSessionHost: what the GUI facade asks of the editing sessions, which live
+// in a layer above it. The edit manager registers itself as envMan's host
+// while it exists.
+class TWideString;
+
+// How the open files are offered for saving when the program closes.
+enum TSessionCloseMode : int {
+    scmMayCancel = 0,  // the user may cancel, which keeps the program open
+    scmFinal = 1,      // the program closes whatever the user answers
+};
+
+class TSessionHost {
+public:
+    // Whether a session is current.
+    virtual bool hasCurrentSession() const = 0;
+    // Opens the named file in a session and makes it current, as a file
+    // named on the command line.
+    virtual void openFileByName(const TWideString& name) = 0;
+    // Offers every unsaved file for saving; cancelled tells whether the user
+    // cancelled (only with scmMayCancel). False when not all changes were saved.
+    virtual bool closeAllSessions(TSessionCloseMode mode, bool& cancelled) = 0;
+
+protected:
+    ~TSessionHost() = default;
+};

@@ -1,0 +1,126 @@
+#include "app/win_state.h"
+
+#include <wx/display.h>
+#include <wx/toplevel.h>
+
+#include "base/event.h"
+#include "base/event_hub.h"
+#include "base/ini_key_list.h"
+#include "base/wide_string.h"
+
+namespace {
+
+constexpr int dimCount = 4;
+const char* const dimsKey = "dims";
+const char* const isMaxKey = "isMax";
+const char* const dimsSeparator = ", ";
+
+}  // namespace
+
+TWinState::TWinState(bool defMaximised, int defWidth, int defHeight)
+    : defWidth(defWidth), defHeight(defHeight), defMaximised(defMaximised), maximised(defMaximised)
+{
+    hubSubscribe(this, hubChannelIdle);
+}
+
+void TWinState::onEvent(TEvent* event)
+{
+    if (event->channel == hubChannelIdle && window) update(false);
+}
+
+void TWinState::setWindow(wxTopLevelWindow* win)
+{
+    window = win;
+    if (win) hubSubscribe(this, hubChannelIdle);
+}
+
+void TWinState::update(bool doApply)
+{
+    if (doApply) {
+        apply();
+    } else {
+        capture();
+    }
+}
+
+void TWinState::fitToDisplays(const std::vector<TRect>& displays)
+{
+    for (const TRect& display : displays) {
+        if (display.intersects(rect)) return;
+    }
+    rect = TRect(0, 0, defWidth, defHeight);
+}
+
+void TWinState::apply()
+{
+    fitToDisplays(listDisplays());
+    applied = true;
+    if (!window) return;
+    if (!hasRect) {
+        window->SetSize(defWidth, defHeight);
+        window->Centre(wxBOTH);
+        const wxPoint at = window->GetPosition();
+        rect = TRect(at.x, at.y, defWidth, defHeight);
+        hasRect = true;
+    } else {
+        window->SetSize(rect.width, rect.height);
+        window->Move(rect.x, rect.y);
+    }
+    if (maximised) window->Maximize(true);
+}
+
+void TWinState::capture()
+{
+    if (!applied || !window) return;
+    if (window->IsMaximized()) {
+        // The rectangle keeps the normal size for when the window is restored.
+        maximised = true;
+        return;
+    }
+    maximised = false;
+    const wxRect at = window->GetRect();
+    rect = TRect(at.x, at.y, at.width, at.height);
+}
+
+void TWinState::cfgIO(TIniKeyList& keys, const TWideString& key, bool load)
+{
+    TIniKeyList nested;
+    int dims[dimCount] = {rect.x, rect.y, rect.width, rect.height};
+    if (!load) {
+        if (hasRect) {
+            nested.intArrayIO(false, TWideString(dimsKey), dims, dimCount, nullptr, dimsSeparator);
+            nested.boolIO(false, TWideString(isMaxKey), maximised, defMaximised);
+        }
+        TWideString text = nested.getText();
+        keys.strIO(false, key, text, TWideString());
+        return;
+    }
+    TWideString text;
+    keys.strIO(true, key, text, TWideString());
+    nested.setText(text);
+    hasRect = nested.keys.indexOf(TWideString(dimsKey)) >= 0;
+    if (hasRect) {
+        // A number that is missing or does not parse keeps the current one.
+        const int current[dimCount] = {rect.x, rect.y, rect.width, rect.height};
+        nested.intArrayIO(true, TWideString(dimsKey), dims, dimCount, current, dimsSeparator);
+        rect = TRect(dims[0], dims[1], dims[2], dims[3]);
+    }
+    nested.boolIO(true, TWideString(isMaxKey), maximised, defMaximised);
+}
+
+void TWinState::reset()
+{
+    hasRect = false;
+    applied = false;
+}
+
+std::vector<TRect> listDisplays()
+{
+    std::vector<TRect> displays;
+    const unsigned count = wxDisplay::GetCount();
+    for (unsigned i = 0; i < count; i++) {
+        const wxRect area = wxDisplay(i).GetGeometry();
+        displays.emplace_back(area.x, area.y, area.width, area.height);
+    }
+    return displays;
+}

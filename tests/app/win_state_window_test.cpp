@@ -1,0 +1,72 @@
+// The saved window state on a real top-level window: applied when the window
+// is made, captured afterwards. Runs in the program that brings the toolkit up.
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+
+#include "app/win_state.h"
+#include "base/event_hub.h"
+#include "support/scoped_global.h"
+
+namespace {
+
+// A frame destroyed at the end of the test.
+struct ScopedFrame {
+    ScopedFrame() : frame(new wxFrame(nullptr, wxID_ANY, "state")) {}
+    ~ScopedFrame() { frame->Destroy(); }
+    ScopedFrame(const ScopedFrame&) = delete;
+    ScopedFrame& operator=(const ScopedFrame&) = delete;
+    wxFrame* frame;
+};
+
+TEST(WinStateWindow, ApplyWithoutRectangleCentresTheDefaultSize)
+{
+    ScopedFrame window;
+    TWinState state(false, 320, 240);
+    state.setWindow(window.frame);
+    state.update(true);
+    EXPECT_TRUE(state.applied);
+    EXPECT_TRUE(state.hasRect);
+    EXPECT_EQ(window.frame->GetSize(), wxSize(320, 240));
+    const wxPoint at = window.frame->GetPosition();
+    EXPECT_EQ(state.rect, TRect(at.x, at.y, 320, 240));
+    state.setWindow(nullptr);
+}
+
+TEST(WinStateWindow, ApplyThenCaptureFollowsTheWindow)
+{
+    ScopedFrame window;
+    TWinState state(false, 320, 240);
+    state.rect = TRect(30, 40, 400, 300);
+    state.hasRect = true;
+    state.setWindow(window.frame);
+    state.update(false);  // not applied yet: nothing is captured
+    EXPECT_EQ(state.rect, TRect(30, 40, 400, 300));
+    state.update(true);
+    EXPECT_EQ(window.frame->GetSize(), wxSize(400, 300));
+    EXPECT_EQ(window.frame->GetPosition(), wxPoint(30, 40));
+    window.frame->SetSize(50, 60, 500, 350);
+    state.update(false);
+    EXPECT_EQ(state.rect, TRect(50, 60, 500, 350));
+    EXPECT_FALSE(state.maximised);
+    state.setWindow(nullptr);
+}
+
+// The main window's record is made before the hub exists; attaching the
+// window still lets every idle tick capture it.
+TEST(WinStateWindow, IdleTickCapturesARecordMadeBeforeTheHub)
+{
+    vornik::test::TScopedGlobal<TEventHub> noHub{eventHub, nullptr};
+    TWinState state(false, 320, 240);
+    TEventHub hub;
+    vornik::test::TScopedGlobal<TEventHub> useHub{eventHub, &hub};
+    ScopedFrame window;
+    state.setWindow(window.frame);
+    state.update(true);
+    window.frame->SetSize(70, 80, 360, 280);
+    hub.pump();
+    EXPECT_EQ(state.rect, TRect(70, 80, 360, 280));
+    state.setWindow(nullptr);
+}
+
+}  // namespace
