@@ -296,22 +296,14 @@ public:
     bool hideMainTitleBar = false;          // the main frame has no caption bar
     bool smallHintFont = false;             // the status hint uses the default font size and wraps
     bool fireHotKeyOnUp = false;            // hot keys fire on key release (read when the canvas is made)
-    // Nesting depth of pointer and key routing; while above 0 the canvas
-    // drops pointer input and holds its pending move back.
-    int inputDepth = 0;
     // The canvas hands over each pointer record it delivers (a button or
     // wheel event at once, the coalesced move on the input timer) and each
     // key record. The base keeps the pointer position only.
     virtual void onMouse(TInputState& state);
     virtual void onKey(TInputEvent& event);
-    // Whether the main frame may close; the base lets it.
-    virtual bool queryClose();
     // Names dropped on the canvas (isDrop) or named on the command line;
     // false for an empty list. The base takes none.
     virtual bool dropFiles(const TWideStringList& names, bool isDrop);
-    // The main frame's 100 ms tick: the library manager takes in its
-    // workers' results and, when there were any, the canvas is redrawn.
-    virtual void onBackgroundTick();
 
 private:
     // Drops every pointer envMan keeps to the window besides the lists.

@@ -13,7 +13,8 @@
 #include "app/gl_drop_target.h"
 #include "app/gui_theme.h"
 #include "app/input_state.h"
-#include "app/program_version.h"
+#include "app/app_environment.h"
+#include "app/session_host.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
 
@@ -63,12 +64,6 @@ wxStockCursor stockCursor(int kind)
     return cursors[kind];
 }
 
-// Until the environment builds the full program title (current file,
-// version, suffix) the frame shows the program's name and version.
-wxString programTitle()
-{
-    return wxString::FromUTF8(vornik::programName() + " " + vornik::programVersion());
-}
 
 }  // namespace
 
@@ -118,6 +113,10 @@ TMainFrame::TMainFrame(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_CLOSE_WINDOW, &TMainFrame::onClose, this);
     applyHintFont(true);
     applyTitleBarSetting();
+    if (appEnv) {
+        appEnv->mainWinState.setWindow(this);
+        appEnv->mainWinState.update(true);
+    }
     updateTitle();
     mainFrame = this;
     // The first layout reserves the samples' widths; later texts take their own.
@@ -178,6 +177,10 @@ TMainFrame::~TMainFrame()
 {
     // Waits for a cross-thread post in progress; later ones are dropped.
     setThreadEventSink(nullptr);
+    if (appEnv && appEnv->mainWinState.window == this) {
+        appEnv->mainWinState.update(false);
+        appEnv->mainWinState.setWindow(nullptr);
+    }
     inputTimer.Stop();
     backgroundTimer.Stop();
     // The canvas goes first, while the frame it reports to is whole.
@@ -252,10 +255,11 @@ void TMainFrame::onClose(wxCloseEvent& event)
             event.Veto();
             return;
         }
-    } else if (envMan) {
+    } else if (envMan && envMan->sessionHost) {
         // The close goes ahead whatever the answer, but the unsaved files are
         // still offered for saving before the windows go.
-        envMan->queryClose();
+        bool cancelled = false;
+        envMan->sessionHost->closeAllSessions(scmFinal, cancelled);
     }
     inputTimer.Stop();
     if (canvas) {
@@ -277,7 +281,12 @@ void TMainFrame::onBackgroundTimer(wxTimerEvent&)
     if (envMan) envMan->onBackgroundTick();
 }
 
-void TMainFrame::updateTitle() { SetTitle(programTitle()); }
+void TMainFrame::updateTitle()
+{
+    if (!appEnv) return;
+    // The sessions do not tell their file yet: the title names none.
+    SetTitle(fromWide(appEnv->getTitle(nullptr)));
+}
 
 void TMainFrame::applyHintFont(bool force)
 {

@@ -87,6 +87,10 @@ public:
     void queryKeyModifiers(bool& shift, bool& ctrl, bool& alt) const;
     void queryMouseButtons(bool& left, bool& right, bool& middle) const;
 
+    // Which of the two timers run: both once OpenGL started, only the
+    // background one when it could not.
+    bool inputTimerRuns() const { return inputTimer.IsRunning(); }
+    bool backgroundTimerRuns() const { return backgroundTimer.IsRunning(); }
     // The canvas; null once it is destroyed.
     TGLCanvas* getCanvas() const { return canvas; }
     // The canvas tells the frame that it goes.

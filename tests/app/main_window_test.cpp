@@ -18,12 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/app_environment.h"
 #include "app/env_manager.h"
 #include "app/gl_canvas.h"
 #include "app/input_event.h"
 #include "app/gl_drop_target.h"
 #include "app/input_state.h"
 #include "app/main_frame.h"
+#include "app/session_host.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "render/render_manager.h"
@@ -50,28 +52,35 @@ public:
         pointer.push_back(state);
     }
     void onKey(TInputEvent& event) override { keys.push_back(event); }
-    void onBackgroundTick() override { ++backgroundTicks; }
     bool dropFiles(const TWideStringList& names, bool isDrop) override
     {
         for (int i = 0; i < names.count(); ++i) dropped.push_back(names[i].toUTF8());
         droppedAsDrop = isDrop;
         return true;
     }
-    bool queryClose() override
-    {
-        ++closeQuestions;
-        return allowClose;
-    }
 
     std::vector<TInputState> pointer;
     std::vector<TInputEvent> keys;
     TWideString hint;
     TWideString position;
-    int closeQuestions = 0;
-    int backgroundTicks = 0;
     std::vector<std::string> dropped;
     bool droppedAsDrop = false;
-    bool allowClose = true;
+};
+
+// Answers the question about unsaved files and notes how it was asked.
+class RecordingSessions : public TSessionHost {
+public:
+    bool hasCurrentSession() const override { return false; }
+    void openFileByName(const TWideString&) override {}
+    bool closeAllSessions(TSessionCloseMode mode, bool& cancelled) override
+    {
+        modes.push_back(mode);
+        cancelled = mode == scmMayCancel && userCancels;
+        return !cancelled;
+    }
+
+    std::vector<TSessionCloseMode> modes;
+    bool userCancels = false;
 };
 
 std::string fileText(const std::filesystem::path& path)
@@ -195,7 +204,7 @@ TEST_F(MainWindowTest, RequestedVersionIsMetByAHigherOneAndAnImpossibleOneFailsC
     }
 }
 
-TEST_F(MainWindowTest, WithoutOpenGLInputIsIgnoredAndTheBackgroundTickStillRuns)
+TEST_F(MainWindowTest, WithoutOpenGLInputIsIgnoredAndOnlyTheBackgroundTimerRuns)
 {
     render.reqVersionMajor = 9;
     makeFrame(false);
@@ -203,7 +212,8 @@ TEST_F(MainWindowTest, WithoutOpenGLInputIsIgnoredAndTheBackgroundTickStillRuns)
     pointer(wxEVT_LEFT_DOWN, 10, 10, true);
     EXPECT_TRUE(env.pointer.empty());
     EXPECT_FALSE(canvas->hasPendingMove());
-    EXPECT_TRUE(processToolkitUntil([this] { return env.backgroundTicks > 0; }));
+    EXPECT_FALSE(frame->inputTimerRuns());
+    EXPECT_TRUE(frame->backgroundTimerRuns());
 }
 
 TEST_F(MainWindowTest, MovesWaitForTheInputTimerAndAddUp)
@@ -383,34 +393,67 @@ TEST(MainFrame, RenderTimeTexts)
 TEST_F(MainWindowTest, CloseGoesAheadOnlyWhenEnvManLetsIt)
 {
     makeFrame();
-    // Refused: the frame and its canvas stay as they were.
-    env.allowClose = false;
+    EXPECT_TRUE(frame->inputTimerRuns());
+    EXPECT_TRUE(frame->backgroundTimerRuns());
+    RecordingSessions sessions;
+    env.sessionHost = &sessions;
+    // The user cancels saving: the frame and its canvas stay as they were.
+    sessions.userCancels = true;
     EXPECT_FALSE(frame->Close(false));
-    EXPECT_EQ(env.closeQuestions, 1);
+    EXPECT_EQ(sessions.modes, std::vector<TSessionCloseMode>{scmMayCancel});
     EXPECT_EQ(frame->getCanvas(), canvas);
     EXPECT_TRUE(canvas->isReady());
     processToolkitUntil([] { return true; });
     EXPECT_EQ(mainFrame, frame);
     EXPECT_TRUE(frame->IsShown());
 
-    // A close that cannot be refused still asks, so unsaved files are offered.
+    // A close that cannot be refused still offers the unsaved files, in the
+    // mode where cancelling does not keep the program open.
     EXPECT_TRUE(frame->Close(true));
-    EXPECT_EQ(env.closeQuestions, 2);
+    EXPECT_EQ(sessions.modes, (std::vector<TSessionCloseMode>{scmMayCancel, scmFinal}));
     EXPECT_EQ(frame->getCanvas(), nullptr);
     EXPECT_EQ(envMan->glCanvas, nullptr);
+    EXPECT_FALSE(frame->inputTimerRuns());
     // The toolkit destroys the frame at its next idle time.
     ASSERT_TRUE(processToolkitUntil([] { return mainFrame == nullptr; }));
     frame = nullptr;
+    env.sessionHost = nullptr;
 }
 
 TEST_F(MainWindowTest, AQueuedCloseRunsAfterItsCaller)
 {
     makeFrame();
+    RecordingSessions sessions;
+    env.sessionHost = &sessions;
     frame->requestClose();
-    EXPECT_EQ(env.closeQuestions, 0);
+    EXPECT_TRUE(sessions.modes.empty());
     ASSERT_TRUE(processToolkitUntil([] { return mainFrame == nullptr; }));
-    EXPECT_EQ(env.closeQuestions, 1);
+    EXPECT_EQ(sessions.modes, std::vector<TSessionCloseMode>{scmMayCancel});
     frame = nullptr;
+    env.sessionHost = nullptr;
+}
+
+TEST_F(MainWindowTest, FrameTakesItsSavedStateAndTitleFromTheEnvironment)
+{
+    TAppEnvironment environment(TWideString("/inst/"));
+    TScopedGlobal<TAppEnvironment> useEnvironment(appEnv, &environment);
+    environment.titlePostFix = TWideString("(test)");
+    TWinState& state = environment.mainWinState;
+    state.rect = TRect(30, 40, 500, 400);
+    state.hasRect = true;
+    state.maximised = false;
+    frame = new TMainFrame(nullptr);
+    EXPECT_EQ(state.window, frame);
+    EXPECT_TRUE(state.applied);
+    EXPECT_EQ(frame->GetSize(), wxSize(500, 400));
+    EXPECT_TRUE(frame->GetTitle().EndsWith(" (test)")) << frame->GetTitle();
+
+    frame->SetSize(60, 70, 520, 410);
+    delete frame;
+    frame = nullptr;
+    // Captured on the way out, and the record lets go of the window.
+    EXPECT_EQ(state.window, nullptr);
+    EXPECT_EQ(state.rect, TRect(60, 70, 520, 410));
 }
 
 TEST_F(MainWindowTest, StatusTextsChangeOnlyWhenTheyDiffer)

@@ -74,7 +74,6 @@ bool TVornikApp::OnInit()
             frame->CallAfter([frame]() { frame->Close(true); });
         };
     }
-    frame->SetClientSize(640, 480);
     frame->Show();
     envMan->onMainFrameShown();
     return true;
