@@ -16,7 +16,14 @@
 
 namespace {
 
-const auto* const toolkit = vornik::test::addToolkitEnvironment("main_frame_test");
+// Every test of this program, the window state tests beside these included,
+// runs with the toolkit up.
+class ToolkitUp : public ::testing::Environment {
+public:
+    void SetUp() override { ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display"; }
+};
+
+const auto* const toolkit = ::testing::AddGlobalTestEnvironment(new ToolkitUp);
 
 // An event that counts its destruction and can report itself invalid.
 class CountedEvent : public TEvent {

@@ -34,13 +34,12 @@
 #include "support/scoped_log.h"
 #include "support/test_data.h"
 #include "support/toolkit_app.h"
+#include "support/toolkit_events.h"
 
 namespace {
 
 using vornik::test::processToolkitUntil;
 using vornik::test::TScopedGlobal;
-
-const auto* const toolkit = vornik::test::addToolkitEnvironment("main_window_test");
 
 // Keeps every record the canvas hands over and answers the close question.
 class RecordingEnvManager : public TEnvManager {
@@ -91,7 +90,12 @@ std::string fileText(const std::filesystem::path& path)
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(log.open(TWideString(logPath.string().c_str(), true))); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
+        vornik::test::logToolkitToStderr();
+        ASSERT_TRUE(log.open(TWideString(logPath.string().c_str(), true)));
+    }
     void TearDown() override
     {
         delete frame;
