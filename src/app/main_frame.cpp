@@ -17,6 +17,7 @@
 #include "app/session_host.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
+#include "library/ld_event.h"
 
 wxDEFINE_EVENT(hubThreadEventType, THubThreadEvent);
 
@@ -35,12 +36,8 @@ constexpr int hintWrapMargin = 4;
 constexpr double msPerSecond = 1000.0;
 constexpr int colourScale = 255;
 
-// envMan notifications the frame follows.
-constexpr int channelEnvManSetting = 12;
-constexpr int channelTitleChanged = 20;
+// The current editing session changed: the title names its file.
 constexpr int channelCurrentSessionChanged = 68;
-constexpr int settingAbsFileNameInTitle = 0;
-constexpr int settingSmallHintFont = 4;
 
 // Samples that reserve room for the value fields in the first layout.
 const char* const renderTimeSample = "1234 ms (1234 fps)";
@@ -127,8 +124,8 @@ TMainFrame::TMainFrame(wxWindow* parent, wxWindowID id)
     // Posts from other threads are accepted only now that they can be handled.
     setThreadEventSink(this);
     hubSubscribe(this, channelCurrentSessionChanged);
-    hubSubscribe(this, channelTitleChanged);
-    hubSubscribe(this, channelEnvManSetting);
+    hubSubscribe(this, hubChannelFileRenamed);
+    hubSubscribe(this, hubChannelEnvManSetting);
 }
 
 void TMainFrame::buildStatusPanel(wxBoxSizer* frameColumn)
@@ -320,13 +317,13 @@ void TMainFrame::applyTitleBarSetting()
 void TMainFrame::onEvent(TEvent* event)
 {
     switch (event->channel) {
-    case channelEnvManSetting:
+    case hubChannelEnvManSetting:
         if (auto* setting = dynamic_cast<TEnvManEvent*>(event)) {
-            if (setting->value == settingAbsFileNameInTitle) updateTitle();
-            if (setting->value == settingSmallHintFont) applyHintFont(false);
+            if (setting->value == envSettingAbsFileNameInTitle) updateTitle();
+            if (setting->value == envSettingSmallHintFont) applyHintFont(false);
         }
         break;
-    case channelTitleChanged:
+    case hubChannelFileRenamed:
     case channelCurrentSessionChanged:
         updateTitle();
         break;

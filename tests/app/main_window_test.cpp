@@ -451,6 +451,15 @@ TEST_F(MainWindowTest, FrameTakesItsSavedStateAndTitleFromTheEnvironment)
     EXPECT_TRUE(state.applied);
     EXPECT_EQ(frame->GetSize(), wxSize(500, 400));
     EXPECT_TRUE(frame->GetTitle().EndsWith(" (test)")) << frame->GetTitle();
+    // A renamed file, another current session or the absolute-name setting
+    // builds the title again.
+    const std::pair<int, int> retitles[] = {{20, 0}, {68, 0}, {hubChannelEnvManSetting, envSettingAbsFileNameInTitle}};
+    for (const auto& [channel, value] : retitles) {
+        environment.titlePostFix = TWideString("#") + TWideString(channel);
+        TEnvManEvent event(channel, value);
+        hub.post(&event);
+        EXPECT_TRUE(frame->GetTitle().EndsWith(" #" + std::to_string(channel))) << frame->GetTitle();
+    }
 
     frame->SetSize(60, 70, 520, 410);
     delete frame;
@@ -531,7 +540,7 @@ TEST_F(MainWindowTest, FrameFollowsEnvManSettings)
     EXPECT_EQ(hint->GetFont().GetPointSize(), 2 * defaultSize);
 
     env.smallHintFont = true;
-    TEnvManEvent changed(12, 4);
+    TEnvManEvent changed(hubChannelEnvManSetting, envSettingSmallHintFont);
     hub.post(&changed);
     EXPECT_EQ(hint->GetFont().GetPointSize(), defaultSize);
     env.smallHintFont = false;
