@@ -9,6 +9,8 @@
 #include <wx/settings.h>
 #include <wx/stattext.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,9 +119,20 @@ protected:
         ASSERT_TRUE(processToolkitUntil([this] { return canvas->HasFocus(); }));
     }
 
+    // The canvas takes pointer input only with the keyboard focus, which
+    // another test program's window on the shared display may take at any
+    // time: the focus is asked for again right before each event, with no
+    // toolkit events run in between.
+    void focusCanvas()
+    {
+        canvas->SetFocus();
+        ASSERT_TRUE(canvas->HasFocus());
+    }
+
     // A synthetic pointer event at (x, y) in the canvas's window pixels.
     void pointer(wxEventType type, int x, int y, bool leftHeld = false, bool shift = false)
     {
+        focusCanvas();
         wxMouseEvent event(type);
         event.SetEventObject(canvas);
         event.m_x = x;
@@ -131,6 +144,7 @@ protected:
 
     void wheel(int x, int y, int rotation, wxMouseWheelAxis axis = wxMOUSE_WHEEL_VERTICAL)
     {
+        focusCanvas();
         wxMouseEvent event(wxEVT_MOUSEWHEEL);
         event.SetEventObject(canvas);
         event.m_x = x;
@@ -343,6 +357,11 @@ bool xdotool(const std::string& arguments)
 TEST_F(MainWindowTest, RealInputArrivesAsRecords)
 {
     makeFrame();
+    // Away from the corner where the other test programs' windows open.
+    const wxPoint place(760, 560);
+    frame->Move(place);
+    frame->Raise();
+    ASSERT_TRUE(processToolkitUntil([&] { return frame->GetScreenPosition() == place; }));
     const int height = canvas->GetClientSize().GetHeight();
     const wxPoint at = canvas->GetScreenPosition() + wxPoint(50, 60);
     ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1"));
@@ -354,13 +373,16 @@ TEST_F(MainWindowTest, RealInputArrivesAsRecords)
     EXPECT_EQ(press.y, height - 60);
     EXPECT_FALSE(env.pointer.back().leftDown);
 
-    // Without a window manager the keyboard goes where the X focus is put.
-    frame->SetTitle("vornik key test");
+    // The keys are sent to the frame's window itself: the X focus belongs to
+    // whichever test program's window took it last.
+    frame->SetTitle("vornik key test " + std::to_string(getpid()));
     vornik::test::pumpToolkit();
-    ASSERT_TRUE(xdotool("search --name 'vornik key test' windowfocus"));
     // xdotool maps the euro sign to a spare key only while it types it: the
-    // program must read the key while that lasts, so it runs alongside.
-    ASSERT_TRUE(xdotool("type --delay 200 'a€' &"));
+    // program must read the key while that lasts, so it runs alongside,
+    // waiting until the new title has reached the X server.
+    ASSERT_TRUE(std::system(("timeout 20 xdotool search --sync --name 'vornik key test " + std::to_string(getpid()) +
+                             "' type --window %1 --delay 200 'a€' &")
+                                .c_str()) == 0);
     const auto typed = [this](char32_t c) {
         for (const TInputEvent& key : env.keys) {
             if (key.kind == iekCharacter && key.character == c) return true;
