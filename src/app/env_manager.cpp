@@ -3,7 +3,6 @@
 #include "app/action.h"
 #include "app/action_list.h"
 #include "app/gl_canvas.h"
-#include "app/notices.h"
 #include "app/progress_dlg.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
@@ -67,29 +66,7 @@ bool TEnvManager::makeGLCurrent()
 {
     return glCanvas && glCanvas->makeContextCurrent();
 }
-void TEnvManager::runMessage(const TWideString&, const TWideString&) {}
 
-void TEnvManager::runNagMsg(int notice)
-{
-    if (notice >= 0 && notice < nagMsgCount && nagMsgKinds[notice] == nmkNote) {
-        runMessage(TWideString(nagMsgTexts[notice]), TWideString("Notice"));
-    }
-}
-int TEnvManager::runConfirm(const TWideString&, const TWideString&) { return 0; }
-
-bool TEnvManager::runFileCleanupDlg(TFileCleanupTemplate&) { return false; }
-bool TEnvManager::runFolderDialog(const TWideString&, const TWideString&, TWideString&) { return false; }
-bool TEnvManager::runChoiceDialog(const TWideString&, const TWideString&, const TWideStringList&, int&)
-{
-    return false;
-}
-bool TEnvManager::runShadowCleanupDlg(TShadowCleanupOptions&) { return false; }
-bool TEnvManager::showMessageList(const TWideStringList&, const TWideString&, bool, const std::function<void(void*)>&)
-{
-    return false;
-}
-TProgressDlg* TEnvManager::createProgressDlg() { return new TProgressDlg(); }
-void TEnvManager::runTextView(const TWideStringList&, const TWideString&) {}
 bool TEnvManager::runMetaPropsDlg(TLDLine*, TEditManagerSession*, const TWideString&) { return false; }
 bool TEnvManager::runThemePropsDlg(TLDLine*, TEditManagerSession*) { return false; }
 bool TEnvManager::runCategoryPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
@@ -135,7 +112,3 @@ TAction* TEnvManager::findActionById(int id) const
     return nullptr;
 }
 
-bool TEnvManager::runConfigFilesDlg(TWideStringList&) { return false; }
-bool TEnvManager::runTemplateLocsDlg(TWideStringList&) { return false; }
-bool TEnvManager::runSearchPathsDlg(TLDSearchPathList&) { return false; }
-bool TEnvManager::runCopyPasteCfgDlg(TCopyPasteOptions&, int) { return false; }

@@ -1,9 +1,8 @@
 #pragma once
-// TEnvManager: the application shell's runner of modal dialogs and message boxes,
-// and the keeper of the OpenGL-drawn windows inside the canvas.
-// The GUI shell derives from it and shows the real dialogs; each runner answers
-// true when its dialog was closed with the accept button. The base shows nothing
-// and answers false, as if every dialog had been cancelled.
+// TEnvManager: the application shell's gateway to every modal dialog and
+// message box, and the keeper of the OpenGL-drawn windows inside the canvas.
+// Each dialog runner answers true when its dialog was closed with the accept
+// button; tests may derive and answer the runners themselves.
 //
 // The window list owns every open window in drawing order (later windows lie
 // above earlier ones, grouped by layer). A closed window leaves the list at
@@ -32,6 +31,8 @@ struct TInputState;
 class TGLCanvas;
 class TSessionHost;
 class TProgressDlg;
+class TSaveNameTest;
+class TFileChangeHandler;
 struct TShadowCleanupOptions;
 class TLDLine;
 class TLDSearchPathList;
@@ -58,35 +59,10 @@ public:
     // Makes the canvas's GL context current; false without a canvas or when
     // the toolkit refuses.
     virtual bool makeGLCurrent();
-    // The standard message box (title "Message" when empty).
-    virtual void runMessage(const TWideString& text, const TWideString& title);
-    // One of the notices the user may switch off (notices.h); the base shows
-    // the text of a note as a message titled "Notice".
-    virtual void runNagMsg(int notice);
-    // A yes/no question; 3 yes, 2 no, 1 ok, 4 cancel, 0 anything else.
-    static constexpr int answerYes = 3;
-    virtual int runConfirm(const TWideString& title, const TWideString& question);
-    // The folder picker with the message, opened at startFolder; on accept the
-    // chosen folder (with a trailing "/") goes to folder.
-    virtual bool runFolderDialog(const TWideString& message, const TWideString& startFolder, TWideString& folder);
-    // The pick-one list (title "Choice" when empty); on accept choice gets the
-    // index of the picked item.
-    virtual bool runChoiceDialog(const TWideString& message, const TWideString& title, const TWideStringList& items,
-                                 int& choice);
     // The shadow library clean-up dialog on the options; true when started.
     virtual bool runShadowCleanupDlg(TShadowCleanupOptions& options);
     // The file clean-up dialog on the options; true when accepted.
     virtual bool runFileCleanupDlg(TFileCleanupTemplate& options);
-    // A list window of the messages (objects: sub-files or none) with the
-    // title; modal runs it and answers whether it was accepted, otherwise it
-    // stays open and the answer is true. Picking a message hands its object
-    // to pick. The base shows nothing and answers false.
-    virtual bool showMessageList(const TWideStringList& messages, const TWideString& title, bool modal,
-                                 const std::function<void(void*)>& pick);
-    // A new progress dialog, owned by the caller; the base one shows nothing.
-    virtual TProgressDlg* createProgressDlg();
-    // The read-only text view with one row per line.
-    virtual void runTextView(const TWideStringList& lines, const TWideString& caption);
     // The generic meta line property dialog with the given title.
     virtual bool runMetaPropsDlg(TLDLine* line, TEditManagerSession* session, const TWideString& title);
     // The per-kind property dialogs.
@@ -109,6 +85,84 @@ public:
     virtual bool runMirrorInfoPropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runHintsPropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runMarkerPropsDlg(TLDLine* line, TEditManagerSession* session);
+
+    // ---- Dialog gateway: standard dialogs, notices, the modal lock ----
+    // Every dialog runs under the modal lock, parented to the main frame
+    // (none while there is no main frame). With scripted answers in use
+    // (scripted_answers.h) the answers come from their queue and nothing is
+    // shown; without a running toolkit nothing is shown and every dialog
+    // answers as cancelled.
+    // The modal lock: entering ends any drag; the count's return to 0 runs
+    // leaveModal, which redraws every window and gives the canvas the focus.
+    void enterModal();
+    void leaveModal();
+    // Lowers the count, running leaveModal when it reaches 0.
+    void endModal();
+    int modalCount = 0;
+
+    // Answer codes of runConfirm, the button that closed the box.
+    static constexpr int answerOther = 0;
+    static constexpr int answerOk = 1;
+    static constexpr int answerNo = 2;
+    static constexpr int answerYes = 3;
+    static constexpr int answerCancel = 4;
+    // The message box, title "Message" when empty; true when closed with OK.
+    virtual bool runMessage(const TWideString& text, const TWideString& title = TWideString(),
+                            bool withCancel = false);
+    // Yes and No (and Cancel when withCancel is 1), title "Confirm" when
+    // empty; an answer code. shiftHeld, when given, gets whether SHIFT is
+    // down as the box has closed.
+    virtual int runConfirm(const TWideString& title, const TWideString& text, int withCancel = 0,
+                           bool* shiftHeld = nullptr);
+    // A text entry preset with the value, title "Input" when empty; on OK the
+    // value gets the entry (a number that is not one: 0). Without a main
+    // frame false at once, nothing shown.
+    bool runInput(TWideString& text, const TWideString& message, const TWideString& title);
+    bool runInput(double& value, const TWideString& message, const TWideString& title);
+    bool runInput(int& value, const TWideString& message, const TWideString& title);
+    // The choice among options (descriptions: none or one per option), title
+    // "Choice" when empty, preset selected; the index chosen, -1 on Cancel.
+    virtual int runChoice(const TWideString& title, const TWideString& message, const TWideStringList& options,
+                          const TWideStringList* descriptions = nullptr, int preset = -1);
+    // "Could not open or read from / write to file "%s"." with OK.
+    void showFileReadError(const TWideString& path);
+    void showFileWriteError(const TWideString& path);
+    // The box of fatal start-up errors, before any manager exists: no parent,
+    // no modal lock.
+    static void showStartupMessage(const TWideString& text);
+    // The file open dialog; on OK path gets the chosen file.
+    virtual bool runFileOpenDlg(const TWideString& message, const TWideString& startFolder,
+                                const TWideString& filter, TWideString& path);
+    // The file save dialog; each chosen name is put to the test, or, with
+    // none, to a TSaveNameTest. True when a name was accepted (in path).
+    virtual bool runFileSaveDlg(const TWideString& message, const TWideString& defExt, TWideString& path,
+                                TSaveNameTest* test = nullptr);
+    // The folder selector; the chosen folder ends with "/".
+    virtual bool runFolderDlg(const TWideString& message, const TWideString& startFolder, TWideString& folder);
+    // Notice id (notices.h; nagMsgNone answers yes at once). A notice
+    // still shown asks the user, and with "Don't ask again" ticked is
+    // switched off keeping the answer; a switched-off question answers what
+    // was answered then (so a cancel stays a cancel), a note answers yes.
+    virtual bool runNagMsg(int id);
+    // A name without leading or trailing white space; otherwise a message
+    // says so and the answer is false.
+    bool checkFileName(const TWideString& name);
+    // checkFileName, not empty, and an existing file only when the user
+    // agrees to overwrite it.
+    bool checkSaveFileName(const TWideString& name);
+    // A list window of the messages (objects: whatever the caller picks) with
+    // the title; modal runs it and answers whether it was accepted, otherwise
+    // it stays open and the answer is true. A double click hands the row's
+    // object to pick.
+    virtual bool runListDlg(const TWideStringList& messages, const TWideString& title, bool modal,
+                            const std::function<void(void*)>& pick);
+    // The "File reload" dialog over the pending change handlers; false when
+    // one is already open. The decision is left in the handlers' flags.
+    virtual bool runFileReloadDlg(const std::vector<TFileChangeHandler*>& pending);
+    // A new progress dialog, owned by the caller.
+    virtual TProgressDlg* createProgressDlg();
+    // The read-only text view with one row per line.
+    virtual void runTextViewDlg(const TWideStringList& lines, const TWideString& caption);
 
     // ---- Actions and the library settings dialogs ----
     // Enters the action under its name (add) or takes out its entry.

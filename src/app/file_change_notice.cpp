@@ -5,7 +5,12 @@ TFileChangeNotice::TFileChangeNotice(const TWideString& path, int changeValue)
 {
 }
 
-int TFileChangeNotice::getGroup() const { return 3; }
+TFileChangeNotice::TFileChangeNotice(TFileChangeHandler* scheduled)
+    : TEvent(hubChannelFileChangeScheduled), changeValue(changeNone), scheduled(scheduled)
+{
+}
+
+int TFileChangeNotice::getGroup() const { return fileChangeEventGroup; }
 
 void TFileChangeNotice::addHandler(std::unique_ptr<TFileChangeHandler> handler, bool ask)
 {

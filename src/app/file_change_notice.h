@@ -11,6 +11,13 @@
 
 // Channel of the notice.
 constexpr int hubChannelFileChangeOffered = 6;
+// A change a client claimed was scheduled for processing; the notice carries
+// its handler (scheduled) and no path.
+constexpr int hubChannelFileChangeScheduled = 7;
+// The event class of the notices.
+constexpr int fileChangeEventGroup = 3;
+// The change kind of a notice that reports no change of its own.
+constexpr int changeNone = 4;
 
 class TFileChangeNotice;
 class TLDFile;
@@ -37,6 +44,8 @@ public:
 class TFileChangeNotice : public TEvent {
 public:
     TFileChangeNotice(const TWideString& path, int changeValue);
+    // The announcement of a scheduled change (channel 7).
+    explicit TFileChangeNotice(TFileChangeHandler* scheduled);
     TFileChangeNotice(const TFileChangeNotice&) = delete;
     TFileChangeNotice& operator=(const TFileChangeNotice&) = delete;
 
@@ -48,4 +57,5 @@ public:
     int changeValue;
     TOwningArray<TFileChangeHandler> handlers;
     bool askUser = false;
+    TFileChangeHandler* scheduled = nullptr;   // not owned
 };

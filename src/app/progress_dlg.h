@@ -1,36 +1,54 @@
 #pragma once
-// TProgressDlg: the progress of a long run with a position out of a maximum,
-// a message and the user's cancel. This class keeps the state and shows
-// nothing; the GUI shell derives the dialog that shows it. Made through
-// TEnvManager::createProgressDlg.
+// TProgressDlg: the progress of a long run on the GUI thread, with a position
+// out of a maximum, a message and the user's abort button. It shows the
+// toolkit's progress dialog (application-modal, hidden once the maximum is
+// reached, with elapsed, estimated and remaining time), parented to the main
+// frame. With scripted answers the dialog is not shown: the answer to
+// "progress" says at which update the abort button is pressed. Made through
+// TEnvManager::createProgressDlg; owned by its user.
+#include <memory>
+
 #include "base/wide_string.h"
+
+class wxProgressDialog;
 
 class TProgressDlg {
 public:
-    TProgressDlg() = default;
+    TProgressDlg();
     TProgressDlg(const TProgressDlg&) = delete;
     TProgressDlg& operator=(const TProgressDlg&) = delete;
     // Closes the dialog.
-    virtual ~TProgressDlg() = default;
+    virtual ~TProgressDlg();
 
     // Opens the dialog at position 0.
-    virtual void start(const TWideString& title, const TWideString& message, int maximum);
-    // The position (clamped to 0..maximum) and, when the position changed,
-    // the message; cancelled tells whether the user asked to stop.
-    virtual void setPos(int position, bool& cancelled, const TWideString& message);
-    // setPos keeping the message.
-    virtual void setPosOnly(int position, bool& cancelled);
-    // Advances by n (at least 1) with the message.
-    virtual void step(bool& cancelled, const TWideString& message, int n);
-    // The position becomes the maximum.
-    virtual void finish();
+    void start(const TWideString& title, const TWideString& message, int maximum);
+    // Advances by n, at least by 1, within 0..maximum, showing the message.
+    void step(bool& cancelled, const TWideString& message, int n);
+    void step(bool& cancelled, int n);
+    // Moves to the position (clamped to 0..maximum), showing the message; a
+    // position that is already the current one does not touch the dialog.
+    // cancelled gets whether the user pressed abort, also when the position
+    // stood still: pollers see the abort. True while below the maximum.
+    bool setPos(int newPos, bool& cancelled, const TWideString& message);
+    bool setPos(int newPos, bool& cancelled);
+    // The position becomes the maximum (the dialog hides itself).
+    void finish();
 
     TWideString title;
     TWideString message;
     int position = 0;
     int maximum = 0;
+    int updates = 0;   // how often the dialog was updated
 
 protected:
-    // Whether the user asked to stop; the base never is.
+    // Whether the user asked to stop.
     virtual bool isCancelled();
+
+private:
+    // Shows the position (and the message when given); notes an abort.
+    void update(const TWideString* newMessage);
+
+    std::unique_ptr<wxProgressDialog> dlg;
+    bool aborted = false;
+    int scriptedAbortAt = 0;   // the update at which the scripted abort comes; 0: none
 };

@@ -14,9 +14,6 @@ TEditManager* editMan = nullptr;
 
 namespace {
 
-// runConfirm's answer for "no".
-constexpr int confirmNo = 2;
-
 const char* const savingCancelledText = "Saving of files cancelled, not all changes have been saved.";
 
 // Saves the file for the close; a failure is shown to the user.
@@ -60,13 +57,15 @@ bool TEditManager::closeAllSessions(TSessionCloseMode mode, bool& cancelled)
         TWideString question("Save the changes of \"");
         question += file->fileName;
         question += TWideString("\"?");
-        const int answer = envMan ? envMan->runConfirm(TWideString("Unsaved changes"), question) : confirmNo;
+        // Cancel stops the whole close.
+        const int answer = envMan ? envMan->runConfirm(TWideString("Unsaved changes"), question, 1)
+                                  : TEnvManager::answerNo;
         if (answer == TEnvManager::answerYes) {
             allSaved = saveForClose(file) && allSaved;
             continue;
         }
         allSaved = false;
-        if (answer == confirmNo) continue;
+        if (answer == TEnvManager::answerNo) continue;
         userCancelled = true;
         if (mode == scmMayCancel) break;
     }

@@ -57,10 +57,9 @@ bool chooseLibraryIn(const TWideString& folder, TWideString& zipName, TWideStrin
     if (!zipped) {
         TWideStringList names;
         listZipFiles(folder, names);
-        int choice = -1;
-        if (!names.isEmpty() &&
-            envMan->runChoiceDialog(TWideString("Use one of these zip files?"), TWideString(), names, choice) &&
-            choice >= 0 && choice < names.count()) {
+        const int choice =
+            names.isEmpty() ? -1 : envMan->runChoice(TWideString(), TWideString("Use one of these zip files?"), names);
+        if (choice >= 0 && choice < names.count()) {
             zipName = names[choice];
         } else {
             logLine(log, logLevelInfo, "%s", TWideString("Folder does not contain a (known) zipped library."));
@@ -91,8 +90,8 @@ bool TLDLibraryManager::askOfficialLibrary(TLogContext* log)
     TWideString zipName = appEnv ? appEnv->defLibZip : TWideString("complete.zip");
     for (;;) {
         TWideString folder;
-        if (!envMan->runFolderDialog(TWideString("Please locate your main (official) LDraw library"), startFolder,
-                                     folder)) {
+        if (!envMan->runFolderDlg(TWideString("Please locate your main (official) LDraw library"), startFolder,
+                                  folder)) {
             return false;
         }
         folder.fixDir(true, false);

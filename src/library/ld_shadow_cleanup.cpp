@@ -126,14 +126,14 @@ bool TShadowCleanupRun::waitForLoads()
                              TWideString(strFormat("Waiting on file loading, %i files left.", queued), true));
             threshold = done + progressStride;
         } else {
-            progress->setPosOnly(progress->position, cancelled);
+            progress->setPos(progress->position, cancelled);
         }
         if (cancelled) return false;
         if (done >= total) break;
     }
     if (manager.threadManager) manager.threadManager->waitUntilIdle();
     bool cancelled = false;
-    progress->setPosOnly(total, cancelled);
+    progress->setPos(total, cancelled);
     return true;
 }
 
@@ -178,7 +178,7 @@ void TShadowCleanupRun::showResults()
     }
     if (!envMan) return;
     TLDLibraryManager* owner = &manager;
-    envMan->showMessageList(messages, TWideString("Shadow library clean-up / validation results"), false,
+    envMan->runListDlg(messages, TWideString("Shadow library clean-up / validation results"), false,
                             [owner](void* object) { owner->openPickedSubFile(static_cast<TLDSubFile*>(object)); });
 }
 

@@ -24,7 +24,7 @@ using vornik::test::writeText;
 // dialog as "folder <start>", "confirm <question>" or "choice <items>".
 class TFirstStartEnvManager : public TEnvManager {
 public:
-    bool runFolderDialog(const TWideString&, const TWideString& startFolder, TWideString& folder) override
+    bool runFolderDlg(const TWideString&, const TWideString& startFolder, TWideString& folder) override
     {
         calls.push_back("folder " + startFolder.toUTF8());
         if (folders.empty()) return false;
@@ -32,7 +32,7 @@ public:
         folders.pop_front();
         return true;
     }
-    int runConfirm(const TWideString& title, const TWideString& question) override
+    int runConfirm(const TWideString& title, const TWideString& question, int, bool*) override
     {
         calls.push_back(title.toUTF8() + " " + question.toUTF8());
         if (confirms.empty()) return 4;
@@ -40,15 +40,16 @@ public:
         confirms.pop_front();
         return answer;
     }
-    bool runChoiceDialog(const TWideString&, const TWideString&, const TWideStringList& items, int& choice) override
+    int runChoice(const TWideString&, const TWideString&, const TWideStringList& items, const TWideStringList*,
+                  int) override
     {
         std::string text = "choice";
         for (int i = 0; i < items.count(); i++) text += " " + items[i].toUTF8();
         calls.push_back(text);
-        if (choices.empty()) return false;
-        choice = choices.front();
+        if (choices.empty()) return -1;
+        const int choice = choices.front();
         choices.pop_front();
-        return true;
+        return choice;
     }
 
     std::deque<std::string> folders;

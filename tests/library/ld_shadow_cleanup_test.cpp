@@ -49,8 +49,8 @@ public:
         start(options);
         return true;
     }
-    bool showMessageList(const TWideStringList& messages, const TWideString& title, bool modal,
-                         const std::function<void(void*)>& pickCallback) override
+    bool runListDlg(const TWideStringList& messages, const TWideString& title, bool modal,
+                    const std::function<void(void*)>& pickCallback) override
     {
         shownTitle = title.toUTF8();
         shownModal = modal;
@@ -61,7 +61,11 @@ public:
         pick = pickCallback;
         return true;
     }
-    void runMessage(const TWideString& text, const TWideString&) override { boxes.push_back(text.toUTF8()); }
+    bool runMessage(const TWideString& text, const TWideString&, bool) override
+    {
+        boxes.push_back(text.toUTF8());
+        return true;
+    }
     TProgressDlg* createProgressDlg() override { return new TScriptedProgress(cancelAt); }
 
     std::function<void(TShadowCleanupOptions&)> start;   // none: the dialog is cancelled

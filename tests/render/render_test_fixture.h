@@ -37,7 +37,11 @@ public:
     }
     void refresh(int layer) override { refreshes.push_back(layer); }
     void releaseAllGL() override { windowReleases++; }
-    void runMessage(const TWideString& text, const TWideString&) override { messages.push_back(text.toUTF8()); }
+    bool runMessage(const TWideString& text, const TWideString&, bool) override
+    {
+        messages.push_back(text.toUTF8());
+        return true;
+    }
 
     float clearColour[3] = {0.0f, 1.0f, 0.0f};
     bool contextAvailable = true;

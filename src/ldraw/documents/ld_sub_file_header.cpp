@@ -514,7 +514,7 @@ void TLDSubFile::showHelp()
 {
     TWideStringList texts;
     getHelpTexts(texts);
-    if (envMan) envMan->runTextView(texts, getDescription());
+    if (envMan) envMan->runTextViewDlg(texts, getDescription());
 }
 
 void TLDSubFile::addMovedToHistory(TGrowArray<TLDLine*>& lines, int& addedCount)

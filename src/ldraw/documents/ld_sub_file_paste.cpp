@@ -283,11 +283,10 @@ bool TLDSubFile::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor
         }
         choices.add(TWideString("create a new loose file with this template."));
         uses.add(useLoose);
-        int choice = -1;
-        if (!envMan ||
-            !envMan->runChoiceDialog(TWideString("How do you want to use this template"), TWideString(), choices,
-                                     choice) ||
-            choice < 0 || choice >= uses.count) {
+        const int choice =
+            envMan ? envMan->runChoice(TWideString(), TWideString("How do you want to use this template"), choices)
+                   : -1;
+        if (choice < 0 || choice >= uses.count) {
             cancelled = true;
             return false;
         }

@@ -196,7 +196,7 @@ TEST_F(CleanupTest, UnusedSubFilesAreDeletedByTheTemplatesMode)
 // Answers the confirmation and the clean-up dialog as scripted.
 class TCleanupEnv : public TEnvManager {
 public:
-    int runConfirm(const TWideString& title, const TWideString& question) override
+    int runConfirm(const TWideString& title, const TWideString& question, int, bool*) override
     {
         questions.push_back(title.toUTF8() + ": " + question.toUTF8());
         return answer;

@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 // Answers every question with the same answer and counts them.
 class TAnsweringEnvManager : public TEnvManager {
 public:
-    int runConfirm(const TWideString&, const TWideString&) override
+    int runConfirm(const TWideString&, const TWideString&, int, bool*) override
     {
         asked++;
         return answer;

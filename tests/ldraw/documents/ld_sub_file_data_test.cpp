@@ -83,7 +83,7 @@ TEST_F(DecodeTest, DecodesTheStreamOfAllDataLines)
 // Answers every question with "no" and counts them.
 class TRefusingEnvManager : public TEnvManager {
 public:
-    int runConfirm(const TWideString&, const TWideString&) override
+    int runConfirm(const TWideString&, const TWideString&, int, bool*) override
     {
         asked++;
         return 2;

@@ -50,15 +50,14 @@ public:
         return accept;
     }
     // Picks the scripted answer among the offered choices; -1 cancels.
-    bool runChoiceDialog(const TWideString& message, const TWideString&, const TWideStringList& items,
-                         int& choice) override
+    int runChoice(const TWideString&, const TWideString& message, const TWideStringList& items,
+                  const TWideStringList*, int) override
     {
         choiceMessage = message.toUTF8();
         offered = textsOf(items);
         const auto at = std::find(offered.begin(), offered.end(), chosen);
-        if (at == offered.end()) return false;
-        choice = static_cast<int>(at - offered.begin());
-        return true;
+        if (at == offered.end()) return -1;
+        return static_cast<int>(at - offered.begin());
     }
     bool accept = false;
     std::vector<int> dialogModes;

@@ -218,7 +218,11 @@ TEST_F(WalkTest, GroupDefinitionIdsOfTheContent)
 // Keeps the notices instead of showing them.
 class TNoticeRecorder : public TEnvManager {
 public:
-    void runNagMsg(int notice) override { notices.push_back(notice); }
+    bool runNagMsg(int notice) override
+    {
+        notices.push_back(notice);
+        return true;
+    }
     std::vector<int> notices;
 };
 

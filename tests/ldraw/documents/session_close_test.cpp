@@ -17,20 +17,24 @@ namespace {
 using vornik::test::TScopedGlobal;
 using TTexts = std::vector<std::string>;
 
-constexpr int answerNo = 2;
-constexpr int answerCancel = 4;
-constexpr int answerClosed = 0;  // the box closed without a button
+constexpr int answerNo = TEnvManager::answerNo;
+constexpr int answerCancel = TEnvManager::answerCancel;
+constexpr int answerClosed = TEnvManager::answerOther;  // the box closed without a button
 
 // Answers the questions from a list and records what it was asked and told.
 class TAnsweringEnv : public TEnvManager {
 public:
-    int runConfirm(const TWideString&, const TWideString& question) override
+    int runConfirm(const TWideString&, const TWideString& question, int, bool*) override
     {
         questions.push_back(question.toUTF8());
         const size_t at = questions.size() - 1;
         return at < answers.size() ? answers[at] : answerClosed;
     }
-    void runMessage(const TWideString& text, const TWideString&) override { messages.push_back(text.toUTF8()); }
+    bool runMessage(const TWideString& text, const TWideString&, bool) override
+    {
+        messages.push_back(text.toUTF8());
+        return true;
+    }
     std::vector<int> answers;
     TTexts questions;
     TTexts messages;

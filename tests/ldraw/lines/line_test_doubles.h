@@ -85,11 +85,12 @@ public:
 // Records the message boxes instead of showing them.
 class TRecordingEnvManager : public TEnvManager {
 public:
-    void runMessage(const TWideString& text, const TWideString& title) override
+    bool runMessage(const TWideString& text, const TWideString& title, bool) override
     {
         messages++;
         lastText = text;
         lastTitle = title;
+        return true;
     }
     int messages = 0;
     TWideString lastText;

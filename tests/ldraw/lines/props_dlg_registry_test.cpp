@@ -40,7 +40,11 @@ public:
     bool runMirrorInfoPropsDlg(TLDLine* line, TEditManagerSession*) override { return shown(line, "mirror"); }
     bool runHintsPropsDlg(TLDLine* line, TEditManagerSession*) override { return shown(line, "hints"); }
     bool runMarkerPropsDlg(TLDLine* line, TEditManagerSession*) override { return shown(line, "marker"); }
-    void runMessage(const TWideString& text, const TWideString&) override { dialog = "message: " + text.toUTF8(); }
+    bool runMessage(const TWideString& text, const TWideString&, bool) override
+    {
+        dialog = "message: " + text.toUTF8();
+        return true;
+    }
 
     std::string dialog;
     TLDLine* line = nullptr;
