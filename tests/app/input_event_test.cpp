@@ -7,7 +7,7 @@
 #include "app/canvas_key_codes.h"
 #include "app/gl_canvas.h"
 #include "app/input_event.h"
-#include "support/toolkit_app.h"
+#include "support/toolkit_environment.h"
 
 namespace {
 
@@ -77,8 +77,6 @@ TEST(InputEvent, ToolkitKeyCodes)
 
 TEST(InputEvent, ToolkitEventsBecomeRecords)
 {
-    // The keyboard state is asked of the display.
-    ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
     struct Case {
         const char* name;
         int direction;

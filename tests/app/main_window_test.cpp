@@ -35,7 +35,7 @@
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
-#include "support/toolkit_app.h"
+#include "support/toolkit_environment.h"
 #include "support/toolkit_events.h"
 
 namespace {
@@ -94,7 +94,6 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
         vornik::test::logToolkitToStderr();
         ASSERT_TRUE(log.open(TWideString(logPath.string().c_str(), true)));
     }
