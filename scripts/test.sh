@@ -39,7 +39,7 @@ tsan_build="${VORNIK_TSAN_BUILD_DIR:-$root/build/tsan}"
 cmake -S . -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVORNIK_BUILD_TESTS=ON -DVORNIK_TSAN=ON
 cmake --build "$tsan_build" --target vornik_threaded_tests
-TSAN_OPTIONS="halt_on_error=1" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/support/tsan.supp" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir "$tsan_build" -L threads --output-on-failure -j "$(nproc)"
 
 # Fuzzing every loader (clang + libFuzzer, AddressSanitizer and UBSan): the

@@ -27,6 +27,7 @@ class TFileCleanupTemplate;
 class TGLDockWin;
 class TGLWin;
 class TIniFile;
+struct TInputEvent;
 struct TInputState;
 class TGLCanvas;
 class TSessionHost;
@@ -366,6 +367,21 @@ public:
     TGLCanvas* glCanvas = nullptr;
     // Hot tracking of the source windows.
     bool srcWinHotTracking = true;
+
+    // ---- Main frame and canvas ----
+    // The settings the main frame and the canvas follow.
+    bool useAbsFileNameInTitleBar = false;  // the title shows the current file's full path
+    bool hideMainTitleBar = false;          // the main frame has no caption bar
+    bool smallHintFont = false;             // the status hint uses the default font size and wraps
+    bool fireHotKeyOnUp = false;            // hot keys fire on key release (read when the canvas is made)
+    // The canvas hands over each pointer record it delivers (a button or
+    // wheel event at once, the coalesced move on the input timer) and each
+    // key record. The base keeps the pointer position only.
+    virtual void onMouse(TInputState& state);
+    virtual void onKey(TInputEvent& event);
+    // Names dropped on the canvas (isDrop) or named on the command line;
+    // false for an empty list. The base takes none.
+    virtual bool dropFiles(const TWideStringList& names, bool isDrop);
 
 private:
     // Drops every pointer envMan keeps to the window besides the lists.

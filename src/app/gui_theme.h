@@ -42,6 +42,9 @@ struct TGuiColors {
     TVec4f dockWinCap_CloseBtn{0.8f, 0.8f, 0.8f, 1.0f};
     TVec4f dockWinCap_CloseBtnHot{1.0f, 0.4f, 0.3f, 1.0f};
     TVec4f dockWin_Frame{0.1f, 0.1f, 0.1f, 1.0f};
+    // The main frame's status line.
+    TVec4f statusBarBG{0.3f, 0.45f, 0.65f, 1.0f};
+    TVec4f statusBarText{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 // A font role: the family key naming the face list its face is chosen from,

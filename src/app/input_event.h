@@ -8,9 +8,39 @@ enum TInputEventKind : int { iekNone = 0, iekCharacter = 1, iekKeyDown = 2, iekK
 
 // The hot key code that names no key.
 constexpr int noHotKey = 680;
+// Key index = named key's position + this offset (the named keys follow the
+// letters, the digits and the nine punctuation keys).
+constexpr int namedKeyIndexOffset = 44;
+// The named key position of keys outside the name table.
+constexpr int unknownSpecialKey = 41;
+// A hot key code is the key index times this plus the modifier combination.
+constexpr int hotKeyModifierSlots = 8;
 
 struct TInputEvent {
     bool handled = false;
     int kind = iekNone;     // TInputEventKind
     int hotKey = noHotKey;  // key index * 8 + modifier combination
+    int x = 0;              // pointer position when the key came, y from the top
+    int y = 0;
+    // The typed character with its full code point (a character event), or
+    // the upper-case letter, digit or sign of a key event.
+    char32_t character = 0;
+    char32_t upperCharacter = 0;  // used for the hot key code
+    int specialKey = 0;     // 1 to 40: position in the key name table; 0 none; 41 outside it
+    bool shiftDown = false;
+    bool ctrlDown = false;
+    bool altDown = false;
+
+    // handled false, no kind, no hot key, everything else 0.
+    void init() { *this = TInputEvent(); }
+    // The hot key code of the event: none for characters; otherwise the key
+    // index of the named key or of the upper-case character, times 8, plus
+    // the modifier combination.
+    int computeHotKey() const;
 };
+
+// The modifier combination of a hot key code (a number, not bit flags):
+// 0 none, 1 CTRL, 2 ALT, 3 SHIFT, 4 CTRL+SHIFT, 5 CTRL+ALT, 6 ALT+SHIFT, 7 all.
+int hotKeyModifierCombination(bool ctrl, bool alt, bool shift);
+// The key index of an upper-case letter, digit or hot key sign; -1 for others.
+int hotKeyCharIndex(char32_t upper);

@@ -2,8 +2,10 @@
 // TInputState: one pointer event as the canvas records it and hands it to the
 // window under the pointer and on to the hot interaction objects. Handlers
 // write back whether they consumed the event, the pointer shape they want and
-// a status hint.
+// the two status texts (hint and position) that the main frame shows.
 #include "base/wide_string.h"
+
+class TGLWin;
 
 // Pointer event kinds.
 enum TPointerKind : int {
@@ -24,7 +26,10 @@ constexpr int cursorKindHand = 6;
 
 struct TInputState {
     bool handled = false;
-    int kind = ptrNone;     // TPointerKind
+    int kind = ptrNone;       // TPointerKind
+    int canvasHeight = 0;     // the canvas height when the event was recorded
+    int prevX = 0;            // position of the previous event
+    int prevY = 0;
     int x = 0;                // canvas pixels, y counted from the bottom
     int y = 0;
     bool leftDown = false;
@@ -33,9 +38,15 @@ struct TInputState {
     bool shiftDown = false;
     bool ctrlDown = false;
     bool altDown = false;
-    int wheelSteps = 0;       // wheel notches of a ptrWheel event, positive away from the user
+    int wheel = 0;            // -1, 0 or 1: the sign of the wheel rotation, positive away from the user
     int cursorKind = 0;       // pointer shape wanted by the handler; 0 none
     TWideString hint;         // status hint
+    TWideString position;     // status position text
+    TGLWin* hotWin = nullptr;      // the window under the pointer now
+    TGLWin* prevHotWin = nullptr;  // and at the previous event
+
+    // Everything back to 0, empty or null.
+    void reset() { *this = TInputState(); }
 
     // Clears what handlers write back; positions and flags stay.
     void clearOutputs()
@@ -43,5 +54,15 @@ struct TInputState {
         handled = false;
         cursorKind = 0;
         hint = TWideString();
+        position = TWideString();
     }
+
+    // Lets go of a window that is going away.
+    void forgetWin(const TGLWin* win)
+    {
+        if (hotWin == win) hotWin = nullptr;
+        if (prevHotWin == win) prevHotWin = nullptr;
+    }
+
+    void clearButtons() { leftDown = rightDown = middleDown = false; }
 };

@@ -11,6 +11,10 @@ constexpr int hubChannelBusyText = 10;
 constexpr int32_t envBusyTextValue = 5;
 // The application became active again (value 5).
 constexpr int hubChannelAppActivated = 11;
+// One of envMan's settings changed; the value names it.
+constexpr int hubChannelEnvManSetting = 12;
+constexpr int32_t envSettingAbsFileNameInTitle = 0;
+constexpr int32_t envSettingSmallHintFont = 4;
 
 class TEnvManEvent : public TEvent {
 public:

@@ -136,7 +136,7 @@ bool TGLScrollBar::handleMouse(TInputState& event, bool& isDragging, int offsetX
             event.handled = true;
         }
     } else if (event.kind == ptrWheel) {
-        changed = scroll(-event.wheelSteps, true, false);
+        changed = scroll(-event.wheel, true, false);
     }
     isDragging = dragging;
     return changed;

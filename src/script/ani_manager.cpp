@@ -4,6 +4,13 @@
 
 TAniManager* aniMan = nullptr;
 
+namespace {
+
+// The low three bits of a hot key code hold its modifier combination.
+constexpr int hotKeyModifierBits = 7;
+
+}  // namespace
+
 TAniManager::TAniManager() { aniMan = this; }
 
 TAniManager::~TAniManager()
@@ -14,4 +21,12 @@ TAniManager::~TAniManager()
 bool TAniManager::isInteractiveActive() const
 {
     return mode == apmPlaying && current && current->active && current->interactive;
+}
+
+bool TAniManager::setMonitoredKeyState(int hotKeyCode, bool keyIsUp)
+{
+    const auto key = monitoredKeyUp.find(hotKeyCode & ~hotKeyModifierBits);
+    if (key == monitoredKeyUp.end()) return false;
+    key->second = keyIsUp;
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // TAniManager (program term aniMan): the animations and their playback state.
+#include <map>
+
 class TAnimation;
 
 // Playback modes.
@@ -28,9 +30,17 @@ public:
     // counts the frames; playback timing builds on the count.
     void trackFrameTime() { framesDrawn++; }
 
+    // A key transition reported by the canvas while playback runs: when the
+    // key (the hot key code without its modifiers) is one that scripts
+    // monitor, its state is recorded and the answer is true.
+    bool setMonitoredKeyState(int hotKeyCode, bool keyIsUp);
+
     TAnimation* current = nullptr;  // the current animation; not owned here
     long framesDrawn = 0;           // frames drawn while an animation was current
     int mode = apmStopped;          // TAniPlayMode
+    // The keys scripts monitor (hot key codes without modifiers) and whether
+    // each is up now.
+    std::map<int, bool> monitoredKeyUp;
 };
 
 // The process-wide animation manager; null while none exists.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
-#include <wx/init.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,39 +12,18 @@
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "support/scoped_global.h"
+#include "support/toolkit_app.h"
 
 namespace {
 
-// A toolkit assertion fails the running test instead of opening a message box.
-void failOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg)
-{
-    ADD_FAILURE_AT(file.utf8_str().data(), line)
-        << "wxWidgets assertion in " << func.utf8_str().data() << ": " << cond.utf8_str().data()
-        << " " << msg.utf8_str().data();
-}
-
-// The toolkit application around all tests of this program (needs a display).
-class ToolkitEnvironment : public ::testing::Environment {
+// Every test of this program, the window state tests beside these included,
+// runs with the toolkit up.
+class ToolkitUp : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        wxSetAssertHandler(failOnAssert);
-        static int argc = 1;
-        static char name[] = "main_frame_test";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display";
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-    }
-    void TearDown() override
-    {
-        wxTheApp->OnExit();
-        wxEntryCleanup();
-    }
+    void SetUp() override { ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display"; }
 };
 
-const auto* const toolkit = ::testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
+const auto* const toolkit = ::testing::AddGlobalTestEnvironment(new ToolkitUp);
 
 // An event that counts its destruction and can report itself invalid.
 class CountedEvent : public TEvent {

@@ -29,6 +29,17 @@ std::string runLog(const fs::path& home)
     return {};
 }
 
+// A smoke run under the scratch home with the given environment settings.
+// No library is set up there: its first-start questions are answered
+// "cancel" from an empty script of answers.
+int runProgram(const fs::path& home, const std::string& environment)
+{
+    const std::string command = "HOME='" + home.string() + "' " + environment +
+                                "VORNIK_DIALOG_ANSWERS=/dev/null timeout 120 " VORNIK_PROGRAM
+                                " --exit-after-first-frame >/dev/null";
+    return std::system(command.c_str());
+}
+
 TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
 {
     struct Case {
@@ -67,16 +78,29 @@ TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
             fs::create_directories(home / ".vornik");
             std::ofstream(home / ".vornik" / "main.cfg") << c.mainCfg;
         }
-        const std::string command = std::string("HOME='") + home.path().string() + "' " + c.environment +
-                                    // No library is set up: its first-start questions are answered "cancel".
-                                    "VORNIK_DIALOG_ANSWERS=/dev/null timeout 120 " VORNIK_PROGRAM " --exit-after-first-frame >/dev/null";
         // The program closes itself once its first frame is on screen.
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_EQ(runProgram(home.path(), c.environment), 0);
         const std::string log = runLog(home.path());
         for (const std::string& line : c.present) EXPECT_NE(log.find(line), std::string::npos) << line;
         for (const std::string& line : c.absent) EXPECT_EQ(log.find(line), std::string::npos) << line;
         EXPECT_NE(log.find("Deinitializing render manager | done."), std::string::npos);
     }
+}
+
+// A context the driver cannot give: the program says so in its log, keeps
+// running without drawing, and no box of the toolkit holds it up on the way
+// out.
+TEST(VornikProgram, RunsOnWithoutOpenGL)
+{
+    vornik::test::TempDir home;
+    fs::create_directories(home / ".vornik");
+    std::ofstream(home / ".vornik" / "main.cfg") << "[rendering]\nreqVersion=9.9\n";
+    ASSERT_EQ(runProgram(home.path(), ""), 0);
+    const std::string log = runLog(home.path());
+    EXPECT_NE(log.find("Main.cfg requests to use OpenGL version 9.9, will try to force it."), std::string::npos);
+    EXPECT_NE(log.find("Could not create OpenGL context."), std::string::npos);
+    EXPECT_EQ(log.find("GLEW failed"), std::string::npos);
+    EXPECT_NE(log.find("Ending log for"), std::string::npos);
 }
 
 }  // namespace

@@ -261,10 +261,10 @@ TEST(GLScrollBar, WheelScrollsByUnits)
     TGLScrollBar bar = verticalBar(102, 1000, 10, 500);
     bool dragging = false;
     TInputState wheel = pointer(ptrWheel, 5, 50, false);
-    wheel.wheelSteps = 1;
+    wheel.wheel = 1;
     EXPECT_TRUE(bar.handleMouse(wheel, dragging, 0, 0));
     EXPECT_EQ(bar.position, 499);
-    wheel.wheelSteps = -3;
+    wheel.wheel = -3;
     EXPECT_TRUE(bar.handleMouse(wheel, dragging, 0, 0));
     EXPECT_EQ(bar.position, 502);
 }

@@ -20,6 +20,8 @@ inline void failOnToolkitAssert(const wxString& file, int line, const wxString& 
 inline bool ensureToolkit()
 {
     static const bool started = [] {
+        // Another piece of the test program may have brought it up already.
+        if (wxTheApp) return true;
         wxSetAssertHandler(failOnToolkitAssert);
         static int argc = 1;
         static char name[] = "vornik_test";

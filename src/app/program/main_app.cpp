@@ -23,8 +23,6 @@
 namespace {
 
 const char* const appName = "Vornik 1.7 Beta 2b";
-constexpr int initialClientWidth = 640;
-constexpr int initialClientHeight = 480;
 
 const wxCmdLineEntryDesc cmdLineDesc[] = {
     {wxCMD_LINE_PARAM, nullptr, nullptr, "Input file", wxCMD_LINE_VAL_STRING,
@@ -102,17 +100,22 @@ bool TMainApp::OnInit()
 
 void TMainApp::createMainFrame()
 {
+    // The frame makes its canvas and takes its saved size and title itself.
     frame = new TMainFrame(nullptr);
-    frame->SetTitle(appName);
-    canvas = new TGLCanvas(frame);
+    canvas = frame->getCanvas();
     if (exitAfterFirstFrame) canvas->onFrameShown = [this]() { firstFrameShown(); };
-    frame->SetClientSize(initialClientWidth, initialClientHeight);
     frame->Show();
 }
 
 void TMainApp::onIdle(wxIdleEvent&)
 {
-    if (idleState == isFrameShown) idleState = isRunning;
+    if (idleState == isFrameShown) {
+        idleState = isRunning;
+        // OpenGL starts on the first idle event, once the window is on screen.
+        frame->startOpenGL();
+        // Without OpenGL no frame ever comes: the smoke run ends here.
+        if (exitAfterFirstFrame && !canvas->isReady()) frame->Close(true);
+    }
     if (eventHub) eventHub->pump();
 }
 
