@@ -8,6 +8,7 @@
 #include "app/action.h"
 #include "app/action_list.h"
 #include "app/env_manager.h"
+#include "app/hot_key.h"
 #include "app/input_event.h"
 #include "support/scoped_global.h"
 
@@ -80,7 +81,7 @@ TEST(ActionList, HotKeyRunsTheFirstEnabledActionThatSucceeds)
     EXPECT_EQ(list.indexOf(winner, 3), -1);
     EXPECT_EQ(list.indexOf(winner, 9), -1);
     EXPECT_EQ(list.getHotKeyGroup(), 0);
-    EXPECT_EQ(TActionList(false, true).getHotKeyGroup(), hotKeyGroupNone);
+    EXPECT_EQ(TActionList(false, true).getHotKeyGroup(), hkgNone);
 }
 
 TEST(ActionList, RegisteredListsAreFoundByNameAndIdUntilTheyGo)

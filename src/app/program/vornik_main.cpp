@@ -105,6 +105,7 @@ void TVornikApp::readRenderSettings()
 // The windows are gone by now, and the canvas took the GL side down with it.
 int TVornikApp::OnExit()
 {
+    envMan->flushAtShutdown();
     // Windows go before the managers they point into (a pinned menu
     // unregisters from the menu manager).
     envMan->destroyAllWins();
