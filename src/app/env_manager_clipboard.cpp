@@ -34,12 +34,6 @@ public:
     const bool open;
 };
 
-bool pathExists(const TWideString& path)
-{
-    const std::string name = path.toUTF8();
-    return fileExists(name) || dirExists(name);
-}
-
 // The command line of the desktop's plain text application with the
 // placeholder for the file; empty when there is none.
 std::string textEditorCommand()
@@ -80,7 +74,7 @@ bool TEnvManager::clipboardHasText()
 
 bool TEnvManager::openWithDefaultApp(const TWideString& path)
 {
-    return pathExists(path) && openInDefaultApp(path);
+    return fileExists(path.toUTF8()) && openInDefaultApp(path);
 }
 
 bool TEnvManager::openInDefaultApp(const TWideString& path)
@@ -90,7 +84,8 @@ bool TEnvManager::openInDefaultApp(const TWideString& path)
 
 bool TEnvManager::openInTextEditor(const TWideString& path)
 {
-    if (!fileExists(path.toUTF8())) return false;
+    const std::string pathText = path.toUTF8();
+    if (!fileExists(pathText) || dirExists(pathText)) return false;
     wxFileName name(wxString::FromUTF8(path.toUTF8()));
     name.MakeAbsolute();
     const std::vector<std::string> args = editorCommandArgs(textEditorCommand(), name.GetFullPath().utf8_string());

@@ -90,12 +90,15 @@ TEST(ActionList, RegisteredListsAreFoundByNameAndIdUntilTheyGo)
     vornik::test::TScopedGlobal useEnv(envMan, &env);
     std::vector<std::string> log;
     int deleted = 0;
+    // envMan's own list is there from the start.
+    const int ownLists = env.actionLists.count;
+    const int ownActions = env.actionRegistry.count();
     {
         TActionList list(true, true);
         TActionList unregistered(false, true);   // only an owning list registers
         EXPECT_TRUE(list.registered);
         EXPECT_FALSE(unregistered.registered);
-        ASSERT_EQ(env.actionLists.count, 1);
+        ASSERT_EQ(env.actionLists.count, ownLists + 1);
         auto* first = new TTestAction(101, "misc_first", true, log, &deleted);
         auto* second = new TTestAction(102, "misc_second", true, log, &deleted);
         list.add(first);
@@ -103,7 +106,7 @@ TEST(ActionList, RegisteredListsAreFoundByNameAndIdUntilTheyGo)
         unregistered.add(first);
         EXPECT_EQ(env.findAction(TWideString("MISC_SECOND")), second);
         EXPECT_EQ(env.findActionById(101), first);
-        EXPECT_EQ(env.actionRegistry.count(), 2);
+        EXPECT_EQ(env.actionRegistry.count(), ownActions + 2);
 
         list.removeAt(5);
         list.removeAt(0);
@@ -114,8 +117,8 @@ TEST(ActionList, RegisteredListsAreFoundByNameAndIdUntilTheyGo)
         EXPECT_EQ(deleted, 1);
     }
     EXPECT_EQ(deleted, 2);
-    EXPECT_EQ(env.actionLists.count, 0);
-    EXPECT_EQ(env.actionRegistry.count(), 0);
+    EXPECT_EQ(env.actionLists.count, ownLists);
+    EXPECT_EQ(env.actionRegistry.count(), ownActions);
     EXPECT_EQ(env.findActionById(102), nullptr);
 }
 
