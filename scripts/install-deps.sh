@@ -9,6 +9,8 @@ packages=(
   liblua5.4-dev
   libglew-dev libfreetype-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   xvfb xauth
+  # the clipboard seen from outside the program
+  xclip
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev python3
   # the font the text tests compare against FreeType's own rendering

@@ -13,7 +13,7 @@ std::vector<std::string> editorCommandArgs(const std::string& command, const std
     std::vector<std::string> args;
     const std::string placeholder(editorFilePlaceholder);
     bool placed = false;
-    for (const wxString& part : wxCmdLineParser::ConvertStringToArgs(wxString::FromUTF8(command))) {
+    for (const wxString& part : wxCmdLineParser::ConvertStringToArgs(wxString::FromUTF8(command), wxCMD_LINE_SPLIT_UNIX)) {
         std::string arg = part.utf8_string();
         if (arg == inputRedirection) continue;
         for (size_t at = arg.find(placeholder); at != std::string::npos; at = arg.find(placeholder, at + path.size())) {
