@@ -6,6 +6,7 @@
 
 #include "app/action.h"
 #include "app/hot_key.h"
+#include "app/nav_action.h"
 
 namespace {
 
@@ -123,6 +124,53 @@ TEST(HotKey, CaptionsAndHintsGetTheKeyText)
         TWideString text(c.text);
         action.addHotKeyStr(text, c.append);
         EXPECT_EQ(text.toUTF8(), c.result);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A provider's navigation action: only the id, name and command are its own.
+class TTestNavAction : public TNavAction {
+public:
+    using TNavAction::TNavAction;
+    bool execute(int) override { return true; }
+    int getId() const override { return 31000 + index; }
+    void getName(TWideString& out) const override { out = TWideString("test_nav"); }
+};
+
+TEST(HotKey, NavigationActionsShareTheirKeysAndHints)
+{
+    struct TCase {
+        int command;
+        const char* key;
+        const char* hint;
+    };
+    const TCase cases[] = {
+        {navUp, "UP", "Move/scroll up."},
+        {navDown, "DOWN", "Move/scroll down."},
+        {navLeft, "LEFT", "Move/scroll left."},
+        {navRight, "RIGHT", "Move/scroll right."},
+        {navPageUp, "PGUP", "Move/scroll a page up."},
+        {navPageDown, "PGDN", "Move/scroll a page down."},
+        {navHome, "HOME", "Move/scroll to top/start."},
+        {navEnd, "END", "Move/scroll to bottom/end."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        TTestNavAction action(c.command);
+        EXPECT_EQ(action.hotKey, noHotKey);   // the file or the defaults come later
+        EXPECT_EQ(hotKey2Str(action.getDefHotKey(), false, false).toUTF8(), c.key);
+        EXPECT_EQ(action.getDefHotKey(), (keyIndexFirstNamed + 1 + c.command) * 8);
+        TWideString text;
+        action.getHint(text);
+        EXPECT_EQ(text.toUTF8(), c.hint);
+        action.getCaption(text);
+        EXPECT_EQ(text.toUTF8(), "?");
+        action.getCategory(text);
+        EXPECT_EQ(text.toUTF8(), "Navigation");
+        EXPECT_FALSE(action.hasState());
     }
 }
 
