@@ -15,6 +15,7 @@
 #include "app/env_manager.h"
 #include "app/hot_key.h"
 #include "app/input_event.h"
+#include "render/render_manager.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 
@@ -181,6 +182,19 @@ TEST_F(HotKeyFileTest, AKeyBoundInTwoListsRunsTheFirstProvidersAction)
     env.setHotKeyHandler(TEnvManager::hkpEditManager, nullptr);
     env.dispatchHotKey(second);
     EXPECT_EQ(log.size(), 2u);
+
+    // A key nobody takes passes the providers in their fixed order.
+    std::vector<int> order;
+    for (int provider : {TEnvManager::hkpMacro, TEnvManager::hkpScript, TEnvManager::hkpMenu, TEnvManager::hkpColorBin,
+                         TEnvManager::hkpPartBin, TEnvManager::hkpEditManager}) {
+        env.setHotKeyHandler(provider, [&order, provider](TInputEvent&) { order.push_back(provider); });
+    }
+    TInputEvent unbound;
+    unbound.hotKey = ctrlZ;
+    env.dispatchHotKey(unbound);
+    EXPECT_FALSE(unbound.handled);
+    EXPECT_EQ(order, (std::vector<int>{TEnvManager::hkpEditManager, TEnvManager::hkpPartBin, TEnvManager::hkpColorBin,
+                                       TEnvManager::hkpMenu, TEnvManager::hkpScript, TEnvManager::hkpMacro}));
 }
 
 TEST_F(HotKeyFileTest, OwnActionsTextsAndStates)
@@ -211,8 +225,27 @@ TEST_F(HotKeyFileTest, OwnActionsTextsAndStates)
 
     // Without a render manager the rendering switches cannot run.
     TAction* msaa = own("renMan_toggleMSAASampleCnt");
+    TAction* vbo = own("renMan_flipUseVBO");
     EXPECT_FALSE(msaa->isEnabled());
-    EXPECT_FALSE(own("renMan_flipUseVBO")->execute(1));
+    EXPECT_FALSE(vbo->execute(1));
+    {
+        TRenderManager render;
+        TScopedGlobal<TRenderManager> useRender(renMan, &render);
+        render.msaaSampleCnt = 6;
+        state = TWideString();
+        msaa->getStateText(state);
+        EXPECT_EQ(state.toUTF8(), "4x");
+        EXPECT_FALSE(msaa->isEnabled());
+        render.maxMSAASamples = 8;
+        EXPECT_TRUE(msaa->isEnabled());
+        // VBOs count as in use only where they are supported.
+        render.vboAvailable = false;
+        state = TWideString();
+        vbo->getStateText(state);
+        EXPECT_EQ(state.toUTF8(), "No");
+        EXPECT_TRUE(vbo->execute(1));
+        EXPECT_FALSE(render.useVBO);
+    }
     TWideString hint;
     own("env_flipZoomEditArea")->getHintWithHotKey(hint, true);
     EXPECT_EQ(hint.toUTF8(), "Zoom/unzoom editing area. [ctrl+space]");
