@@ -5,6 +5,7 @@
 namespace {
 
 constexpr char inputRedirection[] = "<";
+constexpr char fileUrlPrefix[] = "file://";
 
 }  // namespace
 
@@ -12,15 +13,23 @@ std::vector<std::string> editorCommandArgs(const std::string& command, const std
 {
     std::vector<std::string> args;
     const std::string placeholder(editorFilePlaceholder);
+    const std::string placeholderUrl = fileUrlPrefix + placeholder;
     bool placed = false;
-    for (const wxString& part : wxCmdLineParser::ConvertStringToArgs(wxString::FromUTF8(command), wxCMD_LINE_SPLIT_UNIX)) {
-        std::string arg = part.utf8_string();
+    const wxArrayString parts =
+        wxCmdLineParser::ConvertStringToArgs(wxString::FromUTF8(command), wxCMD_LINE_SPLIT_UNIX);
+    for (const wxString& part : parts) {
+        const std::string arg = part.utf8_string();
         if (arg == inputRedirection) continue;
-        for (size_t at = arg.find(placeholder); at != std::string::npos; at = arg.find(placeholder, at + path.size())) {
-            arg.replace(at, placeholder.size(), path);
+        if (arg == placeholder || arg == placeholderUrl) {
+            args.push_back(arg == placeholder ? path : fileUrlPrefix + path);
             placed = true;
+        } else if (arg.find(placeholder) != std::string::npos) {
+            // The name inside a longer argument ("sh -c '... %s'") could be
+            // read as a command: such an editor is not used.
+            return {};
+        } else {
+            args.push_back(arg);
         }
-        args.push_back(arg);
     }
     if (!args.empty() && !placed) args.push_back(path);
     return args;

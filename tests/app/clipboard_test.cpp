@@ -67,6 +67,8 @@ TEST(DesktopHandOff, TheFileIsOneArgumentOfTheEditorWhateverItsName)
         {"less < '" + placeholder + "'", {"less", file}},
         {"viewer file://" + placeholder, {"viewer", "file://" + file}},
         {"", {}},
+        {"sh -c 'edit " + placeholder + "'", {}},
+        {"edit --file=" + placeholder, {}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.command);
