@@ -61,6 +61,7 @@ bool TEnvManager::hotKeyFileIO(const TWideString& path, bool load)
     const std::string pathText = path.toUTF8();
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "%s hot key file \"%s\".",
                         load ? "Loading" : "Saving", pathText.c_str());
+    if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Using file \"%s\".", pathText.c_str());
     TIniFile file;
     if (load) {
         if (!file.loadFromFile(path)) {
