@@ -11,6 +11,8 @@ packages=(
   xvfb xauth
   # real pointer and key input for the GUI tests
   xdotool
+  # the clipboard seen from outside the program
+  xclip
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev python3
   # the font the text tests compare against FreeType's own rendering

@@ -6,6 +6,7 @@
 #include "base/wide_string.h"
 
 class TEventListener;
+class TIniKeyList;
 
 class TAction {
 public:
@@ -38,6 +39,17 @@ public:
     virtual bool isEnabled() const;
 
     void setHotKey(int code);
+    // The hint, followed with withKey and a key set by a blank and the key
+    // text in brackets and lower case ("... [ctrl+space]").
+    void getHintWithHotKey(TWideString& out, bool withKey) const;
+    // append: the text is trimmed and, when there is a key, the bracketed
+    // lower-case key text follows (after a blank unless the text is empty).
+    // Otherwise the text becomes that key text, or empty without a key.
+    void addHotKeyStr(TWideString& text, bool append) const;
+    // The action's key under its name in the group of the hot key file.
+    // Loading a missing name gives the default key; an empty value keeps the
+    // action without a key, so saving writes one for an action without a key.
+    void hotKeyIO(TIniKeyList& group, bool load);
 
     int hotKey = noHotKey;
     int index = 0;   // the action's number within its provider

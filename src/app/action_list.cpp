@@ -2,35 +2,54 @@
 
 #include "app/action.h"
 #include "app/env_manager.h"
+#include "app/hot_key.h"
+#include "base/ini_file.h"
+#include "base/ini_key_group.h"
 #include "app/input_event.h"
 
-TActionList::TActionList(bool ownsItems, bool registerList)
+TActionList::TActionList(bool ownsItems, bool registerList) : TActionList(ownsItems, registerList, envMan) {}
+
+TActionList::TActionList(bool ownsItems, bool registerList, TEnvManager* registry)
     : ownsItems(ownsItems), registered(ownsItems && registerList)
 {
-    if (registered && envMan) envMan->actionLists.add(this);
+    if (!registered || !registry) return;
+    this->registry = registry;
+    registry->actionLists.add(this);
 }
 
 TActionList::~TActionList()
 {
-    if (registered && envMan) {
-        const int at = envMan->actionLists.indexOf(this);
-        if (at >= 0) envMan->actionLists.removeAt(at);
+    if (registry) {
+        const int at = registry->actionLists.indexOf(this);
+        if (at >= 0) registry->actionLists.removeAt(at);
     }
     clear();
 }
 
-int TActionList::getHotKeyGroup() const { return ownsItems ? 0 : hotKeyGroupNone; }
+int TActionList::getHotKeyGroup() const { return ownsItems ? hkgGlobal : hkgNone; }
 
 void TActionList::add(TAction* action)
 {
     actions.add(action);
-    if (registered && envMan) envMan->registerAction(action, true);
+    if (registry) registry->registerAction(action, true);
+}
+
+void TActionList::appendAll(const TActionList& other)
+{
+    for (TAction* action : other.actions) actions.add(action);
+}
+
+void TActionList::addAll(const TActionList& other)
+{
+    appendAll(other);
+    if (!registry || other.registered) return;
+    for (TAction* action : other.actions) registry->registerAction(action, true);
 }
 
 void TActionList::release(TAction* action)
 {
     if (!ownsItems) return;
-    if (registered && envMan) envMan->registerAction(action, false);
+    if (registry) registry->registerAction(action, false);
     delete action;
 }
 
@@ -83,4 +102,21 @@ void TActionList::handleHotKey(TInputEvent& event)
 void TActionList::dispatchHotKey(TInputEvent& event)
 {
     if (!event.handled) handleHotKey(event);
+}
+
+TWideString TActionList::getHotKeyGroupName() const
+{
+    const int group = getHotKeyGroup();
+    if (group < 0 || group >= hkgCount) return TWideString();
+    return TWideString(hotKeyGroupFileNames[group]);
+}
+
+void TActionList::hotKeysIO(TIniFile& file, bool load)
+{
+    const TWideString groupName = getHotKeyGroupName();
+    if (groupName.isEmpty()) return;
+    TIniKeyGroup* group = file.getKeyGroup(groupName);
+    if (!group) return;
+    for (TAction* action : actions) action->hotKeyIO(group->keys, load);
+    if (!load) group->keys.sortKeys();
 }

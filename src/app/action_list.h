@@ -4,16 +4,20 @@
 // itself and its actions in envMan's registry, so that menus, hot keys and
 // scripts find them.
 #include "base/grow_array.h"
+#include "base/wide_string.h"
 
 class TAction;
+class TEnvManager;
+class TIniFile;
 struct TInputEvent;
-
-// The hot key group of lists whose keys are not stored.
-constexpr int hotKeyGroupNone = 18;
 
 class TActionList {
 public:
+    // A registered list keeps the registry it joined (the process-wide
+    // envMan unless given), so that it leaves that one again even when the
+    // process-wide pointer has moved on meanwhile.
     TActionList(bool ownsItems, bool registerList);
+    TActionList(bool ownsItems, bool registerList, TEnvManager* registry);
     TActionList(const TActionList&) = delete;
     TActionList& operator=(const TActionList&) = delete;
     // A registered list leaves the registry before its actions are deleted.
@@ -27,6 +31,11 @@ public:
 
     // Appends; a registered list enters the action in the registry too.
     void add(TAction* action);
+    // Appends every action of the other list.
+    void appendAll(const TActionList& other);
+    // Appends every action of the other list and, when only this list is
+    // registered, enters them in the registry.
+    void addAll(const TActionList& other);
     // Out-of-range indexes do nothing; an owning list deletes the action.
     void removeAt(int index);
     // An owning list deletes every action; the list is empty afterwards.
@@ -43,10 +52,18 @@ public:
     void handleHotKey(TInputEvent& event);
     // handleHotKey unless the event is handled already.
     void dispatchHotKey(TInputEvent& event);
+    // The name of the list's group in the hot key file; empty when its keys
+    // are not stored.
+    TWideString getHotKeyGroupName() const;
+    // Reads or writes every action's key in the list's group of the file
+    // (made when missing); nothing for a list whose keys are not stored.
+    // Saved keys are sorted by name.
+    void hotKeysIO(TIniFile& file, bool load);
 
     TGrowArray<TAction*> actions;
     bool ownsItems;
     bool registered;   // only an owning list that was asked to register
+    TEnvManager* registry = nullptr;   // the envMan the list registered with
 
 private:
     // Takes the action out of the registry and, for an owning list, deletes it.

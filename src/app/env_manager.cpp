@@ -18,10 +18,12 @@ TEnvManager::TEnvManager()
     hubSubscribe(this, hubChannelAppActivated);
     hubSubscribe(this, hubChannelRenderSetting);
     hubSubscribe(this, hubChannelThemeApplied);
+    createOwnActions();
 }
 
 TEnvManager::~TEnvManager()
 {
+    ownActions.reset();
     // Windows go first, while the lists they may still reach are intact.
     destroyAllWins();
 }
@@ -53,6 +55,7 @@ void TEnvManager::onIdleTick()
             TEvent done(hubChannelStartupDone);
             eventHub->post(&done);
         }
+        loadHotKeys();
         openCmdLineFiles();
     }
     if (inputDepth < 1) destroyClosedWins();

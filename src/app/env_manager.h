@@ -8,6 +8,7 @@
 // above earlier ones, grouped by layer). A closed window leaves the list at
 // once but is destroyed only at the next idle tick or paint outside input
 // routing, so the handler that closed it may still use it.
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -181,6 +182,66 @@ public:
     virtual bool runSearchPathsDlg(TLDSearchPathList& searchPaths);
     // The copy and paste options; mode 0 settings, 1 paste, 2 copy.
     virtual bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode);
+
+    // ---- Hot keys, clipboard and desktop hand-off ----
+    // The providers in the order a key event that no window handled is
+    // offered to them; providers of higher folders register their handler.
+    enum THotKeyProvider : int {
+        hkpEditManager,
+        hkpPartBin,
+        hkpColorBin,
+        hkpLibrary,
+        hkpMenu,
+        hkpScript,
+        hkpEnvMan,
+        hkpMacro,
+        hkpCount
+    };
+    using THotKeyHandler = std::function<void(TInputEvent&)>;
+    // Sets (or, with an empty handler, clears) a provider's turn; envMan's
+    // own list and the library manager take theirs themselves.
+    void setHotKeyHandler(int provider, THotKeyHandler handler);
+    // Offers an unhandled key event to the providers in their order, stopping
+    // once one handles it.
+    void dispatchHotKey(TInputEvent& event);
+    // The hot key file main.hkc in the configuration folder; empty without one.
+    TWideString hotKeyFilePath() const;
+    // Reads (load) every registered list's keys from the file or writes them
+    // all to it; false, with an error line, when that fails.
+    bool hotKeyFileIO(const TWideString& path, bool load);
+    // The first idle tick: the keys of the file, or the defaults. A missing
+    // file is written with the defaults; an unreadable one is left as it is.
+    void loadHotKeys();
+    // The clipboard's text into out (emptied first); false when it holds no
+    // text or cannot be opened.
+    virtual bool getClipboardText(TWideString& out);
+    // Replaces the clipboard's content by the text; skipped silently when the
+    // clipboard cannot be opened.
+    virtual void setClipboardText(const TWideString& text);
+    virtual bool clipboardHasText();
+    // Starts the desktop's default application for an existing file or
+    // folder; false for a missing path or a failed start.
+    bool openWithDefaultApp(const TWideString& path);
+    // The same launch without the existence test.
+    virtual bool openInDefaultApp(const TWideString& path);
+    // Opens an existing file in the desktop's text editor (the application
+    // for plain text), never in the file's own default application, which
+    // might run a script instead of showing it. False when there is no file
+    // or no editor.
+    virtual bool openInTextEditor(const TWideString& path);
+    // The shutdown step: the clipboard is handed to the desktop so that its
+    // content outlives the program, and a missing hot key file is written.
+    void flushAtShutdown();
+    // envMan's own actions, owned and registered.
+    std::unique_ptr<TActionList> ownActions;
+    std::array<THotKeyHandler, hkpCount> hotKeyHandlers;
+private:
+    // The constructor's part: the own list with its actions, and the turns
+    // of the providers envMan reaches itself.
+    void createOwnActions();
+    // Not on a read-only installation, nor without an environment.
+    bool mayWriteHotKeyFile() const;
+public:
 
     // ---- The GL window manager ----
     // Window list: every open window in drawing order, grouped by layer from

@@ -8,13 +8,8 @@ enum TInputEventKind : int { iekNone = 0, iekCharacter = 1, iekKeyDown = 2, iekK
 
 // The hot key code that names no key.
 constexpr int noHotKey = 680;
-// Key index = named key's position + this offset (the named keys follow the
-// letters, the digits and the nine punctuation keys).
-constexpr int namedKeyIndexOffset = 44;
 // The named key position of keys outside the name table.
 constexpr int unknownSpecialKey = 41;
-// A hot key code is the key index times this plus the modifier combination.
-constexpr int hotKeyModifierSlots = 8;
 
 struct TInputEvent {
     bool handled = false;
@@ -38,9 +33,3 @@ struct TInputEvent {
     // the modifier combination.
     int computeHotKey() const;
 };
-
-// The modifier combination of a hot key code (a number, not bit flags):
-// 0 none, 1 CTRL, 2 ALT, 3 SHIFT, 4 CTRL+SHIFT, 5 CTRL+ALT, 6 ALT+SHIFT, 7 all.
-int hotKeyModifierCombination(bool ctrl, bool alt, bool shift);
-// The key index of an upper-case letter, digit or hot key sign; -1 for others.
-int hotKeyCharIndex(char32_t upper);

@@ -2,13 +2,17 @@
 // registry by name and by number.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/action.h"
 #include "app/action_list.h"
 #include "app/env_manager.h"
+#include "app/hot_key.h"
 #include "app/input_event.h"
+#include "base/ini_file.h"
+#include "base/ini_key_group.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -80,7 +84,7 @@ TEST(ActionList, HotKeyRunsTheFirstEnabledActionThatSucceeds)
     EXPECT_EQ(list.indexOf(winner, 3), -1);
     EXPECT_EQ(list.indexOf(winner, 9), -1);
     EXPECT_EQ(list.getHotKeyGroup(), 0);
-    EXPECT_EQ(TActionList(false, true).getHotKeyGroup(), hotKeyGroupNone);
+    EXPECT_EQ(TActionList(false, true).getHotKeyGroup(), hkgNone);
 }
 
 TEST(ActionList, RegisteredListsAreFoundByNameAndIdUntilTheyGo)
@@ -89,12 +93,15 @@ TEST(ActionList, RegisteredListsAreFoundByNameAndIdUntilTheyGo)
     vornik::test::TScopedGlobal useEnv(envMan, &env);
     std::vector<std::string> log;
     int deleted = 0;
+    // envMan's own list is there from the start.
+    const int ownLists = env.actionLists.count;
+    const int ownActions = env.actionRegistry.count();
     {
         TActionList list(true, true);
         TActionList unregistered(false, true);   // only an owning list registers
         EXPECT_TRUE(list.registered);
         EXPECT_FALSE(unregistered.registered);
-        ASSERT_EQ(env.actionLists.count, 1);
+        ASSERT_EQ(env.actionLists.count, ownLists + 1);
         auto* first = new TTestAction(101, "misc_first", true, log, &deleted);
         auto* second = new TTestAction(102, "misc_second", true, log, &deleted);
         list.add(first);
@@ -102,7 +109,7 @@ TEST(ActionList, RegisteredListsAreFoundByNameAndIdUntilTheyGo)
         unregistered.add(first);
         EXPECT_EQ(env.findAction(TWideString("MISC_SECOND")), second);
         EXPECT_EQ(env.findActionById(101), first);
-        EXPECT_EQ(env.actionRegistry.count(), 2);
+        EXPECT_EQ(env.actionRegistry.count(), ownActions + 2);
 
         list.removeAt(5);
         list.removeAt(0);
@@ -113,9 +120,88 @@ TEST(ActionList, RegisteredListsAreFoundByNameAndIdUntilTheyGo)
         EXPECT_EQ(deleted, 1);
     }
     EXPECT_EQ(deleted, 2);
-    EXPECT_EQ(env.actionLists.count, 0);
-    EXPECT_EQ(env.actionRegistry.count(), 0);
+    EXPECT_EQ(env.actionLists.count, ownLists);
+    EXPECT_EQ(env.actionRegistry.count(), ownActions);
     EXPECT_EQ(env.findActionById(102), nullptr);
+}
+
+// A list that is not owning but keeps its keys in a group of its own.
+class TGroupedList : public TActionList {
+public:
+    TGroupedList(int group) : TActionList(false, false), group(group) {}
+    int getHotKeyGroup() const override { return group; }
+    int group;
+};
+
+TEST(ActionList, HotKeysGoToTheListsGroupSortedAndComeBack)
+{
+    std::vector<std::string> log;
+    TTestAction zoom(201, "b_zoom", true, log);
+    TTestAction undo(202, "a_undo", true, log);
+    TTestAction none(203, "c_none", true, log);
+    TGroupedList list(hkgEditWin);
+    for (TTestAction* action : {&zoom, &undo, &none}) list.add(action);
+    zoom.hotKey = 481;
+    undo.hotKey = 201;
+    none.hotKey = noHotKey;
+
+    TIniFile file;
+    list.hotKeysIO(file, false);
+    ASSERT_EQ(file.count(), 1);
+    TIniKeyGroup* group = file.getKeyGroupAt(0);
+    EXPECT_EQ(group->name.toUTF8(), "editWinHotKeys");
+    TWideStringList lines;
+    group->keys.toStrings(lines, TWideString("="), false);
+    ASSERT_EQ(lines.count(), 3);
+    EXPECT_EQ(lines[0].toUTF8(), "a_undo=CTRL+Z");
+    EXPECT_EQ(lines[1].toUTF8(), "b_zoom=CTRL+SPACE");
+    EXPECT_EQ(lines[2].toUTF8(), "c_none=");
+
+    // Reading back: the empty value keeps c_none without its default key.
+    for (TTestAction* action : {&zoom, &undo, &none}) action->hotKey = 7;
+    list.hotKeysIO(file, true);
+    EXPECT_EQ(zoom.hotKey, 481);
+    EXPECT_EQ(undo.hotKey, 201);
+    EXPECT_EQ(none.hotKey, noHotKey);
+
+    // A list whose keys are not stored neither reads nor writes.
+    list.group = hkgNone;
+    EXPECT_EQ(list.getHotKeyGroupName().toUTF8(), "");
+    TIniFile untouched;
+    list.hotKeysIO(untouched, false);
+    list.hotKeysIO(untouched, true);
+    EXPECT_EQ(untouched.count(), 0);
+    EXPECT_EQ(zoom.hotKey, 481);
+    list.clear();
+}
+
+TEST(ActionList, AddAllRegistersForARegisteredListOnlyAndListsLeaveTheirOwnRegistry)
+{
+    TEnvManager env;
+    TEnvManager other;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    std::vector<std::string> log;
+    auto* first = new TTestAction(301, "misc_one", true, log);
+    auto* second = new TTestAction(302, "misc_two", true, log);
+    TActionList source(false, false);
+    source.add(first);
+    source.add(second);
+    {
+        TActionList plain(false, false);
+        plain.addAll(source);
+        EXPECT_EQ(plain.count(), 2);
+        EXPECT_EQ(env.findAction(TWideString("misc_one")), nullptr);
+
+        auto registered = std::make_unique<TActionList>(true, true);
+        registered->addAll(source);
+        EXPECT_EQ(env.findAction(TWideString("misc_two")), second);
+        // The process-wide envMan moves on; the list still leaves the one it joined.
+        vornik::test::TScopedGlobal<TEnvManager> useOther(envMan, &other);
+        registered.reset();
+    }
+    EXPECT_EQ(env.findAction(TWideString("misc_one")), nullptr);
+    EXPECT_EQ(env.findActionById(301), nullptr);
+    EXPECT_EQ(other.actionLists.count, 1);   // only its own list
 }
 
 TEST(Action, DefaultsAndStateTexts)

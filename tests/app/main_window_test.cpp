@@ -25,6 +25,7 @@
 #include "app/gl_canvas.h"
 #include "app/input_event.h"
 #include "app/gl_drop_target.h"
+#include "app/hot_key.h"
 #include "app/input_state.h"
 #include "app/main_frame.h"
 #include "app/session_host.h"
@@ -511,7 +512,7 @@ TEST_F(MainWindowTest, KeysScriptsWatchAreReportedOnBothTransitions)
 {
     makeFrame();
     TAniManager animations;
-    const int f1 = (namedKeyIndexOffset + 19) * hotKeyModifierSlots;
+    const int f1 = str2HotKey(TWideString("F01"));
     animations.monitoredKeyUp[f1] = true;
     const auto key = [this](wxEventType type, int code) {
         wxKeyEvent event(type);

@@ -121,7 +121,9 @@ TEST_F(ScriptConsole, TheRunTimeShowsWithTheMaximumOnlyWhileItIsEnforced)
         scripts.enforceMaxExecTime = c.enforced;
         TScriptConsoleDlg* console = TScriptConsoleDlg::show();
         EXPECT_EQ(console->enforceBox->IsEnabled(), c.boxEnabled);
-        if (c.boxEnabled) EXPECT_EQ(console->enforceBox->GetValue(), c.enforced);
+        if (c.boxEnabled) {
+            EXPECT_EQ(console->enforceBox->GetValue(), c.enforced);
+        }
         for (int channel : {hubChannelScriptRunGlobal, hubChannelScriptRunLocal}) {
             postRun(channel, 0.0);
             postRun(channel, 1.5);

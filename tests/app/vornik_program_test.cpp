@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/program_run.h"
 #include "support/test_data.h"
 
 namespace {
@@ -30,14 +31,9 @@ std::string runLog(const fs::path& home)
 }
 
 // A smoke run under the scratch home with the given environment settings.
-// No library is set up there: its first-start questions are answered
-// "cancel" from an empty script of answers.
-int runProgram(const fs::path& home, const std::string& environment)
+int runSmoke(const fs::path& home, const std::string& environment)
 {
-    const std::string command = "HOME='" + home.string() + "' " + environment +
-                                "VORNIK_DIALOG_ANSWERS=/dev/null timeout 120 " VORNIK_PROGRAM
-                                " --exit-after-first-frame >/dev/null";
-    return std::system(command.c_str());
+    return vornik::test::runProgram(VORNIK_PROGRAM, home, "--exit-after-first-frame", environment).exitCode;
 }
 
 TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
@@ -79,7 +75,7 @@ TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
             std::ofstream(home / ".vornik" / "main.cfg") << c.mainCfg;
         }
         // The program closes itself once its first frame is on screen.
-        ASSERT_EQ(runProgram(home.path(), c.environment), 0);
+        ASSERT_EQ(runSmoke(home.path(), c.environment), 0);
         const std::string log = runLog(home.path());
         for (const std::string& line : c.present) EXPECT_NE(log.find(line), std::string::npos) << line;
         for (const std::string& line : c.absent) EXPECT_EQ(log.find(line), std::string::npos) << line;
@@ -95,7 +91,7 @@ TEST(VornikProgram, RunsOnWithoutOpenGL)
     vornik::test::TempDir home;
     fs::create_directories(home / ".vornik");
     std::ofstream(home / ".vornik" / "main.cfg") << "[rendering]\nreqVersion=9.9\n";
-    ASSERT_EQ(runProgram(home.path(), ""), 0);
+    ASSERT_EQ(runSmoke(home.path(), ""), 0);
     const std::string log = runLog(home.path());
     EXPECT_NE(log.find("Main.cfg requests to use OpenGL version 9.9, will try to force it."), std::string::npos);
     EXPECT_NE(log.find("Could not create OpenGL context."), std::string::npos);

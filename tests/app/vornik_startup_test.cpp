@@ -3,8 +3,6 @@
 // line, and start-ups that must end before any window or log exists.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "support/program_run.h"
 #include "support/test_data.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using vornik::test::runProgram;
+using vornik::test::TProgramRun;
 
 const char* const versionText = "Vornik 1.7 Beta 2b (LNX64)";
 
@@ -36,25 +37,6 @@ std::vector<fs::path> logFiles(const fs::path& folder)
     return found;
 }
 
-struct TRunResult {
-    int exitCode;
-    std::string errors;   // what the program wrote to standard error
-};
-
-// Runs the program in the folder with HOME set to home; dialogs are answered
-// unattended and a toolkit assertion ends the run.
-TRunResult runProgram(const fs::path& program, const fs::path& home, const fs::path& folder,
-                      const std::string& arguments)
-{
-    const fs::path errors = home / "stderr.txt";
-    const std::string command = "cd '" + folder.string() + "' && HOME='" + home.string() +
-                                "' VORNIK_DIALOG_ANSWERS=/dev/null timeout 120 '" + program.string() + "' " +
-                                arguments + " >/dev/null 2>'" + errors.string() + "'";
-    const int status = std::system(command.c_str());
-    TRunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(errors)};
-    fs::remove(errors);
-    return result;
-}
 
 std::vector<std::string> lines(const std::string& text)
 {
@@ -97,8 +79,9 @@ TEST(VornikStartup, OpensTheCommandLineModelsAndEndsTheLogOnQuit)
         vornik::test::TempDir home;
         fs::create_directories(home / ".vornik");
         std::ofstream(home / ".vornik" / "main.cfg") << "<LDrawPaths>\noff->" << library.string() << "\n";
-        const TRunResult run = runProgram(VORNIK_PROGRAM, home.path(), c.runInModels ? models : home.path(),
-                                          c.argument + " notes.txt --exit-after-first-frame");
+        const TProgramRun run = runProgram(VORNIK_PROGRAM, home.path(),
+                                           c.argument + " notes.txt --exit-after-first-frame", std::string(),
+                                           c.runInModels ? models : home.path());
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         const std::vector<fs::path> logs = logFiles(home.path());
         ASSERT_EQ(logs.size(), 1u);
@@ -152,7 +135,7 @@ TEST(VornikStartup, AStartThatCannotGoOnEndsBeforeAnyLog)
         SCOPED_TRACE(c.name);
         fs::remove(envConfig);
         if (c.envConfigText) std::ofstream(envConfig) << c.envConfigText;
-        const TRunResult run = runProgram(copy, home.path(), home.path(), c.arguments);
+        const TProgramRun run = runProgram(copy, home.path(), c.arguments, std::string(), home.path());
         EXPECT_NE(run.exitCode, 0);
         EXPECT_EQ(countOf(run.errors, c.message), 1u) << run.errors;
         EXPECT_EQ(countOf(run.errors, "Fatal error"), c.envConfigText ? 1u : 0u) << run.errors;

@@ -33,6 +33,7 @@ void deleteManager(T*& pointer)
 void saveAndStop()
 {
     if (appEnv) appEnv->mainCfgIO(false);
+    if (envMan) envMan->flushAtShutdown();
     if (scriptMan) {
         scriptMan->active = false;
         scriptMan->clearScripts();

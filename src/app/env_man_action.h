@@ -1,0 +1,42 @@
+#pragma once
+// TEnvManAction: one of envMan's own commands (ids 10000 + index): the
+// docking lock, hot tracking, the log level, the edit area zoom and the
+// rendering switches. The texts and default keys of every index are in one
+// table, so that the hot key file, the menus and scripts see the same ones.
+#include "app/action.h"
+
+// The indexes of envMan's own actions.
+enum TEnvManActionIndex : int {
+    emaFlipLockDocking = 5,
+    emaFlipSrcWinHotTracking = 6,
+    emaToggleLogLevel = 7,
+    emaFlipZoomEditArea = 8,
+    emaFlipGlobalHotTracking = 11,
+    emaFlipUseVBO = 12,
+    emaToggleFrameRenderMethod = 13,
+    emaToggleMSAASampleCnt = 14,
+};
+// The id base of envMan's own actions.
+constexpr int envManActionBase = 10000;
+
+class TEnvManAction : public TAction {
+public:
+    // index: a TEnvManActionIndex.
+    explicit TEnvManAction(int index);
+
+    bool execute(int step) override;
+    int getId() const override;
+    void getName(TWideString& out) const override;
+    int getDefHotKey() const override;
+    void getCaption(TWideString& out) const override;
+    void getHint(TWideString& out) const override;
+    void getCategory(TWideString& out) const override;
+    bool hasState() const override;
+    void getStateText(TWideString& out) const override;
+    void subscribeStateEvents(TEventListener* listener) override;
+    bool isEnabled() const override;
+};
+
+// The indexes of envMan's own actions, in list order.
+extern const int envManActionIndexes[];
+extern const int envManActionCount;

@@ -1,0 +1,254 @@
+// envMan's hot keys: the file main.hkc at first start, when it holds the
+// user's keys and when it cannot be read; the order in which an unhandled key
+// reaches the providers; envMan's own actions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/action.h"
+#include "app/action_list.h"
+#include "app/app_environment.h"
+#include "app/env_manager.h"
+#include "app/hot_key.h"
+#include "app/input_event.h"
+#include "render/render_manager.h"
+#include "support/scoped_global.h"
+#include "support/test_data.h"
+
+namespace {
+
+using vornik::test::TempDir;
+using vornik::test::TScopedGlobal;
+
+constexpr int ctrlSpace = 60 * 8 + 1;
+constexpr int ctrlZ = 25 * 8 + 1;
+
+std::string readKeysFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeKeysFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// An action of another provider that notes its runs and answers `result`.
+class TProviderAction : public TAction {
+public:
+    TProviderAction(const char* name, int defKey, std::vector<std::string>& log) : name(name), defKey(defKey), log(log)
+    {
+        hotKey = defKey;
+    }
+    bool execute(int) override
+    {
+        log.push_back(name);
+        return result;
+    }
+    int getId() const override { return 60000; }
+    void getName(TWideString& out) const override { out = TWideString(name); }
+    int getDefHotKey() const override { return defKey; }
+    void getCaption(TWideString& out) const override { out = TWideString(name); }
+    void getHint(TWideString& out) const override { out = TWideString(); }
+    void getCategory(TWideString& out) const override { out = TWideString("Test"); }
+
+    const char* name;
+    int defKey;
+    bool result = true;
+    std::vector<std::string>& log;
+};
+
+// envMan with its configuration folder in a fresh temporary folder.
+class HotKeyFileTest : public ::testing::Test {
+protected:
+    HotKeyFileTest() { environment.cfgDir = TWideString(dir.path().string() + "/", true); }
+
+    TAction* own(const char* name) { return env.findAction(TWideString(name)); }
+    std::filesystem::path hkc() const { return dir / "main.hkc"; }
+
+    TempDir dir;
+    TAppEnvironment environment{TWideString("/opt/vornik/")};
+    TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    TEnvManager env;
+    TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+};
+
+TEST_F(HotKeyFileTest, FirstStartWritesTheDefaultsAndAStoredFileWins)
+{
+    TAction* zoom = own("env_flipZoomEditArea");
+    ASSERT_NE(zoom, nullptr);
+    zoom->hotKey = noHotKey;
+    env.startPhase = 1;
+    env.onIdleTick();   // the first idle tick loads the keys
+    EXPECT_EQ(zoom->hotKey, ctrlSpace);
+    const std::string written = readKeysFile(hkc());
+    EXPECT_NE(written.find("[globalHotKeys]\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("env_flipZoomEditArea=CTRL+SPACE\n"), std::string::npos) << written;
+    // An action without a key writes an empty value, so that it stays without one.
+    EXPECT_NE(written.find("cfg_toggleLogLevel=\n"), std::string::npos) << written;
+
+    // The user's file: an empty value drops a default key, an unknown action
+    // is ignored, an action missing from the file takes its default.
+    const std::string user = "[globalHotKeys]\nenv_flipZoomEditArea=\ncfg_toggleLogLevel=ctrl + z\n"
+                             "gone_action=F05\n";
+    writeKeysFile(hkc(), user);
+    TAction* logLevel = own("cfg_toggleLogLevel");
+    TAction* vbo = own("renMan_flipUseVBO");
+    vbo->hotKey = ctrlZ;
+    env.loadHotKeys();
+    EXPECT_EQ(zoom->hotKey, noHotKey);
+    EXPECT_EQ(logLevel->hotKey, ctrlZ);
+    EXPECT_EQ(vbo->hotKey, noHotKey);
+    EXPECT_EQ(readKeysFile(hkc()), user);
+
+    // Shutdown leaves an existing file alone and writes a missing one with
+    // the keys in effect.
+    env.flushAtShutdown();
+    EXPECT_EQ(readKeysFile(hkc()), user);
+    std::filesystem::remove(hkc());
+    env.flushAtShutdown();
+    EXPECT_NE(readKeysFile(hkc()).find("cfg_toggleLogLevel=CTRL+Z\n"), std::string::npos);
+}
+
+TEST_F(HotKeyFileTest, AnUnreadableFileIsLeftAloneAndTheDefaultsApply)
+{
+    // A folder in the file's place cannot be read as text, whoever runs the test.
+    std::filesystem::create_directory(hkc());
+    writeKeysFile(hkc() / "keep", "mine");
+    TAction* zoom = own("env_flipZoomEditArea");
+    zoom->hotKey = noHotKey;
+    EXPECT_FALSE(env.hotKeyFileIO(TWideString(hkc().string(), true), true));
+    env.loadHotKeys();
+    EXPECT_EQ(zoom->hotKey, ctrlSpace);
+    env.flushAtShutdown();
+    EXPECT_TRUE(std::filesystem::is_directory(hkc()));
+    EXPECT_EQ(readKeysFile(hkc() / "keep"), "mine");
+}
+
+TEST_F(HotKeyFileTest, NothingIsWrittenWithoutAPlaceForIt)
+{
+    environment.readOnly = true;
+    env.loadHotKeys();
+    env.flushAtShutdown();
+    EXPECT_FALSE(std::filesystem::exists(hkc()));
+    EXPECT_EQ(own("env_flipZoomEditArea")->hotKey, ctrlSpace);
+
+    // Without a configuration folder no file lands in the working folder.
+    environment.readOnly = false;
+    environment.cfgDir = TWideString();
+    env.loadHotKeys();
+    env.flushAtShutdown();
+    EXPECT_FALSE(std::filesystem::exists("main.hkc"));
+}
+
+TEST_F(HotKeyFileTest, AKeyBoundInTwoListsRunsTheFirstProvidersAction)
+{
+    std::vector<std::string> log;
+    TActionList editList(true, false);
+    auto* editAction = new TProviderAction("edit_zoomIn", ctrlSpace, log);
+    editList.add(editAction);
+    env.setHotKeyHandler(TEnvManager::hkpEditManager, [&](TInputEvent& e) { editList.dispatchHotKey(e); });
+
+    TInputEvent event;
+    event.hotKey = ctrlSpace;
+    env.dispatchHotKey(event);
+    EXPECT_TRUE(event.handled);
+    EXPECT_EQ(log, std::vector<std::string>{"edit_zoomIn"});
+    EXPECT_FALSE(env.zoomEditArea);
+
+    // An action that does not run leaves the key to the next providers.
+    editAction->result = false;
+    TInputEvent second;
+    second.hotKey = ctrlSpace;
+    env.dispatchHotKey(second);
+    EXPECT_TRUE(second.handled);
+    EXPECT_TRUE(env.zoomEditArea);
+
+    // A key a window handled reaches nobody; unknown providers are refused.
+    TInputEvent handled;
+    handled.hotKey = ctrlSpace;
+    handled.handled = true;
+    env.dispatchHotKey(handled);
+    EXPECT_TRUE(env.zoomEditArea);
+    EXPECT_EQ(log.size(), 2u);
+    env.setHotKeyHandler(TEnvManager::hkpCount, [&](TInputEvent&) { log.push_back("never"); });
+    env.setHotKeyHandler(TEnvManager::hkpEditManager, nullptr);
+    env.dispatchHotKey(second);
+    EXPECT_EQ(log.size(), 2u);
+
+    // A key nobody takes passes the providers in their fixed order.
+    std::vector<int> order;
+    for (int provider : {TEnvManager::hkpMacro, TEnvManager::hkpScript, TEnvManager::hkpMenu, TEnvManager::hkpColorBin,
+                         TEnvManager::hkpPartBin, TEnvManager::hkpEditManager}) {
+        env.setHotKeyHandler(provider, [&order, provider](TInputEvent&) { order.push_back(provider); });
+    }
+    TInputEvent unbound;
+    unbound.hotKey = ctrlZ;
+    env.dispatchHotKey(unbound);
+    EXPECT_FALSE(unbound.handled);
+    EXPECT_EQ(order, (std::vector<int>{TEnvManager::hkpEditManager, TEnvManager::hkpPartBin, TEnvManager::hkpColorBin,
+                                       TEnvManager::hkpMenu, TEnvManager::hkpScript, TEnvManager::hkpMacro}));
+}
+
+TEST_F(HotKeyFileTest, OwnActionsTextsAndStates)
+{
+    TAction* logLevel = own("CFG_TOGGLELOGLEVEL");
+    ASSERT_NE(logLevel, nullptr);
+    EXPECT_EQ(env.findActionById(10007), logLevel);
+    environment.level = 3;
+    TWideString state;
+    logLevel->getStateText(state);
+    EXPECT_EQ(state.toUTF8(), "4: >=Info");
+    EXPECT_TRUE(logLevel->execute(1));
+    EXPECT_EQ(environment.level, 0);
+    EXPECT_TRUE(logLevel->execute(-1));
+    EXPECT_EQ(environment.level, 3);
+
+    TAction* lock = own("envMan_flipLockDocking");
+    EXPECT_TRUE(lock->execute(1));
+    EXPECT_TRUE(env.dockingLocked);
+    state = TWideString();
+    lock->getStateText(state);
+    EXPECT_EQ(state.toUTF8(), "Yes");
+    TAction* src = own("srcWins_flipHotTracking");
+    EXPECT_TRUE(src->execute(1));
+    state = TWideString();
+    src->getStateText(state);
+    EXPECT_EQ(state.toUTF8(), "Disabled");
+
+    // Without a render manager the rendering switches cannot run.
+    TAction* msaa = own("renMan_toggleMSAASampleCnt");
+    TAction* vbo = own("renMan_flipUseVBO");
+    EXPECT_FALSE(msaa->isEnabled());
+    EXPECT_FALSE(vbo->execute(1));
+    {
+        TRenderManager render;
+        TScopedGlobal<TRenderManager> useRender(renMan, &render);
+        render.msaaSampleCnt = 6;
+        state = TWideString();
+        msaa->getStateText(state);
+        EXPECT_EQ(state.toUTF8(), "4x");
+        EXPECT_FALSE(msaa->isEnabled());
+        render.maxMSAASamples = 8;
+        EXPECT_TRUE(msaa->isEnabled());
+        // VBOs count as in use only where they are supported.
+        render.vboAvailable = false;
+        state = TWideString();
+        vbo->getStateText(state);
+        EXPECT_EQ(state.toUTF8(), "No");
+        EXPECT_TRUE(vbo->execute(1));
+        EXPECT_FALSE(render.useVBO);
+    }
+    TWideString hint;
+    own("env_flipZoomEditArea")->getHintWithHotKey(hint, true);
+    EXPECT_EQ(hint.toUTF8(), "Zoom/unzoom editing area. [ctrl+space]");
+}
+
+}  // namespace

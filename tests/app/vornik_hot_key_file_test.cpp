@@ -1,0 +1,53 @@
+// The real program and its hot key file: a first start leaves main.hkc with
+// the default keys behind; the user's own file, and a file that cannot be
+// read, come out of a run untouched.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/program_run.h"
+#include "support/test_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string hotKeyFileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the program under the home until its first frame; whether it ended well.
+bool runProgram(const fs::path& home)
+{
+    return vornik::test::runProgram(VORNIK_PROGRAM, home, "--exit-after-first-frame").exitCode == 0;
+}
+
+TEST(VornikHotKeyFile, FirstStartWritesTheDefaultsAndAUsersFileStays)
+{
+    vornik::test::TempDir home;
+    const fs::path hkc = home / ".vornik" / "main.hkc";
+    ASSERT_TRUE(runProgram(home.path()));
+    const std::string first = hotKeyFileText(hkc);
+    EXPECT_NE(first.find("[globalHotKeys]\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("env_flipZoomEditArea=CTRL+SPACE\n"), std::string::npos) << first;
+
+    const std::string user = "[globalHotKeys]\nenv_flipZoomEditArea=F05\n";
+    std::ofstream(hkc, std::ios::binary) << user;
+    ASSERT_TRUE(runProgram(home.path()));
+    EXPECT_EQ(hotKeyFileText(hkc), user);
+
+    // Something in the file's place that cannot be read as text stays as it is.
+    fs::remove(hkc);
+    fs::create_directory(hkc);
+    ASSERT_TRUE(runProgram(home.path()));
+    EXPECT_TRUE(fs::is_directory(hkc));
+    EXPECT_TRUE(fs::is_empty(hkc));
+}
+
+}  // namespace
