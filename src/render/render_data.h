@@ -188,6 +188,8 @@ private:
     void addLinePoints(const TVec3f* points, int count, TRenderGroup* group);
     int weldLineVertex(const TVec3f& point, bool growBox);
     void addIndexed(uint32_t kind, const int* indices, int count, const TLDrawColorRef& colour, bool edgeColourFlag);
+    // The counts weighed in potential vertices, kept inside int.
+    static int potentialVertices(int64_t triangles, int64_t quads, int64_t edgeLines, int64_t condLines);
     bool logBudget(int potential, int triangles, int quads, int edgeLines, int condLines, TLogContext* log);
     void logVertexRatio(const char* format, int potential) const;
     // Finalisation steps.

@@ -70,10 +70,7 @@ bool TRenderData::finalize()
         return true;
     }
     if (indexing) {
-        const int potential = static_cast<int>(std::min<int64_t>(
-            int64_t(triangleWeight) * triangleCount + int64_t(quadWeight) * quadCount +
-                int64_t(edgeWeight) * edgeCount + int64_t(condLineWeight) * condLineCount,
-            INT32_MAX));
+        const int potential = potentialVertices(triangleCount, quadCount, edgeCount, condLineCount);
         logVertexRatio("Mesh reduced to %i vertices (%.2f%% of org)", potential);
         if (vertexCount == 0) {
             fillGroupIndexLists();
