@@ -154,16 +154,20 @@ bool TRenderData::allocMesh(int vertices, int texCoordPairs, int faceIndexCount,
                               failedBytes) &&
                     sizeArray(lineIndices, lineIndexCount, source ? &source->lineIndices : nullptr, failedBytes);
     if (ok) return true;
-    if (logAdmits(logLevelError)) {
-        logMsg(logContext, logLevelError,
-               "Failed to allocate memory for the base mesh data (%.3fMiB) , will not render this part.",
-               failedBytes / bytesPerMiB);
-    }
+    logMeshAllocFailure(failedBytes);
     freeClientArrays();
     dropLineSources();
     faceGLState = glsNone;
     lineGLState = glsNone;
     return false;
+}
+
+void TRenderData::logMeshAllocFailure(double bytes) const
+{
+    if (!logAdmits(logLevelError)) return;
+    logMsg(logContext, logLevelError,
+           "Failed to allocate memory for the base mesh data (%.3fMiB) , will not render this part.",
+           bytes / bytesPerMiB);
 }
 
 bool TRenderData::allocLineGLData(int vertices, int indices)

@@ -192,6 +192,8 @@ private:
     static int potentialVertices(int64_t triangles, int64_t quads, int64_t edgeLines, int64_t condLines);
     bool logBudget(int potential, int triangles, int quads, int edgeLines, int condLines, TLogContext* log);
     void logVertexRatio(const char* format, int potential) const;
+    // The error line of base mesh arrays that could not be allocated.
+    void logMeshAllocFailure(double bytes) const;
     // Finalisation steps.
     void splitByNormals();
     void smoothNormals();

@@ -344,11 +344,7 @@ bool TRenderData::buildFinalArrays()
     }
     if (vertices > INT32_MAX || faceIndexTotal > INT32_MAX || lineVertexTotal > INT32_MAX ||
         lineIndexTotal > INT32_MAX) {
-        if (logAdmits(logLevelError)) {
-            logMsg(logContext, logLevelError,
-                   "Failed to allocate memory for the base mesh data (%.3fMiB) , will not render this part.",
-                   double(sizeof(TVec3f)) * double(vertices) / 1048576.0);
-        }
+        logMeshAllocFailure(double(sizeof(TVec3f)) * double(vertices));
         return false;
     }
     if (!allocMesh(int(vertices), int(textured), int(faceIndexTotal), int(lineVertexTotal), int(lineIndexTotal),
