@@ -200,8 +200,9 @@ private:
     void fillGroupIndexLists();
     void calcTextureCoords();
     bool buildFinalArrays();
-    void mergeDonors(int ownTextured, int ownVertices, int ownFaceIndices, int ownLineVertices,
-                     int ownLineIndices);
+    // The donors' vertices go behind the textured and the untextured ones
+    // already placed, their indices and line vertices behind the own ones.
+    void mergeDonors(int texturedBase, int untexturedBase, int faceOffset, int lineVertexBase, int lineOffset);
     void removeEmptyGroups();
     // Run of a group by its kind and projection.
     static int runOf(const TRenderGroup* group);

@@ -398,18 +398,14 @@ bool TRenderData::buildFinalArrays()
         std::vector<int>().swap(group->indexList);
         std::vector<int>().swap(group->texIndexList);
     }
-    mergeDonors(ownTextured, ownVertices, faceOffset, ownLineVertices, lineOffset);
+    mergeDonors(ownTextured, int(textured) + (ownVertices - ownTextured), faceOffset, ownLineVertices, lineOffset);
     return true;
 }
 
-void TRenderData::mergeDonors(int ownTextured, int ownVertices, int faceOffset, int lineVertexBase, int lineOffset)
+void TRenderData::mergeDonors(int texturedBase, int untexturedBase, int faceOffset, int lineVertexBase,
+                              int lineOffset)
 {
     const TRenderBuildSpace& ws = *workspace;
-    if (ws.donors.empty()) return;
-    int totalTextured = ownTextured;
-    for (const TRenderBuildSpace::TDonor& donor : ws.donors) totalTextured += donor.mesh->texCoordCount;
-    int texturedBase = ownTextured;
-    int untexturedBase = totalTextured + (ownVertices - ownTextured);
     for (const TRenderBuildSpace::TDonor& donor : ws.donors) {
         const TRenderData& source = *donor.mesh;
         TMatrix normalMatrix = donor.matrix;
