@@ -187,14 +187,16 @@ bool TRenderData::allocLineGLData(int vertices, int indices)
     return false;
 }
 
-int TRenderData::runOf(const TRenderGroup* group)
+int TRenderData::runOf(uint32_t kind, const TTexMapProjection* projection)
 {
-    switch (group->kind) {
+    switch (kind) {
     case rgEdges: return rrEdges;
     case rgCondLines: return rrCondLines;
-    default: return group->projection ? rrTextured : rrUntextured;
+    default: return projection ? rrTextured : rrUntextured;
     }
 }
+
+int TRenderData::runOf(const TRenderGroup* group) { return runOf(group->kind, group->projection); }
 
 int TRenderData::runStart(int run) const
 {

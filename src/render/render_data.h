@@ -205,5 +205,6 @@ private:
     void mergeDonors(int texturedBase, int untexturedBase, int faceOffset, int lineVertexBase, int lineOffset);
     void removeEmptyGroups();
     // Run of a group by its kind and projection.
+    static int runOf(uint32_t kind, const TTexMapProjection* projection);
     static int runOf(const TRenderGroup* group);
 };

@@ -135,12 +135,7 @@ TRenderGroup* TRenderData::findGroup(uint32_t kind, const TLDrawColorRef& colour
                                      bool edgeColourFlag)
 {
     const bool face = kind == rgTriangles || kind == rgQuads;
-    int run = rrCondLines;
-    if (face) {
-        run = projection ? rrTextured : rrUntextured;
-    } else if (kind == rgEdges) {
-        run = rrEdges;
-    }
+    const int run = runOf(kind, projection);
     const int start = runStart(run);
     for (int i = start; i < start + runLengths[run]; i++) {
         TRenderGroup* group = groups[i];
