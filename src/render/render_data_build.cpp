@@ -170,11 +170,7 @@ void TRenderData::addFace(const TVec3f* points, int count, const TLDrawColorRef&
     const int polygon = static_cast<int>(ws.polygons.size());
     ws.polygons.push_back({normal, group, static_cast<int>(ws.corners.size()), count});
     for (int i = 0; i < count; i++) {
-        int point;
-        if (ws.welder.add(points[i], point)) {
-            ws.pointVertex.push_back(-1);
-            ws.pointLineVertex.push_back(-1);
-        }
+        const int point = ws.weldPoint(points[i]);
         int& vertex = ws.pointVertex[static_cast<size_t>(point)];
         if (vertex < 0) {
             vertex = vertexCount++;
@@ -220,11 +216,7 @@ void TRenderData::addQuad(const TVec3f* points, const TLDrawColorRef& colour, TT
 int TRenderData::weldLineVertex(const TVec3f& point, bool growBox)
 {
     TRenderBuildSpace& ws = *workspace;
-    int welded;
-    if (ws.welder.add(point, welded)) {
-        ws.pointVertex.push_back(-1);
-        ws.pointLineVertex.push_back(-1);
-    }
+    const int welded = ws.weldPoint(point);
     int& lineVertex = ws.pointLineVertex[static_cast<size_t>(welded)];
     if (lineVertex < 0) {
         lineVertex = lineVertexCount++;
