@@ -36,6 +36,9 @@ public:
     T* operator[](int index) const { return Base::items[index]; }
     T* const* begin() const { return Base::begin(); }
     T* const* end() const { return Base::end(); }
+    // The item pointers as a plain array, for code that takes one; the items
+    // stay this array's.
+    const TGrowArray<T*>& pointers() const { return *this; }
 
     // Appends the item (grow rule); returns its index.
     int add(std::unique_ptr<T> item) { return Base::add(item.release()); }

@@ -6,19 +6,9 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_meta_registry.h"
 
-namespace {
-
-template <class TMeta>
-TLDLine* create(TLDLine::TArenaPlace* place, TLDFile* file, const TWideString& text, TLDSubFile* subFile)
-{
-    return makeLine<TMeta>(place, file, text, subFile);
-}
-
-}  // namespace
-
 void registerGroupMetas()
 {
-    registerVornikMeta(kwGroupDef, create<TVNKGroupDefMetaLine>);
-    registerVornikMeta(kwGroupNxt, create<TVNKGroupNxtMetaLine>);
-    registerVornikMeta(kwGroupObj, create<TVNKGroupObjMetaLine>);
+    registerVornikMeta(kwGroupDef, constructVornikMeta<TVNKGroupDefMetaLine>);
+    registerVornikMeta(kwGroupNxt, constructVornikMeta<TVNKGroupNxtMetaLine>);
+    registerVornikMeta(kwGroupObj, constructVornikMeta<TVNKGroupObjMetaLine>);
 }

@@ -256,22 +256,30 @@ void TLDInventory::finishHeaderBatch()
 
 // ---- Lookups and collections ----
 
-TLDInventoryEntry* TLDInventory::findByName(const TWideString& text, bool useLower) const
+namespace {
+
+// The first entry, in list order, whose text in the field equals the text.
+TLDInventoryEntry* firstWith(const TLDInventory& inventory, TWideString TLDInventoryEntry::*field,
+                             const TWideString& text)
 {
-    for (int i = 0; i < entries.count(); i++) {
-        TLDInventoryEntry* entry = getEntry(i);
-        if ((useLower ? entry->nameLower : entry->name) == text) return entry;
+    for (int i = 0; i < inventory.count(); i++) {
+        TLDInventoryEntry* entry = inventory.getEntry(i);
+        if (entry->*field == text) return entry;
     }
     return nullptr;
 }
 
+}  // namespace
+
+TLDInventoryEntry* TLDInventory::findByName(const TWideString& text, bool useLower) const
+{
+    return firstWith(*this, useLower ? &TLDInventoryEntry::nameLower : &TLDInventoryEntry::name, text);
+}
+
 TLDInventoryEntry* TLDInventory::findByDescription(const TWideString& text, bool useLower) const
 {
-    for (int i = 0; i < entries.count(); i++) {
-        TLDInventoryEntry* entry = getEntry(i);
-        if ((useLower ? entry->descriptionLower : entry->description) == text) return entry;
-    }
-    return nullptr;
+    return firstWith(*this, useLower ? &TLDInventoryEntry::descriptionLower : &TLDInventoryEntry::description,
+                     text);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "base/logger.h"
@@ -150,6 +151,22 @@ bool TGLTexture::upload()
     // The entry point exists only once GLEW has been started on a driver that has it.
     if (mipmaps && glGenerateMipmap) glGenerateMipmap(GL_TEXTURE_2D);
     return true;
+}
+
+void TGLTexture::uploadRegion(int x, int y, int width, int height)
+{
+    if (!glName || !image || width <= 0 || height <= 0) return;
+    const size_t pixelBytes = static_cast<size_t>(image->bytesPerPixel());
+    const size_t rowBytes = static_cast<size_t>(width) * pixelBytes;
+    std::vector<unsigned char> block(rowBytes * static_cast<size_t>(height));
+    for (int row = 0; row < height; row++) {
+        const size_t from = (static_cast<size_t>(y + row) * static_cast<size_t>(image->width) + size_t(x)) * pixelBytes;
+        std::memcpy(block.data() + static_cast<size_t>(row) * rowBytes, image->pixels.data + from, rowBytes);
+    }
+    TUnpackAlignment unpadded;
+    glBindTexture(GL_TEXTURE_2D, glName);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, image->alpha ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE,
+                    block.data());
 }
 
 bool TGLTexture::bind(bool allowCreate)

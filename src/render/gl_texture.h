@@ -34,6 +34,10 @@ public:
     // Uploads the image into the bound texture, padded or scaled to the
     // texture size (with a warning); false with an error line when GL refuses.
     bool upload();
+    // Sends the rectangle of the image (which must lie inside it) into the GL
+    // object, when there is one, at the same place; context current. Leaves
+    // the texture bound.
+    void uploadRegion(int x, int y, int width, int height);
     // Binds the GL object, making it first when allowed; false when there is
     // none to bind.
     bool bind(bool allowCreate = true);

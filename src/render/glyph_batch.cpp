@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "render/font_face.h"
+#include "render/gl_buffer.h"
 #include "render/gl_context_lock.h"
 #include "render/glyph_page.h"
 #include "render/render_manager.h"
@@ -138,17 +139,16 @@ void TGlyphBatch::upload()
     usesBuffer = false;
     const bool wanted = renMan && renMan->vboAvailable && renMan->useVBO;
     // The entry points exist only once GLEW has been started on a driver that has them.
-    if (!wanted || !glGenBuffers || !glBindBuffer || !glBufferData || vertices.empty()) return;
+    if (!wanted || !glGenBuffers || !glBindBuffer || !glBufferData || !glDeleteBuffers || vertices.empty()) return;
+    releaseBuffer();
+    // Errors left by earlier calls are not this buffer's.
     while (glGetError() != GL_NO_ERROR) {
     }
-    if (!vertexBuffer) glGenBuffers(1, &vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-                 GL_STATIC_DRAW);
-    usesBuffer = glGetError() == GL_NO_ERROR;
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    TGLBuffer buffer;
     // Without the buffer the vertices are drawn from client memory.
-    if (!usesBuffer) releaseBuffer();
+    usesBuffer = createGLBuffer(buffer, false, static_cast<long>(vertices.size() * sizeof(float)), vertices.data(),
+                                true);
+    vertexBuffer = buffer.name;
 }
 
 void TGlyphBatch::draw()

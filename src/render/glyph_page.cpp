@@ -1,7 +1,5 @@
 #include "render/glyph_page.h"
 
-#include <GL/glew.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -98,20 +96,8 @@ int TGlyphPage::quadHeightOf(int cell) const
 void TGlyphPage::sendToTexture(int x, int y, int width, int height)
 {
     // Before the texture exists its first upload sends the whole image.
-    if (!texture.glName || width <= 0 || height <= 0) return;
-    const TImage* image = texture.image;
-    std::vector<unsigned char> block(static_cast<size_t>(width) * height * rgbaBytes);
-    for (int row = 0; row < height; row++) {
-        const unsigned char* in = image->pixels.data + (static_cast<int64_t>(y + row) * image->width + x) * rgbaBytes;
-        std::memcpy(block.data() + static_cast<size_t>(row) * width * rgbaBytes, in,
-                    static_cast<size_t>(width) * rgbaBytes);
-    }
+    if (!texture.glName) return;
     const bool glToken = glContextAcquire();
-    GLint alignment = 1;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBindTexture(GL_TEXTURE_2D, texture.glName);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    texture.uploadRegion(x, y, width, height);
     glContextRelease(glToken);
 }

@@ -39,6 +39,17 @@ public:
         const TRenderData* mesh;   // not owned
     };
 
+    // The welded point of the position; a new one gets empty vertex slots.
+    int weldPoint(const TVec3f& position)
+    {
+        int point;
+        if (welder.add(position, point)) {
+            pointVertex.push_back(-1);
+            pointLineVertex.push_back(-1);
+        }
+        return point;
+    }
+
     TPointWelder welder;
     TPointWelder2f texWelder{texWeldScale, texWeldTolerance};
     // Per welded point: its vertex and its line vertex, -1 until made.

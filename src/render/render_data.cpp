@@ -154,16 +154,20 @@ bool TRenderData::allocMesh(int vertices, int texCoordPairs, int faceIndexCount,
                               failedBytes) &&
                     sizeArray(lineIndices, lineIndexCount, source ? &source->lineIndices : nullptr, failedBytes);
     if (ok) return true;
-    if (logAdmits(logLevelError)) {
-        logMsg(logContext, logLevelError,
-               "Failed to allocate memory for the base mesh data (%.3fMiB) , will not render this part.",
-               failedBytes / bytesPerMiB);
-    }
+    logMeshAllocFailure(failedBytes);
     freeClientArrays();
     dropLineSources();
     faceGLState = glsNone;
     lineGLState = glsNone;
     return false;
+}
+
+void TRenderData::logMeshAllocFailure(double bytes) const
+{
+    if (!logAdmits(logLevelError)) return;
+    logMsg(logContext, logLevelError,
+           "Failed to allocate memory for the base mesh data (%.3fMiB) , will not render this part.",
+           bytes / bytesPerMiB);
 }
 
 bool TRenderData::allocLineGLData(int vertices, int indices)
@@ -183,14 +187,16 @@ bool TRenderData::allocLineGLData(int vertices, int indices)
     return false;
 }
 
-int TRenderData::runOf(const TRenderGroup* group)
+int TRenderData::runOf(uint32_t kind, const TTexMapProjection* projection)
 {
-    switch (group->kind) {
+    switch (kind) {
     case rgEdges: return rrEdges;
     case rgCondLines: return rrCondLines;
-    default: return group->projection ? rrTextured : rrUntextured;
+    default: return projection ? rrTextured : rrUntextured;
     }
 }
+
+int TRenderData::runOf(const TRenderGroup* group) { return runOf(group->kind, group->projection); }
 
 int TRenderData::runStart(int run) const
 {

@@ -188,17 +188,23 @@ private:
     void addLinePoints(const TVec3f* points, int count, TRenderGroup* group);
     int weldLineVertex(const TVec3f& point, bool growBox);
     void addIndexed(uint32_t kind, const int* indices, int count, const TLDrawColorRef& colour, bool edgeColourFlag);
+    // The counts weighed in potential vertices, kept inside int.
+    static int potentialVertices(int64_t triangles, int64_t quads, int64_t edgeLines, int64_t condLines);
     bool logBudget(int potential, int triangles, int quads, int edgeLines, int condLines, TLogContext* log);
     void logVertexRatio(const char* format, int potential) const;
+    // The error line of base mesh arrays that could not be allocated.
+    void logMeshAllocFailure(double bytes) const;
     // Finalisation steps.
     void splitByNormals();
     void smoothNormals();
     void fillGroupIndexLists();
     void calcTextureCoords();
     bool buildFinalArrays();
-    void mergeDonors(int ownTextured, int ownVertices, int ownFaceIndices, int ownLineVertices,
-                     int ownLineIndices);
+    // The donors' vertices go behind the textured and the untextured ones
+    // already placed, their indices and line vertices behind the own ones.
+    void mergeDonors(int texturedBase, int untexturedBase, int faceOffset, int lineVertexBase, int lineOffset);
     void removeEmptyGroups();
     // Run of a group by its kind and projection.
+    static int runOf(uint32_t kind, const TTexMapProjection* projection);
     static int runOf(const TRenderGroup* group);
 };

@@ -32,6 +32,12 @@ void growTo(TGrowArray<T>& array, int need, int slack)
 
 }  // namespace
 
+int TRenderData::potentialVertices(int64_t triangles, int64_t quads, int64_t edgeLines, int64_t condLines)
+{
+    return clampCount(triangleWeight * triangles + quadWeight * quads + edgeWeight * edgeLines +
+                      condLineWeight * condLines);
+}
+
 bool TRenderData::logBudget(int potential, int triangles, int quads, int edgeLines, int condLines,
                             TLogContext* log)
 {
@@ -59,9 +65,7 @@ bool TRenderData::beginRawData(int triangles, int quads, int edgeLines, int cond
 {
     clear(nullptr);
     logContext = nullptr;
-    const int64_t weighed = int64_t(triangleWeight) * triangles + int64_t(quadWeight) * quads +
-                            int64_t(edgeWeight) * edgeLines + int64_t(condLineWeight) * condLines;
-    const int potential = clampCount(weighed);
+    const int potential = potentialVertices(triangles, quads, edgeLines, condLines);
     if (!logBudget(potential, triangles, quads, edgeLines, condLines, log)) return false;
     if ((indexing || smoothing) && above(potential, autoDisableThreshold)) {
         if (log && logAdmits(logLevelWarning)) {
@@ -93,8 +97,8 @@ bool TRenderData::beginRawData(int triangles, int quads, int edgeLines, int cond
                "Vertex indexing disabled. Will use raw positional information as is, in combination with their "
                "'flat' normals.");
     }
-    const int faceVertices = clampCount(int64_t(triangleWeight) * triangles + int64_t(quadWeight) * quads);
-    const int lineVertices = clampCount(int64_t(edgeWeight) * edgeLines + int64_t(condLineWeight) * condLines);
+    const int faceVertices = potentialVertices(triangles, quads, 0, 0);
+    const int lineVertices = potentialVertices(0, 0, edgeLines, condLines);
     if (allocMesh(faceVertices, 0, faceVertices, lineVertices, lineVertices, nullptr)) return true;
     workspace.reset();
     logContext = nullptr;
@@ -115,8 +119,8 @@ bool TRenderData::beginRawDataCounts(int vertices, int lineVertexTotal, int tria
     }
     logContext = log;
     workspace = std::make_unique<TRenderBuildSpace>();
-    const int faceIndexTotal = clampCount(int64_t(triangleWeight) * triangles + int64_t(quadWeight) * quads);
-    const int lineIndexTotal = clampCount(int64_t(condLineWeight) * condLines + int64_t(edgeWeight) * edgeLines);
+    const int faceIndexTotal = potentialVertices(triangles, quads, 0, 0);
+    const int lineIndexTotal = potentialVertices(0, 0, edgeLines, condLines);
     if (!allocMesh(vertices, -1, faceIndexTotal, lineVertexTotal, lineIndexTotal, nullptr)) {
         workspace.reset();
         logContext = nullptr;
@@ -131,12 +135,7 @@ TRenderGroup* TRenderData::findGroup(uint32_t kind, const TLDrawColorRef& colour
                                      bool edgeColourFlag)
 {
     const bool face = kind == rgTriangles || kind == rgQuads;
-    int run = rrCondLines;
-    if (face) {
-        run = projection ? rrTextured : rrUntextured;
-    } else if (kind == rgEdges) {
-        run = rrEdges;
-    }
+    const int run = runOf(kind, projection);
     const int start = runStart(run);
     for (int i = start; i < start + runLengths[run]; i++) {
         TRenderGroup* group = groups[i];
@@ -171,11 +170,7 @@ void TRenderData::addFace(const TVec3f* points, int count, const TLDrawColorRef&
     const int polygon = static_cast<int>(ws.polygons.size());
     ws.polygons.push_back({normal, group, static_cast<int>(ws.corners.size()), count});
     for (int i = 0; i < count; i++) {
-        int point;
-        if (ws.welder.add(points[i], point)) {
-            ws.pointVertex.push_back(-1);
-            ws.pointLineVertex.push_back(-1);
-        }
+        const int point = ws.weldPoint(points[i]);
         int& vertex = ws.pointVertex[static_cast<size_t>(point)];
         if (vertex < 0) {
             vertex = vertexCount++;
@@ -221,11 +216,7 @@ void TRenderData::addQuad(const TVec3f* points, const TLDrawColorRef& colour, TT
 int TRenderData::weldLineVertex(const TVec3f& point, bool growBox)
 {
     TRenderBuildSpace& ws = *workspace;
-    int welded;
-    if (ws.welder.add(point, welded)) {
-        ws.pointVertex.push_back(-1);
-        ws.pointLineVertex.push_back(-1);
-    }
+    const int welded = ws.weldPoint(point);
     int& lineVertex = ws.pointLineVertex[static_cast<size_t>(welded)];
     if (lineVertex < 0) {
         lineVertex = lineVertexCount++;

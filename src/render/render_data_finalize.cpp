@@ -70,10 +70,7 @@ bool TRenderData::finalize()
         return true;
     }
     if (indexing) {
-        const int potential = static_cast<int>(std::min<int64_t>(
-            int64_t(triangleWeight) * triangleCount + int64_t(quadWeight) * quadCount +
-                int64_t(edgeWeight) * edgeCount + int64_t(condLineWeight) * condLineCount,
-            INT32_MAX));
+        const int potential = potentialVertices(triangleCount, quadCount, edgeCount, condLineCount);
         logVertexRatio("Mesh reduced to %i vertices (%.2f%% of org)", potential);
         if (vertexCount == 0) {
             fillGroupIndexLists();
@@ -347,11 +344,7 @@ bool TRenderData::buildFinalArrays()
     }
     if (vertices > INT32_MAX || faceIndexTotal > INT32_MAX || lineVertexTotal > INT32_MAX ||
         lineIndexTotal > INT32_MAX) {
-        if (logAdmits(logLevelError)) {
-            logMsg(logContext, logLevelError,
-                   "Failed to allocate memory for the base mesh data (%.3fMiB) , will not render this part.",
-                   double(sizeof(TVec3f)) * double(vertices) / 1048576.0);
-        }
+        logMeshAllocFailure(double(sizeof(TVec3f)) * double(vertices));
         return false;
     }
     if (!allocMesh(int(vertices), int(textured), int(faceIndexTotal), int(lineVertexTotal), int(lineIndexTotal),
@@ -405,18 +398,14 @@ bool TRenderData::buildFinalArrays()
         std::vector<int>().swap(group->indexList);
         std::vector<int>().swap(group->texIndexList);
     }
-    mergeDonors(ownTextured, ownVertices, faceOffset, ownLineVertices, lineOffset);
+    mergeDonors(ownTextured, int(textured) + (ownVertices - ownTextured), faceOffset, ownLineVertices, lineOffset);
     return true;
 }
 
-void TRenderData::mergeDonors(int ownTextured, int ownVertices, int faceOffset, int lineVertexBase, int lineOffset)
+void TRenderData::mergeDonors(int texturedBase, int untexturedBase, int faceOffset, int lineVertexBase,
+                              int lineOffset)
 {
     const TRenderBuildSpace& ws = *workspace;
-    if (ws.donors.empty()) return;
-    int totalTextured = ownTextured;
-    for (const TRenderBuildSpace::TDonor& donor : ws.donors) totalTextured += donor.mesh->texCoordCount;
-    int texturedBase = ownTextured;
-    int untexturedBase = totalTextured + (ownVertices - ownTextured);
     for (const TRenderBuildSpace::TDonor& donor : ws.donors) {
         const TRenderData& source = *donor.mesh;
         TMatrix normalMatrix = donor.matrix;

@@ -5,19 +5,18 @@
 #include "base/matrix.h"
 
 TTexMapCylindrical::TTexMapCylindrical(const TVec3d& p1, const TVec3d& p2, const TVec3d& p3, double angleDegrees)
-    : top(p2), axis(p1 - p2), height(axis.length()), sweep(angleDegrees * M_PI / 180.0),
+    : axis(p1 - p2), height(axis.length()), sweep(angleDegrees * M_PI / 180.0),
       fullCircle(angleDegrees >= fullTurnDegrees || angleDegrees <= -fullTurnDegrees)
 {
     origin = p1;
     if (height != 0.0) axis *= 1.0 / height;
-    const TVec3d v = p3 - top;
+    const TVec3d v = p3 - p2;
     reference = (v - axis * v.dot(axis)).normalized();
 }
 
 void TTexMapCylindrical::calcUV(const TVec3d* points, int count, float* uv) const
 {
-    // The angle is measured about the axis line through the top point, which
-    // lies on the same line as the origin.
+    // The angle is measured about the axis line through the origin.
     TContinuity continuity;
     for (int i = 0; i < count; i++) {
         uv[2 * i] = static_cast<float>(
@@ -30,8 +29,6 @@ std::unique_ptr<TTexMapProjection> TTexMapCylindrical::clone(const TMatrix& matr
 {
     auto copy = std::make_unique<TTexMapCylindrical>();
     cloneBase(*copy, matrix);
-    copy->top = top;
-    copy->top.transform(matrix);
     copy->axis = axis;
     copy->axis.rotate(matrix);
     copy->reference = reference;

@@ -17,8 +17,7 @@ public:
     bool repeatsU() const override;
     bool repeatsV() const override;
 
-    TVec3d top;            // P2; origin is P1
-    TVec3d axis;           // (P1 - P2) / height
+    TVec3d axis;           // (P1 - P2) / height; origin is P1
     TVec3d reference;      // unit vector from the axis towards P3, across the axis
     double height = 0.0;
     double sweep = 0.0;    // radians

@@ -65,6 +65,10 @@ TEST(OwningArray, ReadsAndGrowsLikeAPointerArray)
     EXPECT_EQ(array.indexOf(array[2]), 2);
     array.move(0, 4);
     EXPECT_EQ(values(array), (std::vector<int>{1, 2, 3, 9, 0}));
+    // The plain pointer view shows the same items in the same order.
+    const TGrowArray<TTracked*>& pointers = array.pointers();
+    ASSERT_EQ(pointers.count, 5);
+    for (int i = 0; i < pointers.count; i++) EXPECT_EQ(pointers[i], array[i]);
     for (int i = 5; i <= 32; i++) array.add(std::make_unique<TTracked>(i));
     EXPECT_EQ(array.capacity, 128);
     array.clear();

@@ -1,9 +1,11 @@
 // Textures: the texture size under the driver's limits (power-of-two sides,
 // largest size), the padded or scaled upload with its warning, creation on the
 // first draw that allows it, failed creation not retried until released, the
-// fitted and plain drawing, and the image resize behind the padding.
+// upload of a changed region, the fitted and plain drawing, and the image
+// resize behind the padding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -160,6 +162,40 @@ TEST_F(GLTextureTest, PaddedUploadKeepsTheImageInTheCorner)
     // Bound again without a second upload or warning.
     ASSERT_TRUE(texture.bind(true));
     EXPECT_EQ(logCount("Can't use image size"), 2);
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+}
+
+TEST_F(GLTextureTest, RegionUploadSendsOnlyTheRectangleAndRestoresTheAlignment)
+{
+    TGLTestContext gl(8, 8);
+    ASSERT_TRUE(gl.isValid()) << gl.error();
+    renderManager.powerOfTwoTextures = false;
+    // Five RGB pixels make rows that GL's default alignment would pad.
+    constexpr int width = 5;
+    constexpr int height = 4;
+    TGLTexture texture;
+    texture.init(halvesImage(width, height).release(), false, false, true);
+    texture.uploadRegion(0, 0, width, height);   // no GL object yet: nothing happens
+    ASSERT_TRUE(texture.bind(true));
+    for (int y = 1; y <= 2; y++) {
+        for (int x = 1; x <= 3; x++) {
+            std::fill_n(texture.image->pixels.data + (y * width + x) * 3, 3, 255);
+        }
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    texture.uploadRegion(1, 1, 3, 2);
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(alignment, 4);
+    const std::vector<unsigned char> pixels = readBoundTexture(width, height);
+    const std::vector<int> white{255, 255, 255};
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+            const bool inside = x >= 1 && x <= 3 && y >= 1 && y <= 2;
+            EXPECT_EQ(rgbAt(pixels, width, x, y), inside ? white : x < width / 2 ? red : blue);
+        }
+    }
     EXPECT_TRUE(TGLTestContext::takeErrors().empty());
 }
 

@@ -4,15 +4,12 @@
 
 #include "ldraw/documents/ld_sub_file.h"
 
-TLDSubFileList::~TLDSubFileList()
-{
-    for (TLDSubFile* subFile : *this) delete subFile;
-}
+TLDSubFileList::~TLDSubFileList() { TBase::clear(); }
 
 TLDSubFile* TLDSubFileList::add(std::unique_ptr<TLDSubFile> subFile)
 {
-    TLDSubFile* added = subFile.release();
-    TBase::add(added);
+    TLDSubFile* added = subFile.get();
+    TBase::add(std::move(subFile));
     indexUnder(added, keyOf(added->name));
     return added;
 }
@@ -21,9 +18,8 @@ std::unique_ptr<TLDSubFile> TLDSubFileList::take(TLDSubFile* subFile)
 {
     const int at = indexOf(subFile);
     if (at < 0) return nullptr;
-    removeAt(at);
     unindex(subFile);
-    return std::unique_ptr<TLDSubFile>(subFile);
+    return TBase::take(at);
 }
 
 TLDSubFile* TLDSubFileList::find(const TWideString& name) const

@@ -14,37 +14,35 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/grow_array.h"
+#include "base/owning_array.h"
 #include "base/wide_string.h"
 
 class TLDSubFile;
 
-class TLDSubFileList : private TGrowArray<TLDSubFile*> {
-    using TBase = TGrowArray<TLDSubFile*>;
+class TLDSubFileList : private TOwningArray<TLDSubFile> {
+    using TBase = TOwningArray<TLDSubFile>;
 
 public:
     TLDSubFileList() = default;
-    TLDSubFileList(const TLDSubFileList&) = delete;
-    TLDSubFileList& operator=(const TLDSubFileList&) = delete;
-    // Deletes the sub-files still listed.
+    // Deletes the sub-files still listed while their name index still stands.
     ~TLDSubFileList() override;
 
+    using TBase::begin;
     using TBase::count;
+    using TBase::end;
     using TBase::indexOf;
     using TBase::isEmpty;
-    TLDSubFile* operator[](int index) const { return items[index]; }
-    TLDSubFile* const* begin() const { return items; }
-    TLDSubFile* const* end() const { return items + count; }
+    // Moves the sub-file at `from` to `to`, the others keeping their order.
+    using TBase::move;
+    using TBase::operator[];
     // The sub-files as a plain array, for code that takes one.
-    const TGrowArray<TLDSubFile*>& pointers() const { return *this; }
+    using TBase::pointers;
 
     // Appends the sub-file under its present name; answers it.
     TLDSubFile* add(std::unique_ptr<TLDSubFile> subFile);
     // Takes the sub-file out and hands it to the caller; null when it is not
     // listed.
     std::unique_ptr<TLDSubFile> take(TLDSubFile* subFile);
-    // Moves the sub-file at `from` to `to`, the others keeping their order.
-    void move(int from, int to) { TBase::move(from, to); }
 
     // The first sub-file in order with that name; null when none.
     TLDSubFile* find(const TWideString& name) const;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/logger.h"
-#include "base/number_words.h"
+#include "base/number_word_reader.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
@@ -121,25 +121,17 @@ bool TLDGeoLine::readColourAndPoints(const TWideString& text, TLogContext* log)
 {
     state = lsMalformed;
     // Read in place: these are the most frequent lines of the library.
-    int pos = 0;
-    int badWordAt = -1;
-    auto note = [&](int wordAt, int result) {
-        if (result == nwMalformed && badWordAt < 0) badWordAt = wordAt;
-    };
+    TNumberWordReader reader(text);
     unsigned code = 0;
-    const int codeAt = pos;
-    note(codeAt, readUIntWord(text, pos, code, 0));
+    reader.readUInt(code, 0);
     colourCode = static_cast<int>(code);
     for (int i = 0; i < pointCount; i++) {
-        for (float* coordinate : {&points[i].x, &points[i].y, &points[i].z}) {
-            const int wordAt = pos;
-            note(wordAt, readFloatWord(text, pos, *coordinate, 0.0f));
-        }
+        for (float* coordinate : {&points[i].x, &points[i].y, &points[i].z}) reader.readFloat(*coordinate, 0.0f);
     }
-    if (badWordAt < 0) return true;
+    if (reader.wellFormed()) return true;
     if (log && logAdmits(logLevelError)) {
         logMsg(log, logLevelError, "Malformed number \"%s\" detected, line will not be used.",
-               text.getWord(badWordAt).toUTF8().c_str());
+               reader.badWord().toUTF8().c_str());
     }
     return false;
 }

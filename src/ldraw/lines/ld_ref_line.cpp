@@ -3,7 +3,7 @@
 #include "base/log_main_context.h"
 #include "base/logger.h"
 #include "base/number_text.h"
-#include "base/number_words.h"
+#include "base/number_word_reader.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
@@ -58,31 +58,23 @@ TLDRefLine::TLDRefLine(TLDFile* file, const TWideString& text, TLDSubFile* subFi
 void TLDRefLine::parseLine(TWideString& text, TLogContext* log)
 {
     state = lsMalformed;
-    int pos = 0;
-    int badWordAt = -1;
-    auto note = [&](int wordAt, int result) {
-        if (result == nwMalformed && badWordAt < 0) badWordAt = wordAt;
-    };
+    TNumberWordReader reader(text);
     unsigned code = 16;
-    const int codeAt = pos;
-    note(codeAt, readUIntWord(text, pos, code, 16));
+    reader.readUInt(code, 16);
     colourCode = static_cast<int>(code);
     double v[12];
-    for (double& x : v) {
-        const int wordAt = pos;
-        note(wordAt, readDoubleWord(text, pos, x, 0.0));
-    }
+    for (double& x : v) reader.readDouble(x, 0.0);
     posOri.set(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
-    if (badWordAt >= 0 && log && logAdmits(logLevelError)) {
-        logMsg(log, logLevelError, "Malformed number \"%s\" detected, reference will not be used.",
-               text.getWord(badWordAt).toUTF8().c_str());
-    }
     // A malformed line is written back as read, so nothing of it is corrected.
-    const bool wellFormed = badWordAt < 0;
+    const bool wellFormed = reader.wellFormed();
+    if (!wellFormed && log && logAdmits(logLevelError)) {
+        logMsg(log, logLevelError, "Malformed number \"%s\" detected, reference will not be used.",
+               reader.badWord().toUTF8().c_str());
+    }
     const bool valid = wellFormed && checkMatrix(log);
 
     // The rest, blanks inside kept, is the name.
-    text.del(0, pos);
+    text.del(0, reader.position());
     text.trim();
     if (!wellFormed) {
         // Nothing more to report or correct.

@@ -9,6 +9,15 @@
 using TVornikMetaConstructor = TLDLine* (*)(TLDLine::TArenaPlace* place, TLDFile* file, const TWideString& text,
                                             TLDSubFile* subFile);
 
+// The constructor of a meta class built from the file, the text and the
+// sub-file, followed by the extra values given (a shape's meta id).
+template <class TMeta, auto... extra>
+TLDLine* constructVornikMeta(TLDLine::TArenaPlace* place, TLDFile* file, const TWideString& text,
+                             TLDSubFile* subFile)
+{
+    return makeLine<TMeta>(place, file, text, subFile, extra...);
+}
+
 // Sets the constructor of an own keyword (a TLDKeywordId); false, with a log
 // line, for a keyword out of range or a null constructor.
 bool registerVornikMeta(int keywordId, TVornikMetaConstructor constructor);
