@@ -9,6 +9,7 @@
 // once but is destroyed only at the next idle tick or paint outside input
 // routing, so the handler that closed it may still use it.
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,7 @@ class TFileCleanupTemplate;
 class TGLDockWin;
 class TGLWin;
 class TIniFile;
+class TLayoutNode;
 struct TInputState;
 class TGLCanvas;
 class TSessionHost;
@@ -342,6 +344,81 @@ public:
     TGLCanvas* glCanvas = nullptr;
     // Hot tracking of the source windows.
     bool srcWinHotTracking = true;
+
+    // ---- Layout and docking, settings and floating windows ----
+    // The docked windows are placed by two layout trees: the main layout over
+    // the canvas, whose edit area node is the root of the edit layout.
+    // Makes a window of a layout kind (part bin, colour bin, source window)
+    // docked or floating; the folder that owns the kind registers it, enters
+    // the window in the window list and answers it.
+    using TWinCreator = std::function<TGLWin*(bool docked)>;
+    void registerWinCreator(int kind, TWinCreator creator);
+    // Makes one empty edit window for a leaf of the edit area, in the window list.
+    using TEditWinCreator = std::function<TGLWin*()>;
+    TEditWinCreator editWinCreator;
+    // The "envMan" and "source" settings back to their defaults; the zoom ends.
+    void setDefaults();
+    // Reads or writes the "envMan" and "source" groups; a save first writes
+    // the floating windows and takes the layout texts from the trees.
+    void settingsIO(TIniFile& ini, bool load);
+    // Reads (and makes) or writes the floating windows and every persistent
+    // window's own group.
+    void unDockedWindowsIO(TIniFile& ini, bool load);
+    // Start-up, once main.cfg is read and the managers exist: the layout
+    // trees with their windows, then the floating windows.
+    void init();
+    // Builds both layout trees from the layout texts, making their windows.
+    void initLayout();
+    // Every leaf of the edit area without a window gets a new edit window.
+    void fillEditLeaves();
+    // A window of the kind (names in layout_text.h): a registered kind's
+    // window, or for an unknown one a placeholder that keeps the name, owned
+    // by the leaf when one is given (without a leaf it is dropped: null).
+    // Null for a kind above the known ones.
+    TGLWin* createWinOfKind(int kind, bool docked, int persistentIndex, const TWideString& name,
+                            TLayoutNode* leaf = nullptr);
+    // Places the windows of the layout into the canvas (top-origin area
+    // below the menu bar when shown), then lets every window fit its rect.
+    void layoutWindows(int width, int height, bool rescale);
+    // Lays out one node; with notify the edit area's rect is taken again and
+    // the layout change is announced.
+    void layoutNode(TLayoutNode* node, const TRect& r, bool force, bool notify, bool rescale);
+    void onEditAreaLaidOut();
+    // Every window sets its own rect again, applying its size rules.
+    void refitWindows();
+    // Whether a divider of the subtree lies under (x, y) (top-origin); the
+    // hit is remembered in dividerHit, and a press starts dragging it.
+    bool hitDivider(TLayoutNode* node, int x, int y, bool pressed);
+    // The divider being dragged follows the pointer (top-origin).
+    void moveDivider(int x, int y);
+    void endDividerDrag();
+    // The edit area fills the canvas (on) or goes back into the layout.
+    void setZoomEditArea(bool on, bool notify);
+    // The rect of the area the main layout fills (top-origin).
+    TRect layoutArea() const;
+    // A leaving window leaves its layout leaf empty.
+    void forgetLayoutWin(const TGLWin* win);
+
+    struct TDividerHit {
+        TLayoutNode* node = nullptr;
+        int index = -1;
+        bool pressed = false;
+    };
+    static constexpr int menuBarHeight = 34;
+    std::unique_ptr<TLayoutNode> mainLayoutRoot;
+    TLayoutNode* editAreaNode = nullptr;
+    TRect editAreaRect;                  // bottom-origin
+    TDividerHit dividerHit;
+    bool menuBarShown = false;
+    std::map<int, TWinCreator> winCreators;
+    TWideString mainLayout;
+    TWideString editLayout;
+    bool useAbsFileNameInTitleBar = true;
+    bool useFileMon = true;
+    bool hideMainTitleBar = false;
+    bool smallHintFont = false;
+    bool fireHotKeyOnUp = false;
+    int defHorWidth = 200;
 
 private:
     // Drops every pointer envMan keeps to the window besides the lists.

@@ -146,6 +146,7 @@ void TEnvManager::forgetWin(const TGLWin* win)
     if (activeWin == win) activeWin = nullptr;
     if (hotWin == win) hotWin = nullptr;
     if (dragPanel == win) dragPanel = nullptr;
+    forgetLayoutWin(win);
 }
 
 void TEnvManager::destroyClosedWins()
@@ -285,9 +286,7 @@ void TEnvManager::clampToCanvas(TRect& r) const
 
 void TEnvManager::setCanvasSize(int width, int height)
 {
-    canvasWidth = width;
-    canvasHeight = height;
-    for (TGLWin* win : snapshot(winList)) win->canvasResized();
+    layoutWindows(width, height, false);
 }
 
 void TEnvManager::onMainFrameShown()
@@ -318,7 +317,7 @@ bool TEnvManager::queryClose()
     // The sizes saved at shutdown are those of the unzoomed layout.
     if (zoomEditArea) {
         zoomEditArea = false;
-        refresh(-1);
+        layoutWindows(canvasWidth, canvasHeight, true);
     }
     return true;
 }
