@@ -93,8 +93,11 @@ void TEnvManager::layoutWindows(int width, int height, bool rescale)
         TLayoutNode* top = zoomEditArea && editAreaNode ? editAreaNode : mainLayoutRoot.get();
         layoutNode(top, layoutArea(), true, true, rescale);
     }
-    for (const auto& win : winList) win->canvasResized();
-    refitWindows();
+    // Floating panels fit themselves into the new canvas; other windows are
+    // placed by the layout or by their owners.
+    std::vector<TGLWin*> wins;
+    for (const auto& win : winList) wins.push_back(win.get());
+    for (TGLWin* win : wins) win->canvasResized();
 }
 
 void TEnvManager::layoutNode(TLayoutNode* node, const TRect& r, bool force, bool notify, bool rescale)
