@@ -104,9 +104,11 @@ public:
             if (!entry.isDir && name == unwantedEntry) unwanted = readList(archive, size, entry);
         }
         for (const TLDZipEntry& entry : entries) {
-            if (entry.isDir) continue;
-            ++counts.files;
             const std::string name = slashed(std::string(entry.rawName));
+            // A folder entry is known by its name too: archivers differ in
+            // the attributes they set.
+            if (entry.isDir || name.empty() || name.back() == '/') continue;
+            ++counts.files;
             if (name != excludesEntry && name != unwantedEntry) copyEntry(archive, size, entry, name);
         }
         deleteUnwanted();
