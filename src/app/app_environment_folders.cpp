@@ -45,9 +45,8 @@ bool TAppEnvironment::checkFolders()
         const std::string name = std::string(userFolderNames[i]) + " folder check";
         ensureFolder(name.c_str(), userFolders[i], false, getSeedFile(i), &seedStates[i]);
     }
-    if (useSeeds && std::any_of(std::begin(seedStates), std::end(seedStates), [](const TSeedState& s) { return s.dirty; })) {
-        seedsCfgIO(false);
-    }
+    const auto dirty = [](const TSeedState& state) { return state.dirty; };
+    if (useSeeds && std::any_of(std::begin(seedStates), std::end(seedStates), dirty)) seedsCfgIO(false);
     for (const TOldFileMove& move : oldFileMoves) {
         moveOldFile(userFolders[move.folder] + TWideString(move.oldName), cfgDir + TWideString(move.newName));
     }

@@ -100,8 +100,9 @@ public:
         // exclusion protects the user's files before any entry is copied.
         for (const TLDZipEntry& entry : entries) {
             const std::string name = slashed(std::string(entry.rawName));
-            if (!entry.isDir && name == excludesEntry && !state.ignoreExcludes) excludes = readList(archive, size, entry);
-            if (!entry.isDir && name == unwantedEntry) unwanted = readList(archive, size, entry);
+            if (entry.isDir) continue;
+            if (name == excludesEntry && !state.ignoreExcludes) excludes = readList(archive, size, entry);
+            if (name == unwantedEntry) unwanted = readList(archive, size, entry);
         }
         for (const TLDZipEntry& entry : entries) {
             const std::string name = slashed(std::string(entry.rawName));
@@ -222,7 +223,9 @@ private:
         std::error_code ec;
         const bool empty = fs::is_empty(sub, ec) && !ec;
         if (empty && fs::remove(sub, ec)) {
-            if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Deleted now empty folder \"%s\".", sub.c_str());
+            if (logAdmits(logLevelInfo)) {
+                logMsg(&section, logLevelInfo, "Deleted now empty folder \"%s\".", sub.c_str());
+            }
         } else if (logAdmits(logLevelWarning)) {
             logMsg(&section, logLevelWarning, "Could not delete folder \"%s\".", sub.c_str());
         }
@@ -258,7 +261,9 @@ void TAppEnvironment::seedsCfgIO(bool load)
             return;
         }
     }
-    for (int i = 0; i < ufCount; ++i) seedStates[i].stateIO(load, store.getKeyGroup(TWideString(userFolderNames[i]))->keys);
+    for (int i = 0; i < ufCount; ++i) {
+        seedStates[i].stateIO(load, store.getKeyGroup(TWideString(userFolderNames[i]))->keys);
+    }
     if (!load && !store.saveToFile(path, "\n") && logAdmits(logLevelError)) {
         logMsg(&section, logLevelError, "Could not open or write to file.");
     }
