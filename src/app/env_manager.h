@@ -396,8 +396,28 @@ public:
     void setZoomEditArea(bool on, bool notify);
     // The rect of the area the main layout fills (top-origin).
     TRect layoutArea() const;
-    // A leaving window leaves its layout leaf empty.
+    // A leaving window leaves the layout: its split gives the place to the
+    // other side; a leaf that is no split's child is only emptied.
     void forgetLayoutWin(const TGLWin* win);
+    // Edge sides of a dock target.
+    enum TDockSide : int { dsLeft = 0, dsRight = 1, dsTop = 2, dsBottom = 3 };
+    // Docked panels take at most this many pixels of the node they dock at.
+    static constexpr int dockedPanelMaxSize = 100;
+    // The node under (x, y) (top-origin) whose edge middle is nearest, with
+    // that edge in side; leaves of sourceSplit are skipped and the edit area
+    // counts as one node. Null when no node holds the point.
+    TLayoutNode* findDockTarget(TLayoutNode* root, int x, int y, const TLayoutNode* sourceSplit, int& side);
+    // Splits the node: the window's new leaf at the side, the node's content
+    // beside it.
+    void dockAt(TLayoutNode* node, int side, TGLWin* win);
+    // The child of the split that holds the window goes; the split takes
+    // over the other child. Nothing when neither child holds it.
+    void removeWin(TLayoutNode* split, const TGLWin* win);
+    // A docked window leaves the main layout, which is laid out again.
+    void undockGLWin(TGLWin* win);
+    // Docks the panel at the layout node under (x, y) (top-origin); false
+    // while docking is locked or no node is there.
+    bool dockPanelAt(TGLDockWin* panel, int x, int y);
 
     struct TDividerHit {
         TLayoutNode* node = nullptr;

@@ -2,6 +2,7 @@
 // making their windows, laying them out into the canvas, dragging dividers
 // and zooming the edit area.
 #include <algorithm>
+#include <cmath>
 
 #include "app/env_manager.h"
 #include "app/layout_node.h"
@@ -9,6 +10,7 @@
 #include "app/placeholder_win.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
+#include "render/gl_dock_win.h"
 #include "render/gl_win.h"
 
 namespace {
@@ -156,7 +158,161 @@ void TEnvManager::setZoomEditArea(bool on, bool notify)
 
 void TEnvManager::forgetLayoutWin(const TGLWin* win)
 {
-    if (!mainLayoutRoot) return;
-    if (TLayoutNode* leaf = mainLayoutRoot->findLeaf(win)) leaf->window = nullptr;
+    if (!mainLayoutRoot || !win) return;
     if (editAreaNode && editAreaNode->maximised == win) editAreaNode->maximised = nullptr;
+    TLayoutNode* leaf = mainLayoutRoot->findLeaf(win);
+    if (!leaf) return;
+    TLayoutNode* split = leaf->parent;
+    if (split && (split->kind == lkHor || split->kind == lkVer)) {
+        removeWin(split, win);
+        if (hasCanvas()) layoutWindows(canvasWidth, canvasHeight, false);
+    } else {
+        leaf->window = nullptr;
+    }
+}
+
+namespace {
+
+// The nearest edge middle of the rect to the point: the side and its
+// distance (truncated). Left wins a tie with right; top and bottom only win
+// when strictly nearer.
+void nearestSide(const TRect& r, int x, int y, int& side, int& distance)
+{
+    const double midX = r.x + r.width / 2.0;
+    const double midY = r.y + r.height / 2.0;
+    const double points[4][2] = {{static_cast<double>(r.x), midY},
+                                 {static_cast<double>(r.x + r.width), midY},
+                                 {midX, static_cast<double>(r.y)},
+                                 {midX, static_cast<double>(r.y + r.height)}};
+    side = -1;
+    for (int s = 0; s < 4; ++s) {
+        const int d = static_cast<int>(std::hypot(x - points[s][0], y - points[s][1]));
+        if (side < 0 || d < distance) {
+            side = s;
+            distance = d;
+        }
+    }
+}
+
+bool holds(const TRect& r, int x, int y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
+
+struct TDockSearch {
+    int x;
+    int y;
+    const TLayoutNode* sourceSplit;
+    const TLayoutNode* editArea;
+    TLayoutNode* found = nullptr;
+    int side = -1;
+    int distance = 0;
+    int halfWidth = 0;
+    int halfHeight = 0;
+    int ties = 1;
+
+    void visit(TLayoutNode* node)
+    {
+        if (node != editArea) {
+            for (auto& child : node->children) visit(child.get());
+        }
+        if (node->isLeaf() && node->parent && node->parent == sourceSplit) return;
+        if (!holds(node->rect, x, y)) return;
+        int s = 0;
+        int d = 0;
+        nearestSide(node->rect, x, y, s, d);
+        if (!found || d < distance) {
+            take(node, s, d);
+            return;
+        }
+        if (d == distance && s == side) {
+            ++ties;
+            const int half = s == 0 || s == 1 ? halfWidth : halfHeight;
+            if (d < half / ties) take(node, s, d, ties);
+        }
+    }
+
+    void take(TLayoutNode* node, int s, int d, int tieCount = 1)
+    {
+        found = node;
+        side = s;
+        distance = d;
+        halfWidth = node->rect.width / 2;
+        halfHeight = node->rect.height / 2;
+        ties = tieCount;
+    }
+};
+
+}  // namespace
+
+TLayoutNode* TEnvManager::findDockTarget(TLayoutNode* root, int x, int y, const TLayoutNode* sourceSplit, int& side)
+{
+    if (!root) return nullptr;
+    TDockSearch search{x, y, sourceSplit, editAreaNode};
+    search.visit(root);
+    side = search.side;
+    return search.found;
+}
+
+void TEnvManager::dockAt(TLayoutNode* node, int side, TGLWin* win)
+{
+    if (!node || !win) return;
+    win->onDock();
+    auto leaf = std::make_unique<TLayoutNode>(node);
+    leaf->window = win;
+    auto content = std::make_unique<TLayoutNode>(node);
+    content->takeOver(*node, true);
+    content->rect = node->rect;
+    if (node == editAreaNode) editAreaNode = content.get();
+    const bool across = side == dsLeft || side == dsRight;
+    const bool leafFirst = side == dsLeft || side == dsTop;
+    const int extent = across ? node->rect.width : node->rect.height;
+    node->clear();
+    node->kind = across ? lkVer : lkHor;
+    node->sizeA = node->sizeB = 0;
+    node->firstFixedA = node->firstFixedB = true;
+    (across ? node->sizeA : node->sizeB) = std::min(extent / 2, dockedPanelMaxSize);
+    (across ? node->firstFixedA : node->firstFixedB) = leafFirst;
+    node->children.push_back(leafFirst ? std::move(leaf) : std::move(content));
+    node->children.push_back(leafFirst ? std::move(content) : std::move(leaf));
+}
+
+void TEnvManager::removeWin(TLayoutNode* split, const TGLWin* win)
+{
+    if (!split || split->children.size() < 2) return;
+    int keep = -1;
+    if (split->children[0]->isLeaf() && split->children[0]->window == win) keep = 1;
+    if (keep < 0 && split->children[1]->isLeaf() && split->children[1]->window == win) keep = 0;
+    if (keep < 0) return;
+    std::unique_ptr<TLayoutNode> remaining = std::move(split->children[static_cast<size_t>(keep)]);
+    split->children.clear();
+    split->dividers.clear();
+    split->takeOver(*remaining, true);
+    if (remaining.get() == editAreaNode) editAreaNode = split;
+    if (dividerHit.node == remaining.get()) dividerHit = TDividerHit();
+}
+
+void TEnvManager::undockGLWin(TGLWin* win)
+{
+    if (mainLayoutRoot) {
+        TLayoutNode* leaf = mainLayoutRoot->findLeaf(win);
+        TLayoutNode* split = leaf ? leaf->parent : nullptr;
+        if (split && (split->kind == lkHor || split->kind == lkVer)) {
+            removeWin(split, win);
+            layoutWindows(canvasWidth, canvasHeight, false);
+        }
+    }
+    raiseGLWin(win);
+}
+
+bool TEnvManager::dockPanelAt(TGLDockWin* panel, int x, int y)
+{
+    if (!panel || dockingLocked || zoomEditArea || !mainLayoutRoot) return false;
+    // The panel's own leaf is no target: docking next to itself moves nothing.
+    TLayoutNode* ownLeaf = mainLayoutRoot->findLeaf(panel);
+    int side = -1;
+    TLayoutNode* target = findDockTarget(mainLayoutRoot.get(), x, y, ownLeaf ? ownLeaf->parent : nullptr, side);
+    if (!target) return false;
+    if (ownLeaf && ownLeaf->parent) removeWin(ownLeaf->parent, panel);
+    dockAt(target, side, panel);
+    dockPanel(panel);
+    layoutWindows(canvasWidth, canvasHeight, false);
+    return true;
 }

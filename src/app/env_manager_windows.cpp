@@ -359,10 +359,9 @@ void TEnvManager::dockPanel(TGLDockWin* panel)
 void TEnvManager::undockPanel(TGLDockWin* panel)
 {
     eraseValue(dockedPanels, panel);
-    // Floating panels lie above the docked windows.
-    raiseGLWin(panel);
-    // Without a layout tree the remaining docked panels keep their rects:
-    // laying them out again is drawing them again.
+    // Floating panels lie above the docked windows; the rest of the layout
+    // takes the place the panel leaves.
+    undockGLWin(panel);
     refresh(-1);
 }
 

@@ -243,14 +243,81 @@ TEST_F(LayoutEnv, UnknownWindowsKeepTheirPlaceAndName)
     EXPECT_EQ(savedMainLayout(), "[ver 200 [hor 100 [partBin 0] [holoDeck 4]] [editArea]]");
 }
 
-TEST_F(LayoutEnv, ClosedWindowLeavesAnEmptyLeafThatKeepsItsName)
+TEST_F(LayoutEnv, ClosedWindowGivesItsPlaceToItsNeighbour)
 {
     start(defaultMainLayout);
     TGLWin* partBin = winOfKind(lwkPartBin);
     env.removeGLWin(partBin);
     EXPECT_EQ(env.mainLayoutRoot->findLeaf(partBin), nullptr);
     env.layoutWindows(640, 480, false);
-    EXPECT_EQ(savedMainLayout(), "[ver 275 [hor 250 [colBin 0] [partBin]] [editArea]]");
+    EXPECT_EQ(winOfKind(lwkColBin)->rect, TRect(0, 0, 275, 480));
+    EXPECT_EQ(savedMainLayout(), "[ver 275 [colBin 0] [editArea]]");
+    // The edit area node moves into the split it leaves.
+    env.removeGLWin(winOfKind(lwkColBin));
+    EXPECT_EQ(env.editAreaNode, env.mainLayoutRoot.get());
+    EXPECT_EQ(savedMainLayout(), "[editArea]");
+}
+
+TEST_F(LayoutEnv, DockedPanelTakesHalfTheNodeUpToItsLimit)
+{
+    struct Case {
+        int nodeWidth;
+        int side;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {150, TEnvManager::dsLeft, "[ver 75 [partBin 1] [ver -71 [colBin 0] [editArea]]]"},
+        {600, TEnvManager::dsLeft, "[ver 100 [partBin 1] [ver -300 [colBin 0] [editArea]]]"},
+        {600, TEnvManager::dsBottom, "[hor -100 [ver -300 [colBin 0] [editArea]] [partBin 1]]"},
+    };
+    // The inner column keeps room for the colour bin's frame: 75 - 4.
+    for (const Case& c : cases) {
+        TEnvManager local;
+        TScopedGlobal<TEnvManager> scopedLocal{envMan, &local};
+        local.registerWinCreator(lwkColBin, [&](bool docked) {
+            return local.addGLWin(std::make_unique<TKindWin>(lwkColBin, docked));
+        });
+        local.mainLayout = TWideString(c.nodeWidth == 150 ? "[ver -75 [colBin] [editArea]]"
+                                                          : "[ver -300 [colBin] [editArea]]");
+        local.initLayout();
+        local.layoutWindows(c.nodeWidth, 400, false);
+        TGLWin* panel = local.addGLWin(std::make_unique<TKindWin>(lwkPartBin, true));
+        local.dockAt(local.mainLayoutRoot.get(), c.side, panel);
+        local.layoutWindows(c.nodeWidth, 400, false);
+        TIniFile ini;
+        local.settingsIO(ini, false);
+        EXPECT_EQ(text(ini.getKeyGroup(TWideString("envMan"))->keys.getValue(TWideString("mainLayout"),
+                                                                               TWideString())),
+                  c.layout)
+            << c.nodeWidth << " " << c.side;
+    }
+}
+
+TEST_F(LayoutEnv, DockTargetIsTheNodeWithTheNearestEdge)
+{
+    start(defaultMainLayout);
+    int side = -1;
+    // Near the left edge of the colour bin (275 x 250 at the top left).
+    EXPECT_EQ(env.findDockTarget(env.mainLayoutRoot.get(), 5, 125, nullptr, side),
+              env.mainLayoutRoot->children[0]->children[0].get());
+    EXPECT_EQ(side, TEnvManager::dsLeft);
+    // The edit area is one target; its bottom edge is nearest here.
+    EXPECT_EQ(env.findDockTarget(env.mainLayoutRoot.get(), 540, 590, nullptr, side), env.editAreaNode);
+    EXPECT_EQ(side, TEnvManager::dsBottom);
+    EXPECT_EQ(env.findDockTarget(env.mainLayoutRoot.get(), 900, 100, nullptr, side), nullptr);
+}
+
+TEST_F(LayoutEnv, PanelsMoveBetweenDockedPlaces)
+{
+    start(defaultMainLayout);
+    TGLWin* partBin = winOfKind(lwkPartBin);
+    // From below the colour bin to the right edge of the edit area.
+    env.removeWin(env.mainLayoutRoot->children[0].get(), partBin);
+    env.dockAt(env.editAreaNode, TEnvManager::dsRight, partBin);
+    env.layoutWindows(800, 600, false);
+    EXPECT_EQ(partBin->rect, TRect(700, 0, 100, 600));
+    EXPECT_EQ(env.editAreaRect, TRect(275, 0, 425, 600));
+    EXPECT_EQ(savedMainLayout(), "[ver 275 [colBin 0] [ver -100 [editArea] [partBin 1]]]");
 }
 
 TEST_F(LayoutEnv, EditLayoutLeavesGetEditWindows)
