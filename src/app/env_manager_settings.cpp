@@ -70,9 +70,11 @@ void TEnvManager::settingsIO(TIniFile& ini, bool load)
 
 void TEnvManager::unDockedWindowsIO(TIniFile& ini, bool load)
 {
-    auto* group = static_cast<TIniLineGroup*>(ini.getGroup(TWideString(unDockedWindowsGroup), TIniGroup::lineGroup));
+    const TWideString groupName(unDockedWindowsGroup);
     if (load) {
-        for (int i = 0; i < group->lines.count(); ++i) {
+        // Reading leaves the file as it is: a missing group stays missing.
+        const auto* group = static_cast<const TIniLineGroup*>(ini.findGroup(groupName, TIniGroup::lineGroup));
+        for (int i = 0; group && i < group->lines.count(); ++i) {
             TWideString line = group->lines[i];
             TWideString name;
             TWideString index;
@@ -87,6 +89,7 @@ void TEnvManager::unDockedWindowsIO(TIniFile& ini, bool load)
         }
         return;
     }
+    auto* group = static_cast<TIniLineGroup*>(ini.getGroup(groupName, TIniGroup::lineGroup));
     group->clear();
     assignPersistentIndices();
     for (const auto& win : winList) {

@@ -57,6 +57,7 @@ bool TVornikApp::OnInit()
         if (argv[i] == exitAfterFirstFrameOption) exitAfterFirstFrame = true;
     }
     startServices();
+    envMan->init();
     auto* frame = new TMainFrame(nullptr);
     frame->SetTitle(wxString::FromUTF8(vornik::programName().c_str()));
     auto* canvas = new TGLCanvas(frame);
