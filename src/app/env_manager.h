@@ -399,6 +399,8 @@ public:
     // A leaving window leaves the layout: its split gives the place to the
     // other side; a leaf that is no split's child is only emptied.
     void forgetLayoutWin(const TGLWin* win);
+    // Whether the node is the edit area node or lies inside it.
+    bool inEditArea(const TLayoutNode* node) const;
     // Edge sides of a dock target.
     enum TDockSide : int { dsLeft = 0, dsRight = 1, dsTop = 2, dsBottom = 3 };
     // Docked panels take at most this many pixels of the node they dock at.
@@ -415,6 +417,16 @@ public:
     void removeWin(TLayoutNode* split, const TGLWin* win);
     // A docked window leaves the main layout, which is laid out again.
     void undockGLWin(TGLWin* win);
+    // The active window's leaf of the edit area splits into two (lkHor,
+    // lkVer) or four (lkQuad) edit windows, the first keeping the window;
+    // false without an active edit window or while one is maximised.
+    bool splitEditWin(int kind);
+    // The split holding the active edit window (all: the whole edit area)
+    // becomes its leaf again; the other edit windows of it are destroyed.
+    bool joinEditWins(bool all);
+    // The active (or, without useActive, the hot) edit window fills the edit
+    // area, or no longer; false with fewer than two edit windows.
+    bool toggleMaximiseEditWin(bool useActive);
     // Docks the panel at the layout node under (x, y) (top-origin); false
     // while docking is locked or no node is there.
     bool dockPanelAt(TGLDockWin* panel, int x, int y);

@@ -163,12 +163,22 @@ void TEnvManager::forgetLayoutWin(const TGLWin* win)
     TLayoutNode* leaf = mainLayoutRoot->findLeaf(win);
     if (!leaf) return;
     TLayoutNode* split = leaf->parent;
-    if (split && (split->kind == lkHor || split->kind == lkVer)) {
+    // The edit area keeps its shape: its windows' splits are joined by the
+    // edit window commands alone.
+    if (split && (split->kind == lkHor || split->kind == lkVer) && !inEditArea(leaf)) {
         removeWin(split, win);
         if (hasCanvas()) layoutWindows(canvasWidth, canvasHeight, false);
     } else {
         leaf->window = nullptr;
     }
+}
+
+bool TEnvManager::inEditArea(const TLayoutNode* node) const
+{
+    for (; node; node = node->parent) {
+        if (node == editAreaNode) return true;
+    }
+    return false;
 }
 
 namespace {
@@ -280,7 +290,8 @@ void TEnvManager::removeWin(TLayoutNode* split, const TGLWin* win)
     int keep = -1;
     if (split->children[0]->isLeaf() && split->children[0]->window == win) keep = 1;
     if (keep < 0 && split->children[1]->isLeaf() && split->children[1]->window == win) keep = 0;
-    if (keep < 0) return;
+    // The edit area node is never the child that goes.
+    if (keep < 0 || split->children[static_cast<size_t>(1 - keep)].get() == editAreaNode) return;
     std::unique_ptr<TLayoutNode> remaining = std::move(split->children[static_cast<size_t>(keep)]);
     split->children.clear();
     split->dividers.clear();
@@ -314,5 +325,61 @@ bool TEnvManager::dockPanelAt(TGLDockWin* panel, int x, int y)
     dockAt(target, side, panel);
     dockPanel(panel);
     layoutWindows(canvasWidth, canvasHeight, false);
+    return true;
+}
+
+bool TEnvManager::splitEditWin(int kind)
+{
+    if (!editAreaNode || editAreaNode->maximised || kind < lkHor || kind > lkQuad || !activeWin) return false;
+    TLayoutNode* leaf = editAreaNode->findLeaf(activeWin);
+    if (!leaf) return false;
+    leaf->kind = kind;
+    leaf->sizeA = kind == lkHor ? 0 : leaf->rect.width / 2;
+    leaf->sizeB = kind == lkVer ? 0 : leaf->rect.height / 2;
+    leaf->firstFixedA = leaf->firstFixedB = true;
+    for (int i = 0; i < leaf->requiredChildren(); ++i) leaf->children.push_back(std::make_unique<TLayoutNode>(leaf));
+    leaf->children[0]->window = leaf->window;
+    leaf->window = nullptr;
+    fillEditLeaves();
+    layoutNode(leaf, leaf->rect, true, true, false);
+    return true;
+}
+
+bool TEnvManager::joinEditWins(bool all)
+{
+    if (!editAreaNode || editAreaNode->maximised || !activeWin) return false;
+    TLayoutNode* leaf = editAreaNode->findLeaf(activeWin);
+    if (!leaf || leaf == editAreaNode) return false;
+    TLayoutNode* node = all ? editAreaNode : leaf->parent;
+    TGLWin* keep = activeWin;
+    std::vector<TGLWin*> others;
+    node->collectWins(others, keep);
+    node->clear();
+    node->kind = lkWin;
+    node->sizeA = node->sizeB = 0;
+    node->firstFixedA = node->firstFixedB = true;
+    node->window = keep;
+    for (TGLWin* win : others) removeGLWin(win);
+    layoutNode(node, node->rect, true, true, false);
+    return true;
+}
+
+bool TEnvManager::toggleMaximiseEditWin(bool useActive)
+{
+    if (!editAreaNode) return false;
+    std::vector<TGLWin*> editWins;
+    editAreaNode->collectWins(editWins, nullptr);
+    if (editWins.size() < 2) return false;
+    TGLWin* win = activeWin;
+    if (!useActive && hotWin && editAreaNode->findLeaf(hotWin)) win = hotWin;
+    if (!win || !editAreaNode->findLeaf(win)) return false;
+    setActiveWin(win);
+    if (!editAreaNode->isLeaf()) editAreaNode->maximised = editAreaNode->maximised == win ? nullptr : win;
+    layoutNode(editAreaNode, editAreaNode->rect, true, true, false);
+    if (editAreaNode->maximised) {
+        editAreaNode->maximised->requestRedraw();
+    } else {
+        editAreaNode->requestRedraw();
+    }
     return true;
 }

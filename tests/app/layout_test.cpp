@@ -338,6 +338,49 @@ TEST_F(LayoutEnv, EditLayoutLeavesGetEditWindows)
               "[quad 100 100 [win] [win] [win] [win]]");
 }
 
+TEST_F(LayoutEnv, EditWindowsSplitJoinAndMaximise)
+{
+    int editWins = 0;
+    env.editWinCreator = [&]() {
+        ++editWins;
+        return env.addGLWin(std::make_unique<TKindWin>(lwkNone, true));
+    };
+    start(defaultMainLayout);
+    ASSERT_EQ(editWins, 1);
+    TGLWin* first = env.editAreaNode->window;
+    EXPECT_FALSE(env.splitEditWin(lkVer));  // no active edit window
+    EXPECT_FALSE(env.toggleMaximiseEditWin(true));
+    env.setActiveWin(first);
+    ASSERT_TRUE(env.splitEditWin(lkVer));
+    EXPECT_EQ(editWins, 2);
+    EXPECT_EQ(first->rect, TRect(275, 0, 262, 600));
+    ASSERT_TRUE(env.splitEditWin(lkHor));
+    EXPECT_EQ(editWins, 3);
+
+    ASSERT_TRUE(env.toggleMaximiseEditWin(true));
+    EXPECT_EQ(first->rect, TRect(275, 0, 525, 600));
+    // Nothing splits or joins while one window fills the area, and no
+    // divider of the area can be grabbed.
+    EXPECT_FALSE(env.splitEditWin(lkVer));
+    EXPECT_FALSE(env.joinEditWins(true));
+    EXPECT_FALSE(env.hitDivider(env.editAreaNode, 537, 300, true));
+    ASSERT_TRUE(env.toggleMaximiseEditWin(true));
+    EXPECT_EQ(first->rect, TRect(275, 300, 262, 300));
+
+    // Joining the inner split leaves two windows, joining all leaves one.
+    ASSERT_TRUE(env.joinEditWins(false));
+    EXPECT_EQ(env.winList.size(), 4U);
+    ASSERT_TRUE(env.joinEditWins(true));
+    EXPECT_EQ(env.winList.size(), 3U);
+    EXPECT_EQ(env.editAreaNode->window, first);
+    EXPECT_EQ(first->rect, TRect(275, 0, 525, 600));
+    EXPECT_FALSE(env.joinEditWins(true));
+    // The last edit window closing leaves the edit area in its place.
+    env.removeGLWin(first);
+    EXPECT_EQ(env.editAreaNode->window, nullptr);
+    EXPECT_EQ(savedMainLayout(), "[ver 275 [hor 250 [colBin 0] [partBin 1]] [editArea]]");
+}
+
 TEST_F(LayoutEnv, SettingsReadBackWithTheirRules)
 {
     TIniFile ini;
