@@ -189,6 +189,8 @@ void TAppEnvironment::readEnvConfigGroups(const TIniFile& file, TWideString fold
         const TIniKeyList& keys = options->keys;
         readOnly = keys.getBool(TWideString("readOnly"), readOnly);
         useSeeds = keys.getBool(TWideString("useSeeds"), useSeeds);
+        seedOptions.alwaysCheckAll = keys.getBool(TWideString("alwaysCheckAll"), false);
+        seedOptions.ignoreExcludes = keys.getBool(TWideString("ignoreExcludes"), false);
         useSingleInstance = keys.getBool(TWideString("useSingleInstance"), useSingleInstance);
         titlePostFix = keys.getValue(TWideString("titlePostFix"), titlePostFix);
         titlePostFix.trim();

@@ -4,6 +4,8 @@
 // manager and the notices' states. Other subsystems read its fields directly
 // through the process-wide pointer.
 #include "app/notices.h"
+#include "app/seed_options.h"
+#include "app/seed_state.h"
 #include "app/win_state.h"
 #include "base/ini_file.h"
 #include "base/wide_string.h"
@@ -82,7 +84,18 @@ public:
     // and opens the log file; problems are only logged (true in every case).
     bool checkFolders();
     // Whether the folder is available afterwards; create makes missing ones.
-    bool ensureFolder(const char* sectionName, const TWideString& folder, bool create);
+    // With a seed archive and its state the folder is first synchronised
+    // with the seed (when seeds are used and the installation is writable).
+    bool ensureFolder(const char* sectionName, const TWideString& folder, bool create,
+                      const TWideString& seedFile = TWideString(), TSeedState* seedState = nullptr);
+    // ---- seeds ----
+    // The seed archive of a user folder (TUserFolder).
+    TWideString getSeedFile(int folder) const;
+    // Reads or writes seeds.cfg, the seed states of the user folders.
+    void seedsCfgIO(bool load);
+    // Brings the folder (with a trailing "/") up to date from the seed;
+    // true when nothing failed.
+    bool syncSeed(TLogSection& section, const TWideString& seedFile, const TWideString& folder, TSeedState& state);
     // Moves a file an older version kept elsewhere; false only when a move
     // was tried and failed.
     bool moveOldFile(const TWideString& oldPath, const TWideString& newPath);
@@ -97,6 +110,8 @@ public:
     TWideString seedsDir;
     bool readOnly = false;                      // nothing is created or saved
     bool useSeeds = true;
+    TSeedOptions seedOptions;                   // the environment configuration's "options"
+    TSeedState seedStates[ufCount];             // per user folder, from seeds.cfg
     bool useSingleInstance = true;
     bool defEditPartSnap = false;
     bool defEditAutoGrid = true;

@@ -1,5 +1,6 @@
 // The folder checks of start-up and the clean-up of old log files.
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "app/app_environment.h"
@@ -39,10 +40,13 @@ bool TAppEnvironment::checkFolders()
     if (ensureFolder("Logs folder check", logDir, true)) openLogFile(logDir);
     cfgDirOk = ensureFolder("Config folder check", cfgDir, true);
     ensureFolder("Resource folder check", resourcesDir, false);
+    if (useSeeds) seedsCfgIO(true);
     for (int i = 0; i < ufCount; i++) {
         const std::string name = std::string(userFolderNames[i]) + " folder check";
-        ensureFolder(name.c_str(), userFolders[i], false);
+        ensureFolder(name.c_str(), userFolders[i], false, getSeedFile(i), &seedStates[i]);
     }
+    const auto dirty = [](const TSeedState& state) { return state.dirty; };
+    if (useSeeds && std::any_of(std::begin(seedStates), std::end(seedStates), dirty)) seedsCfgIO(false);
     for (const TOldFileMove& move : oldFileMoves) {
         moveOldFile(userFolders[move.folder] + TWideString(move.oldName), cfgDir + TWideString(move.newName));
     }
@@ -52,9 +56,13 @@ bool TAppEnvironment::checkFolders()
     return true;
 }
 
-bool TAppEnvironment::ensureFolder(const char* sectionName, const TWideString& folder, bool create)
+bool TAppEnvironment::ensureFolder(const char* sectionName, const TWideString& folder, bool create,
+                                   const TWideString& seedFile, TSeedState* seedState)
 {
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "%s", sectionName);
+    if (seedState && !seedFile.isEmpty() && useSeeds && !readOnly && !folder.isEmpty()) {
+        syncSeed(section, seedFile, folder, *seedState);
+    }
     const std::string bytes = folder.toUTF8();
     if (!folder.isEmpty() && dirExists(bytes)) {
         if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Found at \"%s\".", bytes.c_str());

@@ -3,6 +3,7 @@
 #include "app/action.h"
 #include "app/action_list.h"
 #include "app/gl_canvas.h"
+#include "app/layout_node.h"
 #include "app/progress_dlg.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
@@ -18,6 +19,7 @@ TEnvManager::TEnvManager()
     hubSubscribe(this, hubChannelAppActivated);
     hubSubscribe(this, hubChannelRenderSetting);
     hubSubscribe(this, hubChannelThemeApplied);
+    setDefaults();
     createOwnActions();
 }
 

@@ -10,6 +10,7 @@
 // routing, so the handler that closed it may still use it.
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,7 @@ class TGLDockWin;
 class TGLWin;
 class TIniFile;
 struct TInputEvent;
+class TLayoutNode;
 struct TInputState;
 class TGLCanvas;
 class TSessionHost;
@@ -402,7 +404,9 @@ public:
     TWideStringList actionRegistry{true, true, true};
 
     // ---- Start-up and shutdown ----
-    // Start-up: keeps its own copy of the command-line names (absolute paths).
+    // Start-up, once main.cfg is read and the managers exist: the layout
+    // trees with their windows, then the floating windows; keeps its own copy
+    // of the command-line names (absolute paths).
     void init(const TWideStringList& files);
     // The first idle tick: the LDraw files among the command-line names open
     // in editing sessions; other names are logged and left alone.
@@ -430,11 +434,9 @@ public:
     bool srcWinHotTracking = true;
 
     // ---- Main frame and canvas ----
-    // The settings the main frame and the canvas follow.
-    bool useAbsFileNameInTitleBar = false;  // the title shows the current file's full path
-    bool hideMainTitleBar = false;          // the main frame has no caption bar
-    bool smallHintFont = false;             // the status hint uses the default font size and wraps
-    bool fireHotKeyOnUp = false;            // hot keys fire on key release (read when the canvas is made)
+    // The settings the main frame and the canvas follow are among the
+    // "envMan" settings below (useAbsFileNameInTitleBar, hideMainTitleBar,
+    // smallHintFont, fireHotKeyOnUp).
     // The canvas hands over each pointer record it delivers (a button or
     // wheel event at once, the coalesced move on the input timer) and each
     // key record. The base keeps the pointer position only.
@@ -443,6 +445,109 @@ public:
     // Names dropped on the canvas (isDrop) or named on the command line;
     // false for an empty list. The base takes none.
     virtual bool dropFiles(const TWideStringList& names, bool isDrop);
+    // ---- Layout and docking, settings and floating windows ----
+    // The docked windows are placed by two layout trees: the main layout over
+    // the canvas, whose edit area node is the root of the edit layout.
+    // Makes a window of a layout kind (part bin, colour bin, source window)
+    // docked or floating; the folder that owns the kind registers it, enters
+    // the window in the window list and answers it.
+    using TWinCreator = std::function<TGLWin*(bool docked)>;
+    void registerWinCreator(int kind, TWinCreator creator);
+    // Makes one empty edit window for a leaf of the edit area, in the window list.
+    using TEditWinCreator = std::function<TGLWin*()>;
+    TEditWinCreator editWinCreator;
+    // The "envMan" and "source" settings back to their defaults; the zoom ends.
+    void setDefaults();
+    // Reads or writes the "envMan" and "source" groups; a save first writes
+    // the floating windows and takes the layout texts from the trees.
+    void settingsIO(TIniFile& ini, bool load);
+    // Reads (and makes) or writes the floating windows and every persistent
+    // window's own group.
+    void unDockedWindowsIO(TIniFile& ini, bool load);
+    // Builds both layout trees from the layout texts, making their windows.
+    void initLayout();
+    // Every leaf of the edit area without a window gets a new edit window.
+    void fillEditLeaves();
+    // A window of the kind (names in layout_text.h): a registered kind's
+    // window, or for an unknown one a placeholder that keeps the name, owned
+    // by the leaf when one is given (without a leaf it is dropped: null).
+    // Null for a kind above the known ones.
+    TGLWin* createWinOfKind(int kind, bool docked, int persistentIndex, const TWideString& name,
+                            TLayoutNode* leaf = nullptr);
+    // Places the windows of the layout into the canvas (top-origin area
+    // below the menu bar when shown), then lets every window fit its rect.
+    void layoutWindows(int width, int height, bool rescale);
+    // Lays out one node; with notify the edit area's rect is taken again and
+    // the layout change is announced.
+    void layoutNode(TLayoutNode* node, const TRect& r, bool force, bool notify, bool rescale);
+    void onEditAreaLaidOut();
+    // Every window sets its own rect again, applying its size rules.
+    void refitWindows();
+    // Whether a divider of the subtree lies under (x, y) (top-origin); the
+    // hit is remembered in dividerHit, and a press starts dragging it.
+    bool hitDivider(TLayoutNode* node, int x, int y, bool pressed);
+    // The divider being dragged follows the pointer (top-origin).
+    void moveDivider(int x, int y);
+    void endDividerDrag();
+    // The edit area fills the canvas (on) or goes back into the layout.
+    void setZoomEditArea(bool on, bool notify);
+    // The rect of the area the main layout fills (top-origin).
+    TRect layoutArea() const;
+    // A leaving window leaves the layout: its split gives the place to the
+    // other side; a leaf that is no split's child is only emptied.
+    void forgetLayoutWin(const TGLWin* win);
+    // Whether the node is the edit area node or lies inside it.
+    bool inEditArea(const TLayoutNode* node) const;
+    // Edge sides of a dock target.
+    enum TDockSide : int { dsLeft = 0, dsRight = 1, dsTop = 2, dsBottom = 3 };
+    // Docked panels take at most this many pixels of the node they dock at.
+    static constexpr int dockedPanelMaxSize = 100;
+    // The node under (x, y) (top-origin) whose edge middle is nearest, with
+    // that edge in side; leaves of sourceSplit are skipped and the edit area
+    // counts as one node. Null when no node holds the point.
+    TLayoutNode* findDockTarget(TLayoutNode* root, int x, int y, const TLayoutNode* sourceSplit, int& side);
+    // Splits the node: the window's new leaf at the side, the node's content
+    // beside it.
+    void dockAt(TLayoutNode* node, int side, TGLWin* win);
+    // The child of the split that holds the window goes; the split takes
+    // over the other child. Nothing when neither child holds it.
+    void removeWin(TLayoutNode* split, const TGLWin* win);
+    // A docked window leaves the main layout, which is laid out again.
+    void undockGLWin(TGLWin* win);
+    // The active window's leaf of the edit area splits into two (lkHor,
+    // lkVer) or four (lkQuad) edit windows, the first keeping the window;
+    // false without an active edit window or while one is maximised.
+    bool splitEditWin(int kind);
+    // The split holding the active edit window (all: the whole edit area)
+    // becomes its leaf again; the other edit windows of it are destroyed.
+    bool joinEditWins(bool all);
+    // The active (or, without useActive, the hot) edit window fills the edit
+    // area, or no longer; false with fewer than two edit windows.
+    bool toggleMaximiseEditWin(bool useActive);
+    // Docks the panel at the layout node under (x, y) (top-origin); false
+    // while docking is locked or no node is there.
+    bool dockPanelAt(TGLDockWin* panel, int x, int y);
+
+    struct TDividerHit {
+        TLayoutNode* node = nullptr;
+        int index = -1;
+        bool pressed = false;
+    };
+    static constexpr int menuBarHeight = 34;
+    std::unique_ptr<TLayoutNode> mainLayoutRoot;
+    TLayoutNode* editAreaNode = nullptr;
+    TRect editAreaRect;                  // bottom-origin
+    TDividerHit dividerHit;
+    bool menuBarShown = false;
+    std::map<int, TWinCreator> winCreators;
+    TWideString mainLayout;
+    TWideString editLayout;
+    bool useAbsFileNameInTitleBar = true;
+    bool useFileMon = true;
+    bool hideMainTitleBar = false;
+    bool smallHintFont = false;
+    bool fireHotKeyOnUp = false;
+    int defHorWidth = 200;
 
 private:
     // Drops every pointer envMan keeps to the window besides the lists.

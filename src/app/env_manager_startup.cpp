@@ -1,10 +1,15 @@
-// envMan's part in start-up: the command-line names it keeps and opens.
+// envMan's part in start-up: the layout with its windows, and the command-line
+// names it keeps and opens.
+#include "app/app_environment.h"
 #include "app/env_manager.h"
 #include "base/logger.h"
 #include "base/path_utils.h"
 
 void TEnvManager::init(const TWideStringList& files)
 {
+    initLayout();
+    if (appEnv) unDockedWindowsIO(appEnv->mainCfgStore, true);
+    if (canvasWidth > 0 && canvasHeight > 0) layoutWindows(canvasWidth, canvasHeight, false);
     cmdLineFiles.clear();
     cmdLineFiles.addStrings(files);
 }

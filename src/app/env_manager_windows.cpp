@@ -147,6 +147,7 @@ void TEnvManager::forgetWin(const TGLWin* win)
     if (activeWin == win) activeWin = nullptr;
     if (hotWin == win) hotWin = nullptr;
     if (dragPanel == win) dragPanel = nullptr;
+    forgetLayoutWin(win);
 }
 
 void TEnvManager::destroyClosedWins()
@@ -286,9 +287,7 @@ void TEnvManager::clampToCanvas(TRect& r) const
 
 void TEnvManager::setCanvasSize(int width, int height)
 {
-    canvasWidth = width;
-    canvasHeight = height;
-    for (TGLWin* win : snapshot(winList)) win->canvasResized();
+    layoutWindows(width, height, false);
 }
 
 void TEnvManager::onMainFrameShown()
@@ -320,7 +319,7 @@ bool TEnvManager::queryClose()
     // The sizes saved at shutdown are those of the unzoomed layout.
     if (zoomEditArea) {
         zoomEditArea = false;
-        refresh(-1);
+        layoutWindows(canvasWidth, canvasHeight, true);
     }
     return true;
 }
@@ -362,10 +361,9 @@ void TEnvManager::dockPanel(TGLDockWin* panel)
 void TEnvManager::undockPanel(TGLDockWin* panel)
 {
     eraseValue(dockedPanels, panel);
-    // Floating panels lie above the docked windows.
-    raiseGLWin(panel);
-    // Without a layout tree the remaining docked panels keep their rects:
-    // laying them out again is drawing them again.
+    // Floating panels lie above the docked windows; the rest of the layout
+    // takes the place the panel leaves.
+    undockGLWin(panel);
     refresh(-1);
 }
 

@@ -1,5 +1,6 @@
 #include "app/main_cfg_sections.h"
 
+#include "app/env_manager.h"
 #include "library/ld_library_manager.h"
 #include "render/render_manager.h"
 
@@ -16,7 +17,14 @@ void renderingCfgIO(TIniFile& store, bool load, bool)
     if (renMan) renMan->settingsIO(store, load);
 }
 
-TMainCfgRoutine sectionRoutines[mcsCount] = {libraryCfgIO, renderingCfgIO};
+// The floating windows are read later, by TEnvManager::init, once the
+// managers that make them exist.
+void envManCfgIO(TIniFile& store, bool load, bool)
+{
+    if (envMan) envMan->settingsIO(store, load);
+}
+
+TMainCfgRoutine sectionRoutines[mcsCount] = {libraryCfgIO, renderingCfgIO, nullptr, envManCfgIO};
 
 }  // namespace
 
