@@ -77,10 +77,8 @@ void TFontManager::buildSearchOrder()
 {
     searchOrder.clear();
     if (guiTheme) {
-        addFolder(searchOrder, guiTheme->templateFolder);
-        if (!(guiTheme->defaultTemplateFolder == guiTheme->templateFolder)) {
-            addFolder(searchOrder, guiTheme->defaultTemplateFolder);
-        }
+        addFolder(searchOrder, guiTheme->templateDir);
+        addFolder(searchOrder, guiTheme->fallbackDir);
     }
     if (appEnv) {
         const TWideStringList& locations = appEnv->userFontLocations;
@@ -105,7 +103,7 @@ void TFontManager::release()
 TFontFace* TFontManager::prepFontFace(TGuiFontDef& role)
 {
     if (role.face) return role.face;
-    TLogSection section(logLevelProgress, TLogSection::endSuccess, "Prepping font face for \"%s\"", role.name);
+    TLogSection section(logLevelProgress, TLogSection::endSuccess, "Prepping font face for \"%s\"", role.roleName);
     TFontFace* face = library ? prepNamedFace(role, &section) : nullptr;
     if (!face) {
         logText(&section, logLevelError,
@@ -121,11 +119,10 @@ TFontFace* TFontManager::prepFontFace(TGuiFontDef& role)
 
 TFontFace* TFontManager::prepNamedFace(const TGuiFontDef& role, TLogContext* log)
 {
-    if (!guiTheme || !role.familyKey) return nullptr;
-    const auto names = guiTheme->fontNames.find(role.familyKey);
-    if (names == guiTheme->fontNames.end()) return nullptr;
+    const TGuiFaceList* names = role.owner ? role.owner->findFaceList(role.faceListName) : nullptr;
+    if (!names) return nullptr;
     const int size = std::max(role.size, TFontFace::minSize);
-    for (const TWideString& name : names->second) {
+    for (const TWideString& name : names->faces) {
         if (logAdmits(logLevelProgress)) {
             logMsg(log, logLevelProgress, "Trying \"%s\" at %ipx", name.toUTF8().c_str(), size);
         }

@@ -74,3 +74,37 @@ bool TImage::resizeInto(TImage& target, int newWidth, int newHeight) const
     }
     return true;
 }
+
+namespace {
+
+constexpr unsigned char opaque = 255;
+constexpr unsigned char transparent = 0;
+
+}  // namespace
+
+void TImage::applyColorKey()
+{
+    if (isEmpty()) return;
+    const int count = width * height;
+    const unsigned char key[3] = {pixels.data[0], pixels.data[1], pixels.data[2]};
+    auto isKey = [&key](const unsigned char* pixel) { return std::memcmp(pixel, key, sizeof(key)) == 0; };
+    if (alpha) {
+        for (int i = 0; i < count; i++) {
+            if (pixels.data[i * 4 + 3] < opaque) return;
+        }
+        for (int i = 0; i < count; i++) {
+            if (isKey(pixels.data + i * 4)) pixels.data[i * 4 + 3] = transparent;
+        }
+        return;
+    }
+    TByteBuffer rgba;
+    rgba.setSize(count * 4);
+    for (int i = 0; i < count; i++) {
+        const unsigned char* from = pixels.data + i * 3;
+        unsigned char* to = rgba.data + i * 4;
+        std::memcpy(to, from, 3);
+        to[3] = isKey(from) ? transparent : opaque;
+    }
+    pixels = rgba;
+    alpha = true;
+}

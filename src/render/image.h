@@ -26,6 +26,10 @@ public:
     // pixel where the side shrinks, a plain copy where it grows with the extra
     // area black (alpha 255). False, target empty, for a size of 0 or less.
     bool resizeInto(TImage& target, int newWidth, int newHeight) const;
+    // Makes the colour of the top-left pixel transparent: an RGB image becomes
+    // RGBA; an RGBA image that already has a pixel with alpha below 255 keeps
+    // its own transparency.
+    void applyColorKey();
 
     TByteBuffer pixels;
     int width = 0;

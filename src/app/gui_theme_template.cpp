@@ -1,0 +1,85 @@
+// Reading the GUI template file main.gui and noticing outside changes of it.
+#include <memory>
+
+#include "app/app_environment.h"
+#include "app/env_manager.h"
+#include "app/file_change_notice.h"
+#include "app/gui_theme.h"
+#include "app/gui_theme_change_handler.h"
+#include "base/event.h"
+#include "base/event_hub.h"
+#include "base/file_utils.h"
+#include "base/ini_file.h"
+#include "base/ini_key_group.h"
+#include "base/log_section.h"
+#include "base/logger.h"
+
+namespace {
+
+const char* const templateFileName = "main.gui";
+const char* const defaultTemplateName = "default";
+const char* const colorsGroup = "colors";
+const char* const fontNamesGroup = "fontNames";
+const char* const fontsGroup = "fonts";
+
+}  // namespace
+
+void TGuiTheme::setTemplateFolders(const TWideString& guiFolder, const TWideString& templateName)
+{
+    templateDir = guiFolder;
+    templateDir += templateName;
+    templateDir += TWideString("/");
+    fallbackDir = guiFolder;
+    fallbackDir += TWideString(defaultTemplateName);
+    fallbackDir += TWideString("/");
+    if (fallbackDir == templateDir) fallbackDir = TWideString();
+}
+
+void TGuiTheme::loadTemplate()
+{
+    if (appEnv) setTemplateFolders(appEnv->userFolders[ufGui], appEnv->guiTemplateName);
+    fileIO(findFile(TWideString(templateFileName)), false);
+}
+
+bool TGuiTheme::reloadColors()
+{
+    if (!fileIO(findFile(TWideString(templateFileName)), true)) return false;
+    TEvent applied(hubChannelThemeApplied);
+    if (eventHub) eventHub->post(&applied);
+    return true;
+}
+
+bool TGuiTheme::fileIO(const TWideString& path, bool colorsOnly)
+{
+    TLogSection section(logLevelProgress, TLogSection::endSuccess, "Loading GUI template file \"%s\"",
+                        path.toUTF8().c_str());
+    if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Using file \"%s\".", path.toUTF8().c_str());
+    TIniFile file;
+    if (path.isEmpty() || !isRegularFile(path) || !file.loadFromFile(path)) {
+        logText(&section, logLevelError, "Could not open or read from file.");
+        return false;
+    }
+    fileStamp = getFileModTime(path);
+    colors.configIO(file.getKeyGroup(TWideString(colorsGroup))->keys);
+    if (colorsOnly) return true;
+    fonts.faceListsIO(file.getKeyGroup(TWideString(fontNamesGroup))->keys);
+    fonts.configIO(file.getKeyGroup(TWideString(fontsGroup))->keys);
+    return true;
+}
+
+void TGuiTheme::onEvent(TEvent* event)
+{
+    if (!event) return;
+    const TWideString path = findFile(TWideString(templateFileName));
+    if (event->channel == hubChannelStartupDone) {
+        const int slash = path.findCharRev(L'/');
+        if (slash >= 0 && envMan) envMan->watchPath(path.subStr(0, slash + 1), true, true);
+        return;
+    }
+    if (event->channel != hubChannelFileChangeOffered || event->getGroup() != fileChangeEventGroup) return;
+    auto* notice = static_cast<TFileChangeNotice*>(event);
+    if (path.isEmpty() || !(notice->path == path) || getFileModTime(path) == fileStamp) return;
+    notice->addHandler(std::make_unique<TGuiThemeChangeHandler>(notice->changeValue, notice->path), true);
+    // No later listener of this stage is to claim main.gui as well.
+    notice->handled = true;
+}
