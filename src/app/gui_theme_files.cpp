@@ -44,7 +44,8 @@ TWideString joined(const char* prefix, const TWideString& name, const char* suff
 
 TWideString TGuiTheme::findFile(const TWideString& name) const
 {
-    if (!staysInside(name)) return TWideString();
+    // Without template folders (no "gui" folder known) nothing is found.
+    if (templateDir.isEmpty() || !staysInside(name)) return TWideString();
     TWideString path = templateDir;
     path += name;
     if (fileExists(path.toUTF8())) return path;

@@ -37,7 +37,9 @@ void TGuiTheme::setTemplateFolders(const TWideString& guiFolder, const TWideStri
 
 void TGuiTheme::loadTemplate()
 {
-    if (appEnv) setTemplateFolders(appEnv->userFolders[ufGui], appEnv->guiTemplateName);
+    // Until the environment has derived its folders there is no template to read.
+    if (!appEnv || appEnv->userFolders[ufGui].isEmpty()) return;
+    setTemplateFolders(appEnv->userFolders[ufGui], appEnv->guiTemplateName);
     fileIO(findFile(TWideString(templateFileName)), false);
 }
 

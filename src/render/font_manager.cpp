@@ -38,13 +38,6 @@ bool isPlainFaceName(const TWideString& name)
     return true;
 }
 
-void addFolder(TWideStringList& list, TWideString folder)
-{
-    if (folder.isEmpty()) return;
-    folder.fixDir(true, false);
-    list.add(folder);
-}
-
 }  // namespace
 
 TFontManager::~TFontManager()
@@ -75,19 +68,13 @@ void TFontManager::init()
 
 void TFontManager::buildSearchOrder()
 {
-    searchOrder.clear();
-    if (guiTheme) {
-        addFolder(searchOrder, guiTheme->templateDir);
-        addFolder(searchOrder, guiTheme->fallbackDir);
-    }
     if (appEnv) {
-        const TWideStringList& locations = appEnv->userFontLocations;
-        for (int i = 0; i < locations.count(); i++) addFolder(searchOrder, locations[i]);
+        appEnv->listFontFolders(searchOrder);
+        return;
     }
+    // Without an environment only the system's fonts are known.
+    searchOrder.clear();
     searchOrder.add(getSysFolder(systemFontFolder, true));
-    for (int i = searchOrder.count() - 1; i >= 0; i--) {
-        if (!dirExists(searchOrder[i].toUTF8())) searchOrder.del(i);
-    }
 }
 
 void TFontManager::release()

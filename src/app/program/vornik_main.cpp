@@ -13,9 +13,11 @@
 #include "app/app_environment.h"
 #include "app/env_manager.h"
 #include "app/gl_canvas.h"
+#include "app/gui_theme.h"
 #include "app/main_frame.h"
 #include "app/program_version.h"
 #include "app/props_dlg_registration.h"
+#include "app/resource_manager.h"
 #include "base/event_hub.h"
 #include "base/folder_paths.h"
 #include "base/ini_file.h"
@@ -46,6 +48,8 @@ private:
     std::unique_ptr<TAppEnvironment> environment;
     std::unique_ptr<TEventHub> hub;
     std::unique_ptr<TEnvManager> environmentManager;
+    std::unique_ptr<TGuiTheme> theme;
+    std::unique_ptr<TResourceManager> resources;
     std::unique_ptr<TFontManager> fontManager;
     std::unique_ptr<TRenderManager> renderManager;
     bool exitAfterFirstFrame = false;
@@ -88,6 +92,12 @@ void TVornikApp::startServices()
     appEnv = environment.get();
     environmentManager = std::make_unique<TEnvManager>();
     envMan = environmentManager.get();
+    theme = std::make_unique<TGuiTheme>();
+    guiTheme = theme.get();
+    resources = std::make_unique<TResourceManager>();
+    resMan = resources.get();
+    // The template's fonts must be known before the font manager starts.
+    guiTheme->loadTemplate();
     fontManager = std::make_unique<TFontManager>();
     fontMan = fontManager.get();
     fontMan->init();
@@ -118,6 +128,10 @@ int TVornikApp::OnExit()
     fontMan->release();
     fontMan = nullptr;
     fontManager.reset();
+    guiTheme = nullptr;
+    theme.reset();
+    resMan = nullptr;
+    resources.reset();
     eventHub = nullptr;
     hub.reset();
     delete logMainContext;
