@@ -7,6 +7,8 @@ bool TImage::loadFromFile(const TWideString&) { return false; }
 
 bool TImage::loadFromMemory(const unsigned char*, int) { return false; }
 
+bool TImage::reload() { return false; }
+
 bool TImage::alloc(int newWidth, int newHeight, bool withAlpha)
 {
     if (newWidth <= 0 || newHeight <= 0) {

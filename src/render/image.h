@@ -12,6 +12,8 @@ public:
     // Decoding, in the subclasses that read pictures; the base reads nothing.
     virtual bool loadFromFile(const TWideString& path);
     virtual bool loadFromMemory(const unsigned char* bytes, int size);
+    // Reads the picture again from the file it was made from; the base reads nothing.
+    virtual bool reload();
 
     // Sizes the pixels for width x height (3 or 4 bytes each, contents
     // unset); a width or height of 0 or less empties the image and gives false.

@@ -165,4 +165,32 @@ TEST_F(ResourceStoreTest, AStampedPatternAsksForReloadOnceItsFileAppears)
     EXPECT_TRUE(standIn->needsReload());
 }
 
+TEST_F(ResourceStoreTest, ReloadFollowsTheFile)
+{
+    const TWideString path = writePNG("changing.png", wxImage(2, 2));
+    std::unique_ptr<TImage> image(resources.loadImage(path));
+    ASSERT_NE(image, nullptr);
+
+    writePNG("changing.png", wxImage(3, 1));
+    fs::last_write_time(dir / "changing.png", fs::last_write_time(dir / "changing.png") + std::chrono::seconds(5));
+    EXPECT_TRUE(image->needsReload());
+    EXPECT_TRUE(image->reload());
+    EXPECT_EQ(image->width, 3);
+    EXPECT_FALSE(image->needsReload()) << "the stamp follows the file read";
+
+    std::ofstream(dir / "changing.png", std::ios::binary) << "no longer a picture";
+    EXPECT_FALSE(image->reload());
+    EXPECT_EQ(image->width, 3) << "a cross of the former size";
+    EXPECT_EQ(image->height, 1);
+    EXPECT_EQ(image->pixels.data[0], 255);
+
+    fs::remove(dir / "changing.png");
+    EXPECT_FALSE(image->reload());
+    EXPECT_EQ(image->width, 3) << "a file that is gone keeps the pixels";
+
+    TWideString name;
+    std::unique_ptr<TImage> unstamped(resources.getImage(2, 2, false, 1, false, name, false));
+    EXPECT_FALSE(unstamped->reload());
+}
+
 }  // namespace
