@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app_environment.h"
+#include "app/env_manager.h"
 #include "app/file_change_notice.h"
 #include "app/gui_theme.h"
 #include "base/event.h"
@@ -271,6 +272,16 @@ TEST_F(GuiThemeTest, LoadTemplateFallsBackToTheDefaultTemplateFile)
     expectThemeColor(theme.colors.menu_BG, {1.0f, 0.0f, 0.0f, 1.0f}, "the template's own file wins");
 }
 
+// The folders handed to the file monitor.
+class TThemeWatchRecorder : public TEnvManager {
+public:
+    void watchPath(const TWideString& path, bool add, bool warnWhenMissing) override
+    {
+        if (add && warnWhenMissing) watched.push_back(path.toUTF8());
+    }
+    std::vector<std::string> watched;
+};
+
 // Counts the theme applied notifications.
 class TAppliedCounter : public TEventListener {
 public:
@@ -290,6 +301,13 @@ TEST_F(GuiThemeTest, AnOutsideChangeIsOfferedOnceForAColourReRead)
     listening.setTemplateFolders(themeText(gui) + themeText("/"), themeText("default"));
     const TWideString path = listening.findFile(themeText("main.gui"));
     ASSERT_TRUE(listening.fileIO(path, false));
+    TThemeWatchRecorder monitor;
+    {
+        TScopedGlobal<TEnvManager> useMonitor(envMan, &monitor);
+        TEvent startupDone(hubChannelStartupDone);
+        hub.post(&startupDone);
+    }
+    EXPECT_EQ(monitor.watched, (std::vector<std::string>{(gui / "default").string() + "/"}));
 
     TFileChangeNotice sameVersion(path, 0);
     hub.post(&sameVersion);
