@@ -9,12 +9,12 @@
 namespace {
 
 // getSysFolder's kind of the system font folder.
-constexpr int sysFontFolderKind = 3;
-const char* const defaultIconName = "Vornik.ico";
-const char* const defaultCfgFolderName = "default";
+constexpr int systemFontFolderKind = 3;
+const char* const defaultProgramIconName = "Vornik.ico";
+const char* const defaultCfgSubFolderName = "default";
 // Characters of the identifier that are no plain ASCII become this.
-constexpr wchar_t ipcReplacement = L'_';
-constexpr wchar_t firstNonASCII = 128;
+constexpr wchar_t ipcIdReplacement = L'_';
+constexpr wchar_t ipcIdFirstNonASCII = 128;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void TAppEnvironment::listFontFolders(TWideStringList& list) const
         if (!folder.isEmpty()) folder.fixDir(true, false);
         list.add(folder);
     }
-    list.add(getSysFolder(sysFontFolderKind, true));
+    list.add(getSysFolder(systemFontFolderKind, true));
     for (int i = list.count() - 1; i >= 0; i--) {
         if (list[i].isEmpty() || !dirExists(list[i].toUTF8())) list.del(i);
     }
@@ -36,7 +36,7 @@ void TAppEnvironment::listFontFolders(TWideStringList& list) const
 
 TWideString TAppEnvironment::getIconFile() const
 {
-    return resourcesDir + (altIconName.isEmpty() ? TWideString(defaultIconName) : altIconName);
+    return resourcesDir + (altIconName.isEmpty() ? TWideString(defaultProgramIconName) : altIconName);
 }
 
 TWideString TAppEnvironment::getIpcId() const
@@ -46,7 +46,7 @@ TWideString TAppEnvironment::getIpcId() const
     TWideString id;
     for (int i = 0; i < path.length(); i++) {
         const wchar_t c = path[i];
-        id += c == L'/' || c < 0 || c >= firstNonASCII ? ipcReplacement : c;
+        id += c == L'/' || c < 0 || c >= ipcIdFirstNonASCII ? ipcIdReplacement : c;
     }
     return id;
 }
@@ -60,7 +60,7 @@ int TAppEnvironment::listCfgFolders(const TWideString& folder, TWideStringList& 
     for (bool more = entries.hasEntry; more; more = entries.next()) {
         if (entries.isFile) continue;
         if (entries.name == TWideString(".") || entries.name == TWideString("..")) continue;
-        if (defaultIndex < 0 && entries.name == TWideString(defaultCfgFolderName)) defaultIndex = list.count();
+        if (defaultIndex < 0 && entries.name == TWideString(defaultCfgSubFolderName)) defaultIndex = list.count();
         list.add(entries.name);
     }
     return defaultIndex;

@@ -5,17 +5,17 @@
 namespace {
 
 // The built-in face lists, as the file would write them.
-const char* const defBaseName = "defBase";
-const char* const defBaseFaces = "DejaVuSans,FreeSans,verdana,Helvetica";
-const char* const defMonoName = "defMono";
-const char* const defMonoFaces = "DejaVuSansMono,FreeMono,menlo,cour,Courier";
+const char* const defBaseListName = "defBase";
+const char* const defBaseListFaces = "DejaVuSans,FreeSans,verdana,Helvetica";
+const char* const defMonoListName = "defMono";
+const char* const defMonoListFaces = "DejaVuSansMono,FreeMono,menlo,cour,Courier";
 
 }  // namespace
 
 TGuiFonts::TGuiFonts()
 {
-    addFaceList(TWideString(defBaseName), TWideString(defBaseFaces));
-    addFaceList(TWideString(defMonoName), TWideString(defMonoFaces));
+    addFaceList(TWideString(defBaseListName), TWideString(defBaseListFaces));
+    addFaceList(TWideString(defMonoListName), TWideString(defMonoListFaces));
 #define VORNIK_GUI_FONT(role, faceList, size) role.set(this, #role, TWideString(faceList), size);
 #include "app/gui_font_list.h"
 #undef VORNIK_GUI_FONT

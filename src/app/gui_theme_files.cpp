@@ -9,13 +9,13 @@ const char* const cubeFaceNames[compassCubeFaceCount] = {"Left", "Right", "Top",
 
 namespace {
 
-const char* const pngExtension = ".png";
-const char* const menuBarFolder = "menuBar/";
-const char* const partBinItemsFolder = "partBinItems/";
+const char* const guiImageExtension = ".png";
+const char* const guiMenuBarFolder = "menuBar/";
+const char* const guiPartBinItemsFolder = "partBinItems/";
 
 // A name resolved inside the template folders: relative, and no part of it
 // climbs out ("..").
-bool staysInside(const TWideString& name)
+bool staysInTemplate(const TWideString& name)
 {
     if (name.isEmpty() || name[0] == L'/') return false;
     int start = 0;
@@ -30,9 +30,9 @@ bool staysInside(const TWideString& name)
 
 // A name of a single file, such as an action's or an item kind's name that
 // may come from a settings file: no folder part at all.
-bool isPlainName(const TWideString& name) { return name.findChar(L'/') < 0 && name.findChar(L'\\') < 0; }
+bool isPlainImageName(const TWideString& name) { return name.findChar(L'/') < 0 && name.findChar(L'\\') < 0; }
 
-TWideString joined(const char* prefix, const TWideString& name, const char* suffix)
+TWideString guiFileName(const char* prefix, const TWideString& name, const char* suffix)
 {
     TWideString text(prefix);
     text += name;
@@ -45,7 +45,7 @@ TWideString joined(const char* prefix, const TWideString& name, const char* suff
 TWideString TGuiTheme::findFile(const TWideString& name) const
 {
     // Without template folders (no "gui" folder known) nothing is found.
-    if (templateDir.isEmpty() || !staysInside(name)) return TWideString();
+    if (templateDir.isEmpty() || !staysInTemplate(name)) return TWideString();
     TWideString path = templateDir;
     path += name;
     if (fileExists(path.toUTF8())) return path;
@@ -64,27 +64,27 @@ void TGuiTheme::addTemplateFolders(TWideStringList& list) const
 TWideString TGuiTheme::getCompassCubeFile(int face) const
 {
     if (face < 0 || face >= compassCubeFaceCount) return TWideString();
-    return findFile(joined("editor_compass_cube", TWideString(cubeFaceNames[face]), pngExtension));
+    return findFile(guiFileName("editor_compass_cube", TWideString(cubeFaceNames[face]), guiImageExtension));
 }
 
 TWideString TGuiTheme::getAniIconFile(const TWideString& name) const
 {
-    if (!isPlainName(name)) return TWideString();
-    return findFile(joined("ani_", name, pngExtension));
+    if (!isPlainImageName(name)) return TWideString();
+    return findFile(guiFileName("ani_", name, guiImageExtension));
 }
 
 TWideString TGuiTheme::getMenuBarIconFile(const TWideString& name) const
 {
-    if (!isPlainName(name)) return TWideString();
-    return findFile(joined(menuBarFolder, name, pngExtension));
+    if (!isPlainImageName(name)) return TWideString();
+    return findFile(guiFileName(guiMenuBarFolder, name, guiImageExtension));
 }
 
 TWideString TGuiTheme::getMissingMenuBarIconFile() const { return getMenuBarIconFile(TWideString("Missing")); }
 
 TWideString TGuiTheme::getPartBinItemImageFile(const TWideString& name) const
 {
-    if (!isPlainName(name)) return findFile(joined(partBinItemsFolder, TWideString("default"), pngExtension));
-    const TWideString own = findFile(joined(partBinItemsFolder, name, pngExtension));
+    if (!isPlainImageName(name)) return findFile(guiFileName(guiPartBinItemsFolder, TWideString("default"), guiImageExtension));
+    const TWideString own = findFile(guiFileName(guiPartBinItemsFolder, name, guiImageExtension));
     if (!own.isEmpty() && fileExists(own.toUTF8())) return own;
-    return findFile(joined(partBinItemsFolder, TWideString("default"), pngExtension));
+    return findFile(guiFileName(guiPartBinItemsFolder, TWideString("default"), guiImageExtension));
 }

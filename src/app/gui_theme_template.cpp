@@ -16,11 +16,11 @@
 
 namespace {
 
-const char* const templateFileName = "main.gui";
-const char* const defaultTemplateName = "default";
-const char* const colorsGroup = "colors";
-const char* const fontNamesGroup = "fontNames";
-const char* const fontsGroup = "fonts";
+const char* const guiTemplateFileName = "main.gui";
+const char* const guiDefaultTemplateName = "default";
+const char* const guiColorsGroup = "colors";
+const char* const guiFontNamesGroup = "fontNames";
+const char* const guiFontsGroup = "fonts";
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void TGuiTheme::setTemplateFolders(const TWideString& guiFolder, const TWideStri
     templateDir += templateName;
     templateDir += TWideString("/");
     fallbackDir = guiFolder;
-    fallbackDir += TWideString(defaultTemplateName);
+    fallbackDir += TWideString(guiDefaultTemplateName);
     fallbackDir += TWideString("/");
     if (fallbackDir == templateDir) fallbackDir = TWideString();
 }
@@ -40,12 +40,12 @@ void TGuiTheme::loadTemplate()
     // Until the environment has derived its folders there is no template to read.
     if (!appEnv || appEnv->userFolders[ufGui].isEmpty()) return;
     setTemplateFolders(appEnv->userFolders[ufGui], appEnv->guiTemplateName);
-    fileIO(findFile(TWideString(templateFileName)), false);
+    fileIO(findFile(TWideString(guiTemplateFileName)), false);
 }
 
 bool TGuiTheme::reloadColors()
 {
-    if (!fileIO(findFile(TWideString(templateFileName)), true)) return false;
+    if (!fileIO(findFile(TWideString(guiTemplateFileName)), true)) return false;
     TEvent applied(hubChannelThemeApplied);
     if (eventHub) eventHub->post(&applied);
     return true;
@@ -62,17 +62,17 @@ bool TGuiTheme::fileIO(const TWideString& path, bool colorsOnly)
         return false;
     }
     fileStamp = getFileModTime(path);
-    colors.configIO(file.getKeyGroup(TWideString(colorsGroup))->keys);
+    colors.configIO(file.getKeyGroup(TWideString(guiColorsGroup))->keys);
     if (colorsOnly) return true;
-    fonts.faceListsIO(file.getKeyGroup(TWideString(fontNamesGroup))->keys);
-    fonts.configIO(file.getKeyGroup(TWideString(fontsGroup))->keys);
+    fonts.faceListsIO(file.getKeyGroup(TWideString(guiFontNamesGroup))->keys);
+    fonts.configIO(file.getKeyGroup(TWideString(guiFontsGroup))->keys);
     return true;
 }
 
 void TGuiTheme::onEvent(TEvent* event)
 {
     if (!event) return;
-    const TWideString path = findFile(TWideString(templateFileName));
+    const TWideString path = findFile(TWideString(guiTemplateFileName));
     if (event->channel == hubChannelStartupDone) {
         const int slash = path.findCharRev(L'/');
         if (slash >= 0 && envMan) envMan->watchPath(path.subStr(0, slash + 1), true, true);

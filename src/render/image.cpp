@@ -79,8 +79,8 @@ bool TImage::resizeInto(TImage& target, int newWidth, int newHeight) const
 
 namespace {
 
-constexpr unsigned char opaque = 255;
-constexpr unsigned char transparent = 0;
+constexpr unsigned char opaqueAlpha = 255;
+constexpr unsigned char transparentAlpha = 0;
 
 }  // namespace
 
@@ -92,10 +92,10 @@ void TImage::applyColorKey()
     auto isKey = [&key](const unsigned char* pixel) { return std::memcmp(pixel, key, sizeof(key)) == 0; };
     if (alpha) {
         for (int i = 0; i < count; i++) {
-            if (pixels.data[i * 4 + 3] < opaque) return;
+            if (pixels.data[i * 4 + 3] < opaqueAlpha) return;
         }
         for (int i = 0; i < count; i++) {
-            if (isKey(pixels.data + i * 4)) pixels.data[i * 4 + 3] = transparent;
+            if (isKey(pixels.data + i * 4)) pixels.data[i * 4 + 3] = transparentAlpha;
         }
         return;
     }
@@ -105,7 +105,7 @@ void TImage::applyColorKey()
         const unsigned char* from = pixels.data + i * 3;
         unsigned char* to = rgba.data + i * 4;
         std::memcpy(to, from, 3);
-        to[3] = isKey(from) ? transparent : opaque;
+        to[3] = isKey(from) ? transparentAlpha : opaqueAlpha;
     }
     pixels = rgba;
     alpha = true;

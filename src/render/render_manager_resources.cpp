@@ -7,7 +7,7 @@
 namespace {
 
 // A missing GUI image shows a cross, so that the gap is visible.
-constexpr int placeholderPattern = 2;
+constexpr int guiPlaceholderPattern = 2;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ TGLTexture* TRenderManager::getResourceTexture(const TWideString& name, bool col
     TImage* image = name.isEmpty() ? nullptr : resMan->loadImage(name, colorKey, true);
     if (!image && placeholder) {
         TWideString key;
-        image = resMan->getImage(size, height < 0 ? size : height, true, placeholderPattern, true, key, false);
+        image = resMan->getImage(size, height < 0 ? size : height, true, guiPlaceholderPattern, true, key, false);
     }
     return getImageTexture(image);
 }

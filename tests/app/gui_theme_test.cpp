@@ -3,6 +3,7 @@
 // main.gui is offered for a colour re-read.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -104,7 +105,8 @@ TEST_F(GuiThemeTest, BuiltInColoursAndRoles)
         EXPECT_EQ(role->owner, &theme.fonts) << role->roleName;
         EXPECT_EQ(role->face, nullptr) << role->roleName;
     }
-    EXPECT_EQ(faceNamesOf(theme.fonts, "defBase"), (std::vector<std::string>{"DejaVuSans", "FreeSans", "verdana", "Helvetica"}));
+    EXPECT_EQ(faceNamesOf(theme.fonts, "defBase"),
+              (std::vector<std::string>{"DejaVuSans", "FreeSans", "verdana", "Helvetica"}));
     EXPECT_EQ(faceNamesOf(theme.fonts, "defMono"),
               (std::vector<std::string>{"DejaVuSansMono", "FreeMono", "menlo", "cour", "Courier"}));
 }
@@ -161,7 +163,8 @@ TEST_F(GuiThemeTest, RoleValues)
         EXPECT_EQ(fresh.fonts.menu_itemS2.size, 12) << "other roles keep theirs: " << c.value;
     }
     TGuiTheme named;
-    writeThemeFile(dir / "main.gui", "[fonts]\nmenu_itemS1=DejaVuSans, FreeSans ,16\nmenu_capS1=DejaVuSans,FreeSans,18\n");
+    writeThemeFile(dir / "main.gui",
+                   "[fonts]\nmenu_itemS1=DejaVuSans, FreeSans ,16\nmenu_capS1=DejaVuSans,FreeSans,18\n");
     ASSERT_TRUE(named.fileIO(themeText(dir / "main.gui"), false));
     EXPECT_EQ(faceNamesOf(named.fonts, "DejaVuSans_ FreeSans"), (std::vector<std::string>{"DejaVuSans", "FreeSans"}));
     EXPECT_EQ(named.fonts.menu_capS1.faceListName, themeText("DejaVuSans_FreeSans"));
@@ -227,8 +230,10 @@ TEST_F(GuiThemeTest, TemplateFilesComeFromTheTemplateThenFromDefault)
     } cases[] = {
         {"the template's own", theme.getMenuHomeFile(), themeText(gui / "blue" / "menu_home.png")},
         {"from default", theme.getMenuUpFile(), themeText(gui / "default" / "menu_up.png")},
-        {"missing in both: unchecked default path", theme.getDocInfoFile(), themeText(gui / "default" / "editor_docInfo.png")},
-        {"item kind of its own", theme.getPartBinItemImageFile(themeText("line")), themeText(gui / "blue" / "partBinItems" / "line.png")},
+        {"missing in both: unchecked default path", theme.getDocInfoFile(),
+         themeText(gui / "default" / "editor_docInfo.png")},
+        {"item kind of its own", theme.getPartBinItemImageFile(themeText("line")),
+         themeText(gui / "blue" / "partBinItems" / "line.png")},
         {"item kind without image", theme.getPartBinItemImageFile(themeText("triangle")),
          themeText(gui / "default" / "partBinItems" / "default.png")},
         {"cube face", theme.getCompassCubeFile(5), themeText(gui / "default" / "editor_compass_cubeBack.png")},
@@ -262,7 +267,8 @@ TEST_F(GuiThemeTest, LoadTemplateFallsBackToTheDefaultTemplateFile)
     TScopedGlobal<TAppEnvironment> useEnvironment(appEnv, &environment);
     environment.userFolders[ufGui] = themeText(dir / "gui") + themeText("/");
     environment.guiTemplateName = themeText("blue");
-    writeThemeFile(dir / "gui" / "default" / "main.gui", "[colors]\nmenu_BG=0 0 1\n[fonts]\nsourceWin_text=defMono,20\n");
+    writeThemeFile(dir / "gui" / "default" / "main.gui",
+                   "[colors]\nmenu_BG=0 0 1\n[fonts]\nsourceWin_text=defMono,20\n");
     theme.loadTemplate();
     expectThemeColor(theme.colors.menu_BG, {0.0f, 0.0f, 1.0f, 1.0f}, "colour of the default template");
     EXPECT_EQ(theme.fonts.sourceWin_text.size, 20);
@@ -314,7 +320,8 @@ TEST_F(GuiThemeTest, AnOutsideChangeIsOfferedOnceForAColourReRead)
     EXPECT_EQ(sameVersion.handlers.count, 0) << "the version already read offers nothing";
 
     writeThemeFile(gui / "default" / "main.gui", "[colors]\nmenu_BG=0 1 0\n");
-    fs::last_write_time(gui / "default" / "main.gui", fs::last_write_time(gui / "default" / "main.gui") + std::chrono::seconds(5));
+    const fs::path file = gui / "default" / "main.gui";
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));
     TFileChangeNotice otherFile(themeText(gui / "default" / "other.gui"), 0);
     hub.post(&otherFile);
     EXPECT_EQ(otherFile.handlers.count, 0);

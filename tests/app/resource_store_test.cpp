@@ -85,8 +85,9 @@ TEST_F(ResourceStoreTest, StoredImagesAreSharedOthersBelongToTheCaller)
 
     fs::copy_file(dir / "icon.PNG", dir / "icon.jpg");
     EXPECT_EQ(resources.loadImage(storeText(dir / "icon.jpg"), false, true), nullptr);
-    EXPECT_NE(logText().find("Requested resource \"" + (dir / "icon.jpg").string() + "\" has an unsupported extension."),
-              std::string::npos);
+    const std::string refused =
+        "Requested resource \"" + (dir / "icon.jpg").string() + "\" has an unsupported extension.";
+    EXPECT_NE(logText().find(refused), std::string::npos);
     EXPECT_EQ(resources.loadImage(storeText(dir / "absent.png"), false, true), nullptr);
     EXPECT_EQ(resources.count(), 1) << "failures are not stored";
 
