@@ -4,7 +4,7 @@
 
 namespace {
 
-// The precision of a colour component, should the record ever be written.
+// The precision vec4fIO writes with; reading, the only use here, ignores it.
 constexpr int colorDecimals = 4;
 
 }  // namespace
