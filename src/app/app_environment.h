@@ -103,6 +103,20 @@ public:
     // the current one included, remain.
     void removeOldLogs();
 
+    // ---- paths of the GUI theme and of other programs ----
+    // Fills the list with the folders searched for font files: the GUI
+    // template folders, the user's font locations, the system font folder;
+    // folders that cannot be opened are left out.
+    void listFontFolders(TWideStringList& list) const;
+    // The program icon in the resources folder (altIconName when set); unchecked.
+    TWideString getIconFile() const;
+    // The single-instance identifier: ipcIDStr, else the executable's path
+    // with "/" and every non-ASCII character made "_".
+    TWideString getIpcId() const;
+    // Fills the list with the names of the folder's sub folders; the index of
+    // "default" among them, or -1 (also when the folder cannot be read).
+    static int listCfgFolders(const TWideString& folder, TWideStringList& list);
+
     TWideString appDir;                         // with a trailing "/"
     TWideString cfgDir;                         // main.cfg and the managers' files, with a trailing "/"
     TWideString logDir;

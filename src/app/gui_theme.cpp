@@ -1,5 +1,10 @@
 #include "app/gui_theme.h"
 
+#include <ctime>
+
+#include "app/file_change_notice.h"
+#include "base/event.h"
+#include "base/event_hub.h"
 #include "render/font_manager.h"
 
 TGuiTheme* guiTheme = nullptr;
@@ -16,9 +21,15 @@ const TGuiFonts& currentGuiFonts()
     return guiTheme ? guiTheme->fonts : defaults;
 }
 
+TGuiTheme::TGuiTheme() : fileStamp(static_cast<int64_t>(std::time(nullptr)))
+{
+    hubSubscribe(this, hubChannelStartupDone);
+    hubSubscribe(this, hubChannelFileChangeOffered);
+}
+
 TFontFace* TGuiTheme::prepGuiFont(TGuiFontDef& role) { return fontMan ? fontMan->prepFontFace(role) : nullptr; }
 
 void TGuiTheme::forgetFontFaces()
 {
-    for (TGuiFontDef* role : {&fonts.docInfoPanel_cap, &fonts.docInfoPanel_text}) role->face = nullptr;
+    for (TGuiFontDef* role : fonts.roles()) role->face = nullptr;
 }

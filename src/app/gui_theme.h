@@ -1,93 +1,101 @@
 #pragma once
-// TGuiTheme: the look of every OpenGL-drawn window. Windows read its colours and
-// font roles directly as named fields while they draw; the names are the keys of
-// "main.gui", and the built-in defaults stay in force for every key the file
-// does not give.
-#include <map>
-#include <string>
-#include <vector>
+// TGuiTheme: the look of every OpenGL-drawn window: the named colours, the
+// face lists and font roles, and the folders of the GUI template in use, from
+// which main.gui and the GUI images are taken. Windows read colours and roles
+// directly as named fields while they draw. main.gui is read once at start-up
+// and its colours again on request or after an outside change; it is never
+// written.
+#include <cstdint>
 
-#include "base/vec4f.h"
+#include "app/gui_colors.h"
+#include "app/gui_fonts.h"
+#include "base/event_listener.h"
 #include "base/wide_string.h"
 
 class TFontFace;
+class TWideStringList;
 
-// The named colours (R, G, B, A), one field per key of the "colors" group.
-struct TGuiColors {
-    // Axis colours of snap information, flexible parts, grids and markers.
-    TVec4f xAxis{1.0f, 0.0f, 0.0f, 1.0f};
-    TVec4f yAxis{0.0f, 1.0f, 0.0f, 1.0f};
-    TVec4f zAxis{0.0f, 0.0f, 1.0f, 1.0f};
-    // Frame and scale handles of markers.
-    TVec4f marker_frameStat{0.4f, 0.0f, 0.4f, 1.0f};
-    TVec4f marker_frameTemp{0.0f, 0.4f, 0.4f, 1.0f};
-    TVec4f marker_xScale{0.8f, 0.0f, 0.0f, 1.0f};
-    TVec4f marker_yScale{0.0f, 0.8f, 0.0f, 1.0f};
-    TVec4f marker_zScale{0.0f, 0.0f, 0.8f, 1.0f};
-    TVec4f marker_xScaleAll{0.6f, 0.0f, 0.0f, 1.0f};
-    TVec4f marker_yScaleAll{0.0f, 0.6f, 0.0f, 1.0f};
-    TVec4f marker_zScaleAll{0.0f, 0.0f, 0.6f, 1.0f};
-    // Hot and selected items of the edit views.
-    TVec4f editor_partHot{1.0f, 0.0f, 1.0f, 1.0f};
-    TVec4f editor_partSel{0.0f, 1.0f, 1.0f, 1.0f};
-    // The 3D frame of windows: outer bottom-left, outer top-right, inner
-    // bottom-left, inner top-right.
-    TVec4f bevel0{0.35f, 0.35f, 0.35f, 1.0f};
-    TVec4f bevel1{0.85f, 0.85f, 0.85f, 1.0f};
-    TVec4f bevel2{0.5f, 0.5f, 0.5f, 1.0f};
-    TVec4f bevel3{0.7f, 0.7f, 0.7f, 1.0f};
-    // Title bar and frame of floating panels.
-    TVec4f dockWinCap_BG{0.25f, 0.3f, 0.4f, 1.0f};
-    TVec4f dockWinCap_Details{0.6f, 0.65f, 0.75f, 1.0f};
-    TVec4f dockWinCap_CloseBtn{0.8f, 0.8f, 0.8f, 1.0f};
-    TVec4f dockWinCap_CloseBtnHot{1.0f, 0.4f, 0.3f, 1.0f};
-    TVec4f dockWin_Frame{0.1f, 0.1f, 0.1f, 1.0f};
-    // The main frame's status line.
-    TVec4f statusBarBG{0.3f, 0.45f, 0.65f, 1.0f};
-    TVec4f statusBarText{1.0f, 1.0f, 1.0f, 1.0f};
-};
+// The faces of an edit view compass cube, by face index.
+constexpr int compassCubeFaceCount = 6;
+extern const char* const cubeFaceNames[compassCubeFaceCount];
 
-// A font role: the family key naming the face list its face is chosen from,
-// its pixel size (at least 4) and the face the font manager prepared for it.
-struct TGuiFontDef {
-    const char* name;
-    const char* familyKey;
-    int size;
-    TFontFace* face = nullptr;   // not owned; null until first used
-    // Every face prepared at the role's size, the placeholder face included,
-    // puts its lines 4 pixels further apart than the size.
-    int lineHeight() const { return size + 4; }
-};
-
-// The font roles, one field per role name (each also named in
-// TGuiTheme::forgetFontFaces).
-struct TGuiFonts {
-    TGuiFontDef docInfoPanel_cap{"docInfoPanel_cap", "defBase", 18};
-    TGuiFontDef docInfoPanel_text{"docInfoPanel_text", "defBase", 14};
-};
-
-class TGuiTheme {
+class TGuiTheme : public TEventListener {
 public:
-    TGuiTheme() = default;
+    // Built-in colours and fonts, the current time as file stamp; listens for
+    // the end of start-up (to watch main.gui's folder) and for outside changes.
+    TGuiTheme();
     TGuiTheme(const TGuiTheme&) = delete;
     TGuiTheme& operator=(const TGuiTheme&) = delete;
-    virtual ~TGuiTheme() = default;
+    ~TGuiTheme() override = default;
 
+    // Start-up complete: watches main.gui's folder. Outside change of main.gui
+    // whose time differs from the last read: offers a colour re-read.
+    void onEvent(TEvent* event) override;
+
+    // ---- Fonts ----
     // The role's face, prepared by the font manager on first use; null while
     // no font manager exists.
     TFontFace* prepGuiFont(TGuiFontDef& role);
     // Every role forgets its face (the font manager frees its faces).
     void forgetFontFaces();
 
+    // ---- Template file ----
+    // Sets the template folders from the environment's "gui" folder and
+    // template name and reads main.gui completely; a failed read keeps the
+    // values in force.
+    void loadTemplate();
+    // Reads only the colours of main.gui again; on success posts the theme
+    // applied notification and answers true.
+    bool reloadColors();
+    // Reads main.gui at the path: the colours, and unless colorsOnly the face
+    // lists and roles. False, nothing changed, when the file cannot be read.
+    bool fileIO(const TWideString& path, bool colorsOnly);
+    // Sets the two folders for the "gui" folder (ending in "/") and template.
+    void setTemplateFolders(const TWideString& guiFolder, const TWideString& templateName);
+
+    // ---- Files of the template ----
+    // The template's own file when it exists, else the "default" template's
+    // file (unchecked), else empty. The name may contain sub folders.
+    TWideString findFile(const TWideString& name) const;
+    // Appends the template folder, then the "default" one when there is one.
+    void addTemplateFolders(TWideStringList& list) const;
+    TWideString getCompassCubeFile(int face) const;
+    TWideString getAniIconFile(const TWideString& name) const;
+    TWideString getMenuBarIconFile(const TWideString& name) const;
+    TWideString getMissingMenuBarIconFile() const;
+    // The item kind's own image, else "partBinItems/default.png".
+    TWideString getPartBinItemImageFile(const TWideString& name) const;
+    TWideString getMenuHomeFile() const { return findFile(TWideString("menu_home.png")); }
+    TWideString getMenuUpFile() const { return findFile(TWideString("menu_up.png")); }
+    TWideString getMenuPinDownFile() const { return findFile(TWideString("menu_pinDown.png")); }
+    TWideString getMenuPinUpFile() const { return findFile(TWideString("menu_pinUp.png")); }
+    TWideString getMenuCloseFile() const { return findFile(TWideString("menu_close.png")); }
+    TWideString getColorBinWheelUpFile() const { return findFile(TWideString("colorBin_wheel_up.png")); }
+    TWideString getColorBinWheelPrevFile() const { return findFile(TWideString("colorBin_wheel_prev.png")); }
+    TWideString getColorBinWheelNextFile() const { return findFile(TWideString("colorBin_wheel_next.png")); }
+    TWideString getSrcWinExpandedNodeFile() const { return findFile(TWideString("srcWin_expandedNode.png")); }
+    TWideString getSrcWinCollapsedNodeFile() const { return findFile(TWideString("srcWin_collapsedNode.png")); }
+    TWideString getPartBinUpFile() const { return findFile(TWideString("partBin_up.png")); }
+    TWideString getPartBinEditFile() const { return findFile(TWideString("partBin_edit.png")); }
+    TWideString getPartBinGrpFile() const { return findFile(TWideString("partBin_grp.png")); }
+    TWideString getPartBinDisplayFilterFile() const { return findFile(TWideString("partBin_displayFilter.png")); }
+    TWideString getPartBinDisplayFilterClearFile() const
+    {
+        return findFile(TWideString("partBin_displayFilterClear.png"));
+    }
+    TWideString getCompassMoveVFile() const { return findFile(TWideString("editor_compass_moveV.png")); }
+    TWideString getCompassMoveHFile() const { return findFile(TWideString("editor_compass_moveH.png")); }
+    TWideString getCompassMoveVHFile() const { return findFile(TWideString("editor_compass_moveVH.png")); }
+    TWideString getDocInfoFile() const { return findFile(TWideString("editor_docInfo.png")); }
+    TWideString getEditPinRotateFile() const { return findFile(TWideString("editor_editPin_rotate.png")); }
+    TWideString getEditPinMoveFile() const { return findFile(TWideString("editor_editPin_move.png")); }
+    TWideString getEditPinCenMoveFile() const { return findFile(TWideString("editor_editPin_cenMove.png")); }
+
+    TWideString templateDir;   // folder of the template in use, ending in "/"
+    TWideString fallbackDir;   // the "default" template's folder; empty when that is in use
     TGuiColors colors;
     TGuiFonts fonts;
-    // "fontNames": family key -> face names (font file names without
-    // extension), tried in order.
-    std::map<std::string, std::vector<TWideString>> fontNames{{"defBase", {"DejaVuSans", "LiberationSans"}}};
-    // Font files are looked for in the current template's folder first, then
-    // in the "default" template's folder (empty when it is the current one).
-    TWideString templateFolder;
-    TWideString defaultTemplateFolder;
+    int64_t fileStamp;         // main.gui's modification time as of its last read
 };
 
 // The process-wide GUI theme; null while none exists.

@@ -8,11 +8,15 @@
 #include <cstring>
 
 #include "base/byte_buffer.h"
+#include "base/file_utils.h"
+#include "base/log_section.h"
 #include "base/logger.h"
 
 namespace {
 
 constexpr int pngHeaderSize = 24;
+// The pattern of a picture whose file no longer decodes: a diagonal cross.
+constexpr int brokenPicturePattern = 2;
 const unsigned char pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 unsigned readBigEndian(const unsigned char* bytes)
@@ -70,6 +74,27 @@ bool TPNGImage::loadFromFile(const TWideString& path)
     TByteBuffer bytes;
     if (!bytes.loadFromFile(path)) return false;
     return loadFromMemory(bytes.data, bytes.size);
+}
+
+bool TPNGImage::reload()
+{
+    if (!stamp) return false;
+    TLogSection section(logLevelProgress, TLogSection::endSuccess, "Reloading PNG file | %s", name.toUTF8().c_str());
+    if (!isRegularFile(name)) {
+        logText(&section, logLevelError, "Could not open or read from file.");
+        return false;
+    }
+    const int formerWidth = width;
+    const int formerHeight = height;
+    const int64_t time = getFileModTime(name);
+    if (!loadFromFile(name)) {
+        logText(&section, logLevelError, "Could not open or read from file.");
+        // A visible cross tells that the picture is broken now.
+        if (alloc(formerWidth, formerHeight, false)) fillPattern(brokenPicturePattern);
+        return false;
+    }
+    stamp = time;
+    return true;
 }
 
 bool TPNGImage::loadFromMemory(const unsigned char* bytes, int size)

@@ -17,6 +17,10 @@ public:
     // a file that cannot be read, is no PNG or is too large.
     bool loadFromFile(const TWideString& path) override;
     bool loadFromMemory(const unsigned char* bytes, int size) override;
+    // Only for an image stamped by its file: decodes the file again and takes
+    // its time as the new stamp. A file that is gone keeps the pixels; one
+    // that no longer decodes leaves a cross of the former size. Both false.
+    bool reload() override;
 
     // Takes the toolkit's decoded picture: RGBA when it has a mask colour (A 0
     // where the mask colour is) or an alpha channel, else RGB. False, with the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/pattern_image.h"
 #include "app/png_image.h"
 #include "base/byte_buffer.h"
 #include "base/file_utils.h"
@@ -18,7 +19,6 @@ TResourceManager* resMan = nullptr;
 
 namespace {
 
-
 // Only PNG pictures are read; anything else is refused with the key.
 bool hasPNGExtension(const TWideString& name, const TWideString& key)
 {
@@ -31,23 +31,15 @@ bool hasPNGExtension(const TWideString& name, const TWideString& key)
 }
 
 // The decoded picture, or null with the read failure logged into the section.
-TImage* decoded(std::unique_ptr<TPNGImage> image, bool ok, TLogSection& section)
+std::unique_ptr<TImage> decoded(std::unique_ptr<TPNGImage> image, bool ok, TLogSection& section)
 {
-    if (ok) return image.release();
+    if (ok) return image;
     if (logAdmits(logLevelError)) logMsg(&section, logLevelError, "Could not open or read from file.");
     return nullptr;
 }
 
-}  // namespace
-
-TResourceManager::TResourceManager()
+std::unique_ptr<TImage> loadPNGFile(const TWideString& path)
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-}
-
-TImage* TResourceManager::loadImage(const TWideString& path)
-{
-    if (!hasPNGExtension(path, path)) return nullptr;
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "PNG file load | %s", path.toUTF8().c_str());
     if (!isRegularFile(path)) {
         if (logAdmits(logLevelError)) logMsg(&section, logLevelError, "Could not find \"%s\".", path.toUTF8().c_str());
@@ -59,11 +51,9 @@ TImage* TResourceManager::loadImage(const TWideString& path)
     return decoded(std::move(image), ok, section);
 }
 
-TImage* TResourceManager::loadImage(TLDLibLocation* archive, const TWideString& entryName)
+std::unique_ptr<TImage> loadPNGZipEntry(TLDLibLocation* archive, const TWideString& entryName,
+                                        const TWideString& key)
 {
-    if (!archive) return nullptr;
-    const TWideString key = archive->path + TWideString("/") + entryName;
-    if (!hasPNGExtension(entryName, key)) return nullptr;
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "PNG file load | %s", key.toUTF8().c_str());
     TByteBuffer bytes;
     // The archive reports its own failures.
@@ -73,9 +63,8 @@ TImage* TResourceManager::loadImage(TLDLibLocation* archive, const TWideString& 
     return decoded(std::move(image), ok, section);
 }
 
-TImage* TResourceManager::loadImage(TLDSubFile* dataSubFile)
+std::unique_ptr<TImage> loadPNGData(TLDSubFile* dataSubFile)
 {
-    if (!dataSubFile || !hasPNGExtension(dataSubFile->name, dataSubFile->name)) return nullptr;
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "PNG file load | %s",
                         dataSubFile->name.toUTF8().c_str());
     TByteBuffer bytes;
@@ -85,6 +74,108 @@ TImage* TResourceManager::loadImage(TLDSubFile* dataSubFile)
     const bool ok = image->loadFromMemory(bytes.data, bytes.size);
     if (ok) image->source = dataSubFile;
     return decoded(std::move(image), ok, section);
+}
+
+// The pattern key of a pattern image: "width:height:alpha:pattern".
+TWideString patternKey(int width, int height, bool withAlpha, int pattern)
+{
+    TWideString key(width);
+    for (int part : {height, withAlpha ? 1 : 0, pattern}) {
+        key += TWideString(":");
+        key += TWideString(part);
+    }
+    return key;
+}
+
+}  // namespace
+
+TResourceManager::TResourceManager()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+}
+
+int TResourceManager::indexOf(const TWideString& name) const
+{
+    for (size_t i = 0; i < resources.size(); i++) {
+        if (resources[i]->name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void TResourceManager::clear() { resources.clear(); }
+
+TImage* TResourceManager::storedImage(const TWideString& key, bool& found) const
+{
+    const int index = indexOf(key);
+    found = index >= 0;
+    if (!found) return nullptr;
+    TResource* resource = resources[static_cast<size_t>(index)].get();
+    if (resource->kind == resourceKindImage) return static_cast<TImage*>(resource);
+    if (logAdmits(logLevelError)) {
+        logMsg(nullptr, logLevelError,
+               "Should not happen (%s), this should never happen and is probably caused by e.g. out of sync enum "
+               "handling.",
+               "TResourceManager::loadImage");
+    }
+    return nullptr;
+}
+
+TImage* TResourceManager::finish(std::unique_ptr<TImage> image, bool colorKey, bool store)
+{
+    if (!image) return nullptr;
+    if (colorKey) image->applyColorKey();
+    if (!store) return image.release();
+    resources.push_back(std::move(image));
+    return static_cast<TImage*>(resources.back().get());
+}
+
+TImage* TResourceManager::loadImage(const TWideString& path, bool colorKey, bool store)
+{
+    bool found = false;
+    if (store) {
+        TImage* image = storedImage(path, found);
+        if (found) return image;
+    }
+    if (!hasPNGExtension(path, path)) return nullptr;
+    return finish(loadPNGFile(path), colorKey, store);
+}
+
+TImage* TResourceManager::loadImage(TLDLibLocation* archive, const TWideString& entryName, bool colorKey,
+                                    bool store)
+{
+    if (!archive) return nullptr;
+    const TWideString key = archive->path + TWideString("/") + entryName;
+    bool found = false;
+    if (store) {
+        TImage* image = storedImage(key, found);
+        if (found) return image;
+    }
+    if (!hasPNGExtension(entryName, key)) return nullptr;
+    return finish(loadPNGZipEntry(archive, entryName, key), colorKey, store);
+}
+
+TImage* TResourceManager::loadImage(TLDSubFile* dataSubFile, bool colorKey, bool store)
+{
+    if (!dataSubFile) return nullptr;
+    bool found = false;
+    if (store) {
+        TImage* image = storedImage(dataSubFile->name, found);
+        if (found) return image;
+    }
+    if (!hasPNGExtension(dataSubFile->name, dataSubFile->name)) return nullptr;
+    return finish(loadPNGData(dataSubFile), colorKey, store);
+}
+
+TImage* TResourceManager::getImage(int width, int height, bool withAlpha, int pattern, bool store,
+                                   TWideString& name, bool stamp)
+{
+    if (name.isEmpty()) name = patternKey(width, height, withAlpha, pattern);
+    if (store) {
+        const int index = indexOf(name);
+        // Whatever is stored under the name is the answer; only images are made.
+        if (index >= 0) return static_cast<TImage*>(resources[static_cast<size_t>(index)].get());
+    }
+    return finish(std::make_unique<TPatternImage>(width, height, withAlpha, pattern, name, stamp), false, store);
 }
 
 std::unique_ptr<TImage> TResourceManager::getImage(int width, int height, bool withAlpha)

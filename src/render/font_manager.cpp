@@ -38,13 +38,6 @@ bool isPlainFaceName(const TWideString& name)
     return true;
 }
 
-void addFolder(TWideStringList& list, TWideString folder)
-{
-    if (folder.isEmpty()) return;
-    folder.fixDir(true, false);
-    list.add(folder);
-}
-
 }  // namespace
 
 TFontManager::~TFontManager()
@@ -75,21 +68,13 @@ void TFontManager::init()
 
 void TFontManager::buildSearchOrder()
 {
-    searchOrder.clear();
-    if (guiTheme) {
-        addFolder(searchOrder, guiTheme->templateFolder);
-        if (!(guiTheme->defaultTemplateFolder == guiTheme->templateFolder)) {
-            addFolder(searchOrder, guiTheme->defaultTemplateFolder);
-        }
-    }
     if (appEnv) {
-        const TWideStringList& locations = appEnv->userFontLocations;
-        for (int i = 0; i < locations.count(); i++) addFolder(searchOrder, locations[i]);
+        appEnv->listFontFolders(searchOrder);
+        return;
     }
+    // Without an environment only the system's fonts are known.
+    searchOrder.clear();
     searchOrder.add(getSysFolder(systemFontFolder, true));
-    for (int i = searchOrder.count() - 1; i >= 0; i--) {
-        if (!dirExists(searchOrder[i].toUTF8())) searchOrder.del(i);
-    }
 }
 
 void TFontManager::release()
@@ -105,7 +90,7 @@ void TFontManager::release()
 TFontFace* TFontManager::prepFontFace(TGuiFontDef& role)
 {
     if (role.face) return role.face;
-    TLogSection section(logLevelProgress, TLogSection::endSuccess, "Prepping font face for \"%s\"", role.name);
+    TLogSection section(logLevelProgress, TLogSection::endSuccess, "Prepping font face for \"%s\"", role.roleName);
     TFontFace* face = library ? prepNamedFace(role, &section) : nullptr;
     if (!face) {
         logText(&section, logLevelError,
@@ -121,11 +106,10 @@ TFontFace* TFontManager::prepFontFace(TGuiFontDef& role)
 
 TFontFace* TFontManager::prepNamedFace(const TGuiFontDef& role, TLogContext* log)
 {
-    if (!guiTheme || !role.familyKey) return nullptr;
-    const auto names = guiTheme->fontNames.find(role.familyKey);
-    if (names == guiTheme->fontNames.end()) return nullptr;
+    const TGuiFaceList* names = role.owner ? role.owner->findFaceList(role.faceListName) : nullptr;
+    if (!names) return nullptr;
     const int size = std::max(role.size, TFontFace::minSize);
-    for (const TWideString& name : names->second) {
+    for (const TWideString& name : names->faces) {
         if (logAdmits(logLevelProgress)) {
             logMsg(log, logLevelProgress, "Trying \"%s\" at %ipx", name.toUTF8().c_str(), size);
         }

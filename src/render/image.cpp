@@ -7,6 +7,8 @@ bool TImage::loadFromFile(const TWideString&) { return false; }
 
 bool TImage::loadFromMemory(const unsigned char*, int) { return false; }
 
+bool TImage::reload() { return false; }
+
 bool TImage::alloc(int newWidth, int newHeight, bool withAlpha)
 {
     if (newWidth <= 0 || newHeight <= 0) {
@@ -73,4 +75,38 @@ bool TImage::resizeInto(TImage& target, int newWidth, int newHeight) const
         }
     }
     return true;
+}
+
+namespace {
+
+constexpr unsigned char opaqueAlpha = 255;
+constexpr unsigned char transparentAlpha = 0;
+
+}  // namespace
+
+void TImage::applyColorKey()
+{
+    if (isEmpty()) return;
+    const int count = width * height;
+    const unsigned char key[3] = {pixels.data[0], pixels.data[1], pixels.data[2]};
+    auto isKey = [&key](const unsigned char* pixel) { return std::memcmp(pixel, key, sizeof(key)) == 0; };
+    if (alpha) {
+        for (int i = 0; i < count; i++) {
+            if (pixels.data[i * 4 + 3] < opaqueAlpha) return;
+        }
+        for (int i = 0; i < count; i++) {
+            if (isKey(pixels.data + i * 4)) pixels.data[i * 4 + 3] = transparentAlpha;
+        }
+        return;
+    }
+    TByteBuffer rgba;
+    rgba.setSize(count * 4);
+    for (int i = 0; i < count; i++) {
+        const unsigned char* from = pixels.data + i * 3;
+        unsigned char* to = rgba.data + i * 4;
+        std::memcpy(to, from, 3);
+        to[3] = isKey(from) ? transparentAlpha : opaqueAlpha;
+    }
+    pixels = rgba;
+    alpha = true;
 }

@@ -12,6 +12,8 @@ public:
     // Decoding, in the subclasses that read pictures; the base reads nothing.
     virtual bool loadFromFile(const TWideString& path);
     virtual bool loadFromMemory(const unsigned char* bytes, int size);
+    // Reads the picture again from the file it was made from; the base reads nothing.
+    virtual bool reload();
 
     // Sizes the pixels for width x height (3 or 4 bytes each, contents
     // unset); a width or height of 0 or less empties the image and gives false.
@@ -26,6 +28,10 @@ public:
     // pixel where the side shrinks, a plain copy where it grows with the extra
     // area black (alpha 255). False, target empty, for a size of 0 or less.
     bool resizeInto(TImage& target, int newWidth, int newHeight) const;
+    // Makes the colour of the top-left pixel transparent: an RGB image becomes
+    // RGBA; an RGBA image that already has a pixel with alpha below 255 keeps
+    // its own transparency.
+    void applyColorKey();
 
     TByteBuffer pixels;
     int width = 0;

@@ -21,6 +21,7 @@ class TGLTexture;
 class TImage;
 class TIniFile;
 class TLogContext;
+class TWideString;
 
 // The frame render methods: every window straight into the back buffer, or
 // into a (multisampled) frame buffer that is blitted to the window.
@@ -88,6 +89,12 @@ public:
     // The cached texture of this image object, or a new one (not owning the
     // image; the GL object comes at the first draw). Null for a null image.
     TGLTexture* getImageTexture(TImage* image);
+    // The texture of a GUI image file (a path the GUI theme resolved), loaded
+    // once into the resource manager's store, colour-keyed with colorKey. A
+    // missing image gives null, or with placeholder a blank stored image of
+    // size x height (height = size when negative).
+    TGLTexture* getResourceTexture(const TWideString& name, bool colorKey, bool placeholder, int size,
+                                   int height = -1);
     void freeTextures();
 
     // ---- Materials and lights ----

@@ -11,6 +11,7 @@
 
 #include "app/app_environment.h"
 #include "base/logger.h"
+#include "support/byte_files.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
 
@@ -19,12 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using vornik::test::TempDir;
 using vornik::test::TScopedLog;
-
-std::string readFileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::set<std::string> fileNames(const fs::path& folder)
 {
@@ -67,7 +62,7 @@ TEST(LogCleanup, KeepsTheNewestByKeepCount)
         expected.insert(current);
         EXPECT_EQ(fileNames(logs), expected);
         if (c.keepCount > 0) {
-            EXPECT_NE(readFileText(logs / current).find("removed " + std::to_string(c.removed) + " files."),
+            EXPECT_NE(vornik::test::readBytes(logs / current).find("removed " + std::to_string(c.removed) + " files."),
                       std::string::npos);
         }
     }
@@ -83,7 +78,7 @@ protected:
         environment.seedsDir = folderText(dir / "inst" / "seeds");
         for (int i = 0; i < ufCount; i++) environment.userFolders[i] = folderText(dir / "user" / userFolderNames[i]);
     }
-    std::string logText() const { return readFileText(logger->getFileName().toUTF8()); }
+    std::string logText() const { return vornik::test::readBytes(logger->getFileName().toUTF8()); }
 
     TempDir dir;
     TScopedLog log;
@@ -131,11 +126,11 @@ TEST_F(FolderCheck, OldFilesMoveUnlessTheNewOneExists)
     std::ofstream(dir / "user" / "partBin" / "history.inf") << "old history";
     std::ofstream(dir / "user" / "colorBin" / "favorites.inf") << "old colours";
     environment.checkFolders();
-    EXPECT_EQ(readFileText(dir / "home" / "config" / "partBin.fav"), "new favourites");
+    EXPECT_EQ(vornik::test::readBytes(dir / "home" / "config" / "partBin.fav"), "new favourites");
     EXPECT_TRUE(fs::exists(dir / "user" / "partBin" / "favorites.inf"));
-    EXPECT_EQ(readFileText(dir / "home" / "config" / "partBin.his"), "old history");
+    EXPECT_EQ(vornik::test::readBytes(dir / "home" / "config" / "partBin.his"), "old history");
     EXPECT_FALSE(fs::exists(dir / "user" / "partBin" / "history.inf"));
-    EXPECT_EQ(readFileText(dir / "home" / "config" / "colorBin.fav"), "old colours");
+    EXPECT_EQ(vornik::test::readBytes(dir / "home" / "config" / "colorBin.fav"), "old colours");
     // A move that fails keeps the old file and says so.
     std::ofstream(dir / "user" / "partBin" / "groups.inf") << "groups";
     EXPECT_FALSE(environment.moveOldFile(TWideString((dir / "user" / "partBin" / "groups.inf").string(), true),

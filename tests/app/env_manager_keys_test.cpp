@@ -16,6 +16,7 @@
 #include "app/hot_key.h"
 #include "app/input_event.h"
 #include "render/render_manager.h"
+#include "support/byte_files.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 
@@ -26,14 +27,6 @@ using vornik::test::TScopedGlobal;
 
 constexpr int ctrlSpace = 60 * 8 + 1;
 constexpr int ctrlZ = 25 * 8 + 1;
-
-std::string readKeysFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeKeysFile(const std::filesystem::path& path, const std::string& text)
 {
@@ -88,7 +81,7 @@ TEST_F(HotKeyFileTest, FirstStartWritesTheDefaultsAndAStoredFileWins)
     env.startPhase = 1;
     env.onIdleTick();   // the first idle tick loads the keys
     EXPECT_EQ(zoom->hotKey, ctrlSpace);
-    const std::string written = readKeysFile(hkc());
+    const std::string written = vornik::test::readBytes(hkc());
     EXPECT_NE(written.find("[globalHotKeys]\n"), std::string::npos) << written;
     EXPECT_NE(written.find("env_flipZoomEditArea=CTRL+SPACE\n"), std::string::npos) << written;
     // An action without a key writes an empty value, so that it stays without one.
@@ -106,15 +99,15 @@ TEST_F(HotKeyFileTest, FirstStartWritesTheDefaultsAndAStoredFileWins)
     EXPECT_EQ(zoom->hotKey, noHotKey);
     EXPECT_EQ(logLevel->hotKey, ctrlZ);
     EXPECT_EQ(vbo->hotKey, noHotKey);
-    EXPECT_EQ(readKeysFile(hkc()), user);
+    EXPECT_EQ(vornik::test::readBytes(hkc()), user);
 
     // Shutdown leaves an existing file alone and writes a missing one with
     // the keys in effect.
     env.flushAtShutdown();
-    EXPECT_EQ(readKeysFile(hkc()), user);
+    EXPECT_EQ(vornik::test::readBytes(hkc()), user);
     std::filesystem::remove(hkc());
     env.flushAtShutdown();
-    EXPECT_NE(readKeysFile(hkc()).find("cfg_toggleLogLevel=CTRL+Z\n"), std::string::npos);
+    EXPECT_NE(vornik::test::readBytes(hkc()).find("cfg_toggleLogLevel=CTRL+Z\n"), std::string::npos);
 }
 
 TEST_F(HotKeyFileTest, AnUnreadableFileIsLeftAloneAndTheDefaultsApply)
@@ -129,7 +122,7 @@ TEST_F(HotKeyFileTest, AnUnreadableFileIsLeftAloneAndTheDefaultsApply)
     EXPECT_EQ(zoom->hotKey, ctrlSpace);
     env.flushAtShutdown();
     EXPECT_TRUE(std::filesystem::is_directory(hkc()));
-    EXPECT_EQ(readKeysFile(hkc() / "keep"), "mine");
+    EXPECT_EQ(vornik::test::readBytes(hkc() / "keep"), "mine");
 }
 
 TEST_F(HotKeyFileTest, NothingIsWrittenWithoutAPlaceForIt)

@@ -14,6 +14,7 @@
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/logger.h"
+#include "support/byte_files.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
 
@@ -72,12 +73,6 @@ private:
     TMainCfgRoutine saved[mcsCount];
 };
 
-std::string readCfgText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The header lines of the file, in file order.
 std::vector<std::string> groupHeaders(const std::string& text)
 {
@@ -113,7 +108,7 @@ TEST_F(MainCfg, GroupsComeInTheirOrderWithEveryKey)
     TAppEnvironment environment{TWideString("/opt/vornik/")};
     place(environment, dir);
     environment.mainCfgIO(false);
-    const std::string text = readCfgText(cfgFile());
+    const std::string text = vornik::test::readBytes(cfgFile());
     const std::vector<std::string> expected = {
         "[general]",   "[log]",      "[guiTemplate]", "<userFontLocations>", "[LDraw]",
         "[rendering]", "[scripting]", "[envMan]",     "[colorBin]",          "[partBin]",
@@ -146,7 +141,7 @@ TEST_F(MainCfg, WhatIsWrittenReadsBack)
     written.storeNagAnswer(6, true, true);
     written.storeNagAnswer(0, false, true);
     written.mainCfgIO(false);
-    const std::string text = readCfgText(cfgFile());
+    const std::string text = vornik::test::readBytes(cfgFile());
     EXPECT_NE(text.find("windowState=[dims=10, 20, 800, 600] [isMax=false]\n"), std::string::npos);
     // The template chosen during the run is stored; the one in use stays.
     EXPECT_NE(text.find("name=dark\n"), std::string::npos);
@@ -226,14 +221,14 @@ TEST_F(MainCfg, ReadOnlyAndMissingFolderLeaveTheFileAlone)
     EXPECT_EQ(readOnly.level, logLevelError);  // reading still happens
     readOnly.keepCount = 12;
     readOnly.mainCfgIO(false);
-    EXPECT_EQ(readCfgText(cfgFile()), original);
+    EXPECT_EQ(vornik::test::readBytes(cfgFile()), original);
     EXPECT_TRUE(routineCalls.size() == static_cast<size_t>(mcsCount));  // the read only
 
     TAppEnvironment noFolder{TWideString("/opt/vornik/")};
     place(noFolder, dir);
     noFolder.cfgDirOk = false;
     noFolder.mainCfgIO(false);
-    EXPECT_EQ(readCfgText(cfgFile()), original);
+    EXPECT_EQ(vornik::test::readBytes(cfgFile()), original);
 }
 
 TEST_F(MainCfg, UnwritableFileIsLogged)
@@ -243,7 +238,7 @@ TEST_F(MainCfg, UnwritableFileIsLogged)
     environment.cfgDir = TWideString((dir / "missing").string() + "/", true);
     environment.cfgDirOk = true;
     environment.mainCfgIO(false);
-    EXPECT_NE(readCfgText(dir / "log.txt").find("Could not open or write to file."), std::string::npos);
+    EXPECT_NE(vornik::test::readBytes(dir / "log.txt").find("Could not open or write to file."), std::string::npos);
 }
 
 // Notices: what a request answers without a dialog, before and after the
@@ -300,7 +295,7 @@ TEST_F(MainCfg, NoticeRequestsWithoutDialog)
     answer = true;
     EXPECT_TRUE(environment.getNagAnswer(17, answer));
     EXPECT_FALSE(answer);
-    EXPECT_NE(readCfgText(dir / "log.txt").find("Should not happen"), std::string::npos);
+    EXPECT_NE(vornik::test::readBytes(dir / "log.txt").find("Should not happen"), std::string::npos);
     // A file from before the answers of plain questions were kept proceeds.
     std::ofstream(cfgFile()) << "[nagMsgState]\nnestEditNoSubs=false\n";
     place(environment, dir);

@@ -33,6 +33,7 @@
 #include "base/event_hub.h"
 #include "render/render_manager.h"
 #include "script/ani_manager.h"
+#include "support/byte_files.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
@@ -84,12 +85,6 @@ public:
     std::vector<TSessionCloseMode> modes;
     bool userCancels = false;
 };
-
-std::string fileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -157,7 +152,7 @@ protected:
 
     std::string logText()
     {
-        return fileText(logPath);
+        return vornik::test::readBytes(logPath);
     }
 
     static constexpr int wheelDelta = 120;

@@ -12,6 +12,7 @@
 #include "app/app_environment.h"
 #include "base/file_utils.h"
 #include "base/log_section.h"
+#include "support/byte_files.h"
 #include "support/scoped_log.h"
 #include "support/stored_zip.h"
 #include "support/test_data.h"
@@ -23,12 +24,6 @@ using vornik::test::TempDir;
 using vornik::test::TScopedLog;
 using vornik::test::TStoredEntry;
 using vornik::test::writeStoredZip;
-
-std::string readText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void writeText(const fs::path& path, const std::string& text)
 {
@@ -61,7 +56,7 @@ protected:
     // Makes the seed look newer than the last full update.
     void ageLastUpdate() { state.lastFullUpdate = state.seedTime - 100; }
 
-    std::string logText() const { return readText(dir / "log.txt"); }
+    std::string logText() const { return vornik::test::readBytes(dir / "log.txt"); }
 
     TempDir dir;
     TScopedLog log;
@@ -78,8 +73,8 @@ TEST_F(SeedSync, FirstStartRestoresEveryFile)
                       {"sub\\b.ldr", "0 b\n"},
                       {"syncOverwriteExcludes.txt", "a.ldr\n"},
                       {"syncUnwantedFiles.txt", "old.ldr\n"}}));
-    EXPECT_EQ(readText(folder / "a.ldr"), "0 a\n");
-    EXPECT_EQ(readText(folder / "sub" / "b.ldr"), "0 b\n");
+    EXPECT_EQ(vornik::test::readBytes(folder / "a.ldr"), "0 a\n");
+    EXPECT_EQ(vornik::test::readBytes(folder / "sub" / "b.ldr"), "0 b\n");
     // The lists are read, never copied.
     EXPECT_FALSE(fs::exists(folder / "syncOverwriteExcludes.txt"));
     EXPECT_FALSE(fs::exists(folder / "syncUnwantedFiles.txt"));
@@ -98,13 +93,13 @@ TEST_F(SeedSync, UnchangedSeedLeavesUserFilesAlone)
     state.dirty = false;
     EXPECT_TRUE(syncAgain());
     EXPECT_FALSE(state.syncNeeded);
-    EXPECT_EQ(readText(folder / "a.ldr"), "0 mine\n");
+    EXPECT_EQ(vornik::test::readBytes(folder / "a.ldr"), "0 mine\n");
     EXPECT_FALSE(state.dirty);
 
     // An emptied folder is filled again though the seed is not newer.
     fs::remove(folder / "a.ldr");
     EXPECT_TRUE(syncAgain());
-    EXPECT_EQ(readText(folder / "a.ldr"), "0 seed\n");
+    EXPECT_EQ(vornik::test::readBytes(folder / "a.ldr"), "0 seed\n");
 }
 
 TEST_F(SeedSync, NewerSeedOverwritesAllButExcludedFiles)
@@ -115,13 +110,13 @@ TEST_F(SeedSync, NewerSeedOverwritesAllButExcludedFiles)
     ageLastUpdate();
     // The list protects the file although it comes after it in the archive.
     ASSERT_TRUE(sync({{"a.ldr", "0 new\n"}, {"keep.ldr", "0 new\n"}, {"syncOverwriteExcludes.txt", "keep.ldr\r\n"}}));
-    EXPECT_EQ(readText(folder / "a.ldr"), "0 new\n");
-    EXPECT_EQ(readText(folder / "keep.ldr"), "0 mine\n");
+    EXPECT_EQ(vornik::test::readBytes(folder / "a.ldr"), "0 new\n");
+    EXPECT_EQ(vornik::test::readBytes(folder / "keep.ldr"), "0 mine\n");
 
     state.ignoreExcludes = true;
     ageLastUpdate();
     ASSERT_TRUE(syncAgain());
-    EXPECT_EQ(readText(folder / "keep.ldr"), "0 new\n");
+    EXPECT_EQ(vornik::test::readBytes(folder / "keep.ldr"), "0 new\n");
 }
 
 TEST_F(SeedSync, UnwantedFilesAndTheirEmptiedFoldersGo)
@@ -151,9 +146,9 @@ TEST_F(SeedSync, NamesLeavingTheFolderWriteAndDeleteNothingOutside)
     for (const char* name : {"x", "y", "z"}) EXPECT_FALSE(fs::exists(outside / name)) << name;
     EXPECT_FALSE(fs::exists(absolute));
     EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
-    EXPECT_EQ(readText(outside / "victim.txt"), "keep me\n");
+    EXPECT_EQ(vornik::test::readBytes(outside / "victim.txt"), "keep me\n");
     // The safe entries of the same seed still arrive.
-    EXPECT_EQ(readText(folder / "fine.ldr"), "0 fine\n");
+    EXPECT_EQ(vornik::test::readBytes(folder / "fine.ldr"), "0 fine\n");
     EXPECT_NE(logText().find("Refused the name \"../x\""), std::string::npos);
     // Errors keep the full update for the next start.
     EXPECT_EQ(state.lastFullUpdate, 0);
@@ -182,7 +177,7 @@ TEST_F(SeedSync, SeedStatesReadBackFromSeedsCfg)
     EXPECT_EQ(env.seedStates[ufGui].lastFullUpdate, 1234567890123);
     EXPECT_TRUE(env.seedStates[ufGui].alwaysCheckAll);
     EXPECT_EQ(env.seedStates[ufDonors].lastFullUpdate, 0);
-    EXPECT_NE(readText(dir / "seeds.cfg").find("[gui]"), std::string::npos);
+    EXPECT_NE(vornik::test::readBytes(dir / "seeds.cfg").find("[gui]"), std::string::npos);
 }
 
 }  // namespace

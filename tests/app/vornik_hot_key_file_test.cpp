@@ -9,18 +9,13 @@
 #include <iterator>
 #include <string>
 
+#include "support/byte_files.h"
 #include "support/program_run.h"
 #include "support/test_data.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string hotKeyFileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Runs the program under the home until its first frame; whether it ended well.
 bool runProgram(const fs::path& home)
@@ -33,14 +28,14 @@ TEST(VornikHotKeyFile, FirstStartWritesTheDefaultsAndAUsersFileStays)
     vornik::test::TempDir home;
     const fs::path hkc = home / ".vornik" / "main.hkc";
     ASSERT_TRUE(runProgram(home.path()));
-    const std::string first = hotKeyFileText(hkc);
+    const std::string first = vornik::test::readBytes(hkc);
     EXPECT_NE(first.find("[globalHotKeys]\n"), std::string::npos) << first;
     EXPECT_NE(first.find("env_flipZoomEditArea=CTRL+SPACE\n"), std::string::npos) << first;
 
     const std::string user = "[globalHotKeys]\nenv_flipZoomEditArea=F05\n";
     std::ofstream(hkc, std::ios::binary) << user;
     ASSERT_TRUE(runProgram(home.path()));
-    EXPECT_EQ(hotKeyFileText(hkc), user);
+    EXPECT_EQ(vornik::test::readBytes(hkc), user);
 
     // Something in the file's place that cannot be read as text stays as it is.
     fs::remove(hkc);

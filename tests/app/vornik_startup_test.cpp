@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/byte_files.h"
 #include "support/program_run.h"
 #include "support/test_data.h"
 
@@ -20,12 +21,6 @@ using vornik::test::runProgram;
 using vornik::test::TProgramRun;
 
 const char* const versionText = "Vornik 1.7 Beta 2b (LNX64)";
-
-std::string readText(const fs::path& file)
-{
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Every log file below the folder, at any depth.
 std::vector<fs::path> logFiles(const fs::path& folder)
@@ -85,12 +80,12 @@ TEST(VornikStartup, OpensTheCommandLineModelsAndEndsTheLogOnQuit)
         ASSERT_EQ(run.exitCode, 0) << run.errors;
         const std::vector<fs::path> logs = logFiles(home.path());
         ASSERT_EQ(logs.size(), 1u);
-        const std::vector<std::string> log = lines(readText(logs[0]));
+        const std::vector<std::string> log = lines(vornik::test::readBytes(logs[0]));
         ASSERT_FALSE(log.empty());
         EXPECT_TRUE(log.front().ends_with(std::string("Starting log for ") + versionText + "."));
         EXPECT_TRUE(log.back().ends_with(std::string("| Progress | Ending log for ") + versionText + "."))
             << log.back();
-        const std::string text = readText(logs[0]);
+        const std::string text = vornik::test::readBytes(logs[0]);
         // The steps of the start and of the end, in their order.
         size_t at = 0;
         for (const char* step : {"Main config file load | Starting", "Initializing font manager | Starting",
@@ -107,7 +102,7 @@ TEST(VornikStartup, OpensTheCommandLineModelsAndEndsTheLogOnQuit)
                   std::string::npos);
         EXPECT_EQ(countOf(text, "Ending log for"), 1u);
         // The state was saved at shutdown: the library location is still there.
-        EXPECT_NE(readText(home / ".vornik" / "main.cfg").find("off->" + library.string()), std::string::npos);
+        EXPECT_NE(vornik::test::readBytes(home / ".vornik" / "main.cfg").find("off->" + library.string()), std::string::npos);
     }
 }
 

@@ -33,10 +33,16 @@ protected:
     void SetUp() override
     {
         TextTestBase::SetUp();
-        theme.templateFolder = folderText(dir / "gui" / "current");
-        theme.defaultTemplateFolder = folderText(dir / "gui" / "default");
+        theme.templateDir = folderText(dir / "gui" / "current");
+        theme.fallbackDir = folderText(dir / "gui" / "default");
         fs::create_directories(dir / "gui" / "current");
         fs::create_directories(dir / "gui" / "default");
+    }
+
+    // A role of the theme's fonts, naming a face list of them.
+    void setRole(TGuiFontDef& role, const char* name, const char* faceList, int size)
+    {
+        role.set(&theme.fonts, name, TWideString(faceList), size);
     }
 
     TGuiTheme theme;
@@ -54,8 +60,8 @@ TEST_F(FontManagerTest, SearchOrderLeavesOutMissingFolders)
     manager.init();
     ASSERT_NE(manager.library, nullptr);
     ASSERT_EQ(manager.searchOrder.count(), 4);
-    EXPECT_EQ(manager.searchOrder[0], theme.templateFolder);
-    EXPECT_EQ(manager.searchOrder[1], theme.defaultTemplateFolder);
+    EXPECT_EQ(manager.searchOrder[0], theme.templateDir);
+    EXPECT_EQ(manager.searchOrder[1], theme.fallbackDir);
     EXPECT_EQ(manager.searchOrder[2], folderText(dir / "user"));
     EXPECT_EQ(manager.searchOrder[3], TWideString("/usr/share/fonts/"));
     EXPECT_TRUE(logHas("Font location search order:"));
@@ -66,7 +72,7 @@ TEST_F(FontManagerTest, SearchOrderLeavesOutMissingFolders)
 
 TEST_F(FontManagerTest, DefaultTemplateFolderIsSearchedOnce)
 {
-    theme.defaultTemplateFolder = theme.templateFolder;
+    theme.fallbackDir = TWideString();
     manager.init();
     ASSERT_EQ(manager.searchOrder.count(), 2);
     EXPECT_EQ(manager.searchOrder[1], TWideString("/usr/share/fonts/"));
@@ -130,10 +136,13 @@ TEST_F(FontManagerTest, LinkLoopsInFontFoldersEndTheSearch)
 
 TEST_F(FontManagerTest, RolesOfOneFaceAndSizeShareIt)
 {
-    theme.fontNames["sans"] = {TWideString("DejaVuSans")};
-    TGuiFontDef caption{"caption", "sans", 14};
-    TGuiFontDef text{"text", "sans", 14};
-    TGuiFontDef large{"large", "sans", 20};
+    theme.fonts.addFaceList(TWideString("sans"), TWideString("DejaVuSans"));
+    TGuiFontDef caption;
+    setRole(caption, "caption", "sans", 14);
+    TGuiFontDef text;
+    setRole(text, "text", "sans", 14);
+    TGuiFontDef large;
+    setRole(large, "large", "sans", 20);
     manager.init();
     TFontFace* first = manager.prepFontFace(caption);
     ASSERT_NE(first, nullptr);
@@ -154,11 +163,14 @@ TEST_F(FontManagerTest, RolesOfOneFaceAndSizeShareIt)
 TEST_F(FontManagerTest, UnusableNamesFallThroughToTheNextOrTheDummy)
 {
     touch(dir / "gui" / "current" / "Broken.ttf");
-    theme.fontNames["chain"] = {TWideString("Missing"), TWideString("Broken"), TWideString("DejaVuSans")};
-    theme.fontNames["hopeless"] = {TWideString("Missing"), TWideString("Broken")};
-    TGuiFontDef chain{"chain", "chain", 12};
-    TGuiFontDef hopeless{"hopeless", "hopeless", 12};
-    TGuiFontDef unknown{"unknown", "noSuchKey", 12};
+    theme.fonts.addFaceList(TWideString("chain"), TWideString("Missing,Broken,DejaVuSans"));
+    theme.fonts.addFaceList(TWideString("hopeless"), TWideString("Missing,Broken"));
+    TGuiFontDef chain;
+    setRole(chain, "chain", "chain", 12);
+    TGuiFontDef hopeless;
+    setRole(hopeless, "hopeless", "hopeless", 12);
+    TGuiFontDef unknown;
+    setRole(unknown, "unknown", "noSuchKey", 12);
     manager.init();
     TFontFace* face = manager.prepFontFace(chain);
     EXPECT_FALSE(face->dummy);
@@ -178,7 +190,8 @@ TEST_F(FontManagerTest, UnusableNamesFallThroughToTheNextOrTheDummy)
 
 TEST_F(FontManagerTest, WithoutFreeTypeEveryRoleGetsTheDummy)
 {
-    TGuiFontDef role{"role", "defBase", 16};
+    TGuiFontDef role;
+    setRole(role, "role", "defBase", 16);
     TFontFace* face = manager.prepFontFace(role);
     ASSERT_NE(face, nullptr);
     EXPECT_TRUE(face->dummy);

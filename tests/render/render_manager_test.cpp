@@ -3,6 +3,7 @@
 // tracking switches, and what it does on the library's anti-alias change.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "base/option_event.h"
 #include "bins/color_bin_manager.h"
 #include "bins/part_bin_manager.h"
+#include "app/resource_manager.h"
 #include "edit/edit_manager.h"
 #include "library/ld_event.h"
 #include "menu/menu_manager.h"
@@ -286,6 +288,27 @@ TEST_F(RenderManagerTest, ImageTexturesAreMadeOncePerImage)
     EXPECT_EQ(render.textures.size(), 2u);
     render.freeTextures();
     EXPECT_TRUE(render.textures.empty());
+}
+
+TEST_F(RenderManagerTest, ResourceTexturesComeFromTheSharedStore)
+{
+    TResourceManager resources;
+    TScopedGlobal<TResourceManager> useResources(resMan, &resources);
+    const TWideString missing(TWideString((std::filesystem::temp_directory_path() / "no_such_icon.png").string(), true));
+    EXPECT_EQ(render.getResourceTexture(missing, false, false, 16), nullptr);
+    EXPECT_EQ(resources.count(), 0);
+
+    TGLTexture* wideOne = render.getResourceTexture(missing, false, true, 40, 32);
+    ASSERT_NE(wideOne, nullptr);
+    EXPECT_EQ(wideOne->image->width, 40);
+    EXPECT_EQ(wideOne->image->height, 32);
+    EXPECT_TRUE(wideOne->image->alpha);
+    EXPECT_EQ(render.getResourceTexture(TWideString(), false, true, 40, 32), wideOne) << "one placeholder per size";
+    TGLTexture* square = render.getResourceTexture(missing, false, true, 24);
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(square->image->height, 24);
+    EXPECT_EQ(resources.count(), 2) << "the placeholders live in the store";
+    render.freeTextures();
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ bool appStartup(const TWideString& appFolder, TWideStringList& files)
     registerCfgSections();
     appEnv->mainCfgIO(true);
     appEnv->removeOldLogs();
+    // The template names the fonts the font manager prepares.
+    guiTheme->loadTemplate();
     fontMan->init();
     libMan->init();
     envMan->init(files);
