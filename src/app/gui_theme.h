@@ -30,6 +30,13 @@ struct TGuiColors {
     // Hot and selected items of the edit views.
     TVec4f editor_partHot{1.0f, 0.0f, 1.0f, 1.0f};
     TVec4f editor_partSel{0.0f, 1.0f, 1.0f, 1.0f};
+    // Markers drawn in place of sub-files that are loading, being prepared,
+    // missing, failed to load or failed to prepare.
+    TVec4f LDraw_altRenObjLoading{0.3f, 0.3f, 1.0f, 1.0f};
+    TVec4f LDraw_altRenObjPrepping{1.0f, 0.8f, 0.0f, 1.0f};
+    TVec4f LDraw_altRenObjMissing{1.0f, 0.0f, 0.0f, 1.0f};
+    TVec4f LDraw_altRenObjLoadFail{1.0f, 0.5f, 0.0f, 1.0f};
+    TVec4f LDraw_altRenObjPrepFail{0.8f, 0.0f, 0.8f, 1.0f};
     // The 3D frame of windows: outer bottom-left, outer top-right, inner
     // bottom-left, inner top-right.
     TVec4f bevel0{0.35f, 0.35f, 0.35f, 1.0f};

@@ -237,10 +237,13 @@ TEST_F(RefLineTest, QueriesDescendUnderThePlacement)
     EXPECT_DOUBLE_EQ(sum.min.y, 5);
     EXPECT_DOUBLE_EQ(sum.max.y, 6);
 
+    // Whatever the part's state, what the helper queues for it sits at the
+    // line's placement under the outer one.
     TLDSubFileRenderHelper helper;
-    EXPECT_TRUE(line->render(&helper, up, nullptr));
-    ASSERT_EQ(helper.subFiles.count, 1);
-    EXPECT_EQ(helper.subFiles[0], lib.part);
+    line->render(&helper, up, nullptr);
+    ASSERT_GE(helper.itemsInUse, 1);
+    EXPECT_DOUBLE_EQ(helper.itemPool[0]->localMatrix.m[12], 20);
+    EXPECT_DOUBLE_EQ(helper.itemPool[0]->localMatrix.m[13], 5);
 
     TPickRay ray;
     line->pick(ray, &helper);
