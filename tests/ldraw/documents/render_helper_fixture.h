@@ -19,18 +19,20 @@ inline std::string placeAt(const std::string& colour, double x, double y, double
 }
 
 // A flat square part of half size h in the z = 0 plane with an edge line
-// along its bottom and a conditional line across it.
+// along its bottom and a conditional line upright beside it, two units off
+// its right side (outside the face, so that no depth test decides it).
 inline std::vector<std::string> squarePart(const std::string& name, int h, const std::string& faceColour = "16")
 {
     const std::string s = std::to_string(h);
     const std::string m = "-" + s;
+    const std::string beside = std::to_string(h + 2);
     return {"0 FILE " + name,
             "0 " + name,
             "0 Name: " + name,
             "0 !LDRAW_ORG Part",
             "4 " + faceColour + " " + m + " " + m + " 0 " + s + " " + m + " 0 " + s + " " + s + " 0 " + m + " " + s + " 0",
             "2 24 " + m + " " + m + " 0 " + s + " " + m + " 0",
-            "5 24 0 " + m + " 0 0 " + s + " 0 " + m + " 0 1 " + s + " 0 1"};
+            "5 24 " + beside + " " + m + " 0 " + beside + " " + s + " 0 " + s + " 0 1 " + s + " 0 -1"};
 }
 
 inline std::vector<std::string> joined(std::vector<std::vector<std::string>> blocks)
