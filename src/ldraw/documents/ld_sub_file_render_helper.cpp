@@ -147,6 +147,15 @@ void TLDSubFileRenderHelper::setPickTarget(TGrowArray<TLDLine*>* target)
     pickRay = nullptr;
 }
 
+void TLDSubFileRenderHelper::pushPathIndex(int index)
+{
+    if (index >= 0) {
+        snapIncludePath.add(index);
+    } else if (snapIncludePath.count > 0) {
+        snapIncludePath.count--;
+    }
+}
+
 void TLDSubFileRenderHelper::markDirty(bool redraw)
 {
     changeCounter++;

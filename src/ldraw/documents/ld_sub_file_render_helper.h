@@ -59,6 +59,8 @@ public:
     // The projection used for screen extents and the near distance of the
     // near-plane test; with tracked extents the items are updated again.
     void setViewTransform(const TMatrix& projection, double nearDistance);
+    // Pushes the index on the snap include path (a negative index pops).
+    void pushPathIndex(int index);
     // The list that receives the line path of pick hits.
     void setPickTarget(TGrowArray<TLDLine*>* target);
     void onEvent(TEvent* event) override;
@@ -206,7 +208,10 @@ private:
     void drawFaceGroups(TRenderItem* item, bool textured, bool transparentOnly);
     void drawLineGroups(TRenderItem* item, bool conditional, int highlight);
     void bindGroupTexture(const TRenderGroup* group, const TLDrawColor* colour);
+    // Front faces wound clockwise while an instance is placed mirrored.
+    void setMirrored(bool mirrored);
 
     TLDSubFileRenderHelper* parentHelper = nullptr;   // while drawn as a nested helper
     TGLTexture* boundTexture = nullptr;               // last texture bound in a pass
+    bool frontFaceMirrored = false;                    // glFrontFace is GL_CW
 };

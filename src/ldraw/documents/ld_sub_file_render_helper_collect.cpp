@@ -150,6 +150,7 @@ bool TLDSubFileRenderHelper::addSubFile(TLDSubFile* target, const TMatrix* matri
     if (handler && handler->getLevel() != slNone) return handler->drawItems(this);
     if (drawsAsMesh(target->renderMode)) {
         addRenderData(target->renderData.get(), matrix, colour);
+        if (snapInfoPickMode) target->renderSnapInfo(this, matrix ? *matrix : TMatrix(), colour);
         return true;
     }
     return walkModel(target, matrix, colour);

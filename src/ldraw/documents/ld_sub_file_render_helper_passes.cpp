@@ -231,6 +231,7 @@ void TLDSubFileRenderHelper::drawPasses(THotIntObj* hot, TLDSubFileRenderHelper*
         transOrderDirty = true;
     }
     if (alphaTransparency && !parent && (transparentItems.count > 0 || nested)) transparentPass(nested);
+    setMirrored(false);
     glDisable(GL_POLYGON_OFFSET_FILL);
     if (useVBO) {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -242,6 +243,15 @@ void TLDSubFileRenderHelper::drawPasses(THotIntObj* hot, TLDSubFileRenderHelper*
 }
 
 // ---- faces ----
+
+void TLDSubFileRenderHelper::setMirrored(bool mirrored)
+{
+    // A mirroring placement turns every winding around: what faces the
+    // viewer is then wound clockwise.
+    if (mirrored == frontFaceMirrored) return;
+    frontFaceMirrored = mirrored;
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+}
 
 void TLDSubFileRenderHelper::bindGroupTexture(const TRenderGroup* group, const TLDrawColor* colour)
 {
@@ -306,6 +316,7 @@ void TLDSubFileRenderHelper::facePass(bool textured)
         for (TRenderItem* item : bucket->items) {
             if (!item->visible) continue;
             glLoadMatrixd(item->worldMatrix.m);
+            setMirrored(item->worldMatrix.oriDeterminant() < 0.0);
             if (mesh->faceGLState == glsNone) mesh->uploadBuffers();
             // Textured meshes may bind textures between instances.
             if (!bound || textured) {
@@ -345,6 +356,7 @@ void TLDSubFileRenderHelper::transparentPass(TLDSubFileRenderHelper* nested)
         if (!item->visible) continue;
         TRenderData* mesh = item->renderData;
         glLoadMatrixd(item->worldMatrix.m);
+        setMirrored(item->worldMatrix.oriDeterminant() < 0.0);
         if (mesh->faceGLState == glsNone) mesh->uploadBuffers();
         renMan->setTwoSided(!(cullAllowed && mesh->bfcUsable));
         if (transHaveTextures && mesh->runLength(rrTextured) > 0) {

@@ -214,6 +214,27 @@ TEST_F(RenderHelperDrawTest, EdgesAndConditionalLinesFollowTheSettings)
     }
 }
 
+TEST_F(RenderHelperDrawTest, CulledPartsShowTheirFrontPlacedPlainOrMirrored)
+{
+    // A certified square wound to face the viewer; a second copy turned to
+    // face away; the same two mirrored in x, which reverses their windings.
+    std::vector<std::string> part = squarePart("a.dat", 5);
+    part.insert(part.begin() + 4, "0 BFC CERTIFY CCW");
+    TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", "1 16 -20 10 0 1 0 0 0 1 0 0 0 1 a.dat",
+                                           "1 16 -20 -10 0 -1 0 0 0 1 0 0 0 -1 a.dat",
+                                           "1 16 20 10 0 -1 0 0 0 1 0 0 0 1 a.dat",
+                                           "1 16 20 -10 0 1 0 0 0 1 0 0 0 -1 a.dat"},
+                                          part}));
+    ASSERT_TRUE(named("a.dat")->renderData->bfcUsable);
+    auto helper = helperFor(model);
+    ASSERT_TRUE(frame(*helper));
+    const struct {
+        int x, y;
+        bool shown;
+    } probes[] = {{-20, 12, true}, {-20, -8, false}, {20, 12, true}, {20, -8, false}};
+    for (const auto& p : probes) EXPECT_EQ(reddish(at(p.x, p.y)), p.shown) << p.x << "," << p.y;
+}
+
 TEST_F(RenderHelperDrawTest, TransparencyIsStippledOrBlendedByTheMethod)
 {
     TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "a.dat")},
