@@ -133,6 +133,10 @@ void firstFrame(benchmark::State& state, const char* model, int workers)
     state.counters["stillStateQueries"] = still.stateQueries;
 }
 // The first opening in a process of its own (scripts/bench.sh): everything cold.
+BENCHMARK_CAPTURE(firstFrame, radarTruck, "889-1-RadarTruck.mpd", 8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK_CAPTURE(firstFrame, atstCold, "10174-1-ImperialAT-ST-UCS.mpd", 8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -146,8 +146,11 @@ bool TLDSubFileRenderHelper::addSubFile(TLDSubFile* target, const TMatrix* matri
             return false;
         }
     }
+    // A handler that does not draw its content itself (isActive false) would
+    // answer "not drawn" for ever and keep the frame incomplete: its sub-file
+    // is drawn as its plain content instead.
     TContentHandler* handler = target->contentHandler.get();
-    if (handler && handler->getLevel() != slNone) return handler->drawItems(this);
+    if (handler && handler->getLevel() != slNone && handler->isActive()) return handler->drawItems(this);
     if (drawsAsMesh(target->renderMode)) {
         addRenderData(target->renderData.get(), matrix, colour);
         if (snapInfoPickMode) target->renderSnapInfo(this, matrix ? *matrix : TMatrix(), colour);

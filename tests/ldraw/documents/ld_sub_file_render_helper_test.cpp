@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "flex/content_handler.h"
 #include "library/ldraw_color.h"
 #include "render/alt_ren_obj.h"
 #include "render/depth_sorted_list.h"
@@ -152,6 +153,21 @@ TEST_F(RenderHelperTest, FiltersSkipLinesAndEverythingBelowThem)
         ASSERT_TRUE(helper->collect(nullptr));
         EXPECT_EQ(helper->itemsInUse, c.instances);
     }
+}
+
+TEST_F(RenderHelperTest, AFlexiblePartWhoseHandlerDrawsNothingLeavesTheFrameComplete)
+{
+    TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "hose.ldr"),
+                                           placeAt("16", 0, 0, 0, "a.dat")},
+                                          {"0 FILE hose.ldr", "0 hose", "0 Name: hose.ldr", "0 !LDRAW_ORG Model",
+                                           "0 !VORNIK CONTENT [type=path]", "0 !VORNIK GENERATED"},
+                                          squarePart("a.dat", 10)}));
+    TLDSubFile* hose = named("hose.ldr");
+    ASSERT_NE(hose->contentHandler, nullptr);
+    ASSERT_NE(hose->contentHandler->getLevel(), slNone);
+    auto helper = helperFor(model);
+    EXPECT_TRUE(helper->collect(nullptr));
+    EXPECT_EQ(helper->bucketCount[blOpaque], 1);
 }
 
 TEST_F(RenderHelperTest, InstancesBelongToTheTopLevelLineTheyAreReachedThrough)
