@@ -30,6 +30,7 @@ constexpr double minimumOverlap = 0.95;
 constexpr auto frameWait = std::chrono::milliseconds(2);
 constexpr int maxFrames = 20000;
 constexpr unsigned char backR = 0, backG = 255, backB = 254;   // a colour no part is drawn in
+constexpr unsigned char opaqueAlpha = 128;
 
 // A silhouette: width x height flags, row 0 at the top.
 struct TMask {
@@ -74,7 +75,8 @@ double overlap(const TMask& a, const TMask& b)
     return either == 0 ? 0.0 : double(both) / double(either);
 }
 
-// LeoCAD's picture of the model: every pixel that is not its white background.
+// LeoCAD's picture of the model: every pixel that is not its background
+// (transparent when the picture has alpha, else white).
 bool leoCadMask(const std::string& zip, const std::filesystem::path& model, const char* view,
                 const std::filesystem::path& out, TMask& mask)
 {
@@ -89,8 +91,10 @@ bool leoCadMask(const std::string& zip, const std::filesystem::path& model, cons
     mask.set.resize(size_t(mask.width * mask.height));
     for (int y = 0; y < mask.height; y++) {
         for (int x = 0; x < mask.width; x++) {
-            const bool white = picture.GetRed(x, y) == 255 && picture.GetGreen(x, y) == 255 && picture.GetBlue(x, y) == 255;
-            mask.set[size_t(y * mask.width + x)] = !white;
+            const bool back = picture.HasAlpha() ? picture.GetAlpha(x, y) < opaqueAlpha
+                                                 : picture.GetRed(x, y) == 255 && picture.GetGreen(x, y) == 255 &&
+                                                       picture.GetBlue(x, y) == 255;
+            mask.set[size_t(y * mask.width + x)] = !back;
         }
     }
     return true;
