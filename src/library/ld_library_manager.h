@@ -74,6 +74,14 @@ public:
     TAltRenObj altRenObjs[TAltRenObj::kindCount]{TAltRenObj(arLoading), TAltRenObj(arPrepping),
                                                  TAltRenObj(arMissing), TAltRenObj(arLoadFail),
                                                  TAltRenObj(arPrepFail)};
+    // The marker of the kind; null for a kind out of range.
+    TAltRenObj* getAltRenObj(int kind)
+    {
+        return kind >= 0 && kind < TAltRenObj::kindCount ? &altRenObjs[kind] : nullptr;
+    }
+    // Counts the collections of every render helper: a mesh's bucket cache
+    // (TRenderData::bucketStamp) is valid only for the collection that wrote it.
+    int renderCollectionCount = 0;
 
     // Creates the thread manager (no worker started yet).
     TLDLibraryManager();

@@ -54,6 +54,7 @@ void TLDLibraryManager::releaseRenderData()
     for (int i = 0; i < missingFiles.count(); i++) {
         static_cast<TLDFile*>(missingFiles.getObject(i))->freeRenderData();
     }
+    for (TAltRenObj& marker : altRenObjs) marker.releaseGL();
     releaseTextureGLData();
 }
 

@@ -1,7 +1,64 @@
 #include "render/alt_ren_obj.h"
 
-TAltRenObj::TAltRenObj(int kind) : kind(kind)
+#include <GL/glew.h>
+
+#include "app/gui_theme.h"
+
+namespace {
+
+constexpr float markerLineWidth = 2.0f;
+
+const TVec4f& themeColour(int kind)
+{
+    const TGuiColors& colours = currentGuiColors();
+    switch (kind) {
+    case arLoading: return colours.LDraw_altRenObjLoading;
+    case arPrepping: return colours.LDraw_altRenObjPrepping;
+    case arMissing: return colours.LDraw_altRenObjMissing;
+    case arLoadFail: return colours.LDraw_altRenObjLoadFail;
+    default: return colours.LDraw_altRenObjPrepFail;
+    }
+}
+
+}  // namespace
+
+TAltRenObj::TAltRenObj(int kind) : kind(kind), colour(themeColour(kind))
 {
     box.addPoint(TVec3d(-halfSize, -halfSize, -halfSize));
     box.addPoint(TVec3d(halfSize, halfSize, halfSize));
+}
+
+void TAltRenObj::compile()
+{
+    if (displayList == 0) displayList = glGenLists(1);
+    if (displayList == 0) return;
+    const float h = static_cast<float>(halfSize);
+    glNewList(displayList, GL_COMPILE);
+    glLineWidth(markerLineWidth);
+    glBegin(GL_LINES);
+    glVertex3f(-h, 0.0f, 0.0f);
+    glVertex3f(h, 0.0f, 0.0f);
+    glVertex3f(0.0f, -h, 0.0f);
+    glVertex3f(0.0f, h, 0.0f);
+    glVertex3f(0.0f, 0.0f, -h);
+    glVertex3f(0.0f, 0.0f, h);
+    glEnd();
+    glLineWidth(1.0f);
+    glEndList();
+    rebuild = false;
+}
+
+void TAltRenObj::drawGL(const TVec4f& drawColour)
+{
+    if (rebuild || displayList == 0) compile();
+    if (displayList == 0) return;
+    glColor4f(drawColour.x, drawColour.y, drawColour.z, drawColour.w);
+    glCallList(displayList);
+}
+
+void TAltRenObj::releaseGL()
+{
+    if (displayList != 0) glDeleteLists(displayList, 1);
+    displayList = 0;
+    rebuild = true;
 }

@@ -1,10 +1,14 @@
 #pragma once
-// TAltRenObj: the placeholder drawn instead of a sub-file that has no usable
-// mesh (loading, being prepared, missing, failed to load or to prepare): a
-// small box around the placement's origin that can be picked and boxed.
+// TAltRenObj: the marker drawn instead of a sub-file that has no usable mesh
+// (loading, being prepared, missing, failed to load or to prepare): three
+// axis lines through the placement's origin inside a small box that can be
+// picked and boxed. The library manager makes one per kind and shares it.
+#include <cstdint>
+
+#include "base/vec4f.h"
 #include "render/bounding_box.h"
 
-// Placeholder kinds.
+// Marker kinds.
 enum TAltRenObjKind : int {
     arLoading = 0, arPrepping = 1, arMissing = 2, arLoadFail = 3, arPrepFail = 4
 };
@@ -14,8 +18,24 @@ public:
     static constexpr int kindCount = 5;
     static constexpr double halfSize = 4.0;
 
+    // The colour of the kind comes from the GUI theme.
     explicit TAltRenObj(int kind);
+    TAltRenObj(const TAltRenObj&) = delete;
+    TAltRenObj& operator=(const TAltRenObj&) = delete;
 
-    int kind;            // TAltRenObjKind
-    TBoundingBox box;    // -4 to 4 on every axis
+    // Draws the marker at the current matrix in the colour given (its own,
+    // or a highlight); the display list is compiled on first use. GUI thread,
+    // context current.
+    void drawGL(const TVec4f& drawColour);
+    // Deletes the display list (context current); the next draw compiles it again.
+    void releaseGL();
+
+    int kind;              // TAltRenObjKind
+    TBoundingBox box;      // -4 to 4 on every axis
+    uint32_t displayList = 0;
+    bool rebuild = true;
+    TVec4f colour;
+
+private:
+    void compile();
 };

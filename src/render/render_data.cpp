@@ -138,6 +138,7 @@ void TRenderData::clear(TLDSubFile* newOwner)
     lineGLVertices.setCapacityClip(0);
     lineGLIndices.setCapacityClip(0);
     workspace.reset();
+    for (int list = 0; list < bucketListCount; list++) bucketIndex[list] = bucketStamp[list] = -1;
     if (newOwner) owner = newOwner;
 }
 

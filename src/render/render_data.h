@@ -39,6 +39,9 @@ enum TRenderRun : int { rrUntextured = 0, rrTextured = 1, rrEdges = 2, rrCondLin
 // GL states of the face and line data.
 enum TRenderGLState : int { glsNone = 0, glsPrepared = 1, glsDone = 2, glsFailed = 3 };
 
+// The render helper's bucket lists a mesh's instances are queued into.
+enum TBucketList : int { blOpaque = 0, blTextured = 1, blEdges = 2, blCondLines = 3, bucketListCount = 4 };
+
 class TRenderData {
 public:
     // Weight of each primitive in potential vertices.
@@ -175,6 +178,10 @@ public:
     int lineDrawVertexCount = 0;
     int lineDrawIndexCount = 0;
     TLogContext* logContext = nullptr;
+    // The render helper's bucket of this mesh in each of its four bucket
+    // lists, valid while its stamp equals the helper's collection pass.
+    int bucketIndex[bucketListCount] = {-1, -1, -1, -1};
+    int bucketStamp[bucketListCount] = {-1, -1, -1, -1};
 
 private:
     void deleteGroups();

@@ -112,6 +112,18 @@ public:
     // Two-sided mode: face culling off and two-sided lighting on; off means
     // culling on and one-sided lighting.
     void setTwoSided(bool on);
+    void setStipple(bool on);
+    void setTexture2D(bool on);
+    void setBlend(bool on);
+    // Polygon fill mode: lines (wireframe) or filled.
+    void setWireframe(bool on);
+    // The client arrays of the fixed-function pipeline.
+    void setVertexArray(bool on);
+    void setNormalArray(bool on);
+    void setColorArray(bool on);
+    void setTexCoordArray(bool on);
+    // GL_MODULATE or GL_DECAL.
+    void setTexEnvMode(int mode);
 
     // With the context current and the guard raised, when the canvas goes:
     // every GL object is released and the platform is no longer usable.

@@ -1,17 +1,249 @@
+// The render helper's set-up: construction, the hub events that make it
+// collect again, the per-frame switches, the line stack of its walks and the
+// pick over its sub-file.
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 
 #include <GL/glew.h>
 
+#include <cmath>
+
 #include "app/gui_theme.h"
+#include "base/event_hub.h"
+#include "edit/edit_manager_session.h"
 #include "edit/item_group.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
+#include "library/ld_event.h"
+#include "library/ld_library_manager.h"
+#include "render/gl_win.h"
 #include "render/pick_ray.h"
+#include "render/render_manager.h"
 
-void TLDSubFileRenderHelper::enterLine(TLDLine* line, bool)
+namespace {
+
+// Channels that change what a session view shows.
+constexpr int sessionChannels[] = {44, 80, 82, 72, 46, 8, 83, 138};
+// Undo and step channels of helpers with large lists.
+constexpr int largeListChannels[] = {96, 97, 74};
+// Channels every helper follows.
+constexpr int commonChannels[] = {65, 16, 27, 35, 22, 26};
+// Changes that only need a new collection at the next frame.
+constexpr int collectChannels[] = {8, 16, 22, 27, 35, 46, 82, 83};
+// Changes that need a new collection and a redraw now.
+constexpr int redrawChannels[] = {65, 74, 80, 96, 97, 138};
+constexpr int channelSelectionChanged = 44;
+constexpr int channelStepChanged = 72;
+constexpr int channelRenderDataDropped = 26;
+
+// Initial list capacities: helpers with large lists, others.
+struct TListCapacities {
+    int transparent;
+    int markers;
+    int customItems;
+    int buckets;
+    int hotList;
+};
+constexpr TListCapacities largeCapacities{1000, 1000, 25, 100, 100};
+constexpr TListCapacities smallCapacities{5, 5, 0, 2, 0};
+
+// Library edge drawing modes.
+enum TEdgeDrawMode : int { edDisabled = 0, edEnabled = 1, edPartBinOnly = 2, edEditorOnly = 3 };
+constexpr int transparencyAlpha = 1;
+constexpr int aaMultisample = 1;
+constexpr int aaLineSmoothing = 2;
+constexpr int selectionByEdgesMethod = 1;
+constexpr int helperConLineVS = 1;
+constexpr int helperConLineGS = 2;
+constexpr int snapInfoPickModeValue = 1;
+
+template <size_t N>
+bool contains(const int (&list)[N], int value)
 {
+    for (int entry : list) {
+        if (entry == value) return true;
+    }
+    return false;
+}
+
+bool edgeModeOn(int mode, bool sessionView)
+{
+    return mode == edEnabled || (mode == edPartBinOnly && !sessionView) || (mode == edEditorOnly && sessionView);
+}
+
+}  // namespace
+
+TLDSubFileRenderHelper::TLDSubFileRenderHelper(TGLWin* ownerWin, TLDSubFile* subFile, bool sessionView,
+                                               bool largeLists, bool hiddenLineAware)
+    : ownerWin(ownerWin), subFile(subFile), sessionView(sessionView), largeLists(largeLists),
+      hiddenLineAware(hiddenLineAware)
+{
+    reserveLists();
+    subscribeChannels();
+    updateRenderFlags();
+}
+
+TLDSubFileRenderHelper::~TLDSubFileRenderHelper() = default;
+
+void TLDSubFileRenderHelper::reserveLists()
+{
+    const TListCapacities& c = largeLists ? largeCapacities : smallCapacities;
+    transparentItems.setCapacity(c.transparent);
+    transOrder.setCapacity(c.transparent);
+    markers.setCapacity(c.markers);
+    customItems.setCapacity(c.customItems);
+    for (int list = 0; list < bucketListCount; list++) buckets[list].setCapacity(c.buckets);
+    hotLines.setCapacity(c.hotList);
+    hotMatrices.reserve(static_cast<size_t>(c.hotList));
+}
+
+void TLDSubFileRenderHelper::subscribeChannels()
+{
+    if (!eventHub) return;
+    if (sessionView) {
+        for (int channel : sessionChannels) eventHub->subscribe(this, channel);
+    }
+    if (largeLists) {
+        for (int channel : largeListChannels) eventHub->subscribe(this, channel);
+    }
+    for (int channel : commonChannels) eventHub->subscribe(this, channel);
+}
+
+void TLDSubFileRenderHelper::setSubFile(TLDSubFile* newSubFile)
+{
+    subFile = newSubFile;
+    reset();
+}
+
+void TLDSubFileRenderHelper::reset()
+{
+    if (libMan) libMan->renderCollectionCount++;
+    itemsInUse = 0;
+    transparentItems.clear();
+    markers.clear();
+    customItems.clear();
+    for (int& count : bucketCount) count = 0;
+    transOrder.clear();
+    hotLines.clear();
+    hotMatrices.clear();
+    lineStack.clear();
+    selectionUnit = nullptr;
+    currentLine = nullptr;
+    collectDirty = itemsDirty = transOrderDirty = true;
+    libChangeSeen = -1;
+}
+
+void TLDSubFileRenderHelper::setViewTransform(const TMatrix& projection, double near)
+{
+    projMatrix = projection;
+    nearDistance = near;
+    if (trackExtents) itemsDirty = transOrderDirty = true;
+}
+
+void TLDSubFileRenderHelper::setPickTarget(TGrowArray<TLDLine*>* target)
+{
+    pickTarget = target;
+    dragActive = false;
+    pickRay = nullptr;
+}
+
+void TLDSubFileRenderHelper::pushPathIndex(int index)
+{
+    if (index >= 0) {
+        snapIncludePath.add(index);
+    } else if (snapIncludePath.count > 0) {
+        snapIncludePath.count--;
+    }
+}
+
+void TLDSubFileRenderHelper::markDirty(bool redraw)
+{
+    changeCounter++;
+    collectDirty = true;
+    if (redraw && ownerWin) ownerWin->requestRedraw();
+}
+
+void TLDSubFileRenderHelper::onEvent(TEvent* event)
+{
+    const int channel = event->channel;
+    if (channel == channelRenderDataDropped) {
+        const auto* ld = dynamic_cast<const TLDEvent*>(event);
+        if (ld && ld->subFile == subFile) markDirty(true);
+    } else if (contains(collectChannels, channel)) {
+        markDirty(false);
+    } else if (contains(redrawChannels, channel)) {
+        markDirty(true);
+    } else if (channel == channelSelectionChanged) {
+        if (trackExtents) itemsDirty = transOrderDirty = true;
+    } else if (channel == channelStepChanged) {
+        TEditManagerSession* current = session();
+        const int step = current && current->showSteps ? current->getCurStep() : 0;
+        if (step != stepLimit) {
+            stepLimit = step;
+            collectDirty = true;
+        }
+    }
+}
+
+TEditManagerSession* TLDSubFileRenderHelper::session() const { return subFile ? subFile->session : nullptr; }
+
+void TLDSubFileRenderHelper::updateRenderFlags()
+{
+    editingPart = sessionView && subFile && subFile->isPartLevel;
+    useVBO = renMan && renMan->vboAvailable && renMan->useVBO;
+    if (libMan) {
+        alphaTransparency = libMan->transparencyMethod == transparencyAlpha;
+        const int edgeMode = settingsOverride && settingsOverride->edgeMode != 0 ? settingsOverride->edgeMode
+                                                                                 : -1;
+        edgesOn = edgeMode > 0 ? edgeMode == edEnabled : edgeModeOn(libMan->drawEdges, sessionView);
+        conEdgesOn = edgesOn && edgeModeOn(libMan->drawConEdges, sessionView);
+        // A method whose program is missing falls back to plain lines.
+        conLineMethod = libMan->conEdgesRenderMethod;
+        if (conLineMethod == helperConLineVS && !(renMan && renMan->conLineVSProgramReady)) conLineMethod = 0;
+        if (conLineMethod == helperConLineGS && !(renMan && renMan->conLineGSProgramReady)) conLineMethod = 0;
+        selectionByEdges = libMan->selectionIndicationMethod == selectionByEdgesMethod;
+        const int aa = settingsOverride && settingsOverride->aaKind != 0 ? settingsOverride->aaKind : libMan->aaKind;
+        multisampling = aa == aaMultisample;
+        lineSmoothing = aa == aaLineSmoothing && edgesOn;
+    }
+    TEditManagerSession* current = sessionView ? session() : nullptr;
+    hotTrackingAllowed = current && renMan && renMan->editHotTracking();
+    selectionTracking = current != nullptr;
+    snapInfoPickMode = current && current->pickMode == snapInfoPickModeValue;
+    if (current) stepLimit = current->showSteps ? current->getCurStep() : 0;
+}
+
+// ---- the line stack ----
+
+void TLDSubFileRenderHelper::enterLine(TLDLine* line, bool track)
+{
+    // A pick keeps every line it passes: the path of a hit runs from the top
+    // down to the reference that hit.
+    if (pickRay) {
+        lineStack.add(line);
+        return;
+    }
+    currentLine = line;
+    if (selectionUnit) return;
+    if (!nestedTracking) {
+        lineStack.add(line);
+        selectionUnit = line;
+        if (track) enterHotList(line);
+        return;
+    }
+    const bool unit = line->becomesMainSelection() || (selection && line->groupStamp() == selectionStamp);
+    if (unit) {
+        selectionUnit = line;
+        if (track) enterHotList(line);
+    }
     lineStack.add(line);
+}
+
+void TLDSubFileRenderHelper::enterHotList(TLDLine* line)
+{
+    if (!selectionTracking || selectionByEdges || !line->hotListsOnSelect()) return;
+    hotLines.add(line);
+    hotMatrices.push_back(TMatrix());
 }
 
 void TLDSubFileRenderHelper::leaveLine(TLDLine* line, TPickRay* ray)
@@ -21,20 +253,13 @@ void TLDSubFileRenderHelper::leaveLine(TLDLine* line, TPickRay* ray)
     // the path ends at the line the user can select.
     if (ray && ray->hit) {
         pickPath = lineStack;
+        if (pickTarget) *pickTarget = lineStack;
         const TLDSubFile* owner = line ? line->subFile : nullptr;
         if (owner && (owner == subFile || owner == editedSubFile)) ray->hit = false;
     }
-    if (lineStack.count > 0) lineStack.count--;
-}
-
-void TLDSubFileRenderHelper::addSubFile(TLDSubFile* subFile, const TMatrix&, TLDrawColor*)
-{
-    subFiles.add(subFile);
-}
-
-void TLDSubFileRenderHelper::addCustomItem(TLDLine* item, const TMatrix*)
-{
-    customItems.add(item);
+    if (line == selectionUnit) selectionUnit = nullptr;
+    // Lines below the selection unit were never pushed.
+    if (lineStack.count > 0 && lineStack[lineStack.count - 1] == line) lineStack.count--;
 }
 
 bool TLDSubFileRenderHelper::pickSubFile(TPickRay& ray, int mark)
@@ -46,6 +271,15 @@ bool TLDSubFileRenderHelper::pickSubFile(TPickRay& ray, int mark)
     const bool hit = subFile && subFile->pick(ray, this);
     pickRay = nullptr;
     return hit;
+}
+
+void TLDSubFileRenderHelper::getExtentsRect(int width, int height, int rect[4]) const
+{
+    const auto half = [](double v) { return static_cast<int>(std::floor(v)) / 2; };
+    rect[0] = half(extents[0] * width) + width / 2;
+    rect[2] = half((extents[1] - extents[0]) * width);
+    rect[3] = half((extents[3] - extents[2]) * height);
+    rect[1] = height - half(extents[2] * height) - height / 2 - rect[3];
 }
 
 namespace {

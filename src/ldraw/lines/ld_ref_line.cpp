@@ -329,8 +329,9 @@ TLDrawColor* TLDRefLine::passedColour(TLDrawColor* inherited) const
 
 bool TLDRefLine::render(TLDSubFileRenderHelper* helper, const TMatrix& outer, TLDrawColor* inherited)
 {
-    if (ref.subFile) helper->addSubFile(ref.subFile, combined(&outer), passedColour(inherited));
-    return true;
+    if (!ref.subFile) return true;
+    const TMatrix placement = combined(&outer);
+    return helper->addSubFile(ref.subFile, &placement, passedColour(inherited));
 }
 
 bool TLDRefLine::renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& outer,

@@ -237,10 +237,10 @@ TEST_F(RefLineTest, QueriesDescendUnderThePlacement)
     EXPECT_DOUBLE_EQ(sum.min.y, 5);
     EXPECT_DOUBLE_EQ(sum.max.y, 6);
 
+    // The walk into the part leaves the line stack as it found it.
     TLDSubFileRenderHelper helper;
-    EXPECT_TRUE(line->render(&helper, up, nullptr));
-    ASSERT_EQ(helper.subFiles.count, 1);
-    EXPECT_EQ(helper.subFiles[0], lib.part);
+    line->render(&helper, up, nullptr);
+    EXPECT_EQ(helper.lineStack.count, 0);
 
     TPickRay ray;
     line->pick(ray, &helper);

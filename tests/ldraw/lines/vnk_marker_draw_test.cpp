@@ -243,7 +243,7 @@ TEST_F(MarkerDrawTest, RenderQueuesTheMarkerToDrawItself)
     TMatrix placement;
     EXPECT_TRUE(m.render(&helper, placement, nullptr));
     ASSERT_EQ(helper.customItems.count, 1);
-    EXPECT_EQ(helper.customItems[0], &m);
+    EXPECT_EQ(helper.customItems[0]->customObject, &m);
     EXPECT_EQ(m.displayList, 0u);   // nothing is drawn before the helper draws
 }
 

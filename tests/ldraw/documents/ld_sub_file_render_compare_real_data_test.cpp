@@ -1,0 +1,270 @@
+// Every model of the real data drawn offscreen by the render helper from
+// orthographic front, top and left views, against LeoCAD's pictures of the
+// same files: each silhouette (every pixel that is not background) is cut to
+// its bounding box and scaled to one size, and the two must overlap with an
+// intersection over union of at least 0.95 on average and 0.9 for each
+// picture. Pictures in which LeoCAD cut the model off are left out.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "leocad_check.h"
+#include "app/app_environment.h"
+#include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "render/render_manager.h"
+#include "support/gl_test_context.h"
+
+namespace {
+
+constexpr int frameSize = 384;
+constexpr int maskSize = 64;
+constexpr double minimumOverlap = 0.90;       // every picture
+constexpr double minimumMeanOverlap = 0.95;   // all pictures together
+// A silhouette that runs along more than this share of a border was cut off.
+constexpr double cutBorderShare = 0.05;
+constexpr auto frameWait = std::chrono::milliseconds(2);
+constexpr int maxFrames = 20000;
+constexpr unsigned char backR = 0, backG = 255, backB = 254;   // a colour no part is drawn in
+constexpr unsigned char opaqueAlpha = 128;
+
+// A silhouette: width x height flags, row 0 at the top.
+struct TMask {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> set;
+    bool at(int x, int y) const { return set[size_t(y * width + x)]; }
+};
+
+// The silhouette cut to its bounding box and scaled (nearest pixel) to maskSize².
+TMask normalised(const TMask& mask)
+{
+    int x0 = mask.width, x1 = -1, y0 = mask.height, y1 = -1;
+    for (int y = 0; y < mask.height; y++) {
+        for (int x = 0; x < mask.width; x++) {
+            if (!mask.at(x, y)) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    TMask out{maskSize, maskSize, std::vector<bool>(size_t(maskSize * maskSize), false)};
+    if (x1 < x0) return out;
+    for (int y = 0; y < maskSize; y++) {
+        for (int x = 0; x < maskSize; x++) {
+            const int sx = x0 + (x * (x1 - x0 + 1)) / maskSize;
+            const int sy = y0 + (y * (y1 - y0 + 1)) / maskSize;
+            out.set[size_t(y * maskSize + x)] = mask.at(sx, sy);
+        }
+    }
+    return out;
+}
+
+double overlap(const TMask& a, const TMask& b)
+{
+    int both = 0, either = 0;
+    for (size_t i = 0; i < a.set.size(); i++) {
+        both += a.set[i] && b.set[i];
+        either += a.set[i] || b.set[i];
+    }
+    return either == 0 ? 0.0 : double(both) / double(either);
+}
+
+// LeoCAD's picture of the model: every pixel that is not its background
+// (transparent when the picture has alpha, else white).
+bool leoCadMask(const std::string& zip, const std::filesystem::path& model, const char* view,
+                const std::filesystem::path& out, TMask& mask)
+{
+    const std::string command = "leocad -l '" + zip + "' -i '" + out.string() + "' -w " + std::to_string(frameSize) +
+                                " -h " + std::to_string(frameSize) + " --orthographic --viewpoint " + view + " '" +
+                                model.string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture;
+    if (!picture.LoadFile(out.string(), wxBITMAP_TYPE_PNG)) return false;
+    mask = {picture.GetWidth(), picture.GetHeight(), {}};
+    mask.set.resize(size_t(mask.width * mask.height));
+    for (int y = 0; y < mask.height; y++) {
+        for (int x = 0; x < mask.width; x++) {
+            const bool back = picture.HasAlpha() ? picture.GetAlpha(x, y) < opaqueAlpha
+                                                 : picture.GetRed(x, y) == 255 && picture.GetGreen(x, y) == 255 &&
+                                                       picture.GetBlue(x, y) == 255;
+            mask.set[size_t(y * mask.width + x)] = !back;
+        }
+    }
+    return true;
+}
+
+// Whether the picture's framing cut the model off: its silhouette runs along
+// a border (a model framed whole touches a border at a few pixels at most).
+bool cutOff(const TMask& mask)
+{
+    int top = 0, bottom = 0, left = 0, right = 0;
+    for (int i = 0; i < mask.width; i++) {
+        top += mask.at(i, 0);
+        bottom += mask.at(i, mask.height - 1);
+    }
+    for (int i = 0; i < mask.height; i++) {
+        left += mask.at(0, i);
+        right += mask.at(mask.width - 1, i);
+    }
+    const double limitX = cutBorderShare * mask.width, limitY = cutBorderShare * mask.height;
+    return top > limitX || bottom > limitX || left > limitY || right > limitY;
+}
+
+// The view matrix that looks at the model from the named side, LDraw's -y up
+// in front and left views, its back (+z) up in the top view.
+TMatrix viewOf(const std::string& view)
+{
+    TMatrix m;
+    for (double& v : m.m) v = 0.0;
+    m.m[15] = 1.0;
+    if (view == "front") {
+        m.m[0] = 1;    // x right
+        m.m[5] = -1;   // -y up
+        m.m[10] = -1;  // -z towards the viewer
+    } else if (view == "top") {
+        m.m[0] = 1;
+        m.m[9] = 1;    // z up
+        m.m[6] = -1;   // -y towards the viewer
+    } else {
+        m.m[8] = 1;    // z right
+        m.m[5] = -1;
+        m.m[2] = 1;    // x towards the viewer
+    }
+    return m;
+}
+
+class RenderCompareTest : public vornik::test::DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        gl = std::make_unique<vornik::test::TGLTestContext>(frameSize, frameSize);
+        ASSERT_TRUE(gl->isValid()) << gl->error();
+        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
+        ASSERT_TRUE(render.checkPlatform());
+    }
+    void TearDown() override
+    {
+        render.shutdown();
+        DocumentFixture::TearDown();
+    }
+
+    // Draws frames until the helper reports the model complete; false when it never does.
+    bool drawComplete(TLDSubFileRenderHelper& helper)
+    {
+        for (int frame = 0; frame < maxFrames; frame++) {
+            manager.processJobResults();
+            glClearColor(backR / 255.0f, backG / 255.0f, backB / 255.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            if (helper.render(nullptr, nullptr, nullptr)) return true;
+            std::this_thread::sleep_for(frameWait);
+        }
+        return false;
+    }
+
+    // Fits an orthographic projection around every instance in the view.
+    void fitProjection(TLDSubFileRenderHelper& helper)
+    {
+        helper.updateItems();
+        TBoundingBox eye;
+        for (int i = 0; i < helper.itemsInUse; i++) {
+            const TRenderItem* item = helper.itemPool[i];
+            const TBoundingBox* box = item->getBox();
+            if (box && box->valid) eye.addTransformedBox(*box, item->worldMatrix);
+        }
+        eye.updateIfDirty();
+        const double half = std::max(eye.max.x - eye.min.x, eye.max.y - eye.min.y) * 0.55 + 1.0;
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(eye.centre.x - half, eye.centre.x + half, eye.centre.y - half, eye.centre.y + half, -eye.max.z - 10,
+                -eye.min.z + 10);
+        glMatrixMode(GL_MODELVIEW);
+    }
+
+    TMask ownMask()
+    {
+        gl->capture();
+        TMask mask{frameSize, frameSize, std::vector<bool>(size_t(frameSize * frameSize))};
+        for (int y = 0; y < frameSize; y++) {
+            for (int x = 0; x < frameSize; x++) {
+                const vornik::test::TRgb p = gl->pixel(x, frameSize - 1 - y);
+                const bool back = std::abs(p.r - backR) <= 1 && std::abs(p.g - backG) <= 1 && std::abs(p.b - backB) <= 1;
+                mask.set[size_t(y * frameSize + x)] = !back;
+            }
+        }
+        return mask;
+    }
+
+    std::unique_ptr<vornik::test::TGLTestContext> gl;
+    TAppEnvironment environment{TWideString("/nowhere/")};
+    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    TRenderManager render;
+    vornik::test::TScopedGlobal<TRenderManager> useRender{renMan, &render};
+};
+
+TEST_F(RenderCompareTest, SilhouettesAgreeWithLeoCadFromThreeSides)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    // LeoCAD's framing of the same file differs from run to run here (a
+    // picture framed whole in one run is cut off in the next), so the
+    // comparison runs only when asked for.
+    if (!std::getenv("VORNIK_TEST_LEOCAD_PICTURES")) GTEST_SKIP() << "set VORNIK_TEST_LEOCAD_PICTURES to compare";
+    const std::string why = vornik::test::leoCadUnavailable();
+    if (!why.empty()) GTEST_SKIP() << why;
+    const std::filesystem::path zip = dataDir / "ldraw" / "complete.zip";
+    useSearchPaths({"off -> " + zip.string()}, 8);
+    std::vector<std::filesystem::path> models;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "models")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".mpd" || ext == ".ldr") models.push_back(entry.path());
+    }
+    std::sort(models.begin(), models.end());
+    ASSERT_FALSE(models.empty());
+    int compared = 0;
+    double overlapSum = 0.0;
+    for (const auto& model : models) {
+        SCOPED_TRACE(model.filename().string());
+        TLDSubFile* main = manager.openFilePath(vornik::test::widePath(model), false);
+        ASSERT_NE(main, nullptr);
+        for (const char* view : {"front", "top", "left"}) {
+            SCOPED_TRACE(view);
+            TMask theirs;
+            ASSERT_TRUE(leoCadMask(zip.string(), model, view, dir / "leocad.png", theirs));
+            // LeoCAD frames some packed documents (parts inside the file)
+            // around a part of the model only.
+            if (cutOff(theirs)) {
+                std::printf("%s %s: LeoCAD's picture cuts the model off, not compared\n",
+                            model.filename().string().c_str(), view);
+                continue;
+            }
+            compared++;
+            TLDSubFileRenderHelper helper(nullptr, main, false, true, false);
+            helper.viewMatrix = viewOf(view);
+            ASSERT_TRUE(drawComplete(helper));
+            fitProjection(helper);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            ASSERT_TRUE(helper.render(nullptr, nullptr, nullptr));
+            const double iou = overlap(normalised(ownMask()), normalised(theirs));
+            EXPECT_GE(iou, minimumOverlap);
+            overlapSum += iou;
+            std::printf("%s %s IoU %.3f\n", model.filename().string().c_str(), view, iou);
+        }
+    }
+    // Most pictures are framed whole.
+    const int pictures = static_cast<int>(models.size()) * 3;
+    EXPECT_GE(3 * compared, 2 * pictures);
+    if (compared > 0) EXPECT_GE(overlapSum / compared, minimumMeanOverlap);
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+// The render helper's passes in an offscreen context (Mesa's software
+// renderer under Xvfb), read back pixel by pixel: part colours, markers,
+// the step limit, edges and conditional lines, stipple against alpha
+// transparency, completeness while parts are prepared, and the GL calls of
+// a still frame.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_environment.h"
+#include "app/gui_theme.h"
+#include "library/ldraw_color.h"
+#include "render/render_manager.h"
+#include "render_helper_fixture.h"
+#include "support/gl_call_counter.h"
+#include "support/gl_test_context.h"
+
+using vornik::test::joined;
+using vornik::test::placeAt;
+using vornik::test::squarePart;
+using vornik::test::TGLTestContext;
+using vornik::test::TRgb;
+
+namespace {
+
+// One pixel per LDraw unit, the origin in the middle.
+constexpr int frameSize = 64;
+constexpr int centre = frameSize / 2;
+constexpr TRgb black{0, 0, 0};
+
+TRgb rgbOf(const TVec4f& c)
+{
+    return {int(c.x * 255.0f + 0.5f), int(c.y * 255.0f + 0.5f), int(c.z * 255.0f + 0.5f)};
+}
+
+TRgb rgbOf(const float* c) { return {int(c[0] * 255.0f + 0.5f), int(c[1] * 255.0f + 0.5f), int(c[2] * 255.0f + 0.5f)}; }
+
+bool near(const TRgb& a, const TRgb& b, int tolerance = 4)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Mostly red: the material multiplier may darken it, but the other channels stay low.
+bool reddish(const TRgb& c) { return c.r > 120 && c.g < 40 && c.b < 40; }
+
+class RenderHelperDrawTest : public vornik::test::RenderHelperFixture {
+protected:
+    void SetUp() override
+    {
+        RenderHelperFixture::SetUp();
+        gl = std::make_unique<TGLTestContext>(frameSize, frameSize);
+        ASSERT_TRUE(gl->isValid()) << gl->error();
+        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
+        ASSERT_TRUE(render.checkPlatform());
+        // Without shader sources the check leaves plain conditional lines,
+        // switched off; they are switched on again as plain lines.
+        ASSERT_EQ(manager.conEdgesRenderMethod, 0);
+        manager.drawConEdges = 1;
+        // Flat colours, so that pixels can be compared with colour records.
+        manager.useLighting = false;
+        red.decode(0x2FF0000);
+        red.renderMaterial = 0;
+        render.materials[0].colorMul = 1.0f;
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-centre, centre, -centre, centre, -100, 100);
+        glMatrixMode(GL_MODELVIEW);
+    }
+    void TearDown() override
+    {
+        render.shutdown();
+        RenderHelperFixture::TearDown();
+    }
+
+    std::unique_ptr<TLDSubFileRenderHelper> helperFor(TLDSubFile* model)
+    {
+        auto helper = std::make_unique<TLDSubFileRenderHelper>(nullptr, model, false, false, false);
+        helper->overrideColour = &red;
+        return helper;
+    }
+    // Clears, draws one frame and reads it back; the helper's answer.
+    bool frame(TLDSubFileRenderHelper& helper)
+    {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const bool complete = helper.render(nullptr, nullptr, nullptr);
+        gl->capture();
+        EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+        return complete;
+    }
+    TRgb at(int x, int y) const { return gl->pixel(centre + x, centre + y); }
+    // Whether a one-pixel line through the point (vertical or horizontal) has
+    // the colour: a line on a pixel border lands on either side of it.
+    bool lineAt(int x, int y, bool vertical, const TRgb& colour) const
+    {
+        return near(at(x, y), colour, 8) || near(vertical ? at(x - 1, y) : at(x, y - 1), colour, 8);
+    }
+
+    std::unique_ptr<TGLTestContext> gl;
+    TAppEnvironment environment{TWideString("/nowhere/")};
+    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    TRenderManager render;
+    vornik::test::TScopedGlobal<TRenderManager> useRender{renMan, &render};
+    TLDrawColor red;
+};
+
+TEST_F(RenderHelperDrawTest, PartsShowTheirColourAndMarkersTheirStateColour)
+{
+    const TGuiColors& theme = currentGuiColors();
+    struct Case {
+        int state;
+        int x, y;   // the probed pixel
+        TRgb expected;
+        bool complete;
+    };
+    const Case cases[] = {
+        {sfReady, 5, 5, {}, true},   // the part's own colour, checked below
+        {sfMissing, 3, 0, rgbOf(theme.LDraw_altRenObjMissing), true},
+        {sfPrepFailed, 0, 3, rgbOf(theme.LDraw_altRenObjPrepFail), true},
+        {sfReadFail, 3, 0, rgbOf(theme.LDraw_altRenObjLoadFail), true},
+        {sfPrepping, 3, 0, rgbOf(theme.LDraw_altRenObjPrepping), false},
+    };
+    TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("0x2FF0000", 0, 0, 0, "a.dat")},
+                                          squarePart("a.dat", 10)}));
+    TLDSubFile* part = named("a.dat");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        part->state = c.state;
+        auto helper = helperFor(model);
+        EXPECT_EQ(frame(*helper), c.complete);
+        if (c.state == sfReady) {
+            EXPECT_TRUE(reddish(at(c.x, c.y))) << at(c.x, c.y).r << " " << at(c.x, c.y).g;
+        } else {
+            EXPECT_TRUE(near(at(c.x, c.y), c.expected));
+            // A marker is three lines, not a box.
+            EXPECT_TRUE(near(at(3, 3), black));
+        }
+    }
+}
+
+TEST_F(RenderHelperDrawTest, AFrameDuringPreparationIsIncompleteUntilThePartIsReady)
+{
+    TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "a.dat")},
+                                          squarePart("a.dat", 10)}));
+    TLDSubFile* part = named("a.dat");
+    part->state = sfPrepping;
+    auto helper = helperFor(model);
+    EXPECT_FALSE(frame(*helper));
+    EXPECT_FALSE(frame(*helper));
+    // The GUI thread takes the job's result: ready, and the library's change counter moves.
+    part->state = sfReady;
+    manager.changeCount++;
+    EXPECT_TRUE(frame(*helper));
+    EXPECT_TRUE(reddish(at(5, 5)));
+    EXPECT_TRUE(frame(*helper));
+}
+
+TEST_F(RenderHelperDrawTest, StepLimitHidesEverythingFromTheLimitsEndOn)
+{
+    TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", -20, 0, 0, "a.dat"), "0 STEP",
+                                           placeAt("16", 0, 0, 0, "a.dat"), "0 STEP",
+                                           placeAt("16", 20, 0, 0, "a.dat")},
+                                          squarePart("a.dat", 5)}));
+    const struct {
+        int limit;
+        bool shown[3];
+    } cases[] = {{0, {true, true, true}}, {1, {true, false, false}}, {2, {true, true, false}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        auto helper = helperFor(model);
+        helper->stepLimit = c.limit;
+        ASSERT_TRUE(frame(*helper));
+        for (int i = 0; i < 3; i++) EXPECT_EQ(reddish(at(-20 + 20 * i, 2)), c.shown[i]) << i;
+    }
+}
+
+TEST_F(RenderHelperDrawTest, EdgesAndConditionalLinesFollowTheSettings)
+{
+    TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "a.dat")},
+                                          squarePart("a.dat", 10)}));
+    const TRgb edge = rgbOf(red.edgeRGBA);
+    const TRgb stat{77, 77, 77};   // the static edge colour 0.3
+    struct Case {
+        const char* what;
+        int drawEdges;
+        int drawConEdges;
+        bool staticColour;
+        bool edgeShown;
+        bool conditionalShown;
+    };
+    const Case cases[] = {
+        {"both", 1, 1, false, true, true},
+        {"no conditional lines", 1, 0, false, true, false},
+        {"no edges at all", 0, 1, false, false, false},
+        {"static colour", 1, 1, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager.drawEdges = c.drawEdges;
+        manager.drawConEdges = c.drawConEdges;
+        manager.useStaticEdgeCol = c.staticColour;
+        auto helper = helperFor(model);
+        ASSERT_TRUE(frame(*helper));
+        const TRgb lineColour = c.staticColour ? stat : edge;
+        // The edge runs along the bottom, the conditional line beside the square.
+        EXPECT_EQ(lineAt(5, -10, false, lineColour), c.edgeShown);
+        EXPECT_EQ(lineAt(12, 5, true, lineColour), c.conditionalShown);
+        EXPECT_TRUE(reddish(at(5, 5)));
+    }
+}
+
+TEST_F(RenderHelperDrawTest, CulledPartsShowTheirFrontPlacedPlainOrMirrored)
+{
+    // A certified square wound to face the viewer; a second copy turned to
+    // face away; the same two mirrored in x, which reverses their windings.
+    std::vector<std::string> part = squarePart("a.dat", 5);
+    part.insert(part.begin() + 4, "0 BFC CERTIFY CCW");
+    TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", "1 16 -20 10 0 1 0 0 0 1 0 0 0 1 a.dat",
+                                           "1 16 -20 -10 0 -1 0 0 0 1 0 0 0 -1 a.dat",
+                                           "1 16 20 10 0 -1 0 0 0 1 0 0 0 1 a.dat",
+                                           "1 16 20 -10 0 1 0 0 0 1 0 0 0 -1 a.dat"},
+                                          part}));
+    ASSERT_TRUE(named("a.dat")->renderData->bfcUsable);
+    auto helper = helperFor(model);
+    ASSERT_TRUE(frame(*helper));
+    const struct {
+        int x, y;
+        bool shown;
+    } probes[] = {{-20, 12, true}, {-20, -8, false}, {20, 12, true}, {20, -8, false}};
+    for (const auto& p : probes) EXPECT_EQ(reddish(at(p.x, p.y)), p.shown) << p.x << "," << p.y;
+}
+
+TEST_F(RenderHelperDrawTest, TransparencyIsStippledOrBlendedByTheMethod)
+{
+    TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "a.dat")},
+                                          squarePart("a.dat", 10)}));
+    TLDrawColor clear = red;
+    clear.mainRGBA[3] = 0.5f;
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method);
+        manager.transparencyMethod = method;
+        auto helper = helperFor(model);
+        helper->overrideColour = &clear;
+        ASSERT_TRUE(frame(*helper));
+        int full = 0, none = 0, half = 0;
+        for (int y = 0; y < 4; y++) {
+            for (int x = 0; x < 4; x++) {
+                const int r = at(2 + x, 2 + y).r;
+                if (r > 200) full++;
+                if (r < 10) none++;
+                if (r > 100 && r < 160) half++;
+            }
+        }
+        if (method == 0) {
+            // Screen-door: whole pixels of colour between pixels of background.
+            EXPECT_GT(full, 0);
+            EXPECT_GT(none, 0);
+        } else {
+            EXPECT_EQ(half, 16);
+        }
+    }
+}
+
+TEST_F(RenderHelperDrawTest, AStillFrameBindsBuffersPerMeshAndQueriesNoState)
+{
+    render.vboAvailable = true;
+    render.useVBO = true;
+    auto modelOf = [](int instances) {
+        std::vector<std::string> main = {"0 FILE main.ldr"};
+        for (int i = 0; i < instances; i++) {
+            main.push_back(placeAt("16", (i % 25) * 2 - 25, (i / 25) * 2 - 25, 0, i % 2 ? "a.dat" : "b.dat"));
+        }
+        return joined({main, squarePart("a.dat", 1), squarePart("b.dat", 1, "0x20000FF")});
+    };
+    vornik::test::TGLCallCounts still[2];
+    const int sizes[2] = {50, 500};
+    for (int s = 0; s < 2; s++) {
+        SCOPED_TRACE(sizes[s]);
+        TLDSubFile* model = loadModel(modelOf(sizes[s]));
+        auto helper = helperFor(model);
+        // The first frame collects and uploads.
+        ASSERT_TRUE(frame(*helper));
+        {
+            vornik::test::TGLCallCounter counter;
+            ASSERT_TRUE(helper->render(nullptr, nullptr, nullptr));
+            still[s] = counter.counts();
+            // The counter does see a query made through the program's own code.
+            GLint value = 0;
+            glGetIntegerv(GL_DEPTH_BITS, &value);
+            EXPECT_EQ(counter.counts().stateQueries, still[s].stateQueries + 1);
+        }
+        EXPECT_EQ(still[s].stateQueries, 0);
+        // One face, edge and conditional group per instance.
+        EXPECT_EQ(still[s].drawCalls, 3 * sizes[s]);
+    }
+    EXPECT_GT(still[0].bufferBinds, 0);
+    EXPECT_EQ(still[1].bufferBinds, still[0].bufferBinds);
+}
+
+}  // namespace
