@@ -5,12 +5,14 @@
 //
 // Figures: lines per second on one core (items_per_second) and the wall time
 // of the whole library on 8 threads, each as the first pass in a fresh process
-// (Cold) and with the heap warm, and the heap bytes held per parsed line. A
-// cold figure needs a process of its own: scripts/bench.sh runs every
-// benchmark in its own process.
+// (Cold) and with the heap warm, the bytes held per parsed line (heap and
+// line pages) and the page faults of a cold pass. A cold figure needs a
+// process of its own: scripts/bench.sh runs every benchmark in its own
+// process.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +27,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/line_arena.h"
+#include "ldraw/lines/line_page_pool.h"
 #include "support/bench_data.h"
 
 namespace {
@@ -127,6 +130,21 @@ void keepFreedHeap()
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 }
 
+// The bytes the heap and the line arenas' page pool hand out.
+size_t heapAndPoolBytes()
+{
+    return mallinfo2().uordblks + TLinePagePool::shared().pagesInUse() * TLinePagePool::pageBytes;
+}
+
+// Page faults the process has taken so far that needed no disk: first
+// touches of fresh memory.
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // The first pass in a fresh process: the heap grows by the whole library
 // (several GB), so the kernel's page faults are part of the figure, as they
 // are when the program loads the library for the first time. Also measures
@@ -137,11 +155,14 @@ void BM_ParseLibraryColdOneCore(benchmark::State& state)
     auto held = emptyHolders(files);
     keepFreedHeap();
     size_t heldBytes = 0;
+    long faults = 0;
     for (auto _ : state) {
-        const size_t before = mallinfo2().uordblks;
+        const size_t before = heapAndPoolBytes();
+        const long faultsBefore = minorFaults();
         parseAll(files, held);
         state.PauseTiming();
-        heldBytes = mallinfo2().uordblks - before;
+        faults = minorFaults() - faultsBefore;
+        heldBytes = heapAndPoolBytes() - before;
         freeAll(held);
         state.ResumeTiming();
     }
@@ -149,6 +170,7 @@ void BM_ParseLibraryColdOneCore(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * lines);
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["bytes_per_line"] = static_cast<double>(heldBytes) / static_cast<double>(lines);
+    state.counters["page_faults"] = static_cast<double>(faults);
 }
 BENCHMARK(BM_ParseLibraryColdOneCore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -159,13 +181,17 @@ void BM_ParseLibraryColdEightThreads(benchmark::State& state)
     const auto& files = libraryFiles();
     auto held = emptyHolders(files);
     keepFreedHeap();
+    long faults = 0;
     for (auto _ : state) {
+        const long faultsBefore = minorFaults();
         parseAllOnThreads(files, held, 8);
         state.PauseTiming();
+        faults = minorFaults() - faultsBefore;
         freeAll(held);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * lineCount(files));
+    state.counters["page_faults"] = static_cast<double>(faults);
 }
 BENCHMARK(BM_ParseLibraryColdEightThreads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

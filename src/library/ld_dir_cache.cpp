@@ -1,5 +1,6 @@
 #include "library/ld_dir_cache.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 
@@ -33,6 +34,31 @@ void TLDDirCache::adoptFileEntries(TWideStringList& names)
     names.items.clear();
 }
 
+namespace {
+
+constexpr wchar_t foldedChar(wchar_t c) { return c >= L'A' && c <= L'Z' ? c + (L'a' - L'A') : c; }
+
+}  // namespace
+
+size_t TLDDirCache::TFoldedHash::operator()(std::wstring_view name) const
+{
+    // FNV-1a over the folded characters.
+    constexpr uint64_t offsetBasis = 14695981039346656037ULL;
+    constexpr uint64_t prime = 1099511628211ULL;
+    uint64_t hash = offsetBasis;
+    for (const wchar_t c : name) hash = (hash ^ static_cast<uint32_t>(foldedChar(c))) * prime;
+    return static_cast<size_t>(hash);
+}
+
+bool TLDDirCache::TFoldedEqual::operator()(std::wstring_view a, std::wstring_view b) const
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++) {
+        if (foldedChar(a[i]) != foldedChar(b[i])) return false;
+    }
+    return true;
+}
+
 void TLDDirCache::refresh()
 {
     if (!needsRefresh()) return;
@@ -42,10 +68,8 @@ void TLDDirCache::refresh()
     entries.clear();
     children.clear();
     listEntries(&section);
-    lookup.clear();
-    lookup.addStrings(entries, -1);
-    lookupIndex.reserve(static_cast<size_t>(lookup.count()));
-    for (int i = 0; i < lookup.count(); i++) lookupIndex.emplace(lookup[i].text, i);
+    lookupIndex.reserve(static_cast<size_t>(entries.count()));
+    for (int i = 0; i < entries.count(); i++) lookupIndex.emplace(entries[i].text, i);
     if (logAdmits(logLevelInfo)) {
         logMsg(&section, logLevelInfo, "Found %i files in directory \"%s\"", entries.count(), path.toUTF8().c_str());
     }
@@ -156,7 +180,7 @@ void TLDDirCache::collectPartFiles(TWideStringList& out)
 {
     collectFiles(out, nullptr, TWideString());
     for (int i = 0; i < entries.count(); i++) {
-        if (children[i] && lookup[i].compare("s") != 0) {
+        if (children[i] && entries[i].compare("s", true) != 0) {
             children[i]->collectFiles(out, this, entries[i] + TWideString("/"));
         }
     }

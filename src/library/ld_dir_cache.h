@@ -71,11 +71,17 @@ public:
     TWideString shadowSubFolder;  // the root's folder inside its shadow library ("parts/", "p/")
     int shadowIndex = -1;         // index into the library manager's shadowLibraries; -1 for none
     TWideStringList entries;      // files and sub-folders as listed, real case, no trailing "/"
-    TWideStringList lookup;       // entries lower-cased, same indices
-    // Each lower-cased name (the text of its item in lookup) to its first
-    // index in lookup: a library folder holds thousands of names, and every
-    // reference asks.
-    std::unordered_map<std::wstring_view, int> lookupIndex;
+    // Each name (the text of its entry) to its first index in entries,
+    // ignoring case (A-Z): a library folder holds thousands of names, and
+    // every reference asks. Keyed by the entries themselves, so that listing
+    // a folder copies no name.
+    struct TFoldedHash {
+        size_t operator()(std::wstring_view name) const;
+    };
+    struct TFoldedEqual {
+        bool operator()(std::wstring_view a, std::wstring_view b) const;
+    };
+    std::unordered_map<std::wstring_view, int, TFoldedHash, TFoldedEqual> lookupIndex;
     TGrowArray<TLDDirCache*> children;  // per entry: the sub-folder's node, null for a file
 
 protected:
