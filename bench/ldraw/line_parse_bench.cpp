@@ -6,9 +6,9 @@
 // Figures: lines per second on one core (items_per_second) and the wall time
 // of the whole library on 8 threads, each as the first pass in a fresh process
 // (Cold) and with the heap warm, the bytes held per parsed line (heap and
-// line pages) and the page faults of a cold pass. A cold figure needs a
-// process of its own: scripts/bench.sh runs every benchmark in its own
-// process.
+// line pages), and the page faults and processor seconds (program and
+// kernel) of a cold pass. A cold figure needs a process of its own:
+// scripts/bench.sh runs every benchmark in its own process.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -136,13 +136,30 @@ size_t heapAndPoolBytes()
     return mallinfo2().uordblks + TLinePagePool::shared().pagesInUse() * TLinePagePool::pageBytes;
 }
 
-// Page faults the process has taken so far that needed no disk: first
-// touches of fresh memory.
-long minorFaults()
+// What the process has used so far: page faults that needed no disk (first
+// touches of fresh memory) and processor seconds in the program and in the
+// kernel, over all threads. On a busy machine the processor seconds of a
+// pass still tell what it costs where its wall time cannot.
+struct TProcessUse {
+    long minorFaults = 0;
+    double userSeconds = 0;
+    double kernelSeconds = 0;
+
+    static double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; }
+    static TProcessUse now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return {usage.ru_minflt, seconds(usage.ru_utime), seconds(usage.ru_stime)};
+    }
+};
+
+// The counters of what a pass used, from the figures before and after it.
+void countUse(benchmark::State& state, const TProcessUse& before, const TProcessUse& after)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
+    state.counters["page_faults"] = static_cast<double>(after.minorFaults - before.minorFaults);
+    state.counters["user_s"] = after.userSeconds - before.userSeconds;
+    state.counters["kernel_s"] = after.kernelSeconds - before.kernelSeconds;
 }
 
 // The first pass in a fresh process: the heap grows by the whole library
@@ -155,13 +172,12 @@ void BM_ParseLibraryColdOneCore(benchmark::State& state)
     auto held = emptyHolders(files);
     keepFreedHeap();
     size_t heldBytes = 0;
-    long faults = 0;
     for (auto _ : state) {
         const size_t before = heapAndPoolBytes();
-        const long faultsBefore = minorFaults();
+        const TProcessUse useBefore = TProcessUse::now();
         parseAll(files, held);
         state.PauseTiming();
-        faults = minorFaults() - faultsBefore;
+        countUse(state, useBefore, TProcessUse::now());
         heldBytes = heapAndPoolBytes() - before;
         freeAll(held);
         state.ResumeTiming();
@@ -170,7 +186,6 @@ void BM_ParseLibraryColdOneCore(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * lines);
     state.counters["lines"] = static_cast<double>(lines);
     state.counters["bytes_per_line"] = static_cast<double>(heldBytes) / static_cast<double>(lines);
-    state.counters["page_faults"] = static_cast<double>(faults);
 }
 BENCHMARK(BM_ParseLibraryColdOneCore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -181,17 +196,15 @@ void BM_ParseLibraryColdEightThreads(benchmark::State& state)
     const auto& files = libraryFiles();
     auto held = emptyHolders(files);
     keepFreedHeap();
-    long faults = 0;
     for (auto _ : state) {
-        const long faultsBefore = minorFaults();
+        const TProcessUse useBefore = TProcessUse::now();
         parseAllOnThreads(files, held, 8);
         state.PauseTiming();
-        faults = minorFaults() - faultsBefore;
+        countUse(state, useBefore, TProcessUse::now());
         freeAll(held);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * lineCount(files));
-    state.counters["page_faults"] = static_cast<double>(faults);
 }
 BENCHMARK(BM_ParseLibraryColdEightThreads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
