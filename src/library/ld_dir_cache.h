@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/folded_key.h"
 #include "base/grow_array.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
@@ -75,13 +76,7 @@ public:
     // ignoring case (A-Z): a library folder holds thousands of names, and
     // every reference asks. Keyed by the entries themselves, so that listing
     // a folder copies no name.
-    struct TFoldedHash {
-        size_t operator()(std::wstring_view name) const;
-    };
-    struct TFoldedEqual {
-        bool operator()(std::wstring_view a, std::wstring_view b) const;
-    };
-    std::unordered_map<std::wstring_view, int, TFoldedHash, TFoldedEqual> lookupIndex;
+    std::unordered_map<std::wstring_view, int, TFoldedKey::Hash, TFoldedKey::Equal> lookupIndex;
     TGrowArray<TLDDirCache*> children;  // per entry: the sub-folder's node, null for a file
 
 protected:
