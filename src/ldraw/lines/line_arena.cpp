@@ -1,11 +1,11 @@
 #include "ldraw/lines/line_arena.h"
 
-#include "ldraw/lines/line_page_pool.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+
+#include "ldraw/lines/line_page_pool.h"
 
 // The header at the start of a block.
 class TLineArenaBlock {
