@@ -5,12 +5,14 @@
 //
 // Figures: lines per second on one core (items_per_second) and the wall time
 // of the whole library on 8 threads, each as the first pass in a fresh process
-// (Cold) and with the heap warm, and the heap bytes held per parsed line. A
-// cold figure needs a process of its own: scripts/bench.sh runs every
-// benchmark in its own process.
+// (Cold) and with the heap warm, the bytes held per parsed line (heap and
+// line pages), and the page faults and processor seconds (program and
+// kernel) of a cold pass. A cold figure needs a process of its own:
+// scripts/bench.sh runs every benchmark in its own process.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +27,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/line_arena.h"
+#include "ldraw/lines/line_page_pool.h"
 #include "support/bench_data.h"
 
 namespace {
@@ -127,6 +130,38 @@ void keepFreedHeap()
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
 }
 
+// The bytes the heap and the line arenas' page pool hand out.
+size_t heapAndPoolBytes()
+{
+    return mallinfo2().uordblks + TLinePagePool::shared().pagesInUse() * TLinePagePool::pageBytes;
+}
+
+// What the process has used so far: page faults that needed no disk (first
+// touches of fresh memory) and processor seconds in the program and in the
+// kernel, over all threads. On a busy machine the processor seconds of a
+// pass still tell what it costs where its wall time cannot.
+struct TProcessUse {
+    long minorFaults = 0;
+    double userSeconds = 0;
+    double kernelSeconds = 0;
+
+    static double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; }
+    static TProcessUse now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return {usage.ru_minflt, seconds(usage.ru_utime), seconds(usage.ru_stime)};
+    }
+};
+
+// The counters of what a pass used, from the figures before and after it.
+void countUse(benchmark::State& state, const TProcessUse& before, const TProcessUse& after)
+{
+    state.counters["page_faults"] = static_cast<double>(after.minorFaults - before.minorFaults);
+    state.counters["user_s"] = after.userSeconds - before.userSeconds;
+    state.counters["kernel_s"] = after.kernelSeconds - before.kernelSeconds;
+}
+
 // The first pass in a fresh process: the heap grows by the whole library
 // (several GB), so the kernel's page faults are part of the figure, as they
 // are when the program loads the library for the first time. Also measures
@@ -138,10 +173,12 @@ void BM_ParseLibraryColdOneCore(benchmark::State& state)
     keepFreedHeap();
     size_t heldBytes = 0;
     for (auto _ : state) {
-        const size_t before = mallinfo2().uordblks;
+        const size_t before = heapAndPoolBytes();
+        const TProcessUse useBefore = TProcessUse::now();
         parseAll(files, held);
         state.PauseTiming();
-        heldBytes = mallinfo2().uordblks - before;
+        countUse(state, useBefore, TProcessUse::now());
+        heldBytes = heapAndPoolBytes() - before;
         freeAll(held);
         state.ResumeTiming();
     }
@@ -160,8 +197,10 @@ void BM_ParseLibraryColdEightThreads(benchmark::State& state)
     auto held = emptyHolders(files);
     keepFreedHeap();
     for (auto _ : state) {
+        const TProcessUse useBefore = TProcessUse::now();
         parseAllOnThreads(files, held, 8);
         state.PauseTiming();
+        countUse(state, useBefore, TProcessUse::now());
         freeAll(held);
         state.ResumeTiming();
     }

@@ -42,10 +42,8 @@ void TLDDirCache::refresh()
     entries.clear();
     children.clear();
     listEntries(&section);
-    lookup.clear();
-    lookup.addStrings(entries, -1);
-    lookupIndex.reserve(static_cast<size_t>(lookup.count()));
-    for (int i = 0; i < lookup.count(); i++) lookupIndex.emplace(lookup[i].text, i);
+    lookupIndex.reserve(static_cast<size_t>(entries.count()));
+    for (int i = 0; i < entries.count(); i++) lookupIndex.emplace(entries[i].text, i);
     if (logAdmits(logLevelInfo)) {
         logMsg(&section, logLevelInfo, "Found %i files in directory \"%s\"", entries.count(), path.toUTF8().c_str());
     }
@@ -156,7 +154,7 @@ void TLDDirCache::collectPartFiles(TWideStringList& out)
 {
     collectFiles(out, nullptr, TWideString());
     for (int i = 0; i < entries.count(); i++) {
-        if (children[i] && lookup[i].compare("s") != 0) {
+        if (children[i] && entries[i].compare("s", true) != 0) {
             children[i]->collectFiles(out, this, entries[i] + TWideString("/"));
         }
     }

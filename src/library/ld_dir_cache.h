@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/folded_key.h"
 #include "base/grow_array.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
@@ -71,11 +72,11 @@ public:
     TWideString shadowSubFolder;  // the root's folder inside its shadow library ("parts/", "p/")
     int shadowIndex = -1;         // index into the library manager's shadowLibraries; -1 for none
     TWideStringList entries;      // files and sub-folders as listed, real case, no trailing "/"
-    TWideStringList lookup;       // entries lower-cased, same indices
-    // Each lower-cased name (the text of its item in lookup) to its first
-    // index in lookup: a library folder holds thousands of names, and every
-    // reference asks.
-    std::unordered_map<std::wstring_view, int> lookupIndex;
+    // Each name (the text of its entry) to its first index in entries,
+    // ignoring case (A-Z): a library folder holds thousands of names, and
+    // every reference asks. Keyed by the entries themselves, so that listing
+    // a folder copies no name.
+    std::unordered_map<std::wstring_view, int, TFoldedKey::Hash, TFoldedKey::Equal> lookupIndex;
     TGrowArray<TLDDirCache*> children;  // per entry: the sub-folder's node, null for a file
 
 protected:

@@ -28,7 +28,11 @@ std::vector<TLDFile*> TLDOpenFileList::snapshot()
 void TLDOpenFileList::add(std::unique_ptr<TLDFile> file, bool isLoading)
 {
     file->openList = this;
-    if (isLoading) loading.insert(file.get());
+    if (isLoading) {
+        loading.insert(file.get());
+    } else {
+        countNames(*file);
+    }
     index(*file);
     files.push_back(std::move(file));
 }
@@ -40,6 +44,7 @@ std::unique_ptr<TLDFile> TLDOpenFileList::take(const TLDFile* file)
     std::unique_ptr<TLDFile> taken = std::move(*at);
     files.erase(at);
     forget(file);
+    uncountNames(file);
     loading.erase(file);
     taken->openList = nullptr;
     return taken;
@@ -49,6 +54,8 @@ void TLDOpenFileList::clear()
 {
     byPath.clear();
     loading.clear();
+    nameCounts.clear();
+    countedNames.clear();
     // In registration order.
     for (auto& file : files) file.reset();
     files.clear();
@@ -57,7 +64,8 @@ void TLDOpenFileList::clear()
 void TLDOpenFileList::markLoadCompleted(const TLDFile* file)
 {
     std::lock_guard lock(mutex);
-    loading.erase(file);
+    // A file taken back while it loaded is no longer this list's to count.
+    if (loading.erase(file) > 0) countNames(*file);
 }
 
 TLDSubFile* TLDOpenFileList::findSubFile(const TWideString& path) const
@@ -71,6 +79,7 @@ TLDSubFile* TLDOpenFileList::findSubFile(const TWideString& path) const
         TLDSubFile* main = open.file->subFiles[0];
         if (main == open.main && main->filePath == path) return main;
     }
+    if (nameCounts.find(path.text) == nameCounts.end()) return nullptr;
     const int64_t sum = path.codePointSum();
     for (const auto& file : files) {
         if (isLoading(file.get())) continue;
@@ -119,8 +128,11 @@ void TLDOpenFileList::write(TLDFile& file, const std::function<void()>& change)
 {
     std::lock_guard lock(mutex);
     forget(&file);
+    const bool counted = !isLoading(&file);
+    if (counted) uncountNames(&file);
     change();
     index(file);
+    if (counted) countNames(file);
 }
 
 std::wstring TLDOpenFileList::indexKey(const TLDFile& file)
@@ -137,4 +149,26 @@ void TLDOpenFileList::forget(const TLDFile* file)
 {
     const auto hit = byPath.find(indexKey(*file));
     if (hit != byPath.end() && hit->second.file == file) byPath.erase(hit);
+}
+
+void TLDOpenFileList::countNames(const TLDFile& file)
+{
+    std::vector<std::wstring>& names = countedNames[&file];
+    for (int i = 0; i < file.subFiles.count; i++) {
+        const TLDSubFile* subFile = file.subFiles[i];
+        names.push_back(subFile->fullName.text);
+        if (i == 0) names.push_back(subFile->filePath.text);
+    }
+    for (const std::wstring& name : names) nameCounts[name]++;
+}
+
+void TLDOpenFileList::uncountNames(const TLDFile* file)
+{
+    const auto counted = countedNames.find(file);
+    if (counted == countedNames.end()) return;
+    for (const std::wstring& name : counted->second) {
+        const auto hit = nameCounts.find(name);
+        if (hit != nameCounts.end() && --hit->second == 0) nameCounts.erase(hit);
+    }
+    countedNames.erase(counted);
 }

@@ -98,6 +98,10 @@ private:
     static std::wstring indexKey(const TLDFile& file);
     void index(TLDFile& file);
     void forget(const TLDFile* file);
+    // Counts the paths findSubFile can match in a loaded file, or uncounts
+    // those counted for it.
+    void countNames(const TLDFile& file);
+    void uncountNames(const TLDFile* file);
 
     std::vector<std::unique_ptr<TLDFile>> files;   // registration order
     // An open file by its path, with its main sub-file as it was indexed.
@@ -109,4 +113,10 @@ private:
     // Files whose load has not completed: their sub-files change on a worker,
     // so only their indexed path may be compared.
     std::unordered_set<const TLDFile*> loading;
+    // How many sub-files of loaded files answer to each path (a sub-file's
+    // fullName, a main sub-file's filePath), and the paths counted per file.
+    // A path counted nowhere is open nowhere: most lookups of a path not open
+    // yet end here instead of walking every open file.
+    std::unordered_map<std::wstring, int> nameCounts;
+    std::unordered_map<const TLDFile*, std::vector<std::wstring>> countedNames;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -223,6 +224,35 @@ TEST_F(OpenFiles, RenamesAndSavesUnderNewNamesWhileWorkersResolve)
         EXPECT_EQ(manager.openFilePath(last, false), targets[i]->subFiles[0]);
         EXPECT_TRUE(std::filesystem::exists(targetPath(i, rounds - 1)));
     }
+}
+
+// A block of an open MPD file is found by its full path, under the file's
+// current name only, and not once the file is closed; a path open nowhere
+// is found nowhere.
+TEST_F(OpenFiles, MpdBlocksAreFoundByTheirFullPathUnderTheFilesCurrentName)
+{
+    writeText(dir / "models" / "house.mpd",
+              "0 FILE house.ldr\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 wall.ldr\r\n0 FILE wall.ldr\r\n2 24 0 0 0 1 1 1\r\n");
+    TLDSubFile* model = manager.openFilePath(widePath(dir / "models" / "house.mpd"), false);
+    ASSERT_NE(model, nullptr);
+    settle();
+    TLDFile* file = model->file;
+    ASSERT_EQ(file->subFiles.count, 2);
+    TLDSubFile* wall = file->subFiles[1];
+    auto find = [this](const std::filesystem::path& path, const char* block) {
+        std::lock_guard lock(manager.openFiles.mutex);
+        return manager.openFiles.findSubFile(widePath(path) + TWideString(block));
+    };
+    EXPECT_EQ(find(dir / "models" / "house.mpd", "?wall.ldr"), wall);
+    EXPECT_EQ(find(dir / "models" / "house.mpd", "?roof.ldr"), nullptr);
+    EXPECT_EQ(find(dir / "models" / "elsewhere.ldr", ""), nullptr);
+
+    file->setPath(widePath(dir / "models" / "home.mpd"), false);
+    EXPECT_EQ(find(dir / "models" / "house.mpd", "?wall.ldr"), nullptr);
+    EXPECT_EQ(find(dir / "models" / "home.mpd", "?wall.ldr"), wall);
+
+    EXPECT_TRUE(manager.closeFile(file));
+    EXPECT_EQ(find(dir / "models" / "home.mpd", "?wall.ldr"), nullptr);
 }
 
 TEST_F(OpenFiles, ClosingAPartDetachesItsUsersWhichOpenItAgain)

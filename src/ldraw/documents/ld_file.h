@@ -246,7 +246,10 @@ public:
     bool load();
     // Creates, parses and appends the line of one text line; false only for a
     // shadow line that may not stand in shadow content (it is kept, ignored).
-    bool textToLine(TLogFileSection* logSection, const TWideString& text, bool inShadow, TLineArena* arena);
+    // rest: scratch for the line's text behind its type, one string for all
+    // the lines of a file.
+    bool textToLine(TLogFileSection* logSection, const TWideString& text, bool inShadow, TLineArena* arena,
+                    TWideString& rest);
     // Divides the lines into MPD blocks (repairing or ignoring misplaced FILE,
     // NOFILE and GENERATED lines) and makes and processes a sub-file per block.
     void splitMPD(TLogFileSection* logSection);

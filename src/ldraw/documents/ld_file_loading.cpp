@@ -95,9 +95,10 @@ bool TLDFile::load()
     // The lines of the file are made in bulk; the arena can go once they are
     // made, its blocks stay as long as lines live in them.
     TLineArena arena(arenaBytesFor(*text));
+    TWideString rest;
     for (int i = 0; i < text->count(); i++) {
         setLogLine(&logSection, i + 1);
-        textToLine(&logSection, (*text)[i], false, &arena);
+        textToLine(&logSection, (*text)[i], false, &arena, rest);
     }
     text->clear();
     if (useShadow) appendShadowLines(&logSection, *text);
@@ -144,9 +145,10 @@ void TLDFile::appendShadowLines(TLogFileSection* logSection, TWideStringList& te
     }
     setLogSubName(logSection, "shadow");
     int accepted = 0;
+    TWideString rest;
     for (int i = 0; i < text.count(); i++) {
         setLogLine(logSection, i + 1);
-        if (textToLine(logSection, text[i], true, nullptr)) {
+        if (textToLine(logSection, text[i], true, nullptr, rest)) {
             accepted++;
         } else {
             logText(logSection, logLevelWarning, "Line type not supported in shadow content, it will be ignored.");
@@ -160,9 +162,9 @@ void TLDFile::appendShadowLines(TLogFileSection* logSection, TWideStringList& te
     text.clear();
 }
 
-bool TLDFile::textToLine(TLogFileSection* logSection, const TWideString& text, bool inShadow, TLineArena* arena)
+bool TLDFile::textToLine(TLogFileSection* logSection, const TWideString& text, bool inShadow, TLineArena* arena,
+                         TWideString& rest)
 {
-    TWideString rest;
     TLDLine* line = createLineFromText(this, nullptr, text, rest, arena);
     line->parseText(rest, false, logSection);
     bool allowed = true;

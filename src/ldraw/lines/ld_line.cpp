@@ -90,7 +90,7 @@ void TLDLine::operator delete(TLDLine* line, std::destroying_delete_t)
 void TLDLine::adoptArenaPlace(const TArenaPlace& place, const TWideString& rawText)
 {
     inArena = place.inArena;
-    text.place(rawText, place.extra);
+    text.place(rawText, place.textLayout, place.extra);
 }
 
 bool TLDLine::isPersistent() const { return true; }

@@ -303,9 +303,10 @@ public:
     // Deleting a line works the same for both.
     struct TArenaPlace {
         TLineArena* arena;
-        size_t extraBytes;             // room asked for behind the object
-        bool inArena = false;          // set by the allocation: false when the line was too large
-        char* extra = nullptr;         // set by the allocation
+        TLineText::TLayout textLayout;   // of the raw text stored behind the object
+        size_t extraBytes;               // room asked for behind the object
+        bool inArena = false;            // set by the allocation: false when the line was too large
+        char* extra = nullptr;           // set by the allocation
     };
     static void* operator new(size_t size);
     static void* operator new(size_t size, TArenaPlace& place);

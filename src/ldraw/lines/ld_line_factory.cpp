@@ -2,6 +2,7 @@
 // line of each item kind.
 #include "ldraw/lines/ld_line_factory.h"
 
+#include <algorithm>
 #include <cwchar>
 
 #include "base/wide_string_list.h"
@@ -220,14 +221,21 @@ TLDLine* createLineFromText(TLDFile* file, TLDSubFile* subFile, const TWideStrin
                             TLineArena* arena)
 {
     bool texMapGeo = false;
-    TLDLine::TArenaPlace place{arena, arena ? TLineText::storedSize(text) : 0};
+    const TLineText::TLayout layout = arena ? TLineText::layoutOf(text) : TLineText::TLayout();
+    TLDLine::TArenaPlace place{arena, layout, layout.bytes};
     const TClassified found = classify(arena ? &place : nullptr, file, subFile, text, 0, texMapGeo);
     if (arena) {
         found.line->adoptArenaPlace(place, text);
     } else {
         found.line->text.assign(text);
     }
-    rest = found.pos < text.length() ? text.subStr(found.pos) : TWideString();
+    // Assigned in place: a caller that passes the same string for every line
+    // of a file reuses its storage.
+    if (found.pos < text.length()) {
+        rest.text.assign(text.text, static_cast<size_t>(std::max(found.pos, 0)));
+    } else {
+        rest.text.clear();
+    }
     if (texMapGeo) found.line->texMapGeo = 1;
     return found.line;
 }

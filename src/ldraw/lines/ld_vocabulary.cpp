@@ -1,5 +1,12 @@
 #include "ldraw/lines/ld_vocabulary.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/folded_key.h"
+
 const char* const ldKeywords[ldKeywordCount] = {
     "UNKNOWN", "LDRAW", "LDRAWORG", "!LDRAW_ORG", "LDRAW_ORG",
     "OFFICIAL", "UNOFFICIAL", "UN-OFFICIAL", "!THEME", "!CATEGORY",
@@ -160,7 +167,24 @@ int lookupName(const TWideString& name, const char* const* table, int count, int
 
 int keywordIdOf(const TWideString& word)
 {
-    return word.indexIn(ldKeywords, ldKeywordCount, kwUnknown, true);
+    // Every meta line asks: an index, rather than comparing the word with the
+    // table's keywords one by one. A keyword the table holds twice answers
+    // with its first place.
+    using TIndex = std::unordered_map<std::wstring_view, int, TFoldedKey::Hash, TFoldedKey::Equal>;
+    static const std::vector<std::wstring> wideKeywords = [] {
+        std::vector<std::wstring> words;
+        for (const char* keyword : ldKeywords) words.emplace_back(keyword ? TWideString(keyword).text : std::wstring());
+        return words;
+    }();
+    static const TIndex index = [] {
+        TIndex made;
+        for (int i = 0; i < ldKeywordCount; i++) {
+            if (!wideKeywords[i].empty()) made.emplace(wideKeywords[i], i);
+        }
+        return made;
+    }();
+    const auto hit = index.find(word.text);
+    return hit == index.end() ? int(kwUnknown) : hit->second;
 }
 
 TWideString keywordText(int keywordId)

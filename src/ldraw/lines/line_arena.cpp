@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <new>
 
+#include "ldraw/lines/line_page_pool.h"
+
 // The header at the start of a block.
 class TLineArenaBlock {
 public:
+    explicit TLineArenaBlock(bool pooled) : pooled(pooled) {}
     std::atomic<long> holds{1};   // the arena's own while it fills the block
+    const bool pooled;            // a whole page of the page pool, else from the heap
 };
 
 namespace {
@@ -16,9 +20,11 @@ namespace {
 // Lines hold pointers and 32-bit values; their stored texts start with a
 // 32-bit count.
 constexpr size_t alignment = alignof(void*);
-// The largest block, and the alignment of every block: a page, which the
-// heap hands out aligned from its own memory, cheaply and without waste.
-constexpr size_t blockAlignment = size_t(1) << 12;
+// The largest block, and the alignment of every block: a page. Whole pages
+// come from the page pool; the smaller last block of a file comes from the
+// heap, which hands it out aligned from its own memory, cheaply and without
+// waste.
+constexpr size_t blockAlignment = TLinePagePool::pageBytes;
 constexpr size_t minBlockBytes = 256;
 
 constexpr size_t roundUp(size_t bytes, size_t to)
@@ -48,9 +54,10 @@ void TLineArena::startBlock(size_t minBytes)
     // Each block takes what the estimate still expects, up to a page, so
     // that the last block of a file ends close to its last line.
     const size_t bytes = std::clamp(std::max(expectedLeft, minBytes) + headerBytes, minBlockBytes, blockAlignment);
-    void* storage = nullptr;
-    if (posix_memalign(&storage, blockAlignment, bytes) != 0) throw std::bad_alloc();
-    current = new (storage) TLineArenaBlock;
+    void* storage = bytes == blockAlignment ? TLinePagePool::shared().allocate() : nullptr;
+    const bool pooled = storage != nullptr;
+    if (!pooled && posix_memalign(&storage, blockAlignment, bytes) != 0) throw std::bad_alloc();
+    current = new (storage) TLineArenaBlock(pooled);
     next = static_cast<char*>(storage) + headerBytes;
     end = static_cast<char*>(storage) + bytes;
     expectedLeft -= std::min(expectedLeft, bytes - headerBytes);
@@ -75,6 +82,11 @@ void TLineArena::release(void* object)
 void TLineArena::releaseBlock(TLineArenaBlock* block)
 {
     if (block->holds.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    const bool pooled = block->pooled;
     block->~TLineArenaBlock();
-    std::free(block);
+    if (pooled) {
+        TLinePagePool::shared().release(block);
+    } else {
+        std::free(block);
+    }
 }

@@ -60,14 +60,6 @@ static_assert([] {
     return true;
 }(), "isPackedChar and the code table name the same characters");
 
-bool packable(const TWideString& text)
-{
-    const wchar_t* chars = text.text.data();
-    const size_t count = text.text.size();
-    uint32_t outside = 0;
-    for (size_t i = 0; i < count; i++) outside |= static_cast<uint32_t>(!isPackedChar(static_cast<uint32_t>(chars[i])));
-    return outside == 0;
-}
 
 size_t packedSize(size_t chars)
 {
@@ -155,22 +147,35 @@ bool visitChars(uintptr_t data, Visit visit)
 
 }  // namespace
 
-size_t TLineText::storedSize(const TWideString& text)
+TLineText::TLayout TLineText::layoutOf(const TWideString& text)
 {
-    if (text.isEmpty()) return 0;
-    return packable(text) ? packedSize(static_cast<size_t>(text.length())) : countBytes + byteSize(text);
+    const size_t count = text.text.size();
+    if (count == 0) return {};
+    // One pass the compiler does several characters at a time: whether every
+    // character packs, and whether any lies beyond ASCII.
+    const wchar_t* chars = text.text.data();
+    uint32_t outside = 0;
+    uint32_t bits = 0;
+    for (size_t i = 0; i < count; i++) {
+        const auto c = static_cast<uint32_t>(chars[i]);
+        outside |= static_cast<uint32_t>(!isPackedChar(c));
+        bits |= c;
+    }
+    if (outside == 0) return {tfPacked, packedSize(count)};
+    if (bits < asciiEnd) return {tfAscii, countBytes + count};
+    return {tfEncoded, countBytes + byteSize(text)};
 }
 
-void TLineText::place(const TWideString& text, char* storage)
+void TLineText::place(const TWideString& text, const TLayout& layout, char* storage)
 {
     release();
     data = 0;
-    if (text.isEmpty()) return;
+    if (layout.form == tfEmpty) return;
     const size_t count = text.text.size();
+    const wchar_t* chars = text.text.data();
     auto* bytes = reinterpret_cast<unsigned char*>(storage);
     uintptr_t flags = 0;
-    if (packable(text)) {
-        const wchar_t* chars = text.text.data();
+    if (layout.form == tfPacked) {
         size_t i = 0;
         for (; i + 1 < count; i += 2) {
             bytes[i / 2] = static_cast<unsigned char>(packedCode(chars[i]) | packedCode(chars[i + 1]) << nibbleBits);
@@ -182,21 +187,26 @@ void TLineText::place(const TWideString& text, char* storage)
         const auto stored = static_cast<TCount>(count);
         std::memcpy(bytes, &stored, countBytes);
         char* out = storage + countBytes;
-        for (const wchar_t c : text.text) out = encodeChar(static_cast<uint32_t>(c), out);
+        if (layout.form == tfAscii) {
+            // The byte form of ASCII is the characters themselves.
+            for (size_t i = 0; i < count; i++) out[i] = static_cast<char>(chars[i]);
+        } else {
+            for (size_t i = 0; i < count; i++) out = encodeChar(static_cast<uint32_t>(chars[i]), out);
+        }
     }
     data = reinterpret_cast<uintptr_t>(storage) | flags;
 }
 
 void TLineText::assign(const TWideString& text)
 {
-    const size_t size = storedSize(text);
-    if (size == 0) {
+    const TLayout layout = layoutOf(text);
+    if (layout.bytes == 0) {
         clear();
         return;
     }
     // operator new aligns for any type, so the flag bits stay free.
-    auto storage = std::make_unique<char[]>(size);
-    place(text, storage.get());
+    auto storage = std::make_unique<char[]>(layout.bytes);
+    place(text, layout, storage.get());
     storage.release();
     data |= ownedFlag;
 }

@@ -20,12 +20,28 @@ public:
     TLineText& operator=(const TLineText&) = delete;
     ~TLineText() { release(); }
 
+    // How a text is stored and in how many bytes: found by one look at every
+    // character, which a loader does once per line for both the size and the
+    // storing.
+    enum TForm : uint8_t {
+        tfEmpty,     // nothing stored
+        tfPacked,    // two characters to a byte
+        tfAscii,     // a byte per character, the count in front
+        tfEncoded    // the byte form with sequences beyond ASCII
+    };
+    struct TLayout {
+        TForm form = tfEmpty;
+        size_t bytes = 0;
+    };
+    static TLayout layoutOf(const TWideString& text);
     // The bytes place() needs for the text (0 for an empty text).
-    static size_t storedSize(const TWideString& text);
+    static size_t storedSize(const TWideString& text) { return layoutOf(text).bytes; }
     // Stores the text in bytes the caller provides (storedSize(text) of them,
     // aligned for a 32-bit count), which must stay valid as long as this text
     // uses them.
-    void place(const TWideString& text, char* storage);
+    void place(const TWideString& text, char* storage) { place(text, layoutOf(text), storage); }
+    // The same with the text's layout (layoutOf) known.
+    void place(const TWideString& text, const TLayout& layout, char* storage);
     // Stores the text in owned storage (none for an empty text).
     void assign(const TWideString& text);
     TLineText& operator=(const TWideString& text)

@@ -22,6 +22,8 @@ TEST(LDVocabulary, KeywordLookupIgnoresCaseAndWritesTableSpelling)
         {"un-official", kwUnDashOfficial, "UN-OFFICIAL"}, {"fabric", kwFabric, "FABRIC"},
         {"unknown", kwUnknown, "UNKNOWN"}, {"NOSUCHWORD", kwUnknown, "UNKNOWN"}, {"", kwUnknown, "UNKNOWN"},
         {"!LDRAW_ORG", kwLDrawOrg, "!LDRAW_ORG"}, {"ldraw_org", kwLDrawOrgNoBang, "LDRAW_ORG"},
+        // Near misses: a keyword's start, a keyword with more behind it.
+        {"ste", kwUnknown, "UNKNOWN"}, {"STEPS", kwUnknown, "UNKNOWN"}, {"!", kwUnknown, "UNKNOWN"},
     };
     for (const Case& c : cases) {
         const int id = keywordIdOf(TWideString(c.word));
@@ -30,6 +32,30 @@ TEST(LDVocabulary, KeywordLookupIgnoresCaseAndWritesTableSpelling)
     }
     EXPECT_TRUE(keywordText(kwNone).isEmpty());
     EXPECT_TRUE(keywordText(-1).isEmpty());
+}
+
+// Every keyword of the table, in any case, finds the first place the table
+// holds it, and a character beyond ASCII in its place matches no keyword.
+TEST(LDVocabulary, EveryKeywordFindsItsFirstPlace)
+{
+    for (int i = 0; i < ldKeywordCount; i++) {
+        const char* keyword = ldKeywords[i];
+        if (!keyword || !*keyword) continue;
+        int first = i;
+        for (int j = 0; j < i; j++) {
+            if (ldKeywords[j] && TWideString(ldKeywords[j]).compare(keyword, true) == 0) {
+                first = j;
+                break;
+            }
+        }
+        std::string lower(keyword);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(keywordIdOf(TWideString(keyword)), first) << keyword;
+        EXPECT_EQ(keywordIdOf(TWideString(lower.c_str())), first) << lower;
+        TWideString changed(keyword);
+        changed.text.back() = L'\u00e9';
+        EXPECT_EQ(keywordIdOf(changed), kwUnknown) << keyword;
+    }
 }
 
 TEST(LDVocabulary, MetaKeywordIds)

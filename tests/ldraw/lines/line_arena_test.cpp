@@ -1,7 +1,8 @@
 // Lines made in bulk: a line keeps its storage as long as it lives, whoever
-// deletes it and whenever, also after the arena that made it is gone; a line
-// too large for a block is made on its own. Runs under the address sanitizer
-// in the test build, which reports storage freed too early or never.
+// deletes it and whenever, also after the arena that made it is gone, and
+// the last line of a page gives the page back; a line too large for a block
+// is made on its own. Runs under the address sanitizer in the test build,
+// which reports storage freed too early or never.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/line_arena.h"
+#include "ldraw/lines/line_page_pool.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ TEST(LineArena, LinesOutliveTheArenaAndGoInAnyOrder)
 {
     TWideStringList texts;
     fillSampleTexts(texts);
+    const size_t pagesBefore = TLinePagePool::shared().pagesInUse();
     std::vector<TLDLine*> lines;
     {
         TLineArena arena(arenaBytesFor(texts) / 4);   // too small: more blocks follow
@@ -47,8 +50,12 @@ TEST(LineArena, LinesOutliveTheArenaAndGoInAnyOrder)
         SCOPED_TRACE(i);
         EXPECT_TRUE(lines[i]->text.equals(texts[static_cast<int>(i)]));
     }
+    // Whole pages come from the page pool; the last line deleted gives them
+    // back.
+    EXPECT_GT(TLinePagePool::shared().pagesInUse(), pagesBefore);
     std::shuffle(lines.begin(), lines.end(), std::mt19937(7));
     for (TLDLine* line : lines) delete line;
+    EXPECT_EQ(TLinePagePool::shared().pagesInUse(), pagesBefore);
 }
 
 TEST(LineArena, ParsedLinesMatchLinesMadeOnTheirOwn)

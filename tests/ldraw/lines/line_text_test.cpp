@@ -29,6 +29,10 @@ const TTextCase textCases[] = {
     {"ASCII meta", L"0 !LDRAW_ORG Part UPDATE 2004-03"},
     {"exponent makes bytes", L"2 24 1e-05 0 0"},
     {"Latin-1 and euro sign", L"0 Author: J\u00e9r\u00f4me \u20ac"},
+    // The form is chosen by one look at all characters, several at a time:
+    // the last one alone decides here.
+    {"ASCII up to the last character", L"0 // seventeen chars\u0080"},
+    {"packable up to the last character", L"1 2 3 4 5 6 7 8 9\u00ff"},
     {"outside the basic plane", L"0 \U0001F600 face"},
     {"zero character inside", std::wstring(L"0 a\0b", 5)},
     {"values beyond Unicode", std::wstring{L'0', L' ', static_cast<wchar_t>(0x7FFFFFFF),

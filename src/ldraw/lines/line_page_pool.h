@@ -1,0 +1,49 @@
+#pragma once
+// TLinePagePool: the pages the line arenas fill, cut from large chunks of
+// memory the pool maps itself.
+//
+// Loading the whole library makes more than a gigabyte of lines. Taken from
+// the heap page by page, every page costs the kernel a fault the first time
+// it is touched, and the heaps of several loading threads grow under one
+// kernel lock. A chunk is as large as a huge page and asks the kernel for
+// one, so that a single fault brings it in. Pages given back are handed out
+// again, and a chunk whose pages are all back goes back to the kernel.
+//
+// One pool serves the whole program: lines move between files and undo lists
+// and are deleted on any thread, so their pages cannot belong to one owner.
+// Like the heap, it is never torn down.
+#include <cstddef>
+#include <mutex>
+
+class TLinePageChunk;
+
+class TLinePagePool {
+public:
+    static constexpr size_t pageBytes = size_t(1) << 12;
+    // The size of a huge page on x86-64 and most other 64-bit systems;
+    // elsewhere a chunk is simply made of small pages.
+    static constexpr size_t chunkBytes = size_t(2) << 20;
+
+    static TLinePagePool& shared();
+
+    TLinePagePool() = default;
+    TLinePagePool(const TLinePagePool&) = delete;
+    TLinePagePool& operator=(const TLinePagePool&) = delete;
+
+    // A page aligned to its size; null when the kernel has no memory to map.
+    void* allocate();
+    // Takes a page allocate() gave back.
+    void release(void* page);
+    // Pages handed out and not yet given back.
+    size_t pagesInUse();
+
+private:
+    TLinePageChunk* chunkWithRoom();
+    void link(TLinePageChunk* chunk);
+    void unlink(TLinePageChunk* chunk);
+
+    std::mutex mutex;
+    // Chunks with a page to hand out, most recently used first.
+    TLinePageChunk* withRoom = nullptr;
+    size_t inUse = 0;
+};
