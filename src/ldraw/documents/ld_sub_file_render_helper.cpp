@@ -117,6 +117,14 @@ void TLDSubFileRenderHelper::setSubFile(TLDSubFile* newSubFile)
 
 void TLDSubFileRenderHelper::reset()
 {
+    emptyLists();
+    collectDirty = true;
+    libChangeSeen = -1;
+}
+
+void TLDSubFileRenderHelper::emptyLists()
+{
+    // A new collection counter makes every mesh's bucket cache stale.
     if (libMan) libMan->renderCollectionCount++;
     itemsInUse = 0;
     transparentItems.clear();
@@ -124,13 +132,13 @@ void TLDSubFileRenderHelper::reset()
     customItems.clear();
     for (int& count : bucketCount) count = 0;
     transOrder.clear();
+    transHaveTextures = false;
     hotLines.clear();
     hotMatrices.clear();
     lineStack.clear();
     selectionUnit = nullptr;
     currentLine = nullptr;
-    collectDirty = itemsDirty = transOrderDirty = true;
-    libChangeSeen = -1;
+    itemsDirty = transOrderDirty = true;
 }
 
 void TLDSubFileRenderHelper::setViewTransform(const TMatrix& projection, double near)

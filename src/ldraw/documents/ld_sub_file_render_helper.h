@@ -78,6 +78,8 @@ public:
     bool addSubFile(TLDSubFile* target, const TMatrix* matrix, TLDrawColor* colour);
     // Empties the lists and walks the helper's sub-file with the colour.
     bool collect(TLDrawColor* topColour);
+    // Empties every list, bucket and stack of a collection.
+    void emptyLists();
     // World matrices, depths, visibility and screen extents of the instances.
     void updateItems();
     // The transparent instances (and the nested helper's) by depth, farthest first.

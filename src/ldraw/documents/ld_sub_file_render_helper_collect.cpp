@@ -113,19 +113,7 @@ TRenderItem* TLDSubFileRenderHelper::addCustomItem(TLDLine* object, const TMatri
 
 bool TLDSubFileRenderHelper::collect(TLDrawColor* colour)
 {
-    if (libMan) libMan->renderCollectionCount++;
-    itemsInUse = 0;
-    transparentItems.clear();
-    markers.clear();
-    customItems.clear();
-    for (int& count : bucketCount) count = 0;
-    hotLines.clear();
-    hotMatrices.clear();
-    lineStack.clear();
-    selectionUnit = nullptr;
-    currentLine = nullptr;
-    transHaveTextures = false;
-    itemsDirty = transOrderDirty = true;
+    emptyLists();
     return subFile && addSubFile(subFile, nullptr, colour);
 }
 
