@@ -27,6 +27,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # GUI tests: plain X11, no window manager, Mesa's software renderer.
 export GDK_BACKEND=x11
 export LIBGL_ALWAYS_SOFTWARE=1
+# Mesa draws on the calling thread: the test programs already run side by
+# side, and LeakSanitizer's scan at exit has fewer renderer threads to stop.
+export LP_NUM_THREADS=0
 export NO_AT_BRIDGE=1
 
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \

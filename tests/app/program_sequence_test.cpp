@@ -18,6 +18,7 @@
 #include "app/program/app_shutdown.h"
 #include "app/program/app_startup.h"
 #include "app/resource_manager.h"
+#include "app/scripted_answers.h"
 #include "base/event_hub.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
@@ -34,6 +35,7 @@
 #include "script/ani_manager.h"
 #include "script/macro_manager.h"
 #include "script/script_manager.h"
+#include "support/scoped_global.h"
 #include "support/test_data.h"
 
 namespace {
@@ -115,6 +117,10 @@ TEST(ProgramSequence, ShutdownTakesTheWindowsDownFirstAndClearsEveryManager)
 {
     vornik::test::TempDir home;
     TScopedHome useHome(home.path());
+    // No library is set up under the scratch home: its first-start questions
+    // are answered "cancel" by an empty script instead of waiting on screen.
+    TScriptedAnswers script;
+    vornik::test::TScopedGlobal<TScriptedAnswers> useScript{scriptedAnswers, &script};
     fs::create_directories(home / "app");
     // Names that cannot be made absolute (above the root, only the current
     // folder) are dropped, and the name after each is still examined; an
