@@ -85,19 +85,22 @@ bool isOneLineOrSplitQuad(const TWideString& written)
     return first.startsWith(prefix) && second.startsWith(prefix);
 }
 
-// Reads text as a saved file is read again, line by line (a byte order mark
-// at its start is dropped, as the loader drops it), and writes each line back.
+// Reads each line of text (lines end in CR LF) as the loader reads a line in
+// the middle of a file, and writes each back. Nothing is dropped from a line's
+// start: a byte order mark there is text of the line.
 TWideString rewritten(const TWideString& text)
 {
-    TWideStringList pieces;
-    const std::string bytes = text.toUTF8();
-    pieces.loadFromBuffer(bytes.data(), static_cast<int>(bytes.size()));
+    const TWideString lineEnd("\r\n");
     TWideString out;
-    for (int i = 0; i < pieces.count(); i++) {
-        if (i > 0) out += TWideString("\r\n");
-        out += writtenText(*readLine(pieces[i]));
+    int from = 0;
+    for (;;) {
+        const int at = text.find(lineEnd, from);
+        const int end = at < 0 ? text.length() : at;
+        out += writtenText(*readLine(text.subStr(from, end - from)));
+        if (at < 0) return out;
+        out += lineEnd;
+        from = at + lineEnd.length();
     }
-    return out;
 }
 
 void checkLine(const TWideString& text, bool loaderLine)
