@@ -18,9 +18,9 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_library_manager.h"
-#include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
 #include "support/bench_data.h"
+#include "support/bench_library.h"
 
 namespace {
 
@@ -43,12 +43,7 @@ void openModel(benchmark::State& state, const char* model, bool withIndex, int w
         if (!withIndex) state.PauseTiming();
         auto manager = std::make_unique<TLDLibraryManager>();
         libMan = manager.get();
-        auto entry = std::make_unique<TLDSearchPath>();
-        entry->parseLine(TWideString("off -> " + library, true));
-        manager->searchPaths.add(std::move(entry));
-        manager->defThreadCount = workers;
-        manager->threadManager->start();
-        manager->initLocations(nullptr);
+        vornik::bench::startLibrary(*manager, library, workers);
         if (!withIndex) state.ResumeTiming();
         manager->openFilePath(modelPath, false);
         manager->threadManager->waitForFileLoads();

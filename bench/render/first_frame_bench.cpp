@@ -22,10 +22,10 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "library/ld_library_manager.h"
-#include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
 #include "render/render_manager.h"
 #include "support/bench_data.h"
+#include "support/bench_library.h"
 #include "support/gl_call_counter.h"
 #include "support/gl_test_context.h"
 
@@ -79,12 +79,7 @@ void firstFrame(benchmark::State& state, const char* model, int workers)
         setView();
         state.ResumeTiming();
 
-        auto entry = std::make_unique<TLDSearchPath>();
-        entry->parseLine(TWideString("off -> " + library, true));
-        manager->searchPaths.add(std::move(entry));
-        manager->defThreadCount = workers;
-        manager->threadManager->start();
-        manager->initLocations(nullptr);
+        vornik::bench::startLibrary(*manager, library, workers);
         TLDSubFile* main = manager->openFilePath(modelPath, false);
         TLDSubFileRenderHelper helper(nullptr, main, false, true, false);
         frames = 0;

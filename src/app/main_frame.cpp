@@ -128,6 +128,17 @@ TMainFrame::TMainFrame(wxWindow* parent, wxWindowID id)
     hubSubscribe(this, hubChannelEnvManSetting);
 }
 
+wxBoxSizer* TMainFrame::valueColumn(const wxString& caption, const char* captionId, const wxString& sample,
+                                    const char* valueId, wxStaticText*& value)
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxStaticText(statusPanel, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, 0, captionId), 1,
+                wxALIGN_CENTER, controlBorder);
+    value = new wxStaticText(statusPanel, wxID_ANY, sample, wxDefaultPosition, wxDefaultSize, 0, valueId);
+    column->Add(value, 0, wxALIGN_CENTER | wxTOP, valueTopBorder);
+    return column;
+}
+
 void TMainFrame::buildStatusPanel(wxBoxSizer* frameColumn)
 {
     statusPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
@@ -136,13 +147,8 @@ void TMainFrame::buildStatusPanel(wxBoxSizer* frameColumn)
     statusPanel->SetForegroundColour(themeColour(colours.statusBarText));
     auto* panelRow = new wxBoxSizer(wxHORIZONTAL);
 
-    renderTimeColumn = new wxBoxSizer(wxVERTICAL);
-    auto* renderTimeLabel = new wxStaticText(statusPanel, wxID_ANY, _("Render time:"), wxDefaultPosition,
-                                             wxDefaultSize, 0, "ID_STATICTEXT2");
-    renderTimeColumn->Add(renderTimeLabel, 1, wxALIGN_CENTER, controlBorder);
-    renderTimeValue = new wxStaticText(statusPanel, wxID_ANY, renderTimeSample, wxDefaultPosition, wxDefaultSize, 0,
-                                       "ID_STATICTEXT3");
-    renderTimeColumn->Add(renderTimeValue, 0, wxALIGN_CENTER | wxTOP, valueTopBorder);
+    renderTimeColumn = valueColumn(_("Render time:"), "ID_STATICTEXT2", renderTimeSample, "ID_STATICTEXT3",
+                                   renderTimeValue);
     panelRow->Add(renderTimeColumn, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, columnBorder);
 
     panelRow->Add(new wxStaticLine(statusPanel, wxID_ANY, wxDefaultPosition, wxSize(-1, separatorHeight),
@@ -155,13 +161,8 @@ void TMainFrame::buildStatusPanel(wxBoxSizer* frameColumn)
                                    wxLI_VERTICAL, "ID_STATICLINE3"),
                   0, wxEXPAND | wxALL, controlBorder);
 
-    positionColumn = new wxBoxSizer(wxVERTICAL);
-    auto* positionLabel = new wxStaticText(statusPanel, wxID_ANY, _("(rel) grid position"), wxDefaultPosition,
-                                           wxDefaultSize, 0, "ID_STATICTEXT4");
-    positionColumn->Add(positionLabel, 1, wxALIGN_CENTER, controlBorder);
-    positionValue = new wxStaticText(statusPanel, wxID_ANY, positionSample, wxDefaultPosition, wxDefaultSize, 0,
-                                     "ID_STATICTEXT5");
-    positionColumn->Add(positionValue, 0, wxALIGN_CENTER | wxTOP, valueTopBorder);
+    positionColumn = valueColumn(_("(rel) grid position"), "ID_STATICTEXT4", positionSample, "ID_STATICTEXT5",
+                                 positionValue);
     panelRow->Add(positionColumn, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, columnBorder);
 
     statusPanel->SetSizer(panelRow);

@@ -102,6 +102,10 @@ public:
 
 private:
     void buildStatusPanel(wxBoxSizer* frameColumn);
+    // A caption over a value in a column of the status panel; value gets the
+    // value's text.
+    wxBoxSizer* valueColumn(const wxString& caption, const char* captionId, const wxString& sample,
+                            const char* valueId, wxStaticText*& value);
     void onInputTimer(wxTimerEvent& event);
     void onBackgroundTimer(wxTimerEvent& event);
     void onClose(wxCloseEvent& event);
