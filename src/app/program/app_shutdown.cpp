@@ -4,6 +4,7 @@
 #include "app/env_manager.h"
 #include "app/gui_theme.h"
 #include "app/resource_manager.h"
+#include "app/single_instance.h"
 #include "base/event_hub.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
@@ -32,6 +33,7 @@ void deleteManager(T*& pointer)
 
 void saveAndStop()
 {
+    releaseSingleInstance();
     if (appEnv) appEnv->mainCfgIO(false);
     if (envMan) envMan->flushAtShutdown();
     if (scriptMan) {

@@ -8,6 +8,7 @@
 #include "app/gui_theme.h"
 #include "app/main_cfg_sections.h"
 #include "app/resource_manager.h"
+#include "app/single_instance.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
@@ -110,11 +111,14 @@ bool appStartup(const TWideString& appFolder, TWideStringList& files)
     TWideString currentFolder = getCurrentDir();
     currentFolder.fixDir(true, false);
     makeNamesAbsolute(files, currentFolder);
+    // Another copy runs and was handed the names: this one ends, before any log.
+    if (appEnv->useSingleInstance && !checkSingleInstance(files)) return failStartup();
     logMainContext = new TLogMainContext();
     if (!appEnv->checkFolders()) {
         showFatal("%s", TWideString("Fatal error: could not ensure minimal environment, see log for details."));
         return failStartup();
     }
+    logSingleInstanceNotes();
     createManagers();
     registerCfgSections();
     appEnv->mainCfgIO(true);

@@ -16,6 +16,7 @@
 #include "app/main_frame.h"
 #include "app/program/app_shutdown.h"
 #include "app/program/app_startup.h"
+#include "app/single_instance.h"
 #include "app/splash_dlg.h"
 #include "base/event_hub.h"
 #include "base/path_utils.h"
@@ -116,6 +117,8 @@ void TMainApp::onIdle(wxIdleEvent&)
         // Without OpenGL no frame ever comes: the smoke run ends here.
         if (exitAfterFirstFrame && !canvas->isReady()) frame->Close(true);
     }
+    // Later starts are answered once this one is complete.
+    if (idleState == isRunning) serveInstanceRequests();
     if (eventHub) eventHub->pump();
 }
 
