@@ -46,7 +46,9 @@ public:
 
 TRunFigures runOnce(const fs::path& home, const std::string& arguments)
 {
-    const std::string command = "HOME='" + home.string() + "' VORNIK_DIALOG_ANSWERS=/dev/null " VORNIK_PROGRAM
+    // Without a runtime folder the program keeps its single-instance channel in
+    // the scratch home, so a copy the user runs is never handed the run.
+    const std::string command = "env -u XDG_RUNTIME_DIR HOME='" + home.string() + "' VORNIK_DIALOG_ANSWERS=/dev/null " VORNIK_PROGRAM
                                 " --exit-after-first-frame " + arguments + " 2>/dev/null";
     TRunFigures figures;
     const auto start = std::chrono::steady_clock::now();

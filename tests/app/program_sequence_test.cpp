@@ -86,20 +86,28 @@ private:
     std::vector<std::string>& gone;
 };
 
-// HOME pointed at a scratch folder for the scope.
+// HOME pointed at a scratch folder for the scope, without a runtime folder,
+// so that the single-instance channel lies in the scratch home too.
 class TScopedHome {
 public:
     explicit TScopedHome(const fs::path& home)
     {
         if (const char* old = std::getenv("HOME")) previous = old;
+        if (const char* old = std::getenv("XDG_RUNTIME_DIR")) previousRuntime = old;
         setenv("HOME", home.c_str(), 1);
+        unsetenv("XDG_RUNTIME_DIR");
     }
-    ~TScopedHome() { setenv("HOME", previous.c_str(), 1); }
+    ~TScopedHome()
+    {
+        setenv("HOME", previous.c_str(), 1);
+        if (!previousRuntime.empty()) setenv("XDG_RUNTIME_DIR", previousRuntime.c_str(), 1);
+    }
     TScopedHome(const TScopedHome&) = delete;
     TScopedHome& operator=(const TScopedHome&) = delete;
 
 private:
     std::string previous;
+    std::string previousRuntime;
 };
 
 std::vector<std::string> logLines(const fs::path& folder)
@@ -135,6 +143,12 @@ TEST(ProgramSequence, ShutdownTakesTheWindowsDownFirstAndClearsEveryManager)
 
     ASSERT_TRUE(appStartup(TWideString((home / "app").string() + "/", true), files));
     for (const TManagerProbe& manager : managers) EXPECT_TRUE(manager.exists()) << manager.name;
+    // This copy holds the single-instance lock and serves its socket until shutdown.
+    const fs::path channel = home / ".vornik-ipc";
+    const auto channelFiles = [&channel] {
+        return std::distance(fs::directory_iterator(channel), fs::directory_iterator());
+    };
+    EXPECT_EQ(channelFiles(), 2);
     EXPECT_TRUE(scriptMan->active);
     // The names reach envMan absolute: a relative one against the current folder.
     ASSERT_EQ(envMan->cmdLineFiles.count(), 3);
@@ -147,6 +161,7 @@ TEST(ProgramSequence, ShutdownTakesTheWindowsDownFirstAndClearsEveryManager)
     appShutdown();
     EXPECT_TRUE(goneAtDestruction.empty()) << "first gone: " << goneAtDestruction.front();
     for (const TManagerProbe& manager : managers) EXPECT_FALSE(manager.exists()) << manager.name;
+    EXPECT_EQ(channelFiles(), 0);
 
     const std::vector<std::string> log = logLines(home.path());
     ASSERT_FALSE(log.empty());

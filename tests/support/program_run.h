@@ -2,8 +2,12 @@
 // Runs the real vornik program as a user would start it, under a scratch home
 // folder. No library is set up there, so its first-start questions, like
 // every other dialog, are answered "cancel" from an empty script of answers;
-// a toolkit assertion ends the run instead of waiting in a box.
+// a toolkit assertion ends the run instead of waiting in a box. Each home
+// gets its own runtime folder, so that programs run side by side under
+// different homes never meet through the single-instance channel.
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +22,30 @@ struct TProgramRun {
     std::string errors;  // what it wrote to standard error
 };
 
+// The runtime folder of the programs run under the home: only the user may
+// enter it, as the single-instance channel asks of it.
+inline std::filesystem::path runtimeDirOf(const std::filesystem::path& home)
+{
+    const std::filesystem::path folder = home / "run";
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
+}
+
+// The shell command that starts the program under the home; environment:
+// extra "NAME=value " settings; folder: the working folder (the current one
+// when empty); answers: the file of dialog answers.
+inline std::string programCommand(const std::filesystem::path& program, const std::filesystem::path& home,
+                                  const std::string& arguments, const std::string& environment,
+                                  const std::filesystem::path& folder, const std::string& answers = "/dev/null")
+{
+    std::string command = folder.empty() ? std::string() : "cd '" + folder.string() + "' && ";
+    command += "exec env HOME='" + home.string() + "' XDG_RUNTIME_DIR='" + runtimeDirOf(home).string() + "' " +
+               environment + "VORNIK_DIALOG_ANSWERS='" + answers + "' timeout 120 '" + program.string() + "' " +
+               arguments;
+    return command;
+}
+
 // environment: extra "NAME=value " settings; folder: the working folder
 // (the current one when empty).
 inline TProgramRun runProgram(const std::filesystem::path& program, const std::filesystem::path& home,
@@ -25,9 +53,8 @@ inline TProgramRun runProgram(const std::filesystem::path& program, const std::f
                               const std::filesystem::path& folder = std::filesystem::path())
 {
     const std::filesystem::path errors = home / "stderr.txt";
-    std::string command = folder.empty() ? std::string() : "cd '" + folder.string() + "' && ";
-    command += "HOME='" + home.string() + "' " + environment + "VORNIK_DIALOG_ANSWERS=/dev/null timeout 120 '" +
-               program.string() + "' " + arguments + " >/dev/null 2>'" + errors.string() + "'";
+    const std::string command = programCommand(program, home, arguments, environment, folder) + " >/dev/null 2>'" +
+                                errors.string() + "'";
     const int status = std::system(command.c_str());
     TProgramRun run;
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
@@ -37,5 +64,48 @@ inline TProgramRun runProgram(const std::filesystem::path& program, const std::f
     std::filesystem::remove(errors);
     return run;
 }
+
+// The program started under the home without waiting for it (standard
+// output and error are dropped); the destructor ends it when it still runs.
+class TBackgroundProgram {
+public:
+    TBackgroundProgram(const std::filesystem::path& program, const std::filesystem::path& home,
+                       const std::string& arguments)
+    {
+        const std::string command =
+            programCommand(program, home, arguments, std::string(), std::filesystem::path()) + " >/dev/null 2>&1";
+        pid = fork();
+        if (pid == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~TBackgroundProgram() { stop(); }
+    TBackgroundProgram(const TBackgroundProgram&) = delete;
+    TBackgroundProgram& operator=(const TBackgroundProgram&) = delete;
+
+    bool started() const { return pid > 0; }
+    // Whether it has not ended yet.
+    bool running()
+    {
+        if (pid <= 0) return false;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) != pid) return true;
+        pid = -1;
+        return false;
+    }
+    // Asks it to end (SIGTERM) and waits until it has.
+    void stop()
+    {
+        if (!running()) return;
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        pid = -1;
+    }
+
+private:
+    pid_t pid = -1;
+};
 
 }  // namespace vornik::test
