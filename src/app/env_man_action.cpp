@@ -6,7 +6,9 @@
 
 #include "app/app_environment.h"
 #include "app/env_manager.h"
+#include "app/gui_theme.h"
 #include "app/hot_key.h"
+#include "app/main_frame.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/logger.h"
@@ -35,7 +37,17 @@ struct TEnvManActionText {
     int stateChannel;
 };
 
+// Actions without a state announce none.
+constexpr int noStateChannel = -1;
+
 const TEnvManActionText actionTexts[] = {
+    {emaAboutDlg, "misc_aboutDlg", "About ..", "Open the about dialog.", "Misc", "F01", noStateChannel},
+    {emaReloadColors, "envMan_reloadColors", "Reload colours",
+     "Reload the colour section of the currently used main.gui file.", "Config", "", noStateChannel},
+    {emaExit, "envMan_exit", "Exit", "Close the program.", "Misc", "", noStateChannel},
+    {emaFlipUseAbsFileNameInTitleBar, "envMan_flipUseAbsFileNameInTitleBar", "Show abs filename",
+     "Enable/disable using the full filename for the current session in the title bar.", "Config", "",
+     stateChannelEnvFlag},
     {emaFlipLockDocking, "envMan_flipLockDocking", "Lock docked windows",
      "Enable/disable window locking. Controls if windows can be (un)docked or should be kept locked in "
      "their current state.",
@@ -47,6 +59,10 @@ const TEnvManActionText actionTexts[] = {
      "Toggle the amount of information written to the log file.", "Config", "", stateChannelLogLevel},
     {emaFlipZoomEditArea, "env_flipZoomEditArea", "Zoom edit area", "Zoom/unzoom editing area.", "Config",
      "CTRL+SPACE", stateChannelEnvFlag},
+    {emaFlipHideMainTitleBar, "envMan_flipHideMainTitleBar", "Hide program title bar",
+     "Show/hide program window caption bar.", "Config", "", stateChannelEnvFlag},
+    {emaFlipSmallHintFont, "envMan_flipSmallHintFont", "Small hint bar font", "Use a smaller hint bar font.", "Config",
+     "", stateChannelEnvFlag},
     {emaFlipGlobalHotTracking, "renMan_flipGlobalHotTracking", "Allow hot tracking",
      "Enable/Disable hot tracking in all windows, disable this when rendering is slow.", "Config", "",
      optionEventChannel},
@@ -91,9 +107,20 @@ TWideString msaaText(int samples)
 
 }  // namespace
 
-const int envManActionIndexes[] = {emaFlipLockDocking,       emaFlipSrcWinHotTracking, emaToggleLogLevel,
-                                   emaFlipZoomEditArea,      emaFlipGlobalHotTracking, emaFlipUseVBO,
-                                   emaToggleFrameRenderMethod, emaToggleMSAASampleCnt};
+const int envManActionIndexes[] = {emaAboutDlg,
+                                   emaReloadColors,
+                                   emaExit,
+                                   emaFlipUseAbsFileNameInTitleBar,
+                                   emaFlipLockDocking,
+                                   emaFlipSrcWinHotTracking,
+                                   emaToggleLogLevel,
+                                   emaFlipZoomEditArea,
+                                   emaFlipHideMainTitleBar,
+                                   emaFlipSmallHintFont,
+                                   emaFlipGlobalHotTracking,
+                                   emaFlipUseVBO,
+                                   emaToggleFrameRenderMethod,
+                                   emaToggleMSAASampleCnt};
 const int envManActionCount = static_cast<int>(std::size(envManActionIndexes));
 
 TEnvManAction::TEnvManAction(int index)
@@ -104,6 +131,28 @@ TEnvManAction::TEnvManAction(int index)
 bool TEnvManAction::execute(int step)
 {
     switch (index) {
+    case emaAboutDlg:
+        return envMan && envMan->runAboutDlg();
+    case emaReloadColors:
+        if (guiTheme) guiTheme->reloadColors();
+        // The key stays with the providers after this one.
+        return false;
+    case emaExit:
+        if (!mainFrame) return false;
+        mainFrame->requestClose();
+        return true;
+    case emaFlipUseAbsFileNameInTitleBar:
+        if (!envMan) return false;
+        envMan->setUseAbsFileNameInTitleBar(!envMan->useAbsFileNameInTitleBar);
+        return true;
+    case emaFlipHideMainTitleBar:
+        if (!envMan) return false;
+        envMan->setHideMainTitleBar(!envMan->hideMainTitleBar);
+        return true;
+    case emaFlipSmallHintFont:
+        if (!envMan) return false;
+        envMan->setSmallHintFont(!envMan->smallHintFont);
+        return true;
     case emaFlipLockDocking:
         if (!envMan) return false;
         envMan->dockingLocked = !envMan->dockingLocked;
@@ -158,11 +207,20 @@ void TEnvManAction::getHint(TWideString& out) const { out = TWideString(textOf(i
 
 void TEnvManAction::getCategory(TWideString& out) const { out = TWideString(textOf(index).category); }
 
-bool TEnvManAction::hasState() const { return true; }
+bool TEnvManAction::hasState() const { return index >= envManFirstStateAction; }
 
 void TEnvManAction::getStateText(TWideString& out) const
 {
     switch (index) {
+    case emaFlipUseAbsFileNameInTitleBar:
+        out += bool2YesNoStr(envMan && envMan->useAbsFileNameInTitleBar);
+        break;
+    case emaFlipHideMainTitleBar:
+        out += bool2YesNoStr(envMan && envMan->hideMainTitleBar);
+        break;
+    case emaFlipSmallHintFont:
+        out += bool2YesNoStr(envMan && envMan->smallHintFont);
+        break;
     case emaFlipLockDocking:
         out += bool2YesNoStr(envMan && envMan->dockingLocked);
         break;
@@ -200,7 +258,7 @@ void TEnvManAction::getStateText(TWideString& out) const
 void TEnvManAction::subscribeStateEvents(TEventListener* listener)
 {
     const int channel = textOf(index).stateChannel;
-    if (listener) hubSubscribe(listener, channel);
+    if (listener && channel != noStateChannel) hubSubscribe(listener, channel);
 }
 
 bool TEnvManAction::isEnabled() const

@@ -1,16 +1,23 @@
 #pragma once
-// TEnvManAction: one of envMan's own commands (ids 10000 + index): the
-// docking lock, hot tracking, the log level, the edit area zoom and the
-// rendering switches. The texts and default keys of every index are in one
+// TEnvManAction: one of envMan's own commands (ids 10000 + index): the about
+// box, reloading the GUI colours, leaving the program, the title bar and hint
+// bar switches, the docking lock, hot tracking, the log level, the edit area
+// zoom and the rendering switches. The texts and default keys of every index are in one
 // table, so that the hot key file, the menus and scripts see the same ones.
 #include "app/action.h"
 
 // The indexes of envMan's own actions.
 enum TEnvManActionIndex : int {
+    emaAboutDlg = 0,
+    emaReloadColors = 2,
+    emaExit = 3,
+    emaFlipUseAbsFileNameInTitleBar = 4,
     emaFlipLockDocking = 5,
     emaFlipSrcWinHotTracking = 6,
     emaToggleLogLevel = 7,
     emaFlipZoomEditArea = 8,
+    emaFlipHideMainTitleBar = 9,
+    emaFlipSmallHintFont = 10,
     emaFlipGlobalHotTracking = 11,
     emaFlipUseVBO = 12,
     emaToggleFrameRenderMethod = 13,
@@ -18,6 +25,8 @@ enum TEnvManActionIndex : int {
 };
 // The id base of envMan's own actions.
 constexpr int envManActionBase = 10000;
+// The actions from this index on show a state.
+constexpr int envManFirstStateAction = emaFlipUseAbsFileNameInTitleBar;
 
 class TEnvManAction : public TAction {
 public:

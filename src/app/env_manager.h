@@ -549,6 +549,19 @@ public:
     bool fireHotKeyOnUp = false;
     int defHorWidth = 200;
 
+    // ---- Own actions: the about box and the title and hint bar settings ----
+    // The about box: a message with the program's version, the parts
+    // library note and the libraries the program is built on; true when it
+    // was closed with OK.
+    virtual bool runAboutDlg();
+    // The about box's text.
+    static TWideString aboutText();
+    // Each setter stores the flag and announces it on channel 12 with its
+    // setting id; the title bar is shown or hidden before the announcement.
+    void setUseAbsFileNameInTitleBar(bool on);
+    void setHideMainTitleBar(bool on);
+    void setSmallHintFont(bool on);
+
 private:
     // Drops every pointer envMan keeps to the window besides the lists.
     void forgetWin(const TGLWin* win);

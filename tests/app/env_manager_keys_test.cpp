@@ -13,8 +13,14 @@
 #include "app/action_list.h"
 #include "app/app_environment.h"
 #include "app/env_manager.h"
+#include "app/gui_theme.h"
 #include "app/hot_key.h"
 #include "app/input_event.h"
+#include "app/program_version.h"
+#include "app/scripted_answers.h"
+#include "base/env_man_event.h"
+#include "base/event_hub.h"
+#include "base/event_listener.h"
 #include "render/render_manager.h"
 #include "support/byte_files.h"
 #include "support/scoped_global.h"
@@ -242,6 +248,158 @@ TEST_F(HotKeyFileTest, OwnActionsTextsAndStates)
     TWideString hint;
     own("env_flipZoomEditArea")->getHintWithHotKey(hint, true);
     EXPECT_EQ(hint.toUTF8(), "Zoom/unzoom editing area. [ctrl+space]");
+}
+
+// Notes the settings envMan announces.
+class TSettingRecorder : public TEventListener {
+public:
+    TSettingRecorder() { hubSubscribe(this, hubChannelEnvManSetting); }
+    void onEvent(TEvent* event) override
+    {
+        if (auto* setting = dynamic_cast<TEnvManEvent*>(event)) settings.push_back(setting->value);
+    }
+    std::vector<int> settings;
+};
+
+TEST_F(HotKeyFileTest, EveryOwnActionIsListedUnderItsIdAndName)
+{
+    const struct {
+        int id;
+        const char* name;
+        const char* caption;
+        const char* category;
+        const char* defKey;
+        bool hasState;
+    } cases[] = {
+        {10000, "misc_aboutDlg", "About ..", "Misc", "F01", false},
+        {10002, "envMan_reloadColors", "Reload colours", "Config", "", false},
+        {10003, "envMan_exit", "Exit", "Misc", "", false},
+        {10004, "envMan_flipUseAbsFileNameInTitleBar", "Show abs filename", "Config", "", true},
+        {10005, "envMan_flipLockDocking", "Lock docked windows", "Config", "", true},
+        {10006, "srcWins_flipHotTracking", "In sources", "Config", "", true},
+        {10007, "cfg_toggleLogLevel", "Log level", "Config", "", true},
+        {10008, "env_flipZoomEditArea", "Zoom edit area", "Config", "CTRL+SPACE", true},
+        {10009, "envMan_flipHideMainTitleBar", "Hide program title bar", "Config", "", true},
+        {10010, "envMan_flipSmallHintFont", "Small hint bar font", "Config", "", true},
+        {10011, "renMan_flipGlobalHotTracking", "Allow hot tracking", "Config", "", true},
+        {10012, "renMan_flipUseVBO", "Use VBO", "Rendering", "", true},
+        {10013, "renMan_toggleFrameRenderMethod", "Frame render method", "Rendering", "", true},
+        {10014, "renMan_toggleMSAASampleCnt", "MSAA", "Rendering", "", true},
+    };
+    ASSERT_EQ(env.ownActions->count(), static_cast<int>(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); i++) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        TAction* action = env.findActionById(c.id);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ((*env.ownActions)[static_cast<int>(i)], action) << "listed in the order of their ids";
+        EXPECT_EQ(own(c.name), action);
+        TWideString text;
+        action->getCaption(text);
+        EXPECT_EQ(text.toUTF8(), c.caption);
+        text = TWideString();
+        action->getCategory(text);
+        EXPECT_EQ(text.toUTF8(), c.category);
+        EXPECT_EQ(action->getDefHotKey(), str2HotKey(TWideString(c.defKey)));
+        EXPECT_EQ(action->hotKey, action->getDefHotKey());
+        EXPECT_EQ(action->hasState(), c.hasState);
+    }
+}
+
+TEST_F(HotKeyFileTest, TheTitleAndHintBarSwitchesFlipTheirSettingAndAnnounceIt)
+{
+    TEventHub hub;
+    TScopedGlobal<TEventHub> useHub(eventHub, &hub);
+    TSettingRecorder recorder;
+    const struct {
+        const char* name;
+        bool TEnvManager::*flag;
+        int setting;
+    } cases[] = {
+        {"envMan_flipUseAbsFileNameInTitleBar", &TEnvManager::useAbsFileNameInTitleBar, 0},
+        {"envMan_flipHideMainTitleBar", &TEnvManager::hideMainTitleBar, 3},
+        {"envMan_flipSmallHintFont", &TEnvManager::smallHintFont, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.settings.clear();
+        TAction* action = own(c.name);
+        ASSERT_NE(action, nullptr);
+        const bool before = env.*c.flag;
+        for (const bool expected : {!before, before}) {
+            EXPECT_TRUE(action->execute(1));
+            EXPECT_EQ(env.*c.flag, expected);
+            TWideString state;
+            action->getStateText(state);
+            EXPECT_EQ(state.toUTF8(), expected ? "Yes" : "No");
+        }
+        EXPECT_EQ(recorder.settings, (std::vector<int>{c.setting, c.setting}));
+    }
+    // A menu entry showing the state hears of its changes.
+    TSettingRecorder entry;
+    own("envMan_flipSmallHintFont")->subscribeStateEvents(&entry);
+    own("envMan_flipSmallHintFont")->execute(1);
+    EXPECT_EQ(entry.settings, std::vector<int>{4});
+}
+
+TEST_F(HotKeyFileTest, TheAboutBoxShowsTheVersionsAndAnswersHowItWasClosed)
+{
+    const struct {
+        const char* name;
+        const char* button;
+        bool result;
+    } cases[] = {
+        {"closed with OK", "ok", true},
+        {"closed otherwise", "cancel", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TScriptedAnswers script;
+        script.add("message", c.button);
+        TScopedGlobal<TScriptedAnswers> useScript(scriptedAnswers, &script);
+        EXPECT_EQ(own("misc_aboutDlg")->execute(1), c.result);
+        ASSERT_EQ(script.asked.size(), 1u);
+        EXPECT_EQ(script.asked[0].title, "About Vornik");
+        for (const std::string& part : {std::string("Vornik 1.7 Beta 2b (LNX64)"), vornik::programVersion(),
+                                        std::string("LDraw"), std::string("wxWidgets")}) {
+            EXPECT_NE(script.asked[0].text.find(part), std::string::npos) << part;
+        }
+        EXPECT_EQ(script.failures, 0);
+    }
+    // F01 opens it from the keyboard.
+    TScriptedAnswers script;
+    script.add("message", "ok");
+    TScopedGlobal<TScriptedAnswers> useScript(scriptedAnswers, &script);
+    TInputEvent key;
+    key.hotKey = str2HotKey(TWideString("F01"));
+    env.dispatchHotKey(key);
+    EXPECT_TRUE(key.handled);
+    EXPECT_EQ(script.asked.size(), 1u);
+}
+
+TEST_F(HotKeyFileTest, ReloadingColoursReadsTheTemplateAgainAndLeavesTheKeyToOthers)
+{
+    TAction* reload = own("envMan_reloadColors");
+    // Nothing to read without a theme.
+    EXPECT_FALSE(reload->execute(1));
+
+    environment.userFolders[ufGui] = TWideString(dir.path().string() + "/gui/", true);
+    const std::filesystem::path gui = dir / "gui" / "default" / "main.gui";
+    std::filesystem::create_directories(gui.parent_path());
+    writeKeysFile(gui, "[colors]\nmenu_BG=0 0 1\n");
+    TGuiTheme theme;
+    TScopedGlobal<TGuiTheme> useTheme(guiTheme, &theme);
+    theme.loadTemplate();
+    EXPECT_EQ(theme.colors.menu_BG.x, 0.0f);
+    writeKeysFile(gui, "[colors]\nmenu_BG=1 0 0\n");
+    EXPECT_FALSE(reload->execute(1));
+    EXPECT_EQ(theme.colors.menu_BG.x, 1.0f);
+    EXPECT_EQ(theme.colors.menu_BG.z, 0.0f);
+}
+
+TEST_F(HotKeyFileTest, LeavingNeedsTheMainFrame)
+{
+    EXPECT_FALSE(own("envMan_exit")->execute(1));
 }
 
 }  // namespace

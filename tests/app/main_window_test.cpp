@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/action.h"
 #include "app/app_environment.h"
 #include "app/env_manager.h"
 #include "app/gl_canvas.h"
@@ -447,6 +448,27 @@ TEST_F(MainWindowTest, AQueuedCloseRunsAfterItsCaller)
     RecordingSessions sessions;
     env.sessionHost = &sessions;
     frame->requestClose();
+    EXPECT_TRUE(sessions.modes.empty());
+    ASSERT_TRUE(processToolkitUntil([] { return mainFrame == nullptr; }));
+    EXPECT_EQ(sessions.modes, std::vector<TSessionCloseMode>{scmMayCancel});
+    frame = nullptr;
+    env.sessionHost = nullptr;
+}
+
+TEST_F(MainWindowTest, EnvMansActionsSwitchTheCaptionAndCloseTheFrame)
+{
+    makeFrame(false);
+    TAction* hideTitleBar = env.findAction(TWideString("envMan_flipHideMainTitleBar"));
+    ASSERT_NE(hideTitleBar, nullptr);
+    EXPECT_NE(frame->GetWindowStyleFlag() & wxCAPTION, 0);
+    for (const bool captionShown : {false, true}) {
+        EXPECT_TRUE(hideTitleBar->execute(1));
+        EXPECT_EQ((frame->GetWindowStyleFlag() & wxCAPTION) != 0, captionShown);
+    }
+    RecordingSessions sessions;
+    env.sessionHost = &sessions;
+    EXPECT_TRUE(env.findAction(TWideString("envMan_exit"))->execute(1));
+    // The close runs after the action, and asks about unsaved files first.
     EXPECT_TRUE(sessions.modes.empty());
     ASSERT_TRUE(processToolkitUntil([] { return mainFrame == nullptr; }));
     EXPECT_EQ(sessions.modes, std::vector<TSessionCloseMode>{scmMayCancel});
