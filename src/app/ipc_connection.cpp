@@ -12,6 +12,9 @@
 namespace {
 
 constexpr size_t ipcReadChunk = 4096;
+// A connection that keeps sending leaves the rest for the next idle time, so
+// the GUI thread never stays here for long.
+constexpr size_t ipcReadPerServe = 16 * ipcReadChunk;
 
 }  // namespace
 
@@ -25,9 +28,10 @@ TIPCConnection::~TIPCConnection()
 bool TIPCConnection::serve(TIPCRequestHandler& handler, std::vector<TIPCRequest>& accepted)
 {
     char chunk[ipcReadChunk];
-    for (;;) {
+    for (size_t taken = 0; taken < ipcReadPerServe;) {
         const ssize_t got = recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
         if (got > 0) {
+            taken += static_cast<size_t>(got);
             input.append(chunk, static_cast<size_t>(got));
             // Requests are answered as they complete, so the input never
             // holds more than one request's worth.
@@ -42,6 +46,7 @@ bool TIPCConnection::serve(TIPCRequestHandler& handler, std::vector<TIPCRequest>
         }
         return false;
     }
+    return true;
 }
 
 bool TIPCConnection::answerRequests(TIPCRequestHandler& handler, std::vector<TIPCRequest>& accepted)
@@ -69,7 +74,11 @@ bool TIPCConnection::answerRequests(TIPCRequestHandler& handler, std::vector<TIP
             TLogSection section(logLevelProgress, TLogSection::endDone, "IPC request");
             done = handler.onExec(request, &section);
         }
-        if (!sendReply(done ? ipcReplyDone : ipcReplyRefused)) return false;
+        if (!sendReply(done ? ipcReplyDone : ipcReplyRefused)) {
+            // The asking copy gave up waiting and was told nothing was done.
+            if (done) logText(nullptr, logLevelWarning, "The asking Vornik instance is gone, dropping its request.");
+            return false;
+        }
         if (done) accepted.push_back(std::move(request));
     }
 }

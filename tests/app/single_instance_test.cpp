@@ -407,6 +407,27 @@ TEST_F(IPCChannelTest, SeveralNamesOpenInTheirOrderAfterEveryAnswerWasGiven)
     EXPECT_EQ(server.connectionCount(), 0u);
 }
 
+TEST_F(IPCChannelTest, AFloodOfRequestsIsTakenInPortionsInItsOrder)
+{
+    TIPCClient client;
+    std::string reason;
+    ASSERT_TRUE(client.connect(socketPath, getuid(), reason)) << reason;
+    std::vector<std::string> names;
+    for (int i = 0; i < 20; i++) {
+        names.push_back("/" + std::string(4000, 'a') + std::to_string(i) + ".ldr");
+        ASSERT_TRUE(client.execute(ipcTopic, names.back()));
+    }
+    // One idle round does not take them all, so the GUI thread goes on.
+    server.serve();
+    EXPECT_LT(sessions.opened.size(), names.size());
+    EXPECT_FALSE(sessions.opened.empty());
+    for (int round = 0; round < 20 && sessions.opened.size() < names.size(); round++) server.serve();
+    EXPECT_EQ(sessions.opened, names);
+    std::vector<bool> answers;
+    EXPECT_TRUE(client.collectAnswers(answerWaitMs, answers));
+    EXPECT_EQ(answers, std::vector<bool>(names.size(), true));
+}
+
 TEST_F(IPCChannelTest, WithoutEnvManNothingIsDone)
 {
     TScopedGlobal<TEnvManager> noEnv{envMan, nullptr};
@@ -492,6 +513,7 @@ TEST_F(IPCChannelTest, ANameWhoseAnswerCannotBeDeliveredIsNotOpened)
     }
     server.serve();
     EXPECT_TRUE(sessions.opened.empty());
+    EXPECT_NE(logText().find("The asking Vornik instance is gone, dropping its request."), std::string::npos);
 }
 
 TEST_F(IPCChannelTest, TheServerGoesWithItsSocketFile)
