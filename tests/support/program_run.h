@@ -34,14 +34,14 @@ inline std::filesystem::path runtimeDirOf(const std::filesystem::path& home)
 
 // The shell command that starts the program under the home; environment:
 // extra "NAME=value " settings; folder: the working folder (the current one
-// when empty); answers: the file of dialog answers.
+// when empty).
 inline std::string programCommand(const std::filesystem::path& program, const std::filesystem::path& home,
                                   const std::string& arguments, const std::string& environment,
-                                  const std::filesystem::path& folder, const std::string& answers = "/dev/null")
+                                  const std::filesystem::path& folder)
 {
     std::string command = folder.empty() ? std::string() : "cd '" + folder.string() + "' && ";
     command += "exec env HOME='" + home.string() + "' XDG_RUNTIME_DIR='" + runtimeDirOf(home).string() + "' " +
-               environment + "VORNIK_DIALOG_ANSWERS='" + answers + "' timeout 120 '" + program.string() + "' " +
+               environment + "VORNIK_DIALOG_ANSWERS=/dev/null timeout 120 '" + program.string() + "' " +
                arguments;
     return command;
 }
