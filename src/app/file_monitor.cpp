@@ -115,19 +115,32 @@ bool TFileMonitor::removeWatch(const TWideString& folder)
     return watcher && watcher->remove(folder.toUTF8());
 }
 
-bool TFileMonitor::pendingHas(const TWideString& path) const
+bool TFileMonitor::pendingHas(const TWideString& path) const { return pendingPaths.contains(path.text); }
+
+void TFileMonitor::schedule(std::unique_ptr<TFileChangeHandler> handler)
 {
-    for (TFileChangeHandler* handler : pending) {
-        if (handler->path == path) return true;
-    }
-    return false;
+    pendingPaths[handler->path.text]++;
+    pending.add(std::move(handler));
+}
+
+void TFileMonitor::removePendingAt(int index)
+{
+    auto entry = pendingPaths.find(pending[index]->path.text);
+    if (entry != pendingPaths.end() && --entry->second <= 0) pendingPaths.erase(entry);
+    pending.removeAt(index);
 }
 
 void TFileMonitor::dropPending(const TWideString& path)
 {
     for (int i = pending.count - 1; i >= 0; i--) {
-        if (pending[i]->path == path) pending.removeAt(i);
+        if (pending[i]->path == path) removePendingAt(i);
     }
+}
+
+void TFileMonitor::clearPending()
+{
+    pending.clear();
+    pendingPaths.clear();
 }
 
 void TFileMonitor::clear(bool disposeWatcher)
@@ -136,7 +149,7 @@ void TFileMonitor::clear(bool disposeWatcher)
         for (const TWatchedFolder& entry : watched) watcher->remove(entry.folder.toUTF8());
     }
     watched.clear();
-    pending.clear();
+    clearPending();
     if (!disposeWatcher) return;
     TLogSection section(logLevelProgress, TLogSection::endDone, "Stopping/disposing file monitor");
     watcher.reset();
@@ -184,7 +197,7 @@ void TFileMonitor::notify(const TWideString& path, int kind)
         std::unique_ptr<TFileChangeHandler> handler = notice.handlers.take(0);
         handler->notice = nullptr;
         TFileChangeHandler* scheduled = handler.get();
-        pending.add(std::move(handler));
+        schedule(std::move(handler));
         TFileChangeNotice announcement(scheduled);
         if (eventHub) eventHub->post(&announcement);
     }
@@ -222,6 +235,7 @@ void TFileMonitor::processWanted()
 {
     TOwningArray<TFileChangeHandler> batch;
     batch.takeAll(pending);
+    pendingPaths.clear();
     if (logAdmits(logLevelInfo)) logMsg(nullptr, logLevelInfo, "%i files pending", batch.count);
     for (TFileChangeHandler* handler : batch) {
         const std::string path = handler->path.toUTF8();
@@ -245,7 +259,7 @@ void TFileMonitor::dropHandlersOfClosedFiles(TEvent* event)
     const TGrowArray<TLDFile*>* files = static_cast<TLDEvent*>(event)->fileList;
     if (!files) return;
     for (int i = pending.count - 1; i >= 0; i--) {
-        if (pending[i]->refersToAny(*files)) pending.removeAt(i);
+        if (pending[i]->refersToAny(*files)) removePendingAt(i);
     }
 }
 

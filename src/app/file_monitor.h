@@ -6,6 +6,8 @@
 // becomes active again. Everything runs on the GUI thread: the kernel's
 // notifications are read without waiting, at each idle tick and before a batch.
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/event_listener.h"
@@ -37,6 +39,8 @@ public:
     bool removeWatch(const TWideString& folder);
     // Deletes every pending change of exactly this path.
     void dropPending(const TWideString& path);
+    // Deletes every pending change.
+    void clearPending();
     // Unwatches every folder and deletes every pending change; with
     // disposeWatcher the watcher goes too.
     void clear(bool disposeWatcher);
@@ -63,6 +67,8 @@ public:
     };
     std::unique_ptr<TFileWatcher> watcher;   // null until the first folder is added
     std::vector<TWatchedFolder> watched;
+    // The claimed changes waiting for the batch; changed only through the
+    // monitor's own operations, which keep pendingPaths in step.
     TOwningArray<TFileChangeHandler> pending;
     // A batch was put off while an animation played or a script ran.
     bool deferred = false;
@@ -70,8 +76,14 @@ public:
 private:
     int findWatched(const TWideString& folder) const;
     bool pendingHas(const TWideString& path) const;
+    void schedule(std::unique_ptr<TFileChangeHandler> handler);
+    void removePendingAt(int index);
     // Whether an animation plays or a script runs.
     static bool systemBusy();
     void dropHandlersOfClosedFiles(TEvent* event);
     void processWanted();
+
+    // How many pending changes each path has: a report of a path already
+    // pending is found at once, however many changes wait.
+    std::unordered_map<std::wstring, int> pendingPaths;
 };

@@ -331,6 +331,13 @@ TEST_F(FileMonitorTest, PendingChangesLeaveWithTheirFilesOrTheirPath)
     EXPECT_EQ(monitor.pending.count, 1) << "the path must match exactly";
     monitor.dropPending(watchedPath(house));
     EXPECT_FALSE(monitor.hasPending());
+
+    // A change dropped, or gone with its file, is claimed anew when reported again.
+    writeWatchedFile(house, "0 house 3\n");
+    writeWatchedFile(car, "0 car 3\n");
+    idle();
+    EXPECT_EQ(monitor.pending.count, 2);
+    EXPECT_EQ(logCount("A similar event is already scheduled, skipping."), 0);
 }
 
 }  // namespace
