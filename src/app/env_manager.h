@@ -337,8 +337,9 @@ public:
     void raiseMainFrame();
     // Opens the file in an editing session, as a file named on the command line.
     void openFileByName(const TWideString& name);
-    // Whether the main frame may close: not while the user cancels saving the
-    // open files; otherwise a zoomed edit area is unzoomed first.
+    // Whether the main frame may close: not while outside changes stay
+    // pending (settleFileChanges) or the user cancels saving the open files;
+    // otherwise a zoomed edit area is unzoomed first.
     bool queryClose();
     // The main frame's 100 ms timer: the workers' job results are collected,
     // and when there were any the windows waiting for them are redrawn.
@@ -423,6 +424,11 @@ public:
     // Watches the queued folders once a monitor exists; the queue empties
     // either way.
     void processPendingWatches();
+    // Before the main frame closes: the changes made outside and claimed are
+    // put to the user now rather than stopping the close without a word;
+    // false while some stay pending (an animation or script runs, or a reload
+    // dialog is open).
+    bool settleFileChanges();
 private:
     // The names that can be routed: names with control characters are
     // refused with a log line; a name that is no file (missing, a folder) is

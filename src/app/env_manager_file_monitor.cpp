@@ -24,3 +24,11 @@ void TEnvManager::processPendingWatches()
     }
     pendingWatches.clear();
 }
+
+bool TEnvManager::settleFileChanges()
+{
+    if (!fileMonitor || !fileMonitor->hasPending()) return true;
+    fileMonitor->poll();
+    fileMonitor->processBatch();
+    return !fileMonitor->hasPending();
+}

@@ -119,6 +119,7 @@ protected:
         for (const TAskedDialog& asked : script.asked) kinds.push_back(asked.kind);
         return kinds;
     }
+    TWideString folderOfModels() const { return watchedFolderText(models); }
     // A monitor watching the models folder, the way start-up makes one.
     TFileMonitor& startMonitor()
     {
@@ -301,6 +302,32 @@ TEST_F(FileMonitorTest, ABatchWaitsForAPlayingAnimation)
     EXPECT_FALSE(monitor.deferred);
     idle();
     EXPECT_EQ(script.asked.size(), 1U) << "once done, idle ticks ask nothing";
+}
+
+TEST_F(FileMonitorTest, ClosingTheProgramPutsPendingChangesToTheUserFirst)
+{
+    TFileMonitor& monitor = startMonitor();
+    ASSERT_TRUE(monitor.watch(folderOfModels(), true, true));
+    TFileOwner owner;
+    owner.files = {car.string()};
+    EXPECT_TRUE(env.queryClose()) << "nothing pending, nothing asked";
+    writeWatchedFile(car, "0 car 2\n");
+    idle();
+    ASSERT_TRUE(script.addText("reload accept\n"));
+    EXPECT_TRUE(env.queryClose());
+    EXPECT_EQ(askedKinds(), (std::vector<std::string>{"reload"}));
+    EXPECT_EQ(owner.processed, (std::vector<std::string>{car.string()}));
+
+    // While an animation plays the changes cannot be settled: the frame stays.
+    writeWatchedFile(car, "0 car 3\n");
+    idle();
+    TAniManager animations;
+    TAnimation playing(false);
+    animations.current = &playing;
+    animations.mode = apmPlaying;
+    EXPECT_FALSE(env.queryClose());
+    EXPECT_TRUE(monitor.hasPending());
+    EXPECT_EQ(script.asked.size(), 1U);
 }
 
 TEST_F(FileMonitorTest, PendingChangesLeaveWithTheirFilesOrTheirPath)
