@@ -2,6 +2,7 @@
 
 #include "app/action.h"
 #include "app/action_list.h"
+#include "app/file_monitor.h"
 #include "app/gl_canvas.h"
 #include "app/layout_node.h"
 #include "app/progress_dlg.h"
@@ -26,6 +27,7 @@ TEnvManager::TEnvManager()
 TEnvManager::~TEnvManager()
 {
     ownActions.reset();
+    fileMonitor.reset();
     // Windows go first, while the lists they may still reach are intact.
     destroyAllWins();
 }
@@ -65,8 +67,6 @@ void TEnvManager::onIdleTick()
     queued.swap(redrawQueue);
     for (TGLWin* win : queued) win->requestRedraw();
 }
-
-void TEnvManager::watchPath(const TWideString&, bool, bool) {}
 
 bool TEnvManager::makeGLCurrent()
 {

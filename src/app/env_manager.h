@@ -37,6 +37,7 @@ class TSessionHost;
 class TProgressDlg;
 class TSaveNameTest;
 class TFileChangeHandler;
+class TFileMonitor;
 struct TShadowCleanupOptions;
 class TLDLine;
 class TLDSearchPathList;
@@ -52,8 +53,9 @@ public:
 
     void onEvent(TEvent* event) override;
 
-    // Adds or removes a path on the file monitor; adding a path that does not
-    // exist warns only with warnWhenMissing. The base watches nothing.
+    // Adds or removes a folder (or a file's folder) on the file monitor;
+    // adding a path that does not exist warns only with warnWhenMissing.
+    // Before the monitor exists additions wait in pendingWatches.
     virtual void watchPath(const TWideString& path, bool add, bool warnWhenMissing);
     // After a global change: the windows of one layer (-1: all) are drawn
     // again; nothing without a canvas.
@@ -335,8 +337,9 @@ public:
     void raiseMainFrame();
     // Opens the file in an editing session, as a file named on the command line.
     void openFileByName(const TWideString& name);
-    // Whether the main frame may close: not while the user cancels saving the
-    // open files; otherwise a zoomed edit area is unzoomed first.
+    // Whether the main frame may close: not while outside changes stay
+    // pending (settleFileChanges) or the user cancels saving the open files;
+    // otherwise a zoomed edit area is unzoomed first.
     bool queryClose();
     // The main frame's 100 ms timer: the workers' job results are collected,
     // and when there were any the windows waiting for them are redrawn.
@@ -408,11 +411,39 @@ public:
     // trees with their windows, then the floating windows; keeps its own copy
     // of the command-line names (absolute paths).
     void init(const TWideStringList& files);
-    // The first idle tick: the LDraw files among the command-line names open
-    // in editing sessions; other names are logged and left alone.
+    // The first idle tick: the command-line names go to dropFiles (not as a drop).
     void openCmdLineFiles();
     // The command-line names, opened once the main window is up.
     TWideStringList cmdLineFiles;
+
+    // ---- Command-line and dropped files, file change monitor ----
+    // Made by init when useFileMon is set; null otherwise.
+    std::unique_ptr<TFileMonitor> fileMonitor;
+    // Folders asked to be watched before the monitor existed, in order.
+    TWideStringList pendingWatches;
+    // Watches the queued folders once a monitor exists; the queue empties
+    // either way.
+    void processPendingWatches();
+    // Before the main frame closes: the changes made outside and claimed are
+    // put to the user now rather than stopping the close without a word;
+    // false while some stay pending (an animation or script runs, or a reload
+    // dialog is open).
+    bool settleFileChanges();
+private:
+    // The names that can be routed: names with control characters are
+    // refused with a log line; a name that is no file (missing, a folder) is
+    // reported to the user; true when one was.
+    bool keepRoutableNames(const TWideStringList& names, TWideStringList& kept);
+    // Sorts the names into LDraw names (with the unknown extensions the user
+    // agreed to) and Lua names.
+    void sortDroppedNames(const TWideStringList& names, TWideStringList& ldrawNames, TWideStringList& luaNames);
+    // The last Lua name becomes the current sub-file's script when the user
+    // agrees; true when it did.
+    bool useDroppedScript(const TWideStringList& luaNames);
+    // Opens the names, or with a drop onto open sessions asks whether to
+    // open them or use them by reference.
+    void routeLDrawNames(const TWideStringList& names, bool isDrop);
+public:
 
     // ---- Line property dialog launchers ----
     // The common launcher: under the modal lock, the property dialog of the
@@ -442,8 +473,11 @@ public:
     // key record. The base keeps the pointer position only.
     virtual void onMouse(TInputState& state);
     virtual void onKey(TInputEvent& event);
-    // Names dropped on the canvas (isDrop) or named on the command line;
-    // false for an empty list. The base takes none.
+    // Names dropped on the canvas (isDrop) or named on the command line:
+    // LDraw files are opened (or, dropped onto open sessions, used by
+    // reference when the user says so), a Lua file becomes the current
+    // sub-file's script, one PNG fills the current data sub-file. False for
+    // an empty list.
     virtual bool dropFiles(const TWideStringList& names, bool isDrop);
     // ---- Layout and docking, settings and floating windows ----
     // The docked windows are placed by two layout trees: the main layout over

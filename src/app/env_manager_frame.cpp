@@ -1,5 +1,5 @@
 // What TEnvManager takes from the main frame and the canvas: pointer and key
-// records and dropped files.
+// records.
 #include "app/env_manager.h"
 #include "app/input_event.h"
 #include "app/input_state.h"
@@ -12,4 +12,3 @@ void TEnvManager::onMouse(TInputState& state)
 
 void TEnvManager::onKey(TInputEvent&) {}
 
-bool TEnvManager::dropFiles(const TWideStringList&, bool) { return false; }

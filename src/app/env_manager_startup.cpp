@@ -1,12 +1,21 @@
-// envMan's part in start-up: the layout with its windows, and the command-line
-// names it keeps and opens.
+// envMan's part in start-up: the file monitor, the layout with its windows,
+// and the command-line names it keeps and hands to dropFiles.
 #include "app/app_environment.h"
 #include "app/env_manager.h"
+#include "app/file_monitor.h"
 #include "base/logger.h"
-#include "base/path_utils.h"
 
 void TEnvManager::init(const TWideStringList& files)
 {
+    if (useFileMon) {
+        fileMonitor = std::make_unique<TFileMonitor>();
+        // The monitor needs nothing more to watch, so the folders asked for
+        // during start-up are watched from now on.
+        processPendingWatches();
+    } else {
+        logText(nullptr, logLevelInfo, "File monitoring is disabled.");
+        pendingWatches.clear();
+    }
     initLayout();
     if (appEnv) unDockedWindowsIO(appEnv->mainCfgStore, true);
     if (canvasWidth > 0 && canvasHeight > 0) layoutWindows(canvasWidth, canvasHeight, false);
@@ -16,14 +25,10 @@ void TEnvManager::init(const TWideStringList& files)
 
 void TEnvManager::openCmdLineFiles()
 {
-    for (int i = 0; i < cmdLineFiles.count(); i++) {
-        const TWideString& name = cmdLineFiles[i];
-        if (hasLDrawExt(name)) {
-            openFileByName(name);
-        } else if (logAdmits(logLevelWarning)) {
-            logMsg(nullptr, logLevelWarning, "Ignoring \"%s\" given on the command line, it is not an LDraw file.",
-                   name.toUTF8().c_str());
-        }
-    }
+    if (cmdLineFiles.isEmpty()) return;
+    logText(nullptr, logLevelProgress, "Processing file name command line parameters.");
+    TWideStringList names;
+    names.addStrings(cmdLineFiles);
     cmdLineFiles.clear();
+    dropFiles(names, false);
 }

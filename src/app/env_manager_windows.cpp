@@ -310,6 +310,7 @@ void TEnvManager::openFileByName(const TWideString& name)
 
 bool TEnvManager::queryClose()
 {
+    if (!settleFileChanges()) return false;
     if (sessionHost) {
         bool cancelled = false;
         sessionHost->closeAllSessions(scmMayCancel, cancelled);

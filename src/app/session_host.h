@@ -3,6 +3,7 @@
 // in a layer above it. The edit manager registers itself as envMan's host
 // while it exists.
 class TWideString;
+class TWideStringList;
 
 // How the open files are offered for saving when the program closes.
 enum TSessionCloseMode : int {
@@ -20,6 +21,19 @@ public:
     // Offers every unsaved file for saving; cancelled tells whether the user
     // cancelled (only with scmMayCancel). False when not all changes were saved.
     virtual bool closeAllSessions(TSessionCloseMode mode, bool& cancelled) = 0;
+
+    // What files dropped on the canvas do to the current session. A host
+    // that cannot do one of them answers false and nothing changes.
+    // Whether the current session has a current sub-file.
+    virtual bool hasCurrentSubFile() const { return hasCurrentSession(); }
+    // Whether that sub-file is a data sub-file, which an image can fill.
+    virtual bool currentSubFileIsData() const { return false; }
+    // Stores the image file into the current data sub-file.
+    virtual bool setCurrentDataFromFile(const TWideString&) { return false; }
+    // Makes the script file the current sub-file's script.
+    virtual bool setCurrentScriptFile(const TWideString&) { return false; }
+    // Adds the files by reference to the current session.
+    virtual bool insertFilesByRef(const TWideStringList&) { return false; }
 
 protected:
     ~TSessionHost() = default;

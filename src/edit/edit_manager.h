@@ -49,6 +49,10 @@ public:
     // with scmFinal. Either way the user hears that not all changes were
     // saved. False when a change was left unsaved.
     bool closeAllSessions(TSessionCloseMode mode, bool& cancelled) override;
+    // Dropped files: the current session's sub-file and a PNG into a data sub-file.
+    bool hasCurrentSubFile() const override;
+    bool currentSubFileIsData() const override;
+    bool setCurrentDataFromFile(const TWideString& path) override;
     // Asks every edit window for a redraw.
     void refreshEditWins();
     // Makes the line's part the work part; channel 60 is posted when that

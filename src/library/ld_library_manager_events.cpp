@@ -40,7 +40,10 @@ void TLDLibraryManager::flushFileUpdates()
 
 void TLDLibraryManager::setFileWatch(TLDFile* file, bool watch)
 {
-    if (!envMan || !file) return;
+    // Each file's paths are counted once on the monitor, however often its
+    // load finishes or its path changes.
+    if (!envMan || !file || file->fileWatched == watch) return;
+    file->fileWatched = watch;
     if (!file->dirCache || !file->dirCache->isArchive) {
         envMan->watchPath(file->folder + file->fileName, watch, true);
     }

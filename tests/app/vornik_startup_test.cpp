@@ -97,9 +97,12 @@ TEST(VornikStartup, OpensTheCommandLineModelsAndEndsTheLogOnQuit)
             if (found != std::string::npos) at = found;
         }
         EXPECT_NE(text.find("LDraw file load | " + c.opened.string() + " | Starting"), std::string::npos);
-        EXPECT_NE(text.find("\"" + (c.runInModels ? models : home.path()).string() +
-                            "/notes.txt\" given on the command line, it is not an LDraw file."),
-                  std::string::npos);
+        // A name that is no file is told to the user (here: the scripted
+        // answers, which have none left and say so).
+        EXPECT_EQ(countOf(run.errors, "Could not open or read from file \"" +
+                                          (c.runInModels ? models : home.path()).string() + "/notes.txt\"."),
+                  1u)
+            << run.errors;
         EXPECT_EQ(countOf(text, "Ending log for"), 1u);
         // The state was saved at shutdown: the library location is still there.
         EXPECT_NE(vornik::test::readBytes(home / ".vornik" / "main.cfg").find("off->" + library.string()), std::string::npos);

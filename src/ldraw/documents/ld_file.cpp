@@ -50,6 +50,7 @@ TLDFile::TLDFile(const TWideString& name, int kind)
 
 TLDFile::~TLDFile()
 {
+    if (fileWatched && libMan) libMan->setFileWatch(this, false);
     // The lines go before the sub-files they point to.
     lines.deleteAll();
 }
@@ -218,6 +219,8 @@ void TLDFile::clearShadowContent()
 void TLDFile::finishLoad()
 {
     loaded = true;
+    // Changes other programs make to the file are offered for a reload.
+    if (libMan && !headerOnly && !isPlaceholder) libMan->setFileWatch(this, true);
     for (TLDSubFile* subFile : subFiles) subFile->settleLoadState();
 }
 

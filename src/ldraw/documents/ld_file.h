@@ -335,6 +335,7 @@ public:
     bool isPlaceholder = false;
     bool readOk = true;
     bool headerOnly = false;   // temporary object of an inventory header read
+    bool fileWatched = false;  // its disk paths are on the file monitor
     bool mainChanged = false;
     bool shadowChanged = false;
     bool needsSave = false;    // an edit (not only a parse correction) is unsaved
