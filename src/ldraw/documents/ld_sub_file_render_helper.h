@@ -14,6 +14,7 @@
 #include "base/grow_array.h"
 #include "base/matrix.h"
 #include "base/owning_array.h"
+#include "edit/work_part.h"
 #include "ldraw/documents/render_bucket.h"
 #include "ldraw/documents/render_item.h"
 #include "render/depth_sorted_list.h"
@@ -30,7 +31,6 @@ class TLDSubFile;
 class TPickRay;
 class TRenderGroup;
 class TEditManagerSession;
-class TWorkPart;
 
 // Highlight states of an instance.
 enum THighlight : int { hlNone = 0, hlHot = -1, hlSelected = 1 };
