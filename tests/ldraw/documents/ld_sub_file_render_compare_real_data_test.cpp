@@ -175,7 +175,8 @@ std::string leoCadCamera(const std::string& view, const TBoundingBox& box)
 bool leoCadMask(const std::string& zip, const std::filesystem::path& model, const char* view,
                 const TBoundingBox& box, const std::filesystem::path& out, TMask& mask)
 {
-    const std::string command = "leocad -l '" + zip + "' -i '" + out.string() + "' -w " + std::to_string(frameSize) +
+    // A home of its own: nothing LeoCAD remembers from other runs changes the picture.
+    const std::string command = "HOME='" + out.parent_path().string() + "' leocad -l '" + zip + "' -i '" + out.string() + "' -w " + std::to_string(frameSize) +
                                 " -h " + std::to_string(frameSize) + " --orthographic " + leoCadCamera(view, box) +
                                 " '" + model.string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return false;
