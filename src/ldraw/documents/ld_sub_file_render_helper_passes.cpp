@@ -133,8 +133,9 @@ void bindLineData(const TRenderData* mesh, bool useVBO, const TConLineVSProgram*
 TLDrawColor* TLDSubFileRenderHelper::topColour() const
 {
     if (overrideColour) return overrideColour;
-    if (libMan && libMan->inheritedColorIndex >= 0) return libMan->getInheritedColor();
-    return nullptr;
+    // The record's place in the table moves while workers add colours: only
+    // the manager reads it, under its colour lock.
+    return libMan ? libMan->getInheritedColor() : nullptr;
 }
 
 void TLDSubFileRenderHelper::updateStamps()
