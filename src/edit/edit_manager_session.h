@@ -1,11 +1,14 @@
 #pragma once
 // TEditManagerSession: the editing session of one sub-file: its selection, its
 // grid, its pick mode and the hot interaction objects under the pointer.
+#include <vector>
+
 #include "base/owning_array.h"
 #include "edit/edit_grid.h"
 #include "edit/item_group.h"
 
 class THotIntObj;
+class TLDLine;
 class TLDSubFile;
 
 class TEditManagerSession {
@@ -59,4 +62,9 @@ public:
     THotIntObj* hotIntObj = nullptr;
     THotIntObj* activeIntObj = nullptr;
     TOwningArray<THotIntObj> releasedIntObjs;   // deleted at the next purge
+
+    // Read by the render helper
+    int interactionMode = 1;           // 0 view, 1 editing, 2 nested editing, 3 animation, 4 waiting
+    std::vector<TLDLine*> hiddenLines; // nesting exclusions: drawn and picked without them and what lies below
+    bool groupSelection = false;       // in animation mode, whole groups are hot and selected
 };

@@ -9,8 +9,10 @@
 
 #include "app/gui_theme.h"
 #include "base/event_hub.h"
+#include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/item_group.h"
+#include "edit/work_part.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
@@ -57,6 +59,27 @@ constexpr int helperConLineVS = 1;
 constexpr int helperConLineGS = 2;
 constexpr int snapInfoPickModeValue = 1;
 
+// The session's interaction modes.
+enum TInteractionMode : int { imView = 0, imEdit = 1, imEditNested = 2, imAnimation = 3, imWaiting = 4 };
+
+// What the session's interaction mode lets a session view track.
+struct TModeTracking {
+    bool hot;
+    bool nested;
+    bool selection;
+};
+
+TModeTracking trackingOf(int mode, bool groupSelection)
+{
+    switch (mode) {
+    case imEdit: return {true, false, true};
+    case imEditNested: return {true, true, true};
+    // Animations are watched, not edited: only whole groups can be pointed at.
+    case imAnimation: return {groupSelection, groupSelection, groupSelection};
+    default: return {false, false, true};
+    }
+}
+
 template <size_t N>
 bool contains(const int (&list)[N], int value)
 {
@@ -80,6 +103,14 @@ TLDSubFileRenderHelper::TLDSubFileRenderHelper(TGLWin* ownerWin, TLDSubFile* sub
 {
     reserveLists();
     subscribeChannels();
+    updateRenderFlags();
+}
+
+TLDSubFileRenderHelper::TLDSubFileRenderHelper(TGLWin* ownerWin, const TWorkPart& shownPart, bool sessionView,
+                                               bool largeLists, bool hiddenLineAware)
+    : TLDSubFileRenderHelper(ownerWin, nullptr, sessionView, largeLists, hiddenLineAware)
+{
+    setWorkPart(shownPart);
     updateRenderFlags();
 }
 
@@ -111,8 +142,24 @@ void TLDSubFileRenderHelper::subscribeChannels()
 
 void TLDSubFileRenderHelper::setSubFile(TLDSubFile* newSubFile)
 {
+    workPart.reset();
+    workPartObject = nullptr;
     subFile = newSubFile;
     reset();
+}
+
+void TLDSubFileRenderHelper::setWorkPart(const TWorkPart& newWorkPart)
+{
+    workPart = std::make_unique<TWorkPart>(newWorkPart);
+    subFile = workPart->subFile;
+    workPartObject = subFile ? nullptr : workPart->line;
+    reset();
+}
+
+void TLDSubFileRenderHelper::changeWorkPart(const TWorkPart& newWorkPart)
+{
+    if (workPart && workPart->equals(&newWorkPart)) return;
+    setWorkPart(newWorkPart);
 }
 
 void TLDSubFileRenderHelper::reset()
@@ -184,7 +231,7 @@ void TLDSubFileRenderHelper::onEvent(TEvent* event)
     } else if (channel == channelSelectionChanged) {
         if (trackExtents) itemsDirty = transOrderDirty = true;
     } else if (channel == channelStepChanged) {
-        TEditManagerSession* current = session();
+        TEditManagerSession* current = sessionView ? session() : nullptr;
         const int step = current && current->showSteps ? current->getCurStep() : 0;
         if (step != stepLimit) {
             stepLimit = step;
@@ -193,7 +240,13 @@ void TLDSubFileRenderHelper::onEvent(TEvent* event)
     }
 }
 
-TEditManagerSession* TLDSubFileRenderHelper::session() const { return subFile ? subFile->session : nullptr; }
+TEditManagerSession* TLDSubFileRenderHelper::session() const
+{
+    // A view of a session follows its own session; other windows follow the
+    // one the user works in.
+    if (subFile && subFile->session) return subFile->session;
+    return editMan ? editMan->curSession : nullptr;
+}
 
 void TLDSubFileRenderHelper::updateRenderFlags()
 {
@@ -214,11 +267,20 @@ void TLDSubFileRenderHelper::updateRenderFlags()
         multisampling = aa == aaMultisample;
         lineSmoothing = aa == aaLineSmoothing && edgesOn;
     }
-    TEditManagerSession* current = sessionView ? session() : nullptr;
-    hotTrackingAllowed = current && renMan && renMan->editHotTracking();
-    selectionTracking = current != nullptr;
-    snapInfoPickMode = current && current->pickMode == snapInfoPickModeValue;
-    if (current) stepLimit = current->showSteps ? current->getCurStep() : 0;
+    TEditManagerSession* current = session();
+    const int mode = current ? current->interactionMode : imView;
+    const bool viewed = sessionView && current;
+    // Outside its views the session only decides what an animation hides, and
+    // only in windows that show what the session hides.
+    animationFilter = mode == imAnimation && (viewed || (hiddenLineAware && current));
+    groupSelection = viewed && mode == imAnimation && current->groupSelection;
+    const TModeTracking tracking = trackingOf(mode, groupSelection);
+    hotTrackingAllowed = viewed && tracking.hot && renMan && renMan->editHotTracking();
+    nestedTracking = viewed && tracking.nested;
+    selectionTracking = viewed && tracking.selection;
+    selection = viewed ? &current->selection : nullptr;
+    snapInfoPickMode = viewed && current->pickMode == snapInfoPickModeValue;
+    if (viewed) stepLimit = current->showSteps ? current->getCurStep() : 0;
 }
 
 // ---- the line stack ----
@@ -236,22 +298,27 @@ void TLDSubFileRenderHelper::enterLine(TLDLine* line, bool track)
     if (!nestedTracking) {
         lineStack.add(line);
         selectionUnit = line;
-        if (track) enterHotList(line);
+        if (track) enterHotList(line, TMatrix());
         return;
     }
-    const bool unit = line->becomesMainSelection() || (selection && line->groupStamp() == selectionStamp);
-    if (unit) {
-        selectionUnit = line;
-        if (track) enterHotList(line);
-    }
+    // Nested lines are units of their own unless a line above them is one.
+    if (isSelectionUnit(line)) selectionUnit = line;
+    if (track) enterHotList(line, walkMatrix ? *walkMatrix : TMatrix());
     lineStack.add(line);
 }
 
-void TLDSubFileRenderHelper::enterHotList(TLDLine* line)
+bool TLDSubFileRenderHelper::isSelectionUnit(const TLDLine* line) const
+{
+    if (line->becomesMainSelection()) return true;
+    if (groupSelection && line->group() && line->groupingStamp() == groupingStamp) return true;
+    return selection && isSelected(line);
+}
+
+void TLDSubFileRenderHelper::enterHotList(TLDLine* line, const TMatrix& matrix)
 {
     if (!selectionTracking || selectionByEdges || !line->hotListsOnSelect()) return;
     hotLines.add(line);
-    hotMatrices.push_back(TMatrix());
+    hotMatrices.push_back(matrix);
 }
 
 void TLDSubFileRenderHelper::leaveLine(TLDLine* line, TPickRay* ray)

@@ -14,6 +14,7 @@
 #include "base/grow_array.h"
 #include "base/matrix.h"
 #include "base/owning_array.h"
+#include "edit/work_part.h"
 #include "ldraw/documents/render_bucket.h"
 #include "ldraw/documents/render_item.h"
 #include "render/depth_sorted_list.h"
@@ -48,12 +49,22 @@ public:
     // A helper that draws the sub-file for the window (may be null).
     TLDSubFileRenderHelper(TGLWin* ownerWin, TLDSubFile* subFile, bool sessionView, bool largeLists,
                            bool hiddenLineAware);
+    // A helper that draws a work part: its sub-file, or its single line that
+    // draws itself.
+    TLDSubFileRenderHelper(TGLWin* ownerWin, const TWorkPart& workPart, bool sessionView, bool largeLists,
+                           bool hiddenLineAware);
     TLDSubFileRenderHelper(const TLDSubFileRenderHelper&) = delete;
     TLDSubFileRenderHelper& operator=(const TLDSubFileRenderHelper&) = delete;
     ~TLDSubFileRenderHelper() override;
 
     // ---- Set-up ----
+    // Shows the sub-file; a work part shown until now is dropped.
     void setSubFile(TLDSubFile* newSubFile);
+    // Shows a copy of the work part: its sub-file, or its single line when it
+    // has none.
+    void setWorkPart(const TWorkPart& newWorkPart);
+    // setWorkPart, only when the work part differs from the one shown.
+    void changeWorkPart(const TWorkPart& newWorkPart);
     // Empties every list and forces a new collection.
     void reset();
     // The projection used for screen extents and the near distance of the
@@ -87,7 +98,13 @@ public:
 
     // ---- Drawing (GUI thread, context current) ----
     // Collects when needed, then draws the passes; true when the content is complete.
+    // A nested helper (a work part previewed in an edit view) is drawn inside
+    // this helper's frame; a helper drawn as nested gets its parent.
     bool render(THotIntObj* hot, TLDSubFileRenderHelper* nested, TLDSubFileRenderHelper* parent);
+    // What render does before drawing: the hot line of the frame, the
+    // selection and hidden stamps, a new collection when one is due and the
+    // items' placements. Needs no GL context; true when the content is complete.
+    bool prepareFrame(THotIntObj* hot);
     // The pixel rectangle (x, y from the top, width, height) of the screen extents.
     void getExtentsRect(int width, int height, int rect[4]) const;
     // The highlight state of an instance (THighlight).
@@ -107,6 +124,8 @@ public:
     // ---- Owner and shown content ----
     TGLWin* ownerWin = nullptr;
     TLDSubFile* subFile = nullptr;     // the sub-file the helper shows
+    std::unique_ptr<TWorkPart> workPart;   // the work part shown, or none
+    TLDLine* workPartObject = nullptr;     // the work part's line that draws itself, when it has no sub-file
     TLDrawColor* overrideColour = nullptr;
     TMatrix viewMatrix;                // model to eye
     TMatrix projMatrix;
@@ -135,6 +154,7 @@ public:
     TGrowArray<TLDLine*>* pickTarget = nullptr;
     TGrowArray<TLDLine*> lineStack;    // lines entered so far
     TLDLine* selectionUnit = nullptr;
+    const TMatrix* walkMatrix = nullptr;   // placement of the sub-file being walked in the top one
     TLDLine* currentLine = nullptr;
     TGrowArray<int> snapIncludePath;
     TPickRay* pickRay = nullptr;       // the ray of the running pick
@@ -168,19 +188,21 @@ public:
     bool hotTrackingAllowed = false;
     bool nestedTracking = false;
     bool animationFilter = false;
+    bool groupSelection = false;       // whole groups are selection units and hot together
     bool snapInfoPickMode = false;     // region tests take SNAP_CLEAR lines as well
     int edgeCutOff = 0;                // eye-space depth beyond which edges go; 0 none
 
     // ---- Hot state of the frame being drawn ----
     TLDLine* hotLine = nullptr;
     bool hotIsPart = false;
+    TItemGroup* hotGroup = nullptr;    // the hot line's group while it is valid in the session
 
     // ---- Older pick and draw state ----
     int passMark = 0;
     TLDSubFile* editedSubFile = nullptr;   // the session's sub-file (visibility bit 1)
     bool editingMode = false;
     bool pickInsideParts = false;      // a part shown on its own picks its references
-    const TItemGroup* selection = nullptr;   // the session's selection
+    const TItemGroup* selection = nullptr;   // the session's selection (its members are selection units)
     const TMatrix* levelOffset = nullptr;    // placement of the level shown, or none
 
 private:
@@ -192,11 +214,14 @@ private:
     void addToBucket(int list, TRenderItem* item);
     bool walkModel(TLDSubFile* model, const TMatrix* matrix, TLDrawColor* colour);
     bool passesFilters(const TLDLine* line, bool topLevel) const;
-    void enterHotList(TLDLine* line);
+    void enterHotList(TLDLine* line, const TMatrix& matrix);
     bool isSelected(const TLDLine* line) const;
     bool isHotLine(const TLDLine* line) const;
     TLDrawColor* topColour() const;
     void updateStamps();
+    void updateHiddenMark();
+    void findHotLine(THotIntObj* hot);
+    bool isSelectionUnit(const TLDLine* line) const;
     void updateItem(TRenderItem* item);
 
     // The passes.

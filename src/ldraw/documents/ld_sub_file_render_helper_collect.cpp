@@ -163,6 +163,9 @@ bool TLDSubFileRenderHelper::walkModel(TLDSubFile* model, const TMatrix* matrix,
     TStepCounter steps(topLevel ? stepLimit : 0);
     const TMatrix identity;
     const TMatrix& placement = matrix ? *matrix : identity;
+    // Lines entered below keep this placement for their selection boxes.
+    const TMatrix* outerMatrix = walkMatrix;
+    walkMatrix = &placement;
     bool complete = true;
     for (int i = 0; i < model->lineCount; i++) {
         TLDLine* line = model->getLine(i);
@@ -173,6 +176,7 @@ bool TLDSubFileRenderHelper::walkModel(TLDSubFile* model, const TMatrix* matrix,
         if (!line->render(this, placement, colour)) complete = false;
         leaveLine(line, nullptr);
     }
+    walkMatrix = outerMatrix;
     return complete;
 }
 

@@ -133,8 +133,9 @@ void bindLineData(const TRenderData* mesh, bool useVBO, const TConLineVSProgram*
 TLDrawColor* TLDSubFileRenderHelper::topColour() const
 {
     if (overrideColour) return overrideColour;
-    if (libMan && libMan->inheritedColorIndex >= 0) return libMan->getInheritedColor();
-    return nullptr;
+    // The record's place in the table moves while workers add colours: only
+    // the manager reads it, under its colour lock.
+    return libMan ? libMan->getInheritedColor() : nullptr;
 }
 
 void TLDSubFileRenderHelper::updateStamps()
@@ -143,11 +144,41 @@ void TLDSubFileRenderHelper::updateStamps()
     selectionStamp = sessionView && current ? current->selection.stamp : -2;
 }
 
+void TLDSubFileRenderHelper::updateHiddenMark()
+{
+    TEditManagerSession* current = (sessionView || hiddenLineAware) ? session() : nullptr;
+    if (!current || current->hiddenLines.empty()) {
+        hiddenMark = -2;
+        return;
+    }
+    // A mark no earlier collection used: lines that left the list keep an
+    // older mark and are shown again.
+    hiddenMark = libMan ? ++libMan->renderCollectionCount : hiddenMark + 1;
+    for (TLDLine* line : current->hiddenLines) line->setHiddenMark(hiddenMark);
+}
+
+void TLDSubFileRenderHelper::findHotLine(THotIntObj* hot)
+{
+    hotLine = nullptr;
+    hotIsPart = false;
+    hotGroup = nullptr;
+    TEditManagerSession* current = session();
+    if (!hot || !(sessionView || snapInfoPickMode) || !current || current->hotIntObj != hot || !hotTrackingAllowed) {
+        return;
+    }
+    hotLine = hot->getLine();
+    if (!hotLine) return;
+    TLDSubFile* referred = nullptr;
+    hotIsPart = hot->isLine(hotLine) && hotLine->refersToPart(referred);
+    // A group of another grouping layer does not make its members hot.
+    if (hotLine->groupingStamp() == current->getGroupingStamp()) hotGroup = hotLine->group();
+}
+
 bool TLDSubFileRenderHelper::isHotLine(const TLDLine* line) const
 {
     if (!line || !hotLine) return false;
     if (line == hotLine) return true;
-    return line->group() && line->group() == hotLine->group();
+    return hotGroup && line->group() == hotGroup && line->groupingStamp() == hotLine->groupingStamp();
 }
 
 int TLDSubFileRenderHelper::highlightOf(const TRenderItem* item, bool markerOrCustom) const
@@ -166,18 +197,25 @@ bool TLDSubFileRenderHelper::render(THotIntObj* hot, TLDSubFileRenderHelper* nes
                                     TLDSubFileRenderHelper* parent)
 {
     parentHelper = parent;
+    if (workPartObject) {
+        glMatrixMode(GL_MODELVIEW);
+        glLoadMatrixd(viewMatrix.m);
+        // A preview inside an edit view's frame is drawn hot, as its content would be.
+        workPartObject->drawGL(parent ? hlHot : hlNone, false, hot, true);
+        return true;
+    }
     if (!subFile) {
         logOutOfSync("TLDSubFileRenderHelper::render()");
         return true;
     }
-    hotLine = nullptr;
-    hotIsPart = false;
-    TEditManagerSession* current = session();
-    if (hot && (sessionView || snapInfoPickMode) && current && current->hotIntObj == hot && hotTrackingAllowed) {
-        hotLine = hot->getLine();
-        TLDSubFile* referred = nullptr;
-        hotIsPart = hotLine && hot->isLine(hotLine) && hotLine->refersToPart(referred);
-    }
+    const bool complete = prepareFrame(hot);
+    if (renMan) drawPasses(hot, nested, parent);
+    return complete;
+}
+
+bool TLDSubFileRenderHelper::prepareFrame(THotIntObj* hot)
+{
+    findHotLine(hot);
     TLDrawColor* colour = topColour();
     const int libChanges = libMan ? libMan->changeCount.load() : 0;
     if (libChanges > libChangeSeen) {
@@ -190,12 +228,14 @@ bool TLDSubFileRenderHelper::render(THotIntObj* hot, TLDSubFileRenderHelper* nes
     if (collectDirty) {
         lastColour = colour;
         updateRenderFlags();
+        updateHiddenMark();
+        TEditManagerSession* current = session();
+        groupingStamp = groupSelection && current ? current->getGroupingStamp() : -2;
         const bool complete = collect(colour);
         collectDirty = !complete;
         if (!complete) libChangeSeen = -1;
     }
     if (itemsDirty) updateItems();
-    if (renMan) drawPasses(hot, nested, parent);
     return !collectDirty;
 }
 
@@ -492,7 +532,8 @@ void TLDSubFileRenderHelper::selectionBoxPass(TLDSubFileRenderHelper* parent)
     glLoadMatrixd(viewMatrix.m);
     for (int i = 0; i < hotLines.count; i++) {
         TLDLine* line = hotLines[i];
-        const bool hot = hotLine && isHotLine(line);
+        // Members of the hot line's group light up with it, unless a part is pointed at.
+        const bool hot = line == hotLine || (!hotIsPart && isHotLine(line));
         const bool selected = isSelected(line);
         if (!hot && !selected) continue;
         TBoundingBox* box = nullptr;

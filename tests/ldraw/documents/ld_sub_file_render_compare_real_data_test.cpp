@@ -2,8 +2,10 @@
 // orthographic front, top and left views, against LeoCAD's pictures of the
 // same files: each silhouette (every pixel that is not background) is cut to
 // its bounding box and scaled to one size, and the two must overlap with an
-// intersection over union of at least 0.95 on average and 0.9 for each
-// picture. Pictures in which LeoCAD cut the model off are left out.
+// intersection over union of at least 0.95 in every picture. LeoCAD is given
+// its camera, framing the model's box as our view does: left to frame the
+// model itself, its picture depended on the window it happened to get and
+// cut models off, and a different scale alone moves silhouettes' edges.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,16 +28,17 @@
 
 namespace {
 
-constexpr int frameSize = 384;
+constexpr int frameSize = 512;
 constexpr int maskSize = 64;
-constexpr double minimumOverlap = 0.90;       // every picture
-constexpr double minimumMeanOverlap = 0.95;   // all pictures together
+constexpr double minimumOverlap = 0.95;   // every picture
 // A silhouette that runs along more than this share of a border was cut off.
 constexpr double cutBorderShare = 0.05;
 constexpr auto frameWait = std::chrono::milliseconds(2);
 constexpr int maxFrames = 20000;
 constexpr unsigned char backR = 0, backG = 255, backB = 254;   // a colour no part is drawn in
 constexpr unsigned char opaqueAlpha = 128;
+// Room around the model's box in LeoCAD's picture.
+constexpr double cameraMargin = 1.1;
 
 // A silhouette: width x height flags, row 0 at the top.
 struct TMask {
@@ -79,31 +83,6 @@ double overlap(const TMask& a, const TMask& b)
     return either == 0 ? 0.0 : double(both) / double(either);
 }
 
-// LeoCAD's picture of the model: every pixel that is not its background
-// (transparent when the picture has alpha, else white).
-bool leoCadMask(const std::string& zip, const std::filesystem::path& model, const char* view,
-                const std::filesystem::path& out, TMask& mask)
-{
-    const std::string command = "leocad -l '" + zip + "' -i '" + out.string() + "' -w " + std::to_string(frameSize) +
-                                " -h " + std::to_string(frameSize) + " --orthographic --viewpoint " + view + " '" +
-                                model.string() + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return false;
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    wxImage picture;
-    if (!picture.LoadFile(out.string(), wxBITMAP_TYPE_PNG)) return false;
-    mask = {picture.GetWidth(), picture.GetHeight(), {}};
-    mask.set.resize(size_t(mask.width * mask.height));
-    for (int y = 0; y < mask.height; y++) {
-        for (int x = 0; x < mask.width; x++) {
-            const bool back = picture.HasAlpha() ? picture.GetAlpha(x, y) < opaqueAlpha
-                                                 : picture.GetRed(x, y) == 255 && picture.GetGreen(x, y) == 255 &&
-                                                       picture.GetBlue(x, y) == 255;
-            mask.set[size_t(y * mask.width + x)] = !back;
-        }
-    }
-    return true;
-}
-
 // Whether the picture's framing cut the model off: its silhouette runs along
 // a border (a model framed whole touches a border at a few pixels at most).
 bool cutOff(const TMask& mask)
@@ -144,6 +123,79 @@ TMatrix viewOf(const std::string& view)
     return m;
 }
 
+// One framing of the model's box for both pictures, so that both draw the
+// model at one scale: the box in eye space and half the square view's side.
+struct TFraming {
+    TBoundingBox eyeBox;
+    double half = 0.0;
+};
+
+TFraming framingOf(const std::string& view, const TBoundingBox& box)
+{
+    TFraming framing;
+    framing.eyeBox.setFromTransformedBox(box, viewOf(view));
+    framing.eyeBox.updateIfDirty();
+    const TVec3d side = framing.eyeBox.extent() * 0.5;
+    framing.half = cameraMargin * std::max(side.x, side.y);
+    return framing;
+}
+
+// LeoCAD's camera options for a view of the box from the named side, in
+// LDraw coordinates, looking as viewOf does. Half of LeoCAD's orthographic
+// view is the camera's distance to its target times half the field of view
+// in radians (measured: not its tangent); the camera stands well outside the
+// box and the field of view is chosen to frame the box's side.
+std::string leoCadCamera(const std::string& view, const TBoundingBox& box)
+{
+    const TFraming framing = framingOf(view, box);
+    const TVec3d side = framing.eyeBox.extent() * 0.5;
+    const double half = framing.half;
+    const double distance = 2.0 * (side.z + half) + 1.0;
+    const double fovDegrees = 2.0 * (half / distance) * 180.0 / M_PI;
+    const TVec3d c = box.centre;
+    TVec3d eye = c;
+    TVec3d up(0, -1, 0);
+    if (view == "front") {
+        eye.z -= distance;
+    } else if (view == "top") {
+        eye.y -= distance;
+        up = TVec3d(0, 0, 1);
+    } else {
+        eye.x += distance;
+    }
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "--camera-position-ldraw %.3f %.3f %.3f %.3f %.3f %.3f %.0f %.0f %.0f --fov %.4f --zplanes 1 %.3f",
+                  eye.x, eye.y, eye.z, c.x, c.y, c.z, up.x, up.y, up.z, fovDegrees, distance + side.z + 1.0);
+    return text;
+}
+
+// LeoCAD's picture of the model: every pixel that is not its background
+// (transparent when the picture has alpha, else white).
+bool leoCadMask(const std::string& zip, const std::filesystem::path& model, const char* view,
+                const TBoundingBox& box, const std::filesystem::path& out, TMask& mask)
+{
+    // A home of its own: nothing LeoCAD remembers from other runs changes the picture.
+    const std::string command = "HOME='" + out.parent_path().string() + "' leocad -l '" + zip + "' -i '" + out.string() + "' -w " + std::to_string(frameSize) +
+                                " -h " + std::to_string(frameSize) + " --orthographic " + leoCadCamera(view, box) +
+                                " '" + model.string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture;
+    if (!picture.LoadFile(out.string(), wxBITMAP_TYPE_PNG)) return false;
+    mask = {picture.GetWidth(), picture.GetHeight(), {}};
+    mask.set.resize(size_t(mask.width * mask.height));
+    for (int y = 0; y < mask.height; y++) {
+        for (int x = 0; x < mask.width; x++) {
+            const bool back = picture.HasAlpha() ? picture.GetAlpha(x, y) < opaqueAlpha
+                                                 : picture.GetRed(x, y) == 255 && picture.GetGreen(x, y) == 255 &&
+                                                       picture.GetBlue(x, y) == 255;
+            mask.set[size_t(y * mask.width + x)] = !back;
+        }
+    }
+    return true;
+}
+
 class RenderCompareTest : public vornik::test::DocumentFixture {
 protected:
     void SetUp() override
@@ -173,18 +225,25 @@ protected:
         return false;
     }
 
-    // Fits an orthographic projection around every instance in the view.
-    void fitProjection(TLDSubFileRenderHelper& helper)
+    // The box of every instance in the model's own space.
+    static TBoundingBox modelBox(const TLDSubFileRenderHelper& helper)
     {
-        helper.updateItems();
-        TBoundingBox eye;
+        TBoundingBox model;
         for (int i = 0; i < helper.itemsInUse; i++) {
             const TRenderItem* item = helper.itemPool[i];
             const TBoundingBox* box = item->getBox();
-            if (box && box->valid) eye.addTransformedBox(*box, item->worldMatrix);
+            if (box && box->valid) model.addTransformedBox(*box, item->localMatrix);
         }
-        eye.updateIfDirty();
-        const double half = std::max(eye.max.x - eye.min.x, eye.max.y - eye.min.y) * 0.55 + 1.0;
+        model.updateIfDirty();
+        return model;
+    }
+
+    // The orthographic projection of LeoCAD's camera for the view.
+    static void setProjection(const std::string& view, const TBoundingBox& box)
+    {
+        const TFraming framing = framingOf(view, box);
+        const TBoundingBox& eye = framing.eyeBox;
+        const double half = framing.half;
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glOrtho(eye.centre.x - half, eye.centre.x + half, eye.centre.y - half, eye.centre.y + half, -eye.max.z - 10,
@@ -216,10 +275,6 @@ protected:
 TEST_F(RenderCompareTest, SilhouettesAgreeWithLeoCadFromThreeSides)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
-    // LeoCAD's framing of the same file differs from run to run here (a
-    // picture framed whole in one run is cut off in the next), so the
-    // comparison runs only when asked for.
-    if (!std::getenv("VORNIK_TEST_LEOCAD_PICTURES")) GTEST_SKIP() << "set VORNIK_TEST_LEOCAD_PICTURES to compare";
     const std::string why = vornik::test::leoCadUnavailable();
     if (!why.empty()) GTEST_SKIP() << why;
     const std::filesystem::path zip = dataDir / "ldraw" / "complete.zip";
@@ -231,40 +286,31 @@ TEST_F(RenderCompareTest, SilhouettesAgreeWithLeoCadFromThreeSides)
     }
     std::sort(models.begin(), models.end());
     ASSERT_FALSE(models.empty());
-    int compared = 0;
-    double overlapSum = 0.0;
     for (const auto& model : models) {
         SCOPED_TRACE(model.filename().string());
         TLDSubFile* main = manager.openFilePath(vornik::test::widePath(model), false);
         ASSERT_NE(main, nullptr);
+        TLDSubFileRenderHelper helper(nullptr, main, false, true, false);
+        ASSERT_TRUE(drawComplete(helper));
+        const TBoundingBox box = modelBox(helper);
+        ASSERT_TRUE(box.valid);
         for (const char* view : {"front", "top", "left"}) {
             SCOPED_TRACE(view);
             TMask theirs;
-            ASSERT_TRUE(leoCadMask(zip.string(), model, view, dir / "leocad.png", theirs));
-            // LeoCAD frames some packed documents (parts inside the file)
-            // around a part of the model only.
-            if (cutOff(theirs)) {
-                std::printf("%s %s: LeoCAD's picture cuts the model off, not compared\n",
-                            model.filename().string().c_str(), view);
-                continue;
-            }
-            compared++;
-            TLDSubFileRenderHelper helper(nullptr, main, false, true, false);
+            ASSERT_TRUE(leoCadMask(zip.string(), model, view, box, dir / "leocad.png", theirs));
+            // The camera leaves room around the model: a silhouette along a
+            // border means LeoCAD drew something else than the model.
+            EXPECT_FALSE(cutOff(theirs));
             helper.viewMatrix = viewOf(view);
-            ASSERT_TRUE(drawComplete(helper));
-            fitProjection(helper);
+            helper.updateItems();
+            setProjection(view, box);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             ASSERT_TRUE(helper.render(nullptr, nullptr, nullptr));
             const double iou = overlap(normalised(ownMask()), normalised(theirs));
             EXPECT_GE(iou, minimumOverlap);
-            overlapSum += iou;
             std::printf("%s %s IoU %.3f\n", model.filename().string().c_str(), view, iou);
         }
     }
-    // Most pictures are framed whole.
-    const int pictures = static_cast<int>(models.size()) * 3;
-    EXPECT_GE(3 * compared, 2 * pictures);
-    if (compared > 0) EXPECT_GE(overlapSum / compared, minimumMeanOverlap);
 }
 
 }  // namespace

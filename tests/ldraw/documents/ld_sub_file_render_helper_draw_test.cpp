@@ -14,6 +14,8 @@
 
 #include "app/app_environment.h"
 #include "app/gui_theme.h"
+#include "edit/work_part.h"
+#include "ldraw/lines/ld_meta_line.h"
 #include "library/ldraw_color.h"
 #include "render/render_manager.h"
 #include "render_helper_fixture.h"
@@ -44,6 +46,29 @@ bool near(const TRgb& a, const TRgb& b, int tolerance = 4)
 {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
+
+// A template line of a work part: draws a 4 x 4 square at its origin and
+// remembers the highlight state it was asked for.
+class TSelfDrawingLine : public TLDMetaLine {
+public:
+    TSelfDrawingLine() : TLDMetaLine(nullptr, TWideString("0 drawn"), nullptr) {}
+    void parseLine(TWideString&, TLogContext*) override { state = lsActive; }
+    void writeLineText(TWideString& out, bool, bool) const override { out = TWideString("0 drawn"); }
+    TLDLine* createNew(int, TLDFile*, TLDSubFile*, int) override { return nullptr; }
+    int getItemKind() const override { return ikTriangle; }
+    void getDescription(TWideString& out) const override { out = TWideString("drawn"); }
+    void drawGL(int highlightState, bool, THotIntObj*, bool) override
+    {
+        draws++;
+        highlight = highlightState;
+        glDisable(GL_LIGHTING);
+        glColor3f(0.0f, 1.0f, 0.0f);
+        glRectf(-2.0f, -2.0f, 2.0f, 2.0f);
+    }
+
+    int draws = 0;
+    int highlight = -100;
+};
 
 // Mostly red: the material multiplier may darken it, but the other channels stay low.
 bool reddish(const TRgb& c) { return c.r > 120 && c.g < 40 && c.b < 40; }
@@ -300,6 +325,66 @@ TEST_F(RenderHelperDrawTest, AStillFrameBindsBuffersPerMeshAndQueriesNoState)
     }
     EXPECT_GT(still[0].bufferBinds, 0);
     EXPECT_EQ(still[1].bufferBinds, still[0].bufferBinds);
+}
+
+TEST_F(RenderHelperDrawTest, AWorkPartLineDrawsItselfWhereTheViewPlacesIt)
+{
+    TSelfDrawingLine line;
+    TWorkPart shown;
+    shown.setLine(&line);
+    ASSERT_EQ(shown.subFile, nullptr);
+    TLDSubFileRenderHelper helper(nullptr, shown, false, false, false);
+    ASSERT_EQ(helper.workPartObject, &line);
+    helper.viewMatrix.m[12] = 10;
+    EXPECT_TRUE(frame(helper));
+    EXPECT_EQ(line.draws, 1);
+    EXPECT_EQ(line.highlight, hlNone);
+    EXPECT_TRUE(near(at(10, 0), {0, 255, 0}));
+    EXPECT_TRUE(near(at(0, 0), black));
+    EXPECT_EQ(helper.itemsInUse, 0);
+
+    // Previewed inside another helper's frame it is drawn hot.
+    TLDSubFileRenderHelper parent(nullptr, loadModel(joined({{"0 FILE main.ldr"}})), false, false, false);
+    ASSERT_TRUE(parent.render(nullptr, &helper, nullptr));
+    EXPECT_EQ(line.draws, 2);
+    EXPECT_EQ(line.highlight, hlHot);
+}
+
+TEST_F(RenderHelperDrawTest, ANestedHelperIsDrawnInItsParentsFrameWithOneTransparentOrder)
+{
+    TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", -15, 0, 0, "a.dat")},
+                                          squarePart("a.dat", 5)}));
+    manager.transparencyMethod = 1;
+    TLDrawColor clearBlue;
+    clearBlue.decode(0x20000FF);
+    clearBlue.renderMaterial = 0;
+    clearBlue.mainRGBA[3] = 0.5f;
+    TWorkPart shown;
+    shown.setSubfile(named("a.dat"));
+    TLDSubFileRenderHelper preview(nullptr, shown, false, false, false);
+    preview.overrideColour = &clearBlue;
+    preview.viewMatrix.m[12] = 15;
+    auto parent = helperFor(model);
+
+    struct Case {
+        bool nested;
+        int blueAtPreview;   // blue channel where the preview lies
+    };
+    // Blended once over the black background: half the blue.
+    const Case cases[] = {{false, 0}, {true, 128}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nested);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ASSERT_TRUE(parent->render(nullptr, c.nested ? &preview : nullptr, nullptr));
+        gl->capture();
+        EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+        EXPECT_TRUE(reddish(at(-15, 1)));
+        EXPECT_NEAR(at(15, 1).b, c.blueAtPreview, 8);
+        EXPECT_LT(at(15, 1).r, 10);
+    }
+    // The preview's transparent instance was sorted into the parent's order.
+    EXPECT_EQ(parent->transOrder.count(), 1);
 }
 
 }  // namespace
