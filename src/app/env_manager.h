@@ -378,6 +378,10 @@ public:
     // panels keep the rects they were given.
     std::vector<TGLDockWin*> dockedPanels;
     TGLWin* startMenu = nullptr;         // the start menu while it is shown
+    // Opens a menu of the menu tree by its menu id at the pointer; false when
+    // there is none. Set by the menu manager while it exists (the menus lie
+    // in a folder above this one).
+    std::function<bool(int menuId)> menuOpener;
     TGLWin* activeWin = nullptr;
     TGLWin* hotWin = nullptr;            // the window under the pointer
     TGLDockWin* dragPanel = nullptr;
