@@ -378,6 +378,9 @@ public:
     // panels keep the rects they were given.
     std::vector<TGLDockWin*> dockedPanels;
     TGLWin* startMenu = nullptr;         // the start menu while it is shown
+    // Shows the start menu ("Getting started") or closes it; nothing when it
+    // is in that state already.
+    void showStartMenu(bool show);
     // Opens a menu of the menu tree by its menu id at the pointer; false when
     // there is none. Set by the menu manager while it exists (the menus lie
     // in a folder above this one).
