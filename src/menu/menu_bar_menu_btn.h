@@ -8,7 +8,10 @@ class TMenuItem;
 
 class TMenuBarMenuBtn : public TMenuBarElement {
 public:
-    TMenuBarMenuBtn(TMenuBarStrip* strip, TMenuItem* menu, int menuId) : TMenuBarElement(strip), menu(menu), menuId(menuId) {}
+    TMenuBarMenuBtn(TMenuBarStrip* strip, TMenuItem* menu, int menuId)
+        : TMenuBarElement(strip), menu(menu), menuId(menuId)
+    {
+    }
 
     bool isClickable() const override;
     bool click(TInputState& event) override;

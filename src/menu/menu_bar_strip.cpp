@@ -116,7 +116,8 @@ void TMenuBarStrip::draw(int hotElement, bool hotTracking)
     const TRect& r = elements[static_cast<size_t>(hotElement)]->rect;
     setMenuTexturing(false);
     setMenuColour(currentGuiColors().menuBar_itemHot, 1.0f);
-    drawMenuOutline(TRect(r.x + left - position - hotGrow, r.y - hotGrow, r.width + 2 * hotGrow, r.height + 2 * hotGrow));
+    const int x = r.x + left - position;
+    drawMenuOutline(TRect(x - hotGrow, r.y - hotGrow, r.width + 2 * hotGrow, r.height + 2 * hotGrow));
 }
 
 void TMenuBarStrip::releaseGL()

@@ -22,7 +22,10 @@ const TMenuActionText menuActionTexts[mmaCount] = {
     {"menuMan_flipShowMenuBar", "Show menu bar", "Show/hide the menu bar."},
 };
 
-const TMenuActionText& menuActionTextOf(int index) { return menuActionTexts[index >= 0 && index < mmaCount ? index : 0]; }
+const TMenuActionText& menuActionTextOf(int index)
+{
+    return menuActionTexts[index >= 0 && index < mmaCount ? index : 0];
+}
 
 void postMenuOption(int option)
 {

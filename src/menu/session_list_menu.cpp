@@ -29,7 +29,8 @@ void TSessionListMenu::build()
     if (!editMan) return;
     std::vector<std::pair<TWideString, TLDSubFile*>> rows;
     for (TEditManagerSession* session : editMan->sessions) {
-        if (session && session->subFile) rows.emplace_back(session->subFile->getListLabel(false, false), session->subFile);
+        if (!session || !session->subFile) continue;
+        rows.emplace_back(session->subFile->getListLabel(false, false), session->subFile);
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.first.compareNatural(b.first) < 0; });

@@ -51,7 +51,10 @@ public:
 
 class TCountingRow : public TMenuItem {
 public:
-    TCountingRow(const char* caption, int& measures) : TMenuItem(mkValue, nullptr), caption(caption), measures(measures) {}
+    TCountingRow(const char* caption, int& measures)
+        : TMenuItem(mkValue, nullptr), caption(caption), measures(measures)
+    {
+    }
     TWideString getCaption() const override { return TWideString(caption.c_str()); }
     void measure(TFontFace* font, int& captionWidth, int& hotKeyWidth) override
     {

@@ -96,7 +96,8 @@ TEST_F(StartMenuTest, EntriesRunTheirCommandsAndHintAtThem)
 {
     library.recentFiles.add(TWideString("/m/house.mpd"));
     TStartMenu* menu = shown();
-    EXPECT_EQ(event(menu, ptrMotion, smiExamples).hint.toUTF8(), "Open one of the example models supplied with Vornik.");
+    EXPECT_EQ(event(menu, ptrMotion, smiExamples).hint.toUTF8(),
+              "Open one of the example models supplied with Vornik.");
     EXPECT_EQ(event(menu, ptrMotion, smiRecentCaption).hint.toUTF8(), "Reopen a recently used file.");
     const TInputState over = event(menu, ptrMotion, smiRecentFileBase);
     EXPECT_EQ(over.hint.toUTF8(), "Reopen: /m/house.mpd");
