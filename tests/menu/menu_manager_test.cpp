@@ -213,3 +213,30 @@ TEST_F(MenuManagerTest, OpenActionsCarryTheVocabularyAndOpenTheirMenu)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuManagerTest, MenuKeysOpenTheirMenusInTheMenusTurn)
+{
+    menus->menuOpenActions->findById(menuOpenActionBase + miEditSelect)->setHotKey(146);
+    env.lastMouseX = 50;
+    env.lastMouseY = 600;
+    TInputEvent key;
+    key.kind = iekKeyDown;
+    key.hotKey = 146;
+    env.dispatchHotKey(key);
+    EXPECT_TRUE(key.handled);
+    ASSERT_EQ(menus->menuWins.size(), 1u);
+    EXPECT_EQ(menus->menuWins[0]->item, menus->findMenuById(miEditSelect));
+    // The manager's turn ends with it.
+    env.destroyAllWins();
+    useMenus.reset();
+    menus.reset();
+    TInputEvent later;
+    later.kind = iekKeyDown;
+    later.hotKey = 146;
+    env.dispatchHotKey(later);
+    EXPECT_FALSE(later.handled);
+}
+
+}  // namespace
