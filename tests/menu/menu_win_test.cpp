@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "menu/sub_menu_item.h"
 #include "support/gl_test_context.h"
 #include "support/scoped_global.h"
+#include "support/test_data.h"
 
 namespace {
 
@@ -510,6 +512,37 @@ TEST_F(MenuWinDrawTest, WindowDrawsCaptionBarBackgroundAndHotOutline)
     // The scroll bar's track lies at the right edge below the caption.
     EXPECT_TRUE(near(gl.pixel(left + win->rect.width - 8, win->rect.y + 3), colors.menu_scrollBarBG));
     EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuWinTest, StepMenuOfARealSubModelListsItsSteps)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    TLDLibraryManager library;
+    TScopedGlobal<TLDLibraryManager> useLibrary(libMan, &library);
+    const std::filesystem::path model = dataDir / "models" / "10174-1-ImperialAT-ST-UCS.mpd";
+    TLDFile file(TWideString(model.string(), true), TWideString(), lkNormal, skUnknown, false);
+    ASSERT_TRUE(file.load());
+    file.finishLoad();
+    TLDSubFile* subModel = nullptr;
+    for (TLDSubFile* subFile : file.subFiles) {
+        if (subFile->name.compare("10174 - subModel-22.ldr", true) == 0) subModel = subFile;
+    }
+    ASSERT_NE(subModel, nullptr);
+    TEditManager editor;
+    TScopedGlobal<TEditManager> useEditor(editMan, &editor);
+    editor.newSession(subModel, false);
+
+    TMenuItem* stepping = menus->findMenuById(miStepping);
+    TMenuWin* win = menus->openMenuWin(stepping, 100, 780, true);
+    auto* list = static_cast<TStepListMenu*>(stepping);
+    ASSERT_EQ(stepping->childCount() - list->fixedCount, 5);
+    win->scrollAction(saEnd);
+    EXPECT_EQ(win->itemAtElement(win->firstRowArea + win->visibleRows - 1)->getCaption().toUTF8(), "Step 5");
+    editor.curSession = nullptr;
 }
 
 }  // namespace
