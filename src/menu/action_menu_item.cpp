@@ -55,11 +55,14 @@ void TActionMenuItem::onEvent(TEvent*)
 bool TActionMenuItem::stepState(TMenuWin* win, int step)
 {
     if (!action->isEnabled() || !hasState) return false;
+    // Running the action may rebuild the menu and delete this row: nothing
+    // of the row is used after it ran.
+    TMenuItem* menu = parent;
     const bool done = action->execute(step);
     // Every window of the menu, the clicked one among them, shows the new
     // state text and may need to grow for it.
-    if (parent) {
-        parent->invalidateAndRelayout(false);
+    if (menu) {
+        menu->invalidateAndRelayout(false);
     } else if (win) {
         win->relayout();
     }

@@ -31,10 +31,12 @@ bool TStepMenuItem::apply()
 {
     TEditManagerSession* session = currentSession();
     if (!goTo || !session) return false;
+    // Refreshing the views may rebuild the step list and delete this row.
+    TMenuItem* menu = parent;
     session->curStep = step;
     session->showSteps = true;
     editMan->refreshEditWins();
     // The rows of every open step list show the new current step.
-    if (parent) parent->invalidateAndRelayout(false, false);
+    if (menu) menu->invalidateAndRelayout(false, false);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ public:
         runs++;
         lastStep = step;
         if (toggle) state = !state;
+        if (onRun) onRun();
         return true;
     }
     int getId() const override { return id; }
@@ -77,6 +79,7 @@ public:
     bool enabled = true;
     int runs = 0;
     int lastStep = 0;
+    std::function<void()> onRun;   // what else running it sets off
 };
 
 class MenuFixture : public ::testing::Test {

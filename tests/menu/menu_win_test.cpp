@@ -546,3 +546,30 @@ TEST_F(MenuWinTest, StepMenuOfARealSubModelListsItsSteps)
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int editSettingChanged = 65;
+
+TEST_F(MenuWinTest, AToggleWhoseChangeRebuildsItsMenuLeavesNoStaleRow)
+{
+    // The grid menu is rebuilt when an edit setting changes, which its own
+    // toggles do: the row that ran is deleted while it is still choosing.
+    TTestAction* snap = addAction("editSes_toggleGridSnapMode", true);
+    snap->onRun = [this] {
+        TEvent changed(editSettingChanged);
+        hub.post(&changed);
+    };
+    TMenuItem* grid = menus->findMenuById(miGrid);
+    TMenuWin* win = menus->openMenuWin(grid, 100, 700, true);
+    TMenuItem* before = grid->child(0);
+    pressRow(win, 0);
+    EXPECT_EQ(snap->runs, 1);
+    EXPECT_FALSE(win->closing);
+    EXPECT_NE(grid->child(0), before);
+    EXPECT_EQ(grid->child(0)->getCaption().toUTF8(), "Caption of editSes_toggleGridSnapMode (a much longer state)");
+    pressRow(win, 0, ptrRightDown);
+    EXPECT_EQ(snap->lastStep, -1);
+}
+
+}  // namespace
