@@ -573,3 +573,40 @@ TEST_F(MenuWinTest, AToggleWhoseChangeRebuildsItsMenuLeavesNoStaleRow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuWinTest, SessionListIsInNaturalOrderAndTheCurrentOneStaysAsItIs)
+{
+    TLDLibraryManager library;
+    TScopedGlobal<TLDLibraryManager> useLibrary(libMan, &library);
+    TLDFile file{TWideString("/models/set.mpd"), TWideString(), lkNormal, skModel, false};
+    file.finishLoad();
+    file.isMPD = true;
+    file.subFiles[0]->name = TWideString("part10.ldr");
+    TLDSubFile* second = file.addSubFile(TWideString("part2.ldr"));
+    for (TLDSubFile* subFile : file.subFiles) subFile->state = sfReady;
+    TEditManager editor;
+    TScopedGlobal<TEditManager> useEditor(editMan, &editor);
+    editor.newSession(second, true);
+    editor.newSession(file.subFiles[0], false);
+
+    TMenuItem* session = menus->findMenuById(miModel);
+    session->buildIfDirty();
+    TMenuItem* list = session->child(0);
+    TMenuWin* win = menus->openMenuWin(list, 100, 700, true);
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->child(0)->getCaption().toUTF8(), "set.mpd?part2.ldr");
+    EXPECT_EQ(list->child(1)->getCaption().toUTF8(), "set.mpd?part10.ldr");
+    EXPECT_EQ(&list->child(1)->getTextColor(), &currentGuiColors().menu_itemTextCur);
+    EXPECT_EQ(list->child(0)->getHint().toUTF8(), "Switch to \"set.mpd?part2.ldr\" session.");
+
+    pressRow(win, 1);
+    EXPECT_FALSE(win->closing);
+    pressRow(win, 0);
+    EXPECT_EQ(editor.curSession->subFile, second);
+    EXPECT_TRUE(win->closing);
+    editor.curSession = nullptr;
+}
+
+}  // namespace
