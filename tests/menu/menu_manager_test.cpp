@@ -240,3 +240,29 @@ TEST_F(MenuManagerTest, MenuKeysOpenTheirMenusInTheMenusTurn)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuManagerTest, BarConfigurationListsOfferEverythingOrTheDefaults)
+{
+    std::vector<int> barMenus;
+    TActionList buttons(false, false);
+    menus->fillAllBarItems(barMenus, buttons);
+    ASSERT_EQ(barMenus.size(), 42u);
+    EXPECT_EQ(barMenus.front(), miFile);
+    EXPECT_EQ(barMenus.back(), miCurLDConfig);
+    EXPECT_EQ(buttons.count(), env.actionRegistry.count());
+    EXPECT_NE(buttons.indexOf(env.findAction(TWideString("menuMan_flipShowMenuBar")), 0), -1);
+
+    buttons.clear();
+    menus->fillDefaultBarItems(barMenus, buttons);
+    EXPECT_EQ(barMenus, (std::vector<int>{miFile, miModel, miView, miEditSelect, miScripts, miPrefs}));
+    EXPECT_EQ(buttons.count(), 38);
+    // Applied, the lists are copies: the dialog's list may go.
+    menus->setMenuBarContent({miView}, buttons);
+    buttons.clear();
+    EXPECT_EQ(menus->menuBarMenus, std::vector<int>{miView});
+    EXPECT_EQ(menus->menuBarBtns->count(), 38);
+}
+
+}  // namespace
