@@ -50,6 +50,10 @@ void TMenuBarWin::releaseGL()
 {
     menuStrip.releaseGL();
     buttonStrip.releaseGL();
+    // The buttons' textures may go with the GL objects: new buttons look
+    // them up again.
+    needsRebuild = true;
+    if (menuMan) menuMan->missingImage = nullptr;
 }
 
 int TMenuBarWin::getLayer() const { return wlMenuBar; }

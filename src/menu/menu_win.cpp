@@ -81,6 +81,9 @@ void TMenuWin::releaseGL()
     scrollList = 0;
     frameListDirty = true;
     scrollListDirty = true;
+    // The textures may go with the GL objects: they are looked up again.
+    icons.fill(nullptr);
+    iconsLoaded = false;
 }
 
 void TMenuWin::paint()
