@@ -1,5 +1,6 @@
-// Menu windows with 20, 500 and 2,000 rows: opening a window (rows measured
-// once for the new contents, and again with the measurement kept), laying an
+// Menu windows with 20, 500 and 2,000 rows: opening a window on rows never
+// laid out, on rows measured again (the contents changed) and on rows whose
+// measurement is kept, laying an
 // open window out again as a recolouring notification does, and a cold search
 // of the whole main menu tree for an id it does not hold, which builds every
 // menu on the way.
@@ -105,6 +106,22 @@ void BM_OpenMenuMeasured(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_OpenMenuMeasured)->Arg(20)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenNewMenu(benchmark::State& state)
+{
+    if (!bench().ready) return state.SkipWithError("no X display or no DejaVu Sans");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto menu = std::make_unique<TBenchMenu>(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        // Rows never laid out before: every caption is laid out and measured.
+        openAndClose(*menu);
+        state.PauseTiming();
+        menu.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenNewMenu)->Arg(20)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenMenuKeptMeasure(benchmark::State& state)
 {
