@@ -24,6 +24,7 @@
 #include "ldraw/lines/ld_line_factory.h"
 #include "library/ld_library_manager.h"
 #include "menu/action_menu_item.h"
+#include "menu/menu_bar_win.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_vocabulary.h"
 #include "menu/step_list_menu.h"
@@ -480,6 +481,8 @@ protected:
     {
         ASSERT_TRUE(gl.isValid()) << gl.error();
         ASSERT_EQ(glewInit(), GLEW_OK);
+        // As in the canvas: each window clears only its own rect.
+        glEnable(GL_SCISSOR_TEST);
     }
     static bool near(const vornik::test::TRgb& pixel, const TVec4f& colour)
     {
@@ -607,6 +610,35 @@ TEST_F(MenuWinTest, SessionListIsInNaturalOrderAndTheCurrentOneStaysAsItIs)
     EXPECT_EQ(editor.curSession->subFile, second);
     EXPECT_TRUE(win->closing);
     editor.curSession = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuWinDrawTest, MenuBarAndStartMenuDrawTheirFrames)
+{
+    menus->updateMenuBar();
+    TMenuBarWin* bar = menus->menuBarWin;
+    ASSERT_NE(bar, nullptr);
+    env.showStartMenu(true);
+    TGLWin* start = env.startMenu;
+    ASSERT_NE(start, nullptr);
+    bar->redrawPending = true;
+    bar->paint();
+    start->redrawPending = true;
+    start->paint();
+    gl.capture();
+    const TGuiColors& colors = currentGuiColors();
+    // The bar's two bottom lines and its background.
+    EXPECT_TRUE(near(gl.pixel(canvasWidth / 2, bar->rect.y), colors.bevel1));
+    EXPECT_TRUE(near(gl.pixel(canvasWidth / 2, bar->rect.y + 1), colors.bevel3));
+    EXPECT_TRUE(near(gl.pixel(canvasWidth - 3, bar->rect.y + 20), colors.menuBar_BG));
+    // The start menu: centred, outlined, with its background inside.
+    EXPECT_EQ(start->rect.x, (canvasWidth - start->rect.width) / 2);
+    EXPECT_TRUE(near(gl.pixel(start->rect.x, start->rect.y + start->rect.height / 2), colors.menuGetStarted_border));
+    EXPECT_TRUE(near(gl.pixel(start->rect.x + 2, start->rect.y + 2), colors.menuGetStarted_BG));
+    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
 }
 
 }  // namespace
