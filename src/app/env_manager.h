@@ -446,8 +446,12 @@ public:
     // smallHintFont, fireHotKeyOnUp).
     // The canvas hands over each pointer record it delivers (a button or
     // wheel event at once, the coalesced move on the input timer) and each
-    // key record. The base keeps the pointer position only.
+    // key record. The base keeps the pointer position, and a button press
+    // closes the menus that are not pinned, except the one pressed in.
     virtual void onMouse(TInputState& state);
+    // Closes the unpinned menus except the window pressed in (null: none is
+    // spared); set by the menu manager while it exists.
+    std::function<void(TGLWin* pressed)> menuPressHook;
     virtual void onKey(TInputEvent& event);
     // Names dropped on the canvas (isDrop) or named on the command line;
     // false for an empty list. The base takes none.

@@ -91,6 +91,7 @@ TMenuManager::TMenuManager()
     if (envMan) {
         envMan->setHotKeyHandler(TEnvManager::hkpMenu, [this](TInputEvent& event) { handleHotKey(event); });
         envMan->menuOpener = [this](int id) { return openMenuById(id); };
+        envMan->menuPressHook = [this](TGLWin* pressed) { closeUnpinnedMenus(pressed); };
     }
 }
 
@@ -99,6 +100,7 @@ TMenuManager::~TMenuManager()
     if (envMan) {
         envMan->setHotKeyHandler(TEnvManager::hkpMenu, {});
         envMan->menuOpener = nullptr;
+        envMan->menuPressHook = nullptr;
     }
     // Windows still open lose their items with the tree.
     menuManActions.reset();
@@ -216,7 +218,7 @@ bool TMenuManager::openMenuInPlace(TMenuWin* win, TMenuItem* item)
     return true;
 }
 
-void TMenuManager::closeUnpinnedMenus(TMenuWin* except)
+void TMenuManager::closeUnpinnedMenus(const TGLWin* except)
 {
     for (TMenuWin* win : std::vector<TMenuWin*>(menuWins)) {
         if (win != except && !win->pinned) win->close();

@@ -14,6 +14,7 @@
 class TAction;
 class TActionList;
 class TGLTexture;
+class TGLWin;
 class TIniFile;
 class TMenuBarWin;
 class TMenuItem;
@@ -68,7 +69,7 @@ public:
     bool openMenuInPlace(TMenuWin* win, TMenuItem* item);
     // Closes every open menu window that is neither except nor pinned; the
     // shell calls it on every button press with the window pressed in.
-    void closeUnpinnedMenus(TMenuWin* except);
+    void closeUnpinnedMenus(const TGLWin* except);
     void registerWin(TMenuWin* win);
     void unregisterWin(TMenuWin* win);
     // Requests a redraw of every open menu window, with relayout also a new

@@ -273,10 +273,23 @@ TEST_F(MenuWinTest, PressesElsewhereCloseOnlyUnpinnedMenus)
     TMenuWin* pinned = menus->openMenuWin(menu, 400, 700, true);
     TMenuWin* other = menus->openMenuWin(menu, 700, 700, true);
     pinned->pinned = true;
-    menus->closeUnpinnedMenus(pressed);
+    // A move closes nothing; a press closes what is neither pressed nor pinned.
+    TInputState event;
+    event.kind = ptrMotion;
+    event.hotWin = pressed;
+    env.onMouse(event);
+    EXPECT_FALSE(other->closing);
+    event.kind = ptrRightDown;
+    env.onMouse(event);
     EXPECT_FALSE(pressed->closing);
     EXPECT_FALSE(pinned->closing);
     EXPECT_TRUE(other->closing);
+    // A press outside every menu closes the pressed one too.
+    event.kind = ptrLeftDown;
+    event.hotWin = nullptr;
+    env.onMouse(event);
+    EXPECT_TRUE(pressed->closing);
+    EXPECT_FALSE(pinned->closing);
 }
 
 TEST_F(MenuWinTest, CaptionBarMovesTheWindow)
