@@ -11,6 +11,11 @@
 
 #include "app/action.h"
 #include "app/app_environment.h"
+#include "base/grow_array.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_library_manager.h"
 #include "menu/action_menu_item.h"
 #include "menu/caption_menu_item.h"
@@ -181,6 +186,39 @@ TEST_F(MenuTreeTest, ExamplesAreListedInNaturalOrderWithTheirScripts)
     vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment(appEnv, &environment);
     EXPECT_EQ(dumpRows(menu(miFileExample)), (Rows{"car2.ldr", "car10.ldr {scripted}", "truck.mpd"}));
     EXPECT_EQ(menu(miFileExample)->child(0)->getHint().toUTF8(), "Open: " + (dir / "car2.ldr").string());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTreeTest, LDConfigRowsOpenTheirFileWhileItIsStillInUse)
+{
+    TLDLibraryManager library;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useLibrary(libMan, &library);
+    TLDFile file{TWideString("/library/LDConfig.ldr"), TWideString(), lkNormal, skModel, false};
+    file.finishLoad();
+    TLDSubFile* config = file.subFiles[0];
+    config->state = sfReady;
+    library.ldConfigSubFiles = std::make_unique<TGrowArray<TLDSubFile*>>();
+    library.ldConfigSubFiles->add(config);
+    TEditManager editor;
+    vornik::test::TScopedGlobal<TEditManager> useEditor(editMan, &editor);
+
+    TMenuItem* list = menu(miCurLDConfig);
+    list->buildIfDirty();
+    ASSERT_EQ(list->childCount(), 1);
+    TMenuItem* row = list->child(0);
+    EXPECT_EQ(row->getCaption().toUTF8(), "LDConfig.ldr");
+    EXPECT_EQ(row->getHint().toUTF8(), "Open session for \"" + config->getListLabel(false, false).toUTF8() + "\"");
+    EXPECT_TRUE(row->choose(nullptr));
+    ASSERT_NE(editor.curSession, nullptr);
+    EXPECT_EQ(editor.curSession->subFile, config);
+    // Once the library no longer uses the file the row does nothing.
+    library.ldConfigSubFiles->count = 0;
+    EXPECT_FALSE(row->choose(nullptr));
+    EXPECT_EQ(editor.sessions.count, 1);
+    editor.curSession = nullptr;
 }
 
 }  // namespace
