@@ -59,8 +59,13 @@ ALLOWED = {
     # and the menus, and orders open documents for saving by the files their
     # reference lines use (ldraw/documents, ldraw/lines).
     "render": CORE_BASE + ["app", "library", "bins", "edit", "menu", "ldraw/documents", "ldraw/lines"],
-    # The menu system; its windows are drawn by the rendering core.
-    "menu": CORE_BASE,
+    # The menu system: its windows are drawn by the rendering core (render <->
+    # menu: the window base opens context menus and asks the menus' hot
+    # tracking); rows run the shell's actions in the shell's theme (app), list
+    # the editing sessions and their steps (edit), the library's recent and
+    # LDConfig files (library) and label sessions by their sub-files
+    # (ldraw/documents).
+    "menu": CORE_BASE + ["app", "edit", "library", "ldraw/documents"],
     "bins": CORE_BASE + ["library"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents"],
@@ -78,7 +83,7 @@ ALLOWED = {
 # Outside libraries, by the first part of the included path: which folders may
 # include them. Everything else in angle brackets is the standard library.
 OUTSIDE = {
-    "GL": {"render", "library", "ldraw/lines", "ldraw/documents", "app"},
+    "GL": {"render", "library", "ldraw/lines", "ldraw/documents", "app", "menu"},
     "wx": {"app", "app/program"},
     "zlib.h": {"library"},
     # The glyph textures of the OpenGL text are rendered by FreeType.

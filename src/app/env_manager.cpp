@@ -6,6 +6,7 @@
 #include "app/gl_canvas.h"
 #include "app/layout_node.h"
 #include "app/progress_dlg.h"
+#include "app/session_host.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"
@@ -20,6 +21,8 @@ TEnvManager::TEnvManager()
     hubSubscribe(this, hubChannelAppActivated);
     hubSubscribe(this, hubChannelRenderSetting);
     hubSubscribe(this, hubChannelThemeApplied);
+    hubSubscribe(this, hubChannelCurSessionChanged);
+    hubSubscribe(this, hubChannelSessionClosed);
     setDefaults();
     createOwnActions();
 }
@@ -45,6 +48,12 @@ void TEnvManager::onEvent(TEvent* event)
     case hubChannelRenderSetting:
     case hubChannelAppActivated:
         refresh(-1);
+        break;
+    case hubChannelCurSessionChanged:
+        if (sessionHost && sessionHost->hasCurrentSession()) showStartMenu(false);
+        break;
+    case hubChannelSessionClosed:
+        showStartMenu(!sessionHost || !sessionHost->hasSessions());
         break;
     default:
         break;

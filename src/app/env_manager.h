@@ -381,6 +381,13 @@ public:
     // panels keep the rects they were given.
     std::vector<TGLDockWin*> dockedPanels;
     TGLWin* startMenu = nullptr;         // the start menu while it is shown
+    // Shows the start menu ("Getting started") or closes it; nothing when it
+    // is in that state already.
+    void showStartMenu(bool show);
+    // Opens a menu of the menu tree by its menu id at the pointer; false when
+    // there is none. Set by the menu manager while it exists (the menus lie
+    // in a folder above this one).
+    std::function<bool(int menuId)> menuOpener;
     TGLWin* activeWin = nullptr;
     TGLWin* hotWin = nullptr;            // the window under the pointer
     TGLDockWin* dragPanel = nullptr;
@@ -470,8 +477,12 @@ public:
     // smallHintFont, fireHotKeyOnUp).
     // The canvas hands over each pointer record it delivers (a button or
     // wheel event at once, the coalesced move on the input timer) and each
-    // key record. The base keeps the pointer position only.
+    // key record. The base keeps the pointer position, and a button press
+    // closes the menus that are not pinned, except the one pressed in.
     virtual void onMouse(TInputState& state);
+    // Closes the unpinned menus except the window pressed in (null: none is
+    // spared); set by the menu manager while it exists.
+    std::function<void(TGLWin* pressed)> menuPressHook;
     virtual void onKey(TInputEvent& event);
     // Names dropped on the canvas (isDrop) or named on the command line:
     // LDraw files are opened (or, dropped onto open sessions, used by

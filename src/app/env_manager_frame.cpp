@@ -8,6 +8,8 @@ void TEnvManager::onMouse(TInputState& state)
 {
     lastMouseX = state.x;
     lastMouseY = state.y;
+    const bool press = state.kind == ptrLeftDown || state.kind == ptrRightDown || state.kind == ptrMiddleDown;
+    if (press && menuPressHook) menuPressHook(state.hotWin);
 }
 
 void TEnvManager::onKey(TInputEvent&) {}

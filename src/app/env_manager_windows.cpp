@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "app/script_console_dlg.h"
 #include "app/session_host.h"
+#include "app/start_menu.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"
@@ -292,8 +293,18 @@ void TEnvManager::setCanvasSize(int width, int height)
 
 void TEnvManager::onMainFrameShown()
 {
-    // The start menu, shown here while no session is current, is not built yet.
     startPhase = 1;
+    showStartMenu(!sessionHost || !sessionHost->hasCurrentSession());
+}
+
+void TEnvManager::showStartMenu(bool show)
+{
+    if (show == (startMenu != nullptr)) return;
+    if (show) {
+        startMenu = addGLWin(std::make_unique<TStartMenu>());
+    } else {
+        startMenu->close();
+    }
 }
 
 void TEnvManager::raiseMainFrame()

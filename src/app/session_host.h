@@ -5,6 +5,11 @@
 class TWideString;
 class TWideStringList;
 
+// The edit manager's notifications that the shell follows: the current
+// session changed, a session was closed.
+constexpr int hubChannelCurSessionChanged = 68;
+constexpr int hubChannelSessionClosed = 70;
+
 // How the open files are offered for saving when the program closes.
 enum TSessionCloseMode : int {
     scmMayCancel = 0,  // the user may cancel, which keeps the program open
@@ -15,6 +20,9 @@ class TSessionHost {
 public:
     // Whether a session is current.
     virtual bool hasCurrentSession() const = 0;
+    // Whether any session is open; a host that keeps only the current one
+    // answers for that.
+    virtual bool hasSessions() const { return hasCurrentSession(); }
     // Opens the named file in a session and makes it current, as a file
     // named on the command line.
     virtual void openFileByName(const TWideString& name) = 0;

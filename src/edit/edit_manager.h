@@ -41,6 +41,7 @@ public:
     TEditManagerSession* openFile(const TWideString& name, int kind, TLDLibLocation* location);
     // Sessions as envMan sees them.
     bool hasCurrentSession() const override { return curSession != nullptr; }
+    bool hasSessions() const override { return sessions.count > 0; }
     // Opens the file as one named on the command line.
     void openFileByName(const TWideString& name) override;
     // Asks about each file with unsaved changes, once per file: yes saves

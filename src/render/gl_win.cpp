@@ -23,7 +23,7 @@ void TGLWin::paint()
 
 void TGLWin::mouseInput(TInputState&, int, int) {}
 void TGLWin::keyInput(TInputEvent&) {}
-TMenu* TGLWin::getContextMenu(int, int) { return nullptr; }
+TMenuItem* TGLWin::getContextMenu(int, int) { return nullptr; }
 void TGLWin::rectChanged() {}
 
 void TGLWin::fitRect(TRect& newRect)
@@ -137,7 +137,7 @@ bool TGLWin::paintContent()
 
 bool TGLWin::openContextMenu(int x, int y)
 {
-    TMenu* menu = getContextMenu(x, y);
+    TMenuItem* menu = getContextMenu(x, y);
     if (!menu || !menuMan) return false;
     menuMan->openMenuWin(menu, x, y, false);
     return true;

@@ -13,7 +13,7 @@
 #include "base/wide_string.h"
 
 class TIniKeyList;
-class TMenu;
+class TMenuItem;
 class TWideStringList;
 struct TInputEvent;
 struct TInputState;
@@ -50,7 +50,7 @@ public:
     virtual void keyInput(TInputEvent& event);
     // The menu to show for a context click at (x, y), or null. The window
     // keeps the menu.
-    virtual TMenu* getContextMenu(int x, int y);
+    virtual TMenuItem* getContextMenu(int x, int y);
     // Called after a (not silent) rectangle change.
     virtual void rectChanged();
     // Fits a rectangle before it is stored: at least the minimum size, then

@@ -44,7 +44,7 @@ public:
     void pointerEnter(TInputState&) override { log.push_back("enter " + name); }
     void pointerLeave() override { log.push_back("leave " + name); }
     void cfgIO(TIniKeyList& keys, bool load) override { keys.intIO(load, TWideString("zoom"), zoom, 1); }
-    TMenu* getContextMenu(int, int) override { return menu; }
+    TMenuItem* getContextMenu(int, int) override { return menu; }
     bool isPersistent() const override { return persistent; }
     int getLayer() const override { return layer; }
     int getMinWidth() const override { return minWidth; }
@@ -54,7 +54,7 @@ public:
     TWinLog& log;
     std::function<void()> onRender;
     std::function<void(TInputState&)> onMouse;
-    TMenu* menu = nullptr;
+    TMenuItem* menu = nullptr;
     int rectChanges = 0;
     int zoom = 1;
     bool persistent = false;

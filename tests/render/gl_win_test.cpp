@@ -35,14 +35,15 @@ using TLog = vornik::test::TWinLog;
 // Records the menus opened.
 class TRecordingMenus : public TMenuManager {
 public:
-    void openMenuWin(TMenu* menu, int x, int y, bool exact) override
+    TMenuWin* openMenuWin(TMenuItem* menu, int x, int y, bool exact) override
     {
         opened = menu;
         atX = x;
         atY = y;
         exactPlacement = exact;
+        return nullptr;
     }
-    TMenu* opened = nullptr;
+    TMenuItem* opened = nullptr;
     int atX = 0;
     int atY = 0;
     bool exactPlacement = true;
@@ -433,7 +434,7 @@ TEST_F(GLWinTest, ContextMenusOpenThroughTheMenuManager)
 
     // The menu is only handed on, never read: any address stands for one.
     int menuStandIn = 0;
-    win->menu = reinterpret_cast<TMenu*>(&menuStandIn);
+    win->menu = reinterpret_cast<TMenuItem*>(&menuStandIn);
     EXPECT_TRUE(win->openContextMenu(10, 20));
     EXPECT_EQ(menus.opened, win->menu);
     EXPECT_EQ(menus.atX, 10);

@@ -59,10 +59,16 @@ void scriptingCfgIO(TIniFile& store, bool load, bool)
     }
 }
 
+void menuCfgIO(TIniFile& store, bool load, bool)
+{
+    if (menuMan) menuMan->settingsIO(store, load);
+}
+
 // The groups of main.cfg that belong to managers the environment may not include.
 void registerCfgSections()
 {
     registerMainCfgSection(mcsScripting, scriptingCfgIO);
+    registerMainCfgSection(mcsMenu, menuCfgIO);
 }
 
 // The managers of the fixed order, from the event hub to the macro manager.
@@ -128,7 +134,10 @@ bool appStartup(const TWideString& appFolder, TWideStringList& files)
     fontMan->init();
     libMan->init();
     envMan->init(files);
+    // The shell lies below the menus, so the menu bar is shown from here.
+    menuMan->updateMenuBar();
     scriptMan->active = true;
+    menuMan->buildFirstLevel();
     libMan->loadInventories(true);
     return true;
 }

@@ -1,0 +1,37 @@
+#include "menu/gui_template_menu.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "app/app_environment.h"
+#include "menu/gui_template_menu_item.h"
+#include "menu/menu_vocabulary.h"
+#include "menu/static_menu.h"
+
+namespace {
+
+// A new template choice recolours the rows.
+constexpr int guiTemplateChannel = 4;
+
+}  // namespace
+
+TGuiTemplateMenu::TGuiTemplateMenu(TMenuItem* parent)
+    : TDynamicMenu(miGuiTemplate, parent, {}, {guiTemplateChannel}, allMenuRows)
+{
+}
+
+bool TGuiTemplateMenu::isStatic() const { return true; }
+
+void TGuiTemplateMenu::build()
+{
+    clearChildren(0);
+    addMenuEntry(*this, {metAction, "envMan_reloadColors", 0});
+    addMenuEntry(*this, {metDash, nullptr, 0});
+    if (!appEnv || appEnv->userFolders[ufGui].isEmpty()) return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(appEnv->userFolders[ufGui].toUTF8(), error)) {
+        if (!entry.is_directory(error)) continue;
+        addChild(std::make_unique<TGuiTemplateMenuItem>(TWideString(entry.path().filename().string(), true), this));
+    }
+}

@@ -1,0 +1,87 @@
+#include "menu/menu_man_action.h"
+
+#include "base/event_hub.h"
+#include "base/option_event.h"
+#include "menu/menu_manager.h"
+#include "menu/menu_option_event.h"
+
+namespace {
+
+struct TMenuActionText {
+    const char* name;
+    const char* caption;
+    const char* hint;
+};
+
+const TMenuActionText menuActionTexts[mmaCount] = {
+    {"menuMan_menuBarCfgDlg", "Menu bar config ..", "Manage the contents of the menu bar."},
+    {"menuMan_hotKeyManDlg", "Hotkey config ..", "Manage the hotkey assignments."},
+    {"menuMan_flipHotTracking", "In menus",
+     "Enable/disable hot tracking in the menus (The OpenGL option will override this)."},
+    {"menuMan_toggleFontSize", "Small menu font", "Toggle the font size used for menu windows."},
+    {"menuMan_flipShowMenuBar", "Show menu bar", "Show/hide the menu bar."},
+};
+
+const TMenuActionText& menuActionTextOf(int index)
+{
+    return menuActionTexts[index >= 0 && index < mmaCount ? index : 0];
+}
+
+void postMenuOption(int option)
+{
+    if (!eventHub) return;
+    TMenuOptionEvent event(option);
+    eventHub->post(&event);
+}
+
+}  // namespace
+
+bool TMenuManAction::execute(int)
+{
+    if (!menuMan) return false;
+    switch (index) {
+    case mmaFlipHotTracking:
+        menuMan->setHotTracking(!menuMan->useHotTracking);
+        return true;
+    case mmaToggleFontSize:
+        menuMan->useSmallFont = !menuMan->useSmallFont;
+        postMenuOption(moFontSize);
+        return true;
+    case mmaFlipShowMenuBar:
+        menuMan->showMenuBar = !menuMan->showMenuBar;
+        postMenuOption(moMenuBarShown);
+        return true;
+    default:
+        // The menu bar and hot key dialogs belong to the preference dialogs,
+        // which are not part of this program yet.
+        return false;
+    }
+}
+
+int TMenuManAction::getId() const { return menuManActionBase + index; }
+void TMenuManAction::getName(TWideString& out) const { out = TWideString(menuActionTextOf(index).name); }
+int TMenuManAction::getDefHotKey() const { return noHotKey; }
+void TMenuManAction::getCaption(TWideString& out) const { out = TWideString(menuActionTextOf(index).caption); }
+void TMenuManAction::getHint(TWideString& out) const { out = TWideString(menuActionTextOf(index).hint); }
+void TMenuManAction::getCategory(TWideString& out) const { out = TWideString("Config"); }
+bool TMenuManAction::hasState() const { return index >= mmaFlipHotTracking; }
+
+void TMenuManAction::getStateText(TWideString& out) const
+{
+    if (!menuMan) return;
+    switch (index) {
+    case mmaFlipHotTracking: out += bool2EnabledStr(menuMan->useHotTracking); break;
+    case mmaToggleFontSize: out += bool2YesNoStr(menuMan->useSmallFont); break;
+    case mmaFlipShowMenuBar: out += bool2YesNoStr(menuMan->showMenuBar); break;
+    default: TAction::getStateText(out); break;
+    }
+}
+
+void TMenuManAction::subscribeStateEvents(TEventListener* listener)
+{
+    if (index == mmaFlipHotTracking) {
+        hubSubscribe(listener, optionEventChannel);
+    } else if (hasState()) {
+        hubSubscribe(listener, menuOptionChannel);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// TMenuManAction: the menu manager's five configuration commands (ids 30000
+// + index): the menu bar and hot key dialogs, menu hot tracking, the small
+// menu font and the menu bar switch. The three switches flip their setting
+// and announce it on the hub; the manager applies the change from there.
+#include "app/action.h"
+
+enum TMenuManActionIndex : int {
+    mmaMenuBarCfgDlg = 0,
+    mmaHotKeyManDlg = 1,
+    mmaFlipHotTracking = 2,
+    mmaToggleFontSize = 3,
+    mmaFlipShowMenuBar = 4,
+    mmaCount = 5
+};
+
+class TMenuManAction : public TAction {
+public:
+    explicit TMenuManAction(int index) { this->index = index; }
+
+    bool execute(int step) override;
+    int getId() const override;
+    void getName(TWideString& out) const override;
+    int getDefHotKey() const override;
+    void getCaption(TWideString& out) const override;
+    void getHint(TWideString& out) const override;
+    void getCategory(TWideString& out) const override;
+    bool hasState() const override;
+    void getStateText(TWideString& out) const override;
+    void subscribeStateEvents(TEventListener* listener) override;
+};

@@ -1,0 +1,15 @@
+#include "menu/state_menu_item.h"
+
+#include "app/gui_theme.h"
+
+const TVec4f& TStateMenuItem::getTextColor()
+{
+    if (isCurrent()) return currentGuiColors().menu_itemTextCur;
+    return TMenuItem::getTextColor();
+}
+
+bool TStateMenuItem::choose(TMenuWin*)
+{
+    if (isCurrent()) return false;
+    return apply();
+}

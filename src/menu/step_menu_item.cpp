@@ -1,0 +1,42 @@
+#include "menu/step_menu_item.h"
+
+#include "base/text_helpers.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+
+namespace {
+
+TEditManagerSession* currentSession() { return editMan ? editMan->curSession : nullptr; }
+
+}  // namespace
+
+bool TStepMenuItem::isEnabled() { return goTo && currentSession(); }
+bool TStepMenuItem::closesMenu() const { return !goTo; }
+TWideString TStepMenuItem::getCaption() const { return TWideString(strFormat("Step %i", step), true); }
+
+TWideString TStepMenuItem::getHint() const
+{
+    const char* format = goTo ? "Go to step %i of the building instructions."
+                              : "Move the selection to step %i of the building instructions.";
+    return TWideString(strFormat(format, step), true);
+}
+
+bool TStepMenuItem::isCurrent()
+{
+    TEditManagerSession* session = currentSession();
+    return session && session->getCurStep() == step;
+}
+
+bool TStepMenuItem::apply()
+{
+    TEditManagerSession* session = currentSession();
+    if (!goTo || !session) return false;
+    // Refreshing the views may rebuild the step list and delete this row.
+    TMenuItem* menu = parent;
+    session->curStep = step;
+    session->showSteps = true;
+    editMan->refreshEditWins();
+    // The rows of every open step list show the new current step.
+    if (menu) menu->invalidateAndRelayout(false, false);
+    return true;
+}

@@ -1,0 +1,224 @@
+// The main menu tree: the rows of the menus, every action row resolving to a
+// registered action (a stand-in for names whose owners are not built yet,
+// shown disabled), and the lists that follow the program's state.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/action.h"
+#include "app/app_environment.h"
+#include "base/grow_array.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_library_manager.h"
+#include "menu/action_menu_item.h"
+#include "menu/caption_menu_item.h"
+#include "menu/menu_fixture.h"
+#include "menu/menu_vocabulary.h"
+#include "menu/separator_menu_item.h"
+#include "menu/sub_menu_item.h"
+#include "support/test_data.h"
+
+namespace {
+
+using vornik::test::MenuFixture;
+using vornik::test::TTestAction;
+using vornik::test::TempDir;
+
+// One line per row: "A name" for an action, "M caption" for a submenu,
+// "-" or "- label" for a separator, "H label" for a heading, else the caption.
+std::vector<std::string> dumpRows(TMenuItem* menu)
+{
+    std::vector<std::string> rows;
+    menu->buildIfDirty();
+    for (int i = 0; i < menu->childCount(); i++) {
+        TMenuItem* row = menu->child(i);
+        if (auto* action = dynamic_cast<TActionMenuItem*>(row)) {
+            TWideString name;
+            action->action->getName(name);
+            rows.push_back("A " + name.toUTF8());
+        } else if (row->kind == mkSubMenu) {
+            rows.push_back("M " + row->getCaption().toUTF8());
+        } else if (auto* sep = dynamic_cast<TSeparatorMenuItem*>(row)) {
+            rows.push_back(sep->text.isEmpty() ? "-" : "- " + sep->text.toUTF8());
+        } else if (auto* heading = dynamic_cast<TCaptionMenuItem*>(row)) {
+            rows.push_back("H " + heading->text.toUTF8());
+        } else {
+            rows.push_back(row->getCaption().toUTF8());
+        }
+    }
+    return rows;
+}
+
+using Rows = std::vector<std::string>;
+
+class MenuTreeTest : public MenuFixture {
+protected:
+    TMenuItem* menu(int id) { return menus->findMenuById(id); }
+};
+
+TEST_F(MenuTreeTest, MenusHoldTheirRowsInOrder)
+{
+    const struct {
+        int id;
+        Rows rows;
+    } cases[] = {
+        {miNone,
+         {"M File", "M Session", "M View", "M Edit", "M Scripts", "-", "M Colour bin", "M Part bin", "M Source", "-",
+          "M Preferences", "A misc_aboutDlg"}},
+        {miFile,
+         {"A file_newModel", "A file_new", "A file_open", "A file_reload", "-", "M LDConfig files", "-", "A file_save",
+          "A file_saveAs", "A file_saveAll", "-", "A file_close", "A file_closeAll", "A file_closeAllNonChg", "-",
+          "A file_clean", "M Export", "-", "M Recent", "M Example", "-", "A envMan_exit"}},
+        {miModel,
+         {"M Change current session", "A editSes_sesPrev", "A editSes_sesMain", "-", "A file_save",
+          "A editSes_newSubModel", "A editSes_newSub", "-", "A editSes_headerDlg", "A editSes_MPDMakeMainSf",
+          "A editSes_missingFilesDlg", "A editSes_openDir", "A editSes_updateShadowHeader", "-",
+          "A editSes_subfileDel", "A editSes_subfileDup", "A editSes_subfileMir", "A editSes_subfileDetach", "-",
+          "A editSes_defStateLoad", "A editSes_defStateSave", "-", "M Grid", "M Interaction", "M Session settings",
+          "M Scripting", "M Animation"}},
+        {miViewAngle,
+         {"- 2D", "A editWin_viewAngleLeft", "A editWin_viewAngleRight", "A editWin_viewAngleFront",
+          "A editWin_viewAngleBack", "A editWin_viewAngleTop", "A editWin_viewAngleBottom", "- 3D",
+          "A editWin_viewAngleLeft3D", "A editWin_viewAngleRight3D"}},
+        {miEditPlane,
+         {"A editSes_gridSelOri", "A editSes_gridResetOri", "A editWin_flipAutoPlane", "A editWin_flipPartSnap",
+          "- Edit plane", "A editWin_planeSetFront", "A editWin_planeSetTop", "A editWin_planeSetSides"}},
+        {miEditSelReorg,
+         {"M Move to step", "A editSes_selInlineSf", "A editSes_selRemoveRedir", "A editSes_selMove2Sf",
+          "A editSes_selMove2Top", "A editSes_SelEmbed", "A editSes_SelDetach"}},
+        {miPrefs, {"M LDraw", "M OpenGL", "M Editing", "M Animation", "M System", "M GUI"}},
+        {miGUI,
+         {"M GUI Template", "A envMan_flipUseAbsFileNameInTitleBar", "A envMan_flipHideMainTitleBar",
+          "A envMan_flipLockDocking", "A menuMan_flipShowMenuBar", "A env_flipZoomEditArea",
+          "A menuMan_toggleFontSize", "A envMan_flipSmallHintFont", "A menuMan_menuBarCfgDlg",
+          "A menuMan_hotKeyManDlg", "- Hot tracking", "A menuMan_flipHotTracking", "A colBin_flipHotTracking",
+          "A partBinWin_flipHotTracking", "A edit_flipHotTracking", "A srcWins_flipHotTracking"}},
+        {miStepping,
+         {"A editSes_stepFirst", "A editSes_stepLast", "A editSes_stepPrev", "A editSes_stepNext",
+          "A editSes_stepGoto", "A editSes_selGoToMainStep", "-", "A editSes_stepAppend", "A editSes_stepEdit",
+          "A editSes_stepDel", "A editSes_stepInsert", "A editSes_stepSelInsert", "M Move to step", "-"}},
+        {miScripts, {"A scriptMan_showConsole"}},
+        {miGrid,
+         {"A editSes_toggleGridSnapMode", "A editSes_toggleSnapToRotateGrid", "- Position", "- Rotation"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(menuIdText(c.id));
+        TMenuItem* item = c.id == miNone ? menus->mainMenu.get() : menu(c.id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(dumpRows(item), c.rows);
+    }
+    EXPECT_EQ(menus->mainMenu->getCaption().toUTF8(), "Main menu");
+}
+
+TEST_F(MenuTreeTest, EveryActionRowResolvesAndOnlyRealActionsAreEnabled)
+{
+    TTestAction* open = addAction("file_open");
+    int actionRows = 0;
+    int submenus = 0;
+    std::function<void(TMenuItem*)> visit = [&](TMenuItem* item) {
+        item->buildIfDirty();
+        for (int i = 0; i < item->childCount(); i++) {
+            TMenuItem* row = item->child(i);
+            if (auto* entry = dynamic_cast<TActionMenuItem*>(row)) {
+                actionRows++;
+                TWideString name;
+                entry->action->getName(name);
+                SCOPED_TRACE(name.toUTF8());
+                // The registry hands out the row's action under its name.
+                EXPECT_EQ(env.findAction(name), entry->action);
+                // Stand-ins for commands not built yet never run.
+                if (entry->action->getId() < 0) {
+                    EXPECT_FALSE(entry->isEnabled());
+                    EXPECT_FALSE(entry->choose(nullptr));
+                }
+            } else if (row->kind == mkSubMenu) {
+                submenus++;
+                visit(row);
+            }
+        }
+    };
+    visit(menus->mainMenu.get());
+    EXPECT_GT(actionRows, 250);
+    EXPECT_GT(submenus, 40);
+    // A registered action stays the one the rows run.
+    TMenuItem* file = menu(miFile);
+    auto* openRow = dynamic_cast<TActionMenuItem*>(file->child(2));
+    ASSERT_NE(openRow, nullptr);
+    EXPECT_EQ(openRow->action, open);
+    EXPECT_TRUE(openRow->choose(nullptr));
+    EXPECT_EQ(open->runs, 1);
+}
+
+TEST_F(MenuTreeTest, RecentMenuShowsNoneOrTheFilesAfterTheClearCommand)
+{
+    TLDLibraryManager library;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useLibrary(libMan, &library);
+    TMenuItem* recent = menu(miFileRecent);
+    EXPECT_EQ(dumpRows(recent), (Rows{"H none"}));
+
+    for (const char* path : {"/models/c.ldr", "/models/b.mpd", "/models/a.ldr"}) {
+        library.recentFiles.add(TWideString(path));
+    }
+    recent->invalidateAndRelayout(true);
+    EXPECT_EQ(dumpRows(recent), (Rows{"A file_clearRecent", "-", "c.ldr", "b.mpd", "a.ldr"}));
+    EXPECT_EQ(recent->child(3)->getHint().toUTF8(), "Reopen: /models/b.mpd");
+    // A list that shrank before the menu was rebuilt leaves the entry empty.
+    library.recentFiles.clear();
+    EXPECT_EQ(recent->child(4)->getCaption().toUTF8(), "");
+    EXPECT_FALSE(recent->child(4)->choose(nullptr));
+}
+
+TEST_F(MenuTreeTest, ExamplesAreListedInNaturalOrderWithTheirScripts)
+{
+    TempDir dir;
+    for (const char* name : {"car10.ldr", "car2.ldr", "car10.lua", "notes.txt", "truck.mpd"}) {
+        std::ofstream(dir / name) << "0 x\n";
+    }
+    TAppEnvironment environment{TWideString("/nowhere/")};
+    environment.userFolders[ufExamples] = TWideString(dir.path().string() + "/", true);
+    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment(appEnv, &environment);
+    EXPECT_EQ(dumpRows(menu(miFileExample)), (Rows{"car2.ldr", "car10.ldr {scripted}", "truck.mpd"}));
+    EXPECT_EQ(menu(miFileExample)->child(0)->getHint().toUTF8(), "Open: " + (dir / "car2.ldr").string());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTreeTest, LDConfigRowsOpenTheirFileWhileItIsStillInUse)
+{
+    TLDLibraryManager library;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useLibrary(libMan, &library);
+    TLDFile file{TWideString("/library/LDConfig.ldr"), TWideString(), lkNormal, skModel, false};
+    file.finishLoad();
+    TLDSubFile* config = file.subFiles[0];
+    config->state = sfReady;
+    library.ldConfigSubFiles = std::make_unique<TGrowArray<TLDSubFile*>>();
+    library.ldConfigSubFiles->add(config);
+    TEditManager editor;
+    vornik::test::TScopedGlobal<TEditManager> useEditor(editMan, &editor);
+
+    TMenuItem* list = menu(miCurLDConfig);
+    list->buildIfDirty();
+    ASSERT_EQ(list->childCount(), 1);
+    TMenuItem* row = list->child(0);
+    EXPECT_EQ(row->getCaption().toUTF8(), "LDConfig.ldr");
+    EXPECT_EQ(row->getHint().toUTF8(), "Open session for \"" + config->getListLabel(false, false).toUTF8() + "\"");
+    EXPECT_TRUE(row->choose(nullptr));
+    ASSERT_NE(editor.curSession, nullptr);
+    EXPECT_EQ(editor.curSession->subFile, config);
+    // Once the library no longer uses the file the row does nothing.
+    library.ldConfigSubFiles->count = 0;
+    EXPECT_FALSE(row->choose(nullptr));
+    EXPECT_EQ(editor.sessions.count, 1);
+    editor.curSession = nullptr;
+}
+
+}  // namespace
