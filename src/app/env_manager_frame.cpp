@@ -1,15 +1,7 @@
-// What TEnvManager takes from the main frame and the canvas: pointer and key
-// records and dropped files.
+// What TEnvManager takes from the main frame and the canvas: dropped files
+// (pointer and key records are routed in env_manager_input.cpp).
 #include "app/env_manager.h"
 #include "app/input_event.h"
 #include "app/input_state.h"
-
-void TEnvManager::onMouse(TInputState& state)
-{
-    lastMouseX = state.x;
-    lastMouseY = state.y;
-}
-
-void TEnvManager::onKey(TInputEvent&) {}
 
 bool TEnvManager::dropFiles(const TWideStringList&, bool) { return false; }
