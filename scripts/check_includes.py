@@ -61,7 +61,8 @@ ALLOWED = {
     "render": CORE_BASE + ["app", "library", "bins", "edit", "menu", "ldraw/documents", "ldraw/lines"],
     # The menu system; its windows are drawn by the rendering core.
     "menu": CORE_BASE,
-    "bins": CORE_BASE + ["library"],
+    # The bins' windows take their colours from the GUI theme.
+    "bins": CORE_BASE + ["library", "app/gui_theme.h"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents"],
     # The editor: edit views (view <-> edit: views show a session and the
@@ -78,7 +79,7 @@ ALLOWED = {
 # Outside libraries, by the first part of the included path: which folders may
 # include them. Everything else in angle brackets is the standard library.
 OUTSIDE = {
-    "GL": {"render", "library", "ldraw/lines", "ldraw/documents", "app"},
+    "GL": {"render", "library", "ldraw/lines", "ldraw/documents", "app", "bins"},
     "wx": {"app", "app/program"},
     "zlib.h": {"library"},
     # The glyph textures of the OpenGL text are rendered by FreeType.

@@ -228,6 +228,9 @@ void TEnvManager::routeObjectDrag(TInputState& state, TGLWin* w)
 
 void TEnvManager::routeDivider(TInputState& state)
 {
+    // The release carries the pointer's last position: the canvas dropped
+    // the move still waiting for its timer.
+    if (state.kind == ptrLeftUp) moveDivider(state.x, canvasHeight - state.y);
     if (!state.leftDown) {
         endDividerDrag();
         resetDrag();
@@ -243,6 +246,8 @@ void TEnvManager::routeDivider(TInputState& state)
 
 void TEnvManager::routeWinMove(TInputState& state)
 {
+    // As with dividers, the release brings the last position along.
+    if (state.kind == ptrLeftUp && !state.ctrlDown) dragPanelTo(state.x, state.y);
     if (state.kind == ptrLeftUp || !state.leftDown) {
         endPanelDrag();
         return;

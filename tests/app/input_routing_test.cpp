@@ -523,7 +523,8 @@ TEST(InputRouting, ADividerFollowsThePointerWhereverItIsPressed)
         EXPECT_EQ(world.env.dragState, TEnvManager::dsDivider);
         EXPECT_EQ(world.state.cursorKind, ckSizeWE);
         EXPECT_EQ(world.state.hint.toUTF8(), "Resize views.");
-        world.send(ptrMotion, c.pressX + 100, 500, true);
+        world.send(ptrMotion, c.pressX + 50, 500, true);
+        // Released before the last move was delivered: the release has it.
         world.send(ptrLeftUp, c.pressX + 100, 500);
         EXPECT_EQ(world.env.dragState, TEnvManager::dsIdle);
         // The panels only moved: none of the events was theirs.
@@ -560,10 +561,12 @@ TEST(InputRouting, APanelFollowsThePointerUntilTheButtonIsReleased)
     ASSERT_EQ(world.env.dragState, TEnvManager::dsWinMove);
     world.send(ptrMotion, 210, 195, true);
     EXPECT_EQ(panel->rect, TRect(200, 0, 200, 200));
-    world.send(ptrLeftUp, 210, 195);
+    // Released before the last move was delivered: the release has it.
+    world.send(ptrLeftUp, 260, 195);
+    EXPECT_EQ(panel->rect, TRect(250, 0, 200, 200));
     EXPECT_EQ(world.env.dragState, TEnvManager::dsIdle);
     world.send(ptrMotion, 400, 400);
-    EXPECT_EQ(panel->rect, TRect(200, 0, 200, 200));
+    EXPECT_EQ(panel->rect, TRect(250, 0, 200, 200));
 }
 
 }  // namespace
