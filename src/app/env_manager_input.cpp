@@ -118,6 +118,7 @@ void TEnvManager::onMouse(TInputState& state)
         postWinEvent(hubChannelHotWinChanged, old, w);
         // A handler may have closed the window the pointer entered.
         w = hotWin;
+        state.hotWin = w;
     }
     switch (dragState) {
     case dsIdle:
