@@ -566,6 +566,7 @@ public:
         dsObjectDrag = 2,   // dragObject travels with the pointer
         dsDivider = 3,      // a divider of the layout follows the pointer
         dsWinMove = 4,      // a panel follows the pointer (dragPanel)
+        dsWinResize = 5,    // a floating panel's border follows the pointer
         dsWaitRelease = 6,  // an ended object drag waits for its button's release
     };
     // The topmost window at the point (flipY: y counted from the top): while
@@ -590,6 +591,14 @@ public:
     // next idle tick, after every window was redrawn) or deactivated (input
     // stops and held buttons are forgotten).
     void setAppActive(bool active);
+    // Panels call it first with each pointer event they get. Near the border
+    // of a floating panel the pointer shows the resize shape with the hint
+    // "Resize window.", and a left press there starts resizing the panel
+    // from that side; a CTRL left press elsewhere starts moving the panel,
+    // docked ones too (out of the layout).
+    void checkWinResize(TInputState& state, TGLDockWin* win);
+    // How near a floating panel's edge the pointer grabs it.
+    static constexpr int resizeBorder = 8;
     int dragState = dsIdle;
     // The window that holds the pointer: the capturing window, the moved
     // panel, or the target of an object drag. Not owned.
@@ -597,6 +606,11 @@ public:
     // The button release that ends a capture (TPointerKind), 0 for none.
     int dragUpKind = 0;
     std::unique_ptr<TDragObject> dragObject;
+    // A resize moves these sides of dragWin; the opposite edges stay at the anchor.
+    bool resizeX = false;
+    bool resizeY = false;
+    int resizeAnchorX = 0;
+    int resizeAnchorY = 0;
 
 private:
     // One state's routing of a pointer record; w is the window under the pointer.
@@ -605,6 +619,7 @@ private:
     void routeObjectDrag(TInputState& state, TGLWin* w);
     void routeDivider(TInputState& state);
     void routeWinMove(TInputState& state);
+    void routeWinResize(TInputState& state);
     void routeWaitRelease(TInputState& state);
     // Whether the layout's divider under the pointer takes the event: sets
     // the cursor and hint, and a left press starts dragging it.

@@ -2,6 +2,9 @@
 // pointer or to the one that holds it (a pressed button, a divider, a moved
 // panel, an object drag), key records to the window under the pointer and
 // then to the hot keys; a dialog's modal lock ends every drag.
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/env_manager.h"
 #include "app/gl_canvas.h"
 #include "app/gl_win_event.h"
@@ -136,6 +139,9 @@ void TEnvManager::onMouse(TInputState& state)
     case dsWinMove:
         routeWinMove(state);
         break;
+    case dsWinResize:
+        routeWinResize(state);
+        break;
     case dsWaitRelease:
         routeWaitRelease(state);
         break;
@@ -258,6 +264,67 @@ void TEnvManager::routeWinMove(TInputState& state)
     // under the pointer.
     if (state.ctrlDown && dragPanel && dockPanelAt(dragPanel, state.x, canvasHeight - state.y)) return;
     dragPanelTo(state.x, state.y);
+}
+
+void TEnvManager::checkWinResize(TInputState& state, TGLDockWin* win)
+{
+    if (!win || state.handled || dragState > dsCapture) return;
+    const TRect& r = win->rect;
+    int xSide = 0;
+    int ySide = 0;
+    const bool onBorder = !win->docked && state.cursorKind == ckDefault && holdsPointer(r, state.x, state.y) &&
+                          r.edgeHitTest(state.x, state.y, xSide, ySide, resizeBorder);
+    const bool press = state.kind == ptrLeftDown;
+    if (!onBorder) {
+        // The grab point of a docked panel is its top-left corner: it hangs
+        // from the pointer once it leaves the layout.
+        if (press && state.ctrlDown) {
+            int grabX = 0;
+            int grabY = 0;
+            if (!win->docked) state.relativeTo(r, grabX, grabY);
+            state.handled = startPanelDrag(win, grabX, grabY);
+        }
+        return;
+    }
+    if (ySide == 0) {
+        state.cursorKind = ckSizeWE;
+    } else if (xSide == 0) {
+        state.cursorKind = ckSizeNS;
+    } else {
+        // Bottom-left and top-right lie on one diagonal, the other two corners on the other.
+        state.cursorKind = xSide == ySide ? ckSizeNESW : ckSizeNWSE;
+    }
+    state.hint = TWideString("Resize window.");
+    if (!press) return;
+    resizeX = xSide != 0;
+    resizeY = ySide != 0;
+    resizeAnchorX = xSide < 0 ? r.x + r.width : r.x;
+    resizeAnchorY = ySide < 0 ? r.y + r.height : r.y;
+    dragState = dsWinResize;
+    dragWin = win;
+    dragUpKind = ptrLeftUp;
+    state.handled = true;
+}
+
+void TEnvManager::routeWinResize(TInputState& state)
+{
+    TGLWin* win = dragWin;
+    const bool ends = state.kind == ptrLeftUp || !state.leftDown;
+    // The release, too, brings the pointer's last position.
+    if (win && (state.kind == ptrMotion || state.kind == ptrLeftUp)) {
+        TRect r = win->rect;
+        if (resizeX) {
+            r.x = std::min(resizeAnchorX, state.x);
+            r.width = std::abs(state.x - resizeAnchorX);
+        }
+        if (resizeY) {
+            r.y = std::min(resizeAnchorY, state.y);
+            r.height = std::abs(state.y - resizeAnchorY);
+        }
+        win->setRect(r, false);
+        state.handled = true;
+    }
+    if (ends) resetDrag();
 }
 
 void TEnvManager::routeWaitRelease(TInputState& state)

@@ -148,6 +148,12 @@ void TGLDockWin::drawFrame()
     glCallList(frameList);
 }
 
+void TGLDockWin::mouseInput(TInputState& event, int x, int y)
+{
+    if (envMan) envMan->checkWinResize(event, this);
+    handleFrameMouse(event, x, y);
+}
+
 void TGLDockWin::handleFrameMouse(TInputState& event, int x, int y)
 {
     if (docked) return;

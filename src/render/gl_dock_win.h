@@ -23,6 +23,9 @@ public:
     void fitRect(TRect& newRect) override;
     // A floating panel is fitted into the new canvas again.
     void canvasResized() override;
+    // The border (resizing, CTRL moving), then the title bar; panel classes
+    // call this first from their own.
+    void mouseInput(TInputState& event, int x, int y) override;
     int getLayer() const override;
     void onDock() override;
 

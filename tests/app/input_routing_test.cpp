@@ -570,3 +570,63 @@ TEST(InputRouting, APanelFollowsThePointerUntilTheButtonIsReleased)
 }
 
 }  // namespace
+
+namespace {
+
+// A plain panel: its border and title bar are all it handles.
+class TBorderPanel : public TGLDockWin {
+public:
+    explicit TBorderPanel(bool docked) : TGLDockWin(docked) {}
+    void render() override {}
+};
+
+TEST(InputRouting, APanelIsResizedByItsBorderAndMovedWithCtrl)
+{
+    struct Case {
+        const char* name;
+        bool docked;
+        bool ctrl;
+        int pressX;  // the panel spans x 100 to 300 and y 100 to 300
+        int pressY;
+        int cursor;
+        int dragX;
+        int dragY;
+        TRect result;
+    };
+    const Case cases[] = {
+        {"left edge", false, false, 102, 200, ckSizeWE, 52, 200, TRect(52, 100, 248, 200)},
+        {"right edge", false, false, 298, 200, ckSizeWE, 350, 180, TRect(100, 100, 250, 200)},
+        {"bottom edge", false, false, 200, 103, ckSizeNS, 200, 60, TRect(100, 60, 200, 240)},
+        {"top-right corner", false, false, 298, 298, ckSizeNESW, 348, 348, TRect(100, 100, 248, 248)},
+        {"bottom-left corner", false, false, 103, 103, ckSizeNESW, 80, 90, TRect(80, 90, 220, 210)},
+        {"top-left corner", false, false, 103, 298, ckSizeNWSE, 90, 320, TRect(90, 100, 210, 220)},
+        {"bottom-right corner", false, false, 297, 104, ckSizeNWSE, 320, 80, TRect(100, 80, 220, 220)},
+        {"inside, away from the border", false, false, 200, 200, ckDefault, 250, 250, TRect(100, 100, 200, 200)},
+        {"a docked panel's border is no grip", true, false, 102, 200, ckDefault, 52, 200, TRect(100, 100, 200, 200)},
+        {"CTRL moves a floating panel by where it was grabbed", false, true, 200, 200, ckDefault, 250, 260,
+         TRect(150, 160, 200, 200)},
+        // Out of the layout it hangs from the pointer by its top-left corner,
+        // at its floating size.
+        {"CTRL moves a docked panel out of the layout", true, true, 200, 200, ckDefault, 250, 260,
+         TRect(250, 60, 400, 200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoutingWorld world;
+        auto owned = std::make_unique<TBorderPanel>(c.docked);
+        owned->rect = TRect(100, 100, 200, 200);
+        TGLWin* panel = world.env.addGLWin(std::move(owned));
+        world.send(ptrMotion, c.pressX, c.pressY);
+        EXPECT_EQ(world.state.cursorKind, c.cursor);
+        EXPECT_EQ(world.state.hint.toUTF8(), c.cursor == ckDefault ? "" : "Resize window.");
+        world.state.ctrlDown = c.ctrl;
+        world.send(ptrLeftDown, c.pressX, c.pressY, true);
+        world.send(ptrMotion, c.dragX, c.dragY, true);
+        world.send(ptrLeftUp, c.dragX, c.dragY);
+        EXPECT_EQ(panel->rect, c.result);
+        EXPECT_EQ(world.env.dragState, TEnvManager::dsIdle);
+        world.state.ctrlDown = false;
+    }
+}
+
+}  // namespace
