@@ -66,7 +66,8 @@ ALLOWED = {
     # LDConfig files (library) and label sessions by their sub-files
     # (ldraw/documents).
     "menu": CORE_BASE + ["app", "edit", "library", "ldraw/documents"],
-    "bins": CORE_BASE + ["library"],
+    # The bins' windows take their colours from the GUI theme.
+    "bins": CORE_BASE + ["library", "app/gui_theme.h"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents"],
     # The editor: edit views (view <-> edit: views show a session and the
@@ -83,7 +84,7 @@ ALLOWED = {
 # Outside libraries, by the first part of the included path: which folders may
 # include them. Everything else in angle brackets is the standard library.
 OUTSIDE = {
-    "GL": {"render", "library", "ldraw/lines", "ldraw/documents", "app", "menu"},
+    "GL": {"render", "library", "ldraw/lines", "ldraw/documents", "app", "menu", "bins"},
     "wx": {"app", "app/program"},
     "zlib.h": {"library"},
     # The glyph textures of the OpenGL text are rendered by FreeType.

@@ -46,8 +46,12 @@ void TEnvManager::onEvent(TEvent* event)
         refresh(-1);
         break;
     case hubChannelRenderSetting:
+        refresh(-1);
+        break;
     case hubChannelAppActivated:
         refresh(-1);
+        // Input resumes once every window is drawn again.
+        if (glCanvas) glCanvas->setInputEnabled(true);
         break;
     case hubChannelCurSessionChanged:
         if (sessionHost && sessionHost->hasCurrentSession()) showStartMenu(false);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/drag_object.h"
 #include "app/win_state.h"
 #include "base/event_listener.h"
 #include "base/grow_array.h"
@@ -607,7 +608,92 @@ public:
     void setHideMainTitleBar(bool on);
     void setSmallHintFont(bool on);
 
+    // ---- Input routing and the modal lock ----
+    // Pointer records go to the window under the pointer, which becomes the
+    // hot window (the old one hears that the pointer left, the new one that
+    // it entered). A button pressed over a window captures the pointer: the
+    // window gets every event until that button is released, wherever the
+    // pointer goes. Dividers of the layout, panel moves and object drags take
+    // the pointer the same way. Key records go to the window under the
+    // pointer, then to the hot keys. Nothing is routed while a dialog holds
+    // the modal lock or while a routing is still running (a handler that
+    // runs the event loop).
+    enum TDragState : int {
+        dsIdle = 0,
+        dsCapture = 1,      // a pressed button holds the pointer for dragWin
+        dsObjectDrag = 2,   // dragObject travels with the pointer
+        dsDivider = 3,      // a divider of the layout follows the pointer
+        dsWinMove = 4,      // a panel follows the pointer (dragPanel)
+        dsWinResize = 5,    // a floating panel's border follows the pointer
+        dsWaitRelease = 6,  // an ended object drag waits for its button's release
+    };
+    // The topmost window at the point (flipY: y counted from the top): while
+    // an edit window is maximised it stands for every edit window, while the
+    // edit area is zoomed docked panels are not hit. Null for none.
+    TGLWin* getWinAt(int x, int y, bool flipY) const;
+    // The hot window's context menu at the event's position; whether one opened.
+    bool popupContextMenu(TInputState& state);
+    // An object drag starts (a drag still running is ended first); envMan
+    // owns the object until the drag ends. Started from a button capture it
+    // keeps that button's release to wait for.
+    void startDrag(std::unique_ptr<TDragObject> object);
+    // Ends an object drag without a drop, when one runs.
+    void cancelDrag();
+    // The object is told that the drag ended without a drop and deleted; a
+    // button still down is waited for.
+    void endDrag();
+    // The hot window is offered the object; the object hears whether it was
+    // taken (dropped) or not (ended).
+    void dropDragObject(TInputState& state);
+    // The application was activated (the canvas takes input again at the
+    // next idle tick, after every window was redrawn) or deactivated (input
+    // stops and held buttons are forgotten).
+    void setAppActive(bool active);
+    // Panels call it first with each pointer event they get. Near the border
+    // of a floating panel the pointer shows the resize shape with the hint
+    // "Resize window.", and a left press there starts resizing the panel
+    // from that side; a CTRL left press elsewhere starts moving the panel,
+    // docked ones too (out of the layout).
+    void checkWinResize(TInputState& state, TGLDockWin* win);
+    // How near a floating panel's edge the pointer grabs it.
+    static constexpr int resizeBorder = 8;
+    int dragState = dsIdle;
+    // The window that holds the pointer: the capturing window, the moved
+    // panel, or the target of an object drag. Not owned.
+    TGLWin* dragWin = nullptr;
+    // The button release that ends a capture (TPointerKind), 0 for none.
+    int dragUpKind = 0;
+    std::unique_ptr<TDragObject> dragObject;
+    // A resize moves these sides of dragWin; the opposite edges stay at the anchor.
+    bool resizeX = false;
+    bool resizeY = false;
+    int resizeAnchorX = 0;
+    int resizeAnchorY = 0;
+
 private:
+    // One state's routing of a pointer record; w is the window under the pointer.
+    void routeIdle(TInputState& state, TGLWin* w);
+    void routeCapture(TInputState& state, TGLWin* w);
+    void routeObjectDrag(TInputState& state, TGLWin* w);
+    void routeDivider(TInputState& state);
+    void routeWinMove(TInputState& state);
+    void routeWinResize(TInputState& state);
+    void routeWaitRelease(TInputState& state);
+    // Whether the layout's divider under the pointer takes the event: sets
+    // the cursor and hint, and a left press starts dragging it.
+    bool routeDividerHit(TInputState& state);
+    // The event goes to the window, relative to its rect; not to a closing one.
+    static void giveToWin(TInputState& state, TGLWin* win);
+    // The pointer shape the routed event asks for.
+    void applyCursor(const TInputState& state);
+    // Back to idle: no window holds the pointer.
+    void resetDrag();
+    // A dialog opens: every drag ends (an object drag tells its source), no
+    // button stays held.
+    void endDragsForModal();
+    // A window goes: it holds the pointer no more.
+    void forgetRoutedWin(const TGLWin* win);
+
     // Drops every pointer envMan keeps to the window besides the lists.
     void forgetWin(const TGLWin* win);
     // Paints one window and clears its redraw, moved and resized flags.

@@ -61,7 +61,7 @@ bool TSaveNameTest::accept(const TWideString& path)
 void TEnvManager::enterModal()
 {
     // No drag may outlive the dialog: its button release goes to the dialog.
-    endPanelDrag();
+    endDragsForModal();
     modalCount++;
 }
 
@@ -77,7 +77,11 @@ void TEnvManager::endModal()
 void TEnvManager::leaveModal()
 {
     refresh(-1);
-    if (glCanvas) glCanvas->SetFocus();
+    if (!glCanvas) return;
+    // Buttons pressed or released while the dialog had the pointer are not
+    // the canvas's.
+    glCanvas->clearHeldButtons();
+    glCanvas->SetFocus();
 }
 
 bool TEnvManager::runMessage(const TWideString& text, const TWideString& title, bool withCancel)

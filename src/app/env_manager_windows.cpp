@@ -148,6 +148,7 @@ void TEnvManager::forgetWin(const TGLWin* win)
     if (activeWin == win) activeWin = nullptr;
     if (hotWin == win) hotWin = nullptr;
     if (dragPanel == win) dragPanel = nullptr;
+    forgetRoutedWin(win);
     forgetLayoutWin(win);
 }
 
@@ -386,6 +387,10 @@ bool TEnvManager::startPanelDrag(TGLDockWin* panel, int grabX, int grabY)
     dragPanel = panel;
     dragGrabX = grabX;
     dragGrabY = grabY;
+    // The panel holds the pointer until the left button is released.
+    dragState = dsWinMove;
+    dragWin = panel;
+    dragUpKind = ptrLeftUp;
     return true;
 }
 
@@ -396,7 +401,11 @@ bool TEnvManager::dragPanelTo(int x, int y)
     return dragPanel->setPos(x - dragGrabX, y + dragGrabY, true, false);
 }
 
-void TEnvManager::endPanelDrag() { dragPanel = nullptr; }
+void TEnvManager::endPanelDrag()
+{
+    dragPanel = nullptr;
+    if (dragState == dsWinMove) resetDrag();
+}
 
 void TEnvManager::assignPersistentIndices()
 {

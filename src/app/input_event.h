@@ -17,6 +17,12 @@ struct TInputEvent {
     int hotKey = noHotKey;  // key index * 8 + modifier combination
     int x = 0;              // pointer position when the key came, y from the top
     int y = 0;
+    // Set by the routing: the position with y from the bottom of the canvas,
+    // and relative to the window under the pointer (y from its top edge).
+    int canvasX = 0;
+    int canvasY = 0;
+    int winX = 0;
+    int winY = 0;
     // The typed character with its full code point (a character event), or
     // the upper-case letter, digit or sign of a key event.
     char32_t character = 0;

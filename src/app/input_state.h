@@ -3,6 +3,7 @@
 // window under the pointer and on to the hot interaction objects. Handlers
 // write back whether they consumed the event, the pointer shape they want and
 // the two status texts (hint and position) that the main frame shows.
+#include "base/rect.h"
 #include "base/wide_string.h"
 
 class TGLWin;
@@ -32,6 +33,18 @@ struct TInputState {
     int prevY = 0;
     int x = 0;                // canvas pixels, y counted from the bottom
     int y = 0;
+    TRect winRect;            // the window the event is given to (bottom-origin)
+    // The positions relative to winRect, set with it: from its bottom-left
+    // corner (y upward) and from its top-left corner (y downward), each for
+    // the previous and the current position.
+    int prevWinX = 0;
+    int prevWinY = 0;
+    int winX = 0;
+    int winY = 0;
+    int prevTopX = 0;
+    int prevTopY = 0;
+    int topX = 0;
+    int topY = 0;
     bool leftDown = false;
     bool rightDown = false;
     bool middleDown = false;
@@ -55,6 +68,27 @@ struct TInputState {
         cursorKind = 0;
         hint = TWideString();
         position = TWideString();
+    }
+
+    // Gives the event to the window of the rect: the relative positions follow.
+    void setWinRect(const TRect& r)
+    {
+        winRect = r;
+        prevWinX = prevX - r.x;
+        prevWinY = prevY - r.y;
+        winX = x - r.x;
+        winY = y - r.y;
+        prevTopX = prevWinX;
+        prevTopY = r.y + r.height - prevY;
+        topX = winX;
+        topY = r.y + r.height - y;
+    }
+
+    // The pointer relative to the rect's top-left corner, y downward.
+    void relativeTo(const TRect& r, int& relX, int& relY) const
+    {
+        relX = x - r.x;
+        relY = r.y + r.height - y;
     }
 
     // Lets go of a window that is going away.

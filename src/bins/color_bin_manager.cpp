@@ -2,5 +2,10 @@
 
 TColorBinManager* colorBinMan = nullptr;
 
+std::unique_ptr<TColorBinView> TColorBinManager::newView(bool docked)
+{
+    return std::make_unique<TColorBinView>(docked);
+}
+
 // The colour bin holds no filter group yet, so there is nothing to re-evaluate.
 void TColorBinManager::updateFilterGroups() {}

@@ -1,6 +1,10 @@
 #pragma once
 // TColorBinManager: the one colour bin manager of the process.
 
+#include <memory>
+
+#include "bins/color_bin_view.h"
+
 class TColorBinManager {
 public:
     TColorBinManager() = default;
@@ -11,6 +15,10 @@ public:
     // Re-evaluates every colour bin group of the filter kind; called after
     // the colour table gained colours.
     virtual void updateFilterGroups();
+
+    // A new colour bin window, docked or floating; the caller adds it to the
+    // window list.
+    std::unique_ptr<TColorBinView> newView(bool docked);
 
     // Highlight the colour under the pointer.
     bool useHotTracking = true;

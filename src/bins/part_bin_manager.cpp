@@ -6,6 +6,11 @@
 
 TPartBinManager* partBinMan = nullptr;
 
+std::unique_ptr<TPartBinView> TPartBinManager::newView(bool docked)
+{
+    return std::make_unique<TPartBinView>(docked);
+}
+
 void TPartBinManager::startBackgroundSync()
 {
     // No group needs its content synced yet: the batch ends at once, and its

@@ -2,6 +2,10 @@
 // TPartBinManager: the one part bin manager of the process; it syncs the
 // content of the part bin groups in the background.
 
+#include <memory>
+
+#include "bins/part_bin_view.h"
+
 class TPartBinManager {
 public:
     TPartBinManager() = default;
@@ -14,6 +18,10 @@ public:
     void startBackgroundSync();
     // On the GUI thread when the last group sync of a background batch ended.
     void backgroundSyncDone();
+
+    // A new part bin window, docked or floating; the caller adds it to the
+    // window list.
+    std::unique_ptr<TPartBinView> newView(bool docked);
 
     // Highlight the part under the pointer.
     bool useHotTracking = true;

@@ -136,6 +136,24 @@ void TGLDockWin::buildFrameList()
     frameDirty = false;
 }
 
+void TGLDockWin::drawFrame()
+{
+    if (frameDirty) buildFrameList();
+    if (frameList == 0) return;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, rect.width, rect.height, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glCallList(frameList);
+}
+
+void TGLDockWin::mouseInput(TInputState& event, int x, int y)
+{
+    if (envMan) envMan->checkWinResize(event, this);
+    handleFrameMouse(event, x, y);
+}
+
 void TGLDockWin::handleFrameMouse(TInputState& event, int x, int y)
 {
     if (docked) return;

@@ -23,6 +23,9 @@ public:
     void fitRect(TRect& newRect) override;
     // A floating panel is fitted into the new canvas again.
     void canvasResized() override;
+    // The border (resizing, CTRL moving), then the title bar; panel classes
+    // call this first from their own.
+    void mouseInput(TInputState& event, int x, int y) override;
     int getLayer() const override;
     void onDock() override;
 
@@ -31,6 +34,9 @@ public:
     // classes call it from render when the frame is dirty, then call the
     // list with y counted downwards from the panel's top edge.
     void buildFrameList();
+    // Draws the frame (building its list first when dirty) with y counted
+    // downwards from the panel's top edge, the projection its list expects.
+    void drawFrame();
     // Title bar handling of a floating panel; x and y are the pointer in the
     // frame's coordinates (y downwards from the panel's top edge).
     void handleFrameMouse(TInputState& event, int x, int y);

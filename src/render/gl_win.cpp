@@ -40,6 +40,7 @@ void TGLWin::pointerLeave() {}
 void TGLWin::activate() {}
 bool TGLWin::handlesContextClick() { return false; }
 void TGLWin::handleDrop(const TWideStringList&) {}
+bool TGLWin::handleDrop(TDragObject&, TInputState&, int&) { return false; }
 void TGLWin::canvasResized() {}
 bool TGLWin::isPersistent() const { return false; }
 int TGLWin::getWinClass() const { return wcOther; }

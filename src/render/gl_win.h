@@ -12,6 +12,7 @@
 #include "base/rect.h"
 #include "base/wide_string.h"
 
+class TDragObject;
 class TIniKeyList;
 class TMenuItem;
 class TWideStringList;
@@ -45,7 +46,8 @@ public:
     virtual void releaseGL() = 0;
     // Draws the window when a redraw is pending.
     virtual void paint();
-    // A pointer event; x and y are the pointer relative to the window.
+    // A pointer event; x and y are the pointer relative to the window's
+    // top-left corner, y downward.
     virtual void mouseInput(TInputState& event, int x, int y);
     virtual void keyInput(TInputEvent& event);
     // The menu to show for a context click at (x, y), or null. The window
@@ -68,6 +70,10 @@ public:
     virtual bool handlesContextClick();
     // Files dropped on the window.
     virtual void handleDrop(const TWideStringList& files);
+    // An object dragged from a window released over this one: true when the
+    // window takes it, with what it made of it in dropResult. The base takes
+    // nothing.
+    virtual bool handleDrop(TDragObject& object, TInputState& event, int& dropResult);
     virtual void canvasResized();
     // Whether the window's settings are saved with the window state.
     virtual bool isPersistent() const;

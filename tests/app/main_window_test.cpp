@@ -340,6 +340,24 @@ TEST_F(MainWindowTest, NothingIsRecordedWhileRoutingOrSuspended)
     EXPECT_EQ(env.pointer.size(), 1u);
 }
 
+// A dialog opened while a button is held takes the button's release: the
+// canvas must not keep the button held, neither when the dialog opens nor
+// after it, when the canvas has the keyboard again.
+TEST_F(MainWindowTest, ADialogLeavesNoButtonHeld)
+{
+    makeFrame();
+    pointer(wxEVT_LEFT_DOWN, 50, 60, true);
+    pointer(wxEVT_MOTION, 70, 80, true);
+    ASSERT_TRUE(canvas->getCurrentState().leftDown);
+    ASSERT_TRUE(canvas->hasPendingMove());
+    env.enterModal();
+    EXPECT_FALSE(canvas->getCurrentState().leftDown);
+    EXPECT_FALSE(canvas->hasPendingMove());
+    env.endModal();
+    EXPECT_FALSE(canvas->getCurrentState().leftDown);
+    EXPECT_TRUE(processToolkitUntil([this] { return canvas->HasFocus(); }));
+}
+
 // Runs xdotool on the test display; true when it succeeded.
 bool xdotool(const std::string& arguments)
 {

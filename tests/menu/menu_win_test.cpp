@@ -274,9 +274,11 @@ TEST_F(MenuWinTest, PressesElsewhereCloseOnlyUnpinnedMenus)
     TMenuWin* other = menus->openMenuWin(menu, 700, 700, true);
     pinned->pinned = true;
     // A move closes nothing; a press closes what is neither pressed nor pinned.
+    // Routing finds the window under the pointer itself.
     TInputState event;
     event.kind = ptrMotion;
-    event.hotWin = pressed;
+    event.x = pressed->rect.x + pressed->rect.width / 2;
+    event.y = pressed->rect.y + pressed->rect.height / 2;
     env.onMouse(event);
     EXPECT_FALSE(other->closing);
     event.kind = ptrRightDown;
@@ -286,7 +288,8 @@ TEST_F(MenuWinTest, PressesElsewhereCloseOnlyUnpinnedMenus)
     EXPECT_TRUE(other->closing);
     // A press outside every menu closes the pressed one too.
     event.kind = ptrLeftDown;
-    event.hotWin = nullptr;
+    event.x = 0;
+    event.y = 0;
     env.onMouse(event);
     EXPECT_TRUE(pressed->closing);
     EXPECT_FALSE(pinned->closing);

@@ -6,6 +6,7 @@
 #include "app/app_environment.h"
 #include "app/env_manager.h"
 #include "app/gui_theme.h"
+#include "app/layout_text.h"
 #include "app/main_cfg_sections.h"
 #include "app/resource_manager.h"
 #include "app/single_instance.h"
@@ -93,6 +94,13 @@ void createManagers()
 
 }  // namespace
 
+// The layout's bin leaves are filled with the bins' windows.
+void registerBinWindows()
+{
+    envMan->registerWinCreator(lwkPartBin, [](bool docked) { return envMan->addGLWin(partBinMan->newView(docked)); });
+    envMan->registerWinCreator(lwkColBin, [](bool docked) { return envMan->addGLWin(colorBinMan->newView(docked)); });
+}
+
 void makeNamesAbsolute(TWideStringList& files, const TWideString& folder)
 {
     for (int i = 0; i < files.count();) {
@@ -133,6 +141,7 @@ bool appStartup(const TWideString& appFolder, TWideStringList& files)
     guiTheme->loadTemplate();
     fontMan->init();
     libMan->init();
+    registerBinWindows();
     envMan->init(files);
     // The shell lies below the menus, so the menu bar is shown from here.
     menuMan->updateMenuBar();
