@@ -93,8 +93,10 @@ bool TLDFile::load()
 
     lines.clear();
     // The lines of the file are made in bulk; the arena can go once they are
-    // made, its blocks stay as long as lines live in them.
-    TLineArena arena(arenaBytesFor(*text));
+    // made, its blocks stay as long as lines live in them. Their pages come
+    // from the manager's pool; a file loaded with no manager has no owner
+    // that outlives its lines, so it takes them from the heap.
+    TLineArena arena(arenaBytesFor(*text), libMan ? libMan->linePages.get() : nullptr);
     TWideString rest;
     for (int i = 0; i < text->count(); i++) {
         setLogLine(&logSection, i + 1);

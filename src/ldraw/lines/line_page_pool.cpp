@@ -83,11 +83,35 @@ TLinePageChunk* TLinePageChunk::map()
     return new (chunk) TLinePageChunk;
 }
 
-TLinePagePool& TLinePagePool::shared()
+TLinePagePool::TOwner TLinePagePool::create()
 {
-    // Never destroyed: lines may still be deleted while the program exits.
-    static TLinePagePool* const pool = new TLinePagePool;
-    return *pool;
+    return TOwner(new TLinePagePool);
+}
+
+void TLinePagePool::TRetire::operator()(TLinePagePool* pool) const
+{
+    pool->retire();
+}
+
+TLinePagePool::~TLinePagePool()
+{
+    // With every page back, each chunk left has room and so is on the list.
+    while (withRoom) {
+        TLinePageChunk* chunk = withRoom;
+        unlink(chunk);
+        chunk->unmap();
+    }
+}
+
+void TLinePagePool::retire()
+{
+    bool unused = false;
+    {
+        std::lock_guard lock(mutex);
+        retired = true;
+        unused = inUse == 0;
+    }
+    if (unused) delete this;
 }
 
 void TLinePagePool::link(TLinePageChunk* chunk)
@@ -135,16 +159,23 @@ void TLinePagePool::release(void* page)
 {
     VORNIK_POISON(page, pageBytes);
     TLinePageChunk* chunk = TLinePageChunk::of(page);
-    std::lock_guard lock(mutex);
-    inUse--;
-    chunk->giveBack(page);
-    if (!chunk->linked) link(chunk);
-    // An empty chunk goes back to the kernel unless it is the only one with
-    // room, so that a page taken and given back over and over maps nothing.
-    if (chunk->isUnused() && (chunk->previous || chunk->next)) {
-        unlink(chunk);
-        chunk->unmap();
+    bool lastOfRetired = false;
+    {
+        std::lock_guard lock(mutex);
+        inUse--;
+        chunk->giveBack(page);
+        if (!chunk->linked) link(chunk);
+        // An empty chunk goes back to the kernel unless it is the only one
+        // with room, so that a page taken and given back over and over maps
+        // nothing.
+        if (chunk->isUnused() && (chunk->previous || chunk->next)) {
+            unlink(chunk);
+            chunk->unmap();
+        }
+        lastOfRetired = retired && inUse == 0;
     }
+    // Nobody else can reach a retired pool once its last page is back.
+    if (lastOfRetired) delete this;
 }
 
 size_t TLinePagePool::pagesInUse()

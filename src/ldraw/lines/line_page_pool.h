@@ -9,10 +9,13 @@
 // one, so that a single fault brings it in. Pages given back are handed out
 // again, and a chunk whose pages are all back goes back to the kernel.
 //
-// One pool serves the whole program: lines move between files and undo lists
-// and are deleted on any thread, so their pages cannot belong to one owner.
-// Like the heap, it is never torn down.
+// The library manager owns the pool its loads draw from. Lines move between
+// files and undo lists and are deleted on any thread, also after their
+// manager is gone (a test's manager, a file a test keeps), so a block of
+// lines remembers its pool and the owner only retires the pool: it goes at
+// once when every page is back, else with the return of its last page.
 #include <cstddef>
+#include <memory>
 #include <mutex>
 
 class TLinePageChunk;
@@ -24,11 +27,18 @@ public:
     // elsewhere a chunk is simply made of small pages.
     static constexpr size_t chunkBytes = size_t(2) << 20;
 
-    static TLinePagePool& shared();
+    // The owner's handle: letting go of it retires the pool.
+    struct TRetire {
+        void operator()(TLinePagePool* pool) const;
+    };
+    using TOwner = std::unique_ptr<TLinePagePool, TRetire>;
+    static TOwner create();
 
     TLinePagePool() = default;
     TLinePagePool(const TLinePagePool&) = delete;
     TLinePagePool& operator=(const TLinePagePool&) = delete;
+    // Gives the chunks back to the kernel; every page must be back by then.
+    ~TLinePagePool();
 
     // A page aligned to its size; null when the kernel has no memory to map.
     void* allocate();
@@ -42,8 +52,13 @@ private:
     void link(TLinePageChunk* chunk);
     void unlink(TLinePageChunk* chunk);
 
+    // Deletes a pool made by create() now when no page is out, else marks it
+    // to go with its last page.
+    void retire();
+
     std::mutex mutex;
     // Chunks with a page to hand out, most recently used first.
     TLinePageChunk* withRoom = nullptr;
     size_t inUse = 0;
+    bool retired = false;
 };
