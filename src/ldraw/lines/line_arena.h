@@ -48,5 +48,5 @@ private:
     TLineArenaBlock* current = nullptr;
     char* next = nullptr;
     char* end = nullptr;
-    size_t expectedLeft;   // of the bytes expected, those no block holds yet
+    size_t expectedLeft;   // of the bytes expected, those no object was given yet
 };

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,29 @@ TEST(LineArena, LinesOutliveTheArenaAndTheirPoolsOwnerAndGoInAnyOrder)
         std::shuffle(lines.begin(), lines.end(), std::mt19937(7));
         for (TLDLine* line : lines) delete line;
         if (owner) EXPECT_EQ(owner->pagesInUse(), 0u);
+    }
+}
+
+// However far the loader's estimate is off, the lines fill whole blocks: an
+// estimate used up early must not leave a block (a page of memory) for each
+// line that follows.
+TEST(LineArena, LinesFillWholeBlocksWhateverTheEstimate)
+{
+    TWideStringList texts;
+    fillSampleTexts(texts);
+    const size_t estimate = arenaBytesFor(texts);
+    const size_t fewestBlocks = estimate / TLinePagePool::pageBytes + 1;
+    for (const size_t expected : {size_t(0), estimate / 4, estimate}) {
+        SCOPED_TRACE(expected);
+        const TLinePagePool::TOwner pool = TLinePagePool::create();
+        std::vector<std::unique_ptr<TLDLine>> lines;
+        std::set<uintptr_t> blocks;
+        TLineArena arena(expected, pool.get());
+        for (int i = 0; i < texts.count(); i++) {
+            lines.emplace_back(parsedIn(arena, texts[i]));
+            blocks.insert(reinterpret_cast<uintptr_t>(lines.back().get()) & ~(TLinePagePool::pageBytes - 1));
+        }
+        EXPECT_LE(blocks.size(), fewestBlocks + 1);
     }
 }
 
