@@ -83,11 +83,10 @@ std::vector<std::vector<TLDLine*>> emptyHolders(const std::vector<TFileLines>& f
     return held;
 }
 
-// As the document loader does: the lines of one file in one arena, whole
-// pages from the pool a library manager owns.
-void parseFile(const TWideStringList& lines, std::vector<TLDLine*>& out, TLinePagePool& pool)
+// As a loading worker does: the lines of every file it loads in its one
+// arena, whole pages from the pool a library manager owns.
+void parseFile(const TWideStringList& lines, std::vector<TLDLine*>& out, TLineArena& arena)
 {
-    TLineArena arena(arenaBytesFor(lines), &pool);
     TWideString rest;
     for (int i = 0; i < lines.count(); i++) {
         TLDLine* line = createLineFromText(nullptr, nullptr, lines[i], rest, &arena);
@@ -106,7 +105,8 @@ void freeAll(std::vector<std::vector<TLDLine*>>& held)
 
 void parseAll(const std::vector<TFileLines>& files, std::vector<std::vector<TLDLine*>>& held, TLinePagePool& pool)
 {
-    for (size_t i = 0; i < files.size(); i++) parseFile(*files[i], held[i], pool);
+    TLineArena arena(0, &pool);
+    for (size_t i = 0; i < files.size(); i++) parseFile(*files[i], held[i], arena);
 }
 
 void parseAllOnThreads(const std::vector<TFileLines>& files, std::vector<std::vector<TLDLine*>>& held,
@@ -116,8 +116,9 @@ void parseAllOnThreads(const std::vector<TFileLines>& files, std::vector<std::ve
     std::vector<std::thread> threads;
     for (int t = 0; t < threadCount; t++) {
         threads.emplace_back([&] {
+            TLineArena arena(0, &pool);
             for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < files.size();) {
-                parseFile(*files[i], held[i], pool);
+                parseFile(*files[i], held[i], arena);
             }
         });
     }

@@ -26,7 +26,7 @@ public:
     // expectedBytes sizes the first block, so that a file whose size the
     // loader knows fits in one block. Whole pages come from pool, or from the
     // heap without one; the pool's owner outlives the arena (a loader keeps
-    // its arena for one load).
+    // its arena for one load, a worker thread for its life).
     TLineArena(size_t expectedBytes, TLinePagePool* pool);
     TLineArena(const TLineArena&) = delete;
     TLineArena& operator=(const TLineArena&) = delete;
