@@ -5,9 +5,12 @@
 // Loading the whole library makes more than a gigabyte of lines. Taken from
 // the heap page by page, every page costs the kernel a fault the first time
 // it is touched, and the heaps of several loading threads grow under one
-// kernel lock. A chunk is as large as a huge page and asks the kernel for
-// one, so that a single fault brings it in. Pages given back are handed out
-// again, and a chunk whose pages are all back goes back to the kernel.
+// kernel lock. A chunk's memory is brought in whole by one call when it is
+// mapped, outside the pool's lock. Huge pages are not asked for: where memory
+// is fragmented the kernel compacts it to make one, inside the fault, and
+// that cost the loading threads more than the faults it saved. Pages given
+// back are handed out again, and a chunk whose pages are all back goes back
+// to the kernel.
 //
 // The library manager owns the pool its loads draw from. Lines move between
 // files and undo lists and are deleted on any thread, also after their
@@ -23,8 +26,7 @@ class TLinePageChunk;
 class TLinePagePool {
 public:
     static constexpr size_t pageBytes = size_t(1) << 12;
-    // The size of a huge page on x86-64 and most other 64-bit systems;
-    // elsewhere a chunk is simply made of small pages.
+    // 512 pages: one call maps and brings in the room of several files.
     static constexpr size_t chunkBytes = size_t(2) << 20;
 
     // The owner's handle: letting go of it retires the pool.
@@ -48,7 +50,6 @@ public:
     size_t pagesInUse();
 
 private:
-    TLinePageChunk* chunkWithRoom();
     void link(TLinePageChunk* chunk);
     void unlink(TLinePageChunk* chunk);
 
