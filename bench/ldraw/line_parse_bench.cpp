@@ -83,10 +83,10 @@ std::vector<std::vector<TLDLine*>> emptyHolders(const std::vector<TFileLines>& f
     return held;
 }
 
-// As the document loader does: the lines of one file in one arena.
-void parseFile(const TWideStringList& lines, std::vector<TLDLine*>& out)
+// As a loading worker does: the lines of every file it loads in its one
+// arena, whole pages from the pool a library manager owns.
+void parseFile(const TWideStringList& lines, std::vector<TLDLine*>& out, TLineArena& arena)
 {
-    TLineArena arena(arenaBytesFor(lines));
     TWideString rest;
     for (int i = 0; i < lines.count(); i++) {
         TLDLine* line = createLineFromText(nullptr, nullptr, lines[i], rest, &arena);
@@ -103,20 +103,22 @@ void freeAll(std::vector<std::vector<TLDLine*>>& held)
     }
 }
 
-void parseAll(const std::vector<TFileLines>& files, std::vector<std::vector<TLDLine*>>& held)
+void parseAll(const std::vector<TFileLines>& files, std::vector<std::vector<TLDLine*>>& held, TLinePagePool& pool)
 {
-    for (size_t i = 0; i < files.size(); i++) parseFile(*files[i], held[i]);
+    TLineArena arena(0, &pool);
+    for (size_t i = 0; i < files.size(); i++) parseFile(*files[i], held[i], arena);
 }
 
 void parseAllOnThreads(const std::vector<TFileLines>& files, std::vector<std::vector<TLDLine*>>& held,
-                       int threadCount)
+                       TLinePagePool& pool, int threadCount)
 {
     std::atomic<size_t> next{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < threadCount; t++) {
         threads.emplace_back([&] {
+            TLineArena arena(0, &pool);
             for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < files.size();) {
-                parseFile(*files[i], held[i]);
+                parseFile(*files[i], held[i], arena);
             }
         });
     }
@@ -131,9 +133,9 @@ void keepFreedHeap()
 }
 
 // The bytes the heap and the line arenas' page pool hand out.
-size_t heapAndPoolBytes()
+size_t heapAndPoolBytes(TLinePagePool& pool)
 {
-    return mallinfo2().uordblks + TLinePagePool::shared().pagesInUse() * TLinePagePool::pageBytes;
+    return mallinfo2().uordblks + pool.pagesInUse() * TLinePagePool::pageBytes;
 }
 
 // What the process has used so far: page faults that needed no disk (first
@@ -169,16 +171,17 @@ void countUse(benchmark::State& state, const TProcessUse& before, const TProcess
 void BM_ParseLibraryColdOneCore(benchmark::State& state)
 {
     const auto& files = libraryFiles();
+    const auto pool = TLinePagePool::create();
     auto held = emptyHolders(files);
     keepFreedHeap();
     size_t heldBytes = 0;
     for (auto _ : state) {
-        const size_t before = heapAndPoolBytes();
+        const size_t before = heapAndPoolBytes(*pool);
         const TProcessUse useBefore = TProcessUse::now();
-        parseAll(files, held);
+        parseAll(files, held, *pool);
         state.PauseTiming();
         countUse(state, useBefore, TProcessUse::now());
-        heldBytes = heapAndPoolBytes() - before;
+        heldBytes = heapAndPoolBytes(*pool) - before;
         freeAll(held);
         state.ResumeTiming();
     }
@@ -194,11 +197,12 @@ BENCHMARK(BM_ParseLibraryColdOneCore)->Unit(benchmark::kMillisecond)->Iterations
 void BM_ParseLibraryColdEightThreads(benchmark::State& state)
 {
     const auto& files = libraryFiles();
+    const auto pool = TLinePagePool::create();
     auto held = emptyHolders(files);
     keepFreedHeap();
     for (auto _ : state) {
         const TProcessUse useBefore = TProcessUse::now();
-        parseAllOnThreads(files, held, 8);
+        parseAllOnThreads(files, held, *pool, 8);
         state.PauseTiming();
         countUse(state, useBefore, TProcessUse::now());
         freeAll(held);
@@ -208,18 +212,19 @@ void BM_ParseLibraryColdEightThreads(benchmark::State& state)
 }
 BENCHMARK(BM_ParseLibraryColdEightThreads)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-// Times parse(files, held) over the whole library after one untimed pass
-// that warms the heap.
+// Times parse(files, held, pool) over the whole library after one untimed
+// pass that warms the heap.
 template <class Parse>
 void timeWarmPasses(benchmark::State& state, Parse parse)
 {
     const auto& files = libraryFiles();
+    const auto pool = TLinePagePool::create();
     auto held = emptyHolders(files);
     keepFreedHeap();
-    parse(files, held);
+    parse(files, held, *pool);
     freeAll(held);
     for (auto _ : state) {
-        parse(files, held);
+        parse(files, held, *pool);
         state.PauseTiming();
         freeAll(held);
         state.ResumeTiming();
@@ -230,7 +235,7 @@ void timeWarmPasses(benchmark::State& state, Parse parse)
 // Factory and parse of every line on one thread, heap warm.
 void BM_ParseLibraryOneCore(benchmark::State& state)
 {
-    timeWarmPasses(state, [](const auto& files, auto& held) { parseAll(files, held); });
+    timeWarmPasses(state, [](const auto& files, auto& held, auto& pool) { parseAll(files, held, pool); });
 }
 BENCHMARK(BM_ParseLibraryOneCore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -238,7 +243,8 @@ BENCHMARK(BM_ParseLibraryOneCore)->Unit(benchmark::kMillisecond)->Iterations(3);
 // on one thread), heap warm; wall time.
 void BM_ParseLibraryEightThreads(benchmark::State& state)
 {
-    timeWarmPasses(state, [](const auto& files, auto& held) { parseAllOnThreads(files, held, 8); });
+    timeWarmPasses(state,
+                   [](const auto& files, auto& held, auto& pool) { parseAllOnThreads(files, held, pool, 8); });
 }
 BENCHMARK(BM_ParseLibraryEightThreads)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

@@ -15,6 +15,7 @@
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
 #include "base/event_listener.h"
+#include "ldraw/lines/line_page_pool.h"
 #include "library/cleanup_template_list.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_dir_cache_list.h"
@@ -276,6 +277,10 @@ public:
     void releaseRenderData();
     void onEvent(TEvent* event) override;
 
+    // The pages the lines of loaded files are stored in. Declared before the
+    // files so that it is retired after them; lines still alive elsewhere by
+    // then keep it until their last page comes back.
+    TLinePagePool::TOwner linePages = TLinePagePool::create();
     // The open files in registration order, with the lock that guards them,
     // their names, missingFiles and the directory caches.
     TLDOpenFileList openFiles;

@@ -6,6 +6,7 @@
 #include "bins/part_bin_group.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/line_arena.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_thread_manager.h"
 
@@ -18,15 +19,16 @@ const char* const jobKindNames[] = {"Job", "File load", "Render preparation", "H
 
 void TLDThread::operator()()
 {
+    TLineArena arena(0, manager->linePages());
     TLDJob job;
-    while (manager->takeJob(job)) runJob(job);
+    while (manager->takeJob(job)) runJob(job, &arena);
 }
 
-void TLDThread::runJob(const TLDJob& job)
+void TLDThread::runJob(const TLDJob& job, TLineArena* arena)
 {
     switch (job.kind) {
     case jkFileLoad:
-        if (!runGuarded(job, [&job] { job.file->load(); })) job.file->readOk = false;
+        if (!runGuarded(job, [&job, arena] { job.file->load(arena); })) job.file->readOk = false;
         manager->fileLoadDone(job.file);
         break;
     case jkRenderPrep: {

@@ -66,6 +66,11 @@ TLDThreadManager::~TLDThreadManager()
     stop();
 }
 
+TLinePagePool* TLDThreadManager::linePages() const
+{
+    return owner ? owner->linePages.get() : nullptr;
+}
+
 int TLDThreadManager::hardwareThreads() const
 {
     return static_cast<int>(std::thread::hardware_concurrency());

@@ -25,6 +25,7 @@
 
 class TLDFile;
 class TLDLibraryManager;
+class TLinePagePool;
 class TLDSubFile;
 class TPartBinGroup;
 struct TLDInventoryEntry;
@@ -65,6 +66,9 @@ public:
     // jobs never run.
     void start();
     void stop();
+    // The pool the workers store the lines of the files they load in: the
+    // owner's, which outlives the workers (it stops them before anything else).
+    TLinePagePool* linePages() const;
 
     // Queues, callable from any thread. Each queue is a stack (the entry
     // queued last is taken first) and takes the same object more than once.

@@ -114,6 +114,29 @@ TEST_F(OpenFiles, DeletingTheManagerWhileWorkersFollowReferences)
     EXPECT_FALSE(logHas("Error"));
 }
 
+// A file's lines sit in pages of the manager that loaded it; a file kept
+// past that manager's end (as a test keeps one) still reads and frees them.
+TEST_F(OpenFiles, LinesOfAFileOutliveTheManagerThatLoadedIt)
+{
+    constexpr int lineCount = 500;
+    std::string text = "0 Long\r\n";
+    for (int i = 0; i < lineCount; i++) text += "2 24 0 0 0 " + std::to_string(i) + " 1 1\r\n";
+    writeText(dir / "long.ldr", text);
+    auto kept = std::make_unique<TLDFile>(widePath(dir / "long.ldr"), TWideString(), lkNormal, skModel, false);
+    {
+        auto loader = std::make_unique<TLDLibraryManager>();
+        const vornik::test::TScopedGlobal<TLDLibraryManager> useLoader{libMan, loader.get()};
+        ASSERT_TRUE(kept->load());
+        EXPECT_GT(loader->linePages->pagesInUse(), 0u);
+        EXPECT_EQ(manager.linePages->pagesInUse(), 0u);
+    }
+    ASSERT_EQ(kept->lines.count, lineCount + 1);
+    TWideString last;
+    kept->lines[lineCount]->getLineText(last, true, false);
+    EXPECT_EQ(last.toUTF8(), "2 24 0 0 0 " + std::to_string(lineCount - 1) + " 1 1");
+    kept.reset();
+}
+
 TEST_F(OpenFiles, PathsOpenOnceInsideAndOutsideTheLibrary)
 {
     // A path inside a root is the reference of its relative name.

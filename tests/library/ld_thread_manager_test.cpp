@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
+#include <set>
 
 #include "bins/part_bin_group.h"
+#include "ldraw/lines/ld_line.h"
 #include "support/test_library.h"
 #include "library/ld_dir_cache.h"
 #include "library/ld_inventory_entry.h"
@@ -465,6 +468,34 @@ TEST_F(Pool, DestroyingTheManagerJoinsTheWorkersFirst)
         owner->threadManager->queueFileLoad(file);
     }
     delete owner;
+}
+
+// A worker stores the lines of every file it loads one after another in the
+// manager's pages: small files share pages instead of taking one each.
+TEST_F(Pool, AWorkerFillsPagesWithTheLinesOfFileAfterFile)
+{
+    manager.defThreadCount = 1;
+    TDrivenThreadManager* pool = drive();
+    pool->realWorkers = true;
+    pool->start();
+    constexpr int fileCount = 40;
+    std::vector<TLDFile*> files;
+    for (int i = 0; i < fileCount; i++) {
+        files.push_back(fileOnDisk("small" + std::to_string(i) + ".ldr", "0 Small\r\n2 24 0 0 0 1 1 " +
+                                                                           std::to_string(i) + "\r\n"));
+    }
+    for (TLDFile* file : files) pool->queueFileLoad(file);
+    pool->waitForFileLoads();
+
+    std::set<uintptr_t> pages;
+    for (const TLDFile* file : files) {
+        ASSERT_EQ(file->lines.count, 2);
+        for (const TLDLine* line : file->lines) {
+            pages.insert(reinterpret_cast<uintptr_t>(line) & ~(TLinePagePool::pageBytes - 1));
+        }
+    }
+    EXPECT_LE(pages.size(), static_cast<size_t>(fileCount / 4));
+    EXPECT_EQ(manager.linePages->pagesInUse(), pages.size());
 }
 
 // Many small loads, preparations and header loads on eight real workers, with

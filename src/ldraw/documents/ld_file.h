@@ -242,8 +242,10 @@ public:
     // Reads the file (only its leading comment and meta lines for a header-only
     // file), appends the lines of its shadow file when shadow files are in use,
     // splits the lines into sub-files and resolves their references. Runs
-    // where the file's sub-files are still loading; answers readOk.
-    bool load();
+    // where the file's sub-files are still loading; answers readOk. The lines
+    // are stored in arena when given (a worker's, filled across its loads),
+    // else in an arena of the load's own.
+    bool load(TLineArena* arena = nullptr);
     // Creates, parses and appends the line of one text line; false only for a
     // shadow line that may not stand in shadow content (it is kept, ignored).
     // rest: scratch for the line's text behind its type, one string for all

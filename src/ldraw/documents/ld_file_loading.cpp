@@ -3,6 +3,7 @@
 // sub-file each. Runs on whatever thread loads the file; until the load is
 // finished nobody else touches the file.
 #include <memory>
+#include <optional>
 
 #include "base/log_file_section.h"
 #include "base/logger.h"
@@ -70,7 +71,7 @@ private:
 
 }  // namespace
 
-bool TLDFile::load()
+bool TLDFile::load(TLineArena* arena)
 {
     fileTime = 0;
     shadowTime = 0;
@@ -92,13 +93,16 @@ bool TLDFile::load()
                            libMan->useShadowFiles;
 
     lines.clear();
-    // The lines of the file are made in bulk; the arena can go once they are
-    // made, its blocks stay as long as lines live in them.
-    TLineArena arena(arenaBytesFor(*text));
+    // The lines of the file are made in bulk; an arena of the load's own can
+    // go once they are made, its blocks stay as long as lines live in them.
+    // Their pages come from the manager's pool; a file loaded with no manager
+    // has no owner that outlives its lines, so it takes them from the heap.
+    std::optional<TLineArena> ownArena;
+    if (!arena) arena = &ownArena.emplace(arenaBytesFor(*text), libMan ? libMan->linePages.get() : nullptr);
     TWideString rest;
     for (int i = 0; i < text->count(); i++) {
         setLogLine(&logSection, i + 1);
-        textToLine(&logSection, (*text)[i], false, &arena, rest);
+        textToLine(&logSection, (*text)[i], false, arena, rest);
     }
     text->clear();
     if (useShadow) appendShadowLines(&logSection, *text);

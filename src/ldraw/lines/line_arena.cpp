@@ -10,9 +10,9 @@
 // The header at the start of a block.
 class TLineArenaBlock {
 public:
-    explicit TLineArenaBlock(bool pooled) : pooled(pooled) {}
+    explicit TLineArenaBlock(TLinePagePool* pool) : pool(pool) {}
     std::atomic<long> holds{1};   // the arena's own while it fills the block
-    const bool pooled;            // a whole page of the page pool, else from the heap
+    TLinePagePool* const pool;    // whose page the block is; null: from the heap
 };
 
 namespace {
@@ -41,7 +41,7 @@ TLineArenaBlock* blockOf(void* object)
 
 }  // namespace
 
-TLineArena::TLineArena(size_t expectedBytes) : expectedLeft(expectedBytes) {}
+TLineArena::TLineArena(size_t expectedBytes, TLinePagePool* pool) : pool(pool), expectedLeft(expectedBytes) {}
 
 TLineArena::~TLineArena()
 {
@@ -52,15 +52,17 @@ void TLineArena::startBlock(size_t minBytes)
 {
     if (current) releaseBlock(current);
     // Each block takes what the estimate still expects, up to a page, so
-    // that the last block of a file ends close to its last line.
-    const size_t bytes = std::clamp(std::max(expectedLeft, minBytes) + headerBytes, minBlockBytes, blockAlignment);
-    void* storage = bytes == blockAlignment ? TLinePagePool::shared().allocate() : nullptr;
-    const bool pooled = storage != nullptr;
-    if (!pooled && posix_memalign(&storage, blockAlignment, bytes) != 0) throw std::bad_alloc();
-    current = new (storage) TLineArenaBlock(pooled);
+    // that the last block of a file ends close to its last line. Past the
+    // estimate, lines of unknown number follow: whole pages for them, rather
+    // than a block for each line.
+    const size_t wanted = expectedLeft >= minBytes ? expectedLeft + headerBytes : blockAlignment;
+    const size_t bytes = std::clamp(wanted, minBlockBytes, blockAlignment);
+    void* storage = bytes == blockAlignment && pool ? pool->allocate() : nullptr;
+    TLinePagePool* const owner = storage ? pool : nullptr;
+    if (!storage && posix_memalign(&storage, blockAlignment, bytes) != 0) throw std::bad_alloc();
+    current = new (storage) TLineArenaBlock(owner);
     next = static_cast<char*>(storage) + headerBytes;
     end = static_cast<char*>(storage) + bytes;
-    expectedLeft -= std::min(expectedLeft, bytes - headerBytes);
 }
 
 void* TLineArena::allocate(size_t bytes)
@@ -70,6 +72,9 @@ void* TLineArena::allocate(size_t bytes)
     if (!current || static_cast<size_t>(end - next) < bytes) startBlock(bytes);
     void* place = next;
     next += bytes;
+    // The room left at the end of a block is not what the lines still to
+    // come need: only what they are given counts against the estimate.
+    expectedLeft -= std::min(expectedLeft, bytes);
     current->holds.fetch_add(1, std::memory_order_relaxed);
     return place;
 }
@@ -82,10 +87,10 @@ void TLineArena::release(void* object)
 void TLineArena::releaseBlock(TLineArenaBlock* block)
 {
     if (block->holds.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-    const bool pooled = block->pooled;
+    TLinePagePool* const pool = block->pool;
     block->~TLineArenaBlock();
-    if (pooled) {
-        TLinePagePool::shared().release(block);
+    if (pool) {
+        pool->release(block);
     } else {
         std::free(block);
     }

@@ -11,18 +11,23 @@
 // then, and the arena may go as soon as the loading is done.
 //
 // Blocks start at a multiple of their largest size, so an object finds its
-// block from its own address and needs no pointer to it.
+// block from its own address and needs no pointer to it. Whole-page blocks
+// come from a page pool when the arena is given one, and each block
+// remembers where it came from, so that it goes back there.
 #include <atomic>
 #include <cstddef>
 
 class TLineArenaBlock;
+class TLinePagePool;
 class TWideStringList;
 
 class TLineArena {
 public:
     // expectedBytes sizes the first block, so that a file whose size the
-    // loader knows fits in one block.
-    explicit TLineArena(size_t expectedBytes);
+    // loader knows fits in one block. Whole pages come from pool, or from the
+    // heap without one; the pool's owner outlives the arena (a loader keeps
+    // its arena for one load, a worker thread for its life).
+    TLineArena(size_t expectedBytes, TLinePagePool* pool);
     TLineArena(const TLineArena&) = delete;
     TLineArena& operator=(const TLineArena&) = delete;
     // Lets go of the block being filled; blocks still holding objects stay.
@@ -39,8 +44,9 @@ private:
     static void releaseBlock(TLineArenaBlock* block);
     void startBlock(size_t minBytes);
 
+    TLinePagePool* const pool;
     TLineArenaBlock* current = nullptr;
     char* next = nullptr;
     char* end = nullptr;
-    size_t expectedLeft;   // of the bytes expected, those no block holds yet
+    size_t expectedLeft;   // of the bytes expected, those no object was given yet
 };

@@ -67,8 +67,7 @@ static_assert(sizeof(TLinePageChunk) <= TLinePagePool::pageBytes, "chunk bookkee
 TLinePageChunk* TLinePageChunk::map()
 {
     // Mapped twice as large and trimmed, so that the chunk starts on a chunk
-    // boundary: the kernel only backs aligned ranges with a huge page, and a
-    // page finds its chunk by rounding its address down.
+    // boundary: a page finds its chunk by rounding its address down.
     void* region = mmap(nullptr, 2 * chunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (region == MAP_FAILED) return nullptr;
     const auto start = reinterpret_cast<uintptr_t>(region);
@@ -77,17 +76,44 @@ TLinePageChunk* TLinePageChunk::map()
     const uintptr_t tail = aligned + chunkBytes;
     munmap(reinterpret_cast<void*>(tail), start + 2 * chunkBytes - tail);
     auto* chunk = reinterpret_cast<void*>(aligned);
-    // Only a hint: without huge pages the chunk still works, page by page.
-    madvise(chunk, chunkBytes, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    // One call instead of a fault for each page; on a kernel without it the
+    // pages simply come in as they are touched.
+    madvise(chunk, chunkBytes, MADV_POPULATE_WRITE);
+#endif
     VORNIK_POISON(static_cast<char*>(chunk) + TLinePagePool::pageBytes, chunkBytes - TLinePagePool::pageBytes);
     return new (chunk) TLinePageChunk;
 }
 
-TLinePagePool& TLinePagePool::shared()
+TLinePagePool::TOwner TLinePagePool::create()
 {
-    // Never destroyed: lines may still be deleted while the program exits.
-    static TLinePagePool* const pool = new TLinePagePool;
-    return *pool;
+    return TOwner(new TLinePagePool);
+}
+
+void TLinePagePool::TRetire::operator()(TLinePagePool* pool) const
+{
+    pool->retire();
+}
+
+TLinePagePool::~TLinePagePool()
+{
+    // With every page back, each chunk left has room and so is on the list.
+    while (withRoom) {
+        TLinePageChunk* chunk = withRoom;
+        unlink(chunk);
+        chunk->unmap();
+    }
+}
+
+void TLinePagePool::retire()
+{
+    bool unused = false;
+    {
+        std::lock_guard lock(mutex);
+        retired = true;
+        unused = inUse == 0;
+    }
+    if (unused) delete this;
 }
 
 void TLinePagePool::link(TLinePageChunk* chunk)
@@ -108,21 +134,21 @@ void TLinePagePool::unlink(TLinePageChunk* chunk)
     chunk->linked = false;
 }
 
-TLinePageChunk* TLinePagePool::chunkWithRoom()
-{
-    if (withRoom) return withRoom;
-    TLinePageChunk* chunk = TLinePageChunk::map();
-    if (chunk) link(chunk);
-    return chunk;
-}
-
 void* TLinePagePool::allocate()
 {
     void* page = nullptr;
     {
-        std::lock_guard lock(mutex);
-        TLinePageChunk* chunk = chunkWithRoom();
-        if (!chunk) return nullptr;
+        std::unique_lock lock(mutex);
+        if (!withRoom) {
+            // Mapping a chunk and bringing its memory in takes a while: the
+            // other threads go on taking pages meanwhile.
+            lock.unlock();
+            TLinePageChunk* fresh = TLinePageChunk::map();
+            lock.lock();
+            if (fresh) link(fresh);
+            if (!withRoom) return nullptr;
+        }
+        TLinePageChunk* chunk = withRoom;
         page = chunk->take();
         if (!chunk->hasRoom()) unlink(chunk);
         inUse++;
@@ -135,16 +161,23 @@ void TLinePagePool::release(void* page)
 {
     VORNIK_POISON(page, pageBytes);
     TLinePageChunk* chunk = TLinePageChunk::of(page);
-    std::lock_guard lock(mutex);
-    inUse--;
-    chunk->giveBack(page);
-    if (!chunk->linked) link(chunk);
-    // An empty chunk goes back to the kernel unless it is the only one with
-    // room, so that a page taken and given back over and over maps nothing.
-    if (chunk->isUnused() && (chunk->previous || chunk->next)) {
-        unlink(chunk);
-        chunk->unmap();
+    bool lastOfRetired = false;
+    {
+        std::lock_guard lock(mutex);
+        inUse--;
+        chunk->giveBack(page);
+        if (!chunk->linked) link(chunk);
+        // An empty chunk goes back to the kernel unless it is the only one
+        // with room, so that a page taken and given back over and over maps
+        // nothing.
+        if (chunk->isUnused() && (chunk->previous || chunk->next)) {
+            unlink(chunk);
+            chunk->unmap();
+        }
+        lastOfRetired = retired && inUse == 0;
     }
+    // Nobody else can reach a retired pool once its last page is back.
+    if (lastOfRetired) delete this;
 }
 
 size_t TLinePagePool::pagesInUse()

@@ -122,4 +122,33 @@ TEST(LinePagePool, MemoryMappedWhereAChunkWasIsPlainMemory)
     EXPECT_EQ(pool.pagesInUse(), 0u);
 }
 
+// The owner lets go of the pool with pages still out: they stay usable until
+// they come back, and the last one back takes the pool with it (the address
+// sanitizer reports a pool kept or gone too early) and its chunks too.
+TEST(LinePagePool, RetiredPoolGoesWithItsLastPage)
+{
+    for (const int pagesOut : {0, 1, manyPages}) {
+        SCOPED_TRACE(pagesOut);
+        TLinePagePool::TOwner owner = TLinePagePool::create();
+        TLinePagePool* const pool = owner.get();
+        std::vector<char*> pages = takePages(*pool, std::max(pagesOut, 1));
+        const uintptr_t firstChunk = reinterpret_cast<uintptr_t>(pages.front()) & ~(TLinePagePool::chunkBytes - 1);
+        if (pagesOut == 0) {
+            pool->release(pages.front());
+            pages.clear();
+        }
+        owner.reset();
+        for (size_t i = 0; i < pages.size(); i++) {
+            const char mark = static_cast<char>(i & 0xFF);
+            ASSERT_TRUE(std::all_of(pages[i], pages[i] + TLinePagePool::pageBytes, [mark](char c) { return c == mark; }))
+                << "page " << i << " changed after its pool was retired";
+        }
+        for (char* page : pages) pool->release(page);
+        void* again = mmap(reinterpret_cast<void*>(firstChunk), TLinePagePool::chunkBytes, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+        EXPECT_EQ(again, reinterpret_cast<void*>(firstChunk)) << "the pool kept its chunk";
+        if (again != MAP_FAILED) munmap(again, TLinePagePool::chunkBytes);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Lines are made on loading threads and deleted on whichever thread drops
 // them: the pool hands pages out and takes them back on many threads at
-// once. Runs under the thread sanitizer.
+// once, and its owner may let go of it meanwhile. Runs under the thread
+// sanitizer.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -61,6 +62,24 @@ TEST(LinePagePoolThreads, PagesGoBackOnOtherThreadsWhileOthersAreTaken)
         for (void* page : pages) pool.release(page);
     }
     EXPECT_EQ(pool.pagesInUse(), 0u);
+}
+
+// The owner lets go of the pool while other threads give their pages back:
+// whichever page comes back last takes the pool with it, once.
+TEST(LinePagePoolThreads, RetiredPoolGoesWithTheLastPageOfAnyThread)
+{
+    TLinePagePool::TOwner owner = TLinePagePool::create();
+    TLinePagePool* const pool = owner.get();
+    std::vector<std::vector<void*>> pages(threadCount);
+    for (auto& taken : pages) taken = takePages(*pool, pagesPerThread);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; t++) {
+        threads.emplace_back([pool, &pages, t] {
+            for (void* page : pages[t]) pool->release(page);
+        });
+    }
+    owner.reset();
+    for (std::thread& thread : threads) thread.join();
 }
 
 }  // namespace
