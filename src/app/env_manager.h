@@ -522,6 +522,7 @@ public:
                             TLayoutNode* leaf = nullptr);
     // Places the windows of the layout into the canvas (top-origin area
     // below the menu bar when shown), then lets every window fit its rect.
+    // An area without room (no canvas size yet) leaves the layout untouched.
     void layoutWindows(int width, int height, bool rescale);
     // Lays out one node; with notify the edit area's rect is taken again and
     // the layout change is announced.

@@ -90,10 +90,14 @@ void TEnvManager::layoutWindows(int width, int height, bool rescale)
 {
     canvasWidth = width;
     canvasHeight = height;
-    if (mainLayoutRoot) {
+    // Before the canvas has its size (the menu bar is shown during start-up)
+    // the area has no room: laying out into it would clamp every saved split
+    // size to its column's minimum, and those sizes would be kept and saved.
+    const TRect area = layoutArea();
+    if (mainLayoutRoot && area.width > 0 && area.height > 0) {
         if (hasCanvas() && usesFrameBuffer()) invalidateLayer(-1);
         TLayoutNode* top = zoomEditArea && editAreaNode ? editAreaNode : mainLayoutRoot.get();
-        layoutNode(top, layoutArea(), true, true, rescale);
+        layoutNode(top, area, true, true, rescale);
     }
     // Floating panels fit themselves into the new canvas; other windows are
     // placed by the layout or by their owners.

@@ -181,6 +181,60 @@ TEST_F(LayoutEnv, DefaultLayoutGivesTheLeftColumnAndTheEditArea)
     EXPECT_EQ(env.mainLayoutRoot->dividers[0], TRect(273, 0, 5, 600));
 }
 
+// At start-up the menu bar is shown before the canvas has its size: laying
+// out into an area with no room must not clamp the saved split sizes, which
+// the later real layout would keep and the shutdown would save.
+TEST_F(LayoutEnv, SplitSizesSurviveALayoutBeforeTheCanvasHasRoom)
+{
+    struct Case {
+        const char* name;
+        bool menuBar;
+        int earlyWidth;
+        int earlyHeight;
+    };
+    const Case cases[] = {
+        {"menu bar, no canvas size yet", true, 0, 0},
+        {"menu bar, canvas lower than the bar", true, 800, 20},
+        {"no menu bar, no canvas size yet", false, 0, 0},
+    };
+    const char* const userLayout = "[ver -320 [hor 180 [colBin] [partBin]] [editArea]]";
+    minWidth = 60;
+    minHeight = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEnvManager local;
+        TScopedGlobal<TEnvManager> scopedLocal{envMan, &local};
+        std::vector<TKindWin*> localWins;
+        for (int kind : {lwkPartBin, lwkColBin}) {
+            local.registerWinCreator(kind, [&, kind](bool docked) {
+                auto win = std::make_unique<TKindWin>(kind, docked);
+                win->minWidth = minWidth;
+                win->minHeight = minHeight;
+                localWins.push_back(win.get());
+                return local.addGLWin(std::move(win));
+            });
+        }
+        local.mainLayout = TWideString(userLayout);
+        local.initLayout();
+        local.menuBarShown = c.menuBar;
+        local.layoutWindows(c.earlyWidth, c.earlyHeight, false);
+        local.layoutWindows(1000, 600, false);
+        // Made in the order of the text: the colour bin, then the part bin.
+        ASSERT_EQ(localWins.size(), 2U);
+        const int top = c.menuBar ? TEnvManager::menuBarHeight : 0;
+        // Bottom-origin window rects: the colour bin's 180 rows start below
+        // the bar, the edit area keeps its 320 columns at the right.
+        EXPECT_EQ(localWins[0]->rect, TRect(0, 600 - top - 180, 680, 180));
+        EXPECT_EQ(localWins[1]->rect, TRect(0, 0, 680, 600 - top - 180));
+        EXPECT_EQ(local.editAreaRect, TRect(680, 0, 320, 600 - top));
+        TIniFile ini;
+        local.settingsIO(ini, false);
+        EXPECT_EQ(text(ini.getKeyGroup(TWideString("envMan"))->keys.getValue(TWideString("mainLayout"),
+                                                                              TWideString())),
+                  "[ver -320 [hor 180 [colBin 0] [partBin 1]] [editArea]]");
+    }
+}
+
 TEST_F(LayoutEnv, ColumnsKeepTheirMinimumWidths)
 {
     minWidth = 150;

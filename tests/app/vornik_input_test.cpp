@@ -168,17 +168,21 @@ TEST(VornikInput, APressKeepsThePointerAndADraggedDividerIsSaved)
     TRunningProgram program(home.path());
     ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
 
-    // The default layout: the colour bin above y 250 of the left column, the
-    // part bin below it, the edit area right of x 275.
+    // The default layout below the 34-pixel menu bar: the colour bin takes the
+    // first 250 rows of the left column (y 34 to 284), the part bin the rest,
+    // the edit area lies right of x 275.
     ASSERT_TRUE(program.pointer(100, 100, "mousedown 1"));
     ASSERT_TRUE(program.pointer(100, 400, "mouseup 1"));
     const char* const captured =
         "Pointer released over \"partBin\", the release went to \"colBin\" where it was pressed.";
     EXPECT_TRUE(waitFor([&] { return program.log().find(captured) != std::string::npos; }));
 
-    ASSERT_TRUE(program.pointer(275, 300, "mousedown 1"));
-    for (int x = 295; x <= 375; x += 20) ASSERT_TRUE(program.pointer(x, 300));
-    ASSERT_TRUE(program.pointer(375, 300, "mouseup 1"));
+    // The start menu, centred in the canvas while no model is open, covers the
+    // divider's middle: the divider is taken above it.
+    const int dividerY = 120;
+    ASSERT_TRUE(program.pointer(275, dividerY, "mousedown 1"));
+    for (int x = 295; x <= 375; x += 20) ASSERT_TRUE(program.pointer(x, dividerY));
+    ASSERT_TRUE(program.pointer(375, dividerY, "mouseup 1"));
 
     ASSERT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
     const std::string config = readText(home.path() / ".vornik" / "main.cfg");
