@@ -3,6 +3,7 @@
 #include "app/input_state.h"
 #include "view/edit_ses_panel_item.h"
 #include "view/ses_ani_panel.h"
+#include "view/ses_doc_info_item.h"
 #include "view/ses_loading_item.h"
 #include "view/ses_notice_item.h"
 #include "view/ses_panel_gl.h"
@@ -13,6 +14,7 @@ TEditSesPanel::TEditSesPanel()
 {
     items.push_back(std::make_unique<TSesStepItem>(area));
     items.push_back(std::make_unique<TSesTabBar>(area));
+    items.push_back(std::make_unique<TSesDocInfoItem>(area));
     items.push_back(std::make_unique<TSesLoadingItem>(area));
     items.push_back(std::make_unique<TSesNoticeItem>(area));
     items.push_back(std::make_unique<TSesAniPanel>(area));
