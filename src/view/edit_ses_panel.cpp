@@ -100,6 +100,11 @@ void TEditSesPanel::handleMouse(TInputState& event)
     hotItem = found;
 }
 
+void TEditSesPanel::releaseGL()
+{
+    for (auto& item : items) item->releaseGL();
+}
+
 void TEditSesPanel::themeApplied()
 {
     for (auto& item : items) item->onThemeApplied();

@@ -38,6 +38,8 @@ public:
     // The first visible item whose rect holds the local point, or null.
     TEditSesPanelItem* hitTest(int x, int y) const;
     void themeApplied();
+    // The GL context goes: every item forgets the textures it points to.
+    void releaseGL();
     // The edit area in canvas pixels (y from the bottom); the items follow it
     // at their next layout.
     void setArea(const TRect& rect);

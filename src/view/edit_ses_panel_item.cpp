@@ -21,6 +21,8 @@ void TEditSesPanelItem::onPointerLeft() {}
 
 void TEditSesPanelItem::onThemeApplied() {}
 
+void TEditSesPanelItem::releaseGL() {}
+
 void TEditSesPanelItem::setDirty()
 {
     needsLayout = true;

@@ -25,6 +25,9 @@ public:
     virtual void onMouse(TInputState& event, int localX, int localY);
     virtual void onPointerLeft();
     virtual void onThemeApplied();
+    // The GL context goes: the render manager frees its textures, so the
+    // item forgets the ones it points to.
+    virtual void releaseGL();
 
     // needsLayout and needsDraw, and a redraw when visible.
     void setDirty();

@@ -422,6 +422,13 @@ void TSesAniPanel::onPointerLeft()
     redraw();
 }
 
+void TSesAniPanel::releaseGL()
+{
+    for (TGLTexture*& texture : buttonTextures) texture = nullptr;
+    rebuild = true;
+    needsLayout = true;
+}
+
 void TSesAniPanel::onThemeApplied()
 {
     for (TGLTexture*& texture : buttonTextures) {

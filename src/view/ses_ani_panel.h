@@ -40,6 +40,7 @@ public:
     void onPointerLeft() override;
     // The button images are fetched again at the next rebuild.
     void onThemeApplied() override;
+    void releaseGL() override;
 
     // The playback time and the knob and interval positions.
     void updatePositionText();

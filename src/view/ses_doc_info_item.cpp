@@ -161,6 +161,12 @@ void TSesDocInfoItem::onMouse(TInputState&, int, int) { setOpen(true); }
 
 void TSesDocInfoItem::onPointerLeft() { setOpen(false); }
 
+void TSesDocInfoItem::releaseGL()
+{
+    icon = nullptr;
+    needsLayout = true;
+}
+
 void TSesDocInfoItem::onThemeApplied()
 {
     if (infoPanel) infoPanel->onThemeApplied();

@@ -23,6 +23,7 @@ public:
     void onMouse(TInputState& event, int localX, int localY) override;
     void onPointerLeft() override;
     void onThemeApplied() override;
+    void releaseGL() override;
 
     // A current, loaded session of a model, path or spring with docInfoWanted
     // set, outside animation mode.

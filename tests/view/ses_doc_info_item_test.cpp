@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/input_state.h"
+#include "render/image.h"
+#include "view/edit_ses_panel.h"
 #include "view/edit_ses_panel_label.h"
 #include "view/ses_doc_info_item.h"
 #include "view/ses_panel_state.h"
@@ -87,6 +89,29 @@ TEST_F(SesDocInfoItemTest, IconOpensIntoTheDocumentTableUnderThePointer)
     item.onPointerLeft();
     EXPECT_FALSE(item.open);
     EXPECT_TRUE(item.needsLayout);
+}
+
+TEST_F(SesDocInfoItemTest, ForgetsItsIconWhenTheTexturesAreFreed)
+{
+    TEditSesPanel panel;
+    panel.setArea(area);
+    makeCurrent(session);
+    panel.layoutAll();
+    auto* item = static_cast<TSesDocInfoItem*>(panel.items[2].get());
+    TImage image(TWideString("docInfo"));
+    image.width = 48;
+    image.height = 40;
+    item->icon = render.getImageTexture(&image);
+    ASSERT_NE(item->icon, nullptr);
+    item->layout();
+    EXPECT_EQ(item->localRect.width, 48) << "the icon's own size";
+    panel.releaseGL();
+    render.freeTextures();
+    EXPECT_EQ(item->icon, nullptr) << "the render manager deleted it";
+    EXPECT_TRUE(item->needsLayout);
+    item->layout();
+    EXPECT_EQ(item->localRect.width, 32) << "a placeholder until the icon is fetched again";
+    panel.clear();
 }
 
 }  // namespace
