@@ -27,7 +27,6 @@ constexpr int sesPanelChannelAniFrame = 137;
 
 // Interaction modes as the panel shows them.
 enum TSesPanelIntMode : int { spmView = 0, spmEditNorm = 1, spmEditNest = 2, spmAni = 3, spmWaiting = 4 };
-constexpr int sesPanelIntModeCount = 4;
 
 // The edit manager's current session; null without one or without an edit
 // manager.
