@@ -8,6 +8,7 @@
 #include "app/gui_colors.h"
 #include "app/input_state.h"
 #include "view/ses_panel_state.h"
+#include "menu/menu_manager.h"
 #include "view/ses_tab_bar.h"
 #include "view/ses_panel_fixture.h"
 
@@ -223,6 +224,39 @@ TEST_F(SesTabBarTest, BuiltInHintsAndTheLengthCell)
         bar.onMouse(move, move.x, move.y);
         EXPECT_EQ(move.hint.toUTF8(), c.hint);
         EXPECT_EQ(move.cursorKind == cursorKindHand, c.hand);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SesTabBarTest, BuiltInCellsCollapseTheBarAndOpenTheirMenu)
+{
+    auto menus = std::make_unique<TMenuManager>();
+    {
+        vornik::test::TScopedGlobal<TMenuManager> useMenus(menuMan, menus.get());
+        session->interactionMode = spmEditNorm;
+        struct Case {
+            const char* what;
+            int role;
+        };
+        const Case cases[] = {{"the session list", strSessionName}, {"the grouping layers", strGroupingLayer}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            TSesTabBar bar(area);
+            expand(bar);
+            const int cell = c.role == strSessionName ? 0 : bar.roleCells[1];
+            ASSERT_GE(cell, 0);
+            ASSERT_EQ(bar.cellRole(cell), c.role);
+            const size_t before = menus->menuWins.size();
+            TInputState press = at(bar, cell, ptrLeftDown);
+            bar.onMouse(press, press.x, press.y);
+            EXPECT_TRUE(press.handled);
+            EXPECT_FALSE(bar.expanded) << "the bar collapses before the menu opens";
+            EXPECT_EQ(menus->menuWins.size(), before + 1);
+        }
+        env.destroyAllWins();
     }
 }
 
