@@ -73,7 +73,9 @@ ALLOWED = {
     # The editor: edit views (view <-> edit: views show a session and the
     # editor refreshes its windows).
     "edit": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library", "view", "app"],
-    "view": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "app"],
+    # Views open the menu system's menus from their panels (the step list,
+    # session list, grouping layer and animation menus).
+    "view": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "app", "menu"],
     # The shell registers its property dialogs with the line model.
     "app": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     # The program's start-up registers the upper folders' line classes, and
@@ -84,7 +86,7 @@ ALLOWED = {
 # Outside libraries, by the first part of the included path: which folders may
 # include them. Everything else in angle brackets is the standard library.
 OUTSIDE = {
-    "GL": {"render", "library", "ldraw/lines", "ldraw/documents", "app", "menu", "bins"},
+    "GL": {"render", "library", "ldraw/lines", "ldraw/documents", "app", "menu", "bins", "view"},
     "wx": {"app", "app/program"},
     "zlib.h": {"library"},
     # The glyph textures of the OpenGL text are rendered by FreeType.

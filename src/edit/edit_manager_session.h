@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/owning_array.h"
+#include "base/wide_string.h"
 #include "edit/edit_grid.h"
 #include "edit/item_group.h"
 
@@ -67,4 +68,27 @@ public:
     int interactionMode = 1;           // 0 view, 1 editing, 2 nested editing, 3 animation, 4 waiting
     std::vector<TLDLine*> hiddenLines; // nesting exclusions: drawn and picked without them and what lies below
     bool groupSelection = false;       // in animation mode, whole groups are hot and selected
+
+    // Used by the session panel
+    // Mode 0 always; 1 while the sub-file may be edited; 2 for an editable
+    // model; 3 while an animation is current; any other mode never.
+    bool isIntModeAvailable(int mode) const;
+    // While the sub-file is still being read or prepared for rendering.
+    bool isLoading() const;
+    // envMan's busy text while one is shown, else the session's hint text;
+    // whether the text is not empty.
+    bool getNoticeText(TWideString& out) const;
+    bool editPinWanted = true;
+    bool editRectWanted = true;
+    bool useBufExChg = true;
+    bool docInfoWanted = true;
+    bool aniCamsEnabled = true;
+    bool autoHideAniPanel = false;
+    bool useCompassInAniMode = false;
+    int selGridWanted = 1;              // 0 no, 1 automatic, 2 yes
+    int partInfoWanted = 2;             // 0 no, 1 automatic, 2 yes
+    int dynPartsIntMode = 0;            // 0 normal, 1 high priority
+    TLDSubFile* insSubFile = nullptr;   // where nested editing inserts; not owned
+    int groupingLayer = 0;              // 0 or below: none
+    TWideString hintText;
 };

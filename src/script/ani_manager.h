@@ -41,6 +41,9 @@ public:
     // The keys scripts monitor (hot key codes without modifiers) and whether
     // each is up now.
     std::map<int, bool> monitoredKeyUp;
+
+    // Used by the session panel
+    int direction = 1;              // negative while playing backwards
 };
 
 // The process-wide animation manager; null while none exists.

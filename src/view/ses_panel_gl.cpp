@@ -1,0 +1,122 @@
+#include "view/ses_panel_gl.h"
+
+#include <GL/glew.h>
+
+#include "app/gui_theme.h"
+#include "render/font_face.h"
+#include "render/render_manager.h"
+
+namespace {
+
+// Lines of a pixel-exact projection hit pixel centres.
+constexpr float halfPixel = 0.5f;
+constexpr float opaque = 1.0f;
+
+}  // namespace
+
+const TGuiColors& sesPanelColours()
+{
+    static const TGuiColors defaults;
+    return guiTheme ? guiTheme->colors : defaults;
+}
+
+TFontFace* sesPanelFont(TGuiFontDef TGuiFonts::*role)
+{
+    return guiTheme ? guiTheme->prepGuiFont(guiTheme->fonts.*role) : nullptr;
+}
+
+int sesPanelLineHeight(const TFontFace* face) { return face ? face->lineHeight : 0; }
+
+void beginSesPanelPaint(const TRect& area)
+{
+    glViewport(area.x, area.y, area.width, area.height);
+    glScissor(area.x, area.y, area.width, area.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, area.width, area.height, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(halfPixel, halfPixel, 0.0f);
+    if (!renMan) return;
+    renMan->setBlend(true);
+    renMan->setTexture2D(false);
+    renMan->setVertexArray(false);
+    renMan->setNormalArray(false);
+    renMan->setTexCoordArray(false);
+    renMan->setColorArray(false);
+    if (renMan->glDepthTest) {
+        glDisable(GL_DEPTH_TEST);
+        renMan->glDepthTest = false;
+    }
+    renMan->setLighting(false);
+    renMan->setStipple(false);
+    renMan->setTwoSided(false);
+    renMan->setWireframe(false);
+}
+
+void setSesPanelColour(const TVec4f& colour) { glColor4f(colour.x, colour.y, colour.z, colour.w); }
+
+void setSesPanelFillState(const TVec4f& colour)
+{
+    if (!renMan) return;
+    renMan->setBlend(colour.w < opaque);
+    renMan->setTexture2D(false);
+}
+
+void setSesPanelTexturing(bool on)
+{
+    if (!renMan) return;
+    renMan->setTexture2D(on);
+    renMan->setBlend(on);
+    renMan->setVertexArray(false);
+    renMan->setTexCoordArray(false);
+}
+
+void fillSesPanelRect(const TRect& r)
+{
+    glBegin(GL_QUADS);
+    glVertex2i(r.x, r.y);
+    glVertex2i(r.x, r.y + r.height - 1);
+    glVertex2i(r.x + r.width - 1, r.y + r.height - 1);
+    glVertex2i(r.x + r.width - 1, r.y);
+    glEnd();
+}
+
+void outlineSesPanelRect(const TRect& r)
+{
+    glBegin(GL_LINE_LOOP);
+    glVertex2i(r.x, r.y);
+    glVertex2i(r.x + r.width - 1, r.y);
+    glVertex2i(r.x + r.width - 1, r.y + r.height - 1);
+    glVertex2i(r.x, r.y + r.height - 1);
+    glEnd();
+}
+
+void drawSesPanelBox(const TRect& r)
+{
+    const TGuiColors& colours = sesPanelColours();
+    setSesPanelFillState(colours.editor_infoPanelBG);
+    setSesPanelColour(colours.editor_infoPanelBG);
+    fillSesPanelRect(r);
+    setSesPanelColour(colours.editor_infoPanelBorder);
+    outlineSesPanelRect(r);
+}
+
+void drawSesPanelLoop(const float* vertices, int count)
+{
+    if (count < 2) return;
+    glBegin(GL_LINE_LOOP);
+    for (int i = 0; i < count; i++) glVertex3fv(vertices + 3 * i);
+    glEnd();
+}
+
+void drawSesPanelSegments(const float* vertices, int count)
+{
+    if (count < 2) return;
+    glBegin(GL_LINES);
+    for (int i = 0; i + 1 < count; i += 2) {
+        glVertex3fv(vertices + 3 * i);
+        glVertex3fv(vertices + 3 * (i + 1));
+    }
+    glEnd();
+}

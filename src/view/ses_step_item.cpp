@@ -1,0 +1,68 @@
+#include "view/ses_step_item.h"
+
+#include "app/session_host.h"
+#include "base/event.h"
+#include "base/env_man_event.h"
+#include "base/event_hub.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "view/ses_panel_menu.h"
+#include "view/ses_panel_state.h"
+
+namespace {
+
+constexpr int stepLabelChannels[] = {sesPanelChannelLoadingStarted, sesPanelChannelReady,
+                                     hubChannelCurSessionChanged, sesPanelChannelStep, sesPanelChannelIntMode};
+
+bool stepLabelWanted(const TEditManagerSession* session)
+{
+    return session && session->subFile && session->subFile->getLevel() == slModel && !session->isLoading();
+}
+
+}  // namespace
+
+TSesStepItem::TSesStepItem(const TRect& area) : TEditSesPanelLabel(area, spaTopLeft)
+{
+    for (int channel : stepLabelChannels) hubSubscribe(this, channel);
+    visible = false;
+}
+
+void TSesStepItem::onEvent(TEvent* event)
+{
+    if (!event) return;
+    if (event->channel == hubChannelLayoutChanged) {
+        setDirty();
+        return;
+    }
+    setVisible(stepLabelWanted(currentPanelSession()), true);
+    setDirty();
+}
+
+void TSesStepItem::getLine(TWideString& out, int)
+{
+    TEditManagerSession* session = currentPanelSession();
+    if (!session) {
+        out = TWideString("??");
+        return;
+    }
+    int step = 1;
+    int count = 1;
+    if (session->subFile && !session->isLoading()) {
+        step = session->getCurStep();
+        count = session->getStepCount();
+    }
+    out = TWideString("Step ");
+    out += TWideString(step);
+    out += TWideString("/");
+    out += TWideString(count);
+}
+
+void TSesStepItem::getHint(TWideString& out) { out = TWideString("Manage stepping."); }
+
+bool TSesStepItem::onClick(TInputState& event)
+{
+    openStepListMenu(event);
+    return true;
+}
+
+TMenuItem* TSesStepItem::getContextMenu() { return findStepListMenu(); }
