@@ -67,4 +67,9 @@ public:
     int interactionMode = 1;           // 0 view, 1 editing, 2 nested editing, 3 animation, 4 waiting
     std::vector<TLDLine*> hiddenLines; // nesting exclusions: drawn and picked without them and what lies below
     bool groupSelection = false;       // in animation mode, whole groups are hot and selected
+
+    // Used by the source window
+    // Makes the step (clamped to the sub-file's steps) the one shown; false
+    // when it already was or the sub-file has no steps yet.
+    bool setCurStepNr(int step, bool byUser);
 };
