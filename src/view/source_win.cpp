@@ -60,6 +60,14 @@ const float* guiColourNamed(const char* name)
     return nullptr;
 }
 
+// The face of the theme's source text font, prepared on first use; null
+// without a theme or font manager (nothing to write the text with).
+TFontFace* textFace()
+{
+    if (!guiTheme || !fontMan) return nullptr;
+    return fontMan->prepFontFace(guiTheme->fonts.sourceWin_text);
+}
+
 void setColour(const TVec4f& colour) { glColor4f(colour.x, colour.y, colour.z, colour.w); }
 
 // Reads or writes an enumerated setting by its code name.
@@ -162,8 +170,8 @@ void TSrcWin::layoutFrame()
                       std::max(rect.height - barStrip - top, 0)};
     textRect = TRect{frameRect.x + textInset, frameRect.y + textInset, std::max(frameRect.width - 2 * textInset, 0),
                      std::max(frameRect.height - 2 * textInset, 0)};
-    TGuiFontDef& font = const_cast<TGuiFontDef&>(currentGuiFonts().sourceWin_text);
-    TFontFace* face = fontMan ? fontMan->prepFontFace(font) : font.face;
+    const TGuiFontDef& font = currentGuiFonts().sourceWin_text;
+    const TFontFace* face = textFace();
     rowHeight = std::max(face && face->lineHeight > 0 ? face->lineHeight : font.lineHeight(), 1);
     charWidth = std::max(face && face->spaceAdvance > 0 ? face->spaceAdvance : font.size * 3 / 5, 1);
     indentStep = iconSize + iconGap;
@@ -186,17 +194,18 @@ void TSrcWin::layoutScrollBars()
 
 int TSrcWin::rowTextLeft(int row) const
 {
+    // The text stands one indent step right of its node icon's column.
     const TSrcNode* node = curView ? curView->rowAt(row) : nullptr;
-    const int level = node ? node->level - 1 : 0;
+    const int level = node ? node->level : 1;
     return indentStep * level - (curView ? curView->hScroll.position : 0) * charWidth;
 }
 
 void TSrcWin::fillText()
 {
-    TGuiFontDef& font = const_cast<TGuiFontDef&>(currentGuiFonts().sourceWin_text);
-    TGLTextBlock block(&glyphs, font.face, true);
+    TFontFace* face = textFace();
+    TGLTextBlock block(&glyphs, face, true);
     block.clear();
-    if (!curView || !font.face) return;
+    if (!curView || !face) return;
     bool hidden = false;
     block.colourOf = [&hidden](const char* name) {
         return guiColourNamed(hidden ? "LDrawHL_hidden" : name);

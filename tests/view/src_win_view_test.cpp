@@ -3,6 +3,7 @@
 // view follows the selection and the building step.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +14,10 @@
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/line_path.h"
 #include "support/scoped_global.h"
+#include "app/gui_theme.h"
+#include "app/input_state.h"
+#include "support/gl_test_context.h"
+#include "view/source_win.h"
 #include "view/src_win_settings.h"
 #include "view/src_win_view.h"
 
@@ -337,6 +342,146 @@ TEST_F(SrcWinViewTest, CurrentStepBackgroundCoversTheVisibleRowsOfTheStep)
     EXPECT_EQ(last, 6);
     settings.showCurStep = false;
     EXPECT_FALSE(view->curStepRows(first, last));
+}
+
+}  // namespace
+
+namespace {
+
+// The window over the same model, 300 x 200 pixels at the canvas origin.
+class SrcWinTest : public SrcWinViewTest {
+protected:
+    void SetUp() override
+    {
+        SrcWinViewTest::SetUp();
+        win = std::make_unique<TSrcWin>(true);
+        win->rect = TRect{0, 0, 300, 200};
+        win->localRect = win->rect;
+        win->layout();
+    }
+    void TearDown() override
+    {
+        win.reset();
+        SrcWinViewTest::TearDown();
+    }
+    // A pointer event of the kind at x and y counted from the window's top left.
+    TInputState pointerAt(int kind, int x, int y, bool shift = false, bool ctrl = false)
+    {
+        TInputState event;
+        event.kind = kind;
+        event.x = win->rect.x + x;
+        event.y = win->rect.y + win->rect.height - y;
+        event.shiftDown = shift;
+        event.ctrlDown = ctrl;
+        event.leftDown = kind == ptrLeftDown;
+        return event;
+    }
+    int rowMiddle(int row) const
+    {
+        return win->textRect.y + (row - win->curView->vScroll.position) * win->rowHeight + win->rowHeight / 2;
+    }
+    void press(int kind, int x, int row, bool shift = false, bool ctrl = false)
+    {
+        TInputState event = pointerAt(kind, x, rowMiddle(row), shift, ctrl);
+        win->mouseInput(event, 0, 0);
+    }
+    int textX() const { return win->textRect.x + win->indentStep + 4; }
+
+    std::unique_ptr<TSrcWin> win;
+};
+
+TEST_F(SrcWinTest, TextFrameStartsBelowTheTitleBarOfAFloatingWindow)
+{
+    for (const bool docked : {true, false}) {
+        SCOPED_TRACE(docked ? "docked" : "floating");
+        TSrcWin other(docked);
+        other.rect = TRect{0, 0, 300, 200};
+        other.layout();
+        const int top = docked ? 8 : 24;
+        EXPECT_EQ(other.frameRect.y, top);
+        EXPECT_EQ(other.frameRect.x, 8);
+        EXPECT_EQ(other.frameRect.x + other.frameRect.width, 300 - 23);
+        EXPECT_EQ(other.frameRect.y + other.frameRect.height, 200 - 23);
+        EXPECT_EQ(other.textRect.y, top + 6);
+        EXPECT_EQ(other.curView, other.viewFor(session)) << "it shows the current session";
+    }
+}
+
+TEST_F(SrcWinTest, PointerPicksRowsIconsAndScrollBars)
+{
+    struct Case {
+        const char* what;
+        int x;
+        int y;
+        int code;
+    };
+    const int iconX = win->textRect.x + 4;
+    const Case cases[] = {
+        {"row text", textX(), rowMiddle(3), 4},
+        {"the icon of an openable reference", iconX, rowMiddle(2), srcWinIconHotBase - 2},
+        {"left of a part's text", iconX, rowMiddle(3), 0},
+        {"the vertical bar's track", win->rect.width - 15, win->frameRect.y + win->frameRect.height - 4, ~sbpTrackAfter},
+        {"outside the text", 2, 2, 0},
+    };
+    win->curView->vScroll.setup(false, win->rect.width - 23, win->frameRect.y, 16, win->frameRect.height, 40, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(win->hitTest(c.x, c.y), c.code);
+    }
+}
+
+TEST_F(SrcWinTest, ClicksSelectOpenNodesAndSetTheStep)
+{
+    session->interactionMode = 1;
+    press(ptrLeftDown, textX(), 3);
+    press(ptrLeftDown, textX(), 6, true);
+    EXPECT_EQ(selectedRows(), (std::set<int>{3, 4, 5, 6})) << "SHIFT+click selects the range";
+
+    press(ptrLeftDown, win->textRect.x + 4, 2);
+    EXPECT_EQ(win->curView->rowCount(), 12) << "the icon opened sub.ldr";
+
+    press(ptrDoubleClick, textX(), 8);   // the STEP line, moved down by the open node
+    EXPECT_EQ(session->curStep, 1);
+}
+
+TEST_F(SrcWinTest, WheelScrollsOneRowOrAPageWithCtrl)
+{
+    win->rect = TRect{0, 0, 300, 100};
+    win->relayout(false, false);
+    win->layout();
+    const int page = win->curView->vScroll.pageSize;
+    ASSERT_LT(page, 8);
+    TInputState down = pointerAt(ptrWheel, textX(), rowMiddle(0));
+    down.wheel = -1;
+    win->mouseInput(down, 0, 0);
+    EXPECT_EQ(win->curView->vScroll.position, 1);
+    down.ctrlDown = true;
+    win->mouseInput(down, 0, 0);
+    EXPECT_EQ(win->curView->vScroll.position, std::min(1 + page, 8 - page));
+    EXPECT_EQ(win->curView->hScroll.position, 0) << "the wheel never moves the horizontal bar";
+}
+
+TEST_F(SrcWinTest, DrawsTheCurrentStepAndTheSelection)
+{
+    vornik::test::TGLTestContext gl(300, 200);
+    ASSERT_TRUE(gl.isValid()) << gl.error();
+    session->interactionMode = 1;
+    session->curStep = 2;
+    press(ptrLeftDown, textX(), 1);
+    win->paintContent();
+    gl.capture();
+    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+
+    const TGuiColors& colours = currentGuiColors();
+    auto near = [](const vornik::test::TRgb& pixel, const TVec4f& colour) {
+        return std::abs(pixel.r - colour.x * 255) <= 2 && std::abs(pixel.g - colour.y * 255) <= 2 &&
+               std::abs(pixel.b - colour.z * 255) <= 2;
+    };
+    const int x = win->textRect.x + win->textRect.width - 3;
+    auto pixelAtRow = [&](int row) { return gl.pixel(x, 200 - rowMiddle(row)); };
+    EXPECT_TRUE(near(pixelAtRow(6), colours.sourceWin_curStepBG)) << "a row of step 2";
+    EXPECT_TRUE(near(pixelAtRow(3), colours.sourceWin_BG)) << "a row of step 1";
+    EXPECT_FALSE(near(pixelAtRow(1), colours.sourceWin_BG)) << "the selected row is highlighted";
 }
 
 }  // namespace
