@@ -61,11 +61,12 @@ const float* guiColourNamed(const char* name)
 }
 
 // The face of the theme's source text font, prepared on first use; null
-// without a theme or font manager (nothing to write the text with).
+// without a theme, or without a face and a font manager to prepare one.
 TFontFace* textFace()
 {
-    if (!guiTheme || !fontMan) return nullptr;
-    return fontMan->prepFontFace(guiTheme->fonts.sourceWin_text);
+    if (!guiTheme) return nullptr;
+    TGuiFontDef& role = guiTheme->fonts.sourceWin_text;
+    return role.face || !fontMan ? role.face : fontMan->prepFontFace(role);
 }
 
 void setColour(const TVec4f& colour) { glColor4f(colour.x, colour.y, colour.z, colour.w); }
