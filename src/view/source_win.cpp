@@ -98,6 +98,7 @@ TSrcWin::TSrcWin(bool docked) : TGLDockWin(docked)
 
 TSrcWin::~TSrcWin()
 {
+    if (editMan && editMan->activeSrcWin == this) editMan->activeSrcWin = nullptr;
     curView = nullptr;
     views.clear();
 }
@@ -310,6 +311,11 @@ void TSrcWin::mouseInput(TInputState& event, int, int)
     }
     if (hotCode != 0 && event.cursorKind == 0) event.cursorKind = cursorKindHand;
     handleFrameMouse(event, x, y);
+}
+
+void TSrcWin::activate()
+{
+    if (editMan) editMan->activeSrcWin = this;
 }
 
 void TSrcWin::pointerLeave()

@@ -25,7 +25,7 @@ class TSrcWin : public TGLDockWin, public TEventListener {
 public:
     // Shows the current session; subscribes to the session and option channels.
     explicit TSrcWin(bool docked);
-    // Deletes the views before the GL objects.
+    // Stops being the active source window; deletes the views before the GL objects.
     ~TSrcWin() override;
 
     void releaseGL() override;
@@ -33,6 +33,8 @@ public:
     void rectChanged() override;
     void cfgIO(TIniKeyList& keys, bool load) override;
     void pointerLeave() override;
+    // Becomes the edit manager's active source window.
+    void activate() override;
     bool isPersistent() const override { return true; }
     int getWinClass() const override { return wcSourceWin; }
     int getWinKind() const override { return wkSourceWin; }

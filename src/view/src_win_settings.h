@@ -13,4 +13,6 @@ struct TSrcWinSettings {
     bool followStep = false;
     bool showCurStep = true;
     bool scroll2Shadow = true;
+
+    bool operator==(const TSrcWinSettings&) const = default;
 };

@@ -17,7 +17,10 @@
 #include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "support/gl_test_context.h"
+#include "app/hot_key.h"
+#include "app/nav_action.h"
 #include "view/source_win.h"
+#include "view/src_win_action.h"
 #include "view/src_win_settings.h"
 #include "view/src_win_view.h"
 
@@ -482,6 +485,75 @@ TEST_F(SrcWinTest, DrawsTheCurrentStepAndTheSelection)
     EXPECT_TRUE(near(pixelAtRow(6), colours.sourceWin_curStepBG)) << "a row of step 2";
     EXPECT_TRUE(near(pixelAtRow(3), colours.sourceWin_BG)) << "a row of step 1";
     EXPECT_FALSE(near(pixelAtRow(1), colours.sourceWin_BG)) << "the selected row is highlighted";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SrcWinTest, CommandsActOnTheActiveWindow)
+{
+    TOwningArray<TAction> actions;
+    addSrcWinActions(actions);
+    constexpr int navFirst = swcCommandCount;   // the scroll commands follow the window's own
+    ASSERT_EQ(actions.count, navFirst + static_cast<int>(navCommandCount));
+    auto action = [&](int i) { return actions[i]; };
+    auto nameOf = [](const TAction* a) {
+        TWideString name;
+        a->getName(name);
+        return name.toUTF8();
+    };
+    EXPECT_FALSE(action(swcExpAll)->isEnabled()) << "no active source window yet";
+    TWideString state;
+    action(swcToggleFollowSel)->getStateText(state);
+    EXPECT_EQ(state.toUTF8(), "none");
+
+    win->activate();
+    struct Case {
+        int index;
+        const char* name;
+        int id;
+        const char* key;
+    };
+    const Case table[] = {{swcClose, "srcWin_close", 80000, ""},
+                          {swcExpAll, "srcWin_expAll", 80002, "SHIFT+*"},
+                          {swcNodeColAll, "srcWin_nodeColAll", 80005, "CTRL+*"},
+                          {swcFlipScroll2Shadow, "srcWin_flipScroll2Shadow", 80011, ""},
+                          {navFirst + navPageDown, "srcWin_scrollPageDown", 81005, "PGDN"}};
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nameOf(action(c.index)), c.name);
+        EXPECT_EQ(action(c.index)->getId(), c.id);
+        EXPECT_EQ(action(c.index)->getDefHotKey(), *c.key ? str2HotKey(TWideString(c.key)) : noHotKey);
+    }
+
+    ASSERT_TRUE(action(swcExpAll)->isEnabled());
+    EXPECT_TRUE(action(swcExpAll)->execute(1));
+    EXPECT_EQ(win->curView->rowCount(), 16);
+    EXPECT_FALSE(action(swcExpAll)->execute(1)) << "nothing left to open";
+    ASSERT_TRUE(action(swcColAll)->isEnabled());
+    EXPECT_TRUE(action(swcColAll)->execute(1));
+    EXPECT_EQ(win->curView->rowCount(), 8);
+
+    struct Cycle {
+        int step;
+        const char* state;
+    };
+    ASSERT_TRUE(action(swcToggleFollowSel)->isEnabled());
+    for (const Cycle c : {Cycle{1, "On changes"}, Cycle{1, "No"}, Cycle{-1, "On changes"}, Cycle{3, "On changes"}}) {
+        EXPECT_TRUE(action(swcToggleFollowSel)->execute(c.step));
+        action(swcToggleFollowSel)->getStateText(state);
+        EXPECT_EQ(state.toUTF8(), c.state) << "step " << c.step;
+    }
+    ASSERT_TRUE(action(swcFlipShowCurStep)->isEnabled());
+    EXPECT_TRUE(action(swcFlipShowCurStep)->execute(1));
+    EXPECT_FALSE(win->settings.showCurStep);
+
+    TAction* pageDown = action(navFirst + navPageDown);
+    win->curView->vScroll.setup(false, 0, 0, 16, 100, win->curView->rowCount(), 3);
+    ASSERT_TRUE(pageDown->isEnabled());
+    EXPECT_TRUE(pageDown->execute(1));
+    EXPECT_EQ(win->curView->vScroll.position, 3);
 }
 
 }  // namespace
