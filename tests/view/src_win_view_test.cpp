@@ -18,6 +18,7 @@
 #include "app/input_state.h"
 #include "support/gl_test_context.h"
 #include "app/hot_key.h"
+#include "base/ini_key_list.h"
 #include "app/nav_action.h"
 #include "view/source_win.h"
 #include "view/src_win_action.h"
@@ -554,6 +555,33 @@ TEST_F(SrcWinTest, CommandsActOnTheActiveWindow)
     ASSERT_TRUE(pageDown->isEnabled());
     EXPECT_TRUE(pageDown->execute(1));
     EXPECT_EQ(win->curView->vScroll.position, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SrcWinTest, SettingsAreStoredByTheirCodeNames)
+{
+    win->settings = TSrcWinSettings{tfShort, false, fsOnChange, true, false, false};
+    TIniKeyList keys;
+    win->cfgIO(keys, false);
+    struct Key {
+        const char* key;
+        const char* value;
+    };
+    for (const Key k : {Key{"textFormat", "short"}, Key{"followSel", "change"}}) {
+        EXPECT_EQ(keys.getValue(TWideString(k.key), TWideString()).toUTF8(), k.value) << k.key;
+    }
+    TSrcWin other(false);
+    other.cfgIO(keys, true);
+    EXPECT_TRUE(other.settings == win->settings);
+
+    TIniKeyList odd;
+    odd.setValue(TWideString("followSel"), TWideString("sometimes"));
+    other.cfgIO(odd, true);
+    EXPECT_EQ(other.settings.followSel, fsOnNew) << "an unknown value reads as the default";
+    EXPECT_EQ(other.settings.textFormat, tfOfficial);
 }
 
 }  // namespace
