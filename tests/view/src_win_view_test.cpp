@@ -3,6 +3,10 @@
 // view follows the selection and the building step.
 #include <gtest/gtest.h>
 
+#include <GL/glew.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <cmath>
 #include <memory>
 #include <set>
@@ -16,6 +20,7 @@
 #include "support/scoped_global.h"
 #include "app/gui_theme.h"
 #include "app/input_state.h"
+#include "render/font_face.h"
 #include "support/gl_test_context.h"
 #include "app/hot_key.h"
 #include "base/ini_key_list.h"
@@ -582,6 +587,46 @@ TEST_F(SrcWinTest, SettingsAreStoredByTheirCodeNames)
     other.cfgIO(odd, true);
     EXPECT_EQ(other.settings.followSel, fsOnNew) << "an unknown value reads as the default";
     EXPECT_EQ(other.settings.textFormat, tfOfficial);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows' text in a real monospaced face.
+TEST_F(SrcWinTest, WritesTheRowsInTheThemeFont)
+{
+    vornik::test::TGLTestContext gl(300, 200);
+    ASSERT_TRUE(gl.isValid()) << gl.error();
+    ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    {
+        TFontFace face(TWideString("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"), 12, library, false);
+        ASSERT_TRUE(face.prep(nullptr));
+        TGuiTheme theme;
+        theme.fonts.sourceWin_text.face = &face;
+        vornik::test::TScopedGlobal<TGuiTheme> useTheme(guiTheme, &theme);
+        win->relayout(false, false);
+        win->paintContent();
+        gl.capture();
+        EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+
+        // Row 1 is "0 Main": some pixels of its first characters differ from the background.
+        const TVec4f& bg = currentGuiColors().sourceWin_BG;
+        int inked = 0;
+        const int top = rowMiddle(1) - win->rowHeight / 2;
+        for (int y = top; y < top + win->rowHeight; y++) {
+            for (int x = textX() - 4; x < textX() + 40; x++) {
+                const vornik::test::TRgb p = gl.pixel(x, 200 - 1 - y);
+                if (std::abs(p.r - bg.x * 255) > 30 || std::abs(p.g - bg.y * 255) > 30) inked++;
+            }
+        }
+        EXPECT_GT(inked, 0);
+        win->releaseGL();
+        face.release();
+    }
+    FT_Done_FreeType(library);
 }
 
 }  // namespace
