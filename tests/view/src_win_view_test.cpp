@@ -630,3 +630,33 @@ TEST_F(SrcWinTest, WritesTheRowsInTheThemeFont)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SrcWinTest, TextFormatChangeRelaysOutEveryWindowAndGo2SelScrolls)
+{
+    TSrcWin other(false);
+    other.rect = TRect{0, 0, 300, 200};
+    other.layout();
+    win->layout();
+    win->activate();
+    TSrcWinAction toggle(swcToggleTextFormat);
+    ASSERT_TRUE(toggle.isEnabled());
+    ASSERT_TRUE(toggle.execute(1));
+    EXPECT_EQ(win->settings.textFormat, tfShort);
+    EXPECT_EQ(other.settings.textFormat, tfOfficial) << "only the active window's setting";
+    EXPECT_TRUE(win->layoutDirty);
+    EXPECT_TRUE(other.layoutDirty) << "every source window lays out again";
+
+    TSrcWinAction go2Sel(swcGo2Sel);
+    win->curView->vScroll.setup(false, 0, 0, 16, 100, win->curView->rowCount(), 2);
+    ASSERT_TRUE(go2Sel.isEnabled());
+    EXPECT_FALSE(go2Sel.execute(1)) << "nothing selected";
+    TLinePath path;
+    path.add(main->getLine(6));
+    session->selection.selectItem(path, nullptr, false, true);
+    EXPECT_TRUE(go2Sel.execute(1));
+    EXPECT_EQ(win->curView->vScroll.position, 6);
+}
+
+}  // namespace
