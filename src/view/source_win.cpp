@@ -309,13 +309,32 @@ void TSrcWin::mouseInput(TInputState& event, int, int)
         hotCode = code;
         requestRedraw();
     }
-    if (hotCode != 0 && event.cursorKind == 0) event.cursorKind = cursorKindHand;
+    if (hotCode != 0 && event.cursorKind == 0) {
+        event.cursorKind = cursorKindHand;
+        writeHint(event.hint);
+    }
     handleFrameMouse(event, x, y);
 }
 
 void TSrcWin::activate()
 {
     if (editMan) editMan->activeSrcWin = this;
+}
+
+void TSrcWin::writeHint(TWideString& out)
+{
+    if (hotCode > 0) {
+        if (curView->inInsertPick()) {
+            out = TWideString("Insert items.");
+        } else {
+            curView->rowAt(hotCode - 1)->line->getDescription(out);
+        }
+    } else if (hotCode <= srcWinIconHotBase) {
+        const TSrcNode* node = curView->rowAt(srcWinIconHotBase - hotCode);
+        out = TWideString(node && node->open ? "Collapse subfile lines" : "Expand subfile lines");
+    } else {
+        out = TWideString("Scroll lines.");
+    }
 }
 
 void TSrcWin::pointerLeave()

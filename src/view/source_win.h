@@ -82,6 +82,8 @@ private:
     int rowTextLeft(int row) const;
     void handlePress(TInputState& event, int code);
     bool scrollByWheel(const TInputState& event);
+    // The status hint of what is hot.
+    void writeHint(TWideString& out);
     void drawRect(const TRect& r, bool filled) const;
     void drawScrollBars() const;
     void drawHighlights();

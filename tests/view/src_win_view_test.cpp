@@ -451,6 +451,26 @@ TEST_F(SrcWinTest, ClicksSelectOpenNodesAndSetTheStep)
 
     press(ptrDoubleClick, textX(), 8);   // the STEP line, moved down by the open node
     EXPECT_EQ(session->curStep, 1);
+
+    struct Hint {
+        int x;
+        int y;
+        const char* text;
+    };
+    for (const Hint h : {Hint{win->textRect.x + 4, rowMiddle(2), "Collapse subfile lines"},
+                         Hint{win->rect.width - 15, win->frameRect.y + win->frameRect.height - 4, "Scroll lines."}}) {
+        TInputState move = pointerAt(ptrMotion, h.x, h.y);
+        win->mouseInput(move, 0, 0);
+        EXPECT_EQ(move.hint.toUTF8(), h.text);
+        EXPECT_EQ(move.cursorKind, cursorKindHand);
+    }
+    press(ptrLeftDown, win->textRect.x + 4, 2);
+    TInputState overIcon = pointerAt(ptrMotion, win->textRect.x + 4, rowMiddle(2));
+    win->mouseInput(overIcon, 0, 0);
+    EXPECT_EQ(overIcon.hint.toUTF8(), "Expand subfile lines");
+    TInputState overText = pointerAt(ptrMotion, textX(), rowMiddle(5));
+    win->mouseInput(overText, 0, 0);
+    EXPECT_FALSE(overText.hint.isEmpty()) << "a row's hint describes its line";
 }
 
 TEST_F(SrcWinTest, WheelScrollsOneRowOrAPageWithCtrl)
