@@ -16,6 +16,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "render/font_face.h"
 #include "render/font_manager.h"
+#include "render/gl_texture.h"
 #include "render/gl_text_block.h"
 #include "render/render_manager.h"
 #include "view/src_win_view.h"
@@ -386,6 +387,54 @@ void TSrcWin::drawRect(const TRect& r, bool filled) const
     glEnd();
 }
 
+void TSrcWin::drawNodeIcons()
+{
+    TGLTexture* textures[2] = {nullptr, nullptr};   // open, closed
+    if (renMan) {
+        textures[0] = renMan->getResourceTexture(TWideString("srcWin_expandedNode.png"), false, true, iconSize);
+        textures[1] = renMan->getResourceTexture(TWideString("srcWin_collapsedNode.png"), false, true, iconSize);
+    }
+    const int first = curView->vScroll.position;
+    const int end = std::min(curView->rowCount(), first + curView->vScroll.pageSize);
+    for (int row = first; row < end; row++) {
+        const TSrcNode* node = curView->rowAt(row);
+        const int left = textRect.x + rowTextLeft(row) - indentStep;
+        if (!node->canOpen() || left < textRect.x) continue;
+        const TRect icon{left, textRect.y + (row - first) * rowHeight + (rowHeight - iconSize) / 2, iconSize,
+                         iconSize};
+        TGLTexture* texture = textures[node->open ? 0 : 1];
+        if (texture && texture->bind()) {
+            glEnable(GL_TEXTURE_2D);
+            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+            glBegin(GL_QUADS);
+            glTexCoord2f(0.0f, 0.0f);
+            glVertex2i(icon.x, icon.y);
+            glTexCoord2f(1.0f, 0.0f);
+            glVertex2i(icon.x + icon.width, icon.y);
+            glTexCoord2f(1.0f, 1.0f);
+            glVertex2i(icon.x + icon.width, icon.y + icon.height);
+            glTexCoord2f(0.0f, 1.0f);
+            glVertex2i(icon.x, icon.y + icon.height);
+            glEnd();
+            glDisable(GL_TEXTURE_2D);
+            continue;
+        }
+        // Without the images a box with a minus (open) or a plus (closed) stands in.
+        setColour(currentGuiColors().sourceWin_mainLines);
+        drawRect(icon, false);
+        const int midX = icon.x + icon.width / 2;
+        const int midY = icon.y + icon.height / 2;
+        glBegin(GL_LINES);
+        glVertex2i(icon.x + 3, midY);
+        glVertex2i(icon.x + icon.width - 3, midY);
+        if (!node->open) {
+            glVertex2i(midX, icon.y + 3);
+            glVertex2i(midX, icon.y + icon.height - 3);
+        }
+        glEnd();
+    }
+}
+
 void TSrcWin::drawScrollBars() const
 {
     const TGuiColors& colours = currentGuiColors();
@@ -439,6 +488,7 @@ void TSrcWin::render()
             drawRect(TRect{textRect.x, top, textRect.width, (last - first + 1) * rowHeight}, true);
         }
         contentDirty = false;
+        drawNodeIcons();
         glEnable(GL_SCISSOR_TEST);
         glScissor(rect.x + textRect.x, rect.y + rect.height - textRect.y - textRect.height, textRect.width,
                   textRect.height);

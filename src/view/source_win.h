@@ -86,6 +86,8 @@ private:
     void writeHint(TWideString& out);
     void drawRect(const TRect& r, bool filled) const;
     void drawScrollBars() const;
+    // The open and closed icons of the visible rows that can open.
+    void drawNodeIcons();
     void drawHighlights();
 
     TGlyphBatch glyphs;

@@ -511,6 +511,16 @@ TEST_F(SrcWinTest, DrawsTheCurrentStepAndTheSelection)
     EXPECT_TRUE(near(pixelAtRow(6), colours.sourceWin_curStepBG)) << "a row of step 2";
     EXPECT_TRUE(near(pixelAtRow(3), colours.sourceWin_BG)) << "a row of step 1";
     EXPECT_FALSE(near(pixelAtRow(1), colours.sourceWin_BG)) << "the selected row is highlighted";
+    // The icon's left edge, wherever the rasteriser puts a line on the pixel grid.
+    auto iconEdgeAtRow = [&](int row) {
+        const int y = 200 - 1 - rowMiddle(row);
+        for (int dx = -1; dx <= 1; dx++) {
+            if (near(gl.pixel(win->textRect.x + dx, y), colours.sourceWin_mainLines)) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(iconEdgeAtRow(2)) << "sub.ldr's node icon";
+    EXPECT_FALSE(iconEdgeAtRow(3)) << "no icon for a part";
 }
 
 }  // namespace
