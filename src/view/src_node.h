@@ -11,9 +11,6 @@ class TLDLine;
 class TLDSubFile;
 class TLinePath;
 
-// The hidden test of a node that has not been cached.
-constexpr int srcNodeNotCached = -2;
-
 class TSrcNode {
 public:
     // A root for the sub-file: level 0, step 0, always open.
@@ -53,8 +50,6 @@ public:
     int level = 0;                      // number of ancestors
     int step = 0;                       // building step in the session's sub-file
     bool open = false;
-    int hiddenStamp = srcNodeNotCached;
-    bool hidden = false;
 
 private:
     // The lines the children must stand for, in file order.

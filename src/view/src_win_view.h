@@ -76,7 +76,6 @@ public:
     TLinePath anchor;           // empty: none
     TLinePath hotPath;          // empty: none
     bool selDirty = true;
-    int readyReports = 0;
 
 private:
     void rebuildRows();
