@@ -17,6 +17,7 @@ class TLDFile;
 class TLDLibLocation;
 class TLDLine;
 class TLDSubFile;
+class TSrcWin;
 
 class TEditManager : public TSessionHost {
 public:
@@ -87,6 +88,9 @@ public:
     TShadowHeaderCfg shadowHeaderCfg;
     double horFOV = 45.0;           // horizontal field of view of perspective views, degrees
     bool useHotTracking = true;     // highlight what lies under the pointer in the edit views
+
+    // Used by the source window
+    TSrcWin* activeSrcWin = nullptr;   // the source window used last; not owned
 };
 
 // The process-wide edit manager; null while none exists.

@@ -1,5 +1,7 @@
 #include "edit/edit_manager_session.h"
 
+#include <algorithm>
+
 #include "edit/hot_int_obj.h"
 #include "ldraw/documents/ld_sub_file.h"
 
@@ -27,6 +29,16 @@ int TEditManagerSession::getCurStep()
 {
     if (curStep <= 0) curStep = getStepCount();
     return curStep;
+}
+
+bool TEditManagerSession::setCurStepNr(int step, bool)
+{
+    const int count = getStepCount();
+    if (count <= 0) return false;
+    const int wanted = std::clamp(step, 1, count);
+    if (wanted == getCurStep()) return false;
+    curStep = wanted;
+    return true;
 }
 
 bool TEditManagerSession::checkCanEdit(bool) const { return pickMode == 0; }

@@ -91,4 +91,9 @@ public:
     TLDSubFile* insSubFile = nullptr;   // where nested editing inserts; not owned
     int groupingLayer = 0;              // 0 or below: none
     TWideString hintText;
+
+    // Used by the source window
+    // Makes the step (clamped to the sub-file's steps) the one shown; false
+    // when it already was or the sub-file has no steps yet.
+    bool setCurStepNr(int step, bool byUser);
 };

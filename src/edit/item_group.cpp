@@ -71,6 +71,37 @@ void TItemGroup::setMainItem(const TLinePath& path)
     }
 }
 
+void TItemGroup::selectItems(const TOwningArray<TLinePath>& paths, bool add)
+{
+    if (!add) deleteItems();
+    for (const TLinePath* path : paths) {
+        TLinePath* item = items[items.add(std::make_unique<TLinePath>(*path))];
+        itemNrs.add(0);
+        if (!mainItem) mainItem = item;
+    }
+    // One stamp for the whole range rather than one per line.
+    restamp();
+}
+
+bool TItemGroup::deselectItems(const TOwningArray<TLinePath>& paths)
+{
+    bool removed = false;
+    for (int i = items.count - 1; i >= 0; i--) {
+        const TLDLine* line = lastLineOf(*items[i]);
+        bool listed = false;
+        for (const TLinePath* path : paths) listed = listed || lastLineOf(*path) == line;
+        if (!listed) continue;
+        if (items[i] == mainItem) mainItem = nullptr;
+        items.removeAt(i);
+        itemNrs.removeAt(i);
+        removed = true;
+    }
+    if (!removed) return false;
+    if (!mainItem && items.count > 0) mainItem = items[0];
+    restamp();
+    return true;
+}
+
 void TItemGroup::clearItems() { deleteItems(); }
 
 void TItemGroup::addItemPath(int number, const TLinePath& path)

@@ -78,6 +78,13 @@ public:
     TAniControl* aniControl = nullptr;   // the control of an animation item set; not owned
     bool alive = true;   // false once retired; a retired group ignores everything
 
+    // Used by the source window
+    // Selects every path at once (the selection is emptied first without add);
+    // the first becomes the main item when there is none.
+    void selectItems(const TOwningArray<TLinePath>& paths, bool add);
+    // Removes the items that end with the paths' last lines; false when none did.
+    bool deselectItems(const TOwningArray<TLinePath>& paths);
+
 private:
     void deleteItems();
     // A fresh stamp written into every member line.

@@ -1,12 +1,511 @@
 #include "view/source_win.h"
 
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/gui_theme.h"
+#include "app/input_state.h"
+#include "base/event.h"
+#include "base/event_hub.h"
+#include "base/ini_key_list.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/sub_file_event.h"
 #include "ldraw/lines/ld_line.h"
-#include "ldraw/lines/line_path.h"
+#include "render/font_face.h"
+#include "render/font_manager.h"
+#include "render/gl_texture.h"
+#include "render/gl_text_block.h"
+#include "render/render_manager.h"
+#include "view/src_win_view.h"
 
-TSourceWin::TSourceWin() = default;
+namespace {
 
-TSourceWin::~TSourceWin() { clearRows(); }
+// Channels the window listens to.
+constexpr int channelCommonOption = 35;
+constexpr int channelCurSession = 68;
+constexpr int channelSessionClosed = 70;
+constexpr int channelHiddenItems = 46;
+constexpr int channelFileRenamed = 20;
+constexpr int channelHeaderChanged = 21;
+constexpr int channelDataSubFileChanged = 28;
+// Document changes after which the rows are collected again.
+constexpr int rowChannels[] = {hubChannelRenderDataChanged, channelFileRenamed, channelHeaderChanged,
+                               channelDataSubFileChanged, channelHiddenItems};
 
-void TSourceWin::clearRows() { clearPaths(rowPaths); }
+// Geometry, in pixels.
+constexpr int frameMargin = 8;
+constexpr int floatingTop = 24;
+constexpr int barStrip = 23;
+constexpr int barThickness = 16;
+constexpr int textInset = 6;
+constexpr int iconSize = 16;
+constexpr int iconGap = 6;
+constexpr int defHorWidth = 200;     // the least horizontal range, in characters
+constexpr int dragDistance = 5;
 
-void TSourceWin::writeRow(const TLDLine& line, TGLTextBlock& block) const { line.writeSourceRow(block, format); }
+const char* const textFormatNames[] = {"official", "short"};
+const char* const followSelNames[] = {"none", "new", "change"};
+
+// A theme colour by its key; null for an unknown key.
+const float* guiColourNamed(const char* name)
+{
+    const TGuiColors& colours = currentGuiColors();
+#define VORNIK_GUI_COLOR(field, r, g, b, a, readsAlpha) \
+    if (std::strcmp(name, #field) == 0) return &colours.field.x;
+#include "app/gui_color_list.h"
+#undef VORNIK_GUI_COLOR
+    return nullptr;
+}
+
+// The face of the theme's source text font, prepared on first use; null
+// without a theme, or without a face and a font manager to prepare one.
+TFontFace* textFace()
+{
+    if (!guiTheme) return nullptr;
+    TGuiFontDef& role = guiTheme->fonts.sourceWin_text;
+    return role.face || !fontMan ? role.face : fontMan->prepFontFace(role);
+}
+
+void setColour(const TVec4f& colour) { glColor4f(colour.x, colour.y, colour.z, colour.w); }
+
+// Reads or writes an enumerated setting by its code name.
+void enumIO(TIniKeyList& keys, bool load, const char* key, int& value, const char* const* names, int count,
+            int def)
+{
+    TWideString text(names[std::clamp(value, 0, count - 1)]);
+    keys.strIO(load, TWideString(key), text, TWideString(names[def]));
+    if (!load) return;
+    value = def;
+    for (int i = 0; i < count; i++) {
+        if (text.toUTF8() == names[i]) value = i;
+    }
+}
+
+}  // namespace
+
+TSrcWin::TSrcWin(bool docked) : TGLDockWin(docked)
+{
+    if (eventHub) {
+        for (int channel : {channelCurSession, channelSessionClosed, hubChannelSrcWinOption, channelCommonOption})
+            eventHub->subscribe(this, channel);
+        for (int channel : rowChannels) eventHub->subscribe(this, channel);
+    }
+    showSession(editMan ? editMan->curSession : nullptr);
+}
+
+TSrcWin::~TSrcWin()
+{
+    if (editMan && editMan->activeSrcWin == this) editMan->activeSrcWin = nullptr;
+    curView = nullptr;
+    views.clear();
+}
+
+TSrcWinView* TSrcWin::viewFor(TEditManagerSession* session)
+{
+    if (!session) return nullptr;
+    for (TSrcWinView* view : views) {
+        if (view->session == session) return view;
+    }
+    return views[views.add(std::make_unique<TSrcWinView>(settings, session))];
+}
+
+void TSrcWin::showSession(TEditManagerSession* session)
+{
+    curView = viewFor(session);
+    relayout(true, true);
+}
+
+void TSrcWin::relayout(bool redraw, bool clearHot)
+{
+    const bool wasDirty = layoutDirty && contentDirty;
+    layoutDirty = true;
+    contentDirty = true;
+    if (redraw && !wasDirty) requestRedraw();
+    if (clearHot && hotCode != 0) {
+        hotCode = 0;
+        requestRedraw();
+    }
+}
+
+void TSrcWin::rectChanged()
+{
+    TGLDockWin::rectChanged();
+    relayout(false, false);
+}
+
+void TSrcWin::onEvent(TEvent* event)
+{
+    switch (event->channel) {
+    case channelCurSession:
+        showSession(editMan ? editMan->curSession : nullptr);
+        break;
+    case channelSessionClosed:
+        // The closed session's view goes with the session; the edit manager
+        // has already chosen the session shown next.
+        for (int i = views.count - 1; i >= 0; i--) {
+            TEditManagerSession* session = views[i]->session;
+            const bool alive = editMan && editMan->sessions.indexOf(session) >= 0;
+            if (alive) continue;
+            if (views[i] == curView) curView = nullptr;
+            views.removeAt(i);
+        }
+        relayout(true, true);
+        break;
+    case hubChannelSrcWinOption:
+    case channelCommonOption:
+        relayout(true, false);
+        break;
+    default:
+        for (TSrcWinView* view : views) view->setRowsDirty();
+        relayout(true, false);
+        break;
+    }
+}
+
+void TSrcWin::layoutFrame()
+{
+    const int top = docked ? frameMargin : floatingTop;
+    frameRect = TRect{frameMargin, top, std::max(rect.width - barStrip - frameMargin, 0),
+                      std::max(rect.height - barStrip - top, 0)};
+    textRect = TRect{frameRect.x + textInset, frameRect.y + textInset, std::max(frameRect.width - 2 * textInset, 0),
+                     std::max(frameRect.height - 2 * textInset, 0)};
+    const TGuiFontDef& font = currentGuiFonts().sourceWin_text;
+    const TFontFace* face = textFace();
+    rowHeight = std::max(face && face->lineHeight > 0 ? face->lineHeight : font.lineHeight(), 1);
+    charWidth = std::max(face && face->spaceAdvance > 0 ? face->spaceAdvance : font.size * 3 / 5, 1);
+    indentStep = iconSize + iconGap;
+}
+
+void TSrcWin::layoutScrollBars()
+{
+    if (!curView) return;
+    const int rows = curView->rowCount();
+    const int rowPage = std::max((frameRect.height - 2 * textInset) / rowHeight, 1);
+    const int columnPage = std::max((frameRect.width - 2 * textInset) / charWidth, 1);
+    const int keepRow = curView->vScroll.position;
+    const int keepColumn = curView->hScroll.position;
+    curView->vScroll.setup(false, rect.width - barStrip, frameRect.y, barThickness, frameRect.height, rows, rowPage);
+    curView->hScroll.setup(true, frameRect.x, rect.height - barStrip, barThickness, frameRect.width,
+                           std::max(defHorWidth, columnPage), columnPage);
+    curView->vScroll.scroll(keepRow, false, false);
+    curView->hScroll.scroll(keepColumn, false, false);
+}
+
+int TSrcWin::rowTextLeft(int row) const
+{
+    // The text stands one indent step right of its node icon's column.
+    const TSrcNode* node = curView ? curView->rowAt(row) : nullptr;
+    const int level = node ? node->level : 1;
+    return indentStep * level - (curView ? curView->hScroll.position : 0) * charWidth;
+}
+
+void TSrcWin::fillText()
+{
+    TFontFace* face = textFace();
+    TGLTextBlock block(&glyphs, face, true);
+    block.clear();
+    if (!curView || !face) return;
+    bool hidden = false;
+    block.colourOf = [&hidden](const char* name) {
+        return guiColourNamed(hidden ? "LDrawHL_hidden" : name);
+    };
+    glyphs.rightLimit = textRect.width;
+    firstTextRow = curView->vScroll.position;
+    const int end = std::min(curView->rowCount(), firstTextRow + curView->vScroll.pageSize + 1);
+    for (int row = firstTextRow; row < end; row++) {
+        const TSrcNode* node = curView->rowAt(row);
+        hidden = !node->line->visible;
+        glyphs.penX = rowTextLeft(row);
+        glyphs.penY = (row - firstTextRow) * rowHeight;
+        node->line->writeSourceRow(block, settings.textFormat);
+    }
+    block.build();
+}
+
+void TSrcWin::layout()
+{
+    if (!layoutDirty) return;
+    layoutDirty = false;
+    layoutFrame();
+    layoutScrollBars();
+    fillText();
+}
+
+int TSrcWin::rowAtY(int y) const
+{
+    if (!curView || y < textRect.y || y >= textRect.y + textRect.height) return -1;
+    const int row = curView->vScroll.position + (y - textRect.y) / rowHeight;
+    return row < curView->rowCount() ? row : -1;
+}
+
+int TSrcWin::hitTest(int x, int y)
+{
+    layout();
+    if (!curView) return 0;
+    if (const int part = curView->vScroll.hitTest(x, y); part != sbpNone) return ~part;
+    if (const int part = curView->hScroll.hitTest(x, y); part != sbpNone) return ~(part + srcWinHorBarOffset);
+    if (x < textRect.x || x >= textRect.x + textRect.width) return 0;
+    const int row = rowAtY(y);
+    if (row < 0) return 0;
+    const TSrcNode* node = curView->rowAt(row);
+    const int textLeft = textRect.x + rowTextLeft(row);
+    if (node->canOpen() && x >= textLeft - indentStep && x < textLeft - iconGap) return srcWinIconHotBase - row;
+    if (x < textLeft && !curView->inInsertPick()) return 0;
+    return row + 1;
+}
+
+void TSrcWin::handlePress(TInputState& event, int code)
+{
+    if (code > 0) {
+        curView->onRowPress(code - 1, event.shiftDown, event.ctrlDown);
+        if (curView->selDirty) requestRedraw();
+        return;
+    }
+    if (code <= srcWinIconHotBase) {
+        const int row = srcWinIconHotBase - code;
+        const TSrcNode* node = curView->rowAt(row);
+        curView->setRowOpen(row, !(node && node->open), false);
+        relayout(true, true);
+        return;
+    }
+    TGLScrollBar& bar = ~code > srcWinHorBarOffset ? curView->hScroll : curView->vScroll;
+    const int y = rect.y + rect.height - event.y;
+    if (bar.handleMouse(event, thumbDragging, -rect.x, y - event.y)) relayout(true, false);
+}
+
+bool TSrcWin::scrollByWheel(const TInputState& event)
+{
+    // The wheel moves the text against its direction: away from the user shows earlier rows.
+    return curView->vScroll.scroll(-event.wheel, true, event.ctrlDown);
+}
+
+void TSrcWin::mouseInput(TInputState& event, int, int)
+{
+    const int x = event.x - rect.x;
+    const int y = rect.y + rect.height - event.y;
+    if (curView && thumbDragging) {
+        TGLScrollBar& bar = curView->vScroll.dragging ? curView->vScroll : curView->hScroll;
+        if (bar.handleMouse(event, thumbDragging, -rect.x, y - event.y)) relayout(true, false);
+        event.handled = true;
+        return;
+    }
+    const int code = curView ? hitTest(x, y) : 0;
+    if (curView) {
+        if (event.kind == ptrLeftDown && code != 0) {
+            handlePress(event, code);
+            event.handled = true;
+        } else if (event.kind == ptrWheel) {
+            if (scrollByWheel(event)) relayout(true, false);
+            event.handled = true;
+        } else if (event.kind == ptrDoubleClick && code > 0) {
+            if (curView->onRowDoubleClick(code - 1)) relayout(true, false);
+            event.handled = true;
+        }
+    }
+    if (code != hotCode) {
+        hotCode = code;
+        requestRedraw();
+    }
+    if (hotCode != 0 && event.cursorKind == 0) {
+        event.cursorKind = cursorKindHand;
+        writeHint(event.hint);
+    }
+    handleFrameMouse(event, x, y);
+}
+
+void TSrcWin::activate()
+{
+    if (editMan) editMan->activeSrcWin = this;
+}
+
+void TSrcWin::writeHint(TWideString& out)
+{
+    if (hotCode > 0) {
+        if (curView->inInsertPick()) {
+            out = TWideString("Insert items.");
+        } else {
+            curView->rowAt(hotCode - 1)->line->getDescription(out);
+        }
+    } else if (hotCode <= srcWinIconHotBase) {
+        const TSrcNode* node = curView->rowAt(srcWinIconHotBase - hotCode);
+        out = TWideString(node && node->open ? "Collapse subfile lines" : "Expand subfile lines");
+    } else {
+        out = TWideString("Scroll lines.");
+    }
+}
+
+void TSrcWin::pointerLeave()
+{
+    if (hotCode == 0) return;
+    hotCode = 0;
+    requestRedraw();
+}
+
+void TSrcWin::cfgIO(TIniKeyList& keys, bool load)
+{
+    posSizeIO(keys, load);
+    enumIO(keys, load, "textFormat", settings.textFormat, textFormatNames, 2, tfOfficial);
+    keys.boolIO(load, TWideString("syncHotLines"), settings.syncHotLines, true);
+    enumIO(keys, load, "followSel", settings.followSel, followSelNames, 3, fsOnNew);
+    keys.boolIO(load, TWideString("followStep"), settings.followStep, false);
+    keys.boolIO(load, TWideString("showCurStep"), settings.showCurStep, true);
+    keys.boolIO(load, TWideString("scroll2Shadow"), settings.scroll2Shadow, true);
+    if (load) relayout(true, true);
+}
+
+void TSrcWin::setClearColor()
+{
+    const TVec4f& colour = currentGuiColors().sourceWin_BG;
+    glClearColor(colour.x, colour.y, colour.z, 1.0f);
+}
+
+void TSrcWin::releaseGL()
+{
+    glyphs.releaseBuffer();
+    TGLDockWin::releaseGL();
+    relayout(false, false);
+}
+
+TRect TSrcWin::rowRect(int row) const
+{
+    const int left = std::max(rowTextLeft(row), 0);
+    const int top = (row - curView->vScroll.position) * rowHeight;
+    return TRect{textRect.x + left - 2, textRect.y + top - 2, textRect.width - left + 4, rowHeight + 2};
+}
+
+void TSrcWin::drawRect(const TRect& r, bool filled) const
+{
+    glBegin(filled ? GL_QUADS : GL_LINE_LOOP);
+    glVertex2i(r.x, r.y);
+    glVertex2i(r.x + r.width, r.y);
+    glVertex2i(r.x + r.width, r.y + r.height);
+    glVertex2i(r.x, r.y + r.height);
+    glEnd();
+}
+
+void TSrcWin::drawNodeIcons()
+{
+    TGLTexture* textures[2] = {nullptr, nullptr};   // open, closed
+    if (renMan) {
+        textures[0] = renMan->getResourceTexture(TWideString("srcWin_expandedNode.png"), false, true, iconSize);
+        textures[1] = renMan->getResourceTexture(TWideString("srcWin_collapsedNode.png"), false, true, iconSize);
+    }
+    const int first = curView->vScroll.position;
+    const int end = std::min(curView->rowCount(), first + curView->vScroll.pageSize);
+    for (int row = first; row < end; row++) {
+        const TSrcNode* node = curView->rowAt(row);
+        const int left = textRect.x + rowTextLeft(row) - indentStep;
+        if (!node->canOpen() || left < textRect.x) continue;
+        const TRect icon{left, textRect.y + (row - first) * rowHeight + (rowHeight - iconSize) / 2, iconSize,
+                         iconSize};
+        TGLTexture* texture = textures[node->open ? 0 : 1];
+        if (texture && texture->bind()) {
+            glEnable(GL_TEXTURE_2D);
+            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+            glBegin(GL_QUADS);
+            glTexCoord2f(0.0f, 0.0f);
+            glVertex2i(icon.x, icon.y);
+            glTexCoord2f(1.0f, 0.0f);
+            glVertex2i(icon.x + icon.width, icon.y);
+            glTexCoord2f(1.0f, 1.0f);
+            glVertex2i(icon.x + icon.width, icon.y + icon.height);
+            glTexCoord2f(0.0f, 1.0f);
+            glVertex2i(icon.x, icon.y + icon.height);
+            glEnd();
+            glDisable(GL_TEXTURE_2D);
+            continue;
+        }
+        // Without the images a box with a minus (open) or a plus (closed) stands in.
+        setColour(currentGuiColors().sourceWin_mainLines);
+        drawRect(icon, false);
+        const int midX = icon.x + icon.width / 2;
+        const int midY = icon.y + icon.height / 2;
+        glBegin(GL_LINES);
+        glVertex2i(icon.x + 3, midY);
+        glVertex2i(icon.x + icon.width - 3, midY);
+        if (!node->open) {
+            glVertex2i(midX, icon.y + 3);
+            glVertex2i(midX, icon.y + icon.height - 3);
+        }
+        glEnd();
+    }
+}
+
+void TSrcWin::drawScrollBars() const
+{
+    const TGuiColors& colours = currentGuiColors();
+    for (const TGLScrollBar* bar : {&curView->vScroll, &curView->hScroll}) {
+        setColour(colours.sourceWin_scrollBarBG);
+        drawRect(bar->bar, true);
+        setColour(colours.sourceWin_scrollBarBtn);
+        drawRect(bar->thumb, true);
+        setColour(colours.sourceWin_scrollBarBtnBorder);
+        drawRect(bar->thumb, false);
+    }
+}
+
+void TSrcWin::drawHighlights()
+{
+    const TGuiColors& colours = currentGuiColors();
+    const int first = curView->vScroll.position;
+    const int end = std::min(curView->rowCount(), first + curView->vScroll.pageSize);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    setColour(colours.sourceWin_itemSel);
+    for (int row = first; row < end; row++) {
+        if (curView->isRowSelected(row)) drawRect(rowRect(row), true);
+    }
+    curView->selDirty = false;
+    if (hotCode > 0 && hotCode - 1 < end) {
+        const bool selectable = curView->isRowClickable(curView->rowAt(hotCode - 1));
+        setColour(selectable ? colours.sourceWin_itemHot : colours.sourceWin_itemHotNonSel);
+        drawRect(rowRect(hotCode - 1), false);
+    }
+}
+
+void TSrcWin::render()
+{
+    layout();
+    glViewport(rect.x, rect.y, rect.width, rect.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, rect.width, rect.height, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    const TGuiColors& colours = currentGuiColors();
+    if (curView) {
+        int first = 0;
+        int last = 0;
+        if (curView->curStepRows(first, last)) {
+            setColour(colours.sourceWin_curStepBG);
+            const int top = textRect.y + (first - curView->vScroll.position) * rowHeight;
+            drawRect(TRect{textRect.x, top, textRect.width, (last - first + 1) * rowHeight}, true);
+        }
+        contentDirty = false;
+        drawNodeIcons();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(rect.x + textRect.x, rect.y + rect.height - textRect.y - textRect.height, textRect.width,
+                  textRect.height);
+        glPushMatrix();
+        glTranslatef(static_cast<float>(textRect.x), static_cast<float>(textRect.y), 0.0f);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_TEXTURE_2D);
+        glyphs.draw();
+        glDisable(GL_TEXTURE_2D);
+        glPopMatrix();
+        glScissor(rect.x, rect.y, rect.width, rect.height);
+        drawHighlights();
+        drawScrollBars();
+    }
+    setColour(colours.sourceWin_mainLines);
+    drawRect(TRect{frameMargin, frameRect.y, rect.width - 2 * frameMargin, rect.height - frameRect.y - frameMargin},
+             false);
+    if (frameDirty) buildFrameList();
+    if (frameList) glCallList(frameList);
+}

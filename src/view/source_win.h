@@ -1,25 +1,93 @@
 #pragma once
-// TSourceWin: the source window, which shows a model's lines as rows. It keeps
-// the line path of every row it shows.
+// TSrcWin: the source window, a dockable OpenGL-drawn window that shows the
+// LDraw lines of the current session's sub-file as coloured text in a tree
+// whose model references open to show their sub-file's lines. It keeps one
+// view per session it has shown and switches to the current session's.
+#include "base/event_listener.h"
 #include "base/owning_array.h"
+#include "base/rect.h"
+#include "render/glyph_batch.h"
+#include "render/gl_dock_win.h"
+#include "view/src_win_settings.h"
 
+class TEditManagerSession;
 class TGLTextBlock;
-class TLDLine;
-class TLinePath;
+class TSrcWinView;
 
-class TSourceWin {
+// Hot codes that are not rows: scroll bar parts (the complement of the part,
+// plus 10 for the horizontal bar) and node icons (iconHotBase - icon).
+constexpr int srcWinHorBarOffset = 10;
+constexpr int srcWinIconHotBase = -30;
+
+class TSrcWin : public TGLDockWin, public TEventListener {
 public:
-    TSourceWin();
-    TSourceWin(const TSourceWin&) = delete;
-    TSourceWin& operator=(const TSourceWin&) = delete;
-    // Deletes the row paths.
-    virtual ~TSourceWin();
+    // Shows the current session; subscribes to the session and option channels.
+    explicit TSrcWin(bool docked);
+    // Stops being the active source window; deletes the views before the GL objects.
+    ~TSrcWin() override;
 
-    // Deletes the row paths and forgets them.
-    void clearRows();
-    // Writes the line's row in the window's text format.
-    void writeRow(const TLDLine& line, TGLTextBlock& block) const;
+    void releaseGL() override;
+    void mouseInput(TInputState& event, int x, int y) override;
+    void rectChanged() override;
+    void cfgIO(TIniKeyList& keys, bool load) override;
+    void pointerLeave() override;
+    // Becomes the edit manager's active source window.
+    void activate() override;
+    bool isPersistent() const override { return true; }
+    int getWinClass() const override { return wcSourceWin; }
+    int getWinKind() const override { return wkSourceWin; }
+    int getMinWidth() const override { return minSize; }
+    int getMinHeight() const override { return minSize; }
+    void setClearColor() override;
+    bool usesViewport() const override { return false; }
+    void render() override;
+    void onEvent(TEvent* event) override;
 
-    TOwningArray<TLinePath> rowPaths;
-    int format = 0;                    // 1 leaves reference placements out
+    // The view of the session, made when missing; null for no session.
+    TSrcWinView* viewFor(TEditManagerSession* session);
+    // Makes the session's view the current one.
+    void showSession(TEditManagerSession* session);
+    // Both dirty flags; with redraw a redraw is asked for unless both were set.
+    void relayout(bool redraw, bool clearHot);
+    // Lays out the frame, the scroll bars and the text when layout is dirty.
+    void layout();
+    // What lies at (x, y), y downwards from the window's top: a hot code.
+    int hitTest(int x, int y);
+    // The row under y (downwards from the top), -1 when none.
+    int rowAtY(int y) const;
+
+    TSrcWinSettings settings;
+    TOwningArray<TSrcWinView> views;
+    TSrcWinView* curView = nullptr;
+    TRect frameRect;          // y downwards from the top
+    TRect textRect;
+    int rowHeight = 16;
+    int charWidth = 8;
+    int indentStep = 22;
+    int hotCode = 0;
+    bool thumbDragging = false;
+    bool layoutDirty = true;
+    bool contentDirty = true;
+
+private:
+    static constexpr int minSize = 50;
+
+    void layoutFrame();
+    void layoutScrollBars();
+    void fillText();
+    // Row i's outline rectangle.
+    TRect rowRect(int row) const;
+    int rowTextLeft(int row) const;
+    void handlePress(TInputState& event, int code);
+    bool scrollByWheel(const TInputState& event);
+    // The status hint of what is hot.
+    void writeHint(TWideString& out);
+    void drawRect(const TRect& r, bool filled) const;
+    void drawScrollBars() const;
+    // The open and closed icons of the visible rows that can open.
+    void drawNodeIcons();
+    void drawHighlights();
+
+    TGlyphBatch glyphs;
+    int firstTextRow = 0;     // the row the glyph batch starts with
 };

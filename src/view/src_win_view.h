@@ -1,0 +1,92 @@
+#pragma once
+// TSrcWinView: what one source window shows of one session: the session's
+// sub-file as a tree of lines flattened into rows, the scroll position over
+// them, and the ties to the session: clicks select lines, the selection and
+// the current step are followed.
+#include <memory>
+#include <vector>
+
+#include "ldraw/lines/line_path.h"
+#include "render/gl_scroll_bar.h"
+#include "view/src_node.h"
+
+class TEditManagerSession;
+struct TSrcWinSettings;
+
+// Selection change reasons that matter to the source window.
+enum TSrcWinSelReason : int {
+    srAdded = 2, srMoved = 3, srMovedBetween = 4, srInserted = 19, srHiddenLeft = 22, srUnhiddenSelected = 23
+};
+
+class TSrcWinView {
+public:
+    // The view of the session with the window's settings (both not owned).
+    TSrcWinView(const TSrcWinSettings& settings, TEditManagerSession* session);
+    TSrcWinView(const TSrcWinView&) = delete;
+    TSrcWinView& operator=(const TSrcWinView&) = delete;
+    ~TSrcWinView();
+
+    // The rows, rebuilt first when a change left them dirty.
+    const std::vector<TSrcNode*>& getRows();
+    int rowCount() { return static_cast<int>(getRows().size()); }
+    TSrcNode* rowAt(int row);
+    // The row of the node among the rows; -1 when it is none.
+    int rowOf(const TSrcNode* node);
+    // The next use rebuilds the rows.
+    void setRowsDirty() { rowsDirty = true; }
+
+    bool inInsertPick() const;
+    bool isRowClickable(const TSrcNode* node) const;
+    bool isRowSelected(int row);
+
+    // A press of the left button on the row (SHIFT and CTRL as held); whether
+    // the selection changed.
+    bool onRowPress(int row, bool shift, bool ctrl);
+    // A double click: a step line makes its step current; whether it did.
+    bool onRowDoubleClick(int row);
+
+    // Opens or closes the row's node (its whole subtree with recursive).
+    bool setRowOpen(int row, bool open, bool recursive);
+    // Opens or closes every node, keeping the first visible row in view.
+    bool setAllOpen(bool open);
+
+    // The node of the path's last line, opening closed nodes on the way; null
+    // when a line of the path is not in the tree.
+    TSrcNode* findNodeForPath(const TLinePath& path);
+    // Scrolls so that rows first..last are visible; whether it moved.
+    bool scrollToRows(int first, int last);
+    // Scrolls to the first selected row; false when none is selected.
+    bool scrollToSelection();
+
+    // The session's selection changed for the reason; pointerHere tells that
+    // the window itself is under the pointer (its own clicks never scroll it).
+    // Whether the window must be relaid out.
+    bool selectionChanged(int reason, bool pointerHere);
+    // The current step changed; with followStep and a change by the user the
+    // step's rows are scrolled into view. Whether the view scrolled.
+    bool stepChanged(bool byUser);
+    // The visible rows of the current step for its background; false when
+    // there is none to draw.
+    bool curStepRows(int& first, int& last);
+
+    const TSrcWinSettings& settings;
+    TEditManagerSession* session;
+    TGLScrollBar vScroll;
+    TGLScrollBar hScroll;
+    TLinePath anchor;           // empty: none
+    TLinePath hotPath;          // empty: none
+    bool selDirty = true;
+
+private:
+    void rebuildRows();
+    // The row whose node stands for the path; -1 when it is not among the rows.
+    int rowOfPath(const TLinePath& path);
+    bool rangeClick(int row, int anchorRow, bool ctrl);
+    void rememberClick(int row);
+    // Scrolls to the path's row, opening nodes on the way.
+    bool followPath(const TLinePath& path);
+
+    std::unique_ptr<TSrcNode> root;
+    std::vector<TSrcNode*> rows;
+    bool rowsDirty = true;
+};

@@ -1,0 +1,692 @@
+// The source window's line tree and its ties to the session: which rows a
+// model shows as nodes open and close, how clicks select lines, and how the
+// view follows the selection and the building step.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/document_fixture.h"
+#include "ldraw/lines/line_path.h"
+#include "support/scoped_global.h"
+#include "app/gui_theme.h"
+#include "app/input_state.h"
+#include "render/font_face.h"
+#include "support/gl_test_context.h"
+#include "app/hot_key.h"
+#include "base/ini_key_list.h"
+#include "app/nav_action.h"
+#include "view/source_win.h"
+#include "view/src_win_action.h"
+#include "view/src_win_settings.h"
+#include "view/src_win_view.h"
+
+namespace {
+
+std::string placed(int colour, const char* name, int x = 0)
+{
+    return "1 " + std::to_string(colour) + " " + std::to_string(x) + " 0 0 1 0 0 0 1 0 0 0 1 " + name;
+}
+
+// Rows of the main model, all closed:
+// 0 "0 FILE main.ldr", 1 "0 Main", 2 sub.ldr, 3 brick, 4 STEP, 5 brick, 6 sub.ldr, 7 a missing file.
+// sub.ldr shows "0 FILE sub.ldr", "0 Sub" and two bricks.
+const std::vector<std::string> modelLines = {
+    "0 FILE main.ldr", "0 Main", placed(4, "sub.ldr"), placed(1, "brick.dat", 40), "0 STEP", placed(2, "brick.dat", 80),
+    placed(14, "sub.ldr", 120), placed(7, "nowhere.ldr"),
+    "0 FILE sub.ldr", "0 Sub", placed(16, "brick.dat"), placed(14, "brick.dat", 20),
+    "0 FILE brick.dat", "0 Brick", "0 Name: brick.dat", "0 !LDRAW_ORG Part",
+    "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10"};
+
+class SrcWinViewTest : public vornik::test::DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        open(modelLines);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        if (main) main->session = nullptr;
+        useEdits.reset();
+        DocumentFixture::TearDown();
+    }
+    // The document as loaded; with checked, its circular references cleared as
+    // the dependency check does after a load.
+    void open(const std::vector<std::string>& lines, bool checked = true)
+    {
+        TLDFile* file = loadText("model.mpd", lines);
+        for (TLDSubFile* sub : file->subFiles) {
+            if (checked) sub->checkDependencies();
+        }
+        main = file->subFiles[0];
+        if (!useEdits) useEdits = std::make_unique<vornik::test::TScopedGlobal<TEditManager>>(editMan, &edits);
+        session = edits.newSession(main, false);
+        view = std::make_unique<TSrcWinView>(settings, session);
+    }
+    // Each row as its level and text, "1 0 Main".
+    std::vector<std::string> rowTexts()
+    {
+        std::vector<std::string> out;
+        for (const TSrcNode* node : view->getRows()) {
+            TWideString text;
+            node->line->getLineText(text, false, false);
+            out.push_back(std::to_string(node->level) + " " + text.toUTF8());
+        }
+        return out;
+    }
+    std::set<int> selectedRows()
+    {
+        std::set<int> out;
+        for (int i = 0; i < view->rowCount(); i++) {
+            if (view->isRowSelected(i)) out.insert(i);
+        }
+        return out;
+    }
+    // A vertical bar over the rows with a page of the given rows.
+    void pageOf(int rows)
+    {
+        view->vScroll.setup(false, 0, 0, 16, 200, view->rowCount(), rows);
+    }
+
+    TEditManager edits;
+    std::unique_ptr<vornik::test::TScopedGlobal<TEditManager>> useEdits;
+    TLDSubFile* main = nullptr;
+    TEditManagerSession* session = nullptr;
+    TSrcWinSettings settings;
+    std::unique_ptr<TSrcWinView> view;
+};
+
+TEST_F(SrcWinViewTest, ReferencesToLoadedModelsOpenAndClose)
+{
+    const std::vector<std::string> closed = {
+        "1 0 FILE main.ldr", "1 0 Main", "1 " + placed(4, "sub.ldr"), "1 " + placed(1, "brick.dat", 40), "1 0 STEP",
+        "1 " + placed(2, "brick.dat", 80), "1 " + placed(14, "sub.ldr", 120), "1 " + placed(7, "nowhere.ldr")};
+    const std::vector<std::string> subRows = {"2 0 FILE sub.ldr", "2 0 Sub", "2 " + placed(16, "brick.dat"),
+                                              "2 " + placed(14, "brick.dat", 20)};
+    ASSERT_EQ(rowTexts(), closed);
+
+    struct Case {
+        const char* what;
+        int row;
+        bool open;
+        bool changes;
+    };
+    const Case refused[] = {
+        {"a part never opens", 3, true, false},
+        {"a missing file never opens", 7, true, false},
+        {"a comment never opens", 1, true, false},
+        {"a closed node does not close again", 2, false, false},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(view->setRowOpen(c.row, c.open, false), c.changes);
+        EXPECT_EQ(rowTexts(), closed);
+    }
+
+    ASSERT_TRUE(view->setRowOpen(2, true, false));
+    std::vector<std::string> opened = closed;
+    opened.insert(opened.begin() + 3, subRows.begin(), subRows.end());
+    EXPECT_EQ(rowTexts(), opened);
+    EXPECT_FALSE(view->setRowOpen(2, true, false)) << "already open";
+
+    ASSERT_TRUE(view->setRowOpen(2, false, false));
+    EXPECT_EQ(rowTexts(), closed);
+
+    EXPECT_TRUE(view->setAllOpen(true));
+    EXPECT_EQ(view->rowCount(), static_cast<int>(closed.size() + 2 * subRows.size()));
+    EXPECT_TRUE(view->setAllOpen(false));
+    EXPECT_EQ(rowTexts(), closed);
+}
+
+TEST_F(SrcWinViewTest, StepsCountTopLevelStepLinesAndPassDownToNestedRows)
+{
+    view->setAllOpen(true);
+    std::vector<int> steps;
+    for (const TSrcNode* node : view->getRows()) steps.push_back(node->step);
+    // The STEP line closes step 1; sub.ldr's rows take their reference's step.
+    EXPECT_EQ(steps, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2}));
+}
+
+TEST_F(SrcWinViewTest, RowsFollowRemovedLinesAndKeepOpenNodes)
+{
+    ASSERT_TRUE(view->setRowOpen(6, true, false));
+    const TSrcNode* openNode = view->rowAt(6);
+    main->getLine(3)->setRemoved(true, false, true);   // the first brick
+    view->setRowsDirty();
+
+    EXPECT_EQ(view->rowCount(), 11);
+    EXPECT_EQ(view->rowAt(5), openNode) << "the node of a line still there is kept";
+    EXPECT_TRUE(openNode->open);
+    EXPECT_EQ(view->rowAt(6)->level, 2);
+}
+
+TEST_F(SrcWinViewTest, ModelsReferencingEachOtherOpenOnlyOncePerBranch)
+{
+    view.reset();
+    // Before the dependency check has cleared them, the references resolve.
+    open({"0 FILE a.ldr", placed(1, "b.ldr"), "0 FILE b.ldr", placed(2, "a.ldr"), placed(3, "b.ldr")}, false);
+    view->setAllOpen(true);   // must end
+    // b.ldr opens below a.ldr; neither opens again inside itself.
+    std::vector<int> levels;
+    for (const TSrcNode* node : view->getRows()) levels.push_back(node->level);
+    EXPECT_EQ(levels, (std::vector<int>{1, 1, 2, 2, 2}));
+}
+
+TEST_F(SrcWinViewTest, ClicksSelectRowsAndRanges)
+{
+    struct Click {
+        int row;
+        bool shift;
+        bool ctrl;
+    };
+    struct Case {
+        const char* what;
+        int mode;       // the session's interaction mode
+        bool openSub;   // the first sub.ldr open: its rows are 3 to 6
+        std::vector<Click> clicks;
+        std::set<int> selected;
+    };
+    const Case cases[] = {
+        {"a click selects its row", 1, false, {{3, false, false}}, {3}},
+        {"CTRL adds", 1, false, {{3, false, false}, {5, false, true}}, {3, 5}},
+        {"CTRL on a selected row deselects it", 1, false, {{3, false, false}, {3, false, true}}, {}},
+        {"a second plain click replaces", 1, false, {{3, false, false}, {5, false, false}}, {5}},
+        {"SHIFT from a selected anchor selects the range", 1, false, {{3, false, false}, {6, true, false}},
+         {3, 4, 5, 6}},
+        {"the range runs upwards too", 1, false, {{6, false, false}, {3, true, false}}, {3, 4, 5, 6}},
+        {"the range replaces the selection", 1, false, {{1, false, false}, {3, false, true}, {5, true, false}},
+         {3, 4, 5}},
+        {"CTRL+SHIFT adds the rows whose state differs from the anchor's", 1, false,
+         {{1, false, false}, {5, false, true}, {3, false, true}, {6, true, true}}, {1, 3, 4, 5, 6}},
+        {"CTRL+SHIFT from an unselected anchor deselects", 1, false,
+         {{1, false, false}, {6, true, false}, {3, false, true}, {5, true, true}}, {1, 2, 6}},
+        {"SHIFT onto a selected row without CTRL changes nothing", 1, false,
+         {{3, false, false}, {5, false, true}, {3, true, false}}, {3, 5}},
+        {"the FILE line cannot be clicked", 1, false, {{0, false, false}}, {}},
+        {"a SHIFT click on the FILE line does nothing", 1, false, {{2, false, false}, {0, true, false}}, {2}},
+        {"nested rows cannot be clicked in normal editing", 1, true, {{4, false, false}}, {}},
+        {"nested rows can be clicked in nested editing", 2, true, {{4, false, false}}, {4}},
+        {"a range skips a FILE line it crosses", 2, true, {{2, false, false}, {5, true, false}}, {2, 4, 5}},
+        {"view mode clicks nothing", 0, false, {{3, false, false}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->selection.clearSel(0);
+        view->anchor.clear();
+        session->interactionMode = c.mode;
+        view->setAllOpen(false);
+        if (c.openSub) {
+            ASSERT_TRUE(view->setRowOpen(2, true, false));
+        }
+        for (const Click& click : c.clicks) view->onRowPress(click.row, click.shift, click.ctrl);
+        EXPECT_EQ(selectedRows(), c.selected);
+    }
+}
+
+TEST_F(SrcWinViewTest, ClickedRowBecomesAnchorWhileTheFirstStaysMain)
+{
+    session->interactionMode = 1;
+    ASSERT_TRUE(view->onRowPress(3, false, false));
+    EXPECT_FALSE(view->onRowPress(3, false, false)) << "a plain click on a selected row leaves it for a drag";
+    ASSERT_TRUE(view->onRowPress(5, false, true));
+    ASSERT_EQ(view->anchor.count, 1);
+    EXPECT_EQ(view->anchor[0], main->getLine(5));
+    ASSERT_NE(session->selection.getMainItem(), nullptr);
+    EXPECT_EQ((*session->selection.getMainItem())[0], main->getLine(3));
+    ASSERT_TRUE(view->onRowPress(6, false, true));
+    EXPECT_TRUE(view->hotPath.equals(view->anchor)) << "the clicked row is also the hot path";
+}
+
+TEST_F(SrcWinViewTest, DoubleClickOnAStepLineMakesItsStepCurrent)
+{
+    session->interactionMode = 1;
+    ASSERT_EQ(session->getCurStep(), 2);
+    EXPECT_FALSE(view->onRowDoubleClick(3)) << "not a step line";
+    EXPECT_TRUE(view->onRowDoubleClick(4));
+    EXPECT_EQ(session->curStep, 1);
+    EXPECT_FALSE(view->onRowDoubleClick(4)) << "already current";
+    session->pickMode = 2;
+    session->curStep = 2;
+    EXPECT_FALSE(view->onRowDoubleClick(4)) << "not while picking";
+}
+
+TEST_F(SrcWinViewTest, SelectionChangesScrollAsTheSettingSays)
+{
+    struct Case {
+        const char* what;
+        int followSel;
+        int reason;
+        bool pointerHere;
+        int firstRow;
+    };
+    const Case cases[] = {
+        {"on new: inserted parts are followed", fsOnNew, srInserted, false, 9},
+        {"on new: lines added to a selection are not", fsOnNew, srAdded, false, 0},
+        {"on changes: every reason", fsOnChange, srAdded, false, 9},
+        {"moved items are never followed", fsOnChange, srMoved, false, 0},
+        {"never with none", fsNone, srInserted, false, 0},
+        {"a change made in the window itself does not scroll it", fsOnChange, srInserted, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.followSel = c.followSel;
+        view->setAllOpen(false);
+        pageOf(3);
+        view->vScroll.scroll(0, false, false);
+        // The second brick inside the second sub.ldr: its node opens on the way.
+        TLinePath path;
+        path.add(main->getLine(6));
+        path.add(main->file->subFiles[1]->getLine(3));
+        session->selection.selectItem(path, nullptr, false, true);
+        view->hotPath.clear();
+        view->selectionChanged(c.reason, c.pointerHere);
+        EXPECT_EQ(view->vScroll.position, c.firstRow);
+        EXPECT_EQ(view->rowAt(6)->open, c.firstRow > 0) << "following opens the nodes on the way";
+    }
+}
+
+TEST_F(SrcWinViewTest, ScrollingCentresARangeThatFitsAndLeavesAVisibleOne)
+{
+    view->setAllOpen(true);   // 16 rows
+    pageOf(5);
+    struct Case {
+        int top;
+        int first;
+        int last;
+        int topAfter;
+    };
+    const Case cases[] = {{0, 1, 3, 0}, {0, 9, 9, 7}, {0, 8, 10, 7}, {0, 2, 12, 2}, {0, 15, 15, 11}, {10, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
+        view->vScroll.scroll(c.top, false, false);
+        view->scrollToRows(c.first, c.last);
+        EXPECT_EQ(view->vScroll.position, c.topAfter);
+    }
+}
+
+TEST_F(SrcWinViewTest, StepChangesAreFollowedOnlyWhenAskedAndMadeByTheUser)
+{
+    view->setAllOpen(true);
+    pageOf(4);
+    struct Case {
+        bool followStep;
+        bool byUser;
+        int top;
+    };
+    for (const Case c : {Case{false, true, 0}, Case{true, false, 0}, Case{true, true, 9}}) {
+        SCOPED_TRACE(std::to_string(c.followStep) + std::to_string(c.byUser));
+        settings.followStep = c.followStep;
+        view->vScroll.scroll(0, false, false);
+        session->curStep = 2;
+        view->stepChanged(c.byUser);
+        EXPECT_EQ(view->vScroll.position, c.top);
+    }
+}
+
+TEST_F(SrcWinViewTest, CurrentStepBackgroundCoversTheVisibleRowsOfTheStep)
+{
+    pageOf(4);
+    int first = -1;
+    int last = -1;
+    session->curStep = 1;
+    ASSERT_TRUE(view->curStepRows(first, last));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 3);
+    session->curStep = 2;
+    EXPECT_FALSE(view->curStepRows(first, last)) << "step 2 starts below the page";
+    view->vScroll.scroll(3, false, false);
+    ASSERT_TRUE(view->curStepRows(first, last));
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(last, 6);
+    settings.showCurStep = false;
+    EXPECT_FALSE(view->curStepRows(first, last));
+}
+
+}  // namespace
+
+namespace {
+
+// The window over the same model, 300 x 200 pixels at the canvas origin.
+class SrcWinTest : public SrcWinViewTest {
+protected:
+    void SetUp() override
+    {
+        SrcWinViewTest::SetUp();
+        win = std::make_unique<TSrcWin>(true);
+        win->rect = TRect{0, 0, 300, 200};
+        win->localRect = win->rect;
+        win->layout();
+    }
+    void TearDown() override
+    {
+        win.reset();
+        SrcWinViewTest::TearDown();
+    }
+    // A pointer event of the kind at x and y counted from the window's top left.
+    TInputState pointerAt(int kind, int x, int y, bool shift = false, bool ctrl = false)
+    {
+        TInputState event;
+        event.kind = kind;
+        event.x = win->rect.x + x;
+        event.y = win->rect.y + win->rect.height - y;
+        event.shiftDown = shift;
+        event.ctrlDown = ctrl;
+        event.leftDown = kind == ptrLeftDown;
+        return event;
+    }
+    int rowMiddle(int row) const
+    {
+        return win->textRect.y + (row - win->curView->vScroll.position) * win->rowHeight + win->rowHeight / 2;
+    }
+    void press(int kind, int x, int row, bool shift = false, bool ctrl = false)
+    {
+        TInputState event = pointerAt(kind, x, rowMiddle(row), shift, ctrl);
+        win->mouseInput(event, 0, 0);
+    }
+    int textX() const { return win->textRect.x + win->indentStep + 4; }
+
+    std::unique_ptr<TSrcWin> win;
+};
+
+TEST_F(SrcWinTest, TextFrameStartsBelowTheTitleBarOfAFloatingWindow)
+{
+    for (const bool docked : {true, false}) {
+        SCOPED_TRACE(docked ? "docked" : "floating");
+        TSrcWin other(docked);
+        other.rect = TRect{0, 0, 300, 200};
+        other.layout();
+        const int top = docked ? 8 : 24;
+        EXPECT_EQ(other.frameRect.y, top);
+        EXPECT_EQ(other.frameRect.x, 8);
+        EXPECT_EQ(other.frameRect.x + other.frameRect.width, 300 - 23);
+        EXPECT_EQ(other.frameRect.y + other.frameRect.height, 200 - 23);
+        EXPECT_EQ(other.textRect.y, top + 6);
+        EXPECT_EQ(other.curView, other.viewFor(session)) << "it shows the current session";
+    }
+}
+
+TEST_F(SrcWinTest, PointerPicksRowsIconsAndScrollBars)
+{
+    struct Case {
+        const char* what;
+        int x;
+        int y;
+        int code;
+    };
+    const int iconX = win->textRect.x + 4;
+    const Case cases[] = {
+        {"row text", textX(), rowMiddle(3), 4},
+        {"the icon of an openable reference", iconX, rowMiddle(2), srcWinIconHotBase - 2},
+        {"left of a part's text", iconX, rowMiddle(3), 0},
+        {"the vertical bar's track", win->rect.width - 15, win->frameRect.y + win->frameRect.height - 4, ~sbpTrackAfter},
+        {"outside the text", 2, 2, 0},
+    };
+    win->curView->vScroll.setup(false, win->rect.width - 23, win->frameRect.y, 16, win->frameRect.height, 40, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(win->hitTest(c.x, c.y), c.code);
+    }
+}
+
+TEST_F(SrcWinTest, ClicksSelectOpenNodesAndSetTheStep)
+{
+    session->interactionMode = 1;
+    press(ptrLeftDown, textX(), 3);
+    press(ptrLeftDown, textX(), 6, true);
+    EXPECT_EQ(selectedRows(), (std::set<int>{3, 4, 5, 6})) << "SHIFT+click selects the range";
+
+    press(ptrLeftDown, win->textRect.x + 4, 2);
+    EXPECT_EQ(win->curView->rowCount(), 12) << "the icon opened sub.ldr";
+
+    press(ptrDoubleClick, textX(), 8);   // the STEP line, moved down by the open node
+    EXPECT_EQ(session->curStep, 1);
+
+    struct Hint {
+        int x;
+        int y;
+        const char* text;
+    };
+    for (const Hint h : {Hint{win->textRect.x + 4, rowMiddle(2), "Collapse subfile lines"},
+                         Hint{win->rect.width - 15, win->frameRect.y + win->frameRect.height - 4, "Scroll lines."}}) {
+        TInputState move = pointerAt(ptrMotion, h.x, h.y);
+        win->mouseInput(move, 0, 0);
+        EXPECT_EQ(move.hint.toUTF8(), h.text);
+        EXPECT_EQ(move.cursorKind, cursorKindHand);
+    }
+    press(ptrLeftDown, win->textRect.x + 4, 2);
+    TInputState overIcon = pointerAt(ptrMotion, win->textRect.x + 4, rowMiddle(2));
+    win->mouseInput(overIcon, 0, 0);
+    EXPECT_EQ(overIcon.hint.toUTF8(), "Expand subfile lines");
+    TInputState overText = pointerAt(ptrMotion, textX(), rowMiddle(5));
+    win->mouseInput(overText, 0, 0);
+    EXPECT_FALSE(overText.hint.isEmpty()) << "a row's hint describes its line";
+}
+
+TEST_F(SrcWinTest, WheelScrollsOneRowOrAPageWithCtrl)
+{
+    win->rect = TRect{0, 0, 300, 100};
+    win->relayout(false, false);
+    win->layout();
+    const int page = win->curView->vScroll.pageSize;
+    ASSERT_LT(page, 8);
+    TInputState down = pointerAt(ptrWheel, textX(), rowMiddle(0));
+    down.wheel = -1;
+    win->mouseInput(down, 0, 0);
+    EXPECT_EQ(win->curView->vScroll.position, 1);
+    down.ctrlDown = true;
+    win->mouseInput(down, 0, 0);
+    EXPECT_EQ(win->curView->vScroll.position, std::min(1 + page, 8 - page));
+    EXPECT_EQ(win->curView->hScroll.position, 0) << "the wheel never moves the horizontal bar";
+}
+
+TEST_F(SrcWinTest, DrawsTheCurrentStepAndTheSelection)
+{
+    vornik::test::TGLTestContext gl(300, 200);
+    ASSERT_TRUE(gl.isValid()) << gl.error();
+    session->interactionMode = 1;
+    session->curStep = 2;
+    press(ptrLeftDown, textX(), 1);
+    win->paintContent();
+    gl.capture();
+    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+
+    const TGuiColors& colours = currentGuiColors();
+    auto near = [](const vornik::test::TRgb& pixel, const TVec4f& colour) {
+        return std::abs(pixel.r - colour.x * 255) <= 2 && std::abs(pixel.g - colour.y * 255) <= 2 &&
+               std::abs(pixel.b - colour.z * 255) <= 2;
+    };
+    const int x = win->textRect.x + win->textRect.width - 3;
+    auto pixelAtRow = [&](int row) { return gl.pixel(x, 200 - rowMiddle(row)); };
+    EXPECT_TRUE(near(pixelAtRow(6), colours.sourceWin_curStepBG)) << "a row of step 2";
+    EXPECT_TRUE(near(pixelAtRow(3), colours.sourceWin_BG)) << "a row of step 1";
+    EXPECT_FALSE(near(pixelAtRow(1), colours.sourceWin_BG)) << "the selected row is highlighted";
+    // The icon's left edge, wherever the rasteriser puts a line on the pixel grid.
+    auto iconEdgeAtRow = [&](int row) {
+        const int y = 200 - 1 - rowMiddle(row);
+        for (int dx = -1; dx <= 1; dx++) {
+            if (near(gl.pixel(win->textRect.x + dx, y), colours.sourceWin_mainLines)) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(iconEdgeAtRow(2)) << "sub.ldr's node icon";
+    EXPECT_FALSE(iconEdgeAtRow(3)) << "no icon for a part";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SrcWinTest, CommandsActOnTheActiveWindow)
+{
+    TOwningArray<TAction> actions;
+    addSrcWinActions(actions);
+    constexpr int navFirst = swcCommandCount;   // the scroll commands follow the window's own
+    ASSERT_EQ(actions.count, navFirst + static_cast<int>(navCommandCount));
+    auto action = [&](int i) { return actions[i]; };
+    auto nameOf = [](const TAction* a) {
+        TWideString name;
+        a->getName(name);
+        return name.toUTF8();
+    };
+    EXPECT_FALSE(action(swcExpAll)->isEnabled()) << "no active source window yet";
+    TWideString state;
+    action(swcToggleFollowSel)->getStateText(state);
+    EXPECT_EQ(state.toUTF8(), "none");
+
+    win->activate();
+    struct Case {
+        int index;
+        const char* name;
+        int id;
+        const char* key;
+    };
+    const Case table[] = {{swcClose, "srcWin_close", 80000, ""},
+                          {swcExpAll, "srcWin_expAll", 80002, "SHIFT+*"},
+                          {swcNodeColAll, "srcWin_nodeColAll", 80005, "CTRL+*"},
+                          {swcFlipScroll2Shadow, "srcWin_flipScroll2Shadow", 80011, ""},
+                          {navFirst + navPageDown, "srcWin_scrollPageDown", 81005, "PGDN"}};
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nameOf(action(c.index)), c.name);
+        EXPECT_EQ(action(c.index)->getId(), c.id);
+        EXPECT_EQ(action(c.index)->getDefHotKey(), *c.key ? str2HotKey(TWideString(c.key)) : noHotKey);
+    }
+
+    ASSERT_TRUE(action(swcExpAll)->isEnabled());
+    EXPECT_TRUE(action(swcExpAll)->execute(1));
+    EXPECT_EQ(win->curView->rowCount(), 16);
+    EXPECT_FALSE(action(swcExpAll)->execute(1)) << "nothing left to open";
+    ASSERT_TRUE(action(swcColAll)->isEnabled());
+    EXPECT_TRUE(action(swcColAll)->execute(1));
+    EXPECT_EQ(win->curView->rowCount(), 8);
+
+    struct Cycle {
+        int step;
+        const char* state;
+    };
+    ASSERT_TRUE(action(swcToggleFollowSel)->isEnabled());
+    for (const Cycle c : {Cycle{1, "On changes"}, Cycle{1, "No"}, Cycle{-1, "On changes"}, Cycle{3, "On changes"}}) {
+        EXPECT_TRUE(action(swcToggleFollowSel)->execute(c.step));
+        action(swcToggleFollowSel)->getStateText(state);
+        EXPECT_EQ(state.toUTF8(), c.state) << "step " << c.step;
+    }
+    ASSERT_TRUE(action(swcFlipShowCurStep)->isEnabled());
+    EXPECT_TRUE(action(swcFlipShowCurStep)->execute(1));
+    EXPECT_FALSE(win->settings.showCurStep);
+
+    TAction* pageDown = action(navFirst + navPageDown);
+    win->curView->vScroll.setup(false, 0, 0, 16, 100, win->curView->rowCount(), 3);
+    ASSERT_TRUE(pageDown->isEnabled());
+    EXPECT_TRUE(pageDown->execute(1));
+    EXPECT_EQ(win->curView->vScroll.position, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SrcWinTest, SettingsAreStoredByTheirCodeNames)
+{
+    win->settings = TSrcWinSettings{tfShort, false, fsOnChange, true, false, false};
+    TIniKeyList keys;
+    win->cfgIO(keys, false);
+    struct Key {
+        const char* key;
+        const char* value;
+    };
+    for (const Key k : {Key{"textFormat", "short"}, Key{"followSel", "change"}}) {
+        EXPECT_EQ(keys.getValue(TWideString(k.key), TWideString()).toUTF8(), k.value) << k.key;
+    }
+    TSrcWin other(false);
+    other.cfgIO(keys, true);
+    EXPECT_TRUE(other.settings == win->settings);
+
+    TIniKeyList odd;
+    odd.setValue(TWideString("followSel"), TWideString("sometimes"));
+    other.cfgIO(odd, true);
+    EXPECT_EQ(other.settings.followSel, fsOnNew) << "an unknown value reads as the default";
+    EXPECT_EQ(other.settings.textFormat, tfOfficial);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows' text in a real monospaced face.
+TEST_F(SrcWinTest, WritesTheRowsInTheThemeFont)
+{
+    vornik::test::TGLTestContext gl(300, 200);
+    ASSERT_TRUE(gl.isValid()) << gl.error();
+    ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    {
+        TFontFace face(TWideString("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"), 12, library, false);
+        ASSERT_TRUE(face.prep(nullptr));
+        TGuiTheme theme;
+        theme.fonts.sourceWin_text.face = &face;
+        vornik::test::TScopedGlobal<TGuiTheme> useTheme(guiTheme, &theme);
+        win->relayout(false, false);
+        win->paintContent();
+        gl.capture();
+        EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+
+        // Row 1 is "0 Main": some pixels of its first characters differ from the background.
+        const TVec4f& bg = currentGuiColors().sourceWin_BG;
+        int inked = 0;
+        const int top = rowMiddle(1) - win->rowHeight / 2;
+        for (int y = top; y < top + win->rowHeight; y++) {
+            for (int x = textX() - 4; x < textX() + 40; x++) {
+                const vornik::test::TRgb p = gl.pixel(x, 200 - 1 - y);
+                if (std::abs(p.r - bg.x * 255) > 30 || std::abs(p.g - bg.y * 255) > 30) inked++;
+            }
+        }
+        EXPECT_GT(inked, 0);
+        win->releaseGL();
+        face.release();
+    }
+    FT_Done_FreeType(library);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SrcWinTest, TextFormatChangeRelaysOutEveryWindowAndGo2SelScrolls)
+{
+    TSrcWin other(false);
+    other.rect = TRect{0, 0, 300, 200};
+    other.layout();
+    win->layout();
+    win->activate();
+    TSrcWinAction toggle(swcToggleTextFormat);
+    ASSERT_TRUE(toggle.isEnabled());
+    ASSERT_TRUE(toggle.execute(1));
+    EXPECT_EQ(win->settings.textFormat, tfShort);
+    EXPECT_EQ(other.settings.textFormat, tfOfficial) << "only the active window's setting";
+    EXPECT_TRUE(win->layoutDirty);
+    EXPECT_TRUE(other.layoutDirty) << "every source window lays out again";
+
+    TSrcWinAction go2Sel(swcGo2Sel);
+    win->curView->vScroll.setup(false, 0, 0, 16, 100, win->curView->rowCount(), 2);
+    ASSERT_TRUE(go2Sel.isEnabled());
+    EXPECT_FALSE(go2Sel.execute(1)) << "nothing selected";
+    TLinePath path;
+    path.add(main->getLine(6));
+    session->selection.selectItem(path, nullptr, false, true);
+    EXPECT_TRUE(go2Sel.execute(1));
+    EXPECT_EQ(win->curView->vScroll.position, 6);
+}
+
+}  // namespace
