@@ -1,0 +1,124 @@
+// The menus of the real program under real pointer input from the X server,
+// followed through the program's log: a menu bar button opens its menu below
+// the bar at the button, the caption bar's home button steps to the main menu
+// in place, a press elsewhere closes unpinned menus and leaves pinned ones
+// open; the start menu is shown without a model and hidden once a model
+// given on the command line is open.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/running_program.h"
+#include "support/test_data.h"
+
+namespace {
+
+using namespace vornik::test;
+
+// Canvas points of the default layout: the menu bar is the top 34 rows, its
+// first text button ("File") starts at the left edge; the colour bin takes the
+// left column from y 34 to 284, the part bin the rest.
+constexpr int menuBarHeight = 34;
+constexpr int fileButtonX = 15;
+constexpr int fileButtonY = 17;
+constexpr int colourBinX = 100;
+constexpr int colourBinY = 100;
+constexpr int partBinY = 400;
+// Caption bar buttons, from the menu window's top-left corner: home at the
+// left, the pin's centre 45 pixels in from the right edge.
+constexpr int captionButtonY = 16;
+constexpr int homeButtonX = 17;
+constexpr int pinFromRight = 45;
+
+// Where and how large a menu window opened, as its log line says.
+struct TOpenedMenu {
+    int x = -1;
+    int y = -1;
+    int width = 0;
+    int height = 0;
+};
+
+bool logHas(const TRunningProgram& program, const std::string& text)
+{
+    return program.log().find(text) != std::string::npos;
+}
+
+size_t countOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
+}
+
+// The last window of the menu that opened, once its line is in the log.
+TOpenedMenu waitForMenu(const TRunningProgram& program, const std::string& caption, size_t times)
+{
+    const std::string opened = "Menu \"" + caption + "\" opened at ";
+    TOpenedMenu menu;
+    if (!waitFor([&] { return countOf(program.log(), opened) >= times; })) return menu;
+    const std::string log = program.log();
+    std::sscanf(log.c_str() + log.rfind(opened) + opened.size(), "%d, %d, %d x %d", &menu.x, &menu.y, &menu.width,
+                &menu.height);
+    return menu;
+}
+
+// A press over the colour bin released over the part bin: its log line says
+// that every earlier input has been taken.
+bool pressOutsideMenus(TRunningProgram& program, size_t times)
+{
+    const std::string captured =
+        "Pointer released over \"partBin\", the release went to \"colBin\" where it was pressed.";
+    return program.pointer(colourBinX, colourBinY, "mousedown 1") &&
+           program.pointer(colourBinX, partBinY, "mouseup 1") &&
+           waitFor([&] { return countOf(program.log(), captured) >= times; });
+}
+
+TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepHomeAndCloseUnlessPinned)
+{
+    TempDir home;
+    TRunningProgram program(home.path());
+    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    EXPECT_TRUE(waitFor([&] { return logHas(program, "Start menu shown."); })) << program.log();
+
+    // Opened below the bar, close right of the button that was pressed.
+    ASSERT_TRUE(program.pointer(fileButtonX, fileButtonY, "click 1"));
+    const TOpenedMenu file = waitForMenu(program, "File", 1);
+    ASSERT_GT(file.width, 0) << program.log();
+    EXPECT_GE(file.y, menuBarHeight - 1);
+    EXPECT_LE(file.x, fileButtonX + menuBarHeight);
+
+    // Home replaces the window by the main menu at the same corner.
+    ASSERT_TRUE(program.pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1"));
+    const TOpenedMenu mainMenu = waitForMenu(program, "Main menu", 1);
+    ASSERT_GT(mainMenu.width, 0) << program.log();
+    EXPECT_TRUE(logHas(program, "Menu \"File\" closed."));
+    EXPECT_EQ(mainMenu.x, file.x);
+    EXPECT_EQ(mainMenu.y, file.y);
+
+    // A press elsewhere closes the unpinned menu.
+    ASSERT_TRUE(pressOutsideMenus(program, 1));
+    EXPECT_TRUE(waitFor([&] { return logHas(program, "Menu \"Main menu\" closed."); })) << program.log();
+
+    // A pinned menu stays open through the same press.
+    ASSERT_TRUE(program.pointer(fileButtonX, fileButtonY, "click 1"));
+    const TOpenedMenu pinned = waitForMenu(program, "File", 2);
+    ASSERT_GT(pinned.width, 0) << program.log();
+    ASSERT_TRUE(program.pointer(pinned.x + pinned.width - pinFromRight, pinned.y + captionButtonY, "click 1"));
+    ASSERT_TRUE(pressOutsideMenus(program, 2));
+    EXPECT_EQ(countOf(program.log(), "Menu \"File\" closed."), 1u) << program.log();
+
+    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+}
+
+TEST(VornikMenu, TheStartMenuHidesWhenAModelOpens)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    TempDir home;
+    TRunningProgram program(home.path(), {(dataDir / "models" / "889-1-RadarTruck.mpd").string()});
+    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    EXPECT_TRUE(waitFor([&] { return logHas(program, "Start menu hidden."); })) << program.log();
+    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+}
+
+}  // namespace
