@@ -360,6 +360,10 @@ void TMenuWin::handleScroll(TInputState& event, int lx, int ly)
         scrollListDirty = true;
         requestRedraw();
         hot = 0;
+        if (logAdmits(logLevelInfo)) {
+            logMsg(nullptr, logLevelInfo, "Menu \"%s\" shows its rows from row %d.",
+                   item->getCaption().toUTF8().c_str(), scrollBar.position + 1);
+        }
     } else if (hot < 0) {
         event.cursorKind = cursorKindHand;
         event.hint = TWideString("Scroll items in menu.");

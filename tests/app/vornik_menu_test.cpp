@@ -1,8 +1,10 @@
 // The menus of the real program under real pointer input from the X server,
 // followed through the program's log: a menu bar button opens its menu below
 // the bar at the button, the caption bar's home button steps to the main menu
-// in place, a press elsewhere closes unpinned menus and leaves pinned ones
-// open; the start menu is shown without a model and hidden once a model
+// in place, sub menu rows open in place, a state row steps forward on a left
+// click and back on a right click with its menu left open, the up button
+// steps back, a wheel notch scrolls one row, a press elsewhere
+// closes unpinned menus and leaves pinned ones open; the start menu is shown without a model and hidden once a model
 // given on the command line is open.
 #include <gtest/gtest.h>
 
@@ -29,7 +31,27 @@ constexpr int partBinY = 400;
 // left, the pin's centre 45 pixels in from the right edge.
 constexpr int captionButtonY = 16;
 constexpr int homeButtonX = 17;
+constexpr int upButtonX = 45;
 constexpr int pinFromRight = 45;
+
+// Rows of a menu window: below the 32-pixel caption bar and a 5-pixel
+// margin, all of one height with 4 pixels between them; the content is 10
+// pixels taller than the rows.
+constexpr int captionHeight = 32;
+constexpr int rowsMargin = 5;
+constexpr int rowGap = 4;
+constexpr int contentExtra = 10;
+constexpr int rowX = 40;
+
+// Rows of the menus walked: the main menu's "Preferences" row, that menu's
+// "GUI" row, and its second row, a yes/no setting of the title bar.
+constexpr int mainMenuRows = 12;
+constexpr int prefsRow = 10;
+constexpr int prefsRows = 6;
+constexpr int guiRow = 5;
+constexpr int guiRows = 16;
+constexpr int titleBarRow = 1;
+constexpr int ldrawRow = 0;
 
 // Where and how large a menu window opened, as its log line says.
 struct TOpenedMenu {
@@ -37,6 +59,13 @@ struct TOpenedMenu {
     int y = -1;
     int width = 0;
     int height = 0;
+
+    // The canvas y of the middle of the row at index, of rows shown.
+    int rowY(int rows, int index) const
+    {
+        const int rowHeight = (height - captionHeight - contentExtra + rowGap) / rows - rowGap;
+        return y + captionHeight + rowsMargin + index * (rowHeight + rowGap) + rowHeight / 2;
+    }
 };
 
 bool logHas(const TRunningProgram& program, const std::string& text)
@@ -74,7 +103,7 @@ bool pressOutsideMenus(TRunningProgram& program, size_t times)
            waitFor([&] { return countOf(program.log(), captured) >= times; });
 }
 
-TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepHomeAndCloseUnlessPinned)
+TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
 {
     TempDir home;
     TRunningProgram program(home.path());
@@ -96,9 +125,45 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepHomeAndCloseUnlessPinned)
     EXPECT_EQ(mainMenu.x, file.x);
     EXPECT_EQ(mainMenu.y, file.y);
 
+    // Sub menu rows open in place: Preferences, then GUI.
+    ASSERT_TRUE(program.pointer(mainMenu.x + rowX, mainMenu.rowY(mainMenuRows, prefsRow), "click 1"));
+    const TOpenedMenu prefs = waitForMenu(program, "Preferences", 1);
+    ASSERT_GT(prefs.width, 0) << program.log();
+    ASSERT_TRUE(program.pointer(prefs.x + rowX, prefs.rowY(prefsRows, guiRow), "click 1"));
+    const TOpenedMenu gui = waitForMenu(program, "GUI", 1);
+    ASSERT_GT(gui.width, 0) << program.log();
+
+    // A state row steps forward on a left click and back on a right click,
+    // and the menu stays open through both.
+    const std::string stepped = "Menu entry now reads ";
+    const int titleBarY = gui.rowY(guiRows, titleBarRow);
+    ASSERT_TRUE(program.pointer(gui.x + rowX, titleBarY, "click 1"));
+    ASSERT_TRUE(waitFor([&] { return countOf(program.log(), stepped) == 1; })) << program.log();
+    const std::string log = program.log();
+    const std::string forward = log.substr(log.find(stepped), log.find('\n', log.find(stepped)) - log.find(stepped));
+    ASSERT_TRUE(program.pointer(gui.x + rowX, titleBarY, "click 3"));
+    ASSERT_TRUE(waitFor([&] { return countOf(program.log(), stepped) == 2; })) << program.log();
+    const std::string back = program.log().substr(program.log().rfind(stepped));
+    EXPECT_NE(back.substr(0, back.find('\n')), forward);
+    EXPECT_FALSE(logHas(program, "Menu \"GUI\" closed."));
+
+    // Up steps back to Preferences; its LDraw menu has more rows than a
+    // window shows, and one notch of the wheel scrolls it by one row.
+    ASSERT_TRUE(program.pointer(gui.x + upButtonX, gui.y + captionButtonY, "click 1"));
+    const TOpenedMenu prefsAgain = waitForMenu(program, "Preferences", 2);
+    ASSERT_GT(prefsAgain.width, 0) << program.log();
+    EXPECT_EQ(prefsAgain.x, gui.x);
+    EXPECT_EQ(prefsAgain.y, gui.y);
+    ASSERT_TRUE(program.pointer(prefsAgain.x + rowX, prefsAgain.rowY(prefsRows, ldrawRow), "click 1"));
+    const TOpenedMenu ldraw = waitForMenu(program, "LDraw", 1);
+    ASSERT_GT(ldraw.width, 0) << program.log();
+    ASSERT_TRUE(program.pointer(ldraw.x + rowX, ldraw.y + ldraw.height / 2, "click 5"));
+    EXPECT_TRUE(waitFor([&] { return logHas(program, "Menu \"LDraw\" shows its rows from row 2."); }))
+        << program.log();
+
     // A press elsewhere closes the unpinned menu.
     ASSERT_TRUE(pressOutsideMenus(program, 1));
-    EXPECT_TRUE(waitFor([&] { return logHas(program, "Menu \"Main menu\" closed."); })) << program.log();
+    EXPECT_TRUE(waitFor([&] { return logHas(program, "Menu \"LDraw\" closed."); })) << program.log();
 
     // A pinned menu stays open through the same press.
     ASSERT_TRUE(program.pointer(fileButtonX, fileButtonY, "click 1"));
