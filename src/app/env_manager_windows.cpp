@@ -17,6 +17,7 @@
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
+#include "base/logger.h"
 #include "library/ld_library_manager.h"
 #include "render/gl_dock_win.h"
 #include "render/gl_win.h"
@@ -306,6 +307,8 @@ void TEnvManager::showStartMenu(bool show)
     } else {
         startMenu->close();
     }
+    // Whether the start menu comes up is otherwise seen only on screen.
+    if (logAdmits(logLevelInfo)) logMsg(nullptr, logLevelInfo, "Start menu %s.", show ? "shown" : "hidden");
 }
 
 void TEnvManager::raiseMainFrame()

@@ -1,6 +1,7 @@
 #include "menu/action_menu_item.h"
 
 #include "app/action.h"
+#include "base/logger.h"
 #include "menu/menu_win.h"
 #include "render/render_manager.h"
 
@@ -58,7 +59,12 @@ bool TActionMenuItem::stepState(TMenuWin* win, int step)
     // Running the action may rebuild the menu and delete this row: nothing
     // of the row is used after it ran.
     TMenuItem* menu = parent;
-    const bool done = action->execute(step);
+    TAction* const stepped = action;
+    const bool done = stepped->execute(step);
+    // The new state is otherwise seen only in the row's text.
+    if (done && logAdmits(logLevelInfo)) {
+        logMsg(nullptr, logLevelInfo, "Menu entry now reads \"%s\".", captionWithState(*stepped).toUTF8().c_str());
+    }
     // Every window of the menu, the clicked one among them, shows the new
     // state text and may need to grow for it.
     if (menu) {

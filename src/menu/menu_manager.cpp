@@ -13,6 +13,7 @@
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/ini_line_group.h"
+#include "base/logger.h"
 #include "base/option_event.h"
 #include "menu/grouped_action_list.h"
 #include "menu/menu_bar_nav_action.h"
@@ -199,7 +200,14 @@ TMenuWin* TMenuManager::openMenuWin(TMenuItem* item, int x, int y, bool exact)
     } else {
         win->setPos(x + menuOffset, y - menuOffset, true, true);
     }
-    return static_cast<TMenuWin*>(envMan->addGLWin(std::move(win)));
+    auto* opened = static_cast<TMenuWin*>(envMan->addGLWin(std::move(win)));
+    if (opened && logAdmits(logLevelInfo)) {
+        // The top-left corner, counted from the canvas's top-left as users see it.
+        const int top = envMan->canvasHeight - opened->rect.y - opened->rect.height;
+        logMsg(nullptr, logLevelInfo, "Menu \"%s\" opened at %d, %d, %d x %d pixels.",
+               item->getCaption().toUTF8().c_str(), opened->rect.x, top, opened->rect.width, opened->rect.height);
+    }
+    return opened;
 }
 
 TMenuWin* TMenuManager::openMenuAtEvent(TMenuItem* item, const TInputState& event)

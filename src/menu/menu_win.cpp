@@ -8,6 +8,7 @@
 #include "app/gui_theme.h"
 #include "app/input_event.h"
 #include "app/input_state.h"
+#include "base/logger.h"
 #include "menu/menu_gl.h"
 #include "menu/menu_item.h"
 #include "menu/menu_manager.h"
@@ -69,6 +70,10 @@ TMenuWin::TMenuWin(TMenuItem* item) : item(item)
 
 TMenuWin::~TMenuWin()
 {
+    // Users following a menu flow from the log see each window come and go.
+    if (item && logAdmits(logLevelInfo)) {
+        logMsg(nullptr, logLevelInfo, "Menu \"%s\" closed.", item->getCaption().toUTF8().c_str());
+    }
     if (item) item->removeWin(this);
     if (menuMan) menuMan->unregisterWin(this);
 }
@@ -355,6 +360,10 @@ void TMenuWin::handleScroll(TInputState& event, int lx, int ly)
         scrollListDirty = true;
         requestRedraw();
         hot = 0;
+        if (logAdmits(logLevelInfo)) {
+            logMsg(nullptr, logLevelInfo, "Menu \"%s\" shows its rows from row %d.",
+                   item->getCaption().toUTF8().c_str(), scrollBar.position + 1);
+        }
     } else if (hot < 0) {
         event.cursorKind = cursorKindHand;
         event.hint = TWideString("Scroll items in menu.");

@@ -1,0 +1,164 @@
+#pragma once
+// The real vornik program run under a scratch home on the shared X display,
+// driven by real pointer input from xdotool and watched through its log. The
+// program is named by VORNIK_PROGRAM, which the test program defines.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Last: its macros (None, Bool, Status ...) would reach the headers above.
+#include <X11/Xlib.h>
+
+extern char** environ;
+
+namespace vornik::test {
+
+inline std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The output of a shell command.
+inline std::string commandOutput(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    pclose(pipe);
+    return out;
+}
+
+inline bool xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
+
+// Waits (at most a minute) until the condition holds.
+inline bool waitFor(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// The program running under a scratch home, its dialogs answered "cancel".
+class TRunningProgram {
+public:
+    // arguments: the program's command line arguments.
+    explicit TRunningProgram(const std::filesystem::path& home, const std::vector<std::string>& arguments = {})
+        : home(home)
+    {
+        // The environment is made before the fork: the child only execs.
+        std::vector<std::string> settings{"HOME=" + home.string(), "VORNIK_DIALOG_ANSWERS=/dev/null"};
+        for (char** variable = environ; *variable; ++variable) {
+            if (std::strncmp(*variable, "HOME=", 5) != 0) settings.emplace_back(*variable);
+        }
+        std::vector<char*> envp;
+        for (std::string& setting : settings) envp.push_back(setting.data());
+        envp.push_back(nullptr);
+        const std::string output = (home / "output.txt").string();
+        std::vector<std::string> words{VORNIK_PROGRAM};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        pid = fork();
+        if (pid == 0) {
+            if (!std::freopen(output.c_str(), "w", stdout) || !std::freopen(output.c_str(), "a", stderr)) _exit(1);
+            execve(VORNIK_PROGRAM, argv.data(), envp.data());
+            _exit(1);
+        }
+    }
+    ~TRunningProgram()
+    {
+        if (pid > 0 && !ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    TRunningProgram(const TRunningProgram&) = delete;
+    TRunningProgram& operator=(const TRunningProgram&) = delete;
+
+    // The main window once it is on screen and its canvas takes input; 0
+    // when it did not come.
+    unsigned long waitForWindow()
+    {
+        const std::string found = commandOutput("timeout 60 xdotool search --sync --onlyvisible --pid " +
+                                                std::to_string(pid) + " 2>/dev/null | head -1");
+        window = std::strtoul(found.c_str(), nullptr, 10);
+        if (window == 0) return 0;
+        // Input is taken once OpenGL runs.
+        if (!waitFor([this] { return log().find("Initializing render manager | done") != std::string::npos; })) {
+            return 0;
+        }
+        const std::string geometry = commandOutput("xdotool getwindowgeometry --shell " + std::to_string(window));
+        std::sscanf(geometry.c_str() + geometry.find("X="), "X=%d", &left);
+        std::sscanf(geometry.c_str() + geometry.find("Y="), "Y=%d", &top);
+        // Without a window manager the keyboard focus is given by hand.
+        xdotool("windowfocus --sync " + std::to_string(window));
+        return window;
+    }
+
+    // A pointer move to the canvas point (x, y from the canvas's top-left
+    // corner), then the button actions given.
+    bool pointer(int x, int y, const std::string& actions = std::string())
+    {
+        return xdotool("mousemove --sync " + std::to_string(left + x) + " " + std::to_string(top + y) + " " +
+                       actions);
+    }
+
+    // Asks the main window to close as a window manager does and waits for
+    // the program to end; its exit status.
+    int close()
+    {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) return -1;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XFlush(display);
+        XCloseDisplay(display);
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid) return -1;
+        ended = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The text of the run's log file.
+    std::string log() const
+    {
+        const std::filesystem::path logs = home / ".vornik" / "logs";
+        std::error_code error;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(logs, error)) return readText(entry.path());
+        return {};
+    }
+
+    std::filesystem::path home;
+    pid_t pid = -1;
+    bool ended = false;
+    unsigned long window = 0;
+    int left = 0;
+    int top = 0;
+};
+
+}  // namespace vornik::test
