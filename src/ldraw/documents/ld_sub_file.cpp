@@ -193,7 +193,7 @@ void TLDSubFile::refreshStepVisibility()
 {
     const TLDLine* stepLine = nullptr;
     const bool apply = session && session->showSteps;
-    if (apply) stepLine = headerInfo.getSteps().getStep(session->getCurStep());
+    if (apply) stepLine = headerInfo.getSteps().getStep(session->getCurStepNr());
     updateBufExchgVisibility(stepLine, apply, true);
 }
 

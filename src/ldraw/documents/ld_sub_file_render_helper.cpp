@@ -185,7 +185,7 @@ void TLDSubFileRenderHelper::onEvent(TEvent* event)
         if (trackExtents) itemsDirty = transOrderDirty = true;
     } else if (channel == channelStepChanged) {
         TEditManagerSession* current = session();
-        const int step = current && current->showSteps ? current->getCurStep() : 0;
+        const int step = current && current->showSteps ? current->getCurStepNr() : 0;
         if (step != stepLimit) {
             stepLimit = step;
             collectDirty = true;
@@ -218,7 +218,7 @@ void TLDSubFileRenderHelper::updateRenderFlags()
     hotTrackingAllowed = current && renMan && renMan->editHotTracking();
     selectionTracking = current != nullptr;
     snapInfoPickMode = current && current->pickMode == snapInfoPickModeValue;
-    if (current) stepLimit = current->showSteps ? current->getCurStep() : 0;
+    if (current) stepLimit = current->showSteps ? current->getCurStepNr() : 0;
 }
 
 // ---- the line stack ----

@@ -174,9 +174,9 @@ bool TLDSubFileRenderHelper::render(THotIntObj* hot, TLDSubFileRenderHelper* nes
     hotIsPart = false;
     TEditManagerSession* current = session();
     if (hot && (sessionView || snapInfoPickMode) && current && current->hotIntObj == hot && hotTrackingAllowed) {
-        hotLine = hot->getLine();
+        hotLine = hot->getTargetLine();
         TLDSubFile* referred = nullptr;
-        hotIsPart = hotLine && hot->isLine(hotLine) && hotLine->refersToPart(referred);
+        hotIsPart = hotLine && hot->tracks(hotLine) && hotLine->refersToPart(referred);
     }
     TLDrawColor* colour = topColour();
     const int libChanges = libMan ? libMan->changeCount.load() : 0;
