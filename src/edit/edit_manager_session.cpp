@@ -302,6 +302,8 @@ bool TEditManagerSession::isNeverSaved() const { return subFile && subFile->isNe
 
 bool TEditManagerSession::setIntMode(int mode, bool normalise, bool notify, bool ask)
 {
+    // A value no mode has is asked as normal editing rather than stored.
+    if (mode < imView || mode > imAni) mode = imEditNorm;
     if (normalise) {
         if (mode == imEditNest || mode == imAni) mode = imEditNorm;
         if (mode == imView && isNeverSaved()) mode = imEditNorm;
