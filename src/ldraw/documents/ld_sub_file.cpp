@@ -52,6 +52,8 @@ TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int rende
 
 TLDSubFile::~TLDSubFile()
 {
+    // A session that outlives its sub-file must not reach back into it.
+    if (session && session->subFile == this) session->subFile = nullptr;
     freeCaches();
     contentHandler.reset();
     releaseRenderMesh(true);
