@@ -835,6 +835,7 @@ void TEditManagerSession::onEvent(TEvent* event)
         selNewerThanWorkColor = true;
         selBoxStale = true;
         gridFollowSelection();
+        followSelection(true);
         updateHintText();
         break;
     case hubChannelWorkColor:
@@ -939,6 +940,35 @@ int TEditManagerSession::getRotateFreq() const
     return set ? set->freq : 1;
 }
 
+void TEditManagerSession::gridToSelection()
+{
+    TVec3d pos;
+    TMatrix ori;
+    if (getMainItemPlacement(pos, ori, false)) {
+        grid.set(pos, ori);
+    } else {
+        grid.reset();
+    }
+    grid.postChanged();
+    resetWorkPlacement();
+}
+
+bool TEditManagerSession::gridCommand(bool reset, bool toggle)
+{
+    const bool toSelection = toggle ? grid.isAtIdentity() : !reset;
+    if (toSelection && selection.itemCount() > 0) {
+        if (!checkCanEdit(true, true, false)) return false;
+        gridToSelection();
+        return true;
+    }
+    if (!isEditMode(interactionMode)) {
+        tellUser(editDisabledText);
+        return false;
+    }
+    resetGrid();
+    return true;
+}
+
 void TEditManagerSession::setGrid(const TVec3d& position, const TMatrix& orientation)
 {
     grid.set(position, orientation);
@@ -1014,6 +1044,74 @@ void TEditManagerSession::resetWorkPlacement()
     workPos = TVec3d();
     gridFollowSelection();
     postEvent(hubChannelWorkPlacement);
+}
+
+bool TEditManagerSession::getMainItemPlacement(TVec3d& pos, TMatrix& ori, bool gridLocal) const
+{
+    TMatrix placement;
+    if (!hasPosInfo(mainItemLine(*this)) || !mainItemPlacement(*this, placement)) return false;
+    if (!hasEditablePosInfo(mainItemLine(*this))) placement.makeProperOri();
+    if (gridLocal) placement = grid.world2LocalMatrix(placement);
+    pos = TVec3d(placement.m[12], placement.m[13], placement.m[14]);
+    placement.getOri(ori);
+    return true;
+}
+
+void TEditManagerSession::workPlacementFromSel(const TVec3d* pos, const TMatrix* ori)
+{
+    if (pos || ori) {
+        TVec3d mainPos;
+        TMatrix mainOri;
+        getMainItemPlacement(mainPos, mainOri, false);
+        setWorkPlacement(pos ? *pos : mainPos, ori ? *ori : mainOri);
+        return;
+    }
+    if (!getMainItemPlacement(workPos, workOri, true)) return;
+    gridFollowSelection();
+    postEvent(hubChannelWorkPlacement);
+}
+
+void TEditManagerSession::followSelection(bool adopt)
+{
+    const TLinePath* main = selection.getMainItem();
+    if (selection.itemCount() <= 0 || !main || main->count <= 0) return;
+    TWorkPart descriptor;
+    if (selection.itemCount() == 1) {
+        TLDLine* line = (*main)[main->count - 1];
+        mainItemPath.clear();
+        mainItemPath.copyUntilSubFile(*main, line->subFile, true);
+        selParentSubFile = line->subFile;
+        descriptor.setLine(line);
+    } else {
+        selParentSubFile = nullptr;
+    }
+    if (descriptor.kind != 0 && adopt && editMan) {
+        TLDLine* line = (*main)[main->count - 1];
+        if (getEditLevel() != slPart) {
+            TLDrawColor* colour = main->getEffectiveColour(nullptr);
+            if (colour && colour != editMan->workColor) editMan->adoptWorkColor(colour);
+        }
+        editMan->setWorkPart(descriptor, false);
+    }
+    workPlacementFromSel(nullptr, nullptr);
+}
+
+void TEditManagerSession::reportPlacedLines(const TGrowArray<TLDLine*>& lines)
+{
+    if (!eventHub) return;
+    TGrowArray<TLDrawColor*> posted;
+    for (TLDLine* line : lines) {
+        TWorkPart descriptor;
+        descriptor.setLine(line);
+        if (descriptor.kind == 0) continue;
+        TLDrawColor* colour = line->hasColour() ? line->getColour() : nullptr;
+        TWorkPartEvent used(hubChannelPartUsed, &descriptor, colour, false);
+        eventHub->post(&used);
+        if (!colour || posted.indexOf(colour) >= 0) continue;
+        posted.add(colour);
+        TWorkPartEvent colourUsed(hubChannelColorUsed, nullptr, colour, false);
+        eventHub->post(&colourUsed);
+    }
 }
 
 TMatrix TEditManagerSession::getWorkPosOri() const

@@ -162,6 +162,11 @@ public:
     double getRotateStep() const;
     TWideString getRotateStepText(bool useDot) const;
     int getRotateFreq() const;
+    // The grid takes the main selected item's placement, or resets without one.
+    void gridToSelection();
+    // toggle: a grid at the identity goes to the selection, any other resets;
+    // otherwise reset chooses. False when the session may not edit now.
+    bool gridCommand(bool reset, bool toggle);
     // Origin and orientation of the grid, from the dialog.
     void setGrid(const TVec3d& position, const TMatrix& orientation);
     // Identity orientation, origin 0; channel 76 and the work placement resets.
@@ -170,6 +175,19 @@ public:
     void gridFollowSelection();
 
     // ---- work placement and insertion point ----
+    // The main selected item's position and orientation (a proper rotation
+    // when its placement may not be edited), in grid coordinates with
+    // gridLocal. False without a main item that has a placement.
+    bool getMainItemPlacement(TVec3d& pos, TMatrix& ori, bool gridLocal) const;
+    // Without arguments the main item's placement becomes the work placement;
+    // a missing argument is taken from the main item.
+    void workPlacementFromSel(const TVec3d* pos, const TMatrix* ori);
+    // The main item path, the selection's parent sub-file, and with adopt the
+    // work part and work colour follow the selection; so does the work
+    // placement.
+    void followSelection(bool adopt);
+    // Announces the parts and colours of lines just placed (channels 62, 63).
+    void reportPlacedLines(const TGrowArray<TLDLine*>& lines);
     void setWorkOri(const TMatrix& matrix, bool follow, bool hold);
     void setWorkPlacement(const TVec3d& worldPos, const TMatrix& worldOri);
     void setWorkPlacementFromMatrix(const TMatrix& matrix, bool oriOnly);
