@@ -4,6 +4,9 @@
 // leaves no session holding anything that pointed into it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "base/event_hub.h"
@@ -15,9 +18,11 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
 #include "session_event_recorder.h"
 #include "support/scoped_global.h"
+#include "support/test_data.h"
 #include "support/test_library.h"
 
 namespace {
@@ -198,6 +203,65 @@ TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)
     // What is left still works on the model.
     session->updateHintText();
     EXPECT_TRUE(session->setCurStepNr(1, true));
+}
+
+// The step lines of each sub-file of a real model, counted from its text: the
+// "0 STEP" and "0 ROTSTEP" lines of each "0 FILE" block, by block name.
+std::map<std::string, int> stepLinesPerBlock(const std::filesystem::path& path)
+{
+    std::map<std::string, int> counts;
+    std::ifstream in(path, std::ios::binary);
+    std::string block;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("0 FILE ", 0) == 0) {
+            block = line.substr(7);
+            counts[block] = 0;
+        } else if (line == "0 STEP" || line.rfind("0 ROTSTEP", 0) == 0) {
+            counts[block]++;
+        }
+    }
+    return counts;
+}
+
+TEST(SessionRealModel, EverySubModelGetsASessionWithItsSteps)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    TEventHub hub;
+    TScopedGlobal<TEventHub> useHub{eventHub, &hub};
+    TLDLibraryManager manager;
+    TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
+    auto entry = std::make_unique<TLDSearchPath>();
+    entry->parseLine(TWideString("off -> " + (dataDir / "ldraw" / "complete.zip").string(), true));
+    manager.searchPaths.add(std::move(entry));
+    manager.initLocations(nullptr);
+    manager.defThreadCount = 4;
+    manager.threadManager->start();
+    TEditManager edits;
+    TScopedGlobal<TEditManager> useEdits{editMan, &edits};
+    TSessionEventRecorder events;
+
+    const std::filesystem::path model = dataDir / "models" / "889-1-RadarTruck.mpd";
+    const std::map<std::string, int> steps = stepLinesPerBlock(model);
+    TLDSubFile* main = manager.openFilePath(TWideString(model.string(), true), false);
+    ASSERT_NE(main, nullptr);
+    TEditManagerSession* session = edits.newSession(main, true);
+    EXPECT_EQ(session->interactionMode, imWaiting);
+    edits.setCurSession(session, true);
+    EXPECT_EQ(session->interactionMode, imEditNorm);
+
+    // The main session and one for every other sub-model, none of them made current.
+    ASSERT_EQ(edits.sessions.count, static_cast<int>(steps.size()));
+    EXPECT_EQ(events.on(hubChannelSessionCreated).size(), steps.size());
+    EXPECT_EQ(edits.curSession, session);
+    for (TEditManagerSession* each : edits.sessions) {
+        const std::string name = each->subFile->name.toUTF8();
+        SCOPED_TRACE(name);
+        ASSERT_EQ(steps.count(name), 1U);
+        EXPECT_FALSE(each->waiting);
+        EXPECT_EQ(each->getStepCount(), steps.at(name) + 1);
+    }
+    manager.threadManager->stop();
 }
 
 }  // namespace
