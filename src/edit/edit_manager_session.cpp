@@ -129,7 +129,25 @@ TEditManagerSession::~TEditManagerSession()
     purgeReleased();
     pendingPickStep.reset();
     truncateUndoHistory(-1);
+    dissolveGroups();
     if (subFile && subFile->session == this) subFile->session = nullptr;
+}
+
+void TEditManagerSession::dissolveGroups()
+{
+    if (!groupMan) return;
+    // Collected first: dissolving announces the groups, and listeners may
+    // change the manager's list.
+    TGrowArray<TItemGroup*> own;
+    for (TItemGroup* group : groupMan->groups) {
+        if (group->session == this) own.add(group);
+    }
+    for (TItemGroup* group : own) {
+        group->dissolveIfAlive();
+        // A retired group waits for the idle tick; it must not reach a
+        // session that is gone by then.
+        group->session = nullptr;
+    }
 }
 
 // ---- settings ----

@@ -301,6 +301,8 @@ private:
     bool fileAllowsNestOrAni() const;
     THotIntObj* makeHotIntObj(TLDLine* target, int kind, int hotId, TEditView* view, TLinePath*& path);
     void refreshRenderRange();
+    // The session's groups on every layer are dissolved and forget the session.
+    void dissolveGroups();
     // Deselects the items whose top line lies in a step after the given one.
     void dropSelectionBeyondStep(int step);
 };

@@ -12,6 +12,7 @@
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/group_manager.h"
 #include "edit/hot_int_obj.h"
 #include "edit/hot_spot_obj.h"
 #include "ldraw/documents/ld_file.h"
@@ -254,6 +255,51 @@ TEST_F(SessionStateTest, HintsChangeOnlyWhenTheTextDoes)
     EXPECT_EQ(session->getHintText().toUTF8(), "Select the source insertion point.");
     session->setPickMode(pmNone);
     EXPECT_EQ(session->getHintText().toUTF8(), "");
+}
+
+TEST_F(SessionStateTest, DeferredReadinessReportsForgetClosedSessions)
+{
+    TEditManagerSession* session = open();
+    session->setWaiting(true, true);
+    EXPECT_TRUE(events.entries.empty());   // queued for the idle tick
+    hub.processQueue();
+    ASSERT_EQ(events.on(hubChannelSessionWaiting).size(), 1U);
+    EXPECT_EQ(events.on(hubChannelSessionWaiting)[0].session, session);
+    EXPECT_EQ(session->interactionMode, imEditNorm);
+    // While waiting, mode requests are kept for later.
+    session->setIntMode(imView, false, true, false);
+    EXPECT_EQ(session->interactionMode, imWaiting);
+    session->setWaiting(true, false);   // no change: nothing
+    EXPECT_EQ(events.on(hubChannelSessionWaiting).size(), 1U);
+
+    session->setWaiting(false, true);
+    EXPECT_EQ(session->interactionMode, imView);
+    manager.closeSession(session);
+    hub.processQueue();
+    EXPECT_TRUE(events.on(hubChannelSessionReady).empty());
+}
+
+TEST_F(SessionStateTest, AClosedSessionLeavesNoGroupPointingAtIt)
+{
+    TGroupManager groups;
+    TScopedGlobal<TGroupManager> useGroups(groupMan, &groups);
+    TEditManagerSession* closing = open();
+    TEditManagerSession* staying = open();
+    for (TEditManagerSession* owner : {closing, staying, closing}) {
+        auto group = std::make_unique<TItemGroup>();
+        group->session = owner;
+        groups.addGroup(std::move(group));
+    }
+    manager.closeSession(closing);
+    int alive = 0;
+    for (TItemGroup* group : groups.groups) {
+        EXPECT_NE(group->session, closing);
+        if (group->alive) alive++;
+    }
+    EXPECT_EQ(alive, 1);
+    hub.pump();   // the idle tick deletes the retired groups
+    ASSERT_EQ(groups.groups.count, 1);
+    EXPECT_EQ(groups.groups[0]->session, staying);
 }
 
 class TBoxStandIn : public THotIntObj {
