@@ -34,9 +34,20 @@ constexpr int hubChannelIdleTick = 2;
 constexpr int hubChannelColourStep = 100;
 // The common option code of the edit views' hot tracking.
 constexpr int optionEditHotTracking = 2;
-// Part list slots that depend on the current step.
-constexpr int stepSlots[] = {8, 9, 10, 15, 16, 17};
+// Part list slots: from 2 on they depend on the current session's file, from
+// 5 on on the session itself, from 11 on on the colours used; these depend on
+// its current step.
+constexpr int firstFileSlot = 2;
+constexpr int firstSessionSlot = 5;
+constexpr int firstColourSlot = 11;
 constexpr int lastPartListSlot = partListSlotCount - 1;
+constexpr int stepSlots[] = {8, 9, 10, 15, 16, 17};
+// How much each kind of change raises the part list stamp.
+constexpr int stampAnyChange = 4;
+constexpr int stampFileChange = 3;
+constexpr int stampSessionChange = 2;
+constexpr int stampColourChange = 3;
+constexpr int stampStepChange = 1;
 // The move set that new sessions prefer, and the steps it falls back to.
 const char* const normalMoveCaption = "normal";
 constexpr double preferredSteps[] = {10.0, 8.0, 10.0};
@@ -489,23 +500,23 @@ void TEditManager::onEvent(TEvent* event)
         const bool sameFile = change && change->session && change->second &&
                               fileOf(change->session) == fileOf(change->second);
         if (sameFile) {
-            markPartListsStale(5, lastPartListSlot, 2);
+            markPartListsStale(firstSessionSlot, lastPartListSlot, stampSessionChange);
         } else {
-            markPartListsStale(2, lastPartListSlot, 3);
+            markPartListsStale(firstFileSlot, lastPartListSlot, stampFileChange);
         }
         break;
     }
     case hubChannelSessionStep:
         for (int slot : stepSlots) partListStale[slot] = true;
-        partListStamp += 1;
+        partListStamp += stampStepChange;
         break;
     case hubChannelColourStep:
-        markPartListsStale(11, lastPartListSlot, 3);
+        markPartListsStale(firstColourSlot, lastPartListSlot, stampColourChange);
         break;
     default:
         // Render data, clean-ups, readiness, sessions coming and going and
         // the steps that change lines: every list may have changed.
-        markPartListsStale(0, lastPartListSlot, 4);
+        markPartListsStale(0, lastPartListSlot, stampAnyChange);
         break;
     }
 }

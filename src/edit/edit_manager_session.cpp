@@ -40,11 +40,10 @@ constexpr int sessionChannels[] = {hubChannelEditGrid, hubChannelWorkPart, hubCh
                                     hubChannelCurSessionChanged, hubChannelFilesClosing, hubChannelHiddenItems,
                                     hubChannelRenderDataChanged, hubChannelEditSetting, hubChannelLDConfigApplied,
                                     hubChannelSessionReady};
-// The hot kinds of line objects and the last kind there is.
-constexpr int hotKindMarker = 6;
-constexpr int hotKindUnused = 8;
-constexpr int hotKindNotTrackable = 1;
-constexpr int hotKindLast = 18;
+// The hot kinds whose objects stand for a line reached through a path.
+constexpr int lineHotKinds[] = {hkRefLine,     hkMarker,        hkPathPoint,  hkPathCap,      hkPathAnchor,
+                                hkPathSkin,    hkSpringPoint,   hkSpringSection, hkSpringCap, hkSpringAnchor,
+                                hkSnapMeta};
 // The header file type of a configuration file.
 constexpr const char* configActiveHint =
     "This configuration file is active, changes to it might effect global settings.";
@@ -200,7 +199,8 @@ void TEditManagerSession::cfgIO(TWideString& text, bool load)
     if (load) setIntMode(mode, true, true, false);
 
     // Each option reads into a copy that is then taken with its option code.
-    bool flags[] = {editPinWanted, editRectWanted};
+    bool pin = editPinWanted;
+    bool rect = editRectWanted;
     int selGrid = selGridWanted;
     int partInfo = partInfoWanted;
     bool bufExChg = useBufExChg;
@@ -214,8 +214,8 @@ void TEditManagerSession::cfgIO(TWideString& text, bool load)
     int snap = snapMode;
     bool rotateGrid = snapToRotateGrid;
     int regen = contentHandlerRegenMode;
-    keys.boolIO(load, TWideString("editPinWanted"), flags[0], flags[0]);
-    keys.boolIO(load, TWideString("editRectWanted"), flags[1], flags[1]);
+    keys.boolIO(load, TWideString("editPinWanted"), pin, pin);
+    keys.boolIO(load, TWideString("editRectWanted"), rect, rect);
     keys.enumIO(load, TWideString("selGridWanted"), selGrid, triStateCodeNames, triStateCount, selGrid, true);
     keys.enumIO(load, TWideString("partInfoWanted"), partInfo, triStateCodeNames, triStateCount, partInfo, true);
     keys.boolIO(load, TWideString("useBufExChg"), bufExChg, bufExChg);
@@ -235,8 +235,8 @@ void TEditManagerSession::cfgIO(TWideString& text, bool load)
         text = keys.getText();
         return;
     }
-    takeOption(editPinWanted, flags[0], soEditPin);
-    takeOption(editRectWanted, flags[1], soEditRect);
+    takeOption(editPinWanted, pin, soEditPin);
+    takeOption(editRectWanted, rect, soEditRect);
     takeOption(selGridWanted, selGrid, soSelGrid);
     takeOption(partInfoWanted, partInfo, soPartInfo);
     if (bufExChg != useBufExChg) setUseBufExChg(bufExChg);
@@ -692,27 +692,25 @@ void TEditManagerSession::purgeUndoHistory(const TGrowArray<TLDFile*>& files)
 THotIntObj* TEditManagerSession::makeHotIntObj(TLDLine* target, int kind, int hotId, TEditView* view,
                                                TLinePath*& path)
 {
-    if (kind == hotKindPathDeadSpace || kind == hotKindSpringPlaceHolder) {
-        return new THotSpotObj(this, view, kind, target);
-    }
-    const bool lineKind = kind == 2 || kind == hotKindMarker || kind == 7 || (kind >= 9 && kind <= 11) ||
-                          (kind >= 13 && kind <= 16) || kind == hotKindLast;
-    if (!lineKind) return nullptr;
+    if (kind == hkPathDeadSpace || kind == hkSpringPlaceHolder) return new THotSpotObj(this, view, kind, target);
+    // The editing pin, the edit rectangle and the information boxes make
+    // their objects with their views.
+    if (std::find(std::begin(lineHotKinds), std::end(lineHotKinds), kind) == std::end(lineHotKinds)) return nullptr;
     if (!path) path = new TLinePath();
     if (path->count == 0 && target) path->add(target);
     TLinePath* handed = path;
     path = nullptr;
-    if (kind == hotKindMarker) return new TVNKMarkerHotObj(this, view, handed, hotId);
+    if (kind == hkMarker) return new TVNKMarkerHotObj(this, view, handed, hotId);
     // Only the path point keeps the hot id from the start; other lines learn
     // it when they are retargeted.
-    return new THotLineObj(this, view, handed, kind == 7 ? hotId : 0);
+    return new THotLineObj(this, view, handed, kind == hkPathPoint ? hotId : 0);
 }
 
 THotIntObj* TEditManagerSession::setHotIntObj(TLDLine* target, int kind, int hotId, TEditView* view,
                                               TLinePath* path)
 {
     std::unique_ptr<TLinePath> offered(path);
-    if (kind == 0) {
+    if (kind == hkNothing) {
         changeHotIntObj(nullptr);
         return hotIntObj;
     }
@@ -724,12 +722,12 @@ THotIntObj* TEditManagerSession::setHotIntObj(TLDLine* target, int kind, int hot
         return hotIntObj;
     }
     THotIntObj* made = nullptr;
-    if (kind > hotKindLast || kind < 0) {
+    if (kind > hkSnapMeta || kind < 0) {
         logMsg(logMainContext, logLevelError,
                "Should not happen (%s), this should never happen and is probably caused by e.g. out of sync enum "
                "handling.",
                "TEditManagerSession::setHotIntObj");
-    } else if (kind != hotKindNotTrackable && kind != hotKindUnused) {
+    } else if (kind != hkNotTrackable && kind != hkUnused) {
         TLinePath* raw = offered.release();
         made = makeHotIntObj(target, kind, hotId, view, raw);
         offered.reset(raw);
@@ -762,8 +760,8 @@ void TEditManagerSession::changeHotIntObj(THotIntObj* object)
 void TEditManagerSession::setHotIntObjFromPath(const TLinePath* path)
 {
     TLDLine* line = path && path->count > 0 ? (*path)[path->count - 1] : nullptr;
-    const int kind = line ? line->getHotKind() : hotKindNotTrackable;
-    if (!line || kind == hotKindNotTrackable || kind == 0) {
+    const int kind = line ? line->getHotKind() : hkNotTrackable;
+    if (!line || kind == hkNotTrackable || kind == hkNothing) {
         changeHotIntObj(nullptr);
         return;
     }

@@ -33,7 +33,7 @@ bool THotSpotObj::takeChange()
 
 void THotSpotObj::describe(TInputState& state)
 {
-    state.hint = kind == hotKindPathDeadSpace
+    state.hint = kind == hkPathDeadSpace
                      ? TWideString("Path death space (tweaking of skin/length parameters might resolve this)")
                      : TWideString("Spring place holder");
 }

@@ -4,10 +4,6 @@
 // holder of a spring (kind 17). It only highlights and explains itself.
 #include "edit/hot_int_obj.h"
 
-// Hot kinds of generated content.
-constexpr int hotKindPathDeadSpace = 12;
-constexpr int hotKindSpringPlaceHolder = 17;
-
 class THotSpotObj : public THotIntObj {
 public:
     THotSpotObj(TEditManagerSession* session, TEditView* view, int kind, TLDLine* target);

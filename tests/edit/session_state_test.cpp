@@ -331,13 +331,13 @@ TEST_F(SessionStateTest, HotObjectsAreRetargetedAndAnnouncedOnChange)
     TLDLine* second = addLine(session, 7);
 
     // A spot of generated content: made once, then retargeted.
-    THotIntObj* spot = session->setHotIntObj(first, hotKindPathDeadSpace, 0, nullptr, nullptr);
+    THotIntObj* spot = session->setHotIntObj(first, hkPathDeadSpace, 0, nullptr, nullptr);
     ASSERT_NE(spot, nullptr);
-    EXPECT_EQ(spot->getKind(), hotKindPathDeadSpace);
+    EXPECT_EQ(spot->getKind(), hkPathDeadSpace);
     EXPECT_EQ(events.on(hubChannelHotIntObj).size(), 1U);
-    EXPECT_EQ(session->setHotIntObj(first, hotKindPathDeadSpace, 0, nullptr, nullptr), spot);
+    EXPECT_EQ(session->setHotIntObj(first, hkPathDeadSpace, 0, nullptr, nullptr), spot);
     EXPECT_EQ(events.on(hubChannelHotIntObj).size(), 1U);   // nothing changed
-    EXPECT_EQ(session->setHotIntObj(second, hotKindPathDeadSpace, 0, nullptr, nullptr), spot);
+    EXPECT_EQ(session->setHotIntObj(second, hkPathDeadSpace, 0, nullptr, nullptr), spot);
     EXPECT_EQ(spot->getTarget(), second);
     EXPECT_EQ(events.on(hubChannelHotIntObj).size(), 2U);
 
