@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/event_hub.h"
+#include "base/option_event.h"
+#include "edit/edit_setting_event.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_file.h"
@@ -15,6 +17,7 @@
 #include "library/ld_event.h"
 #include "session_event_recorder.h"
 #include "support/scoped_global.h"
+#include "view/edit_win.h"
 
 namespace {
 
@@ -197,6 +200,66 @@ TEST_F(EditManagerTest, TheWorkPartForgetsClosingFiles)
     EXPECT_EQ(manager.workPart.kind, 13);
     EXPECT_EQ(manager.workPart.line, manager.getPrototypeLine(13));
     EXPECT_NE(manager.workPart.line, stepLine);
+}
+
+// Counts the plain and option notifications of the edit manager.
+class TChannelCounter : public TEventListener {
+public:
+    TChannelCounter()
+    {
+        for (int channel : {optionEventChannel, hubChannelActiveEditWin, hubChannelEditSetting}) {
+            hubSubscribe(this, channel);
+        }
+    }
+    void onEvent(TEvent* event) override { channels.push_back(event->channel); }
+    TChannels channels;
+};
+
+TEST_F(EditManagerTest, WindowsAndOptionsAnnounceTheirChanges)
+{
+    TChannelCounter counter;
+    TEditWin first;
+    TEditWin second;
+    manager.addEditWin(&first);
+    manager.addEditWin(&second);
+    EXPECT_EQ(manager.activeEditWin, &second);
+    manager.setActiveEditWin(&second);
+    EXPECT_TRUE(counter.channels.empty());
+    manager.setActiveEditWin(&first);
+    EXPECT_EQ(counter.channels, TChannels({hubChannelActiveEditWin}));
+    EXPECT_EQ(manager.activeWinKind, winKindEdit);
+    manager.removeEditWin(&first);
+    EXPECT_EQ(manager.activeEditWin, &second);   // the last one left
+    manager.removeEditWin(&first);               // not listed: nothing
+    EXPECT_EQ(manager.editWins.count, 1);
+    manager.refreshEditWins();
+    EXPECT_TRUE(second.redraw);
+
+    counter.channels.clear();
+    manager.setUseHotTracking(false);
+    manager.setShowSnapInfo(true);
+    EXPECT_EQ(counter.channels, TChannels({optionEventChannel, hubChannelEditSetting}));
+    EXPECT_FALSE(manager.useHotTracking);
+    EXPECT_TRUE(manager.showSnapInfo);
+}
+
+TEST_F(EditManagerTest, TheCurrentFileReopensLast)
+{
+    TLDFile* a = newFile("a.ldr");
+    TLDFile* b = newFile("b.ldr");
+    TLDFile* c = newFile("c.ldr");
+    manager.setCurSession(sessionOn(a), false);
+    manager.setCurSession(sessionOn(b), false);
+    sessionOn(c);
+    TGrowArray<TLDFile*> list;
+    manager.collectSessionFiles(list);
+    ASSERT_EQ(list.count, 3);
+    EXPECT_EQ(list[0], a);
+    manager.orderFilesForReopen(list);
+    EXPECT_EQ(list[0], c);
+    EXPECT_EQ(list[1], a);   // the previous session's file
+    EXPECT_EQ(list[2], b);   // the current one's, last
+    EXPECT_TRUE(manager.hasUnsavedChanges());   // new files are unsaved
 }
 
 TEST_F(EditManagerTest, PrototypeLinesAreMadeOncePerKind)

@@ -188,6 +188,30 @@ TEST_F(SessionStateTest, StepsAreClampedAndAnnouncedWithOldAndNew)
     EXPECT_FALSE(part->setCurStepNr(1, true));
 }
 
+TEST_F(SessionStateTest, InsertionTargetsOfNestedEditing)
+{
+    TEditManagerSession* session = open();
+    ASSERT_TRUE(session->setIntMode(imEditNest, false, true, false));
+    const TLinePath* path = nullptr;
+    TLDSubFile* target = nullptr;
+    // The session's own sub-file is refused when asked.
+    EXPECT_FALSE(session->chooseInsertTarget(path, target, true));
+    EXPECT_EQ(path, nullptr);
+    EXPECT_EQ(target, session->subFile);
+    EXPECT_TRUE(session->chooseInsertTarget(path, target, false));
+    EXPECT_EQ(path, &session->nestingPath);
+
+    int index = 0;
+    int step = 0;
+    session->getInsertTarget(index, true, step, nullptr);
+    EXPECT_EQ(step, session->getCurStepNr());
+    EXPECT_EQ(index, step);
+    TInsertPos position;
+    position.lineIndex = 7;
+    session->getInsertTarget(index, false, step, &position);
+    EXPECT_EQ(index, 7);
+}
+
 TEST_F(SessionStateTest, GroupingLayerAndItsCaption)
 {
     TEditManagerSession* session = open();
