@@ -96,6 +96,15 @@ bool pathTouches(const TLinePath& path, const TGrowArray<TLDFile*>& files)
     return false;
 }
 
+// Removes the items of the group that reach into the files.
+void dropItemsInFiles(TItemGroup& group, const TGrowArray<TLDFile*>& files)
+{
+    for (int i = group.itemCount() - 1; i >= 0; i--) {
+        const TLinePath* item = group.getItem(i);
+        if (pathTouches(*item, files)) group.deselectItem(TLinePath(*item));
+    }
+}
+
 bool subFileClosing(const TLDSubFile* subFile, const TGrowArray<TLDFile*>& files)
 {
     return subFile && files.indexOf(subFile->file) >= 0;
@@ -1102,7 +1111,6 @@ void TEditManagerSession::followSelection(bool adopt)
         selParentSubFile = nullptr;
     }
     if (descriptor.kind != 0 && adopt && editMan) {
-        TLDLine* line = (*main)[main->count - 1];
         if (getEditLevel() != slPart) {
             TLDrawColor* colour = main->getEffectiveColour(nullptr);
             if (colour && colour != editMan->workColor) editMan->adoptWorkColor(colour);
@@ -1207,10 +1215,8 @@ void TEditManagerSession::dropSelectionBeyondStep(int step)
 
 void TEditManagerSession::dropClosingFiles(const TGrowArray<TLDFile*>& files)
 {
-    for (int i = selection.itemCount() - 1; i >= 0; i--) {
-        const TLinePath* item = selection.getItem(i);
-        if (pathTouches(*item, files)) selection.deselectItem(TLinePath(*item));
-    }
+    dropItemsInFiles(selection, files);
+    dropItemsInFiles(hiddenItems, files);
     if (hiddenLines) {
         for (int i = hiddenLines->count - 1; i >= 0; i--) {
             if (files.indexOf((*hiddenLines)[i]->file) >= 0) hiddenLines->removeAt(i);

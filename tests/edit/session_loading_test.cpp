@@ -168,6 +168,7 @@ TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)
     TLinePath ownPath;
     ownPath.add(refTo(main, "3001.dat"));
     session->selection.selectItem(ownPath, nullptr, true, false);
+    session->hiddenItems.selectItem(path, nullptr, false, true);
     THotIntObj* hot = session->setHotIntObj(inner, 2, 0, nullptr, new TLinePath(path));
     ASSERT_NE(hot, nullptr);
     session->setActiveIntObj(hot);
@@ -189,6 +190,7 @@ TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)
 
     EXPECT_EQ(session->selection.itemCount(), 1);
     EXPECT_EQ(session->selection.getItem(0)->count, 1);
+    EXPECT_EQ(session->hiddenItems.itemCount(), 0);
     EXPECT_EQ(session->hotIntObj, nullptr);
     EXPECT_EQ(session->activeIntObj, nullptr);
     EXPECT_EQ(session->releasedIntObjs.count, 0);
