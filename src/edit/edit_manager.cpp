@@ -14,6 +14,7 @@
 #include "ldraw/documents/file_cleanup_template.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/part_usage_list.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
@@ -409,6 +410,110 @@ TLDLine* TEditManager::getPrototypeLine(int kind)
     if (!prototypeDoc) prototypeDoc = makeScratchFile();
     prototypeLines[kind] = addScratchLine(prototypeDoc.get(), kind);
     return prototypeLines[kind];
+}
+
+// ---- part lists ----
+
+namespace {
+
+// Adds the sub-file once, followed by what it uses (all steps).
+void addWithUses(TGrowArray<TLDSubFile*>& list, TLDSubFile* subFile, bool flag)
+{
+    if (!subFile || list.indexOf(subFile) >= 0) return;
+    list.add(subFile);
+    subFile->collectUsedParts(list, true, 0, !flag, 0, true);
+}
+
+}  // namespace
+
+TGrowArray<TLDSubFile*>* TEditManager::takeStaleSubFileList(int slot, const TGrowArray<TLDSubFile*>*& current)
+{
+    static const TGrowArray<TLDSubFile*> none;
+    current = &none;
+    if (slot < 0 || slot >= subFileSlotCount) return nullptr;
+    if (!subFileLists[slot]) subFileLists[slot] = std::make_unique<TGrowArray<TLDSubFile*>>();
+    current = subFileLists[slot].get();
+    if (!partListStale[slot]) return nullptr;
+    partListStale[slot] = false;
+    subFileLists[slot]->clear();
+    return subFileLists[slot].get();
+}
+
+TPartUsageList* TEditManager::takeStaleUsageList(int slot, const TPartUsageList*& current)
+{
+    static const TPartUsageList none;
+    current = &none;
+    const int index = slot - subFileSlotCount;
+    if (index < 0 || slot >= partListSlotCount) return nullptr;
+    if (!usageLists[index]) usageLists[index] = std::make_unique<TPartUsageList>();
+    current = usageLists[index].get();
+    if (!partListStale[slot]) return nullptr;
+    partListStale[slot] = false;
+    usageLists[index]->clear();
+    return usageLists[index].get();
+}
+
+int TEditManager::curStepForLists() const { return curSession ? curSession->getCurStepNr() : 0; }
+
+const TGrowArray<TLDSubFile*>& TEditManager::getAllSessionsParts(int slot, bool flag)
+{
+    const TGrowArray<TLDSubFile*>* current = nullptr;
+    TGrowArray<TLDSubFile*>* refill = takeStaleSubFileList(slot, current);
+    if (!refill) return *current;
+    for (TEditManagerSession* session : sessions) addWithUses(*refill, session->subFile, flag);
+    return *refill;
+}
+
+const TGrowArray<TLDSubFile*>& TEditManager::getCurFileSubfiles(int slot, bool walk, bool flag)
+{
+    const TGrowArray<TLDSubFile*>* current = nullptr;
+    TGrowArray<TLDSubFile*>* refill = takeStaleSubFileList(slot, current);
+    TLDFile* file = fileOf(curSession);
+    if (!refill || !file) return *current;
+    for (TLDSubFile* subFile : file->subFiles) {
+        if (walk) {
+            addWithUses(*refill, subFile, flag);
+        } else {
+            refill->addUnique(subFile);
+        }
+    }
+    return *refill;
+}
+
+const TGrowArray<TLDSubFile*>& TEditManager::getCurSessionParts(int slot, bool recursive, bool flag)
+{
+    const TGrowArray<TLDSubFile*>* current = nullptr;
+    TGrowArray<TLDSubFile*>* refill = takeStaleSubFileList(slot, current);
+    if (!refill || !curSession || !curSession->subFile) return *current;
+    curSession->subFile->collectUsedParts(*refill, recursive, 0, !flag, 0, true);
+    return *refill;
+}
+
+const TGrowArray<TLDSubFile*>& TEditManager::getCurStepParts(int slot, bool recursive, bool flag)
+{
+    const TGrowArray<TLDSubFile*>* current = nullptr;
+    TGrowArray<TLDSubFile*>* refill = takeStaleSubFileList(slot, current);
+    if (!refill || !curSession || !curSession->subFile) return *current;
+    curSession->subFile->collectUsedParts(*refill, recursive, curStepForLists(), !flag, 0, true);
+    return *refill;
+}
+
+const TPartUsageList& TEditManager::updateCurSessionPartList(int slot, bool recursive, bool flag, bool option)
+{
+    const TPartUsageList* current = nullptr;
+    TPartUsageList* refill = takeStaleUsageList(slot, current);
+    if (!refill || !curSession || !curSession->subFile) return *current;
+    curSession->subFile->collectPartUsage(*refill, nullptr, recursive, 0, option, !flag);
+    return *refill;
+}
+
+const TPartUsageList& TEditManager::updateCurStepPartList(int slot, bool recursive, bool flag, bool option)
+{
+    const TPartUsageList* current = nullptr;
+    TPartUsageList* refill = takeStaleUsageList(slot, current);
+    if (!refill || !curSession || !curSession->subFile) return *current;
+    curSession->subFile->collectPartUsage(*refill, nullptr, recursive, curStepForLists(), option, !flag);
+    return *refill;
 }
 
 // ---- settings ----

@@ -26,12 +26,15 @@ class TLDLibLocation;
 class TLDLine;
 class TLDrawColor;
 class TLDSubFile;
+class TPartUsageList;
 
 // Which kind of window became active last.
 enum TActiveWinKind : int { winKindEdit = 2, winKindSource = 3, winKindNone = 4 };
 
-// The part list slots of the part bin.
+// The part list slots of the part bin: 0 to 10 hold sub-files, 11 to 17 part
+// usage counts.
 constexpr int partListSlotCount = 18;
+constexpr int subFileSlotCount = 11;
 // Item kinds that have prototype lines: 2..64.
 constexpr int prototypeKindFirst = 2;
 constexpr int prototypeKindCount = 65;
@@ -124,6 +127,24 @@ public:
     // other kinds or kinds without a line class.
     TLDLine* getPrototypeLine(int kind);
 
+    // ---- part lists of the part bin ----
+    // Each query refills its slot's list only when a notification made it
+    // stale; the list stays the manager's and valid until the next query of
+    // the slot. flag is handed to the document query inverted, as its
+    // parts-only (sub-file lists) or models-only (usage counts) switch.
+    // Every session's sub-file, each followed by what it uses.
+    const TGrowArray<TLDSubFile*>& getAllSessionsParts(int slot, bool flag);
+    // The sub-files of the current session's file; with walk, each followed
+    // by what it uses.
+    const TGrowArray<TLDSubFile*>& getCurFileSubfiles(int slot, bool walk, bool flag);
+    // What the current session's sub-file uses, in all steps or its current one.
+    const TGrowArray<TLDSubFile*>& getCurSessionParts(int slot, bool recursive, bool flag);
+    const TGrowArray<TLDSubFile*>& getCurStepParts(int slot, bool recursive, bool flag);
+    // How often the current session's sub-file uses each part in each colour,
+    // in all steps or its current one; option skips hidden references.
+    const TPartUsageList& updateCurSessionPartList(int slot, bool recursive, bool flag, bool option);
+    const TPartUsageList& updateCurStepPartList(int slot, bool recursive, bool flag, bool option);
+
     // ---- settings ----
     void setUseHotTracking(bool on);
     void setShowSnapInfo(bool on);
@@ -149,6 +170,8 @@ public:
     int activeWinKind = winKindNone;             // TActiveWinKind
     std::array<bool, partListSlotCount> partListStale{};
     int partListStamp = 0;
+    std::array<std::unique_ptr<TGrowArray<TLDSubFile*>>, subFileSlotCount> subFileLists;
+    std::array<std::unique_ptr<TPartUsageList>, partListSlotCount - subFileSlotCount> usageLists;
     TMoveSteppingList moveSteppingSets;
     TRotateSteppingList rotateSteppingSets;
     TLDrawColor* workColor = nullptr;
@@ -177,6 +200,11 @@ public:
 
 private:
     void markPartListsStale(int first, int last, int stampIncrement);
+    // The slot's list, emptied for a refill, or null when it is up to date.
+    TGrowArray<TLDSubFile*>* takeStaleSubFileList(int slot, const TGrowArray<TLDSubFile*>*& current);
+    TPartUsageList* takeStaleUsageList(int slot, const TPartUsageList*& current);
+    // The current session's step, chosen now when it has none yet.
+    int curStepForLists() const;
     // Blocks until the current session's sub-file has loaded and been prepared.
     void waitForCurSession();
     void postSessionEvent(int channel, TEditManagerSession* session, TEditManagerSession* second);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
@@ -17,6 +18,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
+#include "ldraw/documents/part_usage_list.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
@@ -205,6 +207,48 @@ TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)
     // What is left still works on the model.
     session->updateHintText();
     EXPECT_TRUE(session->setCurStepNr(1, true));
+}
+
+TEST_F(SessionLoadingTest, PartListsFollowTheCurrentStepOnlyWhenTold)
+{
+    TLDSubFile* main = openModel("steps.ldr", stepsText);
+    library.add("models/sub.ldr", subText);
+    TEditManagerSession* session = edits.newSession(main, true);
+    edits.setCurSession(session, true);
+    manager.threadManager->waitUntilIdle();
+    manager.processJobResults();
+    const auto names = [](const TGrowArray<TLDSubFile*>& list) {
+        std::vector<std::string> out;
+        for (TLDSubFile* subFile : list) out.push_back(subFile->name.toUTF8());
+        return out;
+    };
+    using TNames = std::vector<std::string>;
+    // As the first drawing does, the reference tree is checked first.
+    main->checkDependencies();
+    constexpr int sessionSlot = 6;
+    constexpr int stepSlot = 8;
+    constexpr int usageSlot = 11;
+
+    EXPECT_EQ(names(edits.getCurSessionParts(sessionSlot, false, false)), TNames({"3001.dat", "sub.ldr"}));
+    EXPECT_EQ(names(edits.getCurStepParts(stepSlot, false, false)), TNames({"sub.ldr"}));   // the last step
+    // Without a notification the kept list is answered.
+    session->curStep = 1;
+    EXPECT_EQ(names(edits.getCurStepParts(stepSlot, false, false)), TNames({"sub.ldr"}));
+    const int stamp = edits.partListStamp;
+    session->setCurStepNr(2, true);
+    EXPECT_GT(edits.partListStamp, stamp);
+    EXPECT_EQ(names(edits.getCurStepParts(stepSlot, false, false)), TNames({"3001.dat"}));
+    // The session's list did not go stale with the step.
+    EXPECT_EQ(names(edits.getCurSessionParts(sessionSlot, true, false)), TNames({"3001.dat", "sub.ldr"}));
+
+    const TPartUsageList& usage = edits.updateCurSessionPartList(usageSlot, true, false, false);
+    int bricks = 0;
+    for (int i = 0; i < usage.count(); i++) {
+        if (usage[i].subFile->name.toUTF8() == "3001.dat") bricks += usage[i].count;
+    }
+    EXPECT_EQ(bricks, 3);
+    // A slot of the other kind answers an empty list.
+    EXPECT_EQ(edits.getCurStepParts(usageSlot, false, false).count, 0);
 }
 
 // The step lines of each sub-file of a real model, counted from its text: the
