@@ -4,6 +4,7 @@
 
 #include "app/env_manager.h"
 #include "base/event_hub.h"
+#include "base/log_file_section.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
 #include "base/option_event.h"
@@ -98,6 +99,8 @@ TEditManager::~TEditManager()
     sessions.clear();
     workPart.clear();
 }
+
+void TEditManager::init() { TLogFileSection log("Initializing editing manager", TWideString()); }
 
 // ---- sessions ----
 

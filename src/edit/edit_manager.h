@@ -50,6 +50,8 @@ public:
     ~TEditManager() override;
 
     void onEvent(TEvent* event) override;
+    // The start-up hook once "main.cfg" has been read: a log section.
+    void init();
 
     // ---- sessions ----
     // A new session for the sub-file, listed last; channel 69. Not current.

@@ -124,6 +124,7 @@ bool appStartup(const TWideString& appFolder, TWideStringList& files)
     fontMan->init();
     libMan->init();
     envMan->init(files);
+    editMan->init();
     scriptMan->active = true;
     libMan->loadInventories(true);
     return true;
