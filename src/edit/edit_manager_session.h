@@ -5,6 +5,7 @@
 // interaction objects under the pointer and its undo history. Every change of
 // its state is announced on the hub (channels 66 to 84).
 #include <memory>
+#include <vector>
 
 #include "base/event_listener.h"
 #include "base/grow_array.h"
@@ -94,6 +95,13 @@ public:
     // (editable position info with useEditable). Refusals that need an
     // explanation are told to the user when asked.
     bool checkCanEdit(bool needPosInfo = false, bool tellUser = false, bool useEditable = false);
+    // Whether the interaction mode is one of the editing modes.
+    bool inEditingMode() const { return interactionMode == imEditNorm || interactionMode == imEditNest; }
+    // The last line of the main selected item; null without one.
+    const TLDLine* getMainItemLine() const;
+    // Whether the main selected item has a placement of its own (that editing
+    // may change, with editable).
+    bool mainItemHasPosInfo(bool editable) const;
     bool isGroupingAllowed(bool tellUser);
 
     // ---- pick mode, steps, layer, waiting, hint ----
@@ -288,10 +296,14 @@ public:
     int settingsOrigin = soDefaults;
 
     // Read by the render helper
-    int interactionMode = imEditNorm;  // TIntMode; imWaiting while the file loads
-    std::unique_ptr<TGrowArray<TLDLine*>> hiddenLines;   // the nesting exclusions; null when none
+    int interactionMode = 1;           // 0 view, 1 editing, 2 nested editing, 3 animation, 4 waiting
+    std::vector<TLDLine*> hiddenLines; // nesting exclusions: drawn and picked without them and what lies below
+    bool groupSelection = false;       // in animation mode, whole groups are hot and selected
 
 private:
+    static void tellUser(const char* text);
+    // In an editing mode; otherwise the user hears so when asked.
+    bool checkEditMode(bool tell) const;
     void postEvent(int channel);
     // An option read or copied: stored and announced when it differs.
     void takeOption(bool& field, bool value, int optionCode);

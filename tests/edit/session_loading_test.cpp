@@ -174,9 +174,7 @@ TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)
     THotIntObj* hot = session->setHotIntObj(inner, 2, 0, nullptr, new TLinePath(path));
     ASSERT_NE(hot, nullptr);
     session->setActiveIntObj(hot);
-    session->hiddenLines = std::make_unique<TGrowArray<TLDLine*>>();
-    session->hiddenLines->add(inner);
-    session->hiddenLines->add(ownPath[0]);
+    session->hiddenLines = {inner, ownPath[0]};
     TInsertPos position;
     position.setFromPath(new TLinePath(path), 1);
     session->setFloatInsertPos(&position);
@@ -196,8 +194,7 @@ TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)
     EXPECT_EQ(session->hotIntObj, nullptr);
     EXPECT_EQ(session->activeIntObj, nullptr);
     EXPECT_EQ(session->releasedIntObjs.count, 0);
-    ASSERT_NE(session->hiddenLines, nullptr);
-    EXPECT_EQ(session->hiddenLines->count, 1);
+    EXPECT_EQ(session->hiddenLines, std::vector<TLDLine*>({ownPath[0]}));
     EXPECT_EQ(session->insertPos, nullptr);
     EXPECT_NE(session->insertSubFile, sub);
     EXPECT_EQ(session->savedInsertSubFile, nullptr);
