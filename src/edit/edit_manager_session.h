@@ -216,6 +216,10 @@ public:
     // paths and the hot and active interaction objects.
     void dropClosingFiles(const TGrowArray<TLDFile*>& files);
 
+    // The sub-file goes before the session: nothing may reach back into it,
+    // and nothing is edited any more.
+    void forgetSubFile();
+
     // ---- sessions below ----
     // The sessions of the sub-files the session's sub-file references
     // directly, rebuilt when the library changed.

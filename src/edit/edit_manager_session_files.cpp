@@ -91,3 +91,15 @@ const TGrowArray<TEditManagerSession*>& TEditManagerSession::getChildSessions()
     childSessionsStamp = stamp;
     return childSessions;
 }
+
+void TEditManagerSession::forgetSubFile()
+{
+    subFile = nullptr;
+    insertSubFile = nullptr;
+    selParentSubFile = nullptr;
+    savedInsertSubFile = nullptr;
+    editLevel = slNone;
+    editLevelStale = true;
+    childSessions.clear();
+    childSessionsStamp = -1;
+}

@@ -121,8 +121,7 @@ bool TEditManagerSession::isIntModeAvailable(int mode)
 void TEditManagerSession::updateEditLevel()
 {
     if (!subFile || subFile->state <= sfLoading) return;
-    const int level = subFile->getLevel();
-    editLevel = level;
+    editLevel = subFile->getLevel();
     editLevelStale = false;
 }
 

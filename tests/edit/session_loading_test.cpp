@@ -248,6 +248,37 @@ TEST_F(SessionLoadingTest, PartListsFollowTheCurrentStepOnlyWhenTold)
     EXPECT_EQ(edits.getCurStepParts(usageSlot, false, false).count, 0);
 }
 
+TEST(SessionWaiting, WaitingEndsWhenNothingLoadsTheFile)
+{
+    TEventHub hub;
+    TScopedGlobal<TEventHub> useHub{eventHub, &hub};
+    TLDLibraryManager manager;
+    TScopedGlobal<TLDLibraryManager> useManager{libMan, &manager};
+    // A file that was never handed to the library: nobody will load it.
+    TLDFile file(TWideString("/nowhere/lost.ldr"), TWideString(), lkNormal, skModel, false);
+    {
+        TEditManager edits;
+        TScopedGlobal<TEditManager> useEdits{editMan, &edits};
+        TEditManagerSession* session = edits.newSession(file.subFiles[0], true);
+        edits.setCurSession(session, true);
+        EXPECT_EQ(edits.curSession, session);
+        EXPECT_TRUE(session->waiting);
+        EXPECT_EQ(session->interactionMode, imWaiting);
+    }
+    EXPECT_EQ(file.subFiles[0]->session, nullptr);
+}
+
+TEST(SessionWaiting, ASubFileThatGoesFirstLeavesItsSessionNoPointer)
+{
+    auto file = std::make_unique<TLDFile>(TWideString(), TWideString(), lkNormal, skModel, true);
+    TEditManagerSession session(file->subFiles[0]);
+    file->subFiles[0]->session = &session;
+    file.reset();
+    EXPECT_EQ(session.subFile, nullptr);
+    EXPECT_EQ(session.getStepCount(), 0);
+    EXPECT_FALSE(session.setCurStepNr(1, true));
+}
+
 // The step lines of each sub-file of a real model, counted from its text: the
 // "0 STEP" and "0 ROTSTEP" lines of each "0 FILE" block, by block name.
 std::map<std::string, int> stepLinesPerBlock(const std::filesystem::path& path)

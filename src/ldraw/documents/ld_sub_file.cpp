@@ -53,7 +53,7 @@ TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int rende
 TLDSubFile::~TLDSubFile()
 {
     // A session that outlives its sub-file must not reach back into it.
-    if (session && session->subFile == this) session->subFile = nullptr;
+    if (session && session->subFile == this) session->forgetSubFile();
     freeCaches();
     contentHandler.reset();
     releaseRenderMesh(true);
