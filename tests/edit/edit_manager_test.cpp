@@ -173,6 +173,21 @@ TEST_F(EditManagerTest, ClosingFilesKeepsASessionOfAFileThatStaysOpen)
     EXPECT_EQ(manager.sessions.count, 0);
 }
 
+TEST_F(EditManagerTest, ADeletedSubFileTakesItsSessionAlong)
+{
+    TLDFile* file = newFile("m.mpd", 1);
+    TEditManagerSession* kept = sessionOn(file, 0);
+    sessionOn(file, 1);
+    TLDEvent deleted(hubChannelSubFileDeleted, file, file->subFiles[1]);
+    hub.post(&deleted);
+    ASSERT_EQ(manager.sessions.count, 1);
+    EXPECT_EQ(manager.sessions[0], kept);
+    EXPECT_EQ(file->subFiles[1]->session, nullptr);
+    // A sub-file without a session changes nothing.
+    hub.post(&deleted);
+    EXPECT_EQ(manager.sessions.count, 1);
+}
+
 TEST_F(EditManagerTest, TheWorkPartForgetsClosingFiles)
 {
     TLDFile* parts = newFile("parts.ldr");
