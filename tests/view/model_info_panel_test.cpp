@@ -59,7 +59,8 @@ protected:
     }
     void TearDown() override
     {
-        main->session = nullptr;
+        // The session goes before the file it shows.
+        edits.closeSession(session);
         useEdits.reset();
         DocumentFixture::TearDown();
     }
