@@ -3,11 +3,7 @@
 #include "edit/hot_int_obj.h"
 #include "ldraw/documents/ld_sub_file.h"
 
-TEditManagerSession::TEditManagerSession(TLDSubFile* subFile) : subFile(subFile)
-{
-    selection.session = this;
-    selection.kind = gkSelection;
-}
+TEditManagerSession::TEditManagerSession(TLDSubFile* subFile) : subFile(subFile) {}
 
 TEditManagerSession::~TEditManagerSession()
 {

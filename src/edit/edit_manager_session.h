@@ -4,6 +4,7 @@
 #include "base/owning_array.h"
 #include "edit/edit_grid.h"
 #include "edit/item_group.h"
+#include "edit/undo_history.h"
 
 class THotIntObj;
 class TLDSubFile;
@@ -48,7 +49,7 @@ public:
     void purgeReleased();
 
     TLDSubFile* subFile;
-    TItemGroup selection;
+    TItemGroup selection{this, TWideString(), gkSelection};
     TEditGrid grid;
     int operationCounter = 0;   // 0 when no operation is in progress
     int groupingStamp = 0;
@@ -59,4 +60,24 @@ public:
     THotIntObj* hotIntObj = nullptr;
     THotIntObj* activeIntObj = nullptr;
     TOwningArray<THotIntObj> releasedIntObjs;   // deleted at the next purge
+
+    // Undo history, selection and hidden items
+    // Registers the built step with the undo history, which applies it.
+    void registerStep(std::unique_ptr<TMutationList> step);
+    // Registers a step whose changes were already made.
+    void registerApplied(std::unique_ptr<TMutationList> step);
+    bool undoStep();
+    bool redoStep();
+    void purgeUndoHistory(const TGrowArray<TLDFile*>& files);
+    void truncateUndoHistory(int index);
+    // The shown building step set again, clamped to the present step count.
+    void refreshCurStep();
+    // Whether the interaction mode is one of the editing modes.
+    bool inEditingMode() const { return intMode == imEditNorm || intMode == imEditNest; }
+
+    enum TIntMode : int { imView = 0, imEditNorm = 1, imEditNest = 2, imAni = 3, imWaiting = 4 };
+    int intMode = imEditNorm;
+    TUndoHistory undoHistory{this};
+    // Bound to the selection, which it reads when hiding; made after it.
+    std::unique_ptr<TItemGroup> hiddenItems = std::make_unique<TItemGroup>(this, TWideString(), gkHiddenStack);
 };

@@ -60,10 +60,13 @@ void TGroupManager::stampGroup(TItemGroup* group, TGrowArray<TItemGroup*>& stamp
     if (stamped.indexOf(group) >= 0) return;
     stamped.add(group);
     for (int i = 0; i < group->itemCount(); i++) {
-        const TLinePath* item = group->getItem(i);
-        if (item->count == 0) continue;
-        TLDLine* line = (*item)[item->count - 1];
-        line->setGroup(group, generation);
+        const TGroupItem* item = group->getItem(i);
+        if (item->isGroup()) {
+            stampGroup(item->nested, stamped);
+            continue;
+        }
+        TLDLine* line = item->getLine();
+        if (line) line->setGroup(group, generation);
     }
 }
 

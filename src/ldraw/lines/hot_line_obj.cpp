@@ -155,7 +155,7 @@ void THotLineObj::handlePress(TInputState& state)
             pressState = psSelected;
         }
     } else {
-        selection.selectItem(*path, nullptr, state.ctrlDown, state.shiftDown);
+        selection.selectItem(*path, nullptr, state.ctrlDown, 0, state.shiftDown);
         pressState = state.ctrlDown ? psIdle : psUnselected;
     }
     state.handled = true;
@@ -165,7 +165,7 @@ void THotLineObj::handleRelease(TInputState& state)
 {
     if (pressState != psSelected || !session) return;
     if (state.ctrlDown) {
-        session->selection.deselectItem(*path);
+        session->selection.deselectItem(*path, 0);
     } else {
         session->selection.clearSel(clearReasonDeselect);
     }

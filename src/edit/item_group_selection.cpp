@@ -1,0 +1,192 @@
+// The selection operations of a session's selection and its change notice.
+#include "base/event_hub.h"
+#include "edit/edit_manager_session.h"
+#include "edit/item_group.h"
+#include "edit/item_group_event.h"
+#include "edit/selection_change_event.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/line_path.h"
+
+namespace {
+
+// Reasons that always discard a custom centre, and those that discard it
+// only when the selection had no main item.
+bool discardsCentre(int reason, bool hadMain)
+{
+    switch (reason) {
+        case scrNothingSelected: case scrReplaced: case scrCleared: case scrPickMode: case scrDuplicated:
+        case scrFromText: case scrInserted: case scrHidden: case scrUnhidden: case scrDragged:
+            return true;
+        case scrSelectAll: case scrInvert: case scrByPart: case scrByPartColour: case scrByColour:
+        case scrInStep: case scrSameSteps: case scrMissing: case scrByFileProperty:
+            return !hadMain;
+        default:
+            return false;
+    }
+}
+
+// A copy of the main item that outlives the change, for the change notice.
+std::unique_ptr<TGroupItem> copyOf(const TGroupItem* item)
+{
+    if (!item) return nullptr;
+    auto copy = std::make_unique<TGroupItem>(item->path);
+    copy->nested = item->nested;
+    return copy;
+}
+
+TLDLine* lastLineOf(const TLinePath& path) { return path.count > 0 ? path[path.count - 1] : nullptr; }
+
+int addOrReplaceReason(int reason, bool add, int previousLines)
+{
+    if (reason != 0) return reason;
+    return add && previousLines > 0 ? scrAdded : scrReplaced;
+}
+
+int removalReason(int reason, int previousLines)
+{
+    if (reason != 0) return reason;
+    return previousLines < 2 ? scrCleared : scrRemoved;
+}
+
+}  // namespace
+
+void TItemGroup::emptySelection() { removeItems(true, true, false); }
+
+std::unique_ptr<TGroupItem> TItemGroup::itemForPath(const TLinePath& path) const
+{
+    TLDLine* line = lastLineOf(path);
+    if (line && session && line->group() && line->groupingStamp() == session->getGroupingStamp())
+        return std::make_unique<TGroupItem>(line->group(), &path);
+    return std::make_unique<TGroupItem>(path);
+}
+
+bool TItemGroup::selectItem(const TLinePath& path, TItemGroup* group, bool add, int reason, bool makeMain)
+{
+    if (!inEditingMode() || path.count == 0) return false;
+    update();
+    const auto previous = copyOf(mainItem);
+    const int previousLines = totalLines;
+    if (!add) emptySelection();
+    std::unique_ptr<TGroupItem> item = group ? std::make_unique<TGroupItem>(group, &path) : itemForPath(path);
+    TGroupItem* added = item.get();
+    addItem(std::move(item), false, false);
+    if (makeMain) {
+        mainItem = added;
+        if (previous && add) {
+            markChanged();
+            postSelChange(previous.get(), scrMainItem, true);
+            return true;
+        }
+    }
+    markChanged();
+    postSelChange(previous.get(), addOrReplaceReason(reason, add, previousLines), true);
+    return true;
+}
+
+bool TItemGroup::selectLine(TLDLine* line, bool add, int reason)
+{
+    if (!inEditingMode() || !line) return false;
+    update();
+    const auto previous = copyOf(mainItem);
+    const int previousLines = totalLines;
+    if (!add) emptySelection();
+    addItem(std::make_unique<TGroupItem>(TLinePath(), line), false, false);
+    markChanged();
+    postSelChange(previous.get(), addOrReplaceReason(reason, add, previousLines), true);
+    return true;
+}
+
+bool TItemGroup::selectItems(const TOwningArray<TLinePath>& paths, bool add, int reason)
+{
+    if (!inEditingMode()) return false;
+    update();
+    const auto previous = copyOf(mainItem);
+    const int previousLines = totalLines;
+    if (!add) emptySelection();
+    for (const TLinePath* path : paths) {
+        if (path->count > 0) addItem(itemForPath(*path), true, false);
+    }
+    markChanged();
+    if (reason == 0) reason = previousLines == 0 || !add ? scrReplaced : scrAdded;
+    postSelChange(previous.get(), reason, true);
+    return true;
+}
+
+bool TItemGroup::deselectItem(const TLinePath& path, int reason)
+{
+    if (!inEditingMode()) return false;
+    TLDLine* line = lastLineOf(path);
+    if (!line) return false;
+    update();
+    const auto previous = copyOf(mainItem);
+    const int previousLines = totalLines;
+    const bool grouped = session && line->group() && line->groupingStamp() == session->getGroupingStamp();
+    const int at = grouped ? indexOfGroup(line->group()) : findItemOfLine(line, false);
+    if (!removeItemAt(at, true)) return false;
+    postSelChange(previous.get(), removalReason(reason, previousLines), true);
+    return true;
+}
+
+bool TItemGroup::toggleItem(const TLinePath& path)
+{
+    TLDLine* line = lastLineOf(path);
+    if (!line) return false;
+    const bool grouped = session && line->group() && line->groupingStamp() == session->getGroupingStamp();
+    const bool selected = grouped ? indexOfGroup(line->group()) >= 0 : findItemOfLine(line, false) >= 0;
+    return selected ? deselectItem(path, 0) : selectItem(path, nullptr, true, 0, false);
+}
+
+bool TItemGroup::clearSel(int reason)
+{
+    if (items.count == 0) return false;
+    update();
+    const auto previous = copyOf(mainItem);
+    emptySelection();
+    postSelChange(previous.get(), reason, true);
+    return true;
+}
+
+bool TItemGroup::setMainItem(const TLinePath& path)
+{
+    if (!inEditingMode() || pickRunning()) return false;
+    TLDLine* line = lastLineOf(path);
+    const int at = findItemOfLine(line, false);
+    if (at >= 0) {
+        if (items[at] == mainItem) return true;
+        const auto previous = copyOf(mainItem);
+        mainItem = items[at];
+        postSelChange(previous.get(), scrMainItem, true);
+        return true;
+    }
+    for (TGroupItem* item : items) {
+        if (item->isGroup() && item->nested->holdsLine(line)) {
+            mainItem = item;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TItemGroup::renewStamp()
+{
+    stamp = nextSelectionStamp();
+    stampLines();
+}
+
+void TItemGroup::stampLines()
+{
+    TGrowArray<TLDLine*> lines;
+    collectLines(lines);
+    for (TLDLine* line : lines) line->setGroupStamp(stamp);
+}
+
+void TItemGroup::postSelChange(const TGroupItem* previousMain, int reason, bool renew)
+{
+    if (!staticCentre && discardsCentre(reason, previousMain != nullptr)) {
+        hasCustomCenter = false;
+        centreChangeCounter++;
+    }
+    if (renew) renewStamp();
+    TSelectionChangeEvent event(hubChannelSelectionChanged, this, reason, previousMain);
+    if (eventHub) eventHub->post(&event);
+}
