@@ -213,11 +213,9 @@ void TItemGroup::setCenterChecked(const TVec3d& point)
     } else {
         TVec3d mainPos;
         if (getMainPos(mainPos)) {
-            // Write first: a selection's centre turns absolute once the flag is set.
-            const bool custom = !point.sameAs(mainPos, centreTolerance);
-            hasCustomCenter = false;
-            if (custom) setCenter(point);
-            hasCustomCenter = custom;
+            // The flag first: a selection stores its custom centre as it is.
+            hasCustomCenter = !point.sameAs(mainPos, centreTolerance);
+            if (hasCustomCenter) setCenter(point);
         } else {
             hasCustomCenter = false;
         }

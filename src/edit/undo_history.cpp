@@ -20,9 +20,9 @@ TUndoHistory::TUndoHistory(TEditManagerSession* session) : session(session)
 
 TMutationList* TUndoHistory::append(std::unique_ptr<TMutationList> step)
 {
-    undoPos++;
-    truncate(undoPos);
-    return steps[steps.add(std::move(step))];
+    truncate(undoPos + 1);
+    undoPos = steps.add(std::move(step));
+    return steps[undoPos];
 }
 
 void TUndoHistory::registerStep(std::unique_ptr<TMutationList> step)
