@@ -376,6 +376,10 @@ void TItemGroup::addItemPath(int number, const TLinePath& path)
     itemNrs.insert(low, itemNr);
     if (number < 0) mainItem = added;
     dirty = true;
+    // The member keeps the definition of its sub-file, as one added in the editor does.
+    const TLDLine* holder = added->isGroup() ? member : added->getLine();
+    const int at = holder ? indexOfDefIn(holder->subFile) : -1;
+    if (at >= 0) groupDefCounts[at]++;
 }
 
 void TItemGroup::clearItems()
@@ -384,6 +388,8 @@ void TItemGroup::clearItems()
     itemNrs.clear();
     mainItem = nullptr;
     dirty = true;
+    // Each definition keeps only the count that stands for itself.
+    for (int& count : groupDefCounts) count = 1;
 }
 
 // ---- queries ----

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/event_listener.h"
+#include "base/log_main_context.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_manager.h"
 #include "edit/item_group_event.h"
@@ -73,6 +74,8 @@ protected:
                             hubChannelSelectionChanged, hubChannelHiddenItems}) {
             hub.subscribe(&recorder, channel);
         }
+        logContext = std::make_unique<TLogMainContext>();
+        useLogContext = std::make_unique<TScopedGlobal<TLogMainContext>>(logMainContext, logContext.get());
         groups = std::make_unique<TGroupManager>();
         useGroups = std::make_unique<TScopedGlobal<TGroupManager>>(groupMan, groups.get());
     }
@@ -82,6 +85,8 @@ protected:
         sessions.clear();
         useGroups.reset();
         groups.reset();
+        useLogContext.reset();
+        logContext.reset();
         DocumentFixture::TearDown();
     }
 
@@ -109,6 +114,9 @@ protected:
         return path;
     }
 
+    // Messages without a context of their own go to the main context.
+    std::unique_ptr<TLogMainContext> logContext;
+    std::unique_ptr<TScopedGlobal<TLogMainContext>> useLogContext;
     std::unique_ptr<TGroupManager> groups;
     std::unique_ptr<TScopedGlobal<TGroupManager>> useGroups;
     std::vector<std::unique_ptr<TEditManagerSession>> sessions;

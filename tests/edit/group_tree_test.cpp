@@ -1,0 +1,163 @@
+// Model groups read from and written to the group metas of a document: the
+// groups of a model and of the sub-models it uses, a sub-model used twice
+// (no circular reference), a real circular reference, and a group made in
+// the editor that comes back after saving and reading the file again.
+#include <gtest/gtest.h>
+
+#include "edit/item_group.h"
+#include "edit/vnk_group_def_meta_line.h"
+#include "edit_session_fixture.h"
+#include "library/ld_event.h"
+
+namespace {
+
+using vornik::test::savedLines;
+
+constexpr const char* circularMessage = "Circular reference detected while processing";
+
+class GroupTreeTest : public vornik::test::EditSessionFixture {
+protected:
+    // A model whose group "Top" holds its first use of the sub-model (main
+    // item) and a part; the sub-model, used twice, defines "Wheel".
+    void loadModel()
+    {
+        file = loadText("tree.mpd",
+                        {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr",
+                         "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=A] [name=Top]",
+                         "0 !VORNIK GROUP_NXT [ids=0] [nrs=-1]", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr",
+                         "1 16 50 0 0 1 0 0 0 1 0 0 0 1 sub.ldr", "0 !VORNIK GROUP_NXT [ids=0] [nrs=2]",
+                         "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 FILE sub.ldr", "0 Sub", "0 Name: sub.ldr",
+                         "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=B] [name=Wheel] [center=0 -8 0]",
+                         "0 !VORNIK GROUP_NXT [ids=0] [nrs=1]", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3002.dat",
+                         "0 !VORNIK GROUP_NXT [ids=0] [nrs=-2]", "1 1 10 0 0 1 0 0 0 1 0 0 0 1 3003.dat"});
+        ASSERT_EQ(file->subFiles.count, 2);
+        main = file->subFiles[0];
+        sub = file->subFiles[1];
+        mainSession = openSession(main);
+        subSession = openSession(sub);
+    }
+    bool logged(const char* text) const { return logText().find(text) != std::string::npos; }
+
+    TLDFile* file = nullptr;
+    TLDSubFile* main = nullptr;
+    TLDSubFile* sub = nullptr;
+    TEditManagerSession* mainSession = nullptr;
+    TEditManagerSession* subSession = nullptr;
+};
+
+TEST_F(GroupTreeTest, ASubModelUsedTwiceIsWalkedOnceAndIsNoCircularReference)
+{
+    loadModel();
+    groups->buildSessionGroups(mainSession, nullptr);
+    EXPECT_FALSE(logged(circularMessage));
+
+    TItemGroup* top = groups->findGroupByName(mainSession, gkModel, TWideString("Top"), false);
+    TItemGroup* wheel = groups->findGroupByName(subSession, gkModel, TWideString("wheel"), true);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(groups->groups.count, 2);   // each definition once
+    ASSERT_EQ(top->itemCount(), 2);
+    EXPECT_EQ(top->getMainLine(), nthRef(main, 0));
+    EXPECT_EQ(top->getItem(1)->getLine(), nthRef(main, 2));
+    ASSERT_EQ(wheel->itemCount(), 2);
+    EXPECT_EQ(wheel->getMainLine(), nthRef(sub, 1));
+    EXPECT_TRUE(wheel->hasCustomCenter);
+    TVec3d centre;
+    ASSERT_TRUE(wheel->getCenter(centre));   // in the frame of its main item
+    EXPECT_TRUE(centre.sameAs(TVec3d(10, -8, 0), 1e-9));
+}
+
+TEST_F(GroupTreeTest, ARealCircularReferenceIsReportedAndTheWalkGoesOn)
+{
+    loadModel();
+    TLDLine* back = nthRef(sub, 0);
+    TLDSubFile* before = back->getRefSubFile();
+    back->setRefSubFile(main);   // the sub-model now uses the model
+    groups->buildSessionGroups(mainSession, nullptr);
+    back->setRefSubFile(before);
+    EXPECT_TRUE(logged("Circular reference detected while processing \"main.ldr\"."));
+    EXPECT_NE(groups->findGroupByName(mainSession, gkModel, TWideString("Top"), false), nullptr);
+    EXPECT_NE(groups->findGroupByName(subSession, gkModel, TWideString("Wheel"), false), nullptr);
+}
+
+TEST_F(GroupTreeTest, AGroupWhoseMembersAllVanishedIsDissolved)
+{
+    file = loadText("empty.ldr", {"0 Model", "0 Name: empty.ldr",
+                                  "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=C] [name=Gone]",
+                                  "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    TEditManagerSession* session = openSession(file->subFiles[0]);
+    groups->buildSessionGroups(session, nullptr);
+    ASSERT_EQ(groups->groups.count, 1);
+    EXPECT_FALSE(groups->groups[0]->alive);
+}
+
+TEST_F(GroupTreeTest, AGroupMadeInTheEditorComesBackFromTheSavedFile)
+{
+    file = loadText("made.ldr", {"0 Model", "0 Name: made.ldr", "", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                                 "1 1 20 0 0 1 0 0 0 1 0 0 0 1 3002.dat", "1 2 40 0 0 1 0 0 0 1 0 0 0 1 3003.dat",
+                                 "1 2 60 0 0 1 0 0 0 1 0 0 0 1 3004.dat"});
+    TLDSubFile* made = file->subFiles[0];
+    TEditManagerSession* session = openSession(made);
+    EXPECT_EQ(groups->makeUniqueName(session, TWideString("Group"), true).toUTF8(), "Group");
+    TItemGroup* group = groups->newGroup(session, TWideString(), 1);
+    EXPECT_EQ(group->name.toUTF8(), "Group 1");
+    for (int i : {1, 0, 2}) group->addLineItem(nthRef(made, i), false, true);
+    group->setCenterChecked(TVec3d(30, 0, 0));
+    EXPECT_EQ(group->getMainLine(), nthRef(made, 1));
+    const std::vector<std::string> lines = savedLines(*file);
+    const uint64_t globalId = group->globalId;
+    EXPECT_TRUE(file->needsSave);
+
+    // Closing the file dissolves its group without touching the document.
+    TGrowArray<TLDFile*> closing;
+    closing.add(file);
+    TLDEvent closed(hubChannelFilesClosing, nullptr, nullptr);
+    closed.fileList = &closing;
+    hub.post(&closed);
+    EXPECT_FALSE(group->alive);
+    EXPECT_EQ(savedLines(*file), lines);
+
+    TLDFile* again = loadText("again.ldr", lines);
+    EXPECT_EQ(savedLines(*again), lines);   // written back exactly
+    TEditManagerSession* reread = openSession(again->subFiles[0]);
+    groups->buildSessionGroups(reread, nullptr);
+    TItemGroup* back = groups->findGroupByName(reread, gkModel, TWideString("Group 1"), false);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->globalId, globalId);
+    ASSERT_EQ(back->itemCount(), 3);
+    TLDSubFile* read = again->subFiles[0];
+    EXPECT_EQ(back->getItem(0)->getLine(), nthRef(read, 1));
+    EXPECT_EQ(back->getItem(1)->getLine(), nthRef(read, 0));
+    EXPECT_EQ(back->getItem(2)->getLine(), nthRef(read, 2));
+    EXPECT_EQ(back->getMainLine(), nthRef(read, 1));
+    TVec3d centre;
+    ASSERT_TRUE(back->getCenter(centre));
+    EXPECT_TRUE(centre.sameAs(TVec3d(30, 0, 0), 1e-9));
+
+    // Emptying the group keeps its definition; its memberships go.
+    back->removeItems(true, true, true);
+    std::vector<std::string> emptied = savedLines(*again);
+    int definitions = 0, memberships = 0;
+    for (const std::string& line : emptied) {
+        definitions += line.find("GROUP_DEF") != std::string::npos;
+        memberships += line.find("GROUP_NXT") != std::string::npos;
+    }
+    EXPECT_EQ(definitions, 1);
+    EXPECT_EQ(memberships, 0);
+}
+
+TEST_F(GroupTreeTest, NamesAreMadeUniqueIgnoringCase)
+{
+    file = loadText("names.ldr", {"0 Model", "0 Name: names.ldr", "", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    TEditManagerSession* session = openSession(file->subFiles[0]);
+    groups->newGroup(session, TWideString("Group 1"), 1);
+    TItemGroup* second = groups->newGroup(session, TWideString("group 2"), 1);
+    EXPECT_EQ(groups->makeUniqueName(session, TWideString("Group"), false).toUTF8(), "Group 3");
+    EXPECT_EQ(groups->makeUniqueName(session, TWideString("Group"), true).toUTF8(), "Group");
+    // The same given name twice makes two groups; only exact names clash.
+    groups->newGroup(session, TWideString("group 2"), 1);
+    EXPECT_FALSE(groups->isNameUnique(TWideString("group 2"), session, second));
+    EXPECT_TRUE(groups->isNameUnique(TWideString("Group 2"), session, nullptr));
+}
+
+}  // namespace
