@@ -10,6 +10,7 @@
 #include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
 #include "edit/vnk_group_def_meta_line.h"
+#include "edit/vnk_group_meta_line.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -568,6 +569,22 @@ void TItemGroup::mirrorItem(int index, bool add)
     groupDefCounts.removeAt(at);
     definition->group = nullptr;
     if (definition->subFile) definition->subFile->deleteLineObject(definition, false);
+}
+
+void TItemGroup::renumberItem(int index)
+{
+    if (!mirrored || index < 0 || index >= items.count) return;
+    const TGroupItem* item = items[index];
+    TLDLine* holder = item->isGroup() ? (item->nested->groupDefCount() > 0 ? item->nested->getGroupDef(0) : nullptr)
+                                      : item->getLine();
+    const int at = holder ? indexOfDefIn(holder->subFile) : -1;
+    auto* meta = holder ? static_cast<TVNKGroupMetaLine*>(holder->getGroupNxtMeta()) : nullptr;
+    if (at < 0 || !meta) return;
+    const int k = meta->ids.indexOf(groupDefs[at]->localId);
+    const int itemNr = item == mainItem ? -(index + 1) : index + 1;
+    if (k < 0 || k >= meta->nrs.count || meta->nrs[k] == itemNr) return;
+    meta->nrs[k] = itemNr;
+    meta->markChanged();
 }
 
 void TItemGroup::addGroupDef(TVNKGroupDefMetaLine* definition)

@@ -216,6 +216,9 @@ private:
     void mirrorItem(int index, bool add);
     // The GROUP_DEF of the group in the sub-file, or -1.
     int indexOfDefIn(const TLDSubFile* subFile) const;
+    // Writes the item's present number (negative for the main item) into its
+    // membership meta.
+    void renumberItem(int index);
     void syncGroupDefs(bool quiet);
     // The selection item for a path: a group item of the line's group while
     // the line is grouped on the session's layer, else a line item.

@@ -154,7 +154,11 @@ bool TItemGroup::setMainItem(const TLinePath& path)
     if (at >= 0) {
         if (items[at] == mainItem) return true;
         const auto previous = copyOf(mainItem);
+        const int previousAt = items.indexOf(mainItem);
         mainItem = items[at];
+        // The group metas name the main item by its number: both numbers change.
+        renumberItem(previousAt);
+        renumberItem(at);
         postSelChange(previous.get(), scrMainItem, true);
         return true;
     }

@@ -102,8 +102,10 @@ TEST_F(GroupTreeTest, AGroupMadeInTheEditorComesBackFromTheSavedFile)
     TItemGroup* group = groups->newGroup(session, TWideString(), 1);
     EXPECT_EQ(group->name.toUTF8(), "Group 1");
     for (int i : {1, 0, 2}) group->addLineItem(nthRef(made, i), false, true);
-    group->setCenterChecked(TVec3d(30, 0, 0));
     EXPECT_EQ(group->getMainLine(), nthRef(made, 1));
+    // A main item chosen after the members were written is written too.
+    ASSERT_TRUE(group->setMainItem(pathOf({nthRef(made, 2)})));
+    group->setCenterChecked(TVec3d(30, 0, 0));
     const std::vector<std::string> lines = savedLines(*file);
     const uint64_t globalId = group->globalId;
     EXPECT_TRUE(file->needsSave);
@@ -129,7 +131,7 @@ TEST_F(GroupTreeTest, AGroupMadeInTheEditorComesBackFromTheSavedFile)
     EXPECT_EQ(back->getItem(0)->getLine(), nthRef(read, 1));
     EXPECT_EQ(back->getItem(1)->getLine(), nthRef(read, 0));
     EXPECT_EQ(back->getItem(2)->getLine(), nthRef(read, 2));
-    EXPECT_EQ(back->getMainLine(), nthRef(read, 1));
+    EXPECT_EQ(back->getMainLine(), nthRef(read, 2));
     TVec3d centre;
     ASSERT_TRUE(back->getCenter(centre));
     EXPECT_TRUE(centre.sameAs(TVec3d(30, 0, 0), 1e-9));
