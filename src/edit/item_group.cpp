@@ -1,6 +1,7 @@
 #include "edit/item_group.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
@@ -76,7 +77,10 @@ TItemGroup::TItemGroup(TVNKGroupDefMetaLine* definition)
 
 TItemGroup::~TItemGroup()
 {
-    if (kind == gkHiddenStack) endAllSnapshots();
+    // A stack goes with its session: its snapshots end without notices, which
+    // would reach the session's selection while the session is taken apart.
+    items.clear();
+    snapshots.clear();
     releaseGroupDefs();
 }
 
@@ -469,11 +473,18 @@ int TItemGroup::findItemOfLine(const TLDLine* line, bool deep) const
 
 void TItemGroup::collectLines(TGrowArray<TLDLine*>& out) const
 {
+    std::unordered_set<const TLDLine*> seen(out.begin(), out.end());
+    collectLinesInto(out, seen);
+}
+
+void TItemGroup::collectLinesInto(TGrowArray<TLDLine*>& out, std::unordered_set<const TLDLine*>& seen) const
+{
     for (const TGroupItem* item : items) {
         if (item->isGroup()) {
-            item->nested->collectLines(out);
+            item->nested->collectLinesInto(out, seen);
         } else if (item->path.count > 0) {
-            out.addUnique(item->path[item->path.count - 1]);
+            TLDLine* line = item->path[item->path.count - 1];
+            if (seen.insert(line).second) out.add(line);
         }
     }
 }

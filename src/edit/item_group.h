@@ -10,6 +10,7 @@
 // and every change of the selection renews that stamp, so stale stamps never
 // match and nothing has to be cleared.
 #include <cstdint>
+#include <unordered_set>
 
 #include "base/event_listener.h"
 #include "base/grow_array.h"
@@ -58,8 +59,8 @@ public:
     explicit TItemGroup(TVNKGroupDefMetaLine* definition);
     TItemGroup(const TItemGroup&) = delete;
     TItemGroup& operator=(const TItemGroup&) = delete;
-    // A hidden-items stack ends its snapshots first. The GROUP_DEF metas
-    // forget the group; the document is not touched.
+    // A hidden-items stack ends its snapshots first, quietly. The GROUP_DEF
+    // metas forget the group; the document is not touched.
     ~TItemGroup() override;
 
     void onEvent(TEvent* event) override;
@@ -224,6 +225,7 @@ private:
     // the line is grouped on the session's layer, else a line item.
     std::unique_ptr<TGroupItem> itemForPath(const TLinePath& path) const;
     void markChanged();
+    void collectLinesInto(TGrowArray<TLDLine*>& out, std::unordered_set<const TLDLine*>& seen) const;
     void handleStepEvent(TEvent* event);
     void handleGroupGone(TItemGroup* group);
     // Files are closing: the selection and the hide snapshots forget every

@@ -1,4 +1,7 @@
 // The selection operations of a session's selection and its change notice.
+#include <algorithm>
+#include <unordered_map>
+
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
 #include "edit/item_group.h"
@@ -35,6 +38,13 @@ std::unique_ptr<TGroupItem> copyOf(const TGroupItem* item)
 }
 
 TLDLine* lastLineOf(const TLinePath& path) { return path.count > 0 ? path[path.count - 1] : nullptr; }
+
+// What two equal items share: the nested group, or the line a line item ends with.
+const void* keyOf(const TGroupItem& item)
+{
+    if (item.nested) return item.nested;
+    return lastLineOf(item.path);
+}
 
 int addOrReplaceReason(int reason, bool add, int previousLines)
 {
@@ -103,8 +113,19 @@ bool TItemGroup::selectItems(const TOwningArray<TLinePath>& paths, bool add, int
     const auto previous = copyOf(mainItem);
     const int previousLines = totalLines;
     if (!add) emptySelection();
+    // Equal items end with the same line or stand for the same group: only
+    // those are compared, so selecting a whole model stays linear.
+    std::unordered_multimap<const void*, const TGroupItem*> present;
+    for (const TGroupItem* item : items) present.emplace(keyOf(*item), item);
     for (const TLinePath* path : paths) {
-        if (path->count > 0) addItem(itemForPath(*path), true, false);
+        if (path->count == 0) continue;
+        std::unique_ptr<TGroupItem> item = itemForPath(*path);
+        const void* key = keyOf(*item);
+        const auto [first, last] = present.equal_range(key);
+        if (std::any_of(first, last, [&](const auto& entry) { return entry.second->equals(*item); })) continue;
+        const TGroupItem* added = item.get();
+        addItem(std::move(item), false, false);
+        present.emplace(key, added);
     }
     markChanged();
     if (reason == 0) reason = previousLines == 0 || !add ? scrReplaced : scrAdded;

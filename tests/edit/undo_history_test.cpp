@@ -6,6 +6,10 @@
 
 #include <functional>
 
+#include "edit/comment_mutation.h"
+#include "edit/geo_line_mutation.h"
+#include "edit/group_props_mutation.h"
+#include "edit/keywords_mutation.h"
 #include "edit/line_color_mutation.h"
 #include "edit/line_ins_del_mutation.h"
 #include "edit/line_replace_mutation.h"
@@ -14,6 +18,9 @@
 #include "edit/sel_centre_mutation.h"
 #include "edit_session_fixture.h"
 #include "library/ld_event.h"
+#include "ldraw/lines/ld_comment_line.h"
+#include "ldraw/lines/ld_geo_line.h"
+#include "ldraw/lines/ld_keywords_meta_line.h"
 #include "library/ldraw_color.h"
 
 namespace {
@@ -252,6 +259,95 @@ TEST_F(UndoHistoryTest, ClosingAnotherFileRemovesOnlyWhatConcernsIt)
     closed.fileList = &own;
     hub.post(&closed);
     EXPECT_EQ(session->undoHistory.count(), 2);
+}
+
+// A part moved through a mirrored and scaled sub-model reference lands where
+// the move puts it in the model, also though its own frame is flipped.
+TEST_F(UndoHistoryTest, AMoveThroughAMirroredScaledParentUsesItsTrueInverse)
+{
+    TLDFile* mirrored = loadText("mirror.mpd", {"0 FILE top.ldr", "0 Top", "0 Name: top.ldr",
+                                                "1 16 0 0 0 -2 0 0 0 1 0 0 0 1 sub.ldr", "0 FILE sub.ldr", "0 Sub",
+                                                "0 Name: sub.ldr", "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    ASSERT_EQ(mirrored->subFiles.count, 2);
+    TLDSubFile* top = mirrored->subFiles[0];
+    TLDSubFile* sub = mirrored->subFiles[1];
+    TEditManagerSession* topSession = openSession(top);
+    const TLinePath path = pathOf({nthRef(top, 0), nthRef(sub, 0)});
+    TMatrix before;
+    ASSERT_TRUE(path.getPosOri(before, nullptr));
+    EXPECT_DOUBLE_EQ(before[12], -20);
+
+    TMatrix move;
+    move.mulTranslateAB(5, 0, 0);
+    auto step = std::make_unique<TMutationList>(topSession, ucPlacement);
+    step->add(std::make_unique<TPlacementMutation>(path, move, true, false));
+    topSession->registerStep(std::move(step));
+    TMatrix after;
+    ASSERT_TRUE(path.getPosOri(after, nullptr));
+    EXPECT_DOUBLE_EQ(after[12], -15);
+    EXPECT_EQ(savedLines(*mirrored)[7], "1 4 7.5 0 0 1 0 0 0 1 0 0 0 1 3001.dat");
+    ASSERT_TRUE(topSession->undoStep());
+    EXPECT_EQ(savedLines(*mirrored)[7], "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat");
+}
+
+// Records of line properties as the property dialogs make them: the line's
+// text changes with the step and comes back with the undo.
+TEST_F(UndoHistoryTest, PropertyRecordsWriteTheirLineBackOnUndo)
+{
+    TLDFile* props = loadText("props.ldr", {"0 Props", "0 Name: props.ldr", "0 !KEYWORDS brick, wall", "",
+                                            "0 // a comment", "2 24 0 0 0 10 0 0"});
+    TLDSubFile* sub = props->subFiles[0];
+    TEditManagerSession* propsSession = openSession(sub);
+    const TVec3f points[] = {TVec3f(1, 2, 3), TVec3f(4, 5, 6)};
+    struct Case {
+        const char* name;
+        int line;
+        std::function<std::unique_ptr<TMutation>()> record;
+        const char* changed;
+    };
+    const std::vector<Case> cases = {
+        {"comment", 4,
+         [&] { return std::make_unique<TCommentMutation>(static_cast<TLDCommentLine*>(sub->getLine(4)),
+                                                         TWideString("another text"), false); },
+         "0 another text"},
+        {"keywords", 2,
+         [&] { return std::make_unique<TKeywordsMutation>(static_cast<TLDKeywordsMetaLine*>(sub->getLine(2)),
+                                                          TWideString("door, window")); },
+         "0 !KEYWORDS door, window"},
+        {"geometry", 5,
+         [&] { return std::make_unique<TGeoLineMutation>(static_cast<TLDGeoLine*>(sub->getLine(5)), 4, points); },
+         "2 4 1 2 3 4 5 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = savedLines(*props)[c.line];
+        auto step = std::make_unique<TMutationList>(propsSession, ucLineProps);
+        step->add(c.record());
+        propsSession->registerStep(std::move(step));
+        EXPECT_EQ(savedLines(*props)[c.line], c.changed);
+        ASSERT_TRUE(propsSession->undoStep());
+        EXPECT_EQ(savedLines(*props)[c.line], before);
+        ASSERT_TRUE(propsSession->redoStep());
+        EXPECT_EQ(savedLines(*props)[c.line], c.changed);
+    }
+}
+
+TEST_F(UndoHistoryTest, AGroupPropertiesStepRenamesAndUndoNamesBack)
+{
+    TItemGroup* group = groups->newGroup(session, TWideString("Wheels"), 1);
+    auto step = std::make_unique<TMutationList>(session, ucGroupProps);
+    step->add(std::make_unique<TGroupPropsMutation>(group, TWideString("Axles"), 0b110, false));
+    session->registerStep(std::move(step));
+    EXPECT_EQ(group->name.toUTF8(), "Axles");
+    EXPECT_EQ(group->getGroupDef(0)->name.toUTF8(), "Axles");
+    EXPECT_EQ(group->layerBits, 0b110u);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(group->name.toUTF8(), "Wheels");
+    EXPECT_EQ(group->layerBits, 1u);
+    // Once the group is gone the step changes nothing and is passed over.
+    group->dissolveIfAlive();
+    ASSERT_TRUE(session->redoStep());
+    EXPECT_FALSE(session->undoStep());
 }
 
 }  // namespace
