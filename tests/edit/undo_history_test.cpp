@@ -14,8 +14,10 @@
 #include "edit/line_ins_del_mutation.h"
 #include "edit/line_replace_mutation.h"
 #include "edit/nested_mutation.h"
+#include "edit/path_point_step.h"
 #include "edit/placement_mutation.h"
 #include "edit/sel_centre_mutation.h"
+#include "edit/sub_file_touched_step.h"
 #include "edit_session_fixture.h"
 #include "library/ld_event.h"
 #include "ldraw/lines/ld_comment_line.h"
@@ -288,6 +290,24 @@ TEST_F(UndoHistoryTest, AMoveThroughAMirroredScaledParentUsesItsTrueInverse)
     EXPECT_EQ(savedLines(*mirrored)[7], "1 4 7.5 0 0 1 0 0 0 1 0 0 0 1 3001.dat");
     ASSERT_TRUE(topSession->undoStep());
     EXPECT_EQ(savedLines(*mirrored)[7], "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat");
+}
+
+TEST_F(UndoHistoryTest, StepKindsWithBehaviourOfTheirOwn)
+{
+    // The touched step names its session's sub-file and nothing else.
+    TSubFileTouchedStep touched(session);
+    EXPECT_TRUE(touched.concernsSubfile(main));
+    TLDFile* other = loadText("other.ldr", {"0 Other", "0 Name: other.ldr", "", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    EXPECT_FALSE(touched.concernsSubfile(other->subFiles[0]));
+
+    // A live path point step only asks for a redraw until the drag ends.
+    hub.subscribe(&recorder, hubChannelRedrawViews);
+    TPathPointStep drag(session);
+    drag.live = true;
+    drag.notify(true);
+    drag.live = false;
+    drag.notify(true);
+    EXPECT_EQ(recorder.channels(), (std::vector<int>{hubChannelRedrawViews, ucPathPoint}));
 }
 
 // Records of line properties as the property dialogs make them: the line's
