@@ -263,3 +263,45 @@ void TGroupManager::removeSessionGroups(TEditManagerSession* session)
     }
     generation++;
 }
+
+int TGroupManager::findFlexEndGroup(TEditManagerSession* session, int end) const
+{
+    for (int i = 0; i < groups.count; i++) {
+        const TItemGroup* group = groups[i];
+        if (group->alive && group->kind == gkFlexEnd && group->session == session && group->flexEnd == end) return i;
+    }
+    return -1;
+}
+
+int TGroupManager::findFlexEndGroupByName(TEditManagerSession* session, const TWideString& codeName) const
+{
+    const int end = flexEndFromCodeName(codeName);
+    return end == feNone ? -1 : findFlexEndGroup(session, end);
+}
+
+bool TGroupManager::updateFlexEndGroup(TEditManagerSession* session, const TGrowArray<TLDLine*>& lines, int end)
+{
+    constexpr int fewestLines = 2;
+    if (end < 0 || end >= flexEndCount) return false;
+    const int stamp = session ? session->getGroupingStamp() : -1;
+    const int at = findFlexEndGroup(session, end);
+    bool conflict = false;
+    if (at >= 0) {
+        TItemGroup* group = groups[at];
+        if (lines.count < fewestLines) {
+            group->dissolveIfAlive();
+            return true;
+        }
+        const bool changed = group->refillFromLines(lines, stamp, conflict);
+        if (conflict) group->dissolveIfAlive();
+        return conflict || changed;
+    }
+    if (lines.count < fewestLines) return false;
+    auto group = std::make_unique<TItemGroup>(session, TWideString(flexEndDisplayNames[end]), gkFlexEnd,
+                                              groupLayerAllBits, false);
+    group->flexEnd = end;
+    group->refillFromLines(lines, stamp, conflict);
+    if (conflict) return false;
+    addGroup(std::move(group));
+    return true;
+}

@@ -13,6 +13,7 @@
 class TEditManagerSession;
 class TItemGroup;
 class TLDFile;
+class TLDLine;
 class TLDSubFile;
 class TVNKGroupDefMetaLine;
 class TWideString;
@@ -53,6 +54,15 @@ public:
     // With an orphan list, definitions whose group no longer exists become
     // groups of their own and are listed there.
     void buildSessionGroups(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans);
+    // The index of the session's alive end group for the end; -1 when none.
+    int findFlexEndGroup(TEditManagerSession* session, int end) const;
+    // The same for an end's code name ("pathStart" ...), ignoring case.
+    int findFlexEndGroupByName(TEditManagerSession* session, const TWideString& codeName) const;
+    // Keeps the end group of a flexible part's end equal to the lines its
+    // content reports for that end: made with two lines or more, dissolved
+    // with fewer, and dissolved (or not made) when one of the lines belongs
+    // to a model group of the session.
+    bool updateFlexEndGroup(TEditManagerSession* session, const TGrowArray<TLDLine*>& lines, int end);
     // Deletes every group of the session (every group without one) at once,
     // without events; the session is going away.
     void removeSessionGroups(TEditManagerSession* session);

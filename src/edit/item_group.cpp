@@ -12,6 +12,7 @@
 #include "edit/mutation_list_event.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_meta_line.h"
+#include "edit/vnk_group_obj_meta_line.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -35,6 +36,11 @@ bool isPlacementEditable(TLDLine* line) { return line && line->state == lsActive
 }  // namespace
 
 int nextSelectionStamp() { return ++selectionStampCounter; }
+
+const char* const flexEndCodeNames[flexEndCount] = {"pathStart", "pathEnd", "springStart", "springEnd"};
+const char* const flexEndDisplayNames[flexEndCount] = {"Path start", "Path end", "Spring start", "Spring end"};
+
+int flexEndFromCodeName(const TWideString& name) { return name.indexIn(flexEndCodeNames, flexEndCount, feNone, true); }
 
 TItemGroup::TItemGroup(TEditManagerSession* session, const TWideString& name, int kind, int layer, bool persist)
     : session(session), kind(kind), name(name)
@@ -370,8 +376,12 @@ void TItemGroup::addItemPath(int number, const TLinePath& path)
     const int low = static_cast<int>(std::lower_bound(itemNrs.begin(), itemNrs.end(), itemNr) - itemNrs.begin());
     TLDLine* member = path[path.count - 1];
     std::unique_ptr<TGroupItem> item;
-    if (member->getMetaId() == miGroupDef) {
-        TItemGroup* nested = static_cast<TVNKGroupDefMetaLine*>(member)->getGroup();
+    if (member->getMetaId() == miGroupDef || member->getMetaId() == miGroupObj) {
+        TItemGroup* nested = nullptr;
+        if (member->getMetaId() == miGroupDef)
+            nested = static_cast<TVNKGroupDefMetaLine*>(member)->getGroup();
+        else
+            static_cast<TVNKGroupObjMetaLine*>(member)->getEndGroup(nested);
         if (!nested || nested == this) return;
         item = std::make_unique<TGroupItem>(nested, &path);
     } else {
@@ -382,7 +392,7 @@ void TItemGroup::addItemPath(int number, const TLinePath& path)
     if (number < 0) mainItem = added;
     dirty = true;
     // The member keeps the definition of its sub-file, as one added in the editor does.
-    const TLDLine* holder = added->isGroup() ? member : added->getLine();
+    const TLDLine* holder = added->isGroup() ? member : added->getLine();   // a meta of the member's sub-file
     const int at = holder ? indexOfDefIn(holder->subFile) : -1;
     if (at >= 0) groupDefCounts[at]++;
 }
@@ -555,8 +565,10 @@ void TItemGroup::mirrorItem(int index, bool add)
     } else if (item->nested->groupDefCount() > 0) {
         holder = item->nested->getGroupDef(0);
         target = holder->subFile;
+    } else if (item->nested->kind == gkFlexEnd) {
+        target = item->nested->getSessionSubfile();
     }
-    if (!holder || !target) return;
+    if (!target) return;
     const int itemNr = item == mainItem ? -(index + 1) : index + 1;
     int at = indexOfDefIn(target);
     if (add) {
@@ -569,17 +581,68 @@ void TItemGroup::mirrorItem(int index, bool add)
             groupDefCounts.add(1);
             definition->syncFromGroup(this, false);
         }
-        holder->setGroupMembership(groupDefs[at]->localId, itemNr, true);
+        recordMembership(holder, item, groupDefs[at], itemNr, true);
         return;
     }
     if (at < 0) return;
-    holder->setGroupMembership(groupDefs[at]->localId, itemNr, false);
+    recordMembership(holder, item, groupDefs[at], itemNr, false);
     if (--groupDefCounts[at] > 0) return;
     TVNKGroupDefMetaLine* definition = groupDefs[at];
     groupDefs.removeAt(at);
     groupDefCounts.removeAt(at);
     definition->group = nullptr;
     if (definition->subFile) definition->subFile->deleteLineObject(definition, false);
+}
+
+void TItemGroup::recordMembership(TLDLine* holder, const TGroupItem* item, TVNKGroupDefMetaLine* definition,
+                                  int itemNr, bool add)
+{
+    if (holder) {
+        holder->setGroupMembership(definition->localId, itemNr, add);
+        return;
+    }
+    // An end group is no line: its membership stands in a GROUP_OBJ meta.
+    const int end = item->nested->flexEnd;
+    if (end < 0 || end >= flexEndCount) return;
+    definition->subFile->updateGroupObjMeta(TWideString(flexEndCodeNames[end]), definition, itemNr, add);
+}
+
+bool TItemGroup::refillFromLines(const TGrowArray<TLDLine*>& lines, int groupingStamp, bool& conflict)
+{
+    conflict = false;
+    bool changed = false;
+    auto takenByModelGroup = [&](const TLDLine* line) {
+        const TItemGroup* owner = line->group();
+        return line->groupingStamp() == groupingStamp && owner && owner != this && owner->kind != gkFlexEnd &&
+               owner->session == session && owner->holdsLine(line);
+    };
+    for (int i = 0; i < lines.count; i++) {
+        TLDLine* line = lines[i];
+        const int at = findItemOfLine(line, false);
+        if (at == i) continue;
+        if (at > i) {
+            // Swapped into place: the item at i goes where the line's item was.
+            std::unique_ptr<TGroupItem> found = items.take(at);
+            std::unique_ptr<TGroupItem> displaced = items.take(i);
+            items.insert(i, std::move(found));
+            items.insert(at, std::move(displaced));
+            changed = true;
+            continue;
+        }
+        if (takenByModelGroup(line)) {
+            conflict = true;
+            break;
+        }
+        items.insert(i < items.count ? i : items.count, std::make_unique<TGroupItem>(TLinePath(), line));
+        itemNrs.insert(i < itemNrs.count ? i : itemNrs.count, i);
+        changed = true;
+    }
+    while (!conflict && items.count > lines.count) {
+        removeItemAt(items.count - 1, false);
+        changed = true;
+    }
+    if (changed) markChanged();
+    return changed;
 }
 
 void TItemGroup::renumberItem(int index)

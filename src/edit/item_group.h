@@ -34,6 +34,16 @@ enum TItemGroupKind : int {
     gkAniControl = 5
 };
 
+// The ends of a flexible part that have end groups.
+enum TFlexEnd : int { feNone = -1, fePathStart = 0, fePathEnd = 1, feSpringStart = 2, feSpringEnd = 3 };
+constexpr int flexEndCount = 4;
+// The names of the ends as group metas write them ("pathStart" ...), and as
+// the user reads them ("Path start" ...), indexed by TFlexEnd.
+extern const char* const flexEndCodeNames[flexEndCount];
+extern const char* const flexEndDisplayNames[flexEndCount];
+// The end of a code name, ignoring case; feNone for an unknown name.
+int flexEndFromCodeName(const TWideString& name);
+
 // Layer numbers with a meaning of their own for setLayerMask.
 constexpr int groupLayerAllBits = 256;   // every one of the 32 layer bits
 constexpr int groupLayerAnywhere = 257;  // the all-layers flag
@@ -114,6 +124,11 @@ public:
     void addItemPath(int number, const TLinePath& path);
     // Deletes every item and its item number without mirroring or events.
     void clearItems();
+    // An end group follows the ordered lines a flexible part reports for its
+    // end: items are moved, inserted, appended and cut to match. A line that
+    // belongs to a model group of the same session (its grouping stamp is
+    // current) stops the refill with conflict set. Whether anything changed.
+    bool refillFromLines(const TGrowArray<TLDLine*>& lines, int groupingStamp, bool& conflict);
 
     // ---- queries (a dirty group is rebuilt first) ----
     int itemCount() const { return items.count; }
@@ -203,6 +218,7 @@ public:
     TAniControl* aniControl = nullptr;   // the control of an animation item set; not owned
     bool alive = true;   // false once retired; a retired group ignores everything
     bool dirty = true;
+    int flexEnd = feNone;   // flexible-part end group: the end it stands for (TFlexEnd)
 
 private:
     bool inEditingMode() const;
@@ -217,6 +233,10 @@ private:
     void mirrorItem(int index, bool add);
     // The GROUP_DEF of the group in the sub-file, or -1.
     int indexOfDefIn(const TLDSubFile* subFile) const;
+    // Adds or removes the membership: in the GROUP_NXT in front of the holder
+    // line, or for an end group (no holder) in the GROUP_OBJ that names it.
+    void recordMembership(TLDLine* holder, const TGroupItem* item, TVNKGroupDefMetaLine* definition, int itemNr,
+                          bool add);
     // Writes the item's present number (negative for the main item) into its
     // membership meta.
     void renumberItem(int index);
@@ -248,6 +268,7 @@ private:
     int otherCount = -1;
     int hiddenGenerationStamped = -1;   // hidden-items stack: the generation last stamped
     TItemGroup* stack = nullptr;        // hide snapshot: the stack that holds it
+
     TOwningArray<TItemGroup> snapshots;   // hidden-items stack: the snapshots its items stand for
 };
 

@@ -18,6 +18,7 @@
 #include "edit/placement_mutation.h"
 #include "edit/sel_centre_mutation.h"
 #include "edit/sub_file_touched_step.h"
+#include "edit/vnk_group_def_meta_line.h"
 #include "edit_session_fixture.h"
 #include "library/ld_event.h"
 #include "ldraw/lines/ld_comment_line.h"
