@@ -73,11 +73,12 @@ public:
     // The shown building step set again, clamped to the present step count.
     void refreshCurStep();
     // Whether the interaction mode is one of the editing modes.
-    bool inEditingMode() const { return intMode == imEditNorm || intMode == imEditNest; }
+    bool inEditingMode() const { return interactionMode == imEditNorm || interactionMode == imEditNest; }
 
     enum TIntMode : int { imView = 0, imEditNorm = 1, imEditNest = 2, imAni = 3, imWaiting = 4 };
-    int intMode = imEditNorm;
+    int interactionMode = imEditNorm;
     TUndoHistory undoHistory{this};
-    // Bound to the selection, which it reads when hiding; made after it.
-    std::unique_ptr<TItemGroup> hiddenItems = std::make_unique<TItemGroup>(this, TWideString(), gkHiddenStack);
+    // The hide snapshots; bound to the selection, which it reads when hiding,
+    // so it is made after it.
+    TItemGroup hiddenItems{this, TWideString(), gkHiddenStack};
 };

@@ -155,7 +155,7 @@ bool TItemGroup::selectSnapshots(TItemGroup* hiddenStack, bool all, int reason)
 
 void TItemGroup::countVisible()
 {
-    TItemGroup* hiddenStack = session ? session->hiddenItems.get() : nullptr;
+    TItemGroup* hiddenStack = session ? &session->hiddenItems : nullptr;
     TGrowArray<TLDLine*> lines;
     collectLines(lines);
     visibleCount = otherCount = 0;

@@ -32,7 +32,7 @@ protected:
         for (TLDLine* line : refs) out.push_back(stack().isHidden(line));
         return out;
     }
-    TItemGroup& stack() { return *session->hiddenItems; }
+    TItemGroup& stack() { return session->hiddenItems; }
     int selectedLines() { return session->selection.getTotalLineCount(); }
 
     TLDFile* file = nullptr;

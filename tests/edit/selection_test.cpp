@@ -86,7 +86,7 @@ TEST_F(SelectionTest, OnlyTheEditingModesChangeTheSelectionButClearingWorksAlway
 {
     TItemGroup& selection = session->selection;
     ASSERT_TRUE(selection.selectItem(pathOf({refs[0]}), nullptr, false, 0, false));
-    session->intMode = TEditManagerSession::imView;
+    session->interactionMode = TEditManagerSession::imView;
     EXPECT_FALSE(selection.selectItem(pathOf({refs[1]}), nullptr, true, 0, false));
     EXPECT_FALSE(selection.deselectItem(pathOf({refs[0]}), 0));
     EXPECT_FALSE(selection.setMainItem(pathOf({refs[0]})));
@@ -191,7 +191,7 @@ TEST_F(SelectionAcrossFilesTest, ClosingAReferencedFileLeavesNothingOfItSelected
     TItemGroup& selection = session->selection;
     selection.selectItem(pathOf({wheelRef, inWheel}), nullptr, false, 0, true);
     selection.selectItem(pathOf({ownPart}), nullptr, true, 0, false);
-    session->hiddenItems->hideSel();
+    session->hiddenItems.hideSel();
     selection.selectItem(pathOf({wheelRef, inWheel}), nullptr, false, 0, true);
     selection.selectItem(pathOf({ownPart}), nullptr, true, 0, false);
 
@@ -207,8 +207,8 @@ TEST_F(SelectionAcrossFilesTest, ClosingAReferencedFileLeavesNothingOfItSelected
     ASSERT_EQ(selection.itemCount(), 1);
     EXPECT_EQ(selection.getMainLine(), ownPart);
     selection.stampLines();
-    EXPECT_TRUE(session->hiddenItems->isHidden(ownPart));
-    TItemGroup* snapshot = session->hiddenItems->getItem(0)->nested;
+    EXPECT_TRUE(session->hiddenItems.isHidden(ownPart));
+    TItemGroup* snapshot = session->hiddenItems.getItem(0)->nested;
     ASSERT_EQ(snapshot->itemCount(), 1);
     EXPECT_EQ(snapshot->getItem(0)->getLine(), ownPart);
 }
