@@ -49,11 +49,19 @@ int TGroupManager::getStamp(TEditManagerSession* session, bool recursive, int ki
         generation++;
     }
     // Sessions have no child sessions yet, so the pass covers the one session.
-    TGrowArray<TItemGroup*> stamped;
+    TGrowArray<TItemGroup*> tops;
+    TGrowArray<TItemGroup*> nested;
     for (TItemGroup* group : groups) {
         if (!group->alive || group->session != session) continue;
         if (kindFilter != groupKindAny && group->kind != kindFilter) continue;
-        stampGroup(group, stamped);
+        tops.add(group);
+        group->collectGroups(nested, true);
+    }
+    // A group held by another one is stamped as part of its top group,
+    // whichever of the two is newer.
+    TGrowArray<TItemGroup*> stamped;
+    for (TItemGroup* group : tops) {
+        if (nested.indexOf(group) < 0) stampGroup(group, group, stamped);
     }
     cacheGeneration = generation;
     cacheSession = session;
@@ -62,18 +70,19 @@ int TGroupManager::getStamp(TEditManagerSession* session, bool recursive, int ki
     return generation;
 }
 
-void TGroupManager::stampGroup(TItemGroup* group, TGrowArray<TItemGroup*>& stamped)
+void TGroupManager::stampGroup(TItemGroup* group, TItemGroup* top, TGrowArray<TItemGroup*>& stamped)
 {
     if (stamped.indexOf(group) >= 0) return;
     stamped.add(group);
     for (int i = 0; i < group->itemCount(); i++) {
         const TGroupItem* item = group->getItem(i);
         if (item->isGroup()) {
-            stampGroup(item->nested, stamped);
+            // Lines of a nested group name the topmost group that holds them.
+            stampGroup(item->nested, top, stamped);
             continue;
         }
         TLDLine* line = item->getLine();
-        if (line) line->setGroup(group, generation);
+        if (line) line->setGroup(top, generation);
     }
 }
 
@@ -250,6 +259,13 @@ void TGroupManager::buildGroupsOf(TEditManagerSession* session, TGrowArray<TItem
         subFile->rebuildGroupMembers(group);
         if (group->itemCount() == 0) group->dissolveIfAlive();
     }
+}
+
+void TGroupManager::removeUnusedGroupInfo(TEditManagerSession* session)
+{
+    TGrowArray<TItemGroup*> orphans;
+    buildSessionGroups(session, &orphans);
+    for (TItemGroup* orphan : orphans) orphan->dissolveIfAlive();
 }
 
 void TGroupManager::removeSessionGroups(TEditManagerSession* session)

@@ -63,6 +63,9 @@ public:
     // with fewer, and dissolved (or not made) when one of the lines belongs
     // to a model group of the session.
     bool updateFlexEndGroup(TEditManagerSession* session, const TGrowArray<TLDLine*>& lines, int end);
+    // Builds the session's groups with the orphans taken in and dissolves
+    // the orphans: their definitions and memberships leave the documents.
+    void removeUnusedGroupInfo(TEditManagerSession* session);
     // Deletes every group of the session (every group without one) at once,
     // without events; the session is going away.
     void removeSessionGroups(TEditManagerSession* session);
@@ -89,8 +92,9 @@ public:
     TOwningArray<TItemGroup> groups;   // newest first
 
 private:
-    // Writes the generation and the group into the last line of every item.
-    void stampGroup(TItemGroup* group, TGrowArray<TItemGroup*>& stamped);
+    // Writes the generation and the top group into the line of every item,
+    // through nested groups; a group stamped before in the pass is skipped.
+    void stampGroup(TItemGroup* group, TItemGroup* top, TGrowArray<TItemGroup*>& stamped);
     // Deletes the retired groups and drops them from the list.
     void deleteRetired();
     void buildGroupsOf(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans,

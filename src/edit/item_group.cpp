@@ -455,6 +455,48 @@ int TItemGroup::getTotalLineCount()
     return totalLines;
 }
 
+const TGroupItem* TItemGroup::getDeepMainItem()
+{
+    const TGroupItem* main = getMainItem();
+    while (main && main->isGroup()) {
+        const TGroupItem* inner = main->nested->getMainItem();
+        if (!inner) break;
+        main = inner;
+    }
+    return main;
+}
+
+std::unique_ptr<TLinePath> TItemGroup::getMainLinePath()
+{
+    const TGroupItem* main = getMainItem();
+    if (!main) return nullptr;
+    auto path = std::make_unique<TLinePath>(main->path);
+    while (main && main->isGroup()) {
+        main = main->nested->getMainItem();
+        if (main) path->append(main->path);
+    }
+    return path;
+}
+
+TItemGroup* TItemGroup::findGroupOfLine(const TLDLine* line)
+{
+    for (const TGroupItem* item : items) {
+        if (!item->isGroup()) continue;
+        TItemGroup* inner = item->nested->findGroupOfLine(line);
+        if (inner) return inner;
+    }
+    return findItemOfLine(line, false) >= 0 ? this : nullptr;
+}
+
+void TItemGroup::collectGroups(TGrowArray<TItemGroup*>& out, bool recursive) const
+{
+    for (const TGroupItem* item : items) {
+        if (!item->isGroup() || out.indexOf(item->nested) >= 0) continue;
+        out.add(item->nested);
+        if (recursive) item->nested->collectGroups(out, true);
+    }
+}
+
 int TItemGroup::indexOfItem(const TGroupItem& item) const
 {
     for (int i = 0; i < items.count; i++) {

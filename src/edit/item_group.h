@@ -140,6 +140,17 @@ public:
     TLDLine* getMainLine();
     int getTotalLineCount();
     int getTotalLineCount() const { return totalLines; }
+    // The main item followed down through nested groups to a line item; the
+    // last group item met when a nested group has no main item.
+    const TGroupItem* getDeepMainItem();
+    // The whole path down to the main line (the caller owns it); null when
+    // the group is empty.
+    std::unique_ptr<TLinePath> getMainLinePath();
+    // The innermost group (this one or a nested one) holding a line item
+    // that ends with the line; null when none.
+    TItemGroup* findGroupOfLine(const TLDLine* line);
+    // Appends each nested group once, depth first with recursive.
+    void collectGroups(TGrowArray<TItemGroup*>& out, bool recursive) const;
     int indexOfItem(const TGroupItem& item) const;
     int indexOfGroup(const TItemGroup* group) const;
     // The first item whose line item ends with the line; with deep, group items

@@ -162,4 +162,113 @@ TEST_F(GroupTreeTest, NamesAreMadeUniqueIgnoringCase)
     EXPECT_TRUE(groups->isNameUnique(TWideString("Group 2"), session, nullptr));
 }
 
+TEST_F(GroupTreeTest, UnusedGroupInformationIsRemovedOnlyWhenAsked)
+{
+    file = loadText("orphan.ldr", {"0 Model", "0 Name: orphan.ldr",
+                                   "0 !VORNIK GROUP_DEF [topLevel=false] [LID=0] [GID=Q]",
+                                   "0 !VORNIK GROUP_NXT [ids=0] [nrs=1]", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    TEditManagerSession* session = openSession(file->subFiles[0]);
+    groups->buildSessionGroups(session, nullptr);
+    EXPECT_EQ(groups->groups.count, 0);   // a definition without its group is left alone
+    groups->removeUnusedGroupInfo(session);
+    EXPECT_EQ(savedLines(*file),
+              (std::vector<std::string>{"0 Model", "0 Name: orphan.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
+}
+
+// A group inside a group: the outer one holds the inner one and a part.
+class NestedGroupTest : public GroupTreeTest {
+protected:
+    void SetUp() override
+    {
+        GroupTreeTest::SetUp();
+        file = loadText("nested.ldr", {"0 Model", "0 Name: nested.ldr", "", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                                       "1 1 20 0 0 1 0 0 0 1 0 0 0 1 3002.dat",
+                                       "1 2 40 0 0 1 0 0 0 1 0 0 0 1 3003.dat"});
+        main = file->subFiles[0];
+        session = openSession(main);
+        for (int i = 0; i < 3; i++) refs[i] = nthRef(main, i);
+        inner = groups->newGroup(session, TWideString("Inner"), 1);
+        inner->addLineItem(refs[0], false, true);
+        inner->addLineItem(refs[1], false, true);
+        inner->setMainItem(pathOf({refs[1]}));
+        outer = groups->newGroup(session, TWideString("Outer"), 1);
+        outer->addGroupItem(inner, true, true);
+        outer->addLineItem(refs[2], false, true);
+    }
+    TEditManagerSession* session = nullptr;
+    TLDLine* refs[3] = {};
+    TItemGroup* inner = nullptr;
+    TItemGroup* outer = nullptr;
+};
+
+TEST_F(NestedGroupTest, QueriesFollowTheMainItemDownIntoTheInnerGroup)
+{
+    EXPECT_EQ(outer->getTotalLineCount(), 3);
+    EXPECT_EQ(outer->getMainLine(), refs[1]);
+    EXPECT_EQ(outer->getDeepMainItem()->getLine(), refs[1]);
+    EXPECT_FALSE(outer->getDeepMainItem()->isGroup());
+    std::unique_ptr<TLinePath> mainPath = outer->getMainLinePath();
+    ASSERT_NE(mainPath, nullptr);
+    EXPECT_TRUE(mainPath->equals(pathOf({refs[1]})));
+    EXPECT_EQ(outer->findGroupOfLine(refs[0]), inner);
+    EXPECT_EQ(outer->findGroupOfLine(refs[2]), outer);
+    TGrowArray<TItemGroup*> nested;
+    outer->collectGroups(nested, true);
+    ASSERT_EQ(nested.count, 1);
+    EXPECT_EQ(nested[0], inner);
+
+    // The grouping stamp names the top group for every line below it, also
+    // for a nested group made after the group that holds it.
+    groups->getStamp(session, true, groupKindAny);
+    EXPECT_EQ(refs[0]->group(), outer);
+    EXPECT_EQ(refs[2]->group(), outer);
+    outer->removeItemAt(1, true);
+    TItemGroup* later = groups->newGroup(session, TWideString("Later"), 1);
+    later->addLineItem(refs[2], false, true);
+    outer->addGroupItem(later, true, true);
+    groups->getStamp(session, true, groupKindAny);
+    EXPECT_EQ(refs[2]->group(), outer);
+}
+
+TEST_F(NestedGroupTest, TheNestingIsWrittenAndReadBack)
+{
+    const std::vector<std::string> lines = savedLines(*file);
+    TGrowArray<TLDFile*> closing;
+    closing.add(file);
+    TLDEvent closed(hubChannelFilesClosing, nullptr, nullptr);
+    closed.fileList = &closing;
+    hub.post(&closed);
+
+    TLDFile* again = loadText("nested-again.ldr", lines);
+    TEditManagerSession* reread = openSession(again->subFiles[0]);
+    groups->buildSessionGroups(reread, nullptr);
+    TItemGroup* outerBack = groups->findGroupByName(reread, gkModel, TWideString("Outer"), false);
+    TItemGroup* innerBack = groups->findGroupByName(reread, gkModel, TWideString("Inner"), false);
+    ASSERT_NE(outerBack, nullptr);
+    ASSERT_NE(innerBack, nullptr);
+    ASSERT_EQ(outerBack->itemCount(), 2);
+    EXPECT_EQ(outerBack->getItem(0)->nested, innerBack);
+    EXPECT_EQ(outerBack->getItem(1)->getLine(), nthRef(again->subFiles[0], 2));
+    EXPECT_EQ(innerBack->getMainLine(), nthRef(again->subFiles[0], 1));
+}
+
+TEST_F(NestedGroupTest, DissolvingTheInnerGroupTakesItOutOfTheOuterOne)
+{
+    inner->dissolveIfAlive();
+    ASSERT_EQ(outer->itemCount(), 1);
+    EXPECT_TRUE(outer->alive);
+    // Its definition and memberships leave the document; the outer group's stay.
+    int definitions = 0;
+    for (const std::string& line : savedLines(*file)) definitions += line.find("GROUP_DEF") != std::string::npos;
+    EXPECT_EQ(definitions, 1);
+
+    // A group that loses its last item through a dissolved group dissolves too.
+    TItemGroup* lonely = groups->newGroup(session, TWideString("Lonely"), 1);
+    TItemGroup* only = groups->newGroup(session, TWideString("Only"), 1);
+    only->addLineItem(refs[0], false, true);
+    lonely->addGroupItem(only, true, true);
+    only->dissolveIfAlive();
+    EXPECT_FALSE(lonely->alive);
+}
+
 }  // namespace
