@@ -33,6 +33,19 @@ constexpr int hubChannelCurrentSession = 68;
 
 bool isPlacementEditable(TLDLine* line) { return line && line->state == lsActive && line->getPosOri(); }
 
+// Takes a group's definition out of its sub-file, with the membership meta in
+// front of it: left behind, that meta would make the next line a member.
+void deleteDefinition(TVNKGroupDefMetaLine* definition)
+{
+    definition->group = nullptr;
+    TLDSubFile* holder = definition->subFile;
+    if (!holder) return;
+    TLDLine* membership = definition->getGroupNxtMeta();
+    definition->setGroupNxtMeta(nullptr);
+    if (membership) holder->deleteLineObject(membership, false);
+    holder->deleteLineObject(definition, false);
+}
+
 }  // namespace
 
 int nextSelectionStamp() { return ++selectionStampCounter; }
@@ -632,8 +645,7 @@ void TItemGroup::mirrorItem(int index, bool add)
     TVNKGroupDefMetaLine* definition = groupDefs[at];
     groupDefs.removeAt(at);
     groupDefCounts.removeAt(at);
-    definition->group = nullptr;
-    if (definition->subFile) definition->subFile->deleteLineObject(definition, false);
+    deleteDefinition(definition);
 }
 
 void TItemGroup::recordMembership(TLDLine* holder, const TGroupItem* item, TVNKGroupDefMetaLine* definition,
@@ -731,8 +743,7 @@ void TItemGroup::dropGroupDefs(int keep)
         TVNKGroupDefMetaLine* definition = groupDefs[groupDefs.count - 1];
         groupDefs.removeAt(groupDefs.count - 1);
         groupDefCounts.removeAt(groupDefCounts.count - 1);
-        definition->group = nullptr;
-        if (definition->subFile) definition->subFile->deleteLineObject(definition, false);
+        deleteDefinition(definition);
     }
 }
 

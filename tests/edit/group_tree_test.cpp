@@ -257,10 +257,17 @@ TEST_F(NestedGroupTest, DissolvingTheInnerGroupTakesItOutOfTheOuterOne)
     inner->dissolveIfAlive();
     ASSERT_EQ(outer->itemCount(), 1);
     EXPECT_TRUE(outer->alive);
-    // Its definition and memberships leave the document; the outer group's stay.
+    // Its definition leaves the document with the membership in front of it,
+    // which would otherwise make the next line a member; the outer group's stay.
+    EXPECT_EQ(savedLines(*file)[3].rfind("0 !VORNIK GROUP_DEF [topLevel=true] [LID=1]", 0), 0u);
     int definitions = 0;
-    for (const std::string& line : savedLines(*file)) definitions += line.find("GROUP_DEF") != std::string::npos;
+    int memberships = 0;
+    for (const std::string& line : savedLines(*file)) {
+        definitions += line.find("GROUP_DEF") != std::string::npos;
+        memberships += line.find("GROUP_NXT") != std::string::npos;
+    }
     EXPECT_EQ(definitions, 1);
+    EXPECT_EQ(memberships, 1);
 
     // A group that loses its last item through a dissolved group dissolves too.
     TItemGroup* lonely = groups->newGroup(session, TWideString("Lonely"), 1);
