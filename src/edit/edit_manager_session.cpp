@@ -21,10 +21,6 @@ namespace {
 
 // The undo-step channels (event group 19).
 constexpr int undoStepGroup = 19;
-constexpr int undoChannelFirst = 95;
-constexpr int undoChannelLast = 117;
-constexpr int undoChannelLineRemoved = 97;
-constexpr int undoChannelLinesRestored = 102;
 constexpr int hubChannelSelectionChanged = 44;
 constexpr int hubChannelHiddenItems = 46;
 // The channels the session listens to besides the undo steps.
@@ -39,10 +35,6 @@ const char* const intModeKey = "intMode";
 TEditManagerSession::TEditManagerSession(TLDSubFile* subFile)
     : subFile(subFile), waiting(subFile && !subFile->isNew), headerInfoPending(subFile && subFile->isNew)
 {
-    selection.session = this;
-    selection.kind = gkSelection;
-    hiddenItems.session = this;
-    hiddenItems.kind = gkHiddenStack;
     applyDefaults();
     // The defaults are where a session starts; only what comes later counts
     // as the session's own settings.
@@ -260,8 +252,8 @@ void TEditManagerSession::onEvent(TEvent* event)
 {
     const int channel = event->channel;
     if (channel >= undoChannelFirst && channel <= undoChannelLast) {
-        if (channel == undoChannelLineRemoved) changeHotIntObj(nullptr);
-        if (channel == undoChannelLineRemoved || channel == undoChannelLinesRestored) {
+        if (channel == ucLinesRemoved) changeHotIntObj(nullptr);
+        if (channel == ucLinesRemoved || channel == ucLinesReplaced) {
             std::erase_if(hiddenLines, [](const TLDLine* line) { return line->state == lsRemoved; });
             // Steps may have come or gone with the lines.
             if (curStep > 0) setCurStepNr(curStep, false);
@@ -281,10 +273,9 @@ void TEditManagerSession::onEvent(TEvent* event)
     case hubChannelFilesClosing:
         if (event->getGroup() == ldEventGroup) {
             const TLDEvent* closing = static_cast<const TLDEvent*>(event);
-            if (closing->fileList) {
-                dropClosingFiles(*closing->fileList);
-                if (subFile && closing->fileList->indexOf(subFile->file) < 0) purgeUndoHistory(*closing->fileList);
-            }
+            // The selection, the hide snapshots and the undo history drop
+            // the closing files themselves.
+            if (closing->fileList) dropClosingFiles(*closing->fileList);
         }
         break;
     case hubChannelSelectionChanged:

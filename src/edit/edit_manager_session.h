@@ -19,6 +19,7 @@
 #include "edit/item_group.h"
 #include "edit/mutation_list.h"
 #include "ldraw/lines/line_path.h"
+#include "edit/undo_history.h"
 
 class TEditView;
 class THotIntObj;
@@ -121,21 +122,15 @@ public:
     void setGroupingLayer(int layer);
     TWideString getGroupingLayerCaption() const;
     int getGroupingStamp();
+    // The line's group when its stamp is the present grouping pass; null
+    // otherwise. The pass runs first, since it may stamp the line anew.
+    TItemGroup* currentGroupOf(const TLDLine* line);
     // The render pass and the group manager report whether the sub-file is
     // still loading or being prepared (channels 66 and 67).
     void setWaiting(bool wait, bool deferred);
     void setHintText(const TWideString& text);
     void updateHintText();
     TWideString getHintText() const;
-
-    // ---- undo history (steps are built and undone by the mutation code) ----
-    // Appends a step that was applied while it was built, after dropping the
-    // redo tail.
-    void registerApplied(std::unique_ptr<TMutationList> step);
-    // Deletes every step from the index on (negative: all).
-    void truncateUndoHistory(int from);
-    // Removes the records and steps that concern the closing files.
-    void purgeUndoHistory(const TGrowArray<TLDFile*>& files);
 
     // ---- hot interaction objects ----
     // The object for what the pointer is over (kind 0: nothing); the path is
@@ -211,9 +206,9 @@ public:
     void setTempInsertTarget(const TLinePath& path, TLDSubFile* target);
 
     // ---- files closing ----
-    // Drops everything that points into the closing files: the selected items,
-    // the nesting exclusions, the insertion point and target, the kept item
-    // paths and the hot and active interaction objects.
+    // Drops everything else that points into the closing files: the nesting
+    // exclusions, the insertion point and target, the kept item paths and the
+    // hot and active interaction objects.
     void dropClosingFiles(const TGrowArray<TLDFile*>& files);
 
     // The sub-file goes before the session: nothing may reach back into it,
@@ -225,9 +220,6 @@ public:
     // directly, rebuilt when the library changed.
     const TGrowArray<TEditManagerSession*>& getChildSessions();
 
-    // Undo history.
-    TOwningArray<TMutationList> undoHistory;
-    int undoPos = -1;                                  // the last applied step; -1 none
     std::unique_ptr<TMutationList> pendingPickStep;    // the paste placement's insertion
 
     TLDSubFile* subFile;
@@ -248,11 +240,10 @@ public:
     bool headerInfoPending = false;
     bool selBoxStale = true;
 
-    TItemGroup selection;
+    TItemGroup selection{this, TWideString(), gkSelection};
     TGrowArray<TEditManagerSession*> childSessions;
     int childSessionsStamp = -1;       // the library's change count at the last build
     int groupingLayer = 1;             // 0 or less: grouping disabled
-    TItemGroup hiddenItems;            // the hide snapshots
 
     // Selection grid placement.
     TMatrix selGridPlacement;
@@ -303,6 +294,22 @@ public:
     int interactionMode = 1;           // 0 view, 1 editing, 2 nested editing, 3 animation, 4 waiting
     std::vector<TLDLine*> hiddenLines; // nesting exclusions: drawn and picked without them and what lies below
     bool groupSelection = false;       // in animation mode, whole groups are hot and selected
+
+    // Undo history, selection and hidden items
+    // Registers the built step with the undo history, which applies it.
+    void registerStep(std::unique_ptr<TMutationList> step);
+    // Registers a step whose changes were already made.
+    void registerApplied(std::unique_ptr<TMutationList> step);
+    bool undoStep();
+    bool redoStep();
+    void purgeUndoHistory(const TGrowArray<TLDFile*>& files);
+    void truncateUndoHistory(int index);
+    // The shown building step set again, clamped to the present step count.
+    void refreshCurStep();
+    TUndoHistory undoHistory{this};
+    // The hide snapshots; bound to the selection, which it reads when hiding,
+    // so it is made after it.
+    TItemGroup hiddenItems{this, TWideString(), gkHiddenStack};
 
 private:
     static void tellUser(const char* text);

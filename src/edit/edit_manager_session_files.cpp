@@ -20,15 +20,6 @@ bool pathTouches(const TLinePath& path, const TGrowArray<TLDFile*>& files)
     return false;
 }
 
-// Removes the items of the group that reach into the files.
-void dropItemsInFiles(TItemGroup& group, const TGrowArray<TLDFile*>& files)
-{
-    for (int i = group.itemCount() - 1; i >= 0; i--) {
-        const TLinePath* item = group.getItem(i);
-        if (pathTouches(*item, files)) group.deselectItem(TLinePath(*item));
-    }
-}
-
 bool subFileClosing(const TLDSubFile* subFile, const TGrowArray<TLDFile*>& files)
 {
     return subFile && files.indexOf(subFile->file) >= 0;
@@ -41,10 +32,10 @@ void TEditManagerSession::dropSelectionBeyondStep(int step)
     if (!subFile || subFile->state <= sfLoading || step >= getStepCount()) return;
     const TLDStepList& steps = subFile->headerInfo.getSteps();
     for (int i = selection.itemCount() - 1; i >= 0; i--) {
-        const TLinePath* item = selection.getItem(i);
+        const TLinePath* item = &selection.getItem(i)->path;
         const TLDLine* top = item->count > 0 ? (*item)[0] : nullptr;
         if (!top || top->subFile != subFile || steps.getStepOfLine(top->index) <= step) continue;
-        selection.deselectItem(TLinePath(*item));
+        selection.deselectItem(TLinePath(*item), 0);
     }
 }
 
@@ -52,8 +43,6 @@ void TEditManagerSession::dropSelectionBeyondStep(int step)
 
 void TEditManagerSession::dropClosingFiles(const TGrowArray<TLDFile*>& files)
 {
-    dropItemsInFiles(selection, files);
-    dropItemsInFiles(hiddenItems, files);
     std::erase_if(hiddenLines, [&](const TLDLine* line) { return files.indexOf(line->file) >= 0; });
     if (insertPos && insertPos->touchesFiles(files)) insertPos.reset();
     if (subFileClosing(insertSubFile, files) || pathTouches(nestingPath, files)) {

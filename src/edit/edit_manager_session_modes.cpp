@@ -153,7 +153,8 @@ bool TEditManagerSession::canAnimate()
 
 const TLDLine* TEditManagerSession::getMainItemLine() const
 {
-    const TLinePath* main = selection.getMainItem();
+    const TGroupItem* mainGroupItem = selection.getMainItem();
+    const TLinePath* main = mainGroupItem ? &mainGroupItem->path : nullptr;
     return main && main->count > 0 ? (*main)[main->count - 1] : nullptr;
 }
 
@@ -328,6 +329,12 @@ int TEditManagerSession::getGroupingStamp()
     return groupMan->getStamp(this, interactionMode == imEditNest, groupKindAny);
 }
 
+TItemGroup* TEditManagerSession::currentGroupOf(const TLDLine* line)
+{
+    const int stamp = getGroupingStamp();
+    return line && line->groupingStamp() == stamp ? line->group() : nullptr;
+}
+
 // ---- waiting ----
 
 void TEditManagerSession::setWaiting(bool wait, bool deferred)
@@ -376,7 +383,7 @@ void TEditManagerSession::updateHintText()
     } else if (selection.itemCount() > 0) {
         int invisible = 0;
         for (int i = 0; i < selection.itemCount(); i++) {
-            const TLinePath* item = selection.getItem(i);
+            const TLinePath* item = &selection.getItem(i)->path;
             const TLDLine* line = item->count > 0 ? (*item)[item->count - 1] : nullptr;
             if (line && !line->visible) invisible++;
         }

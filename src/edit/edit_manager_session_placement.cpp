@@ -17,7 +17,8 @@ namespace {
 // The placement of the main selected item in the session sub-file.
 bool mainItemPlacement(const TEditManagerSession& session, TMatrix& out)
 {
-    const TLinePath* main = session.selection.getMainItem();
+    const TGroupItem* mainGroupItem = session.selection.getMainItem();
+    const TLinePath* main = mainGroupItem ? &mainGroupItem->path : nullptr;
     return main && main->getPosOri(out, session.subFile);
 }
 
@@ -223,7 +224,8 @@ void TEditManagerSession::workPlacementFromSel(const TVec3d* pos, const TMatrix*
 
 void TEditManagerSession::followSelection(bool adopt)
 {
-    const TLinePath* main = selection.getMainItem();
+    const TGroupItem* mainGroupItem = selection.getMainItem();
+    const TLinePath* main = mainGroupItem ? &mainGroupItem->path : nullptr;
     if (selection.itemCount() <= 0 || !main || main->count <= 0) return;
     TWorkPart descriptor;
     if (selection.itemCount() == 1) {

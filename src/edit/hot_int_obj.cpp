@@ -50,8 +50,8 @@ bool THotIntObj::getGroupHint(TWideString& text, bool gridLocal)
     TLinePath* path = getPath();
     TLDLine* line = getPathLine();
     if (!path || !line) return false;
-    TItemGroup* group = line->group();
-    if (group && session && line->groupingStamp() == session->getGroupingStamp()) {
+    TItemGroup* group = session ? session->currentGroupOf(line) : nullptr;
+    if (group) {
         text += TWideString("Group \"") + group->name + TWideString("\"");
         TMatrix placement;
         const bool placed = group->getMatrix(placement);

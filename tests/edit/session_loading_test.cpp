@@ -166,11 +166,11 @@ TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)
     TLinePath path;
     path.add(subRef);
     path.add(inner);
-    session->selection.selectItem(path, nullptr, false, true);
+    session->selection.selectItem(path, nullptr, false, 0, true);
     TLinePath ownPath;
     ownPath.add(refTo(main, "3001.dat"));
-    session->selection.selectItem(ownPath, nullptr, true, false);
-    session->hiddenItems.selectItem(path, nullptr, false, true);
+    session->selection.selectItem(ownPath, nullptr, true, 0, false);
+    session->hiddenItems.selectItem(path, nullptr, false, 0, true);
     THotIntObj* hot = session->setHotIntObj(inner, 2, 0, nullptr, new TLinePath(path));
     ASSERT_NE(hot, nullptr);
     session->setActiveIntObj(hot);
@@ -189,7 +189,7 @@ TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)
     ASSERT_TRUE(manager.closeFiles(closing));
 
     EXPECT_EQ(session->selection.itemCount(), 1);
-    EXPECT_EQ(session->selection.getItem(0)->count, 1);
+    EXPECT_EQ(session->selection.getItem(0)->path.count, 1);
     EXPECT_EQ(session->hiddenItems.itemCount(), 0);
     EXPECT_EQ(session->hotIntObj, nullptr);
     EXPECT_EQ(session->activeIntObj, nullptr);

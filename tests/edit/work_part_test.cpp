@@ -204,7 +204,7 @@ TEST_F(WorkPartTest, TheSelectionLeadsTheWorkPartAndColour)
     const auto select = [&](TLDLine* line) {
         TLinePath path;
         path.add(line);
-        session->selection.selectItem(path, nullptr, false, true);
+        session->selection.selectItem(path, nullptr, false, 0, true);
         session->followSelection(true);
     };
     events.clear();

@@ -68,7 +68,7 @@ protected:
     {
         TLinePath path;
         path.add(main->getLine(2));
-        session->selection.selectItem(path, nullptr, false, true);
+        session->selection.selectItem(path, nullptr, false, 0, true);
     }
 
     TEditManager edits;

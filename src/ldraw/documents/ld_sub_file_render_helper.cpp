@@ -361,7 +361,7 @@ void setHighlightColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
 
 bool sameGroup(const TLDLine* line, const TLDLine* other)
 {
-    return line->group() && line->group() == other->group() && line->group()->id >= 0;
+    return line->group() && line->group() == other->group() && line->group()->alive;
 }
 
 // The placement of the lines above the item's last line, relative to the
@@ -406,9 +406,10 @@ void TLDSubFileRenderHelper::drawSelectionBoxes(TLDLine* highlight, bool highlig
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    const int count = selection ? selection->itemCount() : 0;
-    for (int i = 0; i < count; i++) {
-        const TLinePath& item = *selection->getItem(i);
+    TOwningArray<TGroupItem> flat;
+    if (selection) selection->flattenItems(flat);
+    for (const TGroupItem* flatItem : flat) {
+        const TLinePath& item = flatItem->path;
         TMatrix placement;
         if (!parentPlacement(item, subFile, placement)) continue;
         TLDLine* line = item[item.count - 1];

@@ -171,7 +171,7 @@ void TLDSubFileRenderHelper::findHotLine(THotIntObj* hot)
     TLDSubFile* referred = nullptr;
     hotIsPart = hot->tracks(hotLine) && hotLine->refersToPart(referred);
     // A group of another grouping layer does not make its members hot.
-    if (hotLine->groupingStamp() == current->getGroupingStamp()) hotGroup = hotLine->group();
+    hotGroup = current->currentGroupOf(hotLine);
 }
 
 bool TLDSubFileRenderHelper::isHotLine(const TLDLine* line) const

@@ -127,8 +127,8 @@ TLinePath* THotLineObj::getPath() const { return path.get(); }
 TItemGroup* THotLineObj::findAniGroup() const
 {
     const TLDLine* line = getPathLine();
-    if (!line || !session || !line->group() || line->groupingStamp() != session->getGroupingStamp()) return nullptr;
-    TItemGroup* group = line->group();
+    TItemGroup* group = line && session ? session->currentGroupOf(line) : nullptr;
+    if (!group) return nullptr;
     return group->kind == gkAniControl && group->aniControl ? group : nullptr;
 }
 
@@ -159,7 +159,7 @@ void THotLineObj::handlePress(TInputState& state)
             pressState = psSelected;
         }
     } else {
-        selection.selectItem(*path, nullptr, state.ctrlDown, state.shiftDown);
+        selection.selectItem(*path, nullptr, state.ctrlDown, 0, state.shiftDown);
         pressState = state.ctrlDown ? psIdle : psUnselected;
     }
     state.handled = true;
@@ -169,7 +169,7 @@ void THotLineObj::handleRelease(TInputState& state)
 {
     if (pressState != psSelected || !session) return;
     if (state.ctrlDown) {
-        session->selection.deselectItem(*path);
+        session->selection.deselectItem(*path, 0);
     } else {
         session->selection.clearSel(clearReasonDeselect);
     }

@@ -83,7 +83,7 @@ void TVNKMarkerHotObj::describe(TInputState& state)
     TVNKMarkerMetaLine* marker = getMarker();
     if (!marker) return;
     marker->getDescription(state.hint);
-    const bool grouped = marker->group() && session && marker->groupingStamp() == session->getGroupingStamp();
+    const bool grouped = session && session->currentGroupOf(marker);
     if (grouped) {
         state.hint += TWideString(" ");
         getGroupHint(state.hint, true);

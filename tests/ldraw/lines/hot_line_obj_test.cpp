@@ -99,7 +99,7 @@ protected:
     bool isSelected(const TLDLine* line) const { return line->groupStamp() == session->selection.stamp; }
     void select(TLDLine* line, bool add = false)
     {
-        session->selection.selectItem(chain.pathTo(line), nullptr, add, false);
+        session->selection.selectItem(chain.pathTo(line), nullptr, add, 0, false);
     }
     // Plays an interactive animation.
     void startInteractive()
@@ -115,6 +115,7 @@ protected:
         TItemGroup* group = made.get();
         group->kind = gkAniControl;
         group->aniControl = control;
+        group->addLineItem(line, false, false);
         groups.addGroup(std::move(made));
         line->setGroup(group, session->getGroupingStamp());
         return group;
@@ -243,8 +244,8 @@ TEST_F(HotLineObjTest, PressAndReleaseChangeTheSelection)
 
         EXPECT_EQ(isSelected(chain.mainRef), c.selectedAfter);
         EXPECT_EQ(isSelected(chain.subRef), c.otherSelectedAfter);
-        const TLinePath* main = session->selection.getMainItem();
-        EXPECT_EQ(main && main->count > 0 && (*main)[main->count - 1] == chain.mainRef, c.hoveredIsMain);
+        const TGroupItem* main = session->selection.getMainItem();
+        EXPECT_EQ(main && main->getLine() == chain.mainRef, c.hoveredIsMain);
     }
 }
 
@@ -390,16 +391,19 @@ TEST_F(HotLineObjTest, HintOfAGroupedLineNamesTheGroup)
     TItemGroup topGroup;
     topGroup.session = session;
     topGroup.name = TWideString("Wheels");
-    topGroup.selectItem(chain.pathTo(chain.mainRef), nullptr, false, true);
-    chain.mainRef->setGroup(&topGroup, session->getGroupingStamp());
+    topGroup.selectItem(chain.pathTo(chain.mainRef), nullptr, false, 0, true);
     // A group defined inside the sub model, seen through the main reference.
     TEditManagerSession subSession(chain.sub);
+    subSession.setWaiting(false, false);   // the sub model is loaded already
     TItemGroup subGroup;
     subGroup.session = &subSession;
     subGroup.name = TWideString("Axle");
     TLinePath inSub;
     inSub.add(chain.subRef);
-    subGroup.selectItem(inSub, nullptr, false, true);
+    subGroup.selectItem(inSub, nullptr, false, 0, true);
+    // Stamped by hand once both groups are made: a grouping pass for another
+    // session starts a new generation.
+    chain.mainRef->setGroup(&topGroup, session->getGroupingStamp());
     chain.subRef->setGroup(&subGroup, session->getGroupingStamp());
 
     struct Case {
