@@ -1,13 +1,25 @@
 #include "edit/edit_manager.h"
 
+#include <algorithm>
+
 #include "app/env_manager.h"
 #include "base/event_hub.h"
+#include "base/log_file_section.h"
+#include "base/log_main_context.h"
+#include "base/logger.h"
+#include "base/option_event.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_setting_event.h"
+#include "edit/session_event.h"
 #include "edit/work_part_event.h"
 #include "ldraw/documents/file_cleanup_template.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/part_usage_list.h"
+#include "library/ld_event.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
+#include "ldraw/documents/sub_file_event.h"
 #include "view/edit_win.h"
 
 TEditManager* editMan = nullptr;
@@ -15,6 +27,33 @@ TEditManager* editMan = nullptr;
 namespace {
 
 const char* const savingCancelledText = "Saving of files cancelled, not all changes have been saved.";
+
+// The channels the edit manager listens to, in the order it subscribes.
+constexpr int managerChannels[] = {67, 68, 69, 70, 72, 8, 96, 97, 99, 101, 100, 117, 102, 25, 18, 2, 30};
+// Channels above this are not the edit manager's business.
+constexpr int lastHandledChannel = 117;
+constexpr int hubChannelIdleTick = 2;
+constexpr int hubChannelColourStep = 100;
+// The common option code of the edit views' hot tracking.
+constexpr int optionEditHotTracking = 2;
+// Part list slots: from 2 on they depend on the current session's file, from
+// 5 on on the session itself, from 11 on on the colours used; these depend on
+// its current step.
+constexpr int firstFileSlot = 2;
+constexpr int firstSessionSlot = 5;
+constexpr int firstColourSlot = 11;
+constexpr int lastPartListSlot = partListSlotCount - 1;
+constexpr int stepSlots[] = {8, 9, 10, 15, 16, 17};
+// How much each kind of change raises the part list stamp.
+constexpr int stampAnyChange = 4;
+constexpr int stampFileChange = 3;
+constexpr int stampSessionChange = 2;
+constexpr int stampColourChange = 3;
+constexpr int stampStepChange = 1;
+// The move set that new sessions prefer, and the steps it falls back to.
+const char* const normalMoveCaption = "normal";
+constexpr double preferredSteps[] = {10.0, 8.0, 10.0};
+constexpr double preferredAngle = 15.0;
 
 // Saves the file for the close; a failure is shown to the user.
 bool saveForClose(TLDFile* file)
@@ -25,19 +64,186 @@ bool saveForClose(TLDFile* file)
     return false;
 }
 
+TLDFile* fileOf(const TEditManagerSession* session)
+{
+    return session && session->subFile ? session->subFile->file : nullptr;
+}
+
+// Whether the sub-file has left the loading and preparation states.
+bool isSettled(const TLDSubFile* subFile) { return subFile->state > sfPrepping; }
+
+// Moves the file to the end of the list when it is listed.
+void moveToEnd(TGrowArray<TLDFile*>& files, TLDFile* file)
+{
+    const int index = file ? files.indexOf(file) : -1;
+    if (index >= 0) files.move(index, files.count - 1);
+}
+
 }  // namespace
 
 TEditManager::TEditManager()
 {
     if (envMan) envMan->sessionHost = this;
+    partListStale.fill(true);
+    if (libMan) workColor = libMan->getColor(0, false);
+    for (int channel : managerChannels) hubSubscribe(this, channel);
 }
 
 TEditManager::~TEditManager()
 {
     if (envMan && envMan->sessionHost == this) envMan->sessionHost = nullptr;
     // The sessions go first, while the windows and the work part they may
-    // still refer to are there.
+    // still refer to are there; nothing is announced.
+    curSession = nullptr;
+    prevSession = nullptr;
     sessions.clear();
+    workPart.clear();
+}
+
+void TEditManager::init() { TLogFileSection log("Initializing editing manager", TWideString()); }
+
+// ---- sessions ----
+
+void TEditManager::postSessionEvent(int channel, TEditManagerSession* session, TEditManagerSession* second)
+{
+    if (!eventHub) return;
+    TSessionEvent event(channel, session, second);
+    eventHub->post(&event);
+}
+
+TEditManagerSession* TEditManager::createSession(TLDSubFile* subFile)
+{
+    if (!subFile) return nullptr;
+    TEditManagerSession* session = sessions[sessions.add(std::make_unique<TEditManagerSession>(subFile))];
+    subFile->session = session;
+    postSessionEvent(hubChannelSessionCreated, session, nullptr);
+    // A sub-file that has already loaded and been prepared gives no later
+    // report; its session is ready now.
+    if (session->waiting && isSettled(subFile)) session->setWaiting(false, false);
+    return session;
+}
+
+TEditManagerSession* TEditManager::newSession(TLDSubFile* subFile, bool noActivate)
+{
+    TEditManagerSession* session = createSession(subFile);
+    if (session && !noActivate) setCurSession(session, false);
+    return session;
+}
+
+void TEditManager::setCurSession(TEditManagerSession* session, bool wait)
+{
+    if (session == curSession) return;
+    postSessionEvent(hubChannelCurSessionChanging, curSession, prevSession);
+    if (curSession) storeSessionState(lastSessionState, curSession);
+    TEditManagerSession* left = curSession;
+    prevSession = left;
+    curSession = session;
+    if (session) session->adoptSettings(newSesOptionsInitKind == nsLast ? left : nullptr);
+    postSessionEvent(hubChannelCurSessionChanged, curSession, prevSession);
+    if (wait && curSession) waitForCurSession();
+}
+
+void TEditManager::waitForCurSession()
+{
+    TLDSubFile* subFile = curSession->subFile;
+    if (!subFile || !libMan) return;
+    while (curSession && !isSettled(subFile)) {
+        TLDThreadManager* threads = libMan->threadManager.get();
+        if (!threads) break;
+        const int before = subFile->state;
+        if (before == sfLoading) {
+            threads->waitForFileLoads();
+        } else {
+            // A part-like sub-file is prepared once somebody asks for it.
+            if (before == sfLoaded) subFile->requestPreparation(false);
+            threads->waitForRenderPrep(true);
+        }
+        libMan->processJobResults();
+        // A state nobody is working on would keep the loop going for ever.
+        if (subFile->state == before && !threads->isBusy()) {
+            logMsg(logMainContext, logLevelWarning, "Stopped waiting for \"%s\": nothing is loading it.",
+                   subFile->name.toUTF8().c_str());
+            break;
+        }
+    }
+    if (curSession && curSession->subFile == subFile && isSettled(subFile)) curSession->setWaiting(false, false);
+}
+
+TEditManagerSession* TEditManager::activateSessionFor(TLDSubFile* subFile, bool create)
+{
+    if (!subFile) return nullptr;
+    for (TEditManagerSession* session : sessions) {
+        if (session->subFile == subFile) {
+            setCurSession(session, false);
+            return session;
+        }
+    }
+    if (!create) return nullptr;
+    TEditManagerSession* session = newSession(subFile, true);
+    setCurSession(session, false);
+    return session;
+}
+
+TEditManagerSession* TEditManager::activateFileSession(TLDFile* file, bool force)
+{
+    if (!file) return nullptr;
+    if (!force && fileOf(curSession) == file) return curSession;
+    return file->subFiles.count > 0 ? activateSessionFor(file->subFiles[0], false) : nullptr;
+}
+
+bool TEditManager::switchToPrevSession()
+{
+    if (!prevSession || (curSession && curSession->pickMode != pmNone)) return false;
+    setCurSession(prevSession, false);
+    return true;
+}
+
+bool TEditManager::gotoMainSubfile()
+{
+    TLDFile* file = fileOf(curSession);
+    if (!file || file->subFiles.count <= 0 || file->subFiles[0] == curSession->subFile) return false;
+    activateFileSession(file, true);
+    return true;
+}
+
+void TEditManager::closeSession(TEditManagerSession* session)
+{
+    if (!session) return;
+    const int index = sessions.indexOf(session);
+    if (session == prevSession) prevSession = nullptr;
+    if (session == curSession) {
+        const bool backToPrevious = prevSession != nullptr;
+        TEditManagerSession* next = prevSession;
+        if (!next && index >= 0 && sessions.count > 1) next = sessions[index == 0 ? 1 : index - 1];
+        setCurSession(next, false);
+        // The closing session is never left recorded as the previous one.
+        prevSession = backToPrevious ? next : nullptr;
+    }
+    if (index < 0) return;
+    std::unique_ptr<TEditManagerSession> closing = sessions.take(index);
+    postSessionEvent(hubChannelSessionClosed, curSession, closing.get());
+}
+
+void TEditManager::closeSessionsOfFile(TLDFile* file)
+{
+    TGrowArray<TEditManagerSession*> closing;
+    for (TEditManagerSession* session : sessions) {
+        if (fileOf(session) == file) closing.add(session);
+    }
+    for (TEditManagerSession* session : closing) closeSession(session);
+}
+
+void TEditManager::onFilesClosed(const TGrowArray<TLDFile*>& files)
+{
+    const auto staysOpen = [&](const TEditManagerSession* session) {
+        return session && files.indexOf(fileOf(session)) < 0;
+    };
+    TEditManagerSession* next = staysOpen(prevSession) ? prevSession : nullptr;
+    for (int i = 0; !next && i < sessions.count; i++) {
+        if (staysOpen(sessions[i])) next = sessions[i];
+    }
+    setCurSession(next, false);
+    for (TLDFile* file : files) closeSessionsOfFile(file);
 }
 
 void TEditManager::openFileByName(const TWideString& name) { openFile(name, skModel, nullptr); }
@@ -47,7 +253,7 @@ bool TEditManager::closeAllSessions(TSessionCloseMode mode, bool& cancelled)
     cancelled = false;
     TGrowArray<TLDFile*> files;
     for (TEditManagerSession* session : sessions) {
-        TLDFile* file = session->subFile ? session->subFile->file : nullptr;
+        TLDFile* file = fileOf(session);
         // Only edits are offered; corrections made while reading are not.
         if (file && file->needsSave) files.addUnique(file);
     }
@@ -74,16 +280,25 @@ bool TEditManager::closeAllSessions(TSessionCloseMode mode, bool& cancelled)
     return allSaved;
 }
 
-TEditManagerSession* TEditManager::activateSessionFor(TLDSubFile* subFile, bool create)
+bool TEditManager::hasUnsavedChanges() const
 {
-    if (!subFile) return nullptr;
+    return std::any_of(sessions.begin(), sessions.end(), [](const TEditManagerSession* session) {
+        const TLDFile* file = fileOf(session);
+        return file && (file->needsSave || file->mainChanged);
+    });
+}
+
+void TEditManager::collectSessionFiles(TGrowArray<TLDFile*>& out) const
+{
     for (TEditManagerSession* session : sessions) {
-        if (session->subFile == subFile) {
-            curSession = session;
-            return session;
-        }
+        if (TLDFile* file = fileOf(session)) out.addUnique(file);
     }
-    return create ? newSession(subFile, false) : nullptr;
+}
+
+void TEditManager::orderFilesForReopen(TGrowArray<TLDFile*>& files) const
+{
+    moveToEnd(files, fileOf(prevSession));
+    moveToEnd(files, fileOf(curSession));
 }
 
 TEditManagerSession* TEditManager::openFile(const TWideString& name, int kind, TLDLibLocation* location)
@@ -103,31 +318,315 @@ TEditManagerSession* TEditManager::openFile(const TWideString& name, int kind, T
     return session;
 }
 
-TEditManagerSession* TEditManager::newSession(TLDSubFile* subFile, bool noActivate)
+void TEditManager::onFileLoaded(TLDFile* file)
 {
-    TEditManagerSession* session = sessions[sessions.add(std::make_unique<TEditManagerSession>(subFile))];
-    subFile->session = session;
-    if (!noActivate) curSession = session;
-    return session;
+    if (!file) return;
+    for (TLDSubFile* subFile : file->subFiles) {
+        TEditManagerSession* session = subFile->session;
+        if (!session && subFile->wantsOwnSession(true)) session = createSession(subFile);
+        // Without a view to report it, the session learns here that its
+        // sub-file is complete.
+        if (session && isSettled(subFile)) session->setWaiting(false, false);
+    }
 }
 
-// No session waits for a loaded file yet, so there is nothing to finish or open.
-void TEditManager::fileLoaded(TLDFile*) {}
+// ---- windows ----
+
+void TEditManager::addEditWin(TEditWin* win)
+{
+    editWins.add(win);
+    activeEditWin = win;
+}
+
+void TEditManager::removeEditWin(TEditWin* win)
+{
+    const int index = editWins.indexOf(win);
+    if (index < 0) return;
+    editWins.removeAt(index);
+    if (activeEditWin == win) activeEditWin = editWins.isEmpty() ? nullptr : editWins[editWins.count - 1];
+}
+
+void TEditManager::setActiveEditWin(TEditWin* win)
+{
+    activeWinKind = win ? winKindEdit : winKindNone;
+    if (win == activeEditWin) return;
+    activeEditWin = win;
+    if (!eventHub) return;
+    TEvent event(hubChannelActiveEditWin);
+    eventHub->post(&event);
+}
 
 void TEditManager::refreshEditWins()
 {
     for (TEditWin* win : editWins) win->requestRedraw();
 }
 
+// ---- work part and work colour ----
+
+void TEditManager::setWorkPart(const TWorkPart& part, bool flag)
+{
+    const bool changed = !part.equals(&workPart);
+    workPart.assign(&part);
+    if (!changed || !eventHub) return;
+    TWorkPartEvent event(hubChannelWorkPart, &workPart, nullptr, flag);
+    eventHub->post(&event);
+}
+
 void TEditManager::setWorkPartLine(TLDLine* line, bool flag)
 {
     TWorkPart next;
     next.setLine(line);
-    if (next.equals(&workPart)) return;
-    workPart = next;
+    setWorkPart(next, flag);
+}
+
+void TEditManager::setWorkPartSubfile(TLDSubFile* subFile, bool flag)
+{
+    if (workPart.kind == TWorkPart::kindSubFile ? workPart.subFile == subFile : !subFile && workPart.kind == 0) {
+        return;
+    }
+    TWorkPart next;
+    next.setSubfile(subFile);
+    workPart.assign(&next);
     if (!eventHub) return;
     TWorkPartEvent event(hubChannelWorkPart, &workPart, nullptr, flag);
     eventHub->post(&event);
+}
+
+void TEditManager::setWorkColor(TLDrawColor* colour)
+{
+    workColor = colour;
+    if (!eventHub) return;
+    TWorkPartEvent event(hubChannelWorkColor, nullptr, colour, false);
+    eventHub->post(&event);
+}
+
+void TEditManager::adoptWorkColor(TLDrawColor* colour)
+{
+    if (workColorAdoptionSuspended || !colour || colour == workColor) return;
+    setWorkColor(colour);
+}
+
+TLDLine* TEditManager::getPrototypeLine(int kind)
+{
+    if (kind < prototypeKindFirst || kind >= prototypeKindCount) return nullptr;
+    if (prototypeLines[kind]) return prototypeLines[kind];
+    if (!prototypeDoc) prototypeDoc = makeScratchFile();
+    prototypeLines[kind] = addScratchLine(prototypeDoc.get(), kind);
+    return prototypeLines[kind];
+}
+
+// ---- part lists ----
+
+namespace {
+
+// Adds the sub-file once, followed by what it uses (all steps).
+void addWithUses(TGrowArray<TLDSubFile*>& list, TLDSubFile* subFile, bool flag)
+{
+    if (!subFile || list.indexOf(subFile) >= 0) return;
+    list.add(subFile);
+    subFile->collectUsedParts(list, true, 0, !flag, 0, true);
+}
+
+}  // namespace
+
+TGrowArray<TLDSubFile*>* TEditManager::takeStaleSubFileList(int slot, const TGrowArray<TLDSubFile*>*& current)
+{
+    static const TGrowArray<TLDSubFile*> none;
+    current = &none;
+    if (slot < 0 || slot >= subFileSlotCount) return nullptr;
+    if (!subFileLists[slot]) subFileLists[slot] = std::make_unique<TGrowArray<TLDSubFile*>>();
+    current = subFileLists[slot].get();
+    if (!partListStale[slot]) return nullptr;
+    partListStale[slot] = false;
+    subFileLists[slot]->clear();
+    return subFileLists[slot].get();
+}
+
+TPartUsageList* TEditManager::takeStaleUsageList(int slot, const TPartUsageList*& current)
+{
+    static const TPartUsageList none;
+    current = &none;
+    const int index = slot - subFileSlotCount;
+    if (index < 0 || slot >= partListSlotCount) return nullptr;
+    if (!usageLists[index]) usageLists[index] = std::make_unique<TPartUsageList>();
+    current = usageLists[index].get();
+    if (!partListStale[slot]) return nullptr;
+    partListStale[slot] = false;
+    usageLists[index]->clear();
+    return usageLists[index].get();
+}
+
+int TEditManager::curStepForLists() const { return curSession ? curSession->getCurStepNr() : 0; }
+
+const TGrowArray<TLDSubFile*>& TEditManager::getAllSessionsParts(int slot, bool flag)
+{
+    const TGrowArray<TLDSubFile*>* current = nullptr;
+    TGrowArray<TLDSubFile*>* refill = takeStaleSubFileList(slot, current);
+    if (!refill) return *current;
+    for (TEditManagerSession* session : sessions) addWithUses(*refill, session->subFile, flag);
+    return *refill;
+}
+
+const TGrowArray<TLDSubFile*>& TEditManager::getCurFileSubfiles(int slot, bool walk, bool flag)
+{
+    const TGrowArray<TLDSubFile*>* current = nullptr;
+    TGrowArray<TLDSubFile*>* refill = takeStaleSubFileList(slot, current);
+    TLDFile* file = fileOf(curSession);
+    if (!refill || !file) return *current;
+    for (TLDSubFile* subFile : file->subFiles) {
+        if (walk) {
+            addWithUses(*refill, subFile, flag);
+        } else {
+            refill->addUnique(subFile);
+        }
+    }
+    return *refill;
+}
+
+const TGrowArray<TLDSubFile*>& TEditManager::getCurSessionParts(int slot, bool recursive, bool flag)
+{
+    const TGrowArray<TLDSubFile*>* current = nullptr;
+    TGrowArray<TLDSubFile*>* refill = takeStaleSubFileList(slot, current);
+    if (!refill || !curSession || !curSession->subFile) return *current;
+    curSession->subFile->collectUsedParts(*refill, recursive, 0, !flag, 0, true);
+    return *refill;
+}
+
+const TGrowArray<TLDSubFile*>& TEditManager::getCurStepParts(int slot, bool recursive, bool flag)
+{
+    const TGrowArray<TLDSubFile*>* current = nullptr;
+    TGrowArray<TLDSubFile*>* refill = takeStaleSubFileList(slot, current);
+    if (!refill || !curSession || !curSession->subFile) return *current;
+    curSession->subFile->collectUsedParts(*refill, recursive, curStepForLists(), !flag, 0, true);
+    return *refill;
+}
+
+const TPartUsageList& TEditManager::updateCurSessionPartList(int slot, bool recursive, bool flag, bool option)
+{
+    const TPartUsageList* current = nullptr;
+    TPartUsageList* refill = takeStaleUsageList(slot, current);
+    if (!refill || !curSession || !curSession->subFile) return *current;
+    curSession->subFile->collectPartUsage(*refill, nullptr, recursive, 0, option, !flag);
+    return *refill;
+}
+
+const TPartUsageList& TEditManager::updateCurStepPartList(int slot, bool recursive, bool flag, bool option)
+{
+    const TPartUsageList* current = nullptr;
+    TPartUsageList* refill = takeStaleUsageList(slot, current);
+    if (!refill || !curSession || !curSession->subFile) return *current;
+    curSession->subFile->collectPartUsage(*refill, nullptr, recursive, curStepForLists(), option, !flag);
+    return *refill;
+}
+
+// ---- settings ----
+
+void TEditManager::setUseHotTracking(bool on)
+{
+    useHotTracking = on;
+    if (!eventHub) return;
+    TOptionEvent event(optionEditHotTracking);
+    eventHub->post(&event);
+}
+
+void TEditManager::setShowSnapInfo(bool on)
+{
+    showSnapInfo = on;
+    if (envMan) envMan->refresh(-1);
+    if (!eventHub) return;
+    TEditSettingEvent event(hubChannelEditSetting, escShowSnapInfo);
+    eventHub->post(&event);
+}
+
+void TEditManager::getDefSteppingIndices(int& moveIndex, int& rotateIndex) const
+{
+    moveIndex = moveSteppingSets.findByCaption(TWideString(normalMoveCaption));
+    if (moveIndex < 0) {
+        moveIndex = std::max(0, moveSteppingSets.findNearest(preferredSteps[0], preferredSteps[1], preferredSteps[2]));
+    }
+    rotateIndex = 0;
+    if (rotateSteppingSets.count < 2) return;
+    int bestDistance = -1;
+    for (int i = 0; i < rotateSteppingSets.count; i++) {
+        // The difference counts in whole degrees.
+        const int distance = std::abs(static_cast<int>(rotateSteppingSets[i]->angle - preferredAngle));
+        if (bestDistance < 0 || distance < bestDistance) {
+            bestDistance = distance;
+            rotateIndex = i;
+        }
+    }
+}
+
+TWideString TEditManager::getStoredSessionState() const
+{
+    const TWideStringList& list = newSesOptionsInitKind == nsDef ? defSessionState : lastSessionState;
+    return list.isEmpty() ? TWideString() : list[0];
+}
+
+void TEditManager::storeSessionState(TWideStringList& list, TEditManagerSession* session) const
+{
+    if (!session) return;
+    TWideString text;
+    session->cfgIO(text, false);
+    list.clear();
+    list.add(text);
+}
+
+// ---- notifications ----
+
+void TEditManager::markPartListsStale(int first, int last, int stampIncrement)
+{
+    for (int slot = first; slot <= last; slot++) partListStale[slot] = true;
+    partListStamp += stampIncrement;
+}
+
+void TEditManager::onEvent(TEvent* event)
+{
+    const int channel = event->channel;
+    if (channel > lastHandledChannel) return;
+    switch (channel) {
+    case hubChannelIdleTick:
+        if (curSession) curSession->idleProcess();
+        break;
+    case hubChannelSubFileDeleted:
+        if (event->getGroup() == ldEventGroup) {
+            TLDSubFile* deleted = static_cast<TLDEvent*>(event)->subFile;
+            if (deleted && deleted->session) closeSession(deleted->session);
+        }
+        break;
+    case hubChannelFilesClosing:
+        if (event->getGroup() == ldEventGroup && static_cast<TLDEvent*>(event)->fileList) {
+            const TGrowArray<TLDFile*>& files = *static_cast<TLDEvent*>(event)->fileList;
+            TWorkPart kept = workPart;
+            kept.dropClosingFiles(files);
+            setWorkPart(kept, true);
+            onFilesClosed(files);
+        }
+        break;
+    case hubChannelCurSessionChanged: {
+        const auto* change = event->getGroup() == sessionEventGroup ? static_cast<TSessionEvent*>(event) : nullptr;
+        const bool sameFile = change && change->session && change->second &&
+                              fileOf(change->session) == fileOf(change->second);
+        if (sameFile) {
+            markPartListsStale(firstSessionSlot, lastPartListSlot, stampSessionChange);
+        } else {
+            markPartListsStale(firstFileSlot, lastPartListSlot, stampFileChange);
+        }
+        break;
+    }
+    case hubChannelSessionStep:
+        for (int slot : stepSlots) partListStale[slot] = true;
+        partListStamp += stampStepChange;
+        break;
+    case hubChannelColourStep:
+        markPartListsStale(firstColourSlot, lastPartListSlot, stampColourChange);
+        break;
+    default:
+        // Render data, clean-ups, readiness, sessions coming and going and
+        // the steps that change lines: every list may have changed.
+        markPartListsStale(0, lastPartListSlot, stampAnyChange);
+        break;
+    }
 }
 
 bool TEditManager::cleanupCurrentFile()

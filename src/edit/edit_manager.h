@@ -1,13 +1,21 @@
 #pragma once
-// TEditManager: the one edit manager of the process: the editing sessions and
-// the current one, the edit windows, the work part, and the "editing" settings
-// that new header lines and step rotations start from.
+// TEditManager: the one edit manager of the process: the editing sessions with
+// the current and the previous one, the edit windows, the work part and work
+// colour, the stepping sets, and the "editing" settings that new header lines
+// and step rotations start from. It announces session changes on the hub.
+#include <array>
+#include <memory>
+
 #include "app/session_host.h"
+#include "base/event_listener.h"
 #include "base/grow_array.h"
-#include "base/owning_array.h"
 #include "base/matrix.h"
+#include "base/owning_array.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
+#include "edit/edit_vocabulary.h"
+#include "edit/move_stepping_list.h"
+#include "edit/rotate_stepping_list.h"
 #include "edit/shadow_header_cfg.h"
 #include "edit/work_part.h"
 
@@ -16,25 +24,61 @@ class TEditWin;
 class TLDFile;
 class TLDLibLocation;
 class TLDLine;
+class TLDrawColor;
 class TLDSubFile;
 class TSrcWin;
+class TPartUsageList;
 
-class TEditManager : public TSessionHost {
+// Which kind of window became active last.
+enum TActiveWinKind : int { winKindEdit = 2, winKindSource = 3, winKindNone = 4 };
+
+// The part list slots of the part bin: 0 to 10 hold sub-files, 11 to 17 part
+// usage counts.
+constexpr int partListSlotCount = 18;
+constexpr int subFileSlotCount = 11;
+// Item kinds that have prototype lines: 2..64.
+constexpr int prototypeKindFirst = 2;
+constexpr int prototypeKindCount = 65;
+
+class TEditManager : public TSessionHost, public TEventListener {
 public:
-    // Registers itself as envMan's session host while it exists.
+    // Registers itself as envMan's session host while it exists and listens
+    // to the hub.
     TEditManager();
     TEditManager(const TEditManager&) = delete;
     TEditManager& operator=(const TEditManager&) = delete;
-    // Deletes the sessions.
-    virtual ~TEditManager();
+    // Deletes the sessions without any notification.
+    ~TEditManager() override;
 
-    // Sessions.
+    void onEvent(TEvent* event) override;
+    // The start-up hook once "main.cfg" has been read: a log section.
+    void init();
+
+    // ---- sessions ----
+    // A new session for the sub-file, listed last; channel 69. Not current.
+    TEditManagerSession* createSession(TLDSubFile* subFile);
     // A new session for the sub-file, made current unless noActivate is set.
     TEditManagerSession* newSession(TLDSubFile* subFile, bool noActivate);
+    // Posts 71, stores the state of the session left, makes the session
+    // current (adopting settings once) and posts 68. With wait the call
+    // returns once the session's sub-file has loaded and been prepared.
+    void setCurSession(TEditManagerSession* session, bool wait);
     // The first session on the sub-file becomes current; without one and with
     // create a new session is made for it. Null for a null sub-file or when
     // none was found or made.
     TEditManagerSession* activateSessionFor(TLDSubFile* subFile, bool create);
+    // The current session when it shows the file (unless forced), else the
+    // session of the file's main sub-file.
+    TEditManagerSession* activateFileSession(TLDFile* file, bool force);
+    bool switchToPrevSession();
+    bool gotoMainSubfile();
+    // Another session becomes current first when it was current; posts 70 and
+    // deletes the session.
+    void closeSession(TEditManagerSession* session);
+    void closeSessionsOfFile(TLDFile* file);
+    // Chooses the session that stays current, then closes the sessions of the
+    // closing files.
+    void onFilesClosed(const TGrowArray<TLDFile*>& files);
     // Opens the named file (an entry of the archive when one is given) through
     // the library manager, or with an empty name a new file of the kind, and
     // makes its session current (created when needed); the file becomes a
@@ -55,11 +99,70 @@ public:
     bool hasCurrentSubFile() const override;
     bool currentSubFileIsData() const override;
     bool setCurrentDataFromFile(const TWideString& path) override;
+    bool hasUnsavedChanges() const;
+    // The distinct files of the sessions, in session order.
+    void collectSessionFiles(TGrowArray<TLDFile*>& out) const;
+    // Moves the previous and then the current session's file to the end, so
+    // they open last and the current one ends up current again.
+    void orderFilesForReopen(TGrowArray<TLDFile*>& files) const;
+
+    // Loading: on the GUI thread once a worker has loaded the file and the
+    // library manager has completed it. The sub-files that want a session of
+    // their own get one.
+    virtual void onFileLoaded(TLDFile* file);
+
+    // ---- windows ----
+    void addEditWin(TEditWin* win);
+    // The last listed window becomes active when the active one goes.
+    void removeEditWin(TEditWin* win);
+    // Channel 64 when the window changed.
+    void setActiveEditWin(TEditWin* win);
     // Asks every edit window for a redraw.
     void refreshEditWins();
-    // Makes the line's part the work part; channel 60 is posted when that
-    // changed the work part.
+
+    // ---- work part and work colour ----
+    // Channel 60 when the work part changed.
+    void setWorkPart(const TWorkPart& part, bool flag);
+    // Makes the line's part the work part; channel 60 when that changed it.
     void setWorkPartLine(TLDLine* line, bool flag);
+    void setWorkPartSubfile(TLDSubFile* subFile, bool flag);
+    // Channel 61.
+    void setWorkColor(TLDrawColor* colour);
+    // setWorkColor unless adoption is suspended, the colour is null or it
+    // already is the work colour.
+    void adoptWorkColor(TLDrawColor* colour);
+    // One default line per item kind (2..64) in a private document; null for
+    // other kinds or kinds without a line class.
+    TLDLine* getPrototypeLine(int kind);
+
+    // ---- part lists of the part bin ----
+    // Each query refills its slot's list only when a notification made it
+    // stale; the list stays the manager's and valid until the next query of
+    // the slot. flag is handed to the document query inverted, as its
+    // parts-only (sub-file lists) or models-only (usage counts) switch.
+    // Every session's sub-file, each followed by what it uses.
+    const TGrowArray<TLDSubFile*>& getAllSessionsParts(int slot, bool flag);
+    // The sub-files of the current session's file; with walk, each followed
+    // by what it uses.
+    const TGrowArray<TLDSubFile*>& getCurFileSubfiles(int slot, bool walk, bool flag);
+    // What the current session's sub-file uses, in all steps or its current one.
+    const TGrowArray<TLDSubFile*>& getCurSessionParts(int slot, bool recursive, bool flag);
+    const TGrowArray<TLDSubFile*>& getCurStepParts(int slot, bool recursive, bool flag);
+    // How often the current session's sub-file uses each part in each colour,
+    // in all steps or its current one; option skips hidden references.
+    const TPartUsageList& updateCurSessionPartList(int slot, bool recursive, bool flag, bool option);
+    const TPartUsageList& updateCurStepPartList(int slot, bool recursive, bool flag, bool option);
+
+    // ---- settings ----
+    void setUseHotTracking(bool on);
+    void setShowSnapInfo(bool on);
+    // The stepping sets that new sessions start with.
+    void getDefSteppingIndices(int& moveIndex, int& rotateIndex) const;
+    // The state text a new session reads: the last session's or the default
+    // one, as newSesOptionsInitKind says.
+    TWideString getStoredSessionState() const;
+    // Records the session's settings as the list's first text.
+    void storeSessionState(TWideStringList& list, TEditManagerSession* session) const;
 
     // The file clean-up of the current session's file: a file with unsaved
     // changes is only cleaned when the user agrees (there is no undo); the
@@ -67,14 +170,27 @@ public:
     // dialog. False when nothing was cleaned.
     bool cleanupCurrentFile();
 
-    // Loading: on the GUI thread once a worker has loaded the file and the
-    // library manager has completed it.
-    virtual void fileLoaded(TLDFile* file);
-
     TOwningArray<TEditManagerSession> sessions;
-    TEditManagerSession* curSession = nullptr;
     TGrowArray<TEditWin*> editWins;              // not owned
+    TEditManagerSession* curSession = nullptr;
+    TEditManagerSession* prevSession = nullptr;
+    TEditWin* activeEditWin = nullptr;
+    int activeWinKind = winKindNone;             // TActiveWinKind
+    std::array<bool, partListSlotCount> partListStale{};
+    int partListStamp = 0;
+    std::array<std::unique_ptr<TGrowArray<TLDSubFile*>>, subFileSlotCount> subFileLists;
+    std::array<std::unique_ptr<TPartUsageList>, partListSlotCount - subFileSlotCount> usageLists;
+    TMoveSteppingList moveSteppingSets;
+    TRotateSteppingList rotateSteppingSets;
+    TLDrawColor* workColor = nullptr;
     TWorkPart workPart;
+    std::unique_ptr<TLDFile> prototypeDoc;
+    std::array<TLDLine*, prototypeKindCount> prototypeLines{};
+    int newSesOptionsInitKind = nsLast;          // TNewSesOptionsInitKind
+    TWideStringList lastSessionState;            // "editingSessionLastState"
+    TWideStringList defSessionState;             // "editingSessionDefState"
+    bool workColorAdoptionSuspended = false;
+    bool exportRunning = false;
 
     // Settings of the "editing" group.
     TWideString defAuthor;          // real name
@@ -88,9 +204,19 @@ public:
     TShadowHeaderCfg shadowHeaderCfg;
     double horFOV = 45.0;           // horizontal field of view of perspective views, degrees
     bool useHotTracking = true;     // highlight what lies under the pointer in the edit views
-
-    // Used by the source window
+    bool showSnapInfo = false;      // draw the snap information of parts
     TSrcWin* activeSrcWin = nullptr;   // the source window used last; not owned
+
+private:
+    void markPartListsStale(int first, int last, int stampIncrement);
+    // The slot's list, emptied for a refill, or null when it is up to date.
+    TGrowArray<TLDSubFile*>* takeStaleSubFileList(int slot, const TGrowArray<TLDSubFile*>*& current);
+    TPartUsageList* takeStaleUsageList(int slot, const TPartUsageList*& current);
+    // The current session's step, chosen now when it has none yet.
+    int curStepForLists() const;
+    // Blocks until the current session's sub-file has loaded and been prepared.
+    void waitForCurSession();
+    void postSessionEvent(int channel, TEditManagerSession* session, TEditManagerSession* second);
 };
 
 // The process-wide edit manager; null while none exists.

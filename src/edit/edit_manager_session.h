@@ -1,47 +1,144 @@
 #pragma once
-// TEditManagerSession: the editing session of one sub-file: its selection, its
-// grid, its pick mode and the hot interaction objects under the pointer.
+// TEditManagerSession: the editing session of one sub-file: its interaction
+// and pick modes, its building step, grouping layer, grid and stepping, work
+// placement and insertion point, its selection and hidden items, the hot
+// interaction objects under the pointer and its undo history. Every change of
+// its state is announced on the hub (channels 66 to 84).
+#include <memory>
 #include <vector>
 
+#include "base/event_listener.h"
+#include "base/grow_array.h"
+#include "base/matrix.h"
 #include "base/owning_array.h"
+#include "base/vec3d.h"
 #include "base/wide_string.h"
 #include "edit/edit_grid.h"
+#include "edit/edit_vocabulary.h"
+#include "edit/insert_pos.h"
 #include "edit/item_group.h"
+#include "edit/mutation_list.h"
+#include "ldraw/lines/line_path.h"
+#include "edit/undo_history.h"
 
+class TEditView;
 class THotIntObj;
+class TLDFile;
 class TLDLine;
 class TLDSubFile;
+class TMoveSteppingSet;
+class TRotateSteppingSet;
 
-class TEditManagerSession {
+// Where the session's settings came from.
+enum TSettingsOrigin : int { soDefaults = 0, soStored = 1, soCopied = 2, soUser = 3 };
+
+// Option codes of channel 83.
+enum TSessionOption : int {
+    soDocInfo = 0, soPartInfo = 1, soSelGrid = 2, soEditPin = 3, soEditRect = 4, soDynPartsIntMode = 5,
+    soAutoHideAniPanel = 6, soAniCams = 7, soCompassInAniMode = 8, soBufExChg = 9, soStaticCentre = 10,
+    soSnapMode = 11, soSnapToRotateGrid = 12
+};
+
+// Pick modes: the multi-click operation in progress.
+enum TPickMode : int {
+    pmNone = 0, pmPlacePartDrag = 1, pmPlacePartClick = 2, pmDragSel = 3, pmWidgetMove = 4, pmWidgetCentre = 5,
+    pmWidgetRotate = 6, pmFloatCopies = 7, pmSourceDuplicate = 8, pmFloatPaste = 9, pmSourcePaste = 10
+};
+
+class TEditManagerSession : public TEventListener {
 public:
+    // Applies the defaults and subscribes to the undo-step channels and the
+    // channels the session answers. A sub-file being loaded makes the session
+    // wait; a sub-file made in the program starts it ready.
     explicit TEditManagerSession(TLDSubFile* subFile);
     TEditManagerSession(const TEditManagerSession&) = delete;
     TEditManagerSession& operator=(const TEditManagerSession&) = delete;
-    // Deletes the hot object unless it is active or released, releases the
-    // active one and purges the released ones.
-    virtual ~TEditManagerSession();
+    // Frees the interaction objects at a safe point, the undo history and the
+    // groups of the session, and clears the sub-file's back-pointer.
+    ~TEditManagerSession() override;
 
-    // Recomputes the level at which the session edits its sub-file: the
-    // sub-file's level, 5 when the sub-file may not be edited.
+    void onEvent(TEvent* event) override;
+
+    // ---- settings ----
+    void applyDefaults();
+    // Reads (load) or writes the settings text; on a read every value that
+    // changes is announced with its option code.
+    void cfgIO(TWideString& text, bool load);
+    void copySettingsFrom(const TEditManagerSession* other);
+    // Only once in a session's life: copies the other session's settings, or
+    // without one reads the stored state text the edit manager chooses.
+    void adoptSettings(const TEditManagerSession* other);
+    // Marks the settings as the user's and posts channel 83 with the code.
+    void postOptionChanged(int optionCode);
+    void setEditPinWanted(bool on);
+    void setEditRectWanted(bool on);
+    void setUseBufExChg(bool on);
+
+    // ---- interaction mode ----
+    // Answers whether the mode changed; see the session's state machine.
+    bool setIntMode(int mode, bool normalise, bool notify, bool ask);
+    void toggleAniMode(bool leave);
+    // Leaving nested editing returns to the mode before it; entering asks for
+    // nested editing.
+    void toggleNesting(bool leave);
+    bool isIntModeAvailable(int mode);
+    bool canEdit();
+    bool canNest();
+    bool canAnimate();
+    // The level at which the session edits its sub-file, once the sub-file
+    // has started loading.
     void updateEditLevel();
+    int getEditLevel();
 
-    // The group manager's membership stamp for the session.
-    int getGroupingStamp() const { return groupingStamp; }
+    // ---- permission ----
+    // In an editing mode: true when no pick mode runs and the session does not
+    // wait, and, when position info is needed, the main selected item has it
+    // (editable position info with useEditable). Refusals that need an
+    // explanation are told to the user when asked.
+    bool checkCanEdit(bool needPosInfo = false, bool tellUser = false, bool useEditable = false);
+    // Whether the interaction mode is one of the editing modes.
+    bool inEditingMode() const { return interactionMode == imEditNorm || interactionMode == imEditNest; }
+    // The last line of the main selected item; null without one.
+    const TLDLine* getMainItemLine() const;
+    // Whether the main selected item has a placement of its own (that editing
+    // may change, with editable).
+    bool mainItemHasPosInfo(bool editable) const;
+    bool isGroupingAllowed(bool tellUser);
 
-    // The number of building steps of the sub-file (its step lines + 1); 0
-    // while it is not loaded.
-    int getStepCount() const;
-    // The step shown: the cached one, or, while none is known, the last step
-    // (cached once the sub-file is loaded).
-    int getCurStep();
-
-    // Whether an edit may start now: only while no pick mode runs. A refusal
-    // for a running pick mode is silent; tellUser is for the refusals that
-    // need an explanation.
-    bool checkCanEdit(bool tellUser) const;
-    // Answers whether the mode changed.
+    // ---- pick mode, steps, layer, waiting, hint ----
     bool setPickMode(int mode);
+    bool pickModeHasTarget() const;
+    bool selGridVisible(bool suppressAuto) const;
+    // The sub-file's step lines + 1; 0 while it has not been loaded.
+    int getStepCount() const;
+    // The current step; the last step until one was chosen.
+    int getCurStepNr();
+    // Clamps into 1..step count; refused outside models. Posts channel 72.
+    bool setCurStepNr(int step, bool userFlag);
+    // relative adds the amount; absolute -1 is the last step.
+    bool stepBy(int amount, bool relative, bool userFlag);
+    // The step rotation in force at the current step, cached; null in ani mode.
+    const TMatrix* getStepViewMatrix();
+    void setGroupingLayer(int layer);
+    TWideString getGroupingLayerCaption() const;
+    int getGroupingStamp();
+    // The line's group when its stamp is the present grouping pass; null
+    // otherwise. The pass runs first, since it may stamp the line anew.
+    TItemGroup* currentGroupOf(const TLDLine* line);
+    // The render pass and the group manager report whether the sub-file is
+    // still loading or being prepared (channels 66 and 67).
+    void setWaiting(bool wait, bool deferred);
+    void setHintText(const TWideString& text);
+    void updateHintText();
+    TWideString getHintText() const;
 
+    // ---- hot interaction objects ----
+    // The object for what the pointer is over (kind 0: nothing); the path is
+    // owned by the call. Answers the hot object afterwards.
+    THotIntObj* setHotIntObj(TLDLine* target, int kind, int hotId, TEditView* view, TLinePath* path);
+    void changeHotIntObj(THotIntObj* object);
+    // The hot object of the path's last line (the source window's pointer).
+    void setHotIntObjFromPath(const TLinePath* path);
     // The grabbed object keeps receiving input while it is dragged; the one
     // grabbed before is released.
     void setActiveIntObj(THotIntObj* object);
@@ -50,19 +147,148 @@ public:
     void releaseActiveIntObj();
     // Deletes every released object.
     void purgeReleased();
+    // Forgets (without deleting) the hot and active objects with the hot id.
+    void forgetHotId(int hotId);
+    // Idle work: the released objects go.
+    void idleProcess();
+
+    // ---- grid and stepping ----
+    void selectMoveStepping(int index);
+    void selectRotateStepping(int index);
+    // The current sets; null while the edit manager's list is empty.
+    const TMoveSteppingSet* getMoveSet() const;
+    const TRotateSteppingSet* getRotateSet() const;
+    double getMoveStep(int axis) const;
+    TWideString getMoveStepText(int axis, bool useDot) const;
+    int getMoveFreq(int axis) const;
+    double getSlideStep() const;
+    double getRotateStep() const;
+    TWideString getRotateStepText(bool useDot) const;
+    int getRotateFreq() const;
+    // The grid takes the main selected item's placement, or resets without one.
+    void gridToSelection();
+    // toggle: a grid at the identity goes to the selection, any other resets;
+    // otherwise reset chooses. False when the session may not edit now.
+    bool gridCommand(bool reset, bool toggle);
+    // Origin and orientation of the grid, from the dialog.
+    void setGrid(const TVec3d& position, const TMatrix& orientation);
+    // Identity orientation, origin 0; channel 76 and the work placement resets.
+    void resetGrid();
+    void setGridPosOri(const TMatrix* placement, const TVec3d* dragPos, const TVec3d* planePos, bool quiet);
+    void gridFollowSelection();
+
+    // ---- work placement and insertion point ----
+    // The main selected item's position and orientation (a proper rotation
+    // when its placement may not be edited), in grid coordinates with
+    // gridLocal. False without a main item that has a placement.
+    bool getMainItemPlacement(TVec3d& pos, TMatrix& ori, bool gridLocal) const;
+    // Without arguments the main item's placement becomes the work placement;
+    // a missing argument is taken from the main item.
+    void workPlacementFromSel(const TVec3d* pos, const TMatrix* ori);
+    // The main item path, the selection's parent sub-file, and with adopt the
+    // work part and work colour follow the selection; so does the work
+    // placement.
+    void followSelection(bool adopt);
+    // Announces the parts and colours of lines just placed (channels 62, 63).
+    void reportPlacedLines(const TGrowArray<TLDLine*>& lines);
+    void setWorkOri(const TMatrix& matrix, bool follow, bool hold);
+    void setWorkPlacement(const TVec3d& worldPos, const TMatrix& worldOri);
+    void setWorkPlacementFromMatrix(const TMatrix& matrix, bool oriOnly);
+    void resetWorkPlacement();
+    TMatrix getWorkPosOri() const;
+    bool workPartHasPosition() const;
+    // Holds a copy of the position (null drops it).
+    void setFloatInsertPos(const TInsertPos* position);
+    // Where an insertion goes: the index (-1 none) and the step.
+    void getInsertTarget(int& index, bool atEnd, int& step, const TInsertPos* position);
+    TLDSubFile* getEditTargetSubFile() const;
+    bool chooseInsertTarget(const TLinePath*& path, TLDSubFile*& subFile, bool refuseOwnSubFile) const;
+    void setTempInsertTarget(const TLinePath& path, TLDSubFile* target);
+
+    // ---- files closing ----
+    // Drops everything else that points into the closing files: the nesting
+    // exclusions, the insertion point and target, the kept item paths and the
+    // hot and active interaction objects.
+    void dropClosingFiles(const TGrowArray<TLDFile*>& files);
+
+    // The sub-file goes before the session: nothing may reach back into it,
+    // and nothing is edited any more.
+    void forgetSubFile();
+
+    // ---- sessions below ----
+    // The sessions of the sub-files the session's sub-file references
+    // directly, rebuilt when the library changed.
+    const TGrowArray<TEditManagerSession*>& getChildSessions();
+
+    std::unique_ptr<TMutationList> pendingPickStep;    // the paste placement's insertion
 
     TLDSubFile* subFile;
-    TItemGroup selection;
-    TEditGrid grid;
-    int operationCounter = 0;   // 0 when no operation is in progress
-    int groupingStamp = 0;
-    int editLevel = 5;          // TLDSubFileLevel
-    int curStep = 0;            // the step shown; 0 or below until computed
-    bool showSteps = false;     // the view shows the model up to curStep
-    int pickMode = 0;           // 0 none; 4 the selection is being moved
+    TLDSubFile* insertSubFile = nullptr;       // receives new lines in nested editing
+    TLDSubFile* selParentSubFile = nullptr;    // holds the main selected line
+    TLDSubFile* savedInsertSubFile = nullptr;
+    TLinePath nestingPath;                     // reference lines down to the insert sub-file
+    TLinePath mainItemPath;
+    std::unique_ptr<TLinePath> savedNestingPath;
+
+    int pendingIntMode = imEditNorm;   // entered when the session stops waiting
+    int returnMode = imEditNorm;       // the last mode that was neither nested nor ani
+    int editLevel = 5;                 // TLDSubFileLevel; 5 until known
+    bool editLevelStale = true;
+    bool waiting = false;
+    bool firstReadyReportPending = true;
+    bool missingCheckPending = false;
+    bool headerInfoPending = false;
+    bool selBoxStale = true;
+
+    TItemGroup selection{this, TWideString(), gkSelection};
+    TGrowArray<TEditManagerSession*> childSessions;
+    int childSessionsStamp = -1;       // the library's change count at the last build
+    int groupingLayer = 1;             // 0 or less: grouping disabled
+
+    // Selection grid placement.
+    TMatrix selGridPlacement;
+    TVec3d dragPos;
+    TVec3d planePos;
+    TVec3d savedPos;
+
+    std::unique_ptr<TInsertPos> insertPos;
     THotIntObj* hotIntObj = nullptr;
     THotIntObj* activeIntObj = nullptr;
     TOwningArray<THotIntObj> releasedIntObjs;   // deleted at the next purge
+
+    bool zipNoticeShown = false;
+    bool selNewerThanWorkColor = false;
+    bool autoGroupsMade = false;
+    bool missingCheckDone = false;
+    TWideString hintText;
+    int pickMode = pmNone;
+    int curStep = 0;                   // 1-based; 0 until chosen
+    std::unique_ptr<TMatrix> stepViewMatrix;
+    bool showSteps = false;            // the views show the model up to the current step
+    int operationCounter = 0;          // 0 when no operation is in progress
+
+    TEditGrid grid{this};
+    int snapMode = smRel;
+    int stepMoveIndex = 0;
+    int stepRotateIndex = 0;
+    bool snapToRotateGrid = true;
+
+    TVec3d workPos;                    // grid-local
+    TMatrix workOri;                   // grid-local, no translation
+    bool workPlacementHeld = false;
+
+    bool editPinWanted = true;
+    bool editRectWanted = true;
+    bool useBufExChg = true;
+    bool docInfoWanted = true;
+    bool autoHideAniPanel = false;
+    bool useCompassInAniMode = false;
+    bool aniCamsEnabled = true;
+    int selGridWanted = tsAuto;
+    int partInfoWanted = tsYes;
+    int dynPartsIntMode = dpNormal;
+    int contentHandlerRegenMode = rgMajorBG;
+    int settingsOrigin = soDefaults;
 
     // Read by the render helper
     int interactionMode = 1;           // 0 view, 1 editing, 2 nested editing, 3 animation, 4 waiting
@@ -70,30 +296,43 @@ public:
     bool groupSelection = false;       // in animation mode, whole groups are hot and selected
 
     // Used by the session panel
-    // Mode 0 always; 1 while the sub-file may be edited; 2 for an editable
-    // model; 3 while an animation is current; any other mode never.
-    bool isIntModeAvailable(int mode) const;
     // While the sub-file is still being read or prepared for rendering.
     bool isLoading() const;
     // envMan's busy text while one is shown, else the session's hint text;
     // whether the text is not empty.
     bool getNoticeText(TWideString& out) const;
-    bool editPinWanted = true;
-    bool editRectWanted = true;
-    bool useBufExChg = true;
-    bool docInfoWanted = true;
-    bool aniCamsEnabled = true;
-    bool autoHideAniPanel = false;
-    bool useCompassInAniMode = false;
-    int selGridWanted = 1;              // 0 no, 1 automatic, 2 yes
-    int partInfoWanted = 2;             // 0 no, 1 automatic, 2 yes
-    int dynPartsIntMode = 0;            // 0 normal, 1 high priority
-    TLDSubFile* insSubFile = nullptr;   // where nested editing inserts; not owned
-    int groupingLayer = 0;              // 0 or below: none
-    TWideString hintText;
 
-    // Used by the source window
-    // Makes the step (clamped to the sub-file's steps) the one shown; false
-    // when it already was or the sub-file has no steps yet.
-    bool setCurStepNr(int step, bool byUser);
+    // Undo history, selection and hidden items
+    // Registers the built step with the undo history, which applies it.
+    void registerStep(std::unique_ptr<TMutationList> step);
+    // Registers a step whose changes were already made.
+    void registerApplied(std::unique_ptr<TMutationList> step);
+    bool undoStep();
+    bool redoStep();
+    void purgeUndoHistory(const TGrowArray<TLDFile*>& files);
+    void truncateUndoHistory(int index);
+    // The shown building step set again, clamped to the present step count.
+    void refreshCurStep();
+    TUndoHistory undoHistory{this};
+    // The hide snapshots; bound to the selection, which it reads when hiding,
+    // so it is made after it.
+    TItemGroup hiddenItems{this, TWideString(), gkHiddenStack};
+
+private:
+    static void tellUser(const char* text);
+    // In an editing mode; otherwise the user hears so when asked.
+    bool checkEditMode(bool tell) const;
+    void postEvent(int channel);
+    // An option read or copied: stored and announced when it differs.
+    void takeOption(bool& field, bool value, int optionCode);
+    void takeOption(int& field, int value, int optionCode);
+    bool isNeverSaved() const;
+    // The file conditions shared by nesting and animation.
+    bool fileAllowsNestOrAni() const;
+    THotIntObj* makeHotIntObj(TLDLine* target, int kind, int hotId, TEditView* view, TLinePath*& path);
+    void refreshRenderRange();
+    // The session's groups on every layer are dissolved and forget the session.
+    void dissolveGroups();
+    // Deselects the items whose top line lies in a step after the given one.
+    void dropSelectionBeyondStep(int step);
 };

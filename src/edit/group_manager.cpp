@@ -2,10 +2,16 @@
 
 #include "base/event.h"
 #include "base/event_hub.h"
+#include "base/logger.h"
+#include "edit/edit_manager_session.h"
+#include "edit/group_def_list.h"
 #include "edit/item_group.h"
 #include "edit/item_group_event.h"
+#include "edit/vnk_group_def_meta_line.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
+#include "library/ld_event.h"
 
 TGroupManager* groupMan = nullptr;
 
@@ -18,7 +24,8 @@ constexpr int channelGroupingLayerChanged = 84;
 TGroupManager::TGroupManager()
 {
     if (!eventHub) return;
-    for (int channel : {hubChannelIdle, channelGroupChanged, channelGroupLayersChanged, channelGroupingLayerChanged})
+    for (int channel : {hubChannelIdle, channelGroupChanged, channelGroupLayersChanged, channelGroupingLayerChanged,
+                        hubChannelFilesClosing})
         eventHub->subscribe(this, channel);
 }
 
@@ -42,11 +49,19 @@ int TGroupManager::getStamp(TEditManagerSession* session, bool recursive, int ki
         generation++;
     }
     // Sessions have no child sessions yet, so the pass covers the one session.
-    TGrowArray<TItemGroup*> stamped;
+    TGrowArray<TItemGroup*> tops;
+    TGrowArray<TItemGroup*> nested;
     for (TItemGroup* group : groups) {
         if (!group->alive || group->session != session) continue;
         if (kindFilter != groupKindAny && group->kind != kindFilter) continue;
-        stampGroup(group, stamped);
+        tops.add(group);
+        group->collectGroups(nested, true);
+    }
+    // A group held by another one is stamped as part of its top group,
+    // whichever of the two is newer.
+    TGrowArray<TItemGroup*> stamped;
+    for (TItemGroup* group : tops) {
+        if (nested.indexOf(group) < 0) stampGroup(group, group, stamped);
     }
     cacheGeneration = generation;
     cacheSession = session;
@@ -55,15 +70,19 @@ int TGroupManager::getStamp(TEditManagerSession* session, bool recursive, int ki
     return generation;
 }
 
-void TGroupManager::stampGroup(TItemGroup* group, TGrowArray<TItemGroup*>& stamped)
+void TGroupManager::stampGroup(TItemGroup* group, TItemGroup* top, TGrowArray<TItemGroup*>& stamped)
 {
     if (stamped.indexOf(group) >= 0) return;
     stamped.add(group);
     for (int i = 0; i < group->itemCount(); i++) {
-        const TLinePath* item = group->getItem(i);
-        if (item->count == 0) continue;
-        TLDLine* line = (*item)[item->count - 1];
-        line->setGroup(group, generation);
+        const TGroupItem* item = group->getItem(i);
+        if (item->isGroup()) {
+            // Lines of a nested group name the topmost group that holds them.
+            stampGroup(item->nested, top, stamped);
+            continue;
+        }
+        TLDLine* line = item->getLine();
+        if (line) line->setGroup(top, generation);
     }
 }
 
@@ -98,8 +117,207 @@ void TGroupManager::deleteRetired()
 
 void TGroupManager::onEvent(TEvent* event)
 {
-    if (event->channel == hubChannelIdle)
+    if (event->channel == hubChannelIdle) {
         deleteRetired();
-    else
+    } else if (event->channel == hubChannelFilesClosing) {
+        const TGrowArray<TLDFile*>* files = static_cast<TLDEvent*>(event)->fileList;
+        if (files) dissolveGroupsOfFiles(*files);
+    } else {
         generation++;
+    }
+}
+
+void TGroupManager::dissolveGroupsOfFiles(const TGrowArray<TLDFile*>& files)
+{
+    TGrowArray<TItemGroup*> closing;
+    for (TItemGroup* group : groups) {
+        if (!group->alive || group->kind == gkFlexEnd) continue;
+        const TLDSubFile* home = group->getSessionSubfile();
+        bool touches = home && files.indexOf(home->file) >= 0;
+        for (int i = 0; i < group->groupDefCount() && !touches; i++) {
+            const TLDSubFile* holder = group->getGroupDef(i)->subFile;
+            touches = holder && files.indexOf(holder->file) >= 0;
+        }
+        if (touches) closing.addUnique(group);
+    }
+    // The documents are closing as they are: the groups let go of their metas first.
+    for (TItemGroup* group : closing) group->releaseGroupDefs();
+    for (TItemGroup* group : closing) group->dissolveIfAlive();
+}
+
+TItemGroup* TGroupManager::newGroup(TEditManagerSession* session, const TWideString& name, int layer)
+{
+    const TWideString used = name.isEmpty() ? makeUniqueName(session, TWideString("Group"), false) : name;
+    auto group = std::make_unique<TItemGroup>(session, used, gkModel, layer, true);
+    TItemGroup* made = group.get();
+    addGroup(std::move(group));
+    return made;
+}
+
+TWideString TGroupManager::makeUniqueName(TEditManagerSession* session, const TWideString& base,
+                                          bool plainFirst) const
+{
+    auto taken = [&](const TWideString& candidate) {
+        return findGroupByName(session, groupKindAny, candidate, true) != nullptr;
+    };
+    if (plainFirst && !taken(base)) return base;
+    for (int n = 1;; n++) {
+        TWideString candidate = base + TWideString(" ") + TWideString(n);
+        if (!taken(candidate)) return candidate;
+    }
+}
+
+bool TGroupManager::isNameUnique(const TWideString& name, TEditManagerSession* session,
+                                 const TItemGroup* except) const
+{
+    for (const TItemGroup* group : groups) {
+        if (group->alive && group->session == session && group != except && group->name == name) return false;
+    }
+    return true;
+}
+
+TItemGroup* TGroupManager::findGroupByName(TEditManagerSession* session, int kind, const TWideString& name,
+                                           bool ignoreCase) const
+{
+    for (TItemGroup* group : groups) {
+        if (!group->alive || group->session != session) continue;
+        if (kind != groupKindAny && group->kind != kind) continue;
+        if (ignoreCase ? group->name.compare(name, true) == 0 : group->name == name) return group;
+    }
+    return nullptr;
+}
+
+TItemGroup* TGroupManager::findAliveByGid(uint64_t globalId) const
+{
+    for (TItemGroup* group : groups) {
+        if (group->alive && group->kind == gkModel && group->globalId == globalId) return group;
+    }
+    return nullptr;
+}
+
+TItemGroup* TGroupManager::getOrCreateFromDef(TVNKGroupDefMetaLine* definition)
+{
+    TItemGroup* found = findAliveByGid(definition->globalId);
+    if (found) return found;
+    auto group = std::make_unique<TItemGroup>(definition);
+    TItemGroup* made = group.get();
+    addGroup(std::move(group));
+    return made;
+}
+
+void TGroupManager::buildSessionGroups(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans)
+{
+    if (!session) return;
+    TGrowArray<TLDSubFile*> path;
+    TGrowArray<TLDSubFile*> visited;
+    buildGroupsOf(session, orphans, path, visited);
+    generation++;
+}
+
+void TGroupManager::buildGroupsOf(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans,
+                                  TGrowArray<TLDSubFile*>& path, TGrowArray<TLDSubFile*>& visited)
+{
+    TLDSubFile* subFile = session->subFile;
+    if (!subFile) return;
+    if (path.indexOf(subFile) >= 0) {
+        logMsg(nullptr, logLevelError, "Circular reference detected while processing \"%s\".",
+               subFile->name.toUTF8().c_str());
+        return;
+    }
+    // Reached again through another reference: its groups are built already.
+    if (visited.indexOf(subFile) >= 0) return;
+    visited.add(subFile);
+
+    TGroupDefList definitions;
+    subFile->collectGroupDefs(definitions, false);
+    TGrowArray<TItemGroup*> toFill;
+    for (TVNKGroupDefMetaLine* definition : definitions) {
+        TItemGroup* existing = findAliveByGid(definition->globalId);
+        if (existing) {
+            if (!definition->topLevel) existing->addGroupDef(definition);
+            continue;
+        }
+        const bool orphan = !definition->topLevel;
+        if (orphan && !orphans) continue;
+        definition->topLevel = true;
+        TItemGroup* group = getOrCreateFromDef(definition);
+        if (orphan) orphans->add(group);
+        toFill.add(group);
+    }
+
+    // The referenced sub-files first, so that their groups exist when this
+    // sub-file's groups take them in as nested items.
+    path.add(subFile);
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        TLDSubFile* referenced = line->state == lsActive && line->isRef() ? line->getRefSubFile() : nullptr;
+        if (referenced && referenced->session) buildGroupsOf(referenced->session, orphans, path, visited);
+    }
+    path.removeAt(path.count - 1);
+
+    for (TItemGroup* group : toFill) {
+        subFile->rebuildGroupMembers(group);
+        if (group->itemCount() == 0) group->dissolveIfAlive();
+    }
+}
+
+void TGroupManager::removeUnusedGroupInfo(TEditManagerSession* session)
+{
+    TGrowArray<TItemGroup*> orphans;
+    buildSessionGroups(session, &orphans);
+    for (TItemGroup* orphan : orphans) orphan->dissolveIfAlive();
+}
+
+void TGroupManager::removeSessionGroups(TEditManagerSession* session)
+{
+    for (int i = groups.count - 1; i >= 0; i--) {
+        TItemGroup* group = groups[i];
+        if (session && group->session != session) continue;
+        const int waiting = retired.indexOf(group);
+        if (waiting >= 0) retired.removeAt(waiting);
+        groups.removeAt(i);
+    }
+    generation++;
+}
+
+int TGroupManager::findFlexEndGroup(TEditManagerSession* session, int end) const
+{
+    for (int i = 0; i < groups.count; i++) {
+        const TItemGroup* group = groups[i];
+        if (group->alive && group->kind == gkFlexEnd && group->session == session && group->flexEnd == end) return i;
+    }
+    return -1;
+}
+
+int TGroupManager::findFlexEndGroupByName(TEditManagerSession* session, const TWideString& codeName) const
+{
+    const int end = flexEndFromCodeName(codeName);
+    return end == feNone ? -1 : findFlexEndGroup(session, end);
+}
+
+bool TGroupManager::updateFlexEndGroup(TEditManagerSession* session, const TGrowArray<TLDLine*>& lines, int end)
+{
+    constexpr int fewestLines = 2;
+    if (end < 0 || end >= flexEndCount) return false;
+    const int stamp = session ? session->getGroupingStamp() : -1;
+    const int at = findFlexEndGroup(session, end);
+    bool conflict = false;
+    if (at >= 0) {
+        TItemGroup* group = groups[at];
+        if (lines.count < fewestLines) {
+            group->dissolveIfAlive();
+            return true;
+        }
+        const bool changed = group->refillFromLines(lines, stamp, conflict);
+        if (conflict) group->dissolveIfAlive();
+        return conflict || changed;
+    }
+    if (lines.count < fewestLines) return false;
+    auto group = std::make_unique<TItemGroup>(session, TWideString(flexEndDisplayNames[end]), gkFlexEnd,
+                                              groupLayerAllBits, false);
+    group->flexEnd = end;
+    group->refillFromLines(lines, stamp, conflict);
+    if (conflict) return false;
+    addGroup(std::move(group));
+    return true;
 }

@@ -3,6 +3,7 @@
 // session (model groups, flexible-part end groups, animation item sets). It
 // also hands out the grouping stamps: a line names its runtime group only
 // while the line's grouping stamp equals the stamp of the last pass.
+#include <cstdint>
 #include <memory>
 
 #include "base/event_listener.h"
@@ -11,6 +12,11 @@
 
 class TEditManagerSession;
 class TItemGroup;
+class TLDFile;
+class TLDLine;
+class TLDSubFile;
+class TVNKGroupDefMetaLine;
+class TWideString;
 
 // The kind filter of getStamp that admits every kind.
 constexpr int groupKindAny = 6;
@@ -26,6 +32,43 @@ public:
 
     // Takes the group over, in front of the older ones.
     void addGroup(std::unique_ptr<TItemGroup> group);
+    // A new persisted model group of the session on the layer; an empty name
+    // becomes the first free "Group n".
+    TItemGroup* newGroup(TEditManagerSession* session, const TWideString& name, int layer);
+    // The base, with plainFirst, or the base followed by " 1", " 2" ...: the
+    // first that no alive group of the session carries, ignoring case.
+    TWideString makeUniqueName(TEditManagerSession* session, const TWideString& base, bool plainFirst) const;
+    // False when another alive group of the session has exactly the name.
+    bool isNameUnique(const TWideString& name, TEditManagerSession* session, const TItemGroup* except) const;
+    // The first alive group of the session with the kind (groupKindAny: all)
+    // and the name; null when none.
+    TItemGroup* findGroupByName(TEditManagerSession* session, int kind, const TWideString& name,
+                                bool ignoreCase) const;
+    // The first alive group with the definition's global id, or a new model
+    // group read from the definition.
+    TItemGroup* getOrCreateFromDef(TVNKGroupDefMetaLine* definition);
+    // Turns the group metas of the session's sub-file, and of the sub-files
+    // it references, into model groups. A sub-file met again on the way
+    // down is a circular reference and is reported; one met again on another
+    // branch (a model that uses a sub-model twice) is only not walked twice.
+    // With an orphan list, definitions whose group no longer exists become
+    // groups of their own and are listed there.
+    void buildSessionGroups(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans);
+    // The index of the session's alive end group for the end; -1 when none.
+    int findFlexEndGroup(TEditManagerSession* session, int end) const;
+    // The same for an end's code name ("pathStart" ...), ignoring case.
+    int findFlexEndGroupByName(TEditManagerSession* session, const TWideString& codeName) const;
+    // Keeps the end group of a flexible part's end equal to the lines its
+    // content reports for that end: made with two lines or more, dissolved
+    // with fewer, and dissolved (or not made) when one of the lines belongs
+    // to a model group of the session.
+    bool updateFlexEndGroup(TEditManagerSession* session, const TGrowArray<TLDLine*>& lines, int end);
+    // Builds the session's groups with the orphans taken in and dissolves
+    // the orphans: their definitions and memberships leave the documents.
+    void removeUnusedGroupInfo(TEditManagerSession* session);
+    // Deletes every group of the session (every group without one) at once,
+    // without events; the session is going away.
+    void removeSessionGroups(TEditManagerSession* session);
     // Whether the group is one of the manager's groups. Holders of a group
     // pointer ask this before they use it, since groups are deleted at idle.
     bool listsGroup(const TItemGroup* group) const;
@@ -42,16 +85,22 @@ public:
     void retire(TItemGroup* group, bool deferred);
 
     // Idle tick: deletes the retired groups; channels 37, 42 and 84 make
-    // every grouping stamp stale.
+    // every grouping stamp stale; closing files dissolve the groups defined
+    // in them without changing any document.
     void onEvent(TEvent* event) override;
 
     TOwningArray<TItemGroup> groups;   // newest first
 
 private:
-    // Writes the generation and the group into the last line of every item.
-    void stampGroup(TItemGroup* group, TGrowArray<TItemGroup*>& stamped);
+    // Writes the generation and the top group into the line of every item,
+    // through nested groups; a group stamped before in the pass is skipped.
+    void stampGroup(TItemGroup* group, TItemGroup* top, TGrowArray<TItemGroup*>& stamped);
     // Deletes the retired groups and drops them from the list.
     void deleteRetired();
+    void buildGroupsOf(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans,
+                       TGrowArray<TLDSubFile*>& path, TGrowArray<TLDSubFile*>& visited);
+    TItemGroup* findAliveByGid(uint64_t globalId) const;
+    void dissolveGroupsOfFiles(const TGrowArray<TLDFile*>& files);
 
     int generation = 1;
     // The question the lines were last stamped for; valid while the

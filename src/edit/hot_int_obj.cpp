@@ -12,8 +12,8 @@
 
 THotIntObj::THotIntObj(TEditManagerSession* session, TEditView* view) { bind(session, view); }
 
-TLDLine* THotIntObj::getLine() const { return nullptr; }
-bool THotIntObj::isLine(const TLDLine*) const { return false; }
+TLDLine* THotIntObj::getTargetLine() const { return nullptr; }
+bool THotIntObj::tracks(const TLDLine*) const { return false; }
 
 THotIntObj::~THotIntObj()
 {
@@ -22,20 +22,22 @@ THotIntObj::~THotIntObj()
     if (session->activeIntObj == this) session->activeIntObj = nullptr;
 }
 
-bool THotIntObj::usesLinePath() const { return false; }
-bool THotIntObj::takeChanged() { return false; }
+bool THotIntObj::takesPath() const { return false; }
+bool THotIntObj::takeChange() { return false; }
 
-void THotIntObj::updateHover(bool changed, bool)
+void THotIntObj::hotChanged(bool redraw, bool)
 {
-    if (changed && editMan) editMan->refreshEditWins();
+    if (redraw && editMan) editMan->refreshEditWins();
 }
 
 void THotIntObj::handleInput(TInputState&) {}
-void THotIntObj::getHint(TInputState&) {}
+void THotIntObj::describe(TInputState&) {}
+bool THotIntObj::editProps() { return false; }
 int THotIntObj::getKind() const { return 0; }
-int THotIntObj::getKindParam() const { return 0; }
+int THotIntObj::getHotId() const { return 0; }
 TLDLine* THotIntObj::getPathLine() const { return nullptr; }
 TLinePath* THotIntObj::getPath() const { return nullptr; }
+TLDLine* THotIntObj::getTarget() const { return nullptr; }
 
 void THotIntObj::bind(TEditManagerSession* newSession, TEditView* newView)
 {
@@ -48,8 +50,8 @@ bool THotIntObj::getGroupHint(TWideString& text, bool gridLocal)
     TLinePath* path = getPath();
     TLDLine* line = getPathLine();
     if (!path || !line) return false;
-    TItemGroup* group = line->group();
-    if (group && session && line->groupingStamp() == session->getGroupingStamp()) {
+    TItemGroup* group = session ? session->currentGroupOf(line) : nullptr;
+    if (group) {
         text += TWideString("Group \"") + group->name + TWideString("\"");
         TMatrix placement;
         const bool placed = group->getMatrix(placement);

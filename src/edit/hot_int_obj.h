@@ -15,6 +15,14 @@ class TLinePath;
 class TMatrix;
 struct TInputState;
 
+// What a pick reports the pointer is over (the kind of the hot object).
+enum THotKind : int {
+    hkNothing = 0, hkNotTrackable = 1, hkRefLine = 2, hkEditPin = 3, hkEditRect = 4, hkInfoBox = 5, hkMarker = 6,
+    hkPathPoint = 7, hkUnused = 8, hkPathCap = 9, hkPathAnchor = 10, hkPathSkin = 11, hkPathDeadSpace = 12,
+    hkSpringPoint = 13, hkSpringSection = 14, hkSpringCap = 15, hkSpringAnchor = 16, hkSpringPlaceHolder = 17,
+    hkSnapMeta = 18
+};
+
 class THotIntObj {
 public:
     // Binds the object to the session and view.
@@ -23,30 +31,36 @@ public:
     THotIntObj& operator=(const THotIntObj&) = delete;
 
     // The line the object stands for; null.
-    virtual TLDLine* getLine() const;
+    virtual TLDLine* getTargetLine() const;
     // Whether the object stands for the line; false.
-    virtual bool isLine(const TLDLine* line) const;
+    virtual bool tracks(const TLDLine* line) const;
     // Clears the session's hot and active slots that still point at the object.
     virtual ~THotIntObj();
-    // True when update receives the whole line path; false.
-    virtual bool usesLinePath() const;
+    // True when retarget receives the whole line path; false.
+    virtual bool takesPath() const;
     // Points the object at a new target; the path is handed over.
-    virtual void update(TLinePath* path, int kind, TEditManagerSession* newSession, TEditView* newView) = 0;
+    virtual void retarget(TLinePath* path, int hotId, TEditManagerSession* newSession, TEditView* newView) = 0;
     // Whether the highlight must be refreshed, once per change; false.
-    virtual bool takeChanged();
-    // The object became hot (leaving false) or stopped being hot: with changed,
+    virtual bool takeChange();
+    // The object became hot (leaving false) or stopped being hot: with redraw,
     // every edit window redraws.
-    virtual void updateHover(bool changed, bool leaving);
+    virtual void hotChanged(bool redraw, bool leaving);
     // Pointer input while hot or active; nothing.
     virtual void handleInput(TInputState& state);
     // Writes the hover hint into the state; nothing.
-    virtual void getHint(TInputState& state);
+    virtual void describe(TInputState& state);
+    // The object's own property dialog; false when it has none.
+    virtual bool editProps();
+    // The kind number of what the pointer is over; 0.
     virtual int getKind() const;
-    virtual int getKindParam() const;
+    // The part of the target the pick recorded; 0.
+    virtual int getHotId() const;
     // The last line of the object's path; null.
     virtual TLDLine* getPathLine() const;
     // The object's line path; null.
     virtual TLinePath* getPath() const;
+    // The target of an object that stands for generated content; null.
+    virtual TLDLine* getTarget() const;
 
     // The session is the given one, or the view's when none is given.
     void bind(TEditManagerSession* newSession, TEditView* newView);

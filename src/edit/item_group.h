@@ -1,19 +1,32 @@
 #pragma once
-// TItemGroup: a set of lines reached from a session's sub-file through chains
-// of reference lines: the selection of a session or a runtime group. A line
-// counts as selected while its group stamp equals the selection's stamp; every
-// change of the selection renews the stamp, so stale stamps never match.
+// TItemGroup: every set of model items the editor works on, told apart by its
+// kind: the model groups a model declares in its group metas, the selection of
+// a session, the hide snapshots and the hidden-items stack, the end groups of
+// flexible parts and the item sets of animation controls. An item is a line
+// reached through reference lines, or a whole nested group.
+//
+// Membership is never tested by walking the items: lines carry stamps. A line
+// counts as selected while its selection stamp equals the selection's stamp,
+// and every change of the selection renews that stamp, so stale stamps never
+// match and nothing has to be cleared.
 #include <cstdint>
+#include <unordered_set>
 
+#include "base/event_listener.h"
 #include "base/grow_array.h"
+#include "base/matrix.h"
 #include "base/owning_array.h"
+#include "base/vec3d.h"
 #include "base/wide_string.h"
+#include "edit/group_item.h"
 
 class TAniControl;
 class TEditManagerSession;
+class TLDFile;
+class TLDLine;
 class TLDSubFile;
 class TLinePath;
-class TMatrix;
+class TVNKGroupDefMetaLine;
 
 // Group kinds.
 enum TItemGroupKind : int {
@@ -21,76 +34,261 @@ enum TItemGroupKind : int {
     gkAniControl = 5
 };
 
-class TItemGroup {
+// The ends of a flexible part that have end groups.
+enum TFlexEnd : int { feNone = -1, fePathStart = 0, fePathEnd = 1, feSpringStart = 2, feSpringEnd = 3 };
+constexpr int flexEndCount = 4;
+// The names of the ends as group metas write them ("pathStart" ...), and as
+// the user reads them ("Path start" ...), indexed by TFlexEnd.
+extern const char* const flexEndCodeNames[flexEndCount];
+extern const char* const flexEndDisplayNames[flexEndCount];
+// The end of a code name, ignoring case; feNone for an unknown name.
+int flexEndFromCodeName(const TWideString& name);
+
+// Layer numbers with a meaning of their own for setLayerMask.
+constexpr int groupLayerAllBits = 256;   // every one of the 32 layer bits
+constexpr int groupLayerAnywhere = 257;  // the all-layers flag
+constexpr int groupLayerCount = 32;
+
+// Why the selection changed (the reason of the selection change event).
+enum TSelChangeReason : int {
+    scrNothingSelected = 0, scrReplaced = 1, scrAdded = 2, scrRemoved = 3, scrCleared = 4,
+    scrPickMode = 5, scrSelectAll = 6, scrInvert = 7, scrDuplicated = 8, scrFromText = 9,
+    scrMainItem = 10, scrByPart = 11, scrByPartColour = 12, scrByColour = 13, scrInStep = 14,
+    scrSameSteps = 15, scrMissing = 16, scrByFileProperty = 17, scrLimitToStep = 18,
+    scrInserted = 19, scrBeyondStep = 20, scrHidden = 22, scrUnhidden = 23, scrDragged = 24
+};
+
+class TItemGroup : public TEventListener {
 public:
-    // A group takes a fresh selection stamp, so no line matches it yet.
-    TItemGroup();
+    // A group of the session. A persisted group gets a random global id and a
+    // GROUP_DEF meta in the session's sub-file, which it keeps while it exists.
+    explicit TItemGroup(TEditManagerSession* session = nullptr, const TWideString& name = TWideString(),
+                        int kind = gkModel, int layer = 0, bool persist = false);
+    // A model group read from a GROUP_DEF meta: its global id, name, layers
+    // and centre; the meta is the group's first definition.
+    explicit TItemGroup(TVNKGroupDefMetaLine* definition);
     TItemGroup(const TItemGroup&) = delete;
     TItemGroup& operator=(const TItemGroup&) = delete;
-    // Deletes the items.
-    virtual ~TItemGroup();
+    // A hidden-items stack ends its snapshots first, quietly. The GROUP_DEF
+    // metas forget the group; the document is not touched.
+    ~TItemGroup() override;
 
-    // The placement of the group: its main item's combined placement in the
-    // group's sub-file; false for an empty group.
-    virtual bool getMatrix(TMatrix& out) const;
+    void onEvent(TEvent* event) override;
 
-    // The sub-file of the group's session; null without a session.
+    // ---- centre and placement ----
+    // The selection's centre is absolute while it is static or custom; every
+    // other centre lives in the frame of the main item and moves with it.
+    virtual bool isCenterRelative() const;
+    virtual bool getCenter(TVec3d& out);
+    virtual bool setCenter(const TVec3d& point);
+    virtual bool getMatrix(TMatrix& out);
+    bool getMainMatrix(TMatrix& out);
+    bool getMainPos(TVec3d& out);
+    bool getCenterOrMainPos(TVec3d& out);
+    // Sets a custom centre when the point is away from the main position (or
+    // always where the centre is absolute) and writes it to the GROUP_DEFs.
+    void setCenterChecked(const TVec3d& point);
+    // The centre read from a GROUP_DEF (main-item frame); zero means none.
+    void setCenterFromMeta(const TVec3d& centre);
+
+    // ---- layers and names ----
+    // 1..32 set that layer, 256 all 32 bits, 257 the all-layers flag, anything
+    // else nothing.
+    void setLayerMask(int layer);
+    // Whether the group is shown on the grouping layer.
+    bool isOnLayer(int layer) const;
+    void setName(const TWideString& newName);
+    void setLayers(uint32_t bits, bool anywhere);
+    void renewGID();
+
+    // ---- items ----
+    // With post the group is marked dirty and announces its content (37).
+    // Additions and removals are written to the group metas of a persisted group.
+    bool addItem(std::unique_ptr<TGroupItem> item, bool unique, bool post);
+    bool addGroupItem(TItemGroup* group, bool unique, bool post);
+    bool addLineItem(TLDLine* line, bool unique, bool post);
+    bool addItemCopy(const TGroupItem& item, bool unique, bool post);
+    // Removes and deletes the item; false for an index out of range.
+    bool removeItemAt(int index, bool post);
+    bool removeLine(TLDLine* line, bool post);
+    bool removeGroup(TItemGroup* group, bool post);
+    bool removeItemEqual(const TGroupItem& item, bool post);
+    // Removes and deletes the line items and/or the group items.
+    bool removeItems(bool lines, bool groups, bool post);
+    bool replaceLine(TLDLine* oldLine, TLDLine* newLine, bool post);
+    // Items read from the group metas, in the order of their item numbers
+    // (before equal numbers): a number below 0 gives index -number - 1 and
+    // makes the item the main item, any other number gives number - 1. A
+    // GROUP_DEF meta as the member line stands for its group, which becomes
+    // a group item; no events.
+    void addItemPath(int number, const TLinePath& path);
+    // Deletes every item and its item number without mirroring or events.
+    void clearItems();
+    // An end group follows the ordered lines a flexible part reports for its
+    // end: items are moved, inserted, appended and cut to match. A line that
+    // belongs to a model group of the same session (its grouping stamp is
+    // current) stops the refill with conflict set. Whether anything changed.
+    bool refillFromLines(const TGrowArray<TLDLine*>& lines, int groupingStamp, bool& conflict);
+
+    // ---- queries (a dirty group is rebuilt first) ----
+    int itemCount() const { return items.count; }
+    const TGroupItem* getItem(int index) const { return items[index]; }
+    TGroupItem* getItem(int index) { return items[index]; }
+    int getItemNr(int index) const { return itemNrs[index]; }
+    const TGroupItem* getMainItem();
+    const TGroupItem* getMainItem() const { return mainItem; }
+    TLDLine* getMainLine();
+    int getTotalLineCount();
+    int getTotalLineCount() const { return totalLines; }
+    // The main item followed down through nested groups to a line item; the
+    // last group item met when a nested group has no main item.
+    const TGroupItem* getDeepMainItem();
+    // The whole path down to the main line (the caller owns it); null when
+    // the group is empty.
+    std::unique_ptr<TLinePath> getMainLinePath();
+    // The innermost group (this one or a nested one) holding a line item
+    // that ends with the line; null when none.
+    TItemGroup* findGroupOfLine(const TLDLine* line);
+    // Appends each nested group once, depth first with recursive.
+    void collectGroups(TGrowArray<TItemGroup*>& out, bool recursive) const;
+    int indexOfItem(const TGroupItem& item) const;
+    int indexOfGroup(const TItemGroup* group) const;
+    // The first item whose line item ends with the line; with deep, group items
+    // whose nested group holds it count too.
+    int findItemOfLine(const TLDLine* line, bool deep) const;
+    bool holdsLine(const TLDLine* line) const { return findItemOfLine(line, true) >= 0; }
+    // Every member line once, through nested groups.
+    void collectLines(TGrowArray<TLDLine*>& out) const;
+    // Every item as a line item whose path runs from this group's sub-file.
+    void flattenItems(TOwningArray<TGroupItem>& out) const;
+    // Whether any item reaches into one of the files.
+    bool touchesFiles(const TGrowArray<TLDFile*>& files) const;
+    // Every member line carries the hide stamp and is shown everywhere.
+    bool allLinesHiddenAs(int hideStamp) const;
+    // Main item and counts are rebuilt lazily.
+    void update();
     TLDSubFile* getSessionSubfile() const;
 
-    // Selection operations. Without add the selection is emptied first; a copy
-    // of the path is appended and becomes the main item with makeMain or when
-    // there is none.
-    void selectItem(const TLinePath& path, TItemGroup* group, bool add, bool makeMain);
-    // Removes the first item that ends with the path's last line; false when
-    // none does.
-    bool deselectItem(const TLinePath& path);
-    // Removes every item (the reason tells listeners why).
-    void clearSel(int reason);
-    // The first item that ends with the path's last line becomes the main item.
-    void setMainItem(const TLinePath& path);
+    // ---- selection ----
+    bool selectItem(const TLinePath& path, TItemGroup* group, bool add, int reason, bool makeMain);
+    bool selectLine(TLDLine* line, bool add, int reason);
+    bool selectItems(const TOwningArray<TLinePath>& paths, bool add, int reason);
+    bool deselectItem(const TLinePath& path, int reason);
+    // Deselects the item holding the path's line, or selects it.
+    bool toggleItem(const TLinePath& path);
+    bool clearSel(int reason);
+    bool setMainItem(const TLinePath& path);
+    // Writes the selection's stamp into every member line.
+    void stampLines();
+    void postChange(int channel);
+    void postSelChange(const TGroupItem* previousMain, int reason, bool renew);
 
-    // Model group membership, rebuilt from the GROUP_NXT and GROUP_OBJ metas
-    // of the sub-files. Deletes every item, its item number and the main item.
-    void clearItems();
-    // Inserts a copy of the path in the order of the item numbers (before an
-    // equal number): a number below 0 gives item number -number - 1 and makes
-    // the item the main item, any other number gives number - 1.
-    void addItemPath(int number, const TLinePath& path);
-    // A group still alive is emptied, announced as dissolved (channel 38) and
-    // handed to the group manager, which retires it.
+    // ---- hidden items (on the hidden-items stack) ----
+    bool hideSel();
+    bool unhideLast(bool selectionEmpty);
+    bool unhideAll(bool selectionEmpty);
+    bool showSelected();
+    // Stamps every hidden line with the current hide generation.
+    void stampHidden();
+    bool isHidden(const TLDLine* line);
+    void endSnapshot(int index, bool remove, bool post);
+    void endAllSnapshots();
+    // Replaces the selection by copies of the items of the newest or all snapshots.
+    bool selectSnapshots(TItemGroup* stack, bool all, int reason);
+    bool hasVisibleLines();
+    bool hasOtherLines();
+
+    // ---- group metas ----
+    // The GROUP_DEF metas of the group, one per sub-file that holds members.
+    int groupDefCount() const { return groupDefs.count; }
+    TVNKGroupDefMetaLine* getGroupDef(int index) const { return groupDefs[index]; }
+    // Takes over a GROUP_DEF read with the document (counted once for itself).
+    void addGroupDef(TVNKGroupDefMetaLine* definition);
+    // The metas forget the group; the document is not changed.
+    void releaseGroupDefs();
+    // Removes the GROUP_DEF lines behind the first keep from their sub-files.
+    void dropGroupDefs(int keep);
+    bool hasMetaMirror() const { return mirrored; }
+
+    // ---- lifecycle ----
+    // A group still alive is emptied, announced as dissolved (38) and handed
+    // to the group manager, which retires it.
     void dissolveIfAlive();
 
-    int itemCount() const { return items.count; }
-    const TLinePath* getItem(int index) const { return items[index]; }
-    int getItemNr(int index) const { return itemNrs[index]; }
-    const TLinePath* getMainItem() const { return mainItem; }
-
-    // The lines of all items: items are line paths, one line each, while
-    // groups hold no nested groups.
-    int getTotalLineCount() const { return items.count; }
-
     TEditManagerSession* session = nullptr;
-    int id = 0;        // the group id written into GROUP_NXT metas
-    int stamp = 0;
     int kind = gkModel;   // TItemGroupKind
-    TWideString name;
     uint64_t globalId = 0;   // shared by the group's GROUP_DEF lines in every sub-file
+    TWideString name;
+    uint32_t layerBits = 0;
+    bool allLayers = false;
+    TVec3d customCenter;
+    bool hasCustomCenter = false;
+    int centreChangeCounter = 0;
+    bool staticCentre = false;   // selection: the centre stays where it was put
+    int stamp = 0;               // selection stamp of the member lines
     TAniControl* aniControl = nullptr;   // the control of an animation item set; not owned
     bool alive = true;   // false once retired; a retired group ignores everything
+    bool dirty = true;
+    int flexEnd = feNone;   // flexible-part end group: the end it stands for (TFlexEnd)
 
-    // Used by the source window
-    // Selects every path at once (the selection is emptied first without add);
-    // the first becomes the main item when there is none.
-    void selectItems(const TOwningArray<TLinePath>& paths, bool add);
     // Removes the items that end with the paths' last lines; false when none did.
-    bool deselectItems(const TOwningArray<TLinePath>& paths);
+    bool deselectItems(const TOwningArray<TLinePath>& paths, int reason);
 
 private:
-    void deleteItems();
-    // A fresh stamp written into every member line.
-    void restamp();
+    bool inEditingMode() const;
+    // A fresh selection stamp, written into every member line at once, so
+    // that lines tested before any drawing already answer right.
+    void renewStamp();
+    bool pickRunning() const;
+    // Emptying the selection before a replacing select.
+    void emptySelection();
+    // Writes the membership of the item at the index into the group metas
+    // (add) or takes it out.
+    void mirrorItem(int index, bool add);
+    // The GROUP_DEF of the group in the sub-file, or -1.
+    int indexOfDefIn(const TLDSubFile* subFile) const;
+    // Adds or removes the membership: in the GROUP_NXT in front of the holder
+    // line, or for an end group (no holder) in the GROUP_OBJ that names it.
+    void recordMembership(TLDLine* holder, const TGroupItem* item, TVNKGroupDefMetaLine* definition, int itemNr,
+                          bool add);
+    // Writes the item's present number (negative for the main item) into its
+    // membership meta.
+    void renumberItem(int index);
+    void syncGroupDefs(bool quiet);
+    // The selection item for a path: a group item of the line's group while
+    // the line is grouped on the session's layer, else a line item.
+    std::unique_ptr<TGroupItem> itemForPath(const TLinePath& path) const;
+    void markChanged();
+    void collectLinesInto(TGrowArray<TLDLine*>& out, std::unordered_set<const TLDLine*>& seen) const;
+    void handleStepEvent(TEvent* event);
+    void handleGroupGone(TItemGroup* group);
+    // Files are closing: the selection and the hide snapshots forget every
+    // item that reaches into them, so no pointer into a closed file stays.
+    void dropItemsInFiles(const TGrowArray<TLDFile*>& files);
+    void bumpHideGeneration();
+    void countVisible();
+    TItemGroup* newestSnapshot() const;
 
-    TOwningArray<TLinePath> items;
-    TGrowArray<int> itemNrs;         // parallel to items, ascending for model groups
-    TLinePath* mainItem = nullptr;   // one of the items, or null
+    TOwningArray<TGroupItem> items;
+    TGrowArray<int> itemNrs;   // parallel to items: the numbers read from the group metas
+    TGroupItem* mainItem = nullptr;   // one of the items, or null
+    int lineItems = 0;
+    int groupItems = 0;
+    int totalLines = 0;
+    bool mirrored = false;   // persisted: additions are written to the group metas
+    TGrowArray<TVNKGroupDefMetaLine*> groupDefs;
+    TGrowArray<int> groupDefCounts;   // parallel: how many reasons keep each meta
+    int visibleCount = -1;
+    int otherCount = -1;
+    int hiddenGenerationStamped = -1;   // hidden-items stack: the generation last stamped
+    TItemGroup* stack = nullptr;        // hide snapshot: the stack that holds it
+
+    TOwningArray<TItemGroup> snapshots;   // hidden-items stack: the snapshots its items stand for
 };
+
+// The next value of the process-wide selection stamp counter.
+int nextSelectionStamp();
+
+// Process-wide: the hide generation; a line is hidden while its hide stamp
+// equals it after its stack stamped its lines.
+int currentHideGeneration();

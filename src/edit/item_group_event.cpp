@@ -1,3 +1,11 @@
 #include "edit/item_group_event.h"
 
-int TItemGroupEvent::getGroup() const { return 7; }
+#include "edit/item_group.h"
+
+namespace {
+constexpr int itemGroupEventGroup = 7;
+}  // namespace
+
+int TItemGroupEvent::getGroup() const { return itemGroupEventGroup; }
+
+TEditManagerSession* TItemGroupEvent::getSession() const { return group ? group->session : nullptr; }

@@ -1,20 +1,39 @@
 #pragma once
-// TItemGroupEvent: the hub event of a runtime group (group 7, channels 37 to
-// 43). The group is not owned.
-#include "base/event.h"
+// TItemGroupEvent: the hub event of a group (group 7, channels 37 to 43). The
+// group is not owned.
+#include <cstdint>
 
+#include "base/event.h"
+#include "base/wide_string.h"
+
+class TEditManagerSession;
 class TItemGroup;
 
+// The content of the group changed.
+constexpr int hubChannelGroupContent = 37;
 // The group is being dissolved.
 constexpr int hubChannelGroupDissolved = 38;
+// A nested group was expanded into the selection and is about to be retired.
+constexpr int hubChannelGroupExpanded = 39;
+// The name changed; the event carries the old name.
+constexpr int hubChannelGroupName = 41;
+// The layer mask changed; the event carries the new mask.
+constexpr int hubChannelGroupLayers = 42;
 // The group manager retires the group.
 constexpr int hubChannelGroupRetired = 43;
+// The hidden items of a session changed (a plain event).
+constexpr int hubChannelHiddenItems = 46;
 
 class TItemGroupEvent : public TEvent {
 public:
     TItemGroupEvent(int channel, TItemGroup* group) : TEvent(channel), group(group) {}
 
     int getGroup() const override;
+    // The session of the event's group; null without a group.
+    TEditManagerSession* getSession() const;
 
     TItemGroup* group;
+    TWideString name;         // channel 41: the old name
+    uint32_t layerBits = 1;   // channel 42: the new mask
+    bool allLayers = false;
 };

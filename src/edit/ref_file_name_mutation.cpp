@@ -8,7 +8,7 @@ TRefFileNameMutation::TRefFileNameMutation(TLDLine* line, TLDSubFile* target)
 {
 }
 
-void TRefFileNameMutation::doIt() { line->setRefNameQuiet(newName); }
+void TRefFileNameMutation::apply() { line->setRefNameQuiet(newName); }
 
 bool TRefFileNameMutation::undo()
 {

@@ -13,7 +13,7 @@ public:
     TRefFileNameMutation(TLDLine* line, TLDSubFile* target);
 
     // The line resolves the new name.
-    void doIt() override;
+    void apply() override;
     // The line resolves the old name again; always a change.
     bool undo() override;
 

@@ -8,7 +8,7 @@ TTexMapFileNameMutation::TTexMapFileNameMutation(TLDTexMapMetaLine* line, TLDSub
 {
 }
 
-void TTexMapFileNameMutation::doIt() { line->getRefNameText(newName); }
+void TTexMapFileNameMutation::apply() { line->getRefNameText(newName); }
 
 bool TTexMapFileNameMutation::undo()
 {

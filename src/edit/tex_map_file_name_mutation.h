@@ -14,7 +14,7 @@ public:
     TTexMapFileNameMutation(TLDTexMapMetaLine* line, TLDSubFile* target);
 
     // The line takes the new texture name.
-    void doIt() override;
+    void apply() override;
     // The line takes the old texture name again; always a change.
     bool undo() override;
 

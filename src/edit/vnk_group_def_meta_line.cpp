@@ -3,6 +3,9 @@
 #include "base/ini_key_list.h"
 #include "base/text_helpers.h"
 #include "base/wide_string_list.h"
+#include "edit/group_manager.h"
+#include "edit/item_group.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
 TVNKGroupDefMetaLine::TVNKGroupDefMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
@@ -88,4 +91,33 @@ bool TVNKGroupDefMetaLine::setLID(int id, bool mark)
     localId = id;
     if (mark) markChanged();
     return true;
+}
+
+void TVNKGroupDefMetaLine::syncFromGroup(TItemGroup* itemGroup, bool quiet)
+{
+    group = itemGroup;
+    topLevel = subFile && subFile == itemGroup->getSessionSubfile();
+    globalId = itemGroup->globalId;
+    if (topLevel) {
+        name = itemGroup->name;
+        center = itemGroup->hasCustomCenter ? itemGroup->customCenter : TVec3d();
+        layers = itemGroup->layerBits;
+        allLayers = itemGroup->allLayers;
+    } else {
+        name = TWideString();
+        layers = 0;
+        allLayers = false;
+        center = TVec3d();
+    }
+    if (!quiet) markChanged();
+}
+
+TItemGroup* TVNKGroupDefMetaLine::getGroup() const
+{
+    if (!group || topLevel) return group;
+    if (!groupMan) return nullptr;
+    for (TItemGroup* candidate : groupMan->groups) {
+        if (candidate->alive && candidate->globalId == group->globalId) return candidate;
+    }
+    return nullptr;
 }

@@ -32,6 +32,13 @@ public:
     // Sets the local id; false when it is unchanged. With mark the line is
     // marked changed.
     bool setLID(int id, bool mark);
+    // Links the meta with the group and copies its global id; the meta is top
+    // level exactly in the sub-file of the group's session, and only then
+    // carries name, centre and layers. Unless quiet the line is marked changed.
+    void syncFromGroup(TItemGroup* itemGroup, bool quiet);
+    // The linked group when top level; otherwise the first alive group of the
+    // group manager with the linked group's global id. Null when not linked.
+    TItemGroup* getGroup() const;
 
     bool topLevel = false;
     int localId = 0;
@@ -39,8 +46,6 @@ public:
     TWideString name;             // top level only
     TVec3d center;                // top level only
     uint32_t layers = 1;          // bit n-1 for layer n; top level only
+    bool allLayers = false;       // shown on every layer; not written
     TItemGroup* group = nullptr;  // the runtime group it stands for; not written
-
-private:
-    // One routine for reading (load) and writing the parameters.
 };

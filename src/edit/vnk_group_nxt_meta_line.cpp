@@ -13,6 +13,7 @@ void TVNKGroupNxtMetaLine::addGroupRef(int groupId, int itemNr)
     if (ids.indexOf(groupId) >= 0) return;
     ids.add(groupId);
     nrs.add(itemNr);
+    markChanged();
 }
 
 void TVNKGroupNxtMetaLine::removeGroupRef(int groupId)
@@ -21,6 +22,7 @@ void TVNKGroupNxtMetaLine::removeGroupRef(int groupId)
     if (at < 0) return;
     ids.removeAt(at);
     if (at < nrs.count) nrs.removeAt(at);
+    markChanged();
 }
 
 int TVNKGroupNxtMetaLine::getKeywordId() const { return kwGroupNxt; }

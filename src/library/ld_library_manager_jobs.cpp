@@ -126,11 +126,11 @@ bool TLDLibraryManager::processJobResults()
     changeCount++;
 
     if (effects.colorsAdded && colorBinMan) colorBinMan->updateFilterGroups();
-    // A nested processing (a wait inside fileLoaded) must not see these again.
+    // A nested processing (a wait inside onFileLoaded) must not see these again.
     TGrowArray<TLDFile*> announced = loadedFiles;
     loadedFiles.clear();
     if (editMan) {
-        for (TLDFile* file : announced) editMan->fileLoaded(file);
+        for (TLDFile* file : announced) editMan->onFileLoaded(file);
     }
     if (effects.headerBatchDone) saveInventories();
     return effects.changed;

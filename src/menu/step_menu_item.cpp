@@ -24,7 +24,7 @@ TWideString TStepMenuItem::getHint() const
 bool TStepMenuItem::isCurrent()
 {
     TEditManagerSession* session = currentSession();
-    return session && session->getCurStep() == step;
+    return session && session->getCurStepNr() == step;
 }
 
 bool TStepMenuItem::apply()

@@ -30,3 +30,14 @@ bool TAniManager::setMonitoredKeyState(int hotKeyCode, bool keyIsUp)
     key->second = keyIsUp;
     return true;
 }
+
+bool TAniManager::hasAnimations(const TEditManagerSession* session) const
+{
+    return session && current && current->session == session;
+}
+
+void TAniManager::setPlayMode(int newMode, bool reverse)
+{
+    mode = newMode;
+    reversed = reverse && newMode != apmStopped;
+}

@@ -3,6 +3,7 @@
 #include <map>
 
 class TAnimation;
+class TEditManagerSession;
 
 // Playback modes.
 enum TAniPlayMode : int {
@@ -25,6 +26,10 @@ public:
     // True while normal playback runs an active interactive animation: pointer
     // input on the model then goes to the animation's controls.
     bool isInteractiveActive() const;
+    // Whether an animation is registered for the session.
+    bool hasAnimations(const TEditManagerSession* session) const;
+    // Mode 0 stops playback; reverse plays backwards.
+    void setPlayMode(int newMode, bool reverse);
 
     // After each drawn frame while there is a current animation. For now it
     // counts the frames; playback timing builds on the count.
@@ -38,6 +43,7 @@ public:
     TAnimation* current = nullptr;  // the current animation; not owned here
     long framesDrawn = 0;           // frames drawn while an animation was current
     int mode = apmStopped;          // TAniPlayMode
+    bool reversed = false;          // playback runs backwards
     // The keys scripts monitor (hot key codes without modifiers) and whether
     // each is up now.
     std::map<int, bool> monitoredKeyUp;

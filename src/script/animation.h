@@ -2,6 +2,7 @@
 // TAnimation: one named animation that a script registers. Only the state that
 // decides whether an animation currently drives the model is kept here.
 #include "base/wide_string.h"
+class TEditManagerSession;
 
 class TAnimation {
 public:
@@ -12,6 +13,8 @@ public:
 
     const bool interactive;  // the user points at and clicks the model while it plays
     bool active = false;     // between a successful start and the stop
+    TEditManagerSession* session = nullptr;   // the session whose model it animates; not owned
+
 
     // Used by the session panel
     int getFPS() const { return fps; }

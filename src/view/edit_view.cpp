@@ -5,7 +5,7 @@
 
 bool TEditView::beginMoveDrag(TInputState&, bool tellUser)
 {
-    if (!session || !session->checkCanEdit(tellUser)) return false;
+    if (!session || !session->checkCanEdit(false, tellUser)) return false;
     session->setPickMode(4);
     return true;
 }

@@ -22,7 +22,7 @@ void TModelInfoPanel::fillRows(int& y)
 {
     TEditManagerSession* session = editMan ? editMan->curSession : nullptr;
     // Without a session there is no step to count and nothing selected.
-    const int step = session ? session->getCurStep() : 0;
+    const int step = session ? session->getCurStepNr() : 0;
     TLDModelStats stats;
     if (subFile) subFile->getStatistics(stats, true, step);
     const bool withSelection = session && session->selection.getTotalLineCount() > 0;

@@ -48,7 +48,7 @@ void TSesStepItem::getLine(TWideString& out, int)
     int step = 1;
     int count = 1;
     if (session->subFile && !session->isLoading()) {
-        step = session->getCurStep();
+        step = session->getCurStepNr();
         count = session->getStepCount();
     }
     out = TWideString("Step ");

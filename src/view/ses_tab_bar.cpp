@@ -184,7 +184,7 @@ int TSesTabBar::layoutEditRows(int top, int mode)
     int y = top;
     bool hasText = false;
     if (mode == spmEditNest) {
-        roleCells[0] = setCell(quoted("Insert into: ", listLabel(session->insSubFile)), curFace, contentLeft, y,
+        roleCells[0] = setCell(quoted("Insert into: ", listLabel(session->insertSubFile)), curFace, contentLeft, y,
                                &colours.editor_sesPanelCur);
         y += rowHeight + textRowGap;
         hasText = true;
@@ -391,7 +391,7 @@ int TSesTabBar::cellRole(int cell) const
 {
     if (cell < 0 || cell >= static_cast<int>(cells.size())) return strNone;
     if (cell == strSessionName) return strSessionName;
-    const TEditManagerSession* session = currentPanelSession();
+    TEditManagerSession* session = currentPanelSession();
     if (!session) return strNone;
     if (cell < strClose) return session->isIntModeAvailable(cell - strModeFirst) ? cell : strNone;
     if (cell == strClose) return strClose;

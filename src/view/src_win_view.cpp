@@ -102,13 +102,13 @@ bool TSrcWinView::onRowPress(int row, bool shift, bool ctrl)
     TLinePath path;
     node->getPath(path);
     if (!clickedSelected) {
-        session->selection.selectItem(path, nullptr, ctrl, shift);
+        session->selection.selectItem(path, nullptr, ctrl, 0, shift);
     } else if (!ctrl) {
         return false;   // left as it is, so that a drag can start from it
     } else if (shift) {
         session->selection.setMainItem(path);
     } else {
-        session->selection.deselectItem(path);
+        session->selection.deselectItem(path, 0);
     }
     rememberClick(row);
     selDirty = true;
@@ -128,9 +128,9 @@ bool TSrcWinView::rangeClick(int row, int anchorRow, bool ctrl)
         paths.add(std::move(path));
     }
     if (anchorSelected || !ctrl) {
-        session->selection.selectItems(paths, ctrl);
+        session->selection.selectItems(paths, ctrl, 0);
     } else {
-        session->selection.deselectItems(paths);
+        session->selection.deselectItems(paths, 0);
     }
     rowAt(row)->getPath(anchor);
     selDirty = true;
@@ -226,7 +226,7 @@ bool TSrcWinView::selectionChanged(int reason, bool pointerHere)
     const TItemGroup& selection = session->selection;
     const int count = selection.itemCount();
     anchor.clear();
-    if (count > 0 && rowOfPath(*selection.getItem(count - 1)) >= 0) anchor = *selection.getItem(count - 1);
+    if (count > 0 && rowOfPath(selection.getItem(count - 1)->path) >= 0) anchor = selection.getItem(count - 1)->path;
     if (reason == srHiddenLeft || reason == srUnhiddenSelected) {
         rowsDirty = true;
         return true;
@@ -236,14 +236,14 @@ bool TSrcWinView::selectionChanged(int reason, bool pointerHere)
     const bool onNew = reason == 1 || reason == 8 || reason == 9 || reason == srInserted;
     if (settings.followSel == fsNone || (settings.followSel == fsOnNew && !onNew)) return false;
     if (hotPath.count > 0 && rowOfPath(hotPath) >= 0) return followPath(hotPath);
-    const TLinePath* main = selection.getMainItem();
-    return main && followPath(*main);
+    const TGroupItem* main = selection.getMainItem();
+    return main && followPath(main->path);
 }
 
 bool TSrcWinView::curStepRows(int& first, int& last)
 {
     if (!settings.showCurStep || !session || session->getStepCount() < 2) return false;
-    const int step = session->getCurStep();
+    const int step = session->getCurStepNr();
     const int count = rowCount();
     const int end = std::min(count, vScroll.position + std::max(vScroll.pageSize, 1));
     first = -1;
@@ -258,7 +258,7 @@ bool TSrcWinView::curStepRows(int& first, int& last)
 bool TSrcWinView::stepChanged(bool byUser)
 {
     if (!settings.followStep || !byUser || !session) return false;
-    const int step = session->getCurStep();
+    const int step = session->getCurStepNr();
     const int count = rowCount();
     int first = -1;
     int last = -1;

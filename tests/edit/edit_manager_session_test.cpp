@@ -13,10 +13,10 @@ class TCountedHotObj : public THotIntObj {
 public:
     explicit TCountedHotObj(TEditManagerSession* session) : THotIntObj(session, nullptr) { alive++; }
     ~TCountedHotObj() override { alive--; }
-    void update(TLinePath*, int, TEditManagerSession*, TEditView*) override {}
-    void updateHover(bool changed, bool leaving) override
+    void retarget(TLinePath*, int, TEditManagerSession*, TEditView*) override {}
+    void hotChanged(bool changed, bool leaving) override
     {
-        THotIntObj::updateHover(changed, leaving);
+        THotIntObj::hotChanged(changed, leaving);
         if (leaving) left++;
     }
     static inline int alive = 0;

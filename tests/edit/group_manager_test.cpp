@@ -35,7 +35,7 @@ TEST(ItemGroupItems, NumbersOrderTheItemsAndANegativeNumberMarksTheMain)
     const int numbers[] = {0, 1, 2, 2};
     ASSERT_EQ(group.itemCount(), 4);
     for (int i = 0; i < 4; i++) {
-        EXPECT_EQ((*group.getItem(i))[0], expected[i]) << i;
+        EXPECT_EQ(group.getItem(i)->path[0], expected[i]) << i;
         EXPECT_EQ(group.getItemNr(i), numbers[i]) << i;
     }
     EXPECT_EQ(group.getMainItem(), group.getItem(2));
@@ -136,13 +136,14 @@ TEST_F(GroupManagerTest, DissolvingAnnouncesAndRetiresUntilTheIdleTick)
 {
     TItemGroup* group = addGroup(&first, gkModel, &firstLine);
     group->dissolveIfAlive();
-    EXPECT_EQ(recorder.channels, (std::vector<int>{hubChannelGroupDissolved, hubChannelGroupRetired}));
+    EXPECT_EQ(recorder.channels,
+              (std::vector<int>{hubChannelGroupContent, hubChannelGroupDissolved, hubChannelGroupRetired}));
     EXPECT_FALSE(group->alive);
     EXPECT_EQ(group->itemCount(), 0);
     EXPECT_TRUE(manager->listsGroup(group));
 
     group->dissolveIfAlive();   // once only
-    EXPECT_EQ(recorder.channels.size(), 2u);
+    EXPECT_EQ(recorder.channels.size(), 3u);
     idle();
     EXPECT_FALSE(manager->listsGroup(group));
 }

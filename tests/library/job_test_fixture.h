@@ -78,7 +78,7 @@ public:
 // Records the announced files.
 class TRecordingEditManager : public TEditManager {
 public:
-    void fileLoaded(TLDFile* file) override { loaded.push_back(file); }
+    void onFileLoaded(TLDFile* file) override { loaded.push_back(file); }
     std::vector<TLDFile*> loaded;
 };
 

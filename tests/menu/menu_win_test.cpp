@@ -461,7 +461,7 @@ TEST_F(MenuWinTest, PinnedStepMenuFollowsTheModelsSteps)
     const int lastRow = win->visibleRows - 1;
     EXPECT_EQ(win->itemAtElement(win->firstRowArea + lastRow)->getCaption().toUTF8(), "Step 6");
     pressRow(win, lastRow - 3);
-    EXPECT_EQ(steps.session->getCurStep(), 3);
+    EXPECT_EQ(steps.session->getCurStepNr(), 3);
     EXPECT_FALSE(win->closing);
     TEvent current(currentStepChanged);
     hub.post(&current);

@@ -59,7 +59,8 @@ protected:
     }
     void TearDown() override
     {
-        main->session = nullptr;
+        // The session goes before the file it shows.
+        edits.closeSession(session);
         useEdits.reset();
         DocumentFixture::TearDown();
     }
@@ -67,7 +68,7 @@ protected:
     {
         TLinePath path;
         path.add(main->getLine(2));
-        session->selection.selectItem(path, nullptr, false, true);
+        session->selection.selectItem(path, nullptr, false, 0, true);
     }
 
     TEditManager edits;

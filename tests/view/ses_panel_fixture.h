@@ -43,7 +43,8 @@ protected:
     }
     void TearDown() override
     {
-        model->session = nullptr;
+        // Sessions go before the documents they edit.
+        while (edits.sessions.count > 0) edits.closeSession(edits.sessions[0]);
         useEdits.reset();
         DocumentFixture::TearDown();
     }

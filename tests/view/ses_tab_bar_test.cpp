@@ -72,9 +72,9 @@ TEST_F(SesTabBarTest, CellsPerInteractionMode)
     const Case cases[] = {
         {"view: only the document options", spmView, false, {"DOC", "BXCHG"}},
         {"normal editing: grouping layer and all editing toggles", spmEditNorm, false,
-         {"Grouping layer: \"none/disabled\"", "PIN", "RECT", "GRID", "INFO", "DOC", "BXCHG"}},
+         {"Grouping layer: \"Layer 1\"", "PIN", "RECT", "GRID", "INFO", "DOC", "BXCHG"}},
         {"nested editing: insertion target first, and DYNHP", spmEditNest, false,
-         {"Insert into: \"Main (model.mpd?main.ldr {M})\"", "Grouping layer: \"none/disabled\"", "PIN", "RECT", "GRID", "INFO",
+         {"Insert into: \"Main (model.mpd?main.ldr {M})\"", "Grouping layer: \"Layer 1\"", "PIN", "RECT", "GRID", "INFO",
           "DOC", "BXCHG", "DYNHP"}},
         {"animation: name, length, speed and the animation toggles", spmAni, false,
          {"Current: \"Walk\"", "1m05s", "25fps", "CMPS", "CPAN", "CAMS"}},
@@ -87,7 +87,7 @@ TEST_F(SesTabBarTest, CellsPerInteractionMode)
         SCOPED_TRACE(c.what);
         animations.current = c.interactive ? &interactive : &animation;
         session->interactionMode = c.mode;
-        session->insSubFile = c.mode == spmEditNest ? model : nullptr;
+        session->insertSubFile = c.mode == spmEditNest ? model : nullptr;
         TSesTabBar bar(area);
         post(hubChannelCurSessionChanged);
         ASSERT_TRUE(bar.visible);

@@ -57,7 +57,6 @@ protected:
     void TearDown() override
     {
         view.reset();
-        if (main) main->session = nullptr;
         useEdits.reset();
         DocumentFixture::TearDown();
     }
@@ -243,7 +242,7 @@ TEST_F(SrcWinViewTest, ClickedRowBecomesAnchorWhileTheFirstStaysMain)
     ASSERT_EQ(view->anchor.count, 1);
     EXPECT_EQ(view->anchor[0], main->getLine(5));
     ASSERT_NE(session->selection.getMainItem(), nullptr);
-    EXPECT_EQ((*session->selection.getMainItem())[0], main->getLine(3));
+    EXPECT_EQ(session->selection.getMainItem()->path[0], main->getLine(3));
     ASSERT_TRUE(view->onRowPress(6, false, true));
     EXPECT_TRUE(view->hotPath.equals(view->anchor)) << "the clicked row is also the hot path";
 }
@@ -251,7 +250,7 @@ TEST_F(SrcWinViewTest, ClickedRowBecomesAnchorWhileTheFirstStaysMain)
 TEST_F(SrcWinViewTest, DoubleClickOnAStepLineMakesItsStepCurrent)
 {
     session->interactionMode = 1;
-    ASSERT_EQ(session->getCurStep(), 2);
+    ASSERT_EQ(session->getCurStepNr(), 2);
     EXPECT_FALSE(view->onRowDoubleClick(3)) << "not a step line";
     EXPECT_TRUE(view->onRowDoubleClick(4));
     EXPECT_EQ(session->curStep, 1);
@@ -288,7 +287,7 @@ TEST_F(SrcWinViewTest, SelectionChangesScrollAsTheSettingSays)
         TLinePath path;
         path.add(main->getLine(6));
         path.add(main->file->subFiles[1]->getLine(3));
-        session->selection.selectItem(path, nullptr, false, true);
+        session->selection.selectItem(path, nullptr, false, 0, true);
         view->hotPath.clear();
         view->selectionChanged(c.reason, c.pointerHere);
         EXPECT_EQ(view->vScroll.position, c.firstRow);
@@ -684,7 +683,7 @@ TEST_F(SrcWinTest, TextFormatChangeRelaysOutEveryWindowAndGo2SelScrolls)
     EXPECT_FALSE(go2Sel.execute(1)) << "nothing selected";
     TLinePath path;
     path.add(main->getLine(6));
-    session->selection.selectItem(path, nullptr, false, true);
+    session->selection.selectItem(path, nullptr, false, 0, true);
     EXPECT_TRUE(go2Sel.execute(1));
     EXPECT_EQ(win->curView->vScroll.position, 6);
 }

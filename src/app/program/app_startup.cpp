@@ -145,6 +145,7 @@ bool appStartup(const TWideString& appFolder, TWideStringList& files)
     envMan->init(files);
     // The shell lies below the menus, so the menu bar is shown from here.
     menuMan->updateMenuBar();
+    editMan->init();
     scriptMan->active = true;
     menuMan->buildFirstLevel();
     libMan->loadInventories(true);

@@ -52,6 +52,8 @@ TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int rende
 
 TLDSubFile::~TLDSubFile()
 {
+    // A session that outlives its sub-file must not reach back into it.
+    if (session && session->subFile == this) session->forgetSubFile();
     freeCaches();
     contentHandler.reset();
     releaseRenderMesh(true);
@@ -193,7 +195,7 @@ void TLDSubFile::refreshStepVisibility()
 {
     const TLDLine* stepLine = nullptr;
     const bool apply = session && session->showSteps;
-    if (apply) stepLine = headerInfo.getSteps().getStep(session->getCurStep());
+    if (apply) stepLine = headerInfo.getSteps().getStep(session->getCurStepNr());
     updateBufExchgVisibility(stepLine, apply, true);
 }
 

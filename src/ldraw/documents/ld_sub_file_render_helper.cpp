@@ -11,6 +11,7 @@
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_vocabulary.h"
 #include "edit/item_group.h"
 #include "edit/work_part.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -59,9 +60,6 @@ constexpr int helperConLineVS = 1;
 constexpr int helperConLineGS = 2;
 constexpr int snapInfoPickModeValue = 1;
 
-// The session's interaction modes.
-enum TInteractionMode : int { imView = 0, imEdit = 1, imEditNested = 2, imAnimation = 3, imWaiting = 4 };
-
 // What the session's interaction mode lets a session view track.
 struct TModeTracking {
     bool hot;
@@ -72,10 +70,10 @@ struct TModeTracking {
 TModeTracking trackingOf(int mode, bool groupSelection)
 {
     switch (mode) {
-    case imEdit: return {true, false, true};
-    case imEditNested: return {true, true, true};
+    case imEditNorm: return {true, false, true};
+    case imEditNest: return {true, true, true};
     // Animations are watched, not edited: only whole groups can be pointed at.
-    case imAnimation: return {groupSelection, groupSelection, groupSelection};
+    case imAni: return {groupSelection, groupSelection, groupSelection};
     default: return {false, false, true};
     }
 }
@@ -232,7 +230,7 @@ void TLDSubFileRenderHelper::onEvent(TEvent* event)
         if (trackExtents) itemsDirty = transOrderDirty = true;
     } else if (channel == channelStepChanged) {
         TEditManagerSession* current = sessionView ? session() : nullptr;
-        const int step = current && current->showSteps ? current->getCurStep() : 0;
+        const int step = current && current->showSteps ? current->getCurStepNr() : 0;
         if (step != stepLimit) {
             stepLimit = step;
             collectDirty = true;
@@ -272,15 +270,15 @@ void TLDSubFileRenderHelper::updateRenderFlags()
     const bool viewed = sessionView && current;
     // Outside its views the session only decides what an animation hides, and
     // only in windows that show what the session hides.
-    animationFilter = mode == imAnimation && (viewed || (hiddenLineAware && current));
-    groupSelection = viewed && mode == imAnimation && current->groupSelection;
+    animationFilter = mode == imAni && (viewed || (hiddenLineAware && current));
+    groupSelection = viewed && mode == imAni && current->groupSelection;
     const TModeTracking tracking = trackingOf(mode, groupSelection);
     hotTrackingAllowed = viewed && tracking.hot && renMan && renMan->editHotTracking();
     nestedTracking = viewed && tracking.nested;
     selectionTracking = viewed && tracking.selection;
     selection = viewed ? &current->selection : nullptr;
     snapInfoPickMode = viewed && current->pickMode == snapInfoPickModeValue;
-    if (viewed) stepLimit = current->showSteps ? current->getCurStep() : 0;
+    if (viewed) stepLimit = current->showSteps ? current->getCurStepNr() : 0;
 }
 
 // ---- the line stack ----
@@ -363,7 +361,7 @@ void setHighlightColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
 
 bool sameGroup(const TLDLine* line, const TLDLine* other)
 {
-    return line->group() && line->group() == other->group() && line->group()->id >= 0;
+    return line->group() && line->group() == other->group() && line->group()->alive;
 }
 
 // The placement of the lines above the item's last line, relative to the
@@ -408,9 +406,10 @@ void TLDSubFileRenderHelper::drawSelectionBoxes(TLDLine* highlight, bool highlig
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    const int count = selection ? selection->itemCount() : 0;
-    for (int i = 0; i < count; i++) {
-        const TLinePath& item = *selection->getItem(i);
+    TOwningArray<TGroupItem> flat;
+    if (selection) selection->flattenItems(flat);
+    for (const TGroupItem* flatItem : flat) {
+        const TLinePath& item = flatItem->path;
         TMatrix placement;
         if (!parentPlacement(item, subFile, placement)) continue;
         TLDLine* line = item[item.count - 1];

@@ -166,12 +166,12 @@ void TLDSubFileRenderHelper::findHotLine(THotIntObj* hot)
     if (!hot || !(sessionView || snapInfoPickMode) || !current || current->hotIntObj != hot || !hotTrackingAllowed) {
         return;
     }
-    hotLine = hot->getLine();
+    hotLine = hot->getTargetLine();
     if (!hotLine) return;
     TLDSubFile* referred = nullptr;
-    hotIsPart = hot->isLine(hotLine) && hotLine->refersToPart(referred);
+    hotIsPart = hot->tracks(hotLine) && hotLine->refersToPart(referred);
     // A group of another grouping layer does not make its members hot.
-    if (hotLine->groupingStamp() == current->getGroupingStamp()) hotGroup = hotLine->group();
+    hotGroup = current->currentGroupOf(hotLine);
 }
 
 bool TLDSubFileRenderHelper::isHotLine(const TLDLine* line) const

@@ -3,11 +3,11 @@
 #include "ldraw/lines/vnk_hints_meta_line.h"
 
 THintsMutation::THintsMutation(TMutationList* owner, TVNKHintsMetaLine* meta, const THintsInfo& newRecord)
-    : TMutation(meta), owner(owner), meta(meta), oldRecord(meta->info), newRecord(newRecord)
+    : TMutation(meta, owner), meta(meta), oldRecord(meta->info), newRecord(newRecord)
 {
 }
 
-void THintsMutation::doIt() { meta->setInfo(newRecord); }
+void THintsMutation::apply() { meta->setInfo(newRecord); }
 
 bool THintsMutation::undo()
 {

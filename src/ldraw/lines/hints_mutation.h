@@ -11,11 +11,10 @@ public:
     THintsMutation(TMutationList* owner, TVNKHintsMetaLine* meta, const THintsInfo& newRecord);
 
     // Applies the new record.
-    void doIt() override;
+    void apply() override;
     // Applies the old record; always a change.
     bool undo() override;
 
-    TMutationList* owner;
     TVNKHintsMetaLine* meta;
     THintsInfo oldRecord;
     THintsInfo newRecord;

@@ -21,33 +21,33 @@ bool interactiveAnimationActive() { return aniMan && aniMan->isInteractiveActive
 constexpr int clearReasonDeselect = 4;
 }  // namespace
 
-THotLineObj::THotLineObj(TEditManagerSession* session, TEditView* view, TLinePath* path, int kind)
-    : THotIntObj(session, view), kind(kind), path(path)
+THotLineObj::THotLineObj(TEditManagerSession* session, TEditView* view, TLinePath* path, int hotId)
+    : THotIntObj(session, view), hotId(hotId), path(path)
 {
 }
 
-TLDLine* THotLineObj::getLine() const { return getPathLine(); }
+TLDLine* THotLineObj::getTargetLine() const { return getPathLine(); }
 
-bool THotLineObj::isLine(const TLDLine* line) const { return getPathLine() == line; }
+bool THotLineObj::tracks(const TLDLine* line) const { return getPathLine() == line; }
 
 THotLineObj::~THotLineObj() = default;
 
-bool THotLineObj::usesLinePath() const { return true; }
+bool THotLineObj::takesPath() const { return true; }
 
-void THotLineObj::update(TLinePath* newPath, int newKind, TEditManagerSession* newSession, TEditView* newView)
+void THotLineObj::retarget(TLinePath* newPath, int newHotId, TEditManagerSession* newSession, TEditView* newView)
 {
     // The object owns a path handed over from here on: kept as the new target,
     // or deleted when the held path stands for it.
     const bool samePath = newPath == path.get();
     std::unique_ptr<TLinePath> offered(samePath ? nullptr : newPath);
-    const bool sameTarget = newKind == kind && newSession == session && newView == view && newPath && path &&
+    const bool sameTarget = newHotId == hotId && newSession == session && newView == view && newPath && path &&
                             newPath->equals(*path);
     if (sameTarget) {
         if (!interactiveAnimationActive()) aniGroup = nullptr;
         return;
     }
-    kind = newKind;
-    reportedKind = 0;
+    hotId = newHotId;
+    lastHotId = 0;
     bind(newSession, newView);
     pressState = psIdle;
     changed = true;
@@ -55,17 +55,17 @@ void THotLineObj::update(TLinePath* newPath, int newKind, TEditManagerSession* n
     aniGroup = findAniGroup();
 }
 
-bool THotLineObj::takeChanged()
+bool THotLineObj::takeChange()
 {
-    const bool result = changed || kind != reportedKind;
+    const bool result = changed || hotId != lastHotId;
     changed = false;
-    reportedKind = kind;
+    lastHotId = hotId;
     return result;
 }
 
-void THotLineObj::updateHover(bool redraw, bool leaving)
+void THotLineObj::hotChanged(bool redraw, bool leaving)
 {
-    THotIntObj::updateHover(redraw, leaving);
+    THotIntObj::hotChanged(redraw, leaving);
     if (!interactiveAnimationActive()) {
         aniGroup = nullptr;
         return;
@@ -105,16 +105,20 @@ void THotLineObj::handleInput(TInputState& state)
     }
 }
 
-void THotLineObj::getHint(TInputState& state)
+void THotLineObj::describe(TInputState& state)
 {
     state.cursorKind = cursorKindHand;
     state.hint = TWideString();
     getGroupHint(state.hint, true);
 }
 
-int THotLineObj::getKind() const { return 1; }
+int THotLineObj::getKind() const
+{
+    const TLDLine* line = getPathLine();
+    return line ? line->getHotKind() : 0;
+}
 
-int THotLineObj::getKindParam() const { return kind; }
+int THotLineObj::getHotId() const { return hotId; }
 
 TLDLine* THotLineObj::getPathLine() const { return path && path->count > 0 ? (*path)[path->count - 1] : nullptr; }
 
@@ -123,8 +127,8 @@ TLinePath* THotLineObj::getPath() const { return path.get(); }
 TItemGroup* THotLineObj::findAniGroup() const
 {
     const TLDLine* line = getPathLine();
-    if (!line || !session || !line->group() || line->groupingStamp() != session->getGroupingStamp()) return nullptr;
-    TItemGroup* group = line->group();
+    TItemGroup* group = line && session ? session->currentGroupOf(line) : nullptr;
+    if (!group) return nullptr;
     return group->kind == gkAniControl && group->aniControl ? group : nullptr;
 }
 
@@ -155,7 +159,7 @@ void THotLineObj::handlePress(TInputState& state)
             pressState = psSelected;
         }
     } else {
-        selection.selectItem(*path, nullptr, state.ctrlDown, state.shiftDown);
+        selection.selectItem(*path, nullptr, state.ctrlDown, 0, state.shiftDown);
         pressState = state.ctrlDown ? psIdle : psUnselected;
     }
     state.handled = true;
@@ -165,7 +169,7 @@ void THotLineObj::handleRelease(TInputState& state)
 {
     if (pressState != psSelected || !session) return;
     if (state.ctrlDown) {
-        session->selection.deselectItem(*path);
+        session->selection.deselectItem(*path, 0);
     } else {
         session->selection.clearSel(clearReasonDeselect);
     }

@@ -18,23 +18,23 @@ enum THotLinePressState : int {
 
 class THotLineObj : public THotIntObj {
 public:
-    // Takes the path over; the kind is the line's hot kind.
-    THotLineObj(TEditManagerSession* session, TEditView* view, TLinePath* path, int kind);
+    // Takes the path over; hotId is the part of the line the pick recorded.
+    THotLineObj(TEditManagerSession* session, TEditView* view, TLinePath* path, int hotId);
 
     // ---- overrides, in slot order ----
-    TLDLine* getLine() const override;
-    bool isLine(const TLDLine* line) const override;
+    TLDLine* getTargetLine() const override;
+    bool tracks(const TLDLine* line) const override;
     ~THotLineObj() override;
-    bool usesLinePath() const override;
-    // Keeps the object for the same kind, session, view and lines (deleting the
+    bool takesPath() const override;
+    // Keeps the object for the same hot id, session, view and lines (deleting the
     // new path); otherwise re-targets it.
-    void update(TLinePath* newPath, int newKind, TEditManagerSession* newSession, TEditView* newView) override;
-    bool takeChanged() override;
-    void updateHover(bool changed, bool leaving) override;
+    void retarget(TLinePath* newPath, int newHotId, TEditManagerSession* newSession, TEditView* newView) override;
+    bool takeChange() override;
+    void hotChanged(bool changed, bool leaving) override;
     void handleInput(TInputState& state) override;
-    void getHint(TInputState& state) override;
+    void describe(TInputState& state) override;
     int getKind() const override;
-    int getKindParam() const override;
+    int getHotId() const override;
     TLDLine* getPathLine() const override;
     TLinePath* getPath() const override;
 
@@ -42,8 +42,8 @@ public:
     // before it becomes a drag.
     static constexpr int dragThreshold = 3;
 
-    int reportedKind = 0;
-    int kind;
+    int lastHotId = 0;
+    int hotId;
     bool changed = true;
     int pressState = psIdle;   // THotLinePressState
     int pressX = 0;

@@ -244,7 +244,7 @@ public:
     TLDLine* getGroupNxtMeta() const;
     void setGroupNxtMeta(TLDLine* meta);
     void ensureGroupNxtFirst();
-    void setGroupMembership(TItemGroup* group, int itemNr, bool member);
+    void setGroupMembership(int groupLocalId, int itemNr, bool member);
 
     // Shared bodies of checkAllowedIn.
     static bool checkModelsOnly(TLDSubFile* subFile, TWideString* message);

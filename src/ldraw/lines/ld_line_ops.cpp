@@ -158,12 +158,12 @@ void TLDLine::ensureGroupNxtFirst()
     file->moveLine(subFile, meta->index, index);
 }
 
-void TLDLine::setGroupMembership(TItemGroup* group, int itemNr, bool member)
+void TLDLine::setGroupMembership(int groupLocalId, int itemNr, bool member)
 {
     auto* meta = static_cast<TVNKGroupNxtMetaLine*>(getGroupNxtMeta());
     if (!member) {
         if (!meta) return;
-        meta->removeGroupRef(group->id);
+        meta->removeGroupRef(groupLocalId);
         if (meta->groupCount() > 0) return;
         setGroupNxtMeta(nullptr);
         if (meta->subFile) {
@@ -180,7 +180,7 @@ void TLDLine::setGroupMembership(TItemGroup* group, int itemNr, bool member)
             file->addLineBefore(meta, this, true);
         }
     }
-    meta->addGroupRef(group->id, itemNr);
+    meta->addGroupRef(groupLocalId, itemNr);
 }
 
 // ---- allowed-in checks ----

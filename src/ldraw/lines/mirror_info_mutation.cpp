@@ -4,11 +4,11 @@
 
 TMirrorInfoMutation::TMirrorInfoMutation(TMutationList* owner, TVNKMirrorInfoMetaLine* meta,
                                          const TMirrorInfo& newRecord)
-    : TMutation(meta), owner(owner), meta(meta), oldRecord(meta->info), newRecord(newRecord)
+    : TMutation(meta, owner), meta(meta), oldRecord(meta->info), newRecord(newRecord)
 {
 }
 
-void TMirrorInfoMutation::doIt() { meta->setInfo(newRecord); }
+void TMirrorInfoMutation::apply() { meta->setInfo(newRecord); }
 
 bool TMirrorInfoMutation::undo()
 {

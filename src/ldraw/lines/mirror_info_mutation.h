@@ -11,11 +11,10 @@ public:
     TMirrorInfoMutation(TMutationList* owner, TVNKMirrorInfoMetaLine* meta, const TMirrorInfo& newRecord);
 
     // Applies the new record.
-    void doIt() override;
+    void apply() override;
     // Applies the old record; always a change.
     bool undo() override;
 
-    TMutationList* owner;
     TVNKMirrorInfoMetaLine* meta;
     TMirrorInfo oldRecord;
     TMirrorInfo newRecord;

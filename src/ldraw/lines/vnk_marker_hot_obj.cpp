@@ -39,22 +39,22 @@ TVNKMarkerMetaLine* TVNKMarkerHotObj::getMarker() const
                : nullptr;
 }
 
-void TVNKMarkerHotObj::updateHover(bool changed, bool leaving)
+void TVNKMarkerHotObj::hotChanged(bool changed, bool leaving)
 {
     if (TVNKMarkerMetaLine* marker = getMarker()) {
-        const int handle = leaving ? 0 : getKindParam();
+        const int handle = leaving ? 0 : getHotId();
         if (handle != marker->hotHandle) {
             marker->listDirty = true;
             marker->hotHandle = handle;
             marker->dragHandle = 0;
         }
     }
-    THotIntObj::updateHover(changed, leaving);
+    THotIntObj::hotChanged(changed, leaving);
 }
 
 void TVNKMarkerHotObj::handleInput(TInputState& state)
 {
-    if (getKindParam() == 0) {
+    if (getHotId() == 0) {
         THotLineObj::handleInput(state);
         return;
     }
@@ -71,11 +71,11 @@ void TVNKMarkerHotObj::handleInput(TInputState& state)
     if (markerChanged && view) view->requestRedraw();
 }
 
-void TVNKMarkerHotObj::getHint(TInputState& state)
+void TVNKMarkerHotObj::describe(TInputState& state)
 {
     state.cursorKind = cursorKindHand;
     state.hint = TWideString();
-    const int hotId = getKindParam();
+    const int hotId = getHotId();
     if (hotId != 0) {
         if (const char* text = handleHint(hotId)) state.hint = TWideString(text);
         return;
@@ -83,7 +83,7 @@ void TVNKMarkerHotObj::getHint(TInputState& state)
     TVNKMarkerMetaLine* marker = getMarker();
     if (!marker) return;
     marker->getDescription(state.hint);
-    const bool grouped = marker->group() && session && marker->groupingStamp() == session->getGroupingStamp();
+    const bool grouped = session && session->currentGroupOf(marker);
     if (grouped) {
         state.hint += TWideString(" ");
         getGroupHint(state.hint, true);

@@ -13,12 +13,12 @@ public:
     TVNKMarkerHotObj(TEditManagerSession* session, TEditView* view, TLinePath* path, int hotId);
 
     // The handle under the pointer becomes the marker's hot handle (white).
-    void updateHover(bool changed, bool leaving) override;
+    void hotChanged(bool changed, bool leaving) override;
     // Presses, drags and releases on a handle resize the marker; input on the
     // body goes to the line handling.
     void handleInput(TInputState& state) override;
     // The handle's hint, or for the body the marker's description.
-    void getHint(TInputState& state) override;
+    void describe(TInputState& state) override;
     int getKind() const override;
 
     // The marker at the end of the path; null when the path ends elsewhere.

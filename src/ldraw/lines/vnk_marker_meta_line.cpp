@@ -169,7 +169,7 @@ bool TVNKMarkerMetaLine::pointerDistance(THotLineObj* hot, const TInputState& in
 int TVNKMarkerMetaLine::handleResize(THotLineObj* hot, TInputState& input, TEditView* view, bool& changed)
 {
     changed = false;
-    const int hotId = hot->getKindParam();
+    const int hotId = hot->getHotId();
     if (hotId != hotHandle) {
         listDirty = true;
         changed = true;

@@ -142,7 +142,7 @@ TEST_F(BoundsDrawTest, SelectionBoxesMarkTheHighlightAndLeaveTheStateAsFound)
     for (int k : {2, 3}) {
         TLinePath path;
         path.add(main->getLine(k));
-        selection.selectItem(path, nullptr, true, false);
+        selection.addItem(std::make_unique<TGroupItem>(path), false, false);
     }
     TLDSubFileRenderHelper helper;
     helper.subFile = main;

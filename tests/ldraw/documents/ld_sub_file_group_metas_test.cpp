@@ -202,8 +202,8 @@ protected:
     // The lines of an item, top first.
     std::vector<TLDLine*> itemLines(int index)
     {
-        const TLinePath* item = group.getItem(index);
-        return std::vector<TLDLine*>(item->begin(), item->end());
+        const TLinePath& item = group.getItem(index)->path;
+        return std::vector<TLDLine*>(item.begin(), item.end());
     }
 
     TLDFile* file = nullptr;
@@ -225,7 +225,7 @@ TEST_F(GroupMembersTest, MembersComeFromEverySessionDownTheTreeInItemOrder)
     TLDLine* subPart = nthRef(sub, 0);
     TLinePath stale;
     stale.add(part);
-    group.selectItem(stale, nullptr, false, true);   // emptied first
+    group.addItem(std::make_unique<TGroupItem>(stale), false, false);   // emptied first
 
     main->rebuildGroupMembers(&group);
 

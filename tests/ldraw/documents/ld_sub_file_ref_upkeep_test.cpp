@@ -199,7 +199,7 @@ TEST_F(RefUpkeepTest, RemappingReferencesAndTextures)
             ASSERT_NE(texRecord, nullptr);
             EXPECT_EQ(texRecord->oldName.toUTF8(), "tex.png");
             EXPECT_EQ(texRecord->newName.toUTF8(), "embedded.png");
-            for (TMutation* mutation : step.mutations) mutation->doIt();
+            for (TMutation* mutation : step.mutations) mutation->apply();
         }
         EXPECT_EQ(nameOf(main->getLine(1)), "c.ldr");
         EXPECT_EQ(nameOf(main->getLine(2)), "b.ldr");

@@ -26,9 +26,9 @@ namespace {
 class TPointedLine : public THotIntObj {
 public:
     TPointedLine(TEditManagerSession* session, TLDLine* line) : THotIntObj(session, nullptr), line(line) {}
-    TLDLine* getLine() const override { return line; }
-    bool isLine(const TLDLine* other) const override { return other == line; }
-    void update(TLinePath*, int, TEditManagerSession*, TEditView*) override {}
+    TLDLine* getTargetLine() const override { return line; }
+    bool tracks(const TLDLine* other) const override { return other == line; }
+    void retarget(TLinePath*, int, TEditManagerSession*, TEditView*) override {}
 
     TLDLine* line;
 };
@@ -55,9 +55,11 @@ protected:
         s2 = sub->getLine(2);
         session = std::make_unique<TEditManagerSession>(model);
         model->session = session.get();
-        session->groupingStamp = 3;
-        l2->setGroup(&group, session->groupingStamp);
-        l3->setGroup(&group, session->groupingStamp);
+        // The model is loaded already: the session stops waiting and edits.
+        session->setWaiting(false, false);
+        layerStamp = session->getGroupingStamp();
+        l2->setGroup(&group, layerStamp);
+        l3->setGroup(&group, layerStamp);
         l4->visible = 0;
         s1->setGroupStamp(session->selection.stamp);
     }
@@ -98,6 +100,7 @@ protected:
     TEditManager edit;
     vornik::test::TScopedGlobal<TEditManager> useEdit{editMan, &edit};
     std::unique_ptr<TEditManagerSession> session;
+    int layerStamp = 0;                // the session's grouping layer
     TItemGroup group;
     TLDSubFile* model = nullptr;
     TLDLine* l1 = nullptr;
@@ -179,10 +182,10 @@ TEST_F(RenderHelperSessionTest, HotGroupsCountOnlyOnTheSessionsGroupingLayer)
         std::vector<int> byEdges;
     };
     const Case cases[] = {
-        {"current layer", 3, l2, {hlNone, hlHot, hlHot, hlHot, hlNone}},
-        {"another layer", 4, l2, {hlNone, hlHot, hlHot, hlNone, hlNone}},
+        {"current layer", layerStamp, l2, {hlNone, hlHot, hlHot, hlHot, hlNone}},
+        {"another layer", layerStamp + 1, l2, {hlNone, hlHot, hlHot, hlNone, hlNone}},
         // Pointing at a part lights that part alone.
-        {"a part", 3, l3, {hlNone, hlNone, hlNone, hlHot, hlNone}},
+        {"a part", layerStamp, l3, {hlNone, hlNone, hlNone, hlHot, hlNone}},
     };
     manager.selectionIndicationMethod = 1;
     for (const Case& c : cases) {

@@ -99,7 +99,7 @@ protected:
     bool isSelected(const TLDLine* line) const { return line->groupStamp() == session->selection.stamp; }
     void select(TLDLine* line, bool add = false)
     {
-        session->selection.selectItem(chain.pathTo(line), nullptr, add, false);
+        session->selection.selectItem(chain.pathTo(line), nullptr, add, 0, false);
     }
     // Plays an interactive animation.
     void startInteractive()
@@ -115,6 +115,7 @@ protected:
         TItemGroup* group = made.get();
         group->kind = gkAniControl;
         group->aniControl = control;
+        group->addLineItem(line, false, false);
         groups.addGroup(std::move(made));
         line->setGroup(group, session->getGroupingStamp());
         return group;
@@ -243,8 +244,8 @@ TEST_F(HotLineObjTest, PressAndReleaseChangeTheSelection)
 
         EXPECT_EQ(isSelected(chain.mainRef), c.selectedAfter);
         EXPECT_EQ(isSelected(chain.subRef), c.otherSelectedAfter);
-        const TLinePath* main = session->selection.getMainItem();
-        EXPECT_EQ(main && main->count > 0 && (*main)[main->count - 1] == chain.mainRef, c.hoveredIsMain);
+        const TGroupItem* main = session->selection.getMainItem();
+        EXPECT_EQ(main && main->getLine() == chain.mainRef, c.hoveredIsMain);
     }
 }
 
@@ -304,17 +305,17 @@ TEST_F(HotLineObjTest, DoubleClickOpensTheReferencedSubFile)
 TEST_F(HotLineObjTest, UpdateKeepsTheObjectForTheSameLines)
 {
     auto hot = hotOn(chain.mainRef);
-    EXPECT_TRUE(hot->takeChanged());
-    EXPECT_FALSE(hot->takeChanged());
+    EXPECT_TRUE(hot->takeChange());
+    EXPECT_FALSE(hot->takeChange());
     TInputState press = pointer(ptrLeftDown, 0, 0, true);
     hot->handleInput(press);
     TLinePath* held = hot->path.get();
 
     // The same lines again: the offered path is deleted, the press survives.
-    hot->update(new TLinePath(chain.pathTo(chain.mainRef)), 2, session, view.get());
+    hot->retarget(new TLinePath(chain.pathTo(chain.mainRef)), 2, session, view.get());
     EXPECT_EQ(hot->path.get(), held);
     EXPECT_EQ(hot->pressState, psUnselected);
-    EXPECT_FALSE(hot->takeChanged());
+    EXPECT_FALSE(hot->takeChange());
 
     struct Case {
         const char* what;
@@ -331,26 +332,26 @@ TEST_F(HotLineObjTest, UpdateKeepsTheObjectForTheSameLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         hot->pressState = psSelected;
-        hot->update(new TLinePath(chain.pathTo(c.line)), c.kind, session, c.view);
+        hot->retarget(new TLinePath(chain.pathTo(c.line)), c.kind, session, c.view);
         EXPECT_EQ(hot->pressState, psIdle);
         EXPECT_EQ(hot->getPathLine(), c.line);
-        EXPECT_EQ(hot->getKindParam(), c.kind);
+        EXPECT_EQ(hot->getHotId(), c.kind);
         EXPECT_EQ(hot->view, c.view);
-        EXPECT_TRUE(hot->takeChanged());
-        EXPECT_FALSE(hot->takeChanged());
+        EXPECT_TRUE(hot->takeChange());
+        EXPECT_FALSE(hot->takeChange());
     }
-    EXPECT_EQ(hot->getKind(), 1);
-    EXPECT_TRUE(hot->usesLinePath());
-    EXPECT_TRUE(hot->isLine(chain.subRef));
-    EXPECT_FALSE(hot->isLine(chain.mainRef));
+    EXPECT_EQ(hot->getKind(), 2);   // the hot kind of a reference line
+    EXPECT_TRUE(hot->takesPath());
+    EXPECT_TRUE(hot->tracks(chain.subRef));
+    EXPECT_FALSE(hot->tracks(chain.mainRef));
 }
 
 TEST_F(HotLineObjTest, HoverChangeRedrawsTheEditWindows)
 {
     auto hot = hotOn(chain.mainRef);
-    hot->updateHover(false, false);
+    hot->hotChanged(false, false);
     EXPECT_FALSE(win.redraw);
-    hot->updateHover(true, true);
+    hot->hotChanged(true, true);
     EXPECT_TRUE(win.redraw);
 }
 
@@ -378,7 +379,7 @@ TEST_F(HotLineObjTest, HintOfAnUngroupedReference)
         auto hot = hotOn(c.line);
         TInputState state;
         state.hint = TWideString("old hint");
-        hot->getHint(state);
+        hot->describe(state);
         EXPECT_EQ(state.cursorKind, 6);
         EXPECT_EQ(state.hint.toUTF8(), c.expected);
     }
@@ -390,16 +391,19 @@ TEST_F(HotLineObjTest, HintOfAGroupedLineNamesTheGroup)
     TItemGroup topGroup;
     topGroup.session = session;
     topGroup.name = TWideString("Wheels");
-    topGroup.selectItem(chain.pathTo(chain.mainRef), nullptr, false, true);
-    chain.mainRef->setGroup(&topGroup, session->getGroupingStamp());
+    topGroup.selectItem(chain.pathTo(chain.mainRef), nullptr, false, 0, true);
     // A group defined inside the sub model, seen through the main reference.
     TEditManagerSession subSession(chain.sub);
+    subSession.setWaiting(false, false);   // the sub model is loaded already
     TItemGroup subGroup;
     subGroup.session = &subSession;
     subGroup.name = TWideString("Axle");
     TLinePath inSub;
     inSub.add(chain.subRef);
-    subGroup.selectItem(inSub, nullptr, false, true);
+    subGroup.selectItem(inSub, nullptr, false, 0, true);
+    // Stamped by hand once both groups are made: a grouping pass for another
+    // session starts a new generation.
+    chain.mainRef->setGroup(&topGroup, session->getGroupingStamp());
     chain.subRef->setGroup(&subGroup, session->getGroupingStamp());
 
     struct Case {
@@ -435,9 +439,9 @@ TEST_F(HotLineObjTest, InteractiveAnimationTakesThePointer)
     auto hot = hotOn(chain.mainRef);
     EXPECT_EQ(hot->aniGroup, nullptr);   // none until the hover says so
 
-    hot->updateHover(false, false);
+    hot->hotChanged(false, false);
     EXPECT_EQ(hot->aniGroup, group);
-    hot->updateHover(false, false);   // still the same group: no second enter
+    hot->hotChanged(false, false);   // still the same group: no second enter
     EXPECT_EQ(control.focusEvents, std::vector<bool>{true});
 
     TInputState press = pointer(ptrLeftDown, 0, 0, true);
@@ -451,7 +455,7 @@ TEST_F(HotLineObjTest, InteractiveAnimationTakesThePointer)
     EXPECT_FALSE(isSelected(chain.mainRef));
     EXPECT_EQ(view->dragRequests, 0);
 
-    hot->updateHover(false, true);
+    hot->hotChanged(false, true);
     EXPECT_EQ(control.focusEvents, (std::vector<bool>{true, false}));
     EXPECT_EQ(hot->aniGroup, nullptr);
 }
@@ -462,7 +466,7 @@ TEST_F(HotLineObjTest, DissolvedAnimationGroupIsDropped)
     TItemGroup* group = aniGroupOf(chain.mainRef, &control);
     startInteractive();
     auto hot = hotOn(chain.mainRef);
-    hot->updateHover(false, false);
+    hot->hotChanged(false, false);
     ASSERT_EQ(hot->aniGroup, group);
 
     // The group manager lets the group go; the held pointer must not be used.
@@ -473,7 +477,7 @@ TEST_F(HotLineObjTest, DissolvedAnimationGroupIsDropped)
     EXPECT_TRUE(press.handled);
     EXPECT_TRUE(control.dispatchedKinds.empty());
     EXPECT_EQ(hot->aniGroup, nullptr);
-    hot->updateHover(false, true);
+    hot->hotChanged(false, true);
     EXPECT_EQ(control.focusEvents, std::vector<bool>{true});
 }
 
@@ -482,16 +486,16 @@ TEST_F(HotLineObjTest, AnimationGroupOnlyWhileTheAnimationRuns)
     TRecordingAniControl control;
     aniGroupOf(chain.mainRef, &control);
     auto hot = hotOn(chain.mainRef);
-    hot->updateHover(false, false);   // nothing plays
+    hot->hotChanged(false, false);   // nothing plays
     EXPECT_EQ(hot->aniGroup, nullptr);
 
     startInteractive();
-    hot->update(new TLinePath(chain.pathTo(chain.subRef)), 2, session, view.get());
-    hot->update(new TLinePath(chain.pathTo(chain.mainRef)), 2, session, view.get());
+    hot->retarget(new TLinePath(chain.pathTo(chain.subRef)), 2, session, view.get());
+    hot->retarget(new TLinePath(chain.pathTo(chain.mainRef)), 2, session, view.get());
     EXPECT_NE(hot->aniGroup, nullptr);   // looked up again on re-targeting
 
     animations.mode = apmPaused;
-    hot->update(new TLinePath(chain.pathTo(chain.mainRef)), 2, session, view.get());
+    hot->retarget(new TLinePath(chain.pathTo(chain.mainRef)), 2, session, view.get());
     EXPECT_EQ(hot->aniGroup, nullptr);
     // Without an interactive animation the press selects again.
     TInputState press = pointer(ptrLeftDown, 0, 0, true);

@@ -161,10 +161,9 @@ TEST(LDLineOps, GroupMembershipKeepsOneGroupNxtInFront)
     TTestDocument doc;
     doc.addMeta();
     auto* line = doc.add(new TTestPlacedLine(&doc.file, doc.subFile));
-    TItemGroup group;
-    group.id = 7;
-    line->setGroupMembership(&group, 3, true);
-    line->setGroupMembership(&group, 3, true);
+    constexpr int group = 7;
+    line->setGroupMembership(group, 3, true);
+    line->setGroupMembership(group, 3, true);
     ASSERT_EQ(doc.subFile->lineCount, 3);
     auto* meta = static_cast<TVNKGroupNxtMetaLine*>(line->getGroupNxtMeta());
     ASSERT_NE(meta, nullptr);
@@ -175,17 +174,16 @@ TEST(LDLineOps, GroupMembershipKeepsOneGroupNxtInFront)
     EXPECT_EQ(meta->groupCount(), 1);
     EXPECT_EQ(meta->getMetaId(), miGroupNxt);
 
-    TItemGroup other;
-    other.id = 9;
-    line->setGroupMembership(&other, 1, true);
+    constexpr int other = 9;
+    line->setGroupMembership(other, 1, true);
     EXPECT_EQ(meta->groupCount(), 2);
-    line->setGroupMembership(&group, 3, false);
+    line->setGroupMembership(group, 3, false);
     EXPECT_EQ(doc.subFile->lineCount, 3);
-    line->setGroupMembership(&other, 1, false);
+    line->setGroupMembership(other, 1, false);
     EXPECT_EQ(doc.subFile->lineCount, 2);
     EXPECT_EQ(line->getGroupNxtMeta(), nullptr);
     EXPECT_EQ(line->index, 1);
-    line->setGroupMembership(&other, 1, false);   // nothing left to remove
+    line->setGroupMembership(other, 1, false);   // nothing left to remove
     EXPECT_EQ(doc.subFile->lineCount, 2);
 }
 

@@ -108,7 +108,7 @@ TEST(HintsMeta, MutationSwapsWholeRecords)
     THintsInfo record;
     record.fakeSeam = htsNo;
     THintsMutation mutation(nullptr, meta, record);
-    mutation.doIt();
+    mutation.apply();
     EXPECT_EQ(written(*meta), "0 !VORNIK HINTS [fakeSeam=no]");
     EXPECT_TRUE(mutation.undo());
     EXPECT_EQ(written(*meta), "0 !VORNIK HINTS ");

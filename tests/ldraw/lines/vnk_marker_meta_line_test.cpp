@@ -506,7 +506,7 @@ protected:
     void drag(int hotId, int from, int to, bool ctrl = false)
     {
         TVNKMarkerHotObj* hot = hotFor(hotId);
-        hot->updateHover(false, false);
+        hot->hotChanged(false, false);
         TInputState press = event(ptrLeftDown, from, ctrl);
         hot->handleInput(press);
         ASSERT_TRUE(press.handled);
@@ -586,13 +586,13 @@ TEST_F(MarkerResizeTest, HoverMarksTheHandleAndHintsNameIt)
         std::unique_ptr<TVNKMarkerHotObj> hot(hotFor(c.hotId));
         EXPECT_EQ(hot->getKind(), 6);
         m->listDirty = false;
-        hot->updateHover(true, false);
+        hot->hotChanged(true, false);
         EXPECT_EQ(m->hotHandle, c.hotId);
         EXPECT_TRUE(m->listDirty || c.hotId == 0);
         TInputState state;
-        hot->getHint(state);
+        hot->describe(state);
         EXPECT_EQ(utf8(state.hint), c.hint);
-        hot->updateHover(true, true);
+        hot->hotChanged(true, true);
         EXPECT_EQ(m->hotHandle, 0);
     }
 }

@@ -132,7 +132,7 @@ TEST(MirrorInfoMeta, MutationSwapsWholeRecords)
     TMirrorInfo record;
     record.counterPart = mcpSelf;
     TMirrorInfoMutation mutation(nullptr, meta, record);
-    mutation.doIt();
+    mutation.apply();
     EXPECT_EQ(written(*meta), "0 !VORNIK MIRROR_INFO [counterPart=self]");
     EXPECT_TRUE(mutation.undo());
     EXPECT_EQ(written(*meta), "0 !VORNIK MIRROR_INFO [baseFlip=Z] [posCor=1 2 3]");
@@ -179,7 +179,7 @@ TEST_F(MirrorInfoForTest, StepMakesThePartTheStaticCounterpart)
         auto* mutation = static_cast<TMirrorInfoMutation*>(step->mutations[0]);
         EXPECT_EQ(mutation->owner, step.get());
         EXPECT_EQ(meta->info.counterPart, mcpAuto);   // nothing applied yet
-        mutation->doIt();
+        mutation->apply();
         EXPECT_EQ(meta->info.counterPart, mcpStatic);
         EXPECT_EQ(utf8(meta->info.counterPartName), names[i]);
         mutation->undo();

@@ -1,0 +1,16 @@
+#include "edit/mutation_list_event.h"
+
+#include "edit/mutation_list.h"
+
+namespace {
+constexpr int mutationListEventGroup = 19;
+}  // namespace
+
+int TMutationListEvent::getGroup() const { return mutationListEventGroup; }
+
+TEditManagerSession* TMutationListEvent::getSession() const { return step ? step->session : nullptr; }
+
+bool TMutationListEvent::concernsSubfile(TLDSubFile* subFile) const
+{
+    return step && step->concernsSubfile(subFile);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// TSelectionChangeEvent: the hub event of a selection change (group 8, channels
+// 44 and 45): the selection, why it changed and the item that was its main
+// item before. Nothing is owned.
+#include "base/event.h"
+
+class TGroupItem;
+class TItemGroup;
+
+// The selection changed.
+constexpr int hubChannelSelectionChanged = 44;
+// Asks a selection to select the references to a missing file.
+constexpr int hubChannelSelectMissing = 45;
+
+class TSelectionChangeEvent : public TEvent {
+public:
+    TSelectionChangeEvent(int channel, TItemGroup* group, int reason, const TGroupItem* previousMain)
+        : TEvent(channel), group(group), reason(reason), previousMain(previousMain) {}
+
+    int getGroup() const override;
+
+    TItemGroup* group;
+    int reason;   // TSelChangeReason
+    const TGroupItem* previousMain;   // valid only during the dispatch; may be null
+};

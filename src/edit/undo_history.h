@@ -1,0 +1,52 @@
+#pragma once
+// TUndoHistory: the linear undo history of an editing session: the steps in
+// the order they were registered and the undo position, the index of the last
+// applied step (-1 when none is). Steps behind the position form the redo
+// tail, which the next registration drops. When other files close, the
+// history forgets every record that concerns them.
+#include <memory>
+
+#include "base/event_listener.h"
+#include "base/grow_array.h"
+#include "base/owning_array.h"
+#include "edit/mutation_list.h"
+
+class TEditManagerSession;
+class TLDFile;
+
+class TUndoHistory : public TEventListener {
+public:
+    // Listens for closing files while a hub exists.
+    explicit TUndoHistory(TEditManagerSession* session);
+    TUndoHistory(const TUndoHistory&) = delete;
+    TUndoHistory& operator=(const TUndoHistory&) = delete;
+
+    // Drops the redo tail, appends the step and applies it.
+    void registerStep(std::unique_ptr<TMutationList> step);
+    // The same for a step whose changes were already made.
+    void registerApplied(std::unique_ptr<TMutationList> step);
+    // Undoes back to the first step that changes something; steps that
+    // change nothing are passed over into the redo tail. False when none did.
+    bool undo();
+    // Applies the next step of the redo tail; false at the end.
+    bool redo();
+    // Deletes the records that concern the files and the steps left empty.
+    void purgeFiles(const TGrowArray<TLDFile*>& files);
+    // Deletes every step from the index on (a negative index: all).
+    void truncate(int index);
+
+    // Closing files that are not the session's own are purged.
+    void onEvent(TEvent* event) override;
+
+    int count() const { return steps.count; }
+    TMutationList* getStep(int index) const { return steps[index]; }
+    int getUndoPos() const { return undoPos; }
+
+private:
+    // Appends the step behind the undo position, dropping the redo tail.
+    TMutationList* append(std::unique_ptr<TMutationList> step);
+
+    TEditManagerSession* session;
+    TOwningArray<TMutationList> steps;
+    int undoPos = -1;
+};
