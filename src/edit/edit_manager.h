@@ -82,6 +82,15 @@ public:
     TShadowHeaderCfg shadowHeaderCfg;
     double horFOV = 45.0;           // horizontal field of view of perspective views, degrees
     bool useHotTracking = true;     // highlight what lies under the pointer in the edit views
+
+    // Used by the edit view
+    int zoomMode = 1;                  // TZoomMode of the view: 1 about the pointer
+    bool inverseMouseWheel = false;
+    int rotationMode = 0;              // 0 left or right button, 1 Shift and middle button
+    int panningMode = 0;               // 0 Shift with left or right button, 1 middle button
+    bool mapKeyMove2Screen = true;
+    bool leftViewAngleIsDef = true;
+    TEditWin* activeEditWin = nullptr;
 };
 
 // The process-wide edit manager; null while none exists.

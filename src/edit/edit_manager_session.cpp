@@ -70,3 +70,28 @@ void TEditManagerSession::updateEditLevel()
     const int level = subFile ? subFile->getLevel() : slNone;
     editLevel = level == slData ? slNone : level;
 }
+
+// Used by the edit view: the smallest forms until the session's grid,
+// stepping and transformation code lands.
+namespace {
+constexpr double viewMoveStep = 10.0;
+constexpr double viewRotateStep = 15.0;
+}  // namespace
+
+bool TEditManagerSession::getSelPos(TVec3d& pos) const
+{
+    TMatrix m;
+    if (!selection.getMatrix(m)) return false;
+    pos = TVec3d(m[12], m[13], m[14]);
+    return true;
+}
+
+bool TEditManagerSession::hasSelection() const { return selection.itemCount() > 0; }
+
+double TEditManagerSession::getMoveStep(int) const { return viewMoveStep; }
+
+double TEditManagerSession::getRotateStep() const { return viewRotateStep; }
+
+int TEditManagerSession::getRotateFreq() const { return 1; }
+
+bool TEditManagerSession::transformSelection(const TMatrix&, bool) { return false; }

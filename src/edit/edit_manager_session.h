@@ -4,6 +4,7 @@
 #include "base/owning_array.h"
 #include "edit/edit_grid.h"
 #include "edit/item_group.h"
+#include "base/vec3d.h"
 
 class THotIntObj;
 class TLDSubFile;
@@ -59,4 +60,19 @@ public:
     THotIntObj* hotIntObj = nullptr;
     THotIntObj* activeIntObj = nullptr;
     TOwningArray<THotIntObj> releasedIntObjs;   // deleted at the next purge
+
+    // Used by the edit view
+    // The selection's position in world coordinates; false without one.
+    bool getSelPos(TVec3d& pos) const;
+    bool hasSelection() const;
+    // The current move step of a grid axis and rotation step (degrees) with
+    // its freq.
+    double getMoveStep(int axis) const;
+    double getRotateStep() const;
+    int getRotateFreq() const;
+    // Applies the world transform to the selection as one undoable step.
+    bool transformSelection(const TMatrix& transform, bool moveCentre);
+    bool snapToRotateGrid = true;
+    int snapMode = 1;          // 0 off, 1 relative, 2 absolute
+    TVec3d workPos;            // grid-local
 };

@@ -1,18 +1,139 @@
 #pragma once
-// TEditView: the view of one editing session inside one edit window. Hot
-// interaction objects start their drags through it.
-#include "render/gl_view_transform.h"
+// TEditView: the view of one editing session inside one edit window: the
+// perspective (3D) or orthographic (2D) picture of the session's sub-file with
+// its camera, edit plane, keyboard edit mode, editing pin, edit rectangle and
+// region selection. The view is a camera: a look-at point (the camera's
+// position), a zoom size (the visible width at the look-at point) and, in
+// perspective, a rotation controller. Hot interaction objects start their
+// drags through it.
+#include <memory>
+
+#include "base/matrix.h"
+#include "base/rect.h"
+#include "base/vec3d.h"
+#include "render/camera.h"
+#include "view/export_frame.h"
 
 class TEditManagerSession;
+class TEditRect;
+class TEditWidget;
 class TEditWin;
+class TEditingPin;
+class TLDSubFileRenderHelper;
+class TPickRay;
+class TRegionSelect;
+class TRotCtrl;
+class TViewBenchmark;
 struct TInputState;
 
-class TEditView {
+// The edit planes, named by the two axes they hold.
+enum TEditPlane : int { epYZ = 0, epXZ = 1, epXY = 2, epCount = 3 };
+
+// Preset view directions; direction / 2 is the edit plane seen face on.
+enum TViewDir : int { vdLeft = 0, vdRight = 1, vdTop = 2, vdBottom = 3, vdFront = 4, vdBack = 5 };
+
+// What a pointer drag in the view is doing.
+enum TViewDragState : int { vdsIdle = 0, vdsMenuPending = 1, vdsRotating = 2, vdsPanning = 3, vdsRegion = 4 };
+
+// The edit manager's wheel zoom anchors.
+enum TZoomMode : int { zmCenter = 0, zmCursor = 1, zmSelCursor = 2, zmSelCenter = 3 };
+
+class TEditView : public TCamera {
 public:
-    TEditView(TEditWin* editWin, TEditManagerSession* session) : editWin(editWin), session(session) {}
+    static constexpr double minSize = 20.0;
+    static constexpr double defaultSize = 400.0;
+    static constexpr int defaultSelInfoFlags = 30;
+    // Keyboard pans move by this many pixels.
+    static constexpr int keyPanPixels = 50;
+
+    TEditView(TEditWin* editWin, TEditManagerSession* session);
     TEditView(const TEditView&) = delete;
     TEditView& operator=(const TEditView&) = delete;
-    virtual ~TEditView() = default;
+    ~TEditView() override;
+
+    // ---- camera ----
+    // Sets the projection and model-view up from the camera state.
+    void update() override;
+    TRotCtrl* getRotCtrl() override;
+    // Asks for a redraw after the look-at point changed.
+    void positionChanged() override;
+    // After every orientation change: dirty, redraw and, with the automatic
+    // edit plane in perspective, a new edit plane.
+    void orientationChanged();
+    // The size becomes max(20, size); dirty and redraw when it changed.
+    void setSize(double newSize);
+    // The set-up of the projection and model-view from the camera state.
+    void setupProjection();
+    // The field of view in force: the view's own, else the edit manager's.
+    double getFov() const;
+    // The view orientation: the rotation controller's in perspective, the
+    // current orthographic one otherwise; its inverse with inverse set.
+    void getViewOri(TMatrix& out, bool inverse);
+    // Back to the settings of a new view.
+    void resetSettings();
+
+    // ---- edit plane and orientations ----
+    // The preset orientation of a direction; other codes leave out unchanged.
+    static void setPresetOri(TMatrix& out, int dirCode, bool tilted);
+    // The direction an axis-snapped orientation looks from.
+    static int getViewDirCode(const TMatrix& ori);
+    // The edit plane for the angles (degrees, 0..90) between the eye's depth
+    // axis and the grid's X, Y and Z axes; fallbackPlane when no axis is
+    // clearly nearer than 40 degrees.
+    static int choosePlaneFromAngles(double aX, double aY, double aZ, int fallbackPlane);
+    bool setEditPlane(int plane, bool update);
+    void updateOrthoOri(bool reset);
+    void applyOrthoOri(const TMatrix& ori);
+    bool setViewAngle(int dirCode, bool tilted);
+    // In perspective: the edit plane most nearly facing the viewer.
+    void deriveEditPlane();
+    bool setPerspective(bool on);
+    // The screen axes of the edit plane in an orthographic view; true when
+    // they are swapped because the first one runs mostly vertically.
+    bool getPlaneScreenAxes(TVec3d& first, TVec3d& second, int& firstIndex, int& secondIndex) const;
+    bool planeAxesSwapped() const;
+
+    // ---- navigation ----
+    // The point under a window position on the plane through the look-at
+    // point that faces the viewer.
+    bool screenPlanePoint(int x, int y, TVec3d& out);
+    void beginPan(int x, int y, bool screenPlane);
+    void continuePan(int x, int y);
+    bool wheelZoom(const TInputState& input, bool plain);
+    bool keyZoom(bool in, bool slow);
+    bool keyPan(int dx, int dy, bool grid);
+    void panFrom(const TVec3d& base, int dx, int dy);
+    bool fitModel(bool keep);
+    bool centreOnSelection();
+
+    // ---- editing ----
+    // The edit plane point under the stored pointer position; the locks keep
+    // the work position's component of that plane axis.
+    bool getGridPoint(TVec3d& out, bool lockFirst, bool lockSecond, bool toWorld);
+    // Step counts (first axis, second axis, normal) of a keyboard move.
+    bool keyMoveDir(int direction, bool negative, bool plain, int counts[3]);
+    // The pin's orientation; true when the flipped form was taken.
+    bool getPinOri(TMatrix& out);
+    // Where the pin stands: the selection position with the pin orientation.
+    bool getPinPlacement(TMatrix& out, bool& flipped);
+    // The pick ray under a canvas position.
+    bool makePickRay(int x, int y, TPickRay& ray);
+    // The session's rotation stepping: step angle, freq and whether
+    // rotations snap to it.
+    void getRotateStepping(double& angle, int& freq, bool& snap) const;
+    // The selection's area on screen and its centre, in view pixels.
+    void getSelScreenArea(TRect& area, int& cx, int& cy);
+    bool selHasCustomCentre() const;
+    // How often the model was drawn; widgets that follow the model on screen
+    // rebuild when it moved on.
+    int getRenderCount() const { return renderCount; }
+    // Canvas pixels to pixels of the view.
+    void toViewPixels(int canvasX, int canvasY, int& x, int& y) const;
+    // The widget the view shows: the pin in perspective, the rectangle
+    // otherwise.
+    TEditWidget* getWidget() const;
+    // Stores the pointer position of an event.
+    void trackPointer(const TInputState& input);
 
     // Starts moving the selection with the pointer when the session allows an
     // edit now (pick mode 4); true when the drag started. tellUser goes to the
@@ -23,7 +144,58 @@ public:
 
     TEditWin* editWin;                // not owned
     TEditManagerSession* session;     // not owned
-    // What the view is drawn through; handles that are dragged along an axis
-    // project the pointer with it.
-    TGLViewTransform viewTransform;
+    bool perspective = true;
+    bool refitPending = false;
+    bool firstRenderPending = true;
+    TLDSubFileRenderHelper* renderHelper = nullptr;   // not owned; the model's drawer, when the view has one
+    unsigned edgeMaxVisDist = 0;
+    // The eye depth range kept between set-ups: the near side and the far side.
+    double nearCache;
+    double farCache;
+    int selInfoFlags = defaultSelInfoFlags;
+    int pointerX = 0;           // canvas pixels, y from the bottom
+    int pointerY = 0;
+    int pointerWinX = 0;        // view pixels, y from the top
+    int pointerWinY = 0;
+    bool pointerInside = false;
+    double horFOV = -1.0;       // below 0 the edit manager's setting
+    std::unique_ptr<TRotCtrl> rotCtrl;
+    int kbEditMode = 0;         // TKbEditMode
+    int dragState = vdsIdle;    // TViewDragState
+    std::unique_ptr<TEditingPin> pin;
+    std::unique_ptr<TEditRect> rect;
+    int editPlane = epXZ;       // TEditPlane
+    bool autoEditPlane = true;
+    bool partSnapping = true;
+    bool useStepRot = false;
+    bool compassEnabled = true;
+    bool showExportFrame = false;
+    int perRotCtrlKind = 0;
+    TVec3d dragOffset;
+    double dragAngle = 0.0;
+    // The drag plane's distance from the work position along the plane normal.
+    double dragPlaneOffset = 0.0;
+    std::unique_ptr<TRegionSelect> rectSelect;
+    TExportFrame exportFrame;
+    // The pan drag: the grabbed point, the look-at point at the start and
+    // whether the grab is on the screen plane (else the edit plane).
+    TVec3d panGrab;
+    TVec3d panStartPos;
+    bool panScreenPlane = true;
+    TMatrix orthoOri[epCount];
+    TMatrix orthoMatrix;
+    bool orthoOriPending[epCount] = {true, true, true};
+    std::unique_ptr<TViewBenchmark> benchmark;
+    double size = defaultSize;
+    // The model-view matrix of the last set-up (also in the view transform).
+    TMatrix modelView;
+    double eyeOffset = 0.0;
+
+private:
+    // The look-at point moved so that the shift (eye space) happens on screen.
+    void shiftInEye(const TVec3d& shift);
+    // The edited sub-file's box in eye space (after the matrix); false when
+    // the sub-file has none.
+    bool eyeDepthRange(const TMatrix& m, double& zLow, double& zHigh);
+    int renderCount = 0;
 };
