@@ -70,9 +70,12 @@ double TEditingPin::scaleForViewSize(double viewSize)
 void TEditingPin::ringSegments(double angle, int freq, int& points, int& perSector)
 {
     const double sector = angle * freq;
-    // Without a usable step the disc still gets its minimum of points.
-    const long half = sector > 0.0 ? std::max(1L, std::lround(halfTurnDegrees / sector)) : minRingPoints / 2;
-    points = int(2 * std::min(half, long(fullTurnDegrees)));
+    // Without a usable step the disc still gets its minimum of points; a step
+    // so fine that the disc would need more than two points per degree gets
+    // that many.
+    long half = minRingPoints / 2;
+    if (sector > 0.0) half = std::lround(std::clamp(halfTurnDegrees / sector, 1.0, fullTurnDegrees));
+    points = int(2 * half);
     perSector = 1;
     while (points < minRingPoints) {
         points *= 2;
@@ -324,7 +327,9 @@ bool TEditingPin::dragRotate(const TInputState& input)
 
 bool TEditingPin::dragLength(double distance)
 {
-    const int newLength = std::max(minLength, int(distance / scale));
+    const double units = distance / scale;
+    // Far and odd distances (not a number) give the longest and the shortest pin.
+    const int newLength = units > minLength ? int(std::min(units, double(maxLength))) : minLength;
     if (newLength == length) return false;
     length = newLength;
     dirty = true;

@@ -45,6 +45,7 @@ class TEditingPin : public TEditWidget {
 public:
     static constexpr int defaultLength = 76;
     static constexpr int minLength = 50;
+    static constexpr int maxLength = 100000;
     static constexpr int headPointCount = 18;
     static constexpr int crossPointCount = 29;
     static constexpr int crossTriangleCount = 28;
