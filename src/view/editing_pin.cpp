@@ -216,7 +216,8 @@ bool TEditingPin::registerPicks(TPickRay& ray, const TInputState&)
 bool TEditingPin::pickCross(TPickRay& ray, int firstId)
 {
     for (int group = 0; group < 3; ++group) {
-        if (ray.pickTriangles(crossPoints, &crossTriangles[0][0], groupFirstTriangle[group], groupTriangleCounts[group],
+        // The ray reads the groups by their first index, three per triangle.
+        if (ray.pickTriangles(crossPoints, &crossTriangles[0][0], 3 * groupFirstTriangle[group], groupTriangleCounts[group],
                               pinHitKind, nullptr, firstId + group))
             return true;
     }

@@ -89,7 +89,6 @@ bool TRegionSelect::testPath(const TLinePath& path)
         if (!path.getParentPosOri(placement)) return false;
         posOri = &placement;
     }
-    region->popTransform(true);
     return path[path.count - 1]->hitTestRegion(*region, view->renderHelper, posOri);
 }
 
