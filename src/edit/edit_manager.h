@@ -91,6 +91,8 @@ public:
     bool mapKeyMove2Screen = true;
     bool leftViewAngleIsDef = true;
     TEditWin* activeEditWin = nullptr;
+    // The stored view settings text for the edit window; empty when none.
+    TWideString getViewState(const TEditWin* win) const;
 };
 
 // The process-wide edit manager; null while none exists.

@@ -1,9 +1,14 @@
 #include "view/edit_rect.h"
 
+#include <GL/glew.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "app/gui_theme.h"
 #include "app/input_state.h"
+#include "edit/edit_manager_session.h"
+#include "render/render_manager.h"
 #include "render/pick_ray.h"
 #include "view/edit_view.h"
 #include "view/view_angles.h"
@@ -16,7 +21,9 @@ constexpr double redrawDistance = 5.0;
 constexpr int slackBefore = 2;
 constexpr int slackAfter = 4;
 
-bool near(int a, int b) { return std::abs(a - b) < TEditRect::nearPixels; }
+bool isRectHot(int id) { return id >= rhiFirst && id <= rhiLast; }
+
+bool nearPixel(int a, int b) { return std::abs(a - b) < TEditRect::nearPixels; }
 
 bool withinSlack(const TRect& r, int x, int y)
 {
@@ -87,9 +94,9 @@ int TEditRect::hitCentre(int x, int y) const
     const TRect& r = centreSquare;
     const int x1 = r.x + r.width;
     const int y1 = r.y + r.height;
-    if (x >= r.x && x <= x1 && (near(y, r.y) || near(y, y1))) return rhiCenMoveVertical;
+    if (x >= r.x && x <= x1 && (nearPixel(y, r.y) || nearPixel(y, y1))) return rhiCenMoveVertical;
     if (y < r.y) return rhiNone;
-    if (y <= y1 && (near(x, r.x) || near(x, x1))) return rhiCenMoveHorizontal;
+    if (y <= y1 && (nearPixel(x, r.x) || nearPixel(x, x1))) return rhiCenMoveHorizontal;
     if (x >= r.x && x < x1 && y < y1) return rhiCenMovePlane;
     return rhiNone;
 }
@@ -99,9 +106,9 @@ int TEditRect::hitFrame(int x, int y) const
     const TRect& r = frame;
     const int x1 = r.x + r.width;
     const int y1 = r.y + r.height;
-    const bool onSide = y >= r.y && y <= y1 && (near(x, r.x) || near(x, x1));
+    const bool onSide = y >= r.y && y <= y1 && (nearPixel(x, r.x) || nearPixel(x, x1));
     if (x < r.x) return onSide ? rhiMoveHorizontal : rhiNone;
-    if (x <= x1 && (near(y, r.y) || near(y, y1))) return rhiMoveVertical;
+    if (x <= x1 && (nearPixel(y, r.y) || nearPixel(y, y1))) return rhiMoveVertical;
     if (y < r.y) return rhiNone;
     if (onSide) return rhiMoveHorizontal;
     if (x < x1 && y < y1) {
@@ -230,4 +237,75 @@ bool TEditRect::dragRotate(const TInputState& input)
     bool stepSnap = false;
     view->getRotateStepping(stepAngle, stepFreq, stepSnap);
     return rotateTo(angle, stepSnap ? stepAngle : 0.0);
+}
+
+// ---- drawing ----
+
+namespace {
+
+void rectColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
+
+void rectLoop(const TRect& r)
+{
+    glBegin(GL_LINE_LOOP);
+    glVertex2i(r.x, r.y);
+    glVertex2i(r.x + r.width, r.y);
+    glVertex2i(r.x + r.width, r.y + r.height);
+    glVertex2i(r.x, r.y + r.height);
+    glEnd();
+}
+
+}  // namespace
+
+void TEditRect::render()
+{
+    if (!view) return;
+    if (dirty || view->getRenderCount() != builtRenderCount) prepLists();
+    const bool tracking = view->pointerInside && (!renMan || renMan->allowHotTracking);
+    const int hot = tracking && isRectHot(view->widgetHotId) ? view->widgetHotId : 0;
+    const TGuiColors& colours = currentGuiColors();
+    glLineWidth(2.0f);
+    if (view->session && view->session->pickMode == 6) {
+        // The swept pie of the running rotation, a point per degree.
+        rectColour(colours.editor_rectRotatePie);
+        const int steps = int(std::ceil(std::fabs(curAngle)));
+        glBegin(GL_LINE_LOOP);
+        glVertex2i(centreX, centreY);
+        for (int i = 0; i <= steps; ++i) {
+            const double a = startAngle + std::clamp(double(i), 0.0, std::fabs(curAngle)) * (curAngle < 0 ? -1 : 1);
+            glVertex2d(centreX + lastDistance * std::sin(a * radiansPerDegree),
+                       centreY - lastDistance * std::cos(a * radiansPerDegree));
+        }
+        glEnd();
+    } else {
+        if (hot >= rhiRotateCorner && hot < rhiRotateCorner + cornerCount) {
+            rectColour(colours.editor_rectRotateBtnHot);
+            glBegin(GL_TRIANGLES);
+            for (const auto& p : corners[hot - rhiRotateCorner]) glVertex2i(p[0], p[1]);
+            glEnd();
+        }
+        rectColour(hot >= rhiMoveVertical && hot <= rhiMovePlane ? colours.editor_rectFrameHot
+                                                                 : colours.editor_rectFrameNor);
+        rectLoop(frame);
+        glBegin(GL_LINES);
+        for (const auto& corner : corners) {
+            glVertex2i(corner[0][0], corner[0][1]);
+            glVertex2i(corner[1][0], corner[1][1]);
+        }
+        glEnd();
+    }
+    if (centreShown) {
+        rectColour(hot >= rhiCenMoveVertical && hot <= rhiCenMovePlane ? colours.editor_rectSelCenFrameHot
+                                                                       : colours.editor_rectSelCenFrameNor);
+        rectLoop(centreSquare);
+        rectColour(colours.editor_rectSelCen);
+        const int arm = int(0.8 * centreSquare.width / 2);
+        glBegin(GL_LINES);
+        glVertex2i(centreX - arm, centreY);
+        glVertex2i(centreX + arm, centreY);
+        glVertex2i(centreX, centreY - arm);
+        glVertex2i(centreX, centreY + arm);
+        glEnd();
+    }
+    glLineWidth(1.0f);
 }

@@ -44,6 +44,7 @@ public:
 
     void prepLists() override;
     void releaseLists() override;
+    void render() override;
     bool registerPicks(TPickRay& ray, const TInputState& input) override;
     void getFreeAxes(int hotId, bool& firstFree, bool& secondFree) const override;
     double getDragAngle() const override { return curAngle; }

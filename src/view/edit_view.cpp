@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "app/input_state.h"
 #include "edit/edit_manager.h"
@@ -97,6 +99,8 @@ TEditView::TEditView(TEditWin* editWin, TEditManagerSession* session)
       rectSelect(std::make_unique<TRegionSelect>(this))
 {
     resetSettings();
+    TLDSubFile* subFile = session ? session->subFile : nullptr;
+    if (subFile) renderHelper = std::make_unique<TLDSubFileRenderHelper>(editWin, subFile, true, true, false);
 }
 
 TEditView::~TEditView() = default;
@@ -228,7 +232,14 @@ void TEditView::setupProjection()
     }
     modelView = m;
     viewTransform.modelView = m;
-    if (renderHelper) renderHelper->setViewTransform(viewTransform.projection, planes.nearPlane);
+    if (renderHelper) {
+        // The helper sorts transparent items by their depth in this matrix.
+        if (std::memcmp(&renderHelper->viewMatrix[0], &m[0], sizeof(double) * 16) != 0) {
+            renderHelper->viewMatrix = m;
+            renderHelper->transOrderDirty = true;
+        }
+        renderHelper->setViewTransform(viewTransform.projection, planes.nearPlane);
+    }
     dirty = false;
 }
 
@@ -731,13 +742,6 @@ void TEditView::trackPointer(const TInputState& input)
     toViewPixels(input.x, input.y, pointerWinX, pointerWinY);
     pointerInside = pointerWinX >= 0 && pointerWinX < viewTransform.viewportWidth && pointerWinY >= 0 &&
                     pointerWinY < viewTransform.viewportHeight;
-}
-
-bool TEditView::beginMoveDrag(TInputState&, bool tellUser)
-{
-    if (!session || !session->checkCanEdit(tellUser)) return false;
-    session->setPickMode(4);
-    return true;
 }
 
 void TEditView::requestRedraw()

@@ -8,6 +8,7 @@
 // drags through it.
 #include <memory>
 
+#include "base/grow_array.h"
 #include "base/matrix.h"
 #include "base/rect.h"
 #include "base/vec3d.h"
@@ -19,7 +20,9 @@ class TEditRect;
 class TEditWidget;
 class TEditWin;
 class TEditingPin;
+class TLDLine;
 class TLDSubFileRenderHelper;
+class TWideString;
 class TPickRay;
 class TRegionSelect;
 class TRotCtrl;
@@ -71,6 +74,17 @@ public:
     void getViewOri(TMatrix& out, bool inverse);
     // Back to the settings of a new view.
     void resetSettings();
+
+    // ---- settings ----
+    // Reads the settings from the text, or writes them into it.
+    void cfgIO(TWideString& text, bool load);
+    // Once in a view's life: the other view's settings, or without one the
+    // edit manager's stored state.
+    void initSettings(const TEditView* other);
+    void copySettingsFrom(const TEditView& other);
+    // Stores the frame; false when it is the stored one.
+    bool setExportFrame(const TExportFrame& frame);
+    bool setRotCtrlKind(int kind);
 
     // ---- edit plane and orientations ----
     // The preset orientation of a direction; other codes leave out unchanged.
@@ -135,6 +149,44 @@ public:
     // Stores the pointer position of an event.
     void trackPointer(const TInputState& input);
 
+    // ---- input ----
+    // A pointer event of the edit window: drags of the camera, the region
+    // selection, the wheel, and what the session's hot objects do not take.
+    void mouseInput(TInputState& input);
+    void pointerEnter(TInputState& input);
+    void pointerLeave();
+    // Ends a running region selection without applying it.
+    void cancelInteraction();
+    // The window shows another view now: running drags end.
+    void deactivate();
+    // Starts rotating or panning the camera when the buttons and keys held
+    // ask for it; true when a drag started.
+    bool beginCameraDrag(const TInputState& input);
+    // What lies under the pointer: the pin or rectangle part (widgetHotId),
+    // else the model line (hotLinePath); false when nothing.
+    bool updateHot(const TInputState& input);
+    // A press on the part of the pin or rectangle under the pointer; true
+    // when it started something.
+    bool pressWidget(const TInputState& input);
+    // The drag target of the session's pick mode from the pointer.
+    void updateGridFromDrag();
+    // Drags of the selection, its centre and its rotation; true when started.
+    bool beginCenterDrag(bool tellUser);
+    bool beginRotateDrag(double startAngle);
+    void beginPinDrag(double startAngle);
+    // Keyboard editing by grid steps; true when something changed.
+    bool keyMoveSel(const int counts[3]);
+    bool keyRotateSel(int count);
+
+    // ---- drawing ----
+    // Draws one frame; another is set when parts of the scene are not ready.
+    void render(bool& another);
+    // Drops what the view keeps of the graphics context.
+    void releaseGL();
+    // Loads the projection and model-view into OpenGL.
+    void loadMatrices();
+    void drawSelGrid();
+
     // Starts moving the selection with the pointer when the session allows an
     // edit now (pick mode 4); true when the drag started. tellUser goes to the
     // session's edit check.
@@ -147,7 +199,8 @@ public:
     bool perspective = true;
     bool refitPending = false;
     bool firstRenderPending = true;
-    TLDSubFileRenderHelper* renderHelper = nullptr;   // not owned; the model's drawer, when the view has one
+    // Draws the session's sub-file; none without one.
+    std::unique_ptr<TLDSubFileRenderHelper> renderHelper;
     unsigned edgeMaxVisDist = 0;
     // The eye depth range kept between set-ups: the near side and the far side.
     double nearCache;
@@ -190,6 +243,17 @@ public:
     // The model-view matrix of the last set-up (also in the view transform).
     TMatrix modelView;
     double eyeOffset = 0.0;
+    // The pin or rectangle part under the pointer (0 none), the model line
+    // under it, and whether the pin's tip is being dragged to a new length.
+    int widgetHotId = 0;
+    TGrowArray<TLDLine*> hotLinePath;
+    bool lengthDrag = false;
+    // Where the running drag puts the selection (grid-local).
+    TVec3d dragTarget;
+    bool hasDragTarget = false;
+    // 0 not yet, 1 from the stored state, 2 from another view, 3 applied by
+    // the edit manager.
+    int settingsState = 0;
 
 private:
     // The look-at point moved so that the shift (eye space) happens on screen.
@@ -197,5 +261,7 @@ private:
     // The edited sub-file's box in eye space (after the matrix); false when
     // the sub-file has none.
     bool eyeDepthRange(const TMatrix& m, double& zLow, double& zHigh);
+    // Ends the region selection, applying it when asked.
+    void endRegion(bool apply);
     int renderCount = 0;
 };

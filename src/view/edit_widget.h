@@ -19,6 +19,8 @@ public:
     // Drops what the widget keeps of the graphics context.
     virtual void releaseLists() = 0;
     virtual ~TEditWidget() = default;
+    // Draws the widget at the selection; needs the current GL context.
+    virtual void render() = 0;
     // Offers the widget's shapes to the ray with their hot ids; true on a hit.
     virtual bool registerPicks(TPickRay& ray, const TInputState& input) = 0;
     // Which of the edit plane's two axes a drag of the hot id may change.

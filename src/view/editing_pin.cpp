@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <GL/glew.h>
+
+#include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "base/matrix.h"
+#include "edit/edit_manager_session.h"
 #include "render/pick_ray.h"
+#include "render/render_manager.h"
 #include "view/edit_view.h"
 #include "view/view_angles.h"
 
@@ -335,4 +340,155 @@ bool TEditingPin::dragLength(double distance)
     length = newLength;
     dirty = true;
     return true;
+}
+
+// ---- drawing ----
+
+namespace {
+
+void pinColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
+
+void pinVertex(const TVec3f& p) { glVertex3f(p.x, p.y, p.z); }
+
+void pinTriangle(const TVec3f& a, const TVec3f& b, const TVec3f& c)
+{
+    const TVec3f n = (b - a).cross(c - a).normalized();
+    glNormal3f(n.x, n.y, n.z);
+    pinVertex(a);
+    pinVertex(b);
+    pinVertex(c);
+}
+
+bool pinHotTrackingOn() { return !renMan || renMan->allowHotTracking; }
+
+}  // namespace
+
+void TEditingPin::render()
+{
+    if (!view) return;
+    double stepAngle = 0.0;
+    int stepFreq = 1;
+    bool stepSnap = false;
+    view->getRotateStepping(stepAngle, stepFreq, stepSnap);
+    if (needsRebuild(view->size, stepAngle, stepFreq, stepSnap)) prepGeometry(view->size, stepAngle, stepFreq, stepSnap);
+    TMatrix placement;
+    if (!view->getPinPlacement(placement, flipped)) return;
+    const int hot = view->pointerInside && pinHotTrackingOn() ? view->widgetHotId : 0;
+    const TGuiColors& colours = currentGuiColors();
+    glPushMatrix();
+    glMultMatrixd(&placement[0]);
+    glDisable(GL_LIGHTING);
+    glLineWidth(3.0f);
+    // The stick from the foot to the disc and the foot's cross.
+    pinColour(hot == phiFoot ? colours.editor_pinCenHot : colours.editor_pinLine);
+    glBegin(GL_LINES);
+    pinVertex(TVec3f());
+    pinVertex(discCentre);
+    glVertex3f(-3.0f, 0.0f, 0.0f);
+    glVertex3f(3.0f, 0.0f, 0.0f);
+    glVertex3f(0.0f, 0.0f, -3.0f);
+    glVertex3f(0.0f, 0.0f, 3.0f);
+    glEnd();
+    glLineWidth(1.0f);
+    glEnable(GL_LIGHTING);
+    glBegin(GL_TRIANGLES);
+    pinColour(hot == phiTip ? colours.editor_pinBtnHot : colours.editor_pinBtnBar);
+    for (int c = 0; c < 4; ++c) pinTriangle(headPoints[16], headPoints[(c + 1) % 4], headPoints[c]);
+    pinColour(colours.editor_pinBtnBar);
+    for (int c = 0; c < 4; ++c) pinTriangle(headPoints[17], headPoints[12 + c], headPoints[12 + (c + 1) % 4]);
+    glEnd();
+    // The three mode buttons, the current mode marked.
+    for (int segment = 0; segment < 3; ++segment) {
+        if (editMode() == segment) {
+            pinColour(colours.editor_pinBtnCur);
+        } else {
+            pinColour(hot == phiModeRotate + segment ? colours.editor_pinBtnHot : colours.editor_pinBtnBar);
+        }
+        glBegin(GL_QUADS);
+        for (int c = 0; c < 4; ++c) {
+            const int top = segment * 4;
+            const int next = (c + 1) % 4;
+            const TVec3f n = (headPoints[top + c] + headPoints[top + next]).normalized();
+            glNormal3f(n.x, 0.0f, n.z);
+            pinVertex(headPoints[top + c]);
+            pinVertex(headPoints[top + next]);
+            pinVertex(headPoints[top + 4 + next]);
+            pinVertex(headPoints[top + 4 + c]);
+        }
+        glEnd();
+    }
+    glDisable(GL_CULL_FACE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    if (editMode() == kemRotate) {
+        glBegin(GL_TRIANGLES);
+        glNormal3f(0.0f, 1.0f, 0.0f);
+        bool segB = false;
+        pinColour(colours.editor_pinRotateWheelSegA);
+        for (int k = 0; k < ringPointCount; ++k) {
+            if (builtStepSnap && k % trianglesPerSector == 0) {
+                pinColour(segB ? colours.editor_pinRotateWheelSegB : colours.editor_pinRotateWheelSegA);
+                segB = !segB;
+            }
+            pinVertex(discCentre);
+            pinVertex(ringPoints[size_t(k)]);
+            pinVertex(ringPoints[size_t((k + 1) % ringPointCount)]);
+        }
+        glEnd();
+    } else {
+        pinColour(editMode() == kemMove ? colours.editor_pinMoveArrows : colours.editor_pinCenMoveArrows);
+        glBegin(GL_TRIANGLES);
+        glNormal3f(0.0f, 1.0f, 0.0f);
+        for (const auto& t : crossTriangles) {
+            pinVertex(crossPoints[t[0]]);
+            pinVertex(crossPoints[t[1]]);
+            pinVertex(crossPoints[t[2]]);
+        }
+        glEnd();
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_LIGHTING);
+    glLineWidth(2.0f);
+    if (editMode() == kemRotate && view->session && view->session->pickMode == 6) {
+        // The swept arc of the running rotation.
+        pinColour(colours.editor_pinRotateWheelLine);
+        const double radius = discRadius * scale;
+        const auto arcPoint = [&](double degreesAt) {
+            const double a = degreesAt * radiansPerDegree;
+            glVertex3f(float(radius * std::sin(a)), discCentre.y, float(radius * std::cos(a)));
+        };
+        if (std::fabs(curAngle) < 1.0) {
+            glBegin(GL_LINES);
+            pinVertex(discCentre);
+            arcPoint(startAngle + curAngle);
+        } else {
+            const int steps = std::max(1, int(std::lround(std::fabs(curAngle) * ringPointCount / fullTurnDegrees)));
+            glBegin(GL_LINE_LOOP);
+            pinVertex(discCentre);
+            for (int i = 0; i <= steps; ++i) arcPoint(startAngle + curAngle * i / steps);
+        }
+        glEnd();
+    } else if (editMode() == kemRotate && hot == phiDisc) {
+        pinColour(colours.editor_pinRotateWheelLineHot);
+        glBegin(GL_LINE_LOOP);
+        for (const TVec3f& p : ringPoints) pinVertex(p);
+        glEnd();
+    } else if (editMode() != kemRotate && hot >= phiMoveZ && hot <= phiCenMovePlane && hot % 10 <= 2) {
+        pinColour(colours.editor_pinMoveLineHot);
+        glBegin(GL_LINE_LOOP);
+        if (hot % 10 == 0) {
+            for (uint8_t i : outlineZ) pinVertex(crossPoints[i]);
+        } else if (hot % 10 == 1) {
+            for (uint8_t i : outlineX) pinVertex(crossPoints[i]);
+        } else {
+            for (int i = 1; i < crossPointCount; ++i) pinVertex(crossPoints[i]);
+        }
+        glEnd();
+    }
+    glLineWidth(1.0f);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_LIGHTING);
+    glPopMatrix();
 }

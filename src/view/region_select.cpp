@@ -89,7 +89,7 @@ bool TRegionSelect::testPath(const TLinePath& path)
         if (!path.getParentPosOri(placement)) return false;
         posOri = &placement;
     }
-    return path[path.count - 1]->hitTestRegion(*region, view->renderHelper, posOri);
+    return path[path.count - 1]->hitTestRegion(*region, view->renderHelper.get(), posOri);
 }
 
 bool TRegionSelect::collectPath(const TLinePath& path)

@@ -348,10 +348,11 @@ TEST_F(HotLineObjTest, UpdateKeepsTheObjectForTheSameLines)
 TEST_F(HotLineObjTest, HoverChangeRedrawsTheEditWindows)
 {
     auto hot = hotOn(chain.mainRef);
+    win.redrawPending = false;
     hot->updateHover(false, false);
-    EXPECT_FALSE(win.redraw);
+    EXPECT_FALSE(win.redrawPending);
     hot->updateHover(true, true);
-    EXPECT_TRUE(win.redraw);
+    EXPECT_TRUE(win.redrawPending);
 }
 
 // ---- hints ----
