@@ -423,4 +423,183 @@ TEST_F(EditViewTest, RegionSelectionSelectsTheLinesInside)
     }
 }
 
+// ---- pointer input ----
+
+TInputState pointerEvent(int kind, int x, int y)
+{
+    TInputState input;
+    input.kind = kind;
+    input.x = x;
+    input.y = y;
+    return input;
+}
+
+TEST_F(EditViewTest, ButtonDragsRotateOrPanTheCamera)
+{
+    struct Case {
+        const char* what;
+        bool perspective;
+        bool shift;
+        bool right;
+        int dragState;
+        bool turns;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"left drag in perspective rotates", true, false, false, vdsRotating, true, false},
+        {"Shift and left drag in perspective pans", true, true, false, vdsPanning, false, true},
+        {"left drag in an orthographic view pans", false, false, false, vdsPanning, false, true},
+        {"right drag in perspective rotates", true, false, true, vdsRotating, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto v = makeView(session);
+        v->setPerspective(c.perspective);
+        v->setupProjection();
+        TMatrix oriBefore;
+        v->getViewOri(oriBefore, false);
+        const TVec3d posBefore = v->position;
+        TInputState press = pointerEvent(c.right ? ptrRightDown : ptrLeftDown, 400, 300);
+        press.leftDown = !c.right;
+        press.rightDown = c.right;
+        press.shiftDown = c.shift;
+        v->mouseInput(press);
+        EXPECT_TRUE(press.handled);
+        TInputState move = press;
+        move.kind = ptrMotion;
+        move.x = 460;
+        move.y = 330;
+        move.handled = false;
+        v->mouseInput(move);
+        // A right drag starts at its first move and turns from the next.
+        move.x += 30;
+        v->mouseInput(move);
+        EXPECT_EQ(v->dragState, c.dragState);
+        TMatrix oriAfter;
+        v->getViewOri(oriAfter, false);
+        EXPECT_EQ(!oriAfter.isNear(&oriBefore, false, true, 1e-9), c.turns);
+        EXPECT_EQ((v->position - posBefore).length() > 1e-6, c.moves);
+        TInputState release = move;
+        release.kind = c.right ? ptrRightUp : ptrLeftUp;
+        release.leftDown = release.rightDown = false;
+        v->mouseInput(release);
+        EXPECT_EQ(v->dragState, vdsIdle);
+    }
+}
+
+TEST_F(EditViewTest, RightClickCtrlRegionAndWheel)
+{
+    view->setupProjection();
+    TInputState press = pointerEvent(ptrRightDown, 400, 300);
+    press.rightDown = true;
+    view->mouseInput(press);
+    EXPECT_EQ(view->dragState, vdsMenuPending);
+    TInputState release = pointerEvent(ptrRightUp, 400, 300);
+    view->mouseInput(release);
+    EXPECT_EQ(view->dragState, vdsIdle) << "a click without moving ends with the context menu";
+
+    // Ctrl with a right drag selects a region; the wheel goes to the region.
+    int x = 0;
+    int y = 0;
+    pixelOf(TVec3d(0.0, -12.0, 0.0), x, y);
+    press = pointerEvent(ptrRightDown, x - 150, y - 150);
+    press.rightDown = true;
+    view->mouseInput(press);
+    TInputState move = pointerEvent(ptrMotion, x - 149, y - 149);
+    move.rightDown = move.ctrlDown = true;
+    view->mouseInput(move);
+    EXPECT_EQ(view->dragState, vdsRegion);
+    move.x = x + 150;
+    move.y = y + 150;
+    view->mouseInput(move);
+    const double size = view->size;
+    TInputState wheel = pointerEvent(ptrWheel, x, y);
+    wheel.wheel = -1;
+    view->mouseInput(wheel);
+    EXPECT_DOUBLE_EQ(view->size, size) << "no zoom while a region is dragged";
+    EXPECT_EQ(view->rectSelect->depthOffset, TRegionSelect::depthStep);
+    release = pointerEvent(ptrRightUp, x + 150, y + 150);
+    view->mouseInput(release);
+    EXPECT_EQ(view->dragState, vdsIdle);
+    EXPECT_EQ(session->selection.itemCount(), 1);
+
+    view->mouseInput(wheel);
+    EXPECT_GT(view->size, size) << "the wheel zooms again";
+}
+
+TEST_F(EditViewTest, DraggingThePinsXArrowMovesAlongXByWholeSteps)
+{
+    selectBrick();
+    view->setViewAngle(vdTop, false);
+    view->setSize(600.0);
+    view->kbEditMode = kemMove;
+    view->setupProjection();
+    TMatrix placement;
+    bool flipped = false;
+    ASSERT_TRUE(view->getPinPlacement(placement, flipped));
+    const double height = -(TEditingPin::defaultLength - 26);
+    const TVec3d arrow = TVec3d(placement[4], placement[5], placement[6]) * height +
+                         TVec3d(placement[0], placement[1], placement[2]) * 20.0;
+    int x = 0;
+    int y = 0;
+    pixelOf(arrow, x, y);
+    TInputState hover = pointerEvent(ptrMotion, x, y);
+    view->mouseInput(hover);
+    ASSERT_EQ(view->widgetHotId, phiMoveX);
+    TInputState press = pointerEvent(ptrLeftDown, x, y);
+    press.leftDown = true;
+    view->mouseInput(press);
+    EXPECT_EQ(session->pickMode, 4);
+    ASSERT_TRUE(view->hasDragTarget);
+    EXPECT_NEAR(view->dragTarget.x, 0.0, 1e-9);
+    struct Move {
+        int dx, dy;
+    };
+    for (const Move& m : {Move{37, 0}, Move{-81, 23}, Move{60, -40}}) {
+        TInputState move = pointerEvent(ptrMotion, x + m.dx, y + m.dy);
+        move.leftDown = true;
+        view->mouseInput(move);
+        ASSERT_TRUE(view->hasDragTarget);
+        const double steps = view->dragTarget.x / session->getMoveStep(0);
+        EXPECT_NEAR(steps, std::round(steps), 1e-9) << m.dx << "," << m.dy;
+        EXPECT_NEAR(view->dragTarget.y, 0.0, 1e-9);
+        EXPECT_NEAR(view->dragTarget.z, 0.0, 1e-9) << "only X changes";
+    }
+    EXPECT_NE(view->dragTarget.x, 0.0);
+    TInputState release = pointerEvent(ptrLeftUp, x, y);
+    view->mouseInput(release);
+    EXPECT_EQ(session->pickMode, 0);
+    EXPECT_FALSE(view->hasDragTarget);
+}
+
+TEST_F(EditViewTest, PinButtonsSwitchTheEditMode)
+{
+    selectBrick();
+    view->setSize(600.0);
+    view->setupProjection();
+    TMatrix placement;
+    bool flipped = false;
+    ASSERT_TRUE(view->getPinPlacement(placement, flipped));
+    const TVec3d up(placement[4], placement[5], placement[6]);
+    const TVec3d side(placement[0], placement[1], placement[2]);
+    struct Case {
+        int levelFromTip;   // the middle of the bar segment
+        int mode;
+    };
+    for (const Case& c : {Case{7, kemRotate}, Case{13, kemMove}, Case{19, kemCenMove}, Case{7, kemRotate}}) {
+        const TVec3d at = up * double(-(TEditingPin::defaultLength - c.levelFromTip)) + side * 3.0;
+        int x = 0;
+        int y = 0;
+        pixelOf(at, x, y);
+        TInputState hover = pointerEvent(ptrMotion, x, y);
+        view->mouseInput(hover);
+        TInputState press = pointerEvent(ptrLeftDown, x, y);
+        press.leftDown = true;
+        view->mouseInput(press);
+        EXPECT_EQ(view->kbEditMode, c.mode) << c.levelFromTip;
+        TInputState release = pointerEvent(ptrLeftUp, x, y);
+        view->mouseInput(release);
+    }
+}
+
 }  // namespace
