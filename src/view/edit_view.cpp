@@ -233,9 +233,11 @@ void TEditView::setupProjection()
     modelView = m;
     viewTransform.modelView = m;
     if (renderHelper) {
-        // The helper sorts transparent items by their depth in this matrix.
+        // The helper places its items and sorts the transparent ones in this
+        // matrix: a new one renews both.
         if (std::memcmp(&renderHelper->viewMatrix[0], &m[0], sizeof(double) * 16) != 0) {
             renderHelper->viewMatrix = m;
+            renderHelper->itemsDirty = true;
             renderHelper->transOrderDirty = true;
         }
         renderHelper->setViewTransform(viewTransform.projection, planes.nearPlane);
