@@ -602,4 +602,136 @@ TEST_F(EditViewTest, PinButtonsSwitchTheEditMode)
     }
 }
 
+TEST_F(EditViewTest, PanningKeepsTheGrabbedPointUnderThePointer)
+{
+    struct Case {
+        const char* what;
+        bool perspective;
+        bool screenPlane;
+    };
+    const Case cases[] = {
+        {"orthographic, screen plane", false, true},
+        {"orthographic, edit plane", false, false},
+        {"perspective, screen plane", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto v = makeView(session);
+        session->snapMode = 0;
+        v->setPerspective(c.perspective);
+        v->setViewAngle(vdTop, false);
+        v->setupProjection();
+        TVec3d grabbed;
+        const int x0 = 300;
+        const int y0 = 250;
+        ASSERT_TRUE(c.screenPlane ? v->screenPlanePoint(x0, y0, grabbed) : (v->pointerX = x0, v->pointerY = y0,
+                                                                             v->getGridPoint(grabbed, false, false,
+                                                                                             true)));
+        v->beginPan(x0, y0, c.screenPlane);
+        v->continuePan(x0 + 70, y0 - 40);
+        v->setupProjection();
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(v->viewTransform.projectToWindow(x, y, true, grabbed));
+        EXPECT_NEAR(x, x0 + 70, 1);
+        EXPECT_NEAR(y, y0 - 40, 1);
+    }
+    session->snapMode = 1;
+}
+
+TEST_F(EditViewTest, KeyPanAndKeyZoom)
+{
+    view->setPerspective(false);
+    view->setViewAngle(vdTop, false);
+    view->setSize(400.0);
+    view->setupProjection();
+    // 50 pixels of an 800 pixel wide view 400 units wide: 25 units.
+    view->keyPan(1, 0, false);
+    EXPECT_NEAR(view->position.x, -25.0, 1e-6);
+    EXPECT_NEAR(view->position.z, 0.0, 1e-6);
+    edits.zoomMode = zmCenter;
+    struct Case {
+        bool in, slow, inverse;
+        double size;
+    };
+    const Case cases[] = {{true, false, false, 300.0}, {false, false, false, 500.0}, {true, true, false, 360.0},
+                          {true, false, true, 300.0}};
+    for (const Case& c : cases) {
+        view->setSize(400.0);
+        edits.inverseMouseWheel = c.inverse;
+        EXPECT_TRUE(view->keyZoom(c.in, c.slow));
+        EXPECT_DOUBLE_EQ(view->size, c.size) << c.in << c.slow << c.inverse;
+    }
+    edits.inverseMouseWheel = false;
+}
+
+TEST_F(EditViewTest, DraggingThePinsTipChangesItsLength)
+{
+    selectBrick();
+    view->setSize(600.0);
+    view->setupProjection();
+    TMatrix placement;
+    bool flipped = false;
+    ASSERT_TRUE(view->getPinPlacement(placement, flipped));
+    const TVec3d up(placement[4], placement[5], placement[6]);
+    int x = 0;
+    int y = 0;
+    pixelOf(up * -double(TEditingPin::defaultLength - 1), x, y);
+    TInputState hover = pointerEvent(ptrMotion, x, y);
+    view->mouseInput(hover);
+    ASSERT_EQ(view->widgetHotId, phiTip);
+    TInputState press = pointerEvent(ptrLeftDown, x, y);
+    press.leftDown = true;
+    view->mouseInput(press);
+    EXPECT_TRUE(view->lengthDrag);
+    int tx = 0;
+    int ty = 0;
+    struct Step {
+        double along;
+        int length;
+    };
+    for (const Step& s : {Step{120.0, 120}, Step{10.0, TEditingPin::minLength}}) {
+        pixelOf(up * -s.along, tx, ty);
+        TInputState move = pointerEvent(ptrMotion, tx, ty);
+        move.leftDown = true;
+        view->mouseInput(move);
+        EXPECT_NEAR(view->pin->length, s.length, 1) << s.along;
+    }
+    TInputState release = pointerEvent(ptrLeftUp, tx, ty);
+    view->mouseInput(release);
+    EXPECT_FALSE(view->lengthDrag);
+}
+
+TEST_F(EditViewTest, RectangleCornerStartsARotation)
+{
+    selectBrick();
+    view->setPerspective(false);
+    view->setViewAngle(vdTop, false);
+    view->setSize(100.0);
+    view->setupProjection();
+    // A frame built by hand: the model's area is measured only while drawing.
+    int cx = 0;
+    int cy = 0;
+    pixelOf(TVec3d(), cx, cy);
+    const int top = viewHeight - cy;
+    view->rect->buildFrame(TRect(cx - 100, top - 50, 200, 100), cx, top, false);
+    view->rect->builtRenderCount = view->getRenderCount();
+    // Inside the top left corner button, counted from the bottom for the canvas.
+    TInputState hover = pointerEvent(ptrMotion, cx - 100, viewHeight - (top - 50));
+    view->mouseInput(hover);
+    ASSERT_EQ(view->widgetHotId, rhiRotateCorner + 3) << "y from the top: the frame's first row is its top";
+    TInputState press = hover;
+    press.kind = ptrLeftDown;
+    press.leftDown = true;
+    view->mouseInput(press);
+    EXPECT_EQ(session->pickMode, 6);
+    TInputState move = pointerEvent(ptrMotion, cx + 60, viewHeight - top);
+    move.leftDown = true;
+    view->mouseInput(move);
+    EXPECT_NE(view->rect->getDragAngle(), 0.0);
+    TInputState release = pointerEvent(ptrLeftUp, cx + 60, viewHeight - top);
+    view->mouseInput(release);
+    EXPECT_EQ(session->pickMode, 0);
+}
+
 }  // namespace
