@@ -734,4 +734,52 @@ TEST_F(EditViewTest, RectangleCornerStartsARotation)
     EXPECT_EQ(session->pickMode, 0);
 }
 
+TEST_F(EditViewTest, SettingsTextRoundTrip)
+{
+    view->setPerspective(false);
+    view->setViewAngle(vdFront, false);
+    view->kbEditMode = kemMove;
+    view->partSnapping = false;
+    view->showExportFrame = true;
+    TExportFrame frame;
+    ASSERT_TRUE(frame.fromText("16:9"));
+    view->setExportFrame(frame);
+    TWideString text;
+    view->cfgIO(text, false);
+    EXPECT_NE(text.toUTF8().find("kbEditMode=move"), std::string::npos) << text.toUTF8();
+
+    auto read = makeView(session);
+    read->cfgIO(text, true);
+    EXPECT_FALSE(read->perspective);
+    EXPECT_EQ(read->editPlane, epXY);
+    EXPECT_EQ(read->kbEditMode, kemMove);
+    EXPECT_FALSE(read->partSnapping);
+    EXPECT_TRUE(read->showExportFrame);
+    EXPECT_EQ(read->exportFrame.toText(), "16:9");
+
+    // An orthographic view of the top side edits in plane XZ, whatever the
+    // stored plane says.
+    auto fromTop = makeView(session);
+    auto writer = makeView(session);
+    writer->setPerspective(false);
+    writer->setViewAngle(vdTop, false);
+    TWideString written;
+    writer->cfgIO(written, false);
+    std::string edited = written.toUTF8();
+    const size_t at = edited.find("editPlane=XZ");
+    ASSERT_NE(at, std::string::npos) << edited;
+    edited.replace(at, 12, "editPlane=XY");
+    TWideString topText(edited, true);
+    fromTop->cfgIO(topText, true);
+    EXPECT_EQ(fromTop->editPlane, epXZ);
+
+    // An empty text leaves the defaults.
+    auto fresh = makeView(session);
+    TWideString empty;
+    fresh->cfgIO(empty, true);
+    EXPECT_TRUE(fresh->perspective);
+    EXPECT_EQ(fresh->editPlane, epXZ);
+    EXPECT_EQ(fresh->exportFrame.toText(), "1920x1080");
+}
+
 }  // namespace
