@@ -548,6 +548,9 @@ bool TEditView::fitModel(bool keep)
     TBoundingBox box;
     TLDSubFile* subFile = session ? session->subFile : nullptr;
     if (subFile) {
+        // While parts are still loading the box is not final: fit again at
+        // the next frames until it is.
+        if (!subFile->checkDependencies()) refitPending = true;
         const int step = session->showSteps ? session->getCurStep() : 0;
         subFile->calcBoundingBox(box, nullptr, step);
     }

@@ -782,4 +782,17 @@ TEST_F(EditViewTest, SettingsTextRoundTrip)
     EXPECT_EQ(fresh->exportFrame.toText(), "1920x1080");
 }
 
+TEST_F(EditViewTest, AModelStillLoadingIsFittedAgainOnceLoaded)
+{
+    const int loadedState = brick->state;
+    brick->state = sfLoading;
+    main->dependenciesOk = false;
+    brick->dependenciesOk = false;
+    view->fitModel(false);
+    EXPECT_TRUE(view->refitPending) << "the box is not final yet";
+    brick->state = loadedState;
+    view->fitModel(true);
+    EXPECT_FALSE(view->refitPending) << "loaded: no more fitting";
+}
+
 }  // namespace
