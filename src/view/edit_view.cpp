@@ -13,7 +13,9 @@
 #include "render/ball_rot_ctrl.h"
 #include "render/bounding_box.h"
 #include "render/pick_ray.h"
+#include "base/event_hub.h"
 #include "view/edit_rect.h"
+#include "view/edit_view_event.h"
 #include "view/edit_win.h"
 #include "view/editing_pin.h"
 #include "view/region_select.h"
@@ -306,6 +308,7 @@ bool TEditView::setEditPlane(int plane, bool update)
             updateOrthoOri(true);
             update = false;
         }
+        postViewEvent(evcEditPlane);
         requestRedraw();
     }
     if (update) updateOrthoOri(true);
@@ -385,6 +388,7 @@ bool TEditView::setPerspective(bool on)
     if (on == perspective) return false;
     perspective = on;
     if (!on) updateOrthoOri(true);
+    postViewEvent(evcPerspective);
     dirty = true;
     requestRedraw();
     return true;
@@ -747,6 +751,22 @@ void TEditView::trackPointer(const TInputState& input)
     toViewPixels(input.x, input.y, pointerWinX, pointerWinY);
     pointerInside = pointerWinX >= 0 && pointerWinX < viewTransform.viewportWidth && pointerWinY >= 0 &&
                     pointerWinY < viewTransform.viewportHeight;
+}
+
+void TEditView::postViewEvent(int channel)
+{
+    if (!eventHub) return;
+    TEditViewEvent event(channel, this);
+    eventHub->post(&event);
+}
+
+bool TEditView::setKbEditMode(int mode)
+{
+    if (mode < kemRotate || mode > kemCenMove || mode == kbEditMode) return false;
+    kbEditMode = mode;
+    postViewEvent(evcKbEditMode);
+    requestRedraw();
+    return true;
 }
 
 void TEditView::requestRedraw()

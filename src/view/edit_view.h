@@ -193,6 +193,10 @@ public:
     virtual bool beginMoveDrag(TInputState& state, bool tellUser);
     // Asks the edit window for a redraw.
     void requestRedraw();
+    // Posts a view event with the view on the channel.
+    void postViewEvent(int channel);
+    // The keyboard edit mode (and the pin's head); false when unchanged.
+    bool setKbEditMode(int mode);
 
     TEditWin* editWin;                // not owned
     TEditManagerSession* session;     // not owned

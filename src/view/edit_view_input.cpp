@@ -273,8 +273,7 @@ bool TEditView::pressWidget(const TInputState& input)
         return true;
     }
     if (id >= phiModeRotate && id <= phiModeCenMove) {
-        kbEditMode = id - phiModeRotate;
-        requestRedraw();
+        setKbEditMode(id - phiModeRotate);
         return true;
     }
     if ((id >= phiMoveZ && id <= phiMovePlane) || (id >= rhiMoveVertical && id <= rhiMovePlane))

@@ -8,6 +8,7 @@
 #include "render/rot_ctrl.h"
 #include "render/turntable_rot_ctrl.h"
 #include "view/edit_view.h"
+#include "view/edit_view_event.h"
 #include "view/editing_pin.h"
 
 namespace {
@@ -57,7 +58,7 @@ void TEditView::cfgIO(TWideString& text, bool load)
     } else if (!session || session->pickMode == 0) {
         setEditPlane(readPlane, false);
     }
-    kbEditMode = readMode;
+    setKbEditMode(readMode);
     TExportFrame frame;
     if (frame.fromText(frameText.toUTF8())) setExportFrame(frame);
     requestRedraw();
@@ -86,7 +87,7 @@ void TEditView::copySettingsFrom(const TEditView& other)
     } else if (!session || session->pickMode == 0) {
         setEditPlane(other.editPlane, false);
     }
-    kbEditMode = other.kbEditMode;
+    setKbEditMode(other.kbEditMode);
     autoEditPlane = other.autoEditPlane;
     partSnapping = other.partSnapping;
     useStepRot = other.useStepRot;
@@ -102,6 +103,7 @@ bool TEditView::setExportFrame(const TExportFrame& frame)
         frame.height == exportFrame.height)
         return false;
     exportFrame = frame;
+    postViewEvent(evcExportFrame);
     requestRedraw();
     return true;
 }

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 
 #include "app/input_state.h"
+#include "base/event_hub.h"
+#include "base/event_listener.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/document_fixture.h"
@@ -17,6 +22,7 @@
 #include "support/scoped_global.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
+#include "view/edit_view_event.h"
 #include "view/editing_pin.h"
 #include "view/region_select.h"
 
@@ -793,6 +799,46 @@ TEST_F(EditViewTest, AModelStillLoadingIsFittedAgainOnceLoaded)
     brick->state = loadedState;
     view->fitModel(true);
     EXPECT_FALSE(view->refitPending) << "loaded: no more fitting";
+}
+
+// Records the view events posted.
+class TViewEventRecorder : public TEventListener {
+public:
+    void onEvent(TEvent* event) override
+    {
+        const auto* viewEvent = dynamic_cast<const TEditViewEvent*>(event);
+        if (viewEvent) channels.push_back({event->channel, viewEvent->view});
+    }
+    std::vector<std::pair<int, TEditView*>> channels;
+};
+
+TEST_F(EditViewTest, OptionChangesAreAnnounced)
+{
+    ASSERT_NE(eventHub, nullptr);
+    TViewEventRecorder recorder;
+    eventHub->subscribeToClass(&recorder, TEditViewEvent::group);
+    TEditView* v = view.get();
+    TExportFrame square;
+    ASSERT_TRUE(square.fromText("1:1"));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::pair<int, TEditView*>> channels;
+    };
+    const Step steps[] = {
+        {"a new edit plane", [&] { v->setEditPlane(epXY, false); }, {{evcEditPlane, v}}},
+        {"the same plane again", [&] { v->setEditPlane(epXY, false); }, {}},
+        {"a new edit mode", [&] { v->setKbEditMode(kemMove); }, {{evcKbEditMode, v}}},
+        {"the same mode", [&] { v->setKbEditMode(kemMove); }, {}},
+        {"orthographic", [&] { v->setPerspective(false); }, {{evcPerspective, v}}},
+        {"a new export frame", [&] { v->setExportFrame(square); }, {{evcExportFrame, v}}},
+        {"the same export frame", [&] { v->setExportFrame(square); }, {}},
+    };
+    for (const Step& step : steps) {
+        recorder.channels.clear();
+        step.change();
+        EXPECT_EQ(recorder.channels, step.channels) << step.what;
+    }
 }
 
 }  // namespace
