@@ -49,8 +49,6 @@ public:
     static constexpr int headPointCount = 18;
     static constexpr int crossPointCount = 29;
     static constexpr int crossTriangleCount = 28;
-    static constexpr int groupTriangleCount = 10;
-    static constexpr int octagonTriangleCount = 8;
     static constexpr int discRadius = 30;
 
     explicit TEditingPin(TEditView* view);
