@@ -644,3 +644,6 @@ bool TEditManager::cleanupCurrentFile()
     options.file = file;
     return envMan && envMan->runFileCleanupDlg(options) && file->cleanUp(options);
 }
+
+// Used by the edit view: no view states are stored yet.
+TWideString TEditManager::getViewState(const TEditWin*) const { return TWideString(); }

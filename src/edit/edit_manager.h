@@ -207,6 +207,18 @@ public:
     bool showSnapInfo = false;      // draw the snap information of parts
     TSrcWin* activeSrcWin = nullptr;   // the source window used last; not owned
 
+    // Used by the edit view: the navigation settings keep these defaults
+    // until the settings dialog stores them.
+    int zoomMode = 1;                  // TZoomMode of the view: 1 about the pointer
+    bool inverseMouseWheel = false;
+    int rotationMode = 0;              // 0 left or right button, 1 Shift and middle button
+    int panningMode = 0;               // 0 Shift with left or right button, 1 middle button
+    bool mapKeyMove2Screen = true;
+    bool leftViewAngleIsDef = true;
+    // The stored view settings text for the edit window; for now always empty,
+    // so a new window starts from the default view.
+    TWideString getViewState(const TEditWin* win) const;
+
 private:
     void markPartListsStale(int first, int last, int stampIncrement);
     // The slot's list, emptied for a refill, or null when it is up to date.

@@ -316,3 +316,18 @@ void TEditManagerSession::onEvent(TEvent* event)
         break;
     }
 }
+
+// Used by the edit view: the smallest forms until the session's
+// transformation code lands.
+
+bool TEditManagerSession::getSelPos(TVec3d& pos)
+{
+    TMatrix m;
+    if (!selection.getMatrix(m)) return false;
+    pos = TVec3d(m[12], m[13], m[14]);
+    return true;
+}
+
+bool TEditManagerSession::hasSelection() const { return selection.itemCount() > 0; }
+
+bool TEditManagerSession::transformSelection(const TMatrix&, bool) { return false; }

@@ -318,6 +318,14 @@ public:
     // so it is made after it.
     TItemGroup hiddenItems{this, TWideString(), gkHiddenStack};
 
+    // Used by the edit view
+    // The selection's position in world coordinates; false without one.
+    bool getSelPos(TVec3d& pos);
+    bool hasSelection() const;
+    // Applies the world transform to the selection as one undoable step; for
+    // now it refuses, so the view's drags leave the selection where it is.
+    bool transformSelection(const TMatrix& transform, bool moveCentre);
+
 private:
     static void tellUser(const char* text);
     // In an editing mode; otherwise the user hears so when asked.

@@ -1,18 +1,189 @@
 #pragma once
-// TEditView: the view of one editing session inside one edit window. Hot
-// interaction objects start their drags through it.
-#include "render/gl_view_transform.h"
+// TEditView: the view of one editing session inside one edit window: the
+// perspective (3D) or orthographic (2D) picture of the session's sub-file with
+// its camera, edit plane, keyboard edit mode, editing pin, edit rectangle and
+// region selection. The view is a camera: a look-at point (the camera's
+// position), a zoom size (the visible width at the look-at point) and, in
+// perspective, a rotation controller. Hot interaction objects start their
+// drags through it.
+#include <memory>
+
+#include "base/grow_array.h"
+#include "base/matrix.h"
+#include "base/rect.h"
+#include "base/vec3d.h"
+#include "edit/edit_vocabulary.h"
+#include "render/camera.h"
+#include "view/export_frame.h"
 
 class TEditManagerSession;
+class TEditRect;
+class TEditWidget;
 class TEditWin;
+class TEditingPin;
+class TLDLine;
+class TLDSubFileRenderHelper;
+class TWideString;
+class TPickRay;
+class TRegionSelect;
+class TRotCtrl;
+class TViewBenchmark;
 struct TInputState;
 
-class TEditView {
+// Preset view directions; direction / 2 is the edit plane seen face on.
+enum TViewDir : int { vdLeft = 0, vdRight = 1, vdTop = 2, vdBottom = 3, vdFront = 4, vdBack = 5 };
+
+// What a pointer drag in the view is doing.
+enum TViewDragState : int { vdsIdle = 0, vdsMenuPending = 1, vdsRotating = 2, vdsPanning = 3, vdsRegion = 4 };
+
+// The edit manager's wheel zoom anchors.
+enum TZoomMode : int { zmCenter = 0, zmCursor = 1, zmSelCursor = 2, zmSelCenter = 3 };
+
+class TEditView : public TCamera {
 public:
-    TEditView(TEditWin* editWin, TEditManagerSession* session) : editWin(editWin), session(session) {}
+    static constexpr double minSize = 20.0;
+    static constexpr double defaultSize = 400.0;
+    static constexpr int defaultSelInfoFlags = 30;
+    // Keyboard pans move by this many pixels.
+    static constexpr int keyPanPixels = 50;
+
+    TEditView(TEditWin* editWin, TEditManagerSession* session);
     TEditView(const TEditView&) = delete;
     TEditView& operator=(const TEditView&) = delete;
-    virtual ~TEditView() = default;
+    ~TEditView() override;
+
+    // ---- camera ----
+    // Sets the projection and model-view up from the camera state.
+    void update() override;
+    TRotCtrl* getRotCtrl() override;
+    // Asks for a redraw after the look-at point changed.
+    void positionChanged() override;
+    // After every orientation change: dirty, redraw and, with the automatic
+    // edit plane in perspective, a new edit plane.
+    void orientationChanged();
+    // The size becomes max(20, size); dirty and redraw when it changed.
+    void setSize(double newSize);
+    // The set-up of the projection and model-view from the camera state.
+    void setupProjection();
+    // The field of view in force: the view's own, else the edit manager's.
+    double getFov() const;
+    // The view orientation: the rotation controller's in perspective, the
+    // current orthographic one otherwise; its inverse with inverse set.
+    void getViewOri(TMatrix& out, bool inverse);
+    // Back to the settings of a new view.
+    void resetSettings();
+
+    // ---- settings ----
+    // Reads the settings from the text, or writes them into it.
+    void cfgIO(TWideString& text, bool load);
+    // Once in a view's life: the other view's settings, or without one the
+    // edit manager's stored state.
+    void initSettings(const TEditView* other);
+    void copySettingsFrom(const TEditView& other);
+    // Stores the frame; false when it is the stored one.
+    bool setExportFrame(const TExportFrame& frame);
+    bool setRotCtrlKind(int kind);
+
+    // ---- edit plane and orientations ----
+    // The preset orientation of a direction; other codes leave out unchanged.
+    static void setPresetOri(TMatrix& out, int dirCode, bool tilted);
+    // The direction an axis-snapped orientation looks from.
+    static int getViewDirCode(const TMatrix& ori);
+    // The edit plane for the angles (degrees, 0..90) between the eye's depth
+    // axis and the grid's X, Y and Z axes; fallbackPlane when no axis is
+    // clearly nearer than 40 degrees.
+    static int choosePlaneFromAngles(double aX, double aY, double aZ, int fallbackPlane);
+    bool setEditPlane(int plane, bool update);
+    void updateOrthoOri(bool reset);
+    void applyOrthoOri(const TMatrix& ori);
+    bool setViewAngle(int dirCode, bool tilted);
+    // In perspective: the edit plane most nearly facing the viewer.
+    void deriveEditPlane();
+    bool setPerspective(bool on);
+    // The screen axes of the edit plane in an orthographic view; true when
+    // they are swapped because the first one runs mostly vertically.
+    bool getPlaneScreenAxes(TVec3d& first, TVec3d& second, int& firstIndex, int& secondIndex) const;
+    bool planeAxesSwapped() const;
+
+    // ---- navigation ----
+    // The point under a window position on the plane through the look-at
+    // point that faces the viewer.
+    bool screenPlanePoint(int x, int y, TVec3d& out);
+    void beginPan(int x, int y, bool screenPlane);
+    void continuePan(int x, int y);
+    bool wheelZoom(const TInputState& input, bool plain);
+    bool keyZoom(bool in, bool slow);
+    bool keyPan(int dx, int dy, bool grid);
+    void panFrom(const TVec3d& base, int dx, int dy);
+    bool fitModel(bool keep);
+    bool centreOnSelection();
+
+    // ---- editing ----
+    // The edit plane point under the stored pointer position; the locks keep
+    // the work position's component of that plane axis.
+    bool getGridPoint(TVec3d& out, bool lockFirst, bool lockSecond, bool toWorld);
+    // Step counts (first axis, second axis, normal) of a keyboard move.
+    bool keyMoveDir(int direction, bool negative, bool plain, int counts[3]);
+    // The pin's orientation; true when the flipped form was taken.
+    bool getPinOri(TMatrix& out);
+    // Where the pin stands: the selection position with the pin orientation.
+    bool getPinPlacement(TMatrix& out, bool& flipped);
+    // The pick ray under a canvas position.
+    bool makePickRay(int x, int y, TPickRay& ray);
+    // The session's rotation stepping: step angle, freq and whether
+    // rotations snap to it.
+    void getRotateStepping(double& angle, int& freq, bool& snap) const;
+    // The selection's area on screen and its centre, in view pixels.
+    void getSelScreenArea(TRect& area, int& cx, int& cy);
+    bool selHasCustomCentre() const;
+    // How often the model was drawn; widgets that follow the model on screen
+    // rebuild when it moved on.
+    int getRenderCount() const { return renderCount; }
+    // Canvas pixels to pixels of the view.
+    void toViewPixels(int canvasX, int canvasY, int& x, int& y) const;
+    // The widget the view shows: the pin in perspective, the rectangle
+    // otherwise.
+    TEditWidget* getWidget() const;
+    // Stores the pointer position of an event.
+    void trackPointer(const TInputState& input);
+
+    // ---- input ----
+    // A pointer event of the edit window: drags of the camera, the region
+    // selection, the wheel, and what the session's hot objects do not take.
+    void mouseInput(TInputState& input);
+    void pointerEnter(TInputState& input);
+    void pointerLeave();
+    // Ends a running region selection without applying it.
+    void cancelInteraction();
+    // The window shows another view now: running drags end.
+    void deactivate();
+    // Starts rotating or panning the camera when the buttons and keys held
+    // ask for it; true when a drag started.
+    bool beginCameraDrag(const TInputState& input);
+    // What lies under the pointer: the pin or rectangle part (widgetHotId),
+    // else the model line (hotLinePath); false when nothing.
+    bool updateHot(const TInputState& input);
+    // A press on the part of the pin or rectangle under the pointer; true
+    // when it started something.
+    bool pressWidget(const TInputState& input);
+    // The drag target of the session's pick mode from the pointer.
+    void updateGridFromDrag();
+    // Drags of the selection, its centre and its rotation; true when started.
+    bool beginCenterDrag(bool tellUser);
+    bool beginRotateDrag(double startAngle);
+    void beginPinDrag(double startAngle);
+    // Keyboard editing by grid steps; true when something changed.
+    bool keyMoveSel(const int counts[3]);
+    bool keyRotateSel(int count);
+
+    // ---- drawing ----
+    // Draws one frame; another is set when parts of the scene are not ready.
+    void render(bool& another);
+    // Drops what the view keeps of the graphics context.
+    void releaseGL();
+    // Loads the projection and model-view into OpenGL.
+    void loadMatrices();
+    void drawSelGrid();
 
     // Starts moving the selection with the pointer when the session allows an
     // edit now (pick mode 4); true when the drag started. tellUser goes to the
@@ -20,10 +191,79 @@ public:
     virtual bool beginMoveDrag(TInputState& state, bool tellUser);
     // Asks the edit window for a redraw.
     void requestRedraw();
+    // Posts a view event with the view on the channel.
+    void postViewEvent(int channel);
+    // The keyboard edit mode (and the pin's head); false when unchanged.
+    bool setKbEditMode(int mode);
 
     TEditWin* editWin;                // not owned
     TEditManagerSession* session;     // not owned
-    // What the view is drawn through; handles that are dragged along an axis
-    // project the pointer with it.
-    TGLViewTransform viewTransform;
+    bool perspective = true;
+    bool refitPending = false;
+    bool firstRenderPending = true;
+    // Draws the session's sub-file; none without one.
+    std::unique_ptr<TLDSubFileRenderHelper> renderHelper;
+    unsigned edgeMaxVisDist = 0;
+    // The eye depth range kept between set-ups: the near side and the far side.
+    double nearCache;
+    double farCache;
+    int selInfoFlags = defaultSelInfoFlags;
+    int pointerX = 0;           // canvas pixels, y from the bottom
+    int pointerY = 0;
+    int pointerWinX = 0;        // view pixels, y from the top
+    int pointerWinY = 0;
+    bool pointerInside = false;
+    double horFOV = -1.0;       // below 0 the edit manager's setting
+    std::unique_ptr<TRotCtrl> rotCtrl;
+    int kbEditMode = 0;         // TKbEditMode
+    int dragState = vdsIdle;    // TViewDragState
+    std::unique_ptr<TEditingPin> pin;
+    std::unique_ptr<TEditRect> rect;
+    int editPlane = epXZ;       // TEditPlane
+    bool autoEditPlane = true;
+    bool partSnapping = true;
+    bool useStepRot = false;
+    bool compassEnabled = true;
+    bool showExportFrame = false;
+    int perRotCtrlKind = 0;
+    TVec3d dragOffset;
+    double dragAngle = 0.0;
+    // The drag plane's distance from the work position along the plane normal.
+    double dragPlaneOffset = 0.0;
+    std::unique_ptr<TRegionSelect> rectSelect;
+    TExportFrame exportFrame;
+    // The pan drag: the grabbed point, the look-at point at the start and
+    // whether the grab is on the screen plane (else the edit plane).
+    TVec3d panGrab;
+    TVec3d panStartPos;
+    bool panScreenPlane = true;
+    TMatrix orthoOri[editPlaneCount];
+    TMatrix orthoMatrix;
+    bool orthoOriPending[editPlaneCount] = {true, true, true};
+    std::unique_ptr<TViewBenchmark> benchmark;
+    double size = defaultSize;
+    // The model-view matrix of the last set-up (also in the view transform).
+    TMatrix modelView;
+    double eyeOffset = 0.0;
+    // The pin or rectangle part under the pointer (0 none), the model line
+    // under it, and whether the pin's tip is being dragged to a new length.
+    int widgetHotId = 0;
+    TGrowArray<TLDLine*> hotLinePath;
+    bool lengthDrag = false;
+    // Where the running drag puts the selection (grid-local).
+    TVec3d dragTarget;
+    bool hasDragTarget = false;
+    // 0 not yet, 1 from the stored state, 2 from another view, 3 applied by
+    // the edit manager.
+    int settingsState = 0;
+
+private:
+    // The look-at point moved so that the shift (eye space) happens on screen.
+    void shiftInEye(const TVec3d& shift);
+    // The edited sub-file's box in eye space (after the matrix); false when
+    // the sub-file has none.
+    bool eyeDepthRange(const TMatrix& m, double& zLow, double& zHigh);
+    // Ends the region selection, applying it when asked.
+    void endRegion(bool apply);
+    int renderCount = 0;
 };

@@ -1,14 +1,51 @@
 #pragma once
-// TEditWin: an edit window, which shows the view of the current session. It is
-// drawn only in a paint; a redraw request sets its redraw flag for the next one.
-class TEditWin {
+// TEditWin: an OpenGL-drawn window of the edit area. It keeps one view per
+// session it has shown and always shows the view of the edit manager's current
+// session; input, drawing and drops go to that view. It is drawn only in a
+// paint; a redraw request flags it for the next one.
+#include "base/event_listener.h"
+#include "base/owning_array.h"
+#include "render/gl_win.h"
+
+class TEditManagerSession;
+class TEditView;
+class TLDSubFile;
+
+class TEditWin : public TGLWin, public TEventListener {
 public:
-    TEditWin() = default;
+    TEditWin();
     TEditWin(const TEditWin&) = delete;
     TEditWin& operator=(const TEditWin&) = delete;
-    virtual ~TEditWin() = default;
 
-    void requestRedraw() { redraw = true; }
+    void releaseGL() override;
+    void mouseInput(TInputState& event, int x, int y) override;
+    // The edit manager forgets the window.
+    void beforeReleaseGL() override;
+    ~TEditWin() override;
+    void pointerEnter(TInputState& event) override;
+    void pointerLeave() override;
+    // Becomes the edit manager's active edit window.
+    void activate() override;
+    bool handlesContextClick() override { return currentView != nullptr; }
+    int getWinClass() const override { return wcEditWin; }
+    int getLayer() const override { return wlEditWin; }
+    void setClearColor() override;
+    void render() override;
+    void onEvent(TEvent* event) override;
 
-    bool redraw = false;
+    // The view of the sub-file's session in this window, made for the current
+    // session when missing; null without one.
+    TEditView* getView(TLDSubFile* subFile);
+    // Shows the view of the current session; a new view takes its settings
+    // from the other window's view when given, else from the one shown before.
+    void syncView(TEditWin* other);
+    // Deletes the views of sessions the edit manager no longer has.
+    void dropClosedViews();
+
+    TOwningArray<TEditView> views;
+    TEditView* currentView = nullptr;   // one of views
+
+private:
+    // The bevelled frame of a window without a view.
+    void renderEmpty();
 };

@@ -248,7 +248,7 @@ TEST_F(EditManagerTest, WindowsAndOptionsAnnounceTheirChanges)
     manager.removeEditWin(&first);               // not listed: nothing
     EXPECT_EQ(manager.editWins.count, 1);
     manager.refreshEditWins();
-    EXPECT_TRUE(second.redraw);
+    EXPECT_TRUE(second.redrawPending);
 
     counter.channels.clear();
     manager.setUseHotTracking(false);

@@ -349,10 +349,11 @@ TEST_F(HotLineObjTest, UpdateKeepsTheObjectForTheSameLines)
 TEST_F(HotLineObjTest, HoverChangeRedrawsTheEditWindows)
 {
     auto hot = hotOn(chain.mainRef);
+    win.redrawPending = false;
     hot->hotChanged(false, false);
-    EXPECT_FALSE(win.redraw);
+    EXPECT_FALSE(win.redrawPending);
     hot->hotChanged(true, true);
-    EXPECT_TRUE(win.redraw);
+    EXPECT_TRUE(win.redrawPending);
 }
 
 // ---- hints ----

@@ -530,9 +530,10 @@ protected:
 
 TEST_F(MarkerResizeTest, DraggingTheArrowHeadSetsItsLength)
 {
+    win.redrawPending = false;
     drag(6001, 30, 35);   // the tip, 5 units outward
     EXPECT_EQ(lengthsOf(*m), "30 35 30 30 30 30");
-    EXPECT_TRUE(win.redraw);
+    EXPECT_TRUE(win.redrawPending);
     EXPECT_EQ(m->changeState, csChanged);
     drag(6001, 35, 15);   // 20 units inward: not below 18
     EXPECT_EQ(lengthsOf(*m), "30 18 30 30 30 30");

@@ -1,0 +1,167 @@
+// The edit view on a large model: scale-10x-atst.mpd opened against the zipped
+// official library, drawn in an offscreen context (Mesa under Xvfb, so the
+// times are only indicative) until every part is prepared, with every part
+// selected so that the pin and the grid are drawn as well.
+//
+// Figures: the time of one hover pick under the middle of the view (the model
+// and the pin on one ray), of one still frame with its draw calls, and of a
+// region selection over the whole view with the parts it selects.
+#include <benchmark/benchmark.h>
+
+#include <GL/glew.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/input_state.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
+#include "render/render_manager.h"
+#include "support/bench_data.h"
+#include "support/bench_library.h"
+#include "support/gl_call_counter.h"
+#include "support/gl_test_context.h"
+#include "view/edit_view.h"
+#include "view/edit_win.h"
+#include "view/region_select.h"
+
+namespace {
+
+constexpr int frameSize = 512;
+constexpr auto frameWait = std::chrono::milliseconds(1);
+const char* const modelName = "scale-10x-atst.mpd";
+
+// The model, its session and a view on it, made once for all benchmarks.
+struct TViewScene {
+    TViewScene()
+    {
+        const auto dir = vornik::bench::benchDataDir();
+        if (!dir) return;
+        gl = std::make_unique<vornik::test::TGLTestContext>(frameSize, frameSize);
+        if (!gl->isValid() || glewInit() != GLEW_OK) return;
+        renMan = &render;
+        render.checkPlatform();
+        libMan = &library;
+        vornik::bench::startLibrary(library, (*dir / "ldraw" / "complete.zip").string(), 8);
+        main = library.openFilePath(TWideString((*dir / "models" / modelName).string(), true), false);
+        if (!main) return;
+        editMan = &edits;
+        session = edits.newSession(main, false);
+        win.setRect(TRect(0, 0, frameSize, frameSize), true);
+        view = std::make_unique<TEditView>(&win, session);
+        bool another = true;
+        while (another) {
+            library.processJobResults();
+            glViewport(0, 0, frameSize, frameSize);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            another = false;
+            view->render(another);
+            glFinish();
+            if (another) std::this_thread::sleep_for(frameWait);
+        }
+        ready = true;
+    }
+    ~TViewScene()
+    {
+        view.reset();
+        if (main) main->session = nullptr;
+        library.threadManager->stop();
+        render.shutdown();
+        editMan = nullptr;
+        libMan = nullptr;
+        renMan = nullptr;
+    }
+    TInputState pointerAt(int kind, int x, int y) const
+    {
+        TInputState input;
+        input.kind = kind;
+        input.x = x;
+        input.y = y;
+        return input;
+    }
+    // Selects every part inside the whole view.
+    int selectAll()
+    {
+        session->selection.clearSel(0);
+        view->rectSelect->begin(pointerAt(ptrRightDown, 0, 0));
+        view->rectSelect->drag(pointerAt(ptrMotion, frameSize - 1, frameSize - 1));
+        view->rectSelect->finish();
+        return session->selection.itemCount();
+    }
+
+    std::unique_ptr<vornik::test::TGLTestContext> gl;
+    TRenderManager render;
+    TLDLibraryManager library;
+    TEditManager edits;
+    TLDSubFile* main = nullptr;
+    TEditManagerSession* session = nullptr;
+    TEditWin win;
+    std::unique_ptr<TEditView> view;
+    bool ready = false;
+};
+
+TViewScene& scene()
+{
+    static TViewScene s;
+    return s;
+}
+
+void BM_EditViewRegionSelectAll(benchmark::State& state)
+{
+    TViewScene& s = scene();
+    if (!s.ready) {
+        state.SkipWithError("no model or no OpenGL context (VORNIK_TEST_DATA, Xvfb)");
+        return;
+    }
+    int selected = 0;
+    for (auto _ : state) selected = s.selectAll();
+    state.counters["partsSelected"] = selected;
+    state.counters["modelLines"] = s.main->lineCount;
+}
+BENCHMARK(BM_EditViewRegionSelectAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EditViewHoverPick(benchmark::State& state)
+{
+    TViewScene& s = scene();
+    if (!s.ready) {
+        state.SkipWithError("no model or no OpenGL context (VORNIK_TEST_DATA, Xvfb)");
+        return;
+    }
+    s.selectAll();
+    const TInputState hover = s.pointerAt(ptrMotion, frameSize / 2, frameSize / 2);
+    for (auto _ : state) {
+        s.view->updateHot(hover);
+        benchmark::DoNotOptimize(s.view->widgetHotId);
+    }
+    state.counters["lineHit"] = s.view->hotLinePath.count > 0 ? 1 : 0;
+}
+BENCHMARK(BM_EditViewHoverPick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_EditViewStillFrame(benchmark::State& state)
+{
+    TViewScene& s = scene();
+    if (!s.ready) {
+        state.SkipWithError("no model or no OpenGL context (VORNIK_TEST_DATA, Xvfb)");
+        return;
+    }
+    s.selectAll();
+    bool another = false;
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        s.view->render(another);
+        glFinish();
+    }
+    vornik::test::TGLCallCounter counter;
+    s.view->render(another);
+    const vornik::test::TGLCallCounts counts = counter.counts();
+    state.counters["drawCalls"] = counts.drawCalls;
+    state.counters["bufferBinds"] = counts.bufferBinds;
+}
+BENCHMARK(BM_EditViewStillFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

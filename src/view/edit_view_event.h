@@ -1,0 +1,30 @@
+#pragma once
+// TEditViewEvent: what an edit view posts when one of its options changed
+// (channels 85 to 94); the payload is the view.
+#include "base/event.h"
+
+class TEditView;
+
+// The view event channels.
+enum TEditViewChannel : int {
+    evcPerspective = 85,
+    evcEditPlane = 86,
+    evcKbEditMode = 87,
+    evcPartSnapping = 88,
+    evcStepRotation = 89,
+    evcRotationControl = 90,
+    evcAutoEditPlane = 91,
+    evcSelInfoFlags = 92,
+    evcExportFrame = 93,
+    evcCompass = 94
+};
+
+class TEditViewEvent : public TEvent {
+public:
+    static constexpr int group = 17;
+
+    TEditViewEvent(int channel, TEditView* view) : TEvent(channel), view(view) {}
+    int getGroup() const override { return group; }
+
+    TEditView* view;   // not owned
+};

@@ -1,0 +1,406 @@
+// The edit view's pointer handling: camera drags, the region selection, the
+// wheel, hover tracking of the pin, rectangle and model, and the drags of the
+// selection that the pin and rectangle start.
+#include "app/input_state.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/hot_int_obj.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "render/pick_ray.h"
+#include "render/rot_ctrl.h"
+#include "view/edit_rect.h"
+#include "view/edit_view.h"
+#include "view/edit_win.h"
+#include "view/editing_pin.h"
+#include "view/region_select.h"
+#include "view/view_benchmark.h"
+
+namespace {
+
+// The edit manager's drag settings: rotation by the left or right button
+// (0) or by Shift and the middle button (1); panning with Shift and the left
+// or right button (0) or with the middle button (1).
+int rotationMode() { return editMan ? editMan->rotationMode : 0; }
+int panningMode() { return editMan ? editMan->panningMode : 0; }
+
+bool isPress(int kind) { return kind == ptrLeftDown || kind == ptrRightDown || kind == ptrMiddleDown; }
+
+bool rotationButtonsHeld(const TInputState& input)
+{
+    if (rotationMode() == 0) return input.leftDown || input.rightDown;
+    return input.middleDown && input.shiftDown;
+}
+
+bool isPinId(int id) { return id >= phiFirst && id <= phiLast; }
+bool isRectId(int id) { return id >= rhiFirst && id <= rhiLast; }
+
+}  // namespace
+
+void TEditView::mouseInput(TInputState& input)
+{
+    TLDSubFile* subFile = session ? session->subFile : nullptr;
+    // Nothing to point at while the model is still being read.
+    if (!subFile || subFile->state == sfLoading) return;
+    if (isPress(input.kind) && benchmark) {
+        benchmark.reset();
+        requestRedraw();
+    }
+    trackPointer(input);
+    const int pickMode = session->pickMode;
+    if (dragState == vdsIdle && pickMode == pmNone) {
+        THotIntObj* object = session->activeIntObj ? session->activeIntObj : session->hotIntObj;
+        if (object) {
+            object->handleInput(input);
+            if (input.handled) return;
+        }
+    }
+    switch (input.kind) {
+    case ptrLeftDown:
+        dragState = vdsIdle;
+        if (pickMode == pmNone && !pressWidget(input)) beginCameraDrag(input);
+        break;
+    case ptrLeftUp:
+        if ((dragState == vdsRotating && rotationMode() == 0) || (dragState == vdsPanning && panningMode() == 0))
+            dragState = vdsIdle;
+        lengthDrag = false;
+        if (pickMode == pmWidgetMove || pickMode == pmWidgetRotate || pickMode == pmWidgetCentre) {
+            TVec3d selPos;
+            if (pickMode == pmWidgetMove && hasDragTarget && session->getSelPos(selPos)) {
+                TMatrix move;
+                const TVec3d delta = session->grid.local2WorldPos(dragTarget) - selPos;
+                move[12] = delta.x;
+                move[13] = delta.y;
+                move[14] = delta.z;
+                session->transformSelection(move, true);
+            }
+            session->setPickMode(pmNone);
+            hasDragTarget = false;
+            requestRedraw();
+        }
+        break;
+    case ptrRightDown:
+        if (dragState == vdsIdle) dragState = vdsMenuPending;
+        break;
+    case ptrRightUp:
+        if (dragState == vdsMenuPending) {
+            if (editWin) editWin->openContextMenu(input.x, input.y);
+            dragState = vdsIdle;
+        } else if ((dragState == vdsRotating && rotationMode() == 0) ||
+                   (dragState == vdsPanning && panningMode() == 0)) {
+            dragState = vdsIdle;
+        } else if (dragState == vdsRegion) {
+            endRegion(true);
+        }
+        break;
+    case ptrMiddleDown:
+        if (dragState == vdsIdle && (rotationMode() == 1 || panningMode() == 1)) beginCameraDrag(input);
+        break;
+    case ptrMiddleUp:
+        if ((dragState == vdsRotating && rotationMode() == 1) || (dragState == vdsPanning && panningMode() == 1))
+            dragState = vdsIdle;
+        break;
+    case ptrMotion:
+        switch (dragState) {
+        case vdsIdle:
+            if (lengthDrag) {
+                TMatrix placement;
+                bool flipped = false;
+                if (getPinPlacement(placement, flipped)) {
+                    const double distance =
+                        screenPointToPlane(input.x, input.y, placement, TVec3d(0.0, -1.0, 0.0), *this, false);
+                    if (pin->dragLength(distance)) requestRedraw();
+                }
+            } else if (pickMode == pmNone) {
+                if (updateHot(input)) requestRedraw();
+            } else if (pickMode == pmWidgetRotate) {
+                TEditWidget* widget = getWidget();
+                if (widget && widget->dragRotate(input)) requestRedraw();
+            }
+            updateGridFromDrag();
+            break;
+        case vdsMenuPending:
+            if (input.ctrlDown && !input.shiftDown) {
+                rectSelect->begin(input);
+                dragState = vdsRegion;
+            } else if (!beginCameraDrag(input)) {
+                dragState = vdsIdle;
+            }
+            break;
+        case vdsRotating:
+            if (rotationButtonsHeld(input)) {
+                rotateDrag(input.x, input.y);
+                orientationChanged();
+            } else {
+                dragState = vdsIdle;
+            }
+            break;
+        case vdsPanning:
+            if (panningMode() == 0 || input.middleDown) {
+                continuePan(input.x, input.y);
+            } else {
+                dragState = vdsIdle;
+            }
+            break;
+        case vdsRegion:
+            if (rectSelect->drag(input)) requestRedraw();
+            break;
+        default:
+            break;
+        }
+        break;
+    case ptrWheel:
+        if (dragState == vdsRegion) {
+            if (rectSelect->wheel(input)) requestRedraw();
+        } else {
+            wheelZoom(input, false);
+        }
+        break;
+    case ptrDoubleClick:
+        dragState = vdsIdle;
+        break;
+    default:
+        return;
+    }
+    input.handled = true;
+    TVec3d gridPos;
+    if (hasDragTarget) {
+        input.position = vec3dToStr(dragTarget);
+    } else if (getGridPoint(gridPos, false, false, false)) {
+        input.position = vec3dToStr(gridPos);
+    }
+}
+
+bool TEditView::beginCameraDrag(const TInputState& input)
+{
+    const bool sideButton = input.leftDown || input.rightDown;
+    bool pan = false;
+    if (panningMode() == 1) {
+        pan = input.middleDown && (!perspective || !input.shiftDown);
+    } else {
+        pan = (input.shiftDown || !perspective) && sideButton;
+        if (!pan && !perspective) return false;
+    }
+    if (pan) {
+        beginPan(input.x, input.y, !input.ctrlDown);
+        return true;
+    }
+    if (!perspective || !rotationButtonsHeld(input)) return false;
+    rotCtrl->beginDrag(input.x, input.y,
+                       TRect(viewTransform.viewportX, viewTransform.viewportY, viewTransform.viewportWidth,
+                             viewTransform.viewportHeight));
+    dragState = vdsRotating;
+    return true;
+}
+
+void TEditView::endRegion(bool apply)
+{
+    if (apply) {
+        rectSelect->finish();
+    } else {
+        rectSelect->cancel();
+    }
+    dragState = vdsIdle;
+    requestRedraw();
+}
+
+void TEditView::cancelInteraction()
+{
+    if (dragState == vdsRegion) endRegion(false);
+    dragState = vdsIdle;
+    requestRedraw();
+}
+
+void TEditView::deactivate()
+{
+    cancelInteraction();
+    lengthDrag = false;
+    widgetHotId = 0;
+}
+
+void TEditView::pointerEnter(TInputState& input)
+{
+    trackPointer(input);
+    pointerInside = true;
+    updateGridFromDrag();
+}
+
+void TEditView::pointerLeave()
+{
+    pointerInside = false;
+    if (widgetHotId != 0) {
+        widgetHotId = 0;
+        requestRedraw();
+    }
+}
+
+bool TEditView::updateHot(const TInputState& input)
+{
+    const int oldId = widgetHotId;
+    const size_t oldLine = hotLinePath.count > 0 ? size_t(hotLinePath[hotLinePath.count - 1]) : 0;
+    widgetHotId = 0;
+    hotLinePath.clear();
+    TPickRay ray;
+    makePickRay(input.x, input.y, ray);
+    const bool canEdit = session && session->pickMode == pmNone;
+    TVec3d selPos;
+    const bool withWidget = canEdit && session->getSelPos(selPos);
+    bool widgetHit = false;
+    if (!perspective && withWidget) widgetHit = rect->registerPicks(ray, input);
+    if (!widgetHit && renderHelper) renderHelper->pickSubFile(ray, renderHelper->hiddenMark);
+    // The pin is tested on the same ray, so that a nearer pin part wins.
+    if (perspective && withWidget) pin->registerPicks(ray, input);
+    if (ray.hit && ray.hitKind == pinHitKind && isPinId(ray.hitId)) {
+        widgetHotId = ray.hitId;
+    } else if (ray.hit && ray.hitKind == rectHitKind && isRectId(ray.hitId)) {
+        widgetHotId = ray.hitId;
+    } else if (ray.hit && renderHelper) {
+        hotLinePath = renderHelper->pickPath;
+    }
+    const size_t newLine = hotLinePath.count > 0 ? size_t(hotLinePath[hotLinePath.count - 1]) : 0;
+    return oldId != widgetHotId || oldLine != newLine;
+}
+
+bool TEditView::pressWidget(const TInputState& input)
+{
+    const int id = widgetHotId;
+    TInputState state = input;
+    if (id == phiTip) {
+        lengthDrag = true;
+        return true;
+    }
+    if (id >= phiModeRotate && id <= phiModeCenMove) {
+        setKbEditMode(id - phiModeRotate);
+        return true;
+    }
+    if ((id >= phiMoveZ && id <= phiMovePlane) || (id >= rhiMoveVertical && id <= rhiMovePlane))
+        return beginMoveDrag(state, true);
+    if ((id >= phiCenMoveZ && id <= phiFoot) || (id >= rhiCenMoveVertical && id <= rhiCenMovePlane))
+        return beginCenterDrag(true);
+    if (id == phiDisc) return beginRotateDrag(pin->beginRotate());
+    if (isRectId(id)) {
+        int x = 0;
+        int y = 0;
+        toViewPixels(input.x, input.y, x, y);
+        bool redraw = false;
+        const double angle = rect->getPointerAngle(x, y, rect->centreX, rect->centreY, redraw);
+        rect->beginRotate(angle);
+        return beginRotateDrag(angle);
+    }
+    return false;
+}
+
+bool TEditView::beginMoveDrag(TInputState&, bool tellUser)
+{
+    if (!session || !session->checkCanEdit(false, tellUser)) return false;
+    session->setPickMode(pmWidgetMove);
+    beginPinDrag(0.0);
+    return true;
+}
+
+bool TEditView::beginCenterDrag(bool tellUser)
+{
+    if (!session || !session->checkCanEdit(false, tellUser)) return false;
+    session->setPickMode(pmWidgetCentre);
+    beginPinDrag(0.0);
+    return true;
+}
+
+bool TEditView::beginRotateDrag(double startAngle)
+{
+    if (!session || !session->checkCanEdit(false, false)) return false;
+    session->setPickMode(pmWidgetRotate);
+    dragAngle = startAngle;
+    requestRedraw();
+    return true;
+}
+
+void TEditView::beginPinDrag(double startAngle)
+{
+    dragAngle = startAngle;
+    dragOffset = TVec3d();
+    TVec3d selPos;
+    TVec3d grab;
+    if (!session || !session->getSelPos(selPos)) return;
+    TEditWidget* widget = getWidget();
+    bool firstFree = true;
+    bool secondFree = true;
+    if (widget) widget->getFreeAxes(widgetHotId, firstFree, secondFree);
+    // The pin's parts above the foot are dragged in the plane of the bar's
+    // bottom end; everything else in the plane through the work position.
+    dragPlaneOffset = isPinId(widgetHotId) && widgetHotId != phiFoot ? pin->dragPlaneHeight : 0.0;
+    if (pin->flipped) dragPlaneOffset = -dragPlaneOffset;
+    if (getGridPoint(grab, !firstFree, !secondFree, false)) {
+        dragOffset = session->grid.world2LocalPos(selPos) - grab;
+        const int normal = editPlane == epYZ ? 0 : editPlane == epXZ ? 1 : 2;
+        if (normal == 0) dragOffset.x = 0.0;
+        if (normal == 1) dragOffset.y = 0.0;
+        if (normal == 2) dragOffset.z = 0.0;
+    }
+    updateGridFromDrag();
+}
+
+void TEditView::updateGridFromDrag()
+{
+    if (!session) return;
+    const int pickMode = session->pickMode;
+    if (pickMode != pmWidgetMove && pickMode != pmWidgetCentre) {
+        hasDragTarget = false;
+        return;
+    }
+    TEditWidget* widget = getWidget();
+    bool firstFree = true;
+    bool secondFree = true;
+    if (widget) widget->getFreeAxes(widgetHotId, firstFree, secondFree);
+    TVec3d point;
+    if (!getGridPoint(point, !firstFree, !secondFree, false)) return;
+    TVec3d selPos;
+    TVec3d target = point + dragOffset;
+    // The dead axis stays where the selection is.
+    if (session->getSelPos(selPos)) {
+        const TVec3d local = session->grid.world2LocalPos(selPos);
+        if (editPlane == epYZ) target.x = local.x;
+        if (editPlane == epXZ) target.y = local.y;
+        if (editPlane == epXY) target.z = local.z;
+    }
+    dragTarget = target;
+    hasDragTarget = true;
+}
+
+bool TEditView::keyMoveSel(const int counts[3])
+{
+    if (!session || !session->hasSelection() || !session->checkCanEdit(false, true)) return false;
+    const int axes[3] = {editPlane == epYZ ? 2 : 0, editPlane == epXZ ? 2 : 1,
+                         editPlane == epYZ ? 0 : editPlane == epXZ ? 1 : 2};
+    TVec3d local;
+    for (int i = 0; i < 3; ++i) {
+        const double step = counts[i] * session->getMoveStep(axes[i]);
+        if (axes[i] == 0) local.x += step;
+        if (axes[i] == 1) local.y += step;
+        if (axes[i] == 2) local.z += step;
+    }
+    const TVec3d world = session->grid.local2WorldPos(local) - session->grid.local2WorldPos(TVec3d());
+    TMatrix move;
+    move[12] = world.x;
+    move[13] = world.y;
+    move[14] = world.z;
+    return session->transformSelection(move, true);
+}
+
+bool TEditView::keyRotateSel(int count)
+{
+    TVec3d centre;
+    if (!session || !session->hasSelection() || !session->checkCanEdit(false, true) || !session->getSelPos(centre))
+        return false;
+    TMatrix ori;
+    getPinOri(ori);
+    // The pin's axis, turned toward the viewer.
+    const TVec3d axis(ori[4], ori[5], ori[6]);
+    TMatrix transform;
+    transform[12] = -centre.x;
+    transform[13] = -centre.y;
+    transform[14] = -centre.z;
+    transform.mulRotateAB(true, count * session->getRotateStep(), axis.x, axis.y, axis.z);
+    transform.mulTranslateAB(centre.x, centre.y, centre.z);
+    return session->transformSelection(transform, false);
+}

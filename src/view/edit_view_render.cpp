@@ -1,0 +1,184 @@
+// The edit view's frame: the model through its render helper, the selection
+// grid, the pin or the rectangle, the region selection and the export frame.
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/gui_theme.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "view/edit_rect.h"
+#include "view/edit_view.h"
+#include "view/edit_win.h"
+#include "view/editing_pin.h"
+#include "view/region_select.h"
+#include "view/sel_grid.h"
+#include "view/view_benchmark.h"
+
+namespace {
+
+constexpr int exportFrameMargin = 4;
+
+void viewColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
+
+// A grid point (A, B) in grid-local coordinates of the plane.
+void gridVertex(int plane, double a, double b)
+{
+    switch (plane) {
+    case epYZ: glVertex3d(0.0, b, a); break;
+    case epXZ: glVertex3d(a, 0.0, b); break;
+    default: glVertex3d(a, b, 0.0); break;
+    }
+}
+
+const TVec4f& axisColour(const TGuiColors& colours, int axis)
+{
+    return axis == 0 ? colours.xAxis : axis == 1 ? colours.yAxis : colours.zAxis;
+}
+
+}  // namespace
+
+void TEditView::releaseGL()
+{
+    pin->releaseLists();
+    rect->releaseLists();
+}
+
+void TEditView::loadMatrices()
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixd(&viewTransform.projection[0]);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixd(&viewTransform.modelView[0]);
+}
+
+void TEditView::render(bool& another)
+{
+    ++renderCount;
+    if (editWin) {
+        const TRect& r = editWin->rect;
+        if (r.x != viewTransform.viewportX || r.y != viewTransform.viewportY || r.width != viewTransform.viewportWidth ||
+            r.height != viewTransform.viewportHeight) {
+            viewTransform.viewportX = r.x;
+            viewTransform.viewportY = r.y;
+            viewTransform.viewportWidth = std::max(1, r.width);
+            viewTransform.viewportHeight = std::max(1, r.height);
+            dirty = true;
+        }
+    }
+    if (firstRenderPending) {
+        fitModel(false);
+        firstRenderPending = false;
+    } else if (refitPending) {
+        fitModel(true);
+    }
+    if (benchmark && benchmark->running && perspective) {
+        TMatrix ori;
+        benchmark->getFrameOri(ori);
+        setOrientationFrom(ori);
+    }
+    if (dirty) setupProjection();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    loadMatrices();
+    TVec3d selPos;
+    const bool withSelection = session && session->getSelPos(selPos);
+    if (renderHelper) {
+        // The rectangle frames the selection's area on screen, which the
+        // helper measures while it draws.
+        renderHelper->trackExtents = !perspective && withSelection;
+        if (!renderHelper->render(session ? session->hotIntObj : nullptr, nullptr, nullptr)) another = true;
+        // The helper leaves its last item's placement behind.
+        loadMatrices();
+    }
+    if (withSelection) drawSelGrid();
+    if (perspective && withSelection && dragState != vdsRegion) pin->render();
+    if (dragState == vdsRegion && rectSelect->hasRegion()) {
+        glDisable(GL_LIGHTING);
+        glLineWidth(3.0f);
+        glColor3f(1.0f, 0.25f, 1.0f);
+        glBegin(GL_LINE_LOOP);
+        for (int i = 0; i < 4; ++i) glVertex3f(rectSelect->corners[i].x, rectSelect->corners[i].y, rectSelect->corners[i].z);
+        glEnd();
+        glLineWidth(1.0f);
+    }
+    // The pixel pass: y counted from the top, as the rectangle's coordinates.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, viewTransform.viewportWidth, viewTransform.viewportHeight, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    if (showExportFrame) {
+        TRect frame;
+        if (exportFrame.fitToRect(TRect(0, 0, viewTransform.viewportWidth, viewTransform.viewportHeight), true,
+                                  exportFrameMargin, 0.0, frame)) {
+            viewColour(currentGuiColors().editor_exportFrame);
+            glBegin(GL_LINE_LOOP);
+            glVertex2i(frame.x, frame.y);
+            glVertex2i(frame.x + frame.width, frame.y);
+            glVertex2i(frame.x + frame.width, frame.y + frame.height);
+            glVertex2i(frame.x, frame.y + frame.height);
+            glEnd();
+        }
+    }
+    if (!perspective && withSelection) rect->render();
+    glEnable(GL_DEPTH_TEST);
+    if (benchmark && benchmark->running) another = true;
+}
+
+void TEditView::drawSelGrid()
+{
+    if (!session) return;
+    const int first = editPlane == epYZ ? 2 : 0;
+    const int second = editPlane == epXZ ? 2 : 1;
+    const int normal = editPlane == epYZ ? 0 : editPlane == epXZ ? 1 : 2;
+    TVec3d selPos;
+    if (!session->getSelPos(selPos)) return;
+    const TVec3d p = session->grid.world2LocalPos(selPos);
+    const double coords[3] = {p.x, p.y, p.z};
+    const double stepA = session->getMoveStep(first);
+    const double stepB = session->getMoveStep(second);
+    const double reach = TSelGrid::perspectiveReach(stepA, stepB);
+    TSelGrid grid;
+    grid.build(coords[first] - reach, coords[first] + reach, coords[second] - reach, coords[second] + reach, stepA,
+               stepB, 5, 5, coords[first], coords[second]);
+    const TGuiColors& colours = currentGuiColors();
+    glDisable(GL_LIGHTING);
+    glPushMatrix();
+    TMatrix placement;
+    placement.setOri(session->grid.ori);
+    const TVec3d origin = session->grid.local2WorldPos(TVec3d());
+    placement[12] = origin.x;
+    placement[13] = origin.y;
+    placement[14] = origin.z;
+    glMultMatrixd(&placement[0]);
+    const double shift[3] = {normal == 0 ? p.x : 0.0, normal == 1 ? p.y : 0.0, normal == 2 ? p.z : 0.0};
+    glTranslated(shift[0], shift[1], shift[2]);
+    glBegin(GL_LINES);
+    for (const TSelGridLine& line : grid.lines) {
+        switch (line.colour) {
+        case sgcSmallStep: viewColour(colours.editor_gridSmallStep); break;
+        case sgcLargeStep: viewColour(colours.editor_gridLargeStep); break;
+        case sgcPlanePos: viewColour(colours.editor_gridMousePos); break;
+        case sgcAxisA: viewColour(axisColour(colours, first)); break;
+        default: viewColour(axisColour(colours, second)); break;
+        }
+        if (line.alongA) {
+            gridVertex(editPlane, line.from, line.at);
+            gridVertex(editPlane, line.to, line.at);
+        } else {
+            gridVertex(editPlane, line.at, line.from);
+            gridVertex(editPlane, line.at, line.to);
+        }
+    }
+    glEnd();
+    glPopMatrix();
+    glEnable(GL_LIGHTING);
+}

@@ -1,0 +1,120 @@
+// The edit view's settings: the text they are stored as, their one-time
+// initialisation and copying them from another view.
+#include "base/ini_key_list.h"
+#include "base/wide_string.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "render/ball_rot_ctrl.h"
+#include "render/rot_ctrl.h"
+#include "render/turntable_rot_ctrl.h"
+#include "view/edit_view.h"
+#include "view/edit_view_event.h"
+#include "view/editing_pin.h"
+
+namespace {
+
+constexpr int oriDecimals = 3;
+
+TWideString key(const char* name) { return TWideString(name); }
+
+}  // namespace
+
+void TEditView::cfgIO(TWideString& text, bool load)
+{
+    TIniKeyList keys;
+    if (load) keys.setText(text);
+    bool readPerspective = perspective;
+    int readPlane = editPlane;
+    int readMode = kbEditMode;
+    int readRotKind = perRotCtrlKind;
+    TMatrix readOri = orthoOri[editPlane];
+    TWideString frameText(exportFrame.toText().c_str());
+    keys.boolIO(load, key("perspective"), readPerspective, perspective);
+    keys.enumIO(load, key("editPlane"), readPlane, editPlaneCodeNames, editPlaneCount, editPlane, true);
+    keys.enumIO(load, key("kbEditMode"), readMode, kbEditModeCodeNames, kbEditModeCount, kbEditMode, true);
+    keys.boolIO(load, key("autoEditPlane"), autoEditPlane, autoEditPlane);
+    keys.boolIO(load, key("partSnapping"), partSnapping, partSnapping);
+    keys.boolIO(load, key("useStepRot"), useStepRot, useStepRot);
+    keys.boolIO(load, key("compassEnabled"), compassEnabled, compassEnabled);
+    keys.enumIO(load, key("perRotCtrlKind"), readRotKind, perRotCtrlKindCodeNames, perRotCtrlKindCount, perRotCtrlKind, true);
+    const TMatrix currentOri = orthoOri[editPlane];
+    keys.oriIO(load, key("orthoOri"), readOri, &currentOri, oriDecimals, true, true);
+    keys.strIO(load, key("exportFrame"), frameText, frameText);
+    keys.boolIO(load, key("showExportFrame"), showExportFrame, showExportFrame);
+    if (!load) {
+        text = keys.getText();
+        return;
+    }
+    if (!readPerspective) orthoOriPending[readPlane] = false;
+    setRotCtrlKind(readRotKind);
+    setPerspective(readPerspective);
+    if (!readPerspective) {
+        applyOrthoOri(readOri);
+    } else if (!session || session->pickMode == 0) {
+        setEditPlane(readPlane, false);
+    }
+    setKbEditMode(readMode);
+    TExportFrame frame;
+    if (frame.fromText(frameText.toUTF8())) setExportFrame(frame);
+    requestRedraw();
+}
+
+void TEditView::initSettings(const TEditView* other)
+{
+    if (settingsState >= 1) return;
+    if (other) {
+        copySettingsFrom(*other);
+        settingsState = 2;
+        return;
+    }
+    TWideString text = editMan ? editMan->getViewState(editWin) : TWideString();
+    // An empty or unreadable text leaves the defaults.
+    if (!text.isEmpty()) cfgIO(text, true);
+    settingsState = 1;
+}
+
+void TEditView::copySettingsFrom(const TEditView& other)
+{
+    setRotCtrlKind(other.perRotCtrlKind);
+    setPerspective(other.perspective);
+    if (!other.perspective) {
+        applyOrthoOri(other.orthoOri[other.editPlane]);
+    } else if (!session || session->pickMode == 0) {
+        setEditPlane(other.editPlane, false);
+    }
+    setKbEditMode(other.kbEditMode);
+    autoEditPlane = other.autoEditPlane;
+    partSnapping = other.partSnapping;
+    useStepRot = other.useStepRot;
+    compassEnabled = other.compassEnabled;
+    setExportFrame(other.exportFrame);
+    showExportFrame = other.showExportFrame;
+    requestRedraw();
+}
+
+bool TEditView::setExportFrame(const TExportFrame& frame)
+{
+    if (frame.kind == exportFrame.kind && frame.ratio == exportFrame.ratio && frame.width == exportFrame.width &&
+        frame.height == exportFrame.height)
+        return false;
+    exportFrame = frame;
+    postViewEvent(evcExportFrame);
+    requestRedraw();
+    return true;
+}
+
+bool TEditView::setRotCtrlKind(int kind)
+{
+    if (kind == perRotCtrlKind && rotCtrl) return false;
+    TMatrix ori = rotCtrl ? rotCtrl->getMatrix() : TMatrix();
+    if (kind == 1) {
+        rotCtrl = std::make_unique<TTurntableRotCtrl>();
+    } else {
+        rotCtrl = std::make_unique<TBallRotCtrl>();
+    }
+    perRotCtrlKind = kind == 1 ? 1 : 0;
+    // The new controller keeps looking the same way.
+    rotCtrl->setOrientation(ori);
+    dirty = true;
+    return true;
+}

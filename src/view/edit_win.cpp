@@ -1,0 +1,175 @@
+#include "view/edit_win.h"
+
+#include "app/gui_theme.h"
+#include "app/input_state.h"
+#include "base/event.h"
+#include "base/event_hub.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "render/gl_support.h"
+#include "view/edit_view.h"
+
+namespace {
+
+// Hub channels that change what an edit window shows.
+enum TEditWinChannel : int {
+    ewcSubFileRenderData = 8,
+    ewcLDConfigApplied = 22,
+    ewcFlexRegenerated = 27,
+    ewcHiddenLines = 46,
+    ewcCurSession = 68,
+    ewcSessionClosed = 70,
+    ewcSessionOption = 83,
+    ewcViewPerspective = 85,
+    ewcViewEditPlane = 86
+};
+
+constexpr int subscribedChannels[] = {ewcSessionOption, ewcCurSession, ewcSessionClosed, ewcViewPerspective,
+                                      ewcViewEditPlane, ewcLDConfigApplied, ewcHiddenLines, ewcSubFileRenderData,
+                                      ewcFlexRegenerated};
+
+}  // namespace
+
+TEditWin::TEditWin()
+{
+    if (eventHub) {
+        for (int channel : subscribedChannels) eventHub->subscribe(this, channel);
+    }
+}
+
+TEditWin::~TEditWin()
+{
+    currentView = nullptr;
+    views.clear();
+}
+
+void TEditWin::releaseGL()
+{
+    if (currentView) currentView->releaseGL();
+}
+
+void TEditWin::beforeReleaseGL()
+{
+    if (!editMan) return;
+    const int index = editMan->editWins.indexOf(this);
+    if (index >= 0) editMan->editWins.removeAt(index);
+    if (editMan->activeEditWin == this) {
+        const int count = editMan->editWins.count;
+        editMan->activeEditWin = count > 0 ? editMan->editWins[count - 1] : nullptr;
+    }
+}
+
+void TEditWin::mouseInput(TInputState& event, int, int)
+{
+    if (currentView) currentView->mouseInput(event);
+}
+
+void TEditWin::pointerEnter(TInputState& event)
+{
+    if (!currentView) return;
+    currentView->pointerEnter(event);
+    if (currentView->session && currentView->session->pickMode != 0) activate();
+}
+
+void TEditWin::pointerLeave()
+{
+    if (!currentView) return;
+    currentView->pointerLeave();
+    if (currentView->session && currentView->session->pickMode != 0) activate();
+}
+
+void TEditWin::activate()
+{
+    if (editMan) editMan->activeEditWin = this;
+}
+
+void TEditWin::setClearColor()
+{
+    const TVec4f& bg = currentGuiColors().editor_BG;
+    glClearColor(bg.x, bg.y, bg.z, 1.0f);
+}
+
+TEditView* TEditWin::getView(TLDSubFile* subFile)
+{
+    for (int i = 0; i < views.count; ++i) {
+        if (views[i]->session && views[i]->session->subFile == subFile) return views[i];
+    }
+    TEditManagerSession* session = editMan ? editMan->curSession : nullptr;
+    if (!session) return nullptr;
+    return views[views.add(std::make_unique<TEditView>(this, session))];
+}
+
+void TEditWin::syncView(TEditWin* other)
+{
+    TEditManagerSession* session = editMan ? editMan->curSession : nullptr;
+    TEditView* newView = nullptr;
+    if (session && session->subFile) {
+        if (currentView && currentView->session && currentView->session->subFile == session->subFile) return;
+        newView = getView(session->subFile);
+    }
+    TEditView* oldView = currentView;
+    currentView = newView;
+    if (newView == oldView) return;
+    if (oldView) oldView->deactivate();
+    if (newView && newView->settingsState == 0) {
+        const TEditView* source = other ? other->currentView : oldView;
+        newView->initSettings(source);
+    }
+}
+
+void TEditWin::dropClosedViews()
+{
+    for (int i = views.count - 1; i >= 0; --i) {
+        TEditManagerSession* session = views[i]->session;
+        bool alive = false;
+        if (editMan) {
+            for (int k = 0; k < editMan->sessions.count && !alive; ++k) alive = editMan->sessions[k] == session;
+        }
+        if (alive) continue;
+        if (views[i] == currentView) currentView = nullptr;
+        views.removeAt(i);
+    }
+}
+
+void TEditWin::onEvent(TEvent* event)
+{
+    if (!event) return;
+    switch (event->channel) {
+    case ewcCurSession:
+        syncView(nullptr);
+        break;
+    case ewcSessionClosed:
+        // The closed session has left the edit manager's list by now.
+        dropClosedViews();
+        syncView(nullptr);
+        break;
+    default:
+        break;
+    }
+    requestRedraw();
+}
+
+void TEditWin::render()
+{
+    if (!currentView) {
+        renderEmpty();
+        return;
+    }
+    bool another = false;
+    currentView->render(another);
+    if (another) waitsForJobResults = true;
+}
+
+void TEditWin::renderEmpty()
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, localRect.width, 0.0, localRect.height, -1.0, 1.0);
+    glTranslatef(0.375f, 0.375f, 0.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+}

@@ -1,0 +1,133 @@
+#include "view/region_select.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/input_state.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/line_path.h"
+#include "render/pick_region.h"
+#include "view/edit_view.h"
+
+TRegionSelect::TRegionSelect(TEditView* view) : view(view) {}
+
+TRegionSelect::~TRegionSelect() = default;
+
+void TRegionSelect::begin(const TInputState& input)
+{
+    depthOffset = 0;
+    startX = curX = input.x;
+    startY = curY = input.y;
+    dirty = true;
+    running = true;
+    moved = false;
+    found.clear();
+}
+
+bool TRegionSelect::drag(const TInputState& input)
+{
+    if (!running) return false;
+    if (std::abs(input.x - startX) <= dragSlack && std::abs(input.y - startY) <= dragSlack) return false;
+    curX = input.x;
+    curY = input.y;
+    moved = true;
+    dirty = true;
+    return true;
+}
+
+bool TRegionSelect::wheel(const TInputState& input)
+{
+    if (!running || !view) return false;
+    int offset = depthOffset + (input.wheel >= 1 ? -depthStep : depthStep);
+    const int room = std::max(0, int(view->frustum.far - view->frustum.near) - depthStep);
+    offset = std::clamp(offset, 0, room);
+    if (offset == depthOffset) return false;
+    depthOffset = offset;
+    dirty = true;
+    return true;
+}
+
+void TRegionSelect::buildRegion()
+{
+    if (!view) return;
+    if (view->dirty) view->setupProjection();
+    const TGLViewTransform& transform = view->viewTransform;
+    float farDepth = 1.0f;
+    if (depthOffset != 0) {
+        // The far plane pulled toward the viewer, back through the projection.
+        const TMatrix& p = transform.projection;
+        const double z = -double(view->frustum.far) + depthOffset;
+        const double w = z * p[11] + p[15];
+        if (w != 0.0) farDepth = float((z * p[10] + p[14]) / w);
+    }
+    const int x0 = std::min(startX, curX);
+    const int x1 = std::max(startX, curX);
+    const int y0 = std::min(startY, curY);
+    const int y1 = std::max(startY, curY);
+    const int quad[4][2] = {{x0, y1}, {x0, y0}, {x1, y0}, {x1, y1}};
+    for (int i = 0; i < 8; ++i) {
+        TVec3f p(float(quad[i % 4][0]), float(quad[i % 4][1]), i < 4 ? nearDepth : farDepth);
+        transform.unproject(p, true, false);
+        corners[i] = p;
+    }
+    TPickPlaneSet planes;
+    TPickRegion::buildFrustumPlanes(planes, corners);
+    region = std::make_unique<TPickRegion>();
+    region->setWorldPlanes(planes);
+    dirty = false;
+}
+
+bool TRegionSelect::testPath(const TLinePath& path)
+{
+    if (path.count == 0 || !view || !view->session) return false;
+    if (dirty || !region) buildRegion();
+    TMatrix placement;
+    TMatrix* posOri = nullptr;
+    if (path.count > 1) {
+        if (!path.getParentPosOri(placement)) return false;
+        posOri = &placement;
+    }
+    return path[path.count - 1]->hitTestRegion(*region, view->renderHelper.get(), posOri);
+}
+
+bool TRegionSelect::collectPath(const TLinePath& path)
+{
+    if (!testPath(path)) return false;
+    found.add(std::make_unique<TLinePath>(path));
+    return true;
+}
+
+void TRegionSelect::collect()
+{
+    found.clear();
+    TLDSubFile* subFile = view && view->session ? view->session->subFile : nullptr;
+    if (!subFile || !moved) return;
+    for (int i = 0; i < subFile->lineCount; ++i) {
+        TLDLine* line = subFile->getLine(i);
+        if (!line || line->state != lsActive) continue;
+        TLinePath path;
+        path.add(line);
+        collectPath(path);
+    }
+}
+
+bool TRegionSelect::finish()
+{
+    running = false;
+    collect();
+    if (view && view->session) {
+        for (int i = 0; i < found.count; ++i) view->session->selection.selectItem(*found[i], nullptr, true, 0, false);
+    }
+    found.clear();
+    moved = false;
+    return true;
+}
+
+void TRegionSelect::cancel()
+{
+    running = false;
+    moved = false;
+    found.clear();
+}

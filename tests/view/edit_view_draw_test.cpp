@@ -1,0 +1,195 @@
+// The edit view's frame in an offscreen context, read back: the model, the
+// pin at the selection, the selection grid, the export frame and the edit
+// rectangle of an orthographic view.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/app_environment.h"
+#include "app/gui_theme.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/document_fixture.h"
+#include "ldraw/lines/line_path.h"
+#include "render/render_manager.h"
+#include "support/gl_test_context.h"
+#include "support/scoped_global.h"
+#include "view/edit_rect.h"
+#include "view/edit_view.h"
+#include "view/edit_win.h"
+#include "view/editing_pin.h"
+
+using vornik::test::TGLTestContext;
+using vornik::test::TRgb;
+
+namespace {
+
+constexpr int frameWidth = 240;
+constexpr int frameHeight = 180;
+
+TRgb rgbOf(const TVec4f& c)
+{
+    return {int(c.x * 255.0f + 0.5f), int(c.y * 255.0f + 0.5f), int(c.z * 255.0f + 0.5f)};
+}
+
+bool same(const TRgb& a, const TRgb& b, int tolerance = 6)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+class EditViewDrawTest : public vornik::test::DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        gl = std::make_unique<TGLTestContext>(frameWidth, frameHeight);
+        ASSERT_TRUE(gl->isValid()) << gl->error();
+        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
+        ASSERT_TRUE(render.checkPlatform());
+        TLDFile* file = loadText("model.mpd", {"0 FILE main.ldr", "0 Main",
+                                               "1 4 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
+                                               "0 FILE brick.dat", "0 Brick", "0 Name: brick.dat",
+                                               "0 !LDRAW_ORG Part", "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10",
+                                               "4 16 -20 0 -10 20 0 -10 20 -24 -10 -20 -24 -10"});
+        for (TLDSubFile* sub : file->subFiles) {
+            if (sub->isPartLevel) ASSERT_TRUE(sub->prepData());
+            sub->state = sfReady;
+        }
+        main = file->subFiles[0];
+        brick = file->subFiles[1];
+        session = edits.newSession(main, false);
+        win.setRect(TRect(0, 0, frameWidth, frameHeight), true);
+        view = std::make_unique<TEditView>(&win, session);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        main->session = nullptr;
+        render.shutdown();
+        DocumentFixture::TearDown();
+    }
+    void selectBrick()
+    {
+        TLinePath path;
+        path.add(main->getLine(2));
+        session->selection.selectItem(path, nullptr, false, 0, true);
+    }
+    // Clears to the edit view's background, draws one frame and reads it back.
+    void frame()
+    {
+        glViewport(0, 0, frameWidth, frameHeight);
+        const TVec4f& bg = currentGuiColors().editor_BG;
+        glClearColor(bg.x, bg.y, bg.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        bool another = false;
+        view->render(another);
+        gl->capture();
+        EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+    }
+    // The window pixel of a world point.
+    void pixelOf(const TVec3d& p, int& x, int& y)
+    {
+        ASSERT_TRUE(view->viewTransform.projectToWindow(x, y, true, p));
+    }
+    bool drawnAt(const TVec3d& p)
+    {
+        int x = 0;
+        int y = 0;
+        pixelOf(p, x, y);
+        return !same(gl->pixel(x, y), rgbOf(currentGuiColors().editor_BG));
+    }
+    // Whether some pixel within the square of half size r around (x, y) has
+    // the colour.
+    bool colourNear(int x, int y, int r, const TRgb& colour)
+    {
+        for (int dy = -r; dy <= r; ++dy) {
+            for (int dx = -r; dx <= r; ++dx) {
+                const int px = x + dx;
+                const int py = y + dy;
+                if (px < 0 || py < 0 || px >= frameWidth || py >= frameHeight) continue;
+                if (same(gl->pixel(px, py), colour)) return true;
+            }
+        }
+        return false;
+    }
+
+    int countColour(const TRgb& colour) const
+    {
+        int n = 0;
+        for (int y = 0; y < frameHeight; ++y) {
+            for (int x = 0; x < frameWidth; ++x) n += same(gl->pixel(x, y), colour, 2) ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::unique_ptr<TGLTestContext> gl;
+    TAppEnvironment environment{TWideString("/nowhere/")};
+    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    TRenderManager render;
+    vornik::test::TScopedGlobal<TRenderManager> useRender{renMan, &render};
+    TEditManager edits;
+    vornik::test::TScopedGlobal<TEditManager> useEdits{editMan, &edits};
+    TLDSubFile* main = nullptr;
+    TLDSubFile* brick = nullptr;
+    TEditManagerSession* session = nullptr;
+    TEditWin win;
+    std::unique_ptr<TEditView> view;
+};
+
+TEST_F(EditViewDrawTest, TheFirstFrameFitsAndShowsTheModel)
+{
+    frame();
+    EXPECT_FALSE(view->firstRenderPending);
+    EXPECT_EQ(view->viewTransform.viewportWidth, frameWidth);
+    EXPECT_TRUE(drawnAt(TVec3d(0.0, -12.0, -10.0)));
+    // Nothing selected: no grid.
+    const TGuiColors& colours = currentGuiColors();
+    EXPECT_EQ(countColour(rgbOf(colours.editor_gridSmallStep)), 0);
+}
+
+TEST_F(EditViewDrawTest, ASelectionShowsThePinAndTheGrid)
+{
+    selectBrick();
+    frame();
+    // Far enough out to see the whole pin.
+    view->setSize(400.0);
+    frame();
+    TMatrix placement;
+    bool flipped = false;
+    ASSERT_TRUE(view->getPinPlacement(placement, flipped));
+    const double s = view->pin->scale;
+    const double height = -(TEditingPin::defaultLength - 26) * s;
+    const TVec3d up(placement[4], placement[5], placement[6]);
+    const TVec3d side(placement[0], placement[1], placement[2]);
+    EXPECT_TRUE(drawnAt(up * height + side * 10.0)) << "the pin's disc";
+    EXPECT_TRUE(drawnAt(up * (-(TEditingPin::defaultLength - 7) * s))) << "the pin's bar";
+    const TGuiColors& colours = currentGuiColors();
+    EXPECT_GT(countColour(rgbOf(colours.editor_gridSmallStep)) + countColour(rgbOf(colours.editor_gridLargeStep)),
+              100);
+}
+
+TEST_F(EditViewDrawTest, ExportFrameAndEditRectangle)
+{
+    view->showExportFrame = true;
+    frame();
+    const TGuiColors& colours = currentGuiColors();
+    // 16:9 in 240 x 180: 232 x 130 at (4, 25) from the top left.
+    EXPECT_TRUE(colourNear(4, frameHeight - 1 - 80, 1, rgbOf(colours.editor_exportFrame)));
+    EXPECT_TRUE(colourNear(120, frameHeight - 1 - 25, 1, rgbOf(colours.editor_exportFrame)));
+
+    view->showExportFrame = false;
+    selectBrick();
+    view->setPerspective(false);
+    view->fitModel(false);
+    frame();
+    ASSERT_FALSE(view->rect->dirty);
+    const TRect& f = view->rect->frame;
+    EXPECT_GT(f.width, 10);
+    // The frame's left edge, half way down, counted from the top.
+    EXPECT_TRUE(colourNear(f.x, frameHeight - 1 - (f.y + f.height / 2), 1, rgbOf(colours.editor_rectFrameNor)));
+}
+
+}  // namespace
