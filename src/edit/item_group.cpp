@@ -799,9 +799,9 @@ void TItemGroup::handleStepEvent(TEvent* event)
 
 void TItemGroup::dropItemsInFiles(const TGrowArray<TLDFile*>& files)
 {
+    // The stack's snapshots and its own items alike may point into the files.
     if (kind == gkHiddenStack) {
         for (TItemGroup* snapshot : snapshots) snapshot->dropItemsInFiles(files);
-        return;
     }
     update();
     const int previousLines = totalLines;

@@ -67,7 +67,8 @@ protected:
     void TearDown() override
     {
         view.reset();
-        main->session = nullptr;
+        // Sessions go before the documents they edit.
+        while (edits.sessions.count > 0) edits.closeSession(edits.sessions[0]);
         render.shutdown();
         DocumentFixture::TearDown();
     }

@@ -14,6 +14,7 @@
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "edit/edit_manager.h"
+#include "edit/move_stepping_set.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/line_path.h"
@@ -55,7 +56,8 @@ protected:
     void TearDown() override
     {
         view.reset();
-        for (TLDSubFile* sub : {main, empty}) sub->session = nullptr;
+        // Sessions go before the documents they edit.
+        while (edits.sessions.count > 0) edits.closeSession(edits.sessions[0]);
         useEdits.reset();
         DocumentFixture::TearDown();
     }
@@ -289,6 +291,10 @@ TEST_F(EditViewTest, GridPointUnderThePointerKeepsTheLockedAxes)
     view->setViewAngle(vdTop, false);
     view->setSize(400.0);
     session->workPos = TVec3d(3.0, -8.0, 7.0);
+    // A grid of 10 on every axis.
+    auto tens = std::make_unique<TMoveSteppingSet>();
+    tens->setValues(TWideString("Tens"), 10.0, 10.0, 10.0, 5, 5, 5, 10.0);
+    session->stepMoveIndex = edits.moveSteppingSets.add(std::move(tens));
     int x = 0;
     int y = 0;
     pixelOf(TVec3d(41.0, -8.0, -29.0), x, y);

@@ -31,7 +31,8 @@ protected:
     void TearDown() override
     {
         wins.clear();
-        for (TLDSubFile* sub : {a, b}) sub->session = nullptr;
+        // Sessions go before the documents they edit.
+        while (edits.sessions.count > 0) edits.closeSession(edits.sessions[0]);
         useEdits.reset();
         DocumentFixture::TearDown();
     }
