@@ -3,13 +3,12 @@
 #include <GL/glew.h>
 
 #include "app/gui_theme.h"
+#include "menu/menu_gl.h"
 #include "render/font_face.h"
 #include "render/render_manager.h"
 
 namespace {
 
-// Lines of a pixel-exact projection hit pixel centres.
-constexpr float halfPixel = 0.5f;
 constexpr float opaque = 1.0f;
 
 }  // namespace
@@ -31,27 +30,8 @@ void beginSesPanelPaint(const TRect& area)
 {
     glViewport(area.x, area.y, area.width, area.height);
     glScissor(area.x, area.y, area.width, area.height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, area.width, area.height, 0.0, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslatef(halfPixel, halfPixel, 0.0f);
-    if (!renMan) return;
-    renMan->setBlend(true);
-    renMan->setTexture2D(false);
-    renMan->setVertexArray(false);
-    renMan->setNormalArray(false);
-    renMan->setTexCoordArray(false);
-    renMan->setColorArray(false);
-    if (renMan->glDepthTest) {
-        glDisable(GL_DEPTH_TEST);
-        renMan->glDepthTest = false;
-    }
-    renMan->setLighting(false);
-    renMan->setStipple(false);
-    renMan->setTwoSided(false);
-    renMan->setWireframe(false);
+    // The panel paints flat, in window pixels, like the menus.
+    setMenu2DState(area.width, area.height, true);
 }
 
 void setSesPanelColour(const TVec4f& colour) { glColor4f(colour.x, colour.y, colour.z, colour.w); }
