@@ -30,6 +30,9 @@ export LIBGL_ALWAYS_SOFTWARE=1
 # Mesa draws on the calling thread: the test programs already run side by
 # side, and LeakSanitizer's scan at exit has fewer renderer threads to stop.
 export LP_NUM_THREADS=0
+# Nor does Mesa keep a thread writing compiled shaders to a disk cache, which
+# LeakSanitizer's scan at exit could meet half gone.
+export MESA_SHADER_CACHE_DISABLE=true
 export NO_AT_BRIDGE=1
 
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
