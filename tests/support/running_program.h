@@ -122,6 +122,16 @@ public:
                        actions);
     }
 
+    // Where the window, the pointer and the keyboard focus are now, for a
+    // failure message when input seems not to arrive.
+    std::string describeScreen() const
+    {
+        return "window " + std::to_string(window) + " taken at " + std::to_string(left) + ", " +
+               std::to_string(top) + "; now:\n" +
+               commandOutput("xdotool getwindowgeometry " + std::to_string(window) +
+                             " getmouselocation getwindowfocus 2>&1");
+    }
+
     // Asks the main window to close as a window manager does and waits for
     // the program to end; its exit status.
     int close()
