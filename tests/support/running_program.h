@@ -9,12 +9,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -56,17 +56,23 @@ inline bool waitFor(const std::function<bool()>& condition)
     return true;
 }
 
-// The program running under a scratch home, its dialogs answered "cancel".
+// The program running under a scratch home, its dialogs answered from a
+// file of scripted answers ("cancel" to every one by default).
 class TRunningProgram {
 public:
-    // arguments: the program's command line arguments.
-    explicit TRunningProgram(const std::filesystem::path& home, const std::vector<std::string>& arguments = {})
+    // arguments: the program's command line arguments; answers: the file of
+    // scripted dialog answers.
+    explicit TRunningProgram(const std::filesystem::path& home, const std::vector<std::string>& arguments = {},
+                             const std::filesystem::path& answers = "/dev/null")
         : home(home)
     {
         // The environment is made before the fork: the child only execs.
-        std::vector<std::string> settings{"HOME=" + home.string(), "VORNIK_DIALOG_ANSWERS=/dev/null"};
+        std::vector<std::string> settings{"HOME=" + home.string(), "VORNIK_DIALOG_ANSWERS=" + answers.string()};
         for (char** variable = environ; *variable; ++variable) {
-            if (std::strncmp(*variable, "HOME=", 5) != 0) settings.emplace_back(*variable);
+            const std::string_view setting(*variable);
+            if (!setting.starts_with("HOME=") && !setting.starts_with("VORNIK_DIALOG_ANSWERS=")) {
+                settings.emplace_back(setting);
+            }
         }
         std::vector<char*> envp;
         for (std::string& setting : settings) envp.push_back(setting.data());
