@@ -69,6 +69,8 @@ public:
     // Deletes every group of the session (every group without one) at once,
     // without events; the session is going away.
     void removeSessionGroups(TEditManagerSession* session);
+    // The alive model group with the global id; null when none.
+    TItemGroup* findGroupByGid(uint64_t globalId) const { return findAliveByGid(globalId); }
     // Whether the group is one of the manager's groups. Holders of a group
     // pointer ask this before they use it, since groups are deleted at idle.
     bool listsGroup(const TItemGroup* group) const;
@@ -86,7 +88,8 @@ public:
 
     // Idle tick: deletes the retired groups; channels 37, 42 and 84 make
     // every grouping stamp stale; closing files dissolve the groups defined
-    // in them without changing any document.
+    // in them without changing any document, and their sessions wait until
+    // they are ready again (67), which builds the session's groups.
     void onEvent(TEvent* event) override;
 
     TOwningArray<TItemGroup> groups;   // newest first

@@ -299,14 +299,19 @@ bool TItemGroup::addItemCopy(const TGroupItem& item, bool unique, bool post)
     return addItem(std::move(copy), unique, post);
 }
 
+std::unique_ptr<TGroupItem> TItemGroup::takeItemAt(int index)
+{
+    mirrorItem(index, false);
+    if (items[index] == mainItem) mainItem = nullptr;
+    itemNrs.removeAt(index);
+    dirty = true;
+    return items.take(index);
+}
+
 bool TItemGroup::removeItemAt(int index, bool post)
 {
     if (index < 0 || index >= items.count) return false;
-    mirrorItem(index, false);
-    if (items[index] == mainItem) mainItem = nullptr;
-    items.removeAt(index);
-    itemNrs.removeAt(index);
-    dirty = true;
+    takeItemAt(index);
     if (post) markChanged();
     return true;
 }
