@@ -220,6 +220,8 @@ public:
     TWideString getViewState(const TEditWin* win) const;
 
 private:
+    // The session, listed and announced (69), still waiting for its sub-file.
+    TEditManagerSession* addSession(TLDSubFile* subFile);
     void markPartListsStale(int first, int last, int stampIncrement);
     // The slot's list, emptied for a refill, or null when it is up to date.
     TGrowArray<TLDSubFile*>* takeStaleSubFileList(int slot, const TGrowArray<TLDSubFile*>*& current);
