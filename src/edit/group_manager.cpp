@@ -285,6 +285,17 @@ void TGroupManager::removeUnusedGroupInfo(TEditManagerSession* session)
     for (TItemGroup* orphan : orphans) orphan->dissolveIfAlive();
 }
 
+void TGroupManager::dissolveSessionGroups(TEditManagerSession* session, bool allLayers)
+{
+    // Collected first: dissolving posts events whose listeners change the list.
+    TGrowArray<TItemGroup*> ending;
+    for (TItemGroup* group : groups) {
+        if (!group->alive || (session && group->session != session)) continue;
+        if (allLayers || (session && group->isOnLayer(session->groupingLayer))) ending.add(group);
+    }
+    for (TItemGroup* group : ending) group->dissolveIfAlive();
+}
+
 void TGroupManager::removeSessionGroups(TEditManagerSession* session)
 {
     for (int i = groups.count - 1; i >= 0; i--) {

@@ -66,6 +66,9 @@ public:
     // Builds the session's groups with the orphans taken in and dissolves
     // the orphans: their definitions and memberships leave the documents.
     void removeUnusedGroupInfo(TEditManagerSession* session);
+    // Dissolves the alive groups of the session (all groups without one);
+    // without allLayers only those shown on the session's grouping layer.
+    void dissolveSessionGroups(TEditManagerSession* session, bool allLayers);
     // Deletes every group of the session (every group without one) at once,
     // without events; the session is going away.
     void removeSessionGroups(TEditManagerSession* session);

@@ -4,6 +4,9 @@
 // group metas as they were.
 #include <gtest/gtest.h>
 
+#include <deque>
+
+#include "app/env_manager.h"
 #include "edit/item_group.h"
 #include "edit_session_fixture.h"
 #include "library/ld_event.h"
@@ -11,6 +14,20 @@
 namespace {
 
 using vornik::test::savedLines;
+
+// Answers the questions in turn and keeps what was asked.
+class TAnsweringEnv : public TEnvManager {
+public:
+    int runConfirm(const TWideString&, const TWideString& question, int, bool*) override
+    {
+        questions.push_back(question.toUTF8());
+        const int answer = answers.empty() ? answerCancel : answers.front();
+        if (!answers.empty()) answers.pop_front();
+        return answer;
+    }
+    std::deque<int> answers;
+    std::vector<std::string> questions;
+};
 
 class GroupCommandsTest : public vornik::test::EditSessionFixture {
 protected:
@@ -186,6 +203,62 @@ TEST_F(GroupCommandsTest, AClosingFileTakesTheUngroupStepsThatReachIntoItAlong)
     EXPECT_EQ(session->undoHistory.count(), 0);
     EXPECT_FALSE(session->undoStep());
     EXPECT_EQ(session->selection.itemCount(), 1);
+}
+
+TEST_F(GroupCommandsTest, TheSessionAsksWhetherTheSelectionsCentreBecomesTheGroups)
+{
+    loadModel();
+    TAnsweringEnv env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    ASSERT_TRUE(session->selection.selectLine(nthRef(model, 3), false, 0));
+    session->selection.setCenterChecked(TVec3d(0, -50, 0));
+    const std::string question = "Current selection has a custom centre, do you want to use it as the group centre?";
+    struct Case {
+        int answer;
+        bool grouped;
+        bool withCentre;
+    } const cases[] = {{TEnvManager::answerCancel, false, false}, {TEnvManager::answerNo, true, false},
+                       {TEnvManager::answerYes, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        env.answers = {c.answer};
+        env.questions.clear();
+        const int groupsBefore = groups->groups.count;
+        EXPECT_EQ(session->groupSelection(), c.grouped);
+        EXPECT_EQ(env.questions, std::vector<std::string>{question});
+        if (!c.grouped) {
+            EXPECT_EQ(groups->groups.count, groupsBefore);
+            continue;
+        }
+        TItemGroup* group = session->selection.getItem(0)->nested;
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->name.toUTF8(), "Group 1");
+        EXPECT_EQ(group->hasCustomCenter, c.withCentre);
+        // Undone, the line is selected again with its centre; the next case asks again.
+        ASSERT_TRUE(session->undoStep());
+        ASSERT_EQ(session->selection.itemCount(), 1);
+        session->selection.setCenterChecked(TVec3d(0, -50, 0));
+    }
+}
+
+TEST_F(GroupCommandsTest, UngroupingAllOfTheLayerIsUndoneGroupByGroup)
+{
+    loadModel();
+    TItemGroup* other = groups->newGroup(session, TWideString("Elsewhere"), 2);
+    other->addLineItem(nthRef(model, 3), false, true);
+    ASSERT_TRUE(session->selection.selectLine(nthRef(model, 3), false, 0));
+
+    ASSERT_TRUE(session->dissolveLayerGroups());
+    EXPECT_EQ(session->selection.itemCount(), 0);
+    EXPECT_EQ(front(), nullptr);
+    EXPECT_EQ(groups->findGroupByName(session, gkModel, TWideString("Elsewhere"), false), other);   // layer 2
+    ASSERT_TRUE(session->undoStep());
+    expectFrontAsRead(front());
+
+    session->groupingLayer = 0;   // grouping switched off
+    EXPECT_FALSE(session->dissolveLayerGroups());
+    EXPECT_FALSE(session->ungroupSelection());
+    EXPECT_NE(front(), nullptr);
 }
 
 }  // namespace
