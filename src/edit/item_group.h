@@ -234,6 +234,10 @@ public:
     // Removes the items that end with the paths' last lines; false when none did.
     bool deselectItems(const TOwningArray<TLinePath>& paths, int reason);
 
+    // Adds the references of the session's sub-file, up to the current step,
+    // to missing files (only to the target when given); reason 16.
+    bool selectMissing(TLDSubFile* target);
+
     // ---- group commands on the selection, transforms ----
     // Each command is one undoable step of the session. The selection's items
     // move into the group, whose main item becomes the selection's; with
@@ -302,6 +306,10 @@ private:
     void markChanged();
     void collectLinesInto(TGrowArray<TLDLine*>& out, std::unordered_set<const TLDLine*>& seen) const;
     void handleStepEvent(TEvent* event);
+    // The selection's own channels: a group's layers (42), a request to select
+    // missing references (45) and the session's interaction mode (82).
+    // Whether the event was the selection's alone.
+    bool handleSelectionEvent(TEvent* event);
     void handleGroupGone(TItemGroup* group);
     // Files are closing: the selection and the hide snapshots forget every
     // item that reaches into them, so no pointer into a closed file stays.

@@ -6,6 +6,7 @@
 
 class TGroupItem;
 class TItemGroup;
+class TLDSubFile;
 
 // The selection changed.
 constexpr int hubChannelSelectionChanged = 44;
@@ -22,4 +23,5 @@ public:
     TItemGroup* group;
     int reason;   // TSelChangeReason
     const TGroupItem* previousMain;   // valid only during the dispatch; may be null
+    TLDSubFile* missingTarget = nullptr;   // channel 45: the missing file to select the references to; compared only
 };
