@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "app/env_manager.h"
+#include "edit/group_props_mutation.h"
 #include "edit/item_group.h"
 #include "edit_session_fixture.h"
 #include "library/ld_event.h"
@@ -113,6 +114,24 @@ TEST_F(GroupCommandsTest, UngroupingAndUndoingGiveTheGroupAndItsMetasBack)
     ASSERT_TRUE(session->undoStep());
     expectFrontAsRead(front());
     EXPECT_FALSE(session->undoStep());
+}
+
+TEST_F(GroupCommandsTest, AnEarlierRenameIsUndoneOnTheGroupThatUndoGaveBack)
+{
+    loadModel();
+    auto rename = std::make_unique<TMutationList>(session, ucGroupProps);
+    rename->add(std::make_unique<TGroupPropsMutation>(front(), TWideString("Rear"), 0b1, false));
+    session->registerStep(std::move(rename));
+    TItemGroup* rear = groups->findGroupByName(session, gkModel, TWideString("Rear"), false);
+    ASSERT_NE(rear, nullptr);
+    ASSERT_TRUE(session->selection.selectItem(pathOf({nthRef(model, 0)}), nullptr, false, 0, false));
+    ASSERT_TRUE(session->selection.endGroupsIntoSel());
+
+    ASSERT_TRUE(session->undoStep());   // the group comes back as "Rear"
+    ASSERT_NE(groups->findGroupByName(session, gkModel, TWideString("Rear"), false), nullptr);
+    ASSERT_TRUE(session->undoStep());   // and gets its first name and layers again
+    expectFrontAsRead(front());
+    EXPECT_EQ(savedLines(*file), original);
 }
 
 TEST_F(GroupCommandsTest, GroupingTheSelectionIsOneStepThatUndoEnds)
