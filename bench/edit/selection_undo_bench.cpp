@@ -52,7 +52,9 @@ struct TOpenModel {
         manager->processJobResults();
         if (!main) return false;
         session = std::make_unique<TEditManagerSession>(main);
-        return true;
+        // The model is loaded: the session edits (a waiting one refuses every selection).
+        session->setWaiting(false, false);
+        return session->inEditingMode();
     }
     ~TOpenModel()
     {
@@ -165,17 +167,21 @@ void groupUngroupAndUndo(benchmark::State& state)
     }
     TGroupManager groups;
     groupMan = &groups;
-    // A session per sub-model, each selecting the parts it places itself.
+    // A session per sub-model (generated content and parts have no groups),
+    // each selecting the parts it places itself.
     std::vector<std::unique_ptr<TEditManagerSession>> sessions;
     std::vector<std::unique_ptr<TOwningArray<TLinePath>>> selections;
     int items = 0;
     for (TLDSubFile* subFile : model.main->file->subFiles) {
-        if (subFile == model.main) continue;
-        sessions.push_back(std::make_unique<TEditManagerSession>(subFile));
-        sessions.back()->setWaiting(false, false);
-        selections.push_back(std::make_unique<TOwningArray<TLinePath>>());
-        topLevelPaths(subFile, *selections.back());
-        items += selections.back()->count;
+        if (subFile == model.main || subFile->contentHandler) continue;
+        auto session = std::make_unique<TEditManagerSession>(subFile);
+        session->setWaiting(false, false);
+        auto paths = std::make_unique<TOwningArray<TLinePath>>();
+        topLevelPaths(subFile, *paths);
+        if (!session->isGroupingAllowed(false) || paths->count == 0) continue;
+        items += paths->count;
+        sessions.push_back(std::move(session));
+        selections.push_back(std::move(paths));
     }
     for (auto _ : state) {
         for (size_t i = 0; i < sessions.size(); i++) {
@@ -189,6 +195,7 @@ void groupUngroupAndUndo(benchmark::State& state)
         }
     }
     state.counters["items"] = items;
+    state.counters["subModels"] = static_cast<double>(sessions.size());
     sessions.clear();
     groupMan = nullptr;
 }

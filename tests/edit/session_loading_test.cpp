@@ -183,6 +183,43 @@ TEST_F(SessionLoadingTest, ReadySessionsBuildGroupsThatTakeInTheirSubModelsGroup
     ASSERT_EQ(wheel->itemCount(), 1);
 }
 
+TEST_F(SessionLoadingTest, GroupsReachingIntoAClosedFileAreBuiltAgainOnceItIsGone)
+{
+    // "Both" holds a part of the model and, through the reference, a part of
+    // the sub-model in its own file.
+    const char* const modelText =
+        "0 Both\n0 Name: both.ldr\n0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=C] [name=Both]\n"
+        "0 !VORNIK GROUP_NXT [ids=0] [nrs=-1]\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n"
+        "1 2 0 -48 0 1 0 0 0 1 0 0 0 1 inner.ldr\n";
+    const char* const innerText =
+        "0 Inner\n0 Name: inner.ldr\n0 !VORNIK GROUP_DEF [topLevel=false] [LID=0] [GID=C]\n"
+        "0 !VORNIK GROUP_NXT [ids=0] [nrs=2]\n1 14 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    TGroupManager groupManager;
+    TScopedGlobal<TGroupManager> useGroups{groupMan, &groupManager};
+    library.add("models/inner.ldr", innerText);
+    TLDSubFile* main = openModel("both.ldr", modelText);
+    TEditManagerSession* session = edits.newSession(main, true);
+    edits.setCurSession(session, true);
+    manager.threadManager->waitUntilIdle();
+    manager.processJobResults();
+    auto both = [&] { return groupManager.findGroupByName(session, gkModel, TWideString("Both"), false); };
+    ASSERT_NE(both(), nullptr);
+    ASSERT_EQ(both()->itemCount(), 2);
+    TLDSubFile* inner = refTo(main, "inner.ldr")->getRefSubFile();
+
+    TGrowArray<TLDFile*> closing;
+    closing.add(inner->file);
+    ASSERT_TRUE(manager.closeFiles(closing));
+    EXPECT_EQ(both(), nullptr);   // dissolved, the documents left as they are
+    hub.processQueue();
+    // Ready again once the file is gone, the session built the group anew.
+    EXPECT_FALSE(session->waiting);
+    ASSERT_NE(both(), nullptr);
+    ASSERT_GE(both()->itemCount(), 1);
+    EXPECT_EQ(both()->getMainLine(), refTo(main, "3001.dat"));
+    EXPECT_TRUE(session->checkCanEdit());
+}
+
 TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)
 {
     TLDSubFile* main = openModel("steps.ldr", stepsText);
