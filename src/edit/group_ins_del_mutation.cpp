@@ -71,6 +71,8 @@ bool TGroupInsDelMutation::restore()
     }
     if (mainAt >= 0) group->setMainIndex(mainAt);
     group->postChange(hubChannelGroupContent);
+    // Lines that left the group into the selection go back as the group.
+    session->selection.collapseIntoGroup(group);
     return true;
 }
 

@@ -251,6 +251,9 @@ public:
     // The same without an undo step, for the selected group items of the
     // given group only (every one with null); whether any ended.
     bool expandGroups(const TItemGroup* only);
+    // Undo of an ungroup: when the selection holds every item of the group,
+    // those items make way for the group; whether they did.
+    bool collapseIntoGroup(TItemGroup* group);
     // The group ends: its items go to the receiver, each path behind the
     // prefix, or are deleted without a receiver; memberships and definitions
     // leave the documents (channel 39) and the group manager deletes it.

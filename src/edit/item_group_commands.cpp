@@ -1,7 +1,9 @@
 // The group commands of a session's selection: grouping the selection, adding
 // it to a group and ungrouping, each one undoable step; and the pieces the
 // undo records use to end a group and to give a group back its identity.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "edit/edit_manager_session.h"
 #include "edit/group_ins_del_mutation.h"
@@ -132,6 +134,27 @@ bool TItemGroup::expandGroups(const TItemGroup* only)
         if (previous && previous->nested == item->nested) previous.reset();
         item->nested->endInto(this, item->path);
     }
+    markChanged();
+    postSelChange(previous.get(), scrReplaced, true);
+    return true;
+}
+
+bool TItemGroup::collapseIntoGroup(TItemGroup* group)
+{
+    if (!group || group->itemCount() == 0 || !inEditingMode()) return false;
+    std::vector<int> held;
+    for (int i = 0; i < group->itemCount(); i++) {
+        const int at = indexOfItem(*group->getItem(i));
+        if (at < 0) return false;
+        held.push_back(at);
+    }
+    update();
+    const auto previous = copyMainItem();
+    const bool mainLeaves = std::find(held.begin(), held.end(), items.indexOf(mainItem)) != held.end();
+    std::sort(held.begin(), held.end());
+    for (auto at = held.rbegin(); at != held.rend(); ++at) removeItemAt(*at, false);
+    addItem(std::make_unique<TGroupItem>(group, nullptr), false, false);
+    if (mainLeaves) mainItem = items[items.count - 1];
     markChanged();
     postSelChange(previous.get(), scrReplaced, true);
     return true;

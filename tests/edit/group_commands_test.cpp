@@ -107,10 +107,14 @@ TEST_F(GroupCommandsTest, UngroupingAndUndoingGiveTheGroupAndItsMetasBack)
     ASSERT_TRUE(session->undoStep());
     expectFrontAsRead(front());
     EXPECT_EQ(savedLines(*file), original);
+    // The group's lines make way for the group in the selection again.
+    EXPECT_EQ(selectedLines(), (std::vector<const TLDLine*>{nthRef(model, 3), nullptr}));
+    EXPECT_EQ(session->selection.getItem(1)->nested, front());
 
     ASSERT_TRUE(session->redoStep());
     EXPECT_EQ(front(), nullptr);
     EXPECT_EQ(savedLines(*file), ungrouped);
+    EXPECT_EQ(session->selection.itemCount(), 4);
     ASSERT_TRUE(session->undoStep());
     expectFrontAsRead(front());
     EXPECT_FALSE(session->undoStep());

@@ -92,6 +92,8 @@ TEST_F(ModelGroupsRealDataTest, AGroupOfThreePartsSurvivesSavingOpeningAgainAndU
     ASSERT_TRUE(back->getCenter(centreBack));
     EXPECT_TRUE(centreBack.sameAs(centre, 1e-3));
     EXPECT_EQ(vornik::test::savedLines(*again), asRead);
+    ASSERT_EQ(session->selection.itemCount(), 1);
+    EXPECT_EQ(session->selection.getItem(0)->nested, back);
     ASSERT_TRUE(again->save(false, nullptr, nullptr));
 
     // An independent reader sees the same pieces: the group metas are comments to it.
