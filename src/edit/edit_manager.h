@@ -220,8 +220,6 @@ public:
     TWideString getViewState(const TEditWin* win) const;
 
 private:
-    // The session, listed and announced (69), still waiting for its sub-file.
-    TEditManagerSession* addSession(TLDSubFile* subFile);
     void markPartListsStale(int first, int last, int stampIncrement);
     // The slot's list, emptied for a refill, or null when it is up to date.
     TGrowArray<TLDSubFile*>* takeStaleSubFileList(int slot, const TGrowArray<TLDSubFile*>*& current);
@@ -231,6 +229,8 @@ private:
     // Blocks until the current session's sub-file has loaded and been prepared.
     void waitForCurSession();
     void postSessionEvent(int channel, TEditManagerSession* session, TEditManagerSession* second);
+    // The session, listed and announced (69), still waiting for its sub-file.
+    TEditManagerSession* addSession(TLDSubFile* subFile);
 };
 
 // The process-wide edit manager; null while none exists.

@@ -220,6 +220,16 @@ public:
     // directly, rebuilt when the library changed.
     const TGrowArray<TEditManagerSession*>& getChildSessions();
 
+    // Group commands of the selection, each one undoable step
+    // A new group on the grouping layer takes the selection's items; the user
+    // chooses whether a custom selection centre becomes the group's centre.
+    bool groupSelection();
+    bool addSelToGroup();
+    // The selected groups are replaced by their items.
+    bool ungroupSelection();
+    // Clears the selection and ends the session's groups on the grouping layer.
+    bool dissolveLayerGroups();
+
     std::unique_ptr<TMutationList> pendingPickStep;    // the paste placement's insertion
 
     TLDSubFile* subFile;
@@ -325,16 +335,6 @@ public:
     // Applies the world transform to the selection as one undoable step; for
     // now it refuses, so the view's drags leave the selection where it is.
     bool transformSelection(const TMatrix& transform, bool moveCentre);
-
-    // Group commands of the selection, each one undoable step
-    // A new group on the grouping layer takes the selection's items; the user
-    // chooses whether a custom selection centre becomes the group's centre.
-    bool groupSelection();
-    bool addSelToGroup();
-    // The selected groups are replaced by their items.
-    bool ungroupSelection();
-    // Clears the selection and ends the session's groups on the grouping layer.
-    bool dissolveLayerGroups();
 
 private:
     static void tellUser(const char* text);
