@@ -124,8 +124,10 @@ void TGroupManager::onEvent(TEvent* event)
         const TGrowArray<TLDFile*>* files = static_cast<TLDEvent*>(event)->fileList;
         if (files) dissolveGroupsOfFiles(*files);
     } else if (event->channel == hubChannelSessionReady) {
-        // A queued report names no session once that session closed.
-        buildSessionGroups(static_cast<TSessionEvent*>(event)->session, nullptr);
+        // A queued report names no session once that session closed; a plain
+        // event on the channel names none at all.
+        if (event->getGroup() == sessionEventGroup)
+            buildSessionGroups(static_cast<TSessionEvent*>(event)->session, nullptr);
     } else {
         generation++;
     }

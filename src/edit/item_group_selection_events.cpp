@@ -13,8 +13,11 @@
 
 bool TItemGroup::handleSelectionEvent(TEvent* event)
 {
+    // A plain event may travel on these channels too: only the expected
+    // classes carry what is read below.
     switch (event->channel) {
     case hubChannelGroupLayers: {
+        if (event->getGroup() != itemGroupEventGroup) return false;
         // A group no longer shown on the session's layer leaves the selection.
         auto* changed = static_cast<TItemGroupEvent*>(event);
         if (!session || !inEditingMode() || changed->group->isOnLayer(session->groupingLayer)) return false;
@@ -28,11 +31,13 @@ bool TItemGroup::handleSelectionEvent(TEvent* event)
         return false;
     }
     case hubChannelSelectMissing: {
+        if (event->getGroup() != selectionChangeEventGroup) return true;
         auto* request = static_cast<TSelectionChangeEvent*>(event);
         if (request->group == this && request->reason == scrMissing) selectMissing(request->missingTarget);
         return true;
     }
     case hubChannelIntMode: {
+        if (event->getGroup() != sessionEventGroup) return true;
         auto* change = static_cast<TSessionEvent*>(event);
         if (change->session == session && session && session->interactionMode <= imAni) clearSel(scrCleared);
         return true;

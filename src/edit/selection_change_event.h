@@ -13,6 +13,9 @@ constexpr int hubChannelSelectionChanged = 44;
 // Asks a selection to select the references to a missing file.
 constexpr int hubChannelSelectMissing = 45;
 
+// The event group (class id) of the selection change events.
+constexpr int selectionChangeEventGroup = 8;
+
 class TSelectionChangeEvent : public TEvent {
 public:
     TSelectionChangeEvent(int channel, TItemGroup* group, int reason, const TGroupItem* previousMain)

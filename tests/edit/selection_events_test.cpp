@@ -51,6 +51,12 @@ TEST_F(SelectionEventsTest, ANewInteractionModeClearsTheSelection)
     TLDFile* second = loadText("second.ldr", {"0 Second", "0 Name: second.ldr"});
     TEditManagerSession* other = openSession(second->subFiles[0]);
     recorder.entries.clear();
+    // Plain events travel on these channels too and carry nothing to read.
+    for (int channel : {hubChannelIntMode, hubChannelGroupLayers, hubChannelSelectMissing, hubChannelSessionReady}) {
+        TEvent plain(channel);
+        hub.post(&plain);
+    }
+    EXPECT_EQ(session->selection.itemCount(), 1);
     // Another session's mode is none of this selection's business.
     ASSERT_TRUE(other->setIntMode(imView, false, true, false));
     EXPECT_EQ(session->selection.itemCount(), 1);
