@@ -196,7 +196,10 @@ TEST_F(SessionLoadingTest, GroupsReachingIntoAClosedFileAreBuiltAgainOnceItIsGon
         "0 !VORNIK GROUP_NXT [ids=0] [nrs=2]\n1 14 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
     TGroupManager groupManager;
     TScopedGlobal<TGroupManager> useGroups{groupMan, &groupManager};
-    library.add("models/inner.ldr", innerText);
+    // The sub-model is loaded first: a group is built once, when its session is ready.
+    ASSERT_NE(openModel("inner.ldr", innerText), nullptr);
+    manager.threadManager->waitUntilIdle();
+    manager.processJobResults();
     TLDSubFile* main = openModel("both.ldr", modelText);
     TEditManagerSession* session = edits.newSession(main, true);
     edits.setCurSession(session, true);
