@@ -51,6 +51,8 @@ public:
     // its top edge kept.
     void fitRect(TRect& newRect) override;
     void pointerLeave() override;
+    // A new canvas size may leave room for more rows or for fewer.
+    void canvasResized() override;
     int getLayer() const override;
 
     // The hot value of a window-local point (y downward).
@@ -104,6 +106,8 @@ private:
     // Scroll bar input: activation, thumb drags, track presses and the wheel.
     void handleScroll(TInputState& event, int lx, int ly);
     void onButtonClick(int button);
+    // The most rows a window can show without growing taller than the canvas.
+    int rowsThatFit() const;
     int rowWidth() const;
     bool needsScrollBar() const;
 

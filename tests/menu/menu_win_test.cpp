@@ -161,6 +161,43 @@ TEST_F(MenuWinTest, LayoutFollowsRowsCaptionAndRowLimit)
     }
 }
 
+// A menu that shows all its rows, however many (as the File and LDraw menus do).
+class TAllRowsMenu : public TTestMenu {
+public:
+    using TTestMenu::TTestMenu;
+    int getMaxRows() override { return childCount(); }
+};
+
+TEST_F(MenuWinTest, AMenuTallerThanTheCanvasScrollsTheRowsThatDoNotFit)
+{
+    auto menu = std::make_unique<TAllRowsMenu>("All rows", nullptr);
+    constexpr int rows = 40;
+    for (int i = 0; i < rows; i++) menu->addChild(std::make_unique<TActionMenuItem>(command, menu.get()));
+    menu->dirty = false;
+    TMenuWin* win = menus->openMenuWin(menu.get(), 100, 700, true);
+    ASSERT_NE(win, nullptr);
+    const int step = win->rowHeight + 4;
+    const int fit = (canvasHeight - 42 + 4) / step;
+    ASSERT_LT(fit, rows);
+    EXPECT_EQ(win->visibleRows, fit);
+    EXPECT_LE(win->rect.height, canvasHeight);
+    EXPECT_GE(win->rect.y, 0);
+    EXPECT_TRUE(win->scrollBar.canScroll());
+    // The last row is reached by the wheel.
+    for (int i = 0; i < rows; i++) send(win, ptrWheel, 10, 10, -1);
+    EXPECT_EQ(win->itemAtElement(win->firstRowArea + fit - 1), menu->child(rows - 1));
+
+    // A smaller canvas takes rows away, a canvas tall enough shows them all.
+    env.setCanvasSize(canvasWidth, canvasHeight / 2);
+    EXPECT_EQ(win->visibleRows, (canvasHeight / 2 - 42 + 4) / step);
+    EXPECT_LE(win->rect.height, canvasHeight / 2);
+    env.setCanvasSize(canvasWidth, rows * step + 42);
+    EXPECT_EQ(win->visibleRows, rows);
+    EXPECT_FALSE(win->scrollBar.canScroll());
+    win->close();
+    env.destroyClosedWins();
+}
+
 TEST_F(MenuWinTest, MenusOpenAtThePointerOrExactlyThere)
 {
     TTestMenu* menu = makeMenu("Menu", 2);
