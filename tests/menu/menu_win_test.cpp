@@ -16,6 +16,8 @@
 #include "app/input_event.h"
 #include "app/input_state.h"
 #include "app/nav_action.h"
+#include "base/event_hub.h"
+#include "base/event_listener.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_file.h"
@@ -465,6 +467,14 @@ public:
     TEditManagerSession* session;
 };
 
+// Counts the notifications of one hub channel.
+class TChannelCounter : public TEventListener {
+public:
+    explicit TChannelCounter(int channel) { hubSubscribe(this, channel); }
+    void onEvent(TEvent*) override { count++; }
+    int count = 0;
+};
+
 constexpr int stepListChanged = 67;
 constexpr int currentStepChanged = 72;
 
@@ -493,16 +503,20 @@ TEST_F(MenuWinTest, PinnedStepMenuFollowsTheModelsSteps)
     EXPECT_EQ(stepping->child(19)->getCaption().toUTF8(), "Step 6");
     EXPECT_EQ(win->scrollBar.total, 20);
 
-    // Choosing a step makes it current and keeps the window.
+    // Choosing a step makes it current through the session, which tells
+    // every listener (the step lists recolour), and keeps the window.
+    TChannelCounter stepChanges(currentStepChanged);
     win->scrollAction(saEnd);
     const int lastRow = win->visibleRows - 1;
     EXPECT_EQ(win->itemAtElement(win->firstRowArea + lastRow)->getCaption().toUTF8(), "Step 6");
     pressRow(win, lastRow - 3);
     EXPECT_EQ(steps.session->getCurStepNr(), 3);
+    EXPECT_EQ(stepChanges.count, 1);
     EXPECT_FALSE(win->closing);
-    TEvent current(currentStepChanged);
-    hub.post(&current);
     EXPECT_EQ(stepping->childCount(), 20);
+    // The current step again changes nothing.
+    pressRow(win, lastRow - 3);
+    EXPECT_EQ(stepChanges.count, 1);
 
     // Without a session only the fixed part is left, and the window shrinks.
     steps.editor.curSession = nullptr;

@@ -118,8 +118,22 @@ public:
     // corner), then the button actions given.
     bool pointer(int x, int y, const std::string& actions = std::string())
     {
-        return xdotool("mousemove --sync " + std::to_string(left + x) + " " + std::to_string(top + y) + " " +
-                       actions);
+        const int screenX = left + x;
+        const int screenY = top + y;
+        // A synchronised move to where the pointer already is waits for a
+        // motion that never comes, about 15 seconds, before the actions run.
+        if (pointerIsAt(screenX, screenY)) return actions.empty() || xdotool(actions);
+        return xdotool("mousemove --sync " + std::to_string(screenX) + " " + std::to_string(screenY) + " " + actions);
+    }
+
+    // Whether the pointer is at the screen point.
+    static bool pointerIsAt(int screenX, int screenY)
+    {
+        const std::string where = commandOutput("xdotool getmouselocation --shell");
+        const size_t xAt = where.find("X=");
+        const size_t yAt = where.find("Y=");
+        if (xAt == std::string::npos || yAt == std::string::npos) return false;
+        return std::atoi(where.c_str() + xAt + 2) == screenX && std::atoi(where.c_str() + yAt + 2) == screenY;
     }
 
     // Asks the main window to close as a window manager does and waits for

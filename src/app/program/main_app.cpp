@@ -93,6 +93,9 @@ bool TMainApp::OnInit()
     }
     fileList.reset();
     closeSplash();
+    // Coming back to the program settles what changed meanwhile (files
+    // changed on disk) and lets the canvas take input again.
+    Bind(wxEVT_ACTIVATE_APP, &TMainApp::onActivateApp, this);
     createMainFrame();
     idleState = isFrameShown;
     envMan->onMainFrameShown();
@@ -120,6 +123,12 @@ void TMainApp::onIdle(wxIdleEvent&)
     // Later starts are answered once this one is complete.
     if (idleState == isRunning) serveInstanceRequests();
     if (eventHub) eventHub->pump();
+}
+
+void TMainApp::onActivateApp(wxActivateEvent& event)
+{
+    event.Skip();
+    if (envMan) envMan->setAppActive(event.GetActive());
 }
 
 void TMainApp::firstFrameShown()

@@ -33,6 +33,7 @@ private:
     enum TIdleState : int { isStarting = 0, isFrameShown = 1, isRunning = 2 };
 
     void onIdle(wxIdleEvent& event);
+    void onActivateApp(wxActivateEvent& event);
     // The main frame with its canvas, shown.
     void createMainFrame();
     // The smoke run's first frame: its figures, then the close.
