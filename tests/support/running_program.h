@@ -59,14 +59,18 @@ inline bool waitFor(const std::function<bool()>& condition)
 // The program running under a scratch home, its dialogs answered "cancel".
 class TRunningProgram {
 public:
-    // arguments: the program's command line arguments.
-    explicit TRunningProgram(const std::filesystem::path& home, const std::vector<std::string>& arguments = {})
+    // arguments: the program's command line arguments; answers: the file of
+    // the answers its dialogs take (none: every dialog is cancelled).
+    explicit TRunningProgram(const std::filesystem::path& home, const std::vector<std::string>& arguments = {},
+                             const std::filesystem::path& answers = "/dev/null")
         : home(home)
     {
         // The environment is made before the fork: the child only execs.
-        std::vector<std::string> settings{"HOME=" + home.string(), "VORNIK_DIALOG_ANSWERS=/dev/null"};
+        std::vector<std::string> settings{"HOME=" + home.string(), "VORNIK_DIALOG_ANSWERS=" + answers.string()};
         for (char** variable = environ; *variable; ++variable) {
-            if (std::strncmp(*variable, "HOME=", 5) != 0) settings.emplace_back(*variable);
+            if (std::strncmp(*variable, "HOME=", 5) != 0 && std::strncmp(*variable, "VORNIK_DIALOG_ANSWERS=", 22) != 0) {
+                settings.emplace_back(*variable);
+            }
         }
         std::vector<char*> envp;
         for (std::string& setting : settings) envp.push_back(setting.data());
@@ -134,6 +138,34 @@ public:
         const size_t yAt = where.find("Y=");
         if (xAt == std::string::npos || yAt == std::string::npos) return false;
         return std::atoi(where.c_str() + xAt + 2) == screenX && std::atoi(where.c_str() + yAt + 2) == screenY;
+    }
+
+    // The keyboard focus goes to a window of another client and comes back,
+    // as when the user switches to another program and returns: the program
+    // is deactivated and activated again.
+    bool leaveAndComeBack()
+    {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) return false;
+        const Window other = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(display, other, StructureNotifyMask);
+        XMapWindow(display, other);
+        XEvent event{};
+        do {
+            XNextEvent(display, &event);
+        } while (event.type != MapNotify);
+        XSetInputFocus(display, other, RevertToParent, CurrentTime);
+        XSync(display, False);
+        // The focus comes back once the program has seen it go.
+        const bool left = waitFor([&] {
+            Window focus = 0;
+            int revert = 0;
+            XGetInputFocus(display, &focus, &revert);
+            return focus == other;
+        });
+        XDestroyWindow(display, other);
+        XCloseDisplay(display);
+        return left && xdotool("windowfocus --sync " + std::to_string(window));
     }
 
     // Asks the main window to close as a window manager does and waits for
