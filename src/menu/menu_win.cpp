@@ -138,6 +138,12 @@ void TMenuWin::measureContent(int& width, int& height)
     const int total = item->childCount();
     rowHeight = itemFont ? itemFont->lineHeight : 0;
     visibleRows = std::min({total, item->getMaxRows(), rowsThatFit()});
+    // A list that follows the program's state says in the log when it grows
+    // or shrinks under an open window.
+    if (listedEntries >= 0 && total != listedEntries && logAdmits(logLevelInfo)) {
+        logMsg(nullptr, logLevelInfo, "Menu \"%s\" now lists %d entries.", item->getCaption().toUTF8().c_str(), total);
+    }
+    listedEntries = total;
     width = item->measureRows(itemFont);
     if (visibleRows < total) width += menuScrollBarGap;
     height = visibleRows * (rowHeight + rowGap) - rowGap;

@@ -92,6 +92,7 @@ public:
     bool scrollListDirty = true;
     int visibleRows = 0;
     int rowHeight = 0;         // the item font's height
+    int listedEntries = -1;    // the menu's entries at the last layout; -1 before the first
 
 private:
     void applyFonts();

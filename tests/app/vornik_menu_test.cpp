@@ -7,10 +7,13 @@
 // open; the start menu is shown while no model is open.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "support/running_program.h"
 #include "support/test_data.h"
@@ -232,13 +235,40 @@ bool wheelDown(TRunningProgram& program, int x, int y, const std::string& menu, 
     return program.pointer(x, y, "click 5") && waitFor([&] { return countOf(program.log(), line) > before; });
 }
 
+// Waits at most the given time until the condition holds.
+bool waitUpTo(std::chrono::seconds limit, const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// The File menu, clicked on the menu bar until it opens: a click that comes
+// while the starting program has not yet given its canvas a size finds no
+// window to take it.
+TOpenedMenu openFileMenu(TRunningProgram& program)
+{
+    constexpr int attempts = 12;
+    constexpr std::chrono::seconds perAttempt{5};
+    const std::string opened = "Menu \"File\" opened at ";
+    const size_t before = countOf(program.log(), opened);
+    for (int attempt = 0; attempt < attempts; attempt++) {
+        if (!program.pointer(fileButtonX, fileButtonY, "click 1")) return {};
+        if (waitUpTo(perAttempt, [&] { return countOf(program.log(), opened) > before; })) {
+            return waitForMenu(program, "File", before + 1);
+        }
+    }
+    return {};
+}
+
 // The menu bar's File menu, then the main menu in its place; the main menu.
 TOpenedMenu openMainMenu(TRunningProgram& program)
 {
-    const size_t files = countOf(program.log(), "Menu \"File\" opened at ");
     const size_t mainMenus = countOf(program.log(), "Menu \"Main menu\" opened at ");
-    if (!program.pointer(fileButtonX, fileButtonY, "click 1")) return {};
-    const TOpenedMenu file = waitForMenu(program, "File", files + 1);
+    const TOpenedMenu file = openFileMenu(program);
     if (file.width <= 0 || !program.pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1")) return {};
     return waitForMenu(program, "Main menu", mainMenus + 1);
 }
@@ -312,7 +342,7 @@ std::string fiveStepModel()
     std::string model = "0 Five steps\n0 Name: five.ldr\n0 Author: Test\n";
     for (int step = 0; step < 5; step++) {
         if (step > 0) model += "0 STEP\n";
-        model += "1 4 0 " + std::to_string(-24 * step) + " 0 1 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+        model += "1 4 0 " + std::to_string(-24 * step) + " 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
     }
     return model;
 }
@@ -386,8 +416,10 @@ TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppe
     ASSERT_TRUE(waitFor([&] {
         return program.leaveAndComeBack() && logHas(program, "Processing \"" + model.string() + "\".");
     })) << program.log();
-    // The session closes and comes back with the reloaded model.
-    ASSERT_TRUE(waitFor([&] { return countOf(program.log(), "Start menu hidden.") == 2; })) << program.log();
+    // The session closes and comes back with the reloaded model: the window
+    // lists the fixed entries, then six steps.
+    const std::string sixSteps = "Menu \"Stepping\" now lists " + std::to_string(steppingFixed + 6) + " entries.";
+    ASSERT_TRUE(waitFor([&] { return logHas(program, sixSteps); })) << program.log();
     EXPECT_FALSE(logHas(program, "Menu \"Stepping\" closed."));
     for (int firstRow = 2; firstRow <= 4; firstRow++) {
         ASSERT_TRUE(wheelDown(program, wheelX, wheelY, "Stepping", firstRow)) << program.log();

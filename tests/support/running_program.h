@@ -169,11 +169,40 @@ public:
     }
 
     // Asks the main window to close as a window manager does and waits for
-    // the program to end; its exit status.
+    // the program to end; its exit status. A request that comes while the
+    // program is still busy starting may go unanswered: it is sent again
+    // every ten seconds; after a minute the program is killed (status -1).
     int close()
     {
+        constexpr int attempts = 6;
+        constexpr auto interval = std::chrono::seconds(10);
+        for (int attempt = 0; attempt < attempts; attempt++) {
+            if (!requestClose()) break;
+            const auto deadline = std::chrono::steady_clock::now() + interval;
+            while (std::chrono::steady_clock::now() < deadline) {
+                int status = 0;
+                const pid_t done = waitpid(pid, &status, WNOHANG);
+                if (done == pid) {
+                    ended = true;
+                    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                }
+                if (done < 0) return -1;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        ended = true;
+        return -1;
+    }
+
+    // One close request to the main window; false without a display.
+    bool requestClose() const
+    {
         Display* display = XOpenDisplay(nullptr);
-        if (!display) return -1;
+        if (!display) return false;
+        // The window may be gone already when a request is sent again.
+        const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         XEvent event{};
         event.xclient.type = ClientMessage;
         event.xclient.window = window;
@@ -182,12 +211,10 @@ public:
         event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(display, window, False, NoEventMask, &event);
-        XFlush(display);
+        XSync(display, False);
+        XSetErrorHandler(previous);
         XCloseDisplay(display);
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid) return -1;
-        ended = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
     }
 
     // The text of the run's log file.
