@@ -102,14 +102,16 @@ public:
     // when it did not come.
     unsigned long waitForWindow()
     {
+        // Input is taken once OpenGL runs. The window is looked for only
+        // then: before, the splash window of the same process may be the one
+        // on screen, and it goes away.
+        if (!waitFor([this] { return log().find("Initializing render manager | done") != std::string::npos; })) {
+            return 0;
+        }
         const std::string found = commandOutput("timeout 60 xdotool search --sync --onlyvisible --pid " +
                                                 std::to_string(pid) + " 2>/dev/null | head -1");
         window = std::strtoul(found.c_str(), nullptr, 10);
         if (window == 0) return 0;
-        // Input is taken once OpenGL runs.
-        if (!waitFor([this] { return log().find("Initializing render manager | done") != std::string::npos; })) {
-            return 0;
-        }
         const std::string geometry = commandOutput("xdotool getwindowgeometry --shell " + std::to_string(window));
         std::sscanf(geometry.c_str() + geometry.find("X="), "X=%d", &left);
         std::sscanf(geometry.c_str() + geometry.find("Y="), "Y=%d", &top);
