@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "support/running_program.h"
+#include "support/other_window.h"
 #include "support/test_data.h"
 
 // After the helper, which brings Xlib in last.
@@ -121,7 +122,7 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
     // low for it below the bar).
     ASSERT_TRUE(program.pointer(fileButtonX, fileButtonY, "click 1"));
     const TOpenedMenu file = waitForMenu(program, "File", 1);
-    ASSERT_GT(file.width, 0) << program.log();
+    ASSERT_GT(file.width, 0) << program.describeScreen() << program.log();
     EXPECT_LE(file.x, fileButtonX + menuBarHeight);
 
     // Home replaces the window by the main menu at the same corner.
@@ -410,12 +411,14 @@ TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppe
 
     // A step appended to the file on disk: coming back to the program reloads
     // the model, and the pinned window lists six steps.
+    TOtherWindow other;
+    ASSERT_TRUE(other.isOpen());
+    ASSERT_TRUE(other.takeFocus());
     const std::string noticed = "Event is needed by a client, schedule for batch processing.";
     writeText(model, "0 STEP\n1 4 0 -120 0 1 0 0 0 1 0 0 0 1 3001.dat\n", true);
     ASSERT_TRUE(waitFor([&] { return logHas(program, noticed); })) << program.log();
-    ASSERT_TRUE(waitFor([&] {
-        return program.leaveAndComeBack() && logHas(program, "Processing \"" + model.string() + "\".");
-    })) << program.log();
+    ASSERT_TRUE(xdotool("windowfocus --sync " + std::to_string(program.window)));
+    ASSERT_TRUE(waitFor([&] { return logHas(program, "Processing \"" + model.string() + "\"."); })) << program.log();
     // The session closes and comes back with the reloaded model: the window
     // lists the fixed entries, then six steps.
     const std::string sixSteps = "Menu \"Stepping\" now lists " + std::to_string(steppingFixed + 6) + " entries.";

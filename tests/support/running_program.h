@@ -9,12 +9,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -56,11 +56,12 @@ inline bool waitFor(const std::function<bool()>& condition)
     return true;
 }
 
-// The program running under a scratch home, its dialogs answered "cancel".
+// The program running under a scratch home, its dialogs answered from a
+// file of scripted answers ("cancel" to every one by default).
 class TRunningProgram {
 public:
     // arguments: the program's command line arguments; answers: the file of
-    // the answers its dialogs take (none: every dialog is cancelled).
+    // scripted dialog answers.
     explicit TRunningProgram(const std::filesystem::path& home, const std::vector<std::string>& arguments = {},
                              const std::filesystem::path& answers = "/dev/null")
         : home(home)
@@ -68,8 +69,9 @@ public:
         // The environment is made before the fork: the child only execs.
         std::vector<std::string> settings{"HOME=" + home.string(), "VORNIK_DIALOG_ANSWERS=" + answers.string()};
         for (char** variable = environ; *variable; ++variable) {
-            if (std::strncmp(*variable, "HOME=", 5) != 0 && std::strncmp(*variable, "VORNIK_DIALOG_ANSWERS=", 22) != 0) {
-                settings.emplace_back(*variable);
+            const std::string_view setting(*variable);
+            if (!setting.starts_with("HOME=") && !setting.starts_with("VORNIK_DIALOG_ANSWERS=")) {
+                settings.emplace_back(setting);
             }
         }
         std::vector<char*> envp;
@@ -102,9 +104,8 @@ public:
     // when it did not come.
     unsigned long waitForWindow()
     {
-        // Input is taken once OpenGL runs. The window is looked for only
-        // then: before, the splash window of the same process may be the one
-        // on screen, and it goes away.
+        // Input is taken once OpenGL runs. The splash window of the same
+        // process is gone by then, so the search below cannot find it.
         if (!waitFor([this] { return log().find("Initializing render manager | done") != std::string::npos; })) {
             return 0;
         }
@@ -113,10 +114,9 @@ public:
         window = std::strtoul(found.c_str(), nullptr, 10);
         if (window == 0) return 0;
         const std::string geometry = commandOutput("xdotool getwindowgeometry --shell " + std::to_string(window));
-        std::sscanf(geometry.c_str() + geometry.find("X="), "X=%d", &left);
-        std::sscanf(geometry.c_str() + geometry.find("Y="), "Y=%d", &top);
+        if (std::sscanf(geometry.c_str(), "WINDOW=%*u X=%d Y=%d", &left, &top) != 2) return 0;
         // Without a window manager the keyboard focus is given by hand.
-        xdotool("windowfocus --sync " + std::to_string(window));
+        if (!xdotool("windowfocus --sync " + std::to_string(window))) return 0;
         return window;
     }
 
@@ -142,59 +142,35 @@ public:
         return std::atoi(where.c_str() + xAt + 2) == screenX && std::atoi(where.c_str() + yAt + 2) == screenY;
     }
 
-    // The keyboard focus goes to a window of another client and comes back,
-    // as when the user switches to another program and returns: the program
-    // is deactivated and activated again.
-    bool leaveAndComeBack()
+    // Where the window, the pointer and the keyboard focus are now, for a
+    // failure message when input seems not to arrive.
+    std::string describeScreen() const
     {
-        Display* display = XOpenDisplay(nullptr);
-        if (!display) return false;
-        const Window other = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-        XSelectInput(display, other, StructureNotifyMask);
-        XMapWindow(display, other);
-        XEvent event{};
-        do {
-            XNextEvent(display, &event);
-        } while (event.type != MapNotify);
-        XSetInputFocus(display, other, RevertToParent, CurrentTime);
-        XSync(display, False);
-        // The focus comes back once the program has seen it go.
-        const bool left = waitFor([&] {
-            Window focus = 0;
-            int revert = 0;
-            XGetInputFocus(display, &focus, &revert);
-            return focus == other;
-        });
-        XDestroyWindow(display, other);
-        XCloseDisplay(display);
-        return left && xdotool("windowfocus --sync " + std::to_string(window));
+        return "window " + std::to_string(window) + " taken at " + std::to_string(left) + ", " +
+               std::to_string(top) + "; now:\n" +
+               commandOutput("xdotool getwindowgeometry " + std::to_string(window) +
+                             " getmouselocation getwindowfocus 2>&1");
     }
 
     // Asks the main window to close as a window manager does and waits for
-    // the program to end; its exit status. A request that comes while the
-    // program is still busy starting may go unanswered: it is sent again
-    // every ten seconds; after a minute the program is killed (status -1).
+    // the program to end; its exit status. A program that has not ended a
+    // minute later is killed (status -1): a test never waits for ever.
     int close()
     {
-        constexpr int attempts = 6;
-        constexpr auto interval = std::chrono::seconds(10);
-        for (int attempt = 0; attempt < attempts; attempt++) {
-            if (!requestClose()) break;
-            const auto deadline = std::chrono::steady_clock::now() + interval;
-            while (std::chrono::steady_clock::now() < deadline) {
-                int status = 0;
-                const pid_t done = waitpid(pid, &status, WNOHANG);
-                if (done == pid) {
-                    ended = true;
-                    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-                }
-                if (done < 0) return -1;
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
+        int status = 0;
+        pid_t result = 0;
+        if (requestClose()) {
+            waitFor([&] {
+                result = waitpid(pid, &status, WNOHANG);
+                return result != 0;
+            });
         }
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
         ended = true;
+        if (result == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (result == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
         return -1;
     }
 
@@ -203,7 +179,7 @@ public:
     {
         Display* display = XOpenDisplay(nullptr);
         if (!display) return false;
-        // The window may be gone already when a request is sent again.
+        // A window that is gone already is no reason to stop the test.
         const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         XEvent event{};
         event.xclient.type = ClientMessage;

@@ -93,8 +93,6 @@ bool TMainApp::OnInit()
     }
     fileList.reset();
     closeSplash();
-    // Coming back to the program settles what changed meanwhile (files
-    // changed on disk) and lets the canvas take input again.
     Bind(wxEVT_ACTIVATE_APP, &TMainApp::onActivateApp, this);
     createMainFrame();
     idleState = isFrameShown;
@@ -127,6 +125,7 @@ void TMainApp::onIdle(wxIdleEvent&)
 
 void TMainApp::onActivateApp(wxActivateEvent& event)
 {
+    // The toolkit goes on with its own handling.
     event.Skip();
     if (envMan) envMan->setAppActive(event.GetActive());
 }
