@@ -3,8 +3,10 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/action_list.h"
+#include "app/env_manager.h"
 #include "app/gui_theme.h"
 #include "app/input_event.h"
 #include "app/input_state.h"
@@ -134,8 +136,14 @@ void TMenuWin::measureContent(int& width, int& height)
     if (!item) return;
     item->buildIfDirty();
     const int total = item->childCount();
-    visibleRows = std::min(total, item->getMaxRows());
     rowHeight = itemFont ? itemFont->lineHeight : 0;
+    visibleRows = std::min({total, item->getMaxRows(), rowsThatFit()});
+    // A list that follows the program's state says in the log when it grows
+    // or shrinks under an open window.
+    if (listedEntries >= 0 && total != listedEntries && logAdmits(logLevelInfo)) {
+        logMsg(nullptr, logLevelInfo, "Menu \"%s\" now lists %d entries.", item->getCaption().toUTF8().c_str(), total);
+    }
+    listedEntries = total;
     width = item->measureRows(itemFont);
     if (visibleRows < total) width += menuScrollBarGap;
     height = visibleRows * (rowHeight + rowGap) - rowGap;
@@ -180,6 +188,15 @@ void TMenuWin::layoutContent()
     for (int i = 0; i < visibleRows; i++) {
         areas.emplace_back(rowsRect.x, rowsRect.y + i * (rowHeight + rowGap), rowWidth(), rowHeight);
     }
+}
+
+int TMenuWin::rowsThatFit() const
+{
+    // A window taller than the canvas would hide its last rows out of reach
+    // below the canvas edge: the rows that do not fit scroll instead.
+    if (!envMan || envMan->canvasHeight <= 0) return std::numeric_limits<int>::max();
+    const int room = envMan->canvasHeight - menuCaptionHeight - contentExtra + rowGap;
+    return std::max(room / (rowHeight + rowGap), 1);
 }
 
 int TMenuWin::rowWidth() const { return rowsRect.width - (needsScrollBar() ? menuScrollBarGap : 0); }
@@ -376,6 +393,8 @@ void TMenuWin::keyInput(TInputEvent& event)
     menuMan->activeMenuWin = this;
     menuMan->menuWinNavActions->dispatchHotKey(event);
 }
+
+void TMenuWin::canvasResized() { setRect(rect, false); }
 
 void TMenuWin::pointerLeave()
 {

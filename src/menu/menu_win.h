@@ -51,6 +51,8 @@ public:
     // its top edge kept.
     void fitRect(TRect& newRect) override;
     void pointerLeave() override;
+    // A new canvas size may leave room for more rows or for fewer.
+    void canvasResized() override;
     int getLayer() const override;
 
     // The hot value of a window-local point (y downward).
@@ -90,6 +92,7 @@ public:
     bool scrollListDirty = true;
     int visibleRows = 0;
     int rowHeight = 0;         // the item font's height
+    int listedEntries = -1;    // the menu's entries at the last layout; -1 before the first
 
 private:
     void applyFonts();
@@ -104,6 +107,8 @@ private:
     // Scroll bar input: activation, thumb drags, track presses and the wheel.
     void handleScroll(TInputState& event, int lx, int ly);
     void onButtonClick(int button);
+    // The most rows a window can show without growing taller than the canvas.
+    int rowsThatFit() const;
     int rowWidth() const;
     bool needsScrollBar() const;
 

@@ -31,12 +31,8 @@ bool TStepMenuItem::apply()
 {
     TEditManagerSession* session = currentSession();
     if (!goTo || !session) return false;
-    // Refreshing the views may rebuild the step list and delete this row.
-    TMenuItem* menu = parent;
-    session->curStep = step;
-    session->showSteps = true;
-    editMan->refreshEditWins();
-    // The rows of every open step list show the new current step.
-    if (menu) menu->invalidateAndRelayout(false, false);
-    return true;
+    // The session refreshes the views and tells every step list (and the
+    // other listeners) of the new current step; the lists only recolour, yet
+    // nothing of this row is used afterwards.
+    return session->setCurStepNr(step, true);
 }

@@ -7,11 +7,20 @@
 // open; the start menu is shown while no model is open.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "support/running_program.h"
+#include "support/other_window.h"
 #include "support/test_data.h"
+
+// After the helper, which brings Xlib in last.
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -167,6 +176,259 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
     ASSERT_TRUE(program.pointer(pinned.x + pinned.width - pinFromRight, pinned.y + captionButtonY, "click 1"));
     ASSERT_TRUE(pressOutsideMenus(program, 2));
     EXPECT_EQ(countOf(program.log(), "Menu \"File\" closed."), 1u) << program.log();
+
+    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+}
+
+// Further flows: a menu taller than the canvas, the start menu with a model
+// given on the command line, and the step menu of a model whose file changes.
+
+// Rows of the menus walked below: the main menu's "Edit" row, and that menu's
+// "Stepping" row; the Stepping menu's fixed entries before its steps and how
+// many steps it shows before it scrolls.
+constexpr int editRow = 3;
+constexpr int editRows = 15;
+constexpr int steppingRow = 11;
+constexpr int steppingFixed = 14;
+constexpr int steppingExtraRows = 3;
+// The LDraw menu shows all its 25 entries when the canvas is tall enough.
+constexpr int ldrawEntries = 25;
+// A press on the menu bar's far right and its release over the lower part
+// bin, both clear of the menus opened at the left.
+constexpr int barFreeX = 780;
+constexpr int lowPartBinX = 100;
+constexpr int lowPartBinY = 540;
+
+// The canvas y of the middle of the row at index, for rows of the given height.
+int rowMiddle(const TOpenedMenu& menu, int rowHeight, int index)
+{
+    return menu.y + captionHeight + rowsMargin + index * (rowHeight + rowGap) + rowHeight / 2;
+}
+
+// The row height of every menu, from a menu whose rows all show.
+int rowHeightOf(const TOpenedMenu& menu, int rows)
+{
+    return (menu.height - captionHeight - contentExtra + rowGap) / rows - rowGap;
+}
+
+// The rows a menu window shows, from its height.
+int shownRows(const TOpenedMenu& menu, int rowHeight)
+{
+    return (menu.height - captionHeight - contentExtra + rowGap) / (rowHeight + rowGap);
+}
+
+// A press and release whose log line says that every earlier input has been
+// taken; the times-th such line.
+bool inputTaken(TRunningProgram& program, size_t times)
+{
+    const std::string captured =
+        "Pointer released over \"partBin\", the release went to \"window of layer 1\" where it was pressed.";
+    return program.pointer(barFreeX, fileButtonY, "mousedown 1") &&
+           program.pointer(lowPartBinX, lowPartBinY, "mouseup 1") &&
+           waitFor([&] { return countOf(program.log(), captured) >= times; });
+}
+
+// One wheel notch toward the user over the point, and its log line.
+bool wheelDown(TRunningProgram& program, int x, int y, const std::string& menu, int firstRow)
+{
+    const std::string line = "Menu \"" + menu + "\" shows its rows from row " + std::to_string(firstRow) + ".";
+    const size_t before = countOf(program.log(), line);
+    return program.pointer(x, y, "click 5") && waitFor([&] { return countOf(program.log(), line) > before; });
+}
+
+// Waits at most the given time until the condition holds.
+bool waitUpTo(std::chrono::seconds limit, const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// The File menu, clicked on the menu bar until it opens: a click that comes
+// while the starting program has not yet given its canvas a size finds no
+// window to take it.
+TOpenedMenu openFileMenu(TRunningProgram& program)
+{
+    constexpr int attempts = 12;
+    constexpr std::chrono::seconds perAttempt{5};
+    const std::string opened = "Menu \"File\" opened at ";
+    const size_t before = countOf(program.log(), opened);
+    for (int attempt = 0; attempt < attempts; attempt++) {
+        if (!program.pointer(fileButtonX, fileButtonY, "click 1")) return {};
+        if (waitUpTo(perAttempt, [&] { return countOf(program.log(), opened) > before; })) {
+            return waitForMenu(program, "File", before + 1);
+        }
+    }
+    return {};
+}
+
+// The menu bar's File menu, then the main menu in its place; the main menu.
+TOpenedMenu openMainMenu(TRunningProgram& program)
+{
+    const size_t mainMenus = countOf(program.log(), "Menu \"Main menu\" opened at ");
+    const TOpenedMenu file = openFileMenu(program);
+    if (file.width <= 0 || !program.pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1")) return {};
+    return waitForMenu(program, "Main menu", mainMenus + 1);
+}
+
+// How many pixels of the canvas rectangle are drawn in the colour of a
+// menu's current entry (yellow: red and green high, blue low).
+int currentEntryPixels(const TRunningProgram& program, int x, int y, int width, int height)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return -1;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), program.left + x, program.top + y,
+                              static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    int count = 0;
+    if (image) {
+        constexpr unsigned long high = 200;
+        constexpr unsigned long low = 100;
+        for (int row = 0; row < height; row++) {
+            for (int column = 0; column < width; column++) {
+                const unsigned long pixel = XGetPixel(image, column, row);
+                const unsigned long red = (pixel & image->red_mask) >> 16;
+                const unsigned long green = (pixel & image->green_mask) >> 8;
+                const unsigned long blue = pixel & image->blue_mask;
+                if (red > high && green > high && blue < low) count++;
+            }
+        }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return count;
+}
+
+// Whether the visible row at index is drawn as the current entry.
+bool rowIsCurrent(const TRunningProgram& program, const TOpenedMenu& menu, int rowHeight, int index)
+{
+    const int top = rowMiddle(menu, rowHeight, index) - rowHeight / 2;
+    return currentEntryPixels(program, menu.x + rowsMargin, top, rowX, rowHeight) > 0;
+}
+
+TEST(VornikMenu, AMenuTallerThanTheCanvasKeepsInsideItAndTheWheelScrollsIt)
+{
+    TempDir home;
+    TRunningProgram program(home.path());
+    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    EXPECT_TRUE(waitFor([&] { return logHas(program, "Start menu shown."); })) << program.log();
+
+    const TOpenedMenu mainMenu = openMainMenu(program);
+    ASSERT_GT(mainMenu.width, 0) << program.log();
+    const int rowHeight = rowHeightOf(mainMenu, mainMenuRows);
+    ASSERT_TRUE(program.pointer(mainMenu.x + rowX, rowMiddle(mainMenu, rowHeight, prefsRow), "click 1"));
+    const TOpenedMenu prefs = waitForMenu(program, "Preferences", 1);
+    ASSERT_GT(prefs.width, 0) << program.log();
+    ASSERT_TRUE(program.pointer(prefs.x + rowX, rowMiddle(prefs, rowHeight, ldrawRow), "click 1"));
+    const TOpenedMenu ldraw = waitForMenu(program, "LDraw", 1);
+    ASSERT_GT(ldraw.width, 0) << program.log();
+
+    // The default window is too low for all 25 entries: the window starts at
+    // the canvas's top and shows fewer rows, and the rest scroll.
+    EXPECT_GE(ldraw.y, 0);
+    EXPECT_LT(shownRows(ldraw, rowHeight), ldrawEntries);
+    const int middle = ldraw.y + ldraw.height / 2;
+    EXPECT_TRUE(wheelDown(program, ldraw.x + rowX, middle, "LDraw", 2)) << program.log();
+    // Again, where the pointer already is.
+    EXPECT_TRUE(wheelDown(program, ldraw.x + rowX, middle, "LDraw", 3)) << program.log();
+
+    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+}
+
+// A model of five building steps, one brick each.
+std::string fiveStepModel()
+{
+    std::string model = "0 Five steps\n0 Name: five.ldr\n0 Author: Test\n";
+    for (int step = 0; step < 5; step++) {
+        if (step > 0) model += "0 STEP\n";
+        model += "1 4 0 " + std::to_string(-24 * step) + " 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    }
+    return model;
+}
+
+void writeText(const std::filesystem::path& path, const std::string& text, bool append = false)
+{
+    std::ofstream out(path, append ? std::ios::app : std::ios::trunc);
+    out << text;
+}
+
+TEST(VornikMenu, TheStartMenuHidesWhenAModelOpensOnTheCommandLine)
+{
+    TempDir home;
+    writeText(home.path() / "five.ldr", fiveStepModel());
+    TRunningProgram program(home.path(), {(home.path() / "five.ldr").string()});
+    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    EXPECT_TRUE(waitFor([&] { return logHas(program, "Start menu hidden."); })) << program.log();
+    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+}
+
+TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppendedStep)
+{
+    TempDir home;
+    const std::filesystem::path model = home.path() / "five.ldr";
+    writeText(model, fiveStepModel());
+    // No LDraw library is asked for; the changed model is reloaded.
+    writeText(home.path() / "answers.txt", "folder cancel\nreload accept\n");
+    TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return logHas(program, "Start menu hidden."); })) << program.log();
+
+    const TOpenedMenu mainMenu = openMainMenu(program);
+    ASSERT_GT(mainMenu.width, 0) << program.log();
+    const int rowHeight = rowHeightOf(mainMenu, mainMenuRows);
+    ASSERT_TRUE(program.pointer(mainMenu.x + rowX, rowMiddle(mainMenu, rowHeight, editRow), "click 1"));
+    const TOpenedMenu edit = waitForMenu(program, "Edit", 1);
+    ASSERT_GT(edit.width, 0) << program.log();
+    EXPECT_EQ(shownRows(edit, rowHeight), editRows);
+    ASSERT_TRUE(program.pointer(edit.x + rowX, rowMiddle(edit, rowHeight, steppingRow), "click 1"));
+    const TOpenedMenu stepping = waitForMenu(program, "Stepping", 1);
+    ASSERT_GT(stepping.width, 0) << program.log();
+    ASSERT_TRUE(program.pointer(stepping.x + stepping.width - pinFromRight, stepping.y + captionButtonY, "click 1"));
+
+    // The fixed entries and three steps show; the wheel reaches the end of
+    // the five steps after two rows, and the last step is the current one.
+    const int shown = steppingFixed + steppingExtraRows;
+    EXPECT_EQ(shownRows(stepping, rowHeight), shown);
+    const int wheelX = stepping.x + rowX;
+    const int wheelY = rowMiddle(stepping, rowHeight, 0);
+    ASSERT_TRUE(wheelDown(program, wheelX, wheelY, "Stepping", 2)) << program.log();
+    ASSERT_TRUE(wheelDown(program, wheelX, wheelY, "Stepping", 3)) << program.log();
+    ASSERT_TRUE(program.pointer(wheelX, wheelY, "click 5"));
+    ASSERT_TRUE(inputTaken(program, 1)) << program.log();
+    EXPECT_FALSE(logHas(program, "Menu \"Stepping\" shows its rows from row 4.")) << program.log();
+    // Step n shows at row fixed + n - 1 less the two rows scrolled.
+    const int scrolled = 2;
+    auto stepRow = [&](int step, int firstRow) { return steppingFixed + step - 1 - firstRow; };
+    EXPECT_TRUE(waitFor([&] { return rowIsCurrent(program, stepping, rowHeight, stepRow(5, scrolled)); }));
+    EXPECT_FALSE(rowIsCurrent(program, stepping, rowHeight, stepRow(2, scrolled)));
+
+    // Step 2 chosen: the window stays and draws step 2 as the current one.
+    ASSERT_TRUE(program.pointer(wheelX, rowMiddle(stepping, rowHeight, stepRow(2, scrolled)), "click 1"));
+    EXPECT_TRUE(waitFor([&] { return rowIsCurrent(program, stepping, rowHeight, stepRow(2, scrolled)); }));
+    EXPECT_FALSE(rowIsCurrent(program, stepping, rowHeight, stepRow(5, scrolled)));
+
+    // A step appended to the file on disk: coming back to the program reloads
+    // the model, and the pinned window lists six steps.
+    TOtherWindow other;
+    ASSERT_TRUE(other.isOpen());
+    ASSERT_TRUE(other.takeFocus());
+    const std::string noticed = "Event is needed by a client, schedule for batch processing.";
+    writeText(model, "0 STEP\n1 4 0 -120 0 1 0 0 0 1 0 0 0 1 3001.dat\n", true);
+    ASSERT_TRUE(waitFor([&] { return logHas(program, noticed); })) << program.log();
+    ASSERT_TRUE(xdotool("windowfocus --sync " + std::to_string(program.window)));
+    ASSERT_TRUE(waitFor([&] { return logHas(program, "Processing \"" + model.string() + "\"."); })) << program.log();
+    // The session closes and comes back with the reloaded model: the window
+    // lists the fixed entries, then six steps.
+    const std::string sixSteps = "Menu \"Stepping\" now lists " + std::to_string(steppingFixed + 6) + " entries.";
+    ASSERT_TRUE(waitFor([&] { return logHas(program, sixSteps); })) << program.log();
+    EXPECT_FALSE(logHas(program, "Menu \"Stepping\" closed."));
+    for (int firstRow = 2; firstRow <= 4; firstRow++) {
+        ASSERT_TRUE(wheelDown(program, wheelX, wheelY, "Stepping", firstRow)) << program.log();
+    }
+    // The reloaded model starts at its last step, the new sixth.
+    EXPECT_TRUE(waitFor([&] { return rowIsCurrent(program, stepping, rowHeight, stepRow(6, 3)); }));
 
     EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
 }

@@ -16,6 +16,8 @@
 #include "app/input_event.h"
 #include "app/input_state.h"
 #include "app/nav_action.h"
+#include "base/event_hub.h"
+#include "base/event_listener.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_file.h"
@@ -159,6 +161,43 @@ TEST_F(MenuWinTest, LayoutFollowsRowsCaptionAndRowLimit)
         EXPECT_EQ(win->areas[mwbClose].x + 24 + 5, win->rect.width);
         win->close();
     }
+}
+
+// A menu that shows all its rows, however many (as the File and LDraw menus do).
+class TAllRowsMenu : public TTestMenu {
+public:
+    using TTestMenu::TTestMenu;
+    int getMaxRows() override { return childCount(); }
+};
+
+TEST_F(MenuWinTest, AMenuTallerThanTheCanvasScrollsTheRowsThatDoNotFit)
+{
+    auto menu = std::make_unique<TAllRowsMenu>("All rows", nullptr);
+    constexpr int rows = 40;
+    for (int i = 0; i < rows; i++) menu->addChild(std::make_unique<TActionMenuItem>(command, menu.get()));
+    menu->dirty = false;
+    TMenuWin* win = menus->openMenuWin(menu.get(), 100, 700, true);
+    ASSERT_NE(win, nullptr);
+    const int step = win->rowHeight + 4;
+    const int fit = (canvasHeight - 42 + 4) / step;
+    ASSERT_LT(fit, rows);
+    EXPECT_EQ(win->visibleRows, fit);
+    EXPECT_LE(win->rect.height, canvasHeight);
+    EXPECT_GE(win->rect.y, 0);
+    EXPECT_TRUE(win->scrollBar.canScroll());
+    // The last row is reached by the wheel.
+    for (int i = 0; i < rows; i++) send(win, ptrWheel, 10, 10, -1);
+    EXPECT_EQ(win->itemAtElement(win->firstRowArea + fit - 1), menu->child(rows - 1));
+
+    // A smaller canvas takes rows away, a canvas tall enough shows them all.
+    env.setCanvasSize(canvasWidth, canvasHeight / 2);
+    EXPECT_EQ(win->visibleRows, (canvasHeight / 2 - 42 + 4) / step);
+    EXPECT_LE(win->rect.height, canvasHeight / 2);
+    env.setCanvasSize(canvasWidth, rows * step + 42);
+    EXPECT_EQ(win->visibleRows, rows);
+    EXPECT_FALSE(win->scrollBar.canScroll());
+    win->close();
+    env.destroyClosedWins();
 }
 
 TEST_F(MenuWinTest, MenusOpenAtThePointerOrExactlyThere)
@@ -428,6 +467,14 @@ public:
     TEditManagerSession* session;
 };
 
+// Counts the notifications of one hub channel.
+class TChannelCounter : public TEventListener {
+public:
+    explicit TChannelCounter(int channel) { hubSubscribe(this, channel); }
+    void onEvent(TEvent*) override { count++; }
+    int count = 0;
+};
+
 constexpr int stepListChanged = 67;
 constexpr int currentStepChanged = 72;
 
@@ -456,16 +503,20 @@ TEST_F(MenuWinTest, PinnedStepMenuFollowsTheModelsSteps)
     EXPECT_EQ(stepping->child(19)->getCaption().toUTF8(), "Step 6");
     EXPECT_EQ(win->scrollBar.total, 20);
 
-    // Choosing a step makes it current and keeps the window.
+    // Choosing a step makes it current through the session, which tells
+    // every listener (the step lists recolour), and keeps the window.
+    TChannelCounter stepChanges(currentStepChanged);
     win->scrollAction(saEnd);
     const int lastRow = win->visibleRows - 1;
     EXPECT_EQ(win->itemAtElement(win->firstRowArea + lastRow)->getCaption().toUTF8(), "Step 6");
     pressRow(win, lastRow - 3);
     EXPECT_EQ(steps.session->getCurStepNr(), 3);
+    EXPECT_EQ(stepChanges.count, 1);
     EXPECT_FALSE(win->closing);
-    TEvent current(currentStepChanged);
-    hub.post(&current);
     EXPECT_EQ(stepping->childCount(), 20);
+    // The current step again changes nothing.
+    pressRow(win, lastRow - 3);
+    EXPECT_EQ(stepChanges.count, 1);
 
     // Without a session only the fixed part is left, and the window shrinks.
     steps.editor.curSession = nullptr;

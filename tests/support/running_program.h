@@ -124,8 +124,22 @@ public:
     // corner), then the button actions given.
     bool pointer(int x, int y, const std::string& actions = std::string())
     {
-        return xdotool("mousemove --sync " + std::to_string(left + x) + " " + std::to_string(top + y) + " " +
-                       actions);
+        const int screenX = left + x;
+        const int screenY = top + y;
+        // A synchronised move to where the pointer already is waits for a
+        // motion that never comes, about 15 seconds, before the actions run.
+        if (pointerIsAt(screenX, screenY)) return actions.empty() || xdotool(actions);
+        return xdotool("mousemove --sync " + std::to_string(screenX) + " " + std::to_string(screenY) + " " + actions);
+    }
+
+    // Whether the pointer is at the screen point.
+    static bool pointerIsAt(int screenX, int screenY)
+    {
+        const std::string where = commandOutput("xdotool getmouselocation --shell");
+        const size_t xAt = where.find("X=");
+        const size_t yAt = where.find("Y=");
+        if (xAt == std::string::npos || yAt == std::string::npos) return false;
+        return std::atoi(where.c_str() + xAt + 2) == screenX && std::atoi(where.c_str() + yAt + 2) == screenY;
     }
 
     // Where the window, the pointer and the keyboard focus are now, for a
@@ -139,11 +153,34 @@ public:
     }
 
     // Asks the main window to close as a window manager does and waits for
-    // the program to end; its exit status.
+    // the program to end; its exit status. A program that has not ended a
+    // minute later is killed (status -1): a test never waits for ever.
     int close()
     {
+        int status = 0;
+        pid_t result = 0;
+        if (requestClose()) {
+            waitFor([&] {
+                result = waitpid(pid, &status, WNOHANG);
+                return result != 0;
+            });
+        }
+        ended = true;
+        if (result == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (result == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        return -1;
+    }
+
+    // One close request to the main window; false without a display.
+    bool requestClose() const
+    {
         Display* display = XOpenDisplay(nullptr);
-        if (!display) return -1;
+        if (!display) return false;
+        // A window that is gone already is no reason to stop the test.
+        const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         XEvent event{};
         event.xclient.type = ClientMessage;
         event.xclient.window = window;
@@ -152,12 +189,10 @@ public:
         event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(display, window, False, NoEventMask, &event);
-        XFlush(display);
+        XSync(display, False);
+        XSetErrorHandler(previous);
         XCloseDisplay(display);
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid) return -1;
-        ended = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
     }
 
     // The text of the run's log file.
