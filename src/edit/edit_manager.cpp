@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "app/action_list.h"
 #include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
 #include "base/option_event.h"
+#include "edit/edit_action_list.h"
+#include "edit/edit_manager_action.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_setting_event.h"
 #include "edit/session_event.h"
@@ -87,17 +90,32 @@ TEditManager::TEditManager()
     partListStale.fill(true);
     if (libMan) workColor = libMan->getColor(0, false);
     for (int channel : managerChannels) hubSubscribe(this, channel);
+    resetToDefaults();
+    createActions();
 }
 
 TEditManager::~TEditManager()
 {
     if (envMan && envMan->sessionHost == this) envMan->sessionHost = nullptr;
+    if (envMan && actions && actions->registry == envMan) envMan->setHotKeyHandler(TEnvManager::hkpEditManager, {});
     // The sessions go first, while the windows and the work part they may
     // still refer to are there; nothing is announced.
     curSession = nullptr;
     prevSession = nullptr;
     sessions.clear();
     workPart.clear();
+}
+
+void TEditManager::createActions()
+{
+    actions = std::make_unique<TActionList>(true, true);
+    for (int i = 0; i < editManagerActionCount; i++) actions->add(new TEditManagerAction(i));
+    sesActions = std::make_unique<TEditActionList>();
+    // The edit manager is the first to be offered a key no window took.
+    if (envMan) {
+        envMan->setHotKeyHandler(TEnvManager::hkpEditManager,
+                                 [this](TInputEvent& event) { actions->dispatchHotKey(event); });
+    }
 }
 
 void TEditManager::init() { TLogFileSection log("Initializing editing manager", TWideString()); }
@@ -284,7 +302,7 @@ bool TEditManager::hasUnsavedChanges() const
 {
     return std::any_of(sessions.begin(), sessions.end(), [](const TEditManagerSession* session) {
         const TLDFile* file = fileOf(session);
-        return file && (file->needsSave || file->mainChanged);
+        return file && (file->needsSave || file->mainChanged || file->shadowChanged);
     });
 }
 
@@ -304,17 +322,22 @@ void TEditManager::orderFilesForReopen(TGrowArray<TLDFile*>& files) const
 TEditManagerSession* TEditManager::openFile(const TWideString& name, int kind, TLDLibLocation* location)
 {
     if (!libMan) return nullptr;
-    TLDSubFile* subFile;
     if (name.isEmpty()) {
-        subFile = libMan->createFile(kind, nullptr);
-    } else if (location) {
+        if (!askNewFileKind(kind, false)) return nullptr;
+        TEditManagerSession* session = newFileSession(kind);
+        setCurSession(session, false);
+        if (session) session->editHeader(true, false);
+        return session;
+    }
+    TLDSubFile* subFile;
+    if (location) {
         subFile = libMan->openFileInLocation(name, location);
     } else {
         subFile = libMan->openFilePath(name, false);
     }
     if (!subFile) return nullptr;
     TEditManagerSession* session = activateSessionFor(subFile, true);
-    if (!name.isEmpty() && !location) libMan->addRecentFile(name);
+    if (!location) libMan->addRecentFile(name);
     return session;
 }
 
