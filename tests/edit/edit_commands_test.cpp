@@ -1,0 +1,255 @@
+// The editor's command tables, their keys in the hot key file, enabling
+// without a session, the preference commands, and the editing settings of
+// main.cfg.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/action_list.h"
+#include "app/env_manager.h"
+#include "app/hot_key.h"
+#include "base/event_hub.h"
+#include "base/ini_file.h"
+#include "edit/edit_action_list.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/edit_mode_action.h"
+#include "edit/edit_ses_action.h"
+#include "edit/edit_setting_event.h"
+#include "edit/edit_step_action.h"
+#include "edit/session_event.h"
+#include "ldraw/documents/document_fixture.h"
+#include "support/scoped_global.h"
+#include "support/test_data.h"
+
+namespace {
+
+using vornik::test::TScopedGlobal;
+
+// The settings codes of channel 65 and the options of channel 83, in order.
+class TSettingRecorder : public TEventListener {
+public:
+    void onEvent(TEvent* event) override
+    {
+        if (auto* setting = dynamic_cast<TEditSettingEvent*>(event)) codes.push_back(setting->settingCode);
+        if (event->channel == hubChannelSessionOption) options++;
+    }
+    std::vector<int> codes;
+    int options = 0;
+};
+
+class EditCommandsTest : public vornik::test::DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        hub.subscribe(&recorder, hubChannelEditSetting);
+        hub.subscribe(&recorder, hubChannelSessionOption);
+    }
+    TAction* action(const char* name) { return env.findAction(TWideString(name)); }
+    std::string hotKeyText(const char* name)
+    {
+        TAction* found = action(name);
+        return found ? hotKey2Str(found->hotKey, false, false).toUTF8() : "<missing>";
+    }
+
+    TEnvManager env;
+    TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    TEditManager edit;
+    TScopedGlobal<TEditManager> useEdit{editMan, &edit};
+    TSettingRecorder recorder;
+};
+
+TEST_F(EditCommandsTest, AFreshHotKeyFileHoldsTheEditorsGroupsAndDefaultKeys)
+{
+    EXPECT_EQ(edit.actions->count(), 34);
+    EXPECT_EQ(edit.sesActions->count(), 139 + 4 + 18);
+    const std::filesystem::path path = dir / "main.hkc";
+    env.loadHotKeys();
+    ASSERT_TRUE(env.hotKeyFileIO(TWideString(path.string(), true), false));
+    const std::string text = vornik::test::readBytes(path);
+    const size_t global = text.find("[globalHotKeys]");
+    const size_t session = text.find("[editSesHotKeys]");
+    ASSERT_NE(global, std::string::npos);
+    ASSERT_NE(session, std::string::npos);
+    struct TKeyCase {
+        const char* line;
+        size_t group;
+    };
+    const TKeyCase cases[] = {
+        {"file_newModel=CTRL+N\n", global},        {"file_saveAll=CTRL+SHIFT+S\n", global},
+        {"file_reload=F05\n", global},             {"render_flipSnapInfo=F11\n", global},
+        {"editSes_editUndo=CTRL+Z\n", session},    {"editSes_editRedo=CTRL+SHIFT+Z\n", session},
+        {"editSes_selDel=DEL\n", session},         {"editSes_setNestInsDst=N\n", session},
+        {"editSes_modeSetNest=N\n", session},      {"editSes_modeEndAni=SHIFT+A\n", session},
+        {"editSes_gridMoveStep1=1\n", session},    {"editSes_gridRotStep9=CTRL+9\n", session},
+        {"editSes_reGenConRec=CTRL+SHIFT+F05\n", session},
+    };
+    for (const TKeyCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const size_t at = text.find(c.line);
+        ASSERT_NE(at, std::string::npos);
+        // Each key stands in its own group.
+        const size_t nextGroup = text.find("\n[", c.group + 1);
+        EXPECT_GT(at, c.group);
+        EXPECT_TRUE(nextGroup == std::string::npos || at < nextGroup);
+    }
+    // Ids follow the blocks of the tables.
+    EXPECT_EQ(action("file_new")->getId(), 60000);
+    EXPECT_EQ(action("editSes_sesSelRef")->getId(), 61138);
+    EXPECT_EQ(action("editSes_modeSetAni")->getId(), 62503);
+    EXPECT_EQ(action("editSes_gridMoveStep3")->getId(), 62012);
+    EXPECT_EQ(action("editSes_gridRotStep3")->getId(), 62002);
+}
+
+TEST_F(EditCommandsTest, WithoutASessionEverySessionCommandIsDisabledAndStatesReadNone)
+{
+    for (int i = 0; i < edit.sesActions->count(); i++) {
+        TAction* command = (*edit.sesActions)[i];
+        TWideString name;
+        command->getName(name);
+        SCOPED_TRACE(name.toUTF8());
+        EXPECT_FALSE(command->isEnabled());
+        EXPECT_FALSE(command->execute(1));
+        if (!command->hasState()) continue;
+        TWideString state;
+        command->getStateText(state);
+        EXPECT_EQ(state.toUTF8(), "none");
+    }
+    // The manager's commands that need a session are off too; the others stay on.
+    EXPECT_FALSE(action("file_save")->isEnabled());
+    EXPECT_FALSE(action("file_close")->isEnabled());
+    EXPECT_FALSE(action("file_saveAll")->isEnabled());
+    EXPECT_TRUE(action("file_newModel")->isEnabled());
+    EXPECT_TRUE(action("edit_flipInverseMouse")->isEnabled());
+}
+
+TEST_F(EditCommandsTest, SessionTogglesChangeTheCurrentSessionAndShowTheirState)
+{
+    TLDFile* file = loadText("toggles.ldr", {"0 Toggles", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    TEditManagerSession* session = edit.newSession(file->subFiles[0], false);
+    session->setWaiting(false, false);
+    TAction* docInfo = action("editSes_flipDocInfoVis");
+    TAction* snapMode = action("editSes_toggleGridSnapMode");
+    TAction* copy = action("editSes_editCopy");
+    ASSERT_TRUE(docInfo->isEnabled());
+    EXPECT_TRUE(copy->isEnabled());
+    // A command whose operation the program lacks stays off.
+    EXPECT_FALSE(action("editSes_SelMirror")->isEnabled());
+
+    const int start = recorder.options;
+    TWideString state;
+    docInfo->getStateText(state);
+    EXPECT_EQ(state.toUTF8(), "Yes");
+    EXPECT_TRUE(docInfo->execute(1));
+    docInfo->getStateText(state);
+    EXPECT_EQ(state.toUTF8(), "No");
+
+    // The snap mode cycles by the step: relative, back to disabled, on to absolute.
+    ASSERT_TRUE(snapMode->isEnabled());
+    snapMode->getStateText(state);
+    EXPECT_EQ(state.toUTF8(), "Relative");
+    EXPECT_TRUE(snapMode->execute(-1));
+    snapMode->getStateText(state);
+    EXPECT_EQ(state.toUTF8(), "Disabled");
+    EXPECT_TRUE(snapMode->execute(-1));
+    snapMode->getStateText(state);
+    EXPECT_EQ(state.toUTF8(), "Absolute");
+    // A full cycle comes back to the same value and announces nothing.
+    const int before = recorder.options;
+    EXPECT_TRUE(snapMode->execute(3));
+    EXPECT_EQ(recorder.options, before);
+    EXPECT_EQ(recorder.options - start, 3);
+}
+
+TEST_F(EditCommandsTest, PreferenceCyclesWrapAndAnUnchangedValueIsNotAnnounced)
+{
+    TAction* zoom = action("edit_toggleZoomMode");
+    TAction* panning = action("edit_togglePanningMode");
+    TAction* inverse = action("edit_flipInverseMouse");
+    edit.zoomMode = 0;
+    EXPECT_TRUE(zoom->execute(-1));
+    EXPECT_EQ(edit.zoomMode, 3);
+    TWideString state;
+    zoom->getStateText(state);
+    EXPECT_EQ(state.toUTF8(), "selection or center");
+    EXPECT_TRUE(panning->execute(2));
+    EXPECT_EQ(edit.panningMode, 0);
+    EXPECT_TRUE(inverse->execute(1));
+    EXPECT_TRUE(edit.inverseMouseWheel);
+    EXPECT_EQ(recorder.codes, (std::vector<int>{3, 0}));
+}
+
+TEST_F(EditCommandsTest, TheStepActionsFollowTheSteppingSets)
+{
+    TLDFile* file = loadText("steps.ldr", {"0 Steps"});
+    TEditManagerSession* session = edit.newSession(file->subFiles[0], false);
+    edit.moveSteppingSets.clear();
+    for (const char* line : {"fine->1 1 1 1 1 1 1", "normal->10 8 10 5 5 5 1", "coarse->20 24 20 5 5 5 1"}) {
+        auto set = std::make_unique<TMoveSteppingSet>();
+        set->fromText(TWideString(line));
+        edit.moveSteppingSets.add(std::move(set));
+    }
+    TEditStepAction* fifth = edit.sesActions->getStepAction(4, true);
+    ASSERT_TRUE(fifth->isEnabled());
+    EXPECT_TRUE(fifth->execute(1));
+    EXPECT_EQ(session->stepMoveIndex, 2);
+    TWideString caption;
+    fifth->getCaption(caption);
+    EXPECT_EQ(caption.toUTF8(), "?");
+
+    // Numbers beyond nine live in an extra list, made once, without name or key.
+    TEditStepAction* twelfth = edit.sesActions->getStepAction(12, true);
+    ASSERT_NE(twelfth, nullptr);
+    EXPECT_EQ(edit.sesActions->getStepAction(10, true), edit.sesActions->getStepAction(10, true));
+    EXPECT_EQ(twelfth->getId(), 0);
+    EXPECT_EQ(twelfth->getDefHotKey(), noHotKey);
+    EXPECT_EQ(edit.sesActions->getStepAction(-1, true), nullptr);
+    EXPECT_EQ(edit.sesActions->getModeAction(2)->getId(), 62502);
+}
+
+TEST_F(EditCommandsTest, EditingSettingsAreWrittenInTheirOrderAndReadWithinTheirLimits)
+{
+    TIniFile out;
+    edit.settingsIO(out, false, false);
+    const std::filesystem::path path = dir / "main.cfg";
+    ASSERT_TRUE(out.saveToFile(TWideString(path.string(), true)));
+    const std::string text = vornik::test::readBytes(path);
+    const char* const order[] = {
+        "[editing]", "horFOV=", "lastFileOpenDir=", "lastUsedPovInclDir=", "defAuthor=", "defUser=",
+        "defUserIsLDraw=", "defAddNameTag=", "defLicense=", "sfHeaderDlgShowKind=new", "lastUsedColor=",
+        "inverseMouseWheel=", "rotationMode=LMB_RMB", "panningMode=shift", "useHotTracking=", "useXorGridLines=",
+        "mapKeyMove2Screen=", "mapKeyRotate2Screen=", "zoomMode=cursor", "3DEditPinVisMode=auto",
+        "partInfoPanelFontSize=normal", "compassShowAbs=", "newSesOptionsInitKind=last", "leftViewAngleIsDef=",
+        "allowPartEdit=", "autoShadowHeaderGen=", "showSnapInfo=", "defStepRotOri=", "defSteppingVersion=",
+        "[autoShadowHeader]", "<Licenses>", "<moveStepping>", "<rotateStepping>",
+        "<editingSessionDefState>", "<editingSessionLastState>", "[moveSel2NewSfOptionsDlg]", "doMPD=",
+        "placement=relPos",
+    };
+    size_t last = 0;
+    for (const char* item : order) {
+        SCOPED_TRACE(item);
+        const size_t at = text.find(item, last);
+        ASSERT_NE(at, std::string::npos);
+        last = at;
+    }
+
+    struct TFovCase {
+        const char* value;
+        double read;
+    };
+    for (const TFovCase& c : {TFovCase{"0.5", 1.0}, TFovCase{"200", 120.0}, TFovCase{"60", 60.0}}) {
+        SCOPED_TRACE(c.value);
+        vornik::test::writeBytes(path, std::string("[editing]\nhorFOV=") + c.value + "\n");
+        TIniFile in;
+        ASSERT_TRUE(in.loadFromFile(TWideString(path.string(), true)));
+        edit.settingsIO(in, true, false);
+        EXPECT_EQ(edit.horFOV, c.read);
+        // A licence list that reads empty gets the five standard texts.
+        EXPECT_EQ(edit.licenses.count(), 5);
+    }
+}
+
+}  // namespace
