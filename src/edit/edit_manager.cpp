@@ -152,7 +152,7 @@ void TEditManager::setCurSession(TEditManagerSession* session, bool wait)
 {
     if (session == curSession) return;
     postSessionEvent(hubChannelCurSessionChanging, curSession, prevSession);
-    if (curSession) storeSessionState(lastSessionState, curSession);
+    storeSessionState(lastSessionState);
     TEditManagerSession* left = curSession;
     prevSession = left;
     curSession = session;
@@ -586,14 +586,6 @@ TWideString TEditManager::getStoredSessionState() const
     return list.isEmpty() ? TWideString() : list[0];
 }
 
-void TEditManager::storeSessionState(TWideStringList& list, TEditManagerSession* session) const
-{
-    if (!session) return;
-    TWideString text;
-    session->cfgIO(text, false);
-    list.clear();
-    list.add(text);
-}
 
 // ---- notifications ----
 
@@ -668,5 +660,9 @@ bool TEditManager::cleanupCurrentFile()
     return envMan && envMan->runFileCleanupDlg(options) && file->cleanUp(options);
 }
 
-// Used by the edit view: no view states are stored yet.
-TWideString TEditManager::getViewState(const TEditWin*) const { return TWideString(); }
+TWideString TEditManager::getViewState(const TEditWin* win) const
+{
+    const TWideStringList& list = newSesOptionsInitKind == nsDef ? defSessionState : lastSessionState;
+    const int index = editWins.indexOf(const_cast<TEditWin*>(win));
+    return index >= 0 && index + 1 < list.count() ? list[index + 1] : TWideString();
+}

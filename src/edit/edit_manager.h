@@ -164,8 +164,6 @@ public:
     // The state text a new session reads: the last session's or the default
     // one, as newSesOptionsInitKind says.
     TWideString getStoredSessionState() const;
-    // Records the session's settings as the list's first text.
-    void storeSessionState(TWideStringList& list, TEditManagerSession* session) const;
 
     // The file clean-up of the current session's file: a file with unsaved
     // changes is only cleaned when the user agrees (there is no undo); the
@@ -218,8 +216,8 @@ public:
     int panningMode = 0;               // 0 Shift with left or right button, 1 middle button
     bool mapKeyMove2Screen = true;
     bool leftViewAngleIsDef = true;
-    // The stored view settings text for the edit window; for now always empty,
-    // so a new window starts from the default view.
+    // The stored view settings text for the edit window (the state list's
+    // text after the session's, by the window's place); empty when none.
     TWideString getViewState(const TEditWin* win) const;
 
     // ---- Commands, editing settings and file commands ----

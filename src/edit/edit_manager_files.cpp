@@ -417,6 +417,11 @@ bool TEditManager::saveFile(TLDFile* file, bool ask, bool saveAs, bool& cancelle
         tellFileUser(errorText);
         return false;
     }
+    // The save's result code is the notice that tells what stayed unsaved.
+    if (resultCode != TLDFile::saveNothingLeft && envMan) {
+        activateFileSession(file, false);
+        envMan->runNagMsg(resultCode);
+    }
     return true;
 }
 

@@ -220,7 +220,7 @@ void TEditManager::settingsIO(TIniFile& file, bool load, bool freshCfg)
     steppingIO<TRotateSteppingList, TRotateSteppingSet>(rotateSteppingSets, settingsLineGroup(file, "rotateStepping"),
                                                         load, newDefaults, false);
     sessionStateIO(settingsLineGroup(file, "editingSessionDefState"), defSessionState, load);
-    if (!load && curSession) storeSessionState(lastSessionState, curSession);
+    if (!load) storeSessionState(lastSessionState);
     sessionStateIO(settingsLineGroup(file, "editingSessionLastState"), lastSessionState, load);
 
     TIniKeyList& moveOptions = file.getKeyGroup(TWideString("moveSel2NewSfOptionsDlg"))->keys;

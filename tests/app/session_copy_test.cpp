@@ -32,12 +32,13 @@ namespace {
 using vornik::test::TScopedGlobal;
 
 // The clipboard's text as another program reads it. The synchronous start
-// keeps the toolkit's events flowing, so this process can hand the text over.
+// keeps the toolkit's events flowing, so this process can hand the text over;
+// a clipboard owner that never answers ends the read after a while.
 std::string readClipboardWithXclip()
 {
     wxArrayString output;
     wxArrayString errors;
-    if (wxExecute(wxString("xclip -o -selection clipboard"), output, errors, wxEXEC_SYNC) != 0) {
+    if (wxExecute(wxString("timeout 10 xclip -o -selection clipboard"), output, errors, wxEXEC_SYNC) != 0) {
         return "<xclip failed>";
     }
     std::string text;
