@@ -253,3 +253,114 @@ TEST_F(EditCommandsTest, EditingSettingsAreWrittenInTheirOrderAndReadWithinTheir
 }
 
 }  // namespace
+
+namespace {
+
+// Answers questions with a fixed answer and records messages.
+class TAnsweringEnv : public TEnvManager {
+public:
+    int runConfirm(const TWideString&, const TWideString& question, int, bool*) override
+    {
+        questions.push_back(question.toUTF8());
+        return answer;
+    }
+    bool runMessage(const TWideString& text, const TWideString&, bool) override
+    {
+        messages.push_back(text.toUTF8());
+        return true;
+    }
+    int answer = answerNo;
+    std::vector<std::string> questions;
+    std::vector<std::string> messages;
+};
+
+class SessionCommandsTest : public vornik::test::DocumentFixture {
+protected:
+    TEditManagerSession* sessionOn(TLDSubFile* subFile)
+    {
+        TEditManagerSession* session = edit.newSession(subFile, false);
+        session->setWaiting(false, false);
+        return session;
+    }
+    TAnsweringEnv env;
+    TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    TEditManager edit;
+    TScopedGlobal<TEditManager> useEdit{editMan, &edit};
+};
+
+TEST_F(SessionCommandsTest, MPDStructureCommandsAreRefusedWithTheirMessages)
+{
+    TLDFile* single = loadText("single.ldr", {"0 Single", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    TEditManagerSession* alone = sessionOn(single->subFiles[0]);
+    EXPECT_FALSE(alone->makeMainSubfile());
+    EXPECT_FALSE(alone->confirmMPDOperation(TWideString("Remove?")));
+    EXPECT_FALSE(edit.removeSubfile(alone));
+    // The only step has no STEP line to edit.
+    EXPECT_FALSE(alone->editCurStep());
+    EXPECT_EQ(env.messages, (std::vector<std::string>{"This subfile is not part of a MPD.",
+                                                      "This operation is only available in a MPD file.",
+                                                      "This operation is only available in a MPD file.",
+                                                      "You can not edit the last (or only) step."}));
+    EXPECT_TRUE(env.questions.empty());
+
+    TLDFile* mpd = loadText("two.mpd", {"0 FILE a.ldr", "0 A", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 b.ldr", "0 FILE b.ldr",
+                                        "0 B"});
+    TEditManagerSession* first = sessionOn(mpd->subFiles[0]);
+    TEditManagerSession* second = sessionOn(mpd->subFiles[1]);
+    env.messages.clear();
+    EXPECT_FALSE(first->makeMainSubfile());
+    EXPECT_EQ(env.messages, (std::vector<std::string>{"This subfile is already the main subfile."}));
+    // No: nothing changes.
+    EXPECT_FALSE(second->makeMainSubfile());
+    EXPECT_FALSE(edit.removeSubfile(second));
+    EXPECT_EQ(env.questions,
+              (std::vector<std::string>{
+                  "Make this subfile the file's main subfile? NOTE: There is no 'undo' for this action.",
+                  "Remove this subfile from the file? NOTE: There is no 'undo' for this action."}));
+    EXPECT_EQ(mpd->subFiles[0], first->subFile);
+    EXPECT_EQ(mpd->subFiles.count, 2);
+    // Yes: the second sub-file leads the file.
+    env.answer = TEnvManager::answerYes;
+    EXPECT_TRUE(second->makeMainSubfile());
+    EXPECT_EQ(mpd->subFiles[0], second->subFile);
+}
+
+TEST_F(SessionCommandsTest, NestingExclusionsTakeTheReferenceAboveTheSelectedLine)
+{
+    TLDFile* mpd = loadText("nest.mpd", {"0 FILE top.ldr", "0 Top", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 inner.ldr",
+                                         "0 FILE inner.ldr", "0 Inner", "1 1 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    TEditManagerSession* session = sessionOn(mpd->subFiles[0]);
+    TLDLine* reference = mpd->subFiles[0]->getLine(1);
+    TLDLine* brick = mpd->subFiles[1]->getLine(1);
+    int posted = 0;
+    struct TCount : TEventListener {
+        int* count;
+        explicit TCount(int* c) : count(c) {}
+        void onEvent(TEvent*) override { (*count)++; }
+    } counter(&posted);
+    hub.subscribe(&counter, hubChannelNestingExclusions);
+
+    // Nothing to show again: false and nothing announced.
+    EXPECT_FALSE(session->showAllLines());
+    EXPECT_EQ(posted, 0);
+    TLinePath nested;
+    nested.add(reference);
+    nested.add(brick);
+    ASSERT_TRUE(session->selection.selectItem(nested, nullptr, false, 2, true));
+    EXPECT_TRUE(session->hideSelLines(false));
+    EXPECT_EQ(session->hiddenLines, std::vector<TLDLine*>({reference}));
+    EXPECT_FALSE(session->hasSelection());
+    EXPECT_EQ(posted, 1);
+    // A line right in the session's sub-file has no reference above it.
+    TLinePath top;
+    top.add(reference);
+    ASSERT_TRUE(session->selection.selectItem(top, nullptr, false, 2, true));
+    EXPECT_TRUE(session->hideSelLines(true));
+    EXPECT_TRUE(session->hiddenLines.empty());
+    EXPECT_TRUE(session->selection.selectItem(top, nullptr, false, 2, true));
+    EXPECT_FALSE(session->hideSelLines(false));
+    EXPECT_FALSE(session->showAllLines());
+    EXPECT_EQ(posted, 2);
+}
+
+}  // namespace

@@ -240,3 +240,79 @@ TEST_F(FileCommandsTest, TheFileLocationOpensAsOneArgumentAfterTheFolderCheck)
 }
 
 }  // namespace
+
+namespace {
+
+// Answers the kind choice and the notices, recording the offered kinds.
+class TKindEnv : public TFileCommandEnv {
+public:
+    int runChoice(const TWideString&, const TWideString& question, const TWideStringList& options,
+                  const TWideStringList*, int) override
+    {
+        questions.push_back(question.toUTF8());
+        offered.clear();
+        for (int i = 0; i < options.count(); i++) offered.push_back(options[i].toUTF8());
+        return choice;
+    }
+    bool runNagMsg(int id) override
+    {
+        notices.push_back(id);
+        return noticeAnswer;
+    }
+    int choice = -1;
+    bool noticeAnswer = true;
+    TTexts offered;
+    std::vector<int> notices;
+};
+
+class NewFileKindTest : public vornik::test::ReferencesFixture {
+protected:
+    TKindEnv env;
+    TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    TEditManager edit;
+    TScopedGlobal<TEditManager> useEdit{editMan, &edit};
+};
+
+TEST_F(NewFileKindTest, TheKindQuestionOffersNoPartAndFlexibleKindsNeedTheirNotice)
+{
+    struct TKindCase {
+        const char* what;
+        bool subFile;
+        int choice;
+        bool noticeAnswer;
+        TTexts offered;
+        std::vector<int> notices;
+        bool made;
+    };
+    const TTexts newFileKinds = {"Model", "Path part", "Spring part"};
+    const TTexts subFileKinds = {"Model", "Data", "Path part", "Spring part"};
+    const TKindCase cases[] = {
+        {"a new model", false, 0, true, newFileKinds, {}, true},
+        {"a declined path notice makes nothing", false, 1, false, newFileKinds, {1}, false},
+        {"a spring after its notice", false, 2, true, newFileKinds, {2}, true},
+        {"no choice makes nothing", false, -1, true, newFileKinds, {}, false},
+        {"a sub-file may be data", true, 1, true, subFileKinds, {}, true},
+        {"a sub-file path asks its notice too", true, 2, false, subFileKinds, {1}, false},
+    };
+    TLDFile* mpd = openText("host.mpd", {"0 FILE host.ldr", "0 Host"});
+    for (const TKindCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.choice = c.choice;
+        env.noticeAnswer = c.noticeAnswer;
+        env.notices.clear();
+        const int sessionsBefore = edit.sessions.count;
+        TEditManagerSession* made = c.subFile ? edit.newMPDSubfile(TEditManager::kindAsk, mpd)
+                                              : edit.openFile(TWideString(), TEditManager::kindAsk, nullptr);
+        EXPECT_EQ(env.offered, c.offered);
+        EXPECT_EQ(env.notices, c.notices);
+        EXPECT_EQ(made != nullptr, c.made);
+        EXPECT_EQ(edit.sessions.count, sessionsBefore + (c.made ? 1 : 0));
+        if (made) EXPECT_EQ(edit.curSession, made);
+    }
+    // A never saved file cannot be reloaded: its command is off.
+    edit.openFile(TWideString(), skModel, nullptr);
+    EXPECT_FALSE(env.findAction(TWideString("file_reload"))->isEnabled());
+    EXPECT_FALSE(edit.canReloadCurFile(true));
+}
+
+}  // namespace
