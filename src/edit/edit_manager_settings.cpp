@@ -153,6 +153,8 @@ void TEditManager::resetToDefaults()
     allowPartEdit = false;
     autoShadowHeaderGen = false;
     showSnapInfo = false;
+    // A fresh configuration starts with the environment's current stepping sets.
+    defSteppingVersion = envSteppingVersion();
     defStepRotOri = defaultStepRotation();
     shadowHeaderCfg.setDefaults();
     licenses.sorted = true;

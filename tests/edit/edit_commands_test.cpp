@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/action_list.h"
+#include "app/app_environment.h"
 #include "app/env_manager.h"
 #include "app/hot_key.h"
 #include "base/event_hub.h"
@@ -361,6 +362,67 @@ TEST_F(SessionCommandsTest, NestingExclusionsTakeTheReferenceAboveTheSelectedLin
     EXPECT_FALSE(session->hideSelLines(false));
     EXPECT_FALSE(session->showAllLines());
     EXPECT_EQ(posted, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class SteppingVersionTest : public vornik::test::DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        environment.defEditSteppingVersion = 3;
+        environment.defEditMoveStepping.clear();
+        environment.defEditRotateStepping.clear();
+        environment.defEditMoveStepping.add(TWideString("normal->10 8 10 5 5 5 1"));
+        environment.defEditRotateStepping.add(TWideString("15 deg->15 5"));
+    }
+    // Reads the text as main.cfg; fresh: the file did not exist.
+    void readSettings(const std::string& text, bool fresh)
+    {
+        const std::filesystem::path path = dir / "main.cfg";
+        vornik::test::writeBytes(path, text);
+        TIniFile in;
+        ASSERT_TRUE(in.loadFromFile(TWideString(path.string(), true)));
+        edit.settingsIO(in, true, fresh);
+    }
+    TAppEnvironment environment{TWideString("/inst/")};
+    TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    TAnsweringEnv env;
+    TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    TEditManager edit;
+};
+
+TEST_F(SteppingVersionTest, NewDefaultSteppingIsOfferedOnceToAnExistingConfiguration)
+{
+    const std::string question = "A new default for grid stepping is available, would you like to use it?";
+    const std::string userSets = "[editing]\nhorFOV=45\n<moveStepping>\nmine->2 2 2 1 1 1 1\n";
+    // A fresh configuration starts with the current sets and asks nothing.
+    readSettings("", true);
+    EXPECT_TRUE(env.questions.empty());
+    EXPECT_EQ(edit.defSteppingVersion, 3);
+    EXPECT_EQ(edit.moveSteppingSets.count, 1);
+
+    // An existing one without the version is asked; No keeps the user's sets.
+    env.answer = TEnvManager::answerNo;
+    readSettings(userSets, false);
+    EXPECT_EQ(env.questions, std::vector<std::string>{question});
+    ASSERT_EQ(edit.moveSteppingSets.count, 1);
+    EXPECT_TRUE(edit.moveSteppingSets[0]->getCaption().startsWith("mine"));
+    // The next write records the version, so the question does not come again.
+    TIniFile out;
+    edit.settingsIO(out, false, false);
+    EXPECT_EQ(edit.defSteppingVersion, 3);
+
+    // Yes takes the environment's sets.
+    env.questions.clear();
+    env.answer = TEnvManager::answerYes;
+    readSettings(userSets, false);
+    EXPECT_EQ(env.questions.size(), 1U);
+    ASSERT_EQ(edit.moveSteppingSets.count, 1);
+    EXPECT_TRUE(edit.moveSteppingSets[0]->getCaption().startsWith("normal"));
 }
 
 }  // namespace
