@@ -19,6 +19,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/part_usage_list.h"
+#include "library/ld_dir_cache.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
@@ -272,8 +273,9 @@ bool TEditManager::closeAllSessions(TSessionCloseMode mode, bool& cancelled)
     TGrowArray<TLDFile*> files;
     for (TEditManagerSession* session : sessions) {
         TLDFile* file = fileOf(session);
-        // Only edits are offered; corrections made while reading are not.
-        if (file && file->needsSave) files.addUnique(file);
+        // Only edits are offered; corrections made while reading are not, nor
+        // edits inside an archive, which cannot be written there.
+        if (file && file->needsSave && !(file->dirCache && file->dirCache->isArchive)) files.addUnique(file);
     }
     bool allSaved = true;
     bool userCancelled = false;

@@ -210,6 +210,10 @@ TEST_F(FileCommandsTest, SaveAllPassesOverContentInsideAnArchiveWithoutAsking)
         EXPECT_TRUE(env.questions.empty());
         EXPECT_TRUE(part->needsSave);
     }
+    // Nor does closing the program ask about it.
+    EXPECT_TRUE(edit.closeAllSessions(scmMayCancel, cancelled));
+    EXPECT_FALSE(cancelled);
+    EXPECT_TRUE(env.questions.empty());
     part->dirCache = nullptr;
 }
 
