@@ -256,7 +256,6 @@ public:
     // On only under a pure black view background.
     void setXorGridLines(bool on);
     void checkXorGridLines();
-    void setShadowHeaderCfg(const TShadowHeaderCfg& cfg);
     // Posts channel 65 with the setting code.
     void postSettingChanged(int settingCode);
 

@@ -330,5 +330,3 @@ void TEditManager::checkXorGridLines()
 {
     if (useXorGridLines && !viewBackgroundIsBlack()) useXorGridLines = false;
 }
-
-void TEditManager::setShadowHeaderCfg(const TShadowHeaderCfg& cfg) { shadowHeaderCfg = cfg; }

@@ -114,6 +114,13 @@ TEST_F(FileCommandsTest, SaveAsUnderAnotherOpenFilesNameIsRefused)
     EXPECT_EQ(file->fileName.toUTF8(), "mine.ldr");
     EXPECT_EQ(vornik::test::readBytes(dir / "other.ldr"), before);
     EXPECT_EQ(other->fileName.toUTF8(), "other.ldr");
+
+    // A free name takes the whole file, though nothing in it changed.
+    env.saveNames = {(dir / "renamed.ldr").string()};
+    EXPECT_TRUE(edit.saveFile(file, false, true, cancelled, session, nullptr));
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(file->fileName.toUTF8(), "renamed.ldr");
+    EXPECT_EQ(vornik::test::readBytes(dir / "renamed.ldr"), "0 Mine\r\n");
 }
 
 TEST_F(FileCommandsTest, ShiftAnswersApplyToEveryFileOfTheRun)
