@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/drag_object.h"
@@ -229,6 +230,13 @@ public:
     bool openWithDefaultApp(const TWideString& path);
     // The same launch without the existence test.
     virtual bool openInDefaultApp(const TWideString& path);
+    // Opens the folder with the desktop's handler for folders, the folder
+    // being the handler's one argument and no shell involved; false (with a
+    // log line) for a path that is no folder or a handler that did not start.
+    bool openFileLocation(const TWideString& folder);
+    // Starts the program of the argument list directly, without a shell;
+    // false when it could not be started.
+    virtual bool launchProgram(const std::vector<std::string>& args);
     // Opens an existing file in the desktop's text editor (the application
     // for plain text), never in the file's own default application, which
     // might run a script instead of showing it. False when there is no file

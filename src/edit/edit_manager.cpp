@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "app/action_list.h"
 #include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
 #include "base/option_event.h"
+#include "edit/edit_action_list.h"
+#include "edit/edit_manager_action.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_setting_event.h"
 #include "edit/session_event.h"
@@ -16,6 +19,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/part_usage_list.h"
+#include "library/ld_dir_cache.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
@@ -87,17 +91,32 @@ TEditManager::TEditManager()
     partListStale.fill(true);
     if (libMan) workColor = libMan->getColor(0, false);
     for (int channel : managerChannels) hubSubscribe(this, channel);
+    resetToDefaults();
+    createActions();
 }
 
 TEditManager::~TEditManager()
 {
     if (envMan && envMan->sessionHost == this) envMan->sessionHost = nullptr;
+    if (envMan && actions && actions->registry == envMan) envMan->setHotKeyHandler(TEnvManager::hkpEditManager, {});
     // The sessions go first, while the windows and the work part they may
     // still refer to are there; nothing is announced.
     curSession = nullptr;
     prevSession = nullptr;
     sessions.clear();
     workPart.clear();
+}
+
+void TEditManager::createActions()
+{
+    actions = std::make_unique<TActionList>(true, true);
+    for (int i = 0; i < editManagerActionCount; i++) actions->add(new TEditManagerAction(i));
+    sesActions = std::make_unique<TEditActionList>();
+    // The edit manager is the first to be offered a key no window took.
+    if (envMan) {
+        envMan->setHotKeyHandler(TEnvManager::hkpEditManager,
+                                 [this](TInputEvent& event) { actions->dispatchHotKey(event); });
+    }
 }
 
 void TEditManager::init() { TLogFileSection log("Initializing editing manager", TWideString()); }
@@ -140,7 +159,7 @@ void TEditManager::setCurSession(TEditManagerSession* session, bool wait)
 {
     if (session == curSession) return;
     postSessionEvent(hubChannelCurSessionChanging, curSession, prevSession);
-    if (curSession) storeSessionState(lastSessionState, curSession);
+    storeSessionState(lastSessionState);
     TEditManagerSession* left = curSession;
     prevSession = left;
     curSession = session;
@@ -260,8 +279,9 @@ bool TEditManager::closeAllSessions(TSessionCloseMode mode, bool& cancelled)
     TGrowArray<TLDFile*> files;
     for (TEditManagerSession* session : sessions) {
         TLDFile* file = fileOf(session);
-        // Only edits are offered; corrections made while reading are not.
-        if (file && file->needsSave) files.addUnique(file);
+        // Only edits are offered; corrections made while reading are not, nor
+        // edits inside an archive, which cannot be written there.
+        if (file && file->needsSave && !(file->dirCache && file->dirCache->isArchive)) files.addUnique(file);
     }
     bool allSaved = true;
     bool userCancelled = false;
@@ -290,7 +310,7 @@ bool TEditManager::hasUnsavedChanges() const
 {
     return std::any_of(sessions.begin(), sessions.end(), [](const TEditManagerSession* session) {
         const TLDFile* file = fileOf(session);
-        return file && (file->needsSave || file->mainChanged);
+        return file && (file->needsSave || file->mainChanged || file->shadowChanged);
     });
 }
 
@@ -310,17 +330,22 @@ void TEditManager::orderFilesForReopen(TGrowArray<TLDFile*>& files) const
 TEditManagerSession* TEditManager::openFile(const TWideString& name, int kind, TLDLibLocation* location)
 {
     if (!libMan) return nullptr;
-    TLDSubFile* subFile;
     if (name.isEmpty()) {
-        subFile = libMan->createFile(kind, nullptr);
-    } else if (location) {
+        if (!askNewFileKind(kind, false)) return nullptr;
+        TEditManagerSession* session = newFileSession(kind);
+        setCurSession(session, false);
+        if (session) session->editHeader(true, false);
+        return session;
+    }
+    TLDSubFile* subFile;
+    if (location) {
         subFile = libMan->openFileInLocation(name, location);
     } else {
         subFile = libMan->openFilePath(name, false);
     }
     if (!subFile) return nullptr;
     TEditManagerSession* session = activateSessionFor(subFile, true);
-    if (!name.isEmpty() && !location) libMan->addRecentFile(name);
+    if (!location) libMan->addRecentFile(name);
     return session;
 }
 
@@ -573,14 +598,6 @@ TWideString TEditManager::getStoredSessionState() const
     return list.isEmpty() ? TWideString() : list[0];
 }
 
-void TEditManager::storeSessionState(TWideStringList& list, TEditManagerSession* session) const
-{
-    if (!session) return;
-    TWideString text;
-    session->cfgIO(text, false);
-    list.clear();
-    list.add(text);
-}
 
 // ---- notifications ----
 
@@ -655,5 +672,9 @@ bool TEditManager::cleanupCurrentFile()
     return envMan && envMan->runFileCleanupDlg(options) && file->cleanUp(options);
 }
 
-// Used by the edit view: no view states are stored yet.
-TWideString TEditManager::getViewState(const TEditWin*) const { return TWideString(); }
+TWideString TEditManager::getViewState(const TEditWin* win) const
+{
+    const TWideStringList& list = newSesOptionsInitKind == nsDef ? defSessionState : lastSessionState;
+    const int index = editWins.indexOf(const_cast<TEditWin*>(win));
+    return index >= 0 && index + 1 < list.count() ? list[index + 1] : TWideString();
+}

@@ -19,8 +19,11 @@
 #include "edit/shadow_header_cfg.h"
 #include "edit/work_part.h"
 
+class TActionList;
+class TEditActionList;
 class TEditManagerSession;
 class TEditWin;
+class TIniFile;
 class TLDFile;
 class TLDLibLocation;
 class TLDLine;
@@ -161,8 +164,6 @@ public:
     // The state text a new session reads: the last session's or the default
     // one, as newSesOptionsInitKind says.
     TWideString getStoredSessionState() const;
-    // Records the session's settings as the list's first text.
-    void storeSessionState(TWideStringList& list, TEditManagerSession* session) const;
 
     // The file clean-up of the current session's file: a file with unsaved
     // changes is only cleaned when the user agrees (there is no undo); the
@@ -215,11 +216,79 @@ public:
     int panningMode = 0;               // 0 Shift with left or right button, 1 middle button
     bool mapKeyMove2Screen = true;
     bool leftViewAngleIsDef = true;
-    // The stored view settings text for the edit window; for now always empty,
-    // so a new window starts from the default view.
+    // The stored view settings text for the edit window (the state list's
+    // text after the session's, by the window's place); empty when none.
     TWideString getViewState(const TEditWin* win) const;
 
+    // ---- Commands, editing settings and file commands ----
+    // The edit manager's own commands (hot key group "globalHotKeys") and the
+    // session commands (group "editSesHotKeys"), both registered with envMan.
+    std::unique_ptr<TActionList> actions;
+    std::unique_ptr<TEditActionList> sesActions;
+
+    // Settings of the "editing" group and the groups that follow it.
+    TWideString lastFileOpenDir;
+    TWideString lastUsedPovInclDir;
+    int sfHeaderDlgShowKind = 0;       // 0 "new", 1 "save", 2 "none"
+    bool useXorGridLines = true;
+    bool mapKeyRotate2Screen = true;
+    int editPinVisMode = 0;            // "3DEditPinVisMode": 0 auto, 1 solid, 2 transparent
+    int partInfoPanelFontSize = 2;     // 0 small, 1 medium, 2 normal
+    bool compassShowAbs = true;
+    bool autoShadowHeaderGen = false;
+    int defSteppingVersion = 0;
+    bool moveSel2NewSfDoMPD = true;    // "moveSel2NewSfOptionsDlg"
+    int moveSel2NewSfPlacement = 0;
+
+    // Reads (load) or writes the editing groups of main.cfg in their fixed
+    // order; freshCfg: main.cfg did not exist when it was read.
+    void settingsIO(TIniFile& file, bool load, bool freshCfg);
+    void resetToDefaults();
+    // The current session's settings text; false without a current session.
+    bool storeSessionState(TWideStringList& list);
+    bool restoreSessionState(const TWideStringList& list);
+    // Asks once per new version whether the environment's stepping sets
+    // should replace the user's; true when accepted.
+    bool offerNewSteppingDefaults();
+    void resetDefStepRotOri(bool notify);
+    bool sampleDefStepRotOri();
+    bool askHorFOV();
+    // On only under a pure black view background.
+    void setXorGridLines(bool on);
+    void checkXorGridLines();
+    // Posts channel 65 with the setting code.
+    void postSettingChanged(int settingCode);
+
+    // File commands. Questions and messages go through envMan.
+    // The document kind that makes the command ask the user.
+    static constexpr int kindAsk = 5;
+    bool askNewFileKind(int& kind, bool offerData);
+    TEditManagerSession* newFileSession(int kind);
+    TEditManagerSession* offerNewFile();
+    TEditManagerSession* openFileDlg();
+    TEditManagerSession* newMPDSubfile(int kind, TLDFile* file);
+    bool duplicateSubfile(TEditManagerSession* session);
+    bool detachSubfile(TEditManagerSession* session);
+    bool removeSubfile(TEditManagerSession* session);
+    bool checkNotBusy(bool quiet);
+    bool canReloadCurFile(bool quiet);
+    bool reloadCurFile(bool ask);
+    bool closeCurFile(bool ask);
+    bool closeAllFiles(bool unchangedOnly);
+    // True when the file was saved, left unsaved by the user's choice, or the
+    // user cancelled (then cancelled is set); false when there was nothing
+    // to save or the save failed. yesToAll (may be null) is shared by the
+    // questions of one multi-file run.
+    bool saveFile(TLDFile* file, bool ask, bool saveAs, bool& cancelled, TEditManagerSession* session,
+                  int* yesToAll);
+    bool saveSessionFile(TEditManagerSession* session, bool saveAs, int* yesToAll);
+    bool saveAll(bool ask, bool& cancelled);
+    bool askSaveBeforeClose(TLDFile* file, int* yesToAll);
+    bool offerHeaderDlgsBeforeSave(TLDFile* file);
+
 private:
+    // Both command lists, registered with envMan.
+    void createActions();
     void markPartListsStale(int first, int last, int stampIncrement);
     // The slot's list, emptied for a refill, or null when it is up to date.
     TGrowArray<TLDSubFile*>* takeStaleSubFileList(int slot, const TGrowArray<TLDSubFile*>*& current);

@@ -336,6 +336,42 @@ public:
     // now it refuses, so the view's drags leave the selection where it is.
     bool transformSelection(const TMatrix& transform, bool moveCentre);
 
+    // Session commands and queries
+    // Step commands; models only.
+    bool gotoMainItemStep();
+    bool askStep();
+    bool editCurStep();
+    // Asks first; there is no undo.
+    bool removeUnusedGroupInfo();
+    // Whether every selected line carries the hidden-items stack's stamp.
+    bool allSelHidden();
+    bool unhideAll();
+    bool unhideLast();
+    // The nesting exclusions: show clear excludes the selected lines' parents,
+    // set includes the lines again. Channel 80 when the list changed.
+    bool hideSelLines(bool show);
+    void addHiddenLines(const TGrowArray<TLDLine*>& lines);
+    bool hideGeneratedParts();
+    bool showAllLines();
+    bool execPropsCommand();
+    bool editMainItemProps();
+    // The header dialog; automatic: only as the "sfHeaderDlgShowKind"
+    // setting says. True when it was not shown.
+    bool editHeader(bool automatic, bool onSave);
+    bool genShadowHeader();
+    bool makeMainSubfile();
+    // A change of the MPD structure: refused outside MPD files and while the
+    // file loads; otherwise the question. True only on Yes.
+    bool confirmMPDOperation(const TWideString& question);
+    // The selection as LDraw text on the clipboard, each line as it would be
+    // saved; the file is not changed. False for nothing copied.
+    bool copyAsText();
+    // owner: the sub-file holding the main line, else the one it references.
+    bool openMainItemSubfile(bool owner);
+    bool getStaticCentre() const;
+    // The centre stays where it is while the flag changes; option 10.
+    bool setStaticCentre(bool on);
+
 private:
     static void tellUser(const char* text);
     // In an editing mode; otherwise the user hears so when asked.

@@ -31,6 +31,11 @@ TEST(VornikHotKeyFile, FirstStartWritesTheDefaultsAndAUsersFileStays)
     const std::string first = vornik::test::readBytes(hkc);
     EXPECT_NE(first.find("[globalHotKeys]\n"), std::string::npos) << first;
     EXPECT_NE(first.find("env_flipZoomEditArea=CTRL+SPACE\n"), std::string::npos) << first;
+    // The editor's commands: its own in the global group, the session's in theirs.
+    for (const char* line : {"file_newModel=CTRL+N\n", "[editSesHotKeys]\n", "editSes_editUndo=CTRL+Z\n",
+                             "editSes_gridRotStep1=CTRL+1\n"}) {
+        EXPECT_NE(first.find(line), std::string::npos) << line;
+    }
 
     const std::string user = "[globalHotKeys]\nenv_flipZoomEditArea=F05\n";
     std::ofstream(hkc, std::ios::binary) << user;

@@ -30,6 +30,9 @@ protected:
     }
     void TearDown() override
     {
+        // The manager forgets the windows before they go: closing a session
+        // stores the state of every listed window's view.
+        edits.editWins.clear();
         wins.clear();
         // Sessions go before the documents they edit.
         while (edits.sessions.count > 0) edits.closeSession(edits.sessions[0]);

@@ -60,6 +60,11 @@ void scriptingCfgIO(TIniFile& store, bool load, bool)
     }
 }
 
+void editingCfgIO(TIniFile& store, bool load, bool firstStart)
+{
+    if (editMan) editMan->settingsIO(store, load, firstStart);
+}
+
 void menuCfgIO(TIniFile& store, bool load, bool)
 {
     if (menuMan) menuMan->settingsIO(store, load);
@@ -69,6 +74,7 @@ void menuCfgIO(TIniFile& store, bool load, bool)
 void registerCfgSections()
 {
     registerMainCfgSection(mcsScripting, scriptingCfgIO);
+    registerMainCfgSection(mcsEditing, editingCfgIO);
     registerMainCfgSection(mcsMenu, menuCfgIO);
 }
 

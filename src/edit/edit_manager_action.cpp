@@ -1,0 +1,295 @@
+#include "edit/edit_manager_action.h"
+
+#include "app/env_manager.h"
+#include "app/hot_key.h"
+#include "base/event_hub.h"
+#include "base/number_helpers.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/edit_setting_event.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
+
+namespace {
+
+enum TManagerCategory : int { mcFile = 0, mcWindows = 1, mcConfig = 2 };
+const char* const managerCategoryNames[] = {"File", "Windows", "Config"};
+
+// The command indexes the code refers to by name.
+enum TManagerCommand : int {
+    mcNew = 0, mcNewModel, mcOpen, mcReload, mcSave, mcSaveAs, mcSaveAll, mcClose, mcCloseAll, mcCloseUnchanged,
+    mcClean, mcHorFOV, mcShadowHeaderCfg, mcGridCfg, mcNewSrcWin, mcDefFPS, mcResetDefStepOri, mcSampleDefStepOri,
+    mcSnapInfo, mcXorGridLines, mcHotTracking, mcInverseMouse, mcMapKeyMove, mcMapKeyRotate, mcZoomMode,
+    mcInfoFontSize, mcCompassShowAbs, mcNewSesInitKind, mcLeftViewAngle, mcPinVisMode, mcAllowPartEdit,
+    mcAutoShadowHeader, mcRotationMode, mcPanningMode
+};
+// The preferences start here; they have a state.
+constexpr int firstPreference = mcSnapInfo;
+
+struct TManagerActionText {
+    const char* name;
+    const char* caption;
+    const char* key;
+    const char* hint;
+};
+
+const TManagerActionText managerTexts[editManagerActionCount] = {
+    {"file_new", "New ..", "", "Start a new item in a new file."},
+    {"file_newModel", "New model", "CTRL+N", "Start a new model in a new file."},
+    {"file_open", "Open ..", "CTRL+O", "Load a LDraw file from disk."},
+    {"file_reload", "Reload", "F05", "Reload the current file."},
+    {"file_save", "Save", "CTRL+S", "Save the file containing the current subfile to disk."},
+    {"file_saveAs", "Save as ..", "", "Save the file containing the current mode to disk using a different name."},
+    {"file_saveAll", "Save all", "CTRL+SHIFT+S", "Save all open files (and thus all LDraw content)."},
+    {"file_close", "Close", "CTRL+W", "Close the file currently being edited."},
+    {"file_closeAll", "Close all", "", "Close all files currently being edited."},
+    {"file_closeAllNonChg", "Close unchanged", "", "Close all unchanged files currently being edited."},
+    {"file_clean", "Clean-up ..", "", "Clean up the current (mpd) file, can also be used for OMR preparations."},
+    {"render_horFOV", "Horizontal FOV ..", "", "Change the horizontal field of view used for editor views."},
+    {"edit_autoShadowHeaderGenCfg", "Shadow header options ..", "",
+     "Configure auto shadow header generation options."},
+    {"edit_gridCfgDlg", "Grid stepping ..", "", "Manage the grid configuration."},
+    {"srcWin_new", "New source window", "", "Open a new source window."},
+    {"edit_animationDefFPS", "Default fps", "", "Manage the default frame rate for all animations."},
+    {"edit_resetDefStepOri", "Reset default step rotation", "", "Reset the default step to the hard coded default."},
+    {"edit_sampleDefStepOri", "Sample default step rotation", "",
+     "Use the current editing view orientation as the default step rotation."},
+    {"render_flipSnapInfo", "Show active snap info", "F11",
+     "Enable/disable visible (LQ) snap info in the part bins and editing views, only useful for part "
+     "editing/reviewing."},
+    {"edit_flipXORGridLine", "XOR grid lines", "",
+     "Enable/disable grid line visibility improvement (only available when background is black)."},
+    {"edit_flipHotTracking", "In editors", "",
+     "Enable/disable hot tracking in the editors (The OpenGL option will override this)."},
+    {"edit_flipInverseMouse", "Inverse mouse wheel", "", "Invert the scroll wheel (zooming) in editing views."},
+    {"edit_flipMapKeyMove2Screen", "Map 'arrow key moves' to screen", "",
+     "Enable/disable camera corrections while mutating the selection using the arrow keys."},
+    {"edit_flipMapKeyRotate2Screen", "Map keyboard insert part rotations to screen", "",
+     "Enable/disable camera corrections while rotating new parts using the arrow keys."},
+    {"edit_toggleZoomMode", "Zoom to", "", "Toggle the used scroll wheel zoom method."},
+    {"edit_togglePartInfoPanelFontSize", "Part info font size", "",
+     "Toggle the font size of the little position information panel in editing views."},
+    {"edit_flipCompassShowAbs", "Show abs axis's in compass", "",
+     "Enable/disable rendering of the absolute world space axises when the gird is non abs."},
+    {"edit_toggleNewSesOptionsInitKind", "New session init", "",
+     "Toggle the default state used for new sessions and their editing windows."},
+    {"edit_flipLeftViewAngleIsDef", "Default perspective view angle", "",
+     "Toggle the starting perspective view angle for new editing window sessions."},
+    {"edit_toggle3DPinVisMode", "3D Editpin visibility", "",
+     "Toggle the rendering method of the 3D (perspective) editing pin."},
+    {"edit_flipAllowPartEdit", "Part (shadow) editing", "",
+     "Enable/disable part (shadow) editing, enable with caution."},
+    {"edit_flipAutoShadowHeaderGen", "Auto shadow header", "", "Enable/disable auto shadow file header generation."},
+    {"edit_toggleRotationMode", "Rotation", "", "Rotation input method."},
+    {"edit_togglePanningMode", "Panning", "", "Panning input method."},
+};
+
+// Channel 65 setting codes of the flipped and cycled preferences.
+enum TPreferenceCode : int {
+    pcInverseMouse = 0, pcMapKeyMove = 1, pcMapKeyRotate = 2, pcZoomMode = 3, pcPanningMode = 4,
+    pcRotationMode = 5, pcNewSesInitKind = 6, pcLeftViewAngle = 7, pcAllowPartEdit = 8, pcAutoShadowHeader = 9,
+    pcInfoFontSize = 14, pcCompassShowAbs = 15, pcPinVisMode = 16
+};
+
+const char* const zoomModeStates[] = {"center", "cursor", "selection or cursor", "selection or center"};
+const char* const fontSizeStates[] = {"Small", "Medium", "Normal"};
+const char* const newSesInitStates[] = {"Last used state", "Default state"};
+const char* const pinVisStates[] = {"Automatic", "Always solid", "Always transparent"};
+const char* const rotationModeStates[] = {"LMB/RMB", "Shift+MMB"};
+const char* const panningModeStates[] = {"Shift+LMB/RMB", "MMB"};
+constexpr int zoomModeValues = 4;
+constexpr int fontSizeValues = 3;
+constexpr int twoValues = 2;
+constexpr int pinVisValues = 3;
+
+bool isValidIndex(int index) { return index >= 0 && index < editManagerActionCount; }
+
+bool flipPreference(TEditManager& m, bool& value, int code)
+{
+    value = !value;
+    m.postSettingChanged(code);
+    return true;
+}
+
+// A cycled value that comes out unchanged is neither stored nor announced.
+bool cyclePreference(TEditManager& m, int& value, int count, int step, int code)
+{
+    const int next = wrapIndex(value, step, count);
+    if (next == value) return true;
+    value = next;
+    m.postSettingChanged(code);
+    return true;
+}
+
+bool runPreference(TEditManager& m, int index, int step)
+{
+    switch (index) {
+    case mcSnapInfo: m.setShowSnapInfo(!m.showSnapInfo); return true;
+    case mcXorGridLines: m.setXorGridLines(!m.useXorGridLines); return true;
+    case mcHotTracking: m.setUseHotTracking(!m.useHotTracking); return true;
+    case mcInverseMouse: return flipPreference(m, m.inverseMouseWheel, pcInverseMouse);
+    case mcMapKeyMove: return flipPreference(m, m.mapKeyMove2Screen, pcMapKeyMove);
+    case mcMapKeyRotate: return flipPreference(m, m.mapKeyRotate2Screen, pcMapKeyRotate);
+    case mcZoomMode: return cyclePreference(m, m.zoomMode, zoomModeValues, step, pcZoomMode);
+    case mcInfoFontSize: return cyclePreference(m, m.partInfoPanelFontSize, fontSizeValues, step, pcInfoFontSize);
+    case mcCompassShowAbs: return flipPreference(m, m.compassShowAbs, pcCompassShowAbs);
+    case mcNewSesInitKind: return cyclePreference(m, m.newSesOptionsInitKind, twoValues, step, pcNewSesInitKind);
+    case mcLeftViewAngle: return flipPreference(m, m.leftViewAngleIsDef, pcLeftViewAngle);
+    case mcPinVisMode: return cyclePreference(m, m.editPinVisMode, pinVisValues, step, pcPinVisMode);
+    case mcAllowPartEdit: return flipPreference(m, m.allowPartEdit, pcAllowPartEdit);
+    case mcAutoShadowHeader: return flipPreference(m, m.autoShadowHeaderGen, pcAutoShadowHeader);
+    case mcRotationMode: return cyclePreference(m, m.rotationMode, twoValues, step, pcRotationMode);
+    case mcPanningMode: return cyclePreference(m, m.panningMode, twoValues, step, pcPanningMode);
+    default: return false;
+    }
+}
+
+bool runFileCommand(TEditManager& m, int index)
+{
+    switch (index) {
+    case mcNew: return m.openFile(TWideString(), TEditManager::kindAsk, nullptr) != nullptr;
+    case mcNewModel: return m.openFile(TWideString(), skModel, nullptr) != nullptr;
+    case mcOpen: return m.openFileDlg() != nullptr;
+    case mcReload: return m.reloadCurFile(true);
+    case mcSave: return m.saveSessionFile(m.curSession, false, nullptr);
+    case mcSaveAs: return m.saveSessionFile(m.curSession, true, nullptr);
+    case mcSaveAll: {
+        bool cancelled = false;
+        return m.saveAll(false, cancelled);
+    }
+    case mcClose: return m.closeCurFile(true);
+    case mcCloseAll: return m.closeAllFiles(false);
+    case mcCloseUnchanged: return m.closeAllFiles(true);
+    case mcClean: return m.cleanupCurrentFile();
+    case mcHorFOV: return m.askHorFOV();
+    case mcResetDefStepOri: m.resetDefStepRotOri(true); return true;
+    case mcSampleDefStepOri: return m.sampleDefStepRotOri();
+    default: return false;
+    }
+}
+
+// The commands whose dialogs or windows are not part of the program yet:
+// they stay disabled rather than pretend to run.
+bool isWaitingForItsDialog(int index)
+{
+    return index == mcShadowHeaderCfg || index == mcGridCfg || index == mcNewSrcWin || index == mcDefFPS;
+}
+
+const TLDFile* curFile(const TEditManager& m)
+{
+    return m.curSession && m.curSession->subFile ? m.curSession->subFile->file : nullptr;
+}
+
+bool hasOwnOrShadowChanges(const TLDFile* file)
+{
+    return file && (file->needsSave || file->mainChanged || file->shadowChanged);
+}
+
+bool backgroundWorkRuns() { return libMan && libMan->threadManager && libMan->threadManager->isBusy(); }
+
+TWideString preferenceState(const TEditManager& m, int index)
+{
+    switch (index) {
+    case mcSnapInfo: return bool2YesNoStr(m.showSnapInfo);
+    case mcXorGridLines: return bool2YesNoStr(m.useXorGridLines);
+    case mcHotTracking: return bool2EnabledStr(m.useHotTracking);
+    case mcInverseMouse: return bool2YesNoStr(m.inverseMouseWheel);
+    case mcMapKeyMove: return bool2YesNoStr(m.mapKeyMove2Screen);
+    case mcMapKeyRotate: return bool2YesNoStr(m.mapKeyRotate2Screen);
+    case mcZoomMode: return TWideString(zoomModeStates[wrapIndex(m.zoomMode, 0, zoomModeValues)]);
+    case mcInfoFontSize: return TWideString(fontSizeStates[wrapIndex(m.partInfoPanelFontSize, 0, fontSizeValues)]);
+    case mcCompassShowAbs: return bool2YesNoStr(m.compassShowAbs);
+    case mcNewSesInitKind: return TWideString(newSesInitStates[wrapIndex(m.newSesOptionsInitKind, 0, twoValues)]);
+    case mcLeftViewAngle: return TWideString(m.leftViewAngleIsDef ? "Left" : "Right");
+    case mcPinVisMode: return TWideString(pinVisStates[wrapIndex(m.editPinVisMode, 0, pinVisValues)]);
+    case mcAllowPartEdit: return bool2EnabledStr(m.allowPartEdit);
+    case mcAutoShadowHeader: return bool2EnabledStr(m.autoShadowHeaderGen);
+    case mcRotationMode: return TWideString(rotationModeStates[wrapIndex(m.rotationMode, 0, twoValues)]);
+    case mcPanningMode: return TWideString(panningModeStates[wrapIndex(m.panningMode, 0, twoValues)]);
+    default: return TWideString();
+    }
+}
+
+}  // namespace
+
+bool TEditManagerAction::execute(int step)
+{
+    if (!editMan || !isValidIndex(index)) return false;
+    return index >= firstPreference ? runPreference(*editMan, index, step) : runFileCommand(*editMan, index);
+}
+
+int TEditManagerAction::getId() const { return editManagerActionBase + index; }
+
+void TEditManagerAction::getName(TWideString& out) const
+{
+    out = TWideString(isValidIndex(index) ? managerTexts[index].name : "");
+}
+
+int TEditManagerAction::getDefHotKey() const
+{
+    return isValidIndex(index) ? str2HotKey(TWideString(managerTexts[index].key)) : noHotKey;
+}
+
+void TEditManagerAction::getCaption(TWideString& out) const
+{
+    out = TWideString(isValidIndex(index) ? managerTexts[index].caption : "");
+}
+
+void TEditManagerAction::getHint(TWideString& out) const
+{
+    out = TWideString(isValidIndex(index) ? managerTexts[index].hint : "");
+}
+
+void TEditManagerAction::getCategory(TWideString& out) const
+{
+    int category = mcConfig;
+    if (index <= mcClean) {
+        category = mcFile;
+    } else if (index == mcNewSrcWin) {
+        category = mcWindows;
+    }
+    out = TWideString(managerCategoryNames[category]);
+}
+
+bool TEditManagerAction::hasState() const { return index >= firstPreference && isValidIndex(index); }
+
+void TEditManagerAction::getStateText(TWideString& out) const
+{
+    if (!editMan || !hasState()) return;
+    out = preferenceState(*editMan, index);
+}
+
+void TEditManagerAction::subscribeStateEvents(TEventListener* listener)
+{
+    switch (index) {
+    case mcSnapInfo:
+    case mcXorGridLines:
+    case mcHotTracking:
+    case mcInfoFontSize:
+    case mcCompassShowAbs:
+    case mcPinVisMode:
+        hubSubscribe(listener, hubChannelEditSetting);
+        break;
+    default:
+        break;
+    }
+}
+
+bool TEditManagerAction::isEnabled() const
+{
+    if (!editMan || !isValidIndex(index) || isWaitingForItsDialog(index)) return false;
+    const TEditManager& m = *editMan;
+    switch (index) {
+    case mcReload: return curFile(m) && !curFile(m)->fileName.isEmpty() && !backgroundWorkRuns();
+    case mcSave: return hasOwnOrShadowChanges(curFile(m));
+    case mcSaveAs:
+    case mcClean: return m.curSession != nullptr;
+    case mcSaveAll: return m.hasUnsavedChanges();
+    case mcClose:
+    case mcCloseAll:
+    case mcCloseUnchanged: return m.curSession != nullptr && !backgroundWorkRuns();
+    default: return true;
+    }
+}

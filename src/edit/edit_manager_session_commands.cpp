@@ -1,0 +1,314 @@
+// The session's commands that are not editing steps of their own: step
+// navigation, hiding and nesting exclusions, property and header dialogs,
+// MPD structure questions, copying the selection as LDraw text and going to
+// the session of the main item's sub-file.
+#include <algorithm>
+
+#include "app/env_manager.h"
+#include "base/event.h"
+#include "base/event_hub.h"
+#include "base/text_helpers.h"
+#include "base/wide_string_list.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/group_manager.h"
+#include "edit/hot_int_obj.h"
+#include "edit/session_event.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_step_list.h"
+#include "ldraw/lines/ld_step_meta_line.h"
+#include "library/copy_paste_options.h"
+#include "library/ld_library_manager.h"
+
+namespace {
+
+const char* const lastStepText = "You can not edit the last (or only) step.";
+const char* const notMPDText = "This subfile is not part of a MPD.";
+const char* const alreadyMainText = "This subfile is already the main subfile.";
+const char* const busyMainText = "Can not change main subfile while background loading/prepping is in progress.";
+const char* const onlyInMPDText = "This operation is only available in a MPD file.";
+// How far a selection's centre may lie from its main position and still count as the same.
+constexpr double centreTolerance = 1e-4;
+
+void showMessage(const char* text)
+{
+    if (envMan) envMan->runMessage(TWideString(text));
+}
+
+bool askYes(const TWideString& question)
+{
+    return envMan && envMan->runConfirm(TWideString("Confirm"), question) == TEnvManager::answerYes;
+}
+
+// The lines in the order a save writes them: by sub-file, then by place.
+void sortForSaving(TGrowArray<TLDLine*>& lines)
+{
+    std::stable_sort(lines.begin(), lines.end(), [](const TLDLine* a, const TLDLine* b) {
+        if (a->subFile != b->subFile) return false;
+        return a->index < b->index;
+    });
+}
+
+}  // namespace
+
+// ---- steps ----
+
+bool TEditManagerSession::gotoMainItemStep()
+{
+    if (getEditLevel() != slModel || !hasSelection()) return false;
+    int step = 1;
+    if (!mainItemPath.isEmpty() && subFile) {
+        const TLDLine* top = mainItemPath[0];
+        step = subFile->headerInfo.getSteps().getStepOfLine(top->index);
+    }
+    return stepBy(step, false, true);
+}
+
+bool TEditManagerSession::askStep()
+{
+    if (getEditLevel() != slModel || !envMan) return false;
+    const int count = std::max(1, getStepCount());
+    int value = getCurStepNr();
+    const TWideString prompt(strFormat("Stepnumber (1-%i):", count), true);
+    if (!envMan->runInput(value, prompt, TWideString("Input"))) return false;
+    return setCurStepNr(value, true);
+}
+
+bool TEditManagerSession::editCurStep()
+{
+    if (getEditLevel() != slModel || !checkCanEdit(false, true)) return false;
+    const TLDStepList& steps = subFile->headerInfo.getSteps();
+    const int index = getCurStepNr() - 1;
+    if (index < 0 || index >= steps.count()) {
+        showMessage(lastStepText);
+        return false;
+    }
+    return envMan && envMan->runStepPropsDlg(steps.lines[index], this);
+}
+
+// ---- grouping ----
+
+bool TEditManagerSession::removeUnusedGroupInfo()
+{
+    if (!inEditingMode() || !groupMan) return false;
+    const TWideString question("Are you sure you want to recursively remove any unused group information from the "
+                               "model tree? NOTE: There is no 'undo' for this action.");
+    if (!askYes(question)) return false;
+    groupMan->removeUnusedGroupInfo(this);
+    return true;
+}
+
+// ---- hiding ----
+
+bool TEditManagerSession::allSelHidden()
+{
+    TGrowArray<TLDLine*> lines;
+    selection.collectLines(lines);
+    return !lines.isEmpty() &&
+           std::all_of(lines.begin(), lines.end(), [&](const TLDLine* line) { return hiddenItems.isHidden(line); });
+}
+
+bool TEditManagerSession::unhideAll() { return hiddenItems.unhideAll(!hasSelection()); }
+
+bool TEditManagerSession::unhideLast() { return hiddenItems.unhideLast(!hasSelection()); }
+
+void TEditManagerSession::addHiddenLines(const TGrowArray<TLDLine*>& lines)
+{
+    for (TLDLine* line : lines) {
+        if (std::find(hiddenLines.begin(), hiddenLines.end(), line) == hiddenLines.end()) hiddenLines.push_back(line);
+    }
+}
+
+bool TEditManagerSession::hideSelLines(bool show)
+{
+    if (!hasSelection()) return false;
+    TGrowArray<TLDLine*> lines;
+    for (int i = 0; i < selection.itemCount(); i++) {
+        const TLinePath& path = selection.getItem(i)->path;
+        TLDLine* line = nullptr;
+        if (selection.getItem(i)->isGroup()) {
+            if (!path.isEmpty()) line = path[path.count - 1];
+        } else if (show) {
+            if (!path.isEmpty()) line = path[path.count - 1];
+        } else if (path.count >= 2) {
+            // Excluding takes the reference one level above the line.
+            line = path[path.count - 2];
+        }
+        if (line) lines.addUnique(line);
+    }
+    if (lines.isEmpty()) return false;
+    if (show) {
+        if (hiddenLines.empty()) return false;
+        std::erase_if(hiddenLines, [&](const TLDLine* line) { return lines.indexOf(const_cast<TLDLine*>(line)) >= 0; });
+    } else {
+        addHiddenLines(lines);
+    }
+    selection.clearSel(scrCleared);
+    postEvent(hubChannelNestingExclusions);
+    return true;
+}
+
+bool TEditManagerSession::hideGeneratedParts()
+{
+    if (!subFile) return false;
+    TGrowArray<TLDLine*> lines;
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (!line || line->state != lsActive) continue;
+        const TLDSubFile* target = line->getRefSubFile();
+        if (target && target->contentHandler) lines.add(line);
+    }
+    addHiddenLines(lines);
+    selection.clearSel(scrCleared);
+    postEvent(hubChannelNestingExclusions);
+    return true;
+}
+
+bool TEditManagerSession::showAllLines()
+{
+    if (hiddenLines.empty()) return false;
+    hiddenLines.clear();
+    selection.clearSel(scrCleared);
+    postEvent(hubChannelNestingExclusions);
+    return true;
+}
+
+// ---- dialogs ----
+
+bool TEditManagerSession::execPropsCommand()
+{
+    const TLDLine* mainLine = selection.getMainLine();
+    const TLDLine* hotTarget = hotIntObj ? hotIntObj->getTargetLine() : nullptr;
+    const auto objectTakesIt = [&](THotIntObj* object) { return object && object->editProps(); };
+    if (mainLine && hotIntObj && hotTarget != mainLine) {
+        if (!objectTakesIt(activeIntObj)) editMainItemProps();
+    } else if (!mainLine && !hotIntObj) {
+        if (!objectTakesIt(activeIntObj)) editHeader(false, false);
+    } else if (!objectTakesIt(hotIntObj) && !objectTakesIt(activeIntObj)) {
+        if (mainLine) {
+            editMainItemProps();
+        } else {
+            editHeader(false, false);
+        }
+    }
+    return true;
+}
+
+bool TEditManagerSession::editMainItemProps()
+{
+    TLDLine* line = selection.getMainLine();
+    return line && line->createPropertyPanel(this);
+}
+
+bool TEditManagerSession::editHeader(bool /*automatic*/, bool onSave)
+{
+    if (!onSave && !checkCanEdit(false, true)) return false;
+    // The header dialogs are not part of the program yet: nothing is shown,
+    // which the callers take as a header left as it is.
+    return true;
+}
+
+bool TEditManagerSession::genShadowHeader()
+{
+    TLDFile* file = subFile ? subFile->file : nullptr;
+    if (!file || !file->getShadowLocation() || file->subFiles.count <= 0 || file->subFiles[0] != subFile) {
+        showMessage("The current session has no shadow location.");
+        return false;
+    }
+    file->generateShadowHeader(editMan ? editMan->shadowHeaderCfg : TShadowHeaderCfg());
+    return true;
+}
+
+// ---- MPD structure ----
+
+bool TEditManagerSession::makeMainSubfile()
+{
+    TLDFile* file = subFile ? subFile->file : nullptr;
+    if (!file || file->subFiles.count < 2) {
+        showMessage(notMPDText);
+        return false;
+    }
+    if (file->subFiles[0] == subFile) {
+        showMessage(alreadyMainText);
+        return false;
+    }
+    if (file->isBusy()) {
+        showMessage(busyMainText);
+        return false;
+    }
+    if (!askYes(TWideString("Make this subfile the file's main subfile? NOTE: There is no 'undo' for this action."))) {
+        return false;
+    }
+    return file->setMainSubFile(subFile);
+}
+
+bool TEditManagerSession::confirmMPDOperation(const TWideString& question)
+{
+    TLDFile* file = subFile ? subFile->file : nullptr;
+    if (!file || !file->isMPD || file->subFiles.count < 2) {
+        showMessage(onlyInMPDText);
+        return false;
+    }
+    if (file->isBusy()) {
+        showMessage(busyMainText);
+        return false;
+    }
+    return askYes(question);
+}
+
+// ---- clipboard ----
+
+bool TEditManagerSession::copyAsText()
+{
+    if (!hasSelection()) return false;
+    TCopyPasteOptions options;
+    if (libMan) options = libMan->copyPasteOptions;
+    // From an editing view the user chooses what goes along.
+    if (editMan && editMan->activeWinKind == winKindEdit && envMan && !envMan->runCopyPasteCfgDlg(options, 2)) {
+        return false;
+    }
+    TGrowArray<TLDLine*> lines;
+    selection.collectLines(lines);
+    sortForSaving(lines);
+    TWideString text;
+    TWideString lineText;
+    int written = 0;
+    for (const TLDLine* line : lines) {
+        if (line->state != lsActive || !line->isCopyable() || !line->isAllowedForPaste(options, true)) continue;
+        line->getLineText(lineText, true, false);
+        if (written++ > 0) text += TWideString("\n");
+        text += lineText;
+    }
+    if (written == 0 || !envMan) return false;
+    envMan->setClipboardText(text);
+    return true;
+}
+
+// ---- sessions of the main item ----
+
+bool TEditManagerSession::openMainItemSubfile(bool owner)
+{
+    const TLDLine* line = selection.getMainLine();
+    if (!line) return false;
+    TLDSubFile* target = owner ? line->subFile : line->getRefSubFile();
+    if (!target) return false;
+    if (editMan) editMan->activateSessionFor(target, false);
+    return true;
+}
+
+// ---- selection centre ----
+
+bool TEditManagerSession::getStaticCentre() const { return selection.staticCentre; }
+
+bool TEditManagerSession::setStaticCentre(bool on)
+{
+    if (selection.staticCentre == on) return false;
+    TVec3d centre;
+    const bool hasCentre = selection.getCenterOrMainPos(centre);
+    selection.staticCentre = on;
+    if (hasCentre) selection.setCenterChecked(centre);
+    postOptionChanged(soStaticCentre);
+    return true;
+}

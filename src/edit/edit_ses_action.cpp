@@ -1,0 +1,251 @@
+#include "edit/edit_ses_action.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/env_manager.h"
+#include "app/hot_key.h"
+#include "base/event_hub.h"
+#include "base/number_helpers.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/edit_setting_event.h"
+#include "edit/edit_ses_action_texts.h"
+#include "edit/group_manager.h"
+#include "edit/session_event.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+
+namespace {
+
+// The commands whose operations the program does not have yet: they stay
+// disabled rather than report success for nothing.
+constexpr int commandsWithoutOperation[] = {
+    scHeaderDlg, scMissingFilesDlg, scSubfileMir, scApplyAniPosOri, scSelAll, scSelInvert, scSelWorkCol,
+    scSelWorkPart, scSelWorkPartAndCol, scSelSameCol, scSelSamePart, scSelSamePartAndCol, scSelSameSteps,
+    scSelInStep, scSelNotInStep, scSelLimitToStep, scSelMissing, scSelOffLib, scSelUnoffLib, scSelUnoff, scSelAlias,
+    scSelShortCut, scSelMoved, scSelPhCol, scSelDel, scSelDup, scSelRotateDlg, scSelMoveDlg, scSelCenDlg,
+    scSelCenNextPos, scSelCenPrevPos, scSelCenNextPosOri, scSelCenPrevPosOri, scSelSetAsZero, scSelResetRotation,
+    scSelResetCustSelCen, scSelMove2Sf, scSelInlineSf, scSelRemoveRedir, scSelMove2Top, scSelMove2CurStep,
+    scSelEmbed, scSelDetach, scSelMirror, scSelRotXNeg, scSelRotXPos, scSelRotYNeg, scSelRotYPos, scSelRotZNeg,
+    scSelRotZPos, scSelMoveXNeg, scSelMoveXPos, scSelMoveYNeg, scSelMoveYPos, scSelMoveZNeg, scSelMoveZPos,
+    scSelCenMoveXNeg, scSelCenMoveXPos, scSelCenMoveYNeg, scSelCenMoveYPos, scSelCenMoveZNeg, scSelCenMoveZPos,
+    scGrpNewFromSel, scGrpEndIntoSel, scGrpUseSelCen, scGrpClrSelCen, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs,
+    scGrpUpdGIDsRec, scGrpAddSel2Grp, scGrpEndAll, scInsert, scInsLstSes, scCancel, scEditCut, scEditPaste,
+    scStepInsert, scStepSelInsert, scStepAppend, scStepDel, scSetAniFPS, scReGenCon, scReGenConRec,
+};
+
+// The stateful commands and the channels that announce their changes.
+constexpr int firstToggle = scFlipDocInfoVis;
+constexpr int lastToggle = scToggleGridSnapMode;
+constexpr int stateChannels[] = {hubChannelCurSessionChanged, hubChannelSessionCreated, hubChannelSessionClosed,
+                                 hubChannelSessionOption, hubChannelActiveEditWin};
+constexpr int triStateValues = 3;
+const char* const triStateTexts[triStateValues] = {"No", "Auto", "Yes"};
+const char* const snapModeTexts[triStateValues] = {"Disabled", "Relative", "Absolute"};
+
+bool isValidCommand(int index) { return index >= 0 && index < sesCommandCount; }
+
+bool hasOperation(int index)
+{
+    return std::find(std::begin(commandsWithoutOperation), std::end(commandsWithoutOperation), index) ==
+           std::end(commandsWithoutOperation);
+}
+
+// A flipped session setting is stored and announced with its option code.
+bool flipOption(TEditManagerSession& s, bool& value, int optionCode)
+{
+    value = !value;
+    s.postOptionChanged(optionCode);
+    return true;
+}
+
+// A cycle that comes out at the old value announces nothing.
+bool cycleOption(TEditManagerSession& s, int& value, int step, int optionCode)
+{
+    const int next = wrapIndex(value, step, triStateValues);
+    if (next == value) return true;
+    value = next;
+    s.postOptionChanged(optionCode);
+    return true;
+}
+
+bool runToggle(TEditManagerSession& s, int index, int step)
+{
+    switch (index) {
+    case scFlipDocInfoVis: return flipOption(s, s.docInfoWanted, soDocInfo);
+    case scFlipPartInfoVis: return cycleOption(s, s.partInfoWanted, 1, soPartInfo);
+    case scFlipGridVis: return cycleOption(s, s.selGridWanted, 1, soSelGrid);
+    case scFlipUseBufExChg: s.setUseBufExChg(!s.useBufExChg); return true;
+    case scFlipAniCmps: return flipOption(s, s.useCompassInAniMode, soCompassInAniMode);
+    case scFlipAniCtrlHide: return flipOption(s, s.autoHideAniPanel, soAutoHideAniPanel);
+    case scFlipAniCamsEnabled: return flipOption(s, s.aniCamsEnabled, soAniCams);
+    case scFlipTrGen:
+        s.dynPartsIntMode = s.dynPartsIntMode == dpNormal ? dpHighPrio : dpNormal;
+        s.postOptionChanged(soDynPartsIntMode);
+        return true;
+    case scFlipEditPinWanted: s.setEditPinWanted(!s.editPinWanted); return true;
+    case scFlipEditRectWanted: s.setEditRectWanted(!s.editRectWanted); return true;
+    case scFlipCustSelIsStatic: return s.setStaticCentre(!s.getStaticCentre());
+    case scToggleGridSnapMode: return cycleOption(s, s.snapMode, step, soSnapMode);
+    case scToggleSnapToRotateGrid: return flipOption(s, s.snapToRotateGrid, soSnapToRotateGrid);
+    default: return false;
+    }
+}
+
+// The commands that act through the edit manager on the current session.
+bool runManagerCommand(TEditManager& m, TEditManagerSession& s, int index)
+{
+    switch (index) {
+    case scDefStateLoad: return m.restoreSessionState(m.defSessionState);
+    case scDefStateSave: return m.storeSessionState(m.defSessionState);
+    case scSesPrev: return m.switchToPrevSession();
+    case scSesMain: return m.gotoMainSubfile();
+    case scNewSubModel: return m.newMPDSubfile(skModel, nullptr) != nullptr;
+    case scNewSub: return m.newMPDSubfile(TEditManager::kindAsk, nullptr) != nullptr;
+    case scSubfileDup: return m.duplicateSubfile(&s);
+    case scSubfileDel: return m.removeSubfile(&s);
+    case scSubfileDetach: return m.detachSubfile(&s);
+    default: return false;
+    }
+}
+
+bool runFileLocation(TEditManagerSession& s)
+{
+    const TLDFile* file = s.subFile ? s.subFile->file : nullptr;
+    return file && envMan && envMan->openFileLocation(file->folder);
+}
+
+bool runSessionCommand(TEditManagerSession& s, int index, int step)
+{
+    switch (index) {
+    case scModeEndNest: {
+        const bool nested = s.interactionMode == imEditNest;
+        s.toggleNesting(true);
+        return nested;
+    }
+    case scSetNestInsDst: s.toggleNesting(false); return true;
+    case scModeEndAni: {
+        const bool animating = s.interactionMode == imAni;
+        s.toggleAniMode(true);
+        return animating;
+    }
+    case scMPDMakeMainSf: return s.makeMainSubfile();
+    case scOpenDir: return runFileLocation(s);
+    case scUpdateShadowHeader: return s.genShadowHeader();
+    case scSelNone: return s.selection.clearSel(scrCleared);
+    case scSelPartProps: return s.editMainItemProps();
+    case scSelGoToMainStep: return s.gotoMainItemStep();
+    case scGrpDelMetas: return s.removeUnusedGroupInfo();
+    case scHideSel: return !s.allSelHidden() && s.hiddenItems.hideSel();
+    case scHideUndo: return s.unhideLast();
+    case scHideUndoAll: return s.unhideAll();
+    case scHideShowSel: return s.hiddenItems.showSelected();
+    case scNestExclSel: return s.hideSelLines(false);
+    case scNestInclSel: return s.hideSelLines(true);
+    case scNestExclDyn: return s.hideGeneratedParts();
+    case scNestExclClr: return s.showAllLines();
+    case scPropsDlg: return s.execPropsCommand();
+    case scEditUndo: return s.undoStep();
+    case scEditRedo: return s.redoStep();
+    case scEditCopy: return s.copyAsText();
+    case scStepFirst: return s.pickMode == pmNone && s.stepBy(0, false, true);
+    case scStepLast: return s.pickMode == pmNone && s.stepBy(-1, false, true);
+    case scStepPrev: return s.pickMode == pmNone && s.stepBy(-1, true, true);
+    case scStepNext: return s.pickMode == pmNone && s.stepBy(1, true, true);
+    case scStepGoto: return s.askStep();
+    case scStepEdit: return s.editCurStep();
+    case scGridSelOri: return s.gridCommand(false, false);
+    case scGridResetOri: return s.gridCommand(true, false);
+    case scToggleGridAbs: return s.gridCommand(false, true);
+    case scSesSelSf: return s.openMainItemSubfile(true);
+    case scSesSelRef: return s.openMainItemSubfile(false);
+    default: return runToggle(s, index, step);
+    }
+}
+
+bool isManagerCommand(int index)
+{
+    return index == scDefStateLoad || index == scDefStateSave || index == scSesPrev || index == scSesMain ||
+           (index >= scNewSubModel && index <= scSubfileDetach && index != scSubfileMir);
+}
+
+TWideString toggleState(const TEditManagerSession& s, int index)
+{
+    switch (index) {
+    case scFlipDocInfoVis: return bool2YesNoStr(s.docInfoWanted);
+    case scFlipAniCmps: return bool2YesNoStr(s.useCompassInAniMode);
+    case scFlipAniCtrlHide: return bool2YesNoStr(s.autoHideAniPanel);
+    case scFlipAniCamsEnabled: return bool2YesNoStr(s.aniCamsEnabled);
+    case scFlipEditPinWanted: return bool2YesNoStr(s.editPinWanted);
+    case scFlipEditRectWanted: return bool2YesNoStr(s.editRectWanted);
+    case scFlipCustSelIsStatic: return bool2YesNoStr(s.getStaticCentre());
+    case scFlipTrGen: return bool2YesNoStr(s.dynPartsIntMode != dpNormal);
+    case scFlipPartInfoVis: return TWideString(triStateTexts[wrapIndex(s.partInfoWanted, 0, triStateValues)]);
+    case scFlipGridVis: return TWideString(triStateTexts[wrapIndex(s.selGridWanted, 0, triStateValues)]);
+    case scFlipUseBufExChg: return bool2EnabledStr(s.useBufExChg);
+    case scToggleSnapToRotateGrid: return bool2EnabledStr(s.snapToRotateGrid);
+    case scToggleGridSnapMode: return TWideString(snapModeTexts[wrapIndex(s.snapMode, 0, triStateValues)]);
+    default: return TWideString();
+    }
+}
+
+}  // namespace
+
+bool TEditSesAction::execute(int step)
+{
+    if (!session || !isValidCommand(index) || !hasOperation(index)) return false;
+    if (isManagerCommand(index)) return editMan && runManagerCommand(*editMan, *session, index);
+    return runSessionCommand(*session, index, step);
+}
+
+int TEditSesAction::getId() const { return sesActionBase + index; }
+
+void TEditSesAction::getName(TWideString& out) const
+{
+    out = TWideString(isValidCommand(index) ? sesCommandTexts[index].name : "");
+}
+
+int TEditSesAction::getDefHotKey() const
+{
+    return isValidCommand(index) ? str2HotKey(TWideString(sesCommandTexts[index].key)) : noHotKey;
+}
+
+void TEditSesAction::getCaption(TWideString& out) const
+{
+    out = TWideString(isValidCommand(index) ? sesCommandTexts[index].caption : "");
+}
+
+void TEditSesAction::getHint(TWideString& out) const
+{
+    out = TWideString(isValidCommand(index) ? sesCommandTexts[index].hint : "");
+}
+
+void TEditSesAction::getCategory(TWideString& out) const
+{
+    out = TWideString(isValidCommand(index) ? sesCommandCategories[sesCommandTexts[index].category] : "");
+}
+
+bool TEditSesAction::hasState() const
+{
+    return (index >= firstToggle && index <= lastToggle) || index == scToggleSnapToRotateGrid;
+}
+
+void TEditSesAction::getStateText(TWideString& out) const
+{
+    session = editMan ? editMan->curSession : nullptr;
+    if (!hasState()) return;
+    out = session ? toggleState(*session, index) : TWideString("none");
+}
+
+void TEditSesAction::subscribeStateEvents(TEventListener* listener)
+{
+    if (!hasState()) return;
+    for (int channel : stateChannels) hubSubscribe(listener, channel);
+}
+
+bool TEditSesAction::isEnabled() const
+{
+    session = editMan ? editMan->curSession : nullptr;
+    return session && isValidCommand(index) && hasOperation(index);
+}
