@@ -29,8 +29,6 @@ const char* const notMPDText = "This subfile is not part of a MPD.";
 const char* const alreadyMainText = "This subfile is already the main subfile.";
 const char* const busyMainText = "Can not change main subfile while background loading/prepping is in progress.";
 const char* const onlyInMPDText = "This operation is only available in a MPD file.";
-// How far a selection's centre may lie from its main position and still count as the same.
-constexpr double centreTolerance = 1e-4;
 
 void showMessage(const char* text)
 {

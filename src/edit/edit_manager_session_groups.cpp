@@ -12,7 +12,6 @@ namespace {
 
 const char* const useCentreQuestion =
     "Current selection has a custom centre, do you want to use it as the group centre?";
-constexpr double centreTolerance = 1e-4;
 
 }  // namespace
 
@@ -23,7 +22,7 @@ bool TEditManagerSession::groupSelection()
     TVec3d centre;
     TVec3d mainPos;
     const bool custom = !selection.staticCentre && selection.getCenter(centre) && selection.getMainPos(mainPos) &&
-                        !centre.sameAs(mainPos, centreTolerance);
+                        !centre.sameAs(mainPos, selCentreTolerance);
     if (custom && envMan) {
         const int answer = envMan->runConfirm(TWideString("Confirm"), TWideString(useCentreQuestion), 1);
         if (answer == TEnvManager::answerCancel) return false;

@@ -236,7 +236,6 @@ bool TItemGroup::getCenterOrMainPos(TVec3d& out)
 
 void TItemGroup::setCenterChecked(const TVec3d& point)
 {
-    constexpr double centreTolerance = 1e-4;
     if (!isCenterRelative()) {
         setCenter(point);
         hasCustomCenter = true;
@@ -244,7 +243,7 @@ void TItemGroup::setCenterChecked(const TVec3d& point)
         TVec3d mainPos;
         if (getMainPos(mainPos)) {
             // The flag first: a selection stores its custom centre as it is.
-            hasCustomCenter = !point.sameAs(mainPos, centreTolerance);
+            hasCustomCenter = !point.sameAs(mainPos, selCentreTolerance);
             if (hasCustomCenter) setCenter(point);
         } else {
             hasCustomCenter = false;

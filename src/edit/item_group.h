@@ -58,6 +58,10 @@ enum TSelChangeReason : int {
     scrInserted = 19, scrBeyondStep = 20, scrHidden = 22, scrUnhidden = 23, scrDragged = 24
 };
 
+// How far a selection's centre may lie from its main position and still count
+// as the same.
+constexpr double selCentreTolerance = 1e-4;
+
 class TItemGroup : public TEventListener {
 public:
     // A group of the session. A persisted group gets a random global id and a
