@@ -8,7 +8,6 @@
 #include "edit/ref_file_name_mutation.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
-#include "flex/content_handler.h"
 #include "ldraw/lines/mirror_info.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "edit/line_ins_del_mutation.h"
 #include "edit/nested_mutation.h"
 #include "edit/placed_line_list.h"
-#include "flex/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_file_type_info.h"
@@ -23,10 +22,6 @@ constexpr const char* nothingUsableText =
     "None of the selected items can be used combined with this action, nothing done.";
 constexpr int inheritedColourCode = 16;
 
-void tell(const char* text)
-{
-    if (envMan) envMan->runMessage(TWideString(text));
-}
 
 // The lines that lie inside generated content are left where they are.
 void dropGeneratedLines(TPlacedLineList& list)
@@ -73,14 +68,14 @@ bool TEditManagerSession::moveSelToInsTarget()
 {
     if (!subFile || selection.itemCount() == 0 || !inEditingMode()) return false;
     if (getNewLinesTarget()->contentHandler) {
-        tell(generatedRefusal);
+        tellUser(generatedRefusal);
         return false;
     }
     TPlacedLineList list;
     collectSelPlacedLines(list, false);
     dropGeneratedLines(list);
     if (list.count() == 0) {
-        tell(nothingUsableText);
+        tellUser(nothingUsableText);
         return false;
     }
     return moveLinesToTarget(list);
@@ -131,7 +126,7 @@ bool TEditManagerSession::inlineSel()
         return !referenced || !referenced->isInlinable() || row.line->subFile != target;
     });
     if (refs.count() == 0) {
-        tell(nothingUsableText);
+        tellUser(nothingUsableText);
         return false;
     }
     selection.clearSel(scrCleared);
@@ -176,11 +171,11 @@ bool TEditManagerSession::moveSelToNewSubfile()
 {
     if (!subFile || selection.itemCount() == 0 || !inEditingMode() || !editMan) return false;
     if (refusesSubModels(subFile->file)) {
-        tell("MPD submodels are not supported for this kind of file.");
+        tellUser("MPD submodels are not supported for this kind of file.");
         return false;
     }
     if (subFile->contentHandler) {
-        tell(generatedRefusal);
+        tellUser(generatedRefusal);
         return false;
     }
     TMoveSel2NewSfOptions& options = editMan->moveSel2NewSfOptions;
@@ -189,7 +184,7 @@ bool TEditManagerSession::moveSelToNewSubfile()
     collectSelPlacedLines(list, false);
     dropGeneratedLines(list);
     if (list.count() == 0) {
-        tell(nothingUsableText);
+        tellUser(nothingUsableText);
         return false;
     }
     bool makePart = false;

@@ -18,7 +18,7 @@
 
 namespace {
 
-TMatrix translation(const TVec3d& v)
+TMatrix translationBy(const TVec3d& v)
 {
     TMatrix m;
     m[12] = v.x;
@@ -27,9 +27,9 @@ TMatrix translation(const TVec3d& v)
     return m;
 }
 
-TVec3d positionOf(const TMatrix& m) { return TVec3d(m[12], m[13], m[14]); }
+TVec3d positionRow(const TMatrix& m) { return TVec3d(m[12], m[13], m[14]); }
 
-TVec3d unitAxis(int axis) { return TVec3d(axis == 0 ? 1 : 0, axis == 1 ? 1 : 0, axis == 2 ? 1 : 0); }
+TVec3d unitAxisOf(int axis) { return TVec3d(axis == 0 ? 1 : 0, axis == 1 ? 1 : 0, axis == 2 ? 1 : 0); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ bool TEditManagerSession::transformSelection(const TMatrix& transform, bool move
         if (item->path.count == 0 || !item->path[item->path.count - 1]->getPosOri()) continue;
         step->add(std::make_unique<TPlacementMutation>(item->path, transform, true, false));
     }
-    const TVec3d shift = positionOf(transform);
+    const TVec3d shift = positionRow(transform);
     if (moveCentre && selection.hasCustomCenter && (shift.x != 0 || shift.y != 0 || shift.z != 0)) {
         TVec3d centre;
         selection.getCenterOrMainPos(centre);
@@ -59,7 +59,7 @@ bool TEditManagerSession::transformSelection(const TMatrix& transform, bool move
 void TEditManagerSession::moveSel(const TVec3d& vector)
 {
     if (!checkCanEdit(true, true)) return;
-    transformSelection(translation(vector), true);
+    transformSelection(translationBy(vector), true);
 }
 
 bool TEditManagerSession::moveSelToZero(bool gridOrigin)
@@ -76,9 +76,9 @@ bool TEditManagerSession::rotateSelStep(int axis, int direction)
 {
     TVec3d centre;
     if (!checkCanEdit(true, true) || !getSelPos(centre)) return false;
-    TVec3d turned = unitAxis(axis);
+    TVec3d turned = unitAxisOf(axis);
     turned.transform(grid.getOri());
-    TMatrix m = translation(TVec3d() - centre);
+    TMatrix m = translationBy(TVec3d() - centre);
     m.mulRotateAB(true, direction * getRotateStep(), turned.x, turned.y, turned.z);
     m.mulTranslateAB(centre.x, centre.y, centre.z);
     transformSelection(m, false);
@@ -88,7 +88,7 @@ bool TEditManagerSession::rotateSelStep(int axis, int direction)
 bool TEditManagerSession::moveSelStep(int axis, int direction)
 {
     if (!checkCanEdit(true, true)) return false;
-    transformSelection(translation(grid.axisStepVector(axis, direction, true)), true);
+    transformSelection(translationBy(grid.axisStepVector(axis, direction, true)), true);
     return true;
 }
 
@@ -99,7 +99,7 @@ bool TEditManagerSession::snapSelToGrid(int planeKind, bool perItem)
         TVec3d position;
         if (!getSelPos(position)) return false;
         const TVec3d snapped = grid.local2WorldPos(grid.snapPosToStep(grid.world2LocalPos(position), planeKind));
-        transformSelection(translation(snapped - position), true);
+        transformSelection(translationBy(snapped - position), true);
         return true;
     }
     std::unique_ptr<TMutationList> step;
@@ -108,7 +108,7 @@ bool TEditManagerSession::snapSelToGrid(int planeKind, bool perItem)
     for (const TGroupItem* item : items) {
         TMatrix placement;
         if (!item->path.getPosOri(placement, nullptr)) continue;
-        const TVec3d local = grid.world2LocalPos(positionOf(placement));
+        const TVec3d local = grid.world2LocalPos(positionRow(placement));
         const TVec3d snapped = grid.local2WorldPos(grid.snapPosToStep(local, planeKind));
         placement[12] = snapped.x;
         placement[13] = snapped.y;
@@ -125,11 +125,11 @@ bool TEditManagerSession::resetSelRotation()
     if (selection.hasCustomCenter || !checkCanEdit(true, true)) return false;
     TMatrix main;
     if (!selection.getMainMatrix(main)) return false;
-    const TVec3d position = positionOf(main);
+    const TVec3d position = positionRow(main);
     TMatrix inverseOri;
     main.getOri(inverseOri);
     inverseOri.invert();
-    TMatrix m = translation(TVec3d() - position);
+    TMatrix m = translationBy(TVec3d() - position);
     m.setMul(m, inverseOri);
     m.setMul(m, grid.getOri());
     m.mulTranslateAB(position.x, position.y, position.z);
