@@ -125,4 +125,272 @@ TEST_F(EditingOperationsTest, MovingThreePartsToANewSubModelLeavesOneReferenceAt
     EXPECT_EQ(refs(main).size(), 3u);
 }
 
+TEST_F(EditingOperationsTest, DuplicatesFloatUntilPlacedAndACancelLeavesNoTrace)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    const std::vector<TLDLine*> parts = refs(main);
+    select(session, {parts[0], parts[1]});
+
+    ASSERT_TRUE(session->duplicateSel(nullptr));
+    EXPECT_EQ(session->pickMode, pmFloatCopies);
+    EXPECT_EQ(refs(main).size(), 5u);
+    ASSERT_TRUE(session->cancelAction());
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(undoSteps(session), 0);
+
+    select(session, {parts[0], parts[1]});
+    ASSERT_TRUE(session->selection.setMainItem(pathOf({parts[0]})));
+    ASSERT_TRUE(session->duplicateSel(nullptr));
+    TMatrix drop;
+    drop.mulTranslateAB(100, 0, 0);
+    session->setGridPosOri(&drop, nullptr, nullptr, true);
+    ASSERT_TRUE(session->finishPlaceNew(false, false));
+    // The main part's copy lands at the drop point, the other keeps its offset.
+    EXPECT_EQ(countOf(saved(), "1 4 100 0 0 1 0 0 0 1 0 0 0 1 3001.dat"), 1);
+    EXPECT_EQ(countOf(saved(), "1 1 90 -24 40 1 0 0 0 1 0 0 0 1 3002.dat"), 1);
+    EXPECT_EQ(undoSteps(session), 1);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(EditingOperationsTest, DeletingAndTransformingAreEachOneStep)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    const std::vector<TLDLine*> parts = refs(main);
+    select(session, {parts[0], parts[1]});
+    ASSERT_TRUE(session->selection.setMainItem(pathOf({parts[0]})));
+
+    ASSERT_TRUE(session->moveSelStep(0, 1));
+    const double step = session->getMoveStep(0);
+    TMatrix moved = *parts[1]->getPosOri();
+    EXPECT_DOUBLE_EQ(moved[12], step);
+    ASSERT_TRUE(session->rotateSelStep(1, 1));
+    // The rotation turns about the main part, which stays where it is.
+    EXPECT_DOUBLE_EQ((*parts[0]->getPosOri())[12], 10 + step);
+    session->setSelColor(manager.getColor(14, true));
+    EXPECT_EQ(parts[1]->getColour()->code, 14);
+    EXPECT_EQ(undoSteps(session), 3);
+
+    ASSERT_TRUE(session->deleteSel());
+    EXPECT_EQ(refs(main).size(), 1u);
+    EXPECT_EQ(session->selection.itemCount(), 0);
+    for (int i = 0; i < 4; i++) ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+}
+
+const Lines threeSteps = {"0 Steps", "0 Name: steps.ldr", "0 Author: Tester",
+                          "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP",
+                          "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3002.dat", "0 STEP",
+                          "1 2 0 -48 0 1 0 0 0 1 0 0 0 1 3001.dat"};
+
+TEST_F(EditingOperationsTest, StepsAreInsertedDeletedAndFilledAsUndoableSteps)
+{
+    TEditManagerSession* session = openModel("steps.ldr", threeSteps);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    ASSERT_EQ(session->getStepCount(), 3);
+
+    ASSERT_TRUE(session->setCurStepNr(2, false));
+    ASSERT_TRUE(session->deleteStep());
+    EXPECT_EQ(session->getStepCount(), 2);
+    EXPECT_EQ(countOf(saved(), "0 STEP"), 1);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+
+    ASSERT_TRUE(session->insertStep(false, false));
+    EXPECT_EQ(session->getStepCount(), 4);
+    EXPECT_EQ(session->getCurStepNr(), 4) << "the new, empty last step is shown";
+    ASSERT_TRUE(session->undoStep());
+
+    // The part of step 3 moves into step 1; moving it again changes nothing.
+    const std::vector<TLDLine*> parts = refs(main);
+    select(session, {parts[2]});
+    ASSERT_TRUE(session->moveSelToStep(1));
+    EXPECT_EQ(saved()[4], threeSteps[7]);
+    EXPECT_EQ(session->getCurStepNr(), 1);
+    select(session, {refs(main)[1]});
+    EXPECT_FALSE(session->moveSelToStep(1));
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+
+    TEditManagerSession* single = openModel("single.ldr", emptyModel);
+    ASSERT_FALSE(single->deleteStep());
+    EXPECT_EQ(env.messages.back(), "You can not delete the last (or only) step.");
+    EXPECT_EQ(undoSteps(single), 0);
+}
+
+TEST_F(EditingOperationsTest, MirroringASubFileSwapsCounterpartsAndIsOneUndoStep)
+{
+    TEditManagerSession* session =
+        openModel("wings.ldr", {"0 Wings", "0 Name: wings.ldr", "0 Author: Tester",
+                                "1 4 30 0 0 1 0 0 0 1 0 0 0 1 wingl.dat", "1 1 -50 0 10 1 0 0 0 1 0 0 0 1 wingr.dat"});
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    ASSERT_TRUE(session->mirrorSubfile());
+    const std::vector<TLDLine*> parts = refs(main);
+    EXPECT_EQ(parts[0]->getRefName().toUTF8(), "wingr.dat");
+    EXPECT_EQ(parts[1]->getRefName().toUTF8(), "wingl.dat");
+    EXPECT_DOUBLE_EQ((*parts[0]->getPosOri())[12], -30);
+    EXPECT_DOUBLE_EQ((*parts[1]->getPosOri())[12], 50);
+    EXPECT_EQ(undoSteps(session), 1);
+    EXPECT_NE(std::find(recorder.channels().begin(), recorder.channels().end(), ucRefName),
+              recorder.channels().end());
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+
+    env.acceptOptions = false;
+    EXPECT_FALSE(session->mirrorSubfile());
+    EXPECT_EQ(saved(), before);
+
+    env.acceptOptions = true;
+    TEditManagerSession* comments = openModel("notes.ldr", {"0 Notes", "0 Name: notes.ldr", "0 just words"});
+    ASSERT_TRUE(comments->mirrorSubfile());
+    EXPECT_EQ(env.messages.back(), "Could not mirror anything.");
+    EXPECT_EQ(undoSteps(comments), 0);
+}
+
+TEST_F(EditingOperationsTest, PartLevelContentAnsweredYesBecomesAnUnofficialPart)
+{
+    TEditManagerSession* session = openModel("edges.ldr", {"0 Edges", "0 Name: edges.ldr", "0 Author: Tester",
+                                                           "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                                                           "2 24 0 0 0 10 0 0"});
+    ASSERT_NE(session, nullptr);
+    TGrowArray<TLDLine*> all;
+    for (int i = 0; i < main->lineCount; i++) {
+        TLDLine* line = main->getLine(i);
+        if (line->lineType == ltRef || line->lineType == ltEdge) all.add(line);
+    }
+    ASSERT_EQ(all.count, 2);
+    select(session, {all[0], all[1]});
+    env.answers = {TEnvManager::answerCancel};
+    EXPECT_FALSE(session->moveSelToNewSubfile());
+    EXPECT_EQ(file->subFiles.count, 1);
+    EXPECT_EQ(env.questions.back(),
+              "The selection contains part level geometry and/or metas, would you like to create an unofficial part "
+              "instead?");
+
+    env.answers = {TEnvManager::answerYes};
+    ASSERT_TRUE(session->moveSelToNewSubfile());
+    ASSERT_EQ(file->subFiles.count, 2);
+    EXPECT_EQ(file->subFiles[1]->name.toUTF8(), "unOffPart-1.dat");
+    EXPECT_TRUE(file->subFiles[1]->isPartLevel);
+}
+
+TEST_F(EditingOperationsTest, InliningASubModelGivesItsLinesTheReferencesColour)
+{
+    TEditManagerSession* session = openModel(
+        "inline.mpd", {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 -100 0 1 0 0 0 1 0 0 0 1 sub.ldr",
+                       "1 1 50 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 NOFILE", "0 FILE sub.ldr", "0 Sub",
+                       "0 Name: sub.ldr", "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                       "1 2 0 -24 0 1 0 0 0 1 0 0 0 1 3002.dat", "0 NOFILE"});
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    select(session, {refs(main)[0]});
+    ASSERT_TRUE(session->inlineSel());
+    const std::vector<TLDLine*> now = refs(main);
+    ASSERT_EQ(now.size(), 3u);
+    EXPECT_EQ(textOf(now[0]), "1 4 10 -100 0 1 0 0 0 1 0 0 0 1 3001.dat");
+    EXPECT_EQ(textOf(now[1]), "1 2 0 -124 0 1 0 0 0 1 0 0 0 1 3002.dat");
+    EXPECT_EQ(session->selection.itemCount(), 2);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+
+    select(session, {refs(main)[1]});
+    EXPECT_FALSE(session->inlineSel());
+    EXPECT_EQ(env.messages.back(), "None of the selected items can be used combined with this action, nothing done.");
+}
+
+TEST_F(EditingOperationsTest, ReplacingPointsTheSelectedReferencesAtThePartInOneStep)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    const std::vector<TLDLine*> parts = refs(main);
+    select(session, {parts[0], parts[2]});
+    TWorkPart other;
+    other.setSubfile(part("3002.dat"));
+    vornik::test::TSessionEventRecorder work;
+    session->replaceSel(&other, manager.getColor(14, true));
+    EXPECT_EQ(textOf(parts[0]), "1 14 10 0 0 1 0 0 0 1 0 0 0 1 3002.dat");
+    EXPECT_EQ(textOf(parts[2]), "1 14 0 -48 0 0 0 1 0 1 0 -1 0 0 3002.dat");
+    EXPECT_EQ(work.on(hubChannelPartUsed).size(), 2u);
+    EXPECT_EQ(work.on(hubChannelColorUsed).size(), 1u);
+    EXPECT_EQ(undoSteps(session), 1);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+
+    TEditManagerSession* notes = openModel("notes.ldr", {"0 Notes", "0 Name: notes.ldr", "0 just words"});
+    notes->selection.selectItem(pathOf({notes->subFile->getLine(2)}), nullptr, false, scrAdded, false);
+    notes->replaceSel(&other, nullptr);
+    EXPECT_EQ(env.messages.back(), "None of the selected items can be used combined with this action, nothing done.");
+    EXPECT_EQ(undoSteps(notes), 0);
+}
+
+TEST_F(EditingOperationsTest, PastedTextIsPlacedAtOnceOrFloatsUntilPlaced)
+{
+    TEditManagerSession* session = openModel("paste.ldr", emptyModel);
+    ASSERT_NE(session, nullptr);
+    manager.copyPasteOptions.setPlainPaste();
+    const Lines before = saved();
+
+    env.clipboard = "0 first note\r\n\r\n0 second note\r\n\r\n\r\n";
+    ASSERT_TRUE(session->pasteClipboard(false, nullptr));
+    EXPECT_EQ(session->pickMode, pmNone);
+    Lines expected = before;
+    for (const char* line : {"0 first note", "", "0 second note"}) expected.push_back(line);
+    EXPECT_EQ(saved(), expected) << "blank lines between are pasted, trailing ones are not";
+    EXPECT_EQ(undoSteps(session), 1);
+    ASSERT_TRUE(session->undoStep());
+
+    env.clipboard = "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    ASSERT_TRUE(session->pasteClipboard(false, nullptr));
+    EXPECT_EQ(session->pickMode, pmFloatPaste);
+    EXPECT_EQ(undoSteps(session), 0) << "floating lines are not in the history yet";
+    ASSERT_TRUE(session->cancelAction());
+    EXPECT_EQ(saved(), before);
+
+    ASSERT_TRUE(session->pasteClipboard(false, nullptr));
+    ASSERT_TRUE(session->finishPlacePasted(false));
+    EXPECT_TRUE(holds(saved(), "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"));
+    EXPECT_EQ(undoSteps(session), 1);
+
+    env.clipboard = "0 FILE other.ldr";
+    EXPECT_FALSE(session->pasteClipboard(false, nullptr));
+    EXPECT_EQ(env.messages.back(), "Nothing suitable could be added to the current subfile.");
+}
+
+TEST_F(EditingOperationsTest, DroppedFilesBecomeRelativeReferencesAndNamesWithControlCharactersAreRefused)
+{
+    TEditManagerSession* session = openModel("drop.ldr", emptyModel);
+    ASSERT_NE(session, nullptr);
+    manager.copyPasteOptions.setPlainPaste();
+    const std::string folder = dir.path().string();
+    const Lines before = saved();
+
+    TWideStringList bad;
+    bad.add(TWideString(folder + "/parts/a.dat\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", true));
+    EXPECT_FALSE(session->addFileRefs(bad));
+    bad.clear();
+    bad.add(TWideString(folder + "/tab\there.ldr", true));
+    EXPECT_FALSE(session->addFileRefs(bad));
+    EXPECT_EQ(saved(), before);
+
+    TWideStringList names;
+    names.add(TWideString(folder + "/sub/brick.dat", true));
+    names.add(TWideString(dir.path().parent_path().string() + "/other/model.ldr", true));
+    ASSERT_TRUE(session->addFileRefs(names));
+    ASSERT_TRUE(session->finishPlacePasted(false));
+    const Lines after = saved();
+    // Colour 16 at the origin, named relative to the model's folder; reference
+    // lines write their folders with "\" as LDraw files do.
+    const Lines expected = {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 sub\\brick.dat",
+                            "1 16 0 0 0 1 0 0 0 1 0 0 0 1 ..\\other\\model.ldr"};
+    EXPECT_EQ(Lines(after.end() - 2, after.end()), expected);
+    EXPECT_EQ(undoSteps(session), 1);
+}
+
 }  // namespace
