@@ -393,4 +393,80 @@ TEST_F(EditingOperationsTest, DroppedFilesBecomeRelativeReferencesAndNamesWithCo
     EXPECT_EQ(undoSteps(session), 1);
 }
 
+const Lines mpdWithSub = {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 -100 0 1 0 0 0 1 0 0 0 1 sub.ldr",
+                         "0 NOFILE", "0 FILE sub.ldr", "0 Sub", "0 Name: sub.ldr",
+                         "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 NOFILE"};
+
+TSubfileDetachOptions detachTo(const std::filesystem::path& folder, const std::string& prefix)
+{
+    TSubfileDetachOptions options;
+    options.folder = TWideString(folder.string() + "/", true);
+    options.prefix = TWideString(prefix, true);
+    return options;
+}
+
+TEST_F(EditingOperationsTest, DetachingWritesOnlyInsideTheChosenFolderAndPointsTheReferencesThere)
+{
+    TEditManagerSession* session = openModel("detach.mpd", mpdWithSub);
+    ASSERT_NE(session, nullptr);
+    const std::filesystem::path out = dir / "out";
+    std::filesystem::create_directories(out);
+    select(session, {refs(main)[0]});
+
+    // A prefix with a folder in it is refused and the options are asked again.
+    env.answers = {TEnvManager::answerYes};
+    env.detachOptions = {detachTo(out, "a/b"), detachTo(out, "c\\d")};
+    EXPECT_FALSE(session->detachSelContent());
+    EXPECT_EQ(env.dialogs, (std::vector<std::string>{"detach", "detach", "detach"}));
+    EXPECT_EQ(countOf(env.messages,
+                      "The prefix must be a filename safe string, \"/\" and \"\\\" are invalid characters."), 2);
+    EXPECT_TRUE(std::filesystem::is_empty(out));
+
+    env.answers = {TEnvManager::answerYes};
+    env.detachOptions = {detachTo(out, "p-")};
+    ASSERT_TRUE(session->detachSelContent());
+    EXPECT_TRUE(std::filesystem::exists(out / "p-sub.ldr"));
+    EXPECT_EQ(file->subFiles.count, 1) << "the detached sub-file left the MPD file";
+    ASSERT_EQ(refs(main).size(), 1u);
+    EXPECT_EQ(textOf(refs(main)[0]), "1 4 0 -100 0 1 0 0 0 1 0 0 0 1 out\\p-sub.ldr");
+    EXPECT_EQ(session->selection.getMainLine(), refs(main)[0]);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(textOf(refs(main)[0]), mpdWithSub[3]);
+}
+
+TEST_F(EditingOperationsTest, DetachingRefusesNamesThatLeaveTheFolder)
+{
+    for (const std::string& name : {"..\\escape.ldr", "../escape.ldr", "/tmp/escape.ldr", "C:\\escape.ldr"}) {
+        SCOPED_TRACE(name);
+        Lines text = mpdWithSub;
+        text[3] = "1 4 0 -100 0 1 0 0 0 1 0 0 0 1 " + name;
+        text[5] = "0 FILE " + name;
+        TEditManagerSession* session = openModel("escape.mpd", text);
+        ASSERT_NE(session, nullptr);
+        ASSERT_EQ(file->subFiles.count, 2);
+        const std::string subName = file->subFiles[1]->name.toUTF8();
+        select(session, {refs(main)[0]});
+        env.messages.clear();
+        env.answers = {TEnvManager::answerYes};
+        env.detachOptions = {detachTo(dir / "inside", "")};
+        EXPECT_FALSE(session->detachSelContent());
+        ASSERT_FALSE(env.messages.empty());
+        EXPECT_NE(env.messages[0].find("can not be used as a file name"), std::string::npos) << subName;
+        EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escape.ldr"));
+        EXPECT_FALSE(std::filesystem::exists("/tmp/escape.ldr"));
+        EXPECT_EQ(file->subFiles.count, 2);
+    }
+}
+
+TEST_F(EditingOperationsTest, DetachingANewFileAsksForASaveFirst)
+{
+    TEditManagerSession* session = openModel("detach.mpd", mpdWithSub);
+    ASSERT_NE(session, nullptr);
+    main->isNew = true;
+    select(session, {refs(main)[0]});
+    EXPECT_FALSE(session->detachSelContent());
+    EXPECT_EQ(env.messages, (std::vector<std::string>{"Operation not available for a new file, please save it to disk first."}));
+    EXPECT_TRUE(env.questions.empty());
+}
+
 }  // namespace
