@@ -87,11 +87,7 @@ protected:
     void SetUp() override
     {
         EditSessionFixture::SetUp();
-        library.add("parts/3001.dat", partText("3001.dat", "Brick  2 x  4"));
-        library.add("parts/3002.dat", partText("3002.dat", "Brick  2 x  3"));
-        library.add("parts/wingl.dat", partText("wingl.dat", "Wing Left", "0 !VORNIK MIRROR_INFO [counterPart=wingr.dat]"));
-        library.add("parts/wingr.dat", partText("wingr.dat", "Wing Right", "0 !VORNIK MIRROR_INFO [counterPart=wingl.dat]"));
-        useSearchPaths({"off -> " + library.dir.path().string() + "/"}, 2);
+        installLibrary();
         edits = std::make_unique<TEditManager>();
         useEdits = std::make_unique<TScopedGlobal<TEditManager>>(editMan, edits.get());
     }
@@ -101,6 +97,16 @@ protected:
         useEdits.reset();
         edits.reset();
         EditSessionFixture::TearDown();
+    }
+
+    // The folder library of the small fixtures.
+    virtual void installLibrary()
+    {
+        library.add("parts/3001.dat", partText("3001.dat", "Brick  2 x  4"));
+        library.add("parts/3002.dat", partText("3002.dat", "Brick  2 x  3"));
+        library.add("parts/wingl.dat", partText("wingl.dat", "Wing Left", "0 !VORNIK MIRROR_INFO [counterPart=wingr.dat]"));
+        library.add("parts/wingr.dat", partText("wingr.dat", "Wing Right", "0 !VORNIK MIRROR_INFO [counterPart=wingl.dat]"));
+        useSearchPaths({"off -> " + library.dir.path().string() + "/"}, 2);
     }
 
     // The model written and opened through the library, everything it uses
