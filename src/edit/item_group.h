@@ -27,6 +27,7 @@ class TLDLine;
 class TLDSubFile;
 class TLinePath;
 class TVNKGroupDefMetaLine;
+class TWideStringList;
 
 // Group kinds.
 enum TItemGroupKind : int {
@@ -182,6 +183,15 @@ public:
     void stampLines();
     void postChange(int channel);
     void postSelChange(const TGroupItem* previousMain, int reason, bool renew);
+
+    // ---- selection as LDraw text (item_group_text.cpp) ----
+    // Appends one LDraw text line per selected line, as saving writes it, each
+    // placed and coloured as it shows in the session's sub-file; flat leaves
+    // the lines of nested groups out. With askOptions the user's copy options
+    // apply (their dialog runs when one needs an answer). Answers the number of
+    // lines written; 0 when there were none or the dialog was cancelled. The
+    // document is not touched.
+    int writeAsLDrawText(TWideStringList& out, bool flat, bool askOptions);
 
     // ---- hidden items (on the hidden-items stack) ----
     bool hideSel();

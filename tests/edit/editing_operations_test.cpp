@@ -469,4 +469,39 @@ TEST_F(EditingOperationsTest, DetachingANewFileAsksForASaveFirst)
     EXPECT_TRUE(env.questions.empty());
 }
 
+TEST_F(EditingOperationsTest, TheSelectionIsWrittenAsSavedTextPlacedAsItShowsWithoutChangingTheFile)
+{
+    TEditManagerSession* session = openModel(
+        "copy.mpd", {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 -100 0 1 0 0 0 1 0 0 0 1 sub.ldr",
+                     "1 1 50.5 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 a note", "0 NOFILE", "0 FILE sub.ldr", "0 Sub",
+                     "0 Name: sub.ldr", "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3002.dat", "0 NOFILE"});
+    ASSERT_NE(session, nullptr);
+    const std::vector<TLDLine*> top = refs(main);
+    TLDLine* inner = refs(file->subFiles[1])[0];
+    select(session, {top[1], main->getLine(5)});
+    session->selection.selectItem(pathOf({top[0], inner}), nullptr, true, scrAdded, false);
+    ASSERT_TRUE(session->selection.setMainItem(pathOf({top[0], inner})));
+    const bool changedBefore = file->needsSave;
+
+    TWideStringList plain;
+    ASSERT_EQ(session->selection.writeAsLDrawText(plain, false, false), 3);
+    EXPECT_EQ(plain[0].toUTF8(), "1 1 50.5 0 0 1 0 0 0 1 0 0 0 1 3001.dat");
+    EXPECT_EQ(plain[1].toUTF8(), "0 a note");
+    EXPECT_EQ(plain[2].toUTF8(), "1 4 10 -100 0 1 0 0 0 1 0 0 0 1 3002.dat") << "placed and coloured as it shows";
+
+    // The user's options put the main line first; the others keep their order.
+    TWideStringList asked;
+    ASSERT_EQ(session->selection.writeAsLDrawText(asked, false, true), 3);
+    EXPECT_EQ(env.dialogs.back(), "copy 2");
+    EXPECT_EQ(asked[0].toUTF8(), plain[2].toUTF8());
+    EXPECT_EQ(asked[1].toUTF8(), plain[0].toUTF8());
+    env.acceptOptions = false;
+    TWideStringList cancelled;
+    EXPECT_EQ(session->selection.writeAsLDrawText(cancelled, false, true), 0);
+    EXPECT_EQ(cancelled.count(), 0);
+
+    EXPECT_EQ(file->needsSave, changedBefore);
+    EXPECT_EQ(textOf(inner), "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3002.dat");
+}
+
 }  // namespace

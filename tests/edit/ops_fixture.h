@@ -55,6 +55,11 @@ public:
         detachOptions.pop_front();
         return true;
     }
+    bool runCopyPasteCfgDlg(TCopyPasteOptions&, int mode) override
+    {
+        dialogs.push_back("copy " + std::to_string(mode));
+        return acceptOptions;
+    }
     bool getClipboardText(TWideString& out) override
     {
         out = TWideString(clipboard, true);
