@@ -1,7 +1,7 @@
 // Editing operations on the ten AT-ST walkers of scale-10x-atst.mpd opened
 // against the zipped library: duplicating 1,000 selected parts and placing the
-// copies, moving 1,000 selected parts, and mirroring one walker (its
-// sub-model as a whole, and every part of the model selected).
+// copies, moving 1,000 selected parts, and mirroring every part of one walker
+// and of all ten.
 //
 // Figures: the time of one operation including its undo (the document is left
 // as it was for the next round); records counts the lines the step changed.
@@ -114,16 +114,18 @@ void duplicateAndPlace(benchmark::State& state)
     TEditManagerSession& session = *model.session;
     TMatrix drop;
     drop.mulTranslateAB(0, 0, 400);
+    int copies = 0;
     for (auto _ : state) {
         state.PauseTiming();
         selectParts(session, selectedParts);
         state.ResumeTiming();
         session.duplicateSel(nullptr);
+        copies = session.selection.getTotalLineCount();
         session.setGridPosOri(&drop, nullptr, nullptr, true);
         session.finishPlaceNew(false, false);
         undoAll(session, state);
     }
-    state.counters["records"] = session.selection.getTotalLineCount();
+    state.counters["records"] = copies;
 }
 BENCHMARK(duplicateAndPlace)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -146,20 +148,23 @@ void moveSelection(benchmark::State& state)
 }
 BENCHMARK(moveSelection)->Unit(benchmark::kMillisecond);
 
-void mirrorWalkerSubModel(benchmark::State& state)
+void mirrorOneWalker(benchmark::State& state)
 {
     TOpenWalkers model;
     if (!model.open() || model.main->file->subFiles.count < 2) {
         state.SkipWithError("VORNIK_TEST_DATA not set or the model did not open");
         return;
     }
+    // The walker's own sub-model with every part down its tree selected.
     std::unique_ptr<TEditManagerSession> walker = model.openSession(model.main->file->subFiles[1]);
+    selectParts(*walker, selectedParts * 100);
     for (auto _ : state) {
-        walker->mirrorSubfile();
+        walker->mirrorSel();
         undoAll(*walker, state);
     }
+    state.counters["parts"] = walker->selection.getTotalLineCount();
 }
-BENCHMARK(mirrorWalkerSubModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(mirrorOneWalker)->Unit(benchmark::kMillisecond);
 
 void mirrorEveryPart(benchmark::State& state)
 {
