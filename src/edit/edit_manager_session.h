@@ -415,6 +415,26 @@ public:
     // False, changing nothing, when a name holds a control character.
     bool addFileRefs(const TWideStringList& names);
 
+    // Property changes of the main selected line or group, as the property
+    // and placement dialogs commit them (edit_manager_session_props.cpp).
+    // relative: the matrix is the line's own, else the main item's absolute
+    // placement (the rest of the selection follows rigidly).
+    void applyLDRefPropsMutation(const TWideString& refName, const TMatrix& placement, int colourCode,
+                                 const TVec3d* centre, bool relative);
+    void applyGroupPropsMutation(TItemGroup* group, const TWideString& name, uint32_t layerBits, bool allLayers,
+                                 const TMatrix& placement, const TVec3d* centre);
+    void placeSelection(const TMatrix& placement, bool withCentre);
+    bool setGroupCentre(bool reset);
+    // Step builders: each adds its step to the container (registered on its
+    // own without one); the colour step answers the colour in effect.
+    TLDrawColor* addColourStep(TLDLine* line, int colourCode, TMutationList* container);
+    void addRefFileNameStep(TLDLine* line, const TWideString& name, TMutationList* container, TLDrawColor* colour);
+    void addSelPlacementStep(const TMatrix& placement, TMutationList* container, const TVec3d* centre,
+                             bool withCentre);
+    void addMainLinePlacementStep(const TMatrix& matrix, TMutationList* container);
+    // The step goes into the container, or is registered without one.
+    void addOrRegister(std::unique_ptr<TMutationList> step, TMutationList* container);
+
     // Embedding and detaching (edit_manager_session_embed.cpp).
     bool embedUnofficial();
     bool detachSelContent();

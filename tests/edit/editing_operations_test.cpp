@@ -237,8 +237,8 @@ TEST_F(EditingOperationsTest, MirroringASubFileSwapsCounterpartsAndIsOneUndoStep
     EXPECT_DOUBLE_EQ((*parts[0]->getPosOri())[12], -30);
     EXPECT_DOUBLE_EQ((*parts[1]->getPosOri())[12], 50);
     EXPECT_EQ(undoSteps(session), 1);
-    EXPECT_NE(std::find(recorder.channels().begin(), recorder.channels().end(), ucRefName),
-              recorder.channels().end());
+    const std::vector<int> channels = recorder.channels();
+    EXPECT_NE(std::find(channels.begin(), channels.end(), ucRefName), channels.end());
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(saved(), before);
 
@@ -502,6 +502,43 @@ TEST_F(EditingOperationsTest, TheSelectionIsWrittenAsSavedTextPlacedAsItShowsWit
 
     EXPECT_EQ(file->needsSave, changedBefore);
     EXPECT_EQ(textOf(inner), "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3002.dat");
+}
+
+TEST_F(EditingOperationsTest, AReferenceDialogsValuesBecomeOneStepOfColourNameAndPlacement)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    const std::vector<TLDLine*> parts = refs(main);
+    select(session, {parts[0]});
+    const TMatrix unchanged = *parts[0]->getPosOri();
+
+    // Accepted unchanged: a step that sets the same placement again.
+    session->applyLDRefPropsMutation(TWideString("3001.dat"), unchanged, 4, nullptr, false);
+    EXPECT_EQ(undoSteps(session), 1);
+    EXPECT_EQ(saved(), before);
+    ASSERT_TRUE(session->undoStep());
+
+    vornik::test::TSessionEventRecorder work;
+    recorder.entries.clear();
+    session->applyLDRefPropsMutation(TWideString("3001.dat"), unchanged, 14, nullptr, false);
+    const std::vector<int> channels = recorder.channels();
+    EXPECT_EQ(std::count(channels.begin(), channels.end(), ucColour), 1);
+    ASSERT_EQ(work.on(hubChannelColorUsed).size(), 1u);
+    EXPECT_EQ(edits->workColor, parts[0]->getColour()) << "the work colour follows";
+
+    // A new part and, with two parts selected, a placement that moves both rigidly.
+    select(session, {parts[0], parts[1]});
+    ASSERT_TRUE(session->selection.setMainItem(pathOf({parts[0]})));
+    TMatrix moved = unchanged;
+    moved[12] += 100;
+    session->applyLDRefPropsMutation(TWideString("3002.dat"), moved, 14, nullptr, false);
+    EXPECT_EQ(textOf(parts[0]), "1 14 110 0 0 1 0 0 0 1 0 0 0 1 3002.dat");
+    EXPECT_EQ(textOf(parts[1]), "1 1 100 -24 40 1 0 0 0 1 0 0 0 1 3002.dat");
+    EXPECT_EQ(undoSteps(session), 2);
+    ASSERT_TRUE(session->undoStep());
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
 }
 
 }  // namespace
