@@ -435,6 +435,27 @@ public:
     // The step goes into the container, or is registered without one.
     void addOrRegister(std::unique_ptr<TMutationList> step, TMutationList* container);
 
+    // Script editing (edit_manager_session_script.cpp). In the editing modes
+    // each change is a step applied at once and kept in the script batch, so
+    // that one undo takes back everything a script event did; in animation
+    // mode placements and colours go through the lines' edit trackers; view
+    // mode and waiting refuse.
+    bool addToScriptBatch(std::unique_ptr<TMutationList> step);
+    bool scriptSetRefPosOri(TLDLine* line, const TMatrix& placement);
+    bool scriptSetGroupPosOri(TItemGroup* group, const TMatrix& placement);
+    // Codes 16 and 24 stand for the inherited colour.
+    bool scriptSetLineColour(TLDLine* line, TLDrawColor* colour);
+    bool scriptSetGroupColour(TItemGroup* group, TLDrawColor* colour);
+    // A negative line number appends; null without a colour is colour 16.
+    TLDLine* scriptAddRef(TLDSubFile* target, int lineNumber, const TWideString& name, TLDrawColor* colour,
+                          const TMatrix& placement);
+    int scriptAddLines(TLDSubFile* target, int lineNumber, const TWideString& text, TLDLine*& lastLine);
+    bool scriptDeleteLine(TLDLine* line);
+    bool scriptMoveLine(TLDLine* line, int position);
+    std::unique_ptr<TMutationList> scriptBatch;   // the changes of the running script event
+    bool scriptPlacementChanged = false;
+    bool scriptColourChanged = false;
+
     // Embedding and detaching (edit_manager_session_embed.cpp).
     bool embedUnofficial();
     bool detachSelContent();

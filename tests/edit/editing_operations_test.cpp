@@ -541,4 +541,35 @@ TEST_F(EditingOperationsTest, AReferenceDialogsValuesBecomeOneStepOfColourNameAn
     EXPECT_EQ(saved(), before);
 }
 
+TEST_F(EditingOperationsTest, WhatAScriptChangesInTheEditingModesIsUndoneInOneStep)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    const std::vector<TLDLine*> parts = refs(main);
+    for (TLDLine* line : parts) {
+        TMatrix moved = *line->getPosOri();
+        moved[13] -= 8;
+        ASSERT_TRUE(session->scriptSetRefPosOri(line, moved));
+    }
+    ASSERT_TRUE(session->scriptSetLineColour(parts[1], manager.getColor(14, true)));
+    ASSERT_TRUE(session->scriptSetLineColour(parts[1], manager.getColor(14, true))) << "same colour: no step";
+    EXPECT_TRUE(session->scriptSetLineColour(parts[2], manager.getColor(24, true)));
+    EXPECT_EQ(parts[2]->getColour(), manager.getInheritedColor()) << "24 stands for the inherited colour";
+    TLDLine* last = nullptr;
+    EXPECT_EQ(session->scriptAddLines(main, -1, TWideString("0 STEP\n0 STEP\n0 added"), last), 3);
+    EXPECT_EQ(session->getCurStepNr(), 3) << "two STEP lines move the current step on by two";
+    ASSERT_NE(session->scriptBatch, nullptr);
+    EXPECT_EQ(session->scriptBatch->mutations.count, 6);
+    EXPECT_TRUE(session->scriptPlacementChanged && session->scriptColourChanged);
+
+    session->registerApplied(std::move(session->scriptBatch));
+    EXPECT_NE(saved(), before);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+
+    session->setIntMode(imView, false, false, false);
+    EXPECT_FALSE(session->scriptSetRefPosOri(parts[0], TMatrix()));
+}
+
 }  // namespace
