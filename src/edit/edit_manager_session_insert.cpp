@@ -243,7 +243,7 @@ bool TEditManagerSession::duplicateSel(const TInsertPos* position)
         }
     }
     if (tempTarget) restoreInsertTarget();
-    if (made.isEmpty() && envMan) envMan->runMessage(TWideString(nothingAddedText));
+    if (made.isEmpty()) tellUser(nothingAddedText);
     return true;
 }
 

@@ -55,7 +55,7 @@ void TEditManagerSession::mirrorItem(const TMirrorRequest& options, TLDLine* lin
 bool TEditManagerSession::registerMirrorSteps(TMirrorSteps& steps)
 {
     if (!steps.placement && !steps.names && !steps.extra) {
-        if (envMan) envMan->runMessage(TWideString("Could not mirror anything."));
+        tellUser("Could not mirror anything.");
         return false;
     }
     if (!steps.extra && !(steps.placement && steps.names)) {
@@ -77,7 +77,7 @@ bool TEditManagerSession::mirrorSubfile()
     // Generated content may always be mirrored; otherwise the sub-file must be
     // one that nesting and animation may work on.
     if (!subFile->contentHandler && !fileAllowsNestOrAni()) {
-        if (envMan) envMan->runMessage(TWideString("Mirroring not available for this kind of subfile."));
+        tellUser("Mirroring not available for this kind of subfile.");
         return false;
     }
     TMirrorRequest options{1, true, true, true, false};

@@ -66,7 +66,7 @@ bool TEditManagerSession::deleteStep()
     if (getEditLevel() != slModel || !checkCanEdit(false, true)) return false;
     TLDLine* stepLine = subFile->headerInfo.getSteps().getStep(getCurStepNr());
     if (!stepLine) {
-        if (envMan) envMan->runMessage(TWideString("You can not delete the last (or only) step."));
+        tellUser("You can not delete the last (or only) step.");
         return false;
     }
     auto step = std::make_unique<TMutationList>(this, ucLinesRemoved);
@@ -87,7 +87,7 @@ bool TEditManagerSession::moveSelToStep(int stepNr)
     collectSelPlacedLines(lines, false);
     for (const TPlacedLine& row : lines.rows) {
         if (row.line->subFile != subFile) {
-            if (envMan) envMan->runMessage(TWideString("This action is only allowed at top level (non nested) items."));
+            tellUser("This action is only allowed at top level (non nested) items.");
             return false;
         }
     }

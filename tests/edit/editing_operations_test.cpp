@@ -302,6 +302,13 @@ TEST_F(EditingOperationsTest, InliningASubModelGivesItsLinesTheReferencesColour)
     select(session, {refs(main)[1]});
     EXPECT_FALSE(session->inlineSel());
     EXPECT_EQ(env.messages.back(), "None of the selected items can be used combined with this action, nothing done.");
+
+    // A line inside the sub-model cannot move to a step of the main model.
+    session->selection.selectItem(pathOf({refs(main)[0], refs(file->subFiles[1])[0]}), nullptr, false, scrReplaced,
+                                  false);
+    EXPECT_FALSE(session->moveSelToStep(1));
+    EXPECT_EQ(env.messages.back(), "This action is only allowed at top level (non nested) items.");
+    EXPECT_EQ(saved(), before);
 }
 
 TEST_F(EditingOperationsTest, ReplacingPointsTheSelectedReferencesAtThePartInOneStep)
