@@ -44,6 +44,29 @@ void postColourUsed(TLDrawColor* colour)
     eventHub->post(&used);
 }
 
+// Moves the lines that float with the pointer by the selection grid
+// placement, a move in the session's space carried into the target's frame.
+void placeFloatingLines(const TEditManagerSession& session, const TGrowArray<TLDLine*>& lines)
+{
+    TMatrix move = session.selGridPlacement;
+    TMatrix parent;
+    const bool nested = session.getNewLinesTarget() != session.subFile && session.nestingPath.count > 0 &&
+                        session.nestingPath.getPosOri(parent, nullptr);
+    if (nested) {
+        TMatrix inverse = parent;
+        inverse.invert();
+        move.setMul(parent, move);
+        move.setMul(move, inverse);
+    }
+    for (TLDLine* line : lines) {
+        if (const TMatrix* own = line->getPosOri()) {
+            TMatrix moved;
+            moved.setMul(*own, move);
+            line->setPosOri(moved);
+        }
+    }
+}
+
 }  // namespace
 
 // ---- shared pieces of the operations that add lines ----
@@ -259,15 +282,7 @@ bool TEditManagerSession::finishPlaceNew(bool cancel, bool force)
         return true;
     }
     const bool tempTarget = useInsertPosTarget(insertPos.get());
-    TMatrix placement = selGridPlacement;
-    toTargetSpace(placement);
-    for (TLDLine* line : lines) {
-        if (const TMatrix* own = line->getPosOri()) {
-            TMatrix moved;
-            moved.setMul(*own, placement);
-            line->setPosOri(moved);
-        }
-    }
+    placeFloatingLines(*this, lines);
     if (tempTarget) restoreInsertTarget();
     setPickMode(pmNone);
     registerStep(insertionStep(this, lines));
@@ -288,15 +303,7 @@ bool TEditManagerSession::finishPlacePasted(bool cancel)
         return true;
     }
     const bool tempTarget = useInsertPosTarget(insertPos.get());
-    TMatrix placement = selGridPlacement;
-    toTargetSpace(placement);
-    for (TLDLine* line : lines) {
-        if (const TMatrix* own = line->getPosOri()) {
-            TMatrix moved;
-            moved.setMul(*own, placement);
-            line->setPosOri(moved);
-        }
-    }
+    placeFloatingLines(*this, lines);
     if (tempTarget) restoreInsertTarget();
     setPickMode(pmNone);
     if (pendingPickStep) registerStep(std::move(pendingPickStep));

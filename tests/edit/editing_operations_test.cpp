@@ -579,4 +579,38 @@ TEST_F(EditingOperationsTest, WhatAScriptChangesInTheEditingModesIsUndoneInOneSt
     EXPECT_FALSE(session->scriptSetRefPosOri(parts[0], TMatrix()));
 }
 
+TEST_F(EditingOperationsTest, InNestedEditingNewLinesGoIntoTheTargetWhereTheyShowAtTheSamePlace)
+{
+    TEditManagerSession* session = openModel("nest.mpd", mpdWithSub);
+    ASSERT_NE(session, nullptr);
+    TLDSubFile* sub = file->subFiles[1];
+    TLDLine* reference = refs(main)[0];
+    ASSERT_TRUE(session->setIntMode(imEditNest, false, false, false));
+    session->insertSubFile = sub;
+    session->nestingPath = pathOf({reference});
+    TWorkPart brick;
+    brick.setSubfile(part("3002.dat"));
+    edits->setWorkPart(brick, false);
+    TMatrix shown;
+    shown.mulTranslateAB(30, -100, 0);
+
+    session->insertWorkPart(&shown, manager.getColor(2, true), nullptr);
+    ASSERT_EQ(refs(sub).size(), 2u);
+    EXPECT_EQ(textOf(refs(sub)[1]), "1 2 30 0 0 1 0 0 0 1 0 0 0 1 3002.dat");
+    EXPECT_EQ(refs(main).size(), 1u);
+    const TGroupItem* selected = session->selection.getMainItem();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->path.count, 2) << "selected through the reference that leads into the target";
+
+    // Copies floated and placed move by the same distance where they show.
+    session->selection.selectItem(pathOf({reference, refs(sub)[1]}), nullptr, false, scrReplaced, true);
+    ASSERT_TRUE(session->duplicateSel(nullptr));
+    TMatrix drop;
+    drop.mulTranslateAB(0, 0, 50);
+    session->setGridPosOri(&drop, nullptr, nullptr, true);
+    ASSERT_TRUE(session->finishPlaceNew(false, false));
+    ASSERT_EQ(refs(sub).size(), 3u);
+    EXPECT_EQ(textOf(refs(sub)[2]), "1 2 0 100 50 1 0 0 0 1 0 0 0 1 3002.dat");
+}
+
 }  // namespace
