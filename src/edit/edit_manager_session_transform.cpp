@@ -14,7 +14,6 @@
 #include "edit/work_part_event.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
-#include "render/bounding_box.h"
 
 namespace {
 
@@ -202,22 +201,8 @@ bool TEditManagerSession::mirrorSel()
         setPickMode(pmNone);
         return true;
     }
-    const bool custom = selection.hasCustomCenter;
     TVec3d centre;
-    if (custom) {
-        selection.getCenterOrMainPos(centre);
-    } else {
-        const TLDLine* mainLine = selection.getMainLine();
-        TLDSubFile* referenced = mainLine ? mainLine->getRefSubFile() : nullptr;
-        TMatrix main;
-        TBoundingBox box;
-        if (referenced && selection.getMainMatrix(main)) {
-            referenced->calcBoundingBox(box, main);
-            centre = (box.min + box.max) * 0.5;
-        } else {
-            getSelPos(centre);
-        }
-    }
+    const bool custom = selection.getMirrorCentre(centre);
     centre = grid.world2LocalPos(centre);
     TMirrorSteps steps;
     TOwningArray<TGroupItem> items;

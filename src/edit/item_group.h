@@ -196,6 +196,15 @@ public:
     // document is not touched.
     int writeAsLDrawText(TWideStringList& out, bool flat, bool askOptions);
 
+    // ---- views of the selection for other operations (item_group_views.cpp) ----
+    // The point mirroring works about: the custom centre, else the centre of
+    // the part the main line uses, placed where it shows, else the main
+    // position. Answers whether the custom centre was used.
+    bool getMirrorCentre(TVec3d& out);
+    // Appends every member line that passes the enabled tests.
+    void collectMemberLines(TGrowArray<TLDLine*>& out, bool ownSubFileOnly, bool refsOnly, bool colouredOnly,
+                            bool placedOnly) const;
+
     // ---- filtered selection (item_group_filters.cpp) ----
     // The lines of the session's model up to the current step that pass the
     // filter are added (mode 1), removed (-1) or toggled (0). Each command
