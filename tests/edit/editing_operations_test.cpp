@@ -613,4 +613,35 @@ TEST_F(EditingOperationsTest, InNestedEditingNewLinesGoIntoTheTargetWhereTheySho
     EXPECT_EQ(textOf(refs(sub)[2]), "1 2 0 100 50 1 0 0 0 1 0 0 0 1 3002.dat");
 }
 
+TEST_F(EditingOperationsTest, RedirectionsAreReplacedByTheirTargetWithTheRedirectsPlacementFoldedIn)
+{
+    TEditManagerSession* session = openModel(
+        "moved.ldr", {"0 Moved", "0 Name: moved.ldr", "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3003.dat",
+                      "1 1 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    const std::vector<TLDLine*> parts = refs(main);
+    select(session, {parts[1]});
+    EXPECT_FALSE(session->removeRedirects());
+    EXPECT_EQ(env.messages.back(), "No redirection in selection.");
+
+    select(session, {parts[0], parts[1]});
+    ASSERT_TRUE(session->removeRedirects());
+    EXPECT_EQ(textOf(parts[0]), "1 4 10 -8 0 1 0 0 0 1 0 0 0 1 3002.dat") << "colour 16 keeps the line's colour";
+    EXPECT_EQ(textOf(parts[1]), before[3]);
+    EXPECT_EQ(undoSteps(session), 1);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(EditingOperationsTest, EmbeddingOfficialPartsFindsNothingToEmbed)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    select(session, {refs(main)[0]});
+    EXPECT_FALSE(session->embedUnofficial());
+    EXPECT_EQ(env.messages, (std::vector<std::string>{"Current selection holds no embeddable items."}));
+    EXPECT_TRUE(env.questions.empty());
+}
+
 }  // namespace

@@ -111,6 +111,8 @@ protected:
         library.add("parts/3002.dat", partText("3002.dat", "Brick  2 x  3"));
         library.add("parts/wingl.dat", partText("wingl.dat", "Wing Left", "0 !VORNIK MIRROR_INFO [counterPart=wingr.dat]"));
         library.add("parts/wingr.dat", partText("wingr.dat", "Wing Right", "0 !VORNIK MIRROR_INFO [counterPart=wingl.dat]"));
+        library.add("parts/3003.dat", crlfText({"0 ~Moved to 3002", "0 Name: 3003.dat", "0 !LDRAW_ORG Part UPDATE 2004-01",
+                                                "1 16 0 -8 0 1 0 0 0 1 0 0 0 1 3002.dat"}));
         useSearchPaths({"off -> " + library.dir.path().string() + "/"}, 2);
     }
 
