@@ -452,6 +452,10 @@ public:
     int scriptAddLines(TLDSubFile* target, int lineNumber, const TWideString& text, TLDLine*& lastLine);
     bool scriptDeleteLine(TLDLine* line);
     bool scriptMoveLine(TLDLine* line, int position);
+    // The placements scripts and animations made in animation mode (while
+    // playback is paused) become one undoable step; the session leaves
+    // animation mode.
+    bool applyAniPosOri();
     std::unique_ptr<TMutationList> scriptBatch;   // the changes of the running script event
     bool scriptPlacementChanged = false;
     bool scriptColourChanged = false;

@@ -2,6 +2,8 @@
 // editing modes every change is an undoable step, applied at once and kept in
 // the script batch; in animation mode placements and colours go through the
 // lines' edit trackers, which keep the values the animation resets to.
+#include <vector>
+
 #include "base/wide_string_list.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_color_mutation.h"
@@ -14,6 +16,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
+#include "script/ani_manager.h"
 
 namespace {
 
@@ -24,6 +27,28 @@ TLDrawColor* scriptColour(TLDrawColor* colour)
     constexpr int edgeBit = 8;
     const bool inherited = !colour || (static_cast<int>(colour->code) & ~edgeBit) == inheritedCode;
     return inherited && libMan ? libMan->getInheritedColor() : colour;
+}
+
+struct TTrackedPlacement {
+    TLDLine* line;
+    TMatrix placement;
+};
+
+// The active lines with an edit tracker, through the sub-files the active
+// lines use (parts, generated and missing sub-files left out), each sub-file once.
+void collectTracked(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& visited, std::vector<TTrackedPlacement>& out)
+{
+    if (!subFile || visited.indexOf(subFile) >= 0) return;
+    visited.add(subFile);
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive) continue;
+        if (line->editTracker() && line->getPosOri()) out.push_back({line, *line->getPosOri()});
+        TLDSubFile* used = line->getRefSubFile();
+        if (used && !used->isPartLevel && !used->contentHandler && used->state != sfMissing) {
+            collectTracked(used, visited, out);
+        }
+    }
 }
 
 }  // namespace
@@ -180,5 +205,25 @@ bool TEditManagerSession::scriptMoveLine(TLDLine* line, int position)
     step->add(std::make_unique<TLineReplaceMutation>(line, copy));
     step->apply();
     addToScriptBatch(std::move(step));
+    return true;
+}
+
+bool TEditManagerSession::applyAniPosOri()
+{
+    if (interactionMode != imAni || !aniMan || aniMan->mode != apmPaused || getEditLevel() >= slNone) return false;
+    TGrowArray<TLDSubFile*> visited;
+    std::vector<TTrackedPlacement> tracked;
+    collectTracked(subFile, visited, tracked);
+    if (tracked.empty()) {
+        tellUser("There are no changes made in script, nothing to do.");
+        return false;
+    }
+    toggleAniMode(true);
+    selection.clearSel(scrCleared);
+    auto step = std::make_unique<TMutationList>(this, ucPlacement);
+    for (const TTrackedPlacement& entry : tracked) {
+        step->add(std::make_unique<TPlacementMutation>(entry.line, entry.placement));
+    }
+    registerStep(std::move(step));
     return true;
 }

@@ -644,4 +644,21 @@ TEST_F(EditingOperationsTest, EmbeddingOfficialPartsFindsNothingToEmbed)
     EXPECT_TRUE(env.questions.empty());
 }
 
+TEST_F(EditingOperationsTest, ThePartBinInsertsIntoTheCurrentSessionOrOffersANewFile)
+{
+    TWorkPart brick;
+    TEditManagerSession* session = openModel("bin.ldr", emptyModel);
+    ASSERT_NE(session, nullptr);
+    brick.setSubfile(part("3001.dat"));
+    env.answers = {TEnvManager::answerNo};
+    EXPECT_FALSE(edits->insertPart(brick));
+    EXPECT_EQ(env.questions, (std::vector<std::string>{"There is no active session, would you like to start a new file?"}));
+
+    edits->curSession = session;
+    EXPECT_TRUE(edits->insertPart(brick));
+    EXPECT_TRUE(edits->workPart.equals(&brick));
+    EXPECT_EQ(refs(main).size(), 1u);
+    edits->curSession = nullptr;
+}
+
 }  // namespace
