@@ -661,4 +661,51 @@ TEST_F(EditingOperationsTest, ThePartBinInsertsIntoTheCurrentSessionOrOffersANew
     edits->curSession = nullptr;
 }
 
+TEST_F(EditingOperationsTest, TransformsKeepOrMoveTheCustomCentreAndSnapOnlyTheAxesAsked)
+{
+    TEditManagerSession* session = openModel(
+        "centre.ldr", {"0 Centre", "0 Name: centre.ldr", "0 a note", "1 4 10.5 3.5 7 1 0 0 0 1 0 0 0 1 3001.dat",
+                       "1 1 0 0 0 1 0 0 0 1 0 0 0 1 3002.dat"});
+    ASSERT_NE(session, nullptr);
+    const std::vector<TLDLine*> parts = refs(main);
+    select(session, {parts[0]});
+    const TVec3d centre(0, 0, 50);
+    session->moveSelCentre(centre, false);
+    ASSERT_TRUE(session->selection.hasCustomCenter);
+    const int afterCentre = undoSteps(session);
+
+    // A rotation turns about the custom centre, which stays.
+    ASSERT_TRUE(session->rotateSelStep(1, 1));
+    TVec3d now;
+    session->selection.getCenter(now);
+    EXPECT_TRUE(now.sameAs(centre, 1e-9));
+    // A move step takes the centre along in the same step.
+    ASSERT_TRUE(session->moveSelStep(0, 1));
+    session->selection.getCenter(now);
+    EXPECT_TRUE(now.sameAs(centre + TVec3d(session->getMoveStep(0), 0, 0), 1e-9));
+    ASSERT_TRUE(session->undoStep());
+    session->selection.getCenter(now);
+    EXPECT_TRUE(now.sameAs(centre, 1e-9));
+    EXPECT_EQ(undoSteps(session), afterCentre + 1);
+
+    // Snapping each item on plane kind 1 rounds X and Z only.
+    select(session, {parts[0]});
+    const double height = (*parts[0]->getPosOri())[13];
+    ASSERT_NE(std::fmod(height, session->getMoveStep(1)), 0.0);
+    ASSERT_TRUE(session->snapSelToGrid(spXZ, true));
+    const TMatrix snapped = *parts[0]->getPosOri();
+    EXPECT_DOUBLE_EQ(snapped[13], height);
+    EXPECT_DOUBLE_EQ(std::fmod(snapped[12], session->getMoveStep(0)), 0.0);
+
+    // At the origin already: nothing to shift; a comment takes no colour.
+    select(session, {parts[1]});
+    const int before = undoSteps(session);
+    EXPECT_FALSE(session->moveSelToZero(false));
+    session->selection.selectLine(main->getLine(2), false, scrReplaced);
+    recorder.entries.clear();
+    session->setSelColor(manager.getColor(14, true));
+    EXPECT_EQ(undoSteps(session), before);
+    EXPECT_TRUE(recorder.entries.empty());
+}
+
 }  // namespace
