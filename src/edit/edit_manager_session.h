@@ -342,6 +342,9 @@ public:
     bool duplicateSel(const TInsertPos* position);
     bool finishPlaceNew(bool cancel, bool force);
     bool finishPlacePasted(bool cancel);
+    // The floating lines are placed at the selection grid placement (false:
+    // with cancel they were taken out again); lines gets them.
+    bool endFloating(bool cancel, TGrowArray<TLDLine*>& lines);
     bool startSelDrag(bool fromSourceWindow);
     bool dragFromSourceWindow = false;   // the running drag started in the source window
     bool finishSelDrag(bool cancel, const TInsertPos* position);

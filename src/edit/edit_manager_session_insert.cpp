@@ -274,17 +274,7 @@ bool TEditManagerSession::finishPlaceNew(bool cancel, bool force)
 {
     if (pickMode != pmFloatCopies && !force) return false;
     TGrowArray<TLDLine*> lines;
-    selection.collectLines(lines);
-    if (cancel) {
-        for (TLDLine* line : lines) line->setRemoved(true, true, false);
-        selection.clearSel(scrCleared);
-        setPickMode(pmNone);
-        return true;
-    }
-    const bool tempTarget = useInsertPosTarget(insertPos.get());
-    placeFloatingLines(*this, lines);
-    if (tempTarget) restoreInsertTarget();
-    setPickMode(pmNone);
+    if (!endFloating(cancel, lines)) return true;
     registerStep(insertionStep(this, lines));
     followSelection(true);
     reportPlacedLines(lines);
@@ -295,21 +285,29 @@ bool TEditManagerSession::finishPlacePasted(bool cancel)
 {
     if (pickMode != pmFloatPaste) return false;
     TGrowArray<TLDLine*> lines;
+    if (!endFloating(cancel, lines)) return true;
+    if (pendingPickStep) registerStep(std::move(pendingPickStep));
+    followSelection(true);
+    reportPlacedLines(lines);
+    // Pasted references may name files nobody has: they are reported.
+    if (libMan && libMan->reportMissing) missingCheckPending = true;
+    return true;
+}
+
+bool TEditManagerSession::endFloating(bool cancel, TGrowArray<TLDLine*>& lines)
+{
     selection.collectLines(lines);
     if (cancel) {
+        // The lines were never in the history: they leave as they came.
         for (TLDLine* line : lines) line->setRemoved(true, true, false);
         selection.clearSel(scrCleared);
         setPickMode(pmNone);
-        return true;
+        return false;
     }
     const bool tempTarget = useInsertPosTarget(insertPos.get());
     placeFloatingLines(*this, lines);
     if (tempTarget) restoreInsertTarget();
     setPickMode(pmNone);
-    if (pendingPickStep) registerStep(std::move(pendingPickStep));
-    followSelection(true);
-    reportPlacedLines(lines);
-    if (libMan && libMan->reportMissing) missingCheckPending = true;
     return true;
 }
 
