@@ -708,4 +708,48 @@ TEST_F(EditingOperationsTest, TransformsKeepOrMoveTheCustomCentreAndSnapOnlyTheA
     EXPECT_TRUE(recorder.entries.empty());
 }
 
+TEST_F(EditingOperationsTest, LinesDraggedInTheSourceWindowMoveInOneStepAndUndoPutsThemBack)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    const std::vector<TLDLine*> parts = refs(main);
+    select(session, {parts[2]});
+    ASSERT_TRUE(session->startSelDrag(true));
+    EXPECT_EQ(session->pickMode, pmDragSel);
+    TInsertPos atFirstPart;
+    atFirstPart.lineIndex = parts[0]->index;
+    ASSERT_TRUE(session->finishSelDrag(false, &atFirstPart));
+    EXPECT_EQ(session->pickMode, pmNone);
+    const Lines moved = saved();
+    EXPECT_EQ(moved[3], threeBricks[5]);
+    EXPECT_EQ(moved[4], threeBricks[3]);
+    EXPECT_EQ(undoSteps(session), 1);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+
+    // Without a drop position the drag ends without a change.
+    select(session, {parts[2]});
+    ASSERT_TRUE(session->startSelDrag(true));
+    EXPECT_FALSE(session->finishSelDrag(false, nullptr));
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(EditingOperationsTest, DeletingASelectedGroupRemovesAllItsLinesInOneStep)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    const std::vector<TLDLine*> parts = refs(main);
+    TItemGroup* group = groups->newGroup(session, TWideString("Pair"), 1);
+    group->addLineItem(parts[0], false, true);
+    group->addLineItem(parts[2], false, true);
+    session->selection.clearSel(scrCleared);
+    session->selection.addGroupItem(group, false, true);
+    ASSERT_TRUE(session->deleteSel());
+    EXPECT_EQ(refs(main), std::vector<TLDLine*>{parts[1]});
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(refs(main).size(), 3u);
+}
+
 }  // namespace
