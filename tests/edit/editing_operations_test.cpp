@@ -443,11 +443,11 @@ TEST_F(EditingOperationsTest, DetachingWritesOnlyInsideTheChosenFolderAndPointsT
 
 TEST_F(EditingOperationsTest, DetachingRefusesNamesThatLeaveTheFolder)
 {
-    for (const std::string& name : {"..\\escape.ldr", "../escape.ldr", "/tmp/escape.ldr", "C:\\escape.ldr"}) {
+    for (const char* name : {"..\\escape.ldr", "../escape.ldr", "/tmp/escape.ldr", "C:\\escape.ldr"}) {
         SCOPED_TRACE(name);
         Lines text = mpdWithSub;
-        text[3] = "1 4 0 -100 0 1 0 0 0 1 0 0 0 1 " + name;
-        text[5] = "0 FILE " + name;
+        text[3] = std::string("1 4 0 -100 0 1 0 0 0 1 0 0 0 1 ") + name;
+        text[5] = std::string("0 FILE ") + name;
         TEditManagerSession* session = openModel("escape.mpd", text);
         ASSERT_NE(session, nullptr);
         ASSERT_EQ(file->subFiles.count, 2);
