@@ -32,6 +32,9 @@ class TGLDockWin;
 class TGLWin;
 class TIniFile;
 struct TInputEvent;
+struct TMirrorRequest;
+struct TMoveSel2NewSfOptions;
+struct TSubfileDetachOptions;
 class TLayoutNode;
 struct TInputState;
 class TGLCanvas;
@@ -188,6 +191,11 @@ public:
     virtual bool runSearchPathsDlg(TLDSearchPathList& searchPaths);
     // The copy and paste options; mode 0 settings, 1 paste, 2 copy.
     virtual bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode);
+    // The editing dialogs of the selection: mirror options, the options of
+    // moving the selection to a new sub-model, and where detached sub-files go.
+    virtual bool runMirrorOptionsDlg(TMirrorRequest& options);
+    virtual bool runMoveSel2NewSfOptionsDlg(TMoveSel2NewSfOptions& options);
+    virtual bool runSubfileDetachDlg(TSubfileDetachOptions& options);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is

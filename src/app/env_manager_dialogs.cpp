@@ -261,3 +261,15 @@ bool TEnvManager::runCopyPasteCfgDlg(TCopyPasteOptions&, int)
 {
     return runUnavailableDialog(*this, "copy and paste options");
 }
+
+bool TEnvManager::runMirrorOptionsDlg(TMirrorRequest&) { return runUnavailableDialog(*this, "mirror options"); }
+
+bool TEnvManager::runMoveSel2NewSfOptionsDlg(TMoveSel2NewSfOptions&)
+{
+    return runUnavailableDialog(*this, "move selection to a new sub-model");
+}
+
+bool TEnvManager::runSubfileDetachDlg(TSubfileDetachOptions&)
+{
+    return runUnavailableDialog(*this, "sub-file detachment");
+}

@@ -14,6 +14,7 @@
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
 #include "edit/edit_vocabulary.h"
+#include "edit/move_sel_to_new_sf_options.h"
 #include "edit/move_stepping_list.h"
 #include "edit/rotate_stepping_list.h"
 #include "edit/shadow_header_cfg.h"
@@ -134,6 +135,9 @@ public:
     // setWorkColor unless adoption is suspended, the colour is null or it
     // already is the work colour.
     void adoptWorkColor(TLDrawColor* colour);
+    // The item becomes the work part and is inserted into the current
+    // session; without one the user may start a new file. True when inserted.
+    bool insertPart(const TWorkPart& item);
     // One default line per item kind (2..64) in a private document; null for
     // other kinds or kinds without a line class.
     TLDLine* getPrototypeLine(int kind);
@@ -191,6 +195,7 @@ public:
     TWideStringList lastSessionState;            // "editingSessionLastState"
     TWideStringList defSessionState;             // "editingSessionDefState"
     bool workColorAdoptionSuspended = false;
+    TMoveSel2NewSfOptions moveSel2NewSfOptions;   // "moveSel2NewSfOptionsDlg"
     bool exportRunning = false;
 
     // Settings of the "editing" group.

@@ -329,5 +329,3 @@ bool TEditManagerSession::getSelPos(TVec3d& pos)
 }
 
 bool TEditManagerSession::hasSelection() const { return selection.itemCount() > 0; }
-
-bool TEditManagerSession::transformSelection(const TMatrix&, bool) { return false; }

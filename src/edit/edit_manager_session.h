@@ -20,13 +20,18 @@
 #include "edit/mutation_list.h"
 #include "ldraw/lines/line_path.h"
 #include "edit/undo_history.h"
+#include "ldraw/lines/ld_mirror_request.h"
 
 class TEditView;
 class THotIntObj;
 class TLDFile;
 class TLDLine;
 class TLDSubFile;
+class TLDrawColor;
 class TMoveSteppingSet;
+class TPlacedLineList;
+class TWideStringList;
+class TWorkPart;
 class TRotateSteppingSet;
 
 // Where the session's settings came from.
@@ -332,8 +337,8 @@ public:
     // The selection's position in world coordinates; false without one.
     bool getSelPos(TVec3d& pos);
     bool hasSelection() const;
-    // Applies the world transform to the selection as one undoable step; for
-    // now it refuses, so the view's drags leave the selection where it is.
+    // Applies the world transform to the selection as one undoable step (the
+    // custom centre moves along with moveCentre); false with an empty selection.
     bool transformSelection(const TMatrix& transform, bool moveCentre);
 
     // Session commands and queries
@@ -371,6 +376,142 @@ public:
     bool getStaticCentre() const;
     // The centre stays where it is while the flag changes; option 10.
     bool setStaticCentre(bool on);
+
+    // ---- editing operations: each change is one undoable step ----
+    // Inserting and placing (edit_manager_session_insert.cpp).
+    // Inserts the edit manager's work part at the matrix (null: the work
+    // placement) in the colour (null: the work colour); ends the pick mode.
+    bool insertWorkPart(const TMatrix* matrix, TLDrawColor* colour, const TInsertPos* position);
+    bool startInsert(bool fromLastSession);
+    // Copies of the selected lines; without a position they float with the
+    // pointer until finishPlaceNew places them.
+    bool duplicateSel(const TInsertPos* position);
+    bool finishPlaceNew(bool cancel, bool force);
+    bool finishPlacePasted(bool cancel);
+    // The floating lines are placed at the selection grid placement (false:
+    // with cancel they were taken out again); lines gets them.
+    bool endFloating(bool cancel, TGrowArray<TLDLine*>& lines);
+    bool startSelDrag(bool fromSourceWindow);
+    bool dragFromSourceWindow = false;   // the running drag started in the source window
+    bool finishSelDrag(bool cancel, const TInsertPos* position);
+    bool cancelAction();
+    bool deleteSel();
+    // The selected lines with their placement in the session's sub-file and
+    // the colour they are drawn in; with refsOnly only reference lines.
+    void collectSelPlacedLines(TPlacedLineList& out, bool refsOnly);
+    // A position with a path makes its sub-file the insertion target until
+    // restoreInsertTarget; false when nothing was changed.
+    bool useInsertPosTarget(const TInsertPos* position);
+    void restoreInsertTarget();
+    // Where new lines go: the nested insertion target, else the own sub-file.
+    TLDSubFile* getNewLinesTarget() const;
+    // A matrix of the session's space expressed in the new lines' target.
+    void toTargetSpace(TMatrix& matrix) const;
+    // Where new lines go in the target: append (position is a step) or insert
+    // (position is a line index).
+    void getNewLinesPosition(const TInsertPos* position, int& where, bool& append);
+    // The new lines (reached through the nesting path) replace the selection.
+    void selectNewLines(const TGrowArray<TLDLine*>& lines, int reason, const TLDLine* mainLine);
+
+    // Transforming the selection (edit_manager_session_transform.cpp).
+    void moveSel(const TVec3d& vector);
+    bool moveSelToZero(bool gridOrigin);
+    bool rotateSelStep(int axis, int direction);
+    bool moveSelStep(int axis, int direction);
+    bool snapSelToGrid(int planeKind, bool perItem);
+    bool resetSelRotation();
+    void moveSelCentre(const TVec3d& position, bool relative);
+    void setSelCentreToGridPoint();
+    bool stepSelCentre(int axis, int direction);
+    bool resetSelCentre();
+    void setSelColor(TLDrawColor* colour);
+    bool mirrorSel();
+
+    // Mirroring (edit_manager_session_mirror.cpp). The three steps are made
+    // on first use.
+    struct TMirrorSteps {
+        std::unique_ptr<TMutationList> placement;
+        std::unique_ptr<TMutationList> names;
+        std::unique_ptr<TMutationList> extra;
+    };
+    // Own-frame form: the line's own placement (or the given matrix) is
+    // mirrored. Absolute form (path given): the absolute matrix is mirrored
+    // across the grid's planes.
+    void mirrorItem(const TMirrorRequest& options, TLDLine* line, const TLinePath* path, const TMatrix* matrix,
+                    TMirrorSteps& steps, const TVec3d* centre);
+    bool registerMirrorSteps(TMirrorSteps& steps);
+    bool mirrorSubfile();
+    TMirrorRequest mirrorOptions{1, true, true, true, false};
+
+    // Building steps (edit_manager_session_steps.cpp).
+    bool insertStep(bool insert, bool atSelection);
+    bool deleteStep();
+    bool moveSelToStep(int step);
+
+    // Replacing (edit_manager_session_replace.cpp).
+    void replaceSel(const TWorkPart* item, TLDrawColor* colour);
+    bool removeRedirects();
+
+    // Moving between sub-files (edit_manager_session_subfiles.cpp).
+    bool moveSelToNewSubfile();
+    bool moveSelToInsTarget();
+    bool inlineSel();
+    bool moveLinesToTarget(TPlacedLineList& list);
+
+    // LDraw text (edit_manager_session_text.cpp).
+    bool addText(const TWideString& text, const TInsertPos* position);
+    bool pasteClipboard(bool sourceWindow, const TInsertPos* position);
+    // False, changing nothing, when a name holds a control character.
+    bool addFileRefs(const TWideStringList& names);
+
+    // Property changes of the main selected line or group, as the property
+    // and placement dialogs commit them (edit_manager_session_props.cpp).
+    // relative: the matrix is the line's own, else the main item's absolute
+    // placement (the rest of the selection follows rigidly).
+    void applyLDRefPropsMutation(const TWideString& refName, const TMatrix& placement, int colourCode,
+                                 const TVec3d* centre, bool relative);
+    void applyGroupPropsMutation(TItemGroup* group, const TWideString& name, uint32_t layerBits, bool allLayers,
+                                 const TMatrix& placement, const TVec3d* centre);
+    void placeSelection(const TMatrix& placement, bool withCentre);
+    bool setGroupCentre(bool reset);
+    // Step builders: each adds its step to the container (registered on its
+    // own without one); the colour step answers the colour in effect.
+    TLDrawColor* addColourStep(TLDLine* line, int colourCode, TMutationList* container);
+    void addRefFileNameStep(TLDLine* line, const TWideString& name, TMutationList* container, TLDrawColor* colour);
+    void addSelPlacementStep(const TMatrix& placement, TMutationList* container, const TVec3d* centre,
+                             bool withCentre);
+    void addMainLinePlacementStep(const TMatrix& matrix, TMutationList* container);
+    // The step goes into the container, or is registered without one.
+    void addOrRegister(std::unique_ptr<TMutationList> step, TMutationList* container);
+
+    // Script editing (edit_manager_session_script.cpp). In the editing modes
+    // each change is a step applied at once and kept in the script batch, so
+    // that one undo takes back everything a script event did; in animation
+    // mode placements and colours go through the lines' edit trackers; view
+    // mode and waiting refuse.
+    bool addToScriptBatch(std::unique_ptr<TMutationList> step);
+    bool scriptSetRefPosOri(TLDLine* line, const TMatrix& placement);
+    bool scriptSetGroupPosOri(TItemGroup* group, const TMatrix& placement);
+    // Codes 16 and 24 stand for the inherited colour.
+    bool scriptSetLineColour(TLDLine* line, TLDrawColor* colour);
+    bool scriptSetGroupColour(TItemGroup* group, TLDrawColor* colour);
+    // A negative line number appends; null without a colour is colour 16.
+    TLDLine* scriptAddRef(TLDSubFile* target, int lineNumber, const TWideString& name, TLDrawColor* colour,
+                          const TMatrix& placement);
+    int scriptAddLines(TLDSubFile* target, int lineNumber, const TWideString& text, TLDLine*& lastLine);
+    bool scriptDeleteLine(TLDLine* line);
+    bool scriptMoveLine(TLDLine* line, int position);
+    // The placements scripts and animations made in animation mode (while
+    // playback is paused) become one undoable step; the session leaves
+    // animation mode.
+    bool applyAniPosOri();
+    std::unique_ptr<TMutationList> scriptBatch;   // the changes of the running script event
+    bool scriptPlacementChanged = false;
+    bool scriptColourChanged = false;
+
+    // Embedding and detaching (edit_manager_session_embed.cpp).
+    bool embedUnofficial();
+    bool detachSelContent();
 
 private:
     static void tellUser(const char* text);

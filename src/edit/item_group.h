@@ -27,6 +27,10 @@ class TLDLine;
 class TLDSubFile;
 class TLinePath;
 class TVNKGroupDefMetaLine;
+class TWideStringList;
+class TLDrawColor;
+class TSelFilter;
+class TWorkPart;
 
 // Group kinds.
 enum TItemGroupKind : int {
@@ -186,6 +190,54 @@ public:
     void stampLines();
     void postChange(int channel);
     void postSelChange(const TGroupItem* previousMain, int reason, bool renew);
+
+    // ---- selection as LDraw text (item_group_text.cpp) ----
+    // Appends one LDraw text line per selected line, as saving writes it, each
+    // placed and coloured as it shows in the session's sub-file; flat leaves
+    // the lines of nested groups out. With askOptions the user's copy options
+    // apply (their dialog runs when one needs an answer). Answers the number of
+    // lines written; 0 when there were none or the dialog was cancelled. The
+    // document is not touched.
+    int writeAsLDrawText(TWideStringList& out, bool flat, bool askOptions);
+
+    // ---- views of the selection for other operations (item_group_views.cpp) ----
+    // The point mirroring works about: the custom centre, else the centre of
+    // the part the main line uses, placed where it shows, else the main
+    // position. Answers whether the custom centre was used.
+    bool getMirrorCentre(TVec3d& out);
+    // Appends every member line that passes the enabled tests.
+    void collectMemberLines(TGrowArray<TLDLine*>& out, bool ownSubFileOnly, bool refsOnly, bool colouredOnly,
+                            bool placedOnly) const;
+
+    // ---- filtered selection (item_group_filters.cpp) ----
+    // The lines of the session's model up to the current step that pass the
+    // filter are added (mode 1), removed (-1) or toggled (0). Each command
+    // answers whether the selection changed and refuses while a pick runs or
+    // outside the editing modes.
+    bool selectByFilter(const TSelFilter& filter, int reason, int mode);
+    bool selectAll(bool visibleOnly, bool ask);
+    bool invertSel(bool visibleOnly);
+    bool selectByColour(TLDrawColor* colour, bool useWorkColour);
+    bool selectByPart(const TWorkPart* part, bool useWorkPart);
+    bool selectByPartAndColour(const TWorkPart* part, TLDrawColor* colour, bool useWorkItems);
+    bool selectSameSteps(bool visibleOnly);
+    bool selectInStep(bool invert, bool visibleOnly);
+    // Step 0 or less: the current step.
+    bool limitToStep(int step, bool visibleOnly);
+    bool selectMissing(const TLDSubFile* target);
+    bool selectByOrigin(int origin);
+    bool selectUnofficial();
+    bool selectAliases();
+    bool selectShortcuts();
+    bool selectMoved();
+    bool selectPhysColour();
+    // Drops the items that lie behind the current building step; a group
+    // stays while any of its lines is shown.
+    bool dropBeyondStep();
+    // The colours and parts a filter looks for: the given one, the edit
+    // manager's work item when asked, else those of the selected lines.
+    void fillColours(TSelFilter& filter, TLDrawColor* colour, bool useWorkColour) const;
+    void fillParts(TSelFilter& filter, const TWorkPart* part, bool useWorkPart) const;
 
     // ---- hidden items (on the hidden-items stack) ----
     bool hideSel();

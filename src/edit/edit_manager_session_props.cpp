@@ -1,0 +1,177 @@
+// Property changes as the property and placement dialogs commit them: the
+// difference between the edited values and the main selected line (or group)
+// becomes one undoable step of inner steps, colour, referenced file and
+// placement, each posting its own channel.
+#include "app/env_manager.h"
+#include "base/event_hub.h"
+#include "base/logger.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/group_centre_mutation.h"
+#include "edit/group_props_mutation.h"
+#include "edit/line_color_mutation.h"
+#include "edit/nested_mutation.h"
+#include "edit/placement_mutation.h"
+#include "edit/ref_file_name_mutation.h"
+#include "edit/sel_centre_mutation.h"
+#include "edit/work_part.h"
+#include "edit/work_part_event.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "library/ld_library_manager.h"
+#include "library/ldraw_color.h"
+
+void TEditManagerSession::addOrRegister(std::unique_ptr<TMutationList> step, TMutationList* container)
+{
+    if (container) {
+        container->add(std::make_unique<TNestedMutation>(std::move(step)));
+    } else {
+        registerStep(std::move(step));
+    }
+}
+
+TLDrawColor* TEditManagerSession::addColourStep(TLDLine* line, int colourCode, TMutationList* container)
+{
+    TLDrawColor* current = line->getColour();
+    if (!current && libMan) current = libMan->getInheritedColor();
+    if ((current && static_cast<int>(current->code) == colourCode) || !libMan) return current;
+    TLDrawColor* colour = libMan->getColor(colourCode, true);
+    auto step = std::make_unique<TMutationList>(this, ucColour);
+    step->add(std::make_unique<TLineColorMutation>(line, colour));
+    addOrRegister(std::move(step), container);
+    if (eventHub) {
+        TWorkPartEvent used(hubChannelColorUsed, nullptr, colour, false);
+        eventHub->post(&used);
+    }
+    if (editMan) editMan->adoptWorkColor(colour);
+    return colour;
+}
+
+void TEditManagerSession::addRefFileNameStep(TLDLine* line, const TWideString& name, TMutationList* container,
+                                             TLDrawColor* colour)
+{
+    TWideString wanted = name;
+    wanted.flipPathSeps(true);
+    if (wanted == line->getRefName() || !libMan) return;
+    TLDSubFile* used = libMan->getRefSubFile(wanted, line->subFile, nullptr);
+    if (!used) return;
+    TWorkPart part;
+    part.setSubfile(used);
+    TLDSubFile* target = interactionMode == imEditNest && getEditTargetSubFile() ? getEditTargetSubFile() : subFile;
+    TWideString refusal;
+    if (!target->canUseSubFile(used, false, &refusal) || !line->checkAllowedIn(target, &refusal)) {
+        if (envMan && !refusal.isEmpty()) envMan->runMessage(refusal);
+        return;
+    }
+    auto step = std::make_unique<TMutationList>(this, ucRefName);
+    step->add(std::make_unique<TRefFileNameMutation>(line, used));
+    addOrRegister(std::move(step), container);
+    if (eventHub) {
+        TWorkPartEvent event(hubChannelPartUsed, &part, colour, false);
+        eventHub->post(&event);
+    }
+    if (editMan) editMan->setWorkPart(part, false);
+}
+
+void TEditManagerSession::addSelPlacementStep(const TMatrix& placement, TMutationList* container,
+                                              const TVec3d* centre, bool withCentre)
+{
+    auto step = std::make_unique<TMutationList>(this, ucPlacement);
+    TOwningArray<TGroupItem> items;
+    selection.flattenItems(items);
+    const std::unique_ptr<TLinePath> mainPath = selection.getMainLinePath();
+    // The delta that takes the main item from where it is to the new placement.
+    TMatrix delta;
+    TMatrix current;
+    if (items.count > 1 && selection.getMainMatrix(current)) {
+        TMatrix inverseOri;
+        current.getOri(inverseOri);
+        inverseOri.setTranspose();
+        TMatrix newOri;
+        placement.getOri(newOri);
+        delta.mulTranslateAB(-current[12], -current[13], -current[14]);
+        delta.setMul(delta, inverseOri);
+        delta.setMul(delta, newOri);
+        delta.mulTranslateAB(placement[12], placement[13], placement[14]);
+    }
+    for (const TGroupItem* item : items) {
+        if (item->path.count == 0 || !item->path[item->path.count - 1]->getPosOri()) continue;
+        const bool isMain = mainPath && item->path.equals(*mainPath);
+        step->add(std::make_unique<TPlacementMutation>(item->path, isMain ? placement : delta, !isMain, false));
+    }
+    if (withCentre && (selection.hasCustomCenter || centre)) {
+        step->add(std::make_unique<TSelCentreMutation>(
+            this, centre ? *centre : TVec3d(placement[12], placement[13], placement[14])));
+    }
+    if (!step->isEmpty()) addOrRegister(std::move(step), container);
+    setWorkPlacementFromMatrix(placement, false);
+}
+
+void TEditManagerSession::addMainLinePlacementStep(const TMatrix& matrix, TMutationList* container)
+{
+    TLDLine* line = selection.getMainLine();
+    if (!line || !line->getPosOri()) return;
+    auto step = std::make_unique<TMutationList>(this, ucPlacement);
+    step->add(std::make_unique<TPlacementMutation>(line, matrix));
+    addOrRegister(std::move(step), container);
+    setWorkPlacementFromMatrix(matrix, line->isInPartEditing());
+}
+
+void TEditManagerSession::applyLDRefPropsMutation(const TWideString& refName, const TMatrix& placement,
+                                                  int colourCode, const TVec3d* centre, bool relative)
+{
+    if (!checkCanEdit(false, true) || selection.itemCount() == 0) return;
+    const std::unique_ptr<TLinePath> mainPath = selection.getMainLinePath();
+    TLDLine* line = mainPath && mainPath->count > 0 ? (*mainPath)[mainPath->count - 1] : nullptr;
+    if (!line || line->lineType != ltRef) {
+        logOutOfSync("TEditManagerSession::applyLDRefPropsMutation");
+        return;
+    }
+    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    TLDrawColor* colour = addColourStep(line, colourCode, container.get());
+    addRefFileNameStep(line, refName, container.get(), colour);
+    if (relative) {
+        addMainLinePlacementStep(placement, container.get());
+    } else {
+        addSelPlacementStep(placement, container.get(), centre, true);
+    }
+    registerStep(std::move(container));
+}
+
+void TEditManagerSession::applyGroupPropsMutation(TItemGroup* group, const TWideString& name, uint32_t layerBits,
+                                                  bool allLayers, const TMatrix& placement, const TVec3d* centre)
+{
+    if (!group || !checkCanEdit(false, true) || selection.itemCount() == 0) return;
+    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    if (group->layerBits != layerBits || group->allLayers != allLayers || !(group->name == name)) {
+        auto step = std::make_unique<TMutationList>(this, ucGroupProps);
+        step->add(std::make_unique<TGroupPropsMutation>(group, name, layerBits, allLayers));
+        container->add(std::make_unique<TNestedMutation>(std::move(step)));
+    }
+    addSelPlacementStep(placement, container.get(), centre, true);
+    registerStep(std::move(container));
+}
+
+void TEditManagerSession::placeSelection(const TMatrix& placement, bool withCentre)
+{
+    addSelPlacementStep(placement, nullptr, nullptr, withCentre);
+}
+
+bool TEditManagerSession::setGroupCentre(bool reset)
+{
+    if (pickMode != pmNone || !inEditingMode()) return false;
+    if (selection.itemCount() != 1 || !selection.getItem(0)->isGroup()) return false;
+    const TGroupItem* item = selection.getItem(0);
+    const TLDLine* line = item->getLine();
+    if (!line || !const_cast<TLDLine*>(line)->getPosOri()) return true;
+    TVec3d point;
+    if (reset) {
+        selection.getMainPos(point);
+    } else {
+        selection.getCenterOrMainPos(point);
+    }
+    auto step = std::make_unique<TMutationList>(this, ucGroupCentre);
+    step->add(std::make_unique<TGroupCentreMutation>(item, point));
+    registerStep(std::move(step));
+    return true;
+}
