@@ -28,6 +28,7 @@ class TPickRay;
 class TRegionSelect;
 class TRotCtrl;
 class TViewBenchmark;
+struct TInputEvent;
 struct TInputState;
 
 // Preset view directions; direction / 2 is the edit plane seen face on.
@@ -151,6 +152,9 @@ public:
     // A pointer event of the edit window: drags of the camera, the region
     // selection, the wheel, and what the session's hot objects do not take.
     void mouseInput(TInputState& input);
+    // A key event of the edit window. The view's own keys come first:
+    // Escape ends a running region selection or camera drag.
+    void keyInput(TInputEvent& event);
     void pointerEnter(TInputState& input);
     void pointerLeave();
     // Ends a running region selection without applying it.

@@ -1,6 +1,7 @@
 // The edit view's pointer handling: camera drags, the region selection, the
 // wheel, hover tracking of the pin, rectangle and model, and the drags of the
 // selection that the pin and rectangle start.
+#include "app/input_event.h"
 #include "app/input_state.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
@@ -31,6 +32,9 @@ bool rotationButtonsHeld(const TInputState& input)
     if (rotationMode() == 0) return input.leftDown || input.rightDown;
     return input.middleDown && input.shiftDown;
 }
+
+// "ESC" in the key name table.
+constexpr int escapeKeyIndex = 15;
 
 bool isPinId(int id) { return id >= phiFirst && id <= phiLast; }
 bool isRectId(int id) { return id >= rhiFirst && id <= rhiLast; }
@@ -209,6 +213,15 @@ void TEditView::cancelInteraction()
     if (dragState == vdsRegion) endRegion(false);
     dragState = vdsIdle;
     requestRedraw();
+}
+
+void TEditView::keyInput(TInputEvent& event)
+{
+    if (event.handled || event.kind != iekKeyDown) return;
+    if (event.specialKey == escapeKeyIndex && dragState != vdsIdle) {
+        cancelInteraction();
+        event.handled = true;
+    }
 }
 
 void TEditView::deactivate()

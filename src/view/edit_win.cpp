@@ -64,6 +64,11 @@ void TEditWin::mouseInput(TInputState& event, int, int)
     if (currentView) currentView->mouseInput(event);
 }
 
+void TEditWin::keyInput(TInputEvent& event)
+{
+    if (currentView) currentView->keyInput(event);
+}
+
 void TEditWin::pointerEnter(TInputState& event)
 {
     if (!currentView) return;
