@@ -103,6 +103,7 @@ TEditView::TEditView(TEditWin* editWin, TEditManagerSession* session)
     resetSettings();
     TLDSubFile* subFile = session ? session->subFile : nullptr;
     if (subFile) renderHelper = std::make_unique<TLDSubFileRenderHelper>(editWin, subFile, true, true, false);
+    subscribeEvents();
 }
 
 TEditView::~TEditView() = default;

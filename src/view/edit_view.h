@@ -8,6 +8,7 @@
 // drags through it.
 #include <memory>
 
+#include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "base/matrix.h"
 #include "base/rect.h"
@@ -40,7 +41,7 @@ enum TViewDragState : int { vdsIdle = 0, vdsMenuPending = 1, vdsRotating = 2, vd
 // The edit manager's wheel zoom anchors.
 enum TZoomMode : int { zmCenter = 0, zmCursor = 1, zmSelCursor = 2, zmSelCenter = 3 };
 
-class TEditView : public TCamera {
+class TEditView : public TCamera, public TEventListener {
 public:
     static constexpr double minSize = 20.0;
     static constexpr double defaultSize = 400.0;
@@ -52,6 +53,12 @@ public:
     TEditView(const TEditView&) = delete;
     TEditView& operator=(const TEditView&) = delete;
     ~TEditView() override;
+
+    // ---- hub ----
+    // A selection change, an undo step or a state change of the view's own
+    // session, an edit setting or a change of this view asks for a redraw
+    // and, where the depth range or viewport may change, a new projection.
+    void onEvent(TEvent* event) override;
 
     // ---- camera ----
     // Sets the projection and model-view up from the camera state.
@@ -267,6 +274,15 @@ private:
     // The edited sub-file's box in eye space (after the matrix); false when
     // the sub-file has none.
     bool eyeDepthRange(const TMatrix& m, double& zLow, double& zHigh);
+    // Subscribes to the hub channels onEvent follows.
+    void subscribeEvents();
+    void onSelectionChanged();
+    void onSessionEvent(int channel);
+    void onOtherEvent(TEvent* event);
+    // The model line under the pointer becomes the session's hot object,
+    // whose pointer handler then takes the presses on it; a widget part or
+    // nothing clears it.
+    void handHotToSession(int hitId);
     // Ends the region selection, applying it when asked.
     void endRegion(bool apply);
     int renderCount = 0;

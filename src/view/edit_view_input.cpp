@@ -1,6 +1,8 @@
 // The edit view's pointer handling: camera drags, the region selection, the
 // wheel, hover tracking of the pin, rectangle and model, and the drags of the
 // selection that the pin and rectangle start.
+#include <memory>
+
 #include "app/input_event.h"
 #include "app/input_state.h"
 #include "edit/edit_manager.h"
@@ -8,6 +10,8 @@
 #include "edit/hot_int_obj.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/line_path.h"
 #include "render/pick_ray.h"
 #include "render/rot_ctrl.h"
 #include "view/edit_rect.h"
@@ -260,18 +264,36 @@ bool TEditView::updateHot(const TInputState& input)
     const bool withWidget = canEdit && session->getSelPos(selPos);
     bool widgetHit = false;
     if (!perspective && withWidget) widgetHit = rect->registerPicks(ray, input);
-    if (!widgetHit && renderHelper) renderHelper->pickSubFile(ray, renderHelper->hiddenMark);
+    // The model pick leaves the ray's hit flag down once the path reaches a
+    // line of the shown sub-file; its answer says whether a part was hit.
+    bool modelHit = false;
+    if (!widgetHit && renderHelper) modelHit = renderHelper->pickSubFile(ray, renderHelper->hiddenMark);
     // The pin is tested on the same ray, so that a nearer pin part wins.
     if (perspective && withWidget) pin->registerPicks(ray, input);
     if (ray.hit && ray.hitKind == pinHitKind && isPinId(ray.hitId)) {
         widgetHotId = ray.hitId;
     } else if (ray.hit && ray.hitKind == rectHitKind && isRectId(ray.hitId)) {
         widgetHotId = ray.hitId;
-    } else if (ray.hit && renderHelper) {
+    } else if (modelHit) {
         hotLinePath = renderHelper->pickPath;
     }
+    handHotToSession(ray.hitId);
     const size_t newLine = hotLinePath.count > 0 ? size_t(hotLinePath[hotLinePath.count - 1]) : 0;
     return oldId != widgetHotId || oldLine != newLine;
+}
+
+void TEditView::handHotToSession(int hitId)
+{
+    if (!session) return;
+    TLDLine* line = hotLinePath.count > 0 ? hotLinePath[hotLinePath.count - 1] : nullptr;
+    // A widget part is pressed through the view, not through a hot object.
+    if (widgetHotId != 0 || !line) {
+        session->changeHotIntObj(nullptr);
+        return;
+    }
+    auto path = std::make_unique<TLinePath>();
+    for (int i = 0; i < hotLinePath.count; ++i) path->add(hotLinePath[i]);
+    session->setHotIntObj(line, line->getHotKind(), hitId, this, path.release());
 }
 
 bool TEditView::pressWidget(const TInputState& input)

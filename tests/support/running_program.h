@@ -20,10 +20,20 @@
 
 // Last: its macros (None, Bool, Status ...) would reach the headers above.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 
 namespace vornik::test {
+
+// A window's picture as the X server shows it: rows from the top, each pixel
+// 0xRRGGBB.
+struct TWindowPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned long> pixels;
+    unsigned long at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+};
 
 inline std::string readText(const std::filesystem::path& path)
 {
@@ -98,14 +108,16 @@ public:
     // when it did not come.
     unsigned long waitForWindow()
     {
-        const std::string found = commandOutput("timeout 60 xdotool search --sync --onlyvisible --pid " +
-                                                std::to_string(pid) + " 2>/dev/null | head -1");
-        window = std::strtoul(found.c_str(), nullptr, 10);
-        if (window == 0) return 0;
+        const std::string search = "timeout 60 xdotool search --sync --onlyvisible --pid " + std::to_string(pid) +
+                                   " 2>/dev/null | head -1";
+        if (std::strtoul(commandOutput(search).c_str(), nullptr, 10) == 0) return 0;
         // Input is taken once OpenGL runs.
         if (!waitFor([this] { return log().find("Initializing render manager | done") != std::string::npos; })) {
             return 0;
         }
+        // The first window found may have been the splash, gone by now.
+        window = std::strtoul(commandOutput(search).c_str(), nullptr, 10);
+        if (window == 0) return 0;
         const std::string geometry = commandOutput("xdotool getwindowgeometry --shell " + std::to_string(window));
         std::sscanf(geometry.c_str() + geometry.find("X="), "X=%d", &left);
         std::sscanf(geometry.c_str() + geometry.find("Y="), "Y=%d", &top);
@@ -120,6 +132,31 @@ public:
     {
         return xdotool("mousemove --sync " + std::to_string(left + x) + " " + std::to_string(top + y) + " " +
                        actions);
+    }
+
+    // The main window's picture; empty when the server has none.
+    TWindowPicture picture() const
+    {
+        TWindowPicture picture;
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) return picture;
+        XWindowAttributes attributes{};
+        XImage* image = nullptr;
+        if (XGetWindowAttributes(display, window, &attributes)) {
+            image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                              AllPlanes, ZPixmap);
+        }
+        if (image) {
+            picture.width = attributes.width;
+            picture.height = attributes.height;
+            picture.pixels.reserve(size_t(picture.width) * size_t(picture.height));
+            for (int y = 0; y < picture.height; y++) {
+                for (int x = 0; x < picture.width; x++) picture.pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+            }
+            XDestroyImage(image);
+        }
+        XCloseDisplay(display);
+        return picture;
     }
 
     // Asks the main window to close as a window manager does and waits for
