@@ -67,7 +67,6 @@ TEditAreaShot shoot(const TRunningProgram& program)
 {
     TEditAreaShot shot;
     shot.picture = program.picture();
-    { static int n = 0; FILE* f = std::fopen(("/tmp/w22/t_" + std::to_string(n++) + ".ppm").c_str(), "wb"); if (f) { std::fprintf(f, "P6\n%d %d\n255\n", shot.picture.width, shot.picture.height); for (unsigned long p : shot.picture.pixels) { std::fputc(int(p >> 16) & 255, f); std::fputc(int(p >> 8) & 255, f); std::fputc(int(p) & 255, f);} std::fclose(f);} } // DEBUG
     if (shot.picture.width <= editAreaLeft + editAreaMargin) return shot;
     shot.area = {editAreaLeft, editAreaTop, shot.picture.width - editAreaMargin,
                  shot.picture.height - statusBarHeight};
@@ -141,6 +140,16 @@ protected:
         if (program && !program->ended) EXPECT_EQ(program->close(), 0) << readText(home.path() / "output.txt");
     }
 
+    // A pointer move (and the actions), then a pause: the canvas hands moves
+    // over on its input timer, while a press or release goes at once, so a
+    // press right after a move would come before the move.
+    bool pointer(int x, int y, const std::string& actions = std::string())
+    {
+        const bool done = program->pointer(x, y, actions);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return done;
+    }
+
     bool logHas(const std::string& text, size_t times = 1) const
     {
         return waitFor([&] { return countOf(program->log(), text) >= times; });
@@ -168,19 +177,19 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     EXPECT_NEAR((first.box.top + first.box.bottom) / 2, middleY, first.area.height() / 10);
 
     // One notch up takes the view from 400 wide to 300: the model grows by 4/3.
-    ASSERT_TRUE(program->pointer(middleX, middleY, "click 4"));
+    ASSERT_TRUE(pointer(middleX, middleY, "click 4"));
     const TEditAreaShot zoomed = settledShot(*program);
     EXPECT_NEAR(double(zoomed.box.width()) / first.box.width(), 4.0 / 3.0, 0.08);
-    ASSERT_TRUE(program->pointer(middleX, middleY, "click 5"));
+    ASSERT_TRUE(pointer(middleX, middleY, "click 5"));
 
     // A left drag on empty space turns the model.
     const TEditAreaShot before = settledShot(*program);
     const int emptyX = before.area.left + 20;
     const int emptyY = before.area.top + 20;
     ASSERT_FALSE(before.set(emptyX, emptyY));
-    ASSERT_TRUE(program->pointer(emptyX, emptyY, "mousedown 1"));
-    for (int step = 1; step <= 4; step++) ASSERT_TRUE(program->pointer(emptyX + 15 * step, emptyY));
-    ASSERT_TRUE(program->pointer(emptyX + 60, emptyY, "mouseup 1"));
+    ASSERT_TRUE(pointer(emptyX, emptyY, "mousedown 1"));
+    for (int step = 1; step <= 4; step++) ASSERT_TRUE(pointer(emptyX + 15 * step, emptyY));
+    ASSERT_TRUE(pointer(emptyX + 60, emptyY, "mouseup 1"));
     const TEditAreaShot turned = settledShot(*program);
     EXPECT_LT(overlap(before, turned), 0.95);
 
@@ -195,7 +204,8 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
         }
     }
     ASSERT_GE(partX, 0);
-    ASSERT_TRUE(program->pointer(partX, partY, "click 1"));
+    ASSERT_TRUE(pointer(partX, partY));
+    ASSERT_TRUE(pointer(partX, partY, "click 1"));
     EXPECT_TRUE(logHas(selectionLine(1))) << program->log();
     const TEditAreaShot selected = settledShot(*program);
     int outside = 0;
@@ -205,16 +215,20 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     EXPECT_GT(outside, 500) << "no pin or grid beside the model";
 
     // Escape drops a region drag: nothing more is selected.
-    const std::string log = program->log();
-    ASSERT_TRUE(program->pointer(emptyX, emptyY, "keydown ctrl mousedown 3"));
-    ASSERT_TRUE(program->pointer(selected.area.right - 5, selected.area.bottom - 5));
+    const int farX = selected.area.right - 5;
+    const int farY = selected.area.bottom - 5;
+    ASSERT_TRUE(pointer(emptyX, emptyY, "keydown ctrl mousedown 3"));
+    ASSERT_TRUE(pointer(emptyX + 5, emptyY + 5));
+    ASSERT_TRUE(pointer(farX, farY));
     ASSERT_TRUE(xdotool("key Escape"));
-    ASSERT_TRUE(program->pointer(selected.area.right - 6, selected.area.bottom - 6, "mouseup 3 keyup ctrl"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(pointer(farX, farY, "mouseup 3 keyup ctrl"));
 
     // A region drag over the whole area selects every part.
-    ASSERT_TRUE(program->pointer(emptyX, emptyY, "keydown ctrl mousedown 3"));
-    ASSERT_TRUE(program->pointer(middleX, middleY));
-    ASSERT_TRUE(program->pointer(selected.area.right - 5, selected.area.bottom - 5, "mouseup 3 keyup ctrl"));
+    ASSERT_TRUE(pointer(emptyX, emptyY, "keydown ctrl mousedown 3"));
+    ASSERT_TRUE(pointer(emptyX + 5, emptyY + 5));
+    ASSERT_TRUE(pointer(farX, farY));
+    ASSERT_TRUE(pointer(farX, farY, "mouseup 3 keyup ctrl"));
     EXPECT_TRUE(logHas(selectionLine(carParts))) << program->log();
     EXPECT_EQ(countOf(program->log(), "Selection now holds"), 2u) << program->log();
 }

@@ -415,14 +415,17 @@ TEST_F(EditViewTest, RegionSelectionSelectsTheLinesInside)
         const char* what;
         int x0, y0, x1, y1;
         int selected;
+        bool preselected = false;
     };
     const Case cases[] = {
         {"around the brick", x - 150, y - 150, x + 150, y + 150, 1},
         {"beside the brick", x + 250, y + 150, x + 350, y + 250, 0},
         {"a click that never left its start", x - 2, y - 2, x + 2, y + 2, 0},
+        {"around the brick already selected", x - 150, y - 150, x + 150, y + 150, 1, true},
     };
     for (const Case& c : cases) {
         session->selection.clearSel(0);
+        if (c.preselected) selectBrick();
         TInputState at;
         at.x = c.x0;
         at.y = c.y0;
