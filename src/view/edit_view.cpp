@@ -1,4 +1,5 @@
 #include "view/edit_view.h"
+#include "view/view_info_boxes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,7 @@ TEditView::TEditView(TEditWin* editWin, TEditManagerSession* session)
       nearCache(std::numeric_limits<double>::max()),
       farCache(std::numeric_limits<double>::min()),
       rotCtrl(std::make_unique<TBallRotCtrl>()),
+      infoBoxes(std::make_unique<TViewInfoBoxes>(this)),
       pin(std::make_unique<TEditingPin>(this)),
       rect(std::make_unique<TEditRect>(this)),
       rectSelect(std::make_unique<TRegionSelect>(this))

@@ -29,6 +29,7 @@ class TPickRay;
 class TRegionSelect;
 class TRotCtrl;
 class TViewBenchmark;
+class TViewInfoBoxes;
 struct TInputEvent;
 struct TInputState;
 
@@ -171,8 +172,9 @@ public:
     // Starts rotating or panning the camera when the buttons and keys held
     // ask for it; true when a drag started.
     bool beginCameraDrag(const TInputState& input);
-    // What lies under the pointer: the pin or rectangle part (widgetHotId),
-    // else the model line (hotLinePath); false when nothing.
+    // What lies under the pointer: an active information box, the pin or
+    // rectangle part (widgetHotId), else the model line (hotLinePath); true
+    // when that changed.
     bool updateHot(const TInputState& input);
     // A press on the part of the pin or rectangle under the pointer; true
     // when it started something.
@@ -228,6 +230,8 @@ public:
     std::unique_ptr<TRotCtrl> rotCtrl;
     int kbEditMode = 0;         // TKbEditMode
     int dragState = vdsIdle;    // TViewDragState
+    // The text box, part information panel and selection boxes over the picture.
+    std::unique_ptr<TViewInfoBoxes> infoBoxes;
     std::unique_ptr<TEditingPin> pin;
     std::unique_ptr<TEditRect> rect;
     int editPlane = epXZ;       // TEditPlane
@@ -274,6 +278,9 @@ private:
     // The edited sub-file's box in eye space (after the matrix); false when
     // the sub-file has none.
     bool eyeDepthRange(const TMatrix& m, double& zLow, double& zHigh);
+    // The active box under the pointer becomes the session's hot object
+    // (changed: it was not yet); false when there is none.
+    bool hotInfoBox(const TInputState& input, bool& changed);
     // Subscribes to the hub channels onEvent follows.
     void subscribeEvents();
     void onSelectionChanged();

@@ -18,8 +18,10 @@
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 #include "view/editing_pin.h"
+#include "view/info_box_hot_obj.h"
 #include "view/region_select.h"
 #include "view/view_benchmark.h"
+#include "view/view_info_boxes.h"
 
 namespace {
 
@@ -257,6 +259,8 @@ bool TEditView::updateHot(const TInputState& input)
     const size_t oldLine = hotLinePath.count > 0 ? size_t(hotLinePath[hotLinePath.count - 1]) : 0;
     widgetHotId = 0;
     hotLinePath.clear();
+    bool boxChanged = false;
+    if (hotInfoBox(input, boxChanged)) return boxChanged || oldId != 0 || oldLine != 0;
     TPickRay ray;
     makePickRay(input.x, input.y, ray);
     const bool canEdit = session && session->pickMode == pmNone;
@@ -280,6 +284,19 @@ bool TEditView::updateHot(const TInputState& input)
     handHotToSession(ray.hitId);
     const size_t newLine = hotLinePath.count > 0 ? size_t(hotLinePath[hotLinePath.count - 1]) : 0;
     return oldId != widgetHotId || oldLine != newLine;
+}
+
+bool TEditView::hotInfoBox(const TInputState& input, bool& changed)
+{
+    int x = 0;
+    int y = 0;
+    toViewPixels(input.x, input.y, x, y);
+    TViewInfoBox* box = infoBoxes->hitTest(x, y);
+    if (!box || !box->isActive() || !session) return false;
+    const auto* hot = dynamic_cast<const TInfoBoxHotObj*>(session->hotIntObj);
+    changed = !hot || hot->box != box;
+    if (changed) session->changeHotIntObj(new TInfoBoxHotObj(session, this, box));
+    return true;
 }
 
 void TEditView::handHotToSession(int hitId)

@@ -16,6 +16,7 @@
 #include "edit/edit_manager.h"
 #include "edit/move_stepping_set.h"
 #include "edit/edit_manager_session.h"
+#include "edit/hot_int_obj.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/line_path.h"
 #include "render/pick_ray.h"
@@ -848,6 +849,41 @@ TEST_F(EditViewTest, OptionChangesAreAnnounced)
         step.change();
         EXPECT_EQ(recorder.channels, step.channels) << step.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The part under the pointer is handed to the session as its hot object, a
+// press on it selects it, and the selection change makes the view's window
+// draw again.
+TEST_F(EditViewTest, APartUnderThePointerBecomesHotAndAClickSelectsIt)
+{
+    ASSERT_EQ(brick->state, sfReady);
+    view->setupProjection();
+    int x = 0;
+    int y = 0;
+    pixelOf(TVec3d(0.0, -12.0, 0.0), x, y);
+    TInputState move = pointerEvent(ptrMotion, x, y);
+    view->mouseInput(move);
+    ASSERT_NE(session->hotIntObj, nullptr);
+    EXPECT_EQ(session->hotIntObj->getKind(), hkRefLine);
+    EXPECT_EQ(session->hotIntObj->getPathLine(), main->getLine(2));
+
+    win.redrawPending = false;
+    TInputState press = pointerEvent(ptrLeftDown, x, y);
+    press.leftDown = true;
+    view->mouseInput(press);
+    TInputState release = pointerEvent(ptrLeftUp, x, y);
+    view->mouseInput(release);
+    EXPECT_EQ(session->selection.itemCount(), 1);
+    EXPECT_TRUE(win.redrawPending);
+
+    // Off the model nothing is hot.
+    TInputState away = pointerEvent(ptrMotion, 5, 5);
+    view->mouseInput(away);
+    EXPECT_EQ(session->hotIntObj, nullptr);
 }
 
 }  // namespace
