@@ -1,12 +1,16 @@
 // The edit view in the real program under real pointer and key input from
 // the X server, on a real model named on the command line: the model is drawn
-// fitted into the edit area, the wheel zooms by the step of a wheel notch, a
+// fitted into the edit area, in its colours (its share of red as in LeoCAD's
+// picture of it), the wheel zooms by the step of a wheel notch, a
 // left drag on empty space turns the camera, a click on a part selects it and
 // shows the editing pin and the grid, a region drag with Ctrl and the right
 // button selects every part inside it, and Escape drops a region drag.
 #include <gtest/gtest.h>
 
+#include <wx/image.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +35,11 @@ constexpr int statusBarHeight = 40;
 constexpr int backgroundTolerance = 24;
 // A drawn model covers more than this share of the edit area.
 constexpr int minimumModelShare = 20;
+// The share of red among the model's pixels agrees with LeoCAD's picture
+// of the same model within this.
+constexpr double redShareTolerance = 0.1;
+constexpr int leoCadPictureSize = 512;
+constexpr unsigned char opaqueAlpha = 128;
 // The parts the car model places.
 constexpr int carParts = 61;
 
@@ -114,6 +123,46 @@ double overlap(const TEditAreaShot& a, const TEditAreaShot& b)
     return either == 0 ? 0.0 : double(both) / double(either);
 }
 
+// A red pixel of a part: red well above green and blue.
+bool isRed(unsigned r, unsigned g, unsigned b) { return r > 120 && r * 10 > g * 18 && r * 10 > b * 18; }
+
+double redShare(const TEditAreaShot& shot)
+{
+    int red = 0;
+    for (int y = shot.area.top; y < shot.area.bottom; y++) {
+        for (int x = shot.area.left; x < shot.area.right; x++) {
+            const unsigned long p = shot.picture.at(x, y);
+            red += shot.set(x, y) && isRed((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        }
+    }
+    return shot.count == 0 ? 0.0 : double(red) / shot.count;
+}
+
+// The share of red among the model's pixels in LeoCAD's picture of the
+// model with its default camera; -1 when LeoCAD could not draw it.
+double leoCadRedShare(const fs::path& library, const fs::path& model, const fs::path& folder)
+{
+    const fs::path out = folder / "leocad.png";
+    const std::string size = std::to_string(leoCadPictureSize);
+    const std::string command = "HOME='" + folder.string() + "' timeout 300 leocad -l '" + library.string() +
+                                "' -i '" + out.string() + "' -w " + size + " -h " + size + " '" + model.string() +
+                                "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return -1.0;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture;
+    if (!picture.LoadFile(out.string(), wxBITMAP_TYPE_PNG) || !picture.HasAlpha()) return -1.0;
+    int drawn = 0;
+    int red = 0;
+    for (int y = 0; y < picture.GetHeight(); y++) {
+        for (int x = 0; x < picture.GetWidth(); x++) {
+            if (picture.GetAlpha(x, y) < opaqueAlpha) continue;
+            drawn++;
+            red += isRed(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
+        }
+    }
+    return drawn == 0 ? -1.0 : double(red) / drawn;
+}
+
 size_t countOf(const std::string& text, const std::string& part)
 {
     size_t count = 0;
@@ -175,6 +224,16 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     const int middleY = (first.area.top + first.area.bottom) / 2;
     EXPECT_NEAR((first.box.left + first.box.right) / 2, middleX, first.area.width() / 10);
     EXPECT_NEAR((first.box.top + first.box.bottom) / 2, middleY, first.area.height() / 10);
+    // In its colours: about as much of it red as in LeoCAD's picture, which
+    // looks at it from a similar corner.
+    if (std::system("command -v leocad >/dev/null 2>&1") == 0) {
+        const double theirs = leoCadRedShare(data / "ldraw" / "complete.zip", data / "models" / "car.mpd", home.path());
+        ASSERT_GE(theirs, 0.0) << "LeoCAD drew nothing";
+        EXPECT_NEAR(redShare(first), theirs, redShareTolerance);
+        std::printf("red share %.3f, LeoCAD's %.3f\n", redShare(first), theirs);
+    } else if (runningInCI()) {
+        ADD_FAILURE() << "leocad is not installed (scripts/install-deps.sh)";
+    }
 
     // One notch up takes the view from 400 wide to 300: the model grows by 4/3.
     ASSERT_TRUE(pointer(middleX, middleY, "click 4"));
