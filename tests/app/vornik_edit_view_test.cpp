@@ -1,10 +1,11 @@
 // The edit view in the real program under real pointer and key input from
 // the X server, on a real model named on the command line: the model is drawn
 // fitted into the edit area, in its colours (its share of red as in LeoCAD's
-// picture of it), the wheel zooms by the step of a wheel notch, a
-// left drag on empty space turns the camera, a click on a part selects it and
-// shows the editing pin and the grid, a region drag with Ctrl and the right
-// button selects every part inside it, and Escape drops a region drag.
+// picture of it), the wheel zooms by the step of a wheel notch, a Shift left
+// drag pans, a left drag on empty space turns the camera, a click on a part
+// selects it and shows the editing pin and the grid, a region drag with Ctrl
+// and the right button selects every part inside it, and Escape drops a
+// region drag.
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
@@ -241,10 +242,19 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     EXPECT_NEAR(double(zoomed.box.width()) / first.box.width(), 4.0 / 3.0, 0.08);
     ASSERT_TRUE(pointer(middleX, middleY, "click 5"));
 
-    // A left drag on empty space turns the model.
+    // Shift with a left drag pans: the model follows the pointer.
+    const TEditAreaShot unpanned = settledShot(*program);
+    const int emptyX = unpanned.area.left + 20;
+    const int emptyY = unpanned.area.top + 20;
+    ASSERT_FALSE(unpanned.set(emptyX, emptyY));
+    ASSERT_TRUE(pointer(emptyX, emptyY, "keydown shift mousedown 1"));
+    for (int step = 1; step <= 4; step++) ASSERT_TRUE(pointer(emptyX + 15 * step, emptyY));
+    ASSERT_TRUE(pointer(emptyX + 60, emptyY, "mouseup 1 keyup shift"));
     const TEditAreaShot before = settledShot(*program);
-    const int emptyX = before.area.left + 20;
-    const int emptyY = before.area.top + 20;
+    EXPECT_NEAR(before.box.left - unpanned.box.left, 60, 15);
+    EXPECT_NEAR(before.box.top - unpanned.box.top, 0, 15);
+
+    // A left drag on empty space turns the model.
     ASSERT_FALSE(before.set(emptyX, emptyY));
     ASSERT_TRUE(pointer(emptyX, emptyY, "mousedown 1"));
     for (int step = 1; step <= 4; step++) ASSERT_TRUE(pointer(emptyX + 15 * step, emptyY));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/input_event.h"
 #include "app/input_state.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
@@ -884,6 +885,53 @@ TEST_F(EditViewTest, APartUnderThePointerBecomesHotAndAClickSelectsIt)
     TInputState away = pointerEvent(ptrMotion, 5, 5);
     view->mouseInput(away);
     EXPECT_EQ(session->hotIntObj, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Escape ends a region drag without selecting: the release that follows
+// selects nothing. Other keys, and Escape with nothing running, are left to
+// the next handlers.
+TEST_F(EditViewTest, EscapeDropsARegionDrag)
+{
+    int x = 0;
+    int y = 0;
+    pixelOf(TVec3d(0.0, -12.0, 0.0), x, y);
+    TInputEvent escape;
+    escape.kind = iekKeyDown;
+    escape.specialKey = 15;
+    view->keyInput(escape);
+    EXPECT_FALSE(escape.handled) << "nothing running";
+
+    TInputState press = pointerEvent(ptrRightDown, x - 150, y - 150);
+    press.rightDown = true;
+    view->mouseInput(press);
+    TInputState move = pointerEvent(ptrMotion, x - 149, y - 149);
+    move.rightDown = move.ctrlDown = true;
+    view->mouseInput(move);
+    move.x = x + 150;
+    move.y = y + 150;
+    view->mouseInput(move);
+    ASSERT_EQ(view->dragState, vdsRegion);
+
+    TInputEvent other;
+    other.kind = iekKeyDown;
+    other.character = other.upperCharacter = U'A';
+    view->keyInput(other);
+    EXPECT_FALSE(other.handled);
+    EXPECT_EQ(view->dragState, vdsRegion);
+
+    // The edit window hands its keys to the view it shows.
+    win.currentView = view.get();
+    win.keyInput(escape);
+    win.currentView = nullptr;
+    EXPECT_TRUE(escape.handled);
+    EXPECT_EQ(view->dragState, vdsIdle);
+    TInputState release = pointerEvent(ptrRightUp, x + 150, y + 150);
+    view->mouseInput(release);
+    EXPECT_EQ(session->selection.itemCount(), 0);
 }
 
 }  // namespace
