@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/action.h"
+#include "app/env_manager.h"
 #include "app/gui_colors.h"
 #include "app/gui_fonts.h"
 #include "edit/edit_manager_session.h"
@@ -42,7 +44,16 @@ bool TPartInfoPanel::onClick()
     return line && line->createPropertyPanel(session);
 }
 
-void TPartInfoPanel::getHint(TWideString& text) const { text = TWideString("Edit the properties of the main selected item."); }
+void TPartInfoPanel::getHint(TWideString& text) const
+{
+    // The panel does what the session's part properties command does.
+    const TAction* action = envMan ? envMan->findAction(TWideString("editSes_selPartProps")) : nullptr;
+    if (action) {
+        action->getHintWithHotKey(text, true);
+    } else {
+        text = TWideString();
+    }
+}
 
 void TPartInfoPanel::addLine(int index, const TWideString& text)
 {

@@ -111,6 +111,9 @@ TEST_F(ViewInfoBoxesTest, HitTestAndHotIds)
     EXPECT_FALSE(first->isActive());
     first->copyText = TWideString("40 LDU");
     EXPECT_TRUE(first->isActive());
+    TWideString hint;
+    first->getHint(hint);
+    EXPECT_EQ(hint.toUTF8(), "Copy relevant info to the clipboard.");
 }
 
 TEST_F(ViewInfoBoxesTest, RemovingTheHotSelectionBoxDropsTheHotObject)
