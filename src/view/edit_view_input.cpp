@@ -40,7 +40,7 @@ bool rotationButtonsHeld(const TInputState& input)
 }
 
 // "ESC" in the key name table.
-constexpr int escapeKeyIndex = 15;
+constexpr int editViewEscapeKey = 15;
 
 bool isPinId(int id) { return id >= phiFirst && id <= phiLast; }
 bool isRectId(int id) { return id >= rhiFirst && id <= rhiLast; }
@@ -224,7 +224,7 @@ void TEditView::cancelInteraction()
 void TEditView::keyInput(TInputEvent& event)
 {
     if (event.handled || event.kind != iekKeyDown) return;
-    if (event.specialKey == escapeKeyIndex && dragState != vdsIdle) {
+    if (event.specialKey == editViewEscapeKey && dragState != vdsIdle) {
         cancelInteraction();
         event.handled = true;
     }

@@ -8,7 +8,7 @@
 namespace {
 
 // Bit 0 of the view's selection information flags: the boxes are shown.
-constexpr int selInfoShownBit = 1;
+constexpr int infoBoxesSelShownBit = 1;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ int TViewInfoBoxes::viewHeight() const { return view ? view->viewTransform.viewp
 
 bool TViewInfoBoxes::selBoxesLive() const
 {
-    return view && (view->selInfoFlags & selInfoShownBit) != 0 && view->session && view->session->pickMode == 0;
+    return view && (view->selInfoFlags & infoBoxesSelShownBit) != 0 && view->session && view->session->pickMode == 0;
 }
 
 int TViewInfoBoxes::sessionHotId() const
