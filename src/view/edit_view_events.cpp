@@ -3,6 +3,7 @@
 // for this view's picture and camera.
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
+#include "base/logger.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_setting_event.h"
@@ -132,14 +133,19 @@ void TEditView::onOtherEvent(TEvent* event)
         requestRedraw();
         break;
     case hubChannelEditSetting:
-        if (event->getGroup() != viewEditSettingGroup) return;
+        if (event->getGroup() != viewEditSettingGroup) {
+            logOutOfSync("TEditView::onEvent");
+            return;
+        }
         requestRedraw();
         if (static_cast<TEditSettingEvent*>(event)->settingCode == viewSettingHorFov) dirty = true;
         break;
     case evcKbEditMode:
     case evcExportFrame:
     case evcCompass:
-        if (event->getGroup() == TEditViewEvent::group && static_cast<TEditViewEvent*>(event)->view == this) {
+        if (event->getGroup() != TEditViewEvent::group) {
+            logOutOfSync("TEditView::onEvent");
+        } else if (static_cast<TEditViewEvent*>(event)->view == this) {
             requestRedraw();
         }
         break;

@@ -14,10 +14,14 @@
 #include "app/input_state.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
+#include "base/log_main_context.h"
 #include "edit/edit_manager.h"
 #include "edit/move_stepping_set.h"
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
+#include "edit/mutation_list.h"
+#include "edit/mutation_list_event.h"
+#include "edit/selection_change_event.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/line_path.h"
 #include "render/pick_ray.h"
@@ -932,6 +936,81 @@ TEST_F(EditViewTest, EscapeDropsARegionDrag)
     TInputState release = pointerEvent(ptrRightUp, x + 150, y + 150);
     view->mouseInput(release);
     EXPECT_EQ(session->selection.itemCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Which notifications make the view draw again: changes of its own
+// session's selection and steps, its own view settings, and not those of
+// other sessions or views; a notification of the wrong class is reported.
+TEST_F(EditViewTest, NotificationsOfItsSessionAndItselfRedraw)
+{
+    ASSERT_NE(eventHub, nullptr);
+    TEditManagerSession* other = edits.newSession(empty, false);
+    ASSERT_NE(other, nullptr);
+    TEditWin otherWin;
+    auto otherView = std::make_unique<TEditView>(&otherWin, other);
+    // A window made now shows the view under test alone.
+    TEditWin ownWin;
+    auto ownView = std::make_unique<TEditView>(&ownWin, session);
+    // Channel 98: the render helpers redraw their window on 96 and 97 for
+    // any session.
+    TMutationList ownStep(session, 98);
+    TMutationList otherStep(other, 98);
+    // Log lines without a context of their own go to the main context.
+    TLogMainContext context;
+    vornik::test::TScopedGlobal<TLogMainContext> useContext{logMainContext, &context};
+    struct Case {
+        const char* what;
+        std::function<void()> post;
+        bool redraw;
+    };
+    const Case cases[] = {
+        {"its selection changed",
+         [&] {
+             TSelectionChangeEvent event(hubChannelSelectionChanged, &session->selection, 0, nullptr);
+             eventHub->post(&event);
+         },
+         true},
+        {"another session's selection changed",
+         [&] {
+             TSelectionChangeEvent event(hubChannelSelectionChanged, &other->selection, 0, nullptr);
+             eventHub->post(&event);
+         },
+         false},
+        {"a step of its session",
+         [&] {
+             TMutationListEvent event(98, &ownStep, true);
+             eventHub->post(&event);
+         },
+         true},
+        {"a step of another session",
+         [&] {
+             TMutationListEvent event(98, &otherStep, true);
+             eventHub->post(&event);
+         },
+         false},
+        {"its keyboard edit mode", [&] { ownView->setKbEditMode(kemMove); }, true},
+        {"another view's keyboard edit mode", [&] { otherView->setKbEditMode(kemMove); }, false},
+        // The hub holds every channel to its class: only a direct call can
+        // hand the view a wrong one.
+        {"an edit setting of the wrong class",
+         [&] {
+             TEvent wrong(65);
+             ownView->onEvent(&wrong);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        ownWin.redrawPending = false;
+        c.post();
+        EXPECT_EQ(ownWin.redrawPending, c.redraw) << c.what;
+    }
+    EXPECT_NE(logText().find("Should not happen (TEditView::onEvent)"), std::string::npos);
+    ownView.reset();
+    otherView.reset();
 }
 
 }  // namespace
