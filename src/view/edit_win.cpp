@@ -50,13 +50,7 @@ void TEditWin::releaseGL()
 
 void TEditWin::beforeReleaseGL()
 {
-    if (!editMan) return;
-    const int index = editMan->editWins.indexOf(this);
-    if (index >= 0) editMan->editWins.removeAt(index);
-    if (editMan->activeEditWin == this) {
-        const int count = editMan->editWins.count;
-        editMan->activeEditWin = count > 0 ? editMan->editWins[count - 1] : nullptr;
-    }
+    if (editMan) editMan->removeEditWin(this);
 }
 
 void TEditWin::mouseInput(TInputState& event, int, int)
@@ -85,7 +79,8 @@ void TEditWin::pointerLeave()
 
 void TEditWin::activate()
 {
-    if (editMan) editMan->activeEditWin = this;
+    // Through the edit manager, which announces the change.
+    if (editMan) editMan->setActiveEditWin(this);
 }
 
 void TEditWin::setClearColor()
