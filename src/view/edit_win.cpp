@@ -157,6 +157,8 @@ void TEditWin::render()
     }
     bool another = false;
     currentView->render(another);
+    // The session learns whether its picture is complete (channels 66, 67).
+    if (editMan && editMan->curSession) editMan->curSession->setWaiting(another, true);
     if (another) waitsForJobResults = true;
 }
 
