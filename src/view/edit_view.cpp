@@ -9,6 +9,7 @@
 #include "app/input_state.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/hot_int_obj.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "render/ball_rot_ctrl.h"
@@ -108,7 +109,15 @@ TEditView::TEditView(TEditWin* editWin, TEditManagerSession* session)
     subscribeEvents();
 }
 
-TEditView::~TEditView() = default;
+TEditView::~TEditView()
+{
+    // A hot object bound to this view (a part under its pointer, one of its
+    // boxes) must not outlive it. The session may be gone already when the
+    // view goes after its session closed.
+    if (!editMan || editMan->sessions.indexOf(session) < 0) return;
+    if (session->hotIntObj && session->hotIntObj->view == this) session->changeHotIntObj(nullptr);
+    if (session->activeIntObj && session->activeIntObj->view == this) session->releaseActiveIntObj();
+}
 
 void TEditView::resetSettings()
 {

@@ -889,6 +889,12 @@ TEST_F(EditViewTest, APartUnderThePointerBecomesHotAndAClickSelectsIt)
     TInputState away = pointerEvent(ptrMotion, 5, 5);
     view->mouseInput(away);
     EXPECT_EQ(session->hotIntObj, nullptr);
+
+    // A view that goes takes the hot object bound to it along.
+    view->mouseInput(move);
+    ASSERT_NE(session->hotIntObj, nullptr);
+    view.reset();
+    EXPECT_EQ(session->hotIntObj, nullptr);
 }
 
 }  // namespace
