@@ -78,9 +78,10 @@ ALLOWED = {
     "view": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "app", "menu"],
     # The shell registers its property dialogs with the line model.
     "app": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
-    # The program's start-up registers the upper folders' line classes, and
-    # creates and deletes every manager.
-    "app/program": CORE_BASE + ["app", "edit", "snap", "bins", "library", "menu", "ldraw/documents"],
+    # The program's start-up registers the upper folders' line classes and
+    # windows (the edit area's edit windows), and creates and deletes every
+    # manager.
+    "app/program": CORE_BASE + ["app", "edit", "snap", "bins", "library", "menu", "ldraw/documents", "view"],
 }
 
 # Outside libraries, by the first part of the included path: which folders may

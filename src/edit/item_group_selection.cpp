@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "base/event_hub.h"
+#include "base/logger.h"
 #include "edit/edit_manager_session.h"
 #include "edit/item_group.h"
 #include "edit/item_group_event.h"
@@ -212,6 +213,7 @@ void TItemGroup::postSelChange(const TGroupItem* previousMain, int reason, bool 
         centreChangeCounter++;
     }
     if (renew) renewStamp();
+    if (logAdmits(logLevelInfo)) logMsg(nullptr, logLevelInfo, "Selection now holds %i items.", items.count);
     TSelectionChangeEvent event(hubChannelSelectionChanged, this, reason, previousMain);
     if (eventHub) eventHub->post(&event);
 }

@@ -1,4 +1,5 @@
 #include "view/edit_view.h"
+#include "view/view_info_boxes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "app/input_state.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/hot_int_obj.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "render/ball_rot_ctrl.h"
@@ -96,6 +98,7 @@ TEditView::TEditView(TEditWin* editWin, TEditManagerSession* session)
       nearCache(std::numeric_limits<double>::max()),
       farCache(std::numeric_limits<double>::min()),
       rotCtrl(std::make_unique<TBallRotCtrl>()),
+      infoBoxes(std::make_unique<TViewInfoBoxes>(this)),
       pin(std::make_unique<TEditingPin>(this)),
       rect(std::make_unique<TEditRect>(this)),
       rectSelect(std::make_unique<TRegionSelect>(this))
@@ -103,9 +106,18 @@ TEditView::TEditView(TEditWin* editWin, TEditManagerSession* session)
     resetSettings();
     TLDSubFile* subFile = session ? session->subFile : nullptr;
     if (subFile) renderHelper = std::make_unique<TLDSubFileRenderHelper>(editWin, subFile, true, true, false);
+    subscribeEvents();
 }
 
-TEditView::~TEditView() = default;
+TEditView::~TEditView()
+{
+    // A hot object bound to this view (a part under its pointer, one of its
+    // boxes) must not outlive it. The session may be gone already when the
+    // view goes after its session closed.
+    if (!editMan || editMan->sessions.indexOf(session) < 0) return;
+    if (session->hotIntObj && session->hotIntObj->view == this) session->changeHotIntObj(nullptr);
+    if (session->activeIntObj && session->activeIntObj->view == this) session->releaseActiveIntObj();
+}
 
 void TEditView::resetSettings()
 {

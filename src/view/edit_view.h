@@ -8,6 +8,7 @@
 // drags through it.
 #include <memory>
 
+#include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "base/matrix.h"
 #include "base/rect.h"
@@ -28,6 +29,8 @@ class TPickRay;
 class TRegionSelect;
 class TRotCtrl;
 class TViewBenchmark;
+class TViewInfoBoxes;
+struct TInputEvent;
 struct TInputState;
 
 // Preset view directions; direction / 2 is the edit plane seen face on.
@@ -39,7 +42,7 @@ enum TViewDragState : int { vdsIdle = 0, vdsMenuPending = 1, vdsRotating = 2, vd
 // The edit manager's wheel zoom anchors.
 enum TZoomMode : int { zmCenter = 0, zmCursor = 1, zmSelCursor = 2, zmSelCenter = 3 };
 
-class TEditView : public TCamera {
+class TEditView : public TCamera, public TEventListener {
 public:
     static constexpr double minSize = 20.0;
     static constexpr double defaultSize = 400.0;
@@ -51,6 +54,12 @@ public:
     TEditView(const TEditView&) = delete;
     TEditView& operator=(const TEditView&) = delete;
     ~TEditView() override;
+
+    // ---- hub ----
+    // A selection change, an undo step or a state change of the view's own
+    // session, an edit setting or a change of this view asks for a redraw
+    // and, where the depth range or viewport may change, a new projection.
+    void onEvent(TEvent* event) override;
 
     // ---- camera ----
     // Sets the projection and model-view up from the camera state.
@@ -151,6 +160,9 @@ public:
     // A pointer event of the edit window: drags of the camera, the region
     // selection, the wheel, and what the session's hot objects do not take.
     void mouseInput(TInputState& input);
+    // A key event of the edit window. The view's own keys come first:
+    // Escape ends a running region selection or camera drag.
+    void keyInput(TInputEvent& event);
     void pointerEnter(TInputState& input);
     void pointerLeave();
     // Ends a running region selection without applying it.
@@ -160,8 +172,9 @@ public:
     // Starts rotating or panning the camera when the buttons and keys held
     // ask for it; true when a drag started.
     bool beginCameraDrag(const TInputState& input);
-    // What lies under the pointer: the pin or rectangle part (widgetHotId),
-    // else the model line (hotLinePath); false when nothing.
+    // What lies under the pointer: an active information box, the pin or
+    // rectangle part (widgetHotId), else the model line (hotLinePath); true
+    // when that changed.
     bool updateHot(const TInputState& input);
     // A press on the part of the pin or rectangle under the pointer; true
     // when it started something.
@@ -217,6 +230,8 @@ public:
     std::unique_ptr<TRotCtrl> rotCtrl;
     int kbEditMode = 0;         // TKbEditMode
     int dragState = vdsIdle;    // TViewDragState
+    // The text box, part information panel and selection boxes over the picture.
+    std::unique_ptr<TViewInfoBoxes> infoBoxes;
     std::unique_ptr<TEditingPin> pin;
     std::unique_ptr<TEditRect> rect;
     int editPlane = epXZ;       // TEditPlane
@@ -263,6 +278,18 @@ private:
     // The edited sub-file's box in eye space (after the matrix); false when
     // the sub-file has none.
     bool eyeDepthRange(const TMatrix& m, double& zLow, double& zHigh);
+    // The active box under the pointer becomes the session's hot object
+    // (changed: it was not yet); false when there is none.
+    bool hotInfoBox(const TInputState& input, bool& changed);
+    // Subscribes to the hub channels onEvent follows.
+    void subscribeEvents();
+    void onSelectionChanged();
+    void onSessionEvent(int channel);
+    void onOtherEvent(TEvent* event);
+    // The model line under the pointer becomes the session's hot object,
+    // whose pointer handler then takes the presses on it; a widget part or
+    // nothing clears it.
+    void handHotToSession(int hitId);
     // Ends the region selection, applying it when asked.
     void endRegion(bool apply);
     int renderCount = 0;

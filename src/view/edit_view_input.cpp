@@ -1,20 +1,27 @@
 // The edit view's pointer handling: camera drags, the region selection, the
 // wheel, hover tracking of the pin, rectangle and model, and the drags of the
 // selection that the pin and rectangle start.
+#include <memory>
+
+#include "app/input_event.h"
 #include "app/input_state.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/line_path.h"
 #include "render/pick_ray.h"
 #include "render/rot_ctrl.h"
 #include "view/edit_rect.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 #include "view/editing_pin.h"
+#include "view/info_box_hot_obj.h"
 #include "view/region_select.h"
 #include "view/view_benchmark.h"
+#include "view/view_info_boxes.h"
 
 namespace {
 
@@ -31,6 +38,9 @@ bool rotationButtonsHeld(const TInputState& input)
     if (rotationMode() == 0) return input.leftDown || input.rightDown;
     return input.middleDown && input.shiftDown;
 }
+
+// "ESC" in the key name table.
+constexpr int editViewEscapeKey = 15;
 
 bool isPinId(int id) { return id >= phiFirst && id <= phiLast; }
 bool isRectId(int id) { return id >= rhiFirst && id <= rhiLast; }
@@ -211,6 +221,15 @@ void TEditView::cancelInteraction()
     requestRedraw();
 }
 
+void TEditView::keyInput(TInputEvent& event)
+{
+    if (event.handled || event.kind != iekKeyDown) return;
+    if (event.specialKey == editViewEscapeKey && dragState != vdsIdle) {
+        cancelInteraction();
+        event.handled = true;
+    }
+}
+
 void TEditView::deactivate()
 {
     cancelInteraction();
@@ -240,6 +259,8 @@ bool TEditView::updateHot(const TInputState& input)
     const size_t oldLine = hotLinePath.count > 0 ? size_t(hotLinePath[hotLinePath.count - 1]) : 0;
     widgetHotId = 0;
     hotLinePath.clear();
+    bool boxChanged = false;
+    if (hotInfoBox(input, boxChanged)) return boxChanged || oldId != 0 || oldLine != 0;
     TPickRay ray;
     makePickRay(input.x, input.y, ray);
     const bool canEdit = session && session->pickMode == pmNone;
@@ -247,18 +268,49 @@ bool TEditView::updateHot(const TInputState& input)
     const bool withWidget = canEdit && session->getSelPos(selPos);
     bool widgetHit = false;
     if (!perspective && withWidget) widgetHit = rect->registerPicks(ray, input);
-    if (!widgetHit && renderHelper) renderHelper->pickSubFile(ray, renderHelper->hiddenMark);
+    // The model pick leaves the ray's hit flag down once the path reaches a
+    // line of the shown sub-file; its answer says whether a part was hit.
+    bool modelHit = false;
+    if (!widgetHit && renderHelper) modelHit = renderHelper->pickSubFile(ray, renderHelper->hiddenMark);
     // The pin is tested on the same ray, so that a nearer pin part wins.
     if (perspective && withWidget) pin->registerPicks(ray, input);
     if (ray.hit && ray.hitKind == pinHitKind && isPinId(ray.hitId)) {
         widgetHotId = ray.hitId;
     } else if (ray.hit && ray.hitKind == rectHitKind && isRectId(ray.hitId)) {
         widgetHotId = ray.hitId;
-    } else if (ray.hit && renderHelper) {
+    } else if (modelHit) {
         hotLinePath = renderHelper->pickPath;
     }
+    handHotToSession(ray.hitId);
     const size_t newLine = hotLinePath.count > 0 ? size_t(hotLinePath[hotLinePath.count - 1]) : 0;
     return oldId != widgetHotId || oldLine != newLine;
+}
+
+bool TEditView::hotInfoBox(const TInputState& input, bool& changed)
+{
+    int x = 0;
+    int y = 0;
+    toViewPixels(input.x, input.y, x, y);
+    TViewInfoBox* box = infoBoxes->hitTest(x, y);
+    if (!box || !box->isActive() || !session) return false;
+    const auto* hot = dynamic_cast<const TInfoBoxHotObj*>(session->hotIntObj);
+    changed = !hot || hot->box != box;
+    if (changed) session->changeHotIntObj(new TInfoBoxHotObj(session, this, box));
+    return true;
+}
+
+void TEditView::handHotToSession(int hitId)
+{
+    if (!session) return;
+    TLDLine* line = hotLinePath.count > 0 ? hotLinePath[hotLinePath.count - 1] : nullptr;
+    // A widget part is pressed through the view, not through a hot object.
+    if (widgetHotId != 0 || !line) {
+        session->changeHotIntObj(nullptr);
+        return;
+    }
+    auto path = std::make_unique<TLinePath>();
+    for (int i = 0; i < hotLinePath.count; ++i) path->add(hotLinePath[i]);
+    session->setHotIntObj(line, line->getHotKind(), hitId, this, path.release());
 }
 
 bool TEditView::pressWidget(const TInputState& input)

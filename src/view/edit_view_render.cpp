@@ -15,6 +15,7 @@
 #include "view/region_select.h"
 #include "view/sel_grid.h"
 #include "view/view_benchmark.h"
+#include "view/view_info_boxes.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ void TEditView::render(bool& another)
         }
     }
     if (!perspective && withSelection) rect->render();
+    infoBoxes->render();
     glEnable(GL_DEPTH_TEST);
     if (benchmark && benchmark->running) another = true;
 }

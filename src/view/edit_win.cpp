@@ -52,18 +52,17 @@ void TEditWin::releaseGL()
 
 void TEditWin::beforeReleaseGL()
 {
-    if (!editMan) return;
-    const int index = editMan->editWins.indexOf(this);
-    if (index >= 0) editMan->editWins.removeAt(index);
-    if (editMan->activeEditWin == this) {
-        const int count = editMan->editWins.count;
-        editMan->activeEditWin = count > 0 ? editMan->editWins[count - 1] : nullptr;
-    }
+    if (editMan) editMan->removeEditWin(this);
 }
 
 void TEditWin::mouseInput(TInputState& event, int, int)
 {
     if (currentView) currentView->mouseInput(event);
+}
+
+void TEditWin::keyInput(TInputEvent& event)
+{
+    if (currentView) currentView->keyInput(event);
 }
 
 void TEditWin::pointerEnter(TInputState& event)
@@ -82,7 +81,8 @@ void TEditWin::pointerLeave()
 
 void TEditWin::activate()
 {
-    if (editMan) editMan->activeEditWin = this;
+    // Through the edit manager, which announces the change.
+    if (editMan) editMan->setActiveEditWin(this);
 }
 
 void TEditWin::setClearColor()
@@ -159,6 +159,8 @@ void TEditWin::render()
     }
     bool another = false;
     currentView->render(another);
+    // The session learns whether its picture is complete (channels 66, 67).
+    if (editMan && editMan->curSession) editMan->curSession->setWaiting(another, true);
     if (another) waitsForJobResults = true;
 }
 

@@ -19,6 +19,7 @@ public:
 
     void releaseGL() override;
     void mouseInput(TInputState& event, int x, int y) override;
+    void keyInput(TInputEvent& event) override;
     // The edit manager forgets the window.
     void beforeReleaseGL() override;
     ~TEditWin() override;

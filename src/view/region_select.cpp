@@ -117,9 +117,8 @@ bool TRegionSelect::finish()
 {
     running = false;
     collect();
-    if (view && view->session) {
-        for (int i = 0; i < found.count; ++i) view->session->selection.selectItem(*found[i], nullptr, true, 0, false);
-    }
+    // One change for all lines found; lines already selected stay single.
+    if (view && view->session && found.count > 0) view->session->selection.selectItems(found, true, scrAdded);
     found.clear();
     moved = false;
     return true;

@@ -20,10 +20,20 @@
 
 // Last: its macros (None, Bool, Status ...) would reach the headers above.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 
 namespace vornik::test {
+
+// A window's picture as the X server shows it: rows from the top, each pixel
+// 0xRRGGBB.
+struct TWindowPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned long> pixels;
+    unsigned long at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+};
 
 inline std::string readText(const std::filesystem::path& path)
 {
@@ -140,6 +150,31 @@ public:
         const size_t yAt = where.find("Y=");
         if (xAt == std::string::npos || yAt == std::string::npos) return false;
         return std::atoi(where.c_str() + xAt + 2) == screenX && std::atoi(where.c_str() + yAt + 2) == screenY;
+    }
+
+    // The main window's picture; empty when the server has none.
+    TWindowPicture picture() const
+    {
+        TWindowPicture picture;
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) return picture;
+        XWindowAttributes attributes{};
+        XImage* image = nullptr;
+        if (XGetWindowAttributes(display, window, &attributes)) {
+            image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                              AllPlanes, ZPixmap);
+        }
+        if (image) {
+            picture.width = attributes.width;
+            picture.height = attributes.height;
+            picture.pixels.reserve(size_t(picture.width) * size_t(picture.height));
+            for (int y = 0; y < picture.height; y++) {
+                for (int x = 0; x < picture.width; x++) picture.pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+            }
+            XDestroyImage(image);
+        }
+        XCloseDisplay(display);
+        return picture;
     }
 
     // Where the window, the pointer and the keyboard focus are now, for a

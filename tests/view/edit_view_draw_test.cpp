@@ -151,6 +151,20 @@ TEST_F(EditViewDrawTest, TheFirstFrameFitsAndShowsTheModel)
     EXPECT_EQ(countColour(rgbOf(colours.editor_gridSmallStep)), 0);
 }
 
+// The window reports to the current session whether its picture is
+// complete; a complete one ends the session's waiting.
+TEST_F(EditViewDrawTest, TheWindowReportsACompletePictureToTheSession)
+{
+    edits.curSession = session;
+    session->waiting = true;
+    win.views.add(std::move(view));
+    win.currentView = win.views[0];
+    win.render();
+    EXPECT_FALSE(session->waiting);
+    view = win.views.take(0);
+    win.currentView = nullptr;
+}
+
 TEST_F(EditViewDrawTest, ASelectionShowsThePinAndTheGrid)
 {
     selectBrick();

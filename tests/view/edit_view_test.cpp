@@ -10,12 +10,18 @@
 #include <memory>
 #include <string>
 
+#include "app/input_event.h"
 #include "app/input_state.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
+#include "base/log_main_context.h"
 #include "edit/edit_manager.h"
 #include "edit/move_stepping_set.h"
 #include "edit/edit_manager_session.h"
+#include "edit/hot_int_obj.h"
+#include "edit/mutation_list.h"
+#include "edit/mutation_list_event.h"
+#include "edit/selection_change_event.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/line_path.h"
 #include "render/pick_ray.h"
@@ -415,14 +421,17 @@ TEST_F(EditViewTest, RegionSelectionSelectsTheLinesInside)
         const char* what;
         int x0, y0, x1, y1;
         int selected;
+        bool preselected = false;
     };
     const Case cases[] = {
         {"around the brick", x - 150, y - 150, x + 150, y + 150, 1},
         {"beside the brick", x + 250, y + 150, x + 350, y + 250, 0},
         {"a click that never left its start", x - 2, y - 2, x + 2, y + 2, 0},
+        {"around the brick already selected", x - 150, y - 150, x + 150, y + 150, 1, true},
     };
     for (const Case& c : cases) {
         session->selection.clearSel(0);
+        if (c.preselected) selectBrick();
         TInputState at;
         at.x = c.x0;
         at.y = c.y0;
@@ -845,6 +854,169 @@ TEST_F(EditViewTest, OptionChangesAreAnnounced)
         step.change();
         EXPECT_EQ(recorder.channels, step.channels) << step.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The part under the pointer is handed to the session as its hot object, a
+// press on it selects it, and the selection change makes the view's window
+// draw again.
+TEST_F(EditViewTest, APartUnderThePointerBecomesHotAndAClickSelectsIt)
+{
+    ASSERT_EQ(brick->state, sfReady);
+    view->setupProjection();
+    int x = 0;
+    int y = 0;
+    pixelOf(TVec3d(0.0, -12.0, 0.0), x, y);
+    TInputState move = pointerEvent(ptrMotion, x, y);
+    view->mouseInput(move);
+    ASSERT_NE(session->hotIntObj, nullptr);
+    EXPECT_EQ(session->hotIntObj->getKind(), hkRefLine);
+    EXPECT_EQ(session->hotIntObj->getPathLine(), main->getLine(2));
+
+    win.redrawPending = false;
+    TInputState press = pointerEvent(ptrLeftDown, x, y);
+    press.leftDown = true;
+    view->mouseInput(press);
+    TInputState release = pointerEvent(ptrLeftUp, x, y);
+    view->mouseInput(release);
+    EXPECT_EQ(session->selection.itemCount(), 1);
+    EXPECT_TRUE(win.redrawPending);
+
+    // Off the model nothing is hot.
+    TInputState away = pointerEvent(ptrMotion, 5, 5);
+    view->mouseInput(away);
+    EXPECT_EQ(session->hotIntObj, nullptr);
+
+    // A view that goes takes the hot object bound to it along.
+    view->mouseInput(move);
+    ASSERT_NE(session->hotIntObj, nullptr);
+    view.reset();
+    EXPECT_EQ(session->hotIntObj, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Escape ends a region drag without selecting: the release that follows
+// selects nothing. Other keys, and Escape with nothing running, are left to
+// the next handlers.
+TEST_F(EditViewTest, EscapeDropsARegionDrag)
+{
+    int x = 0;
+    int y = 0;
+    pixelOf(TVec3d(0.0, -12.0, 0.0), x, y);
+    TInputEvent escape;
+    escape.kind = iekKeyDown;
+    escape.specialKey = 15;
+    view->keyInput(escape);
+    EXPECT_FALSE(escape.handled) << "nothing running";
+
+    TInputState press = pointerEvent(ptrRightDown, x - 150, y - 150);
+    press.rightDown = true;
+    view->mouseInput(press);
+    TInputState move = pointerEvent(ptrMotion, x - 149, y - 149);
+    move.rightDown = move.ctrlDown = true;
+    view->mouseInput(move);
+    move.x = x + 150;
+    move.y = y + 150;
+    view->mouseInput(move);
+    ASSERT_EQ(view->dragState, vdsRegion);
+
+    TInputEvent other;
+    other.kind = iekKeyDown;
+    other.character = other.upperCharacter = U'A';
+    view->keyInput(other);
+    EXPECT_FALSE(other.handled);
+    EXPECT_EQ(view->dragState, vdsRegion);
+
+    // The edit window hands its keys to the view it shows.
+    win.currentView = view.get();
+    win.keyInput(escape);
+    win.currentView = nullptr;
+    EXPECT_TRUE(escape.handled);
+    EXPECT_EQ(view->dragState, vdsIdle);
+    TInputState release = pointerEvent(ptrRightUp, x + 150, y + 150);
+    view->mouseInput(release);
+    EXPECT_EQ(session->selection.itemCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Which notifications make the view draw again: changes of its own
+// session's selection and steps, its own view settings, and not those of
+// other sessions or views; a notification of the wrong class is reported.
+TEST_F(EditViewTest, NotificationsOfItsSessionAndItselfRedraw)
+{
+    ASSERT_NE(eventHub, nullptr);
+    TEditManagerSession* other = edits.newSession(empty, false);
+    ASSERT_NE(other, nullptr);
+    TEditWin otherWin;
+    auto otherView = std::make_unique<TEditView>(&otherWin, other);
+    // A window made now shows the view under test alone.
+    TEditWin ownWin;
+    auto ownView = std::make_unique<TEditView>(&ownWin, session);
+    // Channel 98: the render helpers redraw their window on 96 and 97 for
+    // any session.
+    TMutationList ownStep(session, 98);
+    TMutationList otherStep(other, 98);
+    // Log lines without a context of their own go to the main context.
+    TLogMainContext context;
+    vornik::test::TScopedGlobal<TLogMainContext> useContext{logMainContext, &context};
+    struct Case {
+        const char* what;
+        std::function<void()> post;
+        bool redraw;
+    };
+    const Case cases[] = {
+        {"its selection changed",
+         [&] {
+             TSelectionChangeEvent event(hubChannelSelectionChanged, &session->selection, 0, nullptr);
+             eventHub->post(&event);
+         },
+         true},
+        {"another session's selection changed",
+         [&] {
+             TSelectionChangeEvent event(hubChannelSelectionChanged, &other->selection, 0, nullptr);
+             eventHub->post(&event);
+         },
+         false},
+        {"a step of its session",
+         [&] {
+             TMutationListEvent event(98, &ownStep, true);
+             eventHub->post(&event);
+         },
+         true},
+        {"a step of another session",
+         [&] {
+             TMutationListEvent event(98, &otherStep, true);
+             eventHub->post(&event);
+         },
+         false},
+        {"its keyboard edit mode", [&] { ownView->setKbEditMode(kemMove); }, true},
+        {"another view's keyboard edit mode", [&] { otherView->setKbEditMode(kemMove); }, false},
+        // The hub holds every channel to its class: only a direct call can
+        // hand the view a wrong one.
+        {"an edit setting of the wrong class",
+         [&] {
+             TEvent wrong(65);
+             ownView->onEvent(&wrong);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        ownWin.redrawPending = false;
+        c.post();
+        EXPECT_EQ(ownWin.redrawPending, c.redraw) << c.what;
+    }
+    EXPECT_NE(logText().find("Should not happen (TEditView::onEvent)"), std::string::npos);
+    ownView.reset();
+    otherView.reset();
 }
 
 }  // namespace

@@ -142,6 +142,7 @@ TEST_F(EditWinTest, ClosingTheActiveWindowActivatesTheLastOne)
     TEditWin& third = newWin();
     second.activate();
     EXPECT_EQ(edits.activeEditWin, &second);
+    EXPECT_EQ(edits.activeWinKind, winKindEdit) << "activated through the edit manager";
     second.beforeReleaseGL();
     EXPECT_EQ(edits.activeEditWin, &third);
     EXPECT_EQ(edits.editWins.count, 2);

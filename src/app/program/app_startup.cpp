@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "app/app_environment.h"
 #include "app/env_manager.h"
@@ -29,6 +30,7 @@
 #include "script/ani_manager.h"
 #include "script/macro_manager.h"
 #include "script/script_manager.h"
+#include "view/edit_win.h"
 
 namespace {
 
@@ -107,6 +109,26 @@ void registerBinWindows()
     envMan->registerWinCreator(lwkColBin, [](bool docked) { return envMan->addGLWin(colorBinMan->newView(docked)); });
 }
 
+namespace {
+
+// The edit area's leaves are filled with edit windows. A new window is made
+// while the window being split is still the active one, so it starts with
+// that window's view settings.
+void registerEditWindows()
+{
+    envMan->editWinCreator = [] {
+        TEditWin* source = editMan ? editMan->activeEditWin : nullptr;
+        auto owned = std::make_unique<TEditWin>();
+        TEditWin* win = owned.get();
+        envMan->addGLWin(std::move(owned));
+        if (editMan) editMan->addEditWin(win);
+        win->syncView(source);
+        return static_cast<TGLWin*>(win);
+    };
+}
+
+}  // namespace
+
 void makeNamesAbsolute(TWideStringList& files, const TWideString& folder)
 {
     for (int i = 0; i < files.count();) {
@@ -148,6 +170,7 @@ bool appStartup(const TWideString& appFolder, TWideStringList& files)
     fontMan->init();
     libMan->init();
     registerBinWindows();
+    registerEditWindows();
     envMan->init(files);
     // The shell lies below the menus, so the menu bar is shown from here.
     menuMan->updateMenuBar();

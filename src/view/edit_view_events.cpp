@@ -1,0 +1,155 @@
+// The edit view's hub handler: what a change elsewhere (the selection, an
+// undo step, the session's state, the edit settings, another view) means
+// for this view's picture and camera.
+#include "base/env_man_event.h"
+#include "base/event_hub.h"
+#include "base/logger.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/edit_setting_event.h"
+#include "edit/item_group.h"
+#include "edit/mutation_list_event.h"
+#include "edit/selection_change_event.h"
+#include "edit/session_event.h"
+#include "view/edit_view.h"
+#include "view/edit_view_event.h"
+#include "view/edit_win.h"
+#include "view/editing_pin.h"
+
+namespace {
+
+// Channels a view follows besides the session and view channels.
+constexpr int viewChannelGenerated = 23;
+constexpr int viewChannelSubFileLines = 28;
+constexpr int viewChannelMaterials = 32;
+constexpr int viewChannelWorkColour = 61;
+constexpr int viewChannelFirstStep = 96;
+constexpr int viewChannelLastStep = 117;
+// The horizontal field of view among the edit settings.
+constexpr int viewSettingHorFov = 11;
+// The groups of the selection, edit setting and undo-step events.
+constexpr int viewSelectionGroup = 8;
+constexpr int viewEditSettingGroup = 15;
+constexpr int viewUndoStepGroup = 19;
+
+constexpr int viewChannels[] = {
+    hubChannelLayoutChanged, hubChannelEditSetting, hubChannelSessionStep, hubChannelEditGrid,
+    hubChannelSessionPickMode, hubChannelSelGridPlacement, hubChannelIntMode, hubChannelSteppingSelected,
+    hubChannelSessionReady, hubChannelSessionOption, hubChannelNestingExclusions, hubChannelSelectionChanged,
+    96, 97, 98, 99, 100, 117, 101, 103, 107, 104, 111, 110, 108, 102,
+    viewChannelGenerated, viewChannelSubFileLines, viewChannelMaterials, hubChannelActiveEditWin, viewChannelWorkColour,
+    evcKbEditMode, evcExportFrame, evcSelInfoFlags, evcCompass};
+
+// The undo-step channels after which the view shows the changed lines.
+bool viewRedrawsAfterStep(int channel)
+{
+    return (channel >= viewChannelFirstStep && channel <= 104) || channel == 107 || channel == 108 ||
+           channel == 110 || channel == 111 || channel == viewChannelLastStep;
+}
+
+}  // namespace
+
+void TEditView::subscribeEvents()
+{
+    if (!eventHub) return;
+    for (int channel : viewChannels) eventHub->subscribe(this, channel);
+}
+
+void TEditView::onEvent(TEvent* event)
+{
+    if (!event) return;
+    const int group = event->getGroup();
+    if (group == viewSelectionGroup && event->channel == hubChannelSelectionChanged) {
+        const auto* change = static_cast<TSelectionChangeEvent*>(event);
+        if (change->group && change->group->session == session) onSelectionChanged();
+        return;
+    }
+    if (group == viewUndoStepGroup) {
+        const auto* step = static_cast<TMutationListEvent*>(event);
+        if (step->getSession() == session && viewRedrawsAfterStep(event->channel)) requestRedraw();
+        return;
+    }
+    if (group == sessionEventGroup) {
+        const auto* change = static_cast<TSessionEvent*>(event);
+        if (change->session == session) onSessionEvent(event->channel);
+        return;
+    }
+    onOtherEvent(event);
+}
+
+void TEditView::onSelectionChanged()
+{
+    // The grid and the pin follow the selection: their depth joins the
+    // projection's.
+    dirty = true;
+    if (perspective && pin->length < TEditingPin::minLength) pin->length = TEditingPin::minLength;
+    requestRedraw();
+}
+
+void TEditView::onSessionEvent(int channel)
+{
+    switch (channel) {
+    case hubChannelSessionReady:
+        dirty = true;
+        break;
+    case hubChannelSessionPickMode:
+        dragOffset = TVec3d();
+        dragAngle = 0.0;
+        if (editMan && editMan->activeEditWin == editWin && editMan->activeWinKind == winKindEdit) {
+            updateGridFromDrag();
+        }
+        requestRedraw();
+        break;
+    case hubChannelEditGrid:
+        if (!perspective) {
+            updateOrthoOri(false);
+        } else if (autoEditPlane) {
+            deriveEditPlane();
+        }
+        requestRedraw();
+        break;
+    case hubChannelSelGridPlacement:
+    case hubChannelSteppingSelected:
+    case hubChannelNestingExclusions:
+        requestRedraw();
+        break;
+    default:
+        break;
+    }
+}
+
+void TEditView::onOtherEvent(TEvent* event)
+{
+    switch (event->channel) {
+    case hubChannelLayoutChanged:
+        // The next frame takes the window's new rectangle as its viewport.
+        dirty = true;
+        break;
+    case viewChannelGenerated:
+    case viewChannelSubFileLines:
+    case viewChannelMaterials:
+    case viewChannelWorkColour:
+    case evcSelInfoFlags:
+        requestRedraw();
+        break;
+    case hubChannelEditSetting:
+        if (event->getGroup() != viewEditSettingGroup) {
+            logOutOfSync("TEditView::onEvent");
+            return;
+        }
+        requestRedraw();
+        if (static_cast<TEditSettingEvent*>(event)->settingCode == viewSettingHorFov) dirty = true;
+        break;
+    case evcKbEditMode:
+    case evcExportFrame:
+    case evcCompass:
+        if (event->getGroup() != TEditViewEvent::group) {
+            logOutOfSync("TEditView::onEvent");
+        } else if (static_cast<TEditViewEvent*>(event)->view == this) {
+            requestRedraw();
+        }
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,75 @@
+#include "view/part_info_panel.h"
+
+#include <algorithm>
+
+#include "app/action.h"
+#include "app/env_manager.h"
+#include "app/gui_colors.h"
+#include "app/gui_fonts.h"
+#include "edit/edit_manager_session.h"
+#include "edit/group_item.h"
+#include "ldraw/lines/ld_line.h"
+#include "render/font_face.h"
+#include "view/edit_view.h"
+#include "view/ses_panel_gl.h"
+#include "view/view_info_boxes.h"
+
+void TPartInfoPanel::layout()
+{
+    int width = 0;
+    for (int i = 0; i < linesInUse; i++) {
+        lines[size_t(i)].measure();
+        width = std::max(width, lines[size_t(i)].width);
+    }
+    lineHeight = linesInUse > 0 && face ? face->lineHeight : defaultLineHeight;
+    place(anchorX + anchorOffsetX, anchorY + anchorOffsetY, width, linesInUse * (lineHeight + lineGap) - lineGap);
+}
+
+void TPartInfoPanel::draw(bool hot)
+{
+    drawFrame(hot, nullptr);
+    setSesPanelTexturing(true);
+    setSesPanelColour(sesPanelColours().editor_infoPanelText);
+    for (int i = 0; i < linesInUse; i++) {
+        lines[size_t(i)].draw(float(textX), float(textY + i * (lineHeight + lineGap)), false);
+    }
+    setSesPanelTexturing(false);
+}
+
+bool TPartInfoPanel::onClick()
+{
+    TEditManagerSession* session = owner && owner->view ? owner->view->session : nullptr;
+    const TGroupItem* item = session ? session->selection.getMainItem() : nullptr;
+    TLDLine* line = item ? item->getLine() : nullptr;
+    return line && line->createPropertyPanel(session);
+}
+
+void TPartInfoPanel::getHint(TWideString& text) const
+{
+    // The panel does what the session's part properties command does.
+    const TAction* action = envMan ? envMan->findAction(TWideString("editSes_selPartProps")) : nullptr;
+    if (action) {
+        action->getHintWithHotKey(text, true);
+    } else {
+        text = TWideString();
+    }
+}
+
+void TPartInfoPanel::addLine(int index, const TWideString& text)
+{
+    if (index < 0) return;
+    if (size_t(index) >= lines.size()) lines.resize(size_t(index) + 1, TGLText(face));
+    lines[size_t(index)].setTextFont(text, face);
+    linesInUse = index + 1;
+    needsLayout = true;
+}
+
+void TPartInfoPanel::refreshFont(int size)
+{
+    TGuiFontDef TGuiFonts::*role = &TGuiFonts::partInfoPanel_textS1;
+    if (size == pifSmall) role = &TGuiFonts::partInfoPanel_textS3;
+    if (size == pifMedium) role = &TGuiFonts::partInfoPanel_textS2;
+    face = sesPanelFont(role);
+    for (TGLText& line : lines) line.setTextFont(line.text, face);
+    needsLayout = true;
+}

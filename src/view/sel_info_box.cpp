@@ -1,0 +1,60 @@
+#include "view/sel_info_box.h"
+
+#include <GL/glew.h>
+
+#include "app/env_manager.h"
+#include "app/gui_colors.h"
+#include "render/font_face.h"
+#include "view/ses_panel_gl.h"
+
+void TSelInfoBox::layout()
+{
+    text.measure();
+    const int raise = triangleSplit ? 0 : unsplitRaise;
+    place(anchorX + anchorOffsetX, anchorY + anchorOffsetY - raise, text.width, text.face ? text.face->lineHeight : 0);
+}
+
+void TSelInfoBox::draw(bool hot)
+{
+    const TGuiColors& colours = sesPanelColours();
+    const TVec4f& triangle = secondColour ? colours.editor_selInfoTriAngText2 : colours.editor_selInfoTriAngText1;
+    drawFrame(hot, triangleSplit ? &triangle : nullptr);
+    glLineWidth(leaderWidth);
+    setSesPanelColour(colours.editor_infoPanelBorder);
+    glBegin(GL_LINES);
+    glVertex2i(anchorX, anchorY);
+    glVertex2i(rect.x, rect.y);
+    glEnd();
+    glLineWidth(1.0f);
+    drawText();
+}
+
+void TSelInfoBox::drawText()
+{
+    const TGuiColors& colours = sesPanelColours();
+    setSesPanelTexturing(true);
+    const float x = float(textX);
+    const float y = float(textY);
+    if (!triangleSplit) {
+        setSesPanelColour(isAngle ? colours.editor_selInfoAngText : colours.editor_selInfoLenText);
+        text.draw(x, y, false);
+    } else {
+        float at = x;
+        if (splitPos > 0) {
+            setSesPanelColour(colours.editor_selInfoTriAngText1);
+            at += float(text.draw(at, y, false, 0, splitPos - 1));
+        }
+        at += float(text.draw(at, y, true, splitPos, splitPos));
+        setSesPanelColour(colours.editor_selInfoTriAngText2);
+        text.draw(at, y, false, splitPos + 1);
+    }
+    setSesPanelTexturing(false);
+}
+
+bool TSelInfoBox::onClick()
+{
+    if (envMan) envMan->setClipboardText(copyText);
+    return true;
+}
+
+void TSelInfoBox::getHint(TWideString& text) const { text = TWideString("Copy relevant info to the clipboard."); }

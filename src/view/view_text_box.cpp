@@ -1,0 +1,20 @@
+#include "view/view_text_box.h"
+
+#include "app/gui_colors.h"
+#include "render/font_face.h"
+#include "view/ses_panel_gl.h"
+
+void TViewTextBox::layout()
+{
+    text.measure();
+    place(anchorX + anchorOffset, anchorY + anchorOffset, text.width, text.face ? text.face->lineHeight : 0);
+}
+
+void TViewTextBox::draw(bool hot)
+{
+    drawFrame(hot, nullptr);
+    setSesPanelTexturing(true);
+    setSesPanelColour(sesPanelColours().editor_infoPanelText);
+    text.draw(float(textX), float(textY), false);
+    setSesPanelTexturing(false);
+}

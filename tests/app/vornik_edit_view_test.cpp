@@ -1,0 +1,305 @@
+// The edit view in the real program under real pointer and key input from
+// the X server, on a real model named on the command line: the model is drawn
+// fitted into the edit area, in its colours (its share of red as in LeoCAD's
+// picture of it), the wheel zooms by the step of a wheel notch, a Shift left
+// drag pans, a left drag on empty space turns the camera, a click on a part
+// selects it and shows the editing pin and the grid, a region drag with Ctrl
+// and the right button selects every part inside it, and Escape drops a
+// region drag.
+#include <gtest/gtest.h>
+
+#include <wx/image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "support/running_program.h"
+#include "support/test_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vornik::test;
+
+// The default layout: the edit area lies right of the left column (x 275)
+// and below the menu bar (y 34); the canvas ends at the status bar.
+constexpr int editAreaLeft = 280;
+constexpr int editAreaTop = 40;
+constexpr int editAreaMargin = 6;
+constexpr int statusBarHeight = 40;
+// A pixel differs from the background when one channel differs by more.
+constexpr int backgroundTolerance = 24;
+// A drawn model covers more than this share of the edit area.
+constexpr int minimumModelShare = 20;
+// The share of red among the model's pixels agrees with LeoCAD's picture
+// of the same model within this.
+constexpr double redShareTolerance = 0.1;
+constexpr int leoCadPictureSize = 512;
+constexpr unsigned char opaqueAlpha = 128;
+// The parts the car model places.
+constexpr int carParts = 61;
+
+struct TArea {
+    int left = 0;
+    int top = 0;
+    int right = 0;   // exclusive
+    int bottom = 0;  // exclusive
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+};
+
+bool differs(unsigned long a, unsigned long b)
+{
+    for (int shift : {0, 8, 16}) {
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > backgroundTolerance) return true;
+    }
+    return false;
+}
+
+// What the edit area shows: its background and the pixels that are not it.
+struct TEditAreaShot {
+    TWindowPicture picture;
+    TArea area;
+    unsigned long background = 0;
+    std::vector<bool> mask;   // per pixel of the area
+    int count = 0;
+    TArea box;                // of the pixels set, empty when none
+
+    bool set(int x, int y) const { return mask[size_t(y - area.top) * size_t(area.width()) + size_t(x - area.left)]; }
+};
+
+TEditAreaShot shoot(const TRunningProgram& program)
+{
+    TEditAreaShot shot;
+    shot.picture = program.picture();
+    if (shot.picture.width <= editAreaLeft + editAreaMargin) return shot;
+    shot.area = {editAreaLeft, editAreaTop, shot.picture.width - editAreaMargin,
+                 shot.picture.height - statusBarHeight};
+    // The corner of the area right above: the fitted model leaves it free.
+    shot.background = shot.picture.at(shot.area.right - 1, shot.area.top);
+    shot.mask.assign(size_t(shot.area.width()) * size_t(shot.area.height()), false);
+    shot.box = {shot.area.right, shot.area.bottom, shot.area.left, shot.area.top};
+    for (int y = shot.area.top; y < shot.area.bottom; y++) {
+        for (int x = shot.area.left; x < shot.area.right; x++) {
+            if (!differs(shot.picture.at(x, y), shot.background)) continue;
+            shot.mask[size_t(y - shot.area.top) * size_t(shot.area.width()) + size_t(x - shot.area.left)] = true;
+            shot.count++;
+            shot.box = {std::min(shot.box.left, x), std::min(shot.box.top, y), std::max(shot.box.right, x + 1),
+                        std::max(shot.box.bottom, y + 1)};
+        }
+    }
+    return shot;
+}
+
+// The shot once the picture has stopped changing and shows a model (more
+// than the origin mark drawn while it loads).
+TEditAreaShot settledShot(const TRunningProgram& program)
+{
+    TEditAreaShot last = shoot(program);
+    waitFor([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        TEditAreaShot next = shoot(program);
+        const bool settled = next.count * minimumModelShare > int(next.mask.size()) &&
+                             next.picture.pixels == last.picture.pixels;
+        last = std::move(next);
+        return settled;
+    });
+    return last;
+}
+
+// The share of the pixels set in either shot that are set in both.
+double overlap(const TEditAreaShot& a, const TEditAreaShot& b)
+{
+    int both = 0;
+    int either = 0;
+    for (size_t i = 0; i < a.mask.size() && i < b.mask.size(); i++) {
+        both += a.mask[i] && b.mask[i];
+        either += a.mask[i] || b.mask[i];
+    }
+    return either == 0 ? 0.0 : double(both) / double(either);
+}
+
+// A red pixel of a part: red well above green and blue.
+bool isRed(unsigned r, unsigned g, unsigned b) { return r > 120 && r * 10 > g * 18 && r * 10 > b * 18; }
+
+double redShare(const TEditAreaShot& shot)
+{
+    int red = 0;
+    for (int y = shot.area.top; y < shot.area.bottom; y++) {
+        for (int x = shot.area.left; x < shot.area.right; x++) {
+            const unsigned long p = shot.picture.at(x, y);
+            red += shot.set(x, y) && isRed((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        }
+    }
+    return shot.count == 0 ? 0.0 : double(red) / shot.count;
+}
+
+// The share of red among the model's pixels in LeoCAD's picture of the
+// model with its default camera; -1 when LeoCAD could not draw it.
+double leoCadRedShare(const fs::path& library, const fs::path& model, const fs::path& folder)
+{
+    const fs::path out = folder / "leocad.png";
+    const std::string size = std::to_string(leoCadPictureSize);
+    const std::string command = "HOME='" + folder.string() + "' timeout 300 leocad -l '" + library.string() +
+                                "' -i '" + out.string() + "' -w " + size + " -h " + size + " '" + model.string() +
+                                "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return -1.0;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxImage picture;
+    if (!picture.LoadFile(out.string(), wxBITMAP_TYPE_PNG) || !picture.HasAlpha()) return -1.0;
+    int drawn = 0;
+    int red = 0;
+    for (int y = 0; y < picture.GetHeight(); y++) {
+        for (int x = 0; x < picture.GetWidth(); x++) {
+            if (picture.GetAlpha(x, y) < opaqueAlpha) continue;
+            drawn++;
+            red += isRed(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
+        }
+    }
+    return drawn == 0 ? -1.0 : double(red) / drawn;
+}
+
+size_t countOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+    return count;
+}
+
+std::string selectionLine(int items) { return "Selection now holds " + std::to_string(items) + " items."; }
+
+class VornikEditView : public ::testing::Test {
+protected:
+    // The program with the model on its command line and the real library.
+    void start(const fs::path& model)
+    {
+        fs::create_directories(home.path() / ".vornik");
+        std::ofstream(home.path() / ".vornik" / "main.cfg")
+            << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string() << "\n";
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
+        ASSERT_NE(program->waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    }
+
+    void TearDown() override
+    {
+        if (program && !program->ended) EXPECT_EQ(program->close(), 0) << readText(home.path() / "output.txt");
+    }
+
+    // A pointer move (and the actions), then a pause: the canvas hands moves
+    // over on its input timer, while a press or release goes at once, so a
+    // press right after a move would come before the move.
+    bool pointer(int x, int y, const std::string& actions = std::string())
+    {
+        const bool done = program->pointer(x, y, actions);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return done;
+    }
+
+    bool logHas(const std::string& text, size_t times = 1) const
+    {
+        return waitFor([&] { return countOf(program->log(), text) >= times; });
+    }
+
+    fs::path data;
+    TempDir home;
+    std::unique_ptr<TRunningProgram> program;
+};
+
+TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    data = dataDir;
+    ASSERT_NO_FATAL_FAILURE(start(data / "models" / "car.mpd"));
+
+    // Drawn fitted: the model fills most of the area's width, about its middle.
+    const TEditAreaShot first = settledShot(*program);
+    ASSERT_GT(first.count, 0) << "the edit area shows no model";
+    EXPECT_GT(first.box.width(), first.area.width() / 2);
+    EXPECT_LT(first.box.width(), first.area.width());
+    const int middleX = (first.area.left + first.area.right) / 2;
+    const int middleY = (first.area.top + first.area.bottom) / 2;
+    EXPECT_NEAR((first.box.left + first.box.right) / 2, middleX, first.area.width() / 10);
+    EXPECT_NEAR((first.box.top + first.box.bottom) / 2, middleY, first.area.height() / 10);
+    // In its colours: about as much of it red as in LeoCAD's picture, which
+    // looks at it from a similar corner.
+    if (std::system("command -v leocad >/dev/null 2>&1") == 0) {
+        const double theirs = leoCadRedShare(data / "ldraw" / "complete.zip", data / "models" / "car.mpd", home.path());
+        ASSERT_GE(theirs, 0.0) << "LeoCAD drew nothing";
+        EXPECT_NEAR(redShare(first), theirs, redShareTolerance);
+        std::printf("red share %.3f, LeoCAD's %.3f\n", redShare(first), theirs);
+    } else if (runningInCI()) {
+        ADD_FAILURE() << "leocad is not installed (scripts/install-deps.sh)";
+    }
+
+    // One notch up takes the view from 400 wide to 300: the model grows by 4/3.
+    ASSERT_TRUE(pointer(middleX, middleY, "click 4"));
+    const TEditAreaShot zoomed = settledShot(*program);
+    EXPECT_NEAR(double(zoomed.box.width()) / first.box.width(), 4.0 / 3.0, 0.08);
+    ASSERT_TRUE(pointer(middleX, middleY, "click 5"));
+
+    // Shift with a left drag pans: the model follows the pointer.
+    const TEditAreaShot unpanned = settledShot(*program);
+    const int emptyX = unpanned.area.left + 20;
+    const int emptyY = unpanned.area.top + 20;
+    ASSERT_FALSE(unpanned.set(emptyX, emptyY));
+    ASSERT_TRUE(pointer(emptyX, emptyY, "keydown shift mousedown 1"));
+    for (int step = 1; step <= 4; step++) ASSERT_TRUE(pointer(emptyX + 15 * step, emptyY));
+    ASSERT_TRUE(pointer(emptyX + 60, emptyY, "mouseup 1 keyup shift"));
+    const TEditAreaShot before = settledShot(*program);
+    EXPECT_NEAR(before.box.left - unpanned.box.left, 60, 15);
+    EXPECT_NEAR(before.box.top - unpanned.box.top, 0, 15);
+
+    // A left drag on empty space turns the model.
+    ASSERT_FALSE(before.set(emptyX, emptyY));
+    ASSERT_TRUE(pointer(emptyX, emptyY, "mousedown 1"));
+    for (int step = 1; step <= 4; step++) ASSERT_TRUE(pointer(emptyX + 15 * step, emptyY));
+    ASSERT_TRUE(pointer(emptyX + 60, emptyY, "mouseup 1"));
+    const TEditAreaShot turned = settledShot(*program);
+    EXPECT_LT(overlap(before, turned), 0.95);
+
+    // A click on a part selects it; the pin and the grid appear around it.
+    int partX = -1;
+    int partY = -1;
+    for (int y = turned.box.top; y < turned.box.bottom && partX < 0; y++) {
+        const int x = (turned.box.left + turned.box.right) / 2;
+        if (turned.set(x, y) && turned.set(x, y + 4)) {
+            partX = x;
+            partY = y + 4;
+        }
+    }
+    ASSERT_GE(partX, 0);
+    ASSERT_TRUE(pointer(partX, partY));
+    ASSERT_TRUE(pointer(partX, partY, "click 1"));
+    EXPECT_TRUE(logHas(selectionLine(1))) << program->log();
+    const TEditAreaShot selected = settledShot(*program);
+    int outside = 0;
+    for (int y = selected.area.top; y < selected.area.bottom; y++) {
+        for (int x = selected.area.left; x < selected.area.right; x++) outside += selected.set(x, y) && !turned.set(x, y);
+    }
+    EXPECT_GT(outside, 500) << "no pin or grid beside the model";
+
+    // Escape drops a region drag: nothing more is selected.
+    const int farX = selected.area.right - 5;
+    const int farY = selected.area.bottom - 5;
+    ASSERT_TRUE(pointer(emptyX, emptyY, "keydown ctrl mousedown 3"));
+    ASSERT_TRUE(pointer(emptyX + 5, emptyY + 5));
+    ASSERT_TRUE(pointer(farX, farY));
+    ASSERT_TRUE(xdotool("key Escape"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(pointer(farX, farY, "mouseup 3 keyup ctrl"));
+
+    // A region drag over the whole area selects every part.
+    ASSERT_TRUE(pointer(emptyX, emptyY, "keydown ctrl mousedown 3"));
+    ASSERT_TRUE(pointer(emptyX + 5, emptyY + 5));
+    ASSERT_TRUE(pointer(farX, farY));
+    ASSERT_TRUE(pointer(farX, farY, "mouseup 3 keyup ctrl"));
+    EXPECT_TRUE(logHas(selectionLine(carParts))) << program->log();
+    EXPECT_EQ(countOf(program->log(), "Selection now holds"), 2u) << program->log();
+}
+
+}  // namespace
