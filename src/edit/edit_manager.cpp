@@ -84,6 +84,7 @@ void moveToEnd(TGrowArray<TLDFile*>& files, TLDFile* file)
 TEditManager::TEditManager()
 {
     if (envMan) envMan->sessionHost = this;
+    registerSesPanel();
     partListStale.fill(true);
     if (libMan) workColor = libMan->getColor(0, false);
     for (int channel : managerChannels) hubSubscribe(this, channel);
@@ -92,6 +93,7 @@ TEditManager::TEditManager()
 TEditManager::~TEditManager()
 {
     if (envMan && envMan->sessionHost == this) envMan->sessionHost = nullptr;
+    if (envMan) envMan->sesPanelCreator = nullptr;
     // The sessions go first, while the windows and the work part they may
     // still refer to are there; nothing is announced.
     curSession = nullptr;

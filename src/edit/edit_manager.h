@@ -220,6 +220,9 @@ public:
     TWideString getViewState(const TEditWin* win) const;
 
 private:
+    // envMan makes the session panel, whose class lies above the shell,
+    // through the creator registered here.
+    static void registerSesPanel();
     void markPartListsStale(int first, int last, int stampIncrement);
     // The slot's list, emptied for a refill, or null when it is up to date.
     TGrowArray<TLDSubFile*>* takeStaleSubFileList(int slot, const TGrowArray<TLDSubFile*>*& current);
