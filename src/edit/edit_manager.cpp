@@ -21,6 +21,7 @@
 #include "library/ld_thread_manager.h"
 #include "ldraw/documents/sub_file_event.h"
 #include "view/edit_win.h"
+#include "view/src_win_action_list.h"
 
 TEditManager* editMan = nullptr;
 
@@ -85,6 +86,8 @@ TEditManager::TEditManager()
 {
     if (envMan) envMan->sessionHost = this;
     registerSesPanel();
+    registerSrcWinCreator();
+    srcWinActions = std::make_unique<TSrcWinActionList>();
     partListStale.fill(true);
     if (libMan) workColor = libMan->getColor(0, false);
     for (int channel : managerChannels) hubSubscribe(this, channel);
