@@ -22,6 +22,7 @@
 #include "ldraw/documents/sub_file_event.h"
 #include "view/edit_win.h"
 #include "view/src_win_action_list.h"
+#include "view/view_action_lists.h"
 
 TEditManager* editMan = nullptr;
 
@@ -88,6 +89,7 @@ TEditManager::TEditManager()
     registerSesPanel();
     registerSrcWinCreator();
     srcWinActions = std::make_unique<TSrcWinActionList>();
+    viewActionLists = createViewActionLists();
     partListStale.fill(true);
     if (libMan) workColor = libMan->getColor(0, false);
     for (int channel : managerChannels) hubSubscribe(this, channel);

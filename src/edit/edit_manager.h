@@ -5,6 +5,7 @@
 // and step rotations start from. It announces session changes on the hub.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "app/session_host.h"
 #include "base/event_listener.h"
@@ -219,6 +220,8 @@ public:
     TGrowArray<TSrcWin*> srcWins;      // not owned: envMan owns the windows
     // The source window commands (keys under "srcWinHotKeys").
     std::unique_ptr<TActionList> srcWinActions;
+    // The editing view command lists, in TViewActionListKind order.
+    std::vector<std::unique_ptr<TActionList>> viewActionLists;
 
     // Used by the edit view: the navigation settings keep these defaults
     // until the settings dialog stores them.
