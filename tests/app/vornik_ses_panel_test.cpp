@@ -84,6 +84,14 @@ TEST(VornikSesPanel, AModelOnTheCommandLineShowsItsStepsAndItsTabsUnderThePointe
     })) << program.log();
 
     EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+
+    // The fresh hot key file holds the view command groups with their default keys.
+    const std::string keys = readText(home / ".vornik" / "main.hkc");
+    for (const char* line : {"[srcWinHotKeys]", "[editWinHotKeys]", "[editWinPlacementHotKeys]",
+                             "[editWinPinRotModeHotKeys]", "[editWinPinMovModeHotKeys]", "[editWinPinCenModeHotKeys]",
+                             "editWin_placeRotReset=HOME", "editWinPinMov_movHorPos=RIGHT", "editWin_planeSetTop=T"}) {
+        EXPECT_NE(keys.find(line), std::string::npos) << line;
+    }
 }
 
 }  // namespace
