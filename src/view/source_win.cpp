@@ -510,6 +510,10 @@ void TSrcWin::setClearColor()
 void TSrcWin::releaseGL()
 {
     glyphs.releaseBuffer();
+    // The render manager frees its textures with the context.
+    iconTextures[0] = nullptr;
+    iconTextures[1] = nullptr;
+    iconsLooked = false;
     TGLDockWin::releaseGL();
     relayout(false, false);
 }
@@ -533,11 +537,14 @@ void TSrcWin::drawRect(const TRect& r, bool filled) const
 
 void TSrcWin::drawNodeIcons()
 {
-    TGLTexture* textures[2] = {nullptr, nullptr};   // open, closed
-    if (renMan) {
-        textures[0] = renMan->getResourceTexture(TWideString("srcWin_expandedNode.png"), false, true, iconSize);
-        textures[1] = renMan->getResourceTexture(TWideString("srcWin_collapsedNode.png"), false, true, iconSize);
+    // Looked up once per GL context: a missing image would be searched for,
+    // and logged, at every paint.
+    if (!iconsLooked && renMan) {
+        iconTextures[0] = renMan->getResourceTexture(TWideString("srcWin_expandedNode.png"), false, true, iconSize);
+        iconTextures[1] = renMan->getResourceTexture(TWideString("srcWin_collapsedNode.png"), false, true, iconSize);
+        iconsLooked = true;
     }
+    TGLTexture* const* textures = iconTextures;   // open, closed
     const int first = curView->vScroll.position;
     const int end = std::min(curView->rowCount(), first + curView->vScroll.pageSize);
     for (int row = first; row < end; row++) {

@@ -15,6 +15,7 @@ class TLDSubFile;
 class TSelectionChangeEvent;
 class TSessionEvent;
 class TGLTextBlock;
+class TGLTexture;
 class TSrcWinView;
 
 // Hot codes that are not rows: scroll bar parts (the complement of the part,
@@ -105,6 +106,8 @@ private:
     void drawHighlights();
 
     TGlyphBatch glyphs;
+    TGLTexture* iconTextures[2] = {nullptr, nullptr};   // open, closed; not owned
+    bool iconsLooked = false;
     int loggedRows = -1;
     const TLDSubFile* loggedSubFile = nullptr;
     int firstTextRow = 0;     // the row the glyph batch starts with

@@ -114,6 +114,14 @@ TEST(VornikSrcWin, ARealModelsRowsSelectByClickAndRangeAndSetTheStep)
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     program.screenshot("source_window.png");
 
+    // The node icons are looked for once, not at every paint of the window
+    // (the images are not installed here: each search logged an error).
+    const std::string log = program.log();
+    size_t searches = 0;
+    const std::string search = "srcWin_expandedNode.png | Starting";
+    for (size_t at = log.find(search); at != std::string::npos; at = log.find(search, at + 1)) searches++;
+    EXPECT_LE(searches, 1u) << log;
+
     EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
 }
 
