@@ -130,6 +130,8 @@ public:
     void setActiveSrcWin(TSrcWin* win);
     // Closes the active source window; false without one.
     bool closeActiveSrcWin();
+    // The decimals of numbers shown to the user: the library's for model files.
+    static int shownDecimals();
 
     // ---- work part and work colour ----
     // Channel 60 when the work part changed.

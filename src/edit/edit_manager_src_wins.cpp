@@ -4,6 +4,7 @@
 #include "app/layout_text.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
+#include "library/ld_library_manager.h"
 #include "view/source_win.h"
 #include "view/src_win_event.h"
 
@@ -47,4 +48,11 @@ void TEditManager::setActiveSrcWin(TSrcWin* win)
 bool TEditManager::closeActiveSrcWin()
 {
     return activeSrcWin && activeSrcWin->close();
+}
+
+int TEditManager::shownDecimals()
+{
+    // Without a library the numbers keep the decimals model files start with.
+    constexpr int defaultDecimals = 6;
+    return libMan ? libMan->modelFileDecCnt : defaultDecimals;
 }

@@ -186,6 +186,8 @@ bool TEditView::eyeDepthRange(const TMatrix& m, double& zLow, double& zHigh)
 
 void TEditView::setupProjection()
 {
+    // The labels stand where the old camera put them.
+    selInfo.setDirty();
     const double fov = getFov();
     const double aspect = double(viewTransform.viewportWidth) / std::max(1, viewTransform.viewportHeight);
     TMatrix m;

@@ -7,6 +7,7 @@
 // perspective, a rotation controller. Hot interaction objects start their
 // drags through it.
 #include <memory>
+#include <vector>
 
 #include "base/grow_array.h"
 #include "base/matrix.h"
@@ -14,7 +15,9 @@
 #include "base/vec3d.h"
 #include "edit/edit_vocabulary.h"
 #include "render/camera.h"
+#include "render/gl_text.h"
 #include "view/export_frame.h"
+#include "view/sel_info.h"
 
 class TEditManagerSession;
 class TEditRect;
@@ -184,6 +187,8 @@ public:
     // Loads the projection and model-view into OpenGL.
     void loadMatrices();
     void drawSelGrid();
+    // Rebuilds the selection information when it is marked dirty.
+    void renderSelInfo();
 
     // Starts moving the selection with the pointer when the session allows an
     // edit now (pick mode 4); true when the drag started. tellUser goes to the
@@ -208,6 +213,9 @@ public:
     double nearCache;
     double farCache;
     int selInfoFlags = defaultSelInfoFlags;
+    // The measurement of the selection, rebuilt at a render while marked dirty.
+    TSelInfo selInfo;
+    std::vector<TGLText> selInfoTexts;
     int pointerX = 0;           // canvas pixels, y from the bottom
     int pointerY = 0;
     int pointerWinX = 0;        // view pixels, y from the top

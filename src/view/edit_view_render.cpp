@@ -43,6 +43,7 @@ void TEditView::releaseGL()
 {
     pin->releaseLists();
     rect->releaseLists();
+    selInfoTexts.clear();
 }
 
 void TEditView::loadMatrices()
@@ -98,6 +99,8 @@ void TEditView::render(bool& another)
     }
     if (withSelection) drawSelGrid();
     if (perspective && withSelection && dragState != vdsRegion) pin->render();
+    renderSelInfo();
+    selInfo.drawLines(perspective);
     if (dragState == vdsRegion && rectSelect->hasRegion()) {
         glDisable(GL_LIGHTING);
         glLineWidth(3.0f);
@@ -129,6 +132,7 @@ void TEditView::render(bool& another)
         }
     }
     if (!perspective && withSelection) rect->render();
+    selInfo.drawLabels(selInfoTexts);
     glEnable(GL_DEPTH_TEST);
     if (benchmark && benchmark->running) another = true;
 }

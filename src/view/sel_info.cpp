@@ -4,8 +4,18 @@
 #include <cmath>
 #include <numbers>
 
+#include <GL/glew.h>
+
+#include "app/gui_theme.h"
+#include "base/event.h"
+#include "base/event_hub.h"
 #include "edit/group_item.h"
 #include "edit/item_group.h"
+#include "edit/selection_change_event.h"
+#include "edit/session_event.h"
+#include "render/font_face.h"
+#include "render/gl_text.h"
+#include "view/edit_view_event.h"
 
 namespace {
 
@@ -46,7 +56,84 @@ double innerAngle(double side1, double side2, double opposite)
     return std::acos(std::clamp(cosine, -1.0, 1.0)) * degreesPerRadian;
 }
 
+// The event groups of the session and undo step notifications.
+constexpr int undoStepGroup = 19;
+// Line widths of the chain and of plain lines.
+constexpr float chainLineWidth = 2.5f;
+constexpr float plainLineWidth = 1.0f;
+// The triangle's arcs: the last eight vertices, the second angle's the last four.
+constexpr int arcVertices = 8;
+constexpr int secondArcVertices = 4;
+
+void setSelInfoColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
+
 }  // namespace
+
+TSelInfo::TSelInfo()
+{
+    hubSubscribe(this, hubChannelSelectionChanged);
+    hubSubscribe(this, evcSelInfoFlags);
+    hubSubscribeToClass(this, sessionEventGroup);
+    hubSubscribeToClass(this, undoStepGroup);
+}
+
+void TSelInfo::onEvent(TEvent*) { setDirty(); }
+
+void TSelInfo::drawLines(bool perspective) const
+{
+    if (vertices.empty()) return;
+    const TGuiColors& colours = currentGuiColors();
+    glDisable(GL_LIGHTING);
+    if (perspective) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glLineWidth(chainLineWidth);
+    const int count = static_cast<int>(vertices.size() / 3);
+    const bool triangle = (flags & sifRelative) && (flags & sifTriangleAngles) && count >= arcVertices;
+    glBegin(GL_LINES);
+    for (int i = 0; i < count; i++) {
+        if (!triangle || i < count - arcVertices) {
+            setSelInfoColour(colours.editor_selInfoLine);
+        } else {
+            setSelInfoColour(i < count - secondArcVertices ? colours.editor_selInfoTriAngText1
+                                                     : colours.editor_selInfoTriAngText2);
+        }
+        glVertex3fv(&vertices[3 * i]);
+    }
+    glEnd();
+    glLineWidth(plainLineWidth);
+    glPopMatrix();
+}
+
+void TSelInfo::drawLabels(std::vector<TGLText>& texts) const
+{
+    if (!guiTheme) return;
+    TFontFace* face = guiTheme->prepGuiFont(guiTheme->fonts.selInfoPanel_text);
+    if (!face) return;
+    const TGuiColors& colours = currentGuiColors();
+    texts.resize(labels.size());
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (size_t i = 0; i < labels.size(); i++) {
+        const TSelInfoLabel& label = labels[i];
+        texts[i].setTextFont(label.text, face);
+        texts[i].measure();
+        setSelInfoColour(label.isTriangle ? colours.editor_selInfoTriAngText1
+                  : label.isAngle  ? colours.editor_selInfoAngText
+                                   : colours.editor_selInfoLenText);
+        texts[i].draw(label.x - texts[i].width / 2.0f, label.y - face->lineHeight / 2.0f, false);
+    }
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+}
 
 void TSelInfo::setDirty()
 {

@@ -9,11 +9,13 @@
 #include <functional>
 #include <vector>
 
+#include "base/event_listener.h"
 #include "base/matrix.h"
 #include "base/vec3d.h"
 #include "base/wide_string.h"
 
 class TItemGroup;
+class TGLText;
 
 // The switches of a view's selection information (its selInfoFlags).
 enum TSelInfoFlag : int {
@@ -47,8 +49,15 @@ struct TSelInfoView {
     std::function<bool(const TVec3d& eye, float& x, float& y)> toWindow;
 };
 
-class TSelInfo {
+class TSelInfo : public TEventListener {
 public:
+    // Follows the session, undo step and selection notifications and the
+    // views' selection information switches: each marks a rebuild.
+    TSelInfo();
+    TSelInfo(const TSelInfo&) = delete;
+    TSelInfo& operator=(const TSelInfo&) = delete;
+
+    void onEvent(TEvent* event) override;
     // Takes the first positions of the selection: its own position (its
     // custom centre when it has one) for the first item, then the positions
     // of the following items in selection order; items without one are
@@ -59,6 +68,12 @@ public:
     void rebuild(const TSelInfoView& view);
     // Drops everything and marks the information for a rebuild.
     void setDirty();
+    // The chain as lines over the scene: eye coordinates, identity model-view,
+    // the view's projection loaded; depth tested only in perspective views.
+    void drawLines(bool perspective) const;
+    // The labels in window pixels (y from the top), centred on their places,
+    // in the given face's text caches.
+    void drawLabels(std::vector<TGLText>& texts) const;
 
     int flags = selInfoDefFlags;
     bool dirty = true;
