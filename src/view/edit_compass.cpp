@@ -20,6 +20,43 @@ constexpr int zoomedMax = 300;
 constexpr double zoomedWidthPart = 2.5;
 constexpr int zoomedMin = 200;
 
+// The compass camera: a symmetric frustum and the distance of the model.
+constexpr double frustumHalf = 6.12;
+constexpr double frustumNear = 17.0;
+constexpr double frustumFar = 34.0;
+constexpr double modelDistance = 25.5;
+// The handles lie between grid lines 2 and 4; the plane faces reach 2 from the centre.
+constexpr float handleInner = 2.0f;
+constexpr float handleOuter = 4.0f;
+constexpr float diamondReach = 2.0f;
+// A ray this close to running along the plane meets it nowhere useful.
+constexpr double alongPlaneLimit = 1e-12;
+
+// The plane's two axes in grid coordinates: first Z for YZ, X otherwise;
+// second Y for YZ and XY, Z for XZ; and its normal axis.
+int firstAxis(int plane) { return plane == 0 ? 2 : 0; }
+int secondAxis(int plane) { return plane == 1 ? 2 : 1; }
+int normalAxis(int plane) { return plane == 0 ? 0 : plane == 1 ? 1 : 2; }
+
+double& component(TVec3d& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+double componentOf(const TVec3d& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+// Whether the point lies inside the convex polygon (either winding).
+bool insideConvex(const double (*corners)[2], int count, double x, double y)
+{
+    int sign = 0;
+    for (int i = 0; i < count; i++) {
+        const double* a = corners[i];
+        const double* b = corners[(i + 1) % count];
+        const double cross = (b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0]);
+        const int side = cross > 0.0 ? 1 : cross < 0.0 ? -1 : 0;
+        if (side == 0) continue;
+        if (sign == 0) sign = side;
+        if (side != sign) return false;
+    }
+    return true;
+}
+
 const char* const kbModeCaptions[] = {"ROT", "MOV", "CEN"};
 const char* const rotCtrlCaptions[] = {"TBL", "SPN"};
 
@@ -92,4 +129,119 @@ void TEditCompass::updateLayout(const TCompassState& state, const TGuiColors& co
     place(ccGrid, edgeGap, h + 3 * captionGap);
     place(ccProjection, s - width(ccProjection) - edgeGap, s - h - edgeGap);
     place(ccKbMode, s - width(ccProjection) - width(ccKbMode) - 3 * captionGap, s - h - edgeGap);
+}
+
+void TEditCompass::setupPickFaces(int editPlane)
+{
+    const int a = firstAxis(editPlane);
+    const int b = secondAxis(editPlane);
+    // Top left, bottom right, top right, bottom left in the plane's axes.
+    const float corners[compassHandleCount][2] = {{-1.0f, 1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}};
+    for (int i = 0; i < compassHandleCount; i++) {
+        const float u0 = corners[i][0] * handleInner;
+        const float u1 = corners[i][0] * handleOuter;
+        const float v0 = corners[i][1] * handleInner;
+        const float v1 = corners[i][1] * handleOuter;
+        pickFaces[i].setAxisRect(a, b, std::min(u0, u1), std::min(v0, v1), std::max(u0, u1), std::max(v0, v1));
+    }
+    for (int plane = 0; plane < 3; plane++) {
+        pickFaces[compassHandleCount + plane].setAxisQuad(firstAxis(plane), secondAxis(plane), diamondReach, 0.0f,
+                                                          0.0f, diamondReach, -diamondReach, 0.0f, 0.0f,
+                                                          -diamondReach);
+    }
+}
+
+void TEditCompass::setupCamera(const TMatrix& orientation)
+{
+    projection = TMatrix();
+    projection[0] = frustumNear / frustumHalf;
+    projection[5] = frustumNear / frustumHalf;
+    projection[10] = -(frustumFar + frustumNear) / (frustumFar - frustumNear);
+    projection[11] = -1.0;
+    projection[14] = -2.0 * frustumFar * frustumNear / (frustumFar - frustumNear);
+    projection[15] = 0.0;
+    modelView = orientation;
+    modelView[12] = 0.0;
+    modelView[13] = 0.0;
+    modelView[14] = -modelDistance;
+}
+
+bool TEditCompass::projectLocal(const TVec3d& grid, double& x, double& y) const
+{
+    TVec3d eye = grid;
+    eye.transform(modelView);
+    if (eye.z >= 0.0) return false;
+    TVec3d clip = eye;
+    clip.transform(projection);
+    x = (clip.x + 1.0) / 2.0 * viewport.width;
+    y = (1.0 - clip.y) / 2.0 * viewport.height;
+    return true;
+}
+
+int TEditCompass::hitItem(int x, int y, int editPlane, bool perspective) const
+{
+    for (int i = 0; i < ccCount; i++) {
+        const TRect& r = captions[i].rect;
+        if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height)
+            return captions[i].visible ? ciCellFirst + i : ciNone;
+    }
+    if (!perspective) {
+        for (int i = 0; i < compassHandleCount; i++) {
+            const TRect& r = moveButtons[i];
+            if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) return ciMoveBoth + i;
+        }
+        return ciNone;
+    }
+    int found = ciNone;
+    double nearest = 0.0;
+    for (int face = 0; face < compassPickFaceCount; face++) {
+        double corners[4][2];
+        double depth = 0.0;
+        bool shown = true;
+        for (int i = 0; i < 4 && shown; i++) {
+            const TVec3d corner(pickFaces[face].p[i].x, pickFaces[face].p[i].y, pickFaces[face].p[i].z);
+            shown = projectLocal(corner, corners[i][0], corners[i][1]);
+            TVec3d eye = corner;
+            eye.transform(modelView);
+            depth += eye.z / 4.0;
+        }
+        if (!shown || !insideConvex(corners, 4, x + 0.5, y + 0.5)) continue;
+        if (found != ciNone && depth <= nearest) continue;
+        nearest = depth;
+        found = face < compassHandleCount ? ciMoveBoth + face : ciPlaneFirst + face - compassHandleCount;
+    }
+    return found == ciPlaneFirst + editPlane ? ciNone : found;
+}
+
+bool TEditCompass::pointOnPlane(double x, double y, int editPlane, TVec3d& out) const
+{
+    if (viewport.width <= 0 || viewport.height <= 0) return false;
+    TMatrix toClip;
+    toClip.setMul(modelView, projection);
+    TMatrix fromClip = toClip;
+    fromClip.invert();
+    const double ndcX = 2.0 * x / viewport.width - 1.0;
+    const double ndcY = 1.0 - 2.0 * y / viewport.height;
+    TVec3d nearPoint(ndcX, ndcY, -1.0);
+    TVec3d farPoint(ndcX, ndcY, 1.0);
+    nearPoint.transform(fromClip);
+    farPoint.transform(fromClip);
+    const TVec3d direction = farPoint - nearPoint;
+    const int normal = normalAxis(editPlane);
+    const double along = componentOf(direction, normal);
+    if (std::fabs(along) < alongPlaneLimit) return false;
+    const double t = -componentOf(nearPoint, normal) / along;
+    out = nearPoint + direction * t;
+    component(out, normal) = 0.0;
+    return true;
+}
+
+bool TEditCompass::dragShift(const TVec3d& start, double x, double y, int editPlane, int dragItem, TVec3d& out) const
+{
+    TVec3d now;
+    if (!pointOnPlane(x, y, editPlane, now)) return false;
+    out = now - start;
+    if (dragItem == ciMoveVertical) component(out, firstAxis(editPlane)) = 0.0;
+    if (dragItem == ciMoveHorizontal) component(out, secondAxis(editPlane)) = 0.0;
+    return true;
 }

@@ -7,7 +7,10 @@
 #include <array>
 #include <functional>
 
+#include "base/matrix.h"
+#include "base/quad3f.h"
 #include "base/rect.h"
+#include "base/vec3d.h"
 #include "base/vec4f.h"
 #include "base/wide_string.h"
 
@@ -44,6 +47,15 @@ enum TCompassCaptionIndex : int {
     ccProjection, ccCount
 };
 
+// What lies under the pointer: none (or the current edit plane's face), an
+// option cell (1 to 11), a plane selector face, a look-at handle or move button.
+enum TCompassItem : int {
+    ciNone = 0, ciCellFirst = 1, ciPlaneFirst = 12, ciMoveBoth = 15, ciMoveVertical = 17, ciMoveHorizontal = 18
+};
+// The pick faces: four look-at handles, then the plane selector faces of YZ, XZ and XY.
+constexpr int compassHandleCount = 4;
+constexpr int compassPickFaceCount = compassHandleCount + 3;
+
 class TEditCompass {
 public:
     // The side of the compass for the view's viewport.
@@ -52,7 +64,33 @@ public:
     // the theme's colours.
     void updateLayout(const TCompassState& state, const TGuiColors& colours);
 
+    // The seven pick faces in grid coordinates for the edit plane: the look-at
+    // handles as squares between grid lines 2 and 4 in the plane's corners
+    // (top left, bottom right, top right, bottom left), the plane faces as
+    // diamonds of half diagonal 2.
+    void setupPickFaces(int editPlane);
+    // The compass camera: the fixed frustum, and the model-view from the
+    // orientation (grid to eye) moved away from the eye.
+    void setupCamera(const TMatrix& orientation);
+    // The compass pixel (x from the left, y from the top) of a grid point;
+    // false behind the eye.
+    bool projectLocal(const TVec3d& grid, double& x, double& y) const;
+    // The item under the compass pixel: a shown cell first, then in
+    // perspective views the nearest pick face (the current plane's face is
+    // no item), in orthographic views the move buttons.
+    int hitItem(int x, int y, int editPlane, bool perspective) const;
+    // The point of the edit plane (through the grid origin) under the compass
+    // pixel, in grid coordinates; false when the ray runs along the plane.
+    bool pointOnPlane(double x, double y, int editPlane, TVec3d& out) const;
+    // The move of a look-at drag from the plane point start to the pixel:
+    // drag 2 keeps to the plane's second axis, drag 3 to its first axis.
+    bool dragShift(const TVec3d& start, double x, double y, int editPlane, int dragItem, TVec3d& out) const;
+
     bool zoomed = false;
+    TQuad3f pickFaces[compassPickFaceCount];
+    TRect moveButtons[compassHandleCount];   // orthographic views, compass pixels
+    TMatrix projection;
+    TMatrix modelView;
     TRect viewport;                          // 10 pixels in from the view's lower left corner
     std::array<TCompassCaption, ccCount> captions;
 

@@ -88,3 +88,117 @@ TEST(EditCompass, CaptionsShowTheStepsAndSwitches)
 }
 
 }  // namespace
+
+namespace {
+
+// A view from above and in front, tilted so that every plane shows.
+TMatrix tiltedOrientation()
+{
+    TMatrix ori;
+    ori.setRotate(true, 35.0, 0.0, 1.0, 0.0);
+    ori.mulRotateAB(true, 30.0, 1.0, 0.0, 0.0);
+    return ori;
+}
+
+class EditCompassPickTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        compass.zoomed = true;
+        compass.updateLayout(stateOf(1000, 1000), TGuiColors());
+        compass.setupPickFaces(editPlane);
+        compass.setupCamera(tiltedOrientation());
+    }
+    // The compass pixel of a face's centre.
+    void centreOf(int face, double& x, double& y)
+    {
+        TVec3d centre;
+        for (const TVec3f& p : compass.pickFaces[face].p) centre += TVec3d(p.x, p.y, p.z) * 0.25;
+        ASSERT_TRUE(compass.projectLocal(centre, x, y));
+    }
+
+    static constexpr int editPlane = 1;   // XZ
+    TEditCompass compass;
+};
+
+TEST_F(EditCompassPickTest, PlaneFacesAndHandlesAreItemsExceptTheCurrentPlane)
+{
+    struct Case {
+        const char* what;
+        int face;
+        int item;
+    };
+    const Case cases[] = {
+        {"the top left handle", 0, ciMoveBoth},
+        {"the top right handle", 2, ciMoveVertical},
+        {"the bottom left handle", 3, ciMoveHorizontal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double x = 0.0;
+        double y = 0.0;
+        centreOf(c.face, x, y);
+        EXPECT_EQ(compass.hitItem(static_cast<int>(x), static_cast<int>(y), editPlane, true), c.item);
+    }
+    EXPECT_EQ(compass.hitItem(compass.viewport.width - 2, compass.viewport.height / 2, editPlane, true), ciNone);
+
+    // The plane faces cross at the centre: each is taken where it faces the eye.
+    struct Face {
+        const char* what;
+        double turnY;
+        TVec3d point;
+        int plane;
+        int item;
+    };
+    const Face faces[] = {
+        {"the XY face seen from the front", 10.0, {0.6, 0.6, 0.0}, 1, ciPlaneFirst + 2},
+        {"the YZ face seen from the side", 80.0, {0.0, 0.6, 0.6}, 1, ciPlaneFirst + 0},
+        {"the current plane's face is no item", 10.0, {0.6, 0.6, 0.0}, 2, ciNone},
+    };
+    for (const Face& f : faces) {
+        SCOPED_TRACE(f.what);
+        TMatrix ori;
+        ori.setRotate(true, f.turnY, 0.0, 1.0, 0.0);
+        ori.mulRotateAB(true, 10.0, 1.0, 0.0, 0.0);
+        compass.setupCamera(ori);
+        double x = 0.0;
+        double y = 0.0;
+        ASSERT_TRUE(compass.projectLocal(f.point, x, y));
+        EXPECT_EQ(compass.hitItem(static_cast<int>(x), static_cast<int>(y), f.plane, true), f.item);
+    }
+    const TRect& cell = compass.captions[ccSnapping].rect;
+    EXPECT_EQ(compass.hitItem(cell.x + 1, cell.y + 1, editPlane, true), ciCellFirst + ccSnapping)
+        << "the option cells come first";
+}
+
+TEST_F(EditCompassPickTest, LookAtDragsFollowTheGridPlane)
+{
+    const TVec3d start(1.0, 0.0, -2.0);
+    double x = 0.0;
+    double y = 0.0;
+    ASSERT_TRUE(compass.projectLocal(start, x, y));
+    TVec3d back;
+    ASSERT_TRUE(compass.pointOnPlane(x, y, editPlane, back));
+    EXPECT_NEAR((back - start).length(), 0.0, 1e-6) << "a plane point is found again under its own pixel";
+
+    const TVec3d target(3.0, 0.0, 1.5);
+    ASSERT_TRUE(compass.projectLocal(target, x, y));
+    struct Case {
+        const char* what;
+        int item;
+        TVec3d shift;
+    };
+    const Case cases[] = {
+        {"free in the plane", ciMoveBoth, {2.0, 0.0, 3.5}},
+        {"vertical keeps to the second axis", ciMoveVertical, {0.0, 0.0, 3.5}},
+        {"horizontal keeps to the first axis", ciMoveHorizontal, {2.0, 0.0, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TVec3d shift;
+        ASSERT_TRUE(compass.dragShift(start, x, y, editPlane, c.item, shift));
+        EXPECT_NEAR((shift - c.shift).length(), 0.0, 1e-6);
+    }
+}
+
+}  // namespace
