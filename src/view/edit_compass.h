@@ -6,6 +6,7 @@
 // captions with their texts, colours, places and visibility.
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "base/matrix.h"
 #include "base/quad3f.h"
@@ -15,6 +16,9 @@
 #include "base/wide_string.h"
 
 struct TGuiColors;
+struct TInputState;
+class TEditView;
+class TGLText;
 
 // What the layout reads of its view.
 struct TCompassState {
@@ -58,6 +62,24 @@ constexpr int compassPickFaceCount = compassHandleCount + 3;
 
 class TEditCompass {
 public:
+    // The compass of the view (not owned); a compass without a view only lays out.
+    explicit TEditCompass(TEditView* view = nullptr) : view(view) {}
+    TEditCompass(const TEditCompass&) = delete;
+    TEditCompass& operator=(const TEditCompass&) = delete;
+    ~TEditCompass();
+
+    // Sizes the compass for its view and sets its camera, captions and pick
+    // faces from the view's state.
+    void setupForView();
+    // Draws the compass over the view's lower left corner.
+    void render();
+    // A pointer event of the view, before the view's own handling: zooms the
+    // compass when the pointer comes over it, picks its plane faces, option
+    // cells and look-at handles and runs the look-at drags. Whether the
+    // event was taken; changed tells that the view must be drawn again.
+    bool handlePointer(TInputState& event, bool& changed);
+    // The GL context goes: the caption caches forget their textures.
+    void releaseGL();
     // The side of the compass for the view's viewport.
     static int sideFor(const TRect& viewViewport, bool zoomed);
     // Sizes the compass and lays its captions out from the view's state and
@@ -86,14 +108,28 @@ public:
     // drag 2 keeps to the plane's second axis, drag 3 to its first axis.
     bool dragShift(const TVec3d& start, double x, double y, int editPlane, int dragItem, TVec3d& out) const;
 
+    TEditView* view;
     bool zoomed = false;
+    int hotItem = ciNone;
+    int dragItem = ciNone;        // the handle of a running look-at drag
+    TVec3d dragStart;             // grid point under the pointer at the press
+    TVec3d lookAtAtStart;
     TQuad3f pickFaces[compassPickFaceCount];
     TRect moveButtons[compassHandleCount];   // orthographic views, compass pixels
     TMatrix projection;
     TMatrix modelView;
+    std::vector<TGLText> captionTexts;
     TRect viewport;                          // 10 pixels in from the view's lower left corner
     std::array<TCompassCaption, ccCount> captions;
 
 private:
+    // The compass pixel of a canvas point (y from the top of the compass).
+    void toLocal(const TInputState& event, double& x, double& y) const;
+    bool overRestingCompass(double x, double y) const;
+    void pressItem(int item, double x, double y);
+    void dragTo(double x, double y);
+    void drawZoomedFrame();
+    void drawFigure();
+    void drawCaptions();
     void setCaption(int index, const TWideString& text, const TVec4f& colour, const TCompassState& state);
 };

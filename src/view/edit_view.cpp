@@ -98,7 +98,8 @@ TEditView::TEditView(TEditWin* editWin, TEditManagerSession* session)
       rotCtrl(std::make_unique<TBallRotCtrl>()),
       pin(std::make_unique<TEditingPin>(this)),
       rect(std::make_unique<TEditRect>(this)),
-      rectSelect(std::make_unique<TRegionSelect>(this))
+      rectSelect(std::make_unique<TRegionSelect>(this)),
+      compass(std::make_unique<TEditCompass>(this))
 {
     resetSettings();
     TLDSubFile* subFile = session ? session->subFile : nullptr;

@@ -16,6 +16,7 @@
 #include "edit/edit_vocabulary.h"
 #include "render/camera.h"
 #include "render/gl_text.h"
+#include "view/edit_compass.h"
 #include "view/export_frame.h"
 #include "view/sel_info.h"
 
@@ -213,6 +214,11 @@ public:
     double nearCache;
     double farCache;
     int selInfoFlags = defaultSelInfoFlags;
+    // The compass in the lower left corner; it takes the pointer first.
+    std::unique_ptr<TEditCompass> compass;
+    // Whether the compass is drawn and offered the pointer: switched on, and
+    // in animation mode only when the session asks for it.
+    bool compassShown() const;
     // The measurement of the selection, rebuilt at a render while marked dirty.
     TSelInfo selInfo;
     std::vector<TGLText> selInfoTexts;

@@ -44,6 +44,7 @@ void TEditView::releaseGL()
     pin->releaseLists();
     rect->releaseLists();
     selInfoTexts.clear();
+    compass->releaseGL();
 }
 
 void TEditView::loadMatrices()
@@ -134,6 +135,13 @@ void TEditView::render(bool& another)
     if (!perspective && withSelection) rect->render();
     selInfo.drawLabels(selInfoTexts);
     glEnable(GL_DEPTH_TEST);
+    if (compassShown()) {
+        compass->render();
+        glViewport(viewTransform.viewportX, viewTransform.viewportY, viewTransform.viewportWidth,
+                   viewTransform.viewportHeight);
+        glScissor(viewTransform.viewportX, viewTransform.viewportY, viewTransform.viewportWidth,
+                  viewTransform.viewportHeight);
+    }
     if (benchmark && benchmark->running) another = true;
 }
 
