@@ -4,7 +4,9 @@
 // Figures: the time to select every top-level item and every placed part
 // down the sub-model tree (one line item per part, as nested editing selects
 // them), the time to build, apply and undo one step that moves the whole
-// selection, and the heap bytes one such step holds (per step and per record).
+// selection, the heap bytes one such step holds (per step and per record),
+// and the time to group every part of each sub-model, ungroup it and undo
+// both (the group metas written and taken out each time).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -14,6 +16,7 @@
 #include "base/event_hub.h"
 #include "base/matrix.h"
 #include "edit/edit_manager_session.h"
+#include "edit/group_manager.h"
 #include "edit/placement_mutation.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -49,7 +52,9 @@ struct TOpenModel {
         manager->processJobResults();
         if (!main) return false;
         session = std::make_unique<TEditManagerSession>(main);
-        return true;
+        // The model is loaded: the session edits (a waiting one refuses every selection).
+        session->setWaiting(false, false);
+        return session->inEditingMode();
     }
     ~TOpenModel()
     {
@@ -152,5 +157,48 @@ void moveAndUndo(benchmark::State& state)
     state.counters["bytesPerRecord"] = records > 0 ? static_cast<double>(after - before) / records : 0;
 }
 BENCHMARK(moveAndUndo)->Unit(benchmark::kMillisecond);
+
+void groupUngroupAndUndo(benchmark::State& state)
+{
+    TOpenModel model;
+    if (!model.open()) {
+        state.SkipWithError("VORNIK_TEST_DATA not set or the model did not open");
+        return;
+    }
+    TGroupManager groups;
+    groupMan = &groups;
+    // A session per sub-model (generated content and parts have no groups),
+    // each selecting the parts it places itself.
+    std::vector<std::unique_ptr<TEditManagerSession>> sessions;
+    std::vector<std::unique_ptr<TOwningArray<TLinePath>>> selections;
+    int items = 0;
+    for (TLDSubFile* subFile : model.main->file->subFiles) {
+        if (subFile == model.main || subFile->contentHandler) continue;
+        auto session = std::make_unique<TEditManagerSession>(subFile);
+        session->setWaiting(false, false);
+        auto paths = std::make_unique<TOwningArray<TLinePath>>();
+        topLevelPaths(subFile, *paths);
+        if (!session->isGroupingAllowed(false) || paths->count == 0) continue;
+        items += paths->count;
+        sessions.push_back(std::move(session));
+        selections.push_back(std::move(paths));
+    }
+    for (auto _ : state) {
+        for (size_t i = 0; i < sessions.size(); i++) {
+            TEditManagerSession& session = *sessions[i];
+            session.selection.selectItems(*selections[i], false, scrSelectAll);
+            session.selection.moveIntoGroup(groups.newGroup(&session, TWideString(), 1), TLinePath(), false);
+            session.selection.endGroupsIntoSel();
+            if (!session.undoStep() || !session.undoStep()) state.SkipWithError("undo did nothing");
+            session.truncateUndoHistory(0);
+            session.selection.clearSel(scrCleared);
+        }
+    }
+    state.counters["items"] = items;
+    state.counters["subModels"] = static_cast<double>(sessions.size());
+    sessions.clear();
+    groupMan = nullptr;
+}
+BENCHMARK(groupUngroupAndUndo)->Unit(benchmark::kMillisecond);
 
 }  // namespace

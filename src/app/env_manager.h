@@ -610,6 +610,13 @@ public:
     void setHideMainTitleBar(bool on);
     void setSmallHintFont(bool on);
 
+    // ---- Application activation ----
+    // Whether the application has the focus: cleared by a deactivation, set
+    // again by the activation that the toolkit reports or that the canvas
+    // sees first (a focus, a press or a key reaching it), so that the
+    // activation is announced once.
+    bool appActive = true;
+
     // ---- Input routing and the modal lock ----
     // Pointer records go to the window under the pointer, which becomes the
     // hot window (the old one hears that the pointer left, the new one that
@@ -649,7 +656,8 @@ public:
     void dropDragObject(TInputState& state);
     // The application was activated (the canvas takes input again at the
     // next idle tick, after every window was redrawn) or deactivated (input
-    // stops and held buttons are forgotten).
+    // stops and held buttons are forgotten). A notice that repeats the
+    // current state changes nothing.
     void setAppActive(bool active);
     // Panels call it first with each pointer event they get. Near the border
     // of a floating panel the pointer shows the resize shape with the hint

@@ -446,6 +446,8 @@ void TEnvManager::forgetRoutedWin(const TGLWin* win)
 
 void TEnvManager::setAppActive(bool active)
 {
+    if (active == appActive) return;
+    appActive = active;
     if (active) {
         // Delivered at the next idle tick, once the toolkit has settled.
         if (eventHub) eventHub->post(new TEnvManEvent(hubChannelAppActivated, appActivatedValue), true);

@@ -133,6 +133,7 @@ TGLCanvas::TGLCanvas(wxWindow* parent, const wxGLAttributes& attributes)
         Bind(wxEVT_KEY_DOWN, &TGLCanvas::onKeyDown, this);
     }
     Bind(wxEVT_CHAR, &TGLCanvas::onChar, this);
+    Bind(wxEVT_SET_FOCUS, &TGLCanvas::onFocus, this);
 }
 
 TGLCanvas::~TGLCanvas()
@@ -294,6 +295,7 @@ void TGLCanvas::onKeyInput(wxKeyEvent& event, int direction)
     // A key press goes on to the toolkit in every case: it makes the
     // character event that follows.
     if (direction == kdDown) event.Skip();
+    if (inputSuspended) noteUserReturned();
     if (inputSuspended || !glReady) return;
     const wxPoint at = wxGetMousePosition() - GetScreenPosition();
     TInputEvent input;
@@ -330,6 +332,9 @@ void TGLCanvas::onMonitoredKey(wxKeyEvent& event)
 
 void TGLCanvas::onPointer(wxMouseEvent& event)
 {
+    // Moves and the wheel reach windows in the background too; a press
+    // means the user came back.
+    if (inputSuspended && event.ButtonDown()) noteUserReturned();
     if (inputSuspended || !glReady || !envMan) {
         event.Skip();
         return;
@@ -417,6 +422,22 @@ void TGLCanvas::clearHeldButtons()
     currentState.clearButtons();
     pendingState.clearButtons();
     pendingMove = false;
+}
+
+void TGLCanvas::onFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (inputSuspended) noteUserReturned();
+}
+
+// The user's own input is taken as the activation the toolkit may not have
+// reported: without a window manager, for one, a deactivation can come
+// without the activation that follows it, and input would stay off. The
+// event itself is not taken: input resumes, as after any activation, once
+// every window was redrawn and changed files were offered for reload.
+void TGLCanvas::noteUserReturned()
+{
+    if (envMan) envMan->setAppActive(true);
 }
 
 void TGLCanvas::setInputEnabled(bool on)

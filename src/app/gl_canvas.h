@@ -43,7 +43,9 @@ public:
     // Stores the client size and hands it to envMan.
     void updateSize();
     // Off while the application is inactive: input is ignored and the
-    // recorded buttons and pending move are forgotten.
+    // recorded buttons and pending move are forgotten. While it is off, the
+    // keyboard focus, a button press or a key reaching the canvas tells
+    // envMan that the application is active again.
     void setInputEnabled(bool on);
     // Lets go of a window that envMan removes.
     void forgetWindow(const TGLWin* win);
@@ -77,6 +79,9 @@ private:
     void onChar(wxKeyEvent& event) { onKeyInput(event, kdCharacter); }
     void onKeyInput(wxKeyEvent& event, int direction);
     void onMonitoredKey(wxKeyEvent& event);
+    void onFocus(wxFocusEvent& event);
+    // Input reached the canvas while the application counted as inactive.
+    void noteUserReturned();
     // The context, once created; false when the toolkit found it unusable.
     bool makeContext();
     // Makes the new context current, trying once more with the frame shown

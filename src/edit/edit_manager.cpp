@@ -118,12 +118,18 @@ void TEditManager::postSessionEvent(int channel, TEditManagerSession* session, T
     eventHub->post(&event);
 }
 
-TEditManagerSession* TEditManager::createSession(TLDSubFile* subFile)
+TEditManagerSession* TEditManager::addSession(TLDSubFile* subFile)
 {
-    if (!subFile) return nullptr;
     TEditManagerSession* session = sessions[sessions.add(std::make_unique<TEditManagerSession>(subFile))];
     subFile->session = session;
     postSessionEvent(hubChannelSessionCreated, session, nullptr);
+    return session;
+}
+
+TEditManagerSession* TEditManager::createSession(TLDSubFile* subFile)
+{
+    if (!subFile) return nullptr;
+    TEditManagerSession* session = addSession(subFile);
     // A sub-file that has already loaded and been prepared gives no later
     // report; its session is ready now.
     if (session->waiting && isSettled(subFile)) session->setWaiting(false, false);
@@ -328,12 +334,16 @@ TEditManagerSession* TEditManager::openFile(const TWideString& name, int kind, T
 void TEditManager::onFileLoaded(TLDFile* file)
 {
     if (!file) return;
+    // Every sub-file that wants a session has it before any of them is ready:
+    // a ready session builds its groups, which take in the groups of the
+    // sub-models it references, and only sub-models with sessions have groups.
     for (TLDSubFile* subFile : file->subFiles) {
-        TEditManagerSession* session = subFile->session;
-        if (!session && subFile->wantsOwnSession(true)) session = createSession(subFile);
+        if (!subFile->session && subFile->wantsOwnSession(true)) addSession(subFile);
+    }
+    for (TLDSubFile* subFile : file->subFiles) {
         // Without a view to report it, the session learns here that its
         // sub-file is complete.
-        if (session && isSettled(subFile)) session->setWaiting(false, false);
+        if (subFile->session && isSettled(subFile)) subFile->session->setWaiting(false, false);
     }
 }
 

@@ -252,6 +252,8 @@ private:
     // Blocks until the current session's sub-file has loaded and been prepared.
     void waitForCurSession();
     void postSessionEvent(int channel, TEditManagerSession* session, TEditManagerSession* second);
+    // The session, listed and announced (69), still waiting for its sub-file.
+    TEditManagerSession* addSession(TLDSubFile* subFile);
 };
 
 // The process-wide edit manager; null while none exists.

@@ -220,6 +220,16 @@ public:
     // directly, rebuilt when the library changed.
     const TGrowArray<TEditManagerSession*>& getChildSessions();
 
+    // Group commands of the selection, each one undoable step
+    // A new group on the grouping layer takes the selection's items; the user
+    // chooses whether a custom selection centre becomes the group's centre.
+    bool groupSelection();
+    bool addSelToGroup();
+    // The selected groups are replaced by their items.
+    bool ungroupSelection();
+    // Clears the selection and ends the session's groups on the grouping layer.
+    bool dissolveLayerGroups();
+
     std::unique_ptr<TMutationList> pendingPickStep;    // the paste placement's insertion
 
     TLDSubFile* subFile;
@@ -293,7 +303,7 @@ public:
     // Read by the render helper
     int interactionMode = 1;           // 0 view, 1 editing, 2 nested editing, 3 animation, 4 waiting
     std::vector<TLDLine*> hiddenLines; // nesting exclusions: drawn and picked without them and what lies below
-    bool groupSelection = false;       // in animation mode, whole groups are hot and selected
+    bool aniGroupSelection = false;    // in animation mode, whole groups are hot and selected
 
     // Used by the session panel
     // While the sub-file is still being read or prepared for rendering.

@@ -7,6 +7,7 @@
 #include "edit/group_def_list.h"
 #include "edit/item_group.h"
 #include "edit/item_group_event.h"
+#include "edit/session_event.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
@@ -25,7 +26,7 @@ TGroupManager::TGroupManager()
 {
     if (!eventHub) return;
     for (int channel : {hubChannelIdle, channelGroupChanged, channelGroupLayersChanged, channelGroupingLayerChanged,
-                        hubChannelFilesClosing})
+                        hubChannelFilesClosing, hubChannelSessionReady})
         eventHub->subscribe(this, channel);
 }
 
@@ -122,6 +123,11 @@ void TGroupManager::onEvent(TEvent* event)
     } else if (event->channel == hubChannelFilesClosing) {
         const TGrowArray<TLDFile*>* files = static_cast<TLDEvent*>(event)->fileList;
         if (files) dissolveGroupsOfFiles(*files);
+    } else if (event->channel == hubChannelSessionReady) {
+        // A queued report names no session once that session closed; a plain
+        // event on the channel names none at all.
+        if (event->getGroup() == sessionEventGroup)
+            buildSessionGroups(static_cast<TSessionEvent*>(event)->session, nullptr);
     } else {
         generation++;
     }
@@ -140,9 +146,22 @@ void TGroupManager::dissolveGroupsOfFiles(const TGrowArray<TLDFile*>& files)
         }
         if (touches) closing.addUnique(group);
     }
-    // The documents are closing as they are: the groups let go of their metas first.
-    for (TItemGroup* group : closing) group->releaseGroupDefs();
+    // The documents are closing as they are: the groups let go of their metas
+    // first.
+    TGrowArray<TEditManagerSession*> sessions;
+    for (TItemGroup* group : closing) {
+        group->releaseGroupDefs();
+        if (group->session) sessions.addUnique(group->session);
+    }
     for (TItemGroup* group : closing) group->dissolveIfAlive();
+    // Each session waits and is ready again once the files are gone: nothing
+    // else reports a session ready whose own file stays, and its readiness
+    // builds its groups anew from the metas that remain. Reports for sessions
+    // that close with their files are dropped.
+    for (TEditManagerSession* session : sessions) {
+        session->setWaiting(true, true);
+        session->setWaiting(false, true);
+    }
 }
 
 TItemGroup* TGroupManager::newGroup(TEditManagerSession* session, const TWideString& name, int layer)
@@ -266,6 +285,17 @@ void TGroupManager::removeUnusedGroupInfo(TEditManagerSession* session)
     TGrowArray<TItemGroup*> orphans;
     buildSessionGroups(session, &orphans);
     for (TItemGroup* orphan : orphans) orphan->dissolveIfAlive();
+}
+
+void TGroupManager::dissolveSessionGroups(TEditManagerSession* session, bool allLayers)
+{
+    // Collected first: dissolving posts events whose listeners change the list.
+    TGrowArray<TItemGroup*> ending;
+    for (TItemGroup* group : groups) {
+        if (!group->alive || (session && group->session != session)) continue;
+        if (allLayers || (session && group->isOnLayer(session->groupingLayer))) ending.add(group);
+    }
+    for (TItemGroup* group : ending) group->dissolveIfAlive();
 }
 
 void TGroupManager::removeSessionGroups(TEditManagerSession* session)

@@ -66,9 +66,14 @@ public:
     // Builds the session's groups with the orphans taken in and dissolves
     // the orphans: their definitions and memberships leave the documents.
     void removeUnusedGroupInfo(TEditManagerSession* session);
+    // Dissolves the alive groups of the session (all groups without one);
+    // without allLayers only those shown on the session's grouping layer.
+    void dissolveSessionGroups(TEditManagerSession* session, bool allLayers);
     // Deletes every group of the session (every group without one) at once,
     // without events; the session is going away.
     void removeSessionGroups(TEditManagerSession* session);
+    // The alive model group with the global id; null when none.
+    TItemGroup* findGroupByGid(uint64_t globalId) const { return findAliveByGid(globalId); }
     // Whether the group is one of the manager's groups. Holders of a group
     // pointer ask this before they use it, since groups are deleted at idle.
     bool listsGroup(const TItemGroup* group) const;
@@ -86,7 +91,8 @@ public:
 
     // Idle tick: deletes the retired groups; channels 37, 42 and 84 make
     // every grouping stamp stale; closing files dissolve the groups defined
-    // in them without changing any document.
+    // in them without changing any document, and their sessions wait until
+    // they are ready again (67), which builds the session's groups.
     void onEvent(TEvent* event) override;
 
     TOwningArray<TItemGroup> groups;   // newest first

@@ -6,39 +6,47 @@
 
 TGroupPropsMutation::TGroupPropsMutation(TItemGroup* group, const TWideString& newName, uint32_t newBits,
                                          bool newAnywhere)
-    : group(group), oldName(group->name), newName(newName), oldBits(group->layerBits), newBits(newBits),
+    : group(group), globalId(group->globalId), oldName(group->name), newName(newName), oldBits(group->layerBits), newBits(newBits),
       oldAnywhere(group->allLayers), newAnywhere(newAnywhere)
 {
 }
 
-namespace {
-// A step may outlive its group: a dissolved group is deleted at the next idle tick.
-bool isLive(const TItemGroup* group) { return groupMan && groupMan->listsGroup(group) && group->alive; }
-}  // namespace
+TItemGroup* TGroupPropsMutation::target() const
+{
+    if (!groupMan) return nullptr;
+    // Ungrouping and its undo give a group back as a new object with the same global id.
+    if (globalId != 0) return groupMan->findGroupByGid(globalId);
+    // A step may outlive its group: a dissolved group is deleted at the next idle tick.
+    return groupMan->listsGroup(group) && group->alive ? group : nullptr;
+}
 
 void TGroupPropsMutation::apply()
 {
-    if (!isLive(group)) return;
-    group->setName(newName);
-    group->setLayers(newBits, newAnywhere);
+    TItemGroup* live = target();
+    if (!live) return;
+    live->setName(newName);
+    live->setLayers(newBits, newAnywhere);
 }
 
 bool TGroupPropsMutation::undo()
 {
-    if (!isLive(group)) return false;
-    group->setName(oldName);
-    group->setLayers(oldBits, oldAnywhere);
+    TItemGroup* live = target();
+    if (!live) return false;
+    live->setName(oldName);
+    live->setLayers(oldBits, oldAnywhere);
     return true;
 }
 
 bool TGroupPropsMutation::concernsSubfile(TLDSubFile* subFile) const
 {
-    return isLive(group) && group->getSessionSubfile() == subFile;
+    const TItemGroup* live = target();
+    return live && live->getSessionSubfile() == subFile;
 }
 
 bool TGroupPropsMutation::concernsAnyFile(const TGrowArray<TLDFile*>& files) const
 {
-    if (!isLive(group)) return true;
-    const TLDSubFile* home = group->getSessionSubfile();
+    const TItemGroup* live = target();
+    if (!live) return true;
+    const TLDSubFile* home = live->getSessionSubfile();
     return home && files.indexOf(home->file) >= 0;
 }

@@ -19,10 +19,15 @@ public:
     bool concernsAnyFile(const TGrowArray<TLDFile*>& files) const override;
 
     TItemGroup* group;
+    uint64_t globalId;   // a persisted group is found by it, also when undo made it anew
     TWideString oldName;
     TWideString newName;
     uint32_t oldBits;
     uint32_t newBits;
     bool oldAnywhere;
     bool newAnywhere;
+
+private:
+    // The group as it lives now; null when it has gone.
+    TItemGroup* target() const;
 };

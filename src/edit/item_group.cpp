@@ -10,6 +10,8 @@
 #include "edit/item_group_event.h"
 #include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
+#include "edit/selection_change_event.h"
+#include "edit/session_event.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_meta_line.h"
 #include "edit/vnk_group_obj_meta_line.h"
@@ -66,6 +68,10 @@ TItemGroup::TItemGroup(TEditManagerSession* session, const TWideString& name, in
         if (kind == gkHiddenStack || kind == gkSelection) {
             eventHub->subscribe(this, hubChannelCurrentSession);
             eventHub->subscribe(this, hubChannelFilesClosing);
+        }
+        if (kind == gkSelection) {
+            for (int channel : {hubChannelGroupLayers, hubChannelSelectMissing, hubChannelIntMode})
+                eventHub->subscribe(this, channel);
         }
     }
     if (!persist) return;
@@ -299,14 +305,19 @@ bool TItemGroup::addItemCopy(const TGroupItem& item, bool unique, bool post)
     return addItem(std::move(copy), unique, post);
 }
 
+std::unique_ptr<TGroupItem> TItemGroup::takeItemAt(int index)
+{
+    mirrorItem(index, false);
+    if (items[index] == mainItem) mainItem = nullptr;
+    itemNrs.removeAt(index);
+    dirty = true;
+    return items.take(index);
+}
+
 bool TItemGroup::removeItemAt(int index, bool post)
 {
     if (index < 0 || index >= items.count) return false;
-    mirrorItem(index, false);
-    if (items[index] == mainItem) mainItem = nullptr;
-    items.removeAt(index);
-    itemNrs.removeAt(index);
-    dirty = true;
+    takeItemAt(index);
     if (post) markChanged();
     return true;
 }
@@ -825,6 +836,7 @@ void TItemGroup::dropItemsInFiles(const TGrowArray<TLDFile*>& files)
 void TItemGroup::onEvent(TEvent* event)
 {
     if (!alive) return;
+    if (kind == gkSelection && handleSelectionEvent(event)) return;
     const int channel = event->channel;
     const bool restamp =
         channel == hubChannelGroupContent || channel == ucLinesReplaced || channel == hubChannelCurrentSession;

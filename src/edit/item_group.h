@@ -234,7 +234,55 @@ public:
     // Removes the items that end with the paths' last lines; false when none did.
     bool deselectItems(const TOwningArray<TLinePath>& paths, int reason);
 
+    // Adds the references of the session's sub-file, up to the current step,
+    // to missing files (only to the target when given); reason 16.
+    bool selectMissing(TLDSubFile* target);
+
+    // ---- group commands on the selection, transforms ----
+    // Each command is one undoable step of the session. The selection's items
+    // move into the group, whose main item becomes the selection's; with
+    // useCentre a custom centre of the selection becomes the group's centre.
+    // The selection then holds the group, reached through the path's lines.
+    bool moveIntoGroup(TItemGroup* group, const TLinePath& path, bool useCentre);
+    // The other selected items move into the first selected group item's group.
+    bool addSelToGroup();
+    // Every selected group is replaced by its items and ends.
+    bool endGroupsIntoSel();
+    // The same without an undo step, for the selected group items of the
+    // given group only (every one with null); whether any ended.
+    bool expandGroups(const TItemGroup* only);
+    // Undo of an ungroup: when the selection holds every item of the group,
+    // those items make way for the group; whether they did.
+    bool collapseIntoGroup(TItemGroup* group);
+    // The group ends: its items go to the receiver, each path behind the
+    // prefix, or are deleted without a receiver; memberships and definitions
+    // leave the documents (channel 39) and the group manager deletes it.
+    void endInto(TItemGroup* receiver, const TLinePath& prefix);
+    // A group brought back by undo takes its former identity: global id,
+    // layers and centre (main-item frame); its definitions are written again.
+    void restoreIdentity(uint64_t gid, uint32_t bits, bool anywhere, bool customCentre, const TVec3d& centre);
+    // The item at the index becomes the main item; the group metas get the
+    // new numbers. No events.
+    void setMainIndex(int index);
+    int getMainIndex() const { return items.indexOf(mainItem); }
+    // The frame the next applyTransform starts from: the main matrix, moved
+    // to the custom centre when there is one.
+    void beginTransform();
+    // Places the group by the new matrix: the delta from the start frame is
+    // applied to the placements the lines had before the tracked edits.
+    void applyTransform(const TMatrix& matrix);
+    // Ends the tracked edit of every member line, keeping the tracker.
+    void finishEdits();
+    TMatrix transformStart;     // the frame beginTransform took
+    TMatrix transformInverse;   // maps world coordinates into that frame
+
 private:
+    // A copy of the main item that outlives a change, for the change notice.
+    std::unique_ptr<TGroupItem> copyMainItem() const;
+    // Takes the item out (its membership leaves the group metas) without deleting it.
+    std::unique_ptr<TGroupItem> takeItemAt(int index);
+    // Applies a world-space delta to every member, nested groups in their frame.
+    void applyDelta(const TMatrix& delta);
     bool inEditingMode() const;
     // A fresh selection stamp, written into every member line at once, so
     // that lines tested before any drawing already answer right.
@@ -261,6 +309,10 @@ private:
     void markChanged();
     void collectLinesInto(TGrowArray<TLDLine*>& out, std::unordered_set<const TLDLine*>& seen) const;
     void handleStepEvent(TEvent* event);
+    // The selection's own channels: a group's layers (42), a request to select
+    // missing references (45) and the session's interaction mode (82).
+    // Whether the event was the selection's alone.
+    bool handleSelectionEvent(TEvent* event);
     void handleGroupGone(TItemGroup* group);
     // Files are closing: the selection and the hide snapshots forget every
     // item that reaches into them, so no pointer into a closed file stays.

@@ -24,6 +24,9 @@ constexpr int hubChannelGroupRetired = 43;
 // The hidden items of a session changed (a plain event).
 constexpr int hubChannelHiddenItems = 46;
 
+// The event group (class id) of the group events.
+constexpr int itemGroupEventGroup = 7;
+
 class TItemGroupEvent : public TEvent {
 public:
     TItemGroupEvent(int channel, TItemGroup* group) : TEvent(channel), group(group) {}

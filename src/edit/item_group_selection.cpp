@@ -28,15 +28,6 @@ bool discardsCentre(int reason, bool hadMain)
     }
 }
 
-// A copy of the main item that outlives the change, for the change notice.
-std::unique_ptr<TGroupItem> copyOf(const TGroupItem* item)
-{
-    if (!item) return nullptr;
-    auto copy = std::make_unique<TGroupItem>(item->path);
-    copy->nested = item->nested;
-    return copy;
-}
-
 TLDLine* lastLineOf(const TLinePath& path) { return path.count > 0 ? path[path.count - 1] : nullptr; }
 
 // What two equal items share: the nested group, or the line a line item ends with.
@@ -62,6 +53,14 @@ int removalReason(int reason, int previousLines)
 
 void TItemGroup::emptySelection() { removeItems(true, true, false); }
 
+std::unique_ptr<TGroupItem> TItemGroup::copyMainItem() const
+{
+    if (!mainItem) return nullptr;
+    auto copy = std::make_unique<TGroupItem>(mainItem->path);
+    copy->nested = mainItem->nested;
+    return copy;
+}
+
 std::unique_ptr<TGroupItem> TItemGroup::itemForPath(const TLinePath& path) const
 {
     TLDLine* line = lastLineOf(path);
@@ -72,9 +71,10 @@ std::unique_ptr<TGroupItem> TItemGroup::itemForPath(const TLinePath& path) const
 
 bool TItemGroup::selectItem(const TLinePath& path, TItemGroup* group, bool add, int reason, bool makeMain)
 {
-    if (!inEditingMode() || path.count == 0) return false;
+    // A group is reached through the path's lines; an empty path reaches one of the session's sub-file.
+    if (!inEditingMode() || (path.count == 0 && !group)) return false;
     update();
-    const auto previous = copyOf(mainItem);
+    const auto previous = copyMainItem();
     const int previousLines = totalLines;
     if (!add) emptySelection();
     std::unique_ptr<TGroupItem> item = group ? std::make_unique<TGroupItem>(group, &path) : itemForPath(path);
@@ -97,7 +97,7 @@ bool TItemGroup::selectLine(TLDLine* line, bool add, int reason)
 {
     if (!inEditingMode() || !line) return false;
     update();
-    const auto previous = copyOf(mainItem);
+    const auto previous = copyMainItem();
     const int previousLines = totalLines;
     if (!add) emptySelection();
     addItem(std::make_unique<TGroupItem>(TLinePath(), line), false, false);
@@ -110,7 +110,7 @@ bool TItemGroup::selectItems(const TOwningArray<TLinePath>& paths, bool add, int
 {
     if (!inEditingMode()) return false;
     update();
-    const auto previous = copyOf(mainItem);
+    const auto previous = copyMainItem();
     const int previousLines = totalLines;
     if (!add) emptySelection();
     // Equal items end with the same line or stand for the same group: only
@@ -139,7 +139,7 @@ bool TItemGroup::deselectItem(const TLinePath& path, int reason)
     TLDLine* line = lastLineOf(path);
     if (!line) return false;
     update();
-    const auto previous = copyOf(mainItem);
+    const auto previous = copyMainItem();
     const int previousLines = totalLines;
     TItemGroup* group = session ? session->currentGroupOf(line) : nullptr;
     const int at = group ? indexOfGroup(group) : findItemOfLine(line, false);
@@ -161,7 +161,7 @@ bool TItemGroup::clearSel(int reason)
 {
     if (items.count == 0) return false;
     update();
-    const auto previous = copyOf(mainItem);
+    const auto previous = copyMainItem();
     emptySelection();
     postSelChange(previous.get(), reason, true);
     return true;
@@ -174,7 +174,7 @@ bool TItemGroup::setMainItem(const TLinePath& path)
     const int at = findItemOfLine(line, false);
     if (at >= 0) {
         if (items[at] == mainItem) return true;
-        const auto previous = copyOf(mainItem);
+        const auto previous = copyMainItem();
         const int previousAt = items.indexOf(mainItem);
         mainItem = items[at];
         // The group metas name the main item by its number: both numbers change.

@@ -6,11 +6,15 @@
 
 class TGroupItem;
 class TItemGroup;
+class TLDSubFile;
 
 // The selection changed.
 constexpr int hubChannelSelectionChanged = 44;
 // Asks a selection to select the references to a missing file.
 constexpr int hubChannelSelectMissing = 45;
+
+// The event group (class id) of the selection change events.
+constexpr int selectionChangeEventGroup = 8;
 
 class TSelectionChangeEvent : public TEvent {
 public:
@@ -22,4 +26,5 @@ public:
     TItemGroup* group;
     int reason;   // TSelChangeReason
     const TGroupItem* previousMain;   // valid only during the dispatch; may be null
+    TLDSubFile* missingTarget = nullptr;   // channel 45: the missing file to select the references to; compared only
 };

@@ -1,5 +1,7 @@
 #include "view/edit_win.h"
 
+#include <GL/glew.h>
+
 #include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "base/event.h"

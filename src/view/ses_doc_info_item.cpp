@@ -26,14 +26,14 @@ constexpr int docInfoChannels[] = {sesPanelChannelLoadingStarted, sesPanelChanne
                                    sesPanelChannelStep, sesPanelChannelIntMode, sesPanelChannelOption};
 
 // The placeholder size of a missing icon, and the margin around the table.
-constexpr int iconSize = 32;
+constexpr int docIconSize = 32;
 constexpr int tableMargin = 5;
 // The gap between a caption and its right-aligned value.
 constexpr int valueGap = 20;
 
 int imageSize(const TGLTexture* texture, bool width)
 {
-    if (!texture || !texture->image) return iconSize;
+    if (!texture || !texture->image) return docIconSize;
     return width ? texture->image->width : texture->image->height;
 }
 
@@ -121,7 +121,7 @@ void TSesDocInfoItem::layout()
         localRect.width = panelWidth + 2 * tableMargin;
         localRect.height = panelHeight + 2 * tableMargin;
     } else {
-        if (!icon && renMan && guiTheme) icon = renMan->getResourceTexture(guiTheme->getDocInfoFile(), false, true, iconSize);
+        if (!icon && renMan && guiTheme) icon = renMan->getResourceTexture(guiTheme->getDocInfoFile(), false, true, docIconSize);
         localRect.width = imageSize(icon, true);
         localRect.height = imageSize(icon, false);
     }

@@ -20,6 +20,7 @@
 #include "app/layout_node.h"
 #include "app/layout_text.h"
 #include "app/main_frame.h"
+#include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "render/gl_dock_win.h"
@@ -178,6 +179,43 @@ public:
     TRouteWin* a = nullptr;
     TRouteWin* b = nullptr;
 };
+
+// Counts the application activation notifications.
+class TActivationCounter : public TEventListener {
+public:
+    TActivationCounter() { hubSubscribe(this, hubChannelAppActivated); }
+    void onEvent(TEvent*) override { ++count; }
+    int count = 0;
+};
+
+// The toolkit and the canvas may both report one return of the user, and a
+// deactivation may be reported twice: each return is announced once, so the
+// windows are redrawn and changed files offered once.
+TEST(InputRouting, EachReturnOfTheUserIsAnnouncedOnce)
+{
+    RoutingWorld world;
+    TActivationCounter activations;
+    const struct {
+        const char* name;
+        std::vector<bool> notices;
+        int announced;
+    } cases[] = {
+        {"active from the start", {true}, 0},
+        {"one return", {false, true}, 1},
+        {"reported twice", {false, false, true, true}, 1},
+        {"two returns", {false, true, false, true}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        activations.count = 0;
+        for (bool active : c.notices) world.env.setAppActive(active);
+        // Announced at the next idle tick.
+        EXPECT_EQ(activations.count, 0);
+        world.hub.pump();
+        EXPECT_EQ(activations.count, c.announced);
+        EXPECT_TRUE(world.env.appActive);
+    }
+}
 
 TEST(InputRouting, TheTopmostWindowUnderThePointerIsHit)
 {

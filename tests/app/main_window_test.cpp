@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -338,6 +339,56 @@ TEST_F(MainWindowTest, NothingIsRecordedWhileRoutingOrSuspended)
     canvas->setInputEnabled(true);
     pointer(wxEVT_LEFT_DOWN, 50, 60, true);
     EXPECT_EQ(env.pointer.size(), 1u);
+}
+
+// Without a window manager the toolkit may report a deactivation and never
+// the activation after it: the user's focus, press or key on the canvas then
+// counts as the activation. The event itself is not taken; input resumes
+// with the activation notification, as after the toolkit's own. Moves and
+// the wheel, which reach windows in the background too, do not count.
+TEST_F(MainWindowTest, TheUsersReturnToTheCanvasActivatesTheApplication)
+{
+    makeFrame();
+    const auto key = [this] {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.SetEventObject(canvas);
+        event.m_keyCode = WXK_F1;
+        canvas->GetEventHandler()->ProcessEvent(event);
+    };
+    const auto focus = [this] {
+        wxFocusEvent event(wxEVT_SET_FOCUS, canvas->GetId());
+        event.SetEventObject(canvas);
+        canvas->GetEventHandler()->ProcessEvent(event);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> input;
+        bool activates;
+    };
+    const Case cases[] = {
+        {"move", [this] { pointer(wxEVT_MOTION, 70, 80); }, false},
+        {"wheel", [this] { wheel(70, 80, wheelDelta); }, false},
+        {"left press", [this] { pointer(wxEVT_LEFT_DOWN, 50, 60, true); }, true},
+        {"right press", [this] { pointer(wxEVT_RIGHT_DOWN, 50, 60); }, true},
+        {"key", key, true},
+        {"focus", focus, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.setAppActive(false);
+        ASSERT_FALSE(env.appActive);
+        c.input();
+        EXPECT_TRUE(env.pointer.empty());
+        EXPECT_TRUE(env.keys.empty());
+        EXPECT_EQ(env.appActive, c.activates);
+        // The idle tick delivers the activation, if one was announced.
+        hub.pump();
+        pointer(wxEVT_LEFT_DOWN, 50, 60, true);
+        EXPECT_EQ(env.pointer.size(), c.activates ? 1u : 0u);
+        env.pointer.clear();
+        env.setAppActive(true);
+        hub.pump();
+    }
 }
 
 // A dialog opened while a button is held takes the button's release: the

@@ -113,7 +113,7 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
     // low for it below the bar).
     ASSERT_TRUE(program.pointer(fileButtonX, fileButtonY, "click 1"));
     const TOpenedMenu file = waitForMenu(program, "File", 1);
-    ASSERT_GT(file.width, 0) << program.log();
+    ASSERT_GT(file.width, 0) << program.describeScreen() << program.log();
     EXPECT_LE(file.x, fileButtonX + menuBarHeight);
 
     // Home replaces the window by the main menu at the same corner.

@@ -1,6 +1,6 @@
 // Model groups on a real model: three parts grouped in the editor, saved,
-// closed and opened again come back as the same group, and LeoCAD reads the
-// saved file with the same pieces.
+// closed and opened again come back as the same group, ungrouping undone
+// gives it back, and LeoCAD reads the saved file with the same pieces.
 #include <gtest/gtest.h>
 
 #include "edit/item_group.h"
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(ModelGroupsRealDataTest, AGroupOfThreePartsSurvivesSavingAndOpeningAgain)
+TEST_F(ModelGroupsRealDataTest, AGroupOfThreePartsSurvivesSavingOpeningAgainAndUngroupingUndone)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     const std::filesystem::path model = dir / "vehicles.mpd";
@@ -64,7 +64,7 @@ TEST_F(ModelGroupsRealDataTest, AGroupOfThreePartsSurvivesSavingAndOpeningAgain)
     TLDSubFile* reread = again->subFiles[0];
     session = openSession(reread);
     for (int i = 1; i < again->subFiles.count; i++) openSession(again->subFiles[i]);
-    groups->buildSessionGroups(session, nullptr);
+    // The session built its groups when it became ready.
     TItemGroup* back = groups->findGroupByName(session, gkModel, TWideString("Front"), false);
     ASSERT_NE(back, nullptr);
     const std::vector<TLDLine*> partsAgain = partLines(reread);
@@ -74,6 +74,27 @@ TEST_F(ModelGroupsRealDataTest, AGroupOfThreePartsSurvivesSavingAndOpeningAgain)
     TVec3d centreBack;
     ASSERT_TRUE(back->getCenter(centreBack));
     EXPECT_TRUE(centreBack.sameAs(centre, 1e-3));
+
+    // Ungrouped and undone, the group comes back as it was, metas and all.
+    const std::vector<std::string> asRead = vornik::test::savedLines(*again);
+    const uint64_t id = back->globalId;
+    ASSERT_TRUE(session->selection.selectItem(pathOf({partsAgain[2]}), nullptr, false, 0, false));
+    ASSERT_TRUE(session->selection.endGroupsIntoSel());
+    EXPECT_EQ(groups->findGroupByGid(id), nullptr);
+    EXPECT_EQ(session->selection.getTotalLineCount(), 3);
+    ASSERT_TRUE(session->undoStep());
+    back = groups->findGroupByGid(id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->name.toUTF8(), "Front");
+    ASSERT_EQ(back->itemCount(), 3);
+    for (int k = 0; k < 3; k++) EXPECT_EQ(back->getItem(k)->getLine(), partsAgain[k + 1]) << k;
+    EXPECT_EQ(back->getMainLine(), partsAgain[mainIndex]);
+    ASSERT_TRUE(back->getCenter(centreBack));
+    EXPECT_TRUE(centreBack.sameAs(centre, 1e-3));
+    EXPECT_EQ(vornik::test::savedLines(*again), asRead);
+    ASSERT_EQ(session->selection.itemCount(), 1);
+    EXPECT_EQ(session->selection.getItem(0)->nested, back);
+    ASSERT_TRUE(again->save(false, nullptr, nullptr));
 
     // An independent reader sees the same pieces: the group metas are comments to it.
     const int partsAfter = vornik::test::countPlacedParts(readBytes(model));

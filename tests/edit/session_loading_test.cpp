@@ -13,6 +13,8 @@
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/group_manager.h"
+#include "edit/item_group.h"
 #include "edit/hot_int_obj.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -144,6 +146,81 @@ TEST_F(SessionLoadingTest, TheSubFilesOfALoadedDocumentGetTheirOwnSessions)
     EXPECT_EQ(edits.curSession, session);
     EXPECT_TRUE(edits.switchToPrevSession());
     EXPECT_EQ(edits.curSession, second);
+}
+
+TEST_F(SessionLoadingTest, ReadySessionsBuildGroupsThatTakeInTheirSubModelsGroups)
+{
+    // "Top" of the main model holds a part and the sub-model's group "Wheel",
+    // whose definition stands in the sub-model behind the main model.
+    const char* const groupedText =
+        "0 FILE main.ldr\n0 Main\n0 Name: main.ldr\n"
+        "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=A] [name=Top]\n"
+        "0 !VORNIK GROUP_NXT [ids=0] [nrs=1]\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n"
+        "1 16 0 -24 0 1 0 0 0 1 0 0 0 1 wheel.ldr\n"
+        "0 FILE wheel.ldr\n0 Wheel\n0 Name: wheel.ldr\n"
+        "0 !VORNIK GROUP_DEF [topLevel=false] [LID=0] [GID=A]\n"
+        "0 !VORNIK GROUP_NXT [ids=0] [nrs=-2]\n"
+        "0 !VORNIK GROUP_DEF [topLevel=true] [LID=1] [GID=B] [name=Wheel]\n"
+        "0 !VORNIK GROUP_NXT [ids=1] [nrs=-1]\n1 1 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    TGroupManager groupManager;
+    TScopedGlobal<TGroupManager> useGroups{groupMan, &groupManager};
+    TLDSubFile* main = openModel("grouped.mpd", groupedText);
+    ASSERT_NE(main, nullptr);
+    TEditManagerSession* session = edits.newSession(main, false);
+    manager.threadManager->waitForFileLoads();
+    manager.processJobResults();
+    ASSERT_EQ(edits.sessions.count, 2);
+    ASSERT_FALSE(session->waiting);
+
+    TItemGroup* top = groupManager.findGroupByName(session, gkModel, TWideString("Top"), false);
+    TItemGroup* wheel = groupManager.findGroupByName(edits.sessions[1], gkModel, TWideString("Wheel"), false);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_EQ(top->itemCount(), 2);
+    EXPECT_EQ(top->getItem(0)->getLine(), refTo(main, "3001.dat"));
+    EXPECT_EQ(top->getItem(1)->nested, wheel);
+    EXPECT_EQ(top->getMainItem(), top->getItem(1));
+    ASSERT_EQ(wheel->itemCount(), 1);
+}
+
+TEST_F(SessionLoadingTest, GroupsReachingIntoAClosedFileAreBuiltAgainOnceItIsGone)
+{
+    // "Both" holds a part of the model and, through the reference, a part of
+    // the sub-model in its own file.
+    const char* const modelText =
+        "0 Both\n0 Name: both.ldr\n0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=C] [name=Both]\n"
+        "0 !VORNIK GROUP_NXT [ids=0] [nrs=-1]\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n"
+        "1 2 0 -48 0 1 0 0 0 1 0 0 0 1 inner.ldr\n";
+    const char* const innerText =
+        "0 Inner\n0 Name: inner.ldr\n0 !VORNIK GROUP_DEF [topLevel=false] [LID=0] [GID=C]\n"
+        "0 !VORNIK GROUP_NXT [ids=0] [nrs=2]\n1 14 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    TGroupManager groupManager;
+    TScopedGlobal<TGroupManager> useGroups{groupMan, &groupManager};
+    // The sub-model is loaded first: a group is built once, when its session is ready.
+    ASSERT_NE(openModel("inner.ldr", innerText), nullptr);
+    manager.threadManager->waitUntilIdle();
+    manager.processJobResults();
+    TLDSubFile* main = openModel("both.ldr", modelText);
+    TEditManagerSession* session = edits.newSession(main, true);
+    edits.setCurSession(session, true);
+    manager.threadManager->waitUntilIdle();
+    manager.processJobResults();
+    auto both = [&] { return groupManager.findGroupByName(session, gkModel, TWideString("Both"), false); };
+    ASSERT_NE(both(), nullptr);
+    ASSERT_EQ(both()->itemCount(), 2);
+    TLDSubFile* inner = refTo(main, "inner.ldr")->getRefSubFile();
+
+    TGrowArray<TLDFile*> closing;
+    closing.add(inner->file);
+    ASSERT_TRUE(manager.closeFiles(closing));
+    EXPECT_EQ(both(), nullptr);   // dissolved, the documents left as they are
+    hub.processQueue();
+    // Ready again once the file is gone, the session built the group anew.
+    EXPECT_FALSE(session->waiting);
+    ASSERT_NE(both(), nullptr);
+    ASSERT_GE(both()->itemCount(), 1);
+    EXPECT_EQ(both()->getMainLine(), refTo(main, "3001.dat"));
+    EXPECT_TRUE(session->checkCanEdit());
 }
 
 TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)

@@ -6,13 +6,16 @@
 
 #include <functional>
 
+#include "edit/author_mutation.h"
 #include "edit/comment_mutation.h"
 #include "edit/geo_line_mutation.h"
 #include "edit/group_props_mutation.h"
+#include "edit/history_entry_mutation.h"
 #include "edit/keywords_mutation.h"
 #include "edit/line_color_mutation.h"
 #include "edit/line_ins_del_mutation.h"
 #include "edit/line_replace_mutation.h"
+#include "edit/marker_props_mutation.h"
 #include "edit/nested_mutation.h"
 #include "edit/path_point_step.h"
 #include "edit/placement_mutation.h"
@@ -21,9 +24,12 @@
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit_session_fixture.h"
 #include "library/ld_event.h"
+#include "ldraw/lines/ld_author_meta_line.h"
 #include "ldraw/lines/ld_comment_line.h"
 #include "ldraw/lines/ld_geo_line.h"
+#include "ldraw/lines/ld_history_meta_line.h"
 #include "ldraw/lines/ld_keywords_meta_line.h"
+#include "ldraw/lines/vnk_marker_meta_line.h"
 #include "library/ldraw_color.h"
 
 namespace {
@@ -315,8 +321,11 @@ TEST_F(UndoHistoryTest, StepKindsWithBehaviourOfTheirOwn)
 // text changes with the step and comes back with the undo.
 TEST_F(UndoHistoryTest, PropertyRecordsWriteTheirLineBackOnUndo)
 {
-    TLDFile* props = loadText("props.ldr", {"0 Props", "0 Name: props.ldr", "0 !KEYWORDS brick, wall", "",
-                                            "0 // a comment", "2 24 0 0 0 10 0 0"});
+    TLDFile* props = loadText("props.ldr", {"0 Props", "0 Name: props.ldr", "0 Author: Anna Smith [anna]",
+                                            "0 !KEYWORDS brick, wall", "0 !HISTORY 2020-01-01 [anna] first",
+                                            "0 // a comment", "2 24 0 0 0 10 0 0",
+                                            "0 !VORNIK MARKER [posOri=0 0 0 1 0 0 0 1 0 0 0 1] [lengths=30 30 30 30 30 30] "
+                                            "[isTemp=false] [name=Gate]"});
     TLDSubFile* sub = props->subFiles[0];
     TEditManagerSession* propsSession = openSession(sub);
     const TVec3f points[] = {TVec3f(1, 2, 3), TVec3f(4, 5, 6)};
@@ -327,17 +336,31 @@ TEST_F(UndoHistoryTest, PropertyRecordsWriteTheirLineBackOnUndo)
         const char* changed;
     };
     const std::vector<Case> cases = {
-        {"comment", 4,
-         [&] { return std::make_unique<TCommentMutation>(static_cast<TLDCommentLine*>(sub->getLine(4)),
+        {"comment", 5,
+         [&] { return std::make_unique<TCommentMutation>(static_cast<TLDCommentLine*>(sub->getLine(5)),
                                                          TWideString("another text"), false); },
          "0 another text"},
-        {"keywords", 2,
-         [&] { return std::make_unique<TKeywordsMutation>(static_cast<TLDKeywordsMetaLine*>(sub->getLine(2)),
+        {"keywords", 3,
+         [&] { return std::make_unique<TKeywordsMutation>(static_cast<TLDKeywordsMetaLine*>(sub->getLine(3)),
                                                           TWideString("door, window")); },
          "0 !KEYWORDS door, window"},
-        {"geometry", 5,
-         [&] { return std::make_unique<TGeoLineMutation>(static_cast<TLDGeoLine*>(sub->getLine(5)), 4, points); },
+        {"geometry", 6,
+         [&] { return std::make_unique<TGeoLineMutation>(static_cast<TLDGeoLine*>(sub->getLine(6)), 4, points); },
          "2 4 1 2 3 4 5 6"},
+        {"author", 2,
+         [&] { return std::make_unique<TAuthorMutation>(static_cast<TLDAuthorMetaLine*>(sub->getLine(2)),
+                                                        TWideString("Bob Jones"), TWideString("bob"), false); },
+         "0 Author: Bob Jones {bob}"},
+        {"history", 4,
+         [&] { return std::make_unique<THistoryEntryMutation>(
+                   static_cast<TLDHistoryMetaLine*>(sub->getLine(4)),
+                   THistoryEntry(TWideString("2021-02-03"), TWideString("bob"), TWideString("second"), false)); },
+         "0 !HISTORY 2021-02-03 {bob} second"},
+        {"marker", 7,
+         [&] { return std::make_unique<TMarkerPropsMutation>(static_cast<TVNKMarkerMetaLine*>(sub->getLine(7)),
+                                                             TWideString("Door"), true); },
+         "0 !VORNIK MARKER [posOri=0 0 0 1 0 0 0 1 0 0 0 1] [lengths=30 30 30 30 30 30] [isTemp=false] "
+         "[name=Door]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,6 +374,16 @@ TEST_F(UndoHistoryTest, PropertyRecordsWriteTheirLineBackOnUndo)
         ASSERT_TRUE(propsSession->redoStep());
         EXPECT_EQ(savedLines(*props)[c.line], c.changed);
     }
+    // A marker made temporary is no longer saved; undo makes it static again.
+    auto* marker = static_cast<TVNKMarkerMetaLine*>(sub->getLine(7));
+    auto step = std::make_unique<TMutationList>(propsSession, ucContainer);
+    step->add(std::make_unique<TMarkerPropsMutation>(marker, marker->name, false));
+    propsSession->registerStep(std::move(step));
+    EXPECT_TRUE(marker->isTemp);
+    EXPECT_EQ(savedLines(*props).size(), 7u);
+    ASSERT_TRUE(propsSession->undoStep());
+    EXPECT_FALSE(marker->isTemp);
+    EXPECT_EQ(savedLines(*props).size(), 8u);
 }
 
 TEST_F(UndoHistoryTest, AGroupPropertiesStepRenamesAndUndoNamesBack)

@@ -9,12 +9,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -59,17 +59,23 @@ inline bool waitFor(const std::function<bool()>& condition)
     return true;
 }
 
-// The program running under a scratch home, its dialogs answered "cancel".
+// The program running under a scratch home, its dialogs answered from a
+// file of scripted answers ("cancel" to every one by default).
 class TRunningProgram {
 public:
-    // arguments: the program's command line arguments.
-    explicit TRunningProgram(const std::filesystem::path& home, const std::vector<std::string>& arguments = {})
+    // arguments: the program's command line arguments; answers: the file of
+    // scripted dialog answers.
+    explicit TRunningProgram(const std::filesystem::path& home, const std::vector<std::string>& arguments = {},
+                             const std::filesystem::path& answers = "/dev/null")
         : home(home)
     {
         // The environment is made before the fork: the child only execs.
-        std::vector<std::string> settings{"HOME=" + home.string(), "VORNIK_DIALOG_ANSWERS=/dev/null"};
+        std::vector<std::string> settings{"HOME=" + home.string(), "VORNIK_DIALOG_ANSWERS=" + answers.string()};
         for (char** variable = environ; *variable; ++variable) {
-            if (std::strncmp(*variable, "HOME=", 5) != 0) settings.emplace_back(*variable);
+            const std::string_view setting(*variable);
+            if (!setting.starts_with("HOME=") && !setting.starts_with("VORNIK_DIALOG_ANSWERS=")) {
+                settings.emplace_back(setting);
+            }
         }
         std::vector<char*> envp;
         for (std::string& setting : settings) envp.push_back(setting.data());
@@ -101,19 +107,19 @@ public:
     // when it did not come.
     unsigned long waitForWindow()
     {
+        // Input is taken once OpenGL runs. The splash window of the same
+        // process is gone by then, so the search below cannot find it.
+        if (!waitFor([this] { return log().find("Initializing render manager | done") != std::string::npos; })) {
+            return 0;
+        }
         const std::string found = commandOutput("timeout 60 xdotool search --sync --onlyvisible --pid " +
                                                 std::to_string(pid) + " 2>/dev/null | head -1");
         window = std::strtoul(found.c_str(), nullptr, 10);
         if (window == 0) return 0;
-        // Input is taken once OpenGL runs.
-        if (!waitFor([this] { return log().find("Initializing render manager | done") != std::string::npos; })) {
-            return 0;
-        }
         const std::string geometry = commandOutput("xdotool getwindowgeometry --shell " + std::to_string(window));
-        std::sscanf(geometry.c_str() + geometry.find("X="), "X=%d", &left);
-        std::sscanf(geometry.c_str() + geometry.find("Y="), "Y=%d", &top);
+        if (std::sscanf(geometry.c_str(), "WINDOW=%*u X=%d Y=%d", &left, &top) != 2) return 0;
         // Without a window manager the keyboard focus is given by hand.
-        xdotool("windowfocus --sync " + std::to_string(window));
+        if (!xdotool("windowfocus --sync " + std::to_string(window))) return 0;
         return window;
     }
 
@@ -123,6 +129,16 @@ public:
     {
         return xdotool("mousemove --sync " + std::to_string(left + x) + " " + std::to_string(top + y) + " " +
                        actions);
+    }
+
+    // Where the window, the pointer and the keyboard focus are now, for a
+    // failure message when input seems not to arrive.
+    std::string describeScreen() const
+    {
+        return "window " + std::to_string(window) + " taken at " + std::to_string(left) + ", " +
+               std::to_string(top) + "; now:\n" +
+               commandOutput("xdotool getwindowgeometry " + std::to_string(window) +
+                             " getmouselocation getwindowfocus 2>&1");
     }
 
     // Asks the main window to close as a window manager does and waits for

@@ -93,6 +93,7 @@ bool TMainApp::OnInit()
     }
     fileList.reset();
     closeSplash();
+    Bind(wxEVT_ACTIVATE_APP, &TMainApp::onActivateApp, this);
     createMainFrame();
     idleState = isFrameShown;
     envMan->onMainFrameShown();
@@ -120,6 +121,13 @@ void TMainApp::onIdle(wxIdleEvent&)
     // Later starts are answered once this one is complete.
     if (idleState == isRunning) serveInstanceRequests();
     if (eventHub) eventHub->pump();
+}
+
+void TMainApp::onActivateApp(wxActivateEvent& event)
+{
+    // The toolkit goes on with its own handling.
+    event.Skip();
+    if (envMan) envMan->setAppActive(event.GetActive());
 }
 
 void TMainApp::firstFrameShown()

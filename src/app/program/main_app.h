@@ -2,7 +2,8 @@
 // TMainApp: the toolkit's application object. It declares the command line
 // (input files only), runs the core start-up, creates and shows the main
 // frame, starts the program's work on the first idle event, pumps the event
-// hub on every idle event and runs the shutdown when the event loop ends.
+// hub on every idle event, tells envMan when the application is activated or
+// deactivated and runs the shutdown when the event loop ends.
 #include <wx/app.h>
 
 #include <chrono>
@@ -33,6 +34,8 @@ private:
     enum TIdleState : int { isStarting = 0, isFrameShown = 1, isRunning = 2 };
 
     void onIdle(wxIdleEvent& event);
+    // The application gained or lost the focus: envMan is told.
+    void onActivateApp(wxActivateEvent& event);
     // The main frame with its canvas, shown.
     void createMainFrame();
     // The smoke run's first frame: its figures, then the close.

@@ -271,7 +271,7 @@ void TLDSubFileRenderHelper::updateRenderFlags()
     // Outside its views the session only decides what an animation hides, and
     // only in windows that show what the session hides.
     animationFilter = mode == imAni && (viewed || (hiddenLineAware && current));
-    groupSelection = viewed && mode == imAni && current->groupSelection;
+    groupSelection = viewed && mode == imAni && current->aniGroupSelection;
     const TModeTracking tracking = trackingOf(mode, groupSelection);
     hotTrackingAllowed = viewed && tracking.hot && renMan && renMan->editHotTracking();
     nestedTracking = viewed && tracking.nested;

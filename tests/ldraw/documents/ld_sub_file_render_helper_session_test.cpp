@@ -139,7 +139,7 @@ TEST_F(RenderHelperSessionTest, InteractionModesDecideWhatIsCollectedHotAndSelec
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.groupSelection ? " with groups" : ""));
         session->interactionMode = c.mode;
-        session->groupSelection = c.groupSelection;
+        session->aniGroupSelection = c.groupSelection;
         for (int method : {1, 0}) {
             manager.selectionIndicationMethod = method;
             auto helper = sessionFrame(l2);
