@@ -14,11 +14,11 @@
 #include "base/vec3d.h"
 #include "base/vec4f.h"
 #include "base/wide_string.h"
+#include "render/gl_text.h"
 
 struct TGuiColors;
 struct TInputState;
 class TEditView;
-class TGLText;
 
 // What the layout reads of its view.
 struct TCompassState {
