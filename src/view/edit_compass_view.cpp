@@ -270,6 +270,8 @@ void TEditCompass::drawZoomedFrame()
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
+    // With y down the background's corners turn the other way round.
+    glDisable(GL_CULL_FACE);
     if (colours.editor_compassZoomedBG.w < 1.0f) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

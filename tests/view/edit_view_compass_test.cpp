@@ -22,6 +22,7 @@
 #include "view/edit_view_event.h"
 #include "view/edit_win.h"
 #include "app/input_state.h"
+#include "app/png_writer.h"
 #include "view/edit_compass.h"
 
 using vornik::test::TGLTestContext;
@@ -81,6 +82,20 @@ protected:
         event.leftDown = left;
         return event;
     }
+    // With VORNIK_SCREENSHOT_DIR set, the last frame is left there as a PNG file.
+    void saveFrame(const char* name)
+    {
+        const char* folder = std::getenv("VORNIK_SCREENSHOT_DIR");
+        if (!folder || !*folder) return;
+        std::vector<uint8_t> rgb;
+        for (int y = compassViewHeight - 1; y >= 0; y--) {
+            for (int x = 0; x < compassViewWidth; x++) {
+                const vornik::test::TRgb p = gl->pixel(x, y);
+                rgb.insert(rgb.end(), {uint8_t(p.r), uint8_t(p.g), uint8_t(p.b)});
+            }
+        }
+        savePNGFile(std::string(folder) + "/" + name, compassViewWidth, compassViewHeight, rgb.data(), nullptr);
+    }
     void frame()
     {
         glViewport(0, 0, compassViewWidth, compassViewHeight);
@@ -119,6 +134,10 @@ TEST_F(EditViewCompassTest, PlaneFacesSetTheEditPlaneAndHandlesMoveTheLookAt)
     ASSERT_TRUE(compass.zoomed);
     EXPECT_TRUE(over.handled);
     frame();
+    // The zoomed compass lies on its background, inside its border.
+    const vornik::test::TRgb corner = gl->pixel(compass.viewport.x + 4, compass.viewport.y + 4);
+    const vornik::test::TRgb outside = gl->pixel(compass.viewport.x + compass.viewport.width + 4, 4);
+    EXPECT_NE(corner.b, outside.b) << "the background is drawn";
 
     // A press on the side face (the YZ plane) makes it the edit plane.
     ASSERT_EQ(view->editPlane, 1);
@@ -134,7 +153,12 @@ TEST_F(EditViewCompassTest, PlaneFacesSetTheEditPlaneAndHandlesMoveTheLookAt)
     EXPECT_EQ(view->editPlane, 0);
     TInputState release = at(ptrLeftUp, x, y, false);
     view->mouseInput(release);
+    // Both bricks measured, for the picture.
+    select(2, false);
+    select(3, true);
+    view->selInfoFlags |= sifShown;
     frame();
+    saveFrame("edit_view_compass_zoomed.png");
 
     // Dragging a look-at handle moves the look-at point within the grid plane
     // (the YZ plane now: X stays).
