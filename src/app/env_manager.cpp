@@ -2,6 +2,7 @@
 
 #include "app/action.h"
 #include "app/action_list.h"
+#include "app/edit_area_overlay.h"
 #include "app/file_monitor.h"
 #include "app/gl_canvas.h"
 #include "app/layout_node.h"
@@ -31,6 +32,8 @@ TEnvManager::~TEnvManager()
 {
     ownActions.reset();
     fileMonitor.reset();
+    // The panel's items reach the windows' sessions through the hub.
+    sesPanel.reset();
     // Windows go first, while the lists they may still reach are intact.
     destroyAllWins();
 }
@@ -43,6 +46,7 @@ void TEnvManager::onEvent(TEvent* event)
         break;
     case hubChannelThemeApplied:
         releaseAllGL();
+        if (sesPanel) sesPanel->themeApplied();
         refresh(-1);
         break;
     case hubChannelRenderSetting:
@@ -55,6 +59,7 @@ void TEnvManager::onEvent(TEvent* event)
         break;
     case hubChannelCurSessionChanged:
         if (sessionHost && sessionHost->hasCurrentSession()) showStartMenu(false);
+        ensureSesPanel();
         break;
     case hubChannelSessionClosed:
         showStartMenu(!sessionHost || !sessionHost->hasSessions());

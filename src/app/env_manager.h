@@ -26,6 +26,7 @@
 class TAction;
 class TActionList;
 class TCopyPasteOptions;
+class TEditAreaOverlay;
 class TEditManagerSession;
 class TFileCleanupTemplate;
 class TGLDockWin;
@@ -322,8 +323,8 @@ public:
     // Sets the redraw flag of every window of the layer (-1: all) without
     // telling anyone.
     void invalidateLayer(int layer);
-    // With the frame buffer method invalidateRect, otherwise a plain paint
-    // request; nothing without a canvas.
+    // With the frame buffer method invalidateRect; a paint request either
+    // way; nothing without a canvas.
     void invalidateRectOrRepaint(const TRect& r);
     // Whether the render manager keeps the previous frame (frame buffer method).
     bool usesFrameBuffer() const;
@@ -726,6 +727,24 @@ private:
     // Asks each window of [from, to) of the list that overlaps the rect and
     // is not flagged yet for a redraw.
     void invalidateRange(size_t from, size_t to, const TRect& r);
+
+    // ---- Session panel: the overlay over the edit area ----
+public:
+    // Makes the panel; registered by the editing layer, which defines it.
+    using TSesPanelCreator = std::function<std::unique_ptr<TEditAreaOverlay>()>;
+    TSesPanelCreator sesPanelCreator;
+    // Made on the first notification that a session became current; kept
+    // until envMan goes. Its area follows the edit area.
+    std::unique_ptr<TEditAreaOverlay> sesPanel;
+    // Makes the panel once a session is current and a creator is registered.
+    void ensureSesPanel();
+    // The panel's area becomes the edit area (zoomed or not).
+    void placeSesPanel();
+    // Draws the panel's flagged items over the layout's windows.
+    void drawSesPanel();
+    // A pointer event inside the edit area is offered to the panel first;
+    // whether the panel took it.
+    bool routeToSesPanel(TInputState& state);
 };
 
 // The process-wide GUI facade; null while none exists (nothing is shown then).

@@ -168,6 +168,7 @@ void TEnvManager::routeIdle(TInputState& state, TGLWin* w)
     // The layout's dividers lie between the docked windows, also where a
     // leaf has no window to hit.
     if (!floating && routeDividerHit(state)) return;
+    if (!floating && routeToSesPanel(state)) return;
     if (!w) return;
     if (state.kind == ptrRightDown && !w->handlesContextClick()) state.handled = popupContextMenu(state);
     if (state.handled) return;

@@ -116,6 +116,7 @@ void TEnvManager::layoutNode(TLayoutNode* node, const TRect& r, bool force, bool
 void TEnvManager::onEditAreaLaidOut()
 {
     if (editAreaNode) editAreaRect = flipped(editAreaNode->rect, canvasHeight);
+    placeSesPanel();
     postLayoutEvent(hubChannelLayoutChanged, envLayoutChangedValue);
 }
 

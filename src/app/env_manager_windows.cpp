@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/edit_area_overlay.h"
 #include "app/env_manager.h"
 #include "app/gl_canvas.h"
 #include "app/main_frame.h"
@@ -238,11 +239,10 @@ void TEnvManager::invalidateLayer(int layer)
 void TEnvManager::invalidateRectOrRepaint(const TRect& r)
 {
     if (!hasCanvas()) return;
-    if (usesFrameBuffer()) {
-        invalidateRect(r);
-    } else {
-        invalidateCanvas();
-    }
+    // The canvas is asked for a paint either way: the rect may hold no
+    // window (the session panel over an empty edit area).
+    if (usesFrameBuffer()) invalidateRect(r);
+    invalidateCanvas();
 }
 
 void TEnvManager::paintWin(TGLWin* win)
@@ -257,19 +257,29 @@ void TEnvManager::drawWindows(bool redrawAll)
 {
     if (inputDepth < 1) destroyClosedWins();
     if (redrawAll) invalidateLayer(-1);
+    if (redrawAll && sesPanel) sesPanel->invalidate(true);
     // A paint may close or remove windows: each is looked up again before it
     // is painted, so none is painted after it left the list.
+    bool panelDrawn = false;
     for (TGLWin* win : snapshot(winList)) {
         if (windowIndex(winList, win) < 0 || win->closing) continue;
+        // The session panel lies over the layout's windows, under the floating ones.
+        if (!panelDrawn && win->getLayer() >= wlFloating) {
+            drawSesPanel();
+            panelDrawn = true;
+        }
         // A zoomed edit area covers the docked panels.
         if (zoomEditArea && win->getLayer() <= wlDocked) continue;
+        if (sesPanel && win->redrawPending && !panelDrawn) sesPanel->flagRect(win->rect);
         paintWin(win);
     }
+    if (!panelDrawn) drawSesPanel();
 }
 
 void TEnvManager::releaseAllGL()
 {
     for (const auto& win : winList) win->releaseGL();
+    if (sesPanel) sesPanel->releaseGL();
 }
 
 void TEnvManager::clampToCanvas(TRect& r) const

@@ -25,6 +25,8 @@
 #include "library/ld_thread_manager.h"
 #include "ldraw/documents/sub_file_event.h"
 #include "view/edit_win.h"
+#include "view/src_win_action_list.h"
+#include "view/view_action_lists.h"
 
 TEditManager* editMan = nullptr;
 
@@ -88,6 +90,10 @@ void moveToEnd(TGrowArray<TLDFile*>& files, TLDFile* file)
 TEditManager::TEditManager()
 {
     if (envMan) envMan->sessionHost = this;
+    registerSesPanel();
+    registerSrcWinCreator();
+    srcWinActions = std::make_unique<TSrcWinActionList>();
+    viewActionLists = createViewActionLists();
     partListStale.fill(true);
     if (libMan) workColor = libMan->getColor(0, false);
     for (int channel : managerChannels) hubSubscribe(this, channel);
@@ -99,6 +105,7 @@ TEditManager::~TEditManager()
 {
     if (envMan && envMan->sessionHost == this) envMan->sessionHost = nullptr;
     if (envMan && actions && actions->registry == envMan) envMan->setHotKeyHandler(TEnvManager::hkpEditManager, {});
+    if (envMan) envMan->sesPanelCreator = nullptr;
     // The sessions go first, while the windows and the work part they may
     // still refer to are there; nothing is announced.
     curSession = nullptr;

@@ -5,6 +5,7 @@
 // and step rotations start from. It announces session changes on the hub.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "app/session_host.h"
 #include "base/event_listener.h"
@@ -31,6 +32,7 @@ class TLDLine;
 class TLDrawColor;
 class TLDSubFile;
 class TSrcWin;
+class TActionList;
 class TPartUsageList;
 
 // Which kind of window became active last.
@@ -123,6 +125,17 @@ public:
     void setActiveEditWin(TEditWin* win);
     // Asks every edit window for a redraw.
     void refreshEditWins();
+    // A new source window in envMan's windows and the list, made the active
+    // one; a floating one moves its bottom edge to the pointer when asked.
+    TSrcWin* createSrcWin(bool docked, bool moveToMouse);
+    // The window leaves the list; the last one listed becomes active when it was.
+    void removeSrcWin(TSrcWin* win);
+    // Channel 118 when the active source window changed.
+    void setActiveSrcWin(TSrcWin* win);
+    // Closes the active source window; false without one.
+    bool closeActiveSrcWin();
+    // The decimals of numbers shown to the user: the library's for model files.
+    static int shownDecimals();
 
     // ---- work part and work colour ----
     // Channel 60 when the work part changed.
@@ -212,6 +225,11 @@ public:
     bool useHotTracking = true;     // highlight what lies under the pointer in the edit views
     bool showSnapInfo = false;      // draw the snap information of parts
     TSrcWin* activeSrcWin = nullptr;   // the source window used last; not owned
+    TGrowArray<TSrcWin*> srcWins;      // not owned: envMan owns the windows
+    // The source window commands (keys under "srcWinHotKeys").
+    std::unique_ptr<TActionList> srcWinActions;
+    // The editing view command lists, in TViewActionListKind order.
+    std::vector<std::unique_ptr<TActionList>> viewActionLists;
 
     // Used by the edit view: the navigation settings keep these defaults
     // until the settings dialog stores them.
@@ -294,6 +312,11 @@ public:
 private:
     // Both command lists, registered with envMan.
     void createActions();
+    // envMan makes the session panel, whose class lies above the shell,
+    // through the creator registered here.
+    static void registerSesPanel();
+    // The layout's source window leaves are filled by the edit manager.
+    static void registerSrcWinCreator();
     void markPartListsStale(int first, int last, int stampIncrement);
     // The slot's list, emptied for a refill, or null when it is up to date.
     TGrowArray<TLDSubFile*>* takeStaleSubFileList(int slot, const TGrowArray<TLDSubFile*>*& current);

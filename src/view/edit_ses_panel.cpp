@@ -29,7 +29,16 @@ void TEditSesPanel::clear()
     items.clear();
 }
 
-void TEditSesPanel::setArea(const TRect& rect) { area = rect; }
+void TEditSesPanel::setArea(const TRect& rect)
+{
+    if (rect == area) return;
+    area = rect;
+    // The items stand at places relative to the area's edges.
+    for (auto& item : items) {
+        item->needsLayout = true;
+        item->needsDraw = true;
+    }
+}
 
 void TEditSesPanel::layoutAll()
 {
@@ -76,6 +85,13 @@ void TEditSesPanel::invalidateRect(const TRect& rect)
         if (item->needsDraw || !item->canvasRect.intersects(rect)) continue;
         item->needsDraw = true;
         if (item->visible) item->requestRedraw();
+    }
+}
+
+void TEditSesPanel::flagRect(const TRect& rect)
+{
+    for (auto& item : items) {
+        if (item->canvasRect.intersects(rect)) item->needsDraw = true;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "app/gui_theme.h"
 #include "app/input_state.h"
+#include "base/log_context.h"
+#include "base/logger.h"
 #include "render/font_face.h"
 #include "render/render_manager.h"
 #include "view/ses_panel_gl.h"
@@ -94,6 +96,8 @@ void TEditSesPanelLabel::layout()
             lineTops[i] = height;
             TWideString text;
             getLine(text, i);
+            if (text != lines[i].text && logAdmits(logLevelInfo))
+                logMsg(nullptr, logLevelInfo, "Session panel label shows \"%s\".", text.toUTF8().c_str());
             lines[i].setTextFont(text, lineFace);
             lines[i].measure();
             const int textWidth = std::max(lines[i].width, 0);

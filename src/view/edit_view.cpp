@@ -101,7 +101,8 @@ TEditView::TEditView(TEditWin* editWin, TEditManagerSession* session)
       infoBoxes(std::make_unique<TViewInfoBoxes>(this)),
       pin(std::make_unique<TEditingPin>(this)),
       rect(std::make_unique<TEditRect>(this)),
-      rectSelect(std::make_unique<TRegionSelect>(this))
+      rectSelect(std::make_unique<TRegionSelect>(this)),
+      compass(std::make_unique<TEditCompass>(this))
 {
     resetSettings();
     TLDSubFile* subFile = session ? session->subFile : nullptr;
@@ -198,6 +199,8 @@ bool TEditView::eyeDepthRange(const TMatrix& m, double& zLow, double& zHigh)
 
 void TEditView::setupProjection()
 {
+    // The labels stand where the old camera put them.
+    selInfo.setDirty();
     const double fov = getFov();
     const double aspect = double(viewTransform.viewportWidth) / std::max(1, viewTransform.viewportHeight);
     TMatrix m;

@@ -7,6 +7,7 @@
 // perspective, a rotation controller. Hot interaction objects start their
 // drags through it.
 #include <memory>
+#include <vector>
 
 #include "base/event_listener.h"
 #include "base/grow_array.h"
@@ -15,7 +16,10 @@
 #include "base/vec3d.h"
 #include "edit/edit_vocabulary.h"
 #include "render/camera.h"
+#include "render/gl_text.h"
+#include "view/edit_compass.h"
 #include "view/export_frame.h"
+#include "view/sel_info.h"
 
 class TEditManagerSession;
 class TEditRect;
@@ -197,6 +201,8 @@ public:
     // Loads the projection and model-view into OpenGL.
     void loadMatrices();
     void drawSelGrid();
+    // Rebuilds the selection information when it is marked dirty.
+    void renderSelInfo();
 
     // Starts moving the selection with the pointer when the session allows an
     // edit now (pick mode 4); true when the drag started. tellUser goes to the
@@ -221,6 +227,14 @@ public:
     double nearCache;
     double farCache;
     int selInfoFlags = defaultSelInfoFlags;
+    // The compass in the lower left corner; it takes the pointer first.
+    std::unique_ptr<TEditCompass> compass;
+    // Whether the compass is drawn and offered the pointer: switched on, and
+    // in animation mode only when the session asks for it.
+    bool compassShown() const;
+    // The measurement of the selection, rebuilt at a render while marked dirty.
+    TSelInfo selInfo;
+    std::vector<TGLText> selInfoTexts;
     int pointerX = 0;           // canvas pixels, y from the bottom
     int pointerY = 0;
     int pointerWinX = 0;        // view pixels, y from the top

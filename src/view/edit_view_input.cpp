@@ -57,6 +57,12 @@ void TEditView::mouseInput(TInputState& input)
         requestRedraw();
     }
     trackPointer(input);
+    if (compassShown() && dragState == vdsIdle) {
+        bool changed = false;
+        const bool taken = compass->handlePointer(input, changed);
+        if (changed) requestRedraw();
+        if (taken) return;
+    }
     const int pickMode = session->pickMode;
     if (dragState == vdsIdle && pickMode == pmNone) {
         THotIntObj* object = session->activeIntObj ? session->activeIntObj : session->hotIntObj;

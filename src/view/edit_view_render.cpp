@@ -44,6 +44,8 @@ void TEditView::releaseGL()
 {
     pin->releaseLists();
     rect->releaseLists();
+    selInfoTexts.clear();
+    compass->releaseGL();
 }
 
 void TEditView::loadMatrices()
@@ -99,6 +101,8 @@ void TEditView::render(bool& another)
     }
     if (withSelection) drawSelGrid();
     if (perspective && withSelection && dragState != vdsRegion) pin->render();
+    renderSelInfo();
+    selInfo.drawLines(perspective);
     if (dragState == vdsRegion && rectSelect->hasRegion()) {
         glDisable(GL_LIGHTING);
         glLineWidth(3.0f);
@@ -131,7 +135,15 @@ void TEditView::render(bool& another)
     }
     if (!perspective && withSelection) rect->render();
     infoBoxes->render();
+    selInfo.drawLabels(selInfoTexts);
     glEnable(GL_DEPTH_TEST);
+    if (compassShown()) {
+        compass->render();
+        glViewport(viewTransform.viewportX, viewTransform.viewportY, viewTransform.viewportWidth,
+                   viewTransform.viewportHeight);
+        glScissor(viewTransform.viewportX, viewTransform.viewportY, viewTransform.viewportWidth,
+                  viewTransform.viewportHeight);
+    }
     if (benchmark && benchmark->running) another = true;
 }
 

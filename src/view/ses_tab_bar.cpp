@@ -12,6 +12,8 @@
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/grow_array.h"
+#include "base/log_context.h"
+#include "base/logger.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "menu/menu_item.h"
@@ -305,6 +307,7 @@ void TSesTabBar::layout()
         buildOutline(width, height, mode);
     }
     cells[0].rect.x = width - nameWidth;
+    logCells();
     localRect.width = width + 2 * boxMargin;
     localRect.height = height + 2 * boxMargin;
     placeAtAnchor(localRect, spaTopRight, areaWidth(), areaHeight());
@@ -318,6 +321,19 @@ void TSesTabBar::layout()
         outline[3 * i] += static_cast<float>(dx);
         outline[3 * i + 1] += static_cast<float>(dy);
     }
+}
+
+void TSesTabBar::logCells()
+{
+    TWideString shown;
+    for (size_t i = 0; i < cells.size(); i++) {
+        if (i > 0) shown += TWideString(" | ");
+        shown += cells[i].text.text;
+    }
+    if (shown == loggedCells) return;
+    loggedCells = shown;
+    if (logAdmits(logLevelInfo))
+        logMsg(nullptr, logLevelInfo, "Session tab bar shows \"%s\".", shown.toUTF8().c_str());
 }
 
 void TSesTabBar::buildOutline(int barWidth, int barHeight, int mode)

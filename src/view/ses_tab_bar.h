@@ -91,8 +91,11 @@ private:
     int layoutAniRow(int top);
     void buildOutline(int barWidth, int barHeight, int mode);
     void bindActions();
+    // Tells the log what the bar shows when that changed.
+    void logCells();
 
     std::unique_ptr<TMenuItem> sessionList;   // the session list menu, made on first use
     int tabTop = 0;
     int tabBottom = 0;
+    TWideString loggedCells;
 };

@@ -5,13 +5,21 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/action_list.h"
 #include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/ini_key_list.h"
+#include "base/log_context.h"
+#include "base/logger.h"
 #include "edit/edit_manager.h"
+#include "app/env_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/mutation_list_event.h"
+#include "edit/selection_change_event.h"
+#include "edit/session_event.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/sub_file_event.h"
 #include "ldraw/lines/ld_line.h"
 #include "render/font_face.h"
@@ -19,6 +27,7 @@
 #include "render/gl_texture.h"
 #include "render/gl_text_block.h"
 #include "render/render_manager.h"
+#include "view/src_win_event.h"
 #include "view/src_win_view.h"
 
 namespace {
@@ -31,6 +40,11 @@ constexpr int channelHiddenItems = 46;
 constexpr int channelFileRenamed = 20;
 constexpr int channelHeaderChanged = 21;
 constexpr int channelDataSubFileChanged = 28;
+// The event group of the undo steps.
+constexpr int undoStepGroup = 19;
+// Session notifications the views follow.
+constexpr int viewChannels[] = {hubChannelSelectionChanged, hubChannelSessionReady, hubChannelSessionStep,
+                                hubChannelSessionPickMode, hubChannelHotIntObj};
 // Document changes after which the rows are collected again.
 constexpr int rowChannels[] = {hubChannelRenderDataChanged, channelFileRenamed, channelHeaderChanged,
                                channelDataSubFileChanged, channelHiddenItems};
@@ -92,13 +106,15 @@ TSrcWin::TSrcWin(bool docked) : TGLDockWin(docked)
         for (int channel : {channelCurSession, channelSessionClosed, hubChannelSrcWinOption, channelCommonOption})
             eventHub->subscribe(this, channel);
         for (int channel : rowChannels) eventHub->subscribe(this, channel);
+        for (int channel : viewChannels) eventHub->subscribe(this, channel);
+        eventHub->subscribeToClass(this, undoStepGroup);
     }
     showSession(editMan ? editMan->curSession : nullptr);
 }
 
 TSrcWin::~TSrcWin()
 {
-    if (editMan && editMan->activeSrcWin == this) editMan->activeSrcWin = nullptr;
+    if (editMan) editMan->removeSrcWin(this);
     curView = nullptr;
     views.clear();
 }
@@ -136,8 +152,90 @@ void TSrcWin::rectChanged()
     relayout(false, false);
 }
 
+TSrcWinView* TSrcWin::shownViewOf(const TEditManagerSession* session) const
+{
+    if (!session) return nullptr;
+    for (TSrcWinView* view : views) {
+        if (view->session == session) return view;
+    }
+    return nullptr;
+}
+
+void TSrcWin::onSelectionChanged(const TSelectionChangeEvent& event)
+{
+    for (TSrcWinView* view : views) {
+        if (!view->session || &view->session->selection != event.group) continue;
+        // A selection made by clicking in this window never scrolls it.
+        const bool pointerHere = envMan && envMan->hotWin == this;
+        if (view->selectionChanged(event.reason, pointerHere)) {
+            relayout(true, false);
+        } else if (view == curView) {
+            requestRedraw();
+        }
+    }
+}
+
+void TSrcWin::onSessionEvent(const TSessionEvent& event)
+{
+    TSrcWinView* view = shownViewOf(event.session);
+    if (!view) return;
+    switch (event.channel) {
+    case hubChannelSessionReady:
+        view->sessionReady();
+        relayout(true, false);
+        break;
+    case hubChannelSessionStep:
+        view->stepChanged(event.flag);
+        relayout(true, false);
+        break;
+    case hubChannelSessionPickMode:
+        view->pickModeChanged(event.a, event.b);
+        if (hotCode != 0) {
+            hotCode = 0;
+            requestRedraw();
+        }
+        if (view->inInsertPick()) relayout(true, false);
+        break;
+    case hubChannelHotIntObj: {
+        const int row = view->hotObjectChanged(static_cast<const TLinePath*>(event.p2));
+        // The window's own hover set the object: its hot code already says so.
+        if (view != curView || (envMan && envMan->hotWin == this) || !settings.syncHotLines) break;
+        const int code = row >= 0 ? row + 1 : 0;
+        if (code != hotCode) {
+            hotCode = code;
+            requestRedraw();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void TSrcWin::onEvent(TEvent* event)
 {
+    if (event->getGroup() == undoStepGroup) {
+        const auto* step = dynamic_cast<const TMutationListEvent*>(event);
+        TSrcWinView* view = step ? shownViewOf(step->getSession()) : nullptr;
+        if (view) {
+            view->setRowsDirty();
+            relayout(true, false);
+        }
+        return;
+    }
+    switch (event->channel) {
+    case hubChannelSelectionChanged:
+        if (const auto* change = dynamic_cast<const TSelectionChangeEvent*>(event)) onSelectionChanged(*change);
+        return;
+    case hubChannelSessionReady:
+    case hubChannelSessionStep:
+    case hubChannelSessionPickMode:
+    case hubChannelHotIntObj:
+        if (const auto* state = dynamic_cast<const TSessionEvent*>(event)) onSessionEvent(*state);
+        return;
+    default:
+        break;
+    }
     switch (event->channel) {
     case channelCurSession:
         showSession(editMan ? editMan->curSession : nullptr);
@@ -155,8 +253,11 @@ void TSrcWin::onEvent(TEvent* event)
         relayout(true, true);
         break;
     case hubChannelSrcWinOption:
+        if (const auto* option = dynamic_cast<const TSrcWinEvent*>(event)) onOptionChanged(option->code);
+        break;
     case channelCommonOption:
-        relayout(true, false);
+        // The common options recolour what is hot.
+        if (hotCode != 0) requestRedraw();
         break;
     default:
         for (TSrcWinView* view : views) view->setRowsDirty();
@@ -232,6 +333,21 @@ void TSrcWin::layout()
     layoutFrame();
     layoutScrollBars();
     fillText();
+    logShownRows();
+}
+
+void TSrcWin::logShownRows()
+{
+    const int rows = curView ? curView->rowCount() : 0;
+    const TLDSubFile* subFile = curView && curView->session ? curView->session->subFile : nullptr;
+    if (rows == loggedRows && subFile == loggedSubFile) return;
+    loggedRows = rows;
+    loggedSubFile = subFile;
+    if (!subFile || !logAdmits(logLevelInfo)) return;
+    // Where the text starts, from the canvas's top left corner, as the pointer counts.
+    const int canvasHeight = envMan ? envMan->canvasHeight : 0;
+    logMsg(nullptr, logLevelInfo, "Source window shows %i rows of \"%s\", %i pixels high, text from %i, %i.", rows,
+           subFile->name.toUTF8().c_str(), rowHeight, rect.x + textRect.x, canvasHeight - rect.y - rect.height + textRect.y);
 }
 
 int TSrcWin::rowAtY(int y) const
@@ -260,7 +376,10 @@ int TSrcWin::hitTest(int x, int y)
 void TSrcWin::handlePress(TInputState& event, int code)
 {
     if (code > 0) {
-        curView->onRowPress(code - 1, event.shiftDown, event.ctrlDown);
+        if (curView->onRowPress(code - 1, event.shiftDown, event.ctrlDown) && logAdmits(logLevelInfo)) {
+            logMsg(nullptr, logLevelInfo, "Source window row %i pressed, the selection holds %i items.", code - 1,
+                   curView->session->selection.itemCount());
+        }
         if (curView->selDirty) requestRedraw();
         return;
     }
@@ -301,12 +420,19 @@ void TSrcWin::mouseInput(TInputState& event, int, int)
             if (scrollByWheel(event)) relayout(true, false);
             event.handled = true;
         } else if (event.kind == ptrDoubleClick && code > 0) {
-            if (curView->onRowDoubleClick(code - 1)) relayout(true, false);
+            if (curView->onRowDoubleClick(code - 1)) {
+                relayout(true, false);
+                if (logAdmits(logLevelInfo))
+                    logMsg(nullptr, logLevelInfo, "Source window row %i double clicked, the step is %i.", code - 1,
+                           curView->session->getCurStepNr());
+            }
             event.handled = true;
         }
     }
-    if (code != hotCode) {
-        hotCode = code;
+    const int shownCode = curView && !curView->allowsHot() ? 0 : code;
+    if (shownCode != hotCode) {
+        if (curView && settings.syncHotLines) curView->syncHot(rowOfHotCode(shownCode));
+        hotCode = shownCode;
         requestRedraw();
     }
     if (hotCode != 0 && event.cursorKind == 0) {
@@ -316,9 +442,28 @@ void TSrcWin::mouseInput(TInputState& event, int, int)
     handleFrameMouse(event, x, y);
 }
 
+void TSrcWin::onOptionChanged(int code)
+{
+    if (code == swoTextFormat) {
+        relayout(true, false);
+    } else if (code == swoShowCurStep) {
+        contentDirty = true;
+        requestRedraw();
+    }
+}
+
+int TSrcWin::rowOfHotCode(int code) const { return code > 0 ? code - 1 : -1; }
+
 void TSrcWin::activate()
 {
-    if (editMan) editMan->activeSrcWin = this;
+    if (editMan) editMan->setActiveSrcWin(this);
+}
+
+void TSrcWin::keyInput(TInputEvent& event)
+{
+    // Keys are only taken while a session is shown.
+    if (!curView || !editMan || !editMan->srcWinActions) return;
+    editMan->srcWinActions->dispatchHotKey(event);
 }
 
 void TSrcWin::writeHint(TWideString& out)
@@ -365,6 +510,10 @@ void TSrcWin::setClearColor()
 void TSrcWin::releaseGL()
 {
     glyphs.releaseBuffer();
+    // The render manager frees its textures with the context.
+    iconTextures[0] = nullptr;
+    iconTextures[1] = nullptr;
+    iconsLooked = false;
     TGLDockWin::releaseGL();
     relayout(false, false);
 }
@@ -388,11 +537,14 @@ void TSrcWin::drawRect(const TRect& r, bool filled) const
 
 void TSrcWin::drawNodeIcons()
 {
-    TGLTexture* textures[2] = {nullptr, nullptr};   // open, closed
-    if (renMan) {
-        textures[0] = renMan->getResourceTexture(TWideString("srcWin_expandedNode.png"), false, true, iconSize);
-        textures[1] = renMan->getResourceTexture(TWideString("srcWin_collapsedNode.png"), false, true, iconSize);
+    // Looked up once per GL context: a missing image would be searched for,
+    // and logged, at every paint.
+    if (!iconsLooked && renMan) {
+        iconTextures[0] = renMan->getResourceTexture(TWideString("srcWin_expandedNode.png"), false, true, iconSize);
+        iconTextures[1] = renMan->getResourceTexture(TWideString("srcWin_collapsedNode.png"), false, true, iconSize);
+        iconsLooked = true;
     }
+    TGLTexture* const* textures = iconTextures;   // open, closed
     const int first = curView->vScroll.position;
     const int end = std::min(curView->rowCount(), first + curView->vScroll.pageSize);
     for (int row = first; row < end; row++) {

@@ -11,7 +11,11 @@
 #include "view/src_win_settings.h"
 
 class TEditManagerSession;
+class TLDSubFile;
+class TSelectionChangeEvent;
+class TSessionEvent;
 class TGLTextBlock;
+class TGLTexture;
 class TSrcWinView;
 
 // Hot codes that are not rows: scroll bar parts (the complement of the part,
@@ -28,6 +32,8 @@ public:
 
     void releaseGL() override;
     void mouseInput(TInputState& event, int x, int y) override;
+    // Offered to the source window commands while a session is shown.
+    void keyInput(TInputEvent& event) override;
     void rectChanged() override;
     void cfgIO(TIniKeyList& keys, bool load) override;
     void pointerLeave() override;
@@ -72,6 +78,17 @@ public:
 private:
     static constexpr int minSize = 50;
 
+    // The view of the session among the ones this window keeps; null when none.
+    TSrcWinView* shownViewOf(const TEditManagerSession* session) const;
+    void onSelectionChanged(const TSelectionChangeEvent& event);
+    void onSessionEvent(const TSessionEvent& event);
+    // A window's setting changed (channel 119): the text format lays every
+    // window out again, the current step background is drawn anew.
+    void onOptionChanged(int code);
+    // The row of a hot code; -1 when it names no row.
+    int rowOfHotCode(int code) const;
+    // Tells the log how many rows of which sub-file the window shows, when that changed.
+    void logShownRows();
     void layoutFrame();
     void layoutScrollBars();
     void fillText();
@@ -89,5 +106,9 @@ private:
     void drawHighlights();
 
     TGlyphBatch glyphs;
+    TGLTexture* iconTextures[2] = {nullptr, nullptr};   // open, closed; not owned
+    bool iconsLooked = false;
+    int loggedRows = -1;
+    const TLDSubFile* loggedSubFile = nullptr;
     int firstTextRow = 0;     // the row the glyph batch starts with
 };

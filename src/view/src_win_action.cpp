@@ -7,6 +7,7 @@
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "view/source_win.h"
+#include "view/src_win_event.h"
 #include "view/src_win_nav_action.h"
 #include "view/src_win_view.h"
 
@@ -49,9 +50,13 @@ const char* const followSelTexts[] = {"No", "On new", "On changes"};
 // The value after stepping a cyclic setting of count values by step.
 int cycled(int value, int step, int count) { return ((value + step) % count + count) % count; }
 
-void announceOption()
+// The setting code each setting command announces, from the text format on.
+constexpr int optionCodes[] = {swoTextFormat, swoSyncHotLines, swoFollowSel, swoFollowStep, swoShowCurStep,
+                               swoScroll2Shadow};
+
+void announceOption(TSrcWin* win, int code)
 {
-    TEvent event(hubChannelSrcWinOption);
+    TSrcWinEvent event(hubChannelSrcWinOption, win, win, code);
     if (eventHub) eventHub->post(&event);
 }
 
@@ -109,7 +114,7 @@ bool TSrcWinAction::changeSetting(int step)
     default: return false;
     }
     // A cycle back to the old value changes nothing, yet the command ran.
-    if (!(before == s)) announceOption();
+    if (!(before == s)) announceOption(target, optionCodes[index - swcToggleTextFormat]);
     return true;
 }
 

@@ -269,3 +269,62 @@ bool TSrcWinView::stepChanged(bool byUser)
     }
     return first >= 0 && scrollToRows(first, last);
 }
+
+bool TSrcWinView::allowsHot() const { return !session || session->pickMode == 0 || inInsertPick(); }
+
+void TSrcWinView::syncHot(int row)
+{
+    if (!session || session->pickMode != 0) return;
+    const TSrcNode* node = row >= 0 ? rowAt(row) : nullptr;
+    if (!node) {
+        session->setHotIntObjFromPath(nullptr);
+        return;
+    }
+    // Lines that are no part reference are only hot at the top level of a
+    // session that does not nest.
+    TLDSubFile* part = nullptr;
+    const bool topLevel = node->level == 1 && session->interactionMode != modeNested;
+    if (!node->line->refersToPart(part) && !topLevel) {
+        session->setHotIntObjFromPath(nullptr);
+        return;
+    }
+    TLinePath path;
+    node->getPath(path);
+    session->setHotIntObjFromPath(&path);
+}
+
+int TSrcWinView::hotObjectChanged(const TLinePath* path)
+{
+    if (!settings.syncHotLines && settings.followSel == fsNone) return -1;
+    hotPath.clear();
+    if (path) hotPath = *path;
+    if (!settings.syncHotLines || hotPath.count == 0) return -1;
+    // Only the visible rows are searched: a line inside a closed node has none.
+    const int row = rowOfPath(hotPath);
+    const int first = vScroll.position;
+    return row >= first && row <= first + vScroll.pageSize ? row : -1;
+}
+
+bool TSrcWinView::sessionReady()
+{
+    rowsDirty = true;
+    if (readyReports++ > 0 || !settings.scroll2Shadow || !session || !session->subFile) return false;
+    TLDSubFile* subFile = session->subFile;
+    if (!subFile->holdsShadowContent() || subFile->getShadowLineCount() < 1) return false;
+    const TLDLine* shadow = subFile->getShadowLine(0);
+    const auto& all = getRows();
+    for (int i = 0; i < static_cast<int>(all.size()); i++) {
+        if (all[i]->line != shadow || all[i]->level != 1) continue;
+        return vScroll.scroll(i, false, false);
+    }
+    return false;
+}
+
+void TSrcWinView::pickModeChanged(int oldMode, int newMode)
+{
+    // The placement picks show their target rows, the duplicate and paste
+    // picks their insertion points.
+    const auto extraRows = [](int mode) { return mode >= 7 && mode <= 10; };
+    const auto addsRows = [](int mode) { return mode == 7 || mode == 9; };
+    if (extraRows(oldMode) || addsRows(newMode)) rowsDirty = true;
+}

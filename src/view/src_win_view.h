@@ -68,6 +68,22 @@ public:
     // The visible rows of the current step for its background; false when
     // there is none to draw.
     bool curStepRows(int& first, int& last);
+    // Hot tracking is allowed: no pick mode, or an insertion pick.
+    bool allowsHot() const;
+    // The window's hot row became row (-1: none): its line becomes the
+    // session's hot object, or none. Nothing during a pick.
+    void syncHot(int row);
+    // The editing views' hot object changed to the path (null: none). With
+    // the window's settings it is remembered, and with syncHotLines its row
+    // among the visible ones is answered (-1 when it is not one of them).
+    int hotObjectChanged(const TLinePath* path);
+    // The session became ready: the rows follow; on the first report, with
+    // scroll2Shadow, the first shadow line's row comes to the top. Whether
+    // the view scrolled.
+    bool sessionReady();
+    // The pick mode went from oldMode to newMode: picks that show extra rows
+    // rebuild them.
+    void pickModeChanged(int oldMode, int newMode);
 
     const TSrcWinSettings& settings;
     TEditManagerSession* session;
@@ -89,4 +105,5 @@ private:
     std::unique_ptr<TSrcNode> root;
     std::vector<TSrcNode*> rows;
     bool rowsDirty = true;
+    int readyReports = 0;
 };

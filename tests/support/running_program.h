@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/png_writer.h"
+
 // Last: its macros (None, Bool, Status ...) would reach the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -228,6 +230,38 @@ public:
         XSetErrorHandler(previous);
         XCloseDisplay(display);
         return true;
+    }
+
+    // Saves what the main window shows as a PNG file named name in the folder
+    // VORNIK_SCREENSHOT_DIR, when that is set; false when it is not or the
+    // window could not be read or written.
+    bool screenshot(const std::string& name) const
+    {
+        const char* folder = std::getenv("VORNIK_SCREENSHOT_DIR");
+        if (!folder || !*folder || window == 0) return false;
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) return false;
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, window, &attributes);
+        XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        bool saved = false;
+        if (image) {
+            std::vector<uint8_t> rgb;
+            rgb.reserve(static_cast<size_t>(image->width) * image->height * 3);
+            for (int y = 0; y < image->height; y++) {
+                for (int x = 0; x < image->width; x++) {
+                    const unsigned long pixel = XGetPixel(image, x, y);
+                    rgb.push_back(static_cast<uint8_t>((pixel & image->red_mask) >> 16));
+                    rgb.push_back(static_cast<uint8_t>((pixel & image->green_mask) >> 8));
+                    rgb.push_back(static_cast<uint8_t>(pixel & image->blue_mask));
+                }
+            }
+            saved = savePNGFile((std::filesystem::path(folder) / name).string(), image->width, image->height,
+                                rgb.data(), nullptr);
+            XDestroyImage(image);
+        }
+        XCloseDisplay(display);
+        return saved;
     }
 
     // The text of the run's log file.

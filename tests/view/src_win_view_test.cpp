@@ -15,6 +15,11 @@
 
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/hot_int_obj.h"
+#include "edit/mutation_list.h"
+#include "edit/mutation_list_event.h"
+#include "edit/session_event.h"
+#include "base/event_hub.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/line_path.h"
 #include "support/scoped_global.h"
@@ -27,6 +32,7 @@
 #include "app/nav_action.h"
 #include "view/source_win.h"
 #include "view/src_win_action.h"
+#include "view/src_win_event.h"
 #include "view/src_win_settings.h"
 #include "view/src_win_view.h"
 
@@ -681,11 +687,99 @@ TEST_F(SrcWinTest, TextFormatChangeRelaysOutEveryWindowAndGo2SelScrolls)
     win->curView->vScroll.setup(false, 0, 0, 16, 100, win->curView->rowCount(), 2);
     ASSERT_TRUE(go2Sel.isEnabled());
     EXPECT_FALSE(go2Sel.execute(1)) << "nothing selected";
+    // The window would follow the selection by itself.
+    win->settings.followSel = fsNone;
     TLinePath path;
     path.add(main->getLine(6));
     session->selection.selectItem(path, nullptr, false, 0, true);
     EXPECT_TRUE(go2Sel.execute(1));
     EXPECT_EQ(win->curView->vScroll.position, 6);
+}
+
+TEST_F(SrcWinTest, FollowsTheSelectionAndTheStepItHearsOfOnTheHub)
+{
+    win->curView->vScroll.setup(false, 0, 0, 16, 100, win->curView->rowCount(), 2);
+    TLinePath path;
+    path.add(main->getLine(6));
+    session->selection.selectItem(path, nullptr, false, 0, true);
+    EXPECT_EQ(win->curView->vScroll.position, 6) << "a new selection scrolls into view";
+    EXPECT_EQ(win->curView->anchor.count, 1) << "the last selected item becomes the anchor";
+
+    win->settings.followStep = true;
+    ASSERT_TRUE(session->setCurStepNr(1, false));
+    EXPECT_EQ(win->curView->vScroll.position, 6) << "a step change the user did not make is not followed";
+    ASSERT_TRUE(session->setCurStepNr(2, true));
+    ASSERT_TRUE(session->setCurStepNr(1, true));
+    EXPECT_EQ(win->curView->vScroll.position, 0) << "the first step's rows, longer than a page, start at the top";
+}
+
+TEST_F(SrcWinTest, UndoStepsOfItsSessionRebuildTheRows)
+{
+    win->layout();
+    ASSERT_FALSE(win->layoutDirty);
+    TMutationList elsewhere(nullptr, 96);
+    TMutationListEvent otherStep(96, &elsewhere, true);
+    eventHub->post(&otherStep);
+    EXPECT_FALSE(win->layoutDirty) << "a step of no session the window shows";
+    TMutationList here(session, 96);
+    TMutationListEvent step(96, &here, true);
+    eventHub->post(&step);
+    EXPECT_TRUE(win->layoutDirty);
+}
+
+TEST_F(SrcWinTest, HotLinesGoBothWaysBetweenTheWindowAndTheEditingViews)
+{
+    session->interactionMode = 1;
+    TInputState over = pointerAt(ptrMotion, textX(), rowMiddle(3));
+    win->mouseInput(over, 0, 0);
+    ASSERT_NE(session->hotIntObj, nullptr) << "hovering a row makes its line the session's hot object";
+    EXPECT_EQ(session->hotIntObj->getPathLine(), main->getLine(3));
+    TInputState away = pointerAt(ptrMotion, 2, 2);
+    win->mouseInput(away, 0, 0);
+    EXPECT_EQ(session->hotIntObj, nullptr);
+
+    struct Case {
+        const char* what;
+        std::vector<TLDLine*> path;
+        int hotCode;
+    };
+    TLDSubFile* sub = nullptr;
+    ASSERT_TRUE(main->getLine(2)->refersToModel(sub));
+    const Case cases[] = {
+        {"a top-level row", {main->getLine(5)}, 6},
+        {"a line inside a closed node has no visible row", {main->getLine(2), sub->getLine(3)}, 0},
+        {"no hot object", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TLinePath path;
+        for (TLDLine* line : c.path) path.add(line);
+        TSessionEvent event(hubChannelHotIntObj, session);
+        event.p2 = c.path.empty() ? nullptr : &path;
+        eventHub->post(&event);
+        EXPECT_EQ(win->hotCode, c.hotCode);
+        EXPECT_EQ(win->curView->hotPath.count, path.count);
+    }
+}
+
+TEST_F(SrcWinTest, TheActiveWindowIsAnnouncedWithTheOneBefore)
+{
+    struct TRecorder : TEventListener {
+        void onEvent(TEvent* event) override
+        {
+            if (const auto* e = dynamic_cast<TSrcWinEvent*>(event)) seen.push_back(*e);
+        }
+        std::vector<TSrcWinEvent> seen;
+    } recorder;
+    eventHub->subscribe(&recorder, hubChannelActiveSrcWin);
+    edits.setActiveSrcWin(win.get());
+    edits.setActiveSrcWin(win.get());
+    ASSERT_EQ(recorder.seen.size(), 1u) << "only a change is announced";
+    EXPECT_EQ(recorder.seen[0].first, nullptr);
+    EXPECT_EQ(recorder.seen[0].second, win.get());
+    EXPECT_EQ(recorder.seen[0].code, srcWinEventKind);
+    EXPECT_EQ(edits.activeWinKind, winKindSource);
+    eventHub->unsubscribeAll(&recorder);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "view/edit_place_action.h"
+
+#include "app/hot_key.h"
+#include "base/event_hub.h"
+#include "edit/edit_manager_session.h"
+#include "edit/session_event.h"
+#include "view/edit_view.h"
+#include "view/view_action_target.h"
+
+namespace {
+
+struct TPlaceText {
+    const char* name;
+    const char* key;
+    const char* hint;
+};
+
+const TPlaceText placeTexts[editPlaceActionCount] = {
+    {"editWin_placeRot1XNeg", "DOWN", "Negative 90 degree rotation around X-axis."},
+    {"editWin_placeRot1XPos", "UP", "Positive 90 degree rotation around X-axis."},
+    {"editWin_placeRot1YNeg", "LEFT", "Negative 90 degree rotation around Y-axis."},
+    {"editWin_placeRot1YPos", "RIGHT", "Positive 90 degree rotation around Y-axis."},
+    {"editWin_placeRot1ZNeg", "PGDN", "Negative 90 degree rotation around Z-axis."},
+    {"editWin_placeRot1ZPos", "PGUP", "Positive 90 degree rotation around Z-axis."},
+    {"editWin_placeRot2XNeg", "CTRL+DOWN", "Negative 45 degree rotation around X-axis."},
+    {"editWin_placeRot2XPos", "CTRL+UP", "Positive 45 degree rotation around X-axis."},
+    {"editWin_placeRot2YNeg", "CTRL+LEFT", "Negative 45 degree rotation around Y-axis."},
+    {"editWin_placeRot2YPos", "CTRL+RIGHT", "Positive 45 degree rotation around Y-axis."},
+    {"editWin_placeRot2ZNeg", "CTRL+PGDN", "Negative 45 degree rotation around Z-axis."},
+    {"editWin_placeRot2ZPos", "CTRL+PGUP", "Positive 45 degree rotation around Z-axis."},
+    {"editWin_placeRotReset", "HOME", "Reset rotation/orientation."},
+    {"editWin_placeLookAt", "C", "Centre view on the mouse grid position."},
+};
+
+// The six rotations of each size: X, Y, Z, each negative first.
+constexpr int rotationsPerSize = 6;
+constexpr int rotationCount = 2 * rotationsPerSize;
+constexpr int resetCommand = 12;
+constexpr int lookAtCommand = 13;
+constexpr double bigTurn = 90.0;
+constexpr double smallTurn = 45.0;
+
+}  // namespace
+
+void TEditPlaceAction::getName(TWideString& out) const { out = TWideString(placeTexts[index].name); }
+int TEditPlaceAction::getDefHotKey() const { return str2HotKey(TWideString(placeTexts[index].key)); }
+void TEditPlaceAction::getCaption(TWideString& out) const { out = TWideString("?"); }
+void TEditPlaceAction::getHint(TWideString& out) const { out = TWideString(placeTexts[index].hint); }
+void TEditPlaceAction::getCategory(TWideString& out) const
+{
+    out = TWideString(index == lookAtCommand ? "Lookat" : "Rotation");
+}
+
+bool TEditPlaceAction::isEnabled() const
+{
+    view = currentEditView();
+    return view != nullptr;
+}
+
+bool TEditPlaceAction::execute(int)
+{
+    if (!view || !view->session) return false;
+    TEditManagerSession* session = view->session;
+    if (index == lookAtCommand) {
+        TVec3d point;
+        if (!view->getGridPoint(point, false, false, true)) return false;
+        view->setPosition(point, false);
+        view->requestRedraw();
+        return true;
+    }
+    if (!floatsPlacement(view)) return false;
+    if (index == resetCommand) {
+        session->workOri.setIdentity();
+    } else if (index < rotationCount) {
+        const int turn = index % rotationsPerSize;
+        const double angle = (index < rotationsPerSize ? bigTurn : smallTurn) * (turn % 2 == 0 ? -1.0 : 1.0);
+        const int axis = turn / 2;
+        TMatrix rotation;
+        rotation.setRotate(true, angle, axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0);
+        session->workOri.setMul(session->workOri, rotation);
+    }
+    // The floating part follows its placement.
+    TSessionEvent event(hubChannelWorkPlacement, session);
+    if (eventHub) eventHub->post(&event);
+    view->requestRedraw();
+    return true;
+}

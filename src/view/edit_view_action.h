@@ -1,0 +1,37 @@
+#pragma once
+// TEditViewAction: the commands of the editing views (ids 63000 + index):
+// splitting the edit area, camera angles, zoom and pan keys, the view's
+// options and its selection information switches. Each acts on the view the
+// active edit window shows for the current session; the split commands need
+// no view.
+#include "app/action.h"
+
+class TEditView;
+
+constexpr int editViewActionBase = 63000;
+constexpr int editViewActionCount = 61;
+
+class TEditViewAction : public TAction {
+public:
+    explicit TEditViewAction(int command) { index = command; }
+
+    bool execute(int step) override;
+    int getId() const override { return editViewActionBase + index; }
+    void getName(TWideString& out) const override;
+    int getDefHotKey() const override;
+    void getCaption(TWideString& out) const override;
+    void getHint(TWideString& out) const override;
+    void getCategory(TWideString& out) const override;
+    bool hasState() const override;
+    void getStateText(TWideString& out) const override;
+    void subscribeStateEvents(TEventListener* listener) override;
+    // Stores the current view; the split commands are enabled without one.
+    bool isEnabled() const override;
+
+    mutable TEditView* view = nullptr;
+
+private:
+    // The option commands: flips or cycles the view's setting.
+    bool changeOption(int step);
+    bool flipSelInfoFlag(int flag);
+};

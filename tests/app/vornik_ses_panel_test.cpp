@@ -1,0 +1,97 @@
+// The session panel of the real program, followed through its log: a model
+// named on the command line makes the panel over the edit area, the loading
+// label shows while the model loads, the step label then shows the steps,
+// and the pointer over the session name in the top right corner opens the
+// tab bar with the mode tabs and the option toggles. With
+// VORNIK_SCREENSHOT_DIR set the run leaves a picture of the edit area.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "support/running_program.h"
+#include "support/test_data.h"
+
+namespace {
+
+using namespace vornik::test;
+
+// Three building steps of parts the program need not find.
+const char* const threeStepModel =
+    "0 Three steps\n"
+    "0 Name: steps.ldr\n"
+    "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n"
+    "0 STEP\n"
+    "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\n"
+    "0 STEP\n"
+    "1 14 0 -48 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+
+// Where the panel lies, from its log line (canvas pixels from the top left).
+struct TPanelArea {
+    int x = -1;
+    int y = -1;
+    int width = 0;
+    int height = 0;
+};
+
+bool logHas(const TRunningProgram& program, const std::string& text)
+{
+    return program.log().find(text) != std::string::npos;
+}
+
+TPanelArea waitForPanel(const TRunningProgram& program)
+{
+    const std::string created = "Session panel created over the edit area at ";
+    TPanelArea area;
+    if (!waitFor([&] { return logHas(program, created); })) return area;
+    const std::string log = program.log();
+    std::sscanf(log.c_str() + log.find(created) + created.size(), "%d, %d, %d x %d", &area.x, &area.y, &area.width,
+                &area.height);
+    return area;
+}
+
+TEST(VornikSesPanel, AModelOnTheCommandLineShowsItsStepsAndItsTabsUnderThePointer)
+{
+    TempDir home;
+    const std::filesystem::path model = home / "steps.ldr";
+    std::ofstream(model) << threeStepModel;
+    TRunningProgram program(home.path(), {model.string()});
+    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+
+    const TPanelArea area = waitForPanel(program);
+    ASSERT_GT(area.width, 0) << program.log();
+    EXPECT_TRUE(waitFor([&] { return logHas(program, "Session panel label shows \"Step 3/3\"."); })) << program.log();
+    const std::string collapsed = "Session tab bar shows \"Three steps (steps.ldr)\".";
+    EXPECT_TRUE(waitFor([&] { return logHas(program, collapsed); })) << program.log();
+
+    // The collapsed bar names the session 10 pixels from the top right corner.
+    ASSERT_TRUE(program.pointer(area.x + area.width - 16, area.y + 16));
+    const std::string tabs = "Session tab bar shows \"Three steps (steps.ldr) | View | Normal | Nested | Animation | Close";
+    ASSERT_TRUE(waitFor([&] { return logHas(program, tabs); })) << program.log();
+    const std::string log = program.log();
+    const std::string shown = log.substr(log.find(tabs), log.find('\n', log.find(tabs)) - log.find(tabs));
+    EXPECT_NE(shown.find("DOC | BXCHG"), std::string::npos) << shown;
+    // The picture is taken once the paint that laid the bar out has reached the screen.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    program.screenshot("session_panel_tabs.png");
+
+    // Leaving the bar collapses it to the name again.
+    ASSERT_TRUE(program.pointer(area.x + area.width / 2, area.y + area.height / 2));
+    EXPECT_TRUE(waitFor([&] {
+        const std::string now = program.log();
+        return now.rfind(collapsed) > now.find(tabs);
+    })) << program.log();
+
+    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+
+    // The fresh hot key file holds the view command groups with their default keys.
+    const std::string keys = readText(home / ".vornik" / "main.hkc");
+    for (const char* line : {"[srcWinHotKeys]", "[editWinHotKeys]", "[editWinPlacementHotKeys]",
+                             "[editWinPinRotModeHotKeys]", "[editWinPinMovModeHotKeys]", "[editWinPinCenModeHotKeys]",
+                             "editWin_placeRotReset=HOME", "editWinPinMov_movHorPos=RIGHT", "editWin_planeSetTop=T"}) {
+        EXPECT_NE(keys.find(line), std::string::npos) << line;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The source window of the real program on a real model of more than 30,000
+// lines, docked by the layout of main.cfg and driven by real pointer input,
+// followed through the program's log: it shows the main model's rows, a
+// click selects a line, SHIFT+click from the selected anchor replaces the
+// selection with the range (CTRL presses do not reach the canvas under the
+// test's X server; the unit tests take that case), and a double click on a STEP row makes that
+// step current, which the session panel's step label shows. With
+// VORNIK_SCREENSHOT_DIR set the run leaves a picture of the window.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "support/running_program.h"
+#include "support/test_data.h"
+
+namespace {
+
+using namespace vornik::test;
+
+// The source window takes the top of the left column.
+const char* const sourceLayout = "[envMan]\nmainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
+
+// Rows of the model's main sub-file: the header, an empty line, two
+// references, a STEP line, four references and a STEP line.
+constexpr int firstRef = 8;
+constexpr int secondRef = 9;
+constexpr int firstStepRow = 10;
+constexpr int rangeEnd = 12;
+// The text of a top-level row starts one indent step in.
+constexpr int rowTextOffset = 60;
+
+struct TShownRows {
+    int rows = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+
+    int rowY(int row) const { return y + row * height + height / 2; }
+};
+
+bool logHas(const TRunningProgram& program, const std::string& text)
+{
+    return program.log().find(text) != std::string::npos;
+}
+
+TShownRows waitForRows(const TRunningProgram& program, const std::string& subFile)
+{
+    const std::string shows = "Source window shows ";
+    const std::string of = " rows of \"" + subFile + "\", ";
+    TShownRows shown;
+    const auto found = [&] {
+        const std::string log = program.log();
+        for (size_t at = log.find(shows); at != std::string::npos; at = log.find(shows, at + 1)) {
+            if (log.compare(log.find(" rows", at), of.size(), of) != 0) continue;
+            std::sscanf(log.c_str() + at + shows.size(), "%d", &shown.rows);
+            std::sscanf(log.c_str() + log.find(of, at) + of.size(), "%d pixels high, text from %d, %d", &shown.height,
+                        &shown.x, &shown.y);
+        }
+        return shown.rows > 0;
+    };
+    waitFor(found);
+    return shown;
+}
+
+// The selection's size after a press on the row, as the log tells it.
+int pressRow(TRunningProgram& program, const TShownRows& shown, int row, const std::string& modifiers)
+{
+    const std::string pressed = "Source window row " + std::to_string(row) + " pressed, the selection holds ";
+    const size_t before = program.log().rfind(pressed);
+    const std::string click = modifiers.empty() ? "click 1" : "keydown " + modifiers + " click 1 keyup " + modifiers;
+    if (!program.pointer(shown.x + rowTextOffset, shown.rowY(row), click)) return -1;
+    if (!waitFor([&] {
+            const size_t at = program.log().rfind(pressed);
+            return at != std::string::npos && (before == std::string::npos || at > before);
+        })) {
+        return -1;
+    }
+    const std::string log = program.log();
+    int items = -1;
+    std::sscanf(log.c_str() + log.rfind(pressed) + pressed.size(), "%d", &items);
+    return items;
+}
+
+TEST(VornikSrcWin, ARealModelsRowsSelectByClickAndRangeAndSetTheStep)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    TempDir home;
+    std::filesystem::create_directories(home / ".vornik");
+    std::ofstream(home / ".vornik" / "main.cfg") << sourceLayout;
+    const std::filesystem::path model = data / "models" / "10174-1-ImperialAT-ST-UCS-packed.mpd";
+    TRunningProgram program(home.path(), {model.string()});
+    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+
+    const TShownRows shown = waitForRows(program, "10174 - main.ldr");
+    ASSERT_GT(shown.rows, rangeEnd) << program.log();
+    ASSERT_GT(shown.height, 0);
+
+    EXPECT_EQ(pressRow(program, shown, secondRef, ""), 1) << program.log();
+    // From the selected anchor onto an unselected line: the range replaces
+    // the selection (the two references before the STEP line and the two after).
+    const int range = pressRow(program, shown, rangeEnd, "shift");
+    EXPECT_GT(range, 1) << program.log();
+    EXPECT_EQ(pressRow(program, shown, firstRef, ""), 1) << "a plain click selects the one line";
+    EXPECT_EQ(pressRow(program, shown, rangeEnd, "shift"), range + 1) << "the range now starts one row earlier";
+
+    // A double click on the first STEP row makes step 1 current.
+    ASSERT_TRUE(program.pointer(shown.x + rowTextOffset, shown.rowY(firstStepRow), "click --repeat 2 1"));
+    EXPECT_TRUE(waitFor([&] {
+        return logHas(program, "Source window row " + std::to_string(firstStepRow) + " double clicked, the step is 1.");
+    })) << program.log();
+    EXPECT_TRUE(waitFor([&] { return logHas(program, "Session panel label shows \"Step 1/"); })) << program.log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    program.screenshot("source_window.png");
+
+    // The node icons are looked for once, not at every paint of the window
+    // (the images are not installed here: each search logged an error).
+    const std::string log = program.log();
+    size_t searches = 0;
+    const std::string search = "srcWin_expandedNode.png | Starting";
+    for (size_t at = log.find(search); at != std::string::npos; at = log.find(search, at + 1)) searches++;
+    EXPECT_LE(searches, 1u) << log;
+
+    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The editing view commands: their lists with hot key groups and default
+// keys, enabling without a view, the placement rotations of a running
+// placement, the keyboard edit mode cycle, the selection information
+// switches and the edit plane commands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/action.h"
+#include "app/action_list.h"
+#include "app/hot_key.h"
+#include "base/event_hub.h"
+#include "base/event_listener.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/document_fixture.h"
+#include "support/scoped_global.h"
+#include "view/edit_view.h"
+#include "view/edit_view_event.h"
+#include "view/edit_win.h"
+#include "view/view_action_lists.h"
+
+namespace {
+
+class ViewActionsTest : public vornik::test::DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        TLDFile* file = loadText("model.mpd", {"0 FILE main.ldr", "0 Main", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
+                                               "0 FILE brick.dat", "0 Brick", "0 Name: brick.dat",
+                                               "0 !LDRAW_ORG Part", "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10"});
+        for (TLDSubFile* sub : file->subFiles) sub->checkDependencies();
+        useEdits = std::make_unique<vornik::test::TScopedGlobal<TEditManager>>(editMan, &edits);
+        session = edits.newSession(file->subFiles[0], false);
+        view = std::make_unique<TEditView>(&win, session);
+    }
+    void TearDown() override
+    {
+        edits.activeEditWin = nullptr;
+        win.currentView = nullptr;
+        view.reset();
+        while (edits.sessions.count > 0) edits.closeSession(edits.sessions[0]);
+        useEdits.reset();
+        DocumentFixture::TearDown();
+    }
+    // The view becomes the one the commands act on.
+    void showView()
+    {
+        win.currentView = view.get();
+        edits.activeEditWin = &win;
+    }
+    TAction* action(const char* name)
+    {
+        for (const auto& list : edits.viewActionLists) {
+            for (TAction* a : list->actions) {
+                TWideString text;
+                a->getName(text);
+                if (text.toUTF8() == name) return a;
+            }
+        }
+        return nullptr;
+    }
+    // Runs the command as a hot key does: asked first, then executed.
+    bool run(const char* name, int step = 1)
+    {
+        TAction* a = action(name);
+        return a && a->isEnabled() && a->execute(step);
+    }
+
+    TEditManager edits;
+    std::unique_ptr<vornik::test::TScopedGlobal<TEditManager>> useEdits;
+    TEditManagerSession* session = nullptr;
+    TEditWin win;
+    std::unique_ptr<TEditView> view;
+};
+
+TEST_F(ViewActionsTest, ListsKeepTheirKeysUnderTheirOwnGroups)
+{
+    struct Case {
+        const char* group;
+        int count;
+    };
+    const Case lists[] = {{"editWinHotKeys", 67}, {"editWinPlacementHotKeys", 14}, {"editWinPinRotModeHotKeys", 14},
+                          {"editWinPinMovModeHotKeys", 14}, {"editWinPinCenModeHotKeys", 14}};
+    ASSERT_EQ(edits.viewActionLists.size(), std::size(lists));
+    for (size_t i = 0; i < std::size(lists); i++) {
+        SCOPED_TRACE(lists[i].group);
+        EXPECT_EQ(edits.viewActionLists[i]->getHotKeyGroupName().toUTF8(), lists[i].group);
+        EXPECT_EQ(edits.viewActionLists[i]->count(), lists[i].count);
+    }
+    struct Key {
+        const char* name;
+        const char* key;
+        int id;
+    };
+    const Key keys[] = {
+        {"editWin_cancel", "ESC", 63000},           {"editWin_gridPanDown", "CTRL+DOWN", 63060},
+        {"editWin_planeSetTop", "T", 67001},        {"editWin_editPinModeCenMov", "", 66002},
+        {"editWin_placeRotReset", "HOME", 64012},   {"editWin_placeRot2ZPos", "CTRL+PGUP", 64011},
+        {"editWinPinRot_rotPos", "RIGHT", 65000},   {"editWinPinMov_movHorPos", "RIGHT", 65016},
+        {"editWinPinMov_rotPos", "CTRL+RIGHT", 65014}, {"editWinPinCen_cenHorPos", "RIGHT", 65036},
+        {"editWinPinCen_movHorPos", "CTRL+RIGHT", 65030}, {"editWinPinMov_movDeadPos", "", 65020},
+    };
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.name);
+        TAction* a = action(k.name);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->getDefHotKey(), *k.key ? str2HotKey(TWideString(k.key)) : noHotKey);
+        EXPECT_EQ(a->getId(), k.id);
+    }
+}
+
+TEST_F(ViewActionsTest, WithoutAViewOnlyTheSplitCommandsAreEnabled)
+{
+    const TActionList& list = *edits.viewActionLists[valView];
+    for (TAction* a : list.actions) {
+        TWideString name;
+        a->getName(name);
+        SCOPED_TRACE(name.toUTF8());
+        const bool split = a->getId() >= 63001 && a->getId() <= 63005;
+        EXPECT_EQ(a->isEnabled(), split);
+        if (!a->hasState()) continue;
+        TWideString state;
+        a->getStateText(state);
+        EXPECT_EQ(state.toUTF8(), "none");
+    }
+}
+
+TEST_F(ViewActionsTest, ArrowKeysTurnTheFloatingPlacementAndHomeResetsIt)
+{
+    showView();
+    EXPECT_FALSE(run("editWin_placeRot1YPos")) << "no placement floats";
+    session->pickMode = pmPlacePartClick;
+    ASSERT_TRUE(run("editWin_placeRot1YPos"));
+    TVec3d x(1, 0, 0);
+    x.transform(session->workOri);
+    EXPECT_NEAR(x.x, 0.0, 1e-9);
+    EXPECT_NEAR(std::fabs(x.z), 1.0, 1e-9) << "a quarter turn about Y";
+    ASSERT_TRUE(run("editWin_placeRot2XNeg"));
+    ASSERT_TRUE(run("editWin_placeRotReset"));
+    EXPECT_TRUE(session->workOri.sameAs(TMatrix(), 9));
+    session->pickMode = pmNone;
+}
+
+TEST_F(ViewActionsTest, OptionCommandsCycleAndAnnounceOnTheViewChannels)
+{
+    showView();
+    struct TRecorder : TEventListener {
+        void onEvent(TEvent* event) override { channels.push_back(event->channel); }
+        std::vector<int> channels;
+    } recorder;
+    for (int channel = evcPerspective; channel <= evcCompass; channel++) eventHub->subscribe(&recorder, channel);
+
+    std::vector<int> modes;
+    for (int i = 0; i < 3; i++) {
+        ASSERT_TRUE(run("editWin_toggleKbIntMode"));
+        modes.push_back(view->kbEditMode);
+    }
+    EXPECT_EQ(modes, (std::vector<int>{1, 2, 0}));
+    ASSERT_TRUE(run("editWin_toggleKbIntMode", -1));
+    EXPECT_EQ(view->kbEditMode, 2) << "a step back from rotate";
+
+    const int flags = view->selInfoFlags;
+    ASSERT_TRUE(run("editWin_flipSelInfoTriAngles"));
+    EXPECT_EQ(view->selInfoFlags, flags ^ 32);
+    TWideString state;
+    action("editWin_flipSelInfoTriAngles")->getStateText(state);
+    EXPECT_EQ(state, bool2YesNoStr((flags ^ 32) & 32));
+
+    ASSERT_TRUE(run("editWin_compassEnabled"));
+    EXPECT_FALSE(view->compassEnabled);
+    EXPECT_EQ(recorder.channels, (std::vector<int>{evcKbEditMode, evcKbEditMode, evcKbEditMode, evcKbEditMode,
+                                                   evcSelInfoFlags, evcCompass}));
+    eventHub->unsubscribeAll(&recorder);
+}
+
+TEST_F(ViewActionsTest, PlaneCommandsAreRefusedDuringAPick)
+{
+    showView();
+    ASSERT_TRUE(run("editWin_planeSetFront"));
+    EXPECT_EQ(view->editPlane, 2);
+    session->pickMode = pmDragSel;
+    EXPECT_FALSE(run("editWin_planeSetSides"));
+    EXPECT_EQ(view->editPlane, 2);
+    session->pickMode = pmNone;
+    EXPECT_FALSE(run("editWin_editPinModeRot")) << "rotate already";
+    EXPECT_TRUE(run("editWin_editPinModeMov"));
+}
+
+}  // namespace
