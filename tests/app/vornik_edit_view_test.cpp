@@ -29,7 +29,13 @@ using namespace vornik::test;
 // The default layout: the edit area lies right of the left column (x 275)
 // and below the menu bar (y 34); the canvas ends at the status bar.
 constexpr int editAreaLeft = 280;
-constexpr int editAreaTop = 40;
+// The session panel's collapsed tab bar lies along the top of the edit area,
+// down to this row; the compass keeps its place in the bottom left corner and
+// its button in the bottom right one, in squares of these sides. None of them
+// belongs to the model's picture.
+constexpr int editAreaTop = 80;
+constexpr int compassCorner = 160;
+constexpr int compassButtonCorner = 64;
 constexpr int editAreaMargin = 6;
 constexpr int statusBarHeight = 40;
 // A pixel differs from the background when one channel differs by more.
@@ -61,6 +67,12 @@ bool differs(unsigned long a, unsigned long b)
     return false;
 }
 
+bool inCompassCorner(const TArea& area, int x, int y)
+{
+    return (x < area.left + compassCorner && y >= area.bottom - compassCorner) ||
+           (x >= area.right - compassButtonCorner && y >= area.bottom - compassButtonCorner);
+}
+
 // What the edit area shows: its background and the pixels that are not it.
 struct TEditAreaShot {
     TWindowPicture picture;
@@ -86,6 +98,7 @@ TEditAreaShot shoot(const TRunningProgram& program)
     shot.box = {shot.area.right, shot.area.bottom, shot.area.left, shot.area.top};
     for (int y = shot.area.top; y < shot.area.bottom; y++) {
         for (int x = shot.area.left; x < shot.area.right; x++) {
+            if (inCompassCorner(shot.area, x, y)) continue;
             if (!differs(shot.picture.at(x, y), shot.background)) continue;
             shot.mask[size_t(y - shot.area.top) * size_t(shot.area.width()) + size_t(x - shot.area.left)] = true;
             shot.count++;
@@ -218,6 +231,7 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
 
     // Drawn fitted: the model fills most of the area's width, about its middle.
     const TEditAreaShot first = settledShot(*program);
+    program->screenshot("edit_view_fitted.png");
     ASSERT_GT(first.count, 0) << "the edit area shows no model";
     EXPECT_GT(first.box.width(), first.area.width() / 2);
     EXPECT_LT(first.box.width(), first.area.width());

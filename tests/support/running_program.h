@@ -239,29 +239,15 @@ public:
     {
         const char* folder = std::getenv("VORNIK_SCREENSHOT_DIR");
         if (!folder || !*folder || window == 0) return false;
-        Display* display = XOpenDisplay(nullptr);
-        if (!display) return false;
-        XWindowAttributes attributes{};
-        XGetWindowAttributes(display, window, &attributes);
-        XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-        bool saved = false;
-        if (image) {
-            std::vector<uint8_t> rgb;
-            rgb.reserve(static_cast<size_t>(image->width) * image->height * 3);
-            for (int y = 0; y < image->height; y++) {
-                for (int x = 0; x < image->width; x++) {
-                    const unsigned long pixel = XGetPixel(image, x, y);
-                    rgb.push_back(static_cast<uint8_t>((pixel & image->red_mask) >> 16));
-                    rgb.push_back(static_cast<uint8_t>((pixel & image->green_mask) >> 8));
-                    rgb.push_back(static_cast<uint8_t>(pixel & image->blue_mask));
-                }
-            }
-            saved = savePNGFile((std::filesystem::path(folder) / name).string(), image->width, image->height,
-                                rgb.data(), nullptr);
-            XDestroyImage(image);
+        const TWindowPicture shown = picture();
+        if (shown.pixels.empty()) return false;
+        std::vector<uint8_t> rgb;
+        rgb.reserve(shown.pixels.size() * 3);
+        for (unsigned long pixel : shown.pixels) {
+            for (int shift : {16, 8, 0}) rgb.push_back(static_cast<uint8_t>(pixel >> shift));
         }
-        XCloseDisplay(display);
-        return saved;
+        return savePNGFile((std::filesystem::path(folder) / name).string(), shown.width, shown.height, rgb.data(),
+                           nullptr);
     }
 
     // The text of the run's log file.
