@@ -8,19 +8,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/app_environment.h"
 #include "app/gui_theme.h"
 #include "base/event_hub.h"
-#include "edit/edit_manager.h"
-#include "edit/edit_manager_session.h"
-#include "ldraw/documents/document_fixture.h"
-#include "ldraw/lines/line_path.h"
-#include "render/render_manager.h"
-#include "support/gl_test_context.h"
-#include "support/scoped_global.h"
+#include "view/drawn_edit_view_fixture.h"
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
-#include "view/edit_win.h"
 #include "app/input_state.h"
 #include "app/png_writer.h"
 #include "view/edit_compass.h"
@@ -32,45 +24,17 @@ namespace {
 constexpr int compassViewWidth = 800;
 constexpr int compassViewHeight = 600;
 
-class EditViewCompassTest : public vornik::test::DocumentFixture {
+class EditViewCompassTest : public vornik::test::DrawnEditViewFixture {
 protected:
     void SetUp() override
     {
-        DocumentFixture::SetUp();
-        gl = std::make_unique<TGLTestContext>(compassViewWidth, compassViewHeight);
-        ASSERT_TRUE(gl->isValid()) << gl->error();
-        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
-        ASSERT_TRUE(render.checkPlatform());
-        TLDFile* file = loadText("model.mpd", {"0 FILE main.ldr", "0 Main",
-                                               "1 4 -60 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
-                                               "1 1 60 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
-                                               "0 FILE brick.dat", "0 Brick", "0 Name: brick.dat",
-                                               "0 !LDRAW_ORG Part", "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10"});
-        for (TLDSubFile* sub : file->subFiles) {
-            if (sub->isPartLevel) ASSERT_TRUE(sub->prepData());
-            sub->state = sfReady;
-        }
-        main = file->subFiles[0];
-        session = edits.newSession(main, false);
-        win.setRect(TRect(0, 0, compassViewWidth, compassViewHeight), true);
-        view = std::make_unique<TEditView>(&win, session);
+        DrawnEditViewFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openView(compassViewWidth, compassViewHeight, {"0 FILE main.ldr", "0 Main", "1 4 -60 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
+                                          "1 1 60 0 0 1 0 0 0 1 0 0 0 1 brick.dat", "0 FILE brick.dat", "0 Brick",
+                                          "0 Name: brick.dat", "0 !LDRAW_ORG Part",
+                                          "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10"}));
         win.currentView = view.get();
         edits.activeEditWin = &win;
-    }
-    void TearDown() override
-    {
-        edits.activeEditWin = nullptr;
-        win.currentView = nullptr;
-        view.reset();
-        while (edits.sessions.count > 0) edits.closeSession(edits.sessions[0]);
-        render.shutdown();
-        DocumentFixture::TearDown();
-    }
-    void select(int line, bool add)
-    {
-        TLinePath path;
-        path.add(main->getLine(line));
-        session->selection.selectItem(path, nullptr, add, 0, !add);
     }
     // A pointer event at the compass pixel (x from the left, y from the top).
     TInputState at(int kind, double x, double y, bool left)
@@ -96,27 +60,6 @@ protected:
         }
         savePNGFile(std::string(folder) + "/" + name, compassViewWidth, compassViewHeight, rgb.data(), nullptr);
     }
-    void frame()
-    {
-        glViewport(0, 0, compassViewWidth, compassViewHeight);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        bool another = false;
-        view->render(another);
-        gl->capture();
-        EXPECT_TRUE(TGLTestContext::takeErrors().empty());
-    }
-
-    std::unique_ptr<TGLTestContext> gl;
-    TAppEnvironment environment{TWideString("/nowhere/")};
-    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
-    TRenderManager render;
-    vornik::test::TScopedGlobal<TRenderManager> useRender{renMan, &render};
-    TEditManager edits;
-    vornik::test::TScopedGlobal<TEditManager> useEdits{editMan, &edits};
-    TLDSubFile* main = nullptr;
-    TEditManagerSession* session = nullptr;
-    TEditWin win;
-    std::unique_ptr<TEditView> view;
 };
 
 TEST_F(EditViewCompassTest, PlaneFacesSetTheEditPlaneAndHandlesMoveTheLookAt)

@@ -8,18 +8,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/app_environment.h"
 #include "app/gui_theme.h"
-#include "edit/edit_manager.h"
-#include "edit/edit_manager_session.h"
-#include "ldraw/documents/document_fixture.h"
-#include "ldraw/lines/line_path.h"
-#include "render/render_manager.h"
-#include "support/gl_test_context.h"
-#include "support/scoped_global.h"
 #include "view/edit_rect.h"
+#include "view/drawn_edit_view_fixture.h"
 #include "view/edit_view.h"
-#include "view/edit_win.h"
 #include "view/editing_pin.h"
 
 using vornik::test::TGLTestContext;
@@ -40,56 +32,21 @@ bool same(const TRgb& a, const TRgb& b, int tolerance = 6)
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-class EditViewDrawTest : public vornik::test::DocumentFixture {
+class EditViewDrawTest : public vornik::test::DrawnEditViewFixture {
 protected:
     void SetUp() override
     {
-        DocumentFixture::SetUp();
-        gl = std::make_unique<TGLTestContext>(frameWidth, frameHeight);
-        ASSERT_TRUE(gl->isValid()) << gl->error();
-        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
-        ASSERT_TRUE(render.checkPlatform());
-        TLDFile* file = loadText("model.mpd", {"0 FILE main.ldr", "0 Main",
-                                               "1 4 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
-                                               "0 FILE brick.dat", "0 Brick", "0 Name: brick.dat",
-                                               "0 !LDRAW_ORG Part", "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10",
-                                               "4 16 -20 0 -10 20 0 -10 20 -24 -10 -20 -24 -10"});
-        for (TLDSubFile* sub : file->subFiles) {
-            if (sub->isPartLevel) ASSERT_TRUE(sub->prepData());
-            sub->state = sfReady;
-        }
-        main = file->subFiles[0];
+        DrawnEditViewFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openView(frameWidth, frameHeight,
+                                         {"0 FILE main.ldr", "0 Main", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
+                                          "0 FILE brick.dat", "0 Brick", "0 Name: brick.dat", "0 !LDRAW_ORG Part",
+                                          "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10",
+                                          "4 16 -20 0 -10 20 0 -10 20 -24 -10 -20 -24 -10"}));
         brick = file->subFiles[1];
-        session = edits.newSession(main, false);
-        win.setRect(TRect(0, 0, frameWidth, frameHeight), true);
-        view = std::make_unique<TEditView>(&win, session);
     }
-    void TearDown() override
-    {
-        view.reset();
-        // Sessions go before the documents they edit.
-        while (edits.sessions.count > 0) edits.closeSession(edits.sessions[0]);
-        render.shutdown();
-        DocumentFixture::TearDown();
-    }
-    void selectBrick()
-    {
-        TLinePath path;
-        path.add(main->getLine(2));
-        session->selection.selectItem(path, nullptr, false, 0, true);
-    }
+    void selectBrick() { select(2, false); }
     // Clears to the edit view's background, draws one frame and reads it back.
-    void frame()
-    {
-        glViewport(0, 0, frameWidth, frameHeight);
-        const TVec4f& bg = currentGuiColors().editor_BG;
-        glClearColor(bg.x, bg.y, bg.z, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        bool another = false;
-        view->render(another);
-        gl->capture();
-        EXPECT_TRUE(TGLTestContext::takeErrors().empty());
-    }
+    void frame() { DrawnEditViewFixture::frame(&currentGuiColors().editor_BG); }
     // The window pixel of a world point.
     void pixelOf(const TVec3d& p, int& x, int& y)
     {
@@ -126,18 +83,8 @@ protected:
         return n;
     }
 
-    std::unique_ptr<TGLTestContext> gl;
-    TAppEnvironment environment{TWideString("/nowhere/")};
-    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
-    TRenderManager render;
-    vornik::test::TScopedGlobal<TRenderManager> useRender{renMan, &render};
-    TEditManager edits;
-    vornik::test::TScopedGlobal<TEditManager> useEdits{editMan, &edits};
-    TLDSubFile* main = nullptr;
+
     TLDSubFile* brick = nullptr;
-    TEditManagerSession* session = nullptr;
-    TEditWin win;
-    std::unique_ptr<TEditView> view;
 };
 
 TEST_F(EditViewDrawTest, TheFirstFrameFitsAndShowsTheModel)
