@@ -18,38 +18,14 @@
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
 #include "support/bench_data.h"
+#include "support/editing_world.h"
 
 namespace {
 
+using vornik::bench::TEditingWorld;
+
 constexpr int saveWorkerCount = 4;
 const char* const savedModelName = "scale-10x-atst.mpd";
-
-struct TSaveWorld {
-    explicit TSaveWorld(const std::filesystem::path& archive)
-    {
-        eventHub = &hub;
-        libMan = &library;
-        editMan = &edits;
-        auto entry = std::make_unique<TLDSearchPath>();
-        entry->parseLine(TWideString("off -> " + archive.string(), true));
-        library.searchPaths.add(std::move(entry));
-        library.initLocations(nullptr);
-        library.defThreadCount = saveWorkerCount;
-        library.threadManager->start();
-    }
-    ~TSaveWorld()
-    {
-        library.threadManager->stop();
-        edits.sessions.clear();
-        editMan = nullptr;
-        libMan = nullptr;
-        eventHub = nullptr;
-    }
-
-    TEventHub hub;
-    TLDLibraryManager library;
-    TEditManager edits;
-};
 
 void saveAllChanged(benchmark::State& state)
 {
@@ -64,14 +40,12 @@ void saveAllChanged(benchmark::State& state)
     std::filesystem::copy_file(*data / "models" / savedModelName, model,
                                std::filesystem::copy_options::overwrite_existing);
     {
-        TSaveWorld world(*data / "ldraw" / "complete.zip");
-        TLDSubFile* main = world.library.openFilePath(TWideString(model.string(), true), false);
-        TEditManagerSession* session = main ? world.edits.newSession(main, true) : nullptr;
+        TEditingWorld world(*data / "ldraw" / "complete.zip", saveWorkerCount);
+        TEditManagerSession* session = world.open(model);
         if (!session) {
             state.SkipWithError("the model did not open");
             return;
         }
-        world.edits.setCurSession(session, true);
         TGrowArray<TLDFile*> files;
         world.edits.collectSessionFiles(files);
         for (auto _ : state) {
@@ -85,7 +59,7 @@ void saveAllChanged(benchmark::State& state)
             }
         }
         state.counters["files"] = files.count;
-        state.counters["lines"] = main->file->lines.count;
+        state.counters["lines"] = session->subFile->file->lines.count;
         state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(model));
     }
     std::filesystem::remove_all(folder);

@@ -22,48 +22,14 @@
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
 #include "support/bench_data.h"
+#include "support/editing_world.h"
 
 namespace {
 
+using vornik::bench::TEditingWorld;
+
 constexpr int workerCount = 4;
 const char* const modelName = "scale-10x-atst.mpd";
-
-// The managers a session needs, set up as the program does.
-struct TEditingWorld {
-    explicit TEditingWorld(const std::filesystem::path& archive)
-    {
-        eventHub = &hub;
-        libMan = &library;
-        editMan = &edits;
-        auto entry = std::make_unique<TLDSearchPath>();
-        entry->parseLine(TWideString("off -> " + archive.string(), true));
-        library.searchPaths.add(std::move(entry));
-        library.initLocations(nullptr);
-        library.defThreadCount = workerCount;
-        library.threadManager->start();
-    }
-    ~TEditingWorld()
-    {
-        library.threadManager->stop();
-        edits.sessions.clear();
-        editMan = nullptr;
-        libMan = nullptr;
-        eventHub = nullptr;
-    }
-    // Opens the model and makes its main session current once it is ready.
-    TEditManagerSession* open(const std::filesystem::path& model)
-    {
-        TLDSubFile* main = library.openFilePath(TWideString(model.string(), true), false);
-        if (!main) return nullptr;
-        TEditManagerSession* session = edits.newSession(main, true);
-        edits.setCurSession(session, true);
-        return session;
-    }
-
-    TEventHub hub;
-    TLDLibraryManager library;
-    TEditManager edits;
-};
 
 bool haveData(benchmark::State& state, std::filesystem::path& dir)
 {
@@ -83,7 +49,7 @@ void openSessions(benchmark::State& state)
     int sessions = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<TEditingWorld>(dir / "ldraw" / "complete.zip");
+        auto world = std::make_unique<TEditingWorld>(dir / "ldraw" / "complete.zip", workerCount);
         state.ResumeTiming();
         if (!world->open(dir / "models" / modelName)) {
             state.SkipWithError("the model did not open");
@@ -102,7 +68,7 @@ void stepThrough(benchmark::State& state)
 {
     std::filesystem::path dir;
     if (!haveData(state, dir)) return;
-    TEditingWorld world(dir / "ldraw" / "complete.zip");
+    TEditingWorld world(dir / "ldraw" / "complete.zip", workerCount);
     if (!world.open(dir / "models" / modelName)) {
         state.SkipWithError("the model did not open");
         return;
