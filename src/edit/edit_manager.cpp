@@ -280,6 +280,11 @@ void TEditManager::onFilesClosed(const TGrowArray<TLDFile*>& files)
 
 void TEditManager::openFileByName(const TWideString& name) { openFile(name, skModel, nullptr); }
 
+bool TEditManager::insertFilesByRef(const TWideStringList& names)
+{
+    return curSession && curSession->addFileRefs(names);
+}
+
 bool TEditManager::closeAllSessions(TSessionCloseMode mode, bool& cancelled)
 {
     cancelled = false;

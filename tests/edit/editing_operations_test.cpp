@@ -389,7 +389,13 @@ TEST_F(EditingOperationsTest, DroppedFilesBecomeRelativeReferencesAndNamesWithCo
     TWideStringList names;
     names.add(TWideString(folder + "/sub/brick.dat", true));
     names.add(TWideString(dir.path().parent_path().string() + "/other/model.ldr", true));
-    ASSERT_TRUE(session->addFileRefs(names));
+    // The way a drop on the canvas takes: through the edit manager to the
+    // current session.
+    EXPECT_FALSE(edits->insertFilesByRef(names)) << "no current session";
+    edits->curSession = session;
+    const bool inserted = edits->insertFilesByRef(names);
+    edits->curSession = nullptr;
+    ASSERT_TRUE(inserted);
     ASSERT_TRUE(session->finishPlacePasted(false));
     const Lines after = saved();
     // Colour 16 at the origin, named relative to the model's folder; reference
