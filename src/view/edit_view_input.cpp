@@ -3,8 +3,10 @@
 // selection that the pin and rectangle start.
 #include <memory>
 
+#include "app/action_list.h"
 #include "app/input_event.h"
 #include "app/input_state.h"
+#include "edit/edit_action_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
@@ -20,6 +22,8 @@
 #include "view/editing_pin.h"
 #include "view/info_box_hot_obj.h"
 #include "view/region_select.h"
+#include "view/view_action_lists.h"
+#include "view/view_action_target.h"
 #include "view/view_benchmark.h"
 #include "view/view_info_boxes.h"
 
@@ -229,11 +233,34 @@ void TEditView::cancelInteraction()
 
 void TEditView::keyInput(TInputEvent& event)
 {
-    if (event.handled || event.kind != iekKeyDown) return;
+    // The canvas fires hot keys on either the press or the release of a
+    // key, as the user chose; characters never do.
+    if (event.handled || (event.kind != iekKeyDown && event.kind != iekKeyUp)) return;
     if (event.specialKey == editViewEscapeKey && dragState != vdsIdle) {
         cancelInteraction();
         event.handled = true;
+        return;
     }
+    offerKeyToCommands(event);
+}
+
+void TEditView::offerKeyToCommands(TInputEvent& event)
+{
+    if (!editMan || !session) return;
+    // The commands act on the active edit window's view: the window the key
+    // came to becomes that one.
+    if (currentEditView() != this && editWin) editWin->activate();
+    const std::vector<std::unique_ptr<TActionList>>& lists = editMan->viewActionLists;
+    const auto offer = [&event](TActionList* list) {
+        if (list) list->dispatchHotKey(event);
+    };
+    if (lists.size() == size_t(valCount)) {
+        // A floating placement takes the arrows for its rotations.
+        if (floatsPlacement(this)) offer(lists[valPlacement].get());
+        if (kbEditMode >= kemRotate && kbEditMode <= kemCenMove) offer(lists[valPinRotate + kbEditMode].get());
+        offer(lists[valView].get());
+    }
+    offer(editMan->sesActions.get());
 }
 
 void TEditView::deactivate()
@@ -443,6 +470,13 @@ bool TEditView::keyMoveSel(const int counts[3])
     move[13] = world.y;
     move[14] = world.z;
     return session->transformSelection(move, true);
+}
+
+bool TEditView::keyMoveCentre(const int counts[3])
+{
+    if (!session || !session->hasSelection() || !session->checkCanEdit(false, true)) return false;
+    session->moveSelCentre(session->grid.planeStepVector(editPlane, counts[0], counts[1], counts[2], true), true);
+    return true;
 }
 
 bool TEditView::keyRotateSel(int count)
