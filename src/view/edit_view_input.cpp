@@ -81,10 +81,14 @@ void TEditView::mouseInput(TInputState& input)
         if (pickMode == pmNone && !pressWidget(input)) beginCameraDrag(input);
         break;
     case ptrLeftUp:
+        // The release carries the pointer's last position: the canvas drops
+        // a move still waiting for its input timer when a button goes up.
+        if (dragState == vdsPanning && panningMode() == 0) continuePan(input.x, input.y);
         if ((dragState == vdsRotating && rotationMode() == 0) || (dragState == vdsPanning && panningMode() == 0))
             dragState = vdsIdle;
         lengthDrag = false;
         if (pickMode == pmWidgetMove || pickMode == pmWidgetRotate || pickMode == pmWidgetCentre) {
+            if (pickMode != pmWidgetRotate) updateGridFromDrag();
             TVec3d selPos;
             if (pickMode == pmWidgetMove && hasDragTarget && session->getSelPos(selPos)) {
                 TMatrix move;

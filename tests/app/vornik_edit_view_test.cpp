@@ -3,9 +3,11 @@
 // fitted into the edit area, in its colours (its share of red as in LeoCAD's
 // picture of it), the wheel zooms by the step of a wheel notch, a Shift left
 // drag pans, a left drag on empty space turns the camera, a click on a part
-// selects it and shows the editing pin and the grid, a region drag with Ctrl
-// and the right button selects every part inside it, and Escape drops a
-// region drag.
+// selects it and shows the editing pin and the grid, the keys edit it (M
+// for the pin's move mode, an arrow moves it one grid step, Ctrl+Z and
+// Ctrl+Shift+Z undo and redo, Ctrl+S saves only that change), a region drag
+// with Ctrl and the right button selects every part inside it, and Escape
+// drops a region drag.
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
@@ -16,7 +18,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/running_program.h"
 #include "support/test_data.h"
@@ -27,9 +31,10 @@ namespace fs = std::filesystem;
 using namespace vornik::test;
 
 // The default layout: the edit area lies right of the left column (x 275)
-// and below the menu bar (y 34); the canvas ends at the status bar.
+// and below the menu bar (y 34); its view starts below the session panel's
+// tab bar (y 76); the canvas ends at the status bar.
 constexpr int editAreaLeft = 280;
-constexpr int editAreaTop = 40;
+constexpr int editAreaTop = 80;
 constexpr int editAreaMargin = 6;
 constexpr int statusBarHeight = 40;
 // A pixel differs from the background when one channel differs by more.
@@ -68,9 +73,24 @@ struct TEditAreaShot {
     unsigned long background = 0;
     std::vector<bool> mask;   // per pixel of the area
     int count = 0;
-    TArea box;                // of the pixels set, empty when none
+    TArea box;                // of the solid pixels set, empty when none
 
     bool set(int x, int y) const { return mask[size_t(y - area.top) * size_t(area.width()) + size_t(x - area.left)]; }
+    // Set with all its neighbours within the solid radius: inside the
+    // model's faces, not on the thin lines of the origin mark or the grid.
+    bool solid(int x, int y) const
+    {
+        for (int dy = -solidRadius; dy <= solidRadius; dy++) {
+            for (int dx = -solidRadius; dx <= solidRadius; dx++) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx < area.left || nx >= area.right || ny < area.top || ny >= area.bottom || !set(nx, ny))
+                    return false;
+            }
+        }
+        return true;
+    }
+    static constexpr int solidRadius = 2;
 };
 
 TEditAreaShot shoot(const TRunningProgram& program)
@@ -89,6 +109,11 @@ TEditAreaShot shoot(const TRunningProgram& program)
             if (!differs(shot.picture.at(x, y), shot.background)) continue;
             shot.mask[size_t(y - shot.area.top) * size_t(shot.area.width()) + size_t(x - shot.area.left)] = true;
             shot.count++;
+        }
+    }
+    for (int y = shot.area.top; y < shot.area.bottom; y++) {
+        for (int x = shot.area.left; x < shot.area.right; x++) {
+            if (!shot.solid(x, y)) continue;
             shot.box = {std::min(shot.box.left, x), std::min(shot.box.top, y), std::max(shot.box.right, x + 1),
                         std::max(shot.box.bottom, y + 1)};
         }
@@ -173,6 +198,60 @@ size_t countOf(const std::string& text, const std::string& part)
 
 std::string selectionLine(int items) { return "Selection now holds " + std::to_string(items) + " items."; }
 
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// The words of a part reference line: type, colour, x, y, z, the matrix
+// and the file name.
+constexpr size_t refLineWords = 15;
+constexpr size_t firstPosWord = 2;
+
+// How a saved model differs from the one before: the single line that
+// differs, the one position coordinate (0 x, 1 y, 2 z) that differs in it
+// and by how much; axis -1 when anything else differs.
+struct TPosChange {
+    int axis = -1;
+    double delta = 0.0;
+};
+
+TPosChange posChange(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> a = linesOf(before);
+    const std::vector<std::string> b = linesOf(after);
+    TPosChange change;
+    if (a.size() != b.size()) return change;
+    int differing = -1;
+    for (size_t i = 0; i < a.size(); i++) {
+        if (a[i] == b[i]) continue;
+        if (differing >= 0) return change;
+        differing = int(i);
+    }
+    if (differing < 0) return change;
+    const std::vector<std::string> wa = wordsOf(a[size_t(differing)]);
+    const std::vector<std::string> wb = wordsOf(b[size_t(differing)]);
+    if (wa.size() != refLineWords || wb.size() != refLineWords || wa[0] != "1") return change;
+    for (size_t w = 0; w < refLineWords; w++) {
+        if (wa[w] == wb[w]) continue;
+        if (w < firstPosWord || w > firstPosWord + 2 || change.axis >= 0) return TPosChange();
+        change.axis = int(w - firstPosWord);
+        change.delta = std::stod(wb[w]) - std::stod(wa[w]);
+    }
+    return change;
+}
+
 class VornikEditView : public ::testing::Test {
 protected:
     // The program with the model on its command line and the real library.
@@ -205,7 +284,36 @@ protected:
         return waitFor([&] { return countOf(program->log(), text) >= times; });
     }
 
+    // A key with the pointer where it is, then the pause of a pointer move.
+    bool key(const std::string& name)
+    {
+        const bool done = xdotool("key " + name);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return done;
+    }
+
+    // Saves with Ctrl+S and waits until the model file reads as expected.
+    bool saveAs(const std::string& expected)
+    {
+        if (!key("ctrl+s")) return false;
+        return waitFor([&] { return readText(model) == expected; });
+    }
+
+    // Saves with Ctrl+S and waits until the model file differs from before;
+    // the text it then has.
+    std::string saveChanged(const std::string& before)
+    {
+        if (!key("ctrl+s")) return before;
+        std::string text = before;
+        waitFor([&] {
+            text = readText(model);
+            return text != before;
+        });
+        return text;
+    }
+
     fs::path data;
+    fs::path model;  // the copy of the model the program edits and saves
     TempDir home;
     std::unique_ptr<TRunningProgram> program;
 };
@@ -214,7 +322,11 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     data = dataDir;
-    ASSERT_NO_FATAL_FAILURE(start(data / "models" / "car.mpd"));
+    // The program saves the model: it edits a copy.
+    model = home.path() / "car.mpd";
+    fs::copy_file(data / "models" / "car.mpd", model);
+    const std::string original = readText(model);
+    ASSERT_NO_FATAL_FAILURE(start(model));
 
     // Drawn fitted: the model fills most of the area's width, about its middle.
     const TEditAreaShot first = settledShot(*program);
@@ -282,6 +394,20 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
         for (int x = selected.area.left; x < selected.area.right; x++) outside += selected.set(x, y) && !turned.set(x, y);
     }
     EXPECT_GT(outside, 500) << "no pin or grid beside the model";
+
+    // M puts the pin in move mode, where an arrow key moves the selection by
+    // one grid step along one axis; undo takes it back, redo again, and each
+    // save writes just that.
+    ASSERT_TRUE(key("m"));
+    ASSERT_TRUE(key("Right"));
+    const std::string moved = saveChanged(original);
+    const TPosChange step = posChange(original, moved);
+    ASSERT_GE(step.axis, 0) << "the arrow key changed more than one coordinate of one line";
+    EXPECT_NE(step.delta, 0.0);
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_TRUE(saveAs(original)) << "undo did not restore the line";
+    ASSERT_TRUE(key("ctrl+shift+z"));
+    EXPECT_TRUE(saveAs(moved)) << "redo did not move it again";
 
     // Escape drops a region drag: nothing more is selected.
     const int farX = selected.area.right - 5;
