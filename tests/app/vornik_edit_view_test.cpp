@@ -13,6 +13,7 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +49,18 @@ constexpr int leoCadPictureSize = 512;
 constexpr unsigned char opaqueAlpha = 128;
 // The parts the car model places.
 constexpr int carParts = 61;
+// Looking for the pin's arrow pairs: the directions tried around the head,
+// how far out (a share of the head's half size), how many pixels of hot
+// outline mark a hit, how far around the head the outline may reach, and
+// the moves of a drag (one more half size out).
+constexpr int pinProbes = 16;
+constexpr double pinProbeReach = 0.6;
+constexpr int minimumOutline = 8;
+constexpr int pinOutlineMargin = 6;
+constexpr int pinDragSteps = 4;
+// Rows or columns with at most this share (1 / n) of the most changed
+// pixels lie beside the pin's head.
+constexpr int minorShareDivisor = 4;
 
 struct TArea {
     int left = 0;
@@ -198,6 +211,52 @@ size_t countOf(const std::string& text, const std::string& part)
 
 std::string selectionLine(int items) { return "Selection now holds " + std::to_string(items) + " items."; }
 
+// The pure yellow of a hot outline of the pin.
+bool isHotYellow(unsigned long p) { return ((p >> 16) & 0xFF) > 220 && ((p >> 8) & 0xFF) > 220 && (p & 0xFF) < 60; }
+
+// The box of the pixels that differ between two shots of the same area,
+// without the rows and columns where only a few differ (the pin's mode
+// buttons change colour too, on a thin bar beside the head).
+TArea changedBox(const TEditAreaShot& a, const TEditAreaShot& b)
+{
+    std::vector<int> rows(size_t(a.area.height()), 0);
+    std::vector<int> columns(size_t(a.area.width()), 0);
+    for (int y = a.area.top; y < a.area.bottom; y++) {
+        for (int x = a.area.left; x < a.area.right; x++) {
+            if (a.picture.at(x, y) == b.picture.at(x, y)) continue;
+            rows[size_t(y - a.area.top)]++;
+            columns[size_t(x - a.area.left)]++;
+        }
+    }
+    const int rowLimit = *std::max_element(rows.begin(), rows.end()) / minorShareDivisor;
+    const int columnLimit = *std::max_element(columns.begin(), columns.end()) / minorShareDivisor;
+    TArea box{a.area.right, a.area.bottom, a.area.left, a.area.top};
+    for (int y = a.area.top; y < a.area.bottom; y++) {
+        if (rows[size_t(y - a.area.top)] <= rowLimit) continue;
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y + 1);
+    }
+    for (int x = a.area.left; x < a.area.right; x++) {
+        if (columns[size_t(x - a.area.left)] <= columnLimit) continue;
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x + 1);
+    }
+    return box;
+}
+
+// The pixels inside the box that are hot yellow in the picture but not in
+// the one before.
+int newYellow(const TWindowPicture& picture, const TWindowPicture& before, const TArea& box)
+{
+    int count = 0;
+    for (int y = box.top; y < box.bottom; y++) {
+        for (int x = box.left; x < box.right; x++) {
+            count += isHotYellow(picture.at(x, y)) && !isHotYellow(before.at(x, y));
+        }
+    }
+    return count;
+}
+
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -226,6 +285,20 @@ struct TPosChange {
     int axis = -1;
     double delta = 0.0;
 };
+
+// The lines that differ, before and after, for a failure message.
+std::string differingLines(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> a = linesOf(before);
+    const std::vector<std::string> b = linesOf(after);
+    std::string out;
+    for (size_t i = 0; i < std::max(a.size(), b.size()); i++) {
+        const std::string& first = i < a.size() ? a[i] : std::string();
+        const std::string& second = i < b.size() ? b[i] : std::string();
+        if (first != second) out += "- " + first + "\n+ " + second + "\n";
+    }
+    return out;
+}
 
 TPosChange posChange(const std::string& before, const std::string& after)
 {
@@ -408,6 +481,64 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     EXPECT_TRUE(saveAs(original)) << "undo did not restore the line";
     ASSERT_TRUE(key("ctrl+shift+z"));
     EXPECT_TRUE(saveAs(moved)) << "redo did not move it again";
+
+    // The pin's head is where the picture changes between the disc of the
+    // rotate mode and the arrow cross of the move mode.
+    ASSERT_TRUE(pointer(emptyX, emptyY));
+    const TEditAreaShot cross = settledShot(*program);
+    ASSERT_TRUE(key("r"));
+    const TEditAreaShot disc = settledShot(*program);
+    ASSERT_TRUE(key("m"));
+    const TArea head = changedBox(cross, disc);
+    ASSERT_GT(head.width(), 10) << "no pin head found";
+    ASSERT_GT(head.height(), 4) << "no pin head found";
+    const double centreX = (head.left + head.right) / 2.0;
+    const double centreY = (head.top + head.bottom) / 2.0;
+    TArea near = head;
+    near.left = std::max(cross.area.left, head.left - pinOutlineMargin);
+    near.top = std::max(cross.area.top, head.top - pinOutlineMargin);
+    near.right = std::min(cross.area.right, head.right + pinOutlineMargin);
+    near.bottom = std::min(cross.area.bottom, head.bottom + pinOutlineMargin);
+    // Around the head, halfway out, the pointer finds the arrow pairs by
+    // their hot outline; dragging one outward moves the selection along one
+    // axis only, by whole grid steps, and the two pairs move it along the
+    // two axes of the edit plane (the view chose it). Undo takes each drag
+    // back.
+    bool axisMoved[3] = {false, false, false};
+    const auto axesMoved = [&axisMoved] { return int(axisMoved[0]) + int(axisMoved[1]) + int(axisMoved[2]); };
+    for (int probe = 0; probe < pinProbes && axesMoved() < 2; probe++) {
+        const double angle = 2.0 * M_PI * probe / pinProbes;
+        const double dx = std::cos(angle) * head.width() / 2.0;
+        const double dy = std::sin(angle) * head.height() / 2.0;
+        const int x = int(std::lround(centreX + pinProbeReach * dx));
+        const int y = int(std::lround(centreY + pinProbeReach * dy));
+        ASSERT_TRUE(pointer(x, y));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (newYellow(program->picture(), cross.picture, near) < minimumOutline) continue;
+        ASSERT_TRUE(pointer(x, y, "mousedown 1"));
+        for (int step = 1; step <= pinDragSteps; step++) {
+            const double reach = pinProbeReach + double(step) / pinDragSteps;
+            ASSERT_TRUE(pointer(int(std::lround(centreX + reach * dx)), int(std::lround(centreY + reach * dy))));
+        }
+        const double end = pinProbeReach + 1.0;
+        ASSERT_TRUE(pointer(int(std::lround(centreX + end * dx)), int(std::lround(centreY + end * dy)), "mouseup 1"));
+        const std::string dragged = saveChanged(moved);
+        const TPosChange drag = posChange(moved, dragged);
+        SCOPED_TRACE("probe " + std::to_string(probe));
+        ASSERT_GE(drag.axis, 0) << "the arrow drag changed more than one coordinate of one line:\n"
+                                << differingLines(moved, dragged);
+        EXPECT_NE(drag.delta, 0.0);
+        if (drag.axis == step.axis) {
+            const double steps = drag.delta / step.delta;
+            EXPECT_NEAR(steps, std::round(steps), 1e-6) << "not by whole grid steps";
+        }
+        axisMoved[drag.axis] = true;
+        ASSERT_TRUE(key("ctrl+z"));
+        ASSERT_TRUE(saveAs(moved)) << "undo did not take the drag back";
+        ASSERT_TRUE(pointer(emptyX, emptyY));
+    }
+    EXPECT_EQ(axesMoved(), 2) << "the arrow pairs did not move the selection along two axes";
+    EXPECT_TRUE(axisMoved[step.axis]) << "no arrow pair moved it along the arrow key's axis";
 
     // Escape drops a region drag: nothing more is selected.
     const int farX = selected.area.right - 5;
