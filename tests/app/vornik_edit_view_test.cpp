@@ -90,7 +90,7 @@ struct TEditAreaShot {
 
     bool set(int x, int y) const { return mask[size_t(y - area.top) * size_t(area.width()) + size_t(x - area.left)]; }
     // Set with all its neighbours within the solid radius: inside the
-    // model's faces, not on the thin lines of the origin mark or the grid.
+    // model's faces, not on the lines of the compass or the grid.
     bool solid(int x, int y) const
     {
         for (int dy = -solidRadius; dy <= solidRadius; dy++) {
@@ -103,7 +103,7 @@ struct TEditAreaShot {
         }
         return true;
     }
-    static constexpr int solidRadius = 2;
+    static constexpr int solidRadius = 3;
 };
 
 TEditAreaShot shoot(const TRunningProgram& program)
