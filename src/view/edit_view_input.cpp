@@ -1,6 +1,7 @@
 // The edit view's pointer handling: camera drags, the region selection, the
 // wheel, hover tracking of the pin, rectangle and model, and the drags of the
-// selection that the pin and rectangle start.
+// selection that the pin and rectangle start; and its keys, which go on to
+// the command lists.
 #include <memory>
 
 #include "app/action_list.h"
