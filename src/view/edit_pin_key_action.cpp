@@ -71,10 +71,9 @@ bool TEditPinKeyAction::execute(int)
 {
     if (!view || !view->session || !view->session->hasSelection()) return false;
     if (index < rotateCommands) return view->keyRotateSel(index == 0 ? 1 : -1);
-    // The view has no keyboard move of the selection centre yet.
-    if (index >= firstCentreMove) return false;
     const int move = (index - firstMove) % movesPerKind;
     int counts[3] = {0, 0, 0};
-    if (!view->keyMoveDir(move / 2, move % 2 == 1, true, counts)) return false;
-    return view->keyMoveSel(counts);
+    // The arrows follow the screen when the edit manager's setting asks.
+    if (!view->keyMoveDir(move / 2, move % 2 == 1, false, counts)) return false;
+    return index >= firstCentreMove ? view->keyMoveCentre(counts) : view->keyMoveSel(counts);
 }

@@ -165,7 +165,10 @@ public:
     // selection, the wheel, and what the session's hot objects do not take.
     void mouseInput(TInputState& input);
     // A key event of the edit window. The view's own keys come first:
-    // Escape ends a running region selection or camera drag.
+    // Escape ends a running region selection or camera drag. Then the
+    // command lists, the first that takes the key ending the search: the
+    // placement list while a placement floats, the pin key list of the
+    // keyboard edit mode, the view list and the session commands.
     void keyInput(TInputEvent& event);
     void pointerEnter(TInputState& input);
     void pointerLeave();
@@ -191,6 +194,7 @@ public:
     void beginPinDrag(double startAngle);
     // Keyboard editing by grid steps; true when something changed.
     bool keyMoveSel(const int counts[3]);
+    bool keyMoveCentre(const int counts[3]);
     bool keyRotateSel(int count);
 
     // ---- drawing ----
@@ -306,5 +310,7 @@ private:
     void handHotToSession(int hitId);
     // Ends the region selection, applying it when asked.
     void endRegion(bool apply);
+    // Offers a key to the command lists in the order keyInput gives.
+    void offerKeyToCommands(TInputEvent& event);
     int renderCount = 0;
 };

@@ -1,10 +1,13 @@
 // The edit view's pointer handling: camera drags, the region selection, the
 // wheel, hover tracking of the pin, rectangle and model, and the drags of the
-// selection that the pin and rectangle start.
+// selection that the pin and rectangle start; and its keys, which go on to
+// the command lists.
 #include <memory>
 
+#include "app/action_list.h"
 #include "app/input_event.h"
 #include "app/input_state.h"
+#include "edit/edit_action_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
@@ -20,6 +23,8 @@
 #include "view/editing_pin.h"
 #include "view/info_box_hot_obj.h"
 #include "view/region_select.h"
+#include "view/view_action_lists.h"
+#include "view/view_action_target.h"
 #include "view/view_benchmark.h"
 #include "view/view_info_boxes.h"
 
@@ -77,10 +82,14 @@ void TEditView::mouseInput(TInputState& input)
         if (pickMode == pmNone && !pressWidget(input)) beginCameraDrag(input);
         break;
     case ptrLeftUp:
+        // The release carries the pointer's last position: the canvas drops
+        // a move still waiting for its input timer when a button goes up.
+        if (dragState == vdsPanning && panningMode() == 0) continuePan(input.x, input.y);
         if ((dragState == vdsRotating && rotationMode() == 0) || (dragState == vdsPanning && panningMode() == 0))
             dragState = vdsIdle;
         lengthDrag = false;
         if (pickMode == pmWidgetMove || pickMode == pmWidgetRotate || pickMode == pmWidgetCentre) {
+            if (pickMode != pmWidgetRotate) updateGridFromDrag();
             TVec3d selPos;
             if (pickMode == pmWidgetMove && hasDragTarget && session->getSelPos(selPos)) {
                 TMatrix move;
@@ -229,11 +238,34 @@ void TEditView::cancelInteraction()
 
 void TEditView::keyInput(TInputEvent& event)
 {
-    if (event.handled || event.kind != iekKeyDown) return;
+    // The canvas fires hot keys on either the press or the release of a
+    // key, as the user chose; characters never do.
+    if (event.handled || (event.kind != iekKeyDown && event.kind != iekKeyUp)) return;
     if (event.specialKey == editViewEscapeKey && dragState != vdsIdle) {
         cancelInteraction();
         event.handled = true;
+        return;
     }
+    offerKeyToCommands(event);
+}
+
+void TEditView::offerKeyToCommands(TInputEvent& event)
+{
+    if (!editMan || !session) return;
+    // The commands act on the active edit window's view: the window the key
+    // came to becomes that one.
+    if (currentEditView() != this && editWin) editWin->activate();
+    const std::vector<std::unique_ptr<TActionList>>& lists = editMan->viewActionLists;
+    const auto offer = [&event](TActionList* list) {
+        if (list) list->dispatchHotKey(event);
+    };
+    if (lists.size() == size_t(valCount)) {
+        // A floating placement takes the arrows for its rotations.
+        if (floatsPlacement(this)) offer(lists[valPlacement].get());
+        if (kbEditMode >= kemRotate && kbEditMode <= kemCenMove) offer(lists[valPinRotate + kbEditMode].get());
+        offer(lists[valView].get());
+    }
+    offer(editMan->sesActions.get());
 }
 
 void TEditView::deactivate()
@@ -443,6 +475,13 @@ bool TEditView::keyMoveSel(const int counts[3])
     move[13] = world.y;
     move[14] = world.z;
     return session->transformSelection(move, true);
+}
+
+bool TEditView::keyMoveCentre(const int counts[3])
+{
+    if (!session || !session->hasSelection() || !session->checkCanEdit(false, true)) return false;
+    session->moveSelCentre(session->grid.planeStepVector(editPlane, counts[0], counts[1], counts[2], true), true);
+    return true;
 }
 
 bool TEditView::keyRotateSel(int count)

@@ -13,6 +13,7 @@
 #include "base/ini_key_list.h"
 #include "base/log_context.h"
 #include "base/logger.h"
+#include "edit/edit_action_list.h"
 #include "edit/edit_manager.h"
 #include "app/env_manager.h"
 #include "edit/edit_manager_session.h"
@@ -461,9 +462,11 @@ void TSrcWin::activate()
 
 void TSrcWin::keyInput(TInputEvent& event)
 {
-    // Keys are only taken while a session is shown.
+    // Keys are only taken while a session is shown; the session commands
+    // come after the window's own.
     if (!curView || !editMan || !editMan->srcWinActions) return;
     editMan->srcWinActions->dispatchHotKey(event);
+    if (editMan->sesActions) editMan->sesActions->dispatchHotKey(event);
 }
 
 void TSrcWin::writeHint(TWideString& out)

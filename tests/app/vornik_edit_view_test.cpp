@@ -3,20 +3,25 @@
 // fitted into the edit area, in its colours (its share of red as in LeoCAD's
 // picture of it), the wheel zooms by the step of a wheel notch, a Shift left
 // drag pans, a left drag on empty space turns the camera, a click on a part
-// selects it and shows the editing pin and the grid, a region drag with Ctrl
-// and the right button selects every part inside it, and Escape drops a
-// region drag.
+// selects it and shows the editing pin and the grid, the keys edit it (M
+// for the pin's move mode, an arrow moves it one grid step, Ctrl+Z and
+// Ctrl+Shift+Z undo and redo, Ctrl+S saves only that change), a region drag
+// with Ctrl and the right button selects every part inside it, and Escape
+// drops a region drag.
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/running_program.h"
 #include "support/test_data.h"
@@ -27,15 +32,10 @@ namespace fs = std::filesystem;
 using namespace vornik::test;
 
 // The default layout: the edit area lies right of the left column (x 275)
-// and below the menu bar (y 34); the canvas ends at the status bar.
+// and below the menu bar (y 34); its view starts below the session panel's
+// tab bar (y 76); the canvas ends at the status bar.
 constexpr int editAreaLeft = 280;
-// The session panel's collapsed tab bar lies along the top of the edit area,
-// down to this row; the compass keeps its place in the bottom left corner and
-// its button in the bottom right one, in squares of these sides. None of them
-// belongs to the model's picture.
 constexpr int editAreaTop = 80;
-constexpr int compassCorner = 160;
-constexpr int compassButtonCorner = 64;
 constexpr int editAreaMargin = 6;
 constexpr int statusBarHeight = 40;
 // A pixel differs from the background when one channel differs by more.
@@ -49,6 +49,18 @@ constexpr int leoCadPictureSize = 512;
 constexpr unsigned char opaqueAlpha = 128;
 // The parts the car model places.
 constexpr int carParts = 61;
+// Looking for the pin's arrow pairs: the directions tried around the head,
+// how far out (a share of the head's half size), how many pixels of hot
+// outline mark a hit, how far around the head the outline may reach, and
+// the moves of a drag (one more half size out).
+constexpr int pinProbes = 16;
+constexpr double pinProbeReach = 0.6;
+constexpr int minimumOutline = 8;
+constexpr int pinOutlineMargin = 6;
+constexpr int pinDragSteps = 4;
+// Rows or columns with at most this share (1 / n) of the most changed
+// pixels lie beside the pin's head.
+constexpr int minorShareDivisor = 4;
 
 struct TArea {
     int left = 0;
@@ -67,12 +79,6 @@ bool differs(unsigned long a, unsigned long b)
     return false;
 }
 
-bool inCompassCorner(const TArea& area, int x, int y)
-{
-    return (x < area.left + compassCorner && y >= area.bottom - compassCorner) ||
-           (x >= area.right - compassButtonCorner && y >= area.bottom - compassButtonCorner);
-}
-
 // What the edit area shows: its background and the pixels that are not it.
 struct TEditAreaShot {
     TWindowPicture picture;
@@ -80,9 +86,24 @@ struct TEditAreaShot {
     unsigned long background = 0;
     std::vector<bool> mask;   // per pixel of the area
     int count = 0;
-    TArea box;                // of the pixels set, empty when none
+    TArea box;                // of the solid pixels set, empty when none
 
     bool set(int x, int y) const { return mask[size_t(y - area.top) * size_t(area.width()) + size_t(x - area.left)]; }
+    // Set with all its neighbours within the solid radius: inside the
+    // model's faces, not on the lines of the compass or the grid.
+    bool solid(int x, int y) const
+    {
+        for (int dy = -solidRadius; dy <= solidRadius; dy++) {
+            for (int dx = -solidRadius; dx <= solidRadius; dx++) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx < area.left || nx >= area.right || ny < area.top || ny >= area.bottom || !set(nx, ny))
+                    return false;
+            }
+        }
+        return true;
+    }
+    static constexpr int solidRadius = 3;
 };
 
 TEditAreaShot shoot(const TRunningProgram& program)
@@ -98,10 +119,14 @@ TEditAreaShot shoot(const TRunningProgram& program)
     shot.box = {shot.area.right, shot.area.bottom, shot.area.left, shot.area.top};
     for (int y = shot.area.top; y < shot.area.bottom; y++) {
         for (int x = shot.area.left; x < shot.area.right; x++) {
-            if (inCompassCorner(shot.area, x, y)) continue;
             if (!differs(shot.picture.at(x, y), shot.background)) continue;
             shot.mask[size_t(y - shot.area.top) * size_t(shot.area.width()) + size_t(x - shot.area.left)] = true;
             shot.count++;
+        }
+    }
+    for (int y = shot.area.top; y < shot.area.bottom; y++) {
+        for (int x = shot.area.left; x < shot.area.right; x++) {
+            if (!shot.solid(x, y)) continue;
             shot.box = {std::min(shot.box.left, x), std::min(shot.box.top, y), std::max(shot.box.right, x + 1),
                         std::max(shot.box.bottom, y + 1)};
         }
@@ -186,6 +211,120 @@ size_t countOf(const std::string& text, const std::string& part)
 
 std::string selectionLine(int items) { return "Selection now holds " + std::to_string(items) + " items."; }
 
+// The pure yellow of a hot outline of the pin.
+bool isHotYellow(unsigned long p) { return ((p >> 16) & 0xFF) > 220 && ((p >> 8) & 0xFF) > 220 && (p & 0xFF) < 60; }
+
+// The box of the pixels that differ between two shots of the same area,
+// without the rows and columns where only a few differ (the pin's mode
+// buttons change colour too, on a thin bar beside the head).
+TArea changedBox(const TEditAreaShot& a, const TEditAreaShot& b)
+{
+    std::vector<int> rows(size_t(a.area.height()), 0);
+    std::vector<int> columns(size_t(a.area.width()), 0);
+    for (int y = a.area.top; y < a.area.bottom; y++) {
+        for (int x = a.area.left; x < a.area.right; x++) {
+            if (a.picture.at(x, y) == b.picture.at(x, y)) continue;
+            rows[size_t(y - a.area.top)]++;
+            columns[size_t(x - a.area.left)]++;
+        }
+    }
+    const int rowLimit = *std::max_element(rows.begin(), rows.end()) / minorShareDivisor;
+    const int columnLimit = *std::max_element(columns.begin(), columns.end()) / minorShareDivisor;
+    TArea box{a.area.right, a.area.bottom, a.area.left, a.area.top};
+    for (int y = a.area.top; y < a.area.bottom; y++) {
+        if (rows[size_t(y - a.area.top)] <= rowLimit) continue;
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y + 1);
+    }
+    for (int x = a.area.left; x < a.area.right; x++) {
+        if (columns[size_t(x - a.area.left)] <= columnLimit) continue;
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x + 1);
+    }
+    return box;
+}
+
+// The pixels inside the box that are hot yellow in the picture but not in
+// the one before.
+int newYellow(const TWindowPicture& picture, const TWindowPicture& before, const TArea& box)
+{
+    int count = 0;
+    for (int y = box.top; y < box.bottom; y++) {
+        for (int x = box.left; x < box.right; x++) {
+            count += isHotYellow(picture.at(x, y)) && !isHotYellow(before.at(x, y));
+        }
+    }
+    return count;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// The words of a part reference line: type, colour, x, y, z, the matrix
+// and the file name.
+constexpr size_t refLineWords = 15;
+constexpr size_t firstPosWord = 2;
+
+// How a saved model differs from the one before: the single line that
+// differs, the one position coordinate (0 x, 1 y, 2 z) that differs in it
+// and by how much; axis -1 when anything else differs.
+struct TPosChange {
+    int axis = -1;
+    double delta = 0.0;
+};
+
+// The lines that differ, before and after, for a failure message.
+std::string differingLines(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> a = linesOf(before);
+    const std::vector<std::string> b = linesOf(after);
+    std::string out;
+    for (size_t i = 0; i < std::max(a.size(), b.size()); i++) {
+        const std::string& first = i < a.size() ? a[i] : std::string();
+        const std::string& second = i < b.size() ? b[i] : std::string();
+        if (first != second) out += "- " + first + "\n+ " + second + "\n";
+    }
+    return out;
+}
+
+TPosChange posChange(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> a = linesOf(before);
+    const std::vector<std::string> b = linesOf(after);
+    TPosChange change;
+    if (a.size() != b.size()) return change;
+    int differing = -1;
+    for (size_t i = 0; i < a.size(); i++) {
+        if (a[i] == b[i]) continue;
+        if (differing >= 0) return change;
+        differing = int(i);
+    }
+    if (differing < 0) return change;
+    const std::vector<std::string> wa = wordsOf(a[size_t(differing)]);
+    const std::vector<std::string> wb = wordsOf(b[size_t(differing)]);
+    if (wa.size() != refLineWords || wb.size() != refLineWords || wa[0] != "1") return change;
+    for (size_t w = 0; w < refLineWords; w++) {
+        if (wa[w] == wb[w]) continue;
+        if (w < firstPosWord || w > firstPosWord + 2 || change.axis >= 0) return TPosChange();
+        change.axis = int(w - firstPosWord);
+        change.delta = std::stod(wb[w]) - std::stod(wa[w]);
+    }
+    return change;
+}
+
 class VornikEditView : public ::testing::Test {
 protected:
     // The program with the model on its command line and the real library.
@@ -218,7 +357,36 @@ protected:
         return waitFor([&] { return countOf(program->log(), text) >= times; });
     }
 
+    // A key with the pointer where it is, then the pause of a pointer move.
+    bool key(const std::string& name)
+    {
+        const bool done = xdotool("key " + name);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return done;
+    }
+
+    // Saves with Ctrl+S and waits until the model file reads as expected.
+    bool saveAs(const std::string& expected)
+    {
+        if (!key("ctrl+s")) return false;
+        return waitFor([&] { return readText(model) == expected; });
+    }
+
+    // Saves with Ctrl+S and waits until the model file differs from before;
+    // the text it then has.
+    std::string saveChanged(const std::string& before)
+    {
+        if (!key("ctrl+s")) return before;
+        std::string text = before;
+        waitFor([&] {
+            text = readText(model);
+            return text != before;
+        });
+        return text;
+    }
+
     fs::path data;
+    fs::path model;  // the copy of the model the program edits and saves
     TempDir home;
     std::unique_ptr<TRunningProgram> program;
 };
@@ -227,11 +395,14 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     data = dataDir;
-    ASSERT_NO_FATAL_FAILURE(start(data / "models" / "car.mpd"));
+    // The program saves the model: it edits a copy.
+    model = home.path() / "car.mpd";
+    fs::copy_file(data / "models" / "car.mpd", model);
+    const std::string original = readText(model);
+    ASSERT_NO_FATAL_FAILURE(start(model));
 
     // Drawn fitted: the model fills most of the area's width, about its middle.
     const TEditAreaShot first = settledShot(*program);
-    program->screenshot("edit_view_fitted.png");
     ASSERT_GT(first.count, 0) << "the edit area shows no model";
     EXPECT_GT(first.box.width(), first.area.width() / 2);
     EXPECT_LT(first.box.width(), first.area.width());
@@ -296,6 +467,78 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
         for (int x = selected.area.left; x < selected.area.right; x++) outside += selected.set(x, y) && !turned.set(x, y);
     }
     EXPECT_GT(outside, 500) << "no pin or grid beside the model";
+
+    // M puts the pin in move mode, where an arrow key moves the selection by
+    // one grid step along one axis; undo takes it back, redo again, and each
+    // save writes just that.
+    ASSERT_TRUE(key("m"));
+    ASSERT_TRUE(key("Right"));
+    const std::string moved = saveChanged(original);
+    const TPosChange step = posChange(original, moved);
+    ASSERT_GE(step.axis, 0) << "the arrow key changed more than one coordinate of one line";
+    EXPECT_NE(step.delta, 0.0);
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_TRUE(saveAs(original)) << "undo did not restore the line";
+    ASSERT_TRUE(key("ctrl+shift+z"));
+    EXPECT_TRUE(saveAs(moved)) << "redo did not move it again";
+
+    // The pin's head is where the picture changes between the disc of the
+    // rotate mode and the arrow cross of the move mode.
+    ASSERT_TRUE(pointer(emptyX, emptyY));
+    const TEditAreaShot cross = settledShot(*program);
+    ASSERT_TRUE(key("r"));
+    const TEditAreaShot disc = settledShot(*program);
+    ASSERT_TRUE(key("m"));
+    const TArea head = changedBox(cross, disc);
+    ASSERT_GT(head.width(), 10) << "no pin head found";
+    ASSERT_GT(head.height(), 4) << "no pin head found";
+    const double centreX = (head.left + head.right) / 2.0;
+    const double centreY = (head.top + head.bottom) / 2.0;
+    TArea near = head;
+    near.left = std::max(cross.area.left, head.left - pinOutlineMargin);
+    near.top = std::max(cross.area.top, head.top - pinOutlineMargin);
+    near.right = std::min(cross.area.right, head.right + pinOutlineMargin);
+    near.bottom = std::min(cross.area.bottom, head.bottom + pinOutlineMargin);
+    // Around the head, halfway out, the pointer finds the arrow pairs by
+    // their hot outline; dragging one outward moves the selection along one
+    // axis only, by whole grid steps, and the two pairs move it along the
+    // two axes of the edit plane (the view chose it). Undo takes each drag
+    // back.
+    bool axisMoved[3] = {false, false, false};
+    const auto axesMoved = [&axisMoved] { return int(axisMoved[0]) + int(axisMoved[1]) + int(axisMoved[2]); };
+    for (int probe = 0; probe < pinProbes && axesMoved() < 2; probe++) {
+        const double angle = 2.0 * M_PI * probe / pinProbes;
+        const double dx = std::cos(angle) * head.width() / 2.0;
+        const double dy = std::sin(angle) * head.height() / 2.0;
+        const int x = int(std::lround(centreX + pinProbeReach * dx));
+        const int y = int(std::lround(centreY + pinProbeReach * dy));
+        ASSERT_TRUE(pointer(x, y));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (newYellow(program->picture(), cross.picture, near) < minimumOutline) continue;
+        ASSERT_TRUE(pointer(x, y, "mousedown 1"));
+        for (int step = 1; step <= pinDragSteps; step++) {
+            const double reach = pinProbeReach + double(step) / pinDragSteps;
+            ASSERT_TRUE(pointer(int(std::lround(centreX + reach * dx)), int(std::lround(centreY + reach * dy))));
+        }
+        const double end = pinProbeReach + 1.0;
+        ASSERT_TRUE(pointer(int(std::lround(centreX + end * dx)), int(std::lround(centreY + end * dy)), "mouseup 1"));
+        const std::string dragged = saveChanged(moved);
+        const TPosChange drag = posChange(moved, dragged);
+        SCOPED_TRACE("probe " + std::to_string(probe));
+        ASSERT_GE(drag.axis, 0) << "the arrow drag changed more than one coordinate of one line:\n"
+                                << differingLines(moved, dragged);
+        EXPECT_NE(drag.delta, 0.0);
+        if (drag.axis == step.axis) {
+            const double steps = drag.delta / step.delta;
+            EXPECT_NEAR(steps, std::round(steps), 1e-6) << "not by whole grid steps";
+        }
+        axisMoved[drag.axis] = true;
+        ASSERT_TRUE(key("ctrl+z"));
+        ASSERT_TRUE(saveAs(moved)) << "undo did not take the drag back";
+        ASSERT_TRUE(pointer(emptyX, emptyY));
+    }
+    EXPECT_EQ(axesMoved(), 2) << "the arrow pairs did not move the selection along two axes";
+    EXPECT_TRUE(axisMoved[step.axis]) << "no arrow pair moved it along the arrow key's axis";
 
     // Escape drops a region drag: nothing more is selected.
     const int farX = selected.area.right - 5;

@@ -587,10 +587,41 @@ TEST_F(EditViewTest, DraggingThePinsXArrowMovesAlongXByWholeSteps)
         EXPECT_NEAR(view->dragTarget.z, 0.0, 1e-9) << "only X changes";
     }
     EXPECT_NE(view->dragTarget.x, 0.0);
+    // Released back where it was pressed, with no move in between (the
+    // canvas drops a move still waiting when a button goes up): the
+    // selection ends under the release, where it started.
     TInputState release = pointerEvent(ptrLeftUp, x, y);
     view->mouseInput(release);
     EXPECT_EQ(session->pickMode, 0);
     EXPECT_FALSE(view->hasDragTarget);
+    TVec3d selPos;
+    ASSERT_TRUE(session->getSelPos(selPos));
+    EXPECT_NEAR(selPos.x, 0.0, 1e-9);
+}
+
+TEST_F(EditViewTest, TheReleaseFinishesAPanAtItsOwnPosition)
+{
+    view->setupProjection();
+    TVec3d grabbed;
+    ASSERT_TRUE(view->screenPlanePoint(400, 300, grabbed));
+    TInputState press = pointerEvent(ptrLeftDown, 400, 300);
+    press.leftDown = press.shiftDown = true;
+    view->mouseInput(press);
+    TInputState move = press;
+    move.kind = ptrMotion;
+    move.x = 420;
+    view->mouseInput(move);
+    ASSERT_EQ(view->dragState, vdsPanning);
+    TInputState release = pointerEvent(ptrLeftUp, 470, 330);
+    release.shiftDown = true;
+    view->mouseInput(release);
+    EXPECT_EQ(view->dragState, vdsIdle);
+    view->setupProjection();
+    int x = 0;
+    int y = 0;
+    ASSERT_TRUE(view->viewTransform.projectToWindow(x, y, true, grabbed));
+    EXPECT_NEAR(x, 470, 1) << "the grabbed point stays under the released pointer";
+    EXPECT_NEAR(y, 330, 1);
 }
 
 TEST_F(EditViewTest, PinButtonsSwitchTheEditMode)

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "app/input_event.h"
+#include "edit/edit_action_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
@@ -23,6 +25,7 @@
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/line_path.h"
 #include "support/scoped_global.h"
+#include "app/input_event.h"
 #include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "render/font_face.h"
@@ -600,6 +603,29 @@ TEST_F(SrcWinTest, CommandsActOnTheActiveWindow)
 }  // namespace
 
 namespace {
+
+TEST_F(SrcWinTest, KeysTheWindowLeavesGoToTheSessionCommands)
+{
+    edits.srcWinActions->resetHotKeys();
+    edits.sesActions->resetHotKeys();
+    TAction* docInfo = nullptr;
+    for (TAction* a : edits.sesActions->actions) {
+        TWideString name;
+        a->getName(name);
+        if (name.toUTF8() == "editSes_flipDocInfoVis") docInfo = a;
+    }
+    ASSERT_NE(docInfo, nullptr);
+    TWideString before;
+    docInfo->getStateText(before);
+    TInputEvent event;
+    event.kind = iekKeyDown;
+    event.hotKey = str2HotKey(TWideString("CTRL+I"));
+    win->keyInput(event);
+    EXPECT_TRUE(event.handled);
+    TWideString after;
+    docInfo->getStateText(after);
+    EXPECT_NE(after, before);
+}
 
 TEST_F(SrcWinTest, SettingsAreStoredByTheirCodeNames)
 {

@@ -1,7 +1,8 @@
 // The editing view commands: their lists with hot key groups and default
 // keys, enabling without a view, the placement rotations of a running
 // placement, the keyboard edit mode cycle, the selection information
-// switches and the edit plane commands.
+// switches and the edit plane commands; keys that reach an edit window go
+// through the view's lists in their order and then to the session commands.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,16 +13,23 @@
 #include "app/action.h"
 #include "app/action_list.h"
 #include "app/hot_key.h"
+#include "app/input_event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
+#include "edit/edit_action_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/document_fixture.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/line_path.h"
 #include "support/scoped_global.h"
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
 #include "view/edit_win.h"
+#include "view/editing_pin.h"
 #include "view/view_action_lists.h"
+#include "view/view_angles.h"
 
 namespace {
 
@@ -189,6 +197,108 @@ TEST_F(ViewActionsTest, PlaneCommandsAreRefusedDuringAPick)
     session->pickMode = pmNone;
     EXPECT_FALSE(run("editWin_editPinModeRot")) << "rotate already";
     EXPECT_TRUE(run("editWin_editPinModeMov"));
+}
+
+// The keys of the lists as a fresh hot key file gives them, the brick
+// selected and the view shown in its window, looking at the back, where X
+// runs to the left on screen.
+class ViewKeysTest : public ViewActionsTest {
+protected:
+    void SetUp() override
+    {
+        ViewActionsTest::SetUp();
+        for (const auto& list : edits.viewActionLists) list->resetHotKeys();
+        edits.sesActions->resetHotKeys();
+        view->viewTransform.viewportWidth = 800;
+        view->viewTransform.viewportHeight = 600;
+        view->setViewAngle(vdBack, false);
+        showView();
+        TLinePath path;
+        path.add(brickLine());
+        session->selection.selectItem(path, nullptr, false, 0, true);
+    }
+    TLDLine* brickLine() const { return session->subFile->getLine(2); }
+    std::string brickText() const
+    {
+        TWideString text;
+        brickLine()->getLineText(text, true, true);
+        return text.toUTF8();
+    }
+    TVec3d selPos() const
+    {
+        TVec3d pos;
+        EXPECT_TRUE(session->getSelPos(pos));
+        return pos;
+    }
+    // A key as the canvas hands it to the edit window under the pointer;
+    // whether a command took it.
+    bool press(const char* key)
+    {
+        TInputEvent event;
+        event.kind = iekKeyDown;
+        event.hotKey = str2HotKey(TWideString(key));
+        win.keyInput(event);
+        return event.handled;
+    }
+};
+
+TEST_F(ViewKeysTest, ArrowsEditTheSelectionByTheKeyboardEditMode)
+{
+    const std::string start = brickText();
+    const double step = session->getMoveStep(0);
+    ASSERT_GT(step, 0.0);
+
+    // Rotate mode: the arrow turns the brick where it stands.
+    ASSERT_TRUE(press("RIGHT"));
+    EXPECT_NE(brickText(), start);
+    EXPECT_TRUE(selPos().sameAs(TVec3d(), 1e-9));
+    ASSERT_TRUE(press("CTRL+Z")) << "undo, from the session commands";
+    EXPECT_EQ(brickText(), start);
+
+    // Move mode (M): the arrows follow the screen, so RIGHT moves the brick
+    // one step along -X and LEFT brings it back.
+    ASSERT_TRUE(press("M"));
+    EXPECT_EQ(view->kbEditMode, kemMove);
+    ASSERT_TRUE(press("RIGHT"));
+    EXPECT_NEAR(selPos().x, -step, 1e-9);
+    EXPECT_NEAR(selPos().y, 0.0, 1e-9);
+    EXPECT_NEAR(selPos().z, 0.0, 1e-9);
+    ASSERT_TRUE(press("CTRL+Z"));
+    EXPECT_EQ(brickText(), start);
+    ASSERT_TRUE(press("CTRL+SHIFT+Z")) << "redo";
+    EXPECT_NEAR(selPos().x, -step, 1e-9);
+    ASSERT_TRUE(press("LEFT"));
+    EXPECT_EQ(brickText(), start);
+
+    // Centre move mode: the arrow moves the selection's centre, not the brick.
+    view->kbEditMode = kemCenMove;
+    ASSERT_TRUE(press("UP"));
+    EXPECT_EQ(brickText(), start);
+    EXPECT_GT(std::fabs(selPos().y), 0.0) << "up the screen is LDraw's -Y";
+    EXPECT_LT(selPos().y, 0.0);
+}
+
+TEST_F(ViewKeysTest, EarlierListsKeepTheArrowsFromTheLaterOnes)
+{
+    const std::string start = brickText();
+    view->kbEditMode = kemMove;
+
+    // A floating placement turns with the arrows; the selection stays.
+    session->pickMode = pmPlacePartClick;
+    ASSERT_TRUE(press("RIGHT"));
+    EXPECT_EQ(brickText(), start);
+    EXPECT_FALSE(session->workOri.sameAs(TMatrix(), 9));
+    session->pickMode = pmNone;
+
+    // Without a selection the pin keys refuse and the view list pans.
+    session->selection.clearSel(0);
+    const TVec3d lookAt = view->position;
+    ASSERT_TRUE(press("RIGHT"));
+    EXPECT_EQ(brickText(), start);
+    EXPECT_FALSE(view->position.sameAs(lookAt, 1e-6)) << "the camera panned";
+
+    // A key that no list has goes on to the global hot keys.
+    EXPECT_FALSE(press("CTRL+SHIFT+F11"));
 }
 
 }  // namespace
