@@ -113,28 +113,28 @@ bool runFileLocation(TEditManagerSession& s)
     return file && envMan && envMan->openFileLocation(file->folder);
 }
 
-int activeWinKind() { return editMan ? editMan->activeWinKind : winKindNone; }
+int activeWindowKind() { return editMan ? editMan->activeWinKind : winKindNone; }
 
 // From an editing view the selection commands look only at what the views show.
-bool visibleOnly() { return activeWinKind() == winKindEdit; }
+bool selectVisibleOnly() { return activeWindowKind() == winKindEdit; }
 
 bool runSelectCommand(TItemGroup& selection, int index)
 {
     const TLDSubFile* anyMissingFile = nullptr;
     switch (index) {
-    case scSelAll: return selection.selectAll(visibleOnly(), true);
+    case scSelAll: return selection.selectAll(selectVisibleOnly(), true);
     case scSelNone: return selection.clearSel(scrCleared);
-    case scSelInvert: return selection.invertSel(visibleOnly());
+    case scSelInvert: return selection.invertSel(selectVisibleOnly());
     case scSelWorkCol: return selection.selectByColour(nullptr, true);
     case scSelWorkPart: return selection.selectByPart(nullptr, true);
     case scSelWorkPartAndCol: return selection.selectByPartAndColour(nullptr, nullptr, true);
     case scSelSameCol: return selection.selectByColour(nullptr, false);
     case scSelSamePart: return selection.selectByPart(nullptr, false);
     case scSelSamePartAndCol: return selection.selectByPartAndColour(nullptr, nullptr, false);
-    case scSelSameSteps: return selection.selectSameSteps(visibleOnly());
-    case scSelInStep: return selection.selectInStep(false, visibleOnly());
-    case scSelNotInStep: return selection.selectInStep(true, visibleOnly());
-    case scSelLimitToStep: return selection.limitToStep(0, visibleOnly());
+    case scSelSameSteps: return selection.selectSameSteps(selectVisibleOnly());
+    case scSelInStep: return selection.selectInStep(false, selectVisibleOnly());
+    case scSelNotInStep: return selection.selectInStep(true, selectVisibleOnly());
+    case scSelLimitToStep: return selection.limitToStep(0, selectVisibleOnly());
     case scSelMissing: return selection.selectMissing(anyMissingFile);
     case scSelOffLib: return selection.selectByOrigin(libOriginOfficial);
     case scSelUnoffLib: return selection.selectByOrigin(libOriginUnofficial);
@@ -164,7 +164,7 @@ bool runAxisStep(TEditManagerSession& s, int index, int category)
 // otherwise they float for placement.
 bool duplicateSelection(TEditManagerSession& s)
 {
-    if (activeWinKind() != winKindSource) return s.duplicateSel(nullptr);
+    if (activeWindowKind() != winKindSource) return s.duplicateSel(nullptr);
     return s.checkCanEdit(false, true) && s.hasSelection() && s.setPickMode(pmSourceDuplicate);
 }
 
@@ -196,7 +196,7 @@ bool runMutationCommand(TEditManagerSession& s, int index)
     // Only what reached the clipboard is deleted.
     case scEditCut: return s.copyAsText() && s.deleteSel();
     case scEditCopy: return s.copyAsText();
-    case scEditPaste: return s.pasteClipboard(activeWinKind() == winKindSource, nullptr);
+    case scEditPaste: return s.pasteClipboard(activeWindowKind() == winKindSource, nullptr);
     default: return false;
     }
 }
