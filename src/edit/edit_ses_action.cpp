@@ -29,7 +29,6 @@ constexpr int commandsWithoutOperation[] = {
 
 // The rotation, movement and centre commands each come as XNeg, XPos, YNeg,
 // YPos, ZNeg, ZPos.
-constexpr int axisCommandsPerKind = 6;
 constexpr int directionsPerAxis = 2;
 
 // The stateful commands and the channels that announce their changes.
@@ -151,8 +150,9 @@ bool runSelectCommand(TItemGroup& selection, int index)
 // session's current stepping sets.
 bool runAxisStep(TEditManagerSession& s, int index, int category)
 {
-    const int first = category == sccRotation ? scSelRotXNeg : category == sccMovement ? scSelMoveXNeg : scSelCenMoveXNeg;
-    const int offset = (index - first) % axisCommandsPerKind;
+    const int first =
+        category == sccRotation ? scSelRotXNeg : (category == sccMovement ? scSelMoveXNeg : scSelCenMoveXNeg);
+    const int offset = index - first;
     const int axis = offset / directionsPerAxis;
     const int direction = offset % directionsPerAxis == 0 ? -1 : 1;
     if (category == sccRotation) return s.rotateSelStep(axis, direction);
