@@ -19,8 +19,6 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_step_list.h"
 #include "ldraw/lines/ld_step_meta_line.h"
-#include "library/copy_paste_options.h"
-#include "library/ld_library_manager.h"
 
 namespace {
 
@@ -38,15 +36,6 @@ void showMessage(const char* text)
 bool askYes(const TWideString& question)
 {
     return envMan && envMan->runConfirm(TWideString("Confirm"), question) == TEnvManager::answerYes;
-}
-
-// The lines in the order a save writes them: by sub-file, then by place.
-void sortForSaving(TGrowArray<TLDLine*>& lines)
-{
-    std::stable_sort(lines.begin(), lines.end(), [](const TLDLine* a, const TLDLine* b) {
-        if (a->subFile != b->subFile) return false;
-        return a->index < b->index;
-    });
 }
 
 }  // namespace
@@ -260,26 +249,13 @@ bool TEditManagerSession::confirmMPDOperation(const TWideString& question)
 
 bool TEditManagerSession::copyAsText()
 {
-    if (!hasSelection()) return false;
-    TCopyPasteOptions options;
-    if (libMan) options = libMan->copyPasteOptions;
+    if (!hasSelection() || !envMan) return false;
     // From an editing view the user chooses what goes along.
-    if (editMan && editMan->activeWinKind == winKindEdit && envMan && !envMan->runCopyPasteCfgDlg(options, 2)) {
-        return false;
-    }
-    TGrowArray<TLDLine*> lines;
-    selection.collectLines(lines);
-    sortForSaving(lines);
+    const bool askOptions = editMan && editMan->activeWinKind == winKindEdit;
+    TWideStringList lines;
+    if (selection.writeAsLDrawText(lines, false, askOptions) == 0) return false;
     TWideString text;
-    TWideString lineText;
-    int written = 0;
-    for (const TLDLine* line : lines) {
-        if (line->state != lsActive || !line->isCopyable() || !line->isAllowedForPaste(options, true)) continue;
-        line->getLineText(lineText, true, false);
-        if (written++ > 0) text += TWideString("\n");
-        text += lineText;
-    }
-    if (written == 0 || !envMan) return false;
+    lines.join(text, TWideString("\n"));
     envMan->setClipboardText(text);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "edit/edit_setting_event.h"
 #include "edit/edit_ses_action_texts.h"
 #include "edit/group_manager.h"
+#include "edit/sel_filter.h"
 #include "edit/session_event.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -21,19 +22,14 @@ namespace {
 // The commands whose operations the program does not have yet: they stay
 // disabled rather than report success for nothing.
 constexpr int commandsWithoutOperation[] = {
-    scHeaderDlg, scMissingFilesDlg, scSubfileMir, scApplyAniPosOri, scSelAll, scSelInvert, scSelWorkCol,
-    scSelWorkPart, scSelWorkPartAndCol, scSelSameCol, scSelSamePart, scSelSamePartAndCol, scSelSameSteps,
-    scSelInStep, scSelNotInStep, scSelLimitToStep, scSelMissing, scSelOffLib, scSelUnoffLib, scSelUnoff, scSelAlias,
-    scSelShortCut, scSelMoved, scSelPhCol, scSelDel, scSelDup, scSelRotateDlg, scSelMoveDlg, scSelCenDlg,
-    scSelCenNextPos, scSelCenPrevPos, scSelCenNextPosOri, scSelCenPrevPosOri, scSelSetAsZero, scSelResetRotation,
-    scSelResetCustSelCen, scSelMove2Sf, scSelInlineSf, scSelRemoveRedir, scSelMove2Top, scSelMove2CurStep,
-    scSelEmbed, scSelDetach, scSelMirror, scSelRotXNeg, scSelRotXPos, scSelRotYNeg, scSelRotYPos, scSelRotZNeg,
-    scSelRotZPos, scSelMoveXNeg, scSelMoveXPos, scSelMoveYNeg, scSelMoveYPos, scSelMoveZNeg, scSelMoveZPos,
-    scSelCenMoveXNeg, scSelCenMoveXPos, scSelCenMoveYNeg, scSelCenMoveYPos, scSelCenMoveZNeg, scSelCenMoveZPos,
-    scGrpNewFromSel, scGrpEndIntoSel, scGrpUseSelCen, scGrpClrSelCen, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs,
-    scGrpUpdGIDsRec, scGrpAddSel2Grp, scGrpEndAll, scInsert, scInsLstSes, scCancel, scEditCut, scEditPaste,
-    scStepInsert, scStepSelInsert, scStepAppend, scStepDel, scSetAniFPS, scReGenCon, scReGenConRec,
+    scHeaderDlg, scMissingFilesDlg, scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
+    scSelCenNextPosOri, scSelCenPrevPosOri, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec, scSetAniFPS,
+    scReGenCon, scReGenConRec,
 };
+
+// The rotation, movement and centre commands each come as XNeg, XPos, YNeg,
+// YPos, ZNeg, ZPos.
+constexpr int directionsPerAxis = 2;
 
 // The stateful commands and the channels that announce their changes.
 constexpr int firstToggle = scFlipDocInfoVis;
@@ -116,7 +112,145 @@ bool runFileLocation(TEditManagerSession& s)
     return file && envMan && envMan->openFileLocation(file->folder);
 }
 
-bool runSessionCommand(TEditManagerSession& s, int index, int step)
+int activeWindowKind() { return editMan ? editMan->activeWinKind : winKindNone; }
+
+// From an editing view the selection commands look only at what the views show.
+bool selectVisibleOnly() { return activeWindowKind() == winKindEdit; }
+
+bool runSelectCommand(TItemGroup& selection, int index)
+{
+    const TLDSubFile* anyMissingFile = nullptr;
+    switch (index) {
+    case scSelAll: return selection.selectAll(selectVisibleOnly(), true);
+    case scSelNone: return selection.clearSel(scrCleared);
+    case scSelInvert: return selection.invertSel(selectVisibleOnly());
+    case scSelWorkCol: return selection.selectByColour(nullptr, true);
+    case scSelWorkPart: return selection.selectByPart(nullptr, true);
+    case scSelWorkPartAndCol: return selection.selectByPartAndColour(nullptr, nullptr, true);
+    case scSelSameCol: return selection.selectByColour(nullptr, false);
+    case scSelSamePart: return selection.selectByPart(nullptr, false);
+    case scSelSamePartAndCol: return selection.selectByPartAndColour(nullptr, nullptr, false);
+    case scSelSameSteps: return selection.selectSameSteps(selectVisibleOnly());
+    case scSelInStep: return selection.selectInStep(false, selectVisibleOnly());
+    case scSelNotInStep: return selection.selectInStep(true, selectVisibleOnly());
+    case scSelLimitToStep: return selection.limitToStep(0, selectVisibleOnly());
+    case scSelMissing: return selection.selectMissing(anyMissingFile);
+    case scSelOffLib: return selection.selectByOrigin(libOriginOfficial);
+    case scSelUnoffLib: return selection.selectByOrigin(libOriginUnofficial);
+    case scSelUnoff: return selection.selectUnofficial();
+    case scSelAlias: return selection.selectAliases();
+    case scSelShortCut: return selection.selectShortcuts();
+    case scSelMoved: return selection.selectMoved();
+    case scSelPhCol: return selection.selectPhysColour();
+    default: return false;
+    }
+}
+
+// One rotation step, move step or centre step along a grid axis, by the
+// session's current stepping sets.
+bool runAxisStep(TEditManagerSession& s, int index, int category)
+{
+    const int first =
+        category == sccRotation ? scSelRotXNeg : (category == sccMovement ? scSelMoveXNeg : scSelCenMoveXNeg);
+    const int offset = index - first;
+    const int axis = offset / directionsPerAxis;
+    const int direction = offset % directionsPerAxis == 0 ? -1 : 1;
+    if (category == sccRotation) return s.rotateSelStep(axis, direction);
+    if (category == sccMovement) return s.moveSelStep(axis, direction);
+    return s.stepSelCentre(axis, direction);
+}
+
+// With a source window active the copies wait for a position picked there;
+// otherwise they float for placement.
+bool duplicateSelection(TEditManagerSession& s)
+{
+    if (activeWindowKind() != winKindSource) return s.duplicateSel(nullptr);
+    return s.checkCanEdit(false, true) && s.hasSelection() && s.setPickMode(pmSourceDuplicate);
+}
+
+bool runMutationCommand(TEditManagerSession& s, int index)
+{
+    switch (index) {
+    case scMPDMakeMainSf: return s.makeMainSubfile();
+    case scSubfileMir: return s.mirrorSubfile();
+    case scApplyAniPosOri: return s.applyAniPosOri();
+    case scSelDel: return s.deleteSel();
+    case scSelDup: return duplicateSelection(s);
+    case scSelPartProps: return s.editMainItemProps();
+    case scSelSetAsZero: return s.moveSelToZero(true);
+    case scSelResetRotation: return s.resetSelRotation();
+    case scSelResetCustSelCen: return s.resetSelCentre();
+    case scSelMove2Sf: return s.moveSelToNewSubfile();
+    case scSelInlineSf: return s.inlineSel();
+    case scSelRemoveRedir: return s.removeRedirects();
+    case scSelMove2Top: return s.moveSelToInsTarget();
+    case scSelMove2CurStep: return s.moveSelToStep(0);
+    case scSelEmbed: return s.embedUnofficial();
+    case scSelDetach: return s.detachSelContent();
+    case scSelMirror: return s.mirrorSel();
+    case scInsert: return s.startInsert(false);
+    case scInsLstSes: return s.startInsert(true);
+    case scPropsDlg: return s.execPropsCommand();
+    case scEditUndo: return s.undoStep();
+    case scEditRedo: return s.redoStep();
+    // Only what reached the clipboard is deleted.
+    case scEditCut: return s.copyAsText() && s.deleteSel();
+    case scEditCopy: return s.copyAsText();
+    case scEditPaste: return s.pasteClipboard(activeWindowKind() == winKindSource, nullptr);
+    default: return false;
+    }
+}
+
+bool runGroupCommand(TEditManagerSession& s, int index)
+{
+    switch (index) {
+    case scGrpNewFromSel: return s.groupSelection();
+    case scGrpEndIntoSel: return s.ungroupSelection();
+    case scGrpUseSelCen: return s.setGroupCentre(false);
+    case scGrpClrSelCen: return s.setGroupCentre(true);
+    case scGrpDelMetas: return s.removeUnusedGroupInfo();
+    case scGrpAddSel2Grp: return s.addSelToGroup();
+    case scGrpEndAll: return s.dissolveLayerGroups();
+    default: return false;
+    }
+}
+
+// Building steps can not be browsed while a pick runs.
+bool runStepCommand(TEditManagerSession& s, int index)
+{
+    switch (index) {
+    case scSelGoToMainStep: return s.gotoMainItemStep();
+    case scStepFirst: return s.pickMode == pmNone && s.stepBy(0, false, true);
+    case scStepLast: return s.pickMode == pmNone && s.stepBy(-1, false, true);
+    case scStepPrev: return s.pickMode == pmNone && s.stepBy(-1, true, true);
+    case scStepNext: return s.pickMode == pmNone && s.stepBy(1, true, true);
+    case scStepGoto: return s.askStep();
+    case scStepInsert: return s.insertStep(true, false);
+    case scStepSelInsert: return s.insertStep(true, true);
+    case scStepAppend: return s.insertStep(false, false);
+    case scStepEdit: return s.editCurStep();
+    case scStepDel: return s.deleteStep();
+    default: return false;
+    }
+}
+
+bool runHideCommand(TEditManagerSession& s, int index)
+{
+    switch (index) {
+    case scHideSel: return !s.allSelHidden() && s.hiddenItems.hideSel();
+    case scHideUndo: return s.unhideLast();
+    case scHideUndoAll: return s.unhideAll();
+    case scHideShowSel: return s.hiddenItems.showSelected();
+    case scNestExclSel: return s.hideSelLines(false);
+    case scNestInclSel: return s.hideSelLines(true);
+    case scNestExclDyn: return s.hideGeneratedParts();
+    case scNestExclClr: return s.showAllLines();
+    default: return false;
+    }
+}
+
+// Modes, navigation between sessions, grids and the file's location.
+bool runSessionStateCommand(TEditManagerSession& s, int index)
 {
     switch (index) {
     case scModeEndNest: {
@@ -130,37 +264,32 @@ bool runSessionCommand(TEditManagerSession& s, int index, int step)
         s.toggleAniMode(true);
         return animating;
     }
-    case scMPDMakeMainSf: return s.makeMainSubfile();
-    case scOpenDir: return runFileLocation(s);
-    case scUpdateShadowHeader: return s.genShadowHeader();
-    case scSelNone: return s.selection.clearSel(scrCleared);
-    case scSelPartProps: return s.editMainItemProps();
-    case scSelGoToMainStep: return s.gotoMainItemStep();
-    case scGrpDelMetas: return s.removeUnusedGroupInfo();
-    case scHideSel: return !s.allSelHidden() && s.hiddenItems.hideSel();
-    case scHideUndo: return s.unhideLast();
-    case scHideUndoAll: return s.unhideAll();
-    case scHideShowSel: return s.hiddenItems.showSelected();
-    case scNestExclSel: return s.hideSelLines(false);
-    case scNestInclSel: return s.hideSelLines(true);
-    case scNestExclDyn: return s.hideGeneratedParts();
-    case scNestExclClr: return s.showAllLines();
-    case scPropsDlg: return s.execPropsCommand();
-    case scEditUndo: return s.undoStep();
-    case scEditRedo: return s.redoStep();
-    case scEditCopy: return s.copyAsText();
-    case scStepFirst: return s.pickMode == pmNone && s.stepBy(0, false, true);
-    case scStepLast: return s.pickMode == pmNone && s.stepBy(-1, false, true);
-    case scStepPrev: return s.pickMode == pmNone && s.stepBy(-1, true, true);
-    case scStepNext: return s.pickMode == pmNone && s.stepBy(1, true, true);
-    case scStepGoto: return s.askStep();
-    case scStepEdit: return s.editCurStep();
-    case scGridSelOri: return s.gridCommand(false, false);
-    case scGridResetOri: return s.gridCommand(true, false);
-    case scToggleGridAbs: return s.gridCommand(false, true);
+    case scCancel: return s.cancelAction();
     case scSesSelSf: return s.openMainItemSubfile(true);
     case scSesSelRef: return s.openMainItemSubfile(false);
-    default: return runToggle(s, index, step);
+    case scGridSelOri: return s.gridCommand(false, false);
+    case scGridResetOri: return s.gridCommand(true, false);
+    case scOpenDir: return runFileLocation(s);
+    case scUpdateShadowHeader: return s.genShadowHeader();
+    default: return false;
+    }
+}
+
+bool runSessionCommand(TEditManagerSession& s, int index, int step)
+{
+    const int category = sesCommandTexts[index].category;
+    switch (category) {
+    case sccSelect: return runSelectCommand(s.selection, index);
+    case sccRotation:
+    case sccMovement:
+    case sccSelectionCentre: return runAxisStep(s, index, category);
+    case sccMutation: return runMutationCommand(s, index);
+    case sccGrouping: return runGroupCommand(s, index);
+    case sccStepNavigation: return runStepCommand(s, index);
+    case sccHiding:
+    case sccNesting: return runHideCommand(s, index);
+    case sccConfig: return index == scToggleGridAbs ? s.gridCommand(false, true) : runToggle(s, index, step);
+    default: return runSessionStateCommand(s, index);
     }
 }
 

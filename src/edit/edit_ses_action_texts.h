@@ -29,6 +29,12 @@ enum TSesCommand : int {
     scToggleSnapToRotateGrid, scSetAniFPS, scReGenCon, scReGenConRec, scSesSelSf, scSesSelRef,
 };
 
+// The command categories, indexes into sesCommandCategories.
+enum TSesCommandCategory : int {
+    sccState = 0, sccSessionNavigation, sccMutation, sccSelect, sccStepNavigation, sccRotation, sccMovement,
+    sccSelectionCentre, sccGrouping, sccHiding, sccNesting, sccGrids, sccConfig, sccFile
+};
+
 struct TSesCommandText {
     const char* name;
     const char* caption;

@@ -89,7 +89,7 @@ TEST_F(SessionCopyTest, CopyPutsTheLinesOnTheClipboardAsTheyWouldBeSaved)
     TEditManagerSession* session = edit.newSession(file->subFiles[0], false);
     session->setWaiting(false, false);
     TLDSubFile* model = file->subFiles[0];
-    // Selected last line first: the clipboard keeps the file's order.
+    // Selected last line first: the clipboard keeps the order of the selection.
     ASSERT_TRUE(session->selection.selectLine(model->getLine(3), true, 2));
     ASSERT_TRUE(session->selection.selectLine(model->getLine(1), true, 2));
     TAction* copy = env.findAction(TWideString("editSes_editCopy"));
@@ -98,7 +98,7 @@ TEST_F(SessionCopyTest, CopyPutsTheLinesOnTheClipboardAsTheyWouldBeSaved)
 
     TWideStringList saved;
     file->collectSaveLines(saved, false);
-    const std::string expected = saved[1].toUTF8() + "\n" + saved[3].toUTF8();
+    const std::string expected = saved[3].toUTF8() + "\n" + saved[1].toUTF8();
     EXPECT_EQ(readClipboardWithXclip(), expected);
     EXPECT_FALSE(file->needsSave);
     EXPECT_FALSE(file->mainChanged);

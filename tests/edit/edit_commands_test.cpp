@@ -138,7 +138,7 @@ TEST_F(EditCommandsTest, SessionTogglesChangeTheCurrentSessionAndShowTheirState)
     ASSERT_TRUE(docInfo->isEnabled());
     EXPECT_TRUE(copy->isEnabled());
     // A command whose operation the program lacks stays off.
-    EXPECT_FALSE(action("editSes_SelMirror")->isEnabled());
+    EXPECT_FALSE(action("editSes_selRotateDlg")->isEnabled());
 
     const int start = recorder.options;
     TWideString state;

@@ -66,6 +66,7 @@ public:
         return !clipboard.empty();
     }
     bool clipboardHasText() override { return !clipboard.empty(); }
+    void setClipboardText(const TWideString& text) override { clipboard = text.toUTF8(); }
 
     std::vector<std::string> messages;
     std::vector<std::string> questions;

@@ -1,0 +1,361 @@
+// The session commands run on the current session as menus and keys run
+// them: found by id and asked whether they are enabled first. Every command
+// whose operation the program has is enabled; each calls its operation with
+// the arguments its table gives (the current stepping sets, the active window,
+// copying before cutting).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "edit/edit_action_list.h"
+#include "edit/edit_ses_action.h"
+#include "edit/edit_ses_action_texts.h"
+#include "edit/edit_step_action.h"
+#include "edit/move_stepping_set.h"
+#include "edit/rotate_stepping_set.h"
+#include "library/copy_paste_option.h"
+#include "ops_fixture.h"
+
+namespace {
+
+using vornik::test::OpsFixture;
+using Lines = std::vector<std::string>;
+
+const Lines commandBricks = {"0 Bricks", "0 Name: bricks.ldr", "0 Author: Tester",
+                         "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 1 0 -24 40 1 0 0 0 1 0 0 0 1 3002.dat"};
+
+const Lines commandSteps = {"0 Steps", "0 Name: steps.ldr", "0 Author: Tester",
+                          "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP",
+                          "1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3002.dat", "0 STEP",
+                          "1 2 0 -48 0 1 0 0 0 1 0 0 0 1 3001.dat"};
+
+class CurrentSessionCommandsTest : public OpsFixture {
+protected:
+    void TearDown() override
+    {
+        edits->curSession = nullptr;
+        OpsFixture::TearDown();
+    }
+    // The model in the current session with all its parts selected, the
+    // first one the main item.
+    TEditManagerSession* openCurrent(const Lines& lines)
+    {
+        TEditManagerSession* session = openModel("model.ldr", lines);
+        if (!session) return nullptr;
+        edits->curSession = session;
+        selectAll(session);
+        return session;
+    }
+    void selectAll(TEditManagerSession* session)
+    {
+        const std::vector<TLDLine*> parts = refs(main);
+        session->selection.clearSel(scrCleared);
+        for (TLDLine* line : parts) session->selection.selectItem(pathOf({line}), nullptr, true, scrAdded, false);
+        session->selection.setMainItem(pathOf({parts[0]}));
+    }
+    TAction* command(int index) { return env.findActionById(sesActionBase + index); }
+    // As a menu or key runs it: only when enabled.
+    bool run(int index, int step = 1)
+    {
+        TAction* action = command(index);
+        return action && action->isEnabled() && action->execute(step);
+    }
+    static std::string nameOf(TAction* action)
+    {
+        TWideString name;
+        action->getName(name);
+        return name.toUTF8();
+    }
+    int undoSteps(TEditManagerSession* session) const { return session->undoHistory.getUndoPos() + 1; }
+    // What a transform command changes: the saved lines and the selection centre.
+    std::string outcome(TEditManagerSession* session)
+    {
+        std::ostringstream out;
+        for (const std::string& line : saved()) out << line << "\n";
+        TVec3d centre;
+        session->selection.getCenter(centre);
+        out << "centre " << centre.x << " " << centre.y << " " << centre.z;
+        return out.str();
+    }
+};
+
+TEST_F(CurrentSessionCommandsTest, EveryCommandWithAnOperationIsEnabledAndTheOthersStayOff)
+{
+    ASSERT_NE(openCurrent(commandBricks), nullptr);
+    const int withOperation[] = {
+        scSubfileMir, scApplyAniPosOri, scSelAll, scSelInvert, scSelWorkCol, scSelWorkPart, scSelWorkPartAndCol,
+        scSelSameCol, scSelSamePart, scSelSamePartAndCol, scSelSameSteps, scSelInStep, scSelNotInStep,
+        scSelLimitToStep, scSelMissing, scSelOffLib, scSelUnoffLib, scSelUnoff, scSelAlias, scSelShortCut,
+        scSelMoved, scSelPhCol, scSelDel, scSelDup, scSelSetAsZero, scSelResetRotation, scSelResetCustSelCen,
+        scSelMove2Sf, scSelInlineSf, scSelRemoveRedir, scSelMove2Top, scSelMove2CurStep, scSelEmbed, scSelDetach,
+        scSelMirror, scSelRotXNeg, scSelRotXPos, scSelRotYNeg, scSelRotYPos, scSelRotZNeg, scSelRotZPos,
+        scSelMoveXNeg, scSelMoveXPos, scSelMoveYNeg, scSelMoveYPos, scSelMoveZNeg, scSelMoveZPos,
+        scSelCenMoveXNeg, scSelCenMoveXPos, scSelCenMoveYNeg, scSelCenMoveYPos, scSelCenMoveZNeg,
+        scSelCenMoveZPos, scGrpNewFromSel, scGrpEndIntoSel, scGrpUseSelCen, scGrpClrSelCen, scGrpAddSel2Grp,
+        scGrpEndAll, scInsert, scInsLstSes, scCancel, scEditCut, scEditCopy, scEditPaste, scStepInsert,
+        scStepSelInsert, scStepAppend, scStepDel,
+    };
+    for (int index : withOperation) {
+        TAction* action = command(index);
+        ASSERT_NE(action, nullptr) << index;
+        EXPECT_TRUE(action->isEnabled()) << nameOf(action);
+    }
+    // Their dialogs or operations are not part of the program yet.
+    const int withoutOperation[] = {
+        scHeaderDlg, scMissingFilesDlg, scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
+        scSelCenNextPosOri, scSelCenPrevPosOri, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec,
+        scSetAniFPS, scReGenCon, scReGenConRec,
+    };
+    for (int index : withoutOperation) {
+        TAction* action = command(index);
+        ASSERT_NE(action, nullptr) << index;
+        EXPECT_FALSE(action->isEnabled()) << nameOf(action);
+        EXPECT_FALSE(action->execute(1)) << nameOf(action);
+    }
+}
+
+TEST_F(CurrentSessionCommandsTest, DeleteIsOneStepThatUndoAndRedoTakeBackAndMakeAgain)
+{
+    TEditManagerSession* session = openCurrent(commandBricks);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    ASSERT_TRUE(run(scSelDel));
+    EXPECT_TRUE(refs(main).empty());
+    EXPECT_FALSE(session->hasSelection());
+    EXPECT_EQ(undoSteps(session), 1);
+    // Nothing selected: nothing to delete.
+    EXPECT_FALSE(run(scSelDel));
+    ASSERT_TRUE(run(scEditUndo));
+    EXPECT_EQ(saved(), before);
+    ASSERT_TRUE(run(scEditRedo));
+    EXPECT_TRUE(refs(main).empty());
+}
+
+TEST_F(CurrentSessionCommandsTest, DuplicatesFloatUnlessASourceWindowWaitsForTheirPlace)
+{
+    TEditManagerSession* session = openCurrent(commandBricks);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    ASSERT_TRUE(run(scSelDup));
+    EXPECT_EQ(session->pickMode, pmFloatCopies);
+    EXPECT_EQ(refs(main).size(), 4u);
+    ASSERT_TRUE(run(scCancel));
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(undoSteps(session), 0);
+    EXPECT_EQ(session->pickMode, pmNone);
+
+    // From a source window the copies wait for the line picked there.
+    edits->activeWinKind = winKindSource;
+    selectAll(session);
+    ASSERT_TRUE(run(scSelDup));
+    EXPECT_EQ(session->pickMode, pmSourceDuplicate);
+    EXPECT_EQ(refs(main).size(), 2u);
+    // While a pick runs nothing else starts one.
+    EXPECT_FALSE(run(scSelDup));
+    ASSERT_TRUE(run(scCancel));
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_EQ(saved(), before);
+
+    // Cancel without a pick clears the selection.
+    selectAll(session);
+    ASSERT_TRUE(run(scCancel));
+    EXPECT_FALSE(session->hasSelection());
+}
+
+TEST_F(CurrentSessionCommandsTest, AxisCommandsStepAlongTheirAxisByTheCurrentSteppingSets)
+{
+    TEditManagerSession* session = openCurrent(commandBricks);
+    ASSERT_NE(session, nullptr);
+    edits->moveSteppingSets.clear();
+    edits->rotateSteppingSets.clear();
+    for (double scale : {1.0, 2.0}) {
+        auto move = std::make_unique<TMoveSteppingSet>();
+        move->setValues(TWideString("set"), 10 * scale, 8 * scale, 4 * scale, 5, 5, 5, 1);
+        edits->moveSteppingSets.add(std::move(move));
+        auto rotate = std::make_unique<TRotateSteppingSet>();
+        rotate->setValues(TWideString("set"), TWideString(scale == 1.0 ? "15" : "90"), 1);
+        edits->rotateSteppingSets.add(std::move(rotate));
+    }
+    // The second sets become current through their commands, as keys 2 and CTRL+2 do.
+    for (bool move : {true, false}) {
+        TEditStepAction* second = edits->sesActions->getStepAction(1, move);
+        ASSERT_TRUE(second->isEnabled());
+        ASSERT_TRUE(second->execute(1));
+    }
+    const TLDLine* brick = refs(main)[0];
+    ASSERT_TRUE(run(scSelMoveYNeg));
+    EXPECT_EQ(textOf(brick), "1 4 10 -16 0 1 0 0 0 1 0 0 0 1 3001.dat") << "one step of the second set";
+    ASSERT_TRUE(run(scEditUndo));
+    const std::string before = outcome(session);
+
+    // Each command does what its operation does with its axis and direction.
+    struct TAxisCase {
+        int command;
+        int axis;
+        int direction;
+    };
+    const TAxisCase cases[] = {
+        {scSelRotXNeg, 0, -1},     {scSelRotXPos, 0, 1},     {scSelRotYNeg, 1, -1},     {scSelRotYPos, 1, 1},
+        {scSelRotZNeg, 2, -1},     {scSelRotZPos, 2, 1},     {scSelMoveXNeg, 0, -1},    {scSelMoveXPos, 0, 1},
+        {scSelMoveYNeg, 1, -1},    {scSelMoveYPos, 1, 1},    {scSelMoveZNeg, 2, -1},    {scSelMoveZPos, 2, 1},
+        {scSelCenMoveXNeg, 0, -1}, {scSelCenMoveXPos, 0, 1}, {scSelCenMoveYNeg, 1, -1}, {scSelCenMoveYPos, 1, 1},
+        {scSelCenMoveZNeg, 2, -1}, {scSelCenMoveZPos, 2, 1},
+    };
+    for (const TAxisCase& c : cases) {
+        SCOPED_TRACE(nameOf(command(c.command)));
+        ASSERT_TRUE(run(c.command));
+        const std::string byCommand = outcome(session);
+        EXPECT_NE(byCommand, before);
+        ASSERT_TRUE(session->undoStep());
+        ASSERT_EQ(outcome(session), before);
+        if (c.command <= scSelRotZPos) {
+            ASSERT_TRUE(session->rotateSelStep(c.axis, c.direction));
+        } else if (c.command <= scSelMoveZPos) {
+            ASSERT_TRUE(session->moveSelStep(c.axis, c.direction));
+        } else {
+            ASSERT_TRUE(session->stepSelCentre(c.axis, c.direction));
+        }
+        EXPECT_EQ(outcome(session), byCommand);
+        ASSERT_TRUE(session->undoStep());
+    }
+}
+
+TEST_F(CurrentSessionCommandsTest, GroupingAndUngroupingByCommandIdAreUndoable)
+{
+    TEditManagerSession* session = openCurrent(commandBricks);
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(run(scGrpNewFromSel));
+    ASSERT_EQ(session->selection.itemCount(), 1);
+    EXPECT_TRUE(session->selection.getItem(0)->isGroup());
+    ASSERT_TRUE(run(scGrpEndIntoSel));
+    ASSERT_EQ(session->selection.itemCount(), 2);
+    EXPECT_FALSE(session->selection.getItem(0)->isGroup());
+    EXPECT_FALSE(session->selection.getItem(1)->isGroup());
+    // Undo gives the group back.
+    ASSERT_TRUE(run(scEditUndo));
+    ASSERT_EQ(session->selection.itemCount(), 1);
+    EXPECT_TRUE(session->selection.getItem(0)->isGroup());
+    // Ungroup all ends it and clears the selection.
+    ASSERT_TRUE(run(scGrpEndAll));
+    EXPECT_FALSE(session->hasSelection());
+    selectAll(session);
+    for (int i = 0; i < session->selection.itemCount(); i++) EXPECT_FALSE(session->selection.getItem(i)->isGroup());
+}
+
+TEST_F(CurrentSessionCommandsTest, CutDeletesOnlyWhatReachedTheClipboardAndPasteFollowsTheActiveWindow)
+{
+    TEditManagerSession* session = openCurrent(commandBricks);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    const std::vector<TLDLine*> parts = refs(main);
+    const std::string copied = textOf(parts[0]) + "\n" + textOf(parts[1]);
+
+    ASSERT_TRUE(run(scEditCopy));
+    EXPECT_EQ(env.clipboard, copied);
+    EXPECT_EQ(undoSteps(session), 0);
+
+    env.clipboard.clear();
+    ASSERT_TRUE(run(scEditCut));
+    EXPECT_EQ(env.clipboard, copied);
+    EXPECT_TRUE(refs(main).empty());
+    EXPECT_EQ(undoSteps(session), 1);
+    ASSERT_TRUE(run(scEditUndo));
+    EXPECT_EQ(saved(), before);
+
+    // From an editing view the copy options are asked for; cancelled, nothing
+    // is copied and nothing deleted.
+    edits->activeWinKind = winKindEdit;
+    manager.copyPasteOptions.copyCorPos.mode = 0;
+    env.acceptOptions = false;
+    env.clipboard.clear();
+    selectAll(session);
+    EXPECT_FALSE(run(scEditCut));
+    EXPECT_EQ(env.dialogs, Lines{"copy 2"});
+    EXPECT_TRUE(env.clipboard.empty());
+    EXPECT_EQ(saved(), before);
+
+    // Pasted lines float for placement; from a source window they wait for
+    // the line picked there.
+    manager.copyPasteOptions.setPlainPaste();
+    env.clipboard = "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
+    ASSERT_TRUE(run(scEditPaste));
+    EXPECT_EQ(session->pickMode, pmFloatPaste);
+    ASSERT_TRUE(run(scCancel));
+    edits->activeWinKind = winKindSource;
+    ASSERT_TRUE(run(scEditPaste));
+    EXPECT_EQ(session->pickMode, pmSourcePaste);
+    ASSERT_TRUE(run(scCancel));
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(CurrentSessionCommandsTest, StepCommandsInsertAppendDeleteAndMoveIntoTheCurrentStep)
+{
+    TEditManagerSession* session = openCurrent(commandSteps);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    ASSERT_TRUE(session->setCurStepNr(2, false));
+
+    // A new empty step in front of the current one, which stays shown.
+    ASSERT_TRUE(run(scStepInsert));
+    EXPECT_EQ(session->getStepCount(), 4);
+    EXPECT_EQ(saved()[4], "0 STEP");
+    EXPECT_EQ(saved()[5], "0 STEP");
+    ASSERT_TRUE(run(scEditUndo));
+
+    // A STEP line in front of the selected part of step 3.
+    const std::vector<TLDLine*> parts = refs(main);
+    select(session, {parts[2]});
+    ASSERT_TRUE(run(scStepSelInsert));
+    EXPECT_EQ(saved()[7], "0 STEP");
+    EXPECT_EQ(saved()[8], commandSteps[7]);
+    ASSERT_TRUE(run(scEditUndo));
+
+    ASSERT_TRUE(run(scStepAppend));
+    EXPECT_EQ(session->getCurStepNr(), 4) << "the new last step is shown";
+    ASSERT_TRUE(run(scEditUndo));
+    EXPECT_EQ(saved(), before);
+
+    // Step 1 merges into step 2.
+    ASSERT_TRUE(session->setCurStepNr(1, false));
+    ASSERT_TRUE(run(scStepDel));
+    EXPECT_EQ(session->getStepCount(), 2);
+    ASSERT_TRUE(run(scEditUndo));
+
+    // The part of step 3 joins the current step 1.
+    session->setCurStepNr(1, false);
+    select(session, {parts[2]});
+    ASSERT_TRUE(run(scSelMove2CurStep));
+    EXPECT_EQ(saved()[4], commandSteps[7]);
+    ASSERT_TRUE(run(scEditUndo));
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(CurrentSessionCommandsTest, SelectionCommandsWorkOnTheSessionsModel)
+{
+    TEditManagerSession* session = openCurrent(commandSteps);
+    ASSERT_NE(session, nullptr);
+    const std::vector<TLDLine*> parts = refs(main);
+    session->selection.clearSel(scrCleared);
+    ASSERT_TRUE(run(scSelAll));
+    for (const TLDLine* line : parts) EXPECT_TRUE(session->selection.holdsLine(line));
+    ASSERT_TRUE(run(scSelInvert));
+    EXPECT_FALSE(session->hasSelection());
+
+    // The same part as the selected one: both references to 3001.dat.
+    select(session, {parts[0]});
+    ASSERT_TRUE(run(scSelSamePart));
+    EXPECT_EQ(session->selection.getTotalLineCount(), 2);
+    EXPECT_TRUE(session->selection.holdsLine(parts[2]));
+
+    // Outside the current step, the last one until another is chosen.
+    ASSERT_EQ(session->getCurStepNr(), 3);
+    select(session, {parts[0]});
+    ASSERT_TRUE(run(scSelNotInStep));
+    EXPECT_TRUE(session->selection.holdsLine(parts[1]));
+    EXPECT_FALSE(session->selection.holdsLine(parts[2]));
+}
+
+}  // namespace
