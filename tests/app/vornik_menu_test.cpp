@@ -111,6 +111,34 @@ bool pressOutsideMenus(TRunningProgram& program, size_t times)
            waitFor([&] { return countOf(program.log(), captured) >= times; });
 }
 
+bool waitUpTo(std::chrono::seconds limit, const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// The File menu, clicked on the menu bar until it opens: a click that comes
+// while the starting program has not yet given its canvas a size finds no
+// window to take it.
+TOpenedMenu openFileMenu(TRunningProgram& program)
+{
+    constexpr int attempts = 12;
+    constexpr std::chrono::seconds perAttempt{5};
+    const std::string opened = "Menu \"File\" opened at ";
+    const size_t before = countOf(program.log(), opened);
+    for (int attempt = 0; attempt < attempts; attempt++) {
+        if (!program.pointer(fileButtonX, fileButtonY, "click 1")) return {};
+        if (waitUpTo(perAttempt, [&] { return countOf(program.log(), opened) > before; })) {
+            return waitForMenu(program, "File", before + 1);
+        }
+    }
+    return {};
+}
+
 TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
 {
     TempDir home;
@@ -120,8 +148,7 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
 
     // Opened at the button that was pressed (moved up when the canvas is too
     // low for it below the bar).
-    ASSERT_TRUE(program.pointer(fileButtonX, fileButtonY, "click 1"));
-    const TOpenedMenu file = waitForMenu(program, "File", 1);
+    const TOpenedMenu file = openFileMenu(program);
     ASSERT_GT(file.width, 0) << program.describeScreen() << program.log();
     EXPECT_LE(file.x, fileButtonX + menuBarHeight);
 
@@ -237,34 +264,6 @@ bool wheelDown(TRunningProgram& program, int x, int y, const std::string& menu, 
 }
 
 // Waits at most the given time until the condition holds.
-bool waitUpTo(std::chrono::seconds limit, const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
-// The File menu, clicked on the menu bar until it opens: a click that comes
-// while the starting program has not yet given its canvas a size finds no
-// window to take it.
-TOpenedMenu openFileMenu(TRunningProgram& program)
-{
-    constexpr int attempts = 12;
-    constexpr std::chrono::seconds perAttempt{5};
-    const std::string opened = "Menu \"File\" opened at ";
-    const size_t before = countOf(program.log(), opened);
-    for (int attempt = 0; attempt < attempts; attempt++) {
-        if (!program.pointer(fileButtonX, fileButtonY, "click 1")) return {};
-        if (waitUpTo(perAttempt, [&] { return countOf(program.log(), opened) > before; })) {
-            return waitForMenu(program, "File", before + 1);
-        }
-    }
-    return {};
-}
-
 // The menu bar's File menu, then the main menu in its place; the main menu.
 TOpenedMenu openMainMenu(TRunningProgram& program)
 {
