@@ -108,6 +108,7 @@ public:
     void materialIO(TIniFile& file, bool load, int index);
 
     // ---- GL state shadow ----
+    void setDepthTest(bool on);
     void setLighting(bool on);
     // Two-sided mode: face culling off and two-sided lighting on; off means
     // culling on and one-sided lighting.
@@ -122,6 +123,10 @@ public:
     void setNormalArray(bool on);
     void setColorArray(bool on);
     void setTexCoordArray(bool on);
+    // Sends every shadowed state to GL as the shadow holds it, for drawing
+    // code that switched GL state directly and must leave it as the shadow
+    // says, so that later drawing may trust the shadow again.
+    void applyStateShadow();
     // GL_MODULATE or GL_DECAL.
     void setTexEnvMode(int mode);
 

@@ -7,10 +7,8 @@
 
 namespace {
 
-void setCap(bool& shadow, bool on, GLenum cap)
+void applyCap(bool on, GLenum cap)
 {
-    if (shadow == on) return;
-    shadow = on;
     if (on) {
         glEnable(cap);
     } else {
@@ -18,10 +16,8 @@ void setCap(bool& shadow, bool on, GLenum cap)
     }
 }
 
-void setClientArray(bool& shadow, bool on, GLenum array)
+void applyClientArray(bool on, GLenum array)
 {
-    if (shadow == on) return;
-    shadow = on;
     if (on) {
         glEnableClientState(array);
     } else {
@@ -29,7 +25,23 @@ void setClientArray(bool& shadow, bool on, GLenum array)
     }
 }
 
+void setCap(bool& shadow, bool on, GLenum cap)
+{
+    if (shadow == on) return;
+    shadow = on;
+    applyCap(on, cap);
+}
+
+void setClientArray(bool& shadow, bool on, GLenum array)
+{
+    if (shadow == on) return;
+    shadow = on;
+    applyClientArray(on, array);
+}
+
 }  // namespace
+
+void TRenderManager::setDepthTest(bool on) { setCap(glDepthTest, on, GL_DEPTH_TEST); }
 
 void TRenderManager::setStipple(bool on) { setCap(glStipple, on, GL_POLYGON_STIPPLE); }
 
@@ -57,4 +69,22 @@ void TRenderManager::setTexEnvMode(int mode)
     if (texEnvMode == mode) return;
     texEnvMode = mode;
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
+}
+
+void TRenderManager::applyStateShadow()
+{
+    applyCap(glDepthTest, GL_DEPTH_TEST);
+    applyCap(glLighting, GL_LIGHTING);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, glTwoSided ? GL_TRUE : GL_FALSE);
+    applyCap(!glTwoSided, GL_CULL_FACE);
+    applyCap(glStipple, GL_POLYGON_STIPPLE);
+    applyCap(glTexture2D, GL_TEXTURE_2D);
+    applyCap(glBlend, GL_BLEND);
+    glPolygonMode(GL_FRONT_AND_BACK, glWireframe ? GL_LINE : GL_FILL);
+    applyClientArray(glVertexArray, GL_VERTEX_ARRAY);
+    applyClientArray(glNormalArray, GL_NORMAL_ARRAY);
+    applyClientArray(glColorArray, GL_COLOR_ARRAY);
+    applyClientArray(glTexCoordArray, GL_TEXTURE_COORD_ARRAY);
+    // Zero until the platform check has set a mode.
+    if (texEnvMode != 0) glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, texEnvMode);
 }

@@ -8,6 +8,7 @@
 #include "app/gui_theme.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "render/render_manager.h"
 #include "view/edit_rect.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
@@ -36,6 +37,19 @@ void gridVertex(int plane, double a, double b)
 const TVec4f& axisColour(const TGuiColors& colours, int axis)
 {
     return axis == 0 ? colours.xAxis : axis == 1 ? colours.yAxis : colours.zAxis;
+}
+
+// The model's state, set through the render manager so that its shadow,
+// which the render helper trusts, matches GL.
+void setFrameState()
+{
+    if (!renMan) return;
+    renMan->setDepthTest(true);
+    renMan->setLighting(true);
+    renMan->setTwoSided(false);
+    renMan->setBlend(false);
+    renMan->setTexture2D(false);
+    renMan->setWireframe(false);
 }
 
 }  // namespace
@@ -82,12 +96,7 @@ void TEditView::render(bool& another)
         setOrientationFrom(ori);
     }
     if (dirty) setupProjection();
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    setFrameState();
     loadMatrices();
     TVec3d selPos;
     const bool withSelection = session && session->getSelPos(selPos);
@@ -144,6 +153,9 @@ void TEditView::render(bool& another)
         glScissor(viewTransform.viewportX, viewTransform.viewportY, viewTransform.viewportWidth,
                   viewTransform.viewportHeight);
     }
+    // The overlays above switch GL state directly; what is drawn after the
+    // view (the session panel, the menus) trusts the render manager's shadow.
+    if (renMan) renMan->applyStateShadow();
     if (benchmark && benchmark->running) another = true;
 }
 

@@ -51,6 +51,27 @@ TPanelArea waitForPanel(const TRunningProgram& program)
     return area;
 }
 
+// Pixels of the panel's white text inside the step label's box, which lies
+// 10 pixels from the area's top left corner; its border is left out.
+int textPixels(const TWindowPicture& picture, const TPanelArea& area)
+{
+    constexpr int boxOffset = 10;
+    constexpr int border = 2;
+    constexpr int textReach = 40;
+    constexpr int textHeight = 14;
+    constexpr unsigned long nearWhite = 0xE0;
+    int n = 0;
+    const int left = area.x + boxOffset + border;
+    const int top = area.y + boxOffset + border;
+    for (int y = top; y < top + textHeight && y < picture.height; ++y) {
+        for (int x = left; x < left + textReach && x < picture.width; ++x) {
+            const unsigned long p = picture.at(x, y);
+            n += ((p >> 16) & 0xFF) >= nearWhite && ((p >> 8) & 0xFF) >= nearWhite && (p & 0xFF) >= nearWhite ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 TEST(VornikSesPanel, AModelOnTheCommandLineShowsItsStepsAndItsTabsUnderThePointer)
 {
     TempDir home;
@@ -75,6 +96,8 @@ TEST(VornikSesPanel, AModelOnTheCommandLineShowsItsStepsAndItsTabsUnderThePointe
     // The picture is taken once the paint that laid the bar out has reached the screen.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     program.screenshot("session_panel_tabs.png");
+    // The step label's text is drawn over the edit view's frame, not just its box.
+    EXPECT_GT(textPixels(program.picture(), area), 0);
 
     // Leaving the bar collapses it to the name again.
     ASSERT_TRUE(program.pointer(area.x + area.width / 2, area.y + area.height / 2));

@@ -166,6 +166,37 @@ TEST_F(PlatformCheckTest, FixedStateAndShadowAfterTheCheck)
     EXPECT_TRUE(TGLTestContext::takeErrors().empty());
 }
 
+// Drawing code that switched GL state behind the shadow's back hands GL back
+// as the shadow holds it, both ways round.
+TEST_F(PlatformCheckTest, ApplyingTheShadowUndoesDirectSwitches)
+{
+    ASSERT_TRUE(render.checkPlatform());
+    render.setDepthTest(false);
+    render.setBlend(true);
+    render.setTexture2D(true);
+    render.setTexCoordArray(true);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    render.applyStateShadow();
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+    GLint polygonModes[2] = {};
+    glGetIntegerv(GL_POLYGON_MODE, polygonModes);
+    EXPECT_EQ(polygonModes[0], GL_FILL);
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+}
+
 TEST_F(PlatformCheckTest, VersionTextsOfDrivers)
 {
     struct Case {
