@@ -113,6 +113,12 @@ public:
     // In perspective: the edit plane most nearly facing the viewer.
     void deriveEditPlane();
     bool setPerspective(bool on);
+    // With step rotations on and the session in a building step (not
+    // animating): perspective, the step's rotation and a re-fit at the next
+    // frame; false when nothing was applied.
+    bool applyStepRot();
+    // Stores the flag, applies the step rotation and tells the listeners.
+    void setUseStepRot(bool on);
     // The screen axes of the edit plane in an orthographic view; true when
     // they are swapped because the first one runs mostly vertically.
     bool getPlaneScreenAxes(TVec3d& first, TVec3d& second, int& firstIndex, int& secondIndex) const;

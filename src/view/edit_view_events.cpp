@@ -8,6 +8,7 @@
 #include "edit/edit_manager_session.h"
 #include "edit/edit_setting_event.h"
 #include "edit/item_group.h"
+#include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
 #include "edit/selection_change_event.h"
 #include "edit/session_event.h"
@@ -25,7 +26,11 @@ constexpr int viewChannelMaterials = 32;
 constexpr int viewChannelWorkColour = 61;
 constexpr int viewChannelFirstStep = 96;
 constexpr int viewChannelLastStep = 117;
-// The horizontal field of view among the edit settings.
+// The undo-step channel of line text edits, among them STEP and ROTSTEP lines.
+constexpr int viewChannelLineText = 114;
+// The default step rotation and the horizontal field of view among the edit
+// settings.
+constexpr int viewSettingDefStepRot = 10;
 constexpr int viewSettingHorFov = 11;
 // The groups of the selection, edit setting and undo-step events.
 constexpr int viewSelectionGroup = 8;
@@ -36,7 +41,7 @@ constexpr int viewChannels[] = {
     hubChannelLayoutChanged, hubChannelEditSetting, hubChannelSessionStep, hubChannelEditGrid,
     hubChannelSessionPickMode, hubChannelSelGridPlacement, hubChannelIntMode, hubChannelSteppingSelected,
     hubChannelSessionReady, hubChannelSessionOption, hubChannelNestingExclusions, hubChannelSelectionChanged,
-    96, 97, 98, 99, 100, 117, 101, 103, 107, 104, 111, 110, 108, 102,
+    96, 97, 98, 99, 100, 117, 101, 103, 107, 104, 111, 110, 108, 102, viewChannelLineText,
     viewChannelGenerated, viewChannelSubFileLines, viewChannelMaterials, hubChannelActiveEditWin, viewChannelWorkColour,
     evcKbEditMode, evcExportFrame, evcSelInfoFlags, evcCompass};
 
@@ -66,7 +71,13 @@ void TEditView::onEvent(TEvent* event)
     }
     if (group == viewUndoStepGroup) {
         const auto* step = static_cast<TMutationListEvent*>(event);
-        if (step->getSession() == session && viewRedrawsAfterStep(event->channel)) requestRedraw();
+        if (step->getSession() != session) return;
+        if (viewRedrawsAfterStep(event->channel)) {
+            requestRedraw();
+        } else if (event->channel == viewChannelLineText && step->step && step->step->stepFlag) {
+            // A changed STEP or ROTSTEP line may change the current step's rotation.
+            applyStepRot();
+        }
         return;
     }
     if (group == sessionEventGroup) {
@@ -91,6 +102,9 @@ void TEditView::onSessionEvent(int channel)
     switch (channel) {
     case hubChannelSessionReady:
         dirty = true;
+        break;
+    case hubChannelSessionStep:
+        applyStepRot();
         break;
     case hubChannelSessionPickMode:
         dragOffset = TVec3d();
@@ -139,6 +153,7 @@ void TEditView::onOtherEvent(TEvent* event)
         }
         requestRedraw();
         if (static_cast<TEditSettingEvent*>(event)->settingCode == viewSettingHorFov) dirty = true;
+        if (static_cast<TEditSettingEvent*>(event)->settingCode == viewSettingDefStepRot) applyStepRot();
         break;
     case evcKbEditMode:
     case evcExportFrame:

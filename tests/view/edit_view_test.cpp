@@ -23,6 +23,7 @@
 #include "edit/mutation_list_event.h"
 #include "edit/selection_change_event.h"
 #include "ldraw/documents/document_fixture.h"
+#include "ldraw/lines/ld_step_list.h"
 #include "ldraw/lines/line_path.h"
 #include "render/pick_ray.h"
 #include "render/rot_ctrl.h"
@@ -1048,6 +1049,74 @@ TEST_F(EditViewTest, NotificationsOfItsSessionAndItselfRedraw)
     EXPECT_NE(logText().find("Should not happen (TEditView::onEvent)"), std::string::npos);
     ownView.reset();
     otherView.reset();
+}
+
+TEST_F(EditViewTest, AnEditedStepLineTurnsTheViewToTheStepRotation)
+{
+    ASSERT_NE(eventHub, nullptr);
+    TLDFile* file = loadText("steps.ldr", {"0 Steps", "0 ROTSTEP 0 90 0 ABS", "0 STEP"});
+    TLDSubFile* stepped = file->subFiles[0];
+    ASSERT_EQ(stepped->headerInfo.getSteps().count(), 2);
+    TEditManagerSession* stepSes = edits.newSession(stepped, false);
+    ASSERT_NE(stepSes, nullptr);
+    TEditWin stepWin;
+    auto stepView = std::make_unique<TEditView>(&stepWin, stepSes);
+    // The step after the ROTSTEP line, seen orthographically.
+    stepSes->curStep = 2;
+    stepView->setPerspective(false);
+    stepView->refitPending = false;
+    TMatrix expected;
+    stepped->headerInfo.getSteps().calcStepRotMatrix(2, expected, true);
+    const auto turnedToStep = [&] {
+        const TMatrix& now = stepView->rotCtrl->getMatrix();
+        for (int i = 0; i < 16; i++) {
+            // The controller keeps its turn in single precision.
+            if (std::fabs(now[i] - expected[i]) > 1e-6) return false;
+        }
+        return true;
+    };
+    ASSERT_FALSE(turnedToStep()) << "the test needs a view not yet turned to the step";
+
+    TMutationList ownStep(stepSes, 114);
+    TMutationList otherStep(session, 114);
+    otherStep.stepFlag = true;
+    const auto post = [](TMutationList& step) {
+        TMutationListEvent event(114, &step, true);
+        eventHub->post(&event);
+    };
+    struct Case {
+        const char* what;
+        bool useStepRot;
+        bool ownStepTouchesStep;
+        TMutationList* step;
+    };
+    // Only the last case turns the view.
+    const Case untouched[] = {
+        {"step rotations off", false, true, &ownStep},
+        {"a text edit of no STEP line", true, false, &ownStep},
+        {"a STEP line edit of another session", true, true, &otherStep},
+    };
+    for (const Case& c : untouched) {
+        stepView->useStepRot = c.useStepRot;
+        ownStep.stepFlag = c.ownStepTouchesStep;
+        post(*c.step);
+        EXPECT_FALSE(stepView->perspective) << c.what;
+        EXPECT_FALSE(stepView->refitPending) << c.what;
+    }
+    stepView->useStepRot = true;
+    ownStep.stepFlag = true;
+    post(ownStep);
+    EXPECT_TRUE(stepView->perspective);
+    EXPECT_TRUE(stepView->refitPending);
+    EXPECT_TRUE(turnedToStep());
+
+    // In animation mode the session has no step rotation to give.
+    stepView->setPerspective(false);
+    stepView->refitPending = false;
+    stepSes->interactionMode = imAni;
+    post(ownStep);
+    EXPECT_FALSE(stepView->perspective);
+    stepView.reset();
 }
 
 }  // namespace
