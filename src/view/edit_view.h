@@ -229,6 +229,8 @@ public:
     TEditManagerSession* session;     // not owned
     bool perspective = true;
     bool refitPending = false;
+    // The step rotation waits for the session's first complete picture.
+    bool stepRotPending = true;
     bool firstRenderPending = true;
     // Draws the session's sub-file; none without one.
     std::unique_ptr<TLDSubFileRenderHelper> renderHelper;

@@ -101,6 +101,10 @@ void TEditView::onSessionEvent(int channel)
 {
     switch (channel) {
     case hubChannelSessionReady:
+        if (stepRotPending) {
+            applyStepRot();
+            stepRotPending = false;
+        }
         dirty = true;
         break;
     case hubChannelSessionStep:

@@ -22,6 +22,7 @@
 #include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
 #include "edit/selection_change_event.h"
+#include "edit/session_event.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/ld_step_list.h"
 #include "ldraw/lines/line_path.h"
@@ -1116,6 +1117,19 @@ TEST_F(EditViewTest, AnEditedStepLineTurnsTheViewToTheStepRotation)
     stepSes->interactionMode = imAni;
     post(ownStep);
     EXPECT_FALSE(stepView->perspective);
+    stepSes->interactionMode = imEditNorm;
+
+    // The session's first complete picture turns the view once; a new
+    // current step turns it every time.
+    const auto turnsOn = [&](int channel) {
+        stepView->setPerspective(false);
+        TSessionEvent event(channel, stepSes);
+        eventHub->post(&event);
+        return stepView->perspective;
+    };
+    EXPECT_TRUE(turnsOn(hubChannelSessionReady));
+    EXPECT_FALSE(turnsOn(hubChannelSessionReady));
+    EXPECT_TRUE(turnsOn(hubChannelSessionStep));
     stepView.reset();
 }
 
