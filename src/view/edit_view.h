@@ -32,6 +32,7 @@ class TWideString;
 class TPickRay;
 class TRegionSelect;
 class TRotCtrl;
+class TSelectionChangeEvent;
 class TViewBenchmark;
 class TViewInfoBoxes;
 struct TInputEvent;
@@ -213,6 +214,12 @@ public:
     void drawSelGrid();
     // Rebuilds the selection information when it is marked dirty.
     void renderSelInfo();
+    // Shows, places and fills the part information panel, or hides it: only
+    // the active edit window's view shows it, in an edit mode, as the
+    // session's option asks. A selection change may move it to the pointer
+    // or the selection; the change (null for none) and the notification's
+    // channel say whether it stays.
+    void updateInfoPanel(int channel, const TSelectionChangeEvent* change);
 
     // Starts moving the selection with the pointer when the session allows an
     // edit now (pick mode 4); true when the drag started. tellUser goes to the
@@ -299,6 +306,11 @@ public:
     int settingsState = 0;
 
 private:
+    bool partInfoWanted(TLDLine* mainLine) const;
+    // At the pointer when asked and inside the view, else at the selection.
+    void placePartInfo(bool atPointer);
+    // Refills the part information panel when it is shown.
+    void refreshInfoPanel(int channel);
     // The look-at point moved so that the shift (eye space) happens on screen.
     void shiftInEye(const TVec3d& shift);
     // The edited sub-file's box in eye space (after the matrix); false when
@@ -309,7 +321,7 @@ private:
     bool hotInfoBox(const TInputState& input, bool& changed);
     // Subscribes to the hub channels onEvent follows.
     void subscribeEvents();
-    void onSelectionChanged();
+    void onSelectionChanged(const TSelectionChangeEvent* change);
     void onSessionEvent(int channel);
     void onOtherEvent(TEvent* event);
     // The model line under the pointer becomes the session's hot object,

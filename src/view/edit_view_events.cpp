@@ -16,6 +16,7 @@
 #include "view/edit_view_event.h"
 #include "view/edit_win.h"
 #include "view/editing_pin.h"
+#include "view/view_info_boxes.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr int viewChannelLineText = 114;
 // settings.
 constexpr int viewSettingDefStepRot = 10;
 constexpr int viewSettingHorFov = 11;
+constexpr int viewSettingInfoFont = 14;
 // The groups of the selection, edit setting and undo-step events.
 constexpr int viewSelectionGroup = 8;
 constexpr int viewEditSettingGroup = 15;
@@ -66,13 +68,14 @@ void TEditView::onEvent(TEvent* event)
     const int group = event->getGroup();
     if (group == viewSelectionGroup && event->channel == hubChannelSelectionChanged) {
         const auto* change = static_cast<TSelectionChangeEvent*>(event);
-        if (change->group && change->group->session == session) onSelectionChanged();
+        if (change->group && change->group->session == session) onSelectionChanged(change);
         return;
     }
     if (group == viewUndoStepGroup) {
         const auto* step = static_cast<TMutationListEvent*>(event);
         if (step->getSession() != session) return;
         if (viewRedrawsAfterStep(event->channel)) {
+            refreshInfoPanel(event->channel);
             requestRedraw();
         } else if (event->channel == viewChannelLineText && step->step && step->step->stepFlag) {
             // A changed STEP or ROTSTEP line may change the current step's rotation.
@@ -88,8 +91,9 @@ void TEditView::onEvent(TEvent* event)
     onOtherEvent(event);
 }
 
-void TEditView::onSelectionChanged()
+void TEditView::onSelectionChanged(const TSelectionChangeEvent* change)
 {
+    updateInfoPanel(hubChannelSelectionChanged, change);
     // The grid and the pin follow the selection: their depth joins the
     // projection's.
     dirty = true;
@@ -97,10 +101,16 @@ void TEditView::onSelectionChanged()
     requestRedraw();
 }
 
+void TEditView::refreshInfoPanel(int channel)
+{
+    if (infoBoxes->partInfo->visible) updateInfoPanel(channel, nullptr);
+}
+
 void TEditView::onSessionEvent(int channel)
 {
     switch (channel) {
     case hubChannelSessionReady:
+        refreshInfoPanel(channel);
         if (stepRotPending) {
             applyStepRot();
             stepRotPending = false;
@@ -113,12 +123,14 @@ void TEditView::onSessionEvent(int channel)
     case hubChannelSessionPickMode:
         dragOffset = TVec3d();
         dragAngle = 0.0;
+        updateInfoPanel(channel, nullptr);
         if (editMan && editMan->activeEditWin == editWin && editMan->activeWinKind == winKindEdit) {
             updateGridFromDrag();
         }
         requestRedraw();
         break;
     case hubChannelEditGrid:
+        refreshInfoPanel(channel);
         if (!perspective) {
             updateOrthoOri(false);
         } else if (autoEditPlane) {
@@ -127,6 +139,13 @@ void TEditView::onSessionEvent(int channel)
         requestRedraw();
         break;
     case hubChannelSelGridPlacement:
+        // The drag target moved: the panel follows it unless nothing is picked.
+        if (session && session->pickMode != pmNone) refreshInfoPanel(channel);
+        requestRedraw();
+        break;
+    case hubChannelSessionOption:
+        updateInfoPanel(channel, nullptr);
+        break;
     case hubChannelSteppingSelected:
     case hubChannelNestingExclusions:
         requestRedraw();
@@ -139,6 +158,9 @@ void TEditView::onSessionEvent(int channel)
 void TEditView::onOtherEvent(TEvent* event)
 {
     switch (event->channel) {
+    case hubChannelActiveEditWin:
+        updateInfoPanel(event->channel, nullptr);
+        break;
     case hubChannelLayoutChanged:
         // The next frame takes the window's new rectangle as its viewport.
         dirty = true;
@@ -158,6 +180,9 @@ void TEditView::onOtherEvent(TEvent* event)
         requestRedraw();
         if (static_cast<TEditSettingEvent*>(event)->settingCode == viewSettingHorFov) dirty = true;
         if (static_cast<TEditSettingEvent*>(event)->settingCode == viewSettingDefStepRot) applyStepRot();
+        if (static_cast<TEditSettingEvent*>(event)->settingCode == viewSettingInfoFont && editMan) {
+            infoBoxes->partInfo->refreshFont(editMan->partInfoPanelFontSize);
+        }
         break;
     case evcKbEditMode:
     case evcExportFrame:

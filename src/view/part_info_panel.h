@@ -4,11 +4,14 @@
 // session's main selected item.
 #include <vector>
 
+#include "base/vec3d.h"
 #include "render/gl_text.h"
 #include "view/view_info_box.h"
 
 // The sizes of the panel's font (the edit manager's part information font size).
 enum TPartInfoFontSize : int { pifLarge = 0, pifMedium = 1, pifSmall = 2 };
+
+class TLDLine;
 
 class TPartInfoPanel : public TViewInfoBox {
 public:
@@ -31,6 +34,15 @@ public:
     void addLine(int index, const TWideString& text);
     // Takes the font of the size for every line; a new layout follows.
     void refreshFont(int size);
+    // Three lines "X=", "Y=" and "Z=" of the position with up to 3 decimals,
+    // each after indent - 1 blanks.
+    void addVectorLines(int indent, const TVec3d& pos);
+    // The line's information text, or the grid position's three lines
+    // without a line or for a line that tells only its placement; then shown
+    // and laid out anew.
+    void refill(TLDLine* line, const TVec3d& gridPos);
+    // Hidden, when shown.
+    void hide();
 
     std::vector<TGLText> lines;
     int linesInUse = 0;
