@@ -27,6 +27,7 @@ class TEditWidget;
 class TEditWin;
 class TEditingPin;
 class TLDLine;
+class TMenuItem;
 class TLDSubFileRenderHelper;
 class TWideString;
 class TPickRay;
@@ -178,6 +179,9 @@ public:
     // keyboard edit mode, the view list and the session commands.
     void keyInput(TInputEvent& event);
     void pointerEnter(TInputState& input);
+    // The menu of a right click at the canvas position: an information box's
+    // there, else the menu of the session's interaction mode.
+    TMenuItem* getContextMenu(int x, int y);
     void pointerLeave();
     // Ends a running region selection without applying it.
     void cancelInteraction();

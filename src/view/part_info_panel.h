@@ -28,6 +28,8 @@ public:
     void getHint(TWideString& text) const override;
     bool isActive() const override { return true; }
     int getHotId() const override { return hotId; }
+    // The editing menu.
+    TMenuItem* getContextMenu() override;
 
     // Sets line index (appending up to it) to the text; the lines in use
     // become index + 1.

@@ -20,6 +20,8 @@
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
 #include "edit/mutation_list.h"
+#include "menu/menu_manager.h"
+#include "menu/menu_vocabulary.h"
 #include "edit/mutation_list_event.h"
 #include "edit/selection_change_event.h"
 #include "edit/session_event.h"
@@ -34,6 +36,8 @@
 #include "view/edit_view_event.h"
 #include "view/editing_pin.h"
 #include "view/region_select.h"
+#include "view/part_info_panel.h"
+#include "view/view_info_boxes.h"
 
 namespace {
 
@@ -1131,6 +1135,46 @@ TEST_F(EditViewTest, AnEditedStepLineTurnsTheViewToTheStepRotation)
     EXPECT_FALSE(turnsOn(hubChannelSessionReady));
     EXPECT_TRUE(turnsOn(hubChannelSessionStep));
     stepView.reset();
+}
+
+TEST_F(EditViewTest, ContextMenusOfTheViewAndItsWindow)
+{
+    auto menus = std::make_unique<TMenuManager>();
+    vornik::test::TScopedGlobal<TMenuManager> useMenus(menuMan, menus.get());
+    // A canvas position away from the part information panel.
+    const int farX = viewWidth - 5;
+    const int farY = 5;
+    struct Case {
+        const char* what;
+        int mode;
+        int menu;
+    };
+    const Case cases[] = {
+        {"viewing", imView, miView},
+        {"editing", imEditNorm, miEdit},
+        {"nested editing", imEditNest, miEdit},
+        {"animating", imAni, miAnimation},
+        {"waiting for the model", imWaiting, miView},
+    };
+    for (const Case& c : cases) {
+        session->interactionMode = c.mode;
+        TMenuItem* expected = menus->findMenuById(c.menu);
+        ASSERT_NE(expected, nullptr) << c.what;
+        EXPECT_EQ(view->getContextMenu(farX, farY), expected) << c.what;
+    }
+    // On the part information panel, its editing menu, whatever the mode.
+    session->interactionMode = imView;
+    TPartInfoPanel& panel = *view->infoBoxes->partInfo;
+    panel.visible = true;
+    panel.rect = TRect(10, 10, 100, 40);
+    // View pixels count y from the top, the canvas from the bottom.
+    const int canvasX = view->viewTransform.viewportX + 20;
+    const int canvasY = view->viewTransform.viewportY + viewHeight - 20;
+    EXPECT_EQ(view->getContextMenu(canvasX, canvasY), menus->findMenuById(miEdit));
+    EXPECT_EQ(view->getContextMenu(farX, farY), menus->findMenuById(miView));
+    // A window without a view offers the editing views menu.
+    TEditWin bare;
+    EXPECT_EQ(bare.getContextMenu(0, 0), menus->findMenuById(miEditViews));
 }
 
 }  // namespace
