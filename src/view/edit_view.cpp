@@ -11,6 +11,7 @@
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_step_list.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "render/ball_rot_ctrl.h"
 #include "render/bounding_box.h"
@@ -407,6 +408,25 @@ bool TEditView::setPerspective(bool on)
     dirty = true;
     requestRedraw();
     return true;
+}
+
+bool TEditView::applyStepRot()
+{
+    if (!useStepRot || !session || !session->subFile || session->interactionMode == imAni) return false;
+    TMatrix ori;
+    session->subFile->headerInfo.getSteps().calcStepRotMatrix(session->getCurStepNr(), ori, true);
+    setPerspective(true);
+    setOrientationFrom(ori);
+    refitPending = true;
+    requestRedraw();
+    return true;
+}
+
+void TEditView::setUseStepRot(bool on)
+{
+    useStepRot = on;
+    applyStepRot();
+    postViewEvent(evcStepRotation);
 }
 
 bool TEditView::getPlaneScreenAxes(TVec3d& first, TVec3d& second, int& firstIndex, int& secondIndex) const

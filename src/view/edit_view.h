@@ -27,11 +27,13 @@ class TEditWidget;
 class TEditWin;
 class TEditingPin;
 class TLDLine;
+class TMenuItem;
 class TLDSubFileRenderHelper;
 class TWideString;
 class TPickRay;
 class TRegionSelect;
 class TRotCtrl;
+class TSelectionChangeEvent;
 class TViewBenchmark;
 class TViewInfoBoxes;
 struct TInputEvent;
@@ -113,6 +115,12 @@ public:
     // In perspective: the edit plane most nearly facing the viewer.
     void deriveEditPlane();
     bool setPerspective(bool on);
+    // With step rotations on and the session in a building step (not
+    // animating): perspective, the step's rotation and a re-fit at the next
+    // frame; false when nothing was applied.
+    bool applyStepRot();
+    // Stores the flag, applies the step rotation and tells the listeners.
+    void setUseStepRot(bool on);
     // The screen axes of the edit plane in an orthographic view; true when
     // they are swapped because the first one runs mostly vertically.
     bool getPlaneScreenAxes(TVec3d& first, TVec3d& second, int& firstIndex, int& secondIndex) const;
@@ -171,6 +179,9 @@ public:
     // keyboard edit mode, the view list and the session commands.
     void keyInput(TInputEvent& event);
     void pointerEnter(TInputState& input);
+    // The menu of a right click at the canvas position: an information box's
+    // there, else the menu of the session's interaction mode.
+    TMenuItem* getContextMenu(int x, int y);
     void pointerLeave();
     // Ends a running region selection without applying it.
     void cancelInteraction();
@@ -207,6 +218,12 @@ public:
     void drawSelGrid();
     // Rebuilds the selection information when it is marked dirty.
     void renderSelInfo();
+    // Shows, places and fills the part information panel, or hides it: only
+    // the active edit window's view shows it, in an edit mode, as the
+    // session's option asks. A selection change may move it to the pointer
+    // or the selection; the change (null for none) and the notification's
+    // channel say whether it stays.
+    void updateInfoPanel(int channel, const TSelectionChangeEvent* change);
 
     // Starts moving the selection with the pointer when the session allows an
     // edit now (pick mode 4); true when the drag started. tellUser goes to the
@@ -223,6 +240,8 @@ public:
     TEditManagerSession* session;     // not owned
     bool perspective = true;
     bool refitPending = false;
+    // The step rotation waits for the session's first complete picture.
+    bool stepRotPending = true;
     bool firstRenderPending = true;
     // Draws the session's sub-file; none without one.
     std::unique_ptr<TLDSubFileRenderHelper> renderHelper;
@@ -291,6 +310,11 @@ public:
     int settingsState = 0;
 
 private:
+    bool partInfoWanted(TLDLine* mainLine) const;
+    // At the pointer when asked and inside the view, else at the selection.
+    void placePartInfo(bool atPointer);
+    // Refills the part information panel when it is shown.
+    void refreshInfoPanel(int channel);
     // The look-at point moved so that the shift (eye space) happens on screen.
     void shiftInEye(const TVec3d& shift);
     // The edited sub-file's box in eye space (after the matrix); false when
@@ -301,7 +325,7 @@ private:
     bool hotInfoBox(const TInputState& input, bool& changed);
     // Subscribes to the hub channels onEvent follows.
     void subscribeEvents();
-    void onSelectionChanged();
+    void onSelectionChanged(const TSelectionChangeEvent* change);
     void onSessionEvent(int channel);
     void onOtherEvent(TEvent* event);
     // The model line under the pointer becomes the session's hot object,

@@ -259,8 +259,7 @@ bool TEditViewAction::changeOption(int step)
     case vcPerspectiveSmooth:
         return view->setPerspective(!view->perspective);
     case vcStepRot:
-        view->useStepRot = !view->useStepRot;
-        view->postViewEvent(evcStepRotation);
+        view->setUseStepRot(!view->useStepRot);
         return true;
     case vcCompass:
         view->compassEnabled = !view->compassEnabled;

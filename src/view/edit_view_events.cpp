@@ -8,6 +8,7 @@
 #include "edit/edit_manager_session.h"
 #include "edit/edit_setting_event.h"
 #include "edit/item_group.h"
+#include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
 #include "edit/selection_change_event.h"
 #include "edit/session_event.h"
@@ -15,6 +16,7 @@
 #include "view/edit_view_event.h"
 #include "view/edit_win.h"
 #include "view/editing_pin.h"
+#include "view/view_info_boxes.h"
 
 namespace {
 
@@ -25,8 +27,13 @@ constexpr int viewChannelMaterials = 32;
 constexpr int viewChannelWorkColour = 61;
 constexpr int viewChannelFirstStep = 96;
 constexpr int viewChannelLastStep = 117;
-// The horizontal field of view among the edit settings.
+// The undo-step channel of line text edits, among them STEP and ROTSTEP lines.
+constexpr int viewChannelLineText = 114;
+// The default step rotation and the horizontal field of view among the edit
+// settings.
+constexpr int viewSettingDefStepRot = 10;
 constexpr int viewSettingHorFov = 11;
+constexpr int viewSettingInfoFont = 14;
 // The groups of the selection, edit setting and undo-step events.
 constexpr int viewSelectionGroup = 8;
 constexpr int viewEditSettingGroup = 15;
@@ -36,7 +43,7 @@ constexpr int viewChannels[] = {
     hubChannelLayoutChanged, hubChannelEditSetting, hubChannelSessionStep, hubChannelEditGrid,
     hubChannelSessionPickMode, hubChannelSelGridPlacement, hubChannelIntMode, hubChannelSteppingSelected,
     hubChannelSessionReady, hubChannelSessionOption, hubChannelNestingExclusions, hubChannelSelectionChanged,
-    96, 97, 98, 99, 100, 117, 101, 103, 107, 104, 111, 110, 108, 102,
+    96, 97, 98, 99, 100, 117, 101, 103, 107, 104, 111, 110, 108, 102, viewChannelLineText,
     viewChannelGenerated, viewChannelSubFileLines, viewChannelMaterials, hubChannelActiveEditWin, viewChannelWorkColour,
     evcKbEditMode, evcExportFrame, evcSelInfoFlags, evcCompass};
 
@@ -61,12 +68,19 @@ void TEditView::onEvent(TEvent* event)
     const int group = event->getGroup();
     if (group == viewSelectionGroup && event->channel == hubChannelSelectionChanged) {
         const auto* change = static_cast<TSelectionChangeEvent*>(event);
-        if (change->group && change->group->session == session) onSelectionChanged();
+        if (change->group && change->group->session == session) onSelectionChanged(change);
         return;
     }
     if (group == viewUndoStepGroup) {
         const auto* step = static_cast<TMutationListEvent*>(event);
-        if (step->getSession() == session && viewRedrawsAfterStep(event->channel)) requestRedraw();
+        if (step->getSession() != session) return;
+        if (viewRedrawsAfterStep(event->channel)) {
+            refreshInfoPanel(event->channel);
+            requestRedraw();
+        } else if (event->channel == viewChannelLineText && step->step && step->step->stepFlag) {
+            // A changed STEP or ROTSTEP line may change the current step's rotation.
+            applyStepRot();
+        }
         return;
     }
     if (group == sessionEventGroup) {
@@ -77,8 +91,9 @@ void TEditView::onEvent(TEvent* event)
     onOtherEvent(event);
 }
 
-void TEditView::onSelectionChanged()
+void TEditView::onSelectionChanged(const TSelectionChangeEvent* change)
 {
+    updateInfoPanel(hubChannelSelectionChanged, change);
     // The grid and the pin follow the selection: their depth joins the
     // projection's.
     dirty = true;
@@ -86,21 +101,36 @@ void TEditView::onSelectionChanged()
     requestRedraw();
 }
 
+void TEditView::refreshInfoPanel(int channel)
+{
+    if (infoBoxes->partInfo->visible) updateInfoPanel(channel, nullptr);
+}
+
 void TEditView::onSessionEvent(int channel)
 {
     switch (channel) {
     case hubChannelSessionReady:
+        refreshInfoPanel(channel);
+        if (stepRotPending) {
+            applyStepRot();
+            stepRotPending = false;
+        }
         dirty = true;
+        break;
+    case hubChannelSessionStep:
+        applyStepRot();
         break;
     case hubChannelSessionPickMode:
         dragOffset = TVec3d();
         dragAngle = 0.0;
+        updateInfoPanel(channel, nullptr);
         if (editMan && editMan->activeEditWin == editWin && editMan->activeWinKind == winKindEdit) {
             updateGridFromDrag();
         }
         requestRedraw();
         break;
     case hubChannelEditGrid:
+        refreshInfoPanel(channel);
         if (!perspective) {
             updateOrthoOri(false);
         } else if (autoEditPlane) {
@@ -109,6 +139,13 @@ void TEditView::onSessionEvent(int channel)
         requestRedraw();
         break;
     case hubChannelSelGridPlacement:
+        // The drag target moved: the panel follows it unless nothing is picked.
+        if (session && session->pickMode != pmNone) refreshInfoPanel(channel);
+        requestRedraw();
+        break;
+    case hubChannelSessionOption:
+        updateInfoPanel(channel, nullptr);
+        break;
     case hubChannelSteppingSelected:
     case hubChannelNestingExclusions:
         requestRedraw();
@@ -121,6 +158,9 @@ void TEditView::onSessionEvent(int channel)
 void TEditView::onOtherEvent(TEvent* event)
 {
     switch (event->channel) {
+    case hubChannelActiveEditWin:
+        updateInfoPanel(event->channel, nullptr);
+        break;
     case hubChannelLayoutChanged:
         // The next frame takes the window's new rectangle as its viewport.
         dirty = true;
@@ -139,6 +179,10 @@ void TEditView::onOtherEvent(TEvent* event)
         }
         requestRedraw();
         if (static_cast<TEditSettingEvent*>(event)->settingCode == viewSettingHorFov) dirty = true;
+        if (static_cast<TEditSettingEvent*>(event)->settingCode == viewSettingDefStepRot) applyStepRot();
+        if (static_cast<TEditSettingEvent*>(event)->settingCode == viewSettingInfoFont && editMan) {
+            infoBoxes->partInfo->refreshFont(editMan->partInfoPanelFontSize);
+        }
         break;
     case evcKbEditMode:
     case evcExportFrame:

@@ -28,6 +28,8 @@ public:
     // Becomes the edit manager's active edit window.
     void activate() override;
     bool handlesContextClick() override { return currentView != nullptr; }
+    // The view's menu at the position; the editing views menu without a view.
+    TMenuItem* getContextMenu(int x, int y) override;
     int getWinClass() const override { return wcEditWin; }
     int getLayer() const override { return wlEditWin; }
     void setClearColor() override;

@@ -8,8 +8,10 @@
 #include "app/gui_fonts.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_item.h"
+#include "base/wide_string.h"
 #include "ldraw/lines/ld_line.h"
 #include "render/font_face.h"
+#include "render/gl_text_block.h"
 #include "view/edit_view.h"
 #include "view/ses_panel_gl.h"
 #include "view/view_info_boxes.h"
@@ -72,4 +74,45 @@ void TPartInfoPanel::refreshFont(int size)
     face = sesPanelFont(role);
     for (TGLText& line : lines) line.setTextFont(line.text, face);
     needsLayout = true;
+}
+
+namespace {
+
+constexpr int vectorDecimals = 3;
+constexpr char axisLetters[] = {'X', 'Y', 'Z'};
+
+}  // namespace
+
+void TPartInfoPanel::addVectorLines(int indent, const TVec3d& pos)
+{
+    const double coords[] = {pos.x, pos.y, pos.z};
+    for (int axis = 0; axis < 3; axis++) {
+        TWideString text(std::string(size_t(std::max(0, indent - 1)), ' ') + axisLetters[axis] + "=", true);
+        text.addDouble(coords[axis], vectorDecimals, true, true);
+        addLine(linesInUse, text);
+    }
+}
+
+void TPartInfoPanel::refill(TLDLine* line, const TVec3d& gridPos)
+{
+    linesInUse = 0;
+    if (!line || line->infoTextNeedsPlacement()) {
+        addVectorLines(0, gridPos);
+    } else {
+        TGLTextBlock block;
+        line->writeInfoText(block);
+        const TWideString text = block.plainText();
+        if (!text.isEmpty()) addLine(0, text);
+    }
+    visible = true;
+    needsLayout = true;
+    if (owner) owner->invalidate();
+}
+
+void TPartInfoPanel::hide()
+{
+    if (!visible) return;
+    visible = false;
+    needsLayout = true;
+    if (owner) owner->invalidate();
 }

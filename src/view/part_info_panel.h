@@ -4,11 +4,14 @@
 // session's main selected item.
 #include <vector>
 
+#include "base/vec3d.h"
 #include "render/gl_text.h"
 #include "view/view_info_box.h"
 
 // The sizes of the panel's font (the edit manager's part information font size).
 enum TPartInfoFontSize : int { pifLarge = 0, pifMedium = 1, pifSmall = 2 };
+
+class TLDLine;
 
 class TPartInfoPanel : public TViewInfoBox {
 public:
@@ -25,12 +28,23 @@ public:
     void getHint(TWideString& text) const override;
     bool isActive() const override { return true; }
     int getHotId() const override { return hotId; }
+    // The editing menu.
+    TMenuItem* getContextMenu() override;
 
     // Sets line index (appending up to it) to the text; the lines in use
     // become index + 1.
     void addLine(int index, const TWideString& text);
     // Takes the font of the size for every line; a new layout follows.
     void refreshFont(int size);
+    // Three lines "X=", "Y=" and "Z=" of the position with up to 3 decimals,
+    // each after indent - 1 blanks.
+    void addVectorLines(int indent, const TVec3d& pos);
+    // The line's information text, or the grid position's three lines
+    // without a line or for a line that tells only its placement; then shown
+    // and laid out anew.
+    void refill(TLDLine* line, const TVec3d& gridPos);
+    // Hidden, when shown.
+    void hide();
 
     std::vector<TGLText> lines;
     int linesInUse = 0;

@@ -7,6 +7,7 @@
 #include "base/vec4f.h"
 #include "base/wide_string.h"
 
+class TMenuItem;
 class TViewInfoBoxes;
 
 class TViewInfoBox {
@@ -31,6 +32,8 @@ public:
     // Whether the box takes the pointer.
     virtual bool isActive() const;
     virtual int getHotId() const;
+    // The menu a right click on the box opens; null for none.
+    virtual TMenuItem* getContextMenu();
 
     // The box of (w, h) content at (x, y), moved by the place offset, grown
     // by the text margins and kept inside the view; the text origin follows.

@@ -49,15 +49,16 @@ constexpr int leoCadPictureSize = 512;
 constexpr unsigned char opaqueAlpha = 128;
 // The parts the car model places.
 constexpr int carParts = 61;
-// Looking for the pin's arrow pairs: the directions tried around the head,
+// Looking for the pin's X arrows beside the head:
 // how far out (a share of the head's half size), how many pixels of hot
 // outline mark a hit, how far around the head the outline may reach, and
 // the moves of a drag (one more half size out).
-constexpr int pinProbes = 16;
 constexpr double pinProbeReach = 0.6;
 constexpr int minimumOutline = 8;
 constexpr int pinOutlineMargin = 6;
 constexpr int pinDragSteps = 4;
+// The first coordinate of a position.
+constexpr int xAxis = 0;
 // Rows or columns with at most this share (1 / n) of the most changed
 // pixels lie beside the pin's head.
 constexpr int minorShareDivisor = 4;
@@ -333,6 +334,9 @@ protected:
         fs::create_directories(home.path() / ".vornik");
         std::ofstream(home.path() / ".vornik" / "main.cfg")
             << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string() << "\n";
+        // A key for the front view, which has no key of its own: there the
+        // X axis runs across the screen.
+        std::ofstream(home.path() / ".vornik" / "main.hkc") << "[editWinHotKeys]\neditWin_viewAngleFront=F06\n";
         program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
         ASSERT_NE(program->waitForWindow(), 0u) << readText(home.path() / "output.txt");
     }
@@ -468,14 +472,16 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     }
     EXPECT_GT(outside, 500) << "no pin or grid beside the model";
 
-    // M puts the pin in move mode, where an arrow key moves the selection by
-    // one grid step along one axis; undo takes it back, redo again, and each
-    // save writes just that.
+    // Seen from the front, the edit plane is XY with X across the screen. M
+    // puts the pin in move mode, where the right arrow key moves the
+    // selection by one grid step along X; undo takes it back, redo again,
+    // and each save writes just that.
+    ASSERT_TRUE(key("F6"));
     ASSERT_TRUE(key("m"));
     ASSERT_TRUE(key("Right"));
     const std::string moved = saveChanged(original);
     const TPosChange step = posChange(original, moved);
-    ASSERT_GE(step.axis, 0) << "the arrow key changed more than one coordinate of one line";
+    ASSERT_EQ(step.axis, xAxis) << "the right arrow key did not change just the X of one line";
     EXPECT_NE(step.delta, 0.0);
     ASSERT_TRUE(key("ctrl+z"));
     EXPECT_TRUE(saveAs(original)) << "undo did not restore the line";
@@ -499,46 +505,39 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     near.top = std::max(cross.area.top, head.top - pinOutlineMargin);
     near.right = std::min(cross.area.right, head.right + pinOutlineMargin);
     near.bottom = std::min(cross.area.bottom, head.bottom + pinOutlineMargin);
-    // Around the head, halfway out, the pointer finds the arrow pairs by
-    // their hot outline; dragging one outward moves the selection along one
-    // axis only, by whole grid steps, and the two pairs move it along the
-    // two axes of the edit plane (the view chose it). Undo takes each drag
+    // Beside the head, halfway out to the left or right, the pointer finds
+    // the X arrow pair by its hot outline; dragging it outward changes only
+    // the X of the selected line, by whole grid steps. Undo takes the drag
     // back.
-    bool axisMoved[3] = {false, false, false};
-    const auto axesMoved = [&axisMoved] { return int(axisMoved[0]) + int(axisMoved[1]) + int(axisMoved[2]); };
-    for (int probe = 0; probe < pinProbes && axesMoved() < 2; probe++) {
-        const double angle = 2.0 * M_PI * probe / pinProbes;
-        const double dx = std::cos(angle) * head.width() / 2.0;
-        const double dy = std::sin(angle) * head.height() / 2.0;
+    bool xDragged = false;
+    for (const int side : {1, -1}) {
+        const double dx = side * head.width() / 2.0;
         const int x = int(std::lround(centreX + pinProbeReach * dx));
-        const int y = int(std::lround(centreY + pinProbeReach * dy));
+        const int y = int(std::lround(centreY));
         ASSERT_TRUE(pointer(x, y));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         if (newYellow(program->picture(), cross.picture, near) < minimumOutline) continue;
         ASSERT_TRUE(pointer(x, y, "mousedown 1"));
         for (int step = 1; step <= pinDragSteps; step++) {
             const double reach = pinProbeReach + double(step) / pinDragSteps;
-            ASSERT_TRUE(pointer(int(std::lround(centreX + reach * dx)), int(std::lround(centreY + reach * dy))));
+            ASSERT_TRUE(pointer(int(std::lround(centreX + reach * dx)), y));
         }
         const double end = pinProbeReach + 1.0;
-        ASSERT_TRUE(pointer(int(std::lround(centreX + end * dx)), int(std::lround(centreY + end * dy)), "mouseup 1"));
+        ASSERT_TRUE(pointer(int(std::lround(centreX + end * dx)), y, "mouseup 1"));
         const std::string dragged = saveChanged(moved);
         const TPosChange drag = posChange(moved, dragged);
-        SCOPED_TRACE("probe " + std::to_string(probe));
-        ASSERT_GE(drag.axis, 0) << "the arrow drag changed more than one coordinate of one line:\n"
-                                << differingLines(moved, dragged);
+        SCOPED_TRACE(side > 0 ? "right arrow" : "left arrow");
+        ASSERT_EQ(drag.axis, xAxis) << "the X arrow drag did not change just the X of one line:\n"
+                                    << differingLines(moved, dragged);
         EXPECT_NE(drag.delta, 0.0);
-        if (drag.axis == step.axis) {
-            const double steps = drag.delta / step.delta;
-            EXPECT_NEAR(steps, std::round(steps), 1e-6) << "not by whole grid steps";
-        }
-        axisMoved[drag.axis] = true;
+        const double steps = drag.delta / step.delta;
+        EXPECT_NEAR(steps, std::round(steps), 1e-6) << "not by whole grid steps";
+        xDragged = true;
         ASSERT_TRUE(key("ctrl+z"));
         ASSERT_TRUE(saveAs(moved)) << "undo did not take the drag back";
         ASSERT_TRUE(pointer(emptyX, emptyY));
     }
-    EXPECT_EQ(axesMoved(), 2) << "the arrow pairs did not move the selection along two axes";
-    EXPECT_TRUE(axisMoved[step.axis]) << "no arrow pair moved it along the arrow key's axis";
+    EXPECT_TRUE(xDragged) << "no X arrow beside the pin's head";
 
     // Escape drops a region drag: nothing more is selected.
     const int farX = selected.area.right - 5;

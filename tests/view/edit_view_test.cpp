@@ -20,9 +20,13 @@
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
 #include "edit/mutation_list.h"
+#include "menu/menu_manager.h"
+#include "menu/menu_vocabulary.h"
 #include "edit/mutation_list_event.h"
 #include "edit/selection_change_event.h"
+#include "edit/session_event.h"
 #include "ldraw/documents/document_fixture.h"
+#include "ldraw/lines/ld_step_list.h"
 #include "ldraw/lines/line_path.h"
 #include "render/pick_ray.h"
 #include "render/rot_ctrl.h"
@@ -32,6 +36,8 @@
 #include "view/edit_view_event.h"
 #include "view/editing_pin.h"
 #include "view/region_select.h"
+#include "view/part_info_panel.h"
+#include "view/view_info_boxes.h"
 
 namespace {
 
@@ -1048,6 +1054,127 @@ TEST_F(EditViewTest, NotificationsOfItsSessionAndItselfRedraw)
     EXPECT_NE(logText().find("Should not happen (TEditView::onEvent)"), std::string::npos);
     ownView.reset();
     otherView.reset();
+}
+
+TEST_F(EditViewTest, AnEditedStepLineTurnsTheViewToTheStepRotation)
+{
+    ASSERT_NE(eventHub, nullptr);
+    TLDFile* file = loadText("steps.ldr", {"0 Steps", "0 ROTSTEP 0 90 0 ABS", "0 STEP"});
+    TLDSubFile* stepped = file->subFiles[0];
+    ASSERT_EQ(stepped->headerInfo.getSteps().count(), 2);
+    TEditManagerSession* stepSes = edits.newSession(stepped, false);
+    ASSERT_NE(stepSes, nullptr);
+    TEditWin stepWin;
+    auto stepView = std::make_unique<TEditView>(&stepWin, stepSes);
+    // The step after the ROTSTEP line, seen orthographically.
+    stepSes->curStep = 2;
+    stepView->setPerspective(false);
+    stepView->refitPending = false;
+    TMatrix expected;
+    stepped->headerInfo.getSteps().calcStepRotMatrix(2, expected, true);
+    const auto turnedToStep = [&] {
+        const TMatrix& now = stepView->rotCtrl->getMatrix();
+        for (int i = 0; i < 16; i++) {
+            // The controller keeps its turn in single precision.
+            if (std::fabs(now[i] - expected[i]) > 1e-6) return false;
+        }
+        return true;
+    };
+    ASSERT_FALSE(turnedToStep()) << "the test needs a view not yet turned to the step";
+
+    TMutationList ownStep(stepSes, 114);
+    TMutationList otherStep(session, 114);
+    otherStep.stepFlag = true;
+    const auto post = [](TMutationList& step) {
+        TMutationListEvent event(114, &step, true);
+        eventHub->post(&event);
+    };
+    struct Case {
+        const char* what;
+        bool useStepRot;
+        bool ownStepTouchesStep;
+        TMutationList* step;
+    };
+    // Only the last case turns the view.
+    const Case untouched[] = {
+        {"step rotations off", false, true, &ownStep},
+        {"a text edit of no STEP line", true, false, &ownStep},
+        {"a STEP line edit of another session", true, true, &otherStep},
+    };
+    for (const Case& c : untouched) {
+        stepView->useStepRot = c.useStepRot;
+        ownStep.stepFlag = c.ownStepTouchesStep;
+        post(*c.step);
+        EXPECT_FALSE(stepView->perspective) << c.what;
+        EXPECT_FALSE(stepView->refitPending) << c.what;
+    }
+    stepView->useStepRot = true;
+    ownStep.stepFlag = true;
+    post(ownStep);
+    EXPECT_TRUE(stepView->perspective);
+    EXPECT_TRUE(stepView->refitPending);
+    EXPECT_TRUE(turnedToStep());
+
+    // In animation mode the session has no step rotation to give.
+    stepView->setPerspective(false);
+    stepView->refitPending = false;
+    stepSes->interactionMode = imAni;
+    post(ownStep);
+    EXPECT_FALSE(stepView->perspective);
+    stepSes->interactionMode = imEditNorm;
+
+    // The session's first complete picture turns the view once; a new
+    // current step turns it every time.
+    const auto turnsOn = [&](int channel) {
+        stepView->setPerspective(false);
+        TSessionEvent event(channel, stepSes);
+        eventHub->post(&event);
+        return stepView->perspective;
+    };
+    EXPECT_TRUE(turnsOn(hubChannelSessionReady));
+    EXPECT_FALSE(turnsOn(hubChannelSessionReady));
+    EXPECT_TRUE(turnsOn(hubChannelSessionStep));
+    stepView.reset();
+}
+
+TEST_F(EditViewTest, ContextMenusOfTheViewAndItsWindow)
+{
+    auto menus = std::make_unique<TMenuManager>();
+    vornik::test::TScopedGlobal<TMenuManager> useMenus(menuMan, menus.get());
+    // A canvas position away from the part information panel.
+    const int farX = viewWidth - 5;
+    const int farY = 5;
+    struct Case {
+        const char* what;
+        int mode;
+        int menu;
+    };
+    const Case cases[] = {
+        {"viewing", imView, miView},
+        {"editing", imEditNorm, miEdit},
+        {"nested editing", imEditNest, miEdit},
+        {"animating", imAni, miAnimation},
+        {"waiting for the model", imWaiting, miView},
+    };
+    for (const Case& c : cases) {
+        session->interactionMode = c.mode;
+        TMenuItem* expected = menus->findMenuById(c.menu);
+        ASSERT_NE(expected, nullptr) << c.what;
+        EXPECT_EQ(view->getContextMenu(farX, farY), expected) << c.what;
+    }
+    // On the part information panel, its editing menu, whatever the mode.
+    session->interactionMode = imView;
+    TPartInfoPanel& panel = *view->infoBoxes->partInfo;
+    panel.visible = true;
+    panel.rect = TRect(10, 10, 100, 40);
+    // View pixels count y from the top, the canvas from the bottom.
+    const int canvasX = view->viewTransform.viewportX + 20;
+    const int canvasY = view->viewTransform.viewportY + viewHeight - 20;
+    EXPECT_EQ(view->getContextMenu(canvasX, canvasY), menus->findMenuById(miEdit));
+    EXPECT_EQ(view->getContextMenu(farX, farY), menus->findMenuById(miView));
+    // A window without a view offers the editing views menu.
+    TEditWin bare;
+    EXPECT_EQ(bare.getContextMenu(0, 0), menus->findMenuById(miEditViews));
 }
 
 }  // namespace

@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
+#include "edit/mutation_list.h"
+#include "edit/mutation_list_event.h"
+#include "edit/selection_change_event.h"
+#include "base/event_hub.h"
 #include "ldraw/documents/document_fixture.h"
+#include "ldraw/lines/line_path.h"
 #include "support/scoped_global.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
@@ -126,6 +133,87 @@ TEST_F(ViewInfoBoxesTest, RemovingTheHotSelectionBoxDropsTheHotObject)
     boxes->trimSelBoxes(0);
     EXPECT_EQ(session->hotIntObj, nullptr);
     EXPECT_EQ(boxes->selBoxes.count, 0);
+}
+
+std::vector<std::string> panelLines(const TPartInfoPanel& panel)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < panel.linesInUse; i++) out.push_back(panel.lines[size_t(i)].text.toUTF8());
+    return out;
+}
+
+TEST_F(ViewInfoBoxesTest, PositionLinesOfThePartInformationPanel)
+{
+    TPartInfoPanel& panel = *boxes->partInfo;
+    panel.addVectorLines(3, TVec3d(1.5, -2.0, 0.12345));
+    EXPECT_EQ(panelLines(panel), (std::vector<std::string>{"  X=1.5", "  Y=-2", "  Z=0.123"}));
+    // A refill starts afresh; a line that tells only its placement gets the
+    // position, with no indent.
+    panel.refill(nullptr, TVec3d(10.0, 0.0, -8.25));
+    EXPECT_EQ(panelLines(panel), (std::vector<std::string>{"X=10", "Y=0", "Z=-8.25"}));
+    EXPECT_TRUE(panel.visible);
+    panel.hide();
+    EXPECT_FALSE(panel.visible);
+}
+
+TEST_F(ViewInfoBoxesTest, ThePartInformationPanelFollowsTheSelection)
+{
+    TPartInfoPanel& panel = *boxes->partInfo;
+    TLDLine* part = session->subFile->getLine(1);
+    ASSERT_NE(part, nullptr);
+    TLinePath path;
+    path.add(part);
+    ASSERT_TRUE(session->selection.selectItem(path, nullptr, false, scrReplaced, true));
+    const auto select = [&] {
+        TSelectionChangeEvent event(hubChannelSelectionChanged, &session->selection, scrReplaced, nullptr);
+        eventHub->post(&event);
+    };
+    struct Case {
+        const char* what;
+        TEditWin* activeWin;
+        int wanted;
+        int mode;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"wanted always, in the active window", &win, tsYes, imEditNorm, true},
+        {"another window is active", nullptr, tsYes, imEditNorm, false},
+        {"wanted only with a pick target, none", &win, tsAuto, imEditNorm, false},
+        {"not wanted", &win, tsNo, imEditNorm, false},
+        {"not editing", &win, tsYes, imView, false},
+    };
+    for (const Case& c : cases) {
+        edits.activeEditWin = c.activeWin;
+        session->partInfoWanted = c.wanted;
+        session->interactionMode = c.mode;
+        panel.visible = !c.shown;
+        select();
+        EXPECT_EQ(panel.visible, c.shown) << c.what;
+        if (c.shown) EXPECT_EQ(panel.linesInUse, 3) << c.what;
+    }
+    // The pointer inside the view places the panel by it.
+    edits.activeEditWin = &win;
+    session->partInfoWanted = tsYes;
+    session->interactionMode = imEditNorm;
+    view->pointerInside = true;
+    view->pointerWinX = 120;
+    view->pointerWinY = 80;
+    select();
+    EXPECT_EQ(panel.anchorX, 120);
+    EXPECT_EQ(panel.anchorY, 80);
+    // Without a pick target a step of the session refills a shown panel by
+    // the pointer; a selection of inserted lines leaves it where it stands.
+    view->pointerWinX = 10;
+    TMutationList step(session, 98);
+    TMutationListEvent stepEvent(98, &step, true);
+    eventHub->post(&stepEvent);
+    EXPECT_TRUE(panel.visible);
+    EXPECT_EQ(panel.anchorX, 10);
+    view->pointerWinX = 50;
+    TSelectionChangeEvent inserted(hubChannelSelectionChanged, &session->selection, scrInserted, nullptr);
+    eventHub->post(&inserted);
+    EXPECT_TRUE(panel.visible);
+    EXPECT_EQ(panel.anchorX, 10);
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+// When the edit view shows its part information panel, where it stands and
+// what it lists.
+#include <algorithm>
+#include <iterator>
+
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/group_item.h"
+#include "edit/item_group.h"
+#include "edit/selection_change_event.h"
+#include "ldraw/lines/ld_line.h"
+#include "view/edit_view.h"
+#include "view/part_info_panel.h"
+#include "view/view_info_boxes.h"
+
+namespace {
+
+// Selection changes after which the panel goes where the user looks now.
+constexpr int panelMovingReasons[] = {scrReplaced, scrSelectAll, scrInvert, scrDuplicated, scrFromText,
+                                      scrByPart,   scrByColour,  scrInStep, scrSameSteps,  scrMissing};
+// The step channel of a placement that keeps the panel where it stands.
+constexpr int panelPlacementChannel = 96;
+
+bool movesPanel(int reason)
+{
+    return std::find(std::begin(panelMovingReasons), std::end(panelMovingReasons), reason) !=
+           std::end(panelMovingReasons);
+}
+
+}  // namespace
+
+bool TEditView::partInfoWanted(TLDLine* mainLine) const
+{
+    const bool target = session->pickModeHasTarget();
+    const bool editing = session->inEditingMode();
+    if (!editing || dragState == vdsRegion) return false;
+    if (session->partInfoWanted != tsYes && !(session->partInfoWanted == tsAuto && target)) return false;
+    const bool inserting = (session->pickMode == pmPlacePartDrag || session->pickMode == pmPlacePartClick) &&
+                           session->workPartHasPosition();
+    if (inserting) return true;
+    if (mainLine) return mainLine->showsInfoText();
+    return target;
+}
+
+void TEditView::placePartInfo(bool atPointer)
+{
+    TPartInfoPanel& panel = *infoBoxes->partInfo;
+    TVec3d selPos;
+    int canvasX = 0;
+    int canvasY = 0;
+    if (atPointer && pointerInside) {
+        panel.anchorX = pointerWinX;
+        panel.anchorY = pointerWinY;
+    } else if (session->getSelPos(selPos) && viewTransform.projectToWindow(canvasX, canvasY, true, selPos)) {
+        toViewPixels(canvasX, canvasY, panel.anchorX, panel.anchorY);
+    }
+}
+
+void TEditView::updateInfoPanel(int channel, const TSelectionChangeEvent* change)
+{
+    TPartInfoPanel& panel = *infoBoxes->partInfo;
+    if (!session || !editMan || editMan->activeEditWin != editWin) {
+        panel.hide();
+        return;
+    }
+    const TGroupItem* mainItem = session->selection.getMainItem();
+    TLDLine* mainLine = mainItem ? mainItem->getLine() : nullptr;
+    if (!partInfoWanted(mainLine)) {
+        panel.hide();
+        return;
+    }
+    const bool keepsPlace = (change && change->reason == scrInserted) ||
+                            (channel == panelPlacementChannel && session->pickMode == pmPlacePartClick);
+    if (channel == panelPlacementChannel && session->pickMode == pmPlacePartClick) dirty = true;
+    if (keepsPlace) {
+        // Refilled where it stands; a hidden panel starts at the selection.
+        if (!panel.visible) placePartInfo(false);
+    } else if (!session->pickModeHasTarget() || (change && movesPanel(change->reason))) {
+        placePartInfo(true);
+    }
+    TVec3d gridPos;
+    getGridPoint(gridPos, false, false, false);
+    panel.refill(mainLine, gridPos);
+}
