@@ -66,12 +66,16 @@ void TPartInfoPanel::addLine(int index, const TWideString& text)
     needsLayout = true;
 }
 
+TGuiFontDef TGuiFonts::*partInfoFontRole(int size)
+{
+    if (size == pifSmall) return &TGuiFonts::partInfoPanel_textS3;
+    if (size == pifMedium) return &TGuiFonts::partInfoPanel_textS2;
+    return &TGuiFonts::partInfoPanel_textS1;
+}
+
 void TPartInfoPanel::refreshFont(int size)
 {
-    TGuiFontDef TGuiFonts::*role = &TGuiFonts::partInfoPanel_textS1;
-    if (size == pifSmall) role = &TGuiFonts::partInfoPanel_textS3;
-    if (size == pifMedium) role = &TGuiFonts::partInfoPanel_textS2;
-    face = sesPanelFont(role);
+    face = sesPanelFont(partInfoFontRole(size));
     for (TGLText& line : lines) line.setTextFont(line.text, face);
     needsLayout = true;
 }

@@ -8,10 +8,16 @@
 #include "render/gl_text.h"
 #include "view/view_info_box.h"
 
-// The sizes of the panel's font (the edit manager's part information font size).
-enum TPartInfoFontSize : int { pifLarge = 0, pifMedium = 1, pifSmall = 2 };
+// The sizes of the panel's font, as the edit manager's part information font
+// size setting stores them ("small", "medium", "normal").
+enum TPartInfoFontSize : int { pifSmall = 0, pifMedium = 1, pifNormal = 2 };
 
 class TLDLine;
+struct TGuiFontDef;
+struct TGuiFonts;
+
+// The theme's font role for a panel font size: small takes the smallest.
+TGuiFontDef TGuiFonts::*partInfoFontRole(int size);
 
 class TPartInfoPanel : public TViewInfoBox {
 public:

@@ -17,6 +17,7 @@
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/line_path.h"
 #include "support/scoped_global.h"
+#include "app/gui_fonts.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 #include "view/info_box_hot_obj.h"
@@ -154,6 +155,18 @@ TEST_F(ViewInfoBoxesTest, PositionLinesOfThePartInformationPanel)
     EXPECT_TRUE(panel.visible);
     panel.hide();
     EXPECT_FALSE(panel.visible);
+}
+
+TEST(PartInfoPanelFont, TheSettingsSizesTakeTheirThemeRoles)
+{
+    // The setting stores "small", "medium", "normal" as 0, 1, 2.
+    const struct {
+        int size;
+        TGuiFontDef TGuiFonts::*role;
+    } cases[] = {{0, &TGuiFonts::partInfoPanel_textS3},
+                 {1, &TGuiFonts::partInfoPanel_textS2},
+                 {2, &TGuiFonts::partInfoPanel_textS1}};
+    for (const auto& c : cases) EXPECT_EQ(partInfoFontRole(c.size), c.role) << "size " << c.size;
 }
 
 TEST_F(ViewInfoBoxesTest, ThePartInformationPanelFollowsTheSelection)
