@@ -81,7 +81,9 @@ protected:
     }
     void TearDown() override
     {
-        // Sessions and groups point into the documents: they go first.
+        // Workers still loading read the group manager: they end first. Then
+        // sessions and groups, which point into the documents.
+        manager.threadManager->stop();
         sessions.clear();
         useGroups.reset();
         groups.reset();

@@ -99,6 +99,8 @@ protected:
     }
     void TearDown() override
     {
+        // Workers still loading read the edit manager's settings: they end first.
+        manager.threadManager->stop();
         sessions.clear();
         useEdits.reset();
         edits.reset();

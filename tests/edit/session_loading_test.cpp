@@ -225,8 +225,10 @@ TEST_F(SessionLoadingTest, GroupsReachingIntoAClosedFileAreBuiltAgainOnceItIsGon
 
 TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)
 {
-    TLDSubFile* main = openModel("steps.ldr", stepsText);
+    // In the library before the model asks for it: workers may resolve the
+    // reference as soon as the model is open.
     library.add("models/sub.ldr", subText);
+    TLDSubFile* main = openModel("steps.ldr", stepsText);
     TEditManagerSession* session = edits.newSession(main, true);
     edits.setCurSession(session, true);
     manager.threadManager->waitUntilIdle();
