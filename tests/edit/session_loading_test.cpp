@@ -287,8 +287,9 @@ TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)
 
 TEST_F(SessionLoadingTest, PartListsFollowTheCurrentStepOnlyWhenTold)
 {
-    TLDSubFile* main = openModel("steps.ldr", stepsText);
+    // In the library before the model asks for it, as above.
     library.add("models/sub.ldr", subText);
+    TLDSubFile* main = openModel("steps.ldr", stepsText);
     TEditManagerSession* session = edits.newSession(main, true);
     edits.setCurSession(session, true);
     manager.threadManager->waitUntilIdle();
