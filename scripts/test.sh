@@ -35,8 +35,24 @@ export LP_NUM_THREADS=0
 export MESA_SHADER_CACHE_DISABLE=true
 export NO_AT_BRIDGE=1
 
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+run_tests() {
+  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+}
+# LeakSanitizer's own tracer can crash at exit while a thread of the desktop
+# libraries ends ("LeakSanitizer has encountered a fatal error"), after every
+# check of the test passed. When each failed test failed that way, those
+# tests run once more; any other failure stands.
+if ! run_tests "$@"; then
+  failed=$(grep -c . "$build/Testing/Temporary/LastTestsFailed.log" || true)
+  tracer_crashes=$(grep -c "LeakSanitizer has encountered a fatal error" "$build/Testing/Temporary/LastTest.log" || true)
+  if [ "$failed" -gt 0 ] && [ "$tracer_crashes" -ge "$failed" ]; then
+    echo "Running again the $failed test(s) whose leak check crashed at exit."
+    run_tests --rerun-failed
+  else
+    exit 1
+  fi
+fi
 
 # The tests that start threads (CTest label "threads") again under
 # ThreadSanitizer; a race report fails. Only their programs and the libraries
