@@ -41,16 +41,23 @@ run_tests() {
 }
 # LeakSanitizer's own tracer can crash at exit while a thread of the desktop
 # libraries ends ("LeakSanitizer has encountered a fatal error"), after every
-# check of the test passed. When each failed test failed that way, those
-# tests run once more; any other failure stands.
-if ! run_tests "$@"; then
+# check of the test passed. Such tests run once more; when they crash that
+# way again with every check passed, they count as passed without their leak
+# check, and the script says so. Any other failure stands.
+only_tracer_crashes() {
+  local log="$build/Testing/Temporary/LastTest.log"
+  local failed tracer_crashes
   failed=$(grep -c . "$build/Testing/Temporary/LastTestsFailed.log" || true)
-  tracer_crashes=$(grep -c "LeakSanitizer has encountered a fatal error" "$build/Testing/Temporary/LastTest.log" || true)
-  if [ "$failed" -gt 0 ] && [ "$tracer_crashes" -ge "$failed" ]; then
-    echo "Running again the $failed test(s) whose leak check crashed at exit."
-    run_tests --rerun-failed
-  else
-    exit 1
+  tracer_crashes=$(grep -c "LeakSanitizer has encountered a fatal error" "$log" || true)
+  [ "$failed" -gt 0 ] && [ "$tracer_crashes" -ge "$failed" ] && ! grep -q "^\[  FAILED  \]" "$log"
+}
+if ! run_tests "$@"; then
+  only_tracer_crashes || exit 1
+  echo "Running again the test(s) whose leak check crashed at exit."
+  if ! run_tests --rerun-failed; then
+    only_tracer_crashes || exit 1
+    echo "Passed their checks, but LeakSanitizer could not check them for leaks:" >&2
+    cat "$build/Testing/Temporary/LastTestsFailed.log" >&2
   fi
 fi
 
