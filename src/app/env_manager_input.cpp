@@ -124,8 +124,7 @@ void TEnvManager::onMouse(TInputState& state)
         state.hotWin = w;
     }
     // A press anywhere closes the unpinned menus, except the one pressed in.
-    const bool press = state.kind == ptrLeftDown || state.kind == ptrRightDown || state.kind == ptrMiddleDown;
-    if (press && menuPressHook) menuPressHook(w);
+    if (isButtonPress(state.kind) && menuPressHook) menuPressHook(w);
     switch (dragState) {
     case dsIdle:
         routeIdle(state, w);
