@@ -65,6 +65,16 @@ std::string routedWinName(const TGLWin* win)
     return "window of layer " + std::to_string(win->getLayer());
 }
 
+// The pointer over a divider of the layout: the shape that says which way
+// it moves, and its hint.
+void showDividerCursor(TInputState& state, const TEnvManager::TDividerHit& hit)
+{
+    const TLayoutNode* node = hit.node;
+    const bool acrossX = node && (node->kind == lkVer || (node->kind == lkQuad && hit.index == 0));
+    state.cursorKind = acrossX ? ckSizeWE : ckSizeNS;
+    state.hint = TWideString("Resize views.");
+}
+
 void postWinEvent(int channel, TGLWin* first, TGLWin* second)
 {
     if (!eventHub) return;
@@ -185,10 +195,7 @@ bool TEnvManager::routeDividerHit(TInputState& state)
     TLayoutNode* root = zoomEditArea ? editAreaNode : mainLayoutRoot.get();
     const bool press = state.kind == ptrLeftDown;
     if (!root || !hitDivider(root, state.x, canvasHeight - state.y, press)) return false;
-    const TLayoutNode* node = dividerHit.node;
-    const bool acrossX = node->kind == lkVer || (node->kind == lkQuad && dividerHit.index == 0);
-    state.cursorKind = acrossX ? ckSizeWE : ckSizeNS;
-    state.hint = TWideString("Resize views.");
+    showDividerCursor(state, dividerHit);
     if (press) {
         dragState = dsDivider;
         dragUpKind = ptrLeftUp;
@@ -246,11 +253,8 @@ void TEnvManager::routeDivider(TInputState& state)
         resetDrag();
         return;
     }
-    const TLayoutNode* node = dividerHit.node;
-    const bool acrossX = node && (node->kind == lkVer || (node->kind == lkQuad && dividerHit.index == 0));
     moveDivider(state.x, canvasHeight - state.y);
-    state.cursorKind = acrossX ? ckSizeWE : ckSizeNS;
-    state.hint = TWideString("Resize views.");
+    showDividerCursor(state, dividerHit);
     state.handled = true;
 }
 
