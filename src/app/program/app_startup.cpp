@@ -100,16 +100,12 @@ void createManagers()
     macroMan = new TMacroManager();
 }
 
-}  // namespace
-
 // The layout's bin leaves are filled with the bins' windows.
 void registerBinWindows()
 {
     envMan->registerWinCreator(lwkPartBin, [](bool docked) { return envMan->addGLWin(partBinMan->newView(docked)); });
     envMan->registerWinCreator(lwkColBin, [](bool docked) { return envMan->addGLWin(colorBinMan->newView(docked)); });
 }
-
-namespace {
 
 // The edit area's leaves are filled with edit windows. A new window is made
 // while the window being split is still the active one, so it starts with
