@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/edit_area_overlay.h"
 #include "app/env_manager.h"
 #include "app/gl_canvas.h"
 #include "app/gl_win_event.h"
@@ -188,6 +189,13 @@ void TEnvManager::routeIdle(TInputState& state, TGLWin* w)
         dragUpKind = state.kind + 1;
     }
     giveToWin(state, w);
+}
+
+bool TEnvManager::routeToSesPanel(TInputState& state)
+{
+    if (!sesPanel || !holdsPointer(editAreaRect, state.x, state.y)) return false;
+    sesPanel->handleMouse(state);
+    return state.handled;
 }
 
 bool TEnvManager::routeDividerHit(TInputState& state)

@@ -1,9 +1,9 @@
 // The session panel in envMan: made on the first current session, kept over
 // the edit area, drawn above the layout's windows and below the floating
-// ones, and offered the pointer events inside the edit area first.
+// ones; the input routing offers it the pointer events inside the edit area
+// first.
 #include "app/edit_area_overlay.h"
 #include "app/env_manager.h"
-#include "app/input_state.h"
 #include "app/session_host.h"
 #include "base/log_context.h"
 #include "base/logger.h"
@@ -31,14 +31,4 @@ void TEnvManager::drawSesPanel()
 {
     if (!sesPanel || editAreaRect.width <= 0 || editAreaRect.height <= 0) return;
     sesPanel->prepRender();
-}
-
-bool TEnvManager::routeToSesPanel(TInputState& state)
-{
-    if (!sesPanel) return false;
-    const TRect& r = editAreaRect;
-    // The same rows as the windows' hit test: y + 1 to y + height.
-    if (state.x < r.x || state.x >= r.x + r.width || state.y <= r.y || state.y > r.y + r.height) return false;
-    sesPanel->handleMouse(state);
-    return state.handled;
 }
