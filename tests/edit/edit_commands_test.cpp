@@ -247,10 +247,6 @@ TEST_F(EditCommandsTest, EditingSettingsAreWrittenInTheirOrderAndReadWithinTheir
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Answers questions with a fixed answer and records messages.
 class TAnsweringEnv : public TEnvManager {
 public:
@@ -357,10 +353,6 @@ TEST_F(SessionCommandsTest, NestingExclusionsTakeTheReferenceAboveTheSelectedLin
     EXPECT_FALSE(session->showAllLines());
     EXPECT_EQ(posted, 2);
 }
-
-}  // namespace
-
-namespace {
 
 class SteppingVersionTest : public vornik::test::DocumentFixture {
 protected:
