@@ -10,7 +10,6 @@
 #include "app/action_list.h"
 #include "app/app_environment.h"
 #include "app/env_manager.h"
-#include "app/hot_key.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "edit/edit_action_list.h"
@@ -50,11 +49,6 @@ protected:
         hub.subscribe(&recorder, hubChannelSessionOption);
     }
     TAction* action(const char* name) { return env.findAction(TWideString(name)); }
-    std::string hotKeyText(const char* name)
-    {
-        TAction* found = action(name);
-        return found ? hotKey2Str(found->hotKey, false, false).toUTF8() : "<missing>";
-    }
 
     TEnvManager env;
     TScopedGlobal<TEnvManager> useEnv{envMan, &env};
@@ -253,10 +247,6 @@ TEST_F(EditCommandsTest, EditingSettingsAreWrittenInTheirOrderAndReadWithinTheir
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Answers questions with a fixed answer and records messages.
 class TAnsweringEnv : public TEnvManager {
 public:
@@ -363,10 +353,6 @@ TEST_F(SessionCommandsTest, NestingExclusionsTakeTheReferenceAboveTheSelectedLin
     EXPECT_FALSE(session->showAllLines());
     EXPECT_EQ(posted, 2);
 }
-
-}  // namespace
-
-namespace {
 
 class SteppingVersionTest : public vornik::test::DocumentFixture {
 protected:

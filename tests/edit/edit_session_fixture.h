@@ -19,6 +19,7 @@
 #include "edit/selection_change_event.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/line_path.h"
+#include "library/ld_event.h"
 #include "support/scoped_global.h"
 
 namespace vornik::test {
@@ -102,6 +103,15 @@ protected:
         return sessions.back().get();
     }
 
+    // What the library announces before it closes the file.
+    void announceClosing(TLDFile* file)
+    {
+        TGrowArray<TLDFile*> closing;
+        closing.add(file);
+        TLDEvent closed(hubChannelFilesClosing, nullptr, nullptr);
+        closed.fileList = &closing;
+        hub.post(&closed);
+    }
     // The n-th type 1 line of the sub-file.
     static TLDLine* nthRef(TLDSubFile* subFile, int n)
     {

@@ -33,10 +33,7 @@ const Lines threeBricks = {"0 Bricks", "0 Name: bricks.ldr", "0 Author: Tester",
                            "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 1 0 -24 40 1 0 0 0 1 0 0 0 1 3002.dat",
                            "1 2 0 -48 0 0 0 1 0 1 0 -1 0 0 3001.dat"};
 
-class EditingOperationsTest : public OpsFixture {
-protected:
-    int undoSteps(TEditManagerSession* session) const { return session->undoHistory.getUndoPos() + 1; }
-};
+class EditingOperationsTest : public OpsFixture {};
 
 TEST_F(EditingOperationsTest, InsertingTheWorkPartIntoAnEmptyModelIsOneStepThatUndoAndRedoTakeBackAndMakeAgain)
 {

@@ -250,10 +250,6 @@ TEST_F(FileCommandsTest, TheFileLocationOpensAsOneArgumentAfterTheFolderCheck)
     EXPECT_EQ(env.launched[1][1], file->folder.toUTF8());
 }
 
-}  // namespace
-
-namespace {
-
 // Answers the kind choice and the notices, recording the offered kinds.
 class TKindEnv : public TFileCommandEnv {
 public:

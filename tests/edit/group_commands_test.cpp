@@ -10,7 +10,6 @@
 #include "edit/group_props_mutation.h"
 #include "edit/item_group.h"
 #include "edit_session_fixture.h"
-#include "library/ld_event.h"
 
 namespace {
 
@@ -217,11 +216,7 @@ TEST_F(GroupCommandsTest, AClosingFileTakesTheUngroupStepsThatReachIntoItAlong)
     ASSERT_TRUE(session->selection.endGroupsIntoSel());
     ASSERT_EQ(session->undoHistory.count(), 2);
 
-    TGrowArray<TLDFile*> closing;
-    closing.add(other);
-    TLDEvent closed(hubChannelFilesClosing, nullptr, nullptr);
-    closed.fileList = &closing;
-    hub.post(&closed);
+    announceClosing(other);
     // Both steps reached into the closed file: nothing of them is left to undo.
     EXPECT_EQ(session->undoHistory.count(), 0);
     EXPECT_FALSE(session->undoStep());

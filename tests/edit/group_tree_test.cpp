@@ -7,7 +7,6 @@
 #include "edit/item_group.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit_session_fixture.h"
-#include "library/ld_event.h"
 
 namespace {
 
@@ -111,11 +110,7 @@ TEST_F(GroupTreeTest, AGroupMadeInTheEditorComesBackFromTheSavedFile)
     EXPECT_TRUE(file->needsSave);
 
     // Closing the file dissolves its group without touching the document.
-    TGrowArray<TLDFile*> closing;
-    closing.add(file);
-    TLDEvent closed(hubChannelFilesClosing, nullptr, nullptr);
-    closed.fileList = &closing;
-    hub.post(&closed);
+    announceClosing(file);
     EXPECT_FALSE(group->alive);
     EXPECT_EQ(savedLines(*file), lines);
 
@@ -233,11 +228,7 @@ TEST_F(NestedGroupTest, QueriesFollowTheMainItemDownIntoTheInnerGroup)
 TEST_F(NestedGroupTest, TheNestingIsWrittenAndReadBack)
 {
     const std::vector<std::string> lines = savedLines(*file);
-    TGrowArray<TLDFile*> closing;
-    closing.add(file);
-    TLDEvent closed(hubChannelFilesClosing, nullptr, nullptr);
-    closed.fileList = &closing;
-    hub.post(&closed);
+    announceClosing(file);
 
     TLDFile* again = loadText("nested-again.ldr", lines);
     TEditManagerSession* reread = openSession(again->subFiles[0]);

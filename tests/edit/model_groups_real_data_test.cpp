@@ -6,7 +6,6 @@
 #include "edit/item_group.h"
 #include "edit_session_fixture.h"
 #include "ldraw/documents/leocad_check.h"
-#include "library/ld_event.h"
 
 namespace {
 
@@ -26,11 +25,7 @@ protected:
     }
     void close(TLDFile* file)
     {
-        TGrowArray<TLDFile*> closing;
-        closing.add(file);
-        TLDEvent closed(hubChannelFilesClosing, nullptr, nullptr);
-        closed.fileList = &closing;
-        hub.post(&closed);
+        announceClosing(file);
         sessions.clear();
     }
 };

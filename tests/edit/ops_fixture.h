@@ -155,6 +155,8 @@ protected:
         line->getLineText(text, true, false);
         return text.toUTF8();
     }
+    // How many steps the session's undo would take back.
+    static int undoSteps(TEditManagerSession* session) { return session->undoHistory.getUndoPos() + 1; }
     void select(TEditManagerSession* session, std::initializer_list<TLDLine*> lines)
     {
         session->selection.clearSel(scrCleared);

@@ -6,7 +6,6 @@
 
 #include "edit/item_group.h"
 #include "edit_session_fixture.h"
-#include "library/ld_event.h"
 
 namespace {
 
@@ -197,11 +196,7 @@ TEST_F(SelectionAcrossFilesTest, ClosingAReferencedFileLeavesNothingOfItSelected
     selection.selectItem(pathOf({wheelRef, inWheel}), nullptr, false, 0, true);
     selection.selectItem(pathOf({ownPart}), nullptr, true, 0, false);
 
-    TGrowArray<TLDFile*> closing;
-    closing.add(part);
-    TLDEvent closed(hubChannelFilesClosing, nullptr, nullptr);
-    closed.fileList = &closing;
-    hub.post(&closed);
+    announceClosing(part);
     // The file goes, as the library manager deletes a closed file.
     files.erase(std::find(files.begin(), files.end(), part));
     delete part;

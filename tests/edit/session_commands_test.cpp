@@ -69,7 +69,6 @@ protected:
         action->getName(name);
         return name.toUTF8();
     }
-    int undoSteps(TEditManagerSession* session) const { return session->undoHistory.getUndoPos() + 1; }
     // What a transform command changes: the saved lines and the selection centre.
     std::string outcome(TEditManagerSession* session)
     {

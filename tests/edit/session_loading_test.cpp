@@ -64,6 +64,20 @@ protected:
         library.add("models/" + name, text);
         return manager.openFilePath(TWideString((library.dir / "models" / name).string(), true), false);
     }
+    // Lets the workers finish and takes in what they loaded.
+    void finishLoading()
+    {
+        manager.threadManager->waitUntilIdle();
+        manager.processJobResults();
+    }
+    // A current session on the sub-file, once the loading it asked for is in.
+    TEditManagerSession* currentSessionOn(TLDSubFile* subFile)
+    {
+        TEditManagerSession* session = edits.newSession(subFile, true);
+        edits.setCurSession(session, true);
+        finishLoading();
+        return session;
+    }
     TLDLine* refTo(TLDSubFile* subFile, const char* name)
     {
         for (int i = 0; i < subFile->lineCount; i++) {
@@ -198,13 +212,9 @@ TEST_F(SessionLoadingTest, GroupsReachingIntoAClosedFileAreBuiltAgainOnceItIsGon
     TScopedGlobal<TGroupManager> useGroups{groupMan, &groupManager};
     // The sub-model is loaded first: a group is built once, when its session is ready.
     ASSERT_NE(openModel("inner.ldr", innerText), nullptr);
-    manager.threadManager->waitUntilIdle();
-    manager.processJobResults();
+    finishLoading();
     TLDSubFile* main = openModel("both.ldr", modelText);
-    TEditManagerSession* session = edits.newSession(main, true);
-    edits.setCurSession(session, true);
-    manager.threadManager->waitUntilIdle();
-    manager.processJobResults();
+    TEditManagerSession* session = currentSessionOn(main);
     auto both = [&] { return groupManager.findGroupByName(session, gkModel, TWideString("Both"), false); };
     ASSERT_NE(both(), nullptr);
     ASSERT_EQ(both()->itemCount(), 2);
@@ -229,10 +239,7 @@ TEST_F(SessionLoadingTest, ClosingAReferencedFileDropsWhatPointsIntoIt)
     // reference as soon as the model is open.
     library.add("models/sub.ldr", subText);
     TLDSubFile* main = openModel("steps.ldr", stepsText);
-    TEditManagerSession* session = edits.newSession(main, true);
-    edits.setCurSession(session, true);
-    manager.threadManager->waitUntilIdle();
-    manager.processJobResults();
+    TEditManagerSession* session = currentSessionOn(main);
     TLDLine* subRef = refTo(main, "sub.ldr");
     ASSERT_NE(subRef, nullptr);
     TLDSubFile* sub = subRef->getRefSubFile();
@@ -290,10 +297,7 @@ TEST_F(SessionLoadingTest, PartListsFollowTheCurrentStepOnlyWhenTold)
     // In the library before the model asks for it, as above.
     library.add("models/sub.ldr", subText);
     TLDSubFile* main = openModel("steps.ldr", stepsText);
-    TEditManagerSession* session = edits.newSession(main, true);
-    edits.setCurSession(session, true);
-    manager.threadManager->waitUntilIdle();
-    manager.processJobResults();
+    TEditManagerSession* session = currentSessionOn(main);
     const auto names = [](const TGrowArray<TLDSubFile*>& list) {
         std::vector<std::string> out;
         for (TLDSubFile* subFile : list) out.push_back(subFile->name.toUTF8());

@@ -23,7 +23,6 @@
 #include "edit/sub_file_touched_step.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit_session_fixture.h"
-#include "library/ld_event.h"
 #include "ldraw/lines/ld_author_meta_line.h"
 #include "ldraw/lines/ld_comment_line.h"
 #include "ldraw/lines/ld_geo_line.h"
@@ -249,11 +248,7 @@ TEST_F(UndoHistoryTest, ClosingAnotherFileRemovesOnlyWhatConcernsIt)
     session->registerStep(moveStep(1, 10));
     ASSERT_TRUE(session->undoStep());   // the last one is in the redo tail
 
-    TGrowArray<TLDFile*> closing;
-    closing.add(other);
-    TLDEvent closed(hubChannelFilesClosing, nullptr, nullptr);
-    closed.fileList = &closing;
-    hub.post(&closed);
+    announceClosing(other);
 
     ASSERT_EQ(session->undoHistory.count(), 2);
     EXPECT_EQ(session->undoHistory.getStep(0), kept);
@@ -263,10 +258,7 @@ TEST_F(UndoHistoryTest, ClosingAnotherFileRemovesOnlyWhatConcernsIt)
     EXPECT_EQ(savedLines(*file)[4], "1 1 30 0 0 1 0 0 0 1 0 0 0 1 3002.dat");
 
     // Closing the session's own file leaves its history alone.
-    TGrowArray<TLDFile*> own;
-    own.add(file);
-    closed.fileList = &own;
-    hub.post(&closed);
+    announceClosing(file);
     EXPECT_EQ(session->undoHistory.count(), 2);
 }
 

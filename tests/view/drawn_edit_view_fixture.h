@@ -57,6 +57,14 @@ protected:
         render.shutdown();
         DocumentFixture::TearDown();
     }
+    // A red brick left and a blue one right of the origin, each spanning
+    // x -20..20, y -24..0, z -10..10 around its own place.
+    static std::vector<std::string> twoBricks()
+    {
+        return {"0 FILE main.ldr", "0 Main", "1 4 -60 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
+                "1 1 60 0 0 1 0 0 0 1 0 0 0 1 brick.dat", "0 FILE brick.dat", "0 Brick",
+                "0 Name: brick.dat", "0 !LDRAW_ORG Part", "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10"};
+    }
     // Selects the main sub-file's line, adding it to the selection or alone.
     void select(int line, bool add)
     {

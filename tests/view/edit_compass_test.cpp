@@ -87,10 +87,6 @@ TEST(EditCompass, CaptionsShowTheStepsAndSwitches)
     EXPECT_EQ(text(ccKbMode), "CEN");
 }
 
-}  // namespace
-
-namespace {
-
 // A view from above and in front, tilted so that every plane shows.
 TMatrix tiltedOrientation()
 {

@@ -26,10 +26,7 @@ protected:
     void SetUp() override
     {
         DrawnEditViewFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(openView(measureWidth, measureHeight, {"0 FILE main.ldr", "0 Main", "1 4 -60 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
-                                          "1 1 60 0 0 1 0 0 0 1 0 0 0 1 brick.dat", "0 FILE brick.dat", "0 Brick",
-                                          "0 Name: brick.dat", "0 !LDRAW_ORG Part",
-                                          "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10"}));
+        ASSERT_NO_FATAL_FAILURE(openView(measureWidth, measureHeight, twoBricks()));
     }
 };
 

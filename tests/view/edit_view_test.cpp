@@ -893,10 +893,6 @@ TEST_F(EditViewTest, OptionChangesAreAnnounced)
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The part under the pointer is handed to the session as its hot object, a
 // press on it selects it, and the selection change makes the view's window
 // draw again.
@@ -933,10 +929,6 @@ TEST_F(EditViewTest, APartUnderThePointerBecomesHotAndAClickSelectsIt)
     view.reset();
     EXPECT_EQ(session->hotIntObj, nullptr);
 }
-
-}  // namespace
-
-namespace {
 
 // Escape ends a region drag without selecting: the release that follows
 // selects nothing. Other keys, and Escape with nothing running, are left to
@@ -980,10 +972,6 @@ TEST_F(EditViewTest, EscapeDropsARegionDrag)
     view->mouseInput(release);
     EXPECT_EQ(session->selection.itemCount(), 0);
 }
-
-}  // namespace
-
-namespace {
 
 // Which notifications make the view draw again: changes of its own
 // session's selection and steps, its own view settings, and not those of

@@ -227,10 +227,6 @@ TEST_F(SesTabBarTest, BuiltInHintsAndTheLengthCell)
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(SesTabBarTest, BuiltInCellsCollapseTheBarAndOpenTheirMenu)
 {
     auto menus = std::make_unique<TMenuManager>();

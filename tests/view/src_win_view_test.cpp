@@ -361,10 +361,6 @@ TEST_F(SrcWinViewTest, CurrentStepBackgroundCoversTheVisibleRowsOfTheStep)
     EXPECT_FALSE(view->curStepRows(first, last));
 }
 
-}  // namespace
-
-namespace {
-
 // The window over the same model, 300 x 200 pixels at the canvas origin.
 class SrcWinTest : public SrcWinViewTest {
 protected:
@@ -531,10 +527,6 @@ TEST_F(SrcWinTest, DrawsTheCurrentStepAndTheSelection)
     EXPECT_FALSE(iconEdgeAtRow(3)) << "no icon for a part";
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(SrcWinTest, CommandsActOnTheActiveWindow)
 {
     TOwningArray<TAction> actions;
@@ -600,10 +592,6 @@ TEST_F(SrcWinTest, CommandsActOnTheActiveWindow)
     EXPECT_EQ(win->curView->vScroll.position, 3);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(SrcWinTest, KeysTheWindowLeavesGoToTheSessionCommands)
 {
     edits.srcWinActions->resetHotKeys();
@@ -650,10 +638,6 @@ TEST_F(SrcWinTest, SettingsAreStoredByTheirCodeNames)
     EXPECT_EQ(other.settings.textFormat, tfOfficial);
 }
 
-}  // namespace
-
-namespace {
-
 // The rows' text in a real monospaced face.
 TEST_F(SrcWinTest, WritesTheRowsInTheThemeFont)
 {
@@ -689,10 +673,6 @@ TEST_F(SrcWinTest, WritesTheRowsInTheThemeFont)
     }
     FT_Done_FreeType(library);
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(SrcWinTest, TextFormatChangeRelaysOutEveryWindowAndGo2SelScrolls)
 {
