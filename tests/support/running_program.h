@@ -118,7 +118,7 @@ public:
     {
         // Input is taken once OpenGL runs. The splash window of the same
         // process is gone by then, so the search below cannot find it.
-        if (!waitFor([this] { return log().find("Initializing render manager | done") != std::string::npos; })) {
+        if (!waitFor([this] { return logHas("Initializing render manager | done"); })) {
             return 0;
         }
         const std::string found = commandOutput("timeout 60 xdotool search --sync --onlyvisible --pid " +
@@ -258,6 +258,9 @@ public:
         for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(logs, error)) return readText(entry.path());
         return {};
     }
+
+    // Whether the run's log file holds the text.
+    bool logHas(const std::string& text) const { return log().find(text) != std::string::npos; }
 
     std::filesystem::path home;
     pid_t pid = -1;
