@@ -18,6 +18,7 @@
 #include "support/running_program.h"
 #include "support/other_window.h"
 #include "support/test_data.h"
+#include "support/text_count.h"
 
 // After the helper, which brings Xlib in last.
 #include <X11/Xutil.h>
@@ -75,13 +76,6 @@ struct TOpenedMenu {
         return y + captionHeight + rowsMargin + index * (rowHeight + rowGap) + rowHeight / 2;
     }
 };
-
-size_t countOf(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
-}
 
 // The last window of the menu that opened, once its line is in the log.
 TOpenedMenu waitForMenu(const TRunningProgram& program, const std::string& caption, size_t times)

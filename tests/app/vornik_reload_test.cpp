@@ -12,17 +12,11 @@
 #include "support/running_program.h"
 #include "support/other_window.h"
 #include "support/test_data.h"
+#include "support/text_count.h"
 
 namespace {
 
 using namespace vornik::test;
-
-size_t countOf(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
-}
 
 void writeText(const std::filesystem::path& path, const std::string& text, std::ios::openmode mode = std::ios::trunc)
 {
