@@ -10,10 +10,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "support/running_program.h"
 #include "support/other_window.h"
@@ -100,16 +98,6 @@ bool pressOutsideMenus(TRunningProgram& program, size_t times)
            waitFor([&] { return countOf(program.log(), captured) >= times; });
 }
 
-bool waitUpTo(std::chrono::seconds limit, const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
 // The File menu, clicked on the menu bar until it opens: a click that comes
 // while the starting program has not yet given its canvas a size finds no
 // window to take it.
@@ -121,7 +109,7 @@ TOpenedMenu openFileMenu(TRunningProgram& program)
     const size_t before = countOf(program.log(), opened);
     for (int attempt = 0; attempt < attempts; attempt++) {
         if (!program.pointer(fileButtonX, fileButtonY, "click 1")) return {};
-        if (waitUpTo(perAttempt, [&] { return countOf(program.log(), opened) > before; })) {
+        if (waitFor([&] { return countOf(program.log(), opened) > before; }, perAttempt)) {
             return waitForMenu(program, "File", before + 1);
         }
     }

@@ -57,10 +57,11 @@ inline std::string commandOutput(const std::string& command)
 
 inline bool xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
 
-// Waits (at most a minute) until the condition holds.
-inline bool waitFor(const std::function<bool()>& condition)
+// Waits (at most the limit, a minute unless told) until the condition holds.
+inline bool waitFor(const std::function<bool()>& condition,
+                    std::chrono::steady_clock::duration limit = std::chrono::minutes(1))
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
