@@ -11,17 +11,13 @@
 #include <string>
 
 #include "app/env_manager.h"
-#include "base/event_hub.h"
 #include "base/matrix.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
-#include "library/ld_library_manager.h"
-#include "library/ld_thread_manager.h"
-#include "support/bench_data.h"
-#include "support/bench_library.h"
+#include "support/opened_model.h"
 
 namespace {
 
@@ -35,43 +31,9 @@ public:
     bool runMirrorOptionsDlg(TMirrorRequest&) override { return true; }
 };
 
-struct TOpenWalkers {
-    TEventHub hub;
-    TQuietEnv env;
-    std::unique_ptr<TLDLibraryManager> manager;
-    TLDSubFile* main = nullptr;
-    std::unique_ptr<TEditManagerSession> session;
-
-    bool open()
-    {
-        const auto dir = vornik::bench::benchDataDir();
-        if (!dir) return false;
-        eventHub = &hub;
-        envMan = &env;
-        manager = std::make_unique<TLDLibraryManager>();
-        libMan = manager.get();
-        vornik::bench::startLibrary(*manager, (*dir / "ldraw" / "complete.zip").string(), 8);
-        main = manager->openFilePath(TWideString((*dir / "models" / modelName).string(), true), false);
-        manager->threadManager->waitForFileLoads();
-        manager->processJobResults();
-        if (!main) return false;
-        session = openSession(main);
-        return true;
-    }
-    std::unique_ptr<TEditManagerSession> openSession(TLDSubFile* subFile) const
-    {
-        auto made = std::make_unique<TEditManagerSession>(subFile);
-        made->setWaiting(false, false);
-        return made;
-    }
-    ~TOpenWalkers()
-    {
-        session.reset();
-        libMan = nullptr;
-        manager.reset();
-        envMan = nullptr;
-        eventHub = nullptr;
-    }
+// The walkers with the quiet environment.
+struct TOpenWalkers : vornik::bench::TOpenedModel {
+    bool open() { return TOpenedModel::open(modelName, std::make_unique<TQuietEnv>()); }
 };
 
 // The paths of the placed parts below the sub-file, at most limit of them.

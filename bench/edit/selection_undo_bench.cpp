@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 
-#include "base/event_hub.h"
 #include "base/matrix.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_manager.h"
@@ -22,47 +21,15 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
-#include "library/ld_library_manager.h"
-#include "library/ld_thread_manager.h"
-#include "support/bench_data.h"
-#include "support/bench_library.h"
+#include "support/opened_model.h"
 
 namespace {
 
 const char* const modelName = "scale-10x-atst.mpd";
 
-// The opened model with a session on its main sub-file; null members when the
-// data is missing.
-struct TOpenModel {
-    TEventHub hub;
-    std::unique_ptr<TLDLibraryManager> manager;
-    TLDSubFile* main = nullptr;
-    std::unique_ptr<TEditManagerSession> session;
-
-    bool open()
-    {
-        const auto dir = vornik::bench::benchDataDir();
-        if (!dir) return false;
-        eventHub = &hub;
-        manager = std::make_unique<TLDLibraryManager>();
-        libMan = manager.get();
-        vornik::bench::startLibrary(*manager, (*dir / "ldraw" / "complete.zip").string(), 8);
-        main = manager->openFilePath(TWideString((*dir / "models" / modelName).string(), true), false);
-        manager->threadManager->waitForFileLoads();
-        manager->processJobResults();
-        if (!main) return false;
-        session = std::make_unique<TEditManagerSession>(main);
-        // The model is loaded: the session edits (a waiting one refuses every selection).
-        session->setWaiting(false, false);
-        return session->inEditingMode();
-    }
-    ~TOpenModel()
-    {
-        session.reset();
-        libMan = nullptr;
-        manager.reset();
-        eventHub = nullptr;
-    }
+// The model opened, its session editing.
+struct TOpenModel : vornik::bench::TOpenedModel {
+    bool open() { return TOpenedModel::open(modelName) && session->inEditingMode(); }
 };
 
 // The path of every placed part below the sub-file: references to sub-models
@@ -174,8 +141,7 @@ void groupUngroupAndUndo(benchmark::State& state)
     int items = 0;
     for (TLDSubFile* subFile : model.main->file->subFiles) {
         if (subFile == model.main || subFile->contentHandler) continue;
-        auto session = std::make_unique<TEditManagerSession>(subFile);
-        session->setWaiting(false, false);
+        auto session = model.openSession(subFile);
         auto paths = std::make_unique<TOwningArray<TLinePath>>();
         topLevelPaths(subFile, *paths);
         if (!session->isGroupingAllowed(false) || paths->count == 0) continue;

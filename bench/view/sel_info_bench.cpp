@@ -4,8 +4,6 @@
 // selection change while the information is marked dirty.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -18,6 +16,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 #include "library/ld_library_manager.h"
+#include "support/text_model.h"
 #include "view/sel_info.h"
 
 namespace {
@@ -43,13 +42,7 @@ struct TSelInfoBench {
     {
         eventHub = &hub;
         libMan = &manager;
-        const std::filesystem::path path = std::filesystem::temp_directory_path() / "vornik_sel_info_bench.mpd";
-        std::ofstream(path, std::ios::binary) << modelText();
-        file = std::make_unique<TLDFile>(TWideString(path.string(), true), TWideString(), lkNormal, skModel, false);
-        file->load();
-        file->finishLoad();
-        std::filesystem::remove(path);
-        for (TLDSubFile* sub : file->subFiles) sub->checkDependencies();
+        file = vornik::bench::loadTextModel(modelText(), "vornik_sel_info_bench.mpd");
         editMan = &edits;
         session = edits.newSession(file->subFiles[0], false);
         TLDSubFile* main = file->subFiles[0];

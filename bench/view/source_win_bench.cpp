@@ -10,8 +10,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -24,6 +22,7 @@
 #include "library/ld_library_manager.h"
 #include "render/font_face.h"
 #include "support/gl_test_context.h"
+#include "support/text_model.h"
 #include "view/source_win.h"
 #include "view/src_win_view.h"
 
@@ -65,13 +64,7 @@ struct TSrcWinBench {
         libMan = &manager;
         guiTheme = &theme;
         theme.fonts.sourceWin_text.face = face.get();
-        const std::filesystem::path path = std::filesystem::temp_directory_path() / "vornik_src_win_bench.mpd";
-        std::ofstream(path, std::ios::binary) << modelText();
-        file = std::make_unique<TLDFile>(TWideString(path.string(), true), TWideString(), lkNormal, skModel, false);
-        file->load();
-        file->finishLoad();
-        std::filesystem::remove(path);
-        for (TLDSubFile* sub : file->subFiles) sub->checkDependencies();
+        file = vornik::bench::loadTextModel(modelText(), "vornik_src_win_bench.mpd");
         editMan = &edits;
         edits.newSession(file->subFiles[0], false);
         win = std::make_unique<TSrcWin>(true);

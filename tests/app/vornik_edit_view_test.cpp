@@ -25,6 +25,7 @@
 
 #include "support/running_program.h"
 #include "support/test_data.h"
+#include "support/text_count.h"
 
 namespace {
 
@@ -201,13 +202,6 @@ double leoCadRedShare(const fs::path& library, const fs::path& model, const fs::
         }
     }
     return drawn == 0 ? -1.0 : double(red) / drawn;
-}
-
-size_t countOf(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
 }
 
 std::string selectionLine(int items) { return "Selection now holds " + std::to_string(items) + " items."; }

@@ -28,7 +28,7 @@ TEST(VornikInput, APressKeepsThePointerAndADraggedDividerIsSaved)
     ASSERT_TRUE(program.pointer(100, 400, "mouseup 1"));
     const char* const captured =
         "Pointer released over \"partBin\", the release went to \"colBin\" where it was pressed.";
-    EXPECT_TRUE(waitFor([&] { return program.log().find(captured) != std::string::npos; }));
+    EXPECT_TRUE(waitFor([&] { return program.logHas(captured); }));
 
     // The start menu, centred in the canvas while no model is open, covers the
     // divider's middle: the divider is taken above it.

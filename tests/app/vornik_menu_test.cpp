@@ -10,14 +10,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "support/running_program.h"
 #include "support/other_window.h"
 #include "support/test_data.h"
+#include "support/text_count.h"
 
 // After the helper, which brings Xlib in last.
 #include <X11/Xutil.h>
@@ -76,18 +75,6 @@ struct TOpenedMenu {
     }
 };
 
-bool logHas(const TRunningProgram& program, const std::string& text)
-{
-    return program.log().find(text) != std::string::npos;
-}
-
-size_t countOf(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
-}
-
 // The last window of the menu that opened, once its line is in the log.
 TOpenedMenu waitForMenu(const TRunningProgram& program, const std::string& caption, size_t times)
 {
@@ -111,16 +98,6 @@ bool pressOutsideMenus(TRunningProgram& program, size_t times)
            waitFor([&] { return countOf(program.log(), captured) >= times; });
 }
 
-bool waitUpTo(std::chrono::seconds limit, const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
 // The File menu, clicked on the menu bar until it opens: a click that comes
 // while the starting program has not yet given its canvas a size finds no
 // window to take it.
@@ -132,7 +109,7 @@ TOpenedMenu openFileMenu(TRunningProgram& program)
     const size_t before = countOf(program.log(), opened);
     for (int attempt = 0; attempt < attempts; attempt++) {
         if (!program.pointer(fileButtonX, fileButtonY, "click 1")) return {};
-        if (waitUpTo(perAttempt, [&] { return countOf(program.log(), opened) > before; })) {
+        if (waitFor([&] { return countOf(program.log(), opened) > before; }, perAttempt)) {
             return waitForMenu(program, "File", before + 1);
         }
     }
@@ -144,7 +121,7 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
     TempDir home;
     TRunningProgram program(home.path());
     ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
-    EXPECT_TRUE(waitFor([&] { return logHas(program, "Start menu shown."); })) << program.log();
+    EXPECT_TRUE(waitFor([&] { return program.logHas("Start menu shown."); })) << program.log();
 
     // Opened at the button that was pressed (moved up when the canvas is too
     // low for it below the bar).
@@ -156,7 +133,7 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
     ASSERT_TRUE(program.pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1"));
     const TOpenedMenu mainMenu = waitForMenu(program, "Main menu", 1);
     ASSERT_GT(mainMenu.width, 0) << program.log();
-    EXPECT_TRUE(logHas(program, "Menu \"File\" closed."));
+    EXPECT_TRUE(program.logHas("Menu \"File\" closed."));
     EXPECT_EQ(mainMenu.x, file.x);
     EXPECT_EQ(mainMenu.y, file.y);
 
@@ -180,7 +157,7 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
     ASSERT_TRUE(waitFor([&] { return countOf(program.log(), stepped) == 2; })) << program.log();
     const std::string back = program.log().substr(program.log().rfind(stepped));
     EXPECT_NE(back.substr(0, back.find('\n')), forward);
-    EXPECT_FALSE(logHas(program, "Menu \"GUI\" closed."));
+    EXPECT_FALSE(program.logHas("Menu \"GUI\" closed."));
 
     // Up steps back to Preferences, whose first row opens the LDraw menu.
     ASSERT_TRUE(program.pointer(gui.x + upButtonX, gui.y + captionButtonY, "click 1"));
@@ -194,7 +171,7 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
 
     // A press elsewhere closes the unpinned menu.
     ASSERT_TRUE(pressOutsideMenus(program, 1));
-    EXPECT_TRUE(waitFor([&] { return logHas(program, "Menu \"LDraw\" closed."); })) << program.log();
+    EXPECT_TRUE(waitFor([&] { return program.logHas("Menu \"LDraw\" closed."); })) << program.log();
 
     // A pinned menu stays open through the same press.
     ASSERT_TRUE(program.pointer(fileButtonX, fileButtonY, "click 1"));
@@ -312,7 +289,7 @@ TEST(VornikMenu, AMenuTallerThanTheCanvasKeepsInsideItAndTheWheelScrollsIt)
     TempDir home;
     TRunningProgram program(home.path());
     ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
-    EXPECT_TRUE(waitFor([&] { return logHas(program, "Start menu shown."); })) << program.log();
+    EXPECT_TRUE(waitFor([&] { return program.logHas("Start menu shown."); })) << program.log();
 
     const TOpenedMenu mainMenu = openMainMenu(program);
     ASSERT_GT(mainMenu.width, 0) << program.log();
@@ -359,7 +336,7 @@ TEST(VornikMenu, TheStartMenuHidesWhenAModelOpensOnTheCommandLine)
     writeText(home.path() / "five.ldr", fiveStepModel());
     TRunningProgram program(home.path(), {(home.path() / "five.ldr").string()});
     ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
-    EXPECT_TRUE(waitFor([&] { return logHas(program, "Start menu hidden."); })) << program.log();
+    EXPECT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
     EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
 }
 
@@ -372,7 +349,7 @@ TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppe
     writeText(home.path() / "answers.txt", "folder cancel\nreload accept\n");
     TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
     ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
-    ASSERT_TRUE(waitFor([&] { return logHas(program, "Start menu hidden."); })) << program.log();
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
 
     const TOpenedMenu mainMenu = openMainMenu(program);
     ASSERT_GT(mainMenu.width, 0) << program.log();
@@ -396,7 +373,7 @@ TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppe
     ASSERT_TRUE(wheelDown(program, wheelX, wheelY, "Stepping", 3)) << program.log();
     ASSERT_TRUE(program.pointer(wheelX, wheelY, "click 5"));
     ASSERT_TRUE(inputTaken(program, 1)) << program.log();
-    EXPECT_FALSE(logHas(program, "Menu \"Stepping\" shows its rows from row 4.")) << program.log();
+    EXPECT_FALSE(program.logHas("Menu \"Stepping\" shows its rows from row 4.")) << program.log();
     // Step n shows at row fixed + n - 1 less the two rows scrolled.
     const int scrolled = 2;
     auto stepRow = [&](int step, int firstRow) { return steppingFixed + step - 1 - firstRow; };
@@ -415,14 +392,14 @@ TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppe
     ASSERT_TRUE(other.takeFocus());
     const std::string noticed = "Event is needed by a client, schedule for batch processing.";
     writeText(model, "0 STEP\n1 4 0 -120 0 1 0 0 0 1 0 0 0 1 3001.dat\n", true);
-    ASSERT_TRUE(waitFor([&] { return logHas(program, noticed); })) << program.log();
+    ASSERT_TRUE(waitFor([&] { return program.logHas(noticed); })) << program.log();
     ASSERT_TRUE(xdotool("windowfocus --sync " + std::to_string(program.window)));
-    ASSERT_TRUE(waitFor([&] { return logHas(program, "Processing \"" + model.string() + "\"."); })) << program.log();
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Processing \"" + model.string() + "\"."); })) << program.log();
     // The session closes and comes back with the reloaded model: the window
     // lists the fixed entries, then six steps.
     const std::string sixSteps = "Menu \"Stepping\" now lists " + std::to_string(steppingFixed + 6) + " entries.";
-    ASSERT_TRUE(waitFor([&] { return logHas(program, sixSteps); })) << program.log();
-    EXPECT_FALSE(logHas(program, "Menu \"Stepping\" closed."));
+    ASSERT_TRUE(waitFor([&] { return program.logHas(sixSteps); })) << program.log();
+    EXPECT_FALSE(program.logHas("Menu \"Stepping\" closed."));
     for (int firstRow = 2; firstRow <= 4; firstRow++) {
         ASSERT_TRUE(wheelDown(program, wheelX, wheelY, "Stepping", firstRow)) << program.log();
     }

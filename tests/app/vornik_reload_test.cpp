@@ -12,17 +12,11 @@
 #include "support/running_program.h"
 #include "support/other_window.h"
 #include "support/test_data.h"
+#include "support/text_count.h"
 
 namespace {
 
 using namespace vornik::test;
-
-size_t countOf(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
-}
 
 void writeText(const std::filesystem::path& path, const std::string& text, std::ios::openmode mode = std::ios::trunc)
 {
@@ -45,7 +39,7 @@ TEST(VornikReload, AModelChangedWhileAwayIsOfferedOnReturnAndTheAnswerCarriedOut
     TRunningProgram program(home.path(), {model.string()}, answers);
     ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
     const std::string watched = "Adding \"" + models.string() + "/\" to file change watch list. | done";
-    ASSERT_TRUE(waitFor([&] { return program.log().find(watched) != std::string::npos; })) << program.log();
+    ASSERT_TRUE(waitFor([&] { return program.logHas(watched); })) << program.log();
     TOtherWindow other;
     ASSERT_TRUE(other.isOpen());
 
@@ -72,7 +66,7 @@ TEST(VornikReload, AModelChangedWhileAwayIsOfferedOnReturnAndTheAnswerCarriedOut
         EXPECT_EQ(countOf(program.log(), "Consulting user."), round - 1);
 
         ASSERT_TRUE(xdotool("windowfocus --sync " + std::to_string(program.window)));
-        ASSERT_TRUE(waitFor([&] { return program.log().find(r.outcome) != std::string::npos; })) << program.log();
+        ASSERT_TRUE(waitFor([&] { return program.logHas(r.outcome); })) << program.log();
         const std::string log = program.log();
         EXPECT_EQ(countOf(log, "Consulting user."), round);
         EXPECT_NE(log.find("Scripted answer \"" + std::string(r.answer) + "\" " + asked), std::string::npos) << log;

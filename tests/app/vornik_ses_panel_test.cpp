@@ -35,16 +35,11 @@ struct TPanelArea {
     int height = 0;
 };
 
-bool logHas(const TRunningProgram& program, const std::string& text)
-{
-    return program.log().find(text) != std::string::npos;
-}
-
 TPanelArea waitForPanel(const TRunningProgram& program)
 {
     const std::string created = "Session panel created over the edit area at ";
     TPanelArea area;
-    if (!waitFor([&] { return logHas(program, created); })) return area;
+    if (!waitFor([&] { return program.logHas(created); })) return area;
     const std::string log = program.log();
     std::sscanf(log.c_str() + log.find(created) + created.size(), "%d, %d, %d x %d", &area.x, &area.y, &area.width,
                 &area.height);
@@ -82,14 +77,14 @@ TEST(VornikSesPanel, AModelOnTheCommandLineShowsItsStepsAndItsTabsUnderThePointe
 
     const TPanelArea area = waitForPanel(program);
     ASSERT_GT(area.width, 0) << program.log();
-    EXPECT_TRUE(waitFor([&] { return logHas(program, "Session panel label shows \"Step 3/3\"."); })) << program.log();
+    EXPECT_TRUE(waitFor([&] { return program.logHas("Session panel label shows \"Step 3/3\"."); })) << program.log();
     const std::string collapsed = "Session tab bar shows \"Three steps (steps.ldr)\".";
-    EXPECT_TRUE(waitFor([&] { return logHas(program, collapsed); })) << program.log();
+    EXPECT_TRUE(waitFor([&] { return program.logHas(collapsed); })) << program.log();
 
     // The collapsed bar names the session 10 pixels from the top right corner.
     ASSERT_TRUE(program.pointer(area.x + area.width - 16, area.y + 16));
     const std::string tabs = "Session tab bar shows \"Three steps (steps.ldr) | View | Normal | Nested | Animation | Close";
-    ASSERT_TRUE(waitFor([&] { return logHas(program, tabs); })) << program.log();
+    ASSERT_TRUE(waitFor([&] { return program.logHas(tabs); })) << program.log();
     const std::string log = program.log();
     const std::string shown = log.substr(log.find(tabs), log.find('\n', log.find(tabs)) - log.find(tabs));
     EXPECT_NE(shown.find("DOC | BXCHG"), std::string::npos) << shown;

@@ -40,11 +40,6 @@ struct TShownRows {
     int rowY(int row) const { return y + row * height + height / 2; }
 };
 
-bool logHas(const TRunningProgram& program, const std::string& text)
-{
-    return program.log().find(text) != std::string::npos;
-}
-
 TShownRows waitForRows(const TRunningProgram& program, const std::string& subFile)
 {
     const std::string shows = "Source window shows ";
@@ -108,9 +103,9 @@ TEST(VornikSrcWin, ARealModelsRowsSelectByClickAndRangeAndSetTheStep)
     // A double click on the first STEP row makes step 1 current.
     ASSERT_TRUE(program.pointer(shown.x + rowTextOffset, shown.rowY(firstStepRow), "click --repeat 2 1"));
     EXPECT_TRUE(waitFor([&] {
-        return logHas(program, "Source window row " + std::to_string(firstStepRow) + " double clicked, the step is 1.");
+        return program.logHas("Source window row " + std::to_string(firstStepRow) + " double clicked, the step is 1.");
     })) << program.log();
-    EXPECT_TRUE(waitFor([&] { return logHas(program, "Session panel label shows \"Step 1/"); })) << program.log();
+    EXPECT_TRUE(waitFor([&] { return program.logHas("Session panel label shows \"Step 1/"); })) << program.log();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     program.screenshot("source_window.png");
 

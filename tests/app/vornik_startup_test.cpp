@@ -13,10 +13,12 @@
 #include "support/byte_files.h"
 #include "support/program_run.h"
 #include "support/test_data.h"
+#include "support/text_count.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using vornik::test::countOf;
 using vornik::test::runProgram;
 using vornik::test::TProgramRun;
 
@@ -44,13 +46,6 @@ std::vector<std::string> lines(const std::string& text)
         start = end + 1;
     }
     return found;
-}
-
-size_t countOf(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
-    return count;
 }
 
 TEST(VornikStartup, OpensTheCommandLineModelsAndEndsTheLogOnQuit)

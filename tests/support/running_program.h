@@ -57,10 +57,11 @@ inline std::string commandOutput(const std::string& command)
 
 inline bool xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
 
-// Waits (at most a minute) until the condition holds.
-inline bool waitFor(const std::function<bool()>& condition)
+// Waits (at most the limit, a minute unless told) until the condition holds.
+inline bool waitFor(const std::function<bool()>& condition,
+                    std::chrono::steady_clock::duration limit = std::chrono::minutes(1))
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -118,7 +119,7 @@ public:
     {
         // Input is taken once OpenGL runs. The splash window of the same
         // process is gone by then, so the search below cannot find it.
-        if (!waitFor([this] { return log().find("Initializing render manager | done") != std::string::npos; })) {
+        if (!waitFor([this] { return logHas("Initializing render manager | done"); })) {
             return 0;
         }
         const std::string found = commandOutput("timeout 60 xdotool search --sync --onlyvisible --pid " +
@@ -258,6 +259,9 @@ public:
         for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(logs, error)) return readText(entry.path());
         return {};
     }
+
+    // Whether the run's log file holds the text.
+    bool logHas(const std::string& text) const { return log().find(text) != std::string::npos; }
 
     std::filesystem::path home;
     pid_t pid = -1;
