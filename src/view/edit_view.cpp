@@ -246,7 +246,6 @@ void TEditView::setupProjection()
         frustum = TFrustum(float(-halfWidth), float(halfWidth), float(-halfWidth / aspect), float(halfWidth / aspect),
                            float(planes.nearPlane), float(planes.farPlane));
         frustum.getOrtho(viewTransform.projection);
-        edgeMaxVisDist = 0;
     }
     modelView = m;
     viewTransform.modelView = m;
@@ -473,7 +472,6 @@ bool TEditView::screenPlanePoint(int x, int y, TVec3d& out)
 void TEditView::beginPan(int x, int y, bool screenPlane)
 {
     panScreenPlane = screenPlane;
-    panStartPos = position;
     if (screenPlane) {
         screenPlanePoint(x, y, panGrab);
     } else {

@@ -122,7 +122,6 @@ void TEditView::onSessionEvent(int channel)
         break;
     case hubChannelSessionPickMode:
         dragOffset = TVec3d();
-        dragAngle = 0.0;
         updateInfoPanel(channel, nullptr);
         if (editMan && editMan->activeEditWin == editWin && editMan->activeWinKind == winKindEdit) {
             updateGridFromDrag();

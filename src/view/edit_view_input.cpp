@@ -367,7 +367,10 @@ bool TEditView::pressWidget(const TInputState& input)
         return beginMoveDrag(state, true);
     if ((id >= phiCenMoveZ && id <= phiFoot) || (id >= rhiCenMoveVertical && id <= rhiCenMovePlane))
         return beginCenterDrag(true);
-    if (id == phiDisc) return beginRotateDrag(pin->beginRotate());
+    if (id == phiDisc) {
+        pin->beginRotate();
+        return beginRotateDrag();
+    }
     if (isRectId(id)) {
         int x = 0;
         int y = 0;
@@ -375,7 +378,7 @@ bool TEditView::pressWidget(const TInputState& input)
         bool redraw = false;
         const double angle = rect->getPointerAngle(x, y, rect->centreX, rect->centreY, redraw);
         rect->beginRotate(angle);
-        return beginRotateDrag(angle);
+        return beginRotateDrag();
     }
     return false;
 }
@@ -384,7 +387,7 @@ bool TEditView::beginMoveDrag(TInputState&, bool tellUser)
 {
     if (!session || !session->checkCanEdit(false, tellUser)) return false;
     session->setPickMode(pmWidgetMove);
-    beginPinDrag(0.0);
+    beginPinDrag();
     return true;
 }
 
@@ -392,22 +395,20 @@ bool TEditView::beginCenterDrag(bool tellUser)
 {
     if (!session || !session->checkCanEdit(false, tellUser)) return false;
     session->setPickMode(pmWidgetCentre);
-    beginPinDrag(0.0);
+    beginPinDrag();
     return true;
 }
 
-bool TEditView::beginRotateDrag(double startAngle)
+bool TEditView::beginRotateDrag()
 {
     if (!session || !session->checkCanEdit(false, false)) return false;
     session->setPickMode(pmWidgetRotate);
-    dragAngle = startAngle;
     requestRedraw();
     return true;
 }
 
-void TEditView::beginPinDrag(double startAngle)
+void TEditView::beginPinDrag()
 {
-    dragAngle = startAngle;
     dragOffset = TVec3d();
     TVec3d selPos;
     TVec3d grab;
