@@ -17,6 +17,7 @@
 #include "render/bounding_box.h"
 #include "render/pick_ray.h"
 #include "base/event_hub.h"
+#include "view/edit_plane_axes.h"
 #include "view/edit_rect.h"
 #include "view/edit_view_event.h"
 #include "view/edit_win.h"
@@ -54,14 +55,6 @@ TVec3d place(const TVec3d& v, const TMatrix& m)
     return turn(v, m) + TVec3d(m[12], m[13], m[14]);
 }
 
-double component(const TVec3d& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-
-void setComponent(TVec3d& v, int axis, double value)
-{
-    if (axis == 0) v.x = value;
-    else if (axis == 1) v.y = value;
-    else v.z = value;
-}
 
 TVec3d unitAxis(int axis)
 {
@@ -69,11 +62,6 @@ TVec3d unitAxis(int axis)
     setComponent(v, axis, 1.0);
     return v;
 }
-
-// The axes of the edit planes: the first, the second and the normal.
-int firstAxisOf(int plane) { return plane == epYZ ? 2 : 0; }
-int secondAxisOf(int plane) { return plane == epXZ ? 2 : 1; }
-int normalAxisOf(int plane) { return plane == epYZ ? 0 : plane == epXZ ? 1 : 2; }
 
 // The grid's world orientation, or the identity without a session.
 TMatrix gridOri(const TEditManagerSession* session)

@@ -17,6 +17,7 @@
 #include "ldraw/lines/line_path.h"
 #include "render/pick_ray.h"
 #include "render/rot_ctrl.h"
+#include "view/edit_plane_axes.h"
 #include "view/edit_rect.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
@@ -423,10 +424,7 @@ void TEditView::beginPinDrag()
     if (pin->flipped) dragPlaneOffset = -dragPlaneOffset;
     if (getGridPoint(grab, !firstFree, !secondFree, false)) {
         dragOffset = session->grid.world2LocalPos(selPos) - grab;
-        const int normal = editPlane == epYZ ? 0 : editPlane == epXZ ? 1 : 2;
-        if (normal == 0) dragOffset.x = 0.0;
-        if (normal == 1) dragOffset.y = 0.0;
-        if (normal == 2) dragOffset.z = 0.0;
+        setComponent(dragOffset, normalAxisOf(editPlane), 0.0);
     }
     updateGridFromDrag();
 }
@@ -461,15 +459,9 @@ void TEditView::updateGridFromDrag()
 bool TEditView::keyMoveSel(const int counts[3])
 {
     if (!session || !session->hasSelection() || !session->checkCanEdit(false, true)) return false;
-    const int axes[3] = {editPlane == epYZ ? 2 : 0, editPlane == epXZ ? 2 : 1,
-                         editPlane == epYZ ? 0 : editPlane == epXZ ? 1 : 2};
+    const int axes[3] = {firstAxisOf(editPlane), secondAxisOf(editPlane), normalAxisOf(editPlane)};
     TVec3d local;
-    for (int i = 0; i < 3; ++i) {
-        const double step = counts[i] * session->getMoveStep(axes[i]);
-        if (axes[i] == 0) local.x += step;
-        if (axes[i] == 1) local.y += step;
-        if (axes[i] == 2) local.z += step;
-    }
+    for (int i = 0; i < 3; ++i) setComponent(local, axes[i], counts[i] * session->getMoveStep(axes[i]));
     const TVec3d world = session->grid.local2WorldPos(local) - session->grid.local2WorldPos(TVec3d());
     TMatrix move;
     move[12] = world.x;

@@ -9,6 +9,7 @@
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "render/render_manager.h"
+#include "view/edit_plane_axes.h"
 #include "view/edit_rect.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
@@ -162,9 +163,9 @@ void TEditView::render(bool& another)
 void TEditView::drawSelGrid()
 {
     if (!session) return;
-    const int first = editPlane == epYZ ? 2 : 0;
-    const int second = editPlane == epXZ ? 2 : 1;
-    const int normal = editPlane == epYZ ? 0 : editPlane == epXZ ? 1 : 2;
+    const int first = firstAxisOf(editPlane);
+    const int second = secondAxisOf(editPlane);
+    const int normal = normalAxisOf(editPlane);
     TVec3d selPos;
     if (!session->getSelPos(selPos)) return;
     const TVec3d p = session->grid.world2LocalPos(selPos);
