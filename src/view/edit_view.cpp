@@ -86,12 +86,12 @@ TEditView::TEditView(TEditWin* editWin, TEditManagerSession* session)
       session(session),
       nearCache(std::numeric_limits<double>::max()),
       farCache(std::numeric_limits<double>::min()),
+      compass(std::make_unique<TEditCompass>(this)),
       rotCtrl(std::make_unique<TBallRotCtrl>()),
       infoBoxes(std::make_unique<TViewInfoBoxes>(this)),
       pin(std::make_unique<TEditingPin>(this)),
       rect(std::make_unique<TEditRect>(this)),
-      rectSelect(std::make_unique<TRegionSelect>(this)),
-      compass(std::make_unique<TEditCompass>(this))
+      rectSelect(std::make_unique<TRegionSelect>(this))
 {
     resetSettings();
     TLDSubFile* subFile = session ? session->subFile : nullptr;
