@@ -459,10 +459,7 @@ void TEditView::updateGridFromDrag()
 bool TEditView::keyMoveSel(const int counts[3])
 {
     if (!session || !session->hasSelection() || !session->checkCanEdit(false, true)) return false;
-    const int axes[3] = {firstAxisOf(editPlane), secondAxisOf(editPlane), normalAxisOf(editPlane)};
-    TVec3d local;
-    for (int i = 0; i < 3; ++i) setComponent(local, axes[i], counts[i] * session->getMoveStep(axes[i]));
-    const TVec3d world = session->grid.local2WorldPos(local) - session->grid.local2WorldPos(TVec3d());
+    const TVec3d world = session->grid.planeStepVector(editPlane, counts[0], counts[1], counts[2], true);
     TMatrix move;
     move[12] = world.x;
     move[13] = world.y;
