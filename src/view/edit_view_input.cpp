@@ -48,9 +48,6 @@ bool rotationButtonsHeld(const TInputState& input)
 // "ESC" in the key name table.
 constexpr int editViewEscapeKey = 15;
 
-bool isPinId(int id) { return id >= phiFirst && id <= phiLast; }
-bool isRectId(int id) { return id >= rhiFirst && id <= rhiLast; }
-
 }  // namespace
 
 void TEditView::mouseInput(TInputState& input)
