@@ -444,10 +444,8 @@ void TEditView::updateGridFromDrag()
     TVec3d target = point + dragOffset;
     // The dead axis stays where the selection is.
     if (session->getSelPos(selPos)) {
-        const TVec3d local = session->grid.world2LocalPos(selPos);
-        if (editPlane == epYZ) target.x = local.x;
-        if (editPlane == epXZ) target.y = local.y;
-        if (editPlane == epXY) target.z = local.z;
+        const int normal = normalAxisOf(editPlane);
+        setComponent(target, normal, component(session->grid.world2LocalPos(selPos), normal));
     }
     dragTarget = target;
     hasDragTarget = true;
