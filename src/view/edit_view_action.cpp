@@ -3,8 +3,10 @@
 #include "app/env_manager.h"
 #include "app/hot_key.h"
 #include "app/layout_node.h"
+#include "app/session_host.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_setting_event.h"
 #include "edit/session_event.h"
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
@@ -134,7 +136,8 @@ const char* const kbEditModeTexts[kbEditModeCount] = {"Rotate", "Sel move", "Sel
 const char* const rotCtrlTexts[rotCtrlKindCount] = {"Trackball", "Spin"};
 
 // Channels every stateful command follows, and the view channel of each option.
-constexpr int commonStateChannels[] = {64, 68, 69, 70};
+constexpr int commonStateChannels[] = {hubChannelActiveEditWin, hubChannelCurSessionChanged, hubChannelSessionCreated,
+                                       hubChannelSessionClosed};
 struct TOptionChannel {
     int command;
     int channel;
