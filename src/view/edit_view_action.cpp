@@ -124,7 +124,7 @@ enum TViewCommand : int {
 constexpr int angleSides[] = {0, 1, 4, 5, 2, 3, 0, 1};
 constexpr int firstTiltedAngle = 28;
 // The selection information flag of each switch, in table order.
-constexpr int selInfoFlagsInOrder[] = {1, 4, 2, 8, 16, 32};
+constexpr int selInfoFlagsInOrder[] = {sifShown, sifAngles, sifDistances, sifLoop, sifRelative, sifTriangleAngles};
 // The pan directions of the pan keys, in table order.
 constexpr int panSteps[][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 constexpr int panKeyCount = 4;
