@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/gui_colors.h"
+#include "view/edit_plane_axes.h"
 
 namespace {
 
@@ -31,15 +32,6 @@ constexpr float handleOuter = 4.0f;
 constexpr float diamondReach = 2.0f;
 // A ray this close to running along the plane meets it nowhere useful.
 constexpr double alongPlaneLimit = 1e-12;
-
-// The plane's two axes in grid coordinates: first Z for YZ, X otherwise;
-// second Y for YZ and XY, Z for XZ; and its normal axis.
-int firstAxis(int plane) { return plane == 0 ? 2 : 0; }
-int secondAxis(int plane) { return plane == 1 ? 2 : 1; }
-int normalAxis(int plane) { return plane == 0 ? 0 : plane == 1 ? 1 : 2; }
-
-double& component(TVec3d& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-double componentOf(const TVec3d& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 // Whether the point lies inside the convex polygon (either winding).
 bool insideConvex(const double (*corners)[2], int count, double x, double y)
@@ -133,8 +125,8 @@ void TEditCompass::updateLayout(const TCompassState& state, const TGuiColors& co
 
 void TEditCompass::setupPickFaces(int editPlane)
 {
-    const int a = firstAxis(editPlane);
-    const int b = secondAxis(editPlane);
+    const int a = firstAxisOf(editPlane);
+    const int b = secondAxisOf(editPlane);
     // Top left, bottom right, top right, bottom left in the plane's axes.
     const float corners[compassHandleCount][2] = {{-1.0f, 1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, -1.0f}};
     for (int i = 0; i < compassHandleCount; i++) {
@@ -145,7 +137,7 @@ void TEditCompass::setupPickFaces(int editPlane)
         pickFaces[i].setAxisRect(a, b, std::min(u0, u1), std::min(v0, v1), std::max(u0, u1), std::max(v0, v1));
     }
     for (int plane = 0; plane < 3; plane++) {
-        pickFaces[compassHandleCount + plane].setAxisQuad(firstAxis(plane), secondAxis(plane), diamondReach, 0.0f,
+        pickFaces[compassHandleCount + plane].setAxisQuad(firstAxisOf(plane), secondAxisOf(plane), diamondReach, 0.0f,
                                                           0.0f, diamondReach, -diamondReach, 0.0f, 0.0f,
                                                           -diamondReach);
     }
@@ -227,12 +219,12 @@ bool TEditCompass::pointOnPlane(double x, double y, int editPlane, TVec3d& out) 
     nearPoint.transform(fromClip);
     farPoint.transform(fromClip);
     const TVec3d direction = farPoint - nearPoint;
-    const int normal = normalAxis(editPlane);
-    const double along = componentOf(direction, normal);
+    const int normal = normalAxisOf(editPlane);
+    const double along = component(direction, normal);
     if (std::fabs(along) < alongPlaneLimit) return false;
-    const double t = -componentOf(nearPoint, normal) / along;
+    const double t = -component(nearPoint, normal) / along;
     out = nearPoint + direction * t;
-    component(out, normal) = 0.0;
+    setComponent(out, normal, 0.0);
     return true;
 }
 
@@ -241,7 +233,7 @@ bool TEditCompass::dragShift(const TVec3d& start, double x, double y, int editPl
     TVec3d now;
     if (!pointOnPlane(x, y, editPlane, now)) return false;
     out = now - start;
-    if (dragItem == ciMoveVertical) component(out, firstAxis(editPlane)) = 0.0;
-    if (dragItem == ciMoveHorizontal) component(out, secondAxis(editPlane)) = 0.0;
+    if (dragItem == ciMoveVertical) setComponent(out, firstAxisOf(editPlane), 0.0);
+    if (dragItem == ciMoveHorizontal) setComponent(out, secondAxisOf(editPlane), 0.0);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "render/font_face.h"
 #include "render/gl_text.h"
 #include "view/edit_compass.h"
+#include "view/edit_plane_axes.h"
 #include "view/edit_view.h"
 
 namespace {
@@ -49,14 +50,11 @@ constexpr int hotCellGrowth = 3;
 // larger angle of near over the half sides (the frustum is square).
 const double compassFrustumScale = std::max(34.0 - 17.0, 34.0 * std::atan(17.0 / 6.12));
 
-int planeFirstAxis(int plane) { return plane == 0 ? 2 : 0; }
-int planeSecondAxis(int plane) { return plane == 1 ? 2 : 1; }
-
 void gridPoint(int plane, double a, double b)
 {
     double p[3] = {0.0, 0.0, 0.0};
-    p[planeFirstAxis(plane)] = a;
-    p[planeSecondAxis(plane)] = b;
+    p[firstAxisOf(plane)] = a;
+    p[secondAxisOf(plane)] = b;
     glVertex3d(p[0], p[1], p[2]);
 }
 
@@ -150,8 +148,8 @@ bool TEditCompass::overRestingCompass(double x, double y) const
     for (int i = 0; i < 4; i++) {
         TVec3d point;
         double* target[3] = {&point.x, &point.y, &point.z};
-        *target[planeFirstAxis(plane)] = signs[i][0] * planeReach;
-        *target[planeSecondAxis(plane)] = signs[i][1] * planeReach;
+        *target[firstAxisOf(plane)] = signs[i][0] * planeReach;
+        *target[secondAxisOf(plane)] = signs[i][1] * planeReach;
         if (!projectLocal(point, corners[i][0], corners[i][1])) return false;
     }
     int sign = 0;

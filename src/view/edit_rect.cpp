@@ -21,8 +21,6 @@ constexpr double redrawDistance = 5.0;
 constexpr int slackBefore = 2;
 constexpr int slackAfter = 4;
 
-bool isRectHot(int id) { return id >= rhiFirst && id <= rhiLast; }
-
 bool nearPixel(int a, int b) { return std::abs(a - b) < TEditRect::nearPixels; }
 
 bool withinSlack(const TRect& r, int x, int y)
@@ -170,7 +168,7 @@ bool TEditRect::getHint(int hotId, TWideString& hint) const
     case rhiCenMoveHorizontal: text = "Move selection centre in one dimension."; break;
     case rhiCenMovePlane: text = "Move selection centre on current editing plane."; break;
     default:
-        if (hotId < rhiFirst || hotId > rhiLast) return false;
+        if (!isRectId(hotId)) return false;
         text = "Rotate selection.";
         break;
     }
@@ -188,7 +186,7 @@ void TEditRect::getCursorKind(int hotId, int& kind) const
     case rhiMovePlane:
     case rhiCenMovePlane: kind = rckHand; break;
     default:
-        if (hotId >= rhiFirst && hotId <= rhiLast) kind = rckRotate;
+        if (isRectId(hotId)) kind = rckRotate;
         break;
     }
 }
@@ -262,7 +260,7 @@ void TEditRect::render()
     if (!view) return;
     if (dirty || view->getRenderCount() != builtRenderCount) prepLists();
     const bool tracking = view->pointerInside && (!renMan || renMan->allowHotTracking);
-    const int hot = tracking && isRectHot(view->widgetHotId) ? view->widgetHotId : 0;
+    const int hot = tracking && isRectId(view->widgetHotId) ? view->widgetHotId : 0;
     const TGuiColors& colours = currentGuiColors();
     glLineWidth(2.0f);
     if (view->session && view->session->pickMode == pmWidgetRotate) {

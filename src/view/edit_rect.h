@@ -28,6 +28,8 @@ enum TRectHotId : int {
 // The hit kind under which the rectangle's parts are picked.
 constexpr int rectHitKind = 4;
 
+inline bool isRectId(int id) { return id >= rhiFirst && id <= rhiLast; }
+
 // Pointer shapes of the rectangle's parts.
 enum TRectCursorKind : int { rckHand = 6, rckHorizontal = 8, rckVertical = 9, rckRotate = 10 };
 

@@ -17,6 +17,7 @@
 #include "render/bounding_box.h"
 #include "render/pick_ray.h"
 #include "base/event_hub.h"
+#include "view/edit_plane_axes.h"
 #include "view/edit_rect.h"
 #include "view/edit_view_event.h"
 #include "view/edit_win.h"
@@ -54,14 +55,6 @@ TVec3d place(const TVec3d& v, const TMatrix& m)
     return turn(v, m) + TVec3d(m[12], m[13], m[14]);
 }
 
-double component(const TVec3d& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-
-void setComponent(TVec3d& v, int axis, double value)
-{
-    if (axis == 0) v.x = value;
-    else if (axis == 1) v.y = value;
-    else v.z = value;
-}
 
 TVec3d unitAxis(int axis)
 {
@@ -69,11 +62,6 @@ TVec3d unitAxis(int axis)
     setComponent(v, axis, 1.0);
     return v;
 }
-
-// The axes of the edit planes: the first, the second and the normal.
-int firstAxisOf(int plane) { return plane == epYZ ? 2 : 0; }
-int secondAxisOf(int plane) { return plane == epXZ ? 2 : 1; }
-int normalAxisOf(int plane) { return plane == epYZ ? 0 : plane == epXZ ? 1 : 2; }
 
 // The grid's world orientation, or the identity without a session.
 TMatrix gridOri(const TEditManagerSession* session)
@@ -98,12 +86,12 @@ TEditView::TEditView(TEditWin* editWin, TEditManagerSession* session)
       session(session),
       nearCache(std::numeric_limits<double>::max()),
       farCache(std::numeric_limits<double>::min()),
+      compass(std::make_unique<TEditCompass>(this)),
       rotCtrl(std::make_unique<TBallRotCtrl>()),
       infoBoxes(std::make_unique<TViewInfoBoxes>(this)),
       pin(std::make_unique<TEditingPin>(this)),
       rect(std::make_unique<TEditRect>(this)),
-      rectSelect(std::make_unique<TRegionSelect>(this)),
-      compass(std::make_unique<TEditCompass>(this))
+      rectSelect(std::make_unique<TRegionSelect>(this))
 {
     resetSettings();
     TLDSubFile* subFile = session ? session->subFile : nullptr;
@@ -246,7 +234,6 @@ void TEditView::setupProjection()
         frustum = TFrustum(float(-halfWidth), float(halfWidth), float(-halfWidth / aspect), float(halfWidth / aspect),
                            float(planes.nearPlane), float(planes.farPlane));
         frustum.getOrtho(viewTransform.projection);
-        edgeMaxVisDist = 0;
     }
     modelView = m;
     viewTransform.modelView = m;
@@ -473,7 +460,6 @@ bool TEditView::screenPlanePoint(int x, int y, TVec3d& out)
 void TEditView::beginPan(int x, int y, bool screenPlane)
 {
     panScreenPlane = screenPlane;
-    panStartPos = position;
     if (screenPlane) {
         screenPlanePoint(x, y, panGrab);
     } else {

@@ -201,8 +201,8 @@ public:
     void updateGridFromDrag();
     // Drags of the selection, its centre and its rotation; true when started.
     bool beginCenterDrag(bool tellUser);
-    bool beginRotateDrag(double startAngle);
-    void beginPinDrag(double startAngle);
+    bool beginRotateDrag();
+    void beginPinDrag();
     // Keyboard editing by grid steps; true when something changed.
     bool keyMoveSel(const int counts[3]);
     bool keyMoveCentre(const int counts[3]);
@@ -245,7 +245,6 @@ public:
     bool firstRenderPending = true;
     // Draws the session's sub-file; none without one.
     std::unique_ptr<TLDSubFileRenderHelper> renderHelper;
-    unsigned edgeMaxVisDist = 0;
     // The eye depth range kept between set-ups: the near side and the far side.
     double nearCache;
     double farCache;
@@ -279,15 +278,13 @@ public:
     bool showExportFrame = false;
     int perRotCtrlKind = 0;
     TVec3d dragOffset;
-    double dragAngle = 0.0;
     // The drag plane's distance from the work position along the plane normal.
     double dragPlaneOffset = 0.0;
     std::unique_ptr<TRegionSelect> rectSelect;
     TExportFrame exportFrame;
-    // The pan drag: the grabbed point, the look-at point at the start and
-    // whether the grab is on the screen plane (else the edit plane).
+    // The pan drag: the grabbed point and whether the grab is on the screen
+    // plane (else the edit plane).
     TVec3d panGrab;
-    TVec3d panStartPos;
     bool panScreenPlane = true;
     TMatrix orthoOri[editPlaneCount];
     TMatrix orthoMatrix;

@@ -3,8 +3,10 @@
 #include "app/env_manager.h"
 #include "app/hot_key.h"
 #include "app/layout_node.h"
+#include "app/session_host.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_setting_event.h"
 #include "edit/session_event.h"
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
@@ -122,7 +124,7 @@ enum TViewCommand : int {
 constexpr int angleSides[] = {0, 1, 4, 5, 2, 3, 0, 1};
 constexpr int firstTiltedAngle = 28;
 // The selection information flag of each switch, in table order.
-constexpr int selInfoFlagsInOrder[] = {1, 4, 2, 8, 16, 32};
+constexpr int selInfoFlagsInOrder[] = {sifShown, sifAngles, sifDistances, sifLoop, sifRelative, sifTriangleAngles};
 // The pan directions of the pan keys, in table order.
 constexpr int panSteps[][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 constexpr int panKeyCount = 4;
@@ -134,7 +136,8 @@ const char* const kbEditModeTexts[kbEditModeCount] = {"Rotate", "Sel move", "Sel
 const char* const rotCtrlTexts[rotCtrlKindCount] = {"Trackball", "Spin"};
 
 // Channels every stateful command follows, and the view channel of each option.
-constexpr int commonStateChannels[] = {64, 68, 69, 70};
+constexpr int commonStateChannels[] = {hubChannelActiveEditWin, hubChannelCurSessionChanged, hubChannelSessionCreated,
+                                       hubChannelSessionClosed};
 struct TOptionChannel {
     int command;
     int channel;

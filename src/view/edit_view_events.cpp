@@ -10,8 +10,10 @@
 #include "edit/item_group.h"
 #include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
+#include "edit/path_point_step.h"
 #include "edit/selection_change_event.h"
 #include "edit/session_event.h"
+#include "edit/work_part_event.h"
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
 #include "view/edit_win.h"
@@ -21,10 +23,8 @@
 namespace {
 
 // Channels a view follows besides the session and view channels.
-constexpr int viewChannelGenerated = 23;
 constexpr int viewChannelSubFileLines = 28;
 constexpr int viewChannelMaterials = 32;
-constexpr int viewChannelWorkColour = 61;
 constexpr int viewChannelFirstStep = 96;
 constexpr int viewChannelLastStep = 117;
 // The undo-step channel of line text edits, among them STEP and ROTSTEP lines.
@@ -44,7 +44,7 @@ constexpr int viewChannels[] = {
     hubChannelSessionPickMode, hubChannelSelGridPlacement, hubChannelIntMode, hubChannelSteppingSelected,
     hubChannelSessionReady, hubChannelSessionOption, hubChannelNestingExclusions, hubChannelSelectionChanged,
     96, 97, 98, 99, 100, 117, 101, 103, 107, 104, 111, 110, 108, 102, viewChannelLineText,
-    viewChannelGenerated, viewChannelSubFileLines, viewChannelMaterials, hubChannelActiveEditWin, viewChannelWorkColour,
+    hubChannelRedrawViews, viewChannelSubFileLines, viewChannelMaterials, hubChannelActiveEditWin, hubChannelWorkColor,
     evcKbEditMode, evcExportFrame, evcSelInfoFlags, evcCompass};
 
 // The undo-step channels after which the view shows the changed lines.
@@ -122,7 +122,6 @@ void TEditView::onSessionEvent(int channel)
         break;
     case hubChannelSessionPickMode:
         dragOffset = TVec3d();
-        dragAngle = 0.0;
         updateInfoPanel(channel, nullptr);
         if (editMan && editMan->activeEditWin == editWin && editMan->activeWinKind == winKindEdit) {
             updateGridFromDrag();
@@ -165,10 +164,10 @@ void TEditView::onOtherEvent(TEvent* event)
         // The next frame takes the window's new rectangle as its viewport.
         dirty = true;
         break;
-    case viewChannelGenerated:
+    case hubChannelRedrawViews:
     case viewChannelSubFileLines:
     case viewChannelMaterials:
-    case viewChannelWorkColour:
+    case hubChannelWorkColor:
     case evcSelInfoFlags:
         requestRedraw();
         break;

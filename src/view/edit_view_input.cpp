@@ -17,6 +17,7 @@
 #include "ldraw/lines/line_path.h"
 #include "render/pick_ray.h"
 #include "render/rot_ctrl.h"
+#include "view/edit_plane_axes.h"
 #include "view/edit_rect.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
@@ -46,9 +47,6 @@ bool rotationButtonsHeld(const TInputState& input)
 
 // "ESC" in the key name table.
 constexpr int editViewEscapeKey = 15;
-
-bool isPinId(int id) { return id >= phiFirst && id <= phiLast; }
-bool isRectId(int id) { return id >= rhiFirst && id <= rhiLast; }
 
 }  // namespace
 
@@ -367,7 +365,10 @@ bool TEditView::pressWidget(const TInputState& input)
         return beginMoveDrag(state, true);
     if ((id >= phiCenMoveZ && id <= phiFoot) || (id >= rhiCenMoveVertical && id <= rhiCenMovePlane))
         return beginCenterDrag(true);
-    if (id == phiDisc) return beginRotateDrag(pin->beginRotate());
+    if (id == phiDisc) {
+        pin->beginRotate();
+        return beginRotateDrag();
+    }
     if (isRectId(id)) {
         int x = 0;
         int y = 0;
@@ -375,7 +376,7 @@ bool TEditView::pressWidget(const TInputState& input)
         bool redraw = false;
         const double angle = rect->getPointerAngle(x, y, rect->centreX, rect->centreY, redraw);
         rect->beginRotate(angle);
-        return beginRotateDrag(angle);
+        return beginRotateDrag();
     }
     return false;
 }
@@ -384,7 +385,7 @@ bool TEditView::beginMoveDrag(TInputState&, bool tellUser)
 {
     if (!session || !session->checkCanEdit(false, tellUser)) return false;
     session->setPickMode(pmWidgetMove);
-    beginPinDrag(0.0);
+    beginPinDrag();
     return true;
 }
 
@@ -392,22 +393,20 @@ bool TEditView::beginCenterDrag(bool tellUser)
 {
     if (!session || !session->checkCanEdit(false, tellUser)) return false;
     session->setPickMode(pmWidgetCentre);
-    beginPinDrag(0.0);
+    beginPinDrag();
     return true;
 }
 
-bool TEditView::beginRotateDrag(double startAngle)
+bool TEditView::beginRotateDrag()
 {
     if (!session || !session->checkCanEdit(false, false)) return false;
     session->setPickMode(pmWidgetRotate);
-    dragAngle = startAngle;
     requestRedraw();
     return true;
 }
 
-void TEditView::beginPinDrag(double startAngle)
+void TEditView::beginPinDrag()
 {
-    dragAngle = startAngle;
     dragOffset = TVec3d();
     TVec3d selPos;
     TVec3d grab;
@@ -422,10 +421,7 @@ void TEditView::beginPinDrag(double startAngle)
     if (pin->flipped) dragPlaneOffset = -dragPlaneOffset;
     if (getGridPoint(grab, !firstFree, !secondFree, false)) {
         dragOffset = session->grid.world2LocalPos(selPos) - grab;
-        const int normal = editPlane == epYZ ? 0 : editPlane == epXZ ? 1 : 2;
-        if (normal == 0) dragOffset.x = 0.0;
-        if (normal == 1) dragOffset.y = 0.0;
-        if (normal == 2) dragOffset.z = 0.0;
+        setComponent(dragOffset, normalAxisOf(editPlane), 0.0);
     }
     updateGridFromDrag();
 }
@@ -448,10 +444,8 @@ void TEditView::updateGridFromDrag()
     TVec3d target = point + dragOffset;
     // The dead axis stays where the selection is.
     if (session->getSelPos(selPos)) {
-        const TVec3d local = session->grid.world2LocalPos(selPos);
-        if (editPlane == epYZ) target.x = local.x;
-        if (editPlane == epXZ) target.y = local.y;
-        if (editPlane == epXY) target.z = local.z;
+        const int normal = normalAxisOf(editPlane);
+        setComponent(target, normal, component(session->grid.world2LocalPos(selPos), normal));
     }
     dragTarget = target;
     hasDragTarget = true;
@@ -460,16 +454,7 @@ void TEditView::updateGridFromDrag()
 bool TEditView::keyMoveSel(const int counts[3])
 {
     if (!session || !session->hasSelection() || !session->checkCanEdit(false, true)) return false;
-    const int axes[3] = {editPlane == epYZ ? 2 : 0, editPlane == epXZ ? 2 : 1,
-                         editPlane == epYZ ? 0 : editPlane == epXZ ? 1 : 2};
-    TVec3d local;
-    for (int i = 0; i < 3; ++i) {
-        const double step = counts[i] * session->getMoveStep(axes[i]);
-        if (axes[i] == 0) local.x += step;
-        if (axes[i] == 1) local.y += step;
-        if (axes[i] == 2) local.z += step;
-    }
-    const TVec3d world = session->grid.local2WorldPos(local) - session->grid.local2WorldPos(TVec3d());
+    const TVec3d world = session->grid.planeStepVector(editPlane, counts[0], counts[1], counts[2], true);
     TMatrix move;
     move[12] = world.x;
     move[13] = world.y;

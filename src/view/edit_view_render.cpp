@@ -9,6 +9,7 @@
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "render/render_manager.h"
+#include "view/edit_plane_axes.h"
 #include "view/edit_rect.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
@@ -162,19 +163,19 @@ void TEditView::render(bool& another)
 void TEditView::drawSelGrid()
 {
     if (!session) return;
-    const int first = editPlane == epYZ ? 2 : 0;
-    const int second = editPlane == epXZ ? 2 : 1;
-    const int normal = editPlane == epYZ ? 0 : editPlane == epXZ ? 1 : 2;
+    const int first = firstAxisOf(editPlane);
+    const int second = secondAxisOf(editPlane);
+    const int normal = normalAxisOf(editPlane);
     TVec3d selPos;
     if (!session->getSelPos(selPos)) return;
     const TVec3d p = session->grid.world2LocalPos(selPos);
-    const double coords[3] = {p.x, p.y, p.z};
+    const double a = component(p, first);
+    const double b = component(p, second);
     const double stepA = session->getMoveStep(first);
     const double stepB = session->getMoveStep(second);
     const double reach = TSelGrid::perspectiveReach(stepA, stepB);
     TSelGrid grid;
-    grid.build(coords[first] - reach, coords[first] + reach, coords[second] - reach, coords[second] + reach, stepA,
-               stepB, 5, 5, coords[first], coords[second]);
+    grid.build(a - reach, a + reach, b - reach, b + reach, stepA, stepB, 5, 5, a, b);
     const TGuiColors& colours = currentGuiColors();
     glDisable(GL_LIGHTING);
     glPushMatrix();
@@ -185,8 +186,10 @@ void TEditView::drawSelGrid()
     placement[13] = origin.y;
     placement[14] = origin.z;
     glMultMatrixd(&placement[0]);
-    const double shift[3] = {normal == 0 ? p.x : 0.0, normal == 1 ? p.y : 0.0, normal == 2 ? p.z : 0.0};
-    glTranslated(shift[0], shift[1], shift[2]);
+    // The grid lies in the plane through the selection.
+    TVec3d shift;
+    setComponent(shift, normal, component(p, normal));
+    glTranslated(shift.x, shift.y, shift.z);
     glBegin(GL_LINES);
     for (const TSelGridLine& line : grid.lines) {
         switch (line.colour) {

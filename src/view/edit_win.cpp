@@ -4,31 +4,26 @@
 
 #include "app/gui_theme.h"
 #include "app/input_state.h"
+#include "app/session_host.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/item_group_event.h"
+#include "edit/session_event.h"
+#include "ldraw/documents/sub_file_event.h"
 #include "render/gl_support.h"
 #include "view/edit_view.h"
+#include "view/edit_view_event.h"
 
 namespace {
 
-// Hub channels that change what an edit window shows.
-enum TEditWinChannel : int {
-    ewcSubFileRenderData = 8,
-    ewcLDConfigApplied = 22,
-    ewcFlexRegenerated = 27,
-    ewcHiddenLines = 46,
-    ewcCurSession = 68,
-    ewcSessionClosed = 70,
-    ewcSessionOption = 83,
-    ewcViewPerspective = 85,
-    ewcViewEditPlane = 86
-};
+// Hub channels that change what an edit window shows, besides the named ones.
+enum TEditWinChannel : int { ewcLDConfigApplied = 22, ewcFlexRegenerated = 27 };
 
-constexpr int subscribedChannels[] = {ewcSessionOption, ewcCurSession, ewcSessionClosed, ewcViewPerspective,
-                                      ewcViewEditPlane, ewcLDConfigApplied, ewcHiddenLines, ewcSubFileRenderData,
-                                      ewcFlexRegenerated};
+constexpr int subscribedChannels[] = {hubChannelSessionOption, hubChannelCurSessionChanged, hubChannelSessionClosed,
+                                      evcPerspective, evcEditPlane, ewcLDConfigApplied, hubChannelHiddenItems,
+                                      hubChannelRenderDataChanged, ewcFlexRegenerated};
 
 }  // namespace
 
@@ -137,10 +132,10 @@ void TEditWin::onEvent(TEvent* event)
 {
     if (!event) return;
     switch (event->channel) {
-    case ewcCurSession:
+    case hubChannelCurSessionChanged:
         syncView(nullptr);
         break;
-    case ewcSessionClosed:
+    case hubChannelSessionClosed:
         // The closed session has left the edit manager's list by now.
         dropClosedViews();
         syncView(nullptr);

@@ -275,7 +275,7 @@ bool TEditingPin::getHint(int hotId, TWideString& hint) const
     case phiCenMovePlane:
     case phiFoot: text = "Move selection centre on current editing plane."; break;
     default:
-        if (hotId < phiFirst || hotId > phiLast) return false;
+        if (!isPinId(hotId)) return false;
         text = "Rotate selection.";
         break;
     }
@@ -285,7 +285,7 @@ bool TEditingPin::getHint(int hotId, TWideString& hint) const
 
 void TEditingPin::getCursorKind(int hotId, int& kind) const
 {
-    if (hotId >= phiFirst && hotId <= phiLast) kind = cursorKindHand;
+    if (isPinId(hotId)) kind = cursorKindHand;
 }
 
 double TEditingPin::beginRotate()

@@ -41,6 +41,8 @@ enum TPinHotId : int {
 // The hit kind under which the pin's parts are picked.
 constexpr int pinHitKind = 3;
 
+inline bool isPinId(int id) { return id >= phiFirst && id <= phiLast; }
+
 class TEditingPin : public TEditWidget {
 public:
     static constexpr int defaultLength = 76;

@@ -15,6 +15,7 @@
 #include "edit/session_event.h"
 #include "render/font_face.h"
 #include "render/gl_text.h"
+#include "view/edit_plane_axes.h"
 #include "view/edit_view_event.h"
 
 namespace {
@@ -38,15 +39,8 @@ TVec3d toEye(const TVec3d& world, const TMatrix& modelView)
     return eye;
 }
 
-// The dead axis of the edit plane: X for YZ, Y for XZ, Z for XY.
-void flatten(TVec3d& local, int plane)
-{
-    switch (plane) {
-    case 0: local.x = 0.0; break;
-    case 2: local.z = 0.0; break;
-    default: local.y = 0.0; break;
-    }
-}
+// Drops the coordinate along the edit plane's dead (normal) axis.
+void flatten(TVec3d& local, int plane) { setComponent(local, normalAxisOf(plane), 0.0); }
 
 // The inner angle, in degrees, of a triangle with the sides next and far
 // opposite it; the cosine is kept in range against rounding.

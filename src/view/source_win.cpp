@@ -8,15 +8,18 @@
 #include "app/action_list.h"
 #include "app/gui_theme.h"
 #include "app/input_state.h"
+#include "app/session_host.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/ini_key_list.h"
 #include "base/log_context.h"
 #include "base/logger.h"
+#include "base/option_event.h"
 #include "edit/edit_action_list.h"
 #include "edit/edit_manager.h"
 #include "app/env_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/item_group_event.h"
 #include "edit/mutation_list_event.h"
 #include "edit/selection_change_event.h"
 #include "edit/session_event.h"
@@ -34,10 +37,6 @@
 namespace {
 
 // Channels the window listens to.
-constexpr int channelCommonOption = 35;
-constexpr int channelCurSession = 68;
-constexpr int channelSessionClosed = 70;
-constexpr int channelHiddenItems = 46;
 constexpr int channelFileRenamed = 20;
 constexpr int channelHeaderChanged = 21;
 constexpr int channelDataSubFileChanged = 28;
@@ -48,7 +47,7 @@ constexpr int viewChannels[] = {hubChannelSelectionChanged, hubChannelSessionRea
                                 hubChannelSessionPickMode, hubChannelHotIntObj};
 // Document changes after which the rows are collected again.
 constexpr int rowChannels[] = {hubChannelRenderDataChanged, channelFileRenamed, channelHeaderChanged,
-                               channelDataSubFileChanged, channelHiddenItems};
+                               channelDataSubFileChanged, hubChannelHiddenItems};
 
 // Geometry, in pixels.
 constexpr int frameMargin = 8;
@@ -104,7 +103,8 @@ void enumIO(TIniKeyList& keys, bool load, const char* key, int& value, const cha
 TSrcWin::TSrcWin(bool docked) : TGLDockWin(docked)
 {
     if (eventHub) {
-        for (int channel : {channelCurSession, channelSessionClosed, hubChannelSrcWinOption, channelCommonOption})
+        for (int channel :
+             {hubChannelCurSessionChanged, hubChannelSessionClosed, hubChannelSrcWinOption, optionEventChannel})
             eventHub->subscribe(this, channel);
         for (int channel : rowChannels) eventHub->subscribe(this, channel);
         for (int channel : viewChannels) eventHub->subscribe(this, channel);
@@ -238,10 +238,10 @@ void TSrcWin::onEvent(TEvent* event)
         break;
     }
     switch (event->channel) {
-    case channelCurSession:
+    case hubChannelCurSessionChanged:
         showSession(editMan ? editMan->curSession : nullptr);
         break;
-    case channelSessionClosed:
+    case hubChannelSessionClosed:
         // The closed session's view goes with the session; the edit manager
         // has already chosen the session shown next.
         for (int i = views.count - 1; i >= 0; i--) {
@@ -256,7 +256,7 @@ void TSrcWin::onEvent(TEvent* event)
     case hubChannelSrcWinOption:
         if (const auto* option = dynamic_cast<const TSrcWinEvent*>(event)) onOptionChanged(option->code);
         break;
-    case channelCommonOption:
+    case optionEventChannel:
         // The common options recolour what is hot.
         if (hotCode != 0) requestRedraw();
         break;

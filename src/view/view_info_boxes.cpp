@@ -5,13 +5,6 @@
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 
-namespace {
-
-// Bit 0 of the view's selection information flags: the boxes are shown.
-constexpr int infoBoxesSelShownBit = 1;
-
-}  // namespace
-
 TViewInfoBoxes::TViewInfoBoxes(TEditView* view)
     : view(view), textBox(std::make_unique<TViewTextBox>(this)), partInfo(std::make_unique<TPartInfoPanel>(this))
 {
@@ -25,7 +18,7 @@ int TViewInfoBoxes::viewHeight() const { return view ? view->viewTransform.viewp
 
 bool TViewInfoBoxes::selBoxesLive() const
 {
-    return view && (view->selInfoFlags & infoBoxesSelShownBit) != 0 && view->session && view->session->pickMode == 0;
+    return view && (view->selInfoFlags & sifShown) != 0 && view->session && view->session->pickMode == 0;
 }
 
 int TViewInfoBoxes::sessionHotId() const
