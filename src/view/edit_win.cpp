@@ -18,12 +18,13 @@
 
 namespace {
 
-// Hub channels that change what an edit window shows, besides the named ones.
-enum TEditWinChannel : int { ewcLDConfigApplied = 22, ewcFlexRegenerated = 27 };
+// Library channels that change what an edit window shows; their names live
+// in the library folder, which this one does not include.
+enum TEditWinLibraryChannel : int { ewcAniRenderDataReleased = 22, ewcLibrarySetting = 27 };
 
 constexpr int subscribedChannels[] = {hubChannelSessionOption, hubChannelCurSessionChanged, hubChannelSessionClosed,
-                                      evcPerspective, evcEditPlane, ewcLDConfigApplied, hubChannelHiddenItems,
-                                      hubChannelRenderDataChanged, ewcFlexRegenerated};
+                                      evcPerspective, evcEditPlane, ewcAniRenderDataReleased, hubChannelHiddenItems,
+                                      hubChannelRenderDataChanged, ewcLibrarySetting};
 
 }  // namespace
 
