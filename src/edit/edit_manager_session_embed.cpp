@@ -11,7 +11,6 @@
 #include "base/text_helpers.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_ins_del_mutation.h"
-#include "edit/nested_mutation.h"
 #include "edit/ref_file_name_mutation.h"
 #include "edit/subfile_detach_options.h"
 #include "ldraw/documents/ld_file.h"
@@ -220,15 +219,7 @@ bool TEditManagerSession::detachSelContent()
     collectRefsTo(file, written, users);
     TMutationList* removal = nullptr;
     TMutationList* insertion = nullptr;
-    auto outer = std::make_unique<TMutationList>(this, ucContainer);
-    {
-        auto removed = std::make_unique<TMutationList>(this, ucLinesRemoved);
-        auto inserted = std::make_unique<TMutationList>(this, ucLinesInserted);
-        removal = removed.get();
-        insertion = inserted.get();
-        outer->add(std::make_unique<TNestedMutation>(std::move(removed)));
-        outer->add(std::make_unique<TNestedMutation>(std::move(inserted)));
-    }
+    auto outer = makeRemoveInsertStep(removal, insertion);
     TGrowArray<TLDLine*> copies;
     TGrowArray<TLDLine*> selected;
     for (TLDLine* line : users) {

@@ -49,19 +49,6 @@ bool refusesSubModels(TLDFile* file)
     return info.hasType();
 }
 
-std::unique_ptr<TMutationList> nestedPair(TEditManagerSession* session, TMutationList*& removal,
-                                          TMutationList*& insertion)
-{
-    auto outer = std::make_unique<TMutationList>(session, ucContainer);
-    auto removed = std::make_unique<TMutationList>(session, ucLinesRemoved);
-    auto inserted = std::make_unique<TMutationList>(session, ucLinesInserted);
-    removal = removed.get();
-    insertion = inserted.get();
-    outer->add(std::make_unique<TNestedMutation>(std::move(removed)));
-    outer->add(std::make_unique<TNestedMutation>(std::move(inserted)));
-    return outer;
-}
-
 }  // namespace
 
 bool TEditManagerSession::moveSelToInsTarget()
@@ -88,7 +75,7 @@ bool TEditManagerSession::moveLinesToTarget(TPlacedLineList& list)
     selection.clearSel(scrCleared);
     TMutationList* removal = nullptr;
     TMutationList* insertion = nullptr;
-    auto outer = nestedPair(this, removal, insertion);
+    auto outer = makeRemoveInsertStep(removal, insertion);
     TMatrix toTarget;
     toTargetSpace(toTarget);
     for (TPlacedLine& row : list.rows) row.matrix.setMul(row.matrix, toTarget);
@@ -229,7 +216,7 @@ bool TEditManagerSession::moveSelToNewSubfile()
 
     TMutationList* removal = nullptr;
     TMutationList* insertion = nullptr;
-    auto outer = nestedPair(this, removal, insertion);
+    auto outer = makeRemoveInsertStep(removal, insertion);
     int firstInTarget = -1;
     for (const TPlacedLine& row : moved.rows) {
         removal->add(std::make_unique<TLineInsDelMutation>(row.line, true));
