@@ -515,6 +515,9 @@ public:
 
 private:
     static void tellUser(const char* text);
+    // What the user hears when an action would change lines a content handler generates.
+    static constexpr const char* generatedContentRefusal =
+        "This operation is not supported / allowed on dynamic generated content.";
     // In an editing mode; otherwise the user hears so when asked.
     bool checkEditMode(bool tell) const;
     void postEvent(int channel);

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char* dynamicContentRefusal = "This operation is not supported / allowed on dynamic generated content.";
-
 // Adds the sub-file and, once each, everything it uses that passes the test.
 template <typename Test>
 void addWithDependencies(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& out, const Test& wanted)
@@ -97,7 +95,7 @@ bool TEditManagerSession::embedUnofficial()
     if (!subFile || selection.itemCount() == 0 || !inEditingMode()) return false;
     TLDSubFile* target = getNewLinesTarget();
     if (target->contentHandler) {
-        tellUser(dynamicContentRefusal);
+        tellUser(generatedContentRefusal);
         return false;
     }
     TLDSubFile* fileMain = target->file->subFiles[0];
@@ -165,7 +163,7 @@ bool TEditManagerSession::detachSelContent()
     }
     const char* refusal = nullptr;
     if (subFile->contentHandler) {
-        refusal = dynamicContentRefusal;
+        refusal = generatedContentRefusal;
     } else if (file->subFiles.count < 2) {
         refusal = "This operation is only available in a MPD file.";
     } else if (interactionMode == imEditNest) {

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* generatedRefusal = "This operation is not supported / allowed on dynamic generated content.";
 constexpr const char* nothingUsableText =
     "None of the selected items can be used combined with this action, nothing done.";
 constexpr int inheritedColourCode = 16;
@@ -55,7 +54,7 @@ bool TEditManagerSession::moveSelToInsTarget()
 {
     if (!subFile || selection.itemCount() == 0 || !inEditingMode()) return false;
     if (getNewLinesTarget()->contentHandler) {
-        tellUser(generatedRefusal);
+        tellUser(generatedContentRefusal);
         return false;
     }
     TPlacedLineList list;
@@ -162,7 +161,7 @@ bool TEditManagerSession::moveSelToNewSubfile()
         return false;
     }
     if (subFile->contentHandler) {
-        tellUser(generatedRefusal);
+        tellUser(generatedContentRefusal);
         return false;
     }
     TMoveSel2NewSfOptions& options = editMan->moveSel2NewSfOptions;
