@@ -21,13 +21,6 @@ constexpr const char* nothingUsableText =
     "None of the selected items can be used combined with this action, nothing done.";
 constexpr int inheritedColourCode = 16;
 
-
-// The lines that lie inside generated content are left where they are.
-void dropGeneratedLines(TPlacedLineList& list)
-{
-    std::erase_if(list.rows, [](const TPlacedLine& row) { return row.line->subFile->contentHandler != nullptr; });
-}
-
 // Geometry of its own, or a placement that mirrors or scales, belongs in a part.
 bool hasPartLevelContent(const TPlacedLineList& list)
 {
@@ -59,7 +52,7 @@ bool TEditManagerSession::moveSelToInsTarget()
     }
     TPlacedLineList list;
     collectSelPlacedLines(list, false);
-    dropGeneratedLines(list);
+    list.removeGenerated();
     if (list.count() == 0) {
         tellUser(nothingUsableText);
         return false;
@@ -77,7 +70,7 @@ bool TEditManagerSession::moveLinesToTarget(TPlacedLineList& list)
     auto outer = makeRemoveInsertStep(removal, insertion);
     TMatrix toTarget;
     toTargetSpace(toTarget);
-    for (TPlacedLine& row : list.rows) row.matrix.setMul(row.matrix, toTarget);
+    list.transformAll(toTarget, false);
     TLDSubFile* target = getNewLinesTarget();
     int where = 0;
     bool append = true;
@@ -168,7 +161,7 @@ bool TEditManagerSession::moveSelToNewSubfile()
     if (!envMan || !envMan->runMoveSel2NewSfOptionsDlg(options)) return false;
     TPlacedLineList list;
     collectSelPlacedLines(list, false);
-    dropGeneratedLines(list);
+    list.removeGenerated();
     if (list.count() == 0) {
         tellUser(nothingUsableText);
         return false;
@@ -206,7 +199,7 @@ bool TEditManagerSession::moveSelToNewSubfile()
         main.setIdentity();
     }
     const TPlacedLineList moved = list;
-    for (TPlacedLine& row : list.rows) row.matrix.setMul(row.matrix, shift);
+    list.transformAll(shift, false);
     int where = 0;
     int received = 0;
     TGrowArray<TLDLine*> copies;
