@@ -206,7 +206,7 @@ TItemGroup* TGroupManager::findGroupByName(TEditManagerSession* session, int kin
     return nullptr;
 }
 
-TItemGroup* TGroupManager::findAliveByGid(uint64_t globalId) const
+TItemGroup* TGroupManager::findGroupByGid(uint64_t globalId) const
 {
     for (TItemGroup* group : groups) {
         if (group->alive && group->kind == gkModel && group->globalId == globalId) return group;
@@ -216,7 +216,7 @@ TItemGroup* TGroupManager::findAliveByGid(uint64_t globalId) const
 
 TItemGroup* TGroupManager::getOrCreateFromDef(TVNKGroupDefMetaLine* definition)
 {
-    TItemGroup* found = findAliveByGid(definition->globalId);
+    TItemGroup* found = findGroupByGid(definition->globalId);
     if (found) return found;
     auto group = std::make_unique<TItemGroup>(definition);
     TItemGroup* made = group.get();
@@ -251,7 +251,7 @@ void TGroupManager::buildGroupsOf(TEditManagerSession* session, TGrowArray<TItem
     subFile->collectGroupDefs(definitions, false);
     TGrowArray<TItemGroup*> toFill;
     for (TVNKGroupDefMetaLine* definition : definitions) {
-        TItemGroup* existing = findAliveByGid(definition->globalId);
+        TItemGroup* existing = findGroupByGid(definition->globalId);
         if (existing) {
             if (!definition->topLevel) existing->addGroupDef(definition);
             continue;
