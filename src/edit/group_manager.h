@@ -30,8 +30,8 @@ public:
     // Deletes every group.
     ~TGroupManager() override;
 
-    // Takes the group over, in front of the older ones.
-    void addGroup(std::unique_ptr<TItemGroup> group);
+    // Takes the group over, in front of the older ones; returns it.
+    TItemGroup* addGroup(std::unique_ptr<TItemGroup> group);
     // A new persisted model group of the session on the layer; an empty name
     // becomes the first free "Group n".
     TItemGroup* newGroup(TEditManagerSession* session, const TWideString& name, int layer);
