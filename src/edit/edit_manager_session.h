@@ -515,6 +515,9 @@ public:
 
 private:
     static void tellUser(const char* text);
+    // What the user hears when an action would change lines a content handler generates.
+    static constexpr const char* generatedContentRefusal =
+        "This operation is not supported / allowed on dynamic generated content.";
     // In an editing mode; otherwise the user hears so when asked.
     bool checkEditMode(bool tell) const;
     void postEvent(int channel);
@@ -530,4 +533,7 @@ private:
     void dissolveGroups();
     // Deselects the items whose top line lies in a step after the given one.
     void dropSelectionBeyondStep(int step);
+    // A container step holding a removal list and then an insertion list,
+    // for moves that take lines out of one place and put copies in another.
+    std::unique_ptr<TMutationList> makeRemoveInsertStep(TMutationList*& removal, TMutationList*& insertion);
 };

@@ -11,7 +11,6 @@
 #include "base/text_helpers.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_ins_del_mutation.h"
-#include "edit/nested_mutation.h"
 #include "edit/ref_file_name_mutation.h"
 #include "edit/subfile_detach_options.h"
 #include "ldraw/documents/ld_file.h"
@@ -20,8 +19,6 @@
 #include "ldraw/lines/ld_line.h"
 
 namespace {
-
-constexpr const char* dynamicContentRefusal = "This operation is not supported / allowed on dynamic generated content.";
 
 // Adds the sub-file and, once each, everything it uses that passes the test.
 template <typename Test>
@@ -98,7 +95,7 @@ bool TEditManagerSession::embedUnofficial()
     if (!subFile || selection.itemCount() == 0 || !inEditingMode()) return false;
     TLDSubFile* target = getNewLinesTarget();
     if (target->contentHandler) {
-        tellUser(dynamicContentRefusal);
+        tellUser(generatedContentRefusal);
         return false;
     }
     TLDSubFile* fileMain = target->file->subFiles[0];
@@ -166,7 +163,7 @@ bool TEditManagerSession::detachSelContent()
     }
     const char* refusal = nullptr;
     if (subFile->contentHandler) {
-        refusal = dynamicContentRefusal;
+        refusal = generatedContentRefusal;
     } else if (file->subFiles.count < 2) {
         refusal = "This operation is only available in a MPD file.";
     } else if (interactionMode == imEditNest) {
@@ -220,15 +217,7 @@ bool TEditManagerSession::detachSelContent()
     collectRefsTo(file, written, users);
     TMutationList* removal = nullptr;
     TMutationList* insertion = nullptr;
-    auto outer = std::make_unique<TMutationList>(this, ucContainer);
-    {
-        auto removed = std::make_unique<TMutationList>(this, ucLinesRemoved);
-        auto inserted = std::make_unique<TMutationList>(this, ucLinesInserted);
-        removal = removed.get();
-        insertion = inserted.get();
-        outer->add(std::make_unique<TNestedMutation>(std::move(removed)));
-        outer->add(std::make_unique<TNestedMutation>(std::move(inserted)));
-    }
+    auto outer = makeRemoveInsertStep(removal, insertion);
     TGrowArray<TLDLine*> copies;
     TGrowArray<TLDLine*> selected;
     for (TLDLine* line : users) {

@@ -247,7 +247,7 @@ bool TEditManagerSession::duplicateSel(const TInsertPos* position)
         placement.invert();
     }
     toTargetSpace(placement);
-    for (TPlacedLine& row : copies.rows) row.matrix.setMul(row.matrix, placement);
+    copies.transformAll(placement, false);
     TLDSubFile* target = getNewLinesTarget();
     int where = 0;
     bool append = true;
@@ -342,7 +342,7 @@ bool TEditManagerSession::finishSelDrag(bool cancel, const TInsertPos* position)
     collectSelPlacedLines(dragged, false);
     TMatrix toTarget;
     toTargetSpace(toTarget);
-    for (TPlacedLine& row : dragged.rows) row.matrix.setMul(row.matrix, toTarget);
+    dragged.transformAll(toTarget, false);
     TLDSubFile* target = getNewLinesTarget();
     int where = 0;
     bool append = false;

@@ -28,14 +28,6 @@ void postUsed(int channel, TWorkPart* part, TLDrawColor* colour)
     eventHub->post(&event);
 }
 
-// Codes 16 and 24 stand for the colour of the referring line.
-bool isInheritedCode(const TLDrawColor* colour)
-{
-    constexpr int inheritedCode = 16;
-    constexpr int edgeBit = 8;
-    return !colour || (colour->code & ~edgeBit) == inheritedCode;
-}
-
 // A MIRROR_INFO meta selected on its own takes the item as its counterpart.
 std::unique_ptr<TMutationList> mirrorInfoStep(TLDLine* meta, TLDSubFile* item, TEditManagerSession* session)
 {
@@ -117,7 +109,7 @@ bool TEditManagerSession::removeRedirects()
         }
         if (!names) names = std::make_unique<TMutationList>(this, ucRefName);
         names->add(std::make_unique<TRefFileNameMutation>(row.line, target));
-        if (!isInheritedCode(colour)) {
+        if (colour && !isInheritedCode(colour->code)) {
             if (!colours) colours = std::make_unique<TMutationList>(this, ucColour);
             colours->add(std::make_unique<TLineColorMutation>(row.line, colour));
         }

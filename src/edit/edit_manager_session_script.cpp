@@ -23,9 +23,7 @@ namespace {
 // Codes 16 and 24 (edge colour) stand for the colour of the referring line.
 TLDrawColor* scriptColour(TLDrawColor* colour)
 {
-    constexpr int inheritedCode = 16;
-    constexpr int edgeBit = 8;
-    const bool inherited = !colour || (static_cast<int>(colour->code) & ~edgeBit) == inheritedCode;
+    const bool inherited = !colour || isInheritedCode(colour->code);
     return inherited && libMan ? libMan->getInheritedColor() : colour;
 }
 

@@ -17,17 +17,9 @@
 
 namespace {
 
-constexpr const char* generatedRefusal = "This operation is not supported / allowed on dynamic generated content.";
 constexpr const char* nothingUsableText =
     "None of the selected items can be used combined with this action, nothing done.";
 constexpr int inheritedColourCode = 16;
-
-
-// The lines that lie inside generated content are left where they are.
-void dropGeneratedLines(TPlacedLineList& list)
-{
-    std::erase_if(list.rows, [](const TPlacedLine& row) { return row.line->subFile->contentHandler != nullptr; });
-}
 
 // Geometry of its own, or a placement that mirrors or scales, belongs in a part.
 bool hasPartLevelContent(const TPlacedLineList& list)
@@ -49,31 +41,18 @@ bool refusesSubModels(TLDFile* file)
     return info.hasType();
 }
 
-std::unique_ptr<TMutationList> nestedPair(TEditManagerSession* session, TMutationList*& removal,
-                                          TMutationList*& insertion)
-{
-    auto outer = std::make_unique<TMutationList>(session, ucContainer);
-    auto removed = std::make_unique<TMutationList>(session, ucLinesRemoved);
-    auto inserted = std::make_unique<TMutationList>(session, ucLinesInserted);
-    removal = removed.get();
-    insertion = inserted.get();
-    outer->add(std::make_unique<TNestedMutation>(std::move(removed)));
-    outer->add(std::make_unique<TNestedMutation>(std::move(inserted)));
-    return outer;
-}
-
 }  // namespace
 
 bool TEditManagerSession::moveSelToInsTarget()
 {
     if (!subFile || selection.itemCount() == 0 || !inEditingMode()) return false;
     if (getNewLinesTarget()->contentHandler) {
-        tellUser(generatedRefusal);
+        tellUser(generatedContentRefusal);
         return false;
     }
     TPlacedLineList list;
     collectSelPlacedLines(list, false);
-    dropGeneratedLines(list);
+    list.removeGenerated();
     if (list.count() == 0) {
         tellUser(nothingUsableText);
         return false;
@@ -88,10 +67,10 @@ bool TEditManagerSession::moveLinesToTarget(TPlacedLineList& list)
     selection.clearSel(scrCleared);
     TMutationList* removal = nullptr;
     TMutationList* insertion = nullptr;
-    auto outer = nestedPair(this, removal, insertion);
+    auto outer = makeRemoveInsertStep(removal, insertion);
     TMatrix toTarget;
     toTargetSpace(toTarget);
-    for (TPlacedLine& row : list.rows) row.matrix.setMul(row.matrix, toTarget);
+    list.transformAll(toTarget, false);
     TLDSubFile* target = getNewLinesTarget();
     int where = 0;
     bool append = true;
@@ -175,14 +154,14 @@ bool TEditManagerSession::moveSelToNewSubfile()
         return false;
     }
     if (subFile->contentHandler) {
-        tellUser(generatedRefusal);
+        tellUser(generatedContentRefusal);
         return false;
     }
     TMoveSel2NewSfOptions& options = editMan->moveSel2NewSfOptions;
     if (!envMan || !envMan->runMoveSel2NewSfOptionsDlg(options)) return false;
     TPlacedLineList list;
     collectSelPlacedLines(list, false);
-    dropGeneratedLines(list);
+    list.removeGenerated();
     if (list.count() == 0) {
         tellUser(nothingUsableText);
         return false;
@@ -220,7 +199,7 @@ bool TEditManagerSession::moveSelToNewSubfile()
         main.setIdentity();
     }
     const TPlacedLineList moved = list;
-    for (TPlacedLine& row : list.rows) row.matrix.setMul(row.matrix, shift);
+    list.transformAll(shift, false);
     int where = 0;
     int received = 0;
     TGrowArray<TLDLine*> copies;
@@ -229,7 +208,7 @@ bool TEditManagerSession::moveSelToNewSubfile()
 
     TMutationList* removal = nullptr;
     TMutationList* insertion = nullptr;
-    auto outer = nestedPair(this, removal, insertion);
+    auto outer = makeRemoveInsertStep(removal, insertion);
     int firstInTarget = -1;
     for (const TPlacedLine& row : moved.rows) {
         removal->add(std::make_unique<TLineInsDelMutation>(row.line, true));

@@ -1,7 +1,21 @@
 // The session's undo history: registering, undoing and redoing steps.
 #include "edit/edit_manager_session.h"
+#include "edit/nested_mutation.h"
 
 void TEditManagerSession::registerStep(std::unique_ptr<TMutationList> step) { undoHistory.registerStep(std::move(step)); }
+
+std::unique_ptr<TMutationList> TEditManagerSession::makeRemoveInsertStep(TMutationList*& removal,
+                                                                         TMutationList*& insertion)
+{
+    auto outer = std::make_unique<TMutationList>(this, ucContainer);
+    auto removed = std::make_unique<TMutationList>(this, ucLinesRemoved);
+    auto inserted = std::make_unique<TMutationList>(this, ucLinesInserted);
+    removal = removed.get();
+    insertion = inserted.get();
+    outer->add(std::make_unique<TNestedMutation>(std::move(removed)));
+    outer->add(std::make_unique<TNestedMutation>(std::move(inserted)));
+    return outer;
+}
 
 void TEditManagerSession::registerApplied(std::unique_ptr<TMutationList> step)
 {

@@ -32,10 +32,12 @@ TGroupManager::TGroupManager()
 
 TGroupManager::~TGroupManager() = default;
 
-void TGroupManager::addGroup(std::unique_ptr<TItemGroup> group)
+TItemGroup* TGroupManager::addGroup(std::unique_ptr<TItemGroup> group)
 {
+    TItemGroup* added = group.get();
     groups.insert(0, std::move(group));
     generation++;
+    return added;
 }
 
 bool TGroupManager::listsGroup(const TItemGroup* group) const
@@ -167,10 +169,7 @@ void TGroupManager::dissolveGroupsOfFiles(const TGrowArray<TLDFile*>& files)
 TItemGroup* TGroupManager::newGroup(TEditManagerSession* session, const TWideString& name, int layer)
 {
     const TWideString used = name.isEmpty() ? makeUniqueName(session, TWideString("Group"), false) : name;
-    auto group = std::make_unique<TItemGroup>(session, used, gkModel, layer, true);
-    TItemGroup* made = group.get();
-    addGroup(std::move(group));
-    return made;
+    return addGroup(std::make_unique<TItemGroup>(session, used, gkModel, layer, true));
 }
 
 TWideString TGroupManager::makeUniqueName(TEditManagerSession* session, const TWideString& base,
@@ -206,7 +205,7 @@ TItemGroup* TGroupManager::findGroupByName(TEditManagerSession* session, int kin
     return nullptr;
 }
 
-TItemGroup* TGroupManager::findAliveByGid(uint64_t globalId) const
+TItemGroup* TGroupManager::findGroupByGid(uint64_t globalId) const
 {
     for (TItemGroup* group : groups) {
         if (group->alive && group->kind == gkModel && group->globalId == globalId) return group;
@@ -216,12 +215,9 @@ TItemGroup* TGroupManager::findAliveByGid(uint64_t globalId) const
 
 TItemGroup* TGroupManager::getOrCreateFromDef(TVNKGroupDefMetaLine* definition)
 {
-    TItemGroup* found = findAliveByGid(definition->globalId);
+    TItemGroup* found = findGroupByGid(definition->globalId);
     if (found) return found;
-    auto group = std::make_unique<TItemGroup>(definition);
-    TItemGroup* made = group.get();
-    addGroup(std::move(group));
-    return made;
+    return addGroup(std::make_unique<TItemGroup>(definition));
 }
 
 void TGroupManager::buildSessionGroups(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans)
@@ -251,7 +247,7 @@ void TGroupManager::buildGroupsOf(TEditManagerSession* session, TGrowArray<TItem
     subFile->collectGroupDefs(definitions, false);
     TGrowArray<TItemGroup*> toFill;
     for (TVNKGroupDefMetaLine* definition : definitions) {
-        TItemGroup* existing = findAliveByGid(definition->globalId);
+        TItemGroup* existing = findGroupByGid(definition->globalId);
         if (existing) {
             if (!definition->topLevel) existing->addGroupDef(definition);
             continue;

@@ -30,8 +30,8 @@ public:
     // Deletes every group.
     ~TGroupManager() override;
 
-    // Takes the group over, in front of the older ones.
-    void addGroup(std::unique_ptr<TItemGroup> group);
+    // Takes the group over, in front of the older ones; returns it.
+    TItemGroup* addGroup(std::unique_ptr<TItemGroup> group);
     // A new persisted model group of the session on the layer; an empty name
     // becomes the first free "Group n".
     TItemGroup* newGroup(TEditManagerSession* session, const TWideString& name, int layer);
@@ -73,7 +73,7 @@ public:
     // without events; the session is going away.
     void removeSessionGroups(TEditManagerSession* session);
     // The alive model group with the global id; null when none.
-    TItemGroup* findGroupByGid(uint64_t globalId) const { return findAliveByGid(globalId); }
+    TItemGroup* findGroupByGid(uint64_t globalId) const;
     // Whether the group is one of the manager's groups. Holders of a group
     // pointer ask this before they use it, since groups are deleted at idle.
     bool listsGroup(const TItemGroup* group) const;
@@ -105,7 +105,6 @@ private:
     void deleteRetired();
     void buildGroupsOf(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans,
                        TGrowArray<TLDSubFile*>& path, TGrowArray<TLDSubFile*>& visited);
-    TItemGroup* findAliveByGid(uint64_t globalId) const;
     void dissolveGroupsOfFiles(const TGrowArray<TLDFile*>& files);
 
     int generation = 1;

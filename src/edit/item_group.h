@@ -375,7 +375,6 @@ private:
     void dropItemsInFiles(const TGrowArray<TLDFile*>& files);
     void bumpHideGeneration();
     void countVisible();
-    TItemGroup* newestSnapshot() const;
 
     TOwningArray<TGroupItem> items;
     TGrowArray<int> itemNrs;   // parallel to items: the numbers read from the group metas

@@ -30,8 +30,6 @@ int currentHideGeneration() { return hideGeneration; }
 
 void TItemGroup::bumpHideGeneration() { hideGeneration++; }
 
-TItemGroup* TItemGroup::newestSnapshot() const { return items.count > 0 ? items[items.count - 1]->nested : nullptr; }
-
 bool TItemGroup::hideSel()
 {
     if (!inEditingMode()) return false;

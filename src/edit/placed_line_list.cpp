@@ -7,25 +7,6 @@
 
 namespace {
 
-// Orientation kinds of TMatrix that mirror.
-bool isMirroring(int oriKind) { return oriKind == 1 || oriKind == 3; }
-
-// Generated content, primitives and subparts are no whole parts, nor are
-// sub-files that place primitives, subparts or mirrored references directly.
-bool usableAsWholePart(TLDSubFile* subFile)
-{
-    if (subFile->contentHandler || subFile->isPrimitive() || subFile->isSubpart()) return false;
-    for (int i = 0; i < subFile->lineCount; i++) {
-        TLDLine* line = subFile->getLine(i);
-        if (line->state != lsActive || !line->isRef()) continue;
-        TLDSubFile* target = line->getRefSubFile();
-        if (target && (target->isPrimitive() || target->isSubpart())) return false;
-        const TMatrix* placement = line->getPosOri();
-        if (placement && isMirroring(placement->getOriKind())) return false;
-    }
-    return true;
-}
-
 TPlacedLine makeRow(TLDLine* line, const TMatrix& matrix, TLDrawColor* colour)
 {
     return TPlacedLine{line, matrix, colour || !line ? colour : line->getColour()};
@@ -79,14 +60,6 @@ void TPlacedLineList::removeGenerated()
 {
     std::erase_if(rows, [](const TPlacedLine& row) {
         return row.line && row.line->subFile && row.line->subFile->contentHandler;
-    });
-}
-
-void TPlacedLineList::removeNonParts()
-{
-    std::erase_if(rows, [](const TPlacedLine& row) {
-        TLDSubFile* target = row.line ? row.line->getRefSubFile() : nullptr;
-        return !target || !usableAsWholePart(target);
     });
 }
 

@@ -38,8 +38,6 @@ public:
     void transformAll(const TMatrix& matrix, bool before);
     // Drops the lines of generated content (sub-files with a content handler).
     void removeGenerated();
-    // Keeps only references to sub-files that can be used as whole parts.
-    void removeNonParts();
     // Moves the row at a valid index to another valid index.
     void move(int from, int to);
     // Whether a line has geometry of its own or a placement is mirrored or scaled.
