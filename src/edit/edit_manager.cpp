@@ -530,40 +530,44 @@ const TGrowArray<TLDSubFile*>& TEditManager::getCurFileSubfiles(int slot, bool w
     return *refill;
 }
 
-const TGrowArray<TLDSubFile*>& TEditManager::getCurSessionParts(int slot, bool recursive, bool flag)
+const TGrowArray<TLDSubFile*>& TEditManager::curSubFileParts(int slot, bool recursive, bool flag, bool curStep)
 {
     const TGrowArray<TLDSubFile*>* current = nullptr;
     TGrowArray<TLDSubFile*>* refill = takeStaleSubFileList(slot, current);
     if (!refill || !curSession || !curSession->subFile) return *current;
-    curSession->subFile->collectUsedParts(*refill, recursive, 0, !flag, 0, true);
+    const int step = curStep ? curStepForLists() : 0;
+    curSession->subFile->collectUsedParts(*refill, recursive, step, !flag, 0, true);
     return *refill;
+}
+
+const TGrowArray<TLDSubFile*>& TEditManager::getCurSessionParts(int slot, bool recursive, bool flag)
+{
+    return curSubFileParts(slot, recursive, flag, false);
 }
 
 const TGrowArray<TLDSubFile*>& TEditManager::getCurStepParts(int slot, bool recursive, bool flag)
 {
-    const TGrowArray<TLDSubFile*>* current = nullptr;
-    TGrowArray<TLDSubFile*>* refill = takeStaleSubFileList(slot, current);
+    return curSubFileParts(slot, recursive, flag, true);
+}
+
+const TPartUsageList& TEditManager::curSubFileUsage(int slot, bool recursive, bool flag, bool option, bool curStep)
+{
+    const TPartUsageList* current = nullptr;
+    TPartUsageList* refill = takeStaleUsageList(slot, current);
     if (!refill || !curSession || !curSession->subFile) return *current;
-    curSession->subFile->collectUsedParts(*refill, recursive, curStepForLists(), !flag, 0, true);
+    const int step = curStep ? curStepForLists() : 0;
+    curSession->subFile->collectPartUsage(*refill, nullptr, recursive, step, option, !flag);
     return *refill;
 }
 
 const TPartUsageList& TEditManager::updateCurSessionPartList(int slot, bool recursive, bool flag, bool option)
 {
-    const TPartUsageList* current = nullptr;
-    TPartUsageList* refill = takeStaleUsageList(slot, current);
-    if (!refill || !curSession || !curSession->subFile) return *current;
-    curSession->subFile->collectPartUsage(*refill, nullptr, recursive, 0, option, !flag);
-    return *refill;
+    return curSubFileUsage(slot, recursive, flag, option, false);
 }
 
 const TPartUsageList& TEditManager::updateCurStepPartList(int slot, bool recursive, bool flag, bool option)
 {
-    const TPartUsageList* current = nullptr;
-    TPartUsageList* refill = takeStaleUsageList(slot, current);
-    if (!refill || !curSession || !curSession->subFile) return *current;
-    curSession->subFile->collectPartUsage(*refill, nullptr, recursive, curStepForLists(), option, !flag);
-    return *refill;
+    return curSubFileUsage(slot, recursive, flag, option, true);
 }
 
 // ---- settings ----
@@ -604,9 +608,14 @@ void TEditManager::getDefSteppingIndices(int& moveIndex, int& rotateIndex) const
     }
 }
 
+const TWideStringList& TEditManager::storedStateList() const
+{
+    return newSesOptionsInitKind == nsDef ? defSessionState : lastSessionState;
+}
+
 TWideString TEditManager::getStoredSessionState() const
 {
-    const TWideStringList& list = newSesOptionsInitKind == nsDef ? defSessionState : lastSessionState;
+    const TWideStringList& list = storedStateList();
     return list.isEmpty() ? TWideString() : list[0];
 }
 
@@ -686,7 +695,7 @@ bool TEditManager::cleanupCurrentFile()
 
 TWideString TEditManager::getViewState(const TEditWin* win) const
 {
-    const TWideStringList& list = newSesOptionsInitKind == nsDef ? defSessionState : lastSessionState;
+    const TWideStringList& list = storedStateList();
     const int index = editWins.indexOf(const_cast<TEditWin*>(win));
     return index >= 0 && index + 1 < list.count() ? list[index + 1] : TWideString();
 }

@@ -323,8 +323,14 @@ private:
     // The slot's list, emptied for a refill, or null when it is up to date.
     TGrowArray<TLDSubFile*>* takeStaleSubFileList(int slot, const TGrowArray<TLDSubFile*>*& current);
     TPartUsageList* takeStaleUsageList(int slot, const TPartUsageList*& current);
+    // The state list new sessions and views read, as newSesOptionsInitKind says.
+    const TWideStringList& storedStateList() const;
     // The current session's step, chosen now when it has none yet.
     int curStepForLists() const;
+    // The part list queries of the current session's sub-file: all its steps
+    // or, with curStep, its current one.
+    const TGrowArray<TLDSubFile*>& curSubFileParts(int slot, bool recursive, bool flag, bool curStep);
+    const TPartUsageList& curSubFileUsage(int slot, bool recursive, bool flag, bool option, bool curStep);
     // Blocks until the current session's sub-file has loaded and been prepared.
     void waitForCurSession();
     void postSessionEvent(int channel, TEditManagerSession* session, TEditManagerSession* second);
