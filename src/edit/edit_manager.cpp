@@ -70,11 +70,6 @@ bool saveForClose(TLDFile* file)
     return false;
 }
 
-TLDFile* fileOf(const TEditManagerSession* session)
-{
-    return session && session->subFile ? session->subFile->file : nullptr;
-}
-
 // Whether the sub-file has left the loading and preparation states.
 bool isSettled(const TLDSubFile* subFile) { return subFile->state > sfPrepping; }
 
@@ -324,6 +319,11 @@ bool TEditManager::hasUnsavedChanges() const
         const TLDFile* file = fileOf(session);
         return file && (file->needsSave || file->mainChanged || file->shadowChanged);
     });
+}
+
+TLDFile* TEditManager::fileOf(const TEditManagerSession* session)
+{
+    return session && session->subFile ? session->subFile->file : nullptr;
 }
 
 void TEditManager::collectSessionFiles(TGrowArray<TLDFile*>& out) const

@@ -110,6 +110,8 @@ public:
     bool hasUnsavedChanges() const;
     // The distinct files of the sessions, in session order.
     void collectSessionFiles(TGrowArray<TLDFile*>& out) const;
+    // The file the session edits; null without a session or sub-file.
+    static TLDFile* fileOf(const TEditManagerSession* session);
     // Moves the previous and then the current session's file to the end, so
     // they open last and the current one ends up current again.
     void orderFilesForReopen(TGrowArray<TLDFile*>& files) const;
@@ -295,8 +297,8 @@ public:
     bool duplicateSubfile(TEditManagerSession* session);
     bool detachSubfile(TEditManagerSession* session);
     bool removeSubfile(TEditManagerSession* session);
-    bool checkNotBusy(bool quiet);
-    bool canReloadCurFile(bool quiet);
+    bool checkNotBusy(bool quiet) const;
+    bool canReloadCurFile(bool quiet) const;
     bool reloadCurFile(bool ask);
     bool closeCurFile(bool ask);
     bool closeAllFiles(bool unchangedOnly);

@@ -108,7 +108,7 @@ bool runManagerCommand(TEditManager& m, TEditManagerSession& s, int index)
 
 bool runFileLocation(TEditManagerSession& s)
 {
-    const TLDFile* file = s.subFile ? s.subFile->file : nullptr;
+    const TLDFile* file = TEditManager::fileOf(&s);
     return file && envMan && envMan->openFileLocation(file->folder);
 }
 
