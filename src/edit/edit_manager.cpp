@@ -32,8 +32,6 @@ TEditManager* editMan = nullptr;
 
 namespace {
 
-const char* const savingCancelledText = "Saving of files cancelled, not all changes have been saved.";
-
 // The channels the edit manager listens to, in the order it subscribes.
 constexpr int managerChannels[] = {67, 68, 69, 70, 72, 8, 96, 97, 99, 101, 100, 117, 102, 25, 18, 2, 30};
 // Channels above this are not the edit manager's business.

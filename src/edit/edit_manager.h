@@ -314,6 +314,9 @@ public:
     bool offerHeaderDlgsBeforeSave(TLDFile* file);
 
 private:
+    // Told when the user stopped a run of saves before every file was saved.
+    static constexpr const char* savingCancelledText =
+        "Saving of files cancelled, not all changes have been saved.";
     // Both command lists, registered with envMan.
     void createActions();
     // envMan makes the session panel, whose class lies above the shell,

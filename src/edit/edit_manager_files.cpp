@@ -24,7 +24,6 @@ const char* const confirmTitle = "Confirm";
 const char* const busyText =
     "Can't close/reload files while LDraw files are being processed in the background, please wait and try again "
     "later.";
-const char* const cancelledSavingText = "Saving of files cancelled, not all changes have been saved.";
 const char* const nameInUseText = "Can not save file using this name, the file on disk is already loaded.";
 // Notices shown before a flexible document is started from scratch.
 constexpr int noticeNewPathDoc = 1;
@@ -441,7 +440,7 @@ bool TEditManager::saveAll(bool ask, bool& cancelled)
     for (TLDFile* file : changed) {
         saveFile(file, ask, false, cancelled, nullptr, &yesToAll);
         if (cancelled) {
-            tellFileUser(TWideString(cancelledSavingText));
+            tellFileUser(TWideString(savingCancelledText));
             break;
         }
     }
