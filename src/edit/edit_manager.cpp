@@ -582,9 +582,7 @@ void TEditManager::setShowSnapInfo(bool on)
 {
     showSnapInfo = on;
     if (envMan) envMan->refresh(-1);
-    if (!eventHub) return;
-    TEditSettingEvent event(hubChannelEditSetting, escShowSnapInfo);
-    eventHub->post(&event);
+    postSettingChanged(escShowSnapInfo);
 }
 
 void TEditManager::getDefSteppingIndices(int& moveIndex, int& rotateIndex) const
