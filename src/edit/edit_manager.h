@@ -264,8 +264,6 @@ public:
     bool compassShowAbs = true;
     bool autoShadowHeaderGen = false;
     int defSteppingVersion = 0;
-    bool moveSel2NewSfDoMPD = true;    // "moveSel2NewSfOptionsDlg"
-    int moveSel2NewSfPlacement = 0;
 
     // Reads (load) or writes the editing groups of main.cfg in their fixed
     // order; freshCfg: main.cfg did not exist when it was read.

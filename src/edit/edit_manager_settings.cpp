@@ -221,11 +221,13 @@ void TEditManager::settingsIO(TIniFile& file, bool load, bool freshCfg)
     if (!load) storeSessionState(lastSessionState);
     sessionStateIO(settingsLineGroup(file, "editingSessionLastState"), lastSessionState, load);
 
-    TIniKeyList& moveOptions = file.getKeyGroup(TWideString("moveSel2NewSfOptionsDlg"))->keys;
-    moveOptions.boolIO(load, K("doMPD"), moveSel2NewSfDoMPD, moveSel2NewSfDoMPD);
-    if (!moveOptions.enumIO(load, K("placement"), moveSel2NewSfPlacement, newSubModelPlacementCodeNames,
-                            newSubModelPlacementCount, 0)) {
-        moveSel2NewSfPlacement = 0;
+    // The options the move-to-new-sub-file command asks with.
+    TMoveSel2NewSfOptions& moveOptions = moveSel2NewSfOptions;
+    TIniKeyList& moveKeys = file.getKeyGroup(TWideString("moveSel2NewSfOptionsDlg"))->keys;
+    moveKeys.boolIO(load, K("doMPD"), moveOptions.doMPD, moveOptions.doMPD);
+    if (!moveKeys.enumIO(load, K("placement"), moveOptions.placement, newSubModelPlacementCodeNames,
+                         newSubModelPlacementCount, mspRelativePosition)) {
+        moveOptions.placement = mspRelativePosition;
     }
 }
 
