@@ -13,27 +13,18 @@ constexpr double fullTurn = 360.0;
 constexpr double halfTurn = 180.0;
 constexpr double quarterTurn = 90.0;
 
-// The orientation of m, followed by the orientation o, with m's position.
-TMatrix oriThen(const TMatrix& m, const TMatrix& o)
+// The orientation of m, followed by the orientation o, placed at pos.
+TMatrix oriThenAt(const TMatrix& m, const TMatrix& o, const TVec3d& pos)
 {
     TMatrix mOri;
     m.getOri(mOri);
     TMatrix result;
     result.setMul(mOri, o);
-    result.m[12] = m.m[12];
-    result.m[13] = m.m[13];
-    result.m[14] = m.m[14];
+    result.setPosOri(pos, result);
     return result;
 }
 
 TVec3d posOf(const TMatrix& m) { return TVec3d(m.m[12], m.m[13], m.m[14]); }
-
-void setPos(TMatrix& m, const TVec3d& pos)
-{
-    m.m[12] = pos.x;
-    m.m[13] = pos.y;
-    m.m[14] = pos.z;
-}
 
 double roundToStep(double value, double step) { return static_cast<double>(std::llround(value / step)) * step; }
 
@@ -95,16 +86,12 @@ TVec3d TEditGrid::world2LocalPos(const TVec3d& pos) const
 
 TMatrix TEditGrid::local2WorldMatrix(const TMatrix& m) const
 {
-    TMatrix result = oriThen(m, ori);
-    setPos(result, local2WorldPos(posOf(m)));
-    return result;
+    return oriThenAt(m, ori, local2WorldPos(posOf(m)));
 }
 
 TMatrix TEditGrid::world2LocalMatrix(const TMatrix& m) const
 {
-    TMatrix result = oriThen(m, getInvOri());
-    setPos(result, world2LocalPos(posOf(m)));
-    return result;
+    return oriThenAt(m, getInvOri(), world2LocalPos(posOf(m)));
 }
 
 TMatrix TEditGrid::applyOri(const TMatrix& m) const

@@ -32,8 +32,6 @@ TEditManager* editMan = nullptr;
 
 namespace {
 
-const char* const savingCancelledText = "Saving of files cancelled, not all changes have been saved.";
-
 // The channels the edit manager listens to, in the order it subscribes.
 constexpr int managerChannels[] = {67, 68, 69, 70, 72, 8, 96, 97, 99, 101, 100, 117, 102, 25, 18, 2, 30};
 // Channels above this are not the edit manager's business.
@@ -68,11 +66,6 @@ bool saveForClose(TLDFile* file)
     if (file->save(true, &errorText, nullptr)) return true;
     if (envMan) envMan->runMessage(errorText, TWideString());
     return false;
-}
-
-TLDFile* fileOf(const TEditManagerSession* session)
-{
-    return session && session->subFile ? session->subFile->file : nullptr;
 }
 
 // Whether the sub-file has left the loading and preparation states.
@@ -326,6 +319,11 @@ bool TEditManager::hasUnsavedChanges() const
     });
 }
 
+TLDFile* TEditManager::fileOf(const TEditManagerSession* session)
+{
+    return session && session->subFile ? session->subFile->file : nullptr;
+}
+
 void TEditManager::collectSessionFiles(TGrowArray<TLDFile*>& out) const
 {
     for (TEditManagerSession* session : sessions) {
@@ -530,40 +528,44 @@ const TGrowArray<TLDSubFile*>& TEditManager::getCurFileSubfiles(int slot, bool w
     return *refill;
 }
 
-const TGrowArray<TLDSubFile*>& TEditManager::getCurSessionParts(int slot, bool recursive, bool flag)
+const TGrowArray<TLDSubFile*>& TEditManager::curSubFileParts(int slot, bool recursive, bool flag, bool curStep)
 {
     const TGrowArray<TLDSubFile*>* current = nullptr;
     TGrowArray<TLDSubFile*>* refill = takeStaleSubFileList(slot, current);
     if (!refill || !curSession || !curSession->subFile) return *current;
-    curSession->subFile->collectUsedParts(*refill, recursive, 0, !flag, 0, true);
+    const int step = curStep ? curStepForLists() : 0;
+    curSession->subFile->collectUsedParts(*refill, recursive, step, !flag, 0, true);
     return *refill;
+}
+
+const TGrowArray<TLDSubFile*>& TEditManager::getCurSessionParts(int slot, bool recursive, bool flag)
+{
+    return curSubFileParts(slot, recursive, flag, false);
 }
 
 const TGrowArray<TLDSubFile*>& TEditManager::getCurStepParts(int slot, bool recursive, bool flag)
 {
-    const TGrowArray<TLDSubFile*>* current = nullptr;
-    TGrowArray<TLDSubFile*>* refill = takeStaleSubFileList(slot, current);
+    return curSubFileParts(slot, recursive, flag, true);
+}
+
+const TPartUsageList& TEditManager::curSubFileUsage(int slot, bool recursive, bool flag, bool option, bool curStep)
+{
+    const TPartUsageList* current = nullptr;
+    TPartUsageList* refill = takeStaleUsageList(slot, current);
     if (!refill || !curSession || !curSession->subFile) return *current;
-    curSession->subFile->collectUsedParts(*refill, recursive, curStepForLists(), !flag, 0, true);
+    const int step = curStep ? curStepForLists() : 0;
+    curSession->subFile->collectPartUsage(*refill, nullptr, recursive, step, option, !flag);
     return *refill;
 }
 
 const TPartUsageList& TEditManager::updateCurSessionPartList(int slot, bool recursive, bool flag, bool option)
 {
-    const TPartUsageList* current = nullptr;
-    TPartUsageList* refill = takeStaleUsageList(slot, current);
-    if (!refill || !curSession || !curSession->subFile) return *current;
-    curSession->subFile->collectPartUsage(*refill, nullptr, recursive, 0, option, !flag);
-    return *refill;
+    return curSubFileUsage(slot, recursive, flag, option, false);
 }
 
 const TPartUsageList& TEditManager::updateCurStepPartList(int slot, bool recursive, bool flag, bool option)
 {
-    const TPartUsageList* current = nullptr;
-    TPartUsageList* refill = takeStaleUsageList(slot, current);
-    if (!refill || !curSession || !curSession->subFile) return *current;
-    curSession->subFile->collectPartUsage(*refill, nullptr, recursive, curStepForLists(), option, !flag);
-    return *refill;
+    return curSubFileUsage(slot, recursive, flag, option, true);
 }
 
 // ---- settings ----
@@ -580,9 +582,7 @@ void TEditManager::setShowSnapInfo(bool on)
 {
     showSnapInfo = on;
     if (envMan) envMan->refresh(-1);
-    if (!eventHub) return;
-    TEditSettingEvent event(hubChannelEditSetting, escShowSnapInfo);
-    eventHub->post(&event);
+    postSettingChanged(escShowSnapInfo);
 }
 
 void TEditManager::getDefSteppingIndices(int& moveIndex, int& rotateIndex) const
@@ -604,9 +604,14 @@ void TEditManager::getDefSteppingIndices(int& moveIndex, int& rotateIndex) const
     }
 }
 
+const TWideStringList& TEditManager::storedStateList() const
+{
+    return newSesOptionsInitKind == nsDef ? defSessionState : lastSessionState;
+}
+
 TWideString TEditManager::getStoredSessionState() const
 {
-    const TWideStringList& list = newSesOptionsInitKind == nsDef ? defSessionState : lastSessionState;
+    const TWideStringList& list = storedStateList();
     return list.isEmpty() ? TWideString() : list[0];
 }
 
@@ -686,7 +691,7 @@ bool TEditManager::cleanupCurrentFile()
 
 TWideString TEditManager::getViewState(const TEditWin* win) const
 {
-    const TWideStringList& list = newSesOptionsInitKind == nsDef ? defSessionState : lastSessionState;
+    const TWideStringList& list = storedStateList();
     const int index = editWins.indexOf(const_cast<TEditWin*>(win));
     return index >= 0 && index + 1 < list.count() ? list[index + 1] : TWideString();
 }

@@ -110,6 +110,8 @@ public:
     bool hasUnsavedChanges() const;
     // The distinct files of the sessions, in session order.
     void collectSessionFiles(TGrowArray<TLDFile*>& out) const;
+    // The file the session edits; null without a session or sub-file.
+    static TLDFile* fileOf(const TEditManagerSession* session);
     // Moves the previous and then the current session's file to the end, so
     // they open last and the current one ends up current again.
     void orderFilesForReopen(TGrowArray<TLDFile*>& files) const;
@@ -262,8 +264,6 @@ public:
     bool compassShowAbs = true;
     bool autoShadowHeaderGen = false;
     int defSteppingVersion = 0;
-    bool moveSel2NewSfDoMPD = true;    // "moveSel2NewSfOptionsDlg"
-    int moveSel2NewSfPlacement = 0;
 
     // Reads (load) or writes the editing groups of main.cfg in their fixed
     // order; freshCfg: main.cfg did not exist when it was read.
@@ -295,8 +295,8 @@ public:
     bool duplicateSubfile(TEditManagerSession* session);
     bool detachSubfile(TEditManagerSession* session);
     bool removeSubfile(TEditManagerSession* session);
-    bool checkNotBusy(bool quiet);
-    bool canReloadCurFile(bool quiet);
+    bool checkNotBusy(bool quiet) const;
+    bool canReloadCurFile(bool quiet) const;
     bool reloadCurFile(bool ask);
     bool closeCurFile(bool ask);
     bool closeAllFiles(bool unchangedOnly);
@@ -312,6 +312,9 @@ public:
     bool offerHeaderDlgsBeforeSave(TLDFile* file);
 
 private:
+    // Told when the user stopped a run of saves before every file was saved.
+    static constexpr const char* savingCancelledText =
+        "Saving of files cancelled, not all changes have been saved.";
     // Both command lists, registered with envMan.
     void createActions();
     // envMan makes the session panel, whose class lies above the shell,
@@ -323,8 +326,14 @@ private:
     // The slot's list, emptied for a refill, or null when it is up to date.
     TGrowArray<TLDSubFile*>* takeStaleSubFileList(int slot, const TGrowArray<TLDSubFile*>*& current);
     TPartUsageList* takeStaleUsageList(int slot, const TPartUsageList*& current);
+    // The state list new sessions and views read, as newSesOptionsInitKind says.
+    const TWideStringList& storedStateList() const;
     // The current session's step, chosen now when it has none yet.
     int curStepForLists() const;
+    // The part list queries of the current session's sub-file: all its steps
+    // or, with curStep, its current one.
+    const TGrowArray<TLDSubFile*>& curSubFileParts(int slot, bool recursive, bool flag, bool curStep);
+    const TPartUsageList& curSubFileUsage(int slot, bool recursive, bool flag, bool option, bool curStep);
     // Blocks until the current session's sub-file has loaded and been prepared.
     void waitForCurSession();
     void postSessionEvent(int channel, TEditManagerSession* session, TEditManagerSession* second);

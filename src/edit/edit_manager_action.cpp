@@ -5,12 +5,9 @@
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
 #include "edit/edit_manager.h"
-#include "edit/edit_manager_session.h"
 #include "edit/edit_setting_event.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "library/ld_library_manager.h"
-#include "library/ld_thread_manager.h"
 
 namespace {
 
@@ -177,17 +174,10 @@ bool isWaitingForItsDialog(int index)
     return index == mcShadowHeaderCfg || index == mcGridCfg || index == mcNewSrcWin || index == mcDefFPS;
 }
 
-const TLDFile* curFile(const TEditManager& m)
-{
-    return m.curSession && m.curSession->subFile ? m.curSession->subFile->file : nullptr;
-}
-
 bool hasOwnOrShadowChanges(const TLDFile* file)
 {
     return file && (file->needsSave || file->mainChanged || file->shadowChanged);
 }
-
-bool backgroundWorkRuns() { return libMan && libMan->threadManager && libMan->threadManager->isBusy(); }
 
 TWideString preferenceState(const TEditManager& m, int index)
 {
@@ -282,14 +272,14 @@ bool TEditManagerAction::isEnabled() const
     if (!editMan || !isValidIndex(index) || isWaitingForItsDialog(index)) return false;
     const TEditManager& m = *editMan;
     switch (index) {
-    case mcReload: return curFile(m) && !curFile(m)->fileName.isEmpty() && !backgroundWorkRuns();
-    case mcSave: return hasOwnOrShadowChanges(curFile(m));
+    case mcReload: return m.canReloadCurFile(true);
+    case mcSave: return hasOwnOrShadowChanges(TEditManager::fileOf(m.curSession));
     case mcSaveAs:
     case mcClean: return m.curSession != nullptr;
     case mcSaveAll: return m.hasUnsavedChanges();
     case mcClose:
     case mcCloseAll:
-    case mcCloseUnchanged: return m.curSession != nullptr && !backgroundWorkRuns();
+    case mcCloseUnchanged: return m.checkNotBusy(true);
     default: return true;
     }
 }

@@ -24,7 +24,6 @@ const char* const confirmTitle = "Confirm";
 const char* const busyText =
     "Can't close/reload files while LDraw files are being processed in the background, please wait and try again "
     "later.";
-const char* const cancelledSavingText = "Saving of files cancelled, not all changes have been saved.";
 const char* const nameInUseText = "Can not save file using this name, the file on disk is already loaded.";
 // Notices shown before a flexible document is started from scratch.
 constexpr int noticeNewPathDoc = 1;
@@ -68,11 +67,6 @@ bool hasWritableChanges(const TLDFile* file)
     const bool mainWritable = fileHasUnsavedChanges(file) && !(file->dirCache && file->dirCache->isArchive);
     const bool shadowWritable = file->shadowChanged && !(file->dirCache && file->dirCache->hasZippedShadow());
     return mainWritable || shadowWritable;
-}
-
-TLDFile* sessionFile(const TEditManagerSession* session)
-{
-    return session && session->subFile ? session->subFile->file : nullptr;
 }
 
 TWideString defaultSaveExt(const TLDFile* file) { return TWideString(file->isMPD ? "mpd" : "ldr"); }
@@ -183,7 +177,7 @@ TEditManagerSession* TEditManager::openFileDlg()
 TEditManagerSession* TEditManager::newMPDSubfile(int kind, TLDFile* file)
 {
     const bool fromCurrent = file == nullptr;
-    if (fromCurrent) file = sessionFile(curSession);
+    if (fromCurrent) file = fileOf(curSession);
     if (!file || !askNewFileKind(kind, true)) return nullptr;
     if (isLibraryFile(file)) {
         tellFileUser(TWideString("MPD submodels are not supported for this kind of file."));
@@ -222,7 +216,7 @@ bool TEditManager::duplicateSubfile(TEditManagerSession* session)
 
 bool TEditManager::removeSubfile(TEditManagerSession* session)
 {
-    TLDFile* file = sessionFile(session);
+    TLDFile* file = fileOf(session);
     if (!file ||
         !session->confirmMPDOperation(TWideString("Remove this subfile from the file? NOTE: There is no 'undo' for "
                                                   "this action."))) {
@@ -236,7 +230,7 @@ bool TEditManager::removeSubfile(TEditManagerSession* session)
 
 bool TEditManager::detachSubfile(TEditManagerSession* session)
 {
-    TLDFile* file = sessionFile(session);
+    TLDFile* file = fileOf(session);
     if (!file ||
         !session->confirmMPDOperation(TWideString("Detach this subfile from the file? NOTE: There is no 'undo' for "
                                                   "this action."))) {
@@ -268,7 +262,7 @@ bool TEditManager::detachSubfile(TEditManagerSession* session)
 
 // ---- closing and reloading ----
 
-bool TEditManager::checkNotBusy(bool quiet)
+bool TEditManager::checkNotBusy(bool quiet) const
 {
     if (!curSession) return false;
     if (!libMan || !libMan->threadManager || !libMan->threadManager->isBusy()) return true;
@@ -276,9 +270,9 @@ bool TEditManager::checkNotBusy(bool quiet)
     return false;
 }
 
-bool TEditManager::canReloadCurFile(bool quiet)
+bool TEditManager::canReloadCurFile(bool quiet) const
 {
-    const TLDFile* file = sessionFile(curSession);
+    const TLDFile* file = fileOf(curSession);
     return file && !file->fileName.isEmpty() && checkNotBusy(quiet);
 }
 
@@ -286,7 +280,7 @@ bool TEditManager::askSaveBeforeClose(TLDFile* file, int* yesToAll)
 {
     if (!file) return false;
     if (!fileHasUnsavedChanges(file)) return true;
-    if (curSession && sessionFile(curSession) != file) activateFileSession(file, true);
+    if (curSession && fileOf(curSession) != file) activateFileSession(file, true);
     int answer = TEnvManager::answerCancel;
     bool shift = false;
     if (yesToAll && *yesToAll != answerAsk) {
@@ -304,15 +298,15 @@ bool TEditManager::askSaveBeforeClose(TLDFile* file, int* yesToAll)
 
 bool TEditManager::closeCurFile(bool ask)
 {
-    if (!curSession || !checkNotBusy(false)) return false;
-    TLDFile* file = sessionFile(curSession);
+    if (!checkNotBusy(false)) return false;
+    TLDFile* file = fileOf(curSession);
     if (ask && !askSaveBeforeClose(file, nullptr)) return false;
     return libMan && libMan->closeFile(file);
 }
 
 bool TEditManager::closeAllFiles(bool unchangedOnly)
 {
-    if (!curSession || !checkNotBusy(false)) return false;
+    if (!checkNotBusy(false)) return false;
     TGrowArray<TLDFile*> files;
     collectSessionFiles(files);
     if (unchangedOnly) {
@@ -333,7 +327,7 @@ bool TEditManager::closeAllFiles(bool unchangedOnly)
 bool TEditManager::reloadCurFile(bool ask)
 {
     if (!canReloadCurFile(false)) return false;
-    TLDFile* file = sessionFile(curSession);
+    TLDFile* file = fileOf(curSession);
     const bool byLibName = isLibraryLocation(file->locationKind);
     const TWideString libName = file->libName;
     const TWideString fullPath = file->folder + file->fileName;
@@ -355,7 +349,7 @@ bool TEditManager::offerHeaderDlgsBeforeSave(TLDFile* file)
 {
     TGrowArray<TEditManagerSession*> pending;
     for (TEditManagerSession* session : sessions) {
-        if (sessionFile(session) == file && session->headerInfoPending) pending.add(session);
+        if (fileOf(session) == file && session->headerInfoPending) pending.add(session);
     }
     for (TEditManagerSession* session : pending) {
         setCurSession(session, true);
@@ -429,7 +423,7 @@ bool TEditManager::saveSessionFile(TEditManagerSession* session, bool saveAs, in
 {
     if (!session) return false;
     bool cancelled = false;
-    return saveFile(sessionFile(session), false, saveAs, cancelled, session, yesToAll);
+    return saveFile(fileOf(session), false, saveAs, cancelled, session, yesToAll);
 }
 
 bool TEditManager::saveAll(bool ask, bool& cancelled)
@@ -446,7 +440,7 @@ bool TEditManager::saveAll(bool ask, bool& cancelled)
     for (TLDFile* file : changed) {
         saveFile(file, ask, false, cancelled, nullptr, &yesToAll);
         if (cancelled) {
-            tellFileUser(TWideString(cancelledSavingText));
+            tellFileUser(TWideString(savingCancelledText));
             break;
         }
     }

@@ -36,14 +36,7 @@ const char* const defaultLicenses[] = {
     "Licenced under CC BY 4.0 : see CAreadme.txt",
     "Not redistributable : see NonCAreadme.txt",
 };
-const char* const headerDlgShowNames[] = {"new", "save", "none"};
-const char* const rotationModeNames[] = {"LMB_RMB", "Shift_MMB"};
-const char* const panningModeNames[] = {"shift", "MMB"};
-const char* const zoomModeNames[] = {"center", "cursor", "selCursor", "selCenter"};
-const char* const pinVisModeNames[] = {"auto", "solid", "trans"};
 const char* const infoFontSizeNames[] = {"small", "medium", "normal"};
-const char* const newSesInitNames[] = {"last", "def"};
-const char* const newSubModelPlacementNames[] = {"relPos", "rel", "abs"};
 
 double clampFOV(double value) { return std::clamp(value, minHorFOV, maxHorFOV); }
 
@@ -174,23 +167,26 @@ void TEditManager::settingsIO(TIniFile& file, bool load, bool freshCfg)
     keys.boolIO(load, K("defUserIsLDraw"), defUserIsLDraw, defUserIsLDraw);
     keys.boolIO(load, K("defAddNameTag"), defAddNameTag, defAddNameTag);
     keys.strIO(load, K("defLicense"), defLicense, defLicense);
-    keys.enumIO(load, K("sfHeaderDlgShowKind"), sfHeaderDlgShowKind, headerDlgShowNames, 3, sfHeaderDlgShowKind);
+    keys.enumIO(load, K("sfHeaderDlgShowKind"), sfHeaderDlgShowKind, headerDlgShowKindCodeNames,
+                headerDlgShowKindCount, sfHeaderDlgShowKind);
     unsigned colourCode = workColor ? workColor->code : 0;
     keys.uintIO(load, K("lastUsedColor"), colourCode, colourCode);
     if (load && libMan) workColor = libMan->getColor(static_cast<int>(colourCode), false);
     keys.boolIO(load, K("inverseMouseWheel"), inverseMouseWheel, inverseMouseWheel);
-    keys.enumIO(load, K("rotationMode"), rotationMode, rotationModeNames, 2, rotationMode);
-    keys.enumIO(load, K("panningMode"), panningMode, panningModeNames, 2, panningMode);
+    keys.enumIO(load, K("rotationMode"), rotationMode, rotationModeCodeNames, rotationModeCount, rotationMode);
+    keys.enumIO(load, K("panningMode"), panningMode, panningModeCodeNames, panningModeCount, panningMode);
     keys.boolIO(load, K("useHotTracking"), useHotTracking, useHotTracking);
     keys.boolIO(load, K("useXorGridLines"), useXorGridLines, useXorGridLines);
     if (load) checkXorGridLines();
     keys.boolIO(load, K("mapKeyMove2Screen"), mapKeyMove2Screen, mapKeyMove2Screen);
     keys.boolIO(load, K("mapKeyRotate2Screen"), mapKeyRotate2Screen, mapKeyRotate2Screen);
-    keys.enumIO(load, K("zoomMode"), zoomMode, zoomModeNames, 4, zoomMode);
-    keys.enumIO(load, K("3DEditPinVisMode"), editPinVisMode, pinVisModeNames, 3, editPinVisMode);
+    keys.enumIO(load, K("zoomMode"), zoomMode, zoomModeCodeNames, zoomModeCount, zoomMode);
+    keys.enumIO(load, K("3DEditPinVisMode"), editPinVisMode, editPinVisModeCodeNames, editPinVisModeCount,
+                editPinVisMode);
     keys.enumIO(load, K("partInfoPanelFontSize"), partInfoPanelFontSize, infoFontSizeNames, 3, partInfoPanelFontSize);
     keys.boolIO(load, K("compassShowAbs"), compassShowAbs, compassShowAbs);
-    keys.enumIO(load, K("newSesOptionsInitKind"), newSesOptionsInitKind, newSesInitNames, 2, newSesOptionsInitKind);
+    keys.enumIO(load, K("newSesOptionsInitKind"), newSesOptionsInitKind, newSesOptionsInitKindCodeNames,
+                newSesOptionsInitKindCount, newSesOptionsInitKind);
     keys.boolIO(load, K("leftViewAngleIsDef"), leftViewAngleIsDef, leftViewAngleIsDef);
     keys.boolIO(load, K("allowPartEdit"), allowPartEdit, allowPartEdit);
     keys.boolIO(load, K("autoShadowHeaderGen"), autoShadowHeaderGen, autoShadowHeaderGen);
@@ -225,10 +221,13 @@ void TEditManager::settingsIO(TIniFile& file, bool load, bool freshCfg)
     if (!load) storeSessionState(lastSessionState);
     sessionStateIO(settingsLineGroup(file, "editingSessionLastState"), lastSessionState, load);
 
-    TIniKeyList& moveOptions = file.getKeyGroup(TWideString("moveSel2NewSfOptionsDlg"))->keys;
-    moveOptions.boolIO(load, K("doMPD"), moveSel2NewSfDoMPD, moveSel2NewSfDoMPD);
-    if (!moveOptions.enumIO(load, K("placement"), moveSel2NewSfPlacement, newSubModelPlacementNames, 3, 0)) {
-        moveSel2NewSfPlacement = 0;
+    // The options the move-to-new-sub-file command asks with.
+    TMoveSel2NewSfOptions& moveOptions = moveSel2NewSfOptions;
+    TIniKeyList& moveKeys = file.getKeyGroup(TWideString("moveSel2NewSfOptionsDlg"))->keys;
+    moveKeys.boolIO(load, K("doMPD"), moveOptions.doMPD, moveOptions.doMPD);
+    if (!moveKeys.enumIO(load, K("placement"), moveOptions.placement, newSubModelPlacementCodeNames,
+                         newSubModelPlacementCount, mspRelativePosition)) {
+        moveOptions.placement = mspRelativePosition;
     }
 }
 

@@ -36,9 +36,6 @@ constexpr int firstToggle = scFlipDocInfoVis;
 constexpr int lastToggle = scToggleGridSnapMode;
 constexpr int stateChannels[] = {hubChannelCurSessionChanged, hubChannelSessionCreated, hubChannelSessionClosed,
                                  hubChannelSessionOption, hubChannelActiveEditWin};
-constexpr int triStateValues = 3;
-const char* const triStateTexts[triStateValues] = {"No", "Auto", "Yes"};
-const char* const snapModeTexts[triStateValues] = {"Disabled", "Relative", "Absolute"};
 
 bool isValidCommand(int index) { return index >= 0 && index < sesCommandCount; }
 
@@ -59,7 +56,7 @@ bool flipOption(TEditManagerSession& s, bool& value, int optionCode)
 // A cycle that comes out at the old value announces nothing.
 bool cycleOption(TEditManagerSession& s, int& value, int step, int optionCode)
 {
-    const int next = wrapIndex(value, step, triStateValues);
+    const int next = wrapIndex(value, step, triStateCount);
     if (next == value) return true;
     value = next;
     s.postOptionChanged(optionCode);
@@ -108,7 +105,7 @@ bool runManagerCommand(TEditManager& m, TEditManagerSession& s, int index)
 
 bool runFileLocation(TEditManagerSession& s)
 {
-    const TLDFile* file = s.subFile ? s.subFile->file : nullptr;
+    const TLDFile* file = TEditManager::fileOf(&s);
     return file && envMan && envMan->openFileLocation(file->folder);
 }
 
@@ -310,11 +307,11 @@ TWideString toggleState(const TEditManagerSession& s, int index)
     case scFlipEditRectWanted: return bool2YesNoStr(s.editRectWanted);
     case scFlipCustSelIsStatic: return bool2YesNoStr(s.getStaticCentre());
     case scFlipTrGen: return bool2YesNoStr(s.dynPartsIntMode != dpNormal);
-    case scFlipPartInfoVis: return TWideString(triStateTexts[wrapIndex(s.partInfoWanted, 0, triStateValues)]);
-    case scFlipGridVis: return TWideString(triStateTexts[wrapIndex(s.selGridWanted, 0, triStateValues)]);
+    case scFlipPartInfoVis: return TWideString(triStateDisplayNames[wrapIndex(s.partInfoWanted, 0, triStateCount)]);
+    case scFlipGridVis: return TWideString(triStateDisplayNames[wrapIndex(s.selGridWanted, 0, triStateCount)]);
     case scFlipUseBufExChg: return bool2EnabledStr(s.useBufExChg);
     case scToggleSnapToRotateGrid: return bool2EnabledStr(s.snapToRotateGrid);
-    case scToggleGridSnapMode: return TWideString(snapModeTexts[wrapIndex(s.snapMode, 0, triStateValues)]);
+    case scToggleGridSnapMode: return TWideString(snapModeDisplayNames[wrapIndex(s.snapMode, 0, snapModeCount)]);
     default: return TWideString();
     }
 }

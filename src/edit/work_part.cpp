@@ -97,19 +97,17 @@ void TWorkPart::assign(const TWorkPart* other)
 
 void TWorkPart::assignPrivate(const TWorkPart* other)
 {
-    if (!other || !other->line) {
+    if (!other) {
+        clear();
+        return;
+    }
+    if (!other->line) {
         // Nothing that lives in a file's lines: the plain copy is safe.
-        TWorkPart plain;
-        if (other) {
-            plain.kind = other->kind;
-            plain.subFile = other->subFile;
-            plain.option = other->option;
-        }
         freeOwnedCopy();
-        kind = plain.kind;
-        subFile = plain.subFile;
+        kind = other->kind;
+        subFile = other->subFile;
         line = nullptr;
-        option = plain.option;
+        option = other->option;
         return;
     }
     if (other->kind == kindSubFile) {

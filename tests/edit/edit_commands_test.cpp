@@ -247,6 +247,19 @@ TEST_F(EditCommandsTest, EditingSettingsAreWrittenInTheirOrderAndReadWithinTheir
     }
 }
 
+// The stored options are the ones the move-to-new-sub-file command asks with:
+// what it last used is written, and what is read reaches it.
+TEST_F(EditCommandsTest, MoveToNewSubfileOptionsAreTheStoredOnes)
+{
+    edit.moveSel2NewSfOptions = {false, mspAbsolute};
+    TIniFile file;
+    edit.settingsIO(file, false, false);
+    edit.moveSel2NewSfOptions = {};
+    edit.settingsIO(file, true, false);
+    EXPECT_FALSE(edit.moveSel2NewSfOptions.doMPD);
+    EXPECT_EQ(edit.moveSel2NewSfOptions.placement, mspAbsolute);
+}
+
 // Answers questions with a fixed answer and records messages.
 class TAnsweringEnv : public TEnvManager {
 public:
