@@ -203,6 +203,15 @@ public:
     bool beginCenterDrag(bool tellUser);
     bool beginRotateDrag();
     void beginPinDrag();
+    // The mouse resizes the pin's stick from now until the next click: in a
+    // perspective view showing the pin, with a placed main line selected, no
+    // pick or a pin drag running and the session in an edit mode.
+    bool startPinResize();
+    // The grid moves to the first selected item's position and turns so that
+    // the edit plane holds the first three items; the dead axis stays the
+    // plane's normal. False with fewer than three positions or when they lie
+    // on one line.
+    bool selInfoSetOri();
     // Keyboard editing by grid steps; true when something changed.
     bool keyMoveSel(const int counts[3]);
     bool keyMoveCentre(const int counts[3]);
@@ -216,8 +225,12 @@ public:
     // Loads the projection and model-view into OpenGL.
     void loadMatrices();
     void drawSelGrid();
-    // Rebuilds the selection information when it is marked dirty.
+    // Rebuilds the selection information when it is marked dirty; its
+    // labels become the selection boxes.
     void renderSelInfo();
+    // The text box shows the angle of a running rotation drag at the
+    // pointer, in the active edit window's view only; hidden otherwise.
+    void fillAngleBox();
     // Shows, places and fills the part information panel, or hides it: only
     // the active edit window's view shows it, in an edit mode, as the
     // session's option asks. A selection change may move it to the pointer
@@ -256,7 +269,6 @@ public:
     bool compassShown() const;
     // The measurement of the selection, rebuilt at a render while marked dirty.
     TSelInfo selInfo;
-    std::vector<TGLText> selInfoTexts;
     int pointerX = 0;           // canvas pixels, y from the bottom
     int pointerY = 0;
     int pointerWinX = 0;        // view pixels, y from the top
@@ -312,6 +324,9 @@ private:
     void placePartInfo(bool atPointer);
     // Refills the part information panel when it is shown.
     void refreshInfoPanel(int channel);
+    // One selection box per label of the selection information; the boxes
+    // beyond them go.
+    void fillSelBoxes();
     // The look-at point moved so that the shift (eye space) happens on screen.
     void shiftInEye(const TVec3d& shift);
     // The edited sub-file's box in eye space (after the matrix); false when

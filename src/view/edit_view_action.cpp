@@ -5,6 +5,7 @@
 #include "app/layout_node.h"
 #include "app/session_host.h"
 #include "base/event_hub.h"
+#include "edit/edit_grid.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_setting_event.h"
 #include "edit/session_event.h"
@@ -114,8 +115,9 @@ const TCommandText viewCommandTexts[editViewActionCount] = {
 enum TViewCommand : int {
     vcCancel = 0, vcSplitHor = 1, vcSplitVer = 2, vcSplitQuad = 3, vcSplitRemove = 4, vcSplitRemoveAll = 5,
     vcSwapFull = 6, vcSelCenter = 7, vcFitModel = 8, vcAniOpenGLExport = 13, vcAniGlTfExport = 15,
-    vcAniApplyCam = 16, vcAngleLeft = 22, vcAngleRight3D = 29, vcPartSnap = 30, vcAutoPlane = 31,
-    vcHelperVis = 32, vcPerspective = 33, vcPerspectiveSmooth = 34, vcStepRot = 37, vcCompass = 38,
+    vcAniApplyCam = 16, vcSelSnapPlane = 17, vcSelSnapGrid = 18, vcSelSnapPlaneAll = 19, vcSelSnapGridAll = 20,
+    vcSelInfoSetOri = 21, vcAngleLeft = 22, vcAngleRight3D = 29, vcPartSnap = 30, vcAutoPlane = 31,
+    vcHelperVis = 32, vcPerspective = 33, vcPerspectiveSmooth = 34, vcPinResize = 36, vcStepRot = 37, vcCompass = 38,
     vcRotCtrl = 39, vcKbIntMode = 40, vcSelInfoFirst = 41, vcSelInfoLast = 46, vcShowExportFrame = 47,
     vcEditExportFrame = 48, vcZoomIn = 49, vcZoomOutSlow = 52, vcPanLeft = 53, vcGridPanDown = 60
 };
@@ -235,6 +237,16 @@ bool TEditViewAction::flipSelInfoFlag(int flag)
     return true;
 }
 
+bool TEditViewAction::snapSelection()
+{
+    TEditManagerSession* session = view->session;
+    if (!session) return false;
+    const bool allAxes = index == vcSelSnapGrid || index == vcSelSnapGridAll;
+    const bool perItem = index >= vcSelSnapPlaneAll;
+    // The edit planes and the snapped plane kinds count alike.
+    return session->snapSelToGrid(allAxes ? spAll : view->editPlane, perItem);
+}
+
 bool TEditViewAction::changeOption(int step)
 {
     switch (index) {
@@ -291,6 +303,7 @@ bool TEditViewAction::execute(int step)
         return flipSelInfoFlag(selInfoFlagsInOrder[index - vcSelInfoFirst]);
     if (index >= vcAngleLeft && index <= vcAngleRight3D)
         return view->setViewAngle(angleSides[index - vcAngleLeft], index >= firstTiltedAngle);
+    if (index >= vcSelSnapPlane && index <= vcSelSnapGridAll) return snapSelection();
     if (index >= vcZoomIn && index < vcZoomIn + 2 * zoomKeyCount) {
         const int zoom = index - vcZoomIn;
         return view->keyZoom(zoom % 2 == 0, zoom >= zoomKeyCount);
@@ -308,6 +321,8 @@ bool TEditViewAction::execute(int step)
     case vcSwapFull: return envMan && envMan->toggleMaximiseEditWin(true);
     case vcSelCenter: return view->centreOnSelection();
     case vcFitModel: return view->fitModel(false);
+    case vcSelInfoSetOri: return view->selInfoSetOri();
+    case vcPinResize: return view->startPinResize();
     default: return changeOption(step);
     }
 }

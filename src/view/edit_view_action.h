@@ -1,7 +1,8 @@
 #pragma once
 // TEditViewAction: the commands of the editing views (ids 63000 + index):
-// splitting the edit area, camera angles, zoom and pan keys, the view's
-// options and its selection information switches. Each acts on the view the
+// splitting the edit area, camera angles, zoom and pan keys, snapping the
+// selection to the grid, the view's options and its selection information
+// switches. Each acts on the view the
 // active edit window shows for the current session; the split commands need
 // no view.
 #include "app/action.h"
@@ -34,4 +35,7 @@ private:
     // The option commands: flips or cycles the view's setting.
     bool changeOption(int step);
     bool flipSelInfoFlag(int flag);
+    // Rounds the selection, or each selected part, to the grid steps on the
+    // edit plane's axes or on all three.
+    bool snapSelection();
 };

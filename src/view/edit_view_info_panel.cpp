@@ -1,8 +1,9 @@
 // When the edit view shows its part information panel, where it stands and
-// what it lists.
+// what it lists; the angle of a rotation drag in the text box.
 #include <algorithm>
 #include <iterator>
 
+#include "app/gui_fonts.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_item.h"
@@ -10,7 +11,9 @@
 #include "edit/selection_change_event.h"
 #include "ldraw/lines/ld_line.h"
 #include "view/edit_view.h"
+#include "view/edit_widget.h"
 #include "view/part_info_panel.h"
+#include "view/ses_panel_gl.h"
 #include "view/view_info_boxes.h"
 
 namespace {
@@ -81,4 +84,23 @@ void TEditView::updateInfoPanel(int channel, const TSelectionChangeEvent* change
     TVec3d gridPos;
     getGridPoint(gridPos, false, false, false);
     panel.refill(mainLine, gridPos);
+}
+
+void TEditView::fillAngleBox()
+{
+    TViewTextBox& box = *infoBoxes->textBox;
+    TEditWidget* widget = getWidget();
+    const bool rotating = session && widget && session->pickMode == pmWidgetRotate && editMan &&
+                          editMan->activeEditWin == editWin;
+    if (!rotating) {
+        box.visible = false;
+        return;
+    }
+    TWideString text(widget->getDragAngle(), TEditManager::shownDecimals(), true, true);
+    text += TWideString("DEG");
+    box.text.setTextFont(text, sesPanelFont(&TGuiFonts::angleInfoPanel_text));
+    box.anchorX = pointerWinX;
+    box.anchorY = pointerWinY;
+    box.visible = true;
+    box.needsLayout = true;
 }

@@ -10,6 +10,7 @@
 #include "edit/edit_action_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/group_item.h"
 #include "edit/hot_int_obj.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
@@ -77,6 +78,11 @@ void TEditView::mouseInput(TInputState& input)
     switch (input.kind) {
     case ptrLeftDown:
         dragState = vdsIdle;
+        // A resize started from the keyboard ends with the next click.
+        if (lengthDrag) {
+            lengthDrag = false;
+            break;
+        }
         if (pickMode == pmNone && !pressWidget(input)) beginCameraDrag(input);
         break;
     case ptrLeftUp:
@@ -379,6 +385,20 @@ bool TEditView::pressWidget(const TInputState& input)
         return beginRotateDrag();
     }
     return false;
+}
+
+bool TEditView::startPinResize()
+{
+    if (!perspective || !session || !session->editPinWanted || !session->inEditingMode()) return false;
+    const int pickMode = session->pickMode;
+    if (pickMode != pmNone && (pickMode < pmWidgetMove || pickMode > pmWidgetRotate)) return false;
+    const TGroupItem* mainItem = session->selection.getMainItem();
+    TLDLine* mainLine = mainItem ? mainItem->getLine() : nullptr;
+    if (!mainLine || !mainLine->getPosOri()) return false;
+    widgetHotId = phiTip;
+    lengthDrag = true;
+    requestRedraw();
+    return true;
 }
 
 bool TEditView::beginMoveDrag(TInputState&, bool tellUser)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/gui_theme.h"
+#include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "render/render_manager.h"
@@ -59,7 +60,6 @@ void TEditView::releaseGL()
 {
     pin->releaseLists();
     rect->releaseLists();
-    selInfoTexts.clear();
     compass->releaseGL();
 }
 
@@ -144,8 +144,10 @@ void TEditView::render(bool& another)
         }
     }
     if (!perspective && withSelection) rect->render();
+    fillAngleBox();
+    // The panel takes its font once the theme can make it.
+    if (!infoBoxes->partInfo->face) infoBoxes->partInfo->refreshFont(editMan ? editMan->partInfoPanelFontSize : pifNormal);
     infoBoxes->render();
-    selInfo.drawLabels(selInfoTexts);
     glEnable(GL_DEPTH_TEST);
     if (compassShown()) {
         compass->render();

@@ -13,8 +13,6 @@
 #include "edit/item_group.h"
 #include "edit/selection_change_event.h"
 #include "edit/session_event.h"
-#include "render/font_face.h"
-#include "render/gl_text.h"
 #include "view/edit_plane_axes.h"
 #include "view/edit_view_event.h"
 
@@ -106,29 +104,6 @@ void TSelInfo::drawLines(bool perspective) const
     glPopMatrix();
 }
 
-void TSelInfo::drawLabels(std::vector<TGLText>& texts) const
-{
-    if (!guiTheme) return;
-    TFontFace* face = guiTheme->prepGuiFont(guiTheme->fonts.selInfoPanel_text);
-    if (!face) return;
-    const TGuiColors& colours = currentGuiColors();
-    texts.resize(labels.size());
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (size_t i = 0; i < labels.size(); i++) {
-        const TSelInfoLabel& label = labels[i];
-        texts[i].setTextFont(label.text, face);
-        texts[i].measure();
-        setSelInfoColour(label.isTriangle ? colours.editor_selInfoTriAngText1
-                  : label.isAngle  ? colours.editor_selInfoAngText
-                                   : colours.editor_selInfoLenText);
-        texts[i].draw(label.x - texts[i].width / 2.0f, label.y - face->lineHeight / 2.0f, false);
-    }
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-}
-
 void TSelInfo::setDirty()
 {
     dirty = true;
@@ -137,7 +112,12 @@ void TSelInfo::setDirty()
 
 void TSelInfo::gatherPoints(const TItemGroup& selection, const TVec3d* selPos)
 {
-    points.clear();
+    points = selectionPoints(selection, selPos);
+}
+
+std::vector<TVec3d> TSelInfo::selectionPoints(const TItemGroup& selection, const TVec3d* selPos)
+{
+    std::vector<TVec3d> points;
     const int count = selection.itemCount();
     for (int i = 0; i < count && static_cast<int>(points.size()) < selInfoMaxPoints; i++) {
         if (i == 0 && selPos) {
@@ -147,6 +127,7 @@ void TSelInfo::gatherPoints(const TItemGroup& selection, const TVec3d* selPos)
         TVec3d position;
         if (selection.getItem(i)->getPosition(position)) points.push_back(position);
     }
+    return points;
 }
 
 TVec3d TSelInfo::measured(const TVec3d& a, const TVec3d& b, const TSelInfoView& view, bool relative) const

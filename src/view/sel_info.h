@@ -15,7 +15,6 @@
 #include "base/wide_string.h"
 
 class TItemGroup;
-class TGLText;
 
 // The switches of a view's selection information (its selInfoFlags).
 enum TSelInfoFlag : int {
@@ -63,6 +62,8 @@ public:
     // of the following items in selection order; items without one are
     // skipped. selPos is null when the selection has no position.
     void gatherPoints(const TItemGroup& selection, const TVec3d* selPos);
+    // The positions gatherPoints takes, for callers that only need them.
+    static std::vector<TVec3d> selectionPoints(const TItemGroup& selection, const TVec3d* selPos);
     // Rebuilds the vertices and labels from the points and clears the dirty
     // flag; nothing is made while the information is not shown.
     void rebuild(const TSelInfoView& view);
@@ -71,9 +72,6 @@ public:
     // The chain as lines over the scene: eye coordinates, identity model-view,
     // the view's projection loaded; depth tested only in perspective views.
     void drawLines(bool perspective) const;
-    // The labels in window pixels (y from the top), centred on their places,
-    // in the given face's text caches.
-    void drawLabels(std::vector<TGLText>& texts) const;
 
     int flags = selInfoDefFlags;
     bool dirty = true;

@@ -2,9 +2,12 @@
 
 #include <GL/glew.h>
 
+#include <cmath>
+
 #include "app/env_manager.h"
 #include "app/gui_colors.h"
 #include "render/font_face.h"
+#include "view/sel_info.h"
 #include "view/ses_panel_gl.h"
 
 void TSelInfoBox::layout()
@@ -49,6 +52,20 @@ void TSelInfoBox::drawText()
         text.draw(at, y, false, splitPos + 1);
     }
     setSesPanelTexturing(false);
+}
+
+void TSelInfoBox::setContent(const TSelInfoLabel& label, bool second, TFontFace* face)
+{
+    anchorX = static_cast<int>(std::lround(label.x));
+    anchorY = static_cast<int>(std::lround(label.y));
+    text.setTextFont(label.text, face);
+    copyText = label.detail;
+    isAngle = label.isAngle;
+    triangleSplit = label.isTriangle && label.slashPos >= 0;
+    splitPos = triangleSplit ? label.slashPos : 0;
+    secondColour = second;
+    visible = true;
+    needsLayout = true;
 }
 
 bool TSelInfoBox::onClick()

@@ -5,6 +5,9 @@
 #include "render/gl_text.h"
 #include "view/view_info_box.h"
 
+class TFontFace;
+struct TSelInfoLabel;
+
 class TSelInfoBox : public TViewInfoBox {
 public:
     static constexpr int firstHotId = 5100;
@@ -21,6 +24,10 @@ public:
     void getHint(TWideString& text) const override;
     bool isActive() const override { return !copyText.isEmpty(); }
     int getHotId() const override { return firstHotId + number; }
+
+    // Shows the label's number at its place in the face; a click copies its
+    // two-decimal text. secondColour tells the triangle's second joint.
+    void setContent(const TSelInfoLabel& label, bool secondColour, TFontFace* face);
 
     int number;
     bool isAngle = false;
