@@ -760,6 +760,71 @@ TEST_F(EditViewTest, DraggingThePinsTipChangesItsLength)
     EXPECT_FALSE(view->lengthDrag);
 }
 
+TEST_F(EditViewTest, APinResizeStartedByKeyFollowsThePointerUntilAClick)
+{
+    struct Case {
+        const char* what;
+        bool perspective;
+        bool pinWanted;
+        bool selected;
+        int pickMode;
+        int mode;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"editing with the pin shown", true, true, true, pmNone, imEditNorm, true},
+        {"while the pin turns the selection", true, true, true, pmWidgetRotate, imEditNorm, true},
+        {"orthographic: no pin", false, true, true, pmNone, imEditNorm, false},
+        {"pin hidden", true, false, true, pmNone, imEditNorm, false},
+        {"nothing selected", true, true, false, pmNone, imEditNorm, false},
+        {"placing a part", true, true, true, pmPlacePartClick, imEditNorm, false},
+        {"not editing", true, true, true, pmNone, imView, false},
+    };
+    for (const Case& c : cases) {
+        view->lengthDrag = false;
+        view->perspective = c.perspective;
+        session->editPinWanted = c.pinWanted;
+        if (c.selected) {
+            selectBrick();
+        } else {
+            session->selection.clearSel(0);
+        }
+        session->pickMode = c.pickMode;
+        session->interactionMode = c.mode;
+        EXPECT_EQ(view->startPinResize(), c.starts) << c.what;
+        EXPECT_EQ(view->lengthDrag, c.starts) << c.what;
+    }
+    session->pickMode = pmNone;
+    session->interactionMode = imEditNorm;
+    view->perspective = true;
+    selectBrick();
+    view->setSize(600.0);
+    view->setupProjection();
+    ASSERT_TRUE(view->startPinResize());
+    TMatrix placement;
+    bool flipped = false;
+    ASSERT_TRUE(view->getPinPlacement(placement, flipped));
+    const TVec3d up(placement[4], placement[5], placement[6]);
+    int x = 0;
+    int y = 0;
+    // No button held: the pointer alone sets the length.
+    pixelOf(up * -120.0, x, y);
+    TInputState move = pointerEvent(ptrMotion, x, y);
+    view->mouseInput(move);
+    EXPECT_NEAR(view->pin->length, 120, 1);
+    TInputState click = pointerEvent(ptrLeftDown, x, y);
+    click.leftDown = true;
+    view->mouseInput(click);
+    EXPECT_FALSE(view->lengthDrag) << "the click ends the resize";
+    TInputState release = pointerEvent(ptrLeftUp, x, y);
+    view->mouseInput(release);
+    pixelOf(up * -200.0, x, y);
+    TInputState later = pointerEvent(ptrMotion, x, y);
+    view->mouseInput(later);
+    EXPECT_NEAR(view->pin->length, 120, 1) << "the pin keeps its length";
+    EXPECT_EQ(session->pickMode, pmNone);
+}
+
 TEST_F(EditViewTest, RectangleCornerStartsARotation)
 {
     selectBrick();

@@ -1,11 +1,13 @@
 // The editing view commands: their lists with hot key groups and default
 // keys, enabling without a view, the placement rotations of a running
 // placement, the keyboard edit mode cycle, the selection information
-// switches and the edit plane commands; keys that reach an edit window go
+// switches, the edit plane commands, snapping the selection to the grid and
+// the grid taken from three selected items; keys that reach an edit window go
 // through the view's lists in their order and then to the session commands.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "edit/edit_action_list.h"
+#include "edit/edit_grid.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/document_fixture.h"
@@ -24,6 +27,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 #include "support/scoped_global.h"
+#include "view/edit_plane_axes.h"
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
 #include "view/edit_win.h"
@@ -39,6 +43,9 @@ protected:
     {
         DocumentFixture::SetUp();
         TLDFile* file = loadText("model.mpd", {"0 FILE main.ldr", "0 Main", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
+                                               "1 4 13.3 -7.3 27.3 1 0 0 0 1 0 0 0 1 brick.dat",
+                                               "1 4 -31.3 4.7 44.2 1 0 0 0 1 0 0 0 1 brick.dat",
+                                               "1 4 26.6 -14.6 54.6 1 0 0 0 1 0 0 0 1 brick.dat",
                                                "0 FILE brick.dat", "0 Brick", "0 Name: brick.dat",
                                                "0 !LDRAW_ORG Part", "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10"});
         for (TLDSubFile* sub : file->subFiles) sub->checkDependencies();
@@ -218,6 +225,22 @@ protected:
         session->selection.selectItem(path, nullptr, false, 0, true);
     }
     TLDLine* brickLine() const { return session->subFile->getLine(2); }
+    // Selects the lines in order, the first as the main item.
+    void selectLines(std::initializer_list<int> lines)
+    {
+        bool add = false;
+        for (int line : lines) {
+            TLinePath path;
+            path.add(session->subFile->getLine(line));
+            session->selection.selectItem(path, nullptr, add, 0, !add);
+            add = true;
+        }
+    }
+    TVec3d placeOf(int line) const
+    {
+        const TMatrix* m = session->subFile->getLine(line)->getPosOri();
+        return m ? TVec3d((*m)[12], (*m)[13], (*m)[14]) : TVec3d();
+    }
     std::string brickText() const
     {
         TWideString text;
@@ -299,6 +322,132 @@ TEST_F(ViewKeysTest, EarlierListsKeepTheArrowsFromTheLaterOnes)
 
     // A key that no list has goes on to the global hot keys.
     EXPECT_FALSE(press("CTRL+SHIFT+F11"));
+}
+
+TEST_F(ViewKeysTest, SnapCommandsRoundTheSelectionToTheGridSteps)
+{
+    selectLines({3, 4});
+    const TVec3d a = placeOf(3);
+    const TVec3d b = placeOf(4);
+    TVec3d selPos;
+    ASSERT_TRUE(session->getSelPos(selPos));
+    const int dead = normalAxisOf(view->editPlane);
+    // The grid is at rest, so grid steps count in world coordinates.
+    const auto snapped = [&](const TVec3d& p, bool allAxes) {
+        TVec3d out = p;
+        for (int axis = 0; axis < 3; axis++) {
+            const double step = session->getMoveStep(axis);
+            if (allAxes || axis != dead) setComponent(out, axis, std::round(component(p, axis) / step) * step);
+        }
+        return out;
+    };
+    struct Case {
+        const char* command;
+        const char* key;   // empty: run by name
+        bool allAxes;
+        bool perItem;
+    };
+    const Case cases[] = {
+        {"editWin_selSnapPlane", "HOME", false, false},
+        {"editWin_selSnapGrid", "SHIFT+HOME", true, false},
+        {"editWin_selSnapPlaneAll", "", false, true},
+        {"editWin_selSnapGridAll", "", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(*c.key ? press(c.key) : run(c.command));
+        // Together: the selection moves as one by its own position's rounding.
+        const TVec3d shift = snapped(selPos, c.allAxes) - selPos;
+        const TVec3d wantA = c.perItem ? snapped(a, c.allAxes) : a + shift;
+        const TVec3d wantB = c.perItem ? snapped(b, c.allAxes) : b + shift;
+        EXPECT_TRUE(placeOf(3).sameAs(wantA, 1e-6)) << vec3dToStr(placeOf(3)).toUTF8();
+        EXPECT_TRUE(placeOf(4).sameAs(wantB, 1e-6)) << vec3dToStr(placeOf(4)).toUTF8();
+        EXPECT_EQ(component(placeOf(4), dead) != component(b, dead), c.allAxes)
+            << "the dead axis changes only when all axes snap";
+        ASSERT_TRUE(press("CTRL+Z"));
+        EXPECT_TRUE(placeOf(3).sameAs(a, 1e-9));
+    }
+}
+
+TEST_F(ViewKeysTest, TheGridTakesThePlaneOfTheFirstThreeSelectedItems)
+{
+    selectLines({2, 3, 4});
+    const TVec3d p0 = placeOf(2);
+    const TVec3d p1 = placeOf(3);
+    for (int plane : {epYZ, epXZ, epXY}) {
+        SCOPED_TRACE(plane);
+        session->resetGrid();
+        view->editPlane = plane;
+        ASSERT_TRUE(run("editWin_selInfoSetOri"));
+        const TEditGrid& grid = session->grid;
+        const int dead = normalAxisOf(plane);
+        EXPECT_TRUE(grid.getOrigin().sameAs(p0, 1e-9));
+        for (int line : {2, 3, 4}) EXPECT_NEAR(component(grid.world2LocalPos(placeOf(line)), dead), 0.0, 1e-9);
+        // The plane's first axis runs toward the second item.
+        const TVec3d local1 = grid.world2LocalPos(p1);
+        EXPECT_NEAR(component(local1, firstAxisOf(plane)), (p1 - p0).length(), 1e-9);
+        EXPECT_NEAR(component(local1, secondAxisOf(plane)), 0.0, 1e-9);
+        EXPECT_NEAR(grid.getOri().determinant(), 1.0, 1e-9) << "a rotation, not a mirror";
+        TVec3d unit;
+        setComponent(unit, dead, 1.0);
+        EXPECT_GT(component(grid.local2WorldPos(unit) - grid.getOrigin(), dead), 0.0) << "the normal keeps its side";
+    }
+    // Two items span no plane, nor do three on one line; the grid stays.
+    struct Case {
+        const char* what;
+        std::initializer_list<int> lines;
+    };
+    const Case refused[] = {{"two items", {2, 3}}, {"three on one line", {2, 3, 5}}};
+    for (const Case& c : refused) {
+        session->resetGrid();
+        selectLines(c.lines);
+        EXPECT_FALSE(run("editWin_selInfoSetOri")) << c.what;
+        EXPECT_TRUE(session->grid.isAtIdentity()) << c.what;
+    }
+}
+
+TEST_F(ViewKeysTest, PinResizeKeyStartsTheResizeInAPerspectiveView)
+{
+    ASSERT_TRUE(press("CTRL+SHIFT+P"));
+    EXPECT_TRUE(view->lengthDrag);
+    view->lengthDrag = false;
+    ASSERT_TRUE(view->setPerspective(false));
+    EXPECT_FALSE(run("editWin_perHelperResize"));
+    EXPECT_FALSE(view->lengthDrag);
+}
+
+TEST_F(ViewKeysTest, CentreMoveKeysMoveOnlyTheSelectionCentre)
+{
+    const std::string start = brickText();
+    view->kbEditMode = kemCenMove;
+    ASSERT_EQ(view->editPlane, epXY) << "the back view faces the XY plane";
+    struct Case {
+        const char* key;       // a default key, or empty to run the command by name
+        const char* command;
+        int axis;
+        int sign;              // on screen from the back: right is -X, up is -Y
+    };
+    const Case cases[] = {
+        {"RIGHT", "editWinPinCen_cenHorPos", 0, -1}, {"LEFT", "editWinPinCen_cenHorNeg", 0, 1},
+        {"UP", "editWinPinCen_cenVerPos", 1, -1},    {"DOWN", "editWinPinCen_cenVerNeg", 1, 1},
+        {"", "editWinPinCen_cenDeadPos", 2, 0},      {"", "editWinPinCen_cenDeadNeg", 2, 0},
+    };
+    double deadShift = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const TVec3d before = selPos();
+        ASSERT_TRUE(*c.key ? press(c.key) : run(c.command));
+        const TVec3d shift = selPos() - before;
+        const double step = session->getMoveStep(c.axis);
+        EXPECT_NEAR(std::fabs(component(shift, c.axis)), step, 1e-9);
+        if (c.sign != 0) EXPECT_NEAR(component(shift, c.axis), c.sign * step, 1e-9);
+        for (int other = 0; other < 3; other++) {
+            if (other != c.axis) EXPECT_NEAR(component(shift, other), 0.0, 1e-9);
+        }
+        deadShift += component(shift, 2);
+        EXPECT_EQ(brickText(), start) << "the part stays";
+    }
+    EXPECT_NEAR(deadShift, 0.0, 1e-9) << "the two dead axis commands go opposite ways";
 }
 
 }  // namespace
