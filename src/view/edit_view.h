@@ -229,8 +229,12 @@ public:
     // labels become the selection boxes.
     void renderSelInfo();
     // The text box shows the angle of a running rotation drag at the
-    // pointer, in the active edit window's view only; hidden otherwise.
-    void fillAngleBox();
+    // pointer (in the active edit window's view only), else the result of a
+    // finished benchmark in the top left corner; hidden otherwise.
+    void fillTextBox();
+    // In a perspective view: the camera turns once about Y over the next
+    // frames while their times are taken; false in an orthographic view.
+    bool startBenchmark();
     // Shows, places and fills the part information panel, or hides it: only
     // the active edit window's view shows it, in an edit mode, as the
     // session's option asks. A selection change may move it to the pointer

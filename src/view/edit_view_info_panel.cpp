@@ -1,5 +1,6 @@
 // When the edit view shows its part information panel, where it stands and
-// what it lists; the angle of a rotation drag in the text box.
+// what it lists; the angle of a rotation drag or a benchmark's result in the
+// text box.
 #include <algorithm>
 #include <iterator>
 
@@ -14,6 +15,7 @@
 #include "view/edit_widget.h"
 #include "view/part_info_panel.h"
 #include "view/ses_panel_gl.h"
+#include "view/view_benchmark.h"
 #include "view/view_info_boxes.h"
 
 namespace {
@@ -86,21 +88,27 @@ void TEditView::updateInfoPanel(int channel, const TSelectionChangeEvent* change
     panel.refill(mainLine, gridPos);
 }
 
-void TEditView::fillAngleBox()
+void TEditView::fillTextBox()
 {
     TViewTextBox& box = *infoBoxes->textBox;
     TEditWidget* widget = getWidget();
     const bool rotating = session && widget && session->pickMode == pmWidgetRotate && editMan &&
                           editMan->activeEditWin == editWin;
-    if (!rotating) {
+    TWideString text;
+    if (rotating) {
+        text = TWideString(widget->getDragAngle(), TEditManager::shownDecimals(), true, true);
+        text += TWideString("DEG");
+        box.anchorX = pointerWinX;
+        box.anchorY = pointerWinY;
+    } else if (benchmark && benchmark->done) {
+        text = TWideString(benchmark->resultText(), true);
+        box.anchorX = 0;
+        box.anchorY = 0;
+    } else {
         box.visible = false;
         return;
     }
-    TWideString text(widget->getDragAngle(), TEditManager::shownDecimals(), true, true);
-    text += TWideString("DEG");
     box.text.setTextFont(text, sesPanelFont(&TGuiFonts::angleInfoPanel_text));
-    box.anchorX = pointerWinX;
-    box.anchorY = pointerWinY;
     box.visible = true;
     box.needsLayout = true;
 }

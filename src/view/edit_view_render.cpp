@@ -1,8 +1,10 @@
 // The edit view's frame: the model through its render helper, the selection
-// grid, the pin or the rectangle, the region selection and the export frame.
+// grid, the pin or the rectangle, the region selection and the export frame;
+// the frames of a running benchmark are timed.
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "app/gui_theme.h"
@@ -74,6 +76,7 @@ void TEditView::loadMatrices()
 void TEditView::render(bool& another)
 {
     ++renderCount;
+    const auto frameStart = std::chrono::steady_clock::now();
     if (editWin) {
         const TRect& r = editWin->rect;
         if (r.x != viewTransform.viewportX || r.y != viewTransform.viewportY || r.width != viewTransform.viewportWidth ||
@@ -144,7 +147,7 @@ void TEditView::render(bool& another)
         }
     }
     if (!perspective && withSelection) rect->render();
-    fillAngleBox();
+    fillTextBox();
     // The panel takes its font once the theme can make it.
     if (!infoBoxes->partInfo->face) infoBoxes->partInfo->refreshFont(editMan ? editMan->partInfoPanelFontSize : pifNormal);
     infoBoxes->render();
@@ -159,7 +162,30 @@ void TEditView::render(bool& another)
     // The overlays above switch GL state directly; what is drawn after the
     // view (the session panel, the menus) trusts the render manager's shadow.
     if (renMan) renMan->applyStateShadow();
-    if (benchmark && benchmark->running) another = true;
+    if (benchmark && benchmark->running) {
+        if (perspective) {
+            glFinish();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - frameStart;
+            benchmark->addFrame(took.count());
+            // Once done, the camera is back where it started and one more
+            // frame shows the result.
+            if (benchmark->done) setOrientationFrom(benchmark->startOri);
+            another = true;
+        } else {
+            // An orthographic view has no camera to turn.
+            benchmark.reset();
+        }
+    }
+}
+
+bool TEditView::startBenchmark()
+{
+    if (!perspective) return false;
+    TMatrix ori;
+    getViewOri(ori, false);
+    benchmark = std::make_unique<TViewBenchmark>(ori);
+    requestRedraw();
+    return true;
 }
 
 void TEditView::drawSelGrid()

@@ -2,7 +2,8 @@
 // one segment drawn over the scene and one length label; the labels follow
 // selection changes and the view's switch, and a camera change drops them.
 // The frame fills the boxes over the view: one selection box per label, the
-// rotation angle in the text box and the part information panel's font.
+// rotation angle or a benchmark's result in the text box and the part
+// information panel's font.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -12,12 +13,14 @@
 
 #include "app/gui_theme.h"
 #include "base/event_hub.h"
+#include "app/input_state.h"
 #include "render/font_face.h"
 #include "render/font_manager.h"
 #include "view/drawn_edit_view_fixture.h"
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
 #include "view/editing_pin.h"
+#include "view/view_benchmark.h"
 #include "view/view_info_boxes.h"
 
 using vornik::test::TGLTestContext;
@@ -200,6 +203,36 @@ TEST_F(EditViewSelInfoTest, TwoSelectedPartsGiveOneMeasuredSegment)
     EXPECT_TRUE(view->selInfo.labels.empty());
     frame();
     EXPECT_EQ(view->selInfo.labels.size(), 1u);
+}
+
+TEST_F(EditViewInfoBoxFillTest, AFinishedBenchmarkShowsItsResultAndTurnsTheCameraBack)
+{
+    ASSERT_TRUE(view->setPerspective(false));
+    EXPECT_FALSE(view->startBenchmark()) << "nothing to turn in an orthographic view";
+    EXPECT_EQ(view->benchmark, nullptr);
+    ASSERT_TRUE(view->setPerspective(true));
+    TMatrix start;
+    view->getViewOri(start, false);
+    ASSERT_TRUE(view->startBenchmark());
+    for (int i = 0; i <= TViewBenchmark::defaultFrameCount && view->benchmark->running; i++) frame();
+    ASSERT_TRUE(view->benchmark->done);
+    EXPECT_EQ(view->benchmark->framesDone, TViewBenchmark::defaultFrameCount);
+    TMatrix after;
+    view->getViewOri(after, false);
+    EXPECT_TRUE(after.sameAs(start, 6));
+    frame();
+    const TViewTextBox& box = *boxes().textBox;
+    ASSERT_TRUE(box.visible);
+    EXPECT_EQ(box.text.text.toUTF8(), view->benchmark->resultText());
+    EXPECT_EQ(box.text.text.toUTF8().rfind("MIN:", 0), 0u);
+
+    // A press drops the result.
+    TInputState press;
+    press.kind = ptrLeftDown;
+    view->mouseInput(press);
+    EXPECT_EQ(view->benchmark, nullptr);
+    frame();
+    EXPECT_FALSE(box.visible);
 }
 
 }  // namespace
