@@ -9,6 +9,8 @@
 #include "edit/edit_manager_session.h"
 #include "edit/edit_setting_event.h"
 #include "edit/session_event.h"
+#include "script/ani_manager.h"
+#include "script/animation.h"
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
 #include "view/view_action_target.h"
@@ -131,8 +133,6 @@ constexpr int selInfoFlagsInOrder[] = {sifShown, sifAngles, sifDistances, sifLoo
 constexpr int panSteps[][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 constexpr int panKeyCount = 4;
 constexpr int zoomKeyCount = 2;
-// The interaction mode of animation.
-constexpr int aniMode = 3;
 constexpr int rotCtrlKindCount = 2;
 const char* const kbEditModeTexts[kbEditModeCount] = {"Rotate", "Sel move", "Sel cen move"};
 const char* const rotCtrlTexts[rotCtrlKindCount] = {"Trackball", "Spin"};
@@ -190,8 +190,11 @@ bool TEditViewAction::isEnabled() const
     view = currentEditView();
     if (index >= vcSplitHor && index <= vcSplitRemoveAll) return true;
     if (!view) return false;
-    const bool aniSession = view->session && view->session->interactionMode == aniMode;
-    if (index >= vcAniOpenGLExport && index <= vcAniApplyCam) return aniSession;
+    const bool aniSession = view->session && view->session->interactionMode == imAni;
+    if (index == vcAniApplyCam) return aniSession;
+    // An interactive animation has no frames of its own to export.
+    if (index >= vcAniOpenGLExport && index <= vcAniGlTfExport)
+        return aniSession && !(aniMan && aniMan->current && aniMan->current->interactive);
     return true;
 }
 

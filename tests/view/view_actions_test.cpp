@@ -26,6 +26,8 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
+#include "script/ani_manager.h"
+#include "script/animation.h"
 #include "support/scoped_global.h"
 #include "view/edit_plane_axes.h"
 #include "view/edit_view.h"
@@ -143,6 +145,37 @@ TEST_F(ViewActionsTest, WithoutAViewOnlyTheSplitCommandsAreEnabled)
         a->getStateText(state);
         EXPECT_EQ(state.toUTF8(), "none");
     }
+}
+
+TEST_F(ViewActionsTest, AnimationCommandsNeedAnimationModeAndExportsAPlainAnimation)
+{
+    showView();
+    TAniManager animations;
+    vornik::test::TScopedGlobal<TAniManager> useAnimations(aniMan, &animations);
+    TAnimation plain(false);
+    TAnimation interactive(true);
+    struct Case {
+        const char* what;
+        int mode;
+        TAnimation* current;
+        bool exports;
+        bool applyCam;
+    };
+    const Case cases[] = {
+        {"editing", imEditNorm, &plain, false, false},
+        {"animating a plain animation", imAni, &plain, true, true},
+        {"animating an interactive one", imAni, &interactive, false, true},
+        {"animating without a current one", imAni, nullptr, true, true},
+    };
+    for (const Case& c : cases) {
+        session->interactionMode = c.mode;
+        animations.current = c.current;
+        for (const char* name : {"editWin_aniOpenGLExport", "editWin_aniPovRayExport", "editWin_aniGlTfExport"})
+            EXPECT_EQ(action(name)->isEnabled(), c.exports) << c.what << ": " << name;
+        EXPECT_EQ(action("editWin_aniApplyCam")->isEnabled(), c.applyCam) << c.what;
+    }
+    animations.current = nullptr;
+    session->interactionMode = imEditNorm;
 }
 
 TEST_F(ViewActionsTest, ArrowKeysTurnTheFloatingPlacementAndHomeResetsIt)
