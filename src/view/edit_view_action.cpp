@@ -119,7 +119,8 @@ enum TViewCommand : int {
     vcSwapFull = 6, vcSelCenter = 7, vcFitModel = 8, vcAniOpenGLExport = 13, vcAniGlTfExport = 15,
     vcAniApplyCam = 16, vcSelSnapPlane = 17, vcSelSnapGrid = 18, vcSelSnapPlaneAll = 19, vcSelSnapGridAll = 20,
     vcSelInfoSetOri = 21, vcAngleLeft = 22, vcAngleRight3D = 29, vcPartSnap = 30, vcAutoPlane = 31,
-    vcHelperVis = 32, vcPerspective = 33, vcPerspectiveSmooth = 34, vcBenchmark = 35, vcPinResize = 36, vcStepRot = 37, vcCompass = 38,
+    vcHelperVis = 32, vcPerspective = 33, vcPerspectiveSmooth = 34, vcBenchmark = 35, vcPinResize = 36,
+    vcStepRot = 37, vcCompass = 38,
     vcRotCtrl = 39, vcKbIntMode = 40, vcSelInfoFirst = 41, vcSelInfoLast = 46, vcShowExportFrame = 47,
     vcEditExportFrame = 48, vcZoomIn = 49, vcZoomOutSlow = 52, vcPanLeft = 53, vcGridPanDown = 60
 };

@@ -149,7 +149,9 @@ void TEditView::render(bool& another)
     if (!perspective && withSelection) rect->render();
     fillTextBox();
     // The panel takes its font once the theme can make it.
-    if (!infoBoxes->partInfo->face) infoBoxes->partInfo->refreshFont(editMan ? editMan->partInfoPanelFontSize : pifNormal);
+    if (!infoBoxes->partInfo->face) {
+        infoBoxes->partInfo->refreshFont(editMan ? editMan->partInfoPanelFontSize : pifNormal);
+    }
     infoBoxes->render();
     glEnable(GL_DEPTH_TEST);
     if (compassShown()) {

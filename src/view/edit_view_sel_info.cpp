@@ -78,8 +78,10 @@ bool TEditView::selInfoSetOri()
     const std::vector<TVec3d> points = TSelInfo::selectionPoints(session->selection, hasPos ? &selPos : nullptr);
     constexpr size_t planePoints = 3;
     TMatrix ori;
-    if (points.size() < planePoints || !planeOriThrough(points[0], points[1], points[2], editPlane, session->grid.getOri(), ori))
+    if (points.size() < planePoints ||
+        !planeOriThrough(points[0], points[1], points[2], editPlane, session->grid.getOri(), ori)) {
         return false;
+    }
     session->setGrid(points[0], ori);
     requestRedraw();
     return true;
