@@ -14,6 +14,7 @@
 #include "edit/edit_ses_action.h"
 #include "edit/edit_ses_action_texts.h"
 #include "edit/edit_step_action.h"
+#include "edit/item_group.h"
 #include "edit/move_stepping_set.h"
 #include "edit/rotate_stepping_set.h"
 #include "library/copy_paste_option.h"
@@ -94,7 +95,7 @@ TEST_F(CurrentSessionCommandsTest, EveryCommandWithAnOperationIsEnabledAndTheOth
         scSelMoveXNeg, scSelMoveXPos, scSelMoveYNeg, scSelMoveYPos, scSelMoveZNeg, scSelMoveZPos,
         scSelCenMoveXNeg, scSelCenMoveXPos, scSelCenMoveYNeg, scSelCenMoveYPos, scSelCenMoveZNeg,
         scSelCenMoveZPos, scGrpNewFromSel, scGrpEndIntoSel, scGrpUseSelCen, scGrpClrSelCen, scGrpAddSel2Grp,
-        scGrpEndAll, scInsert, scInsLstSes, scCancel, scEditCut, scEditCopy, scEditPaste, scStepInsert,
+        scGrpEndAll, scGrpUpdGIDs, scGrpUpdGIDsRec, scInsert, scInsLstSes, scCancel, scEditCut, scEditCopy, scEditPaste, scStepInsert,
         scStepSelInsert, scStepAppend, scStepDel,
     };
     for (int index : withOperation) {
@@ -105,8 +106,7 @@ TEST_F(CurrentSessionCommandsTest, EveryCommandWithAnOperationIsEnabledAndTheOth
     // Their dialogs or operations are not part of the program yet.
     const int withoutOperation[] = {
         scHeaderDlg, scMissingFilesDlg, scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
-        scSelCenNextPosOri, scSelCenPrevPosOri, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec,
-        scSetAniFPS, scReGenCon, scReGenConRec,
+        scSelCenNextPosOri, scSelCenPrevPosOri, scGrpUpdAuto, scGrpClrAuto, scSetAniFPS, scReGenCon, scReGenConRec,
     };
     for (int index : withoutOperation) {
         TAction* action = command(index);
@@ -242,6 +242,34 @@ TEST_F(CurrentSessionCommandsTest, GroupingAndUngroupingByCommandIdAreUndoable)
     EXPECT_FALSE(session->hasSelection());
     selectAll(session);
     for (int i = 0; i < session->selection.itemCount(); i++) EXPECT_FALSE(session->selection.getItem(i)->isGroup());
+}
+
+TEST_F(CurrentSessionCommandsTest, GroupIdCommandsRenewTheIdsInEditingModesOnly)
+{
+    Lines grouped = commandBricks;
+    grouped.insert(grouped.begin() + 3, {"0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=A] [name=G]",
+                                         "0 !VORNIK GROUP_NXT [ids=0] [nrs=-1]"});
+    ASSERT_NE(openCurrent(grouped), nullptr);
+    // The groups belong to the session the edit manager opened with the file.
+    ASSERT_EQ(groups->groups.count, 1);
+    TItemGroup* group = groups->groups[0];
+    TEditManagerSession* session = group->session;
+    ASSERT_NE(session, nullptr);
+    edits->curSession = session;
+    struct Case {
+        int mode;
+        bool renews;
+    };
+    for (int command : {scGrpUpdGIDs, scGrpUpdGIDsRec}) {
+        for (const Case c : {Case{imView, false}, Case{imAni, false}, Case{imEditNorm, true}, Case{imEditNest, true}}) {
+            SCOPED_TRACE(nameOf(this->command(command)) + " in mode " + std::to_string(c.mode));
+            session->interactionMode = c.mode;
+            const uint64_t before = group->globalId;
+            EXPECT_EQ(run(command), c.renews);
+            EXPECT_EQ(group->globalId != before, c.renews);
+        }
+    }
+    session->interactionMode = imEditNorm;
 }
 
 TEST_F(CurrentSessionCommandsTest, CutDeletesOnlyWhatReachedTheClipboardAndPasteFollowsTheActiveWindow)
