@@ -23,7 +23,7 @@ namespace {
 // disabled rather than report success for nothing.
 constexpr int commandsWithoutOperation[] = {
     scHeaderDlg, scMissingFilesDlg, scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
-    scSelCenNextPosOri, scSelCenPrevPosOri, scGrpUpdAuto, scGrpClrAuto, scSetAniFPS,
+    scSelCenNextPosOri, scSelCenPrevPosOri, scSetAniFPS,
     scReGenCon, scReGenConRec,
 };
 
@@ -208,6 +208,8 @@ bool runGroupCommand(TEditManagerSession& s, int index)
     case scGrpDelMetas: return s.removeUnusedGroupInfo();
     case scGrpAddSel2Grp: return s.addSelToGroup();
     case scGrpEndAll: return s.dissolveLayerGroups();
+    case scGrpUpdAuto: return s.updateAutoGroups(true);
+    case scGrpClrAuto: return s.updateAutoGroups(false);
     case scGrpUpdGIDs: return s.inEditingMode() && groupMan && groupMan->renewGIDs(&s, false);
     case scGrpUpdGIDsRec: return s.inEditingMode() && groupMan && groupMan->renewGIDs(&s, true);
     default: return false;
