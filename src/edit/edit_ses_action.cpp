@@ -24,7 +24,6 @@ namespace {
 constexpr int commandsWithoutOperation[] = {
     scHeaderDlg, scMissingFilesDlg, scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
     scSelCenNextPosOri, scSelCenPrevPosOri, scSetAniFPS,
-    scReGenCon, scReGenConRec,
 };
 
 // The rotation, movement and centre commands each come as XNeg, XPos, YNeg,
@@ -250,6 +249,17 @@ bool runHideCommand(TEditManagerSession& s, int index)
     }
 }
 
+// Regenerating is the document's update of a ready sub-file: its render data
+// is prepared anew and its generated content written again at the next save.
+// Recursive covers every sub-file of the file, and fails when one of them was
+// not ready.
+bool regenerate(TEditManagerSession& s, bool recursive)
+{
+    if (!s.subFile) return false;
+    if (!recursive) return s.subFile->applyAnimationUpdate(true, false);
+    return s.subFile->file && s.subFile->file->applyAnimationUpdate(true);
+}
+
 // Modes, navigation between sessions, grids and the file's location.
 bool runSessionStateCommand(TEditManagerSession& s, int index)
 {
@@ -272,6 +282,8 @@ bool runSessionStateCommand(TEditManagerSession& s, int index)
     case scGridResetOri: return s.gridCommand(true, false);
     case scOpenDir: return runFileLocation(s);
     case scUpdateShadowHeader: return s.genShadowHeader();
+    case scReGenCon: return regenerate(s, false);
+    case scReGenConRec: return regenerate(s, true);
     default: return false;
     }
 }

@@ -25,6 +25,9 @@ namespace {
 using vornik::test::OpsFixture;
 using Lines = std::vector<std::string>;
 
+// A sub-file sent back to render preparation announces it here.
+constexpr int channelReprepareStarted = 22;
+
 const Lines commandBricks = {"0 Bricks", "0 Name: bricks.ldr", "0 Author: Tester",
                          "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 1 0 -24 40 1 0 0 0 1 0 0 0 1 3002.dat"};
 
@@ -95,7 +98,7 @@ TEST_F(CurrentSessionCommandsTest, EveryCommandWithAnOperationIsEnabledAndTheOth
         scSelMoveXNeg, scSelMoveXPos, scSelMoveYNeg, scSelMoveYPos, scSelMoveZNeg, scSelMoveZPos,
         scSelCenMoveXNeg, scSelCenMoveXPos, scSelCenMoveYNeg, scSelCenMoveYPos, scSelCenMoveZNeg,
         scSelCenMoveZPos, scGrpNewFromSel, scGrpEndIntoSel, scGrpUseSelCen, scGrpClrSelCen, scGrpAddSel2Grp,
-        scGrpEndAll, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec, scInsert, scInsLstSes, scCancel, scEditCut, scEditCopy, scEditPaste, scStepInsert,
+        scGrpEndAll, scReGenCon, scReGenConRec, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec, scInsert, scInsLstSes, scCancel, scEditCut, scEditCopy, scEditPaste, scStepInsert,
         scStepSelInsert, scStepAppend, scStepDel,
     };
     for (int index : withOperation) {
@@ -106,7 +109,7 @@ TEST_F(CurrentSessionCommandsTest, EveryCommandWithAnOperationIsEnabledAndTheOth
     // Their dialogs or operations are not part of the program yet.
     const int withoutOperation[] = {
         scHeaderDlg, scMissingFilesDlg, scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
-        scSelCenNextPosOri, scSelCenPrevPosOri, scSetAniFPS, scReGenCon, scReGenConRec,
+        scSelCenNextPosOri, scSelCenPrevPosOri, scSetAniFPS,
     };
     for (int index : withoutOperation) {
         TAction* action = command(index);
@@ -270,6 +273,46 @@ TEST_F(CurrentSessionCommandsTest, GroupIdCommandsRenewTheIdsInEditingModesOnly)
         }
     }
     session->interactionMode = imEditNorm;
+}
+
+TEST_F(CurrentSessionCommandsTest, RegeneratingPreparesReadySubFilesAnewAndKeepsTheChangeForTheSave)
+{
+    const Lines mpd = {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr",
+                       "0 FILE sub.ldr", "0 Sub", "0 Name: sub.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"};
+    struct Case {
+        const char* what;
+        int command;
+        bool subReady;
+        bool result;
+        std::vector<int> reprepared;   // the sub-files sent back to preparation
+    };
+    const Case cases[] = {
+        {"the session's sub-file alone", scReGenCon, false, true, {0}},
+        {"every sub-file of the file", scReGenConRec, true, true, {0, 1}},
+        {"a sub-file that is not ready fails the whole", scReGenConRec, false, false, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TEditManagerSession* session = openCurrent(mpd);
+        ASSERT_NE(session, nullptr);
+        ASSERT_EQ(file->subFiles.count, 2);
+        file->subFiles[0]->state = sfReady;
+        file->subFiles[1]->state = c.subReady ? sfReady : sfLoaded;
+        file->needsSave = false;
+        events.entries.clear();
+
+        EXPECT_EQ(run(c.command), c.result);
+        std::vector<int> reprepared;
+        for (const auto& entry : events.entries) {
+            if (entry.channel == channelReprepareStarted) reprepared.push_back(file->subFiles.indexOf(entry.subFile));
+        }
+        EXPECT_EQ(reprepared, c.reprepared);
+        for (int i : c.reprepared) EXPECT_EQ(file->subFiles[i]->state, sfLoaded) << i;
+        EXPECT_TRUE(file->needsSave);
+        // Until it is prepared again there is nothing to regenerate.
+        EXPECT_FALSE(run(scReGenCon));
+        edits->curSession = nullptr;
+    }
 }
 
 TEST_F(CurrentSessionCommandsTest, CutDeletesOnlyWhatReachedTheClipboardAndPasteFollowsTheActiveWindow)
