@@ -253,7 +253,7 @@ bool runHideCommand(TEditManagerSession& s, int index)
 // is prepared anew and its generated content written again at the next save.
 // Recursive covers every sub-file of the file, and fails when one of them was
 // not ready.
-bool regenerate(TEditManagerSession& s, bool recursive)
+bool runRegeneration(TEditManagerSession& s, bool recursive)
 {
     if (!s.subFile) return false;
     if (!recursive) return s.subFile->applyAnimationUpdate(true, false);
@@ -282,8 +282,8 @@ bool runSessionStateCommand(TEditManagerSession& s, int index)
     case scGridResetOri: return s.gridCommand(true, false);
     case scOpenDir: return runFileLocation(s);
     case scUpdateShadowHeader: return s.genShadowHeader();
-    case scReGenCon: return regenerate(s, false);
-    case scReGenConRec: return regenerate(s, true);
+    case scReGenCon: return runRegeneration(s, false);
+    case scReGenConRec: return runRegeneration(s, true);
     default: return false;
     }
 }
