@@ -142,6 +142,8 @@ TEditManagerSession* TEditManager::createSession(TLDSubFile* subFile)
 {
     if (!subFile) return nullptr;
     TEditManagerSession* session = addSession(subFile);
+    // End groups first: the model groups made at readiness may hold them.
+    session->firstRegen();
     // A sub-file that has already loaded and been prepared gives no later
     // report; its session is ready now.
     if (session->waiting && isSettled(subFile)) session->setWaiting(false, false);
@@ -369,9 +371,11 @@ void TEditManager::onFileLoaded(TLDFile* file)
         if (!subFile->session && subFile->wantsOwnSession(true)) addSession(subFile);
     }
     for (TLDSubFile* subFile : file->subFiles) {
+        if (!subFile->session) continue;
+        subFile->session->firstRegen();
         // Without a view to report it, the session learns here that its
         // sub-file is complete.
-        if (subFile->session && isSettled(subFile)) subFile->session->setWaiting(false, false);
+        if (isSettled(subFile)) subFile->session->setWaiting(false, false);
     }
 }
 

@@ -163,6 +163,8 @@ bool runFileCommand(TEditManager& m, int index)
     case mcHorFOV: return m.askHorFOV();
     case mcResetDefStepOri: m.resetDefStepRotOri(true); return true;
     case mcSampleDefStepOri: return m.sampleDefStepRotOri();
+    // A floating window whose bottom edge lies at the pointer.
+    case mcNewSrcWin: return m.createSrcWin(false, true) != nullptr;
     default: return false;
     }
 }
@@ -171,7 +173,7 @@ bool runFileCommand(TEditManager& m, int index)
 // they stay disabled rather than pretend to run.
 bool isWaitingForItsDialog(int index)
 {
-    return index == mcShadowHeaderCfg || index == mcGridCfg || index == mcNewSrcWin || index == mcDefFPS;
+    return index == mcShadowHeaderCfg || index == mcGridCfg || index == mcDefFPS;
 }
 
 bool hasOwnOrShadowChanges(const TLDFile* file)

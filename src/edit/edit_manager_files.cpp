@@ -358,7 +358,7 @@ bool TEditManager::offerHeaderDlgsBeforeSave(TLDFile* file)
     return true;
 }
 
-bool TEditManager::saveFile(TLDFile* file, bool ask, bool saveAs, bool& cancelled, TEditManagerSession* /*session*/,
+bool TEditManager::saveFile(TLDFile* file, bool ask, bool saveAs, bool& cancelled, TEditManagerSession* session,
                             int* yesToAll)
 {
     cancelled = false;
@@ -402,6 +402,10 @@ bool TEditManager::saveFile(TLDFile* file, bool ask, bool saveAs, bool& cancelle
         TWideString path;
         if (!askSaveName(file, path, cancelled)) return true;
         file->setPath(path, true);
+        // The copy gets groups of its own, so that editing one file's groups
+        // never takes the other's along. Renewed only once the name is
+        // chosen: a cancelled save as leaves the file as it was.
+        if (saveAs && session && groupMan) groupMan->renewGIDs(session, false);
     }
     if (autoShadowHeaderGen) file->generateShadowHeader(shadowHeaderCfg);
     TWideString errorText;

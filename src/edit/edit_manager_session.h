@@ -234,6 +234,13 @@ public:
     bool ungroupSelection();
     // Clears the selection and ends the session's groups on the grouping layer.
     bool dissolveLayerGroups();
+    // The automatic end groups of generated content: made or refilled
+    // (update) or dissolved. In nested editing every sub-file the session's
+    // sub-file uses that has a session and is no part takes part as well.
+    // True when any group changed.
+    bool updateAutoGroups(bool update);
+    // Makes the sub-file's automatic groups once, as soon as it has loaded.
+    void firstRegen();
 
     std::unique_ptr<TMutationList> pendingPickStep;    // the paste placement's insertion
 

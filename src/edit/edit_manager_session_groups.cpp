@@ -7,6 +7,7 @@
 #include "edit/group_ins_del_mutation.h"
 #include "edit/group_manager.h"
 #include "edit/mutation_list.h"
+#include "ldraw/documents/ld_sub_file.h"
 
 namespace {
 
@@ -57,4 +58,25 @@ bool TEditManagerSession::dissolveLayerGroups()
     groupMan->dissolveSessionGroups(this, false);
     if (!step->isEmpty()) registerApplied(std::move(step));
     return true;
+}
+
+bool TEditManagerSession::updateAutoGroups(bool update)
+{
+    if (!subFile) return false;
+    if (interactionMode != imEditNest) return subFile->updateAutoGroups(update);
+    TGrowArray<TLDSubFile*> subFiles;
+    subFiles.add(subFile);
+    subFile->collectUsedParts(subFiles, true, 0, false, 0, true);
+    bool changed = false;
+    for (TLDSubFile* used : subFiles) {
+        if (used->session && !used->isPartLevel) changed = used->updateAutoGroups(update) || changed;
+    }
+    return changed;
+}
+
+void TEditManagerSession::firstRegen()
+{
+    if (autoGroupsMade || !subFile || subFile->state <= sfLoading) return;
+    subFile->updateAutoGroups(true);
+    autoGroupsMade = true;
 }

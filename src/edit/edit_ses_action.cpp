@@ -23,8 +23,7 @@ namespace {
 // disabled rather than report success for nothing.
 constexpr int commandsWithoutOperation[] = {
     scHeaderDlg, scMissingFilesDlg, scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
-    scSelCenNextPosOri, scSelCenPrevPosOri, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec, scSetAniFPS,
-    scReGenCon, scReGenConRec,
+    scSelCenNextPosOri, scSelCenPrevPosOri, scSetAniFPS,
 };
 
 // The rotation, movement and centre commands each come as XNeg, XPos, YNeg,
@@ -208,6 +207,10 @@ bool runGroupCommand(TEditManagerSession& s, int index)
     case scGrpDelMetas: return s.removeUnusedGroupInfo();
     case scGrpAddSel2Grp: return s.addSelToGroup();
     case scGrpEndAll: return s.dissolveLayerGroups();
+    case scGrpUpdAuto: return s.updateAutoGroups(true);
+    case scGrpClrAuto: return s.updateAutoGroups(false);
+    case scGrpUpdGIDs: return s.inEditingMode() && groupMan && groupMan->renewGIDs(&s, false);
+    case scGrpUpdGIDsRec: return s.inEditingMode() && groupMan && groupMan->renewGIDs(&s, true);
     default: return false;
     }
 }
@@ -246,6 +249,17 @@ bool runHideCommand(TEditManagerSession& s, int index)
     }
 }
 
+// Regenerating is the document's update of a ready sub-file: its render data
+// is prepared anew and its generated content written again at the next save.
+// Recursive covers every sub-file of the file, and fails when one of them was
+// not ready.
+bool runRegeneration(TEditManagerSession& s, bool recursive)
+{
+    if (!s.subFile) return false;
+    if (!recursive) return s.subFile->applyAnimationUpdate(true, false);
+    return s.subFile->file && s.subFile->file->applyAnimationUpdate(true);
+}
+
 // Modes, navigation between sessions, grids and the file's location.
 bool runSessionStateCommand(TEditManagerSession& s, int index)
 {
@@ -268,6 +282,8 @@ bool runSessionStateCommand(TEditManagerSession& s, int index)
     case scGridResetOri: return s.gridCommand(true, false);
     case scOpenDir: return runFileLocation(s);
     case scUpdateShadowHeader: return s.genShadowHeader();
+    case scReGenCon: return runRegeneration(s, false);
+    case scReGenConRec: return runRegeneration(s, true);
     default: return false;
     }
 }

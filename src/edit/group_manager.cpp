@@ -9,6 +9,7 @@
 #include "edit/item_group_event.h"
 #include "edit/session_event.h"
 #include "edit/vnk_group_def_meta_line.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
@@ -346,4 +347,64 @@ bool TGroupManager::updateFlexEndGroup(TEditManagerSession* session, const TGrow
     if (conflict) return false;
     addGroup(std::move(group));
     return true;
+}
+
+namespace {
+
+// Adds the sub-file, and with throughFiles every sub-file of its file, to the
+// list; answers whether anything was new.
+bool addSubFileOrFile(TGrowArray<TLDSubFile*>& list, TLDSubFile* subFile, bool throughFiles)
+{
+    const int before = list.count;
+    if (throughFiles && subFile->file) {
+        for (TLDSubFile* sibling : subFile->file->subFiles) list.addUnique(sibling);
+    }
+    list.addUnique(subFile);
+    return list.count > before;
+}
+
+// The sub-files whose sessions' groups a collection takes in. The list grows
+// while it is walked: every entry, a sibling brought in with its file too, has
+// its direct uses added once.
+void collectGroupSubFiles(TLDSubFile* start, bool recursive, bool throughFiles, TGrowArray<TLDSubFile*>& out)
+{
+    addSubFileOrFile(out, start, throughFiles);
+    if (!recursive) return;
+    for (int i = 0; i < out.count; i++) {
+        TGrowArray<TLDSubFile*> used;
+        out[i]->collectUsedParts(used, false, 0, false, 0, true);
+        for (TLDSubFile* subFile : used) addSubFileOrFile(out, subFile, throughFiles);
+    }
+}
+
+}  // namespace
+
+void TGroupManager::collectGroups(TEditManagerSession* session, TGrowArray<TItemGroup*>& out, bool recursive,
+                                  bool throughFiles) const
+{
+    TGrowArray<TEditManagerSession*> sessions;
+    if (session) sessions.add(session);
+    if (session && session->subFile) {
+        TGrowArray<TLDSubFile*> subFiles;
+        collectGroupSubFiles(session->subFile, recursive, throughFiles, subFiles);
+        for (TLDSubFile* subFile : subFiles) {
+            if (subFile->session) sessions.addUnique(subFile->session);
+        }
+    }
+    for (TItemGroup* group : groups) {
+        if (group->alive && (!session || sessions.indexOf(group->session) >= 0)) out.addUnique(group);
+    }
+}
+
+bool TGroupManager::renewGIDs(TEditManagerSession* session, bool recursive)
+{
+    TGrowArray<TItemGroup*> found;
+    collectGroups(session, found, recursive, true);
+    bool renewed = false;
+    for (TItemGroup* group : found) {
+        if (!group->hasMetaMirror()) continue;
+        group->renewGID();
+        renewed = true;
+    }
+    return renewed;
 }

@@ -72,6 +72,17 @@ public:
     // Deletes every group of the session (every group without one) at once,
     // without events; the session is going away.
     void removeSessionGroups(TEditManagerSession* session);
+    // Appends each alive group once: every group without a session, else the
+    // session's own. recursive adds the groups of the sessions of every
+    // sub-file the session's sub-file uses, down the tree; throughFiles makes
+    // each sub-file reached stand for every sub-file of its file.
+    void collectGroups(TEditManagerSession* session, TGrowArray<TItemGroup*>& out, bool recursive,
+                       bool throughFiles) const;
+    // Gives the persisted groups of the session's file (and with recursive of
+    // every file it uses) new random global ids, written into their
+    // definitions: a copied file no longer shares its groups with the
+    // original. False when there was no group to renew.
+    bool renewGIDs(TEditManagerSession* session, bool recursive);
     // The alive model group with the global id; null when none.
     TItemGroup* findGroupByGid(uint64_t globalId) const;
     // Whether the group is one of the manager's groups. Holders of a group

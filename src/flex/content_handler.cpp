@@ -83,6 +83,10 @@ bool TContentHandler::placeLine(TLDLine*, const TMatrix*, TLDrawColor*, int&, bo
     return true;
 }
 
+int TContentHandler::getEndGroupBase() const { return egNone; }
+
+void TContentHandler::collectEndGroupLines(int, TGrowArray<TLDLine*>&) const {}
+
 int TContentHandler::getContentKind() const { return ckNone; }
 
 TVNKContentMetaLine* TContentHandler::createContentMeta()

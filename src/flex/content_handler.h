@@ -19,6 +19,11 @@ class TPickRegion;
 class TVNKContentMetaLine;
 class TWideString;
 
+// The end groups a handler keeps: a path's start and end are numbers 0 and
+// 1, a spring's 2 and 3; each handler keeps two, one per end.
+enum TEndGroupBase : int { egNone = -1, egPath = 0, egSpring = 2 };
+constexpr int endGroupsPerHandler = 2;
+
 class TContentHandler {
 public:
     explicit TContentHandler(TLDSubFile* subFile) : subFile(subFile) {}
@@ -83,6 +88,15 @@ public:
     virtual bool placeLine(TLDLine* line, const TMatrix* matrix, TLDrawColor* colour, int& position,
                            bool append, int& stepCounter, TGrowArray<TLDLine*>& output, bool newOfSameKind,
                            bool copy, bool& goOn);
+
+    // ---- Automatic end groups ----
+    // The number of the first of the handler's two end groups (TEndGroupBase);
+    // the plain handler keeps none.
+    virtual int getEndGroupBase() const;
+    // The lines that make up one end's group (0 start, 1 end), in order; two
+    // or more make a group. Nothing while the handler has not gathered the
+    // metas of its ends.
+    virtual void collectEndGroupLines(int end, TGrowArray<TLDLine*>& out) const;
 
     // The kind of content the handler generates (TContentKind): none for the
     // plain handler.

@@ -11,3 +11,5 @@ bool TPath::hasGeneratedGeometry() const { return true; }
 void TPath::getCaption(TWideString& out) const { out = TWideString("Edit this path part"); }
 
 int TPath::getContentKind() const { return ckPath; }
+
+int TPath::getEndGroupBase() const { return egPath; }

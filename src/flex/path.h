@@ -1,7 +1,7 @@
 #pragma once
 // TPath: the content handler of a generated path part (hoses, cables). So far
-// it answers constants only (its level, caption and content kind, and that it
-// has generated geometry): it does not yet turn the path metas of its
+// it answers constants only (its level, caption and content kind, that it has
+// generated geometry, and which end groups it keeps): it does not yet turn the path metas of its
 // sub-file into geometry, so the lines behind its GENERATED line stay as read.
 #include "flex/content_handler.h"
 
@@ -12,4 +12,5 @@ public:
     bool hasGeneratedGeometry() const override;
     void getCaption(TWideString& out) const override;
     int getContentKind() const override;
+    int getEndGroupBase() const override;
 };

@@ -11,3 +11,5 @@ bool TSpring::hasGeneratedGeometry() const { return true; }
 void TSpring::getCaption(TWideString& out) const { out = TWideString("Edit this spring part"); }
 
 int TSpring::getContentKind() const { return ckSpring; }
+
+int TSpring::getEndGroupBase() const { return egSpring; }

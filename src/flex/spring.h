@@ -12,4 +12,5 @@ public:
     bool hasGeneratedGeometry() const override;
     void getCaption(TWideString& out) const override;
     int getContentKind() const override;
+    int getEndGroupBase() const override;
 };

@@ -14,6 +14,8 @@
 #include "app/save_name_test.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/group_manager.h"
+#include "edit/item_group.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/references_fixture.h"
 #include "library/ld_dir_cache.h"
@@ -73,6 +75,12 @@ public:
 
 class FileCommandsTest : public vornik::test::ReferencesFixture {
 protected:
+    // The documents go first: the groups that point into them go before.
+    void TearDown() override
+    {
+        groupManager.removeSessionGroups(nullptr);
+        ReferencesFixture::TearDown();
+    }
     // Three changed files, each in a session.
     std::vector<TLDFile*> openChangedFiles(const std::string& prefix)
     {
@@ -94,6 +102,9 @@ protected:
 
     TFileCommandEnv env;
     TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    // Outlives the sessions, which hand their groups back when they close.
+    TGroupManager groupManager;
+    TScopedGlobal<TGroupManager> useGroups{groupMan, &groupManager};
     TEditManager edit;
     TScopedGlobal<TEditManager> useEdit{editMan, &edit};
 };
@@ -121,6 +132,39 @@ TEST_F(FileCommandsTest, SaveAsUnderAnotherOpenFilesNameIsRefused)
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(file->fileName.toUTF8(), "renamed.ldr");
     EXPECT_EQ(vornik::test::readBytes(dir / "renamed.ldr"), "0 Mine\r\n");
+}
+
+TEST_F(FileCommandsTest, SaveAsGivesTheCopyGroupsOfItsOwnOnceTheNameIsChosen)
+{
+    TLDFile* file = openText("grouped.ldr", {"0 Grouped", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=A] [name=G]",
+                                             "0 !VORNIK GROUP_NXT [ids=0] [nrs=-1]",
+                                             "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    TEditManagerSession* session = edit.newSession(file->subFiles[0], false);
+    TItemGroup* group = groupManager.findGroupByName(session, gkModel, TWideString("G"), false);
+    ASSERT_NE(group, nullptr);
+    const uint64_t original = group->globalId;
+
+    // A cancelled save as leaves the file as it was.
+    bool cancelled = false;
+    EXPECT_TRUE(edit.saveFile(file, false, true, cancelled, session, nullptr));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(group->globalId, original);
+    EXPECT_FALSE(file->needsSave);
+
+    env.saveNames = {(dir / "copy.ldr").string()};
+    EXPECT_TRUE(edit.saveFile(file, false, true, cancelled, session, nullptr));
+    EXPECT_FALSE(cancelled);
+    EXPECT_NE(group->globalId, original);
+    const std::string copy = vornik::test::readBytes(dir / "copy.ldr");
+    EXPECT_EQ(copy.find("[GID=A]"), std::string::npos) << copy;
+    EXPECT_NE(copy.find("GROUP_DEF"), std::string::npos) << copy;
+    EXPECT_NE(vornik::test::readBytes(dir / "grouped.ldr").find("[GID=A]"), std::string::npos);
+
+    // A plain save keeps the ids.
+    const uint64_t renewed = group->globalId;
+    file->markLineChanged(nullptr);
+    EXPECT_TRUE(edit.saveSessionFile(session, false, nullptr));
+    EXPECT_EQ(group->globalId, renewed);
 }
 
 TEST_F(FileCommandsTest, ShiftAnswersApplyToEveryFileOfTheRun)

@@ -14,6 +14,7 @@
 #include "edit/edit_ses_action.h"
 #include "edit/edit_ses_action_texts.h"
 #include "edit/edit_step_action.h"
+#include "edit/item_group.h"
 #include "edit/move_stepping_set.h"
 #include "edit/rotate_stepping_set.h"
 #include "library/copy_paste_option.h"
@@ -23,6 +24,9 @@ namespace {
 
 using vornik::test::OpsFixture;
 using Lines = std::vector<std::string>;
+
+// A sub-file sent back to render preparation announces it here.
+constexpr int channelReprepareStarted = 22;
 
 const Lines commandBricks = {"0 Bricks", "0 Name: bricks.ldr", "0 Author: Tester",
                          "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 1 0 -24 40 1 0 0 0 1 0 0 0 1 3002.dat"};
@@ -94,7 +98,7 @@ TEST_F(CurrentSessionCommandsTest, EveryCommandWithAnOperationIsEnabledAndTheOth
         scSelMoveXNeg, scSelMoveXPos, scSelMoveYNeg, scSelMoveYPos, scSelMoveZNeg, scSelMoveZPos,
         scSelCenMoveXNeg, scSelCenMoveXPos, scSelCenMoveYNeg, scSelCenMoveYPos, scSelCenMoveZNeg,
         scSelCenMoveZPos, scGrpNewFromSel, scGrpEndIntoSel, scGrpUseSelCen, scGrpClrSelCen, scGrpAddSel2Grp,
-        scGrpEndAll, scInsert, scInsLstSes, scCancel, scEditCut, scEditCopy, scEditPaste, scStepInsert,
+        scGrpEndAll, scReGenCon, scReGenConRec, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec, scInsert, scInsLstSes, scCancel, scEditCut, scEditCopy, scEditPaste, scStepInsert,
         scStepSelInsert, scStepAppend, scStepDel,
     };
     for (int index : withOperation) {
@@ -105,8 +109,7 @@ TEST_F(CurrentSessionCommandsTest, EveryCommandWithAnOperationIsEnabledAndTheOth
     // Their dialogs or operations are not part of the program yet.
     const int withoutOperation[] = {
         scHeaderDlg, scMissingFilesDlg, scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
-        scSelCenNextPosOri, scSelCenPrevPosOri, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec,
-        scSetAniFPS, scReGenCon, scReGenConRec,
+        scSelCenNextPosOri, scSelCenPrevPosOri, scSetAniFPS,
     };
     for (int index : withoutOperation) {
         TAction* action = command(index);
@@ -242,6 +245,74 @@ TEST_F(CurrentSessionCommandsTest, GroupingAndUngroupingByCommandIdAreUndoable)
     EXPECT_FALSE(session->hasSelection());
     selectAll(session);
     for (int i = 0; i < session->selection.itemCount(); i++) EXPECT_FALSE(session->selection.getItem(i)->isGroup());
+}
+
+TEST_F(CurrentSessionCommandsTest, GroupIdCommandsRenewTheIdsInEditingModesOnly)
+{
+    Lines grouped = commandBricks;
+    grouped.insert(grouped.begin() + 3, {"0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=A] [name=G]",
+                                         "0 !VORNIK GROUP_NXT [ids=0] [nrs=-1]"});
+    ASSERT_NE(openCurrent(grouped), nullptr);
+    // The groups belong to the session the edit manager opened with the file.
+    ASSERT_EQ(groups->groups.count, 1);
+    TItemGroup* group = groups->groups[0];
+    TEditManagerSession* session = group->session;
+    ASSERT_NE(session, nullptr);
+    edits->curSession = session;
+    struct Case {
+        int mode;
+        bool renews;
+    };
+    for (int command : {scGrpUpdGIDs, scGrpUpdGIDsRec}) {
+        for (const Case c : {Case{imView, false}, Case{imAni, false}, Case{imEditNorm, true}, Case{imEditNest, true}}) {
+            SCOPED_TRACE(nameOf(this->command(command)) + " in mode " + std::to_string(c.mode));
+            session->interactionMode = c.mode;
+            const uint64_t before = group->globalId;
+            EXPECT_EQ(run(command), c.renews);
+            EXPECT_EQ(group->globalId != before, c.renews);
+        }
+    }
+    session->interactionMode = imEditNorm;
+}
+
+TEST_F(CurrentSessionCommandsTest, RegeneratingPreparesReadySubFilesAnewAndKeepsTheChangeForTheSave)
+{
+    const Lines mpd = {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr",
+                       "0 FILE sub.ldr", "0 Sub", "0 Name: sub.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"};
+    struct Case {
+        const char* what;
+        int command;
+        bool subReady;
+        bool result;
+        std::vector<int> reprepared;   // the sub-files sent back to preparation
+    };
+    const Case cases[] = {
+        {"the session's sub-file alone", scReGenCon, false, true, {0}},
+        {"every sub-file of the file", scReGenConRec, true, true, {0, 1}},
+        {"a sub-file that is not ready fails the whole", scReGenConRec, false, false, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TEditManagerSession* session = openCurrent(mpd);
+        ASSERT_NE(session, nullptr);
+        ASSERT_EQ(file->subFiles.count, 2);
+        file->subFiles[0]->state = sfReady;
+        file->subFiles[1]->state = c.subReady ? sfReady : sfLoaded;
+        file->needsSave = false;
+        events.entries.clear();
+
+        EXPECT_EQ(run(c.command), c.result);
+        std::vector<int> reprepared;
+        for (const auto& entry : events.entries) {
+            if (entry.channel == channelReprepareStarted) reprepared.push_back(file->subFiles.indexOf(entry.subFile));
+        }
+        EXPECT_EQ(reprepared, c.reprepared);
+        for (int i : c.reprepared) EXPECT_EQ(file->subFiles[i]->state, sfLoaded) << i;
+        EXPECT_TRUE(file->needsSave);
+        // Until it is prepared again there is nothing to regenerate.
+        EXPECT_FALSE(run(scReGenCon));
+        edits->curSession = nullptr;
+    }
 }
 
 TEST_F(CurrentSessionCommandsTest, CutDeletesOnlyWhatReachedTheClipboardAndPasteFollowsTheActiveWindow)

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "app/input_event.h"
+#include "app/env_manager.h"
 #include "edit/edit_action_list.h"
+#include "app/action_list.h"
+#include "edit/edit_manager_action.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
@@ -766,6 +769,50 @@ TEST_F(SrcWinTest, HotLinesGoBothWaysBetweenTheWindowAndTheEditingViews)
         EXPECT_EQ(win->hotCode, c.hotCode);
         EXPECT_EQ(win->curView->hotPath.count, path.count);
     }
+}
+
+TEST_F(SrcWinViewTest, TheNewWindowCommandOpensAFloatingActiveWindowAtThePointer)
+{
+    TEnvManager env;
+    env.canvasWidth = 800;
+    env.canvasHeight = 600;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    constexpr int newSrcWinIndex = 14;
+    TAction* command = edits.actions->findById(editManagerActionBase + newSrcWinIndex);
+    ASSERT_NE(command, nullptr);
+    TWideString name;
+    command->getName(name);
+    EXPECT_EQ(name.toUTF8(), "srcWin_new");
+
+    struct Case {
+        int mouseX;
+        int mouseY;
+        int x;   // where the window's bottom left corner lands
+        int y;
+    };
+    // The last one would reach past the canvas' top edge and is kept inside.
+    const Case cases[] = {{100, 150, 100, 150}, {20, 500, 20, 600 - 200}};
+    TSrcWin* before = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mouseY);
+        env.lastMouseX = c.mouseX;
+        env.lastMouseY = c.mouseY;
+        ASSERT_TRUE(command->isEnabled());
+        ASSERT_TRUE(command->execute(1));
+        TSrcWin* made = edits.activeSrcWin;
+        ASSERT_NE(made, nullptr);
+        EXPECT_NE(made, before);
+        EXPECT_FALSE(made->docked);
+        EXPECT_EQ(made->rect.x, c.x);
+        EXPECT_EQ(made->rect.y, c.y);
+        EXPECT_EQ(made->rect.height, 200);
+        // It shows the current session, and envMan owns it.
+        ASSERT_NE(made->curView, nullptr);
+        EXPECT_EQ(made->curView->session, session);
+        EXPECT_EQ(edits.srcWins[edits.srcWins.count - 1], made);
+        before = made;
+    }
+    EXPECT_EQ(edits.srcWins.count, 2);
 }
 
 TEST_F(SrcWinTest, TheActiveWindowIsAnnouncedWithTheOneBefore)

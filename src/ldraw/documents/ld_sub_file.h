@@ -501,6 +501,11 @@ public:
     // Deletes a GROUP_OBJ line that can no longer be resolved, with the
     // definitions only it used.
     void dropGroupObjMeta(TVNKGroupObjMetaLine* line);
+    // The end groups that the content handler keeps for the session: update
+    // makes or refills them from the lines of each end, otherwise they are
+    // dissolved. False without a session or a handler that keeps end groups,
+    // and when nothing changed.
+    bool updateAutoGroups(bool update);
 
     // ---- Sub-file management ----
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "edit/group_manager.h"
+#include "flex/content_handler.h"
 #include "edit/item_group.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_nxt_meta_line.h"
@@ -177,4 +178,24 @@ void TLDSubFile::rebuildGroupMembers(TItemGroup* itemGroup)
     TLinePath path;
     TGrowArray<TLDSubFile*> ancestors;
     addGroupMembersOf(this, itemGroup, path, ancestors);
+}
+
+bool TLDSubFile::updateAutoGroups(bool update)
+{
+    const int base = contentHandler ? contentHandler->getEndGroupBase() : egNone;
+    if (base == egNone || !session || !groupMan) return false;
+    bool changed = false;
+    for (int end = 0; end < endGroupsPerHandler; end++) {
+        if (update) {
+            TGrowArray<TLDLine*> lines;
+            contentHandler->collectEndGroupLines(end, lines);
+            changed = groupMan->updateFlexEndGroup(session, lines, base + end) || changed;
+            continue;
+        }
+        const int at = groupMan->findFlexEndGroup(session, base + end);
+        if (at < 0) continue;
+        groupMan->groups[at]->dissolveIfAlive();
+        changed = true;
+    }
+    return changed;
 }
