@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/gui_colors.h"
+#include "render/gl_texture.h"
 #include "view/edit_plane_axes.h"
 
 namespace {
@@ -32,6 +33,9 @@ constexpr float handleOuter = 4.0f;
 constexpr float diamondReach = 2.0f;
 // A ray this close to running along the plane meets it nowhere useful.
 constexpr double alongPlaneLimit = 1e-12;
+// The move buttons stand in from the compass's sides by these parts of its side.
+constexpr double moveButtonInsetX = 0.1;
+constexpr double moveButtonInsetY = 0.2;
 
 // Whether the point lies inside the convex polygon (either winding).
 bool insideConvex(const double (*corners)[2], int count, double x, double y)
@@ -228,12 +232,38 @@ bool TEditCompass::pointOnPlane(double x, double y, int editPlane, TVec3d& out) 
     return true;
 }
 
-bool TEditCompass::dragShift(const TVec3d& start, double x, double y, int editPlane, int dragItem, TVec3d& out) const
+bool TEditCompass::dragShift(const TVec3d& start, double x, double y, int editPlane, int drag, TVec3d& out) const
 {
     TVec3d now;
     if (!pointOnPlane(x, y, editPlane, now)) return false;
     out = now - start;
-    if (dragItem == ciMoveVertical) setComponent(out, firstAxisOf(editPlane), 0.0);
-    if (dragItem == ciMoveHorizontal) setComponent(out, secondAxisOf(editPlane), 0.0);
+    if (drag == cdMoveVertical) setComponent(out, firstAxisOf(editPlane), 0.0);
+    if (drag == cdMoveHorizontal) setComponent(out, secondAxisOf(editPlane), 0.0);
     return true;
+}
+
+void TEditCompass::layoutMoveButtons(int side)
+{
+    const int a = static_cast<int>(moveButtonInsetX * side);
+    const int b = static_cast<int>(moveButtonInsetY * side);
+    for (int i = 0; i < compassHandleCount; i++) {
+        const TGLTexture* image = images[compassCubeImageCount + i];
+        const int w = image && image->imageWidth > 0 ? image->imageWidth : compassMoveImageSide;
+        const int h = image && image->imageHeight > 0 ? image->imageHeight : compassMoveImageSide;
+        // Top left, bottom right, top right, bottom left, as the look-at handles.
+        const bool right = i == 1 || i == 2;
+        const bool bottom = i == 1 || i == 3;
+        moveButtons[i] = TRect(right ? side - w - a : a, bottom ? side - h - b : b, w, h);
+    }
+}
+
+TVec3d TEditCompass::orthoShift(double dx, double dy, int viewWidth, int compassWidth, int drag)
+{
+    // Whole model units per pixel, so that the look-at keeps to the grid of
+    // the view's pixels.
+    const int perPixel = compassWidth > 0 ? viewWidth / compassWidth : 0;
+    TVec3d shift(-dx * perPixel, dy * perPixel, 0.0);
+    if (drag == cdMoveVertical) shift.x = 0.0;
+    if (drag == cdMoveHorizontal) shift.y = 0.0;
+    return shift;
 }
