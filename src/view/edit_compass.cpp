@@ -26,7 +26,6 @@ constexpr int zoomedMin = 200;
 constexpr double frustumHalf = 6.12;
 constexpr double frustumNear = 17.0;
 constexpr double frustumFar = 34.0;
-constexpr double modelDistance = 25.5;
 // The handles lie between grid lines 2 and 4; the plane faces reach 2 from the centre.
 constexpr float handleInner = 2.0f;
 constexpr float handleOuter = 4.0f;
@@ -159,19 +158,44 @@ void TEditCompass::setupCamera(const TMatrix& orientation)
     modelView = orientation;
     modelView[12] = 0.0;
     modelView[13] = 0.0;
-    modelView[14] = -modelDistance;
+    modelView[14] = -compassModelDistance;
 }
 
 bool TEditCompass::projectLocal(const TVec3d& grid, double& x, double& y) const
 {
     TVec3d eye = grid;
     eye.transform(modelView);
+    return projectEye(eye, x, y);
+}
+
+bool TEditCompass::projectEye(const TVec3d& eye, double& x, double& y) const
+{
     if (eye.z >= 0.0) return false;
     TVec3d clip = eye;
     clip.transform(projection);
     x = (clip.x + 1.0) / 2.0 * viewport.width;
     y = (1.0 - clip.y) / 2.0 * viewport.height;
     return true;
+}
+
+bool TEditCompass::overOrthoFigure(double x, double y) const
+{
+    // The pixel's point in the figure's plane, which faces the eye.
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    if (!projectEye(TVec3d(-1.0, 1.0, -compassModelDistance), left, top) ||
+        !projectEye(TVec3d(1.0, -1.0, -compassModelDistance), right, bottom) || right <= left || bottom <= top)
+        return false;
+    const double fx = -1.0 + 2.0 * (x - left) / (right - left);
+    const double fy = 1.0 - 2.0 * (y - top) / (bottom - top);
+    for (const TFigureRect& r : orthoFigurePicks) {
+        if (fx >= std::min(r.x0, r.x1) && fx <= std::max(r.x0, r.x1) && fy >= std::min(r.y0, r.y1) &&
+            fy <= std::max(r.y0, r.y1))
+            return true;
+    }
+    return false;
 }
 
 int TEditCompass::hitItem(int x, int y, int editPlane, bool perspective) const

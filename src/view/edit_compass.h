@@ -77,6 +77,17 @@ constexpr int compassImageCount = compassCubeImageCount + compassHandleCount;
 // A move button's side when its image is missing.
 constexpr int compassMoveImageSide = 32;
 
+// The compass's model stands this far from its eye.
+constexpr double compassModelDistance = 25.5;
+
+// The L-shaped figure of a resting compass in an orthographic view lies in a
+// plane facing the eye: its two arms and its corner square take the pointer.
+struct TFigureRect {
+    double x0, y0, x1, y1;
+};
+inline constexpr TFigureRect orthoFigurePicks[] = {
+    {-9.0, 7.5, -6.0, -9.0}, {-9.0, -6.0, 7.5, -9.0}, {-7.5, -7.5, -1.875, -1.875}};
+
 class TEditCompass {
 public:
     // The compass of the view (not owned); a compass without a view only lays out.
@@ -114,6 +125,10 @@ public:
     // The compass pixel (x from the left, y from the top) of a grid point;
     // false behind the eye.
     bool projectLocal(const TVec3d& grid, double& x, double& y) const;
+    // The same for a point in the compass's eye space.
+    bool projectEye(const TVec3d& eye, double& x, double& y) const;
+    // Whether the compass pixel lies on the resting orthographic figure.
+    bool overOrthoFigure(double x, double y) const;
     // The item under the compass pixel: a shown cell first, then in
     // perspective views the nearest pick face (the current plane's face is
     // no item), in orthographic views the move buttons.
@@ -186,6 +201,7 @@ private:
     void drawZoomedFrame();
     void drawFigure();
     void drawHandleImages();
+    void drawOrthoFigure();
     void drawCube();
     void drawMoveButtons();
     void drawCaptions();

@@ -79,6 +79,11 @@ constexpr double axisLength = 8.0;
 constexpr float axisLineWidth = 3.0f;
 constexpr int zoomedFrameInset = 1;
 constexpr int hotCellGrowth = 3;
+// The resting figure of an orthographic view: the arms' half length, the
+// chevrons' half size and the side of a cell of its corner grid.
+constexpr double figureArm = 7.5;
+constexpr double chevronHalf = 1.5;
+constexpr double figureCell = 2.8125;
 // The compass's frustum scale: the larger of far - near and far times the
 // larger angle of near over the half sides (the frustum is square).
 const double compassFrustumScale = std::max(34.0 - 17.0, 34.0 * std::atan(17.0 / 6.12));
@@ -246,6 +251,7 @@ void TEditCompass::toLocal(const TInputState& event, double& x, double& y) const
 bool TEditCompass::overRestingCompass(double x, double y) const
 {
     if (x < 0.0 || y < 0.0 || x >= viewport.width || y >= viewport.height) return false;
+    if (view && !view->perspective) return overOrthoFigure(x, y);
     // The resting compass takes the pointer over its edit plane square.
     const int plane = view ? view->editPlane : 1;
     double corners[4][2];
@@ -511,9 +517,13 @@ void TEditCompass::drawFigure()
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
+    if (!zoomed && !view->perspective) {
+        drawOrthoFigure();
+        return;
+    }
     const int plane = view->editPlane;
     // The zoomed compass of an orthographic view shows its cube instead of the grid.
-    if (!zoomed || view->perspective) {
+    if (view->perspective) {
         const bool absolute = view->session && view->session->grid.isAtIdentity();
         setColour(absolute ? colours.editor_compassGridAbs : colours.editor_compassGridRel);
         glBegin(GL_LINES);
@@ -559,6 +569,56 @@ void TEditCompass::drawFigure()
     }
     glEnd();
     drawHandleImages();
+}
+
+void TEditCompass::drawOrthoFigure()
+{
+    // An L of the edit plane's two axes as they lie on screen, facing the eye,
+    // each arm with a chevron pointing the way its axis runs, and a 2 x 2 grid
+    // in its corner.
+    const TGuiColors& colours = currentGuiColors();
+    TVec3d first;
+    TVec3d second;
+    int firstIndex = 0;
+    int secondIndex = 0;
+    view->getPlaneScreenAxes(first, second, firstIndex, secondIndex);
+    const TVec4f* axisColours[3] = {&colours.xAxis, &colours.yAxis, &colours.zAxis};
+    glLoadIdentity();
+    glTranslated(0.0, 0.0, -compassModelDistance);
+    glLineWidth(axisLineWidth);
+    const double right = first.x >= 0.0 ? 1.0 : -1.0;
+    const double up = second.y >= 0.0 ? 1.0 : -1.0;
+    setColour(*axisColours[std::clamp(firstIndex, 0, 2)]);
+    glBegin(GL_LINES);
+    glVertex2d(-figureArm, -figureArm);
+    glVertex2d(figureArm, -figureArm);
+    glEnd();
+    glBegin(GL_LINE_STRIP);
+    glVertex2d(0.0, -figureArm + chevronHalf);
+    glVertex2d(right * chevronHalf, -figureArm);
+    glVertex2d(0.0, -figureArm - chevronHalf);
+    glEnd();
+    setColour(*axisColours[std::clamp(secondIndex, 0, 2)]);
+    glBegin(GL_LINES);
+    glVertex2d(-figureArm, -figureArm);
+    glVertex2d(-figureArm, figureArm);
+    glEnd();
+    glBegin(GL_LINE_STRIP);
+    glVertex2d(-figureArm - chevronHalf, 0.0);
+    glVertex2d(-figureArm, up * chevronHalf);
+    glVertex2d(-figureArm + chevronHalf, 0.0);
+    glEnd();
+    glLineWidth(1.0f);
+    const bool absolute = !view->session || view->session->grid.isAtIdentity();
+    setColour(absolute ? colours.editor_compassGridAbs : colours.editor_compassGridRel);
+    glBegin(GL_LINES);
+    for (double at : {figureCell, 2.0 * figureCell}) {
+        glVertex2d(-figureArm, -figureArm + at);
+        glVertex2d(-figureArm + 2.0 * figureCell, -figureArm + at);
+        glVertex2d(-figureArm + at, -figureArm);
+        glVertex2d(-figureArm + at, -figureArm + 2.0 * figureCell);
+    }
+    glEnd();
 }
 
 void TEditCompass::drawHandleImages()
@@ -700,7 +760,7 @@ void TEditCompass::drawCaptions()
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
-    if (hotItem >= ciCellFirst && hotItem < ciCellFirst + ccCount) {
+    if (hotItem >= ciCellFirst && hotItem < ciCellFirst + int(ccCount)) {
         const TRect& r = captions[hotItem - ciCellFirst].rect;
         setColour(currentGuiColors().editor_compassItemHotRect);
         glBegin(GL_LINE_LOOP);

@@ -163,7 +163,7 @@ TEST_F(EditCompassPickTest, PlaneFacesAndHandlesAreItemsExceptTheCurrentPlane)
         EXPECT_EQ(compass.hitItem(static_cast<int>(x), static_cast<int>(y), f.plane, true), f.item);
     }
     const TRect& cell = compass.captions[ccSnapping].rect;
-    EXPECT_EQ(compass.hitItem(cell.x + 1, cell.y + 1, editPlane, true), ciCellFirst + ccSnapping)
+    EXPECT_EQ(compass.hitItem(cell.x + 1, cell.y + 1, editPlane, true), ciCellFirst + int(ccSnapping))
         << "the option cells come first";
 }
 
@@ -243,6 +243,35 @@ TEST(EditCompass, OrthographicMoveButtonsAndTheirScale)
     }
     EXPECT_NEAR(TEditCompass::orthoShift(10.0, 4.0, 1000, 0, cdMove).length(), 0.0, 1e-9)
         << "a compass without width moves nothing";
+}
+
+TEST(EditCompass, RestingOrthographicFigureTakesThePointerOnlyOnItsShape)
+{
+    TEditCompass compass;
+    compass.updateLayout(stateOf(800, 600), TGuiColors());
+    compass.setupCamera(TMatrix());
+    struct Case {
+        const char* what;
+        double x;
+        double y;
+        bool over;
+    };
+    // Points of the figure's plane: the L lies along the left and bottom sides.
+    const Case cases[] = {
+        {"the corner square", -4.7, -4.7, true},
+        {"the vertical arm", -7.5, 5.0, true},
+        {"the horizontal arm", 5.0, -7.5, true},
+        {"the empty centre", 0.0, 0.0, false},
+        {"beside the vertical arm's top", -3.0, 5.0, false},
+        {"past the horizontal arm's end", 8.5, -7.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double x = 0.0;
+        double y = 0.0;
+        ASSERT_TRUE(compass.projectEye(TVec3d(c.x, c.y, -compassModelDistance), x, y));
+        EXPECT_EQ(compass.overOrthoFigure(x, y), c.over);
+    }
 }
 
 }  // namespace

@@ -56,13 +56,18 @@ protected:
         view->mouseInput(event);
         return event;
     }
-    // The pointer over the resting compass's centre zooms it.
+    // The pointer over the resting compass's centre zooms it; in an
+    // orthographic view over the corner of its L-shaped figure.
     void zoom()
     {
         frame();
         double x = 0.0;
         double y = 0.0;
-        ASSERT_TRUE(view->compass->projectLocal(TVec3d(), x, y));
+        if (view->perspective) {
+            ASSERT_TRUE(view->compass->projectLocal(TVec3d(), x, y));
+        } else {
+            ASSERT_TRUE(view->compass->projectEye(TVec3d(-4.7, -4.7, -compassModelDistance), x, y));
+        }
         send(at(ptrMotion, x, y, false));
         ASSERT_TRUE(view->compass->zoomed);
         frame();
@@ -319,7 +324,39 @@ TEST_F(EditViewCompassTest, ZoomedCompassOffersItsMenusAndHintsWithoutHotTrackin
     EXPECT_EQ(over.hint.toUTF8(), "Y axis grid stepping.");
     edits.useHotTracking = true;
     send(at(ptrMotion, cell.x + 2, cell.y + 1, false));
-    EXPECT_EQ(compass.hotItem, ciCellFirst + ccStepY);
+    EXPECT_EQ(compass.hotItem, ciCellFirst + int(ccStepY));
+}
+
+TEST_F(EditViewCompassTest, RestingOrthographicFigureLeavesItsEmptySpaceToTheView)
+{
+    view->setPerspective(false);
+    frame();
+    saveFrame("edit_view_compass_ortho_rest.png");
+    TEditCompass& compass = *view->compass;
+    // The figure is drawn: its horizontal arm in the first axis's colour.
+    TVec3d first;
+    TVec3d second;
+    int firstIndex = 0;
+    int secondIndex = 0;
+    view->getPlaneScreenAxes(first, second, firstIndex, secondIndex);
+    const TGuiColors& colours = currentGuiColors();
+    const TVec4f* axisColours[] = {&colours.xAxis, &colours.yAxis, &colours.zAxis};
+    double ax = 0.0;
+    double ay = 0.0;
+    ASSERT_TRUE(compass.projectEye(TVec3d(4.0, -7.5, -compassModelDistance), ax, ay));
+    EXPECT_TRUE(colourNear(int(ax), int(ay), *axisColours[firstIndex]));
+
+    double x = 0.0;
+    double y = 0.0;
+    ASSERT_TRUE(compass.projectEye(TVec3d(0.0, 0.0, -compassModelDistance), x, y));
+    TInputState empty = send(at(ptrMotion, x, y, false));
+    EXPECT_FALSE(compass.zoomed) << "empty space inside the rect goes on to the view";
+    // A button pressed elsewhere and dragged over the figure does not zoom it.
+    ASSERT_TRUE(compass.projectEye(TVec3d(-4.7, -4.7, -compassModelDistance), x, y));
+    send(at(ptrMotion, x, y, true));
+    EXPECT_FALSE(compass.zoomed);
+    send(at(ptrMotion, x, y, false));
+    EXPECT_TRUE(compass.zoomed);
 }
 
 }  // namespace
