@@ -106,6 +106,8 @@ public:
     // cells and look-at handles and runs the look-at drags. Whether the
     // event was taken; changed tells that the view must be drawn again.
     bool handlePointer(TInputState& event, bool& changed);
+    // Back to rest: not zoomed, no drag; the trackball follows the view again.
+    void rest();
     // The GL context goes: the caption caches forget their textures.
     void releaseGL();
     // The side of the compass for the view's viewport.

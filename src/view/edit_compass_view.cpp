@@ -187,6 +187,14 @@ void TEditCompass::releaseGL()
     cubeImagesPending = true;
 }
 
+void TEditCompass::rest()
+{
+    zoomed = false;
+    dragState = cdNone;
+    hotItem = ciNone;
+    trackballTurned = false;
+}
+
 TRotCtrl* TEditCompass::getRotCtrl()
 {
     if (!view) return nullptr;
@@ -397,10 +405,8 @@ bool TEditCompass::handlePointer(TInputState& event, bool& changed)
     const bool buttonHeld = event.leftDown || event.rightDown || event.middleDown;
     const bool inside = dragState != cdNone || (zoomed ? inRect : !buttonHeld && overRestingCompass(x, y));
     if (inside != zoomed) {
+        rest();
         zoomed = inside;
-        dragState = cdNone;
-        hotItem = ciNone;
-        trackballTurned = false;
         setupForView();
         changed = true;
         event.handled = true;

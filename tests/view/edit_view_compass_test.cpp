@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/gui_theme.h"
+#include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "view/drawn_edit_view_fixture.h"
 #include "view/edit_view.h"
@@ -254,6 +255,12 @@ TEST_F(EditViewCompassTest, OrthographicCubeTurnsTheViewToAxisAlignedOrientation
         EXPECT_TRUE(v < 1e-9 || std::fabs(v - 1.0) < 1e-9) << "entry " << i << " is " << v;
     }
     EXPECT_TRUE(compass.zoomed) << "the cube keeps its own turn while zoomed";
+
+    // A new layout of the edit area puts the compass to rest.
+    TEvent layout(hubChannelLayoutChanged);
+    view->onEvent(&layout);
+    EXPECT_FALSE(compass.zoomed);
+    EXPECT_EQ(compass.dragState, cdNone);
 }
 
 TEST_F(EditViewCompassTest, OrthographicMoveButtonsShiftTheLookAtByWholeUnits)
