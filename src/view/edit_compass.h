@@ -204,6 +204,7 @@ private:
     void drawFigure();
     void drawHandleImages();
     void drawOrthoFigure();
+    void drawWorldAxes();
     void drawCube();
     void drawMoveButtons();
     void drawCaptions();

@@ -77,6 +77,10 @@ constexpr double planeReach = 6.0;
 constexpr double gridLines[] = {-6.0, -4.0, -2.0, 2.0, 4.0, 6.0};
 constexpr double axisLength = 8.0;
 constexpr float axisLineWidth = 3.0f;
+// The world axes beside a turned grid: shorter, thinner and darker.
+constexpr double worldAxisLength = 7.0;
+constexpr float worldAxisLineWidth = 2.0f;
+constexpr float worldAxisBrightness = 0.6f;
 constexpr int zoomedFrameInset = 1;
 constexpr int hotCellGrowth = 3;
 // The resting figure of an orthographic view: the arms' half length, the
@@ -523,6 +527,7 @@ void TEditCompass::drawFigure()
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
+    drawWorldAxes();
     if (!zoomed && !view->perspective) {
         drawOrthoFigure();
         return;
@@ -575,6 +580,36 @@ void TEditCompass::drawFigure()
     }
     glEnd();
     drawHandleImages();
+}
+
+void TEditCompass::drawWorldAxes()
+{
+    // Only where the grid is turned away from the world, and as asked.
+    if (!view->session || view->session->grid.isAtIdentity() || !editMan || !editMan->compassShowAbs) return;
+    const TGuiColors& colours = currentGuiColors();
+    TMatrix worldToGrid = view->session->grid.getOri();
+    worldToGrid[12] = 0.0;
+    worldToGrid[13] = 0.0;
+    worldToGrid[14] = 0.0;
+    worldToGrid.invertOri();
+    glPushMatrix();
+    glMultMatrixd(&worldToGrid[0]);
+    glLineWidth(worldAxisLineWidth);
+    glBegin(GL_LINES);
+    const TVec4f* axisColours[3] = {&colours.xAxis, &colours.yAxis, &colours.zAxis};
+    for (int axis = 0; axis < 3; axis++) {
+        const TVec4f& c = *axisColours[axis];
+        glColor4f(c.x * worldAxisBrightness, c.y * worldAxisBrightness, c.z * worldAxisBrightness, c.w);
+        double from[3] = {0.0, 0.0, 0.0};
+        double to[3] = {0.0, 0.0, 0.0};
+        from[axis] = -worldAxisLength;
+        to[axis] = worldAxisLength;
+        glVertex3dv(from);
+        glVertex3dv(to);
+    }
+    glEnd();
+    glLineWidth(1.0f);
+    glPopMatrix();
 }
 
 void TEditCompass::drawOrthoFigure()

@@ -366,4 +366,30 @@ TEST_F(EditViewCompassTest, RestingOrthographicFigureLeavesItsEmptySpaceToTheVie
     EXPECT_TRUE(compass.zoomed);
 }
 
+TEST_F(EditViewCompassTest, TurnedGridShowsTheWorldAxesWhenAsked)
+{
+    // Turned about Z, the world's X axis leaves the grid's XZ plane.
+    TMatrix turned;
+    turned.setRotate(true, 30.0, 0.0, 0.0, 1.0);
+    session->grid.set(TVec3d(), turned);
+    ASSERT_FALSE(session->grid.isAtIdentity());
+    TMatrix worldToGrid = session->grid.getOri();
+    worldToGrid.invertOri();
+    TVec3d worldX(6.5, 0.0, 0.0);
+    worldX.transform(worldToGrid);
+    TVec4f dim = currentGuiColors().xAxis;
+    dim.x *= 0.6f;
+    dim.y *= 0.6f;
+    dim.z *= 0.6f;
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "not asked for");
+        edits.compassShowAbs = shown;
+        frame();
+        double x = 0.0;
+        double y = 0.0;
+        ASSERT_TRUE(view->compass->projectLocal(worldX, x, y));
+        EXPECT_EQ(colourNear(int(x), int(y), dim), shown);
+    }
+}
+
 }  // namespace
