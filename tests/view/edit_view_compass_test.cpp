@@ -17,6 +17,7 @@
 #include "app/input_state.h"
 #include "app/png_writer.h"
 #include "edit/edit_manager.h"
+#include "menu/menu_fixture.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_vocabulary.h"
 #include "render/font_face.h"
@@ -308,6 +309,8 @@ TEST_F(EditViewCompassTest, OrthographicMoveButtonsShiftTheLookAtByWholeUnits)
 
 TEST_F(EditViewCompassTest, ZoomedCompassOffersItsMenusAndHintsWithoutHotTracking)
 {
+    vornik::test::TMenuTestEnv env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
     auto menus = std::make_unique<TMenuManager>();
     vornik::test::TScopedGlobal<TMenuManager> useMenus(menuMan, menus.get());
     TEditCompass& compass = *view->compass;
@@ -332,6 +335,13 @@ TEST_F(EditViewCompassTest, ZoomedCompassOffersItsMenusAndHintsWithoutHotTrackin
     edits.useHotTracking = true;
     send(at(ptrMotion, cell.x + 2, cell.y + 1, false));
     EXPECT_EQ(compass.hotItem, ciCellFirst + int(ccStepY));
+
+    // A press on a step cell opens the stepping menu.
+    ASSERT_TRUE(menus->menuWins.empty());
+    send(at(ptrLeftDown, cell.x + 2, cell.y + 1, true));
+    ASSERT_EQ(menus->menuWins.size(), 1u);
+    EXPECT_EQ(menus->menuWins[0]->item, menus->findMenuById(miGrid));
+    env.destroyAllWins();
 }
 
 TEST_F(EditViewCompassTest, RestingOrthographicFigureLeavesItsEmptySpaceToTheView)
