@@ -5,8 +5,12 @@
 
 #include <GL/glew.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/gui_theme.h"
 #include "base/env_man_event.h"
@@ -16,6 +20,7 @@
 #include "view/edit_view_event.h"
 #include "app/input_state.h"
 #include "app/png_writer.h"
+#include "app/resource_manager.h"
 #include "edit/edit_manager.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_manager.h"
@@ -400,6 +405,50 @@ TEST_F(EditViewCompassTest, TurnedGridShowsTheWorldAxesWhenAsked)
         ASSERT_TRUE(view->compass->projectLocal(worldX, x, y));
         EXPECT_EQ(colourNear(int(x), int(y), dim), shown);
     }
+}
+
+TEST_F(EditViewCompassTest, ThemeImagesSizeAndCoverTheButtonsAndCubeFaces)
+{
+    // A theme folder with the both-ways move image (24 x 20, red) and the top
+    // face (light blue); the other images are missing and drawn as figures.
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("vornik_compass_images_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto writeImage = [&](const char* name, int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> rgb;
+        for (int i = 0; i < width * height; i++) rgb.insert(rgb.end(), {r, g, b});
+        ASSERT_TRUE(savePNGFile((folder / name).string(), width, height, rgb.data(), nullptr));
+    };
+    writeImage("editor_compass_moveVH.png", 24, 20, 255, 0, 0);
+    writeImage("editor_compass_cubeTop.png", 8, 8, 128, 128, 255);
+    TResourceManager resources;
+    vornik::test::TScopedGlobal<TResourceManager> useResources(resMan, &resources);
+    theme.templateDir = TWideString(folder.string() + "/", true);
+
+    view->setPerspective(false);
+    ASSERT_NO_FATAL_FAILURE(zoom());
+    TEditCompass& compass = *view->compass;
+    const int side = compass.viewport.width;
+    const int a = side / 10;
+    const int b = side / 5;
+    EXPECT_EQ(compass.moveButtons[0], TRect(a, b, 24, 20));
+    EXPECT_EQ(compass.moveButtons[1], TRect(side - 24 - a, side - 20 - b, 24, 20));
+    EXPECT_EQ(compass.moveButtons[2].width, compassMoveImageSide) << "a missing image keeps the stand-in size";
+
+    // The images are drawn in the buttons' and faces' colours.
+    const TGuiColors& colours = currentGuiColors();
+    const TVec4f red(colours.editor_compassMoveBtnNor.x, 0.0f, 0.0f, 1.0f);
+    const TRect& button = compass.moveButtons[0];
+    EXPECT_TRUE(colourNear(button.x + button.width / 2, button.y + button.height / 2, red));
+    const TVec4f& cur = colours.editor_compassOrthoCubeCur;
+    const TVec4f face(cur.x * 128.0f / 255.0f, cur.y * 128.0f / 255.0f, cur.z, 1.0f);
+    double fx = 0.0;
+    double fy = 0.0;
+    ASSERT_TRUE(compass.projectLocal(TVec3d(3.0, -4.0, 3.0), fx, fy));
+    EXPECT_TRUE(colourNear(int(fx), int(fy), face));
+    saveFrame("edit_view_compass_images.png");
+    render.freeTextures();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
