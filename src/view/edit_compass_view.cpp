@@ -446,7 +446,7 @@ bool TEditCompass::handlePointer(TInputState& event, bool& changed)
             event.hint = TWideString(stepHints[item - ciCellFirst]);
         } else if (TAction* command = commandNamed(item >= ciPlaneFirst ? planeCommands[item - ciPlaneFirst]
                                                                         : cellCommands[item - ciCellFirst])) {
-            command->getHint(event.hint);
+            command->getHintWithHotKey(event.hint, true);
         }
     }
     if (event.kind != ptrLeftDown) return true;

@@ -19,6 +19,7 @@
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
 #include "app/input_state.h"
+#include "app/hot_key.h"
 #include "app/png_writer.h"
 #include "app/resource_manager.h"
 #include "edit/edit_manager.h"
@@ -340,6 +341,26 @@ TEST_F(EditViewCompassTest, ZoomedCompassOffersItsMenusAndHintsWithoutHotTrackin
     edits.useHotTracking = true;
     send(at(ptrMotion, cell.x + 2, cell.y + 1, false));
     EXPECT_EQ(compass.hotItem, ciCellFirst + int(ccStepY));
+
+    // An option cell's hint is its command's, with the command's key.
+    TAction* snapping = nullptr;
+    for (const auto& list : edits.viewActionLists) {
+        for (TAction* action : list->actions) {
+            TWideString name;
+            action->getName(name);
+            if (name.toUTF8() == "editWin_flipPartSnap") snapping = action;
+        }
+    }
+    ASSERT_NE(snapping, nullptr);
+    snapping->setHotKey(str2HotKey(TWideString("CTRL+F05")));
+    ASSERT_NE(snapping->hotKey, noHotKey);
+    TWideString expectedHint;
+    snapping->getHintWithHotKey(expectedHint, true);
+    TWideString plainHint;
+    snapping->getHint(plainHint);
+    ASSERT_NE(expectedHint.toUTF8(), plainHint.toUTF8());
+    const TRect& snapCell = compass.captions[ccSnapping].rect;
+    EXPECT_EQ(send(at(ptrMotion, snapCell.x + 1, snapCell.y + 1, false)).hint.toUTF8(), expectedHint.toUTF8());
 
     // A press on a step cell opens the stepping menu.
     ASSERT_TRUE(menus->menuWins.empty());
