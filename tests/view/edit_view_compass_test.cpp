@@ -306,6 +306,11 @@ TEST_F(EditViewCompassTest, OrthographicMoveButtonsShiftTheLookAtByWholeUnits)
         TVec3d expected = c.eyeShift;
         expected.transform(inverse);
         EXPECT_NEAR((view->position - start - expected).length(), 0.0, 1e-6);
+        // Outside the compass the drag goes on, and the compass stays zoomed.
+        send(at(ptrMotion, x + 2 * compass.viewport.width, y, true));
+        EXPECT_TRUE(compass.zoomed);
+        EXPECT_NE(compass.dragState, cdNone);
+        send(at(ptrMotion, x + c.dx, y + c.dy, true));
         // A move without the button held ends the drag where it is.
         send(at(ptrMotion, x + c.dx + 7, y + c.dy, false));
         EXPECT_EQ(compass.dragState, cdNone);
