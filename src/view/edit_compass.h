@@ -103,8 +103,9 @@ public:
     void render();
     // A pointer event of the view, before the view's own handling: zooms the
     // compass when the pointer comes over it, picks its plane faces, option
-    // cells and look-at handles and runs the look-at drags. Whether the
-    // event was taken; changed tells that the view must be drawn again.
+    // cells, look-at handles and move buttons, opens its menus and runs the
+    // look-at and rotation drags. Whether the event was taken; changed tells
+    // that the view must be drawn again.
     bool handlePointer(TInputState& event, bool& changed);
     // Back to rest: not zoomed, no drag; the trackball follows the view again.
     void rest();
@@ -171,7 +172,8 @@ public:
     // Turned by rotations on the compass of an orthographic view; the view
     // snaps to its nearest axis-aligned orientation.
     TBallRotCtrl trackball;
-    // The images by slot; null where the theme has no such file.
+    // The images by slot (the render manager's); null where the theme has no
+    // such file, and the compass draws a figure of its own instead.
     std::array<TGLTexture*, compassImageCount> images{};
     bool moveImagesPending = true;
     bool cubeImagesPending = true;
