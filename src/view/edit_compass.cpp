@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/gui_colors.h"
+#include "render/gl_texture.h"
 #include "view/edit_plane_axes.h"
 
 namespace {
@@ -25,13 +26,15 @@ constexpr int zoomedMin = 200;
 constexpr double frustumHalf = 6.12;
 constexpr double frustumNear = 17.0;
 constexpr double frustumFar = 34.0;
-constexpr double modelDistance = 25.5;
 // The handles lie between grid lines 2 and 4; the plane faces reach 2 from the centre.
 constexpr float handleInner = 2.0f;
 constexpr float handleOuter = 4.0f;
 constexpr float diamondReach = 2.0f;
 // A ray this close to running along the plane meets it nowhere useful.
 constexpr double alongPlaneLimit = 1e-12;
+// The move buttons stand in from the compass's sides by these parts of its side.
+constexpr double moveButtonInsetX = 0.1;
+constexpr double moveButtonInsetY = 0.2;
 
 // Whether the point lies inside the convex polygon (either winding).
 bool insideConvex(const double (*corners)[2], int count, double x, double y)
@@ -155,19 +158,44 @@ void TEditCompass::setupCamera(const TMatrix& orientation)
     modelView = orientation;
     modelView[12] = 0.0;
     modelView[13] = 0.0;
-    modelView[14] = -modelDistance;
+    modelView[14] = -compassModelDistance;
 }
 
 bool TEditCompass::projectLocal(const TVec3d& grid, double& x, double& y) const
 {
     TVec3d eye = grid;
     eye.transform(modelView);
+    return projectEye(eye, x, y);
+}
+
+bool TEditCompass::projectEye(const TVec3d& eye, double& x, double& y) const
+{
     if (eye.z >= 0.0) return false;
     TVec3d clip = eye;
     clip.transform(projection);
     x = (clip.x + 1.0) / 2.0 * viewport.width;
     y = (1.0 - clip.y) / 2.0 * viewport.height;
     return true;
+}
+
+bool TEditCompass::overOrthoFigure(double x, double y) const
+{
+    // The pixel's point in the figure's plane, which faces the eye.
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    if (!projectEye(TVec3d(-1.0, 1.0, -compassModelDistance), left, top) ||
+        !projectEye(TVec3d(1.0, -1.0, -compassModelDistance), right, bottom) || right <= left || bottom <= top)
+        return false;
+    const double fx = -1.0 + 2.0 * (x - left) / (right - left);
+    const double fy = 1.0 - 2.0 * (y - top) / (bottom - top);
+    for (const TFigureRect& r : orthoFigurePicks) {
+        if (fx >= std::min(r.x0, r.x1) && fx <= std::max(r.x0, r.x1) && fy >= std::min(r.y0, r.y1) &&
+            fy <= std::max(r.y0, r.y1))
+            return true;
+    }
+    return false;
 }
 
 int TEditCompass::hitItem(int x, int y, int editPlane, bool perspective) const
@@ -228,12 +256,38 @@ bool TEditCompass::pointOnPlane(double x, double y, int editPlane, TVec3d& out) 
     return true;
 }
 
-bool TEditCompass::dragShift(const TVec3d& start, double x, double y, int editPlane, int dragItem, TVec3d& out) const
+bool TEditCompass::dragShift(const TVec3d& start, double x, double y, int editPlane, int drag, TVec3d& out) const
 {
     TVec3d now;
     if (!pointOnPlane(x, y, editPlane, now)) return false;
     out = now - start;
-    if (dragItem == ciMoveVertical) setComponent(out, firstAxisOf(editPlane), 0.0);
-    if (dragItem == ciMoveHorizontal) setComponent(out, secondAxisOf(editPlane), 0.0);
+    if (drag == cdMoveVertical) setComponent(out, firstAxisOf(editPlane), 0.0);
+    if (drag == cdMoveHorizontal) setComponent(out, secondAxisOf(editPlane), 0.0);
     return true;
+}
+
+void TEditCompass::layoutMoveButtons(int side)
+{
+    const int a = static_cast<int>(moveButtonInsetX * side);
+    const int b = static_cast<int>(moveButtonInsetY * side);
+    for (int i = 0; i < compassHandleCount; i++) {
+        const TGLTexture* image = images[compassCubeImageCount + i];
+        const int w = image && image->imageWidth > 0 ? image->imageWidth : compassMoveImageSide;
+        const int h = image && image->imageHeight > 0 ? image->imageHeight : compassMoveImageSide;
+        // Top left, bottom right, top right, bottom left, as the look-at handles.
+        const bool right = i == 1 || i == 2;
+        const bool bottom = i == 1 || i == 3;
+        moveButtons[i] = TRect(right ? side - w - a : a, bottom ? side - h - b : b, w, h);
+    }
+}
+
+TVec3d TEditCompass::orthoShift(double dx, double dy, int viewWidth, int compassWidth, int drag)
+{
+    // Whole model units per pixel, so that the look-at keeps to the grid of
+    // the view's pixels.
+    const int perPixel = compassWidth > 0 ? viewWidth / compassWidth : 0;
+    TVec3d shift(-dx * perPixel, dy * perPixel, 0.0);
+    if (drag == cdMoveVertical) shift.x = 0.0;
+    if (drag == cdMoveHorizontal) shift.y = 0.0;
+    return shift;
 }

@@ -161,8 +161,10 @@ void TEditView::onOtherEvent(TEvent* event)
         updateInfoPanel(event->channel, nullptr);
         break;
     case hubChannelLayoutChanged:
-        // The next frame takes the window's new rectangle as its viewport.
+        // The next frame takes the window's new rectangle as its viewport;
+        // the compass comes to rest in its new corner.
         dirty = true;
+        compass->rest();
         break;
     case hubChannelRedrawViews:
     case viewChannelSubFileLines:

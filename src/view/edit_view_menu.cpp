@@ -1,6 +1,7 @@
-// The context menus of an edit window and its view: the menu of an
-// information box under the pointer, else the menu of the session's
-// interaction mode; a window without a view offers the editing views menu.
+// The context menus of an edit window and its view: the zoomed compass's
+// menu, the menu of an information box under the pointer, else the menu of
+// the session's interaction mode; a window without a view offers the editing
+// views menu. The compass's stepping menu is found here too.
 #include <iterator>
 
 #include "edit/edit_manager_session.h"
@@ -21,14 +22,31 @@ constexpr int interactionModeMenus[] = {miView, miEdit, miEdit, miAnimation, miV
 
 TMenuItem* findMenu(int id) { return menuMan ? menuMan->findMenuById(id) : nullptr; }
 
+// The menus the compass opens: its step cells the stepping menu (the grid
+// and rotation steps), a right click on it the editing views menu.
+constexpr char compassSteppingMenu[] = "grid";
+constexpr char compassContextMenu[] = "editViews";
+
+TMenuItem* findMenuNamed(const char* name)
+{
+    const int id = menuIdOfText(name);
+    return id == miNone ? nullptr : findMenu(id);
+}
+
 }  // namespace
 
 TMenuItem* TViewInfoBox::getContextMenu() { return nullptr; }
 
 TMenuItem* TPartInfoPanel::getContextMenu() { return findMenu(miEdit); }
 
+TMenuItem* TEditCompass::getSteppingMenu() { return findMenuNamed(compassSteppingMenu); }
+
+TMenuItem* TEditCompass::getContextMenu() { return zoomed ? findMenuNamed(compassContextMenu) : nullptr; }
+
 TMenuItem* TEditView::getContextMenu(int x, int y)
 {
+    // The zoomed compass lies over everything else of the view.
+    if (TMenuItem* menu = compassShown() ? compass->getContextMenu() : nullptr) return menu;
     int viewX = 0;
     int viewY = 0;
     toViewPixels(x, y, viewX, viewY);

@@ -163,7 +163,7 @@ TEST_F(EditCompassPickTest, PlaneFacesAndHandlesAreItemsExceptTheCurrentPlane)
         EXPECT_EQ(compass.hitItem(static_cast<int>(x), static_cast<int>(y), f.plane, true), f.item);
     }
     const TRect& cell = compass.captions[ccSnapping].rect;
-    EXPECT_EQ(compass.hitItem(cell.x + 1, cell.y + 1, editPlane, true), ciCellFirst + ccSnapping)
+    EXPECT_EQ(compass.hitItem(cell.x + 1, cell.y + 1, editPlane, true), ciCellFirst + int(ccSnapping))
         << "the option cells come first";
 }
 
@@ -181,19 +181,96 @@ TEST_F(EditCompassPickTest, LookAtDragsFollowTheGridPlane)
     ASSERT_TRUE(compass.projectLocal(target, x, y));
     struct Case {
         const char* what;
-        int item;
+        int drag;
         TVec3d shift;
     };
     const Case cases[] = {
-        {"free in the plane", ciMoveBoth, {2.0, 0.0, 3.5}},
-        {"vertical keeps to the second axis", ciMoveVertical, {0.0, 0.0, 3.5}},
-        {"horizontal keeps to the first axis", ciMoveHorizontal, {2.0, 0.0, 0.0}},
+        {"free in the plane", cdMove, {2.0, 0.0, 3.5}},
+        {"vertical keeps to the second axis", cdMoveVertical, {0.0, 0.0, 3.5}},
+        {"horizontal keeps to the first axis", cdMoveHorizontal, {2.0, 0.0, 0.0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TVec3d shift;
-        ASSERT_TRUE(compass.dragShift(start, x, y, editPlane, c.item, shift));
+        ASSERT_TRUE(compass.dragShift(start, x, y, editPlane, c.drag, shift));
         EXPECT_NEAR((shift - c.shift).length(), 0.0, 1e-6);
+    }
+}
+
+TEST(EditCompass, OrthographicMoveButtonsAndTheirScale)
+{
+    // Without images the buttons are 32 pixels square, a tenth of the side in
+    // from the left or right and a fifth from the top or bottom.
+    TEditCompass compass;
+    compass.zoomed = true;
+    TCompassState state = stateOf(1000, 1000);
+    state.perspective = false;
+    compass.updateLayout(state, TGuiColors());
+    compass.layoutMoveButtons(300);
+    const TRect expected[] = {TRect(30, 60, 32, 32), TRect(238, 208, 32, 32), TRect(238, 60, 32, 32),
+                              TRect(30, 208, 32, 32)};
+    for (int i = 0; i < compassHandleCount; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(compass.moveButtons[i], expected[i]);
+        const TRect& r = compass.moveButtons[i];
+        EXPECT_EQ(compass.hitItem(r.x + r.width / 2, r.y + r.height / 2, 1, false), ciMoveBoth + i);
+        EXPECT_EQ(compass.hitItem(r.x + r.width, r.y + r.height / 2, 1, false), ciNone) << "the right edge is out";
+    }
+    const TRect& hidden = compass.captions[ccRotCtrl].rect;
+    EXPECT_EQ(compass.hitItem(hidden.x + 1, hidden.y + 1, 1, false), ciNone)
+        << "the rotation control cell is no item in orthographic views";
+
+    // The look-at moves whole model units per pixel: a view 1000 wide over a
+    // compass 300 wide gives 3, not 3.33; y runs down on screen, up in the eye.
+    struct Case {
+        const char* what;
+        double dx;
+        double dy;
+        int viewWidth;
+        int drag;
+        TVec3d shift;
+    };
+    const Case cases[] = {
+        {"free", 10.0, 4.0, 1000, cdMove, {-30.0, 12.0, 0.0}},
+        {"vertical only", 10.0, 4.0, 1000, cdMoveVertical, {0.0, 12.0, 0.0}},
+        {"horizontal only", 10.0, 4.0, 1000, cdMoveHorizontal, {-30.0, 0.0, 0.0}},
+        {"a view narrower than the compass moves nothing", 10.0, 4.0, 250, cdMove, {0.0, 0.0, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TVec3d shift = TEditCompass::orthoShift(c.dx, c.dy, c.viewWidth, 300, c.drag);
+        EXPECT_NEAR((shift - c.shift).length(), 0.0, 1e-9);
+    }
+    EXPECT_NEAR(TEditCompass::orthoShift(10.0, 4.0, 1000, 0, cdMove).length(), 0.0, 1e-9)
+        << "a compass without width moves nothing";
+}
+
+TEST(EditCompass, RestingOrthographicFigureTakesThePointerOnlyOnItsShape)
+{
+    TEditCompass compass;
+    compass.updateLayout(stateOf(800, 600), TGuiColors());
+    compass.setupCamera(TMatrix());
+    struct Case {
+        const char* what;
+        double x;
+        double y;
+        bool over;
+    };
+    // Points of the figure's plane: the L lies along the left and bottom sides.
+    const Case cases[] = {
+        {"the corner square", -4.7, -4.7, true},
+        {"the vertical arm", -7.5, 5.0, true},
+        {"the horizontal arm", 5.0, -7.5, true},
+        {"the empty centre", 0.0, 0.0, false},
+        {"beside the vertical arm's top", -3.0, 5.0, false},
+        {"past the horizontal arm's end", 8.5, -7.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double x = 0.0;
+        double y = 0.0;
+        ASSERT_TRUE(compass.projectEye(TVec3d(c.x, c.y, -compassModelDistance), x, y));
+        EXPECT_EQ(compass.overOrthoFigure(x, y), c.over);
     }
 }
 
