@@ -31,22 +31,25 @@ wxWindow* createControl(wxDialog& dialog, const TDlgField& field)
 {
     switch (field.kind) {
     case dfkFlag: {
-        auto* box = new wxCheckBox(&dialog, wxID_ANY, str2wx(field.label));
+        auto* box = new wxCheckBox(&dialog, wxID_ANY, str2wx(field.label), wxDefaultPosition, wxDefaultSize, 0,
+                                   wxDefaultValidator, field.key);
         box->SetValue(field.flag);
         return box;
     }
     case dfkChoice: {
         wxArrayString rows;
         for (const TWideString& choice : field.choices) rows.Add(str2wx(choice));
-        auto* list = new wxChoice(&dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, rows);
+        auto* list = new wxChoice(&dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, rows, 0, wxDefaultValidator,
+                                  field.key);
         if (field.choice >= 0 && field.choice < static_cast<int>(field.choices.size())) list->SetSelection(field.choice);
         return list;
     }
     case dfkLines:
         return new wxTextCtrl(&dialog, wxID_ANY, str2wx(field.text), wxDefaultPosition,
-                              wxSize(formTextWidth, formLinesHeight), wxTE_MULTILINE);
+                              wxSize(formTextWidth, formLinesHeight), wxTE_MULTILINE, wxDefaultValidator, field.key);
     default:
-        return new wxTextCtrl(&dialog, wxID_ANY, str2wx(field.text), wxDefaultPosition, wxSize(formTextWidth, -1));
+        return new wxTextCtrl(&dialog, wxID_ANY, str2wx(field.text), wxDefaultPosition, wxSize(formTextWidth, -1), 0,
+                              wxDefaultValidator, field.key);
     }
 }
 

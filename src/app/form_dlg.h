@@ -1,7 +1,7 @@
 #pragma once
 // TFormDlg: the options dialog of a TDlgForm: one labelled control a field
-// (text entry, several-line entry, check box or choice) and the buttons "OK"
-// and "Cancel".
+// (text entry, several-line entry, check box or choice, each window named
+// after its field's key) and the buttons "OK" and "Cancel".
 class wxWindow;
 struct TDlgForm;
 

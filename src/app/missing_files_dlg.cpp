@@ -76,10 +76,11 @@ bool TMissingFilesDlg::execute(wxWindow* parent, const TMissingDepsList& list, T
     wxArrayString texts;
     for (const TMissingRow& row : rows) texts.Add(str2wx(row.text));
     auto* listBox = new wxListBox(&dialog, wxID_ANY, wxDefaultPosition, wxSize(missingListWidth, missingListHeight),
-                                  texts, wxLB_SINGLE);
+                                  texts, wxLB_SINGLE, wxDefaultValidator, "listBox");
     column->Add(listBox, 1, wxALL | wxEXPAND, missingBorder);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* select = new wxButton(&dialog, wxID_OK, "Select references");
+    auto* select = new wxButton(&dialog, wxID_OK, "Select references", wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "select");
     select->SetToolTip("Select every reference to the chosen file");
     select->Enable(false);
     buttons->Add(select, 1, wxALL, missingBorder);
