@@ -182,6 +182,27 @@ TEST_F(DialogCommandsTest, OkWritesTheEditedHeaderAndCancelLeavesItAlone)
     EXPECT_EQ(edits->sfHeaderDlgShowKind, 2);
 }
 
+TEST_F(DialogCommandsTest, ADataSubFileGetsTheShortHeaderDialogThatRenamesIt)
+{
+    const Lines mpd = {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                       "0 !DATA pic.png", "0 !: iVBORw0KGgo="};
+    ASSERT_NE(openModel("main.mpd", mpd), nullptr);
+    ASSERT_GE(file->subFiles.count, 2);
+    TLDSubFile* data = file->subFiles[1];
+    ASSERT_TRUE(data->isData);
+    TEditManagerSession* session = openSession(data);
+    edits->curSession = session;
+
+    dialogs.formAnswers.push_back({true, {{"fileName", "photo.png"}}, -1});
+    ASSERT_TRUE(runSession(scHeaderDlg));
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{"data header"});
+    EXPECT_EQ(dialogs.lastForm.find("description"), nullptr);
+    EXPECT_EQ(dialogs.lastForm.find("fileName")->text.toUTF8(), "pic.png");
+    const Lines after = saved();
+    EXPECT_NE(std::find(after.begin(), after.end(), "0 !DATA photo.png"), after.end());
+    EXPECT_NE(std::find(after.begin(), after.end(), "0 Main"), after.end());
+}
+
 TEST_F(DialogCommandsTest, ACancelledHeaderDialogStopsTheSaveWhenTheSettingAsksAtSaveTime)
 {
     // Saving asks the edit manager's own sessions.
