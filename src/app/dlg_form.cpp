@@ -1,6 +1,7 @@
 #include "app/dlg_form.h"
 
 #include <algorithm>
+#include <string>
 
 TDlgField& TDlgForm::add(const char* key, const char* label, int kind)
 {
@@ -18,3 +19,16 @@ TDlgField* TDlgForm::find(const char* key)
 }
 
 const TDlgField* TDlgForm::find(const char* key) const { return const_cast<TDlgForm*>(this)->find(key); }
+
+TWideString TDlgField::lineText() const
+{
+    static const TWideString controls = [] {
+        std::wstring chars;
+        for (wchar_t c = 1; c < L' '; c++) chars += c;
+        chars += L'\x7f';
+        return TWideString(chars);
+    }();
+    TWideString line = text.replaceChars(controls, L' ');
+    line.trim();
+    return line;
+}

@@ -17,6 +17,11 @@ enum TDlgFieldKind : int {
 };
 
 struct TDlgField {
+    // The text with every control character (line breaks too) as a blank,
+    // trimmed: for values that end up inside one LDraw line, which a pasted
+    // line break must not split.
+    TWideString lineText() const;
+
     std::string key;     // what the owner finds the field by
     TWideString label;
     int kind = dfkText;  // TDlgFieldKind

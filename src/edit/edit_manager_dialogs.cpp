@@ -38,10 +38,10 @@ void readShadowForm(const TDlgForm& form, TShadowHeaderCfg& options)
     if (const TDlgField* field = form.find("format"); field && field->choice >= 0 && field->choice < shadowFormatCount) {
         options.format = field->choice;
     }
-    if (const TDlgField* field = form.find("author")) options.author = field->text;
-    if (const TDlgField* field = form.find("user")) options.user = field->text;
+    if (const TDlgField* field = form.find("author")) options.author = field->lineText();
+    if (const TDlgField* field = form.find("user")) options.user = field->lineText();
     if (const TDlgField* field = form.find("userIsLDraw")) options.userIsLDraw = field->flag;
-    if (const TDlgField* field = form.find("license")) options.license = field->text;
+    if (const TDlgField* field = form.find("license")) options.license = field->lineText();
     if (const TDlgField* field = form.find("forceDescr")) options.forceDescr = field->flag;
     if (const TDlgField* field = form.find("forceAuthor")) options.forceAuthor = field->flag;
     if (const TDlgField* field = form.find("forceLic")) options.forceLic = field->flag;

@@ -13,6 +13,8 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"
 #include "ldraw/documents/sub_file_header_props.h"
+#include "ldraw/lines/ld_bfc_meta_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
 
 namespace {
 
@@ -63,6 +65,9 @@ void fillHeaderForm(TDlgForm& form, const TSubFileHeaderProps& props, bool data,
         form.add("keywords", "Keywords (one a line)", dfkLines).text = linesText(props.keywords);
         form.add("help", "Help (one a line)", dfkLines).text = linesText(props.help);
         addText(form, "cmdLine", "Command line", props.cmdLine);
+        TDlgField& bfc = form.add("bfcCertify", "BFC", dfkChoice);
+        for (const char* name : bfcCertifyDisplayNames) bfc.choices.emplace_back(name);
+        bfc.choice = props.bfcCertify;
     }
     TDlgField& show = form.add("showKind", "Show this dialog", dfkChoice);
     for (const char* name : headerDlgShowKindDisplayNames) show.choices.emplace_back(name);
@@ -71,10 +76,7 @@ void fillHeaderForm(TDlgForm& form, const TSubFileHeaderProps& props, bool data,
 
 void readText(const TDlgForm& form, const char* key, TWideString& value)
 {
-    if (const TDlgField* field = form.find(key)) {
-        value = field->text;
-        value.trim();
-    }
+    if (const TDlgField* field = form.find(key)) value = field->lineText();
 }
 
 void readFlag(const TDlgForm& form, const char* key, bool& value)
@@ -102,6 +104,8 @@ void readHeaderForm(const TDlgForm& form, TSubFileHeaderProps& props)
     readLines(form, "keywords", props.keywords);
     readLines(form, "help", props.help);
     readText(form, "cmdLine", props.cmdLine);
+    const TDlgField* bfc = form.find("bfcCertify");
+    if (bfc && bfc->choice >= bfcNotSpecified && bfc->choice <= bfcCertifyCW) props.bfcCertify = bfc->choice;
 }
 
 // The show kind chosen in the dialog, when it names one.

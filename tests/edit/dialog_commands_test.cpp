@@ -36,6 +36,7 @@ struct TFormAnswer {
     bool ok = true;
     std::vector<std::pair<std::string, std::string>> texts;
     int choiceKey = -1;   // the "format" or "showKind" choice, -1 keeps it
+    int bfc = -1;         // the "bfcCertify" choice, -1 keeps it
 };
 
 // Records what each dialog showed and answers it from a queue; a dialog
@@ -79,6 +80,7 @@ public:
                 if (TDlgField* field = form.find(key)) field->choice = next.choiceKey;
             }
         }
+        if (TDlgField* field = form.find("bfcCertify"); field && next.bfc >= 0) field->choice = next.bfc;
         return next.ok;
     }
 
@@ -171,15 +173,23 @@ TEST_F(DialogCommandsTest, OkWritesTheEditedHeaderAndCancelLeavesItAlone)
     EXPECT_EQ(dialogs.lastForm.find("author")->text.toUTF8(), "Tester");
 
     session->headerInfoPending = true;
-    dialogs.formAnswers.push_back({true, {{"description", "  Castle wall "}, {"keywords", "wall\n\nbrick"}}, 2});
+    dialogs.formAnswers.push_back({true, {{"description", "  Castle wall "}, {"keywords", "wall\n\nbrick"}}, 2, 2});
     ASSERT_TRUE(runSession(scHeaderDlg));
     const Lines after = saved();
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after[0], "0 Castle wall");
     EXPECT_NE(std::find(after.begin(), after.end(), "0 !KEYWORDS wall, brick"), after.end());
+    EXPECT_NE(std::find(after.begin(), after.end(), "0 BFC CERTIFY CCW"), after.end());
     EXPECT_FALSE(session->headerInfoPending);
     // The show kind chosen in the dialog is the setting from now on.
     EXPECT_EQ(edits->sfHeaderDlgShowKind, 2);
+
+    // A pasted line break stays inside its header line instead of adding a
+    // line of its own to the model.
+    dialogs.formAnswers.push_back({true, {{"description", "Wall\r\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}}, -1});
+    ASSERT_TRUE(runSession(scHeaderDlg));
+    EXPECT_EQ(saved()[0], "0 Wall  1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat");
+    EXPECT_EQ(refs(main).size(), 2u);
 }
 
 TEST_F(DialogCommandsTest, ADataSubFileGetsTheShortHeaderDialogThatRenamesIt)
