@@ -120,9 +120,10 @@ void readShowKind(const TDlgForm& form, int& showKind)
 bool TEditManagerSession::editHeader(bool automatic, bool onSave)
 {
     if (!onSave && !checkCanEdit(false, true)) return false;
-    if (!subFile || !envMan) return false;
+    if (!subFile) return false;
     int showKind = editMan ? editMan->sfHeaderDlgShowKind : hdsNew;
     if (automatic && !offersItself(showKind, onSave, headerInfoPending)) return true;
+    if (!envMan) return false;
     TSubFileHeaderProps props;
     props.readFrom(subFile, false);
     TDlgForm form;
