@@ -36,6 +36,9 @@ struct TInputEvent;
 struct TMirrorRequest;
 struct TMoveSel2NewSfOptions;
 struct TSubfileDetachOptions;
+struct TDlgForm;
+class TLDSubFile;
+class TMissingDepsList;
 class TLayoutNode;
 struct TInputState;
 class TGLCanvas;
@@ -197,6 +200,21 @@ public:
     virtual bool runMirrorOptionsDlg(TMirrorRequest& options);
     virtual bool runMoveSel2NewSfOptionsDlg(TMoveSel2NewSfOptions& options);
     virtual bool runSubfileDetachDlg(TSubfileDetachOptions& options);
+
+    // ---- Header, missing files, shadow header and grid stepping dialogs ----
+    // The editor describes what these dialogs edit as a form (dlg_form.h)
+    // and reads the values back on OK; each answers true when closed with
+    // OK, and without a toolkit as cancelled.
+    // The header of a sub-file, and the shorter one of a data sub-file.
+    virtual bool runFileHeaderDlg(TDlgForm& form);
+    virtual bool runDataHeaderDlg(TDlgForm& form);
+    // The missing files of a session's sub-file tree; true when the user
+    // confirmed one, which chosen then names.
+    virtual bool runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& chosen);
+    // The options of the automatic shadow header generation.
+    virtual bool runShadowHeaderCfgDlg(TDlgForm& form);
+    // The move and rotation stepping sets, one set a line.
+    virtual bool runGridCfgDlg(TDlgForm& form);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is

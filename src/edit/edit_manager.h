@@ -283,6 +283,15 @@ public:
     void checkXorGridLines();
     // Posts channel 65 with the setting code.
     void postSettingChanged(int settingCode);
+    // The shadow header options dialog on a copy of the options; on OK the
+    // copy goes to setShadowHeaderCfg. True on OK.
+    bool editShadowHeaderCfg();
+    // Takes the options over, with the values their format fixes.
+    void setShadowHeaderCfg(const TShadowHeaderCfg& options);
+    // The grid stepping dialog on copies of the stepping lists, one set a
+    // line; on OK the copies replace the lists (a kind left without any set
+    // keeps its old list) and channel 65 tells of it. True on OK.
+    bool runSteppingDlg();
 
     // File commands. Questions and messages go through envMan.
     // The document kind that makes the command ask the user.

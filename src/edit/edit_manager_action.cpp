@@ -161,6 +161,8 @@ bool runFileCommand(TEditManager& m, int index)
     case mcCloseUnchanged: return m.closeAllFiles(true);
     case mcClean: return m.cleanupCurrentFile();
     case mcHorFOV: return m.askHorFOV();
+    case mcShadowHeaderCfg: return m.editShadowHeaderCfg();
+    case mcGridCfg: return m.runSteppingDlg();
     case mcResetDefStepOri: m.resetDefStepRotOri(true); return true;
     case mcSampleDefStepOri: return m.sampleDefStepRotOri();
     // A floating window whose bottom edge lies at the pointer.
@@ -173,7 +175,7 @@ bool runFileCommand(TEditManager& m, int index)
 // they stay disabled rather than pretend to run.
 bool isWaitingForItsDialog(int index)
 {
-    return index == mcShadowHeaderCfg || index == mcGridCfg || index == mcDefFPS;
+    return index == mcDefFPS;
 }
 
 bool hasOwnOrShadowChanges(const TLDFile* file)

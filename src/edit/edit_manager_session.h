@@ -33,6 +33,7 @@ class TPlacedLineList;
 class TWideStringList;
 class TWorkPart;
 class TRotateSteppingSet;
+struct TSubFileHeaderProps;
 
 // Where the session's settings came from.
 enum TSettingsOrigin : int { soDefaults = 0, soStored = 1, soCopied = 2, soUser = 3 };
@@ -154,7 +155,8 @@ public:
     void purgeReleased();
     // Forgets (without deleting) the hot and active objects with the hot id.
     void forgetHotId(int hotId);
-    // Idle work: the released objects go.
+    // Idle work: the released objects go, then a pending missing files
+    // check runs once the session is ready.
     void idleProcess();
 
     // ---- grid and stepping ----
@@ -370,6 +372,14 @@ public:
     // The header dialog; automatic: only as the "sfHeaderDlgShowKind"
     // setting says. True when it was not shown.
     bool editHeader(bool automatic, bool onSave);
+    // Writes the record into the sub-file's header; true when it was
+    // written, which ends the header's pending state.
+    bool applyHeaderInfo(const TSubFileHeaderProps& props);
+    // The missing files of the sub-file tree in the missing files dialog;
+    // forced shows it also when nothing is missing, otherwise it runs once per
+    // session. A file the user confirms there has its references selected
+    // (channel 45, deferred). True when the dialog was shown.
+    bool checkMissingFiles(bool forced);
     bool genShadowHeader();
     bool makeMainSubfile();
     // A change of the MPD structure: refused outside MPD files and while the

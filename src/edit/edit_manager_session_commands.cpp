@@ -189,14 +189,6 @@ bool TEditManagerSession::editMainItemProps()
     return line && line->createPropertyPanel(this);
 }
 
-bool TEditManagerSession::editHeader(bool /*automatic*/, bool onSave)
-{
-    if (!onSave && !checkCanEdit(false, true)) return false;
-    // The header dialogs are not part of the program yet: nothing is shown,
-    // which the callers take as a header left as it is.
-    return true;
-}
-
 bool TEditManagerSession::genShadowHeader()
 {
     TLDFile* file = subFile ? subFile->file : nullptr;

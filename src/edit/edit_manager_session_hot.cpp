@@ -139,4 +139,10 @@ void TEditManagerSession::forgetHotId(int hotId)
     if (activeIntObj && activeIntObj->getHotId() == hotId) activeIntObj = nullptr;
 }
 
-void TEditManagerSession::idleProcess() { purgeReleased(); }
+void TEditManagerSession::idleProcess()
+{
+    purgeReleased();
+    if (waiting || !missingCheckPending) return;
+    missingCheckPending = false;
+    checkMissingFiles(false);
+}

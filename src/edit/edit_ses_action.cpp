@@ -22,7 +22,7 @@ namespace {
 // The commands whose operations the program does not have yet: they stay
 // disabled rather than report success for nothing.
 constexpr int commandsWithoutOperation[] = {
-    scHeaderDlg, scMissingFilesDlg, scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
+    scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
     scSelCenNextPosOri, scSelCenPrevPosOri, scSetAniFPS,
 };
 
@@ -187,6 +187,8 @@ bool runMutationCommand(TEditManagerSession& s, int index)
     case scInsert: return s.startInsert(false);
     case scInsLstSes: return s.startInsert(true);
     case scPropsDlg: return s.execPropsCommand();
+    case scHeaderDlg: return s.editHeader(false, false);
+    case scMissingFilesDlg: return s.checkMissingFiles(true);
     case scEditUndo: return s.undoStep();
     case scEditRedo: return s.redoStep();
     // Only what reached the clipboard is deleted.

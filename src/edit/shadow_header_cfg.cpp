@@ -49,7 +49,11 @@ void TShadowHeaderCfg::settingsIO(TIniFile& file, bool load)
     keys.boolIO(load, TWideString("forceLic"), forceLic, true);
     keys.boolIO(load, TWideString("delEmptyFile"), delEmptyFile, true);
     keys.intIO(load, TWideString("hisCoolDown"), hisCoolDown, minCoolDown);
-    if (!load) return;
+    if (load) refreshDerived();
+}
+
+void TShadowHeaderCfg::refreshDerived()
+{
     if (format == shfOfficial) setOfficialDefaults();
     clampCoolDown();
 }

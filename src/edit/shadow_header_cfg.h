@@ -25,6 +25,9 @@ public:
     void setOfficialDefaults();
     // The history cool-down into 1 to 7 days.
     void clampCoolDown();
+    // The values that follow from the others: the official format's fixed
+    // values and the clamped cool-down.
+    void refreshDerived();
     // The key group "autoShadowHeader". After reading, the official format
     // imposes its values whatever the file says, and the cool-down is clamped.
     void settingsIO(TIniFile& file, bool load);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/app_environment.h"
+#include "app/dlg_form.h"
 #include "app/env_manager.h"
 #include "app/file_change_notice.h"
 #include "app/file_reload_dlg.h"
@@ -21,6 +22,8 @@
 #include "app/save_name_test.h"
 #include "app/scripted_answers.h"
 #include "base/event_hub.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/missing_deps_list.h"
 #include "render/gl_dock_win.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
@@ -373,6 +376,42 @@ TEST_F(DialogGatewayTest, ListDialogHandsThePickedRowsObject)
     EXPECT_EQ(picked, (std::vector<void*>{&second, nullptr}));
     EXPECT_TRUE(env.runListDlg(plain, TWideString("Results"), true, nullptr));
     EXPECT_FALSE(env.runListDlg(plain, TWideString("Results"), true, nullptr));
+    expectAllAnswersUsed();
+}
+
+TEST_F(DialogGatewayTest, FormAndMissingFilesDialogsTakeTheirAnswers)
+{
+    TDlgForm form;
+    form.name = TWideString("grid stepping");
+    form.add("move", "Move", dfkLines).text = TWideString("Fine->1,1,1,5,5,5,1");
+    TLDSubFile user(nullptr, false, sfLoaded, 0, 0, nullptr);
+    user.name = TWideString("car.ldr");
+    TLDSubFile wheel(nullptr, false, sfMissing, 0, 0, nullptr);
+    wheel.name = TWideString("wheel.dat");
+    TLDSubFile axle(nullptr, false, sfMissing, 0, 0, nullptr);
+    axle.name = TWideString("axle.dat");
+    TMissingDepsList list;
+    list.add(&user, &wheel);
+    list.add(&user, &axle);
+    answer("dialog accept\ndialog discard\nlist pick 1\nlist pick 2\nlist accept\nlist discard\n");
+
+    EXPECT_TRUE(env.runGridCfgDlg(form));
+    EXPECT_EQ(lastAsked().title, "grid stepping");
+    EXPECT_FALSE(env.runShadowHeaderCfgDlg(form));
+    EXPECT_EQ(form.find("move")->text.toUTF8(), "Fine->1,1,1,5,5,5,1");
+
+    struct TCase {
+        bool result;
+        TLDSubFile* chosen;
+    };
+    // A row beyond the list confirms nothing; accept confirms without a row.
+    const TCase cases[] = {{true, &axle}, {false, nullptr}, {true, nullptr}, {false, nullptr}};
+    for (const TCase& c : cases) {
+        TLDSubFile* chosen = &user;
+        EXPECT_EQ(env.runMissingFilesDlg(list, chosen), c.result);
+        EXPECT_EQ(chosen, c.chosen);
+    }
+    EXPECT_EQ(lastAsked().text, "wheel.dat (used by car.ldr) | axle.dat (used by car.ldr)");
     expectAllAnswersUsed();
 }
 

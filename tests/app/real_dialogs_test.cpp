@@ -7,19 +7,24 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include <functional>
 #include <string>
 
 #include "app/app_environment.h"
+#include "app/dlg_form.h"
 #include "app/env_manager.h"
 #include "app/file_change_notice.h"
 #include "app/main_frame.h"
 #include "app/progress_dlg.h"
 #include "app/scripted_answers.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/missing_deps_list.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_environment.h"
 
@@ -164,6 +169,66 @@ TEST_F(RealDialogTest, ListWithCallbackStaysOpenAndPicksTheDoubleClickedRow)
     shown->Close();
     wxTheApp->ProcessIdle();
     for (wxWindow* window : wxTopLevelWindows) EXPECT_NE(window, shown);
+}
+
+TEST_F(RealDialogTest, FormDialogHandsBackWhatWasTypedOnlyOnOk)
+{
+    TDlgForm form;
+    form.title = TWideString("Options");
+    form.add("author", "Author", dfkText).text = TWideString("Old");
+    form.add("keywords", "Keywords", dfkLines).text = TWideString("a\nb");
+    form.add("force", "Force", dfkFlag).flag = true;
+    TDlgField& format = form.add("format", "Format", dfkChoice);
+    format.choices = {TWideString("free"), TWideString("official")};
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        TModalDriver driver([ok](wxDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), "Options");
+            auto* author = findNamed<wxTextCtrl>(dialog, "author");
+            auto* keywords = findNamed<wxTextCtrl>(dialog, "keywords");
+            auto* force = findNamed<wxCheckBox>(dialog, "force");
+            auto* chosen = findNamed<wxChoice>(dialog, "format");
+            ASSERT_TRUE(author && keywords && force && chosen);
+            EXPECT_EQ(author->GetValue(), "Old");
+            EXPECT_TRUE(keywords->IsMultiLine());
+            EXPECT_EQ(chosen->GetSelection(), 0);
+            author->SetValue("New");
+            keywords->SetValue("c");
+            force->SetValue(false);
+            chosen->SetSelection(1);
+            press(dynamic_cast<wxButton*>(dialog.FindWindow(ok ? wxID_OK : wxID_CANCEL)));
+        });
+        EXPECT_EQ(env.runShadowHeaderCfgDlg(form), ok);
+        EXPECT_EQ(form.find("author")->text.toUTF8(), ok ? "New" : "Old");
+        EXPECT_EQ(form.find("keywords")->text.toUTF8(), ok ? "c" : "a\nb");
+        EXPECT_EQ(form.find("force")->flag, !ok);
+        EXPECT_EQ(form.find("format")->choice, ok ? 1 : 0);
+        EXPECT_EQ(env.modalCount, 0);
+    }
+}
+
+TEST_F(RealDialogTest, MissingFilesDialogConfirmsTheChosenRow)
+{
+    TLDSubFile user(nullptr, false, sfLoaded, 0, 0, nullptr);
+    user.name = TWideString("car.ldr");
+    TLDSubFile wheel(nullptr, false, sfMissing, 0, 0, nullptr);
+    wheel.name = TWideString("wheel.dat");
+    TLDSubFile axle(nullptr, false, sfMissing, 0, 0, nullptr);
+    axle.name = TWideString("axle.dat");
+    TMissingDepsList list;
+    list.add(&user, &wheel);
+    list.add(&user, &axle);
+    TModalDriver driver([](wxDialog& dialog) {
+        auto* rows = findNamed<wxListBox>(dialog, "listBox");
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->GetCount(), 2u);
+        EXPECT_EQ(rows->GetString(0), "wheel.dat (used by car.ldr)");
+        rows->SetSelection(1);
+        press(findNamed<wxButton>(dialog, "select"));
+    });
+    TLDSubFile* chosen = nullptr;
+    EXPECT_TRUE(env.runMissingFilesDlg(list, chosen));
+    EXPECT_EQ(chosen, &axle);
 }
 
 TEST_F(RealDialogTest, ProgressDialogShowsAndHidesAtTheMaximum)

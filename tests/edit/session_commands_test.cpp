@@ -99,7 +99,7 @@ TEST_F(CurrentSessionCommandsTest, EveryCommandWithAnOperationIsEnabledAndTheOth
         scSelCenMoveXNeg, scSelCenMoveXPos, scSelCenMoveYNeg, scSelCenMoveYPos, scSelCenMoveZNeg,
         scSelCenMoveZPos, scGrpNewFromSel, scGrpEndIntoSel, scGrpUseSelCen, scGrpClrSelCen, scGrpAddSel2Grp,
         scGrpEndAll, scReGenCon, scReGenConRec, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec, scInsert, scInsLstSes, scCancel, scEditCut, scEditCopy, scEditPaste, scStepInsert,
-        scStepSelInsert, scStepAppend, scStepDel,
+        scStepSelInsert, scStepAppend, scStepDel, scHeaderDlg, scMissingFilesDlg,
     };
     for (int index : withOperation) {
         TAction* action = command(index);
@@ -108,7 +108,7 @@ TEST_F(CurrentSessionCommandsTest, EveryCommandWithAnOperationIsEnabledAndTheOth
     }
     // Their dialogs or operations are not part of the program yet.
     const int withoutOperation[] = {
-        scHeaderDlg, scMissingFilesDlg, scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
+        scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
         scSelCenNextPosOri, scSelCenPrevPosOri, scSetAniFPS,
     };
     for (int index : withoutOperation) {

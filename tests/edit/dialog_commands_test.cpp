@@ -1,0 +1,396 @@
+// The commands that open the header, missing files, shadow header options and
+// grid stepping dialogs: when each dialog is offered, what it shows, and that
+// only OK hands its values back (a cancelled header dialog also stops a save).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "app/dlg_form.h"
+#include "base/event_hub.h"
+#include "base/event_listener.h"
+#include "edit/edit_ses_action.h"
+#include "edit/edit_setting_event.h"
+#include "edit/move_stepping_set.h"
+#include "edit/rotate_stepping_set.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/missing_deps_list.h"
+#include "ops_fixture.h"
+
+namespace {
+
+using vornik::test::OpsFixture;
+using vornik::test::TOpsEnv;
+using vornik::test::crlfText;
+using vornik::test::readBytes;
+using vornik::test::writeBytes;
+using Lines = std::vector<std::string>;
+
+// One dialog answer: OK or cancel, and the values typed in before (key, text).
+struct TFormAnswer {
+    bool ok = true;
+    std::vector<std::pair<std::string, std::string>> texts;
+    int choiceKey = -1;   // the "format" or "showKind" choice, -1 keeps it
+    int bfc = -1;         // the "bfcCertify" choice, -1 keeps it
+};
+
+// Records what each dialog showed and answers it from a queue; a dialog
+// without an answer left is cancelled.
+class TDialogEnv : public TOpsEnv {
+public:
+    bool runFileHeaderDlg(TDlgForm& form) override { return answer("file header", form); }
+    bool runDataHeaderDlg(TDlgForm& form) override { return answer("data header", form); }
+    bool runShadowHeaderCfgDlg(TDlgForm& form) override { return answer("shadow", form); }
+    bool runGridCfgDlg(TDlgForm& form) override { return answer("grid", form); }
+    bool runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& chosen) override
+    {
+        shown.push_back("missing");
+        missingNames.clear();
+        for (int i = 0; i < list.count(); i++) {
+            for (TLDSubFile* missing : list[i].missing) missingNames.push_back(missing->name.toUTF8());
+        }
+        chosen = nullptr;
+        if (pickRow < 0 || list.count() == 0) return false;
+        chosen = list[0].missing[pickRow];
+        return true;
+    }
+    bool runFileSaveDlg(const TWideString&, const TWideString&, TWideString&, TSaveNameTest*) override
+    {
+        shown.push_back("save as");
+        return false;
+    }
+
+    bool answer(const char* name, TDlgForm& form)
+    {
+        shown.push_back(name);
+        lastForm = form;
+        if (formAnswers.empty()) return false;
+        const TFormAnswer next = formAnswers.front();
+        formAnswers.pop_front();
+        for (const auto& [key, text] : next.texts) {
+            if (TDlgField* field = form.find(key.c_str())) field->text = TWideString(text, true);
+        }
+        if (next.choiceKey >= 0) {
+            for (const char* key : {"format", "showKind"}) {
+                if (TDlgField* field = form.find(key)) field->choice = next.choiceKey;
+            }
+        }
+        if (TDlgField* field = form.find("bfcCertify"); field && next.bfc >= 0) field->choice = next.bfc;
+        return next.ok;
+    }
+
+    std::vector<std::string> shown;
+    std::deque<TFormAnswer> formAnswers;
+    TDlgForm lastForm;
+    std::vector<std::string> missingNames;
+    int pickRow = -1;   // the row of the first user's missing files to confirm; -1 closes
+};
+
+class TSettingCodes : public TEventListener {
+public:
+    TSettingCodes() { hubSubscribe(this, hubChannelEditSetting); }
+    void onEvent(TEvent* event) override { codes.push_back(static_cast<TEditSettingEvent*>(event)->settingCode); }
+    std::vector<int> codes;
+};
+
+const Lines headerModel = {"0 Bricks", "0 Name: bricks.ldr", "0 Author: Tester",
+                           "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 1 0 -24 40 1 0 0 0 1 0 0 0 1 3002.dat"};
+
+const Lines missingModel = {"0 Gaps", "0 Name: gaps.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                            "1 2 0 -24 0 1 0 0 0 1 0 0 0 1 nothere.dat", "1 1 0 -48 0 1 0 0 0 1 0 0 0 1 3002.dat",
+                            "1 2 0 -72 0 1 0 0 0 1 0 0 0 1 nothere.dat"};
+
+class DialogCommandsTest : public OpsFixture {
+protected:
+    void TearDown() override
+    {
+        edits->curSession = nullptr;
+        OpsFixture::TearDown();
+    }
+    TEditManagerSession* openCurrent(const Lines& lines)
+    {
+        TEditManagerSession* session = openModel("model.ldr", lines);
+        if (session) edits->curSession = session;
+        return session;
+    }
+    // As a menu or key runs it: only when enabled.
+    static bool run(TAction* action) { return action && action->isEnabled() && action->execute(1); }
+    bool runSession(int index) { return run(dialogs.findActionById(sesActionBase + index)); }
+    bool runManager(const char* name) { return run(dialogs.findAction(TWideString(name))); }
+
+    TDialogEnv dialogs;
+    TScopedGlobal<TEnvManager> useDialogs{envMan, &dialogs};
+};
+
+TEST_F(DialogCommandsTest, TheHeaderDialogOffersItselfAsTheShowKindSays)
+{
+    struct TCase {
+        int showKind;
+        bool automatic;
+        bool onSave;
+        bool pending;
+        bool shown;
+    };
+    const TCase cases[] = {
+        {0, true, false, false, true},   // "new": always
+        {1, true, false, true, false},   // "save": not before the save
+        {1, true, true, false, false},   // "save": not once the header was given
+        {1, true, true, true, true},
+        {2, true, true, true, false},    // "none": never by itself
+        {2, false, false, false, true},  // the command always shows it
+    };
+    TEditManagerSession* session = openCurrent(headerModel);
+    ASSERT_NE(session, nullptr);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.showKind << " automatic " << c.automatic << " save "
+                                          << c.onSave << " pending " << c.pending);
+        edits->sfHeaderDlgShowKind = c.showKind;
+        session->headerInfoPending = c.pending;
+        dialogs.shown.clear();
+        // Not shown counts as done; shown and cancelled as refused.
+        EXPECT_EQ(session->editHeader(c.automatic, c.onSave), !c.shown);
+        EXPECT_EQ(dialogs.shown, c.shown ? std::vector<std::string>{"file header"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(DialogCommandsTest, OkWritesTheEditedHeaderAndCancelLeavesItAlone)
+{
+    TEditManagerSession* session = openCurrent(headerModel);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+
+    ASSERT_FALSE(runSession(scHeaderDlg));
+    EXPECT_EQ(saved(), before);
+    // The form starts from the sub-file's header.
+    const TDlgField* description = dialogs.lastForm.find("description");
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->text.toUTF8(), "Bricks");
+    EXPECT_EQ(dialogs.lastForm.find("author")->text.toUTF8(), "Tester");
+
+    session->headerInfoPending = true;
+    dialogs.formAnswers.push_back({true, {{"description", "  Castle wall "}, {"keywords", "wall\n\nbrick"}}, 2, 2});
+    ASSERT_TRUE(runSession(scHeaderDlg));
+    const Lines after = saved();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after[0], "0 Castle wall");
+    EXPECT_NE(std::find(after.begin(), after.end(), "0 !KEYWORDS wall, brick"), after.end());
+    EXPECT_NE(std::find(after.begin(), after.end(), "0 BFC CERTIFY CCW"), after.end());
+    EXPECT_FALSE(session->headerInfoPending);
+    // The show kind chosen in the dialog is the setting from now on.
+    EXPECT_EQ(edits->sfHeaderDlgShowKind, 2);
+
+    // A pasted line break stays inside its header line instead of adding a
+    // line of its own to the model.
+    dialogs.formAnswers.push_back({true, {{"description", "Wall\r\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}}, -1});
+    ASSERT_TRUE(runSession(scHeaderDlg));
+    EXPECT_EQ(saved()[0], "0 Wall  1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat");
+    EXPECT_EQ(refs(main).size(), 2u);
+}
+
+TEST_F(DialogCommandsTest, ADataSubFileGetsTheShortHeaderDialogThatRenamesIt)
+{
+    const Lines mpd = {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                       "0 !DATA pic.png", "0 !: iVBORw0KGgo="};
+    ASSERT_NE(openModel("main.mpd", mpd), nullptr);
+    ASSERT_GE(file->subFiles.count, 2);
+    TLDSubFile* data = file->subFiles[1];
+    ASSERT_TRUE(data->isData);
+    TEditManagerSession* session = openSession(data);
+    edits->curSession = session;
+
+    dialogs.formAnswers.push_back({true, {{"fileName", "photo.png"}}, -1});
+    ASSERT_TRUE(runSession(scHeaderDlg));
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{"data header"});
+    EXPECT_EQ(dialogs.lastForm.find("description"), nullptr);
+    EXPECT_EQ(dialogs.lastForm.find("fileName")->text.toUTF8(), "pic.png");
+    const Lines after = saved();
+    EXPECT_NE(std::find(after.begin(), after.end(), "0 !DATA photo.png"), after.end());
+    EXPECT_NE(std::find(after.begin(), after.end(), "0 Main"), after.end());
+}
+
+TEST_F(DialogCommandsTest, ACancelledHeaderDialogStopsTheSaveWhenTheSettingAsksAtSaveTime)
+{
+    // Saving asks the edit manager's own sessions.
+    writeBytes(dir / "model.ldr", crlfText(headerModel));
+    TEditManagerSession* session = edits->openFile(TWideString((dir / "model.ldr").string(), true), skModel, nullptr);
+    ASSERT_NE(session, nullptr);
+    manager.threadManager->waitForFileLoads();
+    manager.processJobResults();
+    main = session->subFile;
+    file = main->file;
+    const std::string onDisk = readBytes(dir / "model.ldr");
+    select(session, {refs(main)[0]});
+    ASSERT_TRUE(session->deleteSel());
+    edits->sfHeaderDlgShowKind = 1;
+    session->headerInfoPending = true;
+
+    edits->saveSessionFile(session, false, nullptr);
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{"file header"});
+    EXPECT_EQ(readBytes(dir / "model.ldr"), onDisk);
+    EXPECT_TRUE(session->headerInfoPending);
+
+    // Accepted, the save goes on and writes the header with the change.
+    dialogs.shown.clear();
+    dialogs.formAnswers.push_back({true, {{"description", "Saved bricks"}}, -1});
+    ASSERT_TRUE(edits->saveSessionFile(session, false, nullptr));
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{"file header"});
+    const std::string written = readBytes(dir / "model.ldr");
+    EXPECT_EQ(written.rfind("0 Saved bricks", 0), 0u) << written;
+    EXPECT_EQ(refs(main).size(), 1u);
+
+    // Given once, the header is not asked for again at the next save.
+    select(session, {refs(main)[0]});
+    ASSERT_TRUE(session->deleteSel());
+    dialogs.shown.clear();
+    ASSERT_TRUE(edits->saveSessionFile(session, false, nullptr));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(DialogCommandsTest, ConfirmingAMissingFileSelectsItsReferencesOnceTheDialogHasGone)
+{
+    TEditManagerSession* session = openCurrent(missingModel);
+    ASSERT_NE(session, nullptr);
+    const std::vector<TLDLine*> parts = refs(main);
+    ASSERT_EQ(parts.size(), 4u);
+    dialogs.pickRow = 0;
+
+    ASSERT_TRUE(runSession(scMissingFilesDlg));
+    EXPECT_EQ(dialogs.missingNames, std::vector<std::string>{"nothere.dat"});
+    // The request waits for the idle tick.
+    EXPECT_FALSE(session->selection.holdsLine(parts[1]));
+    eventHub->processQueue();
+    EXPECT_FALSE(session->selection.holdsLine(parts[0]));
+    EXPECT_TRUE(session->selection.holdsLine(parts[1]));
+    EXPECT_FALSE(session->selection.holdsLine(parts[2]));
+    EXPECT_TRUE(session->selection.holdsLine(parts[3]));
+
+    // Closed without a choice, nothing is asked of the selection.
+    session->selection.clearSel(scrCleared);
+    dialogs.pickRow = -1;
+    ASSERT_TRUE(runSession(scMissingFilesDlg));
+    eventHub->processQueue();
+    EXPECT_EQ(session->selection.itemCount(), 0);
+}
+
+TEST_F(DialogCommandsTest, TheAutomaticMissingFilesCheckRunsOnceAndOnlyWhenSomethingIsMissing)
+{
+    struct TCase {
+        const Lines* model;
+        bool forced;
+        std::vector<std::string> shown;
+    };
+    const TCase cases[] = {
+        {&headerModel, true, {"missing"}},   // the command shows it also when nothing is missing
+        {&headerModel, false, {}},
+        {&missingModel, false, {"missing"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.model == &headerModel ? "complete" : "missing") << " forced "
+                                          << c.forced);
+        // A file of its own each time: an open file would be found again.
+        TEditManagerSession* session = openModel("model" + std::to_string(&c - cases) + ".ldr", *c.model);
+        ASSERT_NE(session, nullptr);
+        dialogs.shown.clear();
+        if (c.forced) {
+            session->checkMissingFiles(true);
+        } else {
+            // The idle tick runs a pending check once the session is ready.
+            session->missingCheckPending = true;
+            session->idleProcess();
+            EXPECT_FALSE(session->missingCheckPending);
+            session->missingCheckPending = true;
+            session->idleProcess();
+        }
+        EXPECT_EQ(dialogs.shown, c.shown);
+        edits->curSession = nullptr;
+        sessions.clear();
+    }
+}
+
+TEST_F(DialogCommandsTest, ShadowHeaderOptionsChangeOnlyOnOkAndKeepWhatTheirFormatFixes)
+{
+    edits->shadowHeaderCfg.setDefaults();
+    edits->shadowHeaderCfg.format = shfFree;
+    edits->shadowHeaderCfg.license = TWideString("Own licence");
+    struct TCase {
+        TFormAnswer answer;
+        bool result;
+        int format;
+        std::string author;
+        std::string license;
+        int coolDown;
+    };
+    const TCase cases[] = {
+        {{false, {{"author", "Nobody"}}, -1}, false, shfFree, "", "Own licence", 1},
+        {{true, {{"author", "A. Builder"}, {"hisCoolDown", "30"}}, -1}, true, shfFree, "A. Builder", "Own licence", 7},
+        {{true, {{"hisCoolDown", "many"}, {"license", "Mine"}}, -1}, true, shfFree, "A. Builder", "Mine", 7},
+        // The official format writes its own licence whatever was typed.
+        {{true, {{"license", "Mine"}}, shfOfficial}, true, shfOfficial, "A. Builder", officialShadowLicense, 7},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.author + " / " + c.license);
+        dialogs.formAnswers.push_back(c.answer);
+        EXPECT_EQ(runManager("edit_autoShadowHeaderGenCfg"), c.result);
+        const TShadowHeaderCfg& now = edits->shadowHeaderCfg;
+        EXPECT_EQ(now.format, c.format);
+        EXPECT_EQ(now.author.toUTF8(), c.author);
+        EXPECT_EQ(now.license.toUTF8(), c.license);
+        EXPECT_EQ(now.hisCoolDown, c.coolDown);
+    }
+    EXPECT_EQ(dialogs.shown.size(), std::size(cases));
+}
+
+TEST_F(DialogCommandsTest, GridSteppingReplacesTheListsOnOkAndSessionsKeepValidIndices)
+{
+    TEditManagerSession* session = openCurrent(headerModel);
+    ASSERT_NE(session, nullptr);
+    edits->moveSteppingSets.clear();
+    edits->rotateSteppingSets.clear();
+    for (const char* text : {"Fine->1,1,1,5,5,5,1", "Brick->20,8,20,5,5,5,10", "Plate->20,24,20,5,5,5,10"}) {
+        auto set = std::make_unique<TMoveSteppingSet>();
+        set->fromText(TWideString(text));
+        edits->moveSteppingSets.add(std::move(set));
+    }
+    auto rotation = std::make_unique<TRotateSteppingSet>();
+    rotation->fromText(TWideString("Right->90,5"));
+    edits->rotateSteppingSets.add(std::move(rotation));
+    session->selectMoveStepping(2);
+    TSettingCodes settings;
+
+    // Cancelled: the lists stay, nothing is announced.
+    ASSERT_FALSE(runManager("edit_gridCfgDlg"));
+    const TDlgField* move = dialogs.lastForm.find("move");
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->text.toUTF8(), "Fine->1,1,1,5,5,5,1\nBrick->20,8,20,5,5,5,10\nPlate->20,24,20,5,5,5,10");
+    EXPECT_EQ(edits->moveSteppingSets.count, 3);
+    EXPECT_TRUE(settings.codes.empty());
+
+    // OK: blank lines are no sets, bad values take their minimum rules, and
+    // the session's index is clamped to the shorter list.
+    dialogs.formAnswers.push_back({true, {{"move", "Coarse->40,0,-3,0,5,5,80\n\n"}, {"rotate", "Half->45,5\nOdd->what,5"}}, -1});
+    ASSERT_TRUE(runManager("edit_gridCfgDlg"));
+    EXPECT_EQ(settings.codes, std::vector<int>{escSteppingSets});
+    ASSERT_EQ(edits->moveSteppingSets.count, 1);
+    const TMoveSteppingSet* coarse = edits->moveSteppingSets[0];
+    EXPECT_EQ(coarse->caption.toUTF8(), "Coarse");
+    EXPECT_DOUBLE_EQ(coarse->xStep, 40.0);
+    EXPECT_DOUBLE_EQ(coarse->yStep, 1.0);
+    EXPECT_DOUBLE_EQ(coarse->zStep, 1.0);
+    EXPECT_EQ(coarse->xFreq, TMoveSteppingSet::defFreq);
+    ASSERT_EQ(edits->rotateSteppingSets.count, 2);
+    EXPECT_EQ(edits->rotateSteppingSets[1]->stepText.toUTF8(), "15");
+    EXPECT_EQ(session->stepMoveIndex, 0);
+
+    // A list emptied in the dialog keeps its sets: a session always needs one.
+    dialogs.formAnswers.push_back({true, {{"move", "  \n"}}, -1});
+    ASSERT_TRUE(runManager("edit_gridCfgDlg"));
+    ASSERT_EQ(edits->moveSteppingSets.count, 1);
+    EXPECT_EQ(edits->moveSteppingSets[0]->caption.toUTF8(), "Coarse");
+}
+
+}  // namespace
