@@ -4,7 +4,8 @@
 // the editing pin and grid around the selection, the session panel's step
 // label and the session's name in the collapsed tab bar, the compass in the
 // view's lower left corner, the part information box near the click and the
-// source window's rows with the selected line marked. With VORNIK_KEEP_SHOTS
+// source window's rows with the selected line marked and, a step back, the
+// current step's rows on their own background. With VORNIK_KEEP_SHOTS
 // naming a folder the run keeps its pictures there.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/running_program.h"
 #include "support/test_data.h"
@@ -97,6 +99,20 @@ bool isSelectionTinted(unsigned long p)
     return c.g > 140 && c.b > 170 && c.r < 110 && c.g > c.r + 60;
 }
 
+// A little darker than the background in every channel: the current
+// step's rows.
+bool isDarkerShade(unsigned long p, unsigned long background)
+{
+    constexpr int least = 6;
+    constexpr int most = channelTolerance;
+    const TRgb c = rgbOf(p);
+    const TRgb b = rgbOf(background);
+    for (const int d : {b.r - c.r, b.g - c.g, b.b - c.b}) {
+        if (d < least || d > most) return false;
+    }
+    return true;
+}
+
 int countIn(const TWindowPicture& picture, const TBox& box, bool (*test)(unsigned long))
 {
     int n = 0;
@@ -104,6 +120,20 @@ int countIn(const TWindowPicture& picture, const TBox& box, bool (*test)(unsigne
         for (int x = std::max(box.x, 0); x < std::min(box.right(), picture.width); x++) n += test(picture.at(x, y));
     }
     return n;
+}
+
+// Where the stretches of white along the row start that are long enough to
+// be a box's edge rather than text.
+std::vector<int> whiteRunStarts(const TWindowPicture& picture, int y, int left, int right)
+{
+    constexpr int edgeLength = 30;
+    std::vector<int> starts;
+    int run = 0;
+    for (int x = left; x < right; x++) {
+        run = isNearWhite(picture.at(x, y)) ? run + 1 : 0;
+        if (run == edgeLength) starts.push_back(x - edgeLength + 1);
+    }
+    return starts;
 }
 
 // The numbers of the first log line that starts with the text, read by the
@@ -172,15 +202,15 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     ASSERT_TRUE(waitFor([&] { return program.logHas("Session panel label shows \"Step "); })) << program.log();
 
     // The model drawn: a good share of the view differs from its background
-    // (the top right corner, which the fitted model leaves free), much of it
-    // the car's red bricks.
+    // (taken halfway down its right edge, which the fitted model leaves
+    // free), much of it the car's red bricks.
     const TWindowPicture before = settledPicture(program);
     keepShot(before, "edit_area_loaded.png");
     ASSERT_GE(before.width, area.right());
     ASSERT_GE(before.height, area.bottom());
-    const unsigned long background = before.at(area.right() - 2, area.bottom() / 2);
+    const unsigned long background = before.at(area.right() - 2, area.y + area.height / 2);
     const TBox middle{area.x + area.width / 4, area.y + area.height / 4, area.width / 2, area.height / 2};
-    const int modelPixels = countIn(before, middle, [](unsigned long) { return true; });
+    const int modelPixels = middle.width * middle.height;
     int drawn = 0;
     for (int y = middle.y; y < middle.bottom(); y++) {
         for (int x = middle.x; x < middle.right(); x++) drawn += differs(before.at(x, y), background);
@@ -223,6 +253,15 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     constexpr int nameReach = 160;
     const TBox tabName{area.right() - labelInset - nameReach, area.y, nameReach, labelInset + labelHeight};
     EXPECT_GT(countIn(after, tabName, isNearWhite), 20) << "no session name in the tab bar";
+    // The two boxes stand apart: along their top edges, the label's white
+    // frame starts at the label's corner and the bar's frame is another
+    // stretch further right (a name too long for the area would cover it).
+    bool apart = false;
+    for (int y = area.y + labelInset - 2; y <= area.y + labelInset + 2 && !apart; y++) {
+        const std::vector<int> starts = whiteRunStarts(after, y, area.x, area.right());
+        apart = starts.size() >= 2 && std::abs(starts[0] - stepLabel.x) <= 2;
+    }
+    EXPECT_TRUE(apart) << "the step label and the tab bar overlap";
 
     // The compass: its three axes in the view's lower left corner.
     constexpr int compassReach = 200;
@@ -263,6 +302,21 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     }
     EXPECT_GT(textRows, roomRows / 2) << "the source window shows no text";
     EXPECT_EQ(markedRows, 1) << "the selected line is not marked alone";
+
+    // The model ends with a STEP line, so its last step is empty: one step
+    // back (Page Up) is the step of the shown rows, whose background then
+    // darkens; the rows of the step before it keep theirs.
+    ASSERT_TRUE(xdotool("key Prior"));
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Session panel label shows \"Step 8/"); })) << program.log();
+    const TWindowPicture stepped = settledPicture(program);
+    keepShot(stepped, "edit_area_step_back.png");
+    int bandRows = 0;
+    for (int row = 0; row < roomRows; row++) {
+        const unsigned long margin = stepped.at(shown.x + 1, shown.y + row * shown.height + shown.height / 2);
+        bandRows += isDarkerShade(margin, sourceBackground);
+    }
+    EXPECT_GT(bandRows, 0) << "no background behind the current step's rows";
+    EXPECT_LT(bandRows, roomRows) << "rows of other steps darkened too";
 
     EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
 }
