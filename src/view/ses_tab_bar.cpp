@@ -114,6 +114,35 @@ bool hasGeneratedContent(TLDSubFile* subFile)
 
 bool isLoadingSession(const TEditManagerSession* session) { return session && session->isLoading(); }
 
+// The session's name never takes more than this share (1 / n) of the area's
+// width away from the top left corner, where the step label stands.
+constexpr int nameRoomDivisor = 3;
+const wchar_t* const nameEllipsis = L"...";
+
+int textWidth(const TWideString& text, TFontFace* face)
+{
+    TGLText measured;
+    measured.setTextFont(text, face);
+    measured.measure();
+    return std::max(measured.width, 0);
+}
+
+// The name shortened in its middle, where an ellipsis stands for what is
+// left out, until it fits the room: its start and its file name stay.
+TWideString fittedName(const TWideString& name, TFontFace* face, int room)
+{
+    if (textWidth(name, face) <= room) return name;
+    std::wstring head = name.text.substr(0, name.text.size() / 2);
+    std::wstring tail = name.text.substr(name.text.size() / 2);
+    TWideString shown;
+    do {
+        if (head.size() >= tail.size() && !head.empty()) head.pop_back();
+        else if (!tail.empty()) tail.erase(0, 1);
+        shown = TWideString(head + nameEllipsis + tail);
+    } while ((!head.empty() || !tail.empty()) && textWidth(shown, face) > room);
+    return shown;
+}
+
 }  // namespace
 
 TSesTabBar::TSesTabBar(const TRect& area) : TEditSesPanelItem(area)
@@ -252,7 +281,9 @@ void TSesTabBar::layout()
     TEditManagerSession* session = currentPanelSession();
     const TGuiColors& colours = sesPanelColours();
     TFontFace* nameFace = sesPanelFont(&TGuiFonts::guiLabel_defCap);
-    setCell(listLabel(session ? session->subFile : nullptr), nameFace, 0, 0, &colours.editor_infoPanelText);
+    const int nameRoom = areaWidth() - areaWidth() / nameRoomDivisor - sesPanelEdgeGap - 2 * boxMargin;
+    setCell(fittedName(listLabel(session ? session->subFile : nullptr), nameFace, nameRoom), nameFace, 0, 0,
+            &colours.editor_infoPanelText);
     const int nameWidth = cells[0].rect.width;
     const int nameHeight = cells[0].rect.height;
     int width = nameWidth;

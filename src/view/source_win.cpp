@@ -530,11 +530,13 @@ TRect TSrcWin::rowRect(int row) const
 
 void TSrcWin::drawRect(const TRect& r, bool filled) const
 {
+    // Down the left side first: with y growing downwards that turns the
+    // quad's front to the viewer, and the canvas culls back faces.
     glBegin(filled ? GL_QUADS : GL_LINE_LOOP);
     glVertex2i(r.x, r.y);
-    glVertex2i(r.x + r.width, r.y);
-    glVertex2i(r.x + r.width, r.y + r.height);
     glVertex2i(r.x, r.y + r.height);
+    glVertex2i(r.x + r.width, r.y + r.height);
+    glVertex2i(r.x + r.width, r.y);
     glEnd();
 }
 
@@ -561,14 +563,15 @@ void TSrcWin::drawNodeIcons()
             glEnable(GL_TEXTURE_2D);
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
             glBegin(GL_QUADS);
+            // In the front-facing order of drawRect.
             glTexCoord2f(0.0f, 0.0f);
             glVertex2i(icon.x, icon.y);
-            glTexCoord2f(1.0f, 0.0f);
-            glVertex2i(icon.x + icon.width, icon.y);
-            glTexCoord2f(1.0f, 1.0f);
-            glVertex2i(icon.x + icon.width, icon.y + icon.height);
             glTexCoord2f(0.0f, 1.0f);
             glVertex2i(icon.x, icon.y + icon.height);
+            glTexCoord2f(1.0f, 1.0f);
+            glVertex2i(icon.x + icon.width, icon.y + icon.height);
+            glTexCoord2f(1.0f, 0.0f);
+            glVertex2i(icon.x + icon.width, icon.y);
             glEnd();
             glDisable(GL_TEXTURE_2D);
             continue;

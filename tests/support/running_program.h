@@ -69,6 +69,19 @@ inline bool waitFor(const std::function<bool()>& condition,
     return true;
 }
 
+// Writes the picture as a PNG file; false when it is empty or could not be
+// written.
+inline bool savePicture(const TWindowPicture& shown, const std::filesystem::path& path)
+{
+    if (shown.pixels.empty()) return false;
+    std::vector<uint8_t> rgb;
+    rgb.reserve(shown.pixels.size() * 3);
+    for (unsigned long pixel : shown.pixels) {
+        for (int shift : {16, 8, 0}) rgb.push_back(static_cast<uint8_t>(pixel >> shift));
+    }
+    return savePNGFile(path.string(), shown.width, shown.height, rgb.data(), nullptr);
+}
+
 // The program running under a scratch home, its dialogs answered from a
 // file of scripted answers ("cancel" to every one by default).
 class TRunningProgram {
@@ -240,15 +253,7 @@ public:
     {
         const char* folder = std::getenv("VORNIK_SCREENSHOT_DIR");
         if (!folder || !*folder || window == 0) return false;
-        const TWindowPicture shown = picture();
-        if (shown.pixels.empty()) return false;
-        std::vector<uint8_t> rgb;
-        rgb.reserve(shown.pixels.size() * 3);
-        for (unsigned long pixel : shown.pixels) {
-            for (int shift : {16, 8, 0}) rgb.push_back(static_cast<uint8_t>(pixel >> shift));
-        }
-        return savePNGFile((std::filesystem::path(folder) / name).string(), shown.width, shown.height, rgb.data(),
-                           nullptr);
+        return savePicture(picture(), std::filesystem::path(folder) / name);
     }
 
     // The text of the run's log file.

@@ -105,11 +105,13 @@ TEST_F(SesTabBarTest, CellsPerInteractionMode)
 
 TEST_F(SesTabBarTest, CollapsedBarNamesTheSessionAndALoadingOneStaysCollapsed)
 {
-    TSesTabBar bar(area);
+    // Wide enough for the whole name in the test's broad glyphs.
+    const TRect roomy{0, 0, 2 * areaWidth, areaHeight};
+    TSesTabBar bar(roomy);
     post(hubChannelCurSessionChanged);
     bar.layout();
     EXPECT_EQ(allTexts(bar), (std::vector<std::string>{model->getListLabel(true, true).toUTF8()}));
-    EXPECT_EQ(bar.localRect.x + bar.localRect.width, areaWidth - 10) << "placed top right";
+    EXPECT_EQ(bar.localRect.x + bar.localRect.width, roomy.width - 10) << "placed top right";
     EXPECT_EQ(bar.localRect.y, 10);
 
     model->state = sfLoading;
@@ -124,6 +126,29 @@ TEST_F(SesTabBarTest, CollapsedBarNamesTheSessionAndALoadingOneStaysCollapsed)
     bar.onPointerLeft();
     EXPECT_FALSE(bar.expanded);
     EXPECT_TRUE(bar.needsLayout);
+}
+
+TEST_F(SesTabBarTest, ANameTooLongForTheAreaIsShortenedInItsMiddleAndLeavesTheTopLeftFree)
+{
+    const std::string whole = model->getListLabel(true, true).toUTF8();
+    for (const int width : {areaWidth / 2, areaWidth / 3}) {
+        SCOPED_TRACE(width);
+        const TRect narrow{0, 0, width, areaHeight};
+        TSesTabBar bar(narrow);
+        post(hubChannelCurSessionChanged);
+        bar.layout();
+        ASSERT_FALSE(bar.cells.empty());
+        const std::string shown = bar.cells[0].text.text.toUTF8();
+        const size_t dots = shown.find("...");
+        ASSERT_NE(dots, std::string::npos) << shown;
+        EXPECT_EQ(whole.compare(0, dots, shown, 0, dots), 0) << "keeps its start: " << shown;
+        const std::string end = shown.substr(dots + 3);
+        EXPECT_TRUE(whole.ends_with(end)) << "keeps its end: " << shown;
+        EXPECT_FALSE(end.empty()) << shown;
+        // The step label's corner, the left third of the area, stays free.
+        EXPECT_GE(bar.localRect.x, width / 3);
+        EXPECT_EQ(bar.localRect.x + bar.localRect.width, width - 10) << "still placed top right";
+    }
 }
 
 TEST_F(SesTabBarTest, ColoursOfTabsAndToggles)
