@@ -1,10 +1,9 @@
 // The real program started under the display (run the benchmark under
 // xvfb-run) with a scratch home that knows the parts library, closed after
-// its first complete frame: the time from its entry to the first frame on screen
-// that shows the model whole
-// (the benchmark's time), the time its shutdown took and its resident memory
-// after the start, as the program reports them, and the wall time of the
-// whole run.
+// its first complete frame: the time from its entry to the first frame on
+// screen that shows the model whole (the benchmark's time), the time its
+// shutdown took and its resident memory after the start, as the program
+// reports them, and the wall time of the whole run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
