@@ -1,9 +1,9 @@
 // The real program started under the display (run the benchmark under
 // xvfb-run) with a scratch home that knows the parts library, closed after
-// its first frame: the time from its entry to the first frame on screen
-// (the benchmark's time), the time its shutdown took and its resident memory
-// after the start, as the program reports them, and the wall time of the
-// whole run.
+// its first complete frame: the time from its entry to the first frame on
+// screen that shows the model whole (the benchmark's time), the time its
+// shutdown took and its resident memory after the start, as the program
+// reports them, and the wall time of the whole run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -56,7 +56,7 @@ TRunFigures runOnce(const fs::path& home, const std::string& arguments)
     if (!output) return figures;
     char line[256];
     while (std::fgets(line, sizeof line, output.get())) {
-        std::sscanf(line, "First frame after %lf ms, resident memory %ld kB", &figures.firstFrameMs,
+        std::sscanf(line, "First complete frame after %lf ms, resident memory %ld kB", &figures.firstFrameMs,
                     &figures.residentKb);
         std::sscanf(line, "Shutdown took %lf ms", &figures.shutdownMs);
     }

@@ -174,6 +174,27 @@ void TSrcWin::onSelectionChanged(const TSelectionChangeEvent& event)
             requestRedraw();
         }
     }
+    if (curView && curView->session && &curView->session->selection == event.group) logMarkedRows();
+}
+
+void TSrcWin::logMarkedRows()
+{
+    if (!logAdmits(logLevelInfo)) return;
+    int marked = 0;
+    int first = -1;
+    for (int row = 0; row < curView->rowCount(); row++) {
+        if (!curView->isRowSelected(row)) continue;
+        if (first < 0) first = row;
+        marked++;
+    }
+    if (first < 0) {
+        logMsg(nullptr, logLevelInfo, "Source window marks no rows.");
+        return;
+    }
+    TWideString text;
+    curView->rowAt(first)->line->writeLineText(text, true, false);
+    logMsg(nullptr, logLevelInfo, "Source window marks %i rows, the first is row %i: \"%s\".", marked, first,
+           text.toUTF8().c_str());
 }
 
 void TSrcWin::onSessionEvent(const TSessionEvent& event)

@@ -89,6 +89,8 @@ private:
     int rowOfHotCode(int code) const;
     // Tells the log how many rows of which sub-file the window shows, when that changed.
     void logShownRows();
+    // Which rows the selection marks, for whoever follows the program through its log.
+    void logMarkedRows();
     void layoutFrame();
     void layoutScrollBars();
     void fillText();

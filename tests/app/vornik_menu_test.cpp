@@ -13,8 +13,9 @@
 #include <fstream>
 #include <string>
 
-#include "support/running_program.h"
 #include "support/other_window.h"
+#include "support/program_menu.h"
+#include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 
@@ -25,11 +26,8 @@ namespace {
 
 using namespace vornik::test;
 
-// Canvas points of the default layout: the menu bar's first text button ("File") starts at the left edge; the colour bin takes the
-// left column from y 34 to 284, the part bin the rest.
-constexpr int menuBarHeight = 34;
-constexpr int fileButtonX = 15;
-constexpr int fileButtonY = 17;
+// Canvas points of the default layout: the colour bin takes the left column
+// from y 34 to 284, the part bin the rest.
 // The press is taken right of the widest menu that is open then.
 constexpr int colourBinX = 250;
 constexpr int colourBinY = 100;
@@ -41,15 +39,6 @@ constexpr int homeButtonX = 17;
 constexpr int upButtonX = 45;
 constexpr int pinFromRight = 45;
 
-// Rows of a menu window: below the 32-pixel caption bar and a 5-pixel
-// margin, all of one height with 4 pixels between them; the content is 10
-// pixels taller than the rows.
-constexpr int captionHeight = 32;
-constexpr int rowsMargin = 5;
-constexpr int rowGap = 4;
-constexpr int contentExtra = 10;
-constexpr int rowX = 40;
-
 // Rows of the menus walked: the main menu's "Preferences" row, that menu's
 // "GUI" row, and its second row, a yes/no setting of the title bar.
 constexpr int mainMenuRows = 12;
@@ -60,33 +49,6 @@ constexpr int guiRows = 16;
 constexpr int titleBarRow = 1;
 constexpr int ldrawRow = 0;
 
-// Where and how large a menu window opened, as its log line says.
-struct TOpenedMenu {
-    int x = -1;
-    int y = -1;
-    int width = 0;
-    int height = 0;
-
-    // The canvas y of the middle of the row at index, of rows shown.
-    int rowY(int rows, int index) const
-    {
-        const int rowHeight = (height - captionHeight - contentExtra + rowGap) / rows - rowGap;
-        return y + captionHeight + rowsMargin + index * (rowHeight + rowGap) + rowHeight / 2;
-    }
-};
-
-// The last window of the menu that opened, once its line is in the log.
-TOpenedMenu waitForMenu(const TRunningProgram& program, const std::string& caption, size_t times)
-{
-    const std::string opened = "Menu \"" + caption + "\" opened at ";
-    TOpenedMenu menu;
-    if (!waitFor([&] { return countOf(program.log(), opened) >= times; })) return menu;
-    const std::string log = program.log();
-    std::sscanf(log.c_str() + log.rfind(opened) + opened.size(), "%d, %d, %d x %d", &menu.x, &menu.y, &menu.width,
-                &menu.height);
-    return menu;
-}
-
 // A press over the colour bin released over the part bin: its log line says
 // that every earlier input has been taken.
 bool pressOutsideMenus(TRunningProgram& program, size_t times)
@@ -96,24 +58,6 @@ bool pressOutsideMenus(TRunningProgram& program, size_t times)
     return program.pointer(colourBinX, colourBinY, "mousedown 1") &&
            program.pointer(colourBinX, partBinY, "mouseup 1") &&
            waitFor([&] { return countOf(program.log(), captured) >= times; });
-}
-
-// The File menu, clicked on the menu bar until it opens: a click that comes
-// while the starting program has not yet given its canvas a size finds no
-// window to take it.
-TOpenedMenu openFileMenu(TRunningProgram& program)
-{
-    constexpr int attempts = 12;
-    constexpr std::chrono::seconds perAttempt{5};
-    const std::string opened = "Menu \"File\" opened at ";
-    const size_t before = countOf(program.log(), opened);
-    for (int attempt = 0; attempt < attempts; attempt++) {
-        if (!program.pointer(fileButtonX, fileButtonY, "click 1")) return {};
-        if (waitFor([&] { return countOf(program.log(), opened) > before; }, perAttempt)) {
-            return waitForMenu(program, "File", before + 1);
-        }
-    }
-    return {};
 }
 
 TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)

@@ -19,7 +19,10 @@
 #include "app/single_instance.h"
 #include "app/splash_dlg.h"
 #include "base/event_hub.h"
+#include "base/logger.h"
 #include "base/path_utils.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
 
 namespace {
 
@@ -44,6 +47,16 @@ long residentKilobytes()
         if (line.starts_with("VmRSS:")) return std::strtol(line.c_str() + std::strlen("VmRSS:"), nullptr, 10);
     }
     return 0;
+}
+
+// Whether the frame just shown is complete: the files of the command line
+// have been handed to the editor, and the shown session's model is loaded
+// and its picture waits for no part.
+bool frameIsComplete()
+{
+    if (envMan && !envMan->cmdLineFiles.isEmpty()) return false;
+    const TEditManagerSession* shown = editMan ? editMan->curSession : nullptr;
+    return !shown || (!shown->isLoading() && !shown->waiting);
 }
 
 TWideString fromToolkit(const wxString& text)
@@ -132,8 +145,10 @@ void TMainApp::onActivateApp(wxActivateEvent& event)
 
 void TMainApp::firstFrameShown()
 {
+    if (!frameIsComplete()) return;
     canvas->onFrameShown = nullptr;
-    std::printf("First frame after %.1f ms, resident memory %ld kB\n", millisecondsSince(started),
+    logText(nullptr, logLevelProgress, "First complete frame shown.");
+    std::printf("First complete frame after %.1f ms, resident memory %ld kB\n", millisecondsSince(started),
                 residentKilobytes());
     std::fflush(stdout);
     closeRequested = TClock::now();

@@ -26,8 +26,9 @@
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
-#include "support/test_data.h"
+#include "support/byte_files.h"
 #include "support/scoped_global.h"
+#include "support/test_data.h"
 
 namespace vornik::test {
 
@@ -66,18 +67,6 @@ public:
     }
     std::vector<TEntry> entries;
 };
-
-inline std::string readBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void writeBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 inline TWideString widePath(const std::filesystem::path& path) { return TWideString(path.string(), true); }
 

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
-#include <wx/image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,63 +24,22 @@
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "render/render_manager.h"
 #include "support/gl_test_context.h"
+#include "support/leocad_picture.h"
+#include "support/silhouette.h"
 
 namespace {
 
+using vornik::test::TMask;
+
 constexpr int frameSize = 512;
-constexpr int maskSize = 64;
 constexpr double minimumOverlap = 0.95;   // every picture
 // A silhouette that runs along more than this share of a border was cut off.
 constexpr double cutBorderShare = 0.05;
 constexpr auto frameWait = std::chrono::milliseconds(2);
 constexpr int maxFrames = 20000;
 constexpr unsigned char backR = 0, backG = 255, backB = 254;   // a colour no part is drawn in
-constexpr unsigned char opaqueAlpha = 128;
 // Room around the model's box in LeoCAD's picture.
 constexpr double cameraMargin = 1.1;
-
-// A silhouette: width x height flags, row 0 at the top.
-struct TMask {
-    int width = 0;
-    int height = 0;
-    std::vector<bool> set;
-    bool at(int x, int y) const { return set[size_t(y * width + x)]; }
-};
-
-// The silhouette cut to its bounding box and scaled (nearest pixel) to maskSize².
-TMask normalised(const TMask& mask)
-{
-    int x0 = mask.width, x1 = -1, y0 = mask.height, y1 = -1;
-    for (int y = 0; y < mask.height; y++) {
-        for (int x = 0; x < mask.width; x++) {
-            if (!mask.at(x, y)) continue;
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-        }
-    }
-    TMask out{maskSize, maskSize, std::vector<bool>(size_t(maskSize * maskSize), false)};
-    if (x1 < x0) return out;
-    for (int y = 0; y < maskSize; y++) {
-        for (int x = 0; x < maskSize; x++) {
-            const int sx = x0 + (x * (x1 - x0 + 1)) / maskSize;
-            const int sy = y0 + (y * (y1 - y0 + 1)) / maskSize;
-            out.set[size_t(y * maskSize + x)] = mask.at(sx, sy);
-        }
-    }
-    return out;
-}
-
-double overlap(const TMask& a, const TMask& b)
-{
-    int both = 0, either = 0;
-    for (size_t i = 0; i < a.set.size(); i++) {
-        both += a.set[i] && b.set[i];
-        either += a.set[i] || b.set[i];
-    }
-    return either == 0 ? 0.0 : double(both) / double(either);
-}
 
 // Whether the picture's framing cut the model off: its silhouette runs along
 // a border (a model framed whole touches a border at a few pixels at most).
@@ -179,21 +137,7 @@ bool leoCadMask(const std::string& zip, const std::filesystem::path& model, cons
     const std::string command = "HOME='" + out.parent_path().string() + "' leocad -l '" + zip + "' -i '" + out.string() + "' -w " + std::to_string(frameSize) +
                                 " -h " + std::to_string(frameSize) + " --orthographic " + leoCadCamera(view, box) +
                                 " '" + model.string() + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return false;
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    wxImage picture;
-    if (!picture.LoadFile(out.string(), wxBITMAP_TYPE_PNG)) return false;
-    mask = {picture.GetWidth(), picture.GetHeight(), {}};
-    mask.set.resize(size_t(mask.width * mask.height));
-    for (int y = 0; y < mask.height; y++) {
-        for (int x = 0; x < mask.width; x++) {
-            const bool back = picture.HasAlpha() ? picture.GetAlpha(x, y) < opaqueAlpha
-                                                 : picture.GetRed(x, y) == 255 && picture.GetGreen(x, y) == 255 &&
-                                                       picture.GetBlue(x, y) == 255;
-            mask.set[size_t(y * mask.width + x)] = !back;
-        }
-    }
-    return true;
+    return std::system(command.c_str()) == 0 && vornik::test::readLeoCadPicture(out, mask);
 }
 
 class RenderCompareTest : public vornik::test::DocumentFixture {
@@ -306,7 +250,8 @@ TEST_F(RenderCompareTest, SilhouettesAgreeWithLeoCadFromThreeSides)
             setProjection(view, box);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             ASSERT_TRUE(helper.render(nullptr, nullptr, nullptr));
-            const double iou = overlap(normalised(ownMask()), normalised(theirs));
+            const double iou =
+                vornik::test::overlap(vornik::test::normalised(ownMask()), vornik::test::normalised(theirs));
             EXPECT_GE(iou, minimumOverlap);
             std::printf("%s %s IoU %.3f\n", model.filename().string().c_str(), view, iou);
         }

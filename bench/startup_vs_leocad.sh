@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Start-up side by side with LeoCAD: for each model, the whole process of
+# vornik from its start to its first complete frame (--exit-after-first-frame)
+# against LeoCAD's whole process rendering the same file to a picture, in turn,
+# RUNS times each after one warm-up; wall seconds and peak resident memory
+# (/usr/bin/time -v) as min / median / max, and vornik's own figures (start to
+# the complete frame, resident memory then).
+#
+#   bash bench/startup_vs_leocad.sh [RUNS]
+#
+# Needs VORNIK_TEST_DATA (ldraw/complete.zip, models/), a Release build in
+# build/release (bash scripts/run.sh makes one) and leocad. Runs under its
+# own virtual X server when no display is set.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+runs="${1:-5}"
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+data="${VORNIK_TEST_DATA:?set VORNIK_TEST_DATA to the folder of ldraw/complete.zip and models/}"
+library="$data/ldraw/complete.zip"
+vornik="$root/build/release/src/app/vornik"
+[ -x "$vornik" ] || { echo "no Release build at $vornik" >&2; exit 1; }
+command -v leocad >/dev/null || { echo "leocad is not installed" >&2; exit 1; }
+models=(10174-1-ImperialAT-ST-UCS.mpd scale-10x-atst.mpd car.mpd)
+
+scratch="$(mktemp -d /tmp/vornik-startup-XXXXXX)"
+trap 'rm -rf "$scratch"' EXIT
+# One home for each program, kept between runs as a user's home is.
+mkdir -p "$scratch/vornik/.vornik" "$scratch/leocad"
+printf '<LDrawPaths>\noff->%s\n' "$library" > "$scratch/vornik/.vornik/main.cfg"
+export GDK_BACKEND=x11 NO_AT_BRIDGE=1
+
+# Runs the command under /usr/bin/time -v; prints "wall_seconds max_rss_kB",
+# the command's output left in $scratch/out.txt.
+measure() {
+  /usr/bin/time -v -o "$scratch/time.txt" "$@" > "$scratch/out.txt" 2>&1 || true
+  awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + t[i] }
+              /Maximum resident set size/ { rss = $2 }
+              END { printf "%.3f %d\n", s, rss }' "$scratch/time.txt"
+}
+
+run_vornik() {
+  # Without a runtime folder the single-instance channel stays in the scratch
+  # home, so a copy the user runs is never handed the run.
+  measure env -u XDG_RUNTIME_DIR HOME="$scratch/vornik" VORNIK_DIALOG_ANSWERS=/dev/null \
+    "$vornik" --exit-after-first-frame "$data/models/$1"
+}
+
+run_leocad() {
+  measure env HOME="$scratch/leocad" leocad -l "$library" -i "$scratch/leocad.png" "$data/models/$1"
+}
+
+# min / median / max of the numbers on standard input.
+spread() {
+  sort -g | awk '{ v[NR] = $1 } END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'
+}
+
+for model in "${models[@]}"; do
+  run_vornik "$model" > /dev/null
+  run_leocad "$model" > /dev/null
+  : > "$scratch/v.txt"
+  : > "$scratch/l.txt"
+  : > "$scratch/own.txt"
+  for ((i = 0; i < runs; i++)); do
+    run_vornik "$model" >> "$scratch/v.txt"
+    sed -n 's/^First complete frame after \([0-9.]*\) ms, resident memory \([0-9]*\) kB$/\1 \2/p' \
+      "$scratch/out.txt" >> "$scratch/own.txt"
+    run_leocad "$model" >> "$scratch/l.txt"
+  done
+  echo "$model ($runs runs, min / median / max)"
+  echo "  vornik wall s:            $(cut -d' ' -f1 "$scratch/v.txt" | spread)"
+  echo "  leocad wall s:            $(cut -d' ' -f1 "$scratch/l.txt" | spread)"
+  echo "  vornik peak RSS kB:       $(cut -d' ' -f2 "$scratch/v.txt" | spread)"
+  echo "  leocad peak RSS kB:       $(cut -d' ' -f2 "$scratch/l.txt" | spread)"
+  echo "  vornik start to complete frame ms: $(cut -d' ' -f1 "$scratch/own.txt" | spread)"
+  echo "  vornik resident at that frame kB:  $(cut -d' ' -f2 "$scratch/own.txt" | spread)"
+done

@@ -1,0 +1,516 @@
+// The whole program tried as a new user tries it: the real vornik started
+// with a scratch home on the test display, driven by real pointer and key
+// input and followed through its log and its window's pixels. A first start
+// without settings shows the start menu and writes the settings at exit; the
+// AT-ST model loads against the real library and its front orthographic view
+// has LeoCAD's silhouette; a part clicked in the edit view is marked in the
+// source window, moves by the arrow key, undo and redo take it back and
+// forth, and the saved file differs in that line only and still reads in
+// LeoCAD with every piece; the File menu's Open brings a second model into a
+// second session whose close asks about its changes; a second start hands its
+// file to the running copy. Every run ends by the window's close: no process
+// stays, no sanitizer speaks, and the log ends with its closing line. With
+// VORNIK_SCREENSHOT_DIR set the runs leave pictures of the window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/byte_files.h"
+#include "support/leocad_picture.h"
+#include "support/leocad_reader.h"
+#include "support/program_menu.h"
+#include "support/program_run.h"
+#include "support/running_program.h"
+#include "support/silhouette.h"
+#include "support/test_data.h"
+#include "support/text_count.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vornik::test;
+
+const char* const atstModel = "10174-1-ImperialAT-ST-UCS.mpd";
+const char* const carModel = "car.mpd";
+
+// The source window takes the top of the left column, the edit area the
+// rest of the window right of it.
+const char* const layoutWithSource = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
+// A key for the front view, which has none of its own.
+const char* const frontViewKeys = "[editWinHotKeys]\neditWin_viewAngleFront=F06\n";
+
+// The edit area of that layout: right of the left column (x 275) and below
+// the menu bar; its view starts below the session panel's tab bar; the
+// canvas ends at the status bar.
+constexpr int editAreaLeft = 280;
+constexpr int editAreaTop = 80;
+constexpr int editAreaMargin = 6;
+constexpr int statusBarHeight = 40;
+// A pixel differs from the background when one channel differs by more.
+constexpr int backgroundTolerance = 24;
+// Lines up to twice this wide are not part of a model's silhouette.
+constexpr int lineRadius = 2;
+// A drawn model covers more than 1 / n of the edit area.
+constexpr int minimumModelShare = 20;
+// The silhouettes of the front view, ours and LeoCAD's, overlap at least this much.
+constexpr double minimumOverlap = 0.95;
+constexpr int leoCadPictureSize = 512;
+// The File menu's rows, separators counted, and the Open row among them.
+constexpr int fileMenuRows = 22;
+constexpr int openRow = 2;
+// A large model loads and draws for long under the sanitizers and software OpenGL.
+constexpr auto modelWait = std::chrono::minutes(3);
+constexpr auto inputPause = std::chrono::milliseconds(300);
+
+// The words of a part reference line before its file name: type, colour,
+// the position and the matrix.
+constexpr size_t refLineWords = 15;
+constexpr size_t firstPosWord = 2;
+constexpr size_t posWords = 3;
+
+bool differs(unsigned long a, unsigned long b)
+{
+    for (int shift : {0, 8, 16}) {
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > backgroundTolerance) return true;
+    }
+    return false;
+}
+
+// The edit area's silhouette: its pixels that are not the background, which
+// the corner right above shows (a fitted model leaves it free).
+TMask editAreaMask(const TWindowPicture& picture)
+{
+    TMask mask;
+    if (picture.width <= editAreaLeft + editAreaMargin) return mask;
+    mask.width = picture.width - editAreaMargin - editAreaLeft;
+    mask.height = picture.height - statusBarHeight - editAreaTop;
+    const unsigned long background = picture.at(editAreaLeft + mask.width - 1, editAreaTop);
+    mask.set.assign(size_t(mask.width) * size_t(mask.height), false);
+    for (int y = 0; y < mask.height; y++) {
+        for (int x = 0; x < mask.width; x++) {
+            mask.set[size_t(y * mask.width + x)] = differs(picture.at(editAreaLeft + x, editAreaTop + y), background);
+        }
+    }
+    return mask;
+}
+
+// The mask with every pixel set whose square of the radius around it lies
+// wholly (erode) or partly (dilate) in the mask; one axis at a time.
+TMask squareFilter(const TMask& mask, int radius, bool erode)
+{
+    TMask out = mask;
+    for (const bool across : {true, false}) {
+        const TMask in = out;
+        for (int y = 0; y < in.height; y++) {
+            for (int x = 0; x < in.width; x++) {
+                bool all = true;
+                bool any = false;
+                for (int d = -radius; d <= radius; d++) {
+                    const int nx = across ? x + d : x;
+                    const int ny = across ? y : y + d;
+                    const bool inside = nx >= 0 && nx < in.width && ny >= 0 && ny < in.height;
+                    const bool set = inside && in.at(nx, ny);
+                    all = all && set;
+                    any = any || set;
+                }
+                out.set[size_t(y * in.width + x)] = erode ? all : any;
+            }
+        }
+    }
+    return out;
+}
+
+// The mask without its thin lines (the grid, the axes of the origin, the
+// compass's outline), the model's faces kept at their size.
+TMask withoutLines(const TMask& mask)
+{
+    return squareFilter(squareFilter(mask, lineRadius, true), lineRadius, false);
+}
+
+size_t setCount(const TMask& mask) { return size_t(std::count(mask.set.begin(), mask.set.end(), true)); }
+
+// The edit area's silhouette once the picture has stopped changing and shows
+// a model (more than the origin mark drawn while it loads).
+TMask settledMask(const TRunningProgram& program)
+{
+    TWindowPicture last = program.picture();
+    TMask mask = editAreaMask(last);
+    waitFor(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            TWindowPicture next = program.picture();
+            const bool same = next.pixels == last.pixels;
+            last = std::move(next);
+            mask = editAreaMask(last);
+            return same && setCount(mask) * minimumModelShare > mask.set.size();
+        },
+        modelWait);
+    return mask;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// How a saved text differs from the one before: the one line that differs
+// (before and after); empty when none or more than one line differ.
+struct TLineChange {
+    std::string before;
+    std::string after;
+    bool single = false;
+};
+
+TLineChange lineChange(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> a = linesOf(before);
+    const std::vector<std::string> b = linesOf(after);
+    TLineChange change;
+    if (a.size() != b.size()) return change;
+    int differing = 0;
+    for (size_t i = 0; i < a.size(); i++) {
+        if (a[i] == b[i]) continue;
+        differing++;
+        change.before = a[i];
+        change.after = b[i];
+    }
+    change.single = differing == 1;
+    return change;
+}
+
+// Whether two reference lines differ only in their position.
+bool onlyPositionDiffers(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> a = wordsOf(before);
+    const std::vector<std::string> b = wordsOf(after);
+    if (a.size() < refLineWords || a.size() != b.size() || a[0] != "1") return false;
+    bool moved = false;
+    for (size_t w = 0; w < a.size(); w++) {
+        const bool position = w >= firstPosWord && w < firstPosWord + posWords;
+        if (a[w] != b[w] && !position) return false;
+        moved = moved || a[w] != b[w];
+    }
+    return moved;
+}
+
+// The text of the row the source window marked last, from its log line.
+std::string markedRowText(const std::string& log)
+{
+    const std::string marks = "Source window marks 1 rows, the first is row ";
+    const size_t at = log.rfind(marks);
+    if (at == std::string::npos) return std::string();
+    const size_t open = log.find(": \"", at);
+    const size_t close = log.find("\".\n", open);
+    if (open == std::string::npos || close == std::string::npos) return std::string();
+    return log.substr(open + 3, close - open - 3);
+}
+
+// The processes whose environment names the home: the program and anything
+// it started.
+std::vector<int> processesUnder(const fs::path& home)
+{
+    const std::string setting = "HOME=" + home.string();
+    std::vector<int> found;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit)) continue;
+        std::string environment = readBytes(entry.path() / "environ");
+        std::replace(environment.begin(), environment.end(), '\0', '\n');
+        if (("\n" + environment).find("\n" + setting + "\n") != std::string::npos) found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+class VornikUserFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* root = std::getenv("VORNIK_TEST_DATA");
+        if (root && *root) data = root;
+        fs::create_directories(home.path() / "models");
+    }
+
+    void TearDown() override
+    {
+        if (program && !program->ended) endCleanly();
+    }
+
+    // Settings that name the real library, dock the source window and give
+    // the front view a key.
+    void writeSettings()
+    {
+        fs::create_directories(home.path() / ".vornik");
+        std::ofstream(home.path() / ".vornik" / "main.cfg")
+            << "[envMan]\n" << layoutWithSource << "<LDrawPaths>\noff->" << library().string() << "\n";
+        std::ofstream(home.path() / ".vornik" / "main.hkc") << frontViewKeys;
+    }
+
+    // The program with the arguments, started in the models folder.
+    void start(const std::vector<std::string>& arguments, const std::string& answers = std::string())
+    {
+        fs::path answersFile = "/dev/null";
+        if (!answers.empty()) {
+            answersFile = home.path() / "answers.txt";
+            std::ofstream(answersFile) << answers;
+        }
+        program = std::make_unique<TRunningProgram>(home.path(), arguments, answersFile);
+        ASSERT_NE(program->waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    }
+
+    // A copy of the real model in the scratch home, which the program may save.
+    fs::path copyModel(const char* name)
+    {
+        const fs::path copy = home.path() / "models" / name;
+        fs::copy_file(data / "models" / name, copy);
+        return copy;
+    }
+
+    fs::path library() const { return data / "ldraw" / "complete.zip"; }
+
+    bool loaded(const fs::path& model) const
+    {
+        return waitFor([&] { return program->logHas("LDraw file load | " + model.string() + " | Done"); },
+                       modelWait);
+    }
+
+    // A key with the pointer where it is, then a pause for the program to take it.
+    static bool key(const std::string& name)
+    {
+        const bool done = xdotool("key " + name);
+        std::this_thread::sleep_for(inputPause);
+        return done;
+    }
+
+    bool click(int x, int y)
+    {
+        const bool moved = program->pointer(x, y);
+        // The canvas hands moves over on its input timer, presses at once.
+        std::this_thread::sleep_for(inputPause);
+        return moved && program->pointer(x, y, "click 1");
+    }
+
+    // Saves with Ctrl+S and waits until the file reads as expected (or, with
+    // no expectation, differs from before); the text it then has.
+    std::string save(const fs::path& model, const std::string& before, const std::string& expected = std::string())
+    {
+        if (!key("ctrl+s")) return before;
+        std::string text = before;
+        waitFor([&] {
+            text = readText(model);
+            return expected.empty() ? text != before : text == expected;
+        });
+        return text;
+    }
+
+    // Closes the window as a window manager does: the program ends with 0,
+    // leaves no process behind, its output holds no sanitizer report and its
+    // log ends with the closing line.
+    void endCleanly()
+    {
+        EXPECT_EQ(program->close(), 0) << readText(home.path() / "output.txt");
+        EXPECT_TRUE(processesUnder(home.path()).empty());
+        const std::string output = readText(home.path() / "output.txt");
+        for (const char* report : {"Sanitizer", "runtime error:"}) {
+            EXPECT_EQ(output.find(report), std::string::npos) << output;
+        }
+        const std::vector<std::string> log = linesOf(program->log());
+        ASSERT_FALSE(log.empty());
+        EXPECT_NE(log.back().find("| Progress | Ending log for "), std::string::npos) << log.back();
+    }
+
+    fs::path data;
+    TempDir home;
+    std::unique_ptr<TRunningProgram> program;
+};
+
+TEST_F(VornikUserFlow, AFirstStartShowsTheStartMenuAndWritesTheSettingsAtExit)
+{
+    const fs::path settings = home.path() / ".vornik";
+    ASSERT_FALSE(fs::exists(settings / "main.cfg"));
+    ASSERT_NO_FATAL_FAILURE(start({}));
+    EXPECT_TRUE(waitFor([&] { return program->logHas("Start menu shown."); })) << program->log();
+    program->screenshot("user_flow_first_start.png");
+    endCleanly();
+    for (const char* file : {"main.cfg", "main.hkc"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(fs::is_regular_file(settings / file));
+        EXPECT_GT(readText(settings / file).size(), 0u);
+    }
+}
+
+TEST_F(VornikUserFlow, TheAtStsFrontOrthographicViewHasLeoCadsSilhouette)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const std::string why = leoCadUnavailable();
+    if (!why.empty()) GTEST_SKIP() << why;
+    writeSettings();
+    const fs::path model = data / "models" / atstModel;
+    ASSERT_NO_FATAL_FAILURE(start({model.string()}));
+    ASSERT_TRUE(loaded(model)) << program->log();
+    ASSERT_GT(setCount(settledMask(*program)), 0u) << "the edit area shows no model";
+
+    // Orthographic, from the front, the whole model fitted into the view.
+    ASSERT_TRUE(key("v"));
+    ASSERT_TRUE(key("F6"));
+    ASSERT_TRUE(key("z"));
+    // One wheel notch back leaves room around the model, clear of the
+    // session's label at the top of the view.
+    ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100, "click 5"));
+    const TMask ours = withoutLines(settledMask(*program));
+    program->screenshot("user_flow_atst_front.png");
+
+    const fs::path picture = home.path() / "leocad_front.png";
+    const std::string size = std::to_string(leoCadPictureSize);
+    ASSERT_TRUE(runLeoCad(home.path(), library(),
+                          "-w " + size + " -h " + size + " --viewpoint front --orthographic -i", picture, model))
+        << readText(home.path() / "leocad.log");
+    TMask theirs;
+    ASSERT_TRUE(readLeoCadPicture(picture, theirs));
+    const double iou = overlap(normalised(ours), normalised(theirs));
+    EXPECT_GE(iou, minimumOverlap);
+    std::printf("front view silhouette IoU with LeoCAD %.3f\n", iou);
+    endCleanly();
+}
+
+TEST_F(VornikUserFlow, AClickedPartIsMarkedMovedUndoneRedoneAndSavedInItsLineAlone)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = copyModel(atstModel);
+    const std::string original = readText(model);
+    ASSERT_NO_FATAL_FAILURE(start({model.string()}));
+    ASSERT_TRUE(loaded(model)) << program->log();
+    const TMask shown = settledMask(*program);
+
+    // A click at the top of the model's middle column, where a part is.
+    int partX = -1;
+    int partY = -1;
+    for (int y = 0; y + 4 < shown.height && partX < 0; y++) {
+        const int x = shown.width / 2;
+        if (shown.at(x, y) && shown.at(x, y + 4)) {
+            partX = editAreaLeft + x;
+            partY = editAreaTop + y + 4;
+        }
+    }
+    ASSERT_GE(partX, 0) << "no part in the middle of the edit area";
+    ASSERT_TRUE(click(partX, partY));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Selection now holds 1 items."); })) << program->log();
+    ASSERT_TRUE(waitFor([&] { return !markedRowText(program->log()).empty(); })) << program->log();
+    const std::string marked = markedRowText(program->log());
+    program->screenshot("user_flow_atst_selected.png");
+
+    // From the front the right arrow moves the selection along X by one
+    // grid step, in the pin's move mode.
+    ASSERT_TRUE(key("F6"));
+    ASSERT_TRUE(key("m"));
+    ASSERT_TRUE(key("Right"));
+    const std::string moved = save(model, original);
+    const TLineChange change = lineChange(original, moved);
+    ASSERT_TRUE(change.single) << "the move did not change one line";
+    EXPECT_EQ(change.before, marked) << "the source window marked another line than the one that moved";
+    EXPECT_TRUE(onlyPositionDiffers(change.before, change.after)) << change.before << "\n" << change.after;
+
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_EQ(save(model, moved, original), original) << "undo did not put the part back";
+    ASSERT_TRUE(key("ctrl+shift+z"));
+    EXPECT_EQ(save(model, original, moved), moved) << "redo did not move it again";
+    endCleanly();
+
+    const std::string why = leoCadUnavailable();
+    if (!why.empty()) GTEST_SKIP() << why;
+    const fs::path before = home.path() / "original.mpd";
+    std::ofstream(before) << original;
+    const int pieces = leoCadPieceCount(home.path(), library(), before);
+    EXPECT_GT(pieces, 0);
+    EXPECT_EQ(leoCadPieceCount(home.path(), library(), model), pieces);
+}
+
+TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutItsChanges)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path first = copyModel(carModel);
+    const fs::path second = copyModel("889-1-RadarTruck.mpd");
+    const std::string secondText = readText(second);
+    ASSERT_NO_FATAL_FAILURE(start({first.string()}, "confirm no\nopen ok " + second.string() + "\nconfirm no\n"));
+    ASSERT_TRUE(loaded(first)) << program->log();
+
+    const TOpenedMenu file = openFileMenu(*program);
+    ASSERT_GT(file.width, 0) << program->describeScreen() << program->log();
+    ASSERT_TRUE(click(file.x + rowX, file.rowY(fileMenuRows, openRow)));
+    ASSERT_TRUE(loaded(second)) << program->log();
+    EXPECT_TRUE(program->logHas("Scripted answer \"ok " + second.string() + "\"")) << program->log();
+    // The second model's session is the one shown.
+    const std::string secondRows = "rows of \"889 - Rader Truck.ldr\"";
+    EXPECT_TRUE(waitFor([&] { return program->logHas(secondRows); })) << program->log();
+
+    // A change, then the close: the question comes, "no" leaves the file as
+    // it was. Keys go to the view under the pointer.
+    ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
+    ASSERT_TRUE(key("ctrl+a"));
+    for (const char* name : {"F6", "m", "Right"}) ASSERT_TRUE(key(name));
+    ASSERT_TRUE(key("ctrl+w"));
+    EXPECT_TRUE(waitFor([&] {
+        return program->logHas("File has unsaved changes, do you want to save it before closing.");
+    })) << program->log();
+    EXPECT_TRUE(waitFor([&] { return program->logHas("Scripted answer \"no \""); })) << program->log();
+    EXPECT_EQ(readText(second), secondText);
+    endCleanly();
+}
+
+TEST_F(VornikUserFlow, ASecondStartHandsItsFileToTheRunningCopyAndEnds)
+{
+    const fs::path first = home.path() / "models" / "first.ldr";
+    const fs::path other = home.path() / "models" / "other.ldr";
+    std::ofstream(first) << "0 First\n0 Name: first.ldr\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    std::ofstream(other) << "0 Other\n0 Name: other.ldr\n1 1 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    // Both copies meet in the runtime folder the second start is given.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string before = runtime ? runtime : "";
+    setenv("XDG_RUNTIME_DIR", runtimeDirOf(home.path()).c_str(), 1);
+    start({first.string()}, "folder cancel\n");
+    if (runtime) {
+        setenv("XDG_RUNTIME_DIR", before.c_str(), 1);
+    } else {
+        unsetenv("XDG_RUNTIME_DIR");
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(loaded(first)) << program->log();
+
+    const TProgramRun second = runProgram(VORNIK_PROGRAM, home.path(), "other.ldr", std::string(), other.parent_path());
+    EXPECT_NE(second.exitCode, 0) << "a start that handed over ends like a failed start";
+    EXPECT_EQ(second.errors.find("Sanitizer"), std::string::npos) << second.errors;
+    EXPECT_TRUE(waitFor([&] {
+        return program->logHas("Another Vornik instance wants us to open \"" + other.string() + "\".");
+    })) << program->log();
+    EXPECT_TRUE(loaded(other)) << program->log();
+    endCleanly();
+}
+
+}  // namespace
