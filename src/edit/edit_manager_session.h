@@ -23,6 +23,8 @@
 #include "ldraw/lines/ld_mirror_request.h"
 
 class TEditView;
+class TManualRotationInput;
+class TSelCentreInput;
 class THotIntObj;
 class TLDFile;
 class TLDLine;
@@ -373,6 +375,19 @@ public:
     bool copyAsText();
     // owner: the sub-file holding the main line, else the one it references.
     bool openMainItemSubfile(bool owner);
+    // The manual dialogs of the selection, each committing one undoable step
+    // on "Accept": the movement, the custom centre (and whether it is static)
+    // and the rotation, all typed in grid coordinates.
+    bool runManualMoveDlg();
+    bool runSelCenterDlg();
+    bool runManualRotationDlg();
+    // A point between the main item's frame and the session's sub-file
+    // (toSession: into the sub-file), in grid coordinates with gridLocal; the
+    // point itself without a main item.
+    TVec3d convertMainItemPoint(const TVec3d& point, bool toSession, bool gridLocal);
+    // The main item's new placement for the accepted rotation; false on a
+    // page without a rotation or without a main item.
+    bool manualRotationPlacement(const TManualRotationInput& input, TMatrix& out);
     bool getStaticCentre() const;
     // The centre stays where it is while the flag changes; option 10.
     bool setStaticCentre(bool on);
@@ -515,6 +530,11 @@ public:
 
 private:
     static void tellUser(const char* text);
+    // The decimals the dialogs show numbers with: those of the file.
+    int dialogDecimals() const;
+    // The edit plane of the active editing view when it shows this session.
+    int activeEditPlane() const;
+    void loadCentreOffers(TSelCentreInput& input);
     // What the user hears when an action would change lines a content handler generates.
     static constexpr const char* generatedContentRefusal =
         "This operation is not supported / allowed on dynamic generated content.";

@@ -22,7 +22,7 @@ namespace {
 // The commands whose operations the program does not have yet: they stay
 // disabled rather than report success for nothing.
 constexpr int commandsWithoutOperation[] = {
-    scHeaderDlg, scMissingFilesDlg, scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
+    scHeaderDlg, scMissingFilesDlg, scSelCenNextPos, scSelCenPrevPos,
     scSelCenNextPosOri, scSelCenPrevPosOri, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec, scSetAniFPS,
     scReGenCon, scReGenConRec,
 };
@@ -185,6 +185,9 @@ bool runMutationCommand(TEditManagerSession& s, int index)
     case scSelEmbed: return s.embedUnofficial();
     case scSelDetach: return s.detachSelContent();
     case scSelMirror: return s.mirrorSel();
+    case scSelRotateDlg: return s.runManualRotationDlg();
+    case scSelMoveDlg: return s.runManualMoveDlg();
+    case scSelCenDlg: return s.runSelCenterDlg();
     case scInsert: return s.startInsert(false);
     case scInsLstSes: return s.startInsert(true);
     case scPropsDlg: return s.execPropsCommand();

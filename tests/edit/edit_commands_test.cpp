@@ -132,7 +132,7 @@ TEST_F(EditCommandsTest, SessionTogglesChangeTheCurrentSessionAndShowTheirState)
     ASSERT_TRUE(docInfo->isEnabled());
     EXPECT_TRUE(copy->isEnabled());
     // A command whose operation the program lacks stays off.
-    EXPECT_FALSE(action("editSes_selRotateDlg")->isEnabled());
+    EXPECT_FALSE(action("editSes_reGenCon")->isEnabled());
 
     const int start = recorder.options;
     TWideString state;
