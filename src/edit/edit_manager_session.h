@@ -21,6 +21,7 @@
 #include "ldraw/lines/line_path.h"
 #include "edit/undo_history.h"
 #include "ldraw/lines/ld_mirror_request.h"
+#include "snap/sel_snap_point_list.h"
 
 class TEditView;
 class TManualRotationInput;
@@ -439,6 +440,11 @@ public:
     void setSelCentreToGridPoint();
     bool stepSelCentre(int axis, int direction);
     bool resetSelCentre();
+    // Moves the custom centre to the next (direction +1) or previous (-1)
+    // snap point of the selected parts; with orientation the grid takes the
+    // snap point's placement too. False without snap points.
+    bool jumpSelCentre(int direction, bool withOrientation);
+    TSelSnapPointList snapPoints;
     void setSelColor(TLDrawColor* colour);
     bool mirrorSel();
 
@@ -535,6 +541,7 @@ private:
     // The edit plane of the active editing view when it shows this session.
     int activeEditPlane() const;
     void loadCentreOffers(TSelCentreInput& input);
+    void aimSnapPoints(bool withOrientation);
     // What the user hears when an action would change lines a content handler generates.
     static constexpr const char* generatedContentRefusal =
         "This operation is not supported / allowed on dynamic generated content.";

@@ -22,8 +22,7 @@ namespace {
 // The commands whose operations the program does not have yet: they stay
 // disabled rather than report success for nothing.
 constexpr int commandsWithoutOperation[] = {
-    scHeaderDlg, scMissingFilesDlg, scSelCenNextPos, scSelCenPrevPos,
-    scSelCenNextPosOri, scSelCenPrevPosOri, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec, scSetAniFPS,
+    scHeaderDlg, scMissingFilesDlg, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec, scSetAniFPS,
     scReGenCon, scReGenConRec,
 };
 
@@ -188,6 +187,10 @@ bool runMutationCommand(TEditManagerSession& s, int index)
     case scSelRotateDlg: return s.runManualRotationDlg();
     case scSelMoveDlg: return s.runManualMoveDlg();
     case scSelCenDlg: return s.runSelCenterDlg();
+    case scSelCenNextPos: return s.jumpSelCentre(1, false);
+    case scSelCenPrevPos: return s.jumpSelCentre(-1, false);
+    case scSelCenNextPosOri: return s.jumpSelCentre(1, true);
+    case scSelCenPrevPosOri: return s.jumpSelCentre(-1, true);
     case scInsert: return s.startInsert(false);
     case scInsLstSes: return s.startInsert(true);
     case scPropsDlg: return s.execPropsCommand();
