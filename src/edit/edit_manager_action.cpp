@@ -161,6 +161,7 @@ bool runFileCommand(TEditManager& m, int index)
     case mcCloseUnchanged: return m.closeAllFiles(true);
     case mcClean: return m.cleanupCurrentFile();
     case mcHorFOV: return m.askHorFOV();
+    case mcDefFPS: return m.askDefaultFps();
     case mcResetDefStepOri: m.resetDefStepRotOri(true); return true;
     case mcSampleDefStepOri: return m.sampleDefStepRotOri();
     default: return false;
@@ -171,7 +172,7 @@ bool runFileCommand(TEditManager& m, int index)
 // they stay disabled rather than pretend to run.
 bool isWaitingForItsDialog(int index)
 {
-    return index == mcShadowHeaderCfg || index == mcGridCfg || index == mcNewSrcWin || index == mcDefFPS;
+    return index == mcShadowHeaderCfg || index == mcGridCfg || index == mcNewSrcWin;
 }
 
 bool hasOwnOrShadowChanges(const TLDFile* file)

@@ -389,6 +389,9 @@ public:
     // The main item's new placement for the accepted rotation; false on a
     // page without a rotation or without a main item.
     bool manualRotationPlacement(const TManualRotationInput& input, TMatrix& out);
+    // The frame rate of the animation manager's current animation when it
+    // animates this session; refused while it plays.
+    bool editAnimationFps();
     bool getStaticCentre() const;
     // The centre stays where it is while the flag changes; option 10.
     bool setStaticCentre(bool on);

@@ -22,7 +22,7 @@ namespace {
 // The commands whose operations the program does not have yet: they stay
 // disabled rather than report success for nothing.
 constexpr int commandsWithoutOperation[] = {
-    scHeaderDlg, scMissingFilesDlg, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec, scSetAniFPS,
+    scHeaderDlg, scMissingFilesDlg, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec,
     scReGenCon, scReGenConRec,
 };
 
@@ -291,7 +291,10 @@ bool runSessionCommand(TEditManagerSession& s, int index, int step)
     case sccStepNavigation: return runStepCommand(s, index);
     case sccHiding:
     case sccNesting: return runHideCommand(s, index);
-    case sccConfig: return index == scToggleGridAbs ? s.gridCommand(false, true) : runToggle(s, index, step);
+    case sccConfig:
+        if (index == scToggleGridAbs) return s.gridCommand(false, true);
+        if (index == scSetAniFPS) return s.editAnimationFps();
+        return runToggle(s, index, step);
     default: return runSessionStateCommand(s, index);
     }
 }

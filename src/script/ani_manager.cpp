@@ -1,5 +1,7 @@
 #include "script/ani_manager.h"
 
+#include <algorithm>
+
 #include "script/animation.h"
 
 TAniManager* aniMan = nullptr;
@@ -35,6 +37,8 @@ bool TAniManager::hasAnimations(const TEditManagerSession* session) const
 {
     return session && current && current->session == session;
 }
+
+void TAniManager::setDefFPS(int rate) { defFPS = std::clamp(rate, minFps, maxFps); }
 
 void TAniManager::setPlayMode(int newMode, bool reverse)
 {
