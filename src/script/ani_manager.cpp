@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/ini_file.h"
+#include "base/ini_key_group.h"
+#include "base/ini_key_list.h"
 #include "script/animation.h"
 
 TAniManager* aniMan = nullptr;
@@ -39,6 +42,13 @@ bool TAniManager::hasAnimations(const TEditManagerSession* session) const
 }
 
 void TAniManager::setDefFPS(int rate) { defFPS = std::clamp(rate, minFps, maxFps); }
+
+void TAniManager::configIO(TIniFile& file, bool load)
+{
+    TIniKeyList& keys = file.getKeyGroup(TWideString("animation"))->keys;
+    keys.intIO(load, TWideString("defFPS"), defFPS, defFPS);
+    if (load) setDefFPS(defFPS);
+}
 
 void TAniManager::setPlayMode(int newMode, bool reverse)
 {

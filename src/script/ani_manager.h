@@ -3,6 +3,7 @@
 #include <map>
 
 class TAnimation;
+class TIniFile;
 class TEditManagerSession;
 
 // Frame rates lie within these bounds.
@@ -35,6 +36,9 @@ public:
     bool hasAnimations(const TEditManagerSession* session) const;
     // The frame rate of animations without their own, kept within 1..100.
     void setDefFPS(int rate);
+    // Reads (load) or writes the group "animation" of main.cfg: "defFPS",
+    // brought within its bounds after a read.
+    void configIO(TIniFile& file, bool load);
     // Mode 0 stops playback; reverse plays backwards.
     void setPlayMode(int newMode, bool reverse);
 

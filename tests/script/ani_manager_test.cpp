@@ -1,6 +1,9 @@
 // Whether pointer input on the model belongs to an interactive animation.
 #include <gtest/gtest.h>
 
+#include "base/ini_file.h"
+#include "base/ini_key_group.h"
+#include "base/ini_key_list.h"
 #include "script/ani_manager.h"
 #include "script/animation.h"
 
@@ -46,6 +49,26 @@ TEST(AniManager, TheDefaultFrameRateStaysWithinItsBounds)
         manager.setDefFPS(rate[0]);
         EXPECT_EQ(manager.defFPS, rate[1]) << rate[0];
     }
+}
+
+TEST(AniManager, TheDefaultFrameRateIsKeptInTheAnimationGroupWithinItsBounds)
+{
+    TAniManager manager;
+    manager.setDefFPS(60);
+    TIniFile file;
+    manager.configIO(file, false);
+    TIniKeyList& keys = file.getKeyGroup(TWideString("animation"))->keys;
+    EXPECT_EQ(keys.getValue(TWideString("defFPS"), TWideString()).toUTF8(), "60");
+    const char* stored[][2] = {{"0", "1"}, {"250", "100"}, {"12", "12"}};
+    for (const auto& value : stored) {
+        keys.setValue(TWideString("defFPS"), TWideString(value[0]));
+        manager.configIO(file, true);
+        EXPECT_EQ(manager.defFPS, TWideString(value[1]).toInt()) << value[0];
+    }
+    // A missing key keeps the rate.
+    keys.delKey(TWideString("defFPS"));
+    manager.configIO(file, true);
+    EXPECT_EQ(manager.defFPS, 12);
 }
 
 TEST(AniManager, AFrameRateOfItsOwnOverridesTheDefaultAndScalesTheInterval)
