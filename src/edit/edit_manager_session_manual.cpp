@@ -110,7 +110,10 @@ bool TEditManagerSession::runSelCenterDlg()
         centre = grid.local2WorldPos(readVectorFields(input.fields));
     }
     // The flag lives outside the undo history; only the centre is a step.
-    selection.staticCentre = input.isStatic;
+    if (selection.staticCentre != input.isStatic) {
+        selection.staticCentre = input.isStatic;
+        postOptionChanged(soStaticCentre);
+    }
     moveSelCentre(centre, false);
     return true;
 }

@@ -1,5 +1,8 @@
 #include "snap/sel_snap_point_list.h"
 
+#include <map>
+#include <memory>
+
 #include "snap/snap_info.h"
 #include "snap/snap_info_list.h"
 
@@ -33,10 +36,15 @@ void TSelSnapPointList::update(const std::vector<TPlacedRef>& refs)
     if (!builtFor.empty() && sameRefs(refs, builtFor)) return;
     clear();
     builtFor = refs;
+    // Many selected parts share a sub-file: its points are gathered once.
+    std::map<TLDSubFile*, std::unique_ptr<TSnapInfoList>> gathered;
     for (const TPlacedRef& ref : refs) {
-        TSnapInfoList list;
-        list.collect(ref.first, TMatrix());
-        addListPoints(list, ref.second);
+        std::unique_ptr<TSnapInfoList>& list = gathered[ref.first];
+        if (!list) {
+            list = std::make_unique<TSnapInfoList>();
+            list->collect(ref.first, TMatrix());
+        }
+        addListPoints(*list, ref.second);
     }
 }
 
