@@ -15,6 +15,9 @@ namespace {
 // that deep, and a cycle the library let through must not recurse forever.
 constexpr int maxReferenceDepth = 64;
 
+// A sub-file still being read belongs to its worker thread.
+bool readable(const TLDSubFile* subFile) { return subFile && subFile->state > sfLoading; }
+
 bool isShapeMeta(int metaId) { return metaId > miSnapClear && metaId < miSnapIncl; }
 
 // The meta's frame from its "pos" and "ori" keys, read from a copy so that
@@ -44,7 +47,7 @@ void TSnapInfoList::collect(TLDSubFile* subFile, const TMatrix& matrix) { collec
 
 void TSnapInfoList::collectLevel(TLDSubFile* subFile, const TMatrix& matrix, int depth)
 {
-    if (!subFile || depth > maxReferenceDepth) return;
+    if (!readable(subFile) || depth > maxReferenceDepth) return;
     for (int i = 0; i < subFile->lineCount; i++) {
         TLDLine* line = subFile->getLine(i);
         if (!line || line->state != lsActive) continue;
@@ -84,7 +87,7 @@ void TSnapInfoList::addInclude(TLDLine* line, const TMatrix& matrix)
 {
     const auto* meta = dynamic_cast<const TVNKSnapMetaLine*>(line);
     TLDSubFile* target = line->getRefSubFile();
-    if (!meta || !target) return;
+    if (!meta || !readable(target)) return;
     if (includeGuard == line) {
         logText(nullptr, logLevelError, "Circular reference detected in SNAP_INCL usage.");
         return;

@@ -160,6 +160,13 @@ TEST_F(SnapPointJumpsTest, PointsAreGatheredThroughReferencesIncludesAndClears)
     EXPECT_EQ(gathered(part("holder.dat")), (std::vector<std::string>{"2; -24; 0", "2; -100; 0", "4; -100; 0"}));
     // Includes that lead back to where they started end there.
     EXPECT_EQ(gathered(part("loopa.dat")), (std::vector<std::string>{"7; 0; 0", "7; 0; 0"}));
+    // A sub-file still being read is its worker's: nothing is taken from it.
+    TLDSubFile* cleared = part("cleared.dat");
+    const int loaded = cleared->state;
+    cleared->state = sfLoading;
+    EXPECT_TRUE(gathered(cleared).empty());
+    EXPECT_EQ(gathered(part("holder.dat")), (std::vector<std::string>{}));
+    cleared->state = loaded;
 }
 
 }  // namespace
