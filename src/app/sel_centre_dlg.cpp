@@ -1,5 +1,7 @@
 #include "app/sel_centre_dlg.h"
 
+#include <iterator>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -70,7 +72,9 @@ bool TSelCenterDlg::execute(wxWindow* parent, TSelCentreInput& input)
                                               "Mainpart absolute center"};
     // The menu lives only inside this dialog, so fixed ids cannot meet others.
     constexpr int firstUseId = wxID_HIGHEST + 1;
-    for (int i = 0; i < 3; i++) useMenu.Append(firstUseId + i, wxGetTranslation(useCaptions[i]));
+    for (int i = 0; i < static_cast<int>(std::size(useCaptions)); i++) {
+        useMenu.Append(firstUseId + i, wxGetTranslation(useCaptions[i]));
+    }
 
     // Only the position controls follow the custom flag; the space and the
     // offers stay available.
