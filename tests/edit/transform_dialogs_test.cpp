@@ -211,8 +211,10 @@ TEST_F(TransformDialogsTest, TheRotationPagesTurnAboutTheGridAxesThroughTheCentr
         // The axis is normalised.
         {"vector 0 0 2 90", {1, 0, 0}, {0, 1, 0}},
         {"matrix 0 -1 0 1 0 0 0 0 1", {1, 0, 0}, {0, 1, 0}},
-        // Defaults on every page turn nothing.
+        // Defaults on every page turn nothing; nor does an axis of length 0,
+        // which must not scale the selection.
         {"vector", {1, 0, 0}, {1, 0, 0}},
+        {"vector 0 0 0 90", {1, 0, 0}, {1, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
