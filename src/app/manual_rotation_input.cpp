@@ -73,9 +73,10 @@ bool TManualRotationInput::rotation(const TVec3d& planeNormal, TMatrix& out) con
         out.mulRotateAB(true, numberFieldValue(rollPitchYaw[2]), 0, 1, 0);
         return true;
     case rpVector: {
-        const TVec3d unit = readVectorFields(axis).normalized();
-        // A zero axis turns nothing rather than scale the selection.
-        if (unit.isZero(0)) return true;
+        const TVec3d typed = readVectorFields(axis);
+        // An axis of length 0 turns nothing rather than scale the selection.
+        if (typed.length() == 0) return true;
+        const TVec3d unit = typed.normalized();
         out.setRotate(true, numberFieldValue(axisAngle), unit.x, unit.y, unit.z);
         return true;
     }
