@@ -34,6 +34,9 @@ class TGLWin;
 class TIniFile;
 struct TInputEvent;
 struct TMirrorRequest;
+class TManualMoveInput;
+class TManualRotationInput;
+class TSelCentreInput;
 struct TMoveSel2NewSfOptions;
 struct TSubfileDetachOptions;
 struct TDlgForm;
@@ -215,6 +218,14 @@ public:
     virtual bool runShadowHeaderCfgDlg(TDlgForm& form);
     // The move and rotation stepping sets, one set a line.
     virtual bool runGridCfgDlg(TDlgForm& form);
+
+    // ---- Transform dialogs of the selection: manual movement, selection
+    // centre and manual rotation ----
+    // Each shows the input the session loaded and answers true, with the
+    // input as accepted, on "Accept"; the session commits it.
+    virtual bool runManualMoveDlg(TManualMoveInput& input);
+    virtual bool runSelCenterDlg(TSelCentreInput& input);
+    virtual bool runManualRotationDlg(TManualRotationInput& input);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is

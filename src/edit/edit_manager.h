@@ -278,6 +278,8 @@ public:
     void resetDefStepRotOri(bool notify);
     bool sampleDefStepRotOri();
     bool askHorFOV();
+    // Asks for the frame rate of animations without their own (1..100).
+    bool askDefaultFps();
     // On only under a pure black view background.
     void setXorGridLines(bool on);
     void checkXorGridLines();

@@ -163,19 +163,13 @@ bool runFileCommand(TEditManager& m, int index)
     case mcHorFOV: return m.askHorFOV();
     case mcShadowHeaderCfg: return m.editShadowHeaderCfg();
     case mcGridCfg: return m.runSteppingDlg();
+    case mcDefFPS: return m.askDefaultFps();
     case mcResetDefStepOri: m.resetDefStepRotOri(true); return true;
     case mcSampleDefStepOri: return m.sampleDefStepRotOri();
     // A floating window whose bottom edge lies at the pointer.
     case mcNewSrcWin: return m.createSrcWin(false, true) != nullptr;
     default: return false;
     }
-}
-
-// The commands whose dialogs or windows are not part of the program yet:
-// they stay disabled rather than pretend to run.
-bool isWaitingForItsDialog(int index)
-{
-    return index == mcDefFPS;
 }
 
 bool hasOwnOrShadowChanges(const TLDFile* file)
@@ -273,7 +267,7 @@ void TEditManagerAction::subscribeStateEvents(TEventListener* listener)
 
 bool TEditManagerAction::isEnabled() const
 {
-    if (!editMan || !isValidIndex(index) || isWaitingForItsDialog(index)) return false;
+    if (!editMan || !isValidIndex(index)) return false;
     const TEditManager& m = *editMan;
     switch (index) {
     case mcReload: return m.canReloadCurFile(true);

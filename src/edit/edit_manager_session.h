@@ -21,8 +21,11 @@
 #include "ldraw/lines/line_path.h"
 #include "edit/undo_history.h"
 #include "ldraw/lines/ld_mirror_request.h"
+#include "snap/sel_snap_point_list.h"
 
 class TEditView;
+class TManualRotationInput;
+class TSelCentreInput;
 class THotIntObj;
 class TLDFile;
 class TLDLine;
@@ -390,6 +393,22 @@ public:
     bool copyAsText();
     // owner: the sub-file holding the main line, else the one it references.
     bool openMainItemSubfile(bool owner);
+    // The manual dialogs of the selection, each committing one undoable step
+    // on "Accept": the movement, the custom centre (and whether it is static)
+    // and the rotation, all typed in grid coordinates.
+    bool runManualMoveDlg();
+    bool runSelCenterDlg();
+    bool runManualRotationDlg();
+    // A point between the main item's frame and the session's sub-file
+    // (toSession: into the sub-file), in grid coordinates with gridLocal; the
+    // point itself without a main item.
+    TVec3d convertMainItemPoint(const TVec3d& point, bool toSession, bool gridLocal);
+    // The main item's new placement for the accepted rotation; false on a
+    // page without a rotation or without a main item.
+    bool manualRotationPlacement(const TManualRotationInput& input, TMatrix& out);
+    // The frame rate of the animation manager's current animation when it
+    // animates this session; refused while it plays.
+    bool editAnimationFps();
     bool getStaticCentre() const;
     // The centre stays where it is while the flag changes; option 10.
     bool setStaticCentre(bool on);
@@ -441,6 +460,11 @@ public:
     void setSelCentreToGridPoint();
     bool stepSelCentre(int axis, int direction);
     bool resetSelCentre();
+    // Moves the custom centre to the next (direction +1) or previous (-1)
+    // snap point of the selected parts; with orientation the grid takes the
+    // snap point's placement too. False without snap points.
+    bool jumpSelCentre(int direction, bool withOrientation);
+    TSelSnapPointList snapPoints;
     void setSelColor(TLDrawColor* colour);
     bool mirrorSel();
 
@@ -532,6 +556,12 @@ public:
 
 private:
     static void tellUser(const char* text);
+    // The decimals the dialogs show numbers with: those of the file.
+    int dialogDecimals() const;
+    // The edit plane of the active editing view when it shows this session.
+    int activeEditPlane() const;
+    void loadCentreOffers(TSelCentreInput& input);
+    void aimSnapPoints(bool withOrientation);
     // What the user hears when an action would change lines a content handler generates.
     static constexpr const char* generatedContentRefusal =
         "This operation is not supported / allowed on dynamic generated content.";

@@ -3,12 +3,14 @@
 // grid, the custom centre, colour assignment and mirroring of the selection.
 // Every change is one undoable step.
 #include <cmath>
+#include <vector>
 
 #include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_color_mutation.h"
+#include "edit/placed_line_list.h"
 #include "edit/placement_mutation.h"
 #include "edit/sel_centre_mutation.h"
 #include "edit/work_part_event.h"
@@ -218,4 +220,36 @@ bool TEditManagerSession::mirrorSel()
     followSelection(false);
     setPickMode(pmNone);
     return true;
+}
+
+bool TEditManagerSession::jumpSelCentre(int direction, bool withOrientation)
+{
+    if (direction == 0 || !inEditingMode() || selection.itemCount() == 0 || !mainItemHasPosInfo(false)) return false;
+    TPlacedLineList placed;
+    collectSelPlacedLines(placed, true);
+    std::vector<TSelSnapPointList::TPlacedRef> refs;
+    for (const TPlacedLine& row : placed.rows) {
+        TLDSubFile* used = row.line->hasColour() ? row.line->getRefSubFile() : nullptr;
+        if (used) refs.emplace_back(used, row.matrix);
+    }
+    snapPoints.update(refs);
+    if (snapPoints.count() == 0) return false;
+    if (!snapPoints.hasCurrent()) aimSnapPoints(withOrientation);
+    snapPoints.step(direction, withOrientation);
+    moveSelCentre(snapPoints.currentPosition(), false);
+    if (withOrientation) setGrid(snapPoints.currentPosition(), snapPoints.currentOrientation());
+    return true;
+}
+
+// A list without a current entry starts from where the selection is.
+void TEditManagerSession::aimSnapPoints(bool withOrientation)
+{
+    TVec3d position;
+    TMatrix orientation;
+    if (withOrientation && getMainItemPlacement(position, orientation, false)) {
+        snapPoints.locateWithOri(position, orientation);
+        return;
+    }
+    getSelPos(position);
+    snapPoints.locate(position);
 }

@@ -19,13 +19,6 @@
 
 namespace {
 
-// The commands whose operations the program does not have yet: they stay
-// disabled rather than report success for nothing.
-constexpr int commandsWithoutOperation[] = {
-    scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
-    scSelCenNextPosOri, scSelCenPrevPosOri, scSetAniFPS,
-};
-
 // The rotation, movement and centre commands each come as XNeg, XPos, YNeg,
 // YPos, ZNeg, ZPos.
 constexpr int directionsPerAxis = 2;
@@ -37,12 +30,6 @@ constexpr int stateChannels[] = {hubChannelCurSessionChanged, hubChannelSessionC
                                  hubChannelSessionOption, hubChannelActiveEditWin};
 
 bool isValidCommand(int index) { return index >= 0 && index < sesCommandCount; }
-
-bool hasOperation(int index)
-{
-    return std::find(std::begin(commandsWithoutOperation), std::end(commandsWithoutOperation), index) ==
-           std::end(commandsWithoutOperation);
-}
 
 // A flipped session setting is stored and announced with its option code.
 bool flipOption(TEditManagerSession& s, bool& value, int optionCode)
@@ -184,6 +171,13 @@ bool runMutationCommand(TEditManagerSession& s, int index)
     case scSelEmbed: return s.embedUnofficial();
     case scSelDetach: return s.detachSelContent();
     case scSelMirror: return s.mirrorSel();
+    case scSelRotateDlg: return s.runManualRotationDlg();
+    case scSelMoveDlg: return s.runManualMoveDlg();
+    case scSelCenDlg: return s.runSelCenterDlg();
+    case scSelCenNextPos: return s.jumpSelCentre(1, false);
+    case scSelCenPrevPos: return s.jumpSelCentre(-1, false);
+    case scSelCenNextPosOri: return s.jumpSelCentre(1, true);
+    case scSelCenPrevPosOri: return s.jumpSelCentre(-1, true);
     case scInsert: return s.startInsert(false);
     case scInsLstSes: return s.startInsert(true);
     case scPropsDlg: return s.execPropsCommand();
@@ -303,7 +297,10 @@ bool runSessionCommand(TEditManagerSession& s, int index, int step)
     case sccStepNavigation: return runStepCommand(s, index);
     case sccHiding:
     case sccNesting: return runHideCommand(s, index);
-    case sccConfig: return index == scToggleGridAbs ? s.gridCommand(false, true) : runToggle(s, index, step);
+    case sccConfig:
+        if (index == scToggleGridAbs) return s.gridCommand(false, true);
+        if (index == scSetAniFPS) return s.editAnimationFps();
+        return runToggle(s, index, step);
     default: return runSessionStateCommand(s, index);
     }
 }
@@ -338,7 +335,7 @@ TWideString toggleState(const TEditManagerSession& s, int index)
 
 bool TEditSesAction::execute(int step)
 {
-    if (!session || !isValidCommand(index) || !hasOperation(index)) return false;
+    if (!session || !isValidCommand(index)) return false;
     if (isManagerCommand(index)) return editMan && runManagerCommand(*editMan, *session, index);
     return runSessionCommand(*session, index, step);
 }
@@ -391,5 +388,5 @@ void TEditSesAction::subscribeStateEvents(TEventListener* listener)
 bool TEditSesAction::isEnabled() const
 {
     session = editMan ? editMan->curSession : nullptr;
-    return session && isValidCommand(index) && hasOperation(index);
+    return session && isValidCommand(index);
 }

@@ -1,5 +1,10 @@
 #include "script/ani_manager.h"
 
+#include <algorithm>
+
+#include "base/ini_file.h"
+#include "base/ini_key_group.h"
+#include "base/ini_key_list.h"
 #include "script/animation.h"
 
 TAniManager* aniMan = nullptr;
@@ -34,6 +39,15 @@ bool TAniManager::setMonitoredKeyState(int hotKeyCode, bool keyIsUp)
 bool TAniManager::hasAnimations(const TEditManagerSession* session) const
 {
     return session && current && current->session == session;
+}
+
+void TAniManager::setDefFPS(int rate) { defFPS = std::clamp(rate, minFps, maxFps); }
+
+void TAniManager::configIO(TIniFile& file, bool load)
+{
+    TIniKeyList& keys = file.getKeyGroup(TWideString("animation"))->keys;
+    keys.intIO(load, TWideString("defFPS"), defFPS, defFPS);
+    if (load) setDefFPS(defFPS);
 }
 
 void TAniManager::setPlayMode(int newMode, bool reverse)

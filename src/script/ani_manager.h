@@ -3,7 +3,13 @@
 #include <map>
 
 class TAnimation;
+class TIniFile;
 class TEditManagerSession;
+
+// Frame rates lie within these bounds.
+constexpr int minFps = 1;
+constexpr int maxFps = 100;
+constexpr int defaultFps = 25;
 
 // Playback modes.
 enum TAniPlayMode : int {
@@ -28,6 +34,11 @@ public:
     bool isInteractiveActive() const;
     // Whether an animation is registered for the session.
     bool hasAnimations(const TEditManagerSession* session) const;
+    // The frame rate of animations without their own, kept within 1..100.
+    void setDefFPS(int rate);
+    // Reads (load) or writes the group "animation" of main.cfg: "defFPS",
+    // brought within its bounds after a read.
+    void configIO(TIniFile& file, bool load);
     // Mode 0 stops playback; reverse plays backwards.
     void setPlayMode(int newMode, bool reverse);
 
@@ -43,6 +54,7 @@ public:
     TAnimation* current = nullptr;  // the current animation; not owned here
     long framesDrawn = 0;           // frames drawn while an animation was current
     int mode = apmStopped;          // TAniPlayMode
+    int defFPS = defaultFps;        // the rate of animations without their own
     bool reversed = false;          // playback runs backwards
     // The keys scripts monitor (hot key codes without modifiers) and whether
     // each is up now.

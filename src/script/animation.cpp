@@ -1,11 +1,13 @@
 #include "script/animation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <cstdio>
 
 #include "base/event.h"
 #include "base/event_hub.h"
+#include "script/ani_manager.h"
 
 namespace {
 
@@ -13,8 +15,42 @@ constexpr int secondsPerMinute = 60;
 constexpr int hundredths = 100;
 // The playback position changed.
 constexpr int playPositionChannel = 133;
+// The frame rate changed.
+constexpr int frameRateChannel = 135;
 
 }  // namespace
+
+int TAnimation::getFPS() const
+{
+    if (fpsKind != fkDefault || active || !aniMan) return fps;
+    return aniMan->defFPS;
+}
+
+void TAnimation::setFPS(int rate, int kind)
+{
+    const bool hasInterval = intStart >= 0 && intEnd >= 0;
+    const int frames = hasInterval ? intEnd - intStart + 1 : getFrameCount();
+    const int old = fps;
+    if (kind != fkDefault && rate > 0) {
+        fpsKind = kind;
+        fps = rate;
+    } else {
+        fpsKind = fkDefault;
+        fps = std::max(aniMan ? aniMan->defFPS : defaultFps, minFps);
+    }
+    fps = std::min(fps, maxFps);
+    if (frames > 0 && fps != old && old > 0) {
+        // std::round takes halves away from zero.
+        const int first = static_cast<int>(std::round(static_cast<double>(intStart) / old * fps));
+        const int last = static_cast<int>(std::round(static_cast<double>(intEnd) / old * fps));
+        intStart = first < last ? first : -1;
+        intEnd = first < last ? last : -1;
+    }
+    setInterval(intStart, intEnd);
+    if (!eventHub) return;
+    TEvent changed(frameRateChannel);
+    eventHub->post(&changed);
+}
 
 int TAnimation::getFrameCount() const { return std::max(fps, 0) * std::max(lengthSecs, 0); }
 

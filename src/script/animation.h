@@ -16,8 +16,18 @@ public:
     TEditManagerSession* session = nullptr;   // the session whose model it animates; not owned
 
 
+    // Who set the frame rate: the default (none), the script, the user or
+    // the exporter.
+    enum TFpsKind : int { fkDefault = 0, fkScript = 1, fkUser = 2 };
+    // The rate (rate > 0 with a kind) or, with kind 0, the manager's
+    // default; at most 100. A playback interval keeps its time: its frames
+    // are scaled to the new rate, and one that would shrink to a single frame
+    // is dropped.
+    void setFPS(int rate, int kind);
+
     // Used by the session panel
-    int getFPS() const { return fps; }
+    // The own rate when one was set or while playing, else the default.
+    int getFPS() const;
     // fps x length in seconds.
     int getFrameCount() const;
     // The frame count - 1, but at least 1: positions are divided by it.
@@ -39,6 +49,7 @@ public:
 
     TWideString name;
     int fps = 25;
+    int fpsKind = fkDefault;
     int lengthSecs = 0;
     int curFrame = -1;          // -1 before playback
     int curSubStep = 0;

@@ -1,6 +1,37 @@
 #include "snap/snap_info_list.h"
 
+#include <memory>
+
+#include "base/logger.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
 #include "snap/snap_info.h"
+#include "snap/vnk_snap_meta_line.h"
+
+namespace {
+
+// References nested deeper than this are not followed: no real part is built
+// that deep, and a cycle the library let through must not recurse forever.
+constexpr int maxReferenceDepth = 64;
+
+// A sub-file still being read belongs to its worker thread.
+bool readable(const TLDSubFile* subFile) { return subFile && subFile->state > sfLoading; }
+
+bool isShapeMeta(int metaId) { return metaId > miSnapClear && metaId < miSnapIncl; }
+
+// The meta's frame from its "pos" and "ori" keys, read from a copy so that
+// the line's parameters stay as they are.
+TMatrix snapMetaPlacement(const TVNKSnapMetaLine& meta)
+{
+    TIniKeyList keys = meta.params;
+    TMatrix placement;
+    keys.posIO(true, TWideString("pos"), placement, nullptr, 0, true, true);
+    keys.oriIO(true, TWideString("ori"), placement, nullptr, 0, true, true);
+    return placement;
+}
+
+}  // namespace
 
 TSnapInfoList::~TSnapInfoList() { clear(ownsItems); }
 
@@ -10,4 +41,86 @@ void TSnapInfoList::clear(bool deleteItems)
         for (TSnapInfo* item : items) delete item;
     }
     items.clear();
+}
+
+void TSnapInfoList::collect(TLDSubFile* subFile, const TMatrix& matrix) { collectLevel(subFile, matrix, 0); }
+
+void TSnapInfoList::collectLevel(TLDSubFile* subFile, const TMatrix& matrix, int depth)
+{
+    if (!readable(subFile) || depth > maxReferenceDepth) return;
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (!line || line->state != lsActive) continue;
+        if (addMetaLine(line, matrix)) continue;
+        TLDSubFile* used = line->isRef() ? line->getRefSubFile() : nullptr;
+        const TMatrix* placement = used ? line->getPosOri() : nullptr;
+        if (!placement) continue;
+        TMatrix placed;
+        placed.setMul(*placement, matrix);
+        // A SNAP_CLEAR reaches only what its own sub-file gathered.
+        TSnapInfoList below;
+        below.includeGuard = includeGuard;
+        below.collectLevel(used, placed, depth + 1);
+        takeItems(below);
+    }
+}
+
+bool TSnapInfoList::addMetaLine(TLDLine* line, const TMatrix& matrix)
+{
+    const int metaId = line ? line->getMetaId() : -1;
+    if (metaId < miSnapClear || metaId > miSnapIncl || line->state != lsActive) return false;
+    const auto* meta = dynamic_cast<const TVNKSnapMetaLine*>(line);
+    if (!meta) return false;
+    if (metaId == miSnapClear) {
+        removeByIdOrGroup(meta->idIndex, -1);
+    } else if (metaId == miSnapIncl) {
+        addInclude(line, matrix);
+    } else if (isShapeMeta(metaId)) {
+        TMatrix placed;
+        placed.setMul(snapMetaPlacement(*meta), matrix);
+        items.add(new TSnapInfo(metaId, meta->idIndex, meta->groupIndex, placed));
+    }
+    return true;
+}
+
+void TSnapInfoList::addInclude(TLDLine* line, const TMatrix& matrix)
+{
+    const auto* meta = dynamic_cast<const TVNKSnapMetaLine*>(line);
+    TLDSubFile* target = line->getRefSubFile();
+    if (!meta || !readable(target)) return;
+    if (includeGuard == line) {
+        logText(nullptr, logLevelError, "Circular reference detected in SNAP_INCL usage.");
+        return;
+    }
+    const bool outermost = !includeGuard;
+    if (outermost) includeGuard = line;
+    TMatrix placed;
+    placed.setMul(snapMetaPlacement(*meta), matrix);
+    // Only the snap metas written in the target itself count.
+    for (int i = 0; i < target->lineCount; i++) addMetaLine(target->getLine(i), placed);
+    if (outermost) includeGuard = nullptr;
+}
+
+void TSnapInfoList::takeItems(TSnapInfoList& other)
+{
+    for (TSnapInfo* item : other.items) items.add(item);
+    other.items.clear();
+}
+
+void TSnapInfoList::removeByIdOrGroup(int idIndex, int groupIndex)
+{
+    if (idIndex < 0 && groupIndex < 0) {
+        clear(ownsItems);
+        return;
+    }
+    int kept = 0;
+    for (TSnapInfo* item : items) {
+        const bool drop = (idIndex >= 0 && item->idIndex == idIndex) || (groupIndex >= 0 && item->groupIndex == groupIndex);
+        if (!drop) {
+            items[kept++] = item;
+        } else if (ownsItems) {
+            delete item;
+        }
+    }
+    items.count = kept;
 }

@@ -131,8 +131,6 @@ TEST_F(EditCommandsTest, SessionTogglesChangeTheCurrentSessionAndShowTheirState)
     TAction* copy = action("editSes_editCopy");
     ASSERT_TRUE(docInfo->isEnabled());
     EXPECT_TRUE(copy->isEnabled());
-    // A command whose operation the program lacks stays off.
-    EXPECT_FALSE(action("editSes_selRotateDlg")->isEnabled());
 
     const int start = recorder.options;
     TWideString state;

@@ -85,10 +85,10 @@ protected:
     }
 };
 
-TEST_F(CurrentSessionCommandsTest, EveryCommandWithAnOperationIsEnabledAndTheOthersStayOff)
+TEST_F(CurrentSessionCommandsTest, EveryCommandIsEnabledWithACurrentSession)
 {
     ASSERT_NE(openCurrent(commandBricks), nullptr);
-    const int withOperation[] = {
+    const int commands[] = {
         scSubfileMir, scApplyAniPosOri, scSelAll, scSelInvert, scSelWorkCol, scSelWorkPart, scSelWorkPartAndCol,
         scSelSameCol, scSelSamePart, scSelSamePartAndCol, scSelSameSteps, scSelInStep, scSelNotInStep,
         scSelLimitToStep, scSelMissing, scSelOffLib, scSelUnoffLib, scSelUnoff, scSelAlias, scSelShortCut,
@@ -98,24 +98,15 @@ TEST_F(CurrentSessionCommandsTest, EveryCommandWithAnOperationIsEnabledAndTheOth
         scSelMoveXNeg, scSelMoveXPos, scSelMoveYNeg, scSelMoveYPos, scSelMoveZNeg, scSelMoveZPos,
         scSelCenMoveXNeg, scSelCenMoveXPos, scSelCenMoveYNeg, scSelCenMoveYPos, scSelCenMoveZNeg,
         scSelCenMoveZPos, scGrpNewFromSel, scGrpEndIntoSel, scGrpUseSelCen, scGrpClrSelCen, scGrpAddSel2Grp,
-        scGrpEndAll, scReGenCon, scReGenConRec, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec, scInsert, scInsLstSes, scCancel, scEditCut, scEditCopy, scEditPaste, scStepInsert,
-        scStepSelInsert, scStepAppend, scStepDel, scHeaderDlg, scMissingFilesDlg,
+        scGrpEndAll, scReGenCon, scReGenConRec, scGrpUpdAuto, scGrpClrAuto, scGrpUpdGIDs, scGrpUpdGIDsRec,
+        scInsert, scInsLstSes, scCancel, scEditCut, scEditCopy, scEditPaste, scStepInsert, scStepSelInsert,
+        scStepAppend, scStepDel, scHeaderDlg, scMissingFilesDlg, scSelRotateDlg, scSelMoveDlg, scSelCenDlg,
+        scSelCenNextPos, scSelCenPrevPos, scSelCenNextPosOri, scSelCenPrevPosOri, scSetAniFPS,
     };
-    for (int index : withOperation) {
+    for (int index : commands) {
         TAction* action = command(index);
         ASSERT_NE(action, nullptr) << index;
         EXPECT_TRUE(action->isEnabled()) << nameOf(action);
-    }
-    // Their dialogs or operations are not part of the program yet.
-    const int withoutOperation[] = {
-        scSelRotateDlg, scSelMoveDlg, scSelCenDlg, scSelCenNextPos, scSelCenPrevPos,
-        scSelCenNextPosOri, scSelCenPrevPosOri, scSetAniFPS,
-    };
-    for (int index : withoutOperation) {
-        TAction* action = command(index);
-        ASSERT_NE(action, nullptr) << index;
-        EXPECT_FALSE(action->isEnabled()) << nameOf(action);
-        EXPECT_FALSE(action->execute(1)) << nameOf(action);
     }
 }
 

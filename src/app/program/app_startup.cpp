@@ -72,12 +72,18 @@ void menuCfgIO(TIniFile& store, bool load, bool)
     if (menuMan) menuMan->settingsIO(store, load);
 }
 
+void animationCfgIO(TIniFile& store, bool load, bool)
+{
+    if (aniMan) aniMan->configIO(store, load);
+}
+
 // The groups of main.cfg that belong to managers the environment may not include.
 void registerCfgSections()
 {
     registerMainCfgSection(mcsScripting, scriptingCfgIO);
     registerMainCfgSection(mcsEditing, editingCfgIO);
     registerMainCfgSection(mcsMenu, menuCfgIO);
+    registerMainCfgSection(mcsAnimation, animationCfgIO);
 }
 
 // The managers of the fixed order, from the event hub to the macro manager.

@@ -1,0 +1,12 @@
+#pragma once
+// TSelCenterDlg: the modal "Selection center" dialog: whether the selection
+// uses a custom centre, whether it is static, and where it lies.
+class TSelCentreInput;
+class wxWindow;
+
+class TSelCenterDlg {
+public:
+    // Shows the loaded input; true, with the input holding the dialog's
+    // state as accepted, when closed with "Accept".
+    static bool execute(wxWindow* parent, TSelCentreInput& input);
+};

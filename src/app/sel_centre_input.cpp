@@ -1,0 +1,71 @@
+#include "app/sel_centre_input.h"
+
+void TSelCentreInput::load(const TVec3d& gridPos, int fieldDecimals)
+{
+    decimals = fieldDecimals;
+    mainPartSpace = false;
+    showPos(gridPos, true);
+}
+
+void TSelCentreInput::showPos(const TVec3d& position, bool gridLocal)
+{
+    TVec3d shown = position;
+    if (mainPartSpace && convertMainItemPoint) {
+        shown = convertMainItemPoint(position, false, gridLocal);
+    } else if (!mainPartSpace && !gridLocal && worldToGrid) {
+        shown = worldToGrid(position);
+    }
+    writeVectorFields(fields, shown, decimals);
+}
+
+void TSelCentreInput::setMainPartSpace(bool on)
+{
+    if (on == mainPartSpace) return;
+    mainPartSpace = on;
+    if (!convertMainItemPoint) return;
+    writeVectorFields(fields, convertMainItemPoint(readVectorFields(fields), !on, true), decimals);
+}
+
+void TSelCentreInput::use(int source)
+{
+    switch (source) {
+    case usSelectionCentre:
+        if (!hasSelectionCentre) return;
+        showPos(selectionCentre, false);
+        useCustom = true;
+        return;
+    case usMainOrigin:
+        if (!hasMain) return;
+        showPos(mainOrigin, true);
+        useCustom = false;
+        return;
+    case usMainCentre:
+        if (!hasMain) return;
+        showPos(mainCentre, false);
+        useCustom = true;
+        return;
+    default: return;
+    }
+}
+
+void TSelCentreInput::applyScripted(const std::string& value)
+{
+    size_t next = 0;
+    for (const std::string& word : scriptedWords(value)) {
+        if (word == "custom" || word == "nocustom") {
+            useCustom = word == "custom";
+        } else if (word == "static" || word == "nostatic") {
+            isStatic = word == "static";
+        } else if (word == "grid" || word == "main") {
+            setMainPartSpace(word == "main");
+        } else if (word == "useSelection") {
+            use(usSelectionCentre);
+        } else if (word == "useOrigin") {
+            use(usMainOrigin);
+        } else if (word == "useCentre") {
+            use(usMainCentre);
+        } else if (next < fields.size()) {
+            fields[next++] = TWideString(word, true);
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The controls the transform dialogs share: labels and number fields placed
+// into a sizer with the dialogs' border, three fields of a vector moved to
+// and from their texts, and the "Accept" / "Discard" buttons.
+#include <array>
+
+#include "app/dialog_field_text.h"
+
+class wxButton;
+class wxSizer;
+class wxTextCtrl;
+class wxWindow;
+
+using TVectorCtrls = std::array<wxTextCtrl*, 3>;
+
+// The border around every cell of the transform dialogs.
+constexpr int transformDlgBorder = 5;
+
+void addDlgLabel(wxWindow* parent, wxSizer* sizer, const char* caption);
+wxTextCtrl* addDlgField(wxWindow* parent, wxSizer* sizer, const char* tip, int width = -1);
+// "X" field "Y" field "Z" field, with the tool tips in that order.
+TVectorCtrls addDlgVectorFields(wxWindow* parent, wxSizer* sizer, const std::array<const char*, 3>& tips,
+                                const char* labelSuffix = "", int width = -1);
+void showVectorFields(const TVectorCtrls& ctrls, const TVectorFields& fields);
+void takeVectorFields(const TVectorCtrls& ctrls, TVectorFields& fields);
+void enableVectorFields(const TVectorCtrls& ctrls, bool on);
+// "Accept" (the default button, ending the run with OK) and "Discard".
+wxButton* addDlgAcceptButton(wxWindow* parent, wxSizer* sizer);
+void addDlgDiscardButton(wxWindow* parent, wxSizer* sizer);
