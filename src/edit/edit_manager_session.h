@@ -24,6 +24,7 @@
 
 class TEditView;
 class THotIntObj;
+class TMenuItem;
 class TLDFile;
 class TLDLine;
 class TLDSubFile;
@@ -156,6 +157,10 @@ public:
     void forgetHotId(int hotId);
     // Idle work: the released objects go.
     void idleProcess();
+    // The menu to open over the view: the active object's, else the hot
+    // object's, else the selection menu while something is selected; null
+    // when none of them has one.
+    TMenuItem* getContextMenu();
 
     // ---- grid and stepping ----
     void selectMoveStepping(int index);

@@ -19,6 +19,7 @@
 struct TGuiColors;
 struct TInputState;
 class TEditView;
+class TMenuItem;
 
 // What the layout reads of its view.
 struct TCompassState {
@@ -78,6 +79,9 @@ public:
     // cells and look-at handles and runs the look-at drags. Whether the
     // event was taken; changed tells that the view must be drawn again.
     bool handlePointer(TInputState& event, bool& changed);
+    // While zoomed (the pointer is over it), the menu of the editing views'
+    // options, which the compass shows; null otherwise.
+    TMenuItem* getContextMenu() const;
     // The GL context goes: the caption caches forget their textures.
     void releaseGL();
     // The side of the compass for the view's viewport.

@@ -233,6 +233,11 @@ bool TEditCompass::handlePointer(TInputState& event, bool& changed)
         changed = view->wheelZoom(event, true);
         return true;
     }
+    // The window's context menu, which is the compass's own while it is zoomed.
+    if (event.kind == ptrRightDown) {
+        if (envMan) envMan->popupContextMenu(event);
+        return true;
+    }
     const int item = hitItem(static_cast<int>(x), static_cast<int>(y), view->editPlane, view->perspective);
     if (item != hotItem) {
         hotItem = item;

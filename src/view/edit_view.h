@@ -325,10 +325,13 @@ private:
     void onSelectionChanged(const TSelectionChangeEvent* change);
     void onSessionEvent(int channel);
     void onOtherEvent(TEvent* event);
-    // The model line under the pointer becomes the session's hot object,
-    // whose pointer handler then takes the presses on it; a widget part or
+    // The widget part or model line under the pointer becomes the session's
+    // hot object (a line's pointer handler then takes the presses on it);
     // nothing clears it.
     void handHotToSession(int hitId);
+    // The widget part under the pointer becomes (or stays) the session's hot
+    // object.
+    void handWidgetToSession();
     // Ends the region selection, applying it when asked.
     void endRegion(bool apply);
     // Offers a key to the command lists in the order keyInput gives.

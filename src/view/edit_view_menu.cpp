@@ -1,12 +1,15 @@
-// The context menus of an edit window and its view: the menu of an
-// information box under the pointer, else the menu of the session's
-// interaction mode; a window without a view offers the editing views menu.
+// The context menus of an edit window and its view: the zoomed compass's
+// menu, else the menu of an information box under the pointer, else the
+// session's (its hot object's or its selection's), else the menu of the
+// session's interaction mode; a window without a view offers the editing
+// views menu.
 #include <iterator>
 
 #include "edit/edit_manager_session.h"
 #include "edit/edit_vocabulary.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_vocabulary.h"
+#include "view/edit_compass.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 #include "view/part_info_panel.h"
@@ -21,19 +24,31 @@ constexpr int interactionModeMenus[] = {miView, miEdit, miEdit, miAnimation, miV
 
 TMenuItem* findMenu(int id) { return menuMan ? menuMan->findMenuById(id) : nullptr; }
 
+// The compass shows the editing views' options.
+constexpr int compassMenuId = miEditViews;
+
 }  // namespace
 
 TMenuItem* TViewInfoBox::getContextMenu() { return nullptr; }
 
 TMenuItem* TPartInfoPanel::getContextMenu() { return findMenu(miEdit); }
 
+TMenuItem* TEditCompass::getContextMenu() const
+{
+    return zoomed && menuMan ? menuMan->findPreparedMenu(compassMenuId) : nullptr;
+}
+
 TMenuItem* TEditView::getContextMenu(int x, int y)
 {
+    if (compassShown()) {
+        if (TMenuItem* menu = compass->getContextMenu()) return menu;
+    }
     int viewX = 0;
     int viewY = 0;
     toViewPixels(x, y, viewX, viewY);
     TViewInfoBox* box = infoBoxes->hitTest(viewX, viewY);
     if (TMenuItem* menu = box ? box->getContextMenu() : nullptr) return menu;
+    if (TMenuItem* menu = session ? session->getContextMenu() : nullptr) return menu;
     const int mode = session ? session->interactionMode : imView;
     const bool known = mode >= 0 && mode < int(std::size(interactionModeMenus));
     return findMenu(known ? interactionModeMenus[mode] : miView);

@@ -18,6 +18,7 @@
 #include "edit/edit_manager.h"
 #include "edit/move_stepping_set.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_menu_kind.h"
 #include "edit/hot_int_obj.h"
 #include "edit/mutation_list.h"
 #include "menu/menu_manager.h"
@@ -38,6 +39,9 @@
 #include "view/region_select.h"
 #include "view/part_info_panel.h"
 #include "view/view_info_boxes.h"
+#include "view/edit_compass.h"
+#include "view/info_box_hot_obj.h"
+#include "view/widget_hot_obj.h"
 
 namespace {
 
@@ -1163,6 +1167,117 @@ TEST_F(EditViewTest, ContextMenusOfTheViewAndItsWindow)
     // A window without a view offers the editing views menu.
     TEditWin bare;
     EXPECT_EQ(bare.getContextMenu(0, 0), menus->findMenuById(miEditViews));
+}
+
+// What the session offers before the interaction mode's menu: the active
+// object's menu over the hot object's, then the selection's; the zoomed
+// compass goes before all of them.
+TEST_F(EditViewTest, SessionAndCompassContextMenusComeBeforeTheModeMenu)
+{
+    auto menus = std::make_unique<TMenuManager>();
+    vornik::test::TScopedGlobal<TMenuManager> useMenus(menuMan, menus.get());
+    session->interactionMode = imEditNorm;
+    // A canvas position away from the part information panel.
+    const int farX = viewWidth - 5;
+    const int farY = 5;
+    TPartInfoPanel* panel = view->infoBoxes->partInfo.get();
+    const auto pinObject = [&] { return new TWidgetHotObj(session, view.get(), view->pin.get(), hkEditPin, phiDisc); };
+    const auto panelObject = [&] { return new TInfoBoxHotObj(session, view.get(), panel); };
+    struct Case {
+        const char* what;
+        bool selected;
+        std::function<void()> arrange;
+        int sessionMenu;   // miNone: the session offers none
+        int viewMenu;
+    };
+    const Case cases[] = {
+        {"nothing selected, nothing hot", false, [] {}, miNone, miEdit},
+        {"a selection", true, [] {}, miEditSelection, miEditSelection},
+        {"a hot pin part", false, [&] { session->changeHotIntObj(pinObject()); }, miEditSelCenter, miEditSelCenter},
+        {"a hot pin part over a selection", true, [&] { session->changeHotIntObj(pinObject()); }, miEditSelCenter,
+         miEditSelCenter},
+        {"a hot information panel", false, [&] { session->changeHotIntObj(panelObject()); }, miEdit, miEdit},
+        {"a hot part, which has no menu of its own", true,
+         [&] {
+             TLinePath* path = new TLinePath();
+             path->add(main->getLine(2));
+             session->setHotIntObj(main->getLine(2), hkRefLine, 0, view.get(), path);
+         },
+         miEditSelection, miEditSelection},
+        {"a grabbed panel over a hot pin part", false,
+         [&] {
+             session->changeHotIntObj(panelObject());
+             session->setActiveIntObj(session->hotIntObj);
+             session->changeHotIntObj(pinObject());
+         },
+         miEdit, miEdit},
+        {"the zoomed compass over a selection", true, [&] { view->compass->zoomed = true; }, miEditSelection,
+         miEditViews},
+    };
+    for (const Case& c : cases) {
+        if (c.selected) selectBrick();
+        c.arrange();
+        TMenuItem* expected = c.sessionMenu == miNone ? nullptr : menus->findMenuById(c.sessionMenu);
+        EXPECT_EQ(session->getContextMenu(), expected) << c.what;
+        ASSERT_NE(menus->findMenuById(c.viewMenu), nullptr) << c.what;
+        EXPECT_EQ(view->getContextMenu(farX, farY), menus->findMenuById(c.viewMenu)) << c.what;
+        view->compass->zoomed = false;
+        session->releaseActiveIntObj();
+        session->changeHotIntObj(nullptr);
+        session->purgeReleased();
+        session->selection.clearSel(0);
+    }
+    // The compass's menu is the one it is zoomed for only.
+    EXPECT_EQ(view->compass->getContextMenu(), nullptr);
+    // Without the menu system the session offers nothing, and a finder left
+    // behind does not reach a menu manager that is gone.
+    selectBrick();
+    menus.reset();
+    EXPECT_EQ(session->getContextMenu(), nullptr);
+    edits.editMenuFinder = [](int) { return menuMan ? menuMan->findMenuById(miEdit) : nullptr; };
+    vornik::test::TScopedGlobal<TMenuManager> noMenus(menuMan, nullptr);
+    EXPECT_EQ(session->getContextMenu(), nullptr);
+    EXPECT_EQ(edits.findEditMenu(editMenuKindCount), nullptr) << "a kind outside the table";
+}
+
+// The pin's part under the pointer is the session's hot object while the
+// pointer stays on it: retargeted along the pin, its hint the part's, and
+// gone when the pointer leaves the view.
+TEST_F(EditViewTest, APinPartUnderThePointerIsTheSessionsHotObject)
+{
+    selectBrick();
+    view->setViewAngle(vdTop, false);
+    view->setSize(600.0);
+    view->kbEditMode = kemMove;
+    view->setupProjection();
+    TMatrix placement;
+    bool flipped = false;
+    ASSERT_TRUE(view->getPinPlacement(placement, flipped));
+    const double height = -(TEditingPin::defaultLength - 26);
+    const TVec3d centre = TVec3d(placement[4], placement[5], placement[6]) * height;
+    const auto hoverAt = [&](const TVec3d& at) {
+        int x = 0;
+        int y = 0;
+        pixelOf(at, x, y);
+        TInputState hover = pointerEvent(ptrMotion, x, y);
+        view->mouseInput(hover);
+        return session->hotIntObj;
+    };
+    THotIntObj* onX = hoverAt(centre + TVec3d(placement[0], placement[1], placement[2]) * 20.0);
+    ASSERT_NE(onX, nullptr);
+    EXPECT_EQ(onX->getKind(), hkEditPin);
+    EXPECT_EQ(onX->getHotId(), phiMoveX);
+    TInputState described;
+    onX->describe(described);
+    TWideString hint;
+    ASSERT_TRUE(view->pin->getHint(phiMoveX, hint));
+    EXPECT_TRUE(described.hint == hint);
+    EXPECT_FALSE(hint.isEmpty());
+    THotIntObj* onZ = hoverAt(centre + TVec3d(placement[8], placement[9], placement[10]) * 20.0);
+    EXPECT_EQ(onZ, onX) << "the same object follows the pointer along the pin";
+    EXPECT_EQ(onZ->getHotId(), phiMoveZ);
+    view->pointerLeave();
+    EXPECT_EQ(session->hotIntObj, nullptr);
 }
 
 }  // namespace
