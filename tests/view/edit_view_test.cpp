@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/input_event.h"
+#include "app/env_manager.h"
 #include "app/input_state.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
@@ -889,6 +890,8 @@ TEST_F(EditViewTest, OptionChangesAreAnnounced)
         {"orthographic", [&] { v->setPerspective(false); }, {{evcPerspective, v}}},
         {"a new export frame", [&] { v->setExportFrame(square); }, {{evcExportFrame, v}}},
         {"the same export frame", [&] { v->setExportFrame(square); }, {}},
+        {"the spin controller", [&] { v->setRotCtrlKind(rckSpin); }, {{evcRotationControl, v}}},
+        {"the spin controller again", [&] { v->setRotCtrlKind(rckSpin); }, {}},
     };
     for (const Step& step : steps) {
         recorder.channels.clear();
@@ -1278,6 +1281,72 @@ TEST_F(EditViewTest, APinPartUnderThePointerIsTheSessionsHotObject)
     EXPECT_EQ(onZ->getHotId(), phiMoveZ);
     view->pointerLeave();
     EXPECT_EQ(session->hotIntObj, nullptr);
+}
+
+// Answers every notice the same way and records which were shown.
+class TNoticeEnv : public TEnvManager {
+public:
+    bool runNagMsg(int id) override
+    {
+        notices.push_back(id);
+        return answer;
+    }
+    bool answer = true;
+    std::vector<int> notices;
+};
+
+// Step rotations and the spin controller limit each other: switching one on
+// while the other is in use asks first whether to give the other up; the
+// switch asked for happens whatever the answer, and only the user is asked.
+TEST_F(EditViewTest, StepRotationsAndTheSpinControllerAskBeforeLimitingEachOther)
+{
+    TNoticeEnv env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    constexpr int spinNotice = 14;
+    constexpr int stepRotNotice = 15;
+    struct Case {
+        const char* what;
+        int kind;       // the controller before
+        bool stepRot;   // step rotations before
+        bool toggleStepRot;   // else the controller is cycled
+        bool fromUser;
+        bool answer;
+        std::vector<int> asked;
+        int kindAfter;
+        bool stepRotAfter;
+    };
+    const Case cases[] = {
+        {"step rotations on under spin, yes", rckSpin, false, true, true, true, {spinNotice}, rckBall, true},
+        {"step rotations on under spin, no", rckSpin, false, true, true, false, {spinNotice}, rckSpin, true},
+        {"step rotations on under spin, not the user", rckSpin, false, true, false, true, {}, rckSpin, true},
+        {"step rotations on under the trackball", rckBall, false, true, true, true, {}, rckBall, true},
+        {"step rotations off under spin", rckSpin, true, true, true, true, {}, rckSpin, false},
+        {"spin while step rotations are on, yes", rckBall, true, false, true, true, {stepRotNotice}, rckSpin, false},
+        {"spin while step rotations are on, no", rckBall, true, false, true, false, {stepRotNotice}, rckSpin, true},
+        {"spin while step rotations are on, not the user", rckBall, true, false, false, true, {}, rckSpin, true},
+        {"spin without step rotations", rckBall, false, false, true, true, {}, rckSpin, false},
+        {"back to the trackball with step rotations on", rckSpin, true, false, true, true, {}, rckBall, true},
+    };
+    for (const Case& c : cases) {
+        view->setRotCtrlKind(c.kind);
+        view->useStepRot = c.stepRot;
+        env.answer = c.answer;
+        env.notices.clear();
+        if (c.toggleStepRot) {
+            view->toggleStepRot(c.fromUser);
+        } else {
+            EXPECT_TRUE(view->cycleRotCtrlKind(1, c.fromUser)) << c.what;
+        }
+        EXPECT_EQ(env.notices, c.asked) << c.what;
+        EXPECT_EQ(view->perRotCtrlKind, c.kindAfter) << c.what;
+        EXPECT_EQ(view->useStepRot, c.stepRotAfter) << c.what;
+    }
+    // The new controller looks the way the old one did.
+    view->setRotCtrlKind(rckBall);
+    const TMatrix before = view->rotCtrl->getMatrix();
+    view->cycleRotCtrlKind(-1, true);
+    const TMatrix after = view->rotCtrl->getMatrix();
+    for (int i = 0; i < 16; i++) EXPECT_NEAR(after[i], before[i], 1e-6) << i;
 }
 
 }  // namespace
