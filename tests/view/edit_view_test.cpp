@@ -1349,4 +1349,39 @@ TEST_F(EditViewTest, StepRotationsAndTheSpinControllerAskBeforeLimitingEachOther
     for (int i = 0; i < 16; i++) EXPECT_NEAR(after[i], before[i], 1e-6) << i;
 }
 
+// Records the menus opened instead of opening them.
+class TRecordingMenus : public TMenuManager {
+public:
+    TMenuWin* openMenuWin(TMenuItem* menu, int, int, bool) override
+    {
+        opened = menu;
+        return nullptr;
+    }
+    TMenuItem* opened = nullptr;
+};
+
+// A right press on the zoomed compass is the compass's: it opens the window's
+// context menu at once, which is the compass's own, and the view starts no
+// menu of its own.
+TEST_F(EditViewTest, ARightPressOnTheZoomedCompassOpensItsMenu)
+{
+    TNoticeEnv env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    TRecordingMenus menus;
+    vornik::test::TScopedGlobal<TMenuManager> useMenus(menuMan, &menus);
+    win.currentView = view.get();
+    env.hotWin = &win;
+    view->compass->zoomed = true;
+    view->compass->setupForView();
+    const TRect& rect = view->compass->viewport;
+    TInputState press = pointerEvent(ptrRightDown, rect.x + rect.width / 2, rect.y + rect.height / 2);
+    press.rightDown = true;
+    view->mouseInput(press);
+    EXPECT_TRUE(press.handled);
+    EXPECT_EQ(menus.opened, menus.findMenuById(miEditViews));
+    EXPECT_EQ(view->dragState, vdsIdle);
+    env.hotWin = nullptr;
+    win.currentView = nullptr;
+}
+
 }  // namespace
