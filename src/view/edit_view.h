@@ -343,6 +343,9 @@ private:
     // The widget part under the pointer becomes (or stays) the session's hot
     // object.
     void handWidgetToSession();
+    // A widget part of this view that is the session's hot object stops being
+    // hot.
+    void dropWidgetHotObj();
     // Ends the region selection, applying it when asked.
     void endRegion(bool apply);
     // Offers a key to the command lists in the order keyInput gives.

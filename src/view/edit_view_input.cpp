@@ -22,13 +22,13 @@
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 #include "view/editing_pin.h"
+#include "view/hot_widget_obj.h"
 #include "view/info_box_hot_obj.h"
 #include "view/region_select.h"
 #include "view/view_action_lists.h"
 #include "view/view_action_target.h"
 #include "view/view_benchmark.h"
 #include "view/view_info_boxes.h"
-#include "view/widget_hot_obj.h"
 
 namespace {
 
@@ -274,6 +274,7 @@ void TEditView::deactivate()
     cancelInteraction();
     lengthDrag = false;
     widgetHotId = 0;
+    dropWidgetHotObj();
 }
 
 void TEditView::pointerEnter(TInputState& input)
@@ -290,7 +291,12 @@ void TEditView::pointerLeave()
         widgetHotId = 0;
         requestRedraw();
     }
-    if (session && dynamic_cast<TWidgetHotObj*>(session->hotIntObj) && session->hotIntObj->view == this)
+    dropWidgetHotObj();
+}
+
+void TEditView::dropWidgetHotObj()
+{
+    if (session && dynamic_cast<THotWidgetObj*>(session->hotIntObj) && session->hotIntObj->view == this)
         session->changeHotIntObj(nullptr);
 }
 
@@ -362,14 +368,14 @@ void TEditView::handWidgetToSession()
     // The widget part is pressed and dragged through the view; the hot object
     // answers for its hint and context menu.
     TEditWidget* widget = getWidget();
-    auto* hot = dynamic_cast<TWidgetHotObj*>(session->hotIntObj);
+    auto* hot = dynamic_cast<THotWidgetObj*>(session->hotIntObj);
     if (hot && hot->view == this && hot->widget == widget) {
         hot->hotId = widgetHotId;
         session->changeHotIntObj(hot);
         return;
     }
     const int kind = isPinId(widgetHotId) ? hkEditPin : hkEditRect;
-    session->changeHotIntObj(new TWidgetHotObj(session, this, widget, kind, widgetHotId));
+    session->changeHotIntObj(new THotWidgetObj(session, this, widget, kind, widgetHotId));
 }
 
 bool TEditView::pressWidget(const TInputState& input)

@@ -41,8 +41,8 @@
 #include "view/part_info_panel.h"
 #include "view/view_info_boxes.h"
 #include "view/edit_compass.h"
+#include "view/hot_widget_obj.h"
 #include "view/info_box_hot_obj.h"
-#include "view/widget_hot_obj.h"
 
 namespace {
 
@@ -1184,7 +1184,7 @@ TEST_F(EditViewTest, SessionAndCompassContextMenusComeBeforeTheModeMenu)
     const int farX = viewWidth - 5;
     const int farY = 5;
     TPartInfoPanel* panel = view->infoBoxes->partInfo.get();
-    const auto pinObject = [&] { return new TWidgetHotObj(session, view.get(), view->pin.get(), hkEditPin, phiDisc); };
+    const auto pinObject = [&] { return new THotWidgetObj(session, view.get(), view->pin.get(), hkEditPin, phiDisc); };
     const auto panelObject = [&] { return new TInfoBoxHotObj(session, view.get(), panel); };
     struct Case {
         const char* what;
@@ -1245,7 +1245,7 @@ TEST_F(EditViewTest, SessionAndCompassContextMenusComeBeforeTheModeMenu)
 
 // The pin's part under the pointer is the session's hot object while the
 // pointer stays on it: retargeted along the pin, its hint the part's, and
-// gone when the pointer leaves the view.
+// gone when the pointer leaves the view or the view stops being active.
 TEST_F(EditViewTest, APinPartUnderThePointerIsTheSessionsHotObject)
 {
     selectBrick();
@@ -1280,6 +1280,10 @@ TEST_F(EditViewTest, APinPartUnderThePointerIsTheSessionsHotObject)
     EXPECT_EQ(onZ, onX) << "the same object follows the pointer along the pin";
     EXPECT_EQ(onZ->getHotId(), phiMoveZ);
     view->pointerLeave();
+    EXPECT_EQ(session->hotIntObj, nullptr);
+    // A view that stops being the active one lets its pin part go too.
+    ASSERT_NE(hoverAt(centre + TVec3d(placement[0], placement[1], placement[2]) * 20.0), nullptr);
+    view->deactivate();
     EXPECT_EQ(session->hotIntObj, nullptr);
 }
 

@@ -32,8 +32,8 @@ class TLinePath;
 class TLogContext;
 class TMatrix;
 class TMutationList;
-class TPickRay;
 class TPartInfoPanel;
+class TPickRay;
 class TPickRegion;
 struct TMirrorRequest;
 

@@ -1,4 +1,4 @@
-#include "view/widget_hot_obj.h"
+#include "view/hot_widget_obj.h"
 
 #include "app/input_state.h"
 #include "edit/edit_manager.h"
@@ -6,31 +6,31 @@
 #include "ldraw/lines/line_path.h"
 #include "view/edit_widget.h"
 
-TWidgetHotObj::TWidgetHotObj(TEditManagerSession* session, TEditView* view, TEditWidget* widget, int kind,
+THotWidgetObj::THotWidgetObj(TEditManagerSession* session, TEditView* view, TEditWidget* widget, int kind,
                              int hotId)
     : THotIntObj(session, view), widget(widget), kind(kind), hotId(hotId)
 {
 }
 
-void TWidgetHotObj::retarget(TLinePath* path, int newHotId, TEditManagerSession* newSession, TEditView* newView)
+void THotWidgetObj::retarget(TLinePath* path, int newHotId, TEditManagerSession* newSession, TEditView* newView)
 {
     delete path;
     hotId = newHotId;
     bind(newSession, newView);
 }
 
-bool TWidgetHotObj::takeChange()
+bool THotWidgetObj::takeChange()
 {
     const bool changed = hotId != lastHotId;
     lastHotId = hotId;
     return changed;
 }
 
-void TWidgetHotObj::describe(TInputState& state)
+void THotWidgetObj::describe(TInputState& state)
 {
     if (!widget) return;
     widget->getHint(hotId, state.hint);
     widget->getCursorKind(hotId, state.cursorKind);
 }
 
-TMenuItem* TWidgetHotObj::getContextMenu() { return editMan ? editMan->findEditMenu(emkWidget) : nullptr; }
+TMenuItem* THotWidgetObj::getContextMenu() { return editMan ? editMan->findEditMenu(emkWidget) : nullptr; }

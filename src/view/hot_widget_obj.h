@@ -1,5 +1,5 @@
 #pragma once
-// TWidgetHotObj: the session's hot object while the pointer is over a part of
+// THotWidgetObj: the session's hot object while the pointer is over a part of
 // an edit view's pin (perspective) or rectangle (orthographic). Presses and
 // drags of the part stay with the view; the object gives the part's hint and
 // pointer shape and the widget's context menu.
@@ -7,10 +7,10 @@
 
 class TEditWidget;
 
-class TWidgetHotObj : public THotIntObj {
+class THotWidgetObj : public THotIntObj {
 public:
     // kind is hkEditPin or hkEditRect; hotId names the widget's part.
-    TWidgetHotObj(TEditManagerSession* session, TEditView* view, TEditWidget* widget, int kind, int hotId);
+    THotWidgetObj(TEditManagerSession* session, TEditView* view, TEditWidget* widget, int kind, int hotId);
 
     void retarget(TLinePath* path, int newHotId, TEditManagerSession* newSession, TEditView* newView) override;
     // A change while the part under the pointer differs from the one last
