@@ -12,6 +12,7 @@
 #include "edit/edit_action_list.h"
 #include "edit/edit_manager_action.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_menu_kind.h"
 #include "edit/edit_setting_event.h"
 #include "edit/session_event.h"
 #include "edit/work_part_event.h"
@@ -120,6 +121,12 @@ void TEditManager::createActions()
 }
 
 void TEditManager::init() { TLogFileSection log("Initializing editing manager", TWideString()); }
+
+TMenuItem* TEditManager::findEditMenu(int kind) const
+{
+    if (kind < 0 || kind >= editMenuKindCount || !editMenuFinder) return nullptr;
+    return editMenuFinder(kind);
+}
 
 // ---- sessions ----
 

@@ -4,6 +4,7 @@
 // colour, the stepping sets, and the "editing" settings that new header lines
 // and step rotations start from. It announces session changes on the hub.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,7 @@ class TLDLibLocation;
 class TLDLine;
 class TLDrawColor;
 class TLDSubFile;
+class TMenuItem;
 class TSrcWin;
 class TActionList;
 class TPartUsageList;
@@ -59,6 +61,14 @@ public:
     void onEvent(TEvent* event) override;
     // The start-up hook once "main.cfg" has been read: a log section.
     void init();
+
+    // ---- context menus ----
+    // The menu system registers how a menu kind (TEditMenuKind) becomes its
+    // menu, brought up to date; empty while there is no menu system.
+    using TEditMenuFinder = std::function<TMenuItem*(int kind)>;
+    TEditMenuFinder editMenuFinder;
+    // The menu of the kind, or null without a finder or such a menu.
+    TMenuItem* findEditMenu(int kind) const;
 
     // ---- sessions ----
     // A new session for the sub-file, listed last; channel 69. Not current.

@@ -27,6 +27,7 @@ class TEditView;
 class TManualRotationInput;
 class TSelCentreInput;
 class THotIntObj;
+class TMenuItem;
 class TLDFile;
 class TLDLine;
 class TLDSubFile;
@@ -161,6 +162,10 @@ public:
     // Idle work: the released objects go, then a pending missing files
     // check runs once the session is ready.
     void idleProcess();
+    // The menu to open over the view: the active object's, else the hot
+    // object's, else the selection menu while something is selected; null
+    // when none of them has one.
+    TMenuItem* getContextMenu();
 
     // ---- grid and stepping ----
     void selectMoveStepping(int index);

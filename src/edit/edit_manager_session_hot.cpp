@@ -6,7 +6,9 @@
 #include "base/event_hub.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
+#include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_menu_kind.h"
 #include "edit/hot_int_obj.h"
 #include "edit/hot_spot_obj.h"
 #include "edit/session_event.h"
@@ -145,4 +147,17 @@ void TEditManagerSession::idleProcess()
     if (waiting || !missingCheckPending) return;
     missingCheckPending = false;
     checkMissingFiles(false);
+}
+
+TMenuItem* TEditManagerSession::getContextMenu()
+{
+    if (activeIntObj) {
+        if (TMenuItem* menu = activeIntObj->getContextMenu()) return menu;
+    }
+    if (hotIntObj) {
+        if (TMenuItem* menu = hotIntObj->getContextMenu()) return menu;
+    }
+    selection.update();
+    if (selection.itemCount() == 0 || !editMan) return nullptr;
+    return editMan->findEditMenu(emkSelection);
 }

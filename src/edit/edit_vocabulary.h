@@ -67,7 +67,10 @@ extern const char* const kbEditModeCodeNames[kbEditModeCount];
 extern const char* const kbEditModeDisplayNames[kbEditModeCount];
 extern const char* const kbEditModeShortTexts[kbEditModeCount];
 
-// How the pointer rotates a perspective view.
+// How the pointer rotates a perspective view: the trackball or the spin
+// (turntable). The spin controller keeps the up axis and so cannot show
+// every step rotation.
+enum TPerRotCtrlKind : int { rckBall = 0, rckSpin = 1 };
 constexpr int perRotCtrlKindCount = 2;
 extern const char* const perRotCtrlKindCodeNames[perRotCtrlKindCount];
 extern const char* const perRotCtrlKindDisplayNames[perRotCtrlKindCount];

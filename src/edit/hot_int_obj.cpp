@@ -33,6 +33,7 @@ void THotIntObj::hotChanged(bool redraw, bool)
 void THotIntObj::handleInput(TInputState&) {}
 void THotIntObj::describe(TInputState&) {}
 bool THotIntObj::editProps() { return false; }
+TMenuItem* THotIntObj::getContextMenu() { return nullptr; }
 int THotIntObj::getKind() const { return 0; }
 int THotIntObj::getHotId() const { return 0; }
 TLDLine* THotIntObj::getPathLine() const { return nullptr; }

@@ -12,6 +12,7 @@ class TLDLine;
 class TLDSubFile;
 class TLDrawColor;
 class TLinePath;
+class TMenuItem;
 class TMatrix;
 struct TInputState;
 
@@ -51,6 +52,8 @@ public:
     virtual void describe(TInputState& state);
     // The object's own property dialog; false when it has none.
     virtual bool editProps();
+    // The context menu to open over the object; null.
+    virtual TMenuItem* getContextMenu();
     // The kind number of what the pointer is over; 0.
     virtual int getKind() const;
     // The part of the target the pick recorded; 0.

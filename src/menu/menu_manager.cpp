@@ -15,6 +15,8 @@
 #include "base/ini_line_group.h"
 #include "base/logger.h"
 #include "base/option_event.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_menu_kind.h"
 #include "menu/grouped_action_list.h"
 #include "menu/menu_bar_nav_action.h"
 #include "menu/menu_bar_win.h"
@@ -38,6 +40,11 @@ namespace {
 constexpr int menuOffset = 10;
 // Size of the placeholder of a missing menu bar image.
 constexpr int missingImageSize = 24;
+
+// The menus of the editing sessions' context menu kinds: the selection
+// centre's menu over the pin or rectangle (which move and turn about that
+// centre), the selection menu elsewhere.
+constexpr int editMenuIds[editMenuKindCount] = {miEditSelCenter, miEditSelection};
 
 const std::vector<int> defaultBarMenus = {miFile, miModel, miView, miEditSelect, miScripts, miPrefs};
 
@@ -94,6 +101,13 @@ TMenuManager::TMenuManager()
         envMan->menuOpener = [this](int id) { return openMenuById(id); };
         envMan->menuPressHook = [this](TGLWin* pressed) { closeUnpinnedMenus(pressed); };
     }
+    // The sessions below offer these menus without knowing them. The finder
+    // asks whichever menu manager is in place, so one left behind is harmless.
+    if (editMan) {
+        editMan->editMenuFinder = [](int kind) {
+            return menuMan ? menuMan->findPreparedMenu(editMenuIds[kind]) : nullptr;
+        };
+    }
 }
 
 TMenuManager::~TMenuManager()
@@ -103,6 +117,7 @@ TMenuManager::~TMenuManager()
         envMan->menuOpener = nullptr;
         envMan->menuPressHook = nullptr;
     }
+    if (editMan) editMan->editMenuFinder = nullptr;
     // Windows still open lose their items with the tree.
     menuManActions.reset();
     mainMenu.reset();
@@ -291,6 +306,13 @@ TMenuItem* TMenuManager::findMenuById(int id, TMenuItem* from)
         if (TMenuItem* found = findMenuById(id, child)) return found;
     }
     return nullptr;
+}
+
+TMenuItem* TMenuManager::findPreparedMenu(int id)
+{
+    TMenuItem* menu = findMenuById(id);
+    if (menu) menu->buildIfDirty();
+    return menu;
 }
 
 bool TMenuManager::openMenuById(int id)

@@ -85,6 +85,8 @@ public:
     // Depth-first search for the submenu with the id from the item (the main
     // menu by default), building dirty items on the way.
     TMenuItem* findMenuById(int id, TMenuItem* from = nullptr);
+    // findMenuById, with the menu found built when it is dirty.
+    TMenuItem* findPreparedMenu(int id);
     // Opens the menu at the last pointer position; false when no such menu.
     bool openMenuById(int id);
     // The main menu's first level, built once after start-up.

@@ -427,6 +427,7 @@ bool TEditCompass::handlePointer(TInputState& event, bool& changed)
         changed = view->wheelZoom(event, true);
         return true;
     }
+    // The window's context menu, which is the compass's own while it is zoomed.
     if (event.kind == ptrRightDown) {
         if (envMan) envMan->popupContextMenu(event);
         return true;

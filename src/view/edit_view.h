@@ -97,7 +97,14 @@ public:
     void copySettingsFrom(const TEditView& other);
     // Stores the frame; false when it is the stored one.
     bool setExportFrame(const TExportFrame& frame);
-    bool setRotCtrlKind(int kind);
+    // A new controller of the kind that keeps the view's orientation; with
+    // redraw a perspective view draws again. Tells the listeners; false when
+    // the kind is already in use.
+    bool setRotCtrlKind(int kind, bool redraw = false);
+    // The next controller kind in the direction. From the user, leaving the
+    // trackball while step rotations are on first asks whether to switch
+    // them off.
+    bool cycleRotCtrlKind(int direction, bool fromUser);
 
     // ---- edit plane and orientations ----
     // The preset orientation of a direction; other codes leave out unchanged.
@@ -121,6 +128,10 @@ public:
     bool applyStepRot();
     // Stores the flag, applies the step rotation and tells the listeners.
     void setUseStepRot(bool on);
+    // Flips step rotations. From the user, turning them on under the spin
+    // controller first offers the trackball; the flip happens whatever the
+    // answer.
+    void toggleStepRot(bool fromUser);
     // The screen axes of the edit plane in an orthographic view; true when
     // they are swapped because the first one runs mostly vertically.
     bool getPlaneScreenAxes(TVec3d& first, TVec3d& second, int& firstIndex, int& secondIndex) const;
@@ -292,7 +303,7 @@ public:
     bool useStepRot = false;
     bool compassEnabled = true;
     bool showExportFrame = false;
-    int perRotCtrlKind = 0;
+    int perRotCtrlKind = rckBall;   // TPerRotCtrlKind
     TVec3d dragOffset;
     // The drag plane's distance from the work position along the plane normal.
     double dragPlaneOffset = 0.0;
@@ -344,10 +355,16 @@ private:
     void onSelectionChanged(const TSelectionChangeEvent* change);
     void onSessionEvent(int channel);
     void onOtherEvent(TEvent* event);
-    // The model line under the pointer becomes the session's hot object,
-    // whose pointer handler then takes the presses on it; a widget part or
+    // The widget part or model line under the pointer becomes the session's
+    // hot object (a line's pointer handler then takes the presses on it);
     // nothing clears it.
     void handHotToSession(int hitId);
+    // The widget part under the pointer becomes (or stays) the session's hot
+    // object.
+    void handWidgetToSession();
+    // A widget part of this view that is the session's hot object stops being
+    // hot.
+    void dropWidgetHotObj();
     // Ends the region selection, applying it when asked.
     void endRegion(bool apply);
     // Offers a key to the command lists in the order keyInput gives.

@@ -134,9 +134,8 @@ constexpr int selInfoFlagsInOrder[] = {sifShown, sifAngles, sifDistances, sifLoo
 constexpr int panSteps[][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 constexpr int panKeyCount = 4;
 constexpr int zoomKeyCount = 2;
-constexpr int rotCtrlKindCount = 2;
 const char* const kbEditModeTexts[kbEditModeCount] = {"Rotate", "Sel move", "Sel cen move"};
-const char* const rotCtrlTexts[rotCtrlKindCount] = {"Trackball", "Spin"};
+const char* const rotCtrlTexts[perRotCtrlKindCount] = {"Trackball", "Spin"};
 
 // Channels every stateful command follows, and the view channel of each option.
 constexpr int commonStateChannels[] = {hubChannelActiveEditWin, hubChannelCurSessionChanged, hubChannelSessionCreated,
@@ -216,7 +215,7 @@ void TEditViewAction::getStateText(TWideString& out) const
     case vcPerspective: out = TWideString(view->perspective ? "Perspective/3D" : "Orthographic/2D"); break;
     case vcStepRot: out = bool2EnabledStr(view->useStepRot); break;
     case vcCompass: out = bool2EnabledStr(view->compassEnabled); break;
-    case vcRotCtrl: out = TWideString(rotCtrlTexts[cycledValue(view->perRotCtrlKind, 0, rotCtrlKindCount)]); break;
+    case vcRotCtrl: out = TWideString(rotCtrlTexts[cycledValue(view->perRotCtrlKind, 0, perRotCtrlKindCount)]); break;
     case vcKbIntMode: out = TWideString(kbEditModeTexts[cycledValue(view->kbEditMode, 0, kbEditModeCount)]); break;
     case vcShowExportFrame: out = bool2YesNoStr(view->showExportFrame); break;
     case vcEditExportFrame: out = TWideString(view->exportFrame.toText().c_str(), true); break;
@@ -278,7 +277,7 @@ bool TEditViewAction::changeOption(int step)
     case vcPerspectiveSmooth:
         return view->setPerspective(!view->perspective);
     case vcStepRot:
-        view->setUseStepRot(!view->useStepRot);
+        view->toggleStepRot(true);
         return true;
     case vcCompass:
         view->compassEnabled = !view->compassEnabled;
@@ -286,7 +285,7 @@ bool TEditViewAction::changeOption(int step)
         view->requestRedraw();
         return true;
     case vcRotCtrl:
-        return view->setRotCtrlKind(cycledValue(view->perRotCtrlKind, step, rotCtrlKindCount));
+        return view->cycleRotCtrlKind(step, true);
     case vcKbIntMode:
         return view->setKbEditMode(cycledValue(view->kbEditMode, step, kbEditModeCount));
     case vcShowExportFrame:

@@ -23,6 +23,7 @@
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 #include "view/editing_pin.h"
+#include "view/hot_widget_obj.h"
 #include "view/info_box_hot_obj.h"
 #include "view/region_select.h"
 #include "view/view_action_lists.h"
@@ -71,6 +72,8 @@ void TEditView::mouseInput(TInputState& input)
     if (dragState == vdsIdle && pickMode == pmNone) {
         THotIntObj* object = session->activeIntObj ? session->activeIntObj : session->hotIntObj;
         if (object) {
+            // Only the object's own answer counts, not a flag the event came with.
+            input.handled = false;
             object->handleInput(input);
             if (input.handled) return;
         }
@@ -277,6 +280,7 @@ void TEditView::deactivate()
     cancelInteraction();
     lengthDrag = false;
     widgetHotId = 0;
+    dropWidgetHotObj();
 }
 
 void TEditView::pointerEnter(TInputState& input)
@@ -293,6 +297,13 @@ void TEditView::pointerLeave()
         widgetHotId = 0;
         requestRedraw();
     }
+    dropWidgetHotObj();
+}
+
+void TEditView::dropWidgetHotObj()
+{
+    if (session && dynamic_cast<THotWidgetObj*>(session->hotIntObj) && session->hotIntObj->view == this)
+        session->changeHotIntObj(nullptr);
 }
 
 bool TEditView::updateHot(const TInputState& input)
@@ -344,15 +355,33 @@ bool TEditView::hotInfoBox(const TInputState& input, bool& changed)
 void TEditView::handHotToSession(int hitId)
 {
     if (!session) return;
+    if (widgetHotId != 0) {
+        handWidgetToSession();
+        return;
+    }
     TLDLine* line = hotLinePath.count > 0 ? hotLinePath[hotLinePath.count - 1] : nullptr;
-    // A widget part is pressed through the view, not through a hot object.
-    if (widgetHotId != 0 || !line) {
+    if (!line) {
         session->changeHotIntObj(nullptr);
         return;
     }
     auto path = std::make_unique<TLinePath>();
     for (int i = 0; i < hotLinePath.count; ++i) path->add(hotLinePath[i]);
     session->setHotIntObj(line, line->getHotKind(), hitId, this, path.release());
+}
+
+void TEditView::handWidgetToSession()
+{
+    // The widget part is pressed and dragged through the view; the hot object
+    // answers for its hint and context menu.
+    TEditWidget* widget = getWidget();
+    auto* hot = dynamic_cast<THotWidgetObj*>(session->hotIntObj);
+    if (hot && hot->view == this && hot->widget == widget) {
+        hot->hotId = widgetHotId;
+        session->changeHotIntObj(hot);
+        return;
+    }
+    const int kind = isPinId(widgetHotId) ? hkEditPin : hkEditRect;
+    session->changeHotIntObj(new THotWidgetObj(session, this, widget, kind, widgetHotId));
 }
 
 bool TEditView::pressWidget(const TInputState& input)

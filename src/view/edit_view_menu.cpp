@@ -1,6 +1,7 @@
 // The context menus of an edit window and its view: the zoomed compass's
-// menu, the menu of an information box under the pointer, else the menu of
-// the session's interaction mode; a window without a view offers the editing
+// menu, else the menu of an information box under the pointer, else the
+// session's (its hot object's or its selection's), else the menu of the
+// session's interaction mode; a window without a view offers the editing
 // views menu. The compass's stepping menu is found here too.
 #include <iterator>
 
@@ -8,6 +9,7 @@
 #include "edit/edit_vocabulary.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_vocabulary.h"
+#include "view/edit_compass.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 #include "view/part_info_panel.h"
@@ -52,6 +54,7 @@ TMenuItem* TEditView::getContextMenu(int x, int y)
     toViewPixels(x, y, viewX, viewY);
     TViewInfoBox* box = infoBoxes->hitTest(viewX, viewY);
     if (TMenuItem* menu = box ? box->getContextMenu() : nullptr) return menu;
+    if (TMenuItem* menu = session ? session->getContextMenu() : nullptr) return menu;
     const int mode = session ? session->interactionMode : imView;
     const bool known = mode >= 0 && mode < int(std::size(interactionModeMenus));
     return findMenu(known ? interactionModeMenus[mode] : miView);

@@ -1,5 +1,6 @@
 // The edit view's settings: the text they are stored as, their one-time
 // initialisation and copying them from another view.
+#include "app/env_manager.h"
 #include "base/ini_key_list.h"
 #include "base/wide_string.h"
 #include "edit/edit_manager.h"
@@ -14,6 +15,10 @@
 namespace {
 
 constexpr int oriDecimals = 3;
+// The notices that warn the spin controller and step rotations limit each
+// other.
+constexpr int spinLimitsStepRotNotice = 14;
+constexpr int stepRotLimitsSpinNotice = 15;
 
 TWideString key(const char* name) { return TWideString(name); }
 
@@ -103,18 +108,37 @@ bool TEditView::setExportFrame(const TExportFrame& frame)
     return true;
 }
 
-bool TEditView::setRotCtrlKind(int kind)
+bool TEditView::setRotCtrlKind(int kind, bool redraw)
 {
     if (kind == perRotCtrlKind && rotCtrl) return false;
     TMatrix ori = rotCtrl ? rotCtrl->getMatrix() : TMatrix();
-    if (kind == 1) {
+    if (kind == rckSpin) {
         rotCtrl = std::make_unique<TTurntableRotCtrl>();
     } else {
         rotCtrl = std::make_unique<TBallRotCtrl>();
     }
-    perRotCtrlKind = kind == 1 ? 1 : 0;
+    perRotCtrlKind = kind == rckSpin ? rckSpin : rckBall;
     // The new controller keeps looking the same way.
     rotCtrl->setOrientation(ori);
     dirty = true;
+    if (redraw && perspective) requestRedraw();
+    postViewEvent(evcRotationControl);
     return true;
+}
+
+bool TEditView::cycleRotCtrlKind(int direction, bool fromUser)
+{
+    if (fromUser && useStepRot && perRotCtrlKind == rckBall && envMan && envMan->runNagMsg(stepRotLimitsSpinNotice) &&
+        useStepRot) {
+        setUseStepRot(false);
+    }
+    const int next = ((perRotCtrlKind + direction) % perRotCtrlKindCount + perRotCtrlKindCount) % perRotCtrlKindCount;
+    return setRotCtrlKind(next, true);
+}
+
+void TEditView::toggleStepRot(bool fromUser)
+{
+    if (fromUser && !useStepRot && perRotCtrlKind == rckSpin && envMan && envMan->runNagMsg(spinLimitsStepRotNotice))
+        setRotCtrlKind(rckBall, true);
+    setUseStepRot(!useStepRot);
 }

@@ -27,3 +27,5 @@ void TInfoBoxHotObj::describe(TInputState& state)
 {
     if (box) box->getHint(state.hint);
 }
+
+TMenuItem* TInfoBoxHotObj::getContextMenu() { return box ? box->getContextMenu() : nullptr; }

@@ -13,6 +13,8 @@ public:
     void retarget(TLinePath* path, int hotId, TEditManagerSession* newSession, TEditView* newView) override;
     void handleInput(TInputState& state) override;
     void describe(TInputState& state) override;
+    // The box's menu.
+    TMenuItem* getContextMenu() override;
     int getKind() const override { return hkInfoBox; }
     int getHotId() const override { return hotId; }
 

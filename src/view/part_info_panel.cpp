@@ -11,7 +11,6 @@
 #include "base/wide_string.h"
 #include "ldraw/lines/ld_line.h"
 #include "render/font_face.h"
-#include "render/gl_text_block.h"
 #include "view/edit_view.h"
 #include "view/ses_panel_gl.h"
 #include "view/view_info_boxes.h"
@@ -103,10 +102,7 @@ void TPartInfoPanel::refill(TLDLine* line, const TVec3d& gridPos)
     if (!line || line->infoTextNeedsPlacement()) {
         addVectorLines(0, gridPos);
     } else {
-        TGLTextBlock block;
-        line->writeInfoText(block);
-        const TWideString text = block.plainText();
-        if (!text.isEmpty()) addLine(0, text);
+        line->writeInfoText(*this);
     }
     visible = true;
     needsLayout = true;

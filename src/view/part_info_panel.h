@@ -40,6 +40,8 @@ public:
     // Sets line index (appending up to it) to the text; the lines in use
     // become index + 1.
     void addLine(int index, const TWideString& text);
+    // The text as the line after the lines in use.
+    void addLine(const TWideString& text) { addLine(linesInUse, text); }
     // Takes the font of the size for every line; a new layout follows.
     void refreshFont(int size);
     // Three lines "X=", "Y=" and "Z=" of the position with up to 3 decimals,

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/input_event.h"
+#include "app/env_manager.h"
 #include "app/input_state.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
@@ -18,6 +19,7 @@
 #include "edit/edit_manager.h"
 #include "edit/move_stepping_set.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_menu_kind.h"
 #include "edit/hot_int_obj.h"
 #include "edit/mutation_list.h"
 #include "menu/menu_manager.h"
@@ -38,6 +40,9 @@
 #include "view/region_select.h"
 #include "view/part_info_panel.h"
 #include "view/view_info_boxes.h"
+#include "view/edit_compass.h"
+#include "view/hot_widget_obj.h"
+#include "view/info_box_hot_obj.h"
 
 namespace {
 
@@ -950,6 +955,8 @@ TEST_F(EditViewTest, OptionChangesAreAnnounced)
         {"orthographic", [&] { v->setPerspective(false); }, {{evcPerspective, v}}},
         {"a new export frame", [&] { v->setExportFrame(square); }, {{evcExportFrame, v}}},
         {"the same export frame", [&] { v->setExportFrame(square); }, {}},
+        {"the spin controller", [&] { v->setRotCtrlKind(rckSpin); }, {{evcRotationControl, v}}},
+        {"the spin controller again", [&] { v->setRotCtrlKind(rckSpin); }, {}},
     };
     for (const Step& step : steps) {
         recorder.channels.clear();
@@ -1228,6 +1235,222 @@ TEST_F(EditViewTest, ContextMenusOfTheViewAndItsWindow)
     // A window without a view offers the editing views menu.
     TEditWin bare;
     EXPECT_EQ(bare.getContextMenu(0, 0), menus->findMenuById(miEditViews));
+}
+
+// What the session offers before the interaction mode's menu: the active
+// object's menu over the hot object's, then the selection's; the zoomed
+// compass goes before all of them.
+TEST_F(EditViewTest, SessionAndCompassContextMenusComeBeforeTheModeMenu)
+{
+    auto menus = std::make_unique<TMenuManager>();
+    vornik::test::TScopedGlobal<TMenuManager> useMenus(menuMan, menus.get());
+    session->interactionMode = imEditNorm;
+    // A canvas position away from the part information panel.
+    const int farX = viewWidth - 5;
+    const int farY = 5;
+    TPartInfoPanel* panel = view->infoBoxes->partInfo.get();
+    const auto pinObject = [&] { return new THotWidgetObj(session, view.get(), view->pin.get(), hkEditPin, phiDisc); };
+    const auto panelObject = [&] { return new TInfoBoxHotObj(session, view.get(), panel); };
+    struct Case {
+        const char* what;
+        bool selected;
+        std::function<void()> arrange;
+        int sessionMenu;   // miNone: the session offers none
+        int viewMenu;
+    };
+    const Case cases[] = {
+        {"nothing selected, nothing hot", false, [] {}, miNone, miEdit},
+        {"a selection", true, [] {}, miEditSelection, miEditSelection},
+        {"a hot pin part", false, [&] { session->changeHotIntObj(pinObject()); }, miEditSelCenter, miEditSelCenter},
+        {"a hot pin part over a selection", true, [&] { session->changeHotIntObj(pinObject()); }, miEditSelCenter,
+         miEditSelCenter},
+        {"a hot information panel", false, [&] { session->changeHotIntObj(panelObject()); }, miEdit, miEdit},
+        {"a hot part, which has no menu of its own", true,
+         [&] {
+             TLinePath* path = new TLinePath();
+             path->add(main->getLine(2));
+             session->setHotIntObj(main->getLine(2), hkRefLine, 0, view.get(), path);
+         },
+         miEditSelection, miEditSelection},
+        {"a grabbed panel over a hot pin part", false,
+         [&] {
+             session->changeHotIntObj(panelObject());
+             session->setActiveIntObj(session->hotIntObj);
+             session->changeHotIntObj(pinObject());
+         },
+         miEdit, miEdit},
+        {"the zoomed compass over a selection", true, [&] { view->compass->zoomed = true; }, miEditSelection,
+         miEditViews},
+    };
+    for (const Case& c : cases) {
+        if (c.selected) selectBrick();
+        c.arrange();
+        TMenuItem* expected = c.sessionMenu == miNone ? nullptr : menus->findMenuById(c.sessionMenu);
+        EXPECT_EQ(session->getContextMenu(), expected) << c.what;
+        ASSERT_NE(menus->findMenuById(c.viewMenu), nullptr) << c.what;
+        EXPECT_EQ(view->getContextMenu(farX, farY), menus->findMenuById(c.viewMenu)) << c.what;
+        view->compass->zoomed = false;
+        session->releaseActiveIntObj();
+        session->changeHotIntObj(nullptr);
+        session->purgeReleased();
+        session->selection.clearSel(0);
+    }
+    // The compass's menu is the one it is zoomed for only.
+    EXPECT_EQ(view->compass->getContextMenu(), nullptr);
+    // Without the menu system the session offers nothing, and a finder left
+    // behind does not reach a menu manager that is gone.
+    selectBrick();
+    menus.reset();
+    EXPECT_EQ(session->getContextMenu(), nullptr);
+    edits.editMenuFinder = [](int) { return menuMan ? menuMan->findMenuById(miEdit) : nullptr; };
+    vornik::test::TScopedGlobal<TMenuManager> noMenus(menuMan, nullptr);
+    EXPECT_EQ(session->getContextMenu(), nullptr);
+    EXPECT_EQ(edits.findEditMenu(editMenuKindCount), nullptr) << "a kind outside the table";
+}
+
+// The pin's part under the pointer is the session's hot object while the
+// pointer stays on it: retargeted along the pin, its hint the part's, and
+// gone when the pointer leaves the view or the view stops being active.
+TEST_F(EditViewTest, APinPartUnderThePointerIsTheSessionsHotObject)
+{
+    selectBrick();
+    view->setViewAngle(vdTop, false);
+    view->setSize(600.0);
+    view->kbEditMode = kemMove;
+    view->setupProjection();
+    TMatrix placement;
+    bool flipped = false;
+    ASSERT_TRUE(view->getPinPlacement(placement, flipped));
+    const double height = -(TEditingPin::defaultLength - 26);
+    const TVec3d centre = TVec3d(placement[4], placement[5], placement[6]) * height;
+    const auto hoverAt = [&](const TVec3d& at) {
+        int x = 0;
+        int y = 0;
+        pixelOf(at, x, y);
+        TInputState hover = pointerEvent(ptrMotion, x, y);
+        view->mouseInput(hover);
+        return session->hotIntObj;
+    };
+    THotIntObj* onX = hoverAt(centre + TVec3d(placement[0], placement[1], placement[2]) * 20.0);
+    ASSERT_NE(onX, nullptr);
+    EXPECT_EQ(onX->getKind(), hkEditPin);
+    EXPECT_EQ(onX->getHotId(), phiMoveX);
+    TInputState described;
+    onX->describe(described);
+    TWideString hint;
+    ASSERT_TRUE(view->pin->getHint(phiMoveX, hint));
+    EXPECT_TRUE(described.hint == hint);
+    EXPECT_FALSE(hint.isEmpty());
+    THotIntObj* onZ = hoverAt(centre + TVec3d(placement[8], placement[9], placement[10]) * 20.0);
+    EXPECT_EQ(onZ, onX) << "the same object follows the pointer along the pin";
+    EXPECT_EQ(onZ->getHotId(), phiMoveZ);
+    view->pointerLeave();
+    EXPECT_EQ(session->hotIntObj, nullptr);
+    // A view that stops being the active one lets its pin part go too.
+    ASSERT_NE(hoverAt(centre + TVec3d(placement[0], placement[1], placement[2]) * 20.0), nullptr);
+    view->deactivate();
+    EXPECT_EQ(session->hotIntObj, nullptr);
+}
+
+// Answers every notice the same way and records which were shown.
+class TNoticeEnv : public TEnvManager {
+public:
+    bool runNagMsg(int id) override
+    {
+        notices.push_back(id);
+        return answer;
+    }
+    bool answer = true;
+    std::vector<int> notices;
+};
+
+// Step rotations and the spin controller limit each other: switching one on
+// while the other is in use asks first whether to give the other up; the
+// switch asked for happens whatever the answer, and only the user is asked.
+TEST_F(EditViewTest, StepRotationsAndTheSpinControllerAskBeforeLimitingEachOther)
+{
+    TNoticeEnv env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    constexpr int spinNotice = 14;
+    constexpr int stepRotNotice = 15;
+    struct Case {
+        const char* what;
+        int kind;       // the controller before
+        bool stepRot;   // step rotations before
+        bool toggleStepRot;   // else the controller is cycled
+        bool fromUser;
+        bool answer;
+        std::vector<int> asked;
+        int kindAfter;
+        bool stepRotAfter;
+    };
+    const Case cases[] = {
+        {"step rotations on under spin, yes", rckSpin, false, true, true, true, {spinNotice}, rckBall, true},
+        {"step rotations on under spin, no", rckSpin, false, true, true, false, {spinNotice}, rckSpin, true},
+        {"step rotations on under spin, not the user", rckSpin, false, true, false, true, {}, rckSpin, true},
+        {"step rotations on under the trackball", rckBall, false, true, true, true, {}, rckBall, true},
+        {"step rotations off under spin", rckSpin, true, true, true, true, {}, rckSpin, false},
+        {"spin while step rotations are on, yes", rckBall, true, false, true, true, {stepRotNotice}, rckSpin, false},
+        {"spin while step rotations are on, no", rckBall, true, false, true, false, {stepRotNotice}, rckSpin, true},
+        {"spin while step rotations are on, not the user", rckBall, true, false, false, true, {}, rckSpin, true},
+        {"spin without step rotations", rckBall, false, false, true, true, {}, rckSpin, false},
+        {"back to the trackball with step rotations on", rckSpin, true, false, true, true, {}, rckBall, true},
+    };
+    for (const Case& c : cases) {
+        view->setRotCtrlKind(c.kind);
+        view->useStepRot = c.stepRot;
+        env.answer = c.answer;
+        env.notices.clear();
+        if (c.toggleStepRot) {
+            view->toggleStepRot(c.fromUser);
+        } else {
+            EXPECT_TRUE(view->cycleRotCtrlKind(1, c.fromUser)) << c.what;
+        }
+        EXPECT_EQ(env.notices, c.asked) << c.what;
+        EXPECT_EQ(view->perRotCtrlKind, c.kindAfter) << c.what;
+        EXPECT_EQ(view->useStepRot, c.stepRotAfter) << c.what;
+    }
+    // The new controller looks the way the old one did.
+    view->setRotCtrlKind(rckBall);
+    const TMatrix before = view->rotCtrl->getMatrix();
+    view->cycleRotCtrlKind(-1, true);
+    const TMatrix after = view->rotCtrl->getMatrix();
+    for (int i = 0; i < 16; i++) EXPECT_NEAR(after[i], before[i], 1e-6) << i;
+}
+
+// Records the menus opened instead of opening them.
+class TRecordingMenus : public TMenuManager {
+public:
+    TMenuWin* openMenuWin(TMenuItem* menu, int, int, bool) override
+    {
+        opened = menu;
+        return nullptr;
+    }
+    TMenuItem* opened = nullptr;
+};
+
+// A right press on the zoomed compass is the compass's: it opens the window's
+// context menu at once, which is the compass's own, and the view starts no
+// menu of its own.
+TEST_F(EditViewTest, ARightPressOnTheZoomedCompassOpensItsMenu)
+{
+    TNoticeEnv env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    TRecordingMenus menus;
+    vornik::test::TScopedGlobal<TMenuManager> useMenus(menuMan, &menus);
+    win.currentView = view.get();
+    env.hotWin = &win;
+    view->compass->zoomed = true;
+    view->compass->setupForView();
+    const TRect& rect = view->compass->viewport;
+    TInputState press = pointerEvent(ptrRightDown, rect.x + rect.width / 2, rect.y + rect.height / 2);
+    press.rightDown = true;
+    view->mouseInput(press);
+    EXPECT_TRUE(press.handled);
+    EXPECT_EQ(menus.opened, menus.findMenuById(miEditViews));
+    EXPECT_EQ(view->dragState, vdsIdle);
+    env.hotWin = nullptr;
+    win.currentView = nullptr;
 }
 
 }  // namespace

@@ -15,12 +15,14 @@
 #include "edit/selection_change_event.h"
 #include "base/event_hub.h"
 #include "ldraw/documents/document_fixture.h"
+#include "ldraw/lines/ld_comment_line.h"
 #include "ldraw/lines/line_path.h"
 #include "support/scoped_global.h"
 #include "app/gui_fonts.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 #include "view/info_box_hot_obj.h"
+#include "view/part_info_panel.h"
 #include "view/view_info_boxes.h"
 
 namespace {
@@ -155,6 +157,32 @@ TEST_F(ViewInfoBoxesTest, PositionLinesOfThePartInformationPanel)
     EXPECT_TRUE(panel.visible);
     panel.hide();
     EXPECT_FALSE(panel.visible);
+}
+
+// A line with information of its own: a caption line, then its handle's
+// position indented.
+class TInfoWritingLine : public TLDCommentLine {
+public:
+    using TLDCommentLine::TLDCommentLine;
+    bool infoTextNeedsPlacement() const override { return false; }
+    void writeInfoText(TPartInfoPanel& panel) override
+    {
+        panel.addLine(TWideString("Handle"));
+        panel.addVectorLines(4, TVec3d(1.0, 2.0, 3.0));
+    }
+};
+
+// The panel shows every line a line's writer gives it, in order and without
+// the pointer's position; the next refill replaces them.
+TEST_F(ViewInfoBoxesTest, ALineWritesItsOwnInformationLines)
+{
+    TPartInfoPanel& panel = *boxes->partInfo;
+    TInfoWritingLine writer(nullptr, TWideString("info"), nullptr);
+    const TVec3d pointer(10.0, 0.0, -8.25);
+    panel.refill(&writer, pointer);
+    EXPECT_EQ(panelLines(panel), (std::vector<std::string>{"Handle", "   X=1", "   Y=2", "   Z=3"}));
+    panel.refill(nullptr, pointer);
+    EXPECT_EQ(panelLines(panel), (std::vector<std::string>{"X=10", "Y=0", "Z=-8.25"}));
 }
 
 TEST(PartInfoPanelFont, TheSettingsSizesTakeTheirThemeRoles)

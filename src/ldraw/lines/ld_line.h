@@ -32,6 +32,7 @@ class TLinePath;
 class TLogContext;
 class TMatrix;
 class TMutationList;
+class TPartInfoPanel;
 class TPickRay;
 class TPickRegion;
 struct TMirrorRequest;
@@ -171,9 +172,15 @@ public:
                                const TMatrix* posOri);
     virtual bool isMirrorInfo() const;
     virtual TMutationList* mirrorInfoFor(TLDLine* workPart, TEditManagerSession* session);
+    // Whether the part information panel shows the line; the line's colour
+    // decides.
     virtual bool showsInfoText() const;
+    // True when the panel shows only where the line is (the pointer's grid
+    // position); a line with information of its own answers false and writes
+    // it with writeInfoText.
     virtual bool infoTextNeedsPlacement() const;
-    virtual void writeInfoText(TGLTextBlock& block);
+    // Appends the line's information lines to the panel; none.
+    virtual void writeInfoText(TPartInfoPanel& panel);
     virtual bool isNumbered() const;
     virtual void getDescription(TWideString& out) const = 0;
     virtual void getDescriptionVariant(TWideString& out) const;
