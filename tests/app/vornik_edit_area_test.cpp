@@ -137,20 +137,28 @@ std::vector<int> whiteRunStarts(const TWindowPicture& picture, int y, int left, 
 }
 
 // Whether the picture shows the cross that stands in for a missing image
-// somewhere: both diagonals of a square of the side lit white, the middle of
-// its top half between the arms not.
+// somewhere: both diagonals of a square of the side drawn as thin lines of
+// one colour (the windows may draw it dimmed), which the pixels beside the
+// arms and between them do not share.
 bool showsMissingImageCross(const TWindowPicture& picture, int side)
 {
+    constexpr int beside = 2;
     for (int top = 0; top + side <= picture.height; top++) {
         for (int left = 0; left + side <= picture.width; left++) {
-            bool lit = true;
-            for (int j = 0; j < side && lit; j++) {
-                lit = isNearWhite(picture.at(left + j, top + j)) && isNearWhite(picture.at(left + side - 1 - j, top + j));
+            const unsigned long lit = picture.at(left, top);
+            bool crossed = true;
+            for (int j = 0; j < side && crossed; j++) {
+                crossed = picture.at(left + j, top + j) == lit && picture.at(left + side - 1 - j, top + j) == lit;
             }
-            if (!lit) continue;
-            int between = 0;
-            for (int j = 2; j < side / 2 - 2; j++) between += !isNearWhite(picture.at(left + side / 2, top + j));
-            if (between * 2 > side / 2 - 4) return true;
+            if (!crossed) continue;
+            // Along the upper arms, away from where they meet.
+            int unlit = 0;
+            int looked = 0;
+            for (int j = beside; j < side / 2 - 2 * beside; j++, looked += 2) {
+                unlit += picture.at(left + j + beside, top + j) != lit;
+                unlit += picture.at(left + side - 1 - j - beside, top + j) != lit;
+            }
+            if (unlit == looked) return true;
         }
     }
     return false;
@@ -168,8 +176,17 @@ struct TStatusBar {
     // little darker than it.
     bool inked(int x, int y) const { return picture.at(x, y) != background; }
 
-    // The columns of the bar's separators: ink from near the bar's top to
-    // near its bottom, taller than any text line of the bar.
+    // Darker than the background in every channel, as the separators are;
+    // the bar's text is lighter.
+    bool shaded(int x, int y) const
+    {
+        const TRgb c = rgbOf(picture.at(x, y));
+        const TRgb b = rgbOf(background);
+        return c.r < b.r && c.g < b.g && c.b < b.b;
+    }
+
+    // The columns of the bar's separators: shade from near the bar's top to
+    // near its bottom.
     std::vector<int> separators() const
     {
         constexpr int separatorReach = 16;
@@ -178,7 +195,7 @@ struct TStatusBar {
             int run = 0;
             int longest = 0;
             for (int y = top; y < picture.height; y++) {
-                run = inked(x, y) ? run + 1 : 0;
+                run = shaded(x, y) ? run + 1 : 0;
                 longest = std::max(longest, run);
             }
             if (longest >= separatorReach && (found.empty() || x > found.back() + 1)) found.push_back(x);
@@ -331,6 +348,7 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     ASSERT_TRUE(waitFor([&] { return program.logHas("Selection now holds 1 items."); })) << program.log();
     const TWindowPicture after = settledPicture(program);
     keepShot(after, "edit_area_selected.png");
+    for (const int side : {24, 32}) EXPECT_FALSE(showsMissingImageCross(after, side)) << side << " pixels";
 
     // The pin and the selection grid: pixels beside the model change.
     int outside = 0;
