@@ -8,6 +8,8 @@ foreach(file IN LISTS VORNIK_RESOURCE_FILES)
   configure_file("${PROJECT_SOURCE_DIR}/resources/${file}" "${VORNIK_RESOURCES_BUILD_DIR}/${file}" COPYONLY)
 endforeach()
 include(GNUInstallDirs)
+# The program, with its read-only files beside it.
+install(TARGETS vornik RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 list(TRANSFORM VORNIK_RESOURCE_FILES PREPEND "${PROJECT_SOURCE_DIR}/resources/" OUTPUT_VARIABLE sources)
 install(FILES ${sources} DESTINATION "${CMAKE_INSTALL_BINDIR}/resources")
 # The environment configuration lies beside the program under its name; it
