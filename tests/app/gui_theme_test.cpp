@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -419,6 +421,42 @@ TEST_F(GuiThemeTest, TheShippedSeedHoldsEveryPictureTheWindowsAskFor)
         // Drawn over the windows' own backgrounds: the corners stay clear.
         EXPECT_TRUE(image->alpha);
     }
+}
+
+// The shipped pictures are what the drawing script makes: a picture changed
+// by hand, or a script change whose pictures were not made again, shows here.
+TEST_F(GuiThemeTest, TheShippedPicturesAreTheScriptsOwn)
+{
+    const fs::path shipped = dir / "shipped";
+    const fs::path drawn = dir / "drawn";
+    fs::create_directories(shipped);
+    TAppEnvironment env{themeText(dir.path())};
+    TSeedState state;
+    {
+        TLogSection section(logLevelProgress, TLogSection::endSuccess, "%s", "gui folder check");
+        ASSERT_TRUE(env.syncSeed(section, themeText(VORNIK_GUI_SEED), themeText(shipped) + themeText("/"), state));
+    }
+    const std::string command = "python3 '" + std::string(VORNIK_SOURCE_DIR) + "/scripts/make_gui_images.py' '" +
+                                (drawn / "default").string() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    TResourceManager resources;
+    int compared = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(drawn)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path name = fs::relative(entry.path(), drawn);
+        SCOPED_TRACE(name.string());
+        std::unique_ptr<TImage> made(resources.loadImage(themeText(entry.path())));
+        std::unique_ptr<TImage> kept(resources.loadImage(themeText(shipped / name)));
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(kept, nullptr) << "not shipped";
+        ASSERT_EQ(made->pixels.size, kept->pixels.size);
+        EXPECT_EQ(std::memcmp(made->pixels.data, kept->pixels.data, size_t(made->pixels.size)), 0);
+        compared++;
+    }
+    // Nothing shipped that the script no longer draws.
+    int shippedCount = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) shippedCount += entry.is_regular_file();
+    EXPECT_EQ(shippedCount, compared);
 }
 
 }  // namespace
