@@ -117,8 +117,11 @@ TMainFrame::TMainFrame(wxWindow* parent, wxWindowID id)
     updateTitle();
     mainFrame = this;
     // The first layout reserves the samples' widths; later texts take their own.
+    // The samples only size the fields: until there is something to report
+    // they show nothing, as a sample value would read as a real one.
     renderTimeValue->SetMinSize(wxSize(renderTimeValue->GetSize().GetWidth(), wxDefaultCoord));
     positionValue->SetMinSize(wxSize(positionValue->GetSize().GetWidth(), wxDefaultCoord));
+    for (wxStaticText* field : {renderTimeValue, hintText, positionValue}) field->SetLabel(wxEmptyString);
     Bind(hubThreadEventType, &TMainFrame::onThreadEvent, this);
     canvas->SetDropTarget(new TGLDropTarget());
     // Posts from other threads are accepted only now that they can be handled.

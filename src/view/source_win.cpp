@@ -565,9 +565,13 @@ void TSrcWin::drawNodeIcons()
 {
     // Looked up once per GL context: a missing image would be searched for,
     // and logged, at every paint.
+    // The theme gives the paths: a bare name would be looked for in whatever
+    // folder the program was started from.
     if (!iconsLooked && renMan) {
-        iconTextures[0] = renMan->getResourceTexture(TWideString("srcWin_expandedNode.png"), false, true, iconSize);
-        iconTextures[1] = renMan->getResourceTexture(TWideString("srcWin_collapsedNode.png"), false, true, iconSize);
+        const TWideString expanded = guiTheme ? guiTheme->getSrcWinExpandedNodeFile() : TWideString();
+        const TWideString collapsed = guiTheme ? guiTheme->getSrcWinCollapsedNodeFile() : TWideString();
+        iconTextures[0] = renMan->getResourceTexture(expanded, false, true, iconSize);
+        iconTextures[1] = renMan->getResourceTexture(collapsed, false, true, iconSize);
         iconsLooked = true;
     }
     TGLTexture* const* textures = iconTextures;   // open, closed

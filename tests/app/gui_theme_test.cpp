@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +16,13 @@
 #include "app/env_manager.h"
 #include "app/file_change_notice.h"
 #include "app/gui_theme.h"
+#include "app/resource_manager.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "base/file_utils.h"
+#include "base/log_section.h"
+#include "render/image.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
@@ -339,6 +345,118 @@ TEST_F(GuiThemeTest, AnOutsideChangeIsOfferedOnceForAColourReRead)
     TFileChangeNotice again(path, 0);
     hub.post(&again);
     EXPECT_EQ(again.handlers.count, 0) << "the re-read took the new stamp";
+}
+
+// The images the program ships reach a new user's "gui" folder through its
+// seed archive; from there the theme must find, and the resource manager
+// decode, every picture the windows ask for, at the size they draw it.
+TEST_F(GuiThemeTest, TheShippedSeedHoldsEveryPictureTheWindowsAskFor)
+{
+    const fs::path gui = dir / "gui";
+    fs::create_directories(gui);
+    TAppEnvironment env{themeText(dir.path())};
+    TSeedState state;
+    {
+        TLogSection section(logLevelProgress, TLogSection::endSuccess, "%s", "gui folder check");
+        ASSERT_TRUE(env.syncSeed(section, themeText(VORNIK_GUI_SEED), themeText(gui) + themeText("/"), state));
+    }
+    theme.setTemplateFolders(themeText(gui) + themeText("/"), themeText("default"));
+    struct Case {
+        std::string what;
+        TWideString path;
+        int width;
+        int height;
+    };
+    std::vector<Case> cases = {
+        {"menu home", theme.getMenuHomeFile(), 24, 24},
+        {"menu up", theme.getMenuUpFile(), 24, 24},
+        {"menu pin down", theme.getMenuPinDownFile(), 24, 24},
+        {"menu pin up", theme.getMenuPinUpFile(), 24, 24},
+        {"menu close", theme.getMenuCloseFile(), 24, 24},
+        {"colour wheel up", theme.getColorBinWheelUpFile(), 24, 24},
+        {"colour wheel previous", theme.getColorBinWheelPrevFile(), 24, 24},
+        {"colour wheel next", theme.getColorBinWheelNextFile(), 24, 24},
+        {"expanded node", theme.getSrcWinExpandedNodeFile(), 16, 16},
+        {"collapsed node", theme.getSrcWinCollapsedNodeFile(), 16, 16},
+        {"part bin up", theme.getPartBinUpFile(), 24, 24},
+        {"part bin edit", theme.getPartBinEditFile(), 24, 24},
+        {"part bin group", theme.getPartBinGrpFile(), 24, 24},
+        {"part bin filter", theme.getPartBinDisplayFilterFile(), 24, 24},
+        {"part bin filter clear", theme.getPartBinDisplayFilterClearFile(), 24, 24},
+        {"compass move vertical", theme.getCompassMoveVFile(), 32, 32},
+        {"compass move horizontal", theme.getCompassMoveHFile(), 32, 32},
+        {"compass move both", theme.getCompassMoveVHFile(), 32, 32},
+        {"document information", theme.getDocInfoFile(), 32, 32},
+        {"pin rotate", theme.getEditPinRotateFile(), 32, 32},
+        {"pin move", theme.getEditPinMoveFile(), 32, 32},
+        {"pin centre move", theme.getEditPinCenMoveFile(), 32, 32},
+        {"menu bar placeholder", theme.getMissingMenuBarIconFile(), 24, 24},
+        {"part bin item", theme.getPartBinItemImageFile(themeText("subFile")), 64, 64},
+    };
+    for (const char* name : {"first", "fastRev", "playRev", "slowRev", "pause", "stop", "slow", "play", "fast", "last"}) {
+        cases.push_back({std::string("animation ") + name, theme.getAniIconFile(themeText(name)), 40, 32});
+    }
+    for (const char* name : {"intA", "intClr", "intB", "loop"}) {
+        cases.push_back({std::string("animation ") + name, theme.getAniIconFile(themeText(name)), 24, 24});
+    }
+    // The buttons the menu bar shows until the user chooses others.
+    for (const char* name :
+         {"file_open", "file_save", "file_saveAll", "editSes_editUndo", "editSes_editRedo", "editSes_editCopy",
+          "editSes_editCut", "editSes_editPaste", "edit_copyPasteCfgDlg", "editSes_stepFirst", "editSes_stepPrev",
+          "editSes_stepNext", "editSes_stepLast", "editSes_stepGoto", "editSes_stepAppend", "editSes_sesMain",
+          "editSes_newSubModel", "editSes_grpNewFromSel", "editSes_grpUseSelCen", "editSes_grpEndIntoSel",
+          "editSes_hideSel", "editSes_hideUndo", "editSes_hideUndoAll", "editSes_selResetCustSelCen",
+          "editSes_selMoveDlg", "editSes_selRotateDlg", "editSes_selCenDlg", "edit_gridCfgDlg", "colBin_favAdd",
+          "partBin_favAdd"}) {
+        cases.push_back({std::string("menu bar ") + name, theme.getMenuBarIconFile(themeText(name)), 24, 24});
+    }
+    TResourceManager resources;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.path.isEmpty());
+        std::unique_ptr<TImage> image(resources.loadImage(c.path));
+        ASSERT_NE(image, nullptr) << c.path.toUTF8();
+        EXPECT_EQ(image->width, c.width);
+        EXPECT_EQ(image->height, c.height);
+        // Drawn over the windows' own backgrounds: the corners stay clear.
+        EXPECT_TRUE(image->alpha);
+    }
+}
+
+// The shipped pictures are what the drawing script makes: a picture changed
+// by hand, or a script change whose pictures were not made again, shows here.
+TEST_F(GuiThemeTest, TheShippedPicturesAreTheScriptsOwn)
+{
+    const fs::path shipped = dir / "shipped";
+    const fs::path drawn = dir / "drawn";
+    fs::create_directories(shipped);
+    TAppEnvironment env{themeText(dir.path())};
+    TSeedState state;
+    {
+        TLogSection section(logLevelProgress, TLogSection::endSuccess, "%s", "gui folder check");
+        ASSERT_TRUE(env.syncSeed(section, themeText(VORNIK_GUI_SEED), themeText(shipped) + themeText("/"), state));
+    }
+    const std::string command = "python3 '" + std::string(VORNIK_SOURCE_DIR) + "/scripts/make_gui_images.py' '" +
+                                (drawn / "default").string() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    TResourceManager resources;
+    int compared = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(drawn)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path name = fs::relative(entry.path(), drawn);
+        SCOPED_TRACE(name.string());
+        std::unique_ptr<TImage> made(resources.loadImage(themeText(entry.path())));
+        std::unique_ptr<TImage> kept(resources.loadImage(themeText(shipped / name)));
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(kept, nullptr) << "not shipped";
+        ASSERT_EQ(made->pixels.size, kept->pixels.size);
+        EXPECT_EQ(std::memcmp(made->pixels.data, kept->pixels.data, size_t(made->pixels.size)), 0);
+        compared++;
+    }
+    // Nothing shipped that the script no longer draws.
+    int shippedCount = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) shippedCount += entry.is_regular_file();
+    EXPECT_EQ(shippedCount, compared);
 }
 
 }  // namespace

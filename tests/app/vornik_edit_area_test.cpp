@@ -136,6 +136,97 @@ std::vector<int> whiteRunStarts(const TWindowPicture& picture, int y, int left, 
     return starts;
 }
 
+// Whether the picture shows the cross that stands in for a missing image
+// somewhere: both diagonals of a square of the side drawn as thin lines of
+// one colour (the windows may draw it dimmed), which the pixels beside the
+// arms and between them do not share.
+bool showsMissingImageCross(const TWindowPicture& picture, int side)
+{
+    constexpr int beside = 2;
+    for (int top = 0; top + side <= picture.height; top++) {
+        for (int left = 0; left + side <= picture.width; left++) {
+            const unsigned long lit = picture.at(left, top);
+            bool crossed = true;
+            for (int j = 0; j < side && crossed; j++) {
+                crossed = picture.at(left + j, top + j) == lit && picture.at(left + side - 1 - j, top + j) == lit;
+            }
+            if (!crossed) continue;
+            // Along the upper arms, away from where they meet.
+            int unlit = 0;
+            int looked = 0;
+            for (int j = beside; j < side / 2 - 2 * beside; j++, looked += 2) {
+                unlit += picture.at(left + j + beside, top + j) != lit;
+                unlit += picture.at(left + side - 1 - j - beside, top + j) != lit;
+            }
+            if (unlit == looked) return true;
+        }
+    }
+    return false;
+}
+
+// The status bar below the canvas, read across its middle: the stretches of
+// columns that hold anything but the bar's background, and the bands of rows
+// that do within a range of columns.
+struct TStatusBar {
+    const TWindowPicture& picture;
+    int top;
+    unsigned long background;
+
+    // Any shade but the background's: the separators are drawn only a
+    // little darker than it.
+    bool inked(int x, int y) const { return picture.at(x, y) != background; }
+
+    // Darker than the background in every channel, as the separators are;
+    // the bar's text is lighter.
+    bool shaded(int x, int y) const
+    {
+        const TRgb c = rgbOf(picture.at(x, y));
+        const TRgb b = rgbOf(background);
+        return c.r < b.r && c.g < b.g && c.b < b.b;
+    }
+
+    // The columns of the bar's separators: shade from near the bar's top to
+    // near its bottom.
+    std::vector<int> separators() const
+    {
+        constexpr int separatorReach = 16;
+        std::vector<int> found;
+        for (int x = 0; x < picture.width; x++) {
+            int run = 0;
+            int longest = 0;
+            for (int y = top; y < picture.height; y++) {
+                run = shaded(x, y) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            if (longest >= separatorReach && (found.empty() || x > found.back() + 1)) found.push_back(x);
+        }
+        return found;
+    }
+
+    int inkIn(int left, int right) const
+    {
+        int n = 0;
+        for (int y = top; y < picture.height; y++) {
+            for (int x = left; x < right; x++) n += inked(x, y);
+        }
+        return n;
+    }
+
+    // Separate lines of text between the columns.
+    int textLines(int left, int right) const
+    {
+        int lines = 0;
+        bool inLine = false;
+        for (int y = top; y < picture.height; y++) {
+            bool any = false;
+            for (int x = left; x < right && !any; x++) any = inked(x, y);
+            lines += any && !inLine;
+            inLine = any;
+        }
+        return lines;
+    }
+};
+
 // The numbers of the first log line that starts with the text, read by the
 // format; false when there is none yet.
 template <class... T>
@@ -186,6 +277,9 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     std::ofstream(home / ".vornik" / "main.cfg")
         << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string() << "\n"
         << sourceLayout;
+    // The pointer kept off the canvas: until it moves there the status bar
+    // has nothing to report.
+    ASSERT_TRUE(xdotool("mousemove 5000 5000"));
     TRunningProgram program(home.path(), {(data / "models" / "car.mpd").string()});
     ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
 
@@ -218,6 +312,28 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     EXPECT_GT(drawn, modelPixels / 5) << "the view shows no model";
     EXPECT_GT(countIn(before, middle, isBrickRed), drawn / 10) << "the model is not in its colours";
 
+    // Every image the windows show is a picture of its own, none the cross
+    // that marks a missing one: the menu bar's buttons (24 pixels) and the
+    // document information mark (32 pixels).
+    for (const int side : {24, 32}) EXPECT_FALSE(showsMissingImageCross(before, side)) << side << " pixels";
+    const std::string log = program.log();
+    for (size_t at = log.find("Could not find"); at != std::string::npos; at = log.find("Could not find", at + 1)) {
+        const std::string line = log.substr(at, log.find('\n', at) - at);
+        EXPECT_EQ(line.find(".png"), std::string::npos) << line;
+    }
+
+    // The status bar's value fields were sized by sample texts and show none
+    // of them: the hint field between the separators is empty, and the
+    // position column holds its label alone.
+    const TStatusBar status{before, area.bottom() + 1, before.at(before.width / 2, area.bottom() + 2)};
+    const std::vector<int> separators = status.separators();
+    ASSERT_EQ(separators.size(), 2u) << "the status bar's separators not found";
+    constexpr int separatorMargin = 4;
+    EXPECT_EQ(status.inkIn(separators[0] + separatorMargin, separators[1] - separatorMargin), 0)
+        << "the hint field shows text before any hint";
+    EXPECT_EQ(status.textLines(separators[1] + separatorMargin, before.width), 1)
+        << "the position field shows text before any position";
+
     // Click a part: the first model pixel down the view's middle column,
     // a few pixels inside.
     int partX = area.x + area.width / 2;
@@ -232,6 +348,7 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     ASSERT_TRUE(waitFor([&] { return program.logHas("Selection now holds 1 items."); })) << program.log();
     const TWindowPicture after = settledPicture(program);
     keepShot(after, "edit_area_selected.png");
+    for (const int side : {24, 32}) EXPECT_FALSE(showsMissingImageCross(after, side)) << side << " pixels";
 
     // The pin and the selection grid: pixels beside the model change.
     int outside = 0;

@@ -39,6 +39,9 @@ constexpr int editAreaLeft = 280;
 constexpr int editAreaTop = 80;
 constexpr int editAreaMargin = 6;
 constexpr int statusBarHeight = 40;
+// The document information mark stands in the area's lower right corner,
+// within this many pixels of both edges; it is no part of the model.
+constexpr int docMarkReach = 48;
 // A pixel differs from the background when one channel differs by more.
 constexpr int backgroundTolerance = 24;
 // A drawn model covers more than this share of the edit area.
@@ -122,6 +125,7 @@ TEditAreaShot shoot(const TRunningProgram& program)
     for (int y = shot.area.top; y < shot.area.bottom; y++) {
         for (int x = shot.area.left; x < shot.area.right; x++) {
             if (!differs(shot.picture.at(x, y), shot.background)) continue;
+            if (x >= shot.area.right - docMarkReach && y >= shot.area.bottom - docMarkReach) continue;
             shot.mask[size_t(y - shot.area.top) * size_t(shot.area.width()) + size_t(x - shot.area.left)] = true;
             shot.count++;
         }

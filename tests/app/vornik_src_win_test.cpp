@@ -110,7 +110,7 @@ TEST(VornikSrcWin, ARealModelsRowsSelectByClickAndRangeAndSetTheStep)
     program.screenshot("source_window.png");
 
     // The node icons are looked for once, not at every paint of the window
-    // (the images are not installed here: each search logged an error).
+    // (each search is a section of the log).
     const std::string log = program.log();
     size_t searches = 0;
     const std::string search = "srcWin_expandedNode.png | Starting";
