@@ -113,7 +113,8 @@ const TCommandText viewCommandTexts[editViewActionCount] = {
 // Command numbers the code refers to.
 enum TViewCommand : int {
     vcCancel = 0, vcSplitHor = 1, vcSplitVer = 2, vcSplitQuad = 3, vcSplitRemove = 4, vcSplitRemoveAll = 5,
-    vcSwapFull = 6, vcSelCenter = 7, vcFitModel = 8, vcAniOpenGLExport = 13, vcAniGlTfExport = 15,
+    vcSwapFull = 6, vcSelCenter = 7, vcFitModel = 8, vcOpenGLExport = 9, vcPovRayExport = 10, vcColladaExport = 11,
+    vcGlTfExport = 12, vcAniOpenGLExport = 13, vcAniGlTfExport = 15,
     vcAniApplyCam = 16, vcAngleLeft = 22, vcAngleRight3D = 29, vcPartSnap = 30, vcAutoPlane = 31,
     vcHelperVis = 32, vcPerspective = 33, vcPerspectiveSmooth = 34, vcStepRot = 37, vcCompass = 38,
     vcRotCtrl = 39, vcKbIntMode = 40, vcSelInfoFirst = 41, vcSelInfoLast = 46, vcShowExportFrame = 47,
@@ -190,7 +191,8 @@ bool TEditViewAction::isEnabled() const
     if (!view) return false;
     const bool aniSession = view->session && view->session->interactionMode == aniMode;
     if (index >= vcAniOpenGLExport && index <= vcAniApplyCam) return aniSession;
-    return true;
+    // The POV-Ray export is not there yet.
+    return index != vcPovRayExport;
 }
 
 void TEditViewAction::getStateText(TWideString& out) const
@@ -308,6 +310,10 @@ bool TEditViewAction::execute(int step)
     case vcSwapFull: return envMan && envMan->toggleMaximiseEditWin(true);
     case vcSelCenter: return view->centreOnSelection();
     case vcFitModel: return view->fitModel(false);
+    case vcOpenGLExport: return view->exportOpenGL();
+    case vcColladaExport: return view->exportCollada();
+    case vcGlTfExport: return view->exportGlTf();
+    case vcEditExportFrame: return view->editExportFrame();
     default: return changeOption(step);
     }
 }

@@ -1,5 +1,6 @@
 // The edit view's settings: the text they are stored as, their one-time
 // initialisation and copying them from another view.
+#include "app/env_manager.h"
 #include "base/ini_key_list.h"
 #include "base/wide_string.h"
 #include "edit/edit_manager.h"
@@ -100,6 +101,20 @@ bool TEditView::setExportFrame(const TExportFrame& frame)
     exportFrame = frame;
     postViewEvent(evcExportFrame);
     requestRedraw();
+    return true;
+}
+
+bool TEditView::editExportFrame()
+{
+    TWideString text(exportFrame.toText().c_str());
+    if (!envMan || !envMan->runInput(text, TWideString("Enter new size (e.g. 1920x1080) or ratio (e.g. 1.85 or 16:9)."),
+                                     TWideString("Export frame size / aspect ratio"))) {
+        return false;
+    }
+    // An answer that gives no ratio leaves the frame as it was.
+    TExportFrame frame;
+    if (!frame.fromText(text.toUTF8()) || !(frame.ratio > 0.0)) return false;
+    setExportFrame(frame);
     return true;
 }
 

@@ -11,7 +11,7 @@
 
 #include "export/gltf_writer.h"
 #include "export_scene_fixture.h"
-#include "json_reader.h"
+#include "support/json_reader.h"
 #include "support/test_data.h"
 
 namespace {
