@@ -15,7 +15,7 @@ class TExportOptions {
 public:
     explicit TExportOptions(TExportKind kind) : kind(kind) {}
     TExportOptions(const TExportOptions&) = default;
-    TExportOptions& operator=(const TExportOptions&) = default;
+    TExportOptions& operator=(const TExportOptions&) = delete;
     virtual ~TExportOptions() = default;
 
     // Reads or writes the record in its key group of the file; values read

@@ -77,6 +77,8 @@ struct TGlTfLayout {
     int materialCount = 0;
 };
 
+// Views and accessors go one to one, so the accessors made so far count the
+// views already written.
 void addView(TGlTfLayout& layout, size_t offset, size_t length, int target)
 {
     layout.views << (layout.accessorCount ? "," : "") << "{\"buffer\":0,\"byteOffset\":" << offset
