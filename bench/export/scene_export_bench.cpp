@@ -81,7 +81,9 @@ void BM_WriteAtStCollada(benchmark::State& state)
         return;
     }
     const std::string file = outputFile("vornik_bench_atst.dae");
-    for (auto _ : state) benchmark::DoNotOptimize(writeColladaFile(file, bench().scene, TSceneExportOptions::defaultScale));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writeColladaFile(file, bench().scene, TSceneExportOptions::defaultScale));
+    }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
 }
 BENCHMARK(BM_WriteAtStCollada)->Unit(benchmark::kMillisecond);
@@ -93,7 +95,9 @@ void BM_WriteAtStGlTf(benchmark::State& state)
         return;
     }
     const std::string file = outputFile("vornik_bench_atst.gltf");
-    for (auto _ : state) benchmark::DoNotOptimize(writeGlTfFile(file, bench().scene, TSceneExportOptions::defaultScale));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(writeGlTfFile(file, bench().scene, TSceneExportOptions::defaultScale));
+    }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
 }
 BENCHMARK(BM_WriteAtStGlTf)->Unit(benchmark::kMillisecond);

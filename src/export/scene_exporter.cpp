@@ -16,7 +16,9 @@ bool TSceneExporter::exportTo(TExportSource& source, const std::string& fileName
 {
     TExportScene scene;
     if (!source.gatherScene(scene) || scene.empty()) {
-        if (logAdmits(logLevelError)) logMsg(nullptr, logLevelError, "%s", "Nothing to export, the scene has no faces.");
+        if (logAdmits(logLevelError)) {
+            logMsg(nullptr, logLevelError, "%s", "Nothing to export, the scene has no faces.");
+        }
         return false;
     }
     TSceneExportOptions checked = sceneOptions;

@@ -110,7 +110,10 @@ TEST(GlTfWriter, PrimitivesIndexTheirOwnPositionsAndBoundsAreExact)
         const JsonValue& accessor = gltf.root["accessors"][positionAccessor];
         for (int axis = 0; axis < 3; ++axis) {
             float low = positions[axis], high = positions[axis];
-            for (size_t i = axis; i < positions.size(); i += 3) low = std::min(low, positions[i]), high = std::max(high, positions[i]);
+            for (size_t i = axis; i < positions.size(); i += 3) {
+                low = std::min(low, positions[i]);
+                high = std::max(high, positions[i]);
+            }
             EXPECT_FLOAT_EQ(static_cast<float>(accessor["min"][axis].number), low);
             EXPECT_FLOAT_EQ(static_cast<float>(accessor["max"][axis].number), high);
         }
