@@ -75,8 +75,9 @@ ALLOWED = {
     # below: it never includes the editor).
     "edit": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library", "view", "app", "snap"],
     # Views open the menu system's menus from their panels (the step list,
-    # session list, grouping layer and animation menus).
-    "view": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "app", "menu"],
+    # session list, grouping layer and animation menus); their exports name
+    # the library's colour records in the files they write.
+    "view": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "app", "menu", "library"],
     # The shell registers its property dialogs with the line model.
     "app": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     # The program's start-up registers the upper folders' line classes and

@@ -28,6 +28,7 @@ class TActionList;
 class TCopyPasteOptions;
 class TEditAreaOverlay;
 class TEditManagerSession;
+class TExportOptions;
 class TFileCleanupTemplate;
 class TGLDockWin;
 class TGLWin;
@@ -135,7 +136,7 @@ public:
     // A text entry preset with the value, title "Input" when empty; on OK the
     // value gets the entry (a number that is not one: 0). Without a main
     // frame false at once, nothing shown.
-    bool runInput(TWideString& text, const TWideString& message, const TWideString& title);
+    virtual bool runInput(TWideString& text, const TWideString& message, const TWideString& title);
     bool runInput(double& value, const TWideString& message, const TWideString& title);
     bool runInput(int& value, const TWideString& message, const TWideString& title);
     // The choice among options (descriptions: none or one per option), title
@@ -202,6 +203,8 @@ public:
     // moving the selection to a new sub-model, and where detached sub-files go.
     virtual bool runMirrorOptionsDlg(TMirrorRequest& options);
     virtual bool runMoveSel2NewSfOptionsDlg(TMoveSel2NewSfOptions& options);
+    // The settings dialog of an export; false when cancelled.
+    virtual bool runExportOptionsDlg(TExportOptions& options);
     virtual bool runSubfileDetachDlg(TSubfileDetachOptions& options);
 
     // ---- Header, missing files, shadow header and grid stepping dialogs ----

@@ -27,6 +27,7 @@
 #include "base/logger.h"
 #include "base/path_utils.h"
 #include "base/text_helpers.h"
+#include "export/export_options.h"
 
 namespace {
 
@@ -267,6 +268,11 @@ bool TEnvManager::runMirrorOptionsDlg(TMirrorRequest&) { return runUnavailableDi
 bool TEnvManager::runMoveSel2NewSfOptionsDlg(TMoveSel2NewSfOptions&)
 {
     return runUnavailableDialog(*this, "move selection to a new sub-model");
+}
+
+bool TEnvManager::runExportOptionsDlg(TExportOptions& options)
+{
+    return runUnavailableDialog(*this, options.dialogName());
 }
 
 bool TEnvManager::runSubfileDetachDlg(TSubfileDetachOptions&)

@@ -21,6 +21,8 @@
 #include "edit/rotate_stepping_list.h"
 #include "edit/shadow_header_cfg.h"
 #include "edit/work_part.h"
+#include "export/image_export_options.h"
+#include "export/scene_export_options.h"
 
 class TActionList;
 class TEditActionList;
@@ -224,6 +226,11 @@ public:
     bool workColorAdoptionSuspended = false;
     TMoveSel2NewSfOptions moveSel2NewSfOptions;   // "moveSel2NewSfOptionsDlg"
     bool exportRunning = false;
+    // The export options of the editing views, each kept in its own group.
+    TImageExportOptions openGLExportOptions{ekOpenGLImage};   // "viewOpenGLExport"
+    TImageExportOptions povExportOptions{ekPovRay};           // "viewPovExport"
+    TSceneExportOptions colladaExportOptions{ekCollada};      // "viewColladaExport"
+    TSceneExportOptions glTfExportOptions{ekGlTf};            // "viewGlTfExportOptions"
 
     // Settings of the "editing" group.
     TWideString defAuthor;          // real name

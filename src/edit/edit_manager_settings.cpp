@@ -220,6 +220,12 @@ void TEditManager::settingsIO(TIniFile& file, bool load, bool freshCfg)
     sessionStateIO(settingsLineGroup(file, "editingSessionDefState"), defSessionState, load);
     if (!load) storeSessionState(lastSessionState);
     sessionStateIO(settingsLineGroup(file, "editingSessionLastState"), lastSessionState, load);
+    for (TExportOptions* options : {static_cast<TExportOptions*>(&openGLExportOptions),
+                                    static_cast<TExportOptions*>(&povExportOptions),
+                                    static_cast<TExportOptions*>(&colladaExportOptions),
+                                    static_cast<TExportOptions*>(&glTfExportOptions)}) {
+        options->cfgIO(file, load);
+    }
 
     // The options the move-to-new-sub-file command asks with.
     TMoveSel2NewSfOptions& moveOptions = moveSel2NewSfOptions;

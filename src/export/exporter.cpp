@@ -1,5 +1,8 @@
 #include "export/exporter.h"
 
+#include "base/logger.h"
+#include "export/export_options.h"
+
 bool TExporter::addSubfile(TLDSubFile* subFile, TLDSubFile*)
 {
     if (subFiles.indexOf(subFile) >= 0) return false;
@@ -19,3 +22,20 @@ void TExporter::addRefState(TLDLine* line, bool visible)
     }
     refStates.emplace_back(line, visible);
 }
+
+bool TExporter::run(TExportSource& source)
+{
+    if (!options || options->fileName.isEmpty()) {
+        if (logAdmits(logLevelError)) logMsg(nullptr, logLevelError, "%s", "Export failed, no file name was given.");
+        return false;
+    }
+    const std::string fileName = options->fileName.toUTF8();
+    const bool done = exportTo(source, fileName);
+    if (logAdmits(done ? logLevelInfo : logLevelError)) {
+        logMsg(nullptr, done ? logLevelInfo : logLevelError,
+               done ? "\"%s\" successfully exported." : "Export to \"%s\" failed.", fileName.c_str());
+    }
+    return done;
+}
+
+bool TExporter::exportTo(TExportSource&, const std::string&) { return false; }

@@ -1,12 +1,16 @@
 #pragma once
 // TExporter: one export job. The document walks hand it the sub-files, meshes
 // and reference lines a model needs; the job keeps each sub-file and mesh once
-// and one state per reference line.
+// and one state per reference line. The kinds (OpenGL image, Collada, glTF)
+// run for a source with the options they were made for.
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "base/grow_array.h"
 
+class TExportOptions;
+class TExportSource;
 class TLDLine;
 class TLDSubFile;
 class TRenderData;
@@ -14,6 +18,7 @@ class TRenderData;
 class TExporter {
 public:
     TExporter() = default;
+    explicit TExporter(const TExportOptions* options) : options(options) {}
     TExporter(const TExporter&) = delete;
     TExporter& operator=(const TExporter&) = delete;
     virtual ~TExporter() = default;
@@ -26,6 +31,10 @@ public:
     // Adds or updates the state of a reference line.
     virtual void addRefState(TLDLine* line, bool visible);
 
+    // Exports the source into the options' file; true on success. A job
+    // without options, or whose options name no file, fails with a log line.
+    bool run(TExportSource& source);
+
     TLDSubFile* rootSubFile = nullptr;
     int stepLimit = 0;            // the last step exported; 0 for all
     bool animation = false;       // states follow the lines' animation visibility
@@ -34,4 +43,11 @@ public:
     TGrowArray<TLDSubFile*> subFiles;
     TGrowArray<TRenderData*> renderData;
     std::vector<std::pair<TLDLine*, bool>> refStates;
+
+protected:
+    // The kind's own work, given the file name (UTF-8); the gathering job
+    // itself writes nothing.
+    virtual bool exportTo(TExportSource& source, const std::string& fileName);
+
+    const TExportOptions* options = nullptr;
 };

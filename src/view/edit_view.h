@@ -97,6 +97,8 @@ public:
     void copySettingsFrom(const TEditView& other);
     // Stores the frame; false when it is the stored one.
     bool setExportFrame(const TExportFrame& frame);
+    // Asks for a new frame; true when the answer gave one, which is stored.
+    bool editExportFrame();
     // A new controller of the kind that keeps the view's orientation; with
     // redraw a perspective view draws again. Tells the listeners; false when
     // the kind is already in use.
@@ -136,6 +138,17 @@ public:
     // they are swapped because the first one runs mostly vertically.
     bool getPlaneScreenAxes(TVec3d& first, TVec3d& second, int& firstIndex, int& secondIndex) const;
     bool planeAxesSwapped() const;
+
+    // ---- exports ----
+    // Each runs the edit manager's options dialog of its kind and exports
+    // the view with those options; true when an export ran and succeeded.
+    bool exportOpenGL();
+    bool exportCollada();
+    bool exportGlTf();
+    // Draws the model alone, with the view's camera, into the bound frame
+    // buffer as a picture of width x height; the view's own frame is left as
+    // it was. False when the model is not ready to be drawn completely.
+    bool renderOffscreen(int width, int height);
 
     // ---- navigation ----
     // The point under a window position on the plane through the look-at

@@ -116,7 +116,8 @@ const TCommandText viewCommandTexts[editViewActionCount] = {
 // Command numbers the code refers to.
 enum TViewCommand : int {
     vcCancel = 0, vcSplitHor = 1, vcSplitVer = 2, vcSplitQuad = 3, vcSplitRemove = 4, vcSplitRemoveAll = 5,
-    vcSwapFull = 6, vcSelCenter = 7, vcFitModel = 8, vcAniOpenGLExport = 13, vcAniGlTfExport = 15,
+    vcSwapFull = 6, vcSelCenter = 7, vcFitModel = 8, vcOpenGLExport = 9, vcPovRayExport = 10,
+    vcColladaExport = 11, vcGlTfExport = 12, vcAniOpenGLExport = 13, vcAniGlTfExport = 15,
     vcAniApplyCam = 16, vcSelSnapPlane = 17, vcSelSnapGrid = 18, vcSelSnapPlaneAll = 19, vcSelSnapGridAll = 20,
     vcSelInfoSetOri = 21, vcAngleLeft = 22, vcAngleRight3D = 29, vcPartSnap = 30, vcAutoPlane = 31,
     vcHelperVis = 32, vcPerspective = 33, vcPerspectiveSmooth = 34, vcBenchmark = 35, vcPinResize = 36,
@@ -195,7 +196,8 @@ bool TEditViewAction::isEnabled() const
     // An interactive animation has no frames of its own to export.
     if (index >= vcAniOpenGLExport && index <= vcAniGlTfExport)
         return aniSession && !(aniMan && aniMan->current && aniMan->current->interactive);
-    return true;
+    // The POV-Ray export is not there yet.
+    return index != vcPovRayExport;
 }
 
 void TEditViewAction::getStateText(TWideString& out) const
@@ -327,6 +329,10 @@ bool TEditViewAction::execute(int step)
     case vcSelInfoSetOri: return view->selInfoSetOri();
     case vcPinResize: return view->startPinResize();
     case vcBenchmark: return view->startBenchmark();
+    case vcOpenGLExport: return view->exportOpenGL();
+    case vcColladaExport: return view->exportCollada();
+    case vcGlTfExport: return view->exportGlTf();
+    case vcEditExportFrame: return view->editExportFrame();
     default: return changeOption(step);
     }
 }

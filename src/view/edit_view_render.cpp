@@ -241,3 +241,30 @@ void TEditView::drawSelGrid()
     glPopMatrix();
     glEnable(GL_LIGHTING);
 }
+
+bool TEditView::renderOffscreen(int width, int height)
+{
+    const TGLViewTransform onScreen = viewTransform;
+    viewTransform.viewportX = 0;
+    viewTransform.viewportY = 0;
+    viewTransform.viewportWidth = width;
+    viewTransform.viewportHeight = height;
+    if (firstRenderPending) {
+        fitModel(false);
+        firstRenderPending = false;
+    }
+    setupProjection();
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    const TVec4f& background = currentGuiColors().editor_BG;
+    glClearColor(background.x, background.y, background.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    setFrameState();
+    loadMatrices();
+    // Nothing of the session is hot in an exported picture.
+    const bool complete = !renderHelper || renderHelper->render(nullptr, nullptr, nullptr);
+    if (renMan) renMan->applyStateShadow();
+    viewTransform = onScreen;
+    dirty = true;
+    return complete;
+}

@@ -108,6 +108,18 @@ bool TEditView::setExportFrame(const TExportFrame& frame)
     return true;
 }
 
+bool TEditView::editExportFrame()
+{
+    TWideString text(exportFrame.toText().c_str());
+    const TWideString prompt("Enter new size (e.g. 1920x1080) or ratio (e.g. 1.85 or 16:9).");
+    if (!envMan || !envMan->runInput(text, prompt, TWideString("Export frame size / aspect ratio"))) return false;
+    // An answer that gives no ratio leaves the frame as it was.
+    TExportFrame frame;
+    if (!frame.fromText(text.toUTF8()) || !(frame.ratio > 0.0)) return false;
+    setExportFrame(frame);
+    return true;
+}
+
 bool TEditView::setRotCtrlKind(int kind, bool redraw)
 {
     if (kind == perRotCtrlKind && rotCtrl) return false;

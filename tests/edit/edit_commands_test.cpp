@@ -218,7 +218,9 @@ TEST_F(EditCommandsTest, EditingSettingsAreWrittenInTheirOrderAndReadWithinTheir
         "partInfoPanelFontSize=normal", "compassShowAbs=", "newSesOptionsInitKind=last", "leftViewAngleIsDef=",
         "allowPartEdit=", "autoShadowHeaderGen=", "showSnapInfo=", "defStepRotOri=", "defSteppingVersion=",
         "[autoShadowHeader]", "<Licenses>", "<moveStepping>", "<rotateStepping>",
-        "<editingSessionDefState>", "<editingSessionLastState>", "[moveSel2NewSfOptionsDlg]", "doMPD=",
+        "<editingSessionDefState>", "<editingSessionLastState>", "[viewOpenGLExport]", "width=1920",
+        "height=1080", "[viewPovExport]", "[viewColladaExport]", "scale=", "[viewGlTfExportOptions]", "scale=",
+        "[moveSel2NewSfOptionsDlg]", "doMPD=",
         "placement=relPos",
     };
     size_t last = 0;
@@ -256,6 +258,20 @@ TEST_F(EditCommandsTest, MoveToNewSubfileOptionsAreTheStoredOnes)
     edit.settingsIO(file, true, false);
     EXPECT_FALSE(edit.moveSel2NewSfOptions.doMPD);
     EXPECT_EQ(edit.moveSel2NewSfOptions.placement, mspAbsolute);
+}
+
+// The export records the view commands run with are the stored ones.
+TEST_F(EditCommandsTest, ExportOptionsAreTheStoredOnes)
+{
+    edit.openGLExportOptions.width = 800;
+    edit.glTfExportOptions.fileName = TWideString("/tmp/view.gltf");
+    TIniFile file;
+    edit.settingsIO(file, false, false);
+    edit.openGLExportOptions.width = 1;
+    edit.glTfExportOptions.fileName = TWideString();
+    edit.settingsIO(file, true, false);
+    EXPECT_EQ(edit.openGLExportOptions.width, 800);
+    EXPECT_EQ(edit.glTfExportOptions.fileName.toUTF8(), "/tmp/view.gltf");
 }
 
 // Answers questions with a fixed answer and records messages.

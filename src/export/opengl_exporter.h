@@ -1,0 +1,17 @@
+#pragma once
+// TOpenGLExporter: the OpenGL image export: the source renders itself at the
+// options' size and the picture is written as a PNG file.
+#include "export/exporter.h"
+
+class TImageExportOptions;
+
+class TOpenGLExporter : public TExporter {
+public:
+    explicit TOpenGLExporter(const TImageExportOptions& imageOptions);
+
+protected:
+    bool exportTo(TExportSource& source, const std::string& fileName) override;
+
+private:
+    const TImageExportOptions& imageOptions;
+};

@@ -1,0 +1,252 @@
+// The view's exports: the options dialog of each kind decides whether an
+// export runs; the picture is drawn with the view's camera at the options'
+// size, the scene files hold the model's faces per colour, and every file
+// replaces the old one only when it was written completely.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <deque>
+#include <fstream>
+#include <string>
+
+#include "app/env_manager.h"
+#include "app/png_image.h"
+#include "app/scripted_answers.h"
+#include "drawn_edit_view_fixture.h"
+#include "support/json_reader.h"
+#include "support/test_data.h"
+#include "view/edit_view_action.h"
+
+namespace {
+
+using vornik::test::JsonReader;
+using vornik::test::JsonValue;
+using vornik::test::TempDir;
+using vornik::test::TScopedGlobal;
+
+constexpr int shownWidth = 64;
+constexpr int shownHeight = 48;
+
+std::string fileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Answers the input dialog from a queue and records what it was asked.
+class TInputAnsweringEnv : public TEnvManager {
+public:
+    struct TAnswer {
+        bool ok;
+        std::string text;
+    };
+    bool runInput(TWideString& text, const TWideString&, const TWideString& title) override
+    {
+        asked.push_back({title.toUTF8(), text.toUTF8()});
+        if (answers.empty()) return false;
+        const TAnswer answer = answers.front();
+        answers.pop_front();
+        if (answer.ok) text = TWideString(answer.text.c_str());
+        return answer.ok;
+    }
+    std::deque<TAnswer> answers;
+    std::vector<std::pair<std::string, std::string>> asked;   // title, preset text
+};
+
+class ViewExportsTest : public vornik::test::DrawnEditViewFixture {
+protected:
+    void SetUp() override
+    {
+        DrawnEditViewFixture::SetUp();
+        // The bricks of the drawn view in direct colours, which need no colour table.
+        std::vector<std::string> model = twoBricks();
+        model[2] = "1 0x2FF0000 -60 0 0 1 0 0 0 1 0 0 0 1 brick.dat";
+        model[3] = "1 0x20000FF 60 0 0 1 0 0 0 1 0 0 0 1 brick.dat";
+        ASSERT_NO_FATAL_FAILURE(openView(shownWidth, shownHeight, model));
+        // Straight from the front, so the red brick is left and the blue one right.
+        view->setViewAngle(4, false);
+    }
+    // The record's dialog is answered with accept; the file goes to the test's folder.
+    void acceptWith(TExportOptions& options, const char* name)
+    {
+        options.fileName = TWideString((dir / name).string().c_str());
+        answers.add("dialog", "accept");
+    }
+
+    TempDir dir;
+    TScriptedAnswers answers;
+    TScopedGlobal<TScriptedAnswers> useAnswers{scriptedAnswers, &answers};
+    TInputAnsweringEnv env;
+    TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+};
+
+TEST_F(ViewExportsTest, ACancelledDialogExportsNothing)
+{
+    struct Case {
+        const char* name;
+        bool (TEditView::*run)();
+        TExportOptions& options;
+    } cases[] = {{"image", &TEditView::exportOpenGL, edits.openGLExportOptions},
+                 {"Collada", &TEditView::exportCollada, edits.colladaExportOptions},
+                 {"glTF", &TEditView::exportGlTf, edits.glTfExportOptions}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.options.fileName = TWideString((dir / "cancelled").string().c_str());
+        answers.add("dialog", "discard");
+        EXPECT_FALSE(((*view).*c.run)());
+        EXPECT_FALSE(std::filesystem::exists(dir / "cancelled"));
+        ASSERT_FALSE(answers.asked.empty());
+        EXPECT_EQ(answers.asked.back().title, c.options.dialogName());
+    }
+    EXPECT_EQ(answers.failures, 0);
+}
+
+TEST_F(ViewExportsTest, ImageHasTheOptionsSizeAndTheViewsCamera)
+{
+    TImageExportOptions& options = edits.openGLExportOptions;
+    options.width = 160;
+    options.height = 60;
+    acceptWith(options, "view.png");
+    std::ofstream(dir / "view.png") << "an older picture";
+    frame();
+    const int ownWidth = view->viewTransform.viewportWidth;
+    const int ownHeight = view->viewTransform.viewportHeight;
+    ASSERT_TRUE(view->exportOpenGL());
+    EXPECT_FALSE(edits.exportRunning);
+    TPNGImage picture(TWideString("view.png"));
+    ASSERT_TRUE(picture.loadFromFile(TWideString((dir / "view.png").string().c_str())));
+    ASSERT_EQ(picture.width, 160);
+    ASSERT_EQ(picture.height, 60);
+    // Red is found in the left half only, blue in the right half only.
+    bool redLeft = false, redRight = false, blueLeft = false, blueRight = false;
+    const int bytes = picture.bytesPerPixel();
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const unsigned char* p = &picture.pixels.data[(y * picture.width + x) * bytes];
+            const bool red = p[0] > 2 * p[2] + 40 && p[0] > 2 * p[1] + 40;
+            const bool blue = p[2] > 2 * p[0] + 40 && p[2] > p[1] + 20;
+            const bool left = x < picture.width / 2;
+            redLeft |= red && left;
+            redRight |= red && !left;
+            blueLeft |= blue && left;
+            blueRight |= blue && !left;
+        }
+    }
+    EXPECT_TRUE(redLeft);
+    EXPECT_TRUE(blueRight);
+    EXPECT_FALSE(redRight);
+    EXPECT_FALSE(blueLeft);
+    // The view itself keeps its own size.
+    EXPECT_EQ(view->viewTransform.viewportWidth, ownWidth);
+    EXPECT_EQ(view->viewTransform.viewportHeight, ownHeight);
+    EXPECT_TRUE(vornik::test::TGLTestContext::takeErrors().empty());
+}
+
+TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
+{
+    struct Case {
+        const char* name;
+        bool (TEditView::*run)();
+        TExportOptions& options;
+    } cases[] = {{"image", &TEditView::exportOpenGL, edits.openGLExportOptions},
+                 {"Collada", &TEditView::exportCollada, edits.colladaExportOptions},
+                 {"glTF", &TEditView::exportGlTf, edits.glTfExportOptions}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A folder cannot be replaced by a file, nor can a file be made in a missing folder.
+        std::filesystem::create_directory(dir / "taken");
+        acceptWith(c.options, "taken");
+        EXPECT_FALSE(((*view).*c.run)());
+        EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
+        acceptWith(c.options, "missing/file");
+        EXPECT_FALSE(((*view).*c.run)());
+        // No file name at all is refused before anything is drawn.
+        c.options.fileName = TWideString();
+        answers.add("dialog", "accept");
+        EXPECT_FALSE(((*view).*c.run)());
+        EXPECT_FALSE(edits.exportRunning);
+    }
+}
+
+TEST_F(ViewExportsTest, GlTfHoldsEachColoursFacesWhereTheModelHasThem)
+{
+    acceptWith(edits.glTfExportOptions, "view.gltf");
+    ASSERT_TRUE(view->exportGlTf());
+    JsonValue root;
+    ASSERT_TRUE(JsonReader::parse(fileText(dir / "view.gltf"), root));
+    const JsonValue& primitives = root["meshes"][0]["primitives"];
+    ASSERT_EQ(primitives.items.size(), 2u);
+    // One quad per brick: two triangles each, the red brick at x -80..-40,
+    // the blue one at 40..80, in LDraw units under the scaling node.
+    double lowest = 0, highest = 0;
+    for (const JsonValue& primitive : primitives.items) {
+        EXPECT_EQ(root["accessors"][primitive["indices"].integer()]["count"].integer(), 6);
+        const JsonValue& positions = root["accessors"][primitive["attributes"]["POSITION"].integer()];
+        EXPECT_EQ(positions["count"].integer(), 4);
+        EXPECT_DOUBLE_EQ(positions["max"][0].number - positions["min"][0].number, 40.0);
+        lowest = std::min(lowest, positions["min"][0].number);
+        highest = std::max(highest, positions["max"][0].number);
+    }
+    EXPECT_DOUBLE_EQ(lowest, -80.0);
+    EXPECT_DOUBLE_EQ(highest, 80.0);
+    EXPECT_DOUBLE_EQ(root["nodes"][0]["matrix"][0].number, TSceneExportOptions::defaultScale);
+}
+
+TEST_F(ViewExportsTest, ColladaHoldsOneGeometryPerColour)
+{
+    acceptWith(edits.colladaExportOptions, "view.dae");
+    ASSERT_TRUE(view->exportCollada());
+    const std::string text = fileText(dir / "view.dae");
+    size_t geometries = 0;
+    for (size_t at = text.find("<geometry "); at != std::string::npos; at = text.find("<geometry ", at + 1))
+        ++geometries;
+    EXPECT_EQ(geometries, 2u);
+    EXPECT_NE(text.find("<triangles material=\"m0-mat\" count=\"2\">"), std::string::npos);
+    EXPECT_NE(text.find("<triangles material=\"m1-mat\" count=\"2\">"), std::string::npos);
+}
+
+TEST_F(ViewExportsTest, ExportFrameAnswersAreReadOrRefused)
+{
+    struct Case {
+        bool ok;
+        const char* answer;
+        bool stored;
+        const char* frame;
+    } cases[] = {{true, "16:9", true, "16:9"},  {true, "1.85", true, "1.85"}, {true, "1920x0", false, "1.85"},
+                 {true, "wide", false, "1.85"}, {false, "", false, "1.85"},   {true, "800x600", true, "800x600"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ok ? "ok " : "cancel ") + c.answer);
+        const std::string before = view->exportFrame.toText();
+        env.answers.push_back({c.ok, c.answer});
+        EXPECT_EQ(view->editExportFrame(), c.stored);
+        EXPECT_EQ(view->exportFrame.toText(), c.frame);
+        ASSERT_FALSE(env.asked.empty());
+        EXPECT_EQ(env.asked.back().first, "Export frame size / aspect ratio");
+        EXPECT_EQ(env.asked.back().second, before);
+    }
+}
+
+TEST_F(ViewExportsTest, ExportCommandsRunOnTheActiveView)
+{
+    win.currentView = view.get();
+    edits.activeEditWin = &win;
+    TAction* gltf = nullptr;
+    TAction* povRay = nullptr;
+    for (const auto& list : edits.viewActionLists) {
+        for (TAction* a : list->actions) {
+            TWideString name;
+            a->getName(name);
+            if (name.toUTF8() == "editWin_viewGlTfExport") gltf = a;
+            if (name.toUTF8() == "editWin_viewPovRayExport") povRay = a;
+        }
+    }
+    ASSERT_NE(gltf, nullptr);
+    ASSERT_NE(povRay, nullptr);
+    EXPECT_FALSE(povRay->isEnabled());
+    ASSERT_TRUE(gltf->isEnabled());
+    acceptWith(edits.glTfExportOptions, "command.gltf");
+    EXPECT_TRUE(gltf->execute(1));
+    EXPECT_TRUE(std::filesystem::exists(dir / "command.gltf"));
+}
+
+}  // namespace
