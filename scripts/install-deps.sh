@@ -15,6 +15,9 @@ packages=(
   xclip
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev python3
+  # the scene export tests read Collada back with a real XML parser and
+  # check it against the COLLADA 1.4.1 schema
+  libxml2-dev opencollada-tools
   # the font the text tests compare against FreeType's own rendering
   fonts-dejavu-core
   # peak memory of each benchmark process
