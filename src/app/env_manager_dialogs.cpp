@@ -10,6 +10,7 @@
 #include "app/app_environment.h"
 #include "app/choice_dlg.h"
 #include "app/env_manager.h"
+#include "app/export_options_dlg.h"
 #include "app/file_reload_dlg.h"
 #include "app/gl_canvas.h"
 #include "app/list_dlg.h"
@@ -272,7 +273,14 @@ bool TEnvManager::runMoveSel2NewSfOptionsDlg(TMoveSel2NewSfOptions&)
 
 bool TEnvManager::runExportOptionsDlg(TExportOptions& options)
 {
-    return runUnavailableDialog(*this, options.dialogName());
+    TModalScope lock(*this);
+    if (TScriptedAnswers* script = activeScriptedAnswers()) {
+        TScriptedAnswer answer;
+        return script->take("dialog", TWideString(options.dialogName()), TWideString(), answer) &&
+               answer.button == "accept";
+    }
+    if (!toolkitCanShow("dialog")) return false;
+    return TExportOptionsDlg::execute(mainFrame, options);
 }
 
 bool TEnvManager::runSubfileDetachDlg(TSubfileDetachOptions&)
