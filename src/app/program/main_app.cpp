@@ -19,7 +19,13 @@
 #include "app/single_instance.h"
 #include "app/splash_dlg.h"
 #include "base/event_hub.h"
+#include "base/logger.h"
 #include "base/path_utils.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
 
 namespace {
 
@@ -49,6 +55,21 @@ long residentKilobytes()
 TWideString fromToolkit(const wxString& text)
 {
     return TWideString(std::string(text.utf8_str()), true);
+}
+
+// Whether a frame drawn now shows the current model whole: its file is read
+// and prepared and so is every part it uses. Parts that can never be prepared
+// (missing or broken ones) are drawn as stand-ins once no worker is busy, so a
+// model that has them still counts as whole then.
+bool currentModelIsWhole()
+{
+    if (!editMan || !editMan->curSession) return true;
+    const TLDSubFile* subFile = editMan->curSession->subFile;
+    if (!subFile) return true;
+    if (subFile->state <= sfPrepping) return false;
+    if (subFile->dependenciesOk) return true;
+    TLDThreadManager* threads = libMan ? libMan->threadManager.get() : nullptr;
+    return !threads || !threads->isBusy();
 }
 
 }  // namespace
@@ -132,9 +153,14 @@ void TMainApp::onActivateApp(wxActivateEvent& event)
 
 void TMainApp::firstFrameShown()
 {
+    // A frame drawn while the model still loads shows the loading label, not
+    // the model: the smoke run waits for the first frame that shows it whole.
+    if (!currentModelIsWhole()) return;
     canvas->onFrameShown = nullptr;
-    std::printf("First frame after %.1f ms, resident memory %ld kB\n", millisecondsSince(started),
-                residentKilobytes());
+    const double elapsed = millisecondsSince(started);
+    const long resident = residentKilobytes();
+    if (logAdmits(logLevelInfo)) logMsg(nullptr, logLevelInfo, "First complete frame shown after %.1f ms.", elapsed);
+    std::printf("First frame after %.1f ms, resident memory %ld kB\n", elapsed, resident);
     std::fflush(stdout);
     closeRequested = TClock::now();
     TMainFrame* shown = frame;
