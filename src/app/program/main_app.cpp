@@ -22,10 +22,6 @@
 #include "base/logger.h"
 #include "base/path_utils.h"
 #include "edit/edit_manager.h"
-#include "edit/edit_manager_session.h"
-#include "ldraw/documents/ld_sub_file.h"
-#include "library/ld_library_manager.h"
-#include "library/ld_thread_manager.h"
 
 namespace {
 
@@ -55,21 +51,6 @@ long residentKilobytes()
 TWideString fromToolkit(const wxString& text)
 {
     return TWideString(std::string(text.utf8_str()), true);
-}
-
-// Whether a frame drawn now shows the current model whole: its file is read
-// and prepared and so is every part it uses. Parts that can never be prepared
-// (missing or broken ones) are drawn as stand-ins once no worker is busy, so a
-// model that has them still counts as whole then.
-bool currentModelIsWhole()
-{
-    if (!editMan || !editMan->curSession) return true;
-    const TLDSubFile* subFile = editMan->curSession->subFile;
-    if (!subFile) return true;
-    if (subFile->state <= sfPrepping) return false;
-    if (subFile->dependenciesOk) return true;
-    TLDThreadManager* threads = libMan ? libMan->threadManager.get() : nullptr;
-    return !threads || !threads->isBusy();
 }
 
 }  // namespace
@@ -155,7 +136,7 @@ void TMainApp::firstFrameShown()
 {
     // A frame drawn while the model still loads shows the loading label, not
     // the model: the smoke run waits for the first frame that shows it whole.
-    if (!currentModelIsWhole()) return;
+    if (editMan && !editMan->isCurrentModelWhole()) return;
     canvas->onFrameShown = nullptr;
     const double elapsed = millisecondsSince(started);
     const long resident = residentKilobytes();
