@@ -144,6 +144,11 @@ void TMainApp::firstFrameShown()
     std::printf("First frame after %.1f ms, resident memory %ld kB\n", elapsed, resident);
     std::fflush(stdout);
     closeRequested = TClock::now();
+    // Work the start left to the library's workers (the part bin's render
+    // preparation) would otherwise keep asking for frames of a large model,
+    // and those redraws hold off the close for seconds: the canvas draws
+    // nothing more.
+    canvas->holdFrames();
     TMainFrame* shown = frame;
     shown->CallAfter([shown]() { shown->Close(true); });
 }
