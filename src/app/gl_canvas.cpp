@@ -249,7 +249,7 @@ void TGLCanvas::updateSize()
 void TGLCanvas::onPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    if (!glReady) return;
+    if (!glReady || framesHeld) return;
     pushTimer();
     // A context that will not become current still gets the render call:
     // the render manager copes, and the frame time stays honest.

@@ -68,6 +68,8 @@ public:
 
     // Called after each frame that was drawn and shown.
     std::function<void()> onFrameShown;
+    // No further frame is drawn; the GL side stays up for the shutdown.
+    void holdFrames() { framesHeld = true; }
 
 private:
     void onPaint(wxPaintEvent& event);
@@ -97,6 +99,7 @@ private:
 
     bool glReady = false;
     bool inputSuspended = false;
+    bool framesHeld = false;
     bool pendingMove = false;
     bool keyMonitoring = false;
     TInputState currentState;

@@ -177,6 +177,16 @@ void TEditManager::setCurSession(TEditManagerSession* session, bool wait)
     if (wait && curSession) waitForCurSession();
 }
 
+bool TEditManager::isCurrentModelWhole() const
+{
+    const TLDSubFile* subFile = curSession ? curSession->subFile : nullptr;
+    if (!subFile) return true;
+    if (!isSettled(subFile)) return false;
+    if (subFile->dependenciesOk) return true;
+    TLDThreadManager* threads = libMan ? libMan->threadManager.get() : nullptr;
+    return !threads || !threads->isBusy();
+}
+
 void TEditManager::waitForCurSession()
 {
     TLDSubFile* subFile = curSession->subFile;

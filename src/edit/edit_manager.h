@@ -105,6 +105,12 @@ public:
     // Sessions as envMan sees them.
     bool hasCurrentSession() const override { return curSession != nullptr; }
     bool hasSessions() const override { return sessions.count > 0; }
+    // Whether a frame drawn now shows the current session's model whole: its
+    // file is read and prepared and so is every part it uses. Parts that can
+    // never be prepared (missing or broken ones) are drawn as stand-ins once no
+    // worker is busy, so a model that has them counts as whole then. True
+    // without a current session.
+    bool isCurrentModelWhole() const;
     // Opens the file as one named on the command line.
     void openFileByName(const TWideString& name) override;
     // Dropped files referenced from the current session, placed as pasted lines.

@@ -78,12 +78,17 @@ void TLDInventory::clear()
     entries.clear();
 }
 
+bool TLDInventory::followsLastEntry(const TWideString& path) const
+{
+    const int last = entries.count() - 1;
+    return last >= 0 && entries.compareItems(entries[last], path) < 0;
+}
+
 void TLDInventory::addEntry(TLDInventoryEntry* entry)
 {
     // A cache file is written in order: appending saves the search.
-    const int last = entries.count() - 1;
-    if (last >= 0 && entries.compareItems(entries[last], entry->path) < 0) {
-        entries.insert(last + 1, entry->path, 0, entry);
+    if (followsLastEntry(entry->path)) {
+        entries.insert(entries.count(), entry->path, 0, entry);
         entries.sorted = true;
         return;
     }
@@ -120,8 +125,11 @@ bool TLDInventory::readCacheFile(const TWideString& path)
         auto* entry = new TLDInventoryEntry(this);
         entry->readFromLines(lines, pos);
         // A file has one entry: a second one of the same path (a damaged
-        // cache) would stand beside the first in no fixed order.
-        if (findKey(entry->path, entries.count() - 1) >= 0) {
+        // cache) would stand beside the first in no fixed order. A cache is
+        // written in order, so a path after the last one of the sorted list
+        // is new without a search.
+        const bool plainlyNew = entries.sorted && followsLastEntry(entry->path);
+        if (!plainlyNew && findKey(entry->path, entries.count() - 1) >= 0) {
             if (logAdmits(logLevelWarning)) {
                 logMsg(&section, logLevelWarning, "Duplicate entry \"%s\" ignored.", entry->path.toUTF8().c_str());
             }

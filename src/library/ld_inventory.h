@@ -61,6 +61,8 @@ private:
     int findKey(const TWideString& key, int hint) const;
     // Adds an entry under its path.
     void addEntry(TLDInventoryEntry* entry);
+    // Whether the path sorts after the last entry.
+    bool followsLastEntry(const TWideString& path) const;
     // Adds the entries made by a revalidation at once: one sort instead of an
     // insertion each.
     void addEntries(const TGrowArray<TLDInventoryEntry*>& added);

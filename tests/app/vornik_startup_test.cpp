@@ -96,10 +96,11 @@ TEST(VornikStartup, OpensTheCommandLineModelsAndEndsTheLogOnQuit)
         // The run ends at the first frame that shows the model whole, not at
         // the first picture of the window, which comes before the model loads.
         const size_t loaded = text.find("LDraw file load | " + c.opened.string() + " | Done");
-        const size_t complete = text.find("First complete frame shown.");
+        const size_t complete = text.find("First complete frame shown after");
         EXPECT_NE(loaded, std::string::npos);
         EXPECT_NE(complete, std::string::npos);
         EXPECT_LT(loaded, complete);
+        EXPECT_EQ(countOf(text, "First complete frame shown after"), 1u);
         // A name that is no file is told to the user (here: the scripted
         // answers, which have none left and say so).
         EXPECT_EQ(countOf(run.errors, "Could not open or read from file \"" +

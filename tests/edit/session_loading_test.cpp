@@ -136,6 +136,24 @@ TEST_F(SessionLoadingTest, ASessionWaitsForItsFileAndThenEntersItsMode)
     }
 }
 
+TEST_F(SessionLoadingTest, TheCurrentModelIsWholeOnlyOnceItIsReadAndPrepared)
+{
+    // Nothing open: a frame shows all there is.
+    EXPECT_TRUE(edits.isCurrentModelWhole());
+    TLDSubFile* main = openModel("steps.ldr", stepsText);
+    ASSERT_NE(main, nullptr);
+    TEditManagerSession* session = edits.newSession(main, true);
+    edits.setCurSession(session, false);
+    ASSERT_EQ(edits.curSession, session);
+    // What the workers read counts once the main thread has taken it in.
+    EXPECT_LE(main->state.load(), sfPrepping);
+    EXPECT_FALSE(edits.isCurrentModelWhole());
+    edits.setCurSession(session, true);
+    finishLoading();
+    EXPECT_GT(main->state.load(), sfPrepping);
+    EXPECT_TRUE(edits.isCurrentModelWhole());
+}
+
 TEST_F(SessionLoadingTest, TheSubFilesOfALoadedDocumentGetTheirOwnSessions)
 {
     TLDSubFile* main = openModel("house.mpd", mpdText);

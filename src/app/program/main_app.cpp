@@ -55,8 +55,10 @@ long residentKilobytes()
 bool frameIsComplete()
 {
     if (envMan && !envMan->cmdLineFiles.isEmpty()) return false;
-    const TEditManagerSession* shown = editMan ? editMan->curSession : nullptr;
-    return !shown || (!shown->isLoading() && !shown->waiting);
+    if (!editMan) return true;
+    const TEditManagerSession* shown = editMan->curSession;
+    if (shown && (shown->isLoading() || shown->waiting)) return false;
+    return editMan->isCurrentModelWhole();
 }
 
 TWideString fromToolkit(const wxString& text)
@@ -145,13 +147,21 @@ void TMainApp::onActivateApp(wxActivateEvent& event)
 
 void TMainApp::firstFrameShown()
 {
+    // A frame drawn while the model still loads shows the loading label, not
+    // the model: the smoke run waits for the first frame that shows it whole.
     if (!frameIsComplete()) return;
     canvas->onFrameShown = nullptr;
-    logText(nullptr, logLevelProgress, "First complete frame shown.");
-    std::printf("First complete frame after %.1f ms, resident memory %ld kB\n", millisecondsSince(started),
-                residentKilobytes());
+    const double elapsed = millisecondsSince(started);
+    const long resident = residentKilobytes();
+    if (logAdmits(logLevelInfo)) logMsg(nullptr, logLevelInfo, "First complete frame shown after %.1f ms.", elapsed);
+    std::printf("First complete frame after %.1f ms, resident memory %ld kB\n", elapsed, resident);
     std::fflush(stdout);
     closeRequested = TClock::now();
+    // Work the start left to the library's workers (the part bin's render
+    // preparation) would otherwise keep asking for frames of a large model,
+    // and those redraws hold off the close for seconds: the canvas draws
+    // nothing more.
+    canvas->holdFrames();
     TMainFrame* shown = frame;
     shown->CallAfter([shown]() { shown->Close(true); });
 }

@@ -19,9 +19,9 @@ public:
     using TClock = std::chrono::steady_clock;
 
     // exitAfterFirstFrame: a smoke run that closes the program once its first
-    // frame is on screen and writes to standard output how long the start
-    // (from started) and the shutdown took and the memory in use after the
-    // start.
+    // frame showing the opened model whole is on screen and writes to standard
+    // output how long the start (from started) and the shutdown took and the
+    // memory in use after the start.
     TMainApp(bool exitAfterFirstFrame, TClock::time_point started);
 
     bool OnInit() override;
@@ -38,7 +38,8 @@ private:
     void onActivateApp(wxActivateEvent& event);
     // The main frame with its canvas, shown.
     void createMainFrame();
-    // The smoke run's first frame: its figures, then the close.
+    // A frame of the smoke run was shown: at the first that shows the model
+    // whole, its figures, then the close.
     void firstFrameShown();
 
     // The command-line names; exists only while OnInit runs.
