@@ -157,7 +157,9 @@ void TEditWin::render()
     currentView->render(another);
     // The session learns whether its picture is complete (channels 66, 67).
     if (editMan && editMan->curSession) editMan->curSession->setWaiting(another, true);
-    if (another) waitsForJobResults = true;
+    // Only a picture still missing parts is drawn again when the workers
+    // bring results.
+    waitsForJobResults = another;
 }
 
 void TEditWin::renderEmpty()

@@ -99,15 +99,20 @@ TEST_F(EditViewDrawTest, TheFirstFrameFitsAndShowsTheModel)
 }
 
 // The window reports to the current session whether its picture is
-// complete; a complete one ends the session's waiting.
+// complete; a complete one ends the session's waiting, and the window no
+// longer asks to be drawn again for every result of the library's workers
+// (the part bin's background work would otherwise redraw the model for
+// seconds after it loaded).
 TEST_F(EditViewDrawTest, TheWindowReportsACompletePictureToTheSession)
 {
     edits.curSession = session;
     session->waiting = true;
+    win.waitsForJobResults = true;
     win.views.add(std::move(view));
     win.currentView = win.views[0];
     win.render();
     EXPECT_FALSE(session->waiting);
+    EXPECT_FALSE(win.waitsForJobResults);
     view = win.views.take(0);
     win.currentView = nullptr;
 }
