@@ -71,8 +71,8 @@ ALLOWED = {
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents"],
     # The editor: edit views (view <-> edit: views show a session and the
-    # editor refreshes its windows).
-    "edit": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library", "view", "app"],
+    # editor refreshes its windows); the snap metas' edited values.
+    "edit": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library", "view", "app", "snap"],
     # Views open the menu system's menus from their panels (the step list,
     # session list, grouping layer and animation menus).
     "view": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "app", "menu"],

@@ -33,6 +33,8 @@ class TPlacedLineList;
 class TWideStringList;
 class TWorkPart;
 class TRotateSteppingSet;
+class TSnapMetaProps;
+class TVNKSnapMetaLine;
 
 // Where the session's settings came from.
 enum TSettingsOrigin : int { soDefaults = 0, soStored = 1, soCopied = 2, soUser = 3 };
@@ -472,6 +474,12 @@ public:
                                  const TVec3d* centre, bool relative);
     void applyGroupPropsMutation(TItemGroup* group, const TWideString& name, uint32_t layerBits, bool allLayers,
                                  const TMatrix& placement, const TVec3d* centre);
+    void applyMarkerPropsMutation(const TWideString& name, bool isStatic, const TMatrix& placement,
+                                  const TVec3d* centre);
+    // The record is dropped when the call does not use it (refused, nothing
+    // selected, the main line is another one).
+    void applySnapMetaPropsMutation(const TMatrix& placement, const TVec3d* centre, TVNKSnapMetaLine* line,
+                                    std::unique_ptr<TSnapMetaProps> props);
     void placeSelection(const TMatrix& placement, bool withCentre);
     bool setGroupCentre(bool reset);
     // Step builders: each adds its step to the container (registered on its

@@ -10,16 +10,22 @@
 #include "edit/group_centre_mutation.h"
 #include "edit/group_props_mutation.h"
 #include "edit/line_color_mutation.h"
+#include "edit/marker_props_mutation.h"
 #include "edit/nested_mutation.h"
 #include "edit/placement_mutation.h"
 #include "edit/ref_file_name_mutation.h"
 #include "edit/sel_centre_mutation.h"
+#include "edit/snap_meta_props_mutation.h"
 #include "edit/work_part.h"
 #include "edit/work_part_event.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/vnk_marker_meta_line.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
+#include "snap/snap_meta_props.h"
+#include "snap/vnk_snap_meta_line.h"
 
 void TEditManagerSession::addOrRegister(std::unique_ptr<TMutationList> step, TMutationList* container)
 {
@@ -150,6 +156,44 @@ void TEditManagerSession::applyGroupPropsMutation(TItemGroup* group, const TWide
     }
     addSelPlacementStep(placement, container.get(), centre, true);
     registerStep(std::move(container));
+}
+
+void TEditManagerSession::applyMarkerPropsMutation(const TWideString& name, bool isStatic, const TMatrix& placement,
+                                                   const TVec3d* centre)
+{
+    if (!checkCanEdit(false, true) || selection.itemCount() == 0) return;
+    const std::unique_ptr<TLinePath> mainPath = selection.getMainLinePath();
+    TLDLine* line = mainPath && mainPath->count > 0 ? (*mainPath)[mainPath->count - 1] : nullptr;
+    auto* marker = line ? static_cast<TVNKMarkerMetaLine*>(line->asMeta(miMarker)) : nullptr;
+    if (!marker) {
+        logOutOfSync("TEditManagerSession::applyMarkerPropsMutation");
+        return;
+    }
+    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    if (!(marker->name == name) || marker->isTemp == isStatic) {
+        // The container's channel: the name posts nothing of its own.
+        auto step = std::make_unique<TMutationList>(this, ucContainer);
+        step->add(std::make_unique<TMarkerPropsMutation>(marker, name, isStatic));
+        container->add(std::make_unique<TNestedMutation>(std::move(step)));
+    }
+    addSelPlacementStep(placement, container.get(), centre, true);
+    registerStep(std::move(container));
+}
+
+void TEditManagerSession::applySnapMetaPropsMutation(const TMatrix& placement, const TVec3d* centre,
+                                                     TVNKSnapMetaLine* line, std::unique_ptr<TSnapMetaProps> props)
+{
+    if (!line || !checkCanEdit(false, true) || selection.itemCount() == 0) return;
+    const std::unique_ptr<TLinePath> mainPath = selection.getMainLinePath();
+    if (!mainPath || mainPath->count == 0 || (*mainPath)[mainPath->count - 1] != line) return;
+    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    if (line->getPosOri()) addSelPlacementStep(placement, container.get(), centre, true);
+    if (props) {
+        auto step = std::make_unique<TMutationList>(this, ucSnapMeta);
+        step->add(std::make_unique<TSnapMetaPropsMutation>(line, std::move(props)));
+        container->add(std::make_unique<TNestedMutation>(std::move(step)));
+    }
+    if (!container->isEmpty()) registerStep(std::move(container));
 }
 
 void TEditManagerSession::placeSelection(const TMatrix& placement, bool withCentre)

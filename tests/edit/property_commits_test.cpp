@@ -1,0 +1,149 @@
+// The property dialogs of markers and snap metas commit their values to the
+// session as one undoable step: the changed values and the placement of the
+// selection, each aspect posting its own channel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ldraw/lines/vnk_marker_meta_line.h"
+#include "ops_fixture.h"
+#include "snap/snap_meta_props.h"
+#include "snap/vnk_snap_meta_line.h"
+
+namespace {
+
+using vornik::test::OpsFixture;
+using Lines = std::vector<std::string>;
+
+const Lines markedModel = {"0 Marked", "0 Name: marked.ldr", "0 Author: Tester",
+                           "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                           "0 !VORNIK MARKER [posOri=0 -8 0 1 0 0 0 1 0 0 0 1] [lengths=30 30 30 30 30 30] [name=door]"};
+
+const Lines snapModel = {"0 Snapped", "0 Name: snapped.ldr", "0 Author: Tester",
+                         "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 !VORNIK SNAP_CLEAR [ID=axle]",
+                         "0 !VORNIK SNAP_INCL [ref=3002.dat]"};
+
+class PropertyCommitsTest : public OpsFixture {
+protected:
+    TLDLine* lineAt(int index) const { return main->getLine(index); }
+    int stepsPosted(int channel) const
+    {
+        const std::vector<int> channels = recorder.channels();
+        return static_cast<int>(std::count(channels.begin(), channels.end(), channel));
+    }
+    static std::unique_ptr<TSnapMetaProps> propsOf(const TLDLine* line, const char* id, const char* group)
+    {
+        auto props = static_cast<const TVNKSnapMetaLine*>(line)->createProps(true);
+        props->id = TWideString(id, true);
+        props->group = TWideString(group, true);
+        return props;
+    }
+};
+
+TEST_F(PropertyCommitsTest, AMarkersNameAndKindChangeWithoutAChannelOfTheirOwnAndOneUndoRestoresThem)
+{
+    TEditManagerSession* session = openModel("marked.ldr", markedModel);
+    ASSERT_NE(session, nullptr);
+    auto* marker = static_cast<TVNKMarkerMetaLine*>(lineAt(4)->asMeta(miMarker));
+    ASSERT_NE(marker, nullptr);
+    select(session, {marker});
+    TMatrix moved = *marker->getPosOri();
+    moved[12] += 20;
+
+    recorder.entries.clear();
+    session->applyMarkerPropsMutation(TWideString("window"), true, moved, nullptr);
+    EXPECT_EQ(marker->name.toUTF8(), "window");
+    EXPECT_FALSE(marker->isTemp);
+    EXPECT_EQ((*marker->getPosOri())[12], 20);
+    EXPECT_EQ(stepsPosted(ucPlacement), 1) << "only the placement posts";
+    EXPECT_EQ(stepsPosted(ucContainer), 0);
+    EXPECT_EQ(undoSteps(session), 1);
+
+    session->applyMarkerPropsMutation(TWideString("window"), false, moved, nullptr);
+    EXPECT_TRUE(marker->isTemp) << "a marker that is no longer static is temporary";
+    EXPECT_EQ(undoSteps(session), 2);
+
+    ASSERT_TRUE(session->undoStep());
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(marker->name.toUTF8(), "door");
+    EXPECT_FALSE(marker->isTemp);
+    EXPECT_EQ((*marker->getPosOri())[12], 0);
+}
+
+TEST_F(PropertyCommitsTest, MarkerValuesForAnotherKindOfLineAreLoggedAndChangeNothing)
+{
+    TEditManagerSession* session = openModel("marked.ldr", markedModel);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    select(session, {lineAt(3)});
+    session->applyMarkerPropsMutation(TWideString("window"), true, TMatrix(), nullptr);
+    EXPECT_NE(logText().find("Should not happen (TEditManagerSession::applyMarkerPropsMutation)"), std::string::npos);
+    EXPECT_EQ(undoSteps(session), 0);
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(PropertyCommitsTest, ASnapMetasEditedNamesAreOneStepOnTheirChannelThatUndoTakesBack)
+{
+    TEditManagerSession* session = openModel("snapped.ldr", snapModel);
+    ASSERT_NE(session, nullptr);
+    TLDLine* clear = lineAt(4);
+    auto* snap = static_cast<TVNKSnapMetaLine*>(clear);
+    const std::string before = textOf(clear);
+    select(session, {clear});
+
+    recorder.entries.clear();
+    session->applySnapMetaPropsMutation(TMatrix(), nullptr, snap, propsOf(clear, "  pin ", "ignored"));
+    EXPECT_EQ(textOf(clear), "0 !VORNIK SNAP_CLEAR [ID=pin]") << "trimmed, and SNAP_CLEAR has no group";
+    EXPECT_EQ(stepsPosted(ucSnapMeta), 1);
+    EXPECT_EQ(undoSteps(session), 1);
+    EXPECT_TRUE(file->needsSave);
+
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(textOf(clear), before);
+    ASSERT_TRUE(session->redoStep());
+    EXPECT_EQ(textOf(clear), "0 !VORNIK SNAP_CLEAR [ID=pin]");
+}
+
+TEST_F(PropertyCommitsTest, SnapMetaValuesThatCannotBeUsedLeaveNoStep)
+{
+    TEditManagerSession* session = openModel("snapped.ldr", snapModel);
+    ASSERT_NE(session, nullptr);
+    auto* clear = static_cast<TVNKSnapMetaLine*>(lineAt(4));
+    auto* include = static_cast<TVNKSnapMetaLine*>(lineAt(5));
+    const Lines before = saved();
+
+    struct Case {
+        const char* what;
+        TLDLine* selected;
+        TVNKSnapMetaLine* given;
+        bool withProps;
+        bool viewMode;
+    };
+    const Case cases[] = {
+        {"another line is the main one", lineAt(3), clear, true, false},
+        {"the record is for another kind", include, include, false, false},
+        {"nothing selected", nullptr, clear, true, false},
+        {"no record and no placement", clear, clear, false, false},
+        {"the session only shows", clear, clear, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->setIntMode(c.viewMode ? imView : imEditNorm, false, false, false);
+        session->selection.clearSel(scrCleared);
+        if (c.selected) select(session, {c.selected});
+        // A SNAP_CLEAR record handed to the SNAP_INCL line does not fit it.
+        std::unique_ptr<TSnapMetaProps> props =
+            c.withProps ? propsOf(clear, "other", "") : (c.given == include ? propsOf(clear, "x", "") : nullptr);
+        const int stepsBefore = undoSteps(session);
+        session->applySnapMetaPropsMutation(TMatrix(), nullptr, c.given, std::move(props));
+        if (c.given == include) {
+            EXPECT_EQ(undoSteps(session), stepsBefore + 1) << "a step, but the line keeps its values";
+            ASSERT_TRUE(session->undoStep());
+        } else {
+            EXPECT_EQ(undoSteps(session), stepsBefore);
+        }
+        EXPECT_EQ(saved(), before);
+    }
+}
+
+}  // namespace
