@@ -513,6 +513,12 @@ public:
     // playback is paused) become one undoable step; the session leaves
     // animation mode.
     bool applyAniPosOri();
+    // The bracket around one script event: the change flags start clear; at
+    // the end everything the event changed becomes one undo step (already
+    // applied, so it is announced, not applied again), and a change the
+    // script flagged makes cached data stale and the edit windows redraw.
+    void beginScriptRun();
+    void endScriptRun();
     std::unique_ptr<TMutationList> scriptBatch;   // the changes of the running script event
     bool scriptPlacementChanged = false;
     bool scriptColourChanged = false;

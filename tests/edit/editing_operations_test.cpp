@@ -557,6 +557,9 @@ TEST_F(EditingOperationsTest, WhatAScriptChangesInTheEditingModesIsUndoneInOneSt
     ASSERT_NE(session, nullptr);
     const Lines before = saved();
     const std::vector<TLDLine*> parts = refs(main);
+    session->scriptPlacementChanged = true;
+    session->beginScriptRun();
+    EXPECT_FALSE(session->scriptPlacementChanged) << "each run starts with clear flags";
     for (TLDLine* line : parts) {
         TMatrix moved = *line->getPosOri();
         moved[13] -= 8;
@@ -573,10 +576,23 @@ TEST_F(EditingOperationsTest, WhatAScriptChangesInTheEditingModesIsUndoneInOneSt
     EXPECT_EQ(session->scriptBatch->mutations.count, 6);
     EXPECT_TRUE(session->scriptPlacementChanged && session->scriptColourChanged);
 
-    session->registerApplied(std::move(session->scriptBatch));
+    const int cacheStamp = manager.changeCount.load();
+    recorder.entries.clear();
+    session->endScriptRun();
+    EXPECT_EQ(session->scriptBatch, nullptr);
+    EXPECT_EQ(recorder.channels(), std::vector<int>{ucScriptBatch}) << "announced once, not applied again";
+    EXPECT_EQ(manager.changeCount.load(), cacheStamp + 1) << "the script's changes make cached data stale";
+    EXPECT_EQ(undoSteps(session), 1);
     EXPECT_NE(saved(), before);
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(saved(), before);
+
+    // A run that changes nothing leaves no step and no stale cache.
+    const int quietStamp = manager.changeCount.load();
+    session->beginScriptRun();
+    session->endScriptRun();
+    EXPECT_EQ(undoSteps(session), 0);
+    EXPECT_EQ(manager.changeCount.load(), quietStamp);
 
     session->setIntMode(imView, false, false, false);
     EXPECT_FALSE(session->scriptSetRefPosOri(parts[0], TMatrix()));
