@@ -129,7 +129,7 @@ public:
     // A text entry preset with the value, title "Input" when empty; on OK the
     // value gets the entry (a number that is not one: 0). Without a main
     // frame false at once, nothing shown.
-    bool runInput(TWideString& text, const TWideString& message, const TWideString& title);
+    virtual bool runInput(TWideString& text, const TWideString& message, const TWideString& title);
     bool runInput(double& value, const TWideString& message, const TWideString& title);
     bool runInput(int& value, const TWideString& message, const TWideString& title);
     // The choice among options (descriptions: none or one per option), title
