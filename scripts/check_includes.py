@@ -69,10 +69,12 @@ ALLOWED = {
     # The bins' windows take their colours from the GUI theme.
     "bins": CORE_BASE + ["library", "app/gui_theme.h"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
-    "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents"],
+    # Flexible parts: the path point's value and mirror steps are editor
+    # steps (edit <-> flex: the editor's step records write the path metas).
+    "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit"],
     # The editor: edit views (view <-> edit: views show a session and the
     # editor refreshes its windows); the snap metas' edited values.
-    "edit": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library", "view", "app", "snap"],
+    "edit": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library", "view", "app", "snap", "flex"],
     # Views open the menu system's menus from their panels (the step list,
     # session list, grouping layer and animation menus).
     "view": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "app", "menu"],
@@ -81,7 +83,7 @@ ALLOWED = {
     # The program's start-up registers the upper folders' line classes and
     # windows (the edit area's edit windows), and creates and deletes every
     # manager.
-    "app/program": CORE_BASE + ["app", "edit", "snap", "bins", "library", "menu", "ldraw/documents", "view"],
+    "app/program": CORE_BASE + ["app", "edit", "snap", "flex", "bins", "library", "menu", "ldraw/documents", "view"],
 }
 
 # Outside libraries, by the first part of the included path: which folders may

@@ -33,7 +33,10 @@ class TPlacedLineList;
 class TWideStringList;
 class TWorkPart;
 class TRotateSteppingSet;
+class TPathPointProps;
+class TPathPointPropsMutation;
 class TSnapMetaProps;
+class TVNKPathPointMetaLine;
 class TVNKSnapMetaLine;
 
 // Where the session's settings came from.
@@ -474,6 +477,11 @@ public:
                                  const TVec3d* centre, bool relative);
     void applyGroupPropsMutation(TItemGroup* group, const TWideString& name, uint32_t layerBits, bool allLayers,
                                  const TMatrix& placement, const TVec3d* centre);
+    void applyPathPointPropsMutation(const TPathPointProps& props, const TMatrix& placement, const TVec3d* centre);
+    // Registers (and so applies) a PATH_POINT step of the values; a live step
+    // only asks for redraws until the handle drag ends. Answers the step's record.
+    TPathPointPropsMutation* addPathPointPropsStep(TVNKPathPointMetaLine* line, const TPathPointProps& props,
+                                                   bool live);
     void applyMarkerPropsMutation(const TWideString& name, bool isStatic, const TMatrix& placement,
                                   const TVec3d* centre);
     // The record is dropped when the call does not use it (refused, nothing

@@ -12,12 +12,15 @@
 #include "edit/line_color_mutation.h"
 #include "edit/marker_props_mutation.h"
 #include "edit/nested_mutation.h"
+#include "edit/path_point_props_mutation.h"
+#include "edit/path_point_step.h"
 #include "edit/placement_mutation.h"
 #include "edit/ref_file_name_mutation.h"
 #include "edit/sel_centre_mutation.h"
 #include "edit/snap_meta_props_mutation.h"
 #include "edit/work_part.h"
 #include "edit/work_part_event.h"
+#include "flex/vnk_path_point_meta_line.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -156,6 +159,42 @@ void TEditManagerSession::applyGroupPropsMutation(TItemGroup* group, const TWide
     }
     addSelPlacementStep(placement, container.get(), centre, true);
     registerStep(std::move(container));
+}
+
+void TEditManagerSession::applyPathPointPropsMutation(const TPathPointProps& props, const TMatrix& placement,
+                                                      const TVec3d* centre)
+{
+    if (!checkCanEdit(false, true) || selection.itemCount() == 0) return;
+    const std::unique_ptr<TLinePath> mainPath = selection.getMainLinePath();
+    TLDLine* line = mainPath && mainPath->count > 0 ? (*mainPath)[mainPath->count - 1] : nullptr;
+    auto* point = line ? static_cast<TVNKPathPointMetaLine*>(line->asMeta(miPathPoint)) : nullptr;
+    if (!point) {
+        logOutOfSync("TEditManagerSession::applyPathPointPropsMutation");
+        return;
+    }
+    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    TPathPointProps current;
+    point->getProps(current);
+    if (!props.equals(current)) {
+        auto step = std::make_unique<TPathPointStep>(this);
+        step->add(std::make_unique<TPathPointPropsMutation>(point, props));
+        container->add(std::make_unique<TNestedMutation>(std::move(step)));
+    }
+    addSelPlacementStep(placement, container.get(), centre, true);
+    registerStep(std::move(container));
+}
+
+TPathPointPropsMutation* TEditManagerSession::addPathPointPropsStep(TVNKPathPointMetaLine* line,
+                                                                   const TPathPointProps& props, bool live)
+{
+    if (!line) return nullptr;
+    auto step = std::make_unique<TPathPointStep>(this);
+    step->live = live;
+    auto record = std::make_unique<TPathPointPropsMutation>(line, props);
+    TPathPointPropsMutation* made = record.get();
+    step->add(std::move(record));
+    registerStep(std::move(step));
+    return made;
 }
 
 void TEditManagerSession::applyMarkerPropsMutation(const TWideString& name, bool isStatic, const TMatrix& placement,

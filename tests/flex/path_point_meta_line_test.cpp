@@ -1,0 +1,89 @@
+// The PATH_POINT meta: its parameters as read and written back, the ranges
+// its numbers are held to, and the values its properties record carries.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "flex/vnk_path_point_meta_line.h"
+#include "ldraw/lines/ld_line_factory.h"
+
+namespace {
+
+std::unique_ptr<TVNKPathPointMetaLine> load(const char* text)
+{
+    TWideString rest;
+    TLDLine* line = createLineFromText(nullptr, nullptr, TWideString(text), rest);
+    line->parseText(rest, false, nullptr);
+    auto* point = dynamic_cast<TVNKPathPointMetaLine*>(line);
+    EXPECT_NE(point, nullptr) << text;
+    if (!point) delete line;
+    return std::unique_ptr<TVNKPathPointMetaLine>(point);
+}
+
+// The text written from the line's values.
+std::string saved(const TLDLine& line)
+{
+    TWideString out;
+    line.getLineText(out, true, true);
+    return out.toUTF8();
+}
+
+TEST(PathPointMetaLine, ValuesAreReadHeldToTheirRangesAndWrittenBackInFull)
+{
+    struct Case {
+        const char* source;
+        int state;
+        const char* written;   // null: not checked
+    };
+    const Case cases[] = {
+        {"0 !VORNIK PATH_POINT [type=bezier] [prevCPDist=0.2] [cirR=1] [nextYRoll=400] [prevYRoll=-720]", lsActive,
+         "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1] [prevCPDist=1] [nextCPDist=25] "
+         "[cirR=2] [cirDir=xyCW] [prevYRoll=-360] [nextYRoll=360]"},
+        // A circle without a direction gets the first one and writes it.
+        {"0 !VORNIK PATH_POINT [type=circle] [posOri=5 0 0 1 0 0 0 1 0 0 0 1] [cirR=12.5]", lsActive,
+         "0 !VORNIK PATH_POINT [type=circle] [posOri=5 0 0 1 0 0 0 1 0 0 0 1] [prevCPDist=25] [nextCPDist=25] "
+         "[cirR=12.5] [cirDir=xyCW] [prevYRoll=0] [nextYRoll=0]"},
+        {"0 !VORNIK PATH_POINT [type=circle] [cirDir=sideways]", lsActive, nullptr},
+        // Without a type the point is ignored, whatever else it holds.
+        {"0 !VORNIK PATH_POINT [posOri=0 0 0 1 0 0 0 1 0 0 0 1] [cirR=20]", lsUnusable, nullptr},
+        {"0 !VORNIK PATH_POINT [type=spiral]", lsUnusable, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const auto point = load(c.source);
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->state, c.state);
+        if (c.written) EXPECT_EQ(saved(*point), c.written);
+    }
+    EXPECT_EQ(load("0 !VORNIK PATH_POINT [type=circle] [cirDir=sideways]")->props.cirDir, pcdXyCW);
+}
+
+TEST(PathPointMetaLine, TheRecordCarriesSevenValuesAndTheMirrorImageWindsTheOtherWay)
+{
+    const auto point = load("0 !VORNIK PATH_POINT [type=circle] [cirDir=zyCCW] [prevCPDist=3000]");
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->getItemKind(), ikPathPointAlt);
+    TPathPointProps props;
+    point->getProps(props);
+    EXPECT_EQ(props.prevCPDist, TPathPointProps::maxCPDist);
+    TPathPointProps same = props;
+    EXPECT_TRUE(props.equals(same));
+    // Each value counts in the comparison.
+    double TPathPointProps::*numbers[] = {&TPathPointProps::prevCPDist, &TPathPointProps::nextCPDist,
+                                          &TPathPointProps::cirR, &TPathPointProps::prevYRoll,
+                                          &TPathPointProps::nextYRoll};
+    for (double TPathPointProps::*number : numbers) {
+        TPathPointProps other = props;
+        other.*number += 1;
+        EXPECT_FALSE(props.equals(other));
+    }
+    TPathPointProps turned = props;
+    turned.cirDir = pcdZyCW;
+    EXPECT_FALSE(props.equals(turned));
+
+    const int mirrored[][2] = {{pcdXyCW, pcdXyCCW}, {pcdXyCCW, pcdXyCW}, {pcdZyCW, pcdZyCCW},
+                               {pcdZyCCW, pcdZyCW}, {pcdNone, pcdNone}};
+    for (const auto& pair : mirrored) EXPECT_EQ(TPathPointProps::mirroredDir(pair[0]), pair[1]) << pair[0];
+}
+
+}  // namespace
