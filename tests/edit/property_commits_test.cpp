@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "edit/path_point_props_mutation.h"
+#include "edit/path_point_step.h"
+#include "flex/vnk_path_point_meta_line.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
 #include "ops_fixture.h"
 #include "snap/snap_meta_props.h"
@@ -23,6 +26,11 @@ const Lines snapModel = {"0 Snapped", "0 Name: snapped.ldr", "0 Author: Tester",
                          "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 !VORNIK SNAP_CLEAR [ID=axle]",
                          "0 !VORNIK SNAP_INCL [ref=3002.dat]"};
 
+// A path part: a bezier point and a circle point.
+const Lines hoseModel = {"0 Hose", "0 Name: hose.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=path]",
+                         "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                         "0 !VORNIK PATH_POINT [type=circle] [posOri=40 0 0 1 0 0 0 1 0 0 0 1] [cirDir=zyCCW]"};
+
 class PropertyCommitsTest : public OpsFixture {
 protected:
     TLDLine* lineAt(int index) const { return main->getLine(index); }
@@ -30,6 +38,10 @@ protected:
     {
         const std::vector<int> channels = recorder.channels();
         return static_cast<int>(std::count(channels.begin(), channels.end(), channel));
+    }
+    TVNKPathPointMetaLine* pointAt(int index) const
+    {
+        return static_cast<TVNKPathPointMetaLine*>(lineAt(index)->asMeta(miPathPoint));
     }
     static std::unique_ptr<TSnapMetaProps> propsOf(const TLDLine* line, const char* id, const char* group)
     {
@@ -144,6 +156,91 @@ TEST_F(PropertyCommitsTest, SnapMetaValuesThatCannotBeUsedLeaveNoStep)
         }
         EXPECT_EQ(saved(), before);
     }
+}
+
+TEST_F(PropertyCommitsTest, APathPointsValuesAndPlacementAreOneStepAndUnchangedValuesPostNothing)
+{
+    TEditManagerSession* session = openModel("hose.ldr", hoseModel);
+    ASSERT_NE(session, nullptr);
+    TVNKPathPointMetaLine* circle = pointAt(5);
+    ASSERT_NE(circle, nullptr);
+    select(session, {circle});
+    TPathPointProps before;
+    circle->getProps(before);
+    TMatrix moved = circle->posOri;
+    moved[14] = 10;
+
+    recorder.entries.clear();
+    session->applyPathPointPropsMutation(before, moved, nullptr);
+    EXPECT_EQ(stepsPosted(ucPathPoint), 0) << "unchanged values make no step of their own";
+    EXPECT_EQ(stepsPosted(ucPlacement), 1);
+
+    TPathPointProps wider = before;
+    wider.cirR = 5000;
+    session->applyPathPointPropsMutation(wider, moved, nullptr);
+    EXPECT_EQ(circle->props.cirR, TPathPointProps::maxRadius) << "held to its range";
+    EXPECT_EQ(stepsPosted(ucPathPoint), 1);
+    EXPECT_EQ(undoSteps(session), 2);
+
+    ASSERT_TRUE(session->undoStep());
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_TRUE(circle->props.equals(before));
+    EXPECT_EQ(circle->posOri[14], 0);
+
+    // Another kind of main line is logged and changes nothing.
+    select(session, {lineAt(3)});
+    session->applyPathPointPropsMutation(wider, moved, nullptr);
+    EXPECT_NE(logText().find("Should not happen (TEditManagerSession::applyPathPointPropsMutation)"), std::string::npos);
+    EXPECT_EQ(undoSteps(session), 0);
+}
+
+TEST_F(PropertyCommitsTest, ALiveHandleDragRedrawsUntilItEndsAndIsThenOneStep)
+{
+    TEditManagerSession* session = openModel("hose.ldr", hoseModel);
+    ASSERT_NE(session, nullptr);
+    TVNKPathPointMetaLine* bezier = pointAt(4);
+    TPathPointProps start;
+    bezier->getProps(start);
+    TPathPointProps dragged = start;
+    dragged.nextCPDist = 30;
+
+    recorder.entries.clear();
+    events.entries.clear();
+    TPathPointPropsMutation* record = session->addPathPointPropsStep(bezier, dragged, true);
+    ASSERT_NE(record, nullptr);
+    record->newProps.nextCPDist = 45;
+    record->reapply();
+    EXPECT_EQ(bezier->props.nextCPDist, 45);
+    EXPECT_EQ(stepsPosted(ucPathPoint), 0) << "a live step only asks for redraws";
+    const std::vector<int> documentChannels = events.channels();
+    EXPECT_EQ(std::count(documentChannels.begin(), documentChannels.end(), hubChannelRedrawViews), 2);
+
+    auto* step = static_cast<TPathPointStep*>(record->owner);
+    step->live = false;
+    step->notify(true);
+    EXPECT_EQ(stepsPosted(ucPathPoint), 1);
+    EXPECT_EQ(undoSteps(session), 1);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(bezier->props.nextCPDist, start.nextCPDist);
+}
+
+TEST_F(PropertyCommitsTest, MirroringAPathTurnsOnlyItsCirclePointsAroundInTheSameStep)
+{
+    TEditManagerSession* session = openModel("hose.ldr", hoseModel);
+    ASSERT_NE(session, nullptr);
+    TVNKPathPointMetaLine* bezier = pointAt(4);
+    TVNKPathPointMetaLine* circle = pointAt(5);
+    const TPathPointProps bezierBefore = bezier->props;
+
+    ASSERT_TRUE(session->mirrorSubfile()) << env.messages.size();
+    EXPECT_EQ(circle->props.cirDir, pcdZyCW);
+    EXPECT_EQ(circle->posOri[12], -40) << "mirrored across the X plane";
+    EXPECT_TRUE(bezier->props.equals(bezierBefore));
+    EXPECT_EQ(undoSteps(session), 1);
+
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(circle->props.cirDir, pcdZyCCW);
+    EXPECT_EQ(circle->posOri[12], 40);
 }
 
 }  // namespace
