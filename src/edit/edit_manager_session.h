@@ -36,6 +36,7 @@ class TRotateSteppingSet;
 class TPathPointProps;
 class TPathPointPropsMutation;
 class TSnapMetaProps;
+class TSpringSectionProps;
 class TVNKPathPointMetaLine;
 class TVNKSnapMetaLine;
 
@@ -477,6 +478,13 @@ public:
                                  const TVec3d* centre, bool relative);
     void applyGroupPropsMutation(TItemGroup* group, const TWideString& name, uint32_t layerBits, bool allLayers,
                                  const TMatrix& placement, const TVec3d* centre);
+    // The end a path anchor, spring point or spring anchor belongs to: the
+    // other one of the first two of its kind takes the other end in the same step.
+    void applyPathAnchorPropsMutation(const TMatrix& placement, const TVec3d* centre, int group);
+    void applySpringPointPropsMutation(const TMatrix& placement, const TVec3d* centre, int group);
+    void applySpringAnchorPropsMutation(const TMatrix& placement, const TVec3d* centre, int group);
+    // Registered even when nothing differs.
+    void applySpringSectionPropsMutation(const TSpringSectionProps& props);
     void applyPathPointPropsMutation(const TPathPointProps& props, const TMatrix& placement, const TVec3d* centre);
     // Registers (and so applies) a PATH_POINT step of the values; a live step
     // only asks for redraws until the handle drag ends. Answers the step's record.
@@ -497,6 +505,9 @@ public:
     void addSelPlacementStep(const TMatrix& placement, TMutationList* container, const TVec3d* centre,
                              bool withCentre);
     void addMainLinePlacementStep(const TMatrix& matrix, TMutationList* container);
+    // The common part of the three point group commits.
+    void applyPointGroupProps(int metaId, int channel, const char* where, const TMatrix& placement,
+                              const TVec3d* centre, int group);
     // The step goes into the container, or is registered without one.
     void addOrRegister(std::unique_ptr<TMutationList> step, TMutationList* container);
 

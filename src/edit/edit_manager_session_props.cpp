@@ -15,12 +15,17 @@
 #include "edit/path_point_props_mutation.h"
 #include "edit/path_point_step.h"
 #include "edit/placement_mutation.h"
+#include "edit/point_group_mutation.h"
 #include "edit/ref_file_name_mutation.h"
 #include "edit/sel_centre_mutation.h"
 #include "edit/snap_meta_props_mutation.h"
+#include "edit/spring_section_props_mutation.h"
 #include "edit/work_part.h"
 #include "edit/work_part_event.h"
+#include "flex/content_handler.h"
 #include "flex/vnk_path_point_meta_line.h"
+#include "flex/vnk_point_meta_line.h"
+#include "flex/vnk_spring_section_meta_line.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -159,6 +164,68 @@ void TEditManagerSession::applyGroupPropsMutation(TItemGroup* group, const TWide
     }
     addSelPlacementStep(placement, container.get(), centre, true);
     registerStep(std::move(container));
+}
+
+void TEditManagerSession::applyPointGroupProps(int metaId, int channel, const char* where, const TMatrix& placement,
+                                               const TVec3d* centre, int group)
+{
+    if (!checkCanEdit(false, true) || selection.itemCount() == 0) return;
+    const std::unique_ptr<TLinePath> mainPath = selection.getMainLinePath();
+    TLDLine* line = mainPath && mainPath->count > 0 ? (*mainPath)[mainPath->count - 1] : nullptr;
+    auto* point = line ? static_cast<TVNKPointMetaLine*>(line->asMeta(metaId)) : nullptr;
+    if (!point) {
+        logOutOfSync(where);
+        return;
+    }
+    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    if (group != point->group) {
+        auto step = std::make_unique<TMutationList>(this, channel);
+        step->add(std::make_unique<TPointGroupMutation>(point, group));
+        // Two of a kind mark the two ends: the other one takes the other end.
+        TGrowArray<TLDLine*> listed;
+        if (point->subFile && point->subFile->contentHandler) point->subFile->contentHandler->listMetas(metaId, listed);
+        if (listed.count >= 2) {
+            TLDLine* other = listed[0] != point ? listed[0] : listed[1];
+            step->add(std::make_unique<TPointGroupMutation>(static_cast<TVNKPointMetaLine*>(other),
+                                                            group == fegStart ? fegEnd : fegStart));
+        }
+        container->add(std::make_unique<TNestedMutation>(std::move(step)));
+    }
+    addSelPlacementStep(placement, container.get(), centre, true);
+    registerStep(std::move(container));
+}
+
+void TEditManagerSession::applyPathAnchorPropsMutation(const TMatrix& placement, const TVec3d* centre, int group)
+{
+    applyPointGroupProps(miPathAnchor, ucPathAnchor, "TEditManagerSession::applyPathAnchorPropsMutation", placement,
+                         centre, group);
+}
+
+void TEditManagerSession::applySpringPointPropsMutation(const TMatrix& placement, const TVec3d* centre, int group)
+{
+    applyPointGroupProps(miSpringPoint, ucSpringPoint, "TEditManagerSession::applySpringPointPropsMutation",
+                         placement, centre, group);
+}
+
+void TEditManagerSession::applySpringAnchorPropsMutation(const TMatrix& placement, const TVec3d* centre, int group)
+{
+    applyPointGroupProps(miSpringAnchor, ucSpringAnchor, "TEditManagerSession::applySpringAnchorPropsMutation",
+                         placement, centre, group);
+}
+
+void TEditManagerSession::applySpringSectionPropsMutation(const TSpringSectionProps& props)
+{
+    if (!checkCanEdit(false, true) || selection.itemCount() == 0) return;
+    const TGroupItem* main = selection.getMainItem();
+    TLDLine* line = main ? main->getLine() : nullptr;
+    auto* section = line ? static_cast<TVNKSpringSectionMetaLine*>(line->asMeta(miSpringSection)) : nullptr;
+    if (!section) {
+        logOutOfSync("TEditManagerSession::applySpringSectionPropsMutation");
+        return;
+    }
+    auto step = std::make_unique<TMutationList>(this, ucSpringSection);
+    step->add(std::make_unique<TSpringSectionPropsMutation>(section, props));
+    registerStep(std::move(step));
 }
 
 void TEditManagerSession::applyPathPointPropsMutation(const TPathPointProps& props, const TMatrix& placement,

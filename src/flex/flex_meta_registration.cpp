@@ -1,7 +1,16 @@
 #include "flex/flex_meta_registration.h"
 
 #include "flex/vnk_path_point_meta_line.h"
+#include "flex/vnk_point_meta_line.h"
+#include "flex/vnk_spring_section_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_meta_registry.h"
 
-void registerFlexMetas() { registerVornikMeta(kwPathPoint, constructVornikMeta<TVNKPathPointMetaLine>); }
+void registerFlexMetas()
+{
+    registerVornikMeta(kwPathPoint, constructVornikMeta<TVNKPathPointMetaLine>);
+    registerVornikMeta(kwPathAnchor, constructVornikMeta<TVNKPointMetaLine, miPathAnchor>);
+    registerVornikMeta(kwSpringPoint, constructVornikMeta<TVNKPointMetaLine, miSpringPoint>);
+    registerVornikMeta(kwSpringSection, constructVornikMeta<TVNKSpringSectionMetaLine>);
+    registerVornikMeta(kwSpringAnchor, constructVornikMeta<TVNKPointMetaLine, miSpringAnchor>);
+}

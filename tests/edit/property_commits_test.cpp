@@ -8,6 +8,8 @@
 #include "edit/path_point_props_mutation.h"
 #include "edit/path_point_step.h"
 #include "flex/vnk_path_point_meta_line.h"
+#include "flex/vnk_point_meta_line.h"
+#include "flex/vnk_spring_section_meta_line.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
 #include "ops_fixture.h"
 #include "snap/snap_meta_props.h"
@@ -30,6 +32,13 @@ const Lines snapModel = {"0 Snapped", "0 Name: snapped.ldr", "0 Author: Tester",
 const Lines hoseModel = {"0 Hose", "0 Name: hose.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=path]",
                          "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
                          "0 !VORNIK PATH_POINT [type=circle] [posOri=40 0 0 1 0 0 0 1 0 0 0 1] [cirDir=zyCCW]"};
+
+// A spring part: its two points, an anchor and one section.
+const Lines springModel = {"0 Spring", "0 Name: spring.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=spring]",
+                           "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                           "0 !VORNIK SPRING_POINT [group=end] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1]",
+                           "0 !VORNIK SPRING_ANCHOR [group=end] [posOri=0 -90 0 1 0 0 0 1 0 0 0 1]",
+                           "0 !VORNIK SPRING_SECTION [windingCnt=8] [proportion=1]"};
 
 class PropertyCommitsTest : public OpsFixture {
 protected:
@@ -241,6 +250,65 @@ TEST_F(PropertyCommitsTest, MirroringAPathTurnsOnlyItsCirclePointsAroundInTheSam
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(circle->props.cirDir, pcdZyCCW);
     EXPECT_EQ(circle->posOri[12], 40);
+}
+
+TEST_F(PropertyCommitsTest, GivingASpringPointTheOtherEndMovesItsPartnerToTheFreeEndInTheSameStep)
+{
+    TEditManagerSession* session = openModel("spring.ldr", springModel);
+    ASSERT_NE(session, nullptr);
+    auto* first = static_cast<TVNKPointMetaLine*>(lineAt(4)->asMeta(miSpringPoint));
+    auto* second = static_cast<TVNKPointMetaLine*>(lineAt(5)->asMeta(miSpringPoint));
+    auto* anchor = static_cast<TVNKPointMetaLine*>(lineAt(6)->asMeta(miSpringAnchor));
+    ASSERT_TRUE(first && second && anchor);
+    select(session, {second});
+
+    recorder.entries.clear();
+    session->applySpringPointPropsMutation(second->posOri, nullptr, fegStart);
+    EXPECT_EQ(second->group, fegStart);
+    EXPECT_EQ(first->group, fegEnd) << "the partner takes the free end";
+    EXPECT_EQ(anchor->group, fegEnd) << "other kinds stay";
+    EXPECT_EQ(stepsPosted(ucSpringPoint), 1);
+    EXPECT_EQ(undoSteps(session), 1);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(first->group, fegStart);
+    EXPECT_EQ(second->group, fegEnd);
+
+    // A lone anchor changes on its own; the same group makes no group step.
+    select(session, {anchor});
+    recorder.entries.clear();
+    session->applySpringAnchorPropsMutation(anchor->posOri, nullptr, fegEnd);
+    EXPECT_EQ(stepsPosted(ucSpringAnchor), 0);
+    session->applySpringAnchorPropsMutation(anchor->posOri, nullptr, fegStart);
+    EXPECT_EQ(anchor->group, fegStart);
+    EXPECT_EQ(stepsPosted(ucSpringAnchor), 1);
+
+    // A point's values handed to an anchor are logged and change nothing.
+    const int steps = undoSteps(session);
+    session->applySpringPointPropsMutation(anchor->posOri, nullptr, fegEnd);
+    EXPECT_NE(logText().find("Should not happen (TEditManagerSession::applySpringPointPropsMutation)"), std::string::npos);
+    EXPECT_EQ(undoSteps(session), steps);
+}
+
+TEST_F(PropertyCommitsTest, ASpringSectionsValuesAreAStepEvenWhenUnchanged)
+{
+    TEditManagerSession* session = openModel("spring.ldr", springModel);
+    ASSERT_NE(session, nullptr);
+    auto* section = static_cast<TVNKSpringSectionMetaLine*>(lineAt(7)->asMeta(miSpringSection));
+    ASSERT_NE(section, nullptr);
+    select(session, {section});
+
+    recorder.entries.clear();
+    session->applySpringSectionPropsMutation(section->props);
+    EXPECT_EQ(stepsPosted(ucSpringSection), 1);
+    TSpringSectionProps changed;
+    changed.windingCnt = -2;
+    changed.proportion = 3;
+    session->applySpringSectionPropsMutation(changed);
+    EXPECT_EQ(section->props.windingCnt, TSpringSectionProps::defaultWindings) << "fixed as reading fixes it";
+    EXPECT_EQ(section->props.proportion, 3);
+    EXPECT_EQ(undoSteps(session), 2);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(section->props.windingCnt, 8);
 }
 
 }  // namespace

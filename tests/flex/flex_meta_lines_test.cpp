@@ -1,23 +1,27 @@
-// The PATH_POINT meta: its parameters as read and written back, the ranges
-// its numbers are held to, and the values its properties record carries.
+// The metas of flexible parts: their parameters as read and written back, the
+// ranges their numbers are held to, and the values the PATH_POINT's
+// properties record carries.
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "flex/vnk_path_point_meta_line.h"
+#include "flex/vnk_point_meta_line.h"
+#include "flex/vnk_spring_section_meta_line.h"
 #include "ldraw/lines/ld_line_factory.h"
 
 namespace {
 
-std::unique_ptr<TVNKPathPointMetaLine> load(const char* text)
+template <class TMeta = TVNKPathPointMetaLine>
+std::unique_ptr<TMeta> load(const char* text)
 {
     TWideString rest;
     TLDLine* line = createLineFromText(nullptr, nullptr, TWideString(text), rest);
     line->parseText(rest, false, nullptr);
-    auto* point = dynamic_cast<TVNKPathPointMetaLine*>(line);
-    EXPECT_NE(point, nullptr) << text;
-    if (!point) delete line;
-    return std::unique_ptr<TVNKPathPointMetaLine>(point);
+    auto* meta = dynamic_cast<TMeta*>(line);
+    EXPECT_NE(meta, nullptr) << text;
+    if (!meta) delete line;
+    return std::unique_ptr<TMeta>(meta);
 }
 
 // The text written from the line's values.
@@ -84,6 +88,35 @@ TEST(PathPointMetaLine, TheRecordCarriesSevenValuesAndTheMirrorImageWindsTheOthe
     const int mirrored[][2] = {{pcdXyCW, pcdXyCCW}, {pcdXyCCW, pcdXyCW}, {pcdZyCW, pcdZyCCW},
                                {pcdZyCCW, pcdZyCW}, {pcdNone, pcdNone}};
     for (const auto& pair : mirrored) EXPECT_EQ(TPathPointProps::mirroredDir(pair[0]), pair[1]) << pair[0];
+}
+
+TEST(FlexMetaLines, EndPointsAndSectionsAreReadFixedAndWrittenBack)
+{
+    struct Case {
+        const char* source;
+        int state;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"0 !VORNIK PATH_ANCHOR [group=END] [posOri=1 2 3 1 0 0 0 1 0 0 0 1]", lsActive,
+         "0 !VORNIK PATH_ANCHOR [group=end] [posOri=1 2 3 1 0 0 0 1 0 0 0 1]"},
+        {"0 !VORNIK SPRING_POINT [group=start]", lsActive,
+         "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]"},
+        // Without a known group the line is ignored.
+        {"0 !VORNIK SPRING_ANCHOR [posOri=0 0 0 1 0 0 0 1 0 0 0 1]", lsUnusable, nullptr},
+        {"0 !VORNIK PATH_ANCHOR [group=middle]", lsUnusable, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const auto point = load<TVNKPointMetaLine>(c.source);
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->state, c.state);
+        if (c.written) EXPECT_EQ(saved(*point), c.written);
+    }
+
+    const auto section = load<TVNKSpringSectionMetaLine>("0 !VORNIK SPRING_SECTION [windingCnt=0] [proportion=-1]");
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(saved(*section), "0 !VORNIK SPRING_SECTION [windingCnt=5] [proportion=1]");
 }
 
 }  // namespace
