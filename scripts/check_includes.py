@@ -70,8 +70,9 @@ ALLOWED = {
     "bins": CORE_BASE + ["library", "app/gui_theme.h"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     # Flexible parts: the path point's value and mirror steps are editor
-    # steps (edit <-> flex: the editor's step records write the path metas).
-    "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit"],
+    # steps (edit <-> flex: the editor's step records write the path metas);
+    # caps resolve their colours through the library manager.
+    "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "library"],
     # The editor: edit views (view <-> edit: views show a session and the
     # editor refreshes its windows); the snap metas' edited values.
     "edit": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library", "view", "app", "snap", "flex"],

@@ -33,9 +33,11 @@ class TPlacedLineList;
 class TWideStringList;
 class TWorkPart;
 class TRotateSteppingSet;
+class TPathCapProps;
 class TPathPointProps;
 class TPathPointPropsMutation;
 class TSnapMetaProps;
+class TSpringCapProps;
 class TSpringSectionProps;
 class TVNKPathPointMetaLine;
 class TVNKSnapMetaLine;
@@ -478,6 +480,11 @@ public:
                                  const TVec3d* centre, bool relative);
     void applyGroupPropsMutation(TItemGroup* group, const TWideString& name, uint32_t layerBits, bool allLayers,
                                  const TMatrix& placement, const TVec3d* centre);
+    // A cap's part, colour, own values and placement.
+    void applyPathCapPropsMutation(const TWideString& refName, const TMatrix& placement, int colourCode,
+                                   const TVec3d* centre, const TPathCapProps& props);
+    void applySpringCapPropsMutation(const TWideString& refName, const TMatrix& placement, int colourCode,
+                                     const TVec3d* centre, const TSpringCapProps& props);
     // The end a path anchor, spring point or spring anchor belongs to: the
     // other one of the first two of its kind takes the other end in the same step.
     void applyPathAnchorPropsMutation(const TMatrix& placement, const TVec3d* centre, int group);
@@ -505,6 +512,13 @@ public:
     void addSelPlacementStep(const TMatrix& placement, TMutationList* container, const TVec3d* centre,
                              bool withCentre);
     void addMainLinePlacementStep(const TMatrix& matrix, TMutationList* container);
+    // The main line when it is the meta of the kind, else the out-of-sync
+    // error is logged with the operation's name.
+    TLDLine* mainMetaOrLog(int metaId, const char* where);
+    // The common part of the two cap commits: colour, part, then the cap's
+    // own values (the step given, when any), then the placement.
+    void applyCapProps(TLDLine* cap, const TWideString& refName, const TMatrix& placement, int colourCode,
+                       const TVec3d* centre, std::unique_ptr<TMutationList> valuesStep);
     // The common part of the three point group commits.
     void applyPointGroupProps(int metaId, int channel, const char* where, const TMatrix& placement,
                               const TVec3d* centre, int group);

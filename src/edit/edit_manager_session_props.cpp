@@ -6,6 +6,7 @@
 #include "base/event_hub.h"
 #include "base/logger.h"
 #include "edit/edit_manager.h"
+#include "edit/cap_props_mutation.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_centre_mutation.h"
 #include "edit/group_props_mutation.h"
@@ -23,8 +24,10 @@
 #include "edit/work_part.h"
 #include "edit/work_part_event.h"
 #include "flex/content_handler.h"
+#include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_point_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
+#include "flex/vnk_spring_cap_meta_line.h"
 #include "flex/vnk_spring_section_meta_line.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
@@ -164,6 +167,62 @@ void TEditManagerSession::applyGroupPropsMutation(TItemGroup* group, const TWide
     }
     addSelPlacementStep(placement, container.get(), centre, true);
     registerStep(std::move(container));
+}
+
+TLDLine* TEditManagerSession::mainMetaOrLog(int metaId, const char* where)
+{
+    const std::unique_ptr<TLinePath> mainPath = selection.getMainLinePath();
+    TLDLine* line = mainPath && mainPath->count > 0 ? (*mainPath)[mainPath->count - 1] : nullptr;
+    TLDLine* meta = line ? line->asMeta(metaId) : nullptr;
+    if (!meta) logOutOfSync(where);
+    return meta;
+}
+
+void TEditManagerSession::applyCapProps(TLDLine* cap, const TWideString& refName, const TMatrix& placement,
+                                        int colourCode, const TVec3d* centre,
+                                        std::unique_ptr<TMutationList> valuesStep)
+{
+    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    TLDrawColor* colour = addColourStep(cap, colourCode, container.get());
+    addRefFileNameStep(cap, refName, container.get(), colour);
+    if (valuesStep) container->add(std::make_unique<TNestedMutation>(std::move(valuesStep)));
+    addSelPlacementStep(placement, container.get(), centre, true);
+    registerStep(std::move(container));
+}
+
+void TEditManagerSession::applyPathCapPropsMutation(const TWideString& refName, const TMatrix& placement,
+                                                    int colourCode, const TVec3d* centre, const TPathCapProps& props)
+{
+    if (!checkCanEdit(false, true) || selection.itemCount() == 0) return;
+    auto* cap = static_cast<TVNKPathCapMetaLine*>(
+        mainMetaOrLog(miPathCap, "TEditManagerSession::applyPathCapPropsMutation"));
+    if (!cap) return;
+    TPathCapProps current;
+    cap->getProps(current);
+    std::unique_ptr<TMutationList> valuesStep;
+    if (props.differs(current)) {
+        valuesStep = std::make_unique<TMutationList>(this, ucPathCap);
+        valuesStep->add(std::make_unique<TPathCapPropsMutation>(cap, props));
+    }
+    applyCapProps(cap, refName, placement, colourCode, centre, std::move(valuesStep));
+}
+
+void TEditManagerSession::applySpringCapPropsMutation(const TWideString& refName, const TMatrix& placement,
+                                                      int colourCode, const TVec3d* centre,
+                                                      const TSpringCapProps& props)
+{
+    if (!checkCanEdit(false, true) || selection.itemCount() == 0) return;
+    auto* cap = static_cast<TVNKSpringCapMetaLine*>(
+        mainMetaOrLog(miSpringCap, "TEditManagerSession::applySpringCapPropsMutation"));
+    if (!cap) return;
+    TSpringCapProps current;
+    cap->getProps(current);
+    std::unique_ptr<TMutationList> valuesStep;
+    if (props.differs(current)) {
+        valuesStep = std::make_unique<TMutationList>(this, ucSpringCap);
+        valuesStep->add(std::make_unique<TSpringCapPropsMutation>(cap, props));
+    }
+    applyCapProps(cap, refName, placement, colourCode, centre, std::move(valuesStep));
 }
 
 void TEditManagerSession::applyPointGroupProps(int metaId, int channel, const char* where, const TMatrix& placement,

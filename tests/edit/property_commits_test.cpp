@@ -7,6 +7,7 @@
 
 #include "edit/path_point_props_mutation.h"
 #include "edit/path_point_step.h"
+#include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_point_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
 #include "flex/vnk_spring_section_meta_line.h"
@@ -31,7 +32,9 @@ const Lines snapModel = {"0 Snapped", "0 Name: snapped.ldr", "0 Author: Tester",
 // A path part: a bezier point and a circle point.
 const Lines hoseModel = {"0 Hose", "0 Name: hose.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=path]",
                          "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
-                         "0 !VORNIK PATH_POINT [type=circle] [posOri=40 0 0 1 0 0 0 1 0 0 0 1] [cirDir=zyCCW]"};
+                         "0 !VORNIK PATH_POINT [type=circle] [posOri=40 0 0 1 0 0 0 1 0 0 0 1] [cirDir=zyCCW]",
+                         "0 !VORNIK PATH_CAP [group=start] [color=4] [posOri=0 0 0 1 0 0 0 1 0 0 0 1] [part=3001.dat] "
+                         "[extraLen=2mm]"};
 
 // A spring part: its two points, an anchor and one section.
 const Lines springModel = {"0 Spring", "0 Name: spring.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=spring]",
@@ -309,6 +312,39 @@ TEST_F(PropertyCommitsTest, ASpringSectionsValuesAreAStepEvenWhenUnchanged)
     EXPECT_EQ(undoSteps(session), 2);
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(section->props.windingCnt, 8);
+}
+
+TEST_F(PropertyCommitsTest, ACapsPartColourLengthAndPlacementAreOneStepThatUndoTakesBack)
+{
+    TEditManagerSession* session = openModel("hose.ldr", hoseModel);
+    ASSERT_NE(session, nullptr);
+    auto* cap = static_cast<TVNKPathCapMetaLine*>(lineAt(6)->asMeta(miPathCap));
+    ASSERT_NE(cap, nullptr);
+    ASSERT_NE(cap->getRefSubFile(), nullptr) << "the cap's part resolves";
+    select(session, {cap});
+    TPathCapProps props;
+    cap->getProps(props);
+    TMatrix moved = cap->posOri;
+    moved[13] = -8;
+
+    // Unchanged values: no step of their own.
+    recorder.entries.clear();
+    session->applyPathCapPropsMutation(TWideString("3001.dat"), cap->posOri, 4, nullptr, props);
+    EXPECT_EQ(stepsPosted(ucPathCap), 0);
+    EXPECT_EQ(stepsPosted(ucColour), 0);
+    EXPECT_EQ(stepsPosted(ucRefName), 0);
+
+    props.extraLen = TLength(TLength::ldu, 6);
+    recorder.entries.clear();
+    session->applyPathCapPropsMutation(TWideString("3002.dat"), moved, 14, nullptr, props);
+    for (int channel : {ucColour, ucRefName, ucPathCap, ucPlacement}) EXPECT_EQ(stepsPosted(channel), 1) << channel;
+    EXPECT_EQ(textOf(cap), "0 !VORNIK PATH_CAP [group=start] [color=14] [posOri=0 -8 0 1 0 0 0 1 0 0 0 1] "
+                           "[part=3002.dat] [extraLen=6] [inlineRef=false]");
+    EXPECT_EQ(undoSteps(session), 2);
+
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(textOf(cap), "0 !VORNIK PATH_CAP [group=start] [color=4] [posOri=0 0 0 1 0 0 0 1 0 0 0 1] "
+                           "[part=3001.dat] [extraLen=2mm] [inlineRef=false]");
 }
 
 }  // namespace

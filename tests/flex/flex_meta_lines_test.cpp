@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_point_meta_line.h"
+#include "flex/vnk_spring_cap_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
 #include "flex/vnk_spring_section_meta_line.h"
 #include "ldraw/lines/ld_line_factory.h"
@@ -117,6 +119,46 @@ TEST(FlexMetaLines, EndPointsAndSectionsAreReadFixedAndWrittenBack)
     const auto section = load<TVNKSpringSectionMetaLine>("0 !VORNIK SPRING_SECTION [windingCnt=0] [proportion=-1]");
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(saved(*section), "0 !VORNIK SPRING_SECTION [windingCnt=5] [proportion=1]");
+}
+
+TEST(FlexMetaLines, CapsKeepTheirPartColourAndLengthWithItsUnit)
+{
+    struct Case {
+        const char* source;
+        int state;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"0 !VORNIK PATH_CAP [group=end] [color=4] [posOri=0 5 0 1 0 0 0 1 0 0 0 1] [part=3001.dat] [extraLen=4mm]",
+         lsActive,
+         "0 !VORNIK PATH_CAP [group=end] [color=4] [posOri=0 5 0 1 0 0 0 1 0 0 0 1] [part=3001.dat] [extraLen=4mm] "
+         "[inlineRef=false]"},
+        {"0 !VORNIK PATH_CAP [group=start] [part=3001.dat] [extraLen=10]", lsActive,
+         "0 !VORNIK PATH_CAP [group=start] [color=16] [posOri=0 0 0 1 0 0 0 1 0 0 0 1] [part=3001.dat] [extraLen=10] "
+         "[inlineRef=false]"},
+        {"0 !VORNIK SPRING_CAP [group=end] [part=3002.dat] [inlineRef=true]", lsActive,
+         "0 !VORNIK SPRING_CAP [group=end] [color=16] [posOri=0 0 0 1 0 0 0 1 0 0 0 1] [part=3002.dat] "
+         "[inlineRef=true]"},
+        // Without a group a cap is ignored.
+        {"0 !VORNIK PATH_CAP [part=3001.dat]", lsUnusable, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const auto cap = load<TVNKCapMetaLine>(c.source);
+        ASSERT_NE(cap, nullptr);
+        EXPECT_EQ(cap->state, c.state);
+        if (c.written) EXPECT_EQ(saved(*cap), c.written);
+    }
+
+    TPathCapProps mm;
+    TPathCapProps ldu = mm;
+    ldu.extraLen = TLength(TLength::ldu, 0);
+    EXPECT_TRUE(mm.differs(ldu)) << "the units count as well as the values";
+    EXPECT_FALSE(mm.differs(TPathCapProps(mm)));
+    TSpringCapProps spring;
+    TSpringCapProps inlined = spring;
+    inlined.inlineRef = true;
+    EXPECT_TRUE(spring.differs(inlined));
 }
 
 }  // namespace
