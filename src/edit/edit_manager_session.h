@@ -35,6 +35,7 @@ class TWorkPart;
 class TRotateSteppingSet;
 class TPathCapProps;
 class TPathPointProps;
+class TPathSkinProps;
 class TPathPointPropsMutation;
 class TSnapMetaProps;
 class TSpringCapProps;
@@ -485,6 +486,9 @@ public:
                                    const TVec3d* centre, const TPathCapProps& props);
     void applySpringCapPropsMutation(const TWideString& refName, const TMatrix& placement, int colourCode,
                                      const TVec3d* centre, const TSpringCapProps& props);
+    // A path skin's donor, colour and values; the values are a step even when
+    // unchanged.
+    void applyPathSkinPropsMutation(const TWideString& donorName, int colourCode, const TPathSkinProps& props);
     // The end a path anchor, spring point or spring anchor belongs to: the
     // other one of the first two of its kind takes the other end in the same step.
     void applyPathAnchorPropsMutation(const TMatrix& placement, const TVec3d* centre, int group);

@@ -15,6 +15,7 @@
 #include "edit/nested_mutation.h"
 #include "edit/path_point_props_mutation.h"
 #include "edit/path_point_step.h"
+#include "edit/path_skin_props_mutation.h"
 #include "edit/placement_mutation.h"
 #include "edit/point_group_mutation.h"
 #include "edit/ref_file_name_mutation.h"
@@ -26,6 +27,7 @@
 #include "flex/content_handler.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_point_meta_line.h"
+#include "flex/vnk_path_skin_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
 #include "flex/vnk_spring_cap_meta_line.h"
 #include "flex/vnk_spring_section_meta_line.h"
@@ -223,6 +225,26 @@ void TEditManagerSession::applySpringCapPropsMutation(const TWideString& refName
         valuesStep->add(std::make_unique<TSpringCapPropsMutation>(cap, props));
     }
     applyCapProps(cap, refName, placement, colourCode, centre, std::move(valuesStep));
+}
+
+void TEditManagerSession::applyPathSkinPropsMutation(const TWideString& donorName, int colourCode,
+                                                     const TPathSkinProps& props)
+{
+    if (!checkCanEdit(false, true) || selection.itemCount() == 0) return;
+    const TGroupItem* main = selection.getMainItem();
+    TLDLine* line = main ? main->getLine() : nullptr;
+    auto* skin = line ? static_cast<TVNKPathSkinMetaLine*>(line->asMeta(miPathSkin)) : nullptr;
+    if (!skin) {
+        logOutOfSync("TEditManagerSession::applyPathSkinPropsMutation");
+        return;
+    }
+    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    TLDrawColor* colour = addColourStep(skin, colourCode, container.get());
+    addRefFileNameStep(skin, donorName, container.get(), colour);
+    auto step = std::make_unique<TMutationList>(this, ucPathSkin);
+    step->add(std::make_unique<TPathSkinPropsMutation>(skin, props));
+    container->add(std::make_unique<TNestedMutation>(std::move(step)));
+    registerStep(std::move(container));
 }
 
 void TEditManagerSession::applyPointGroupProps(int metaId, int channel, const char* where, const TMatrix& placement,

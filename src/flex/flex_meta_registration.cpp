@@ -2,6 +2,7 @@
 
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_point_meta_line.h"
+#include "flex/vnk_path_skin_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
 #include "flex/vnk_spring_cap_meta_line.h"
 #include "flex/vnk_spring_section_meta_line.h"
@@ -11,6 +12,7 @@
 void registerFlexMetas()
 {
     registerVornikMeta(kwPathPoint, constructVornikMeta<TVNKPathPointMetaLine>);
+    registerVornikMeta(kwPathSkin, constructVornikMeta<TVNKPathSkinMetaLine>);
     registerVornikMeta(kwPathCap, constructVornikMeta<TVNKPathCapMetaLine>);
     registerVornikMeta(kwPathAnchor, constructVornikMeta<TVNKPointMetaLine, miPathAnchor>);
     registerVornikMeta(kwSpringPoint, constructVornikMeta<TVNKPointMetaLine, miSpringPoint>);

@@ -4,20 +4,17 @@
 #include "base/logger.h"
 #include "edit/hot_int_obj.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "library/ld_library_manager.h"
-#include "library/ldraw_color.h"
 
 namespace {
 
 constexpr const char* groupNames[] = {"start", "end"};
 constexpr int groupCount = 2;
 constexpr int posOriDecimals = 3;
-constexpr int inheritedCode = 16;
 
 }  // namespace
 
 TVNKCapMetaLine::TVNKCapMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, int metaId)
-    : TVornikMetaLine(file, text, subFile, metaId, false)
+    : TVNKRefMetaLine(file, text, subFile, metaId)
 {
 }
 
@@ -33,10 +30,7 @@ int TVNKCapMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bo
     }
     list.intIO(load, TWideString("color"), colourCode, colourCode);
     list.matrixIO(load, TWideString("posOri"), posOri, &posOri, false, posOriDecimals, true, true);
-    if (!load) part.syncName();
-    TWideString name = part.name;
-    list.strIO(load, TWideString("part"), name, name);
-    if (load) part.setNameText(name);
+    ioPartName(list, load, "part");
     ioOwnParams(list, load, getDecimalCount(forFile));
     if (load && group == fegUnknown) {
         if (log && logAdmits(logLevelWarning)) {
@@ -57,7 +51,6 @@ void TVNKCapMetaLine::getDescription(TWideString& out) const
 int TVNKCapMetaLine::getHotKind() const { return getMetaId() == miPathCap ? hkPathCap : hkSpringCap; }
 bool TVNKCapMetaLine::isHotTrackable() const { return true; }
 bool TVNKCapMetaLine::isPlaceable() const { return true; }
-bool TVNKCapMetaLine::hasColour() const { return true; }
 TMatrix* TVNKCapMetaLine::getPosOri() { return &posOri; }
 
 void TVNKCapMetaLine::setPosOri(const TMatrix& placement)
@@ -66,34 +59,3 @@ void TVNKCapMetaLine::setPosOri(const TMatrix& placement)
     markChanged();
     notifySubFileChanged(true);
 }
-
-TLDrawColor* TVNKCapMetaLine::getColour() const
-{
-    if (!libMan || isInheritedCode(static_cast<unsigned>(colourCode))) return nullptr;
-    return libMan->getColor(colourCode, true);
-}
-
-void TVNKCapMetaLine::setColour(TLDrawColor* colour, bool quiet)
-{
-    colourCode = colour ? static_cast<int>(colour->code) : inheritedCode;
-    if (!quiet) markChanged();
-}
-
-void TVNKCapMetaLine::handleNotification(TEvent* event) { part.handleNotification(event); }
-bool TVNKCapMetaLine::isRef() const { return true; }
-TLDSubFile* TVNKCapMetaLine::getRefSubFile() const { return part.subFile; }
-
-void TVNKCapMetaLine::setRefSubFile(TLDSubFile* newSubFile) { part.setSubFile(newSubFile, false); }
-
-void TVNKCapMetaLine::getRefNameText(const TWideString& name) { part.setNameText(name); }
-TWideString TVNKCapMetaLine::getRefName() const { return part.name; }
-
-void TVNKCapMetaLine::setRefName(TLogContext* log)
-{
-    if (part.name.isEmpty()) return;
-    const TWideString name = part.name;
-    part.setName(name, log, true);
-}
-
-void TVNKCapMetaLine::setRefNameQuiet(const TWideString& name) { part.setName(name, nullptr, false); }
-void TVNKCapMetaLine::resolveRef() { part.syncName(); }

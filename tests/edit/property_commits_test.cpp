@@ -9,6 +9,7 @@
 #include "edit/path_point_step.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_point_meta_line.h"
+#include "flex/vnk_path_skin_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
 #include "flex/vnk_spring_section_meta_line.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
@@ -34,7 +35,8 @@ const Lines hoseModel = {"0 Hose", "0 Name: hose.ldr", "0 Author: Tester", "0 !V
                          "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
                          "0 !VORNIK PATH_POINT [type=circle] [posOri=40 0 0 1 0 0 0 1 0 0 0 1] [cirDir=zyCCW]",
                          "0 !VORNIK PATH_CAP [group=start] [color=4] [posOri=0 0 0 1 0 0 0 1 0 0 0 1] [part=3001.dat] "
-                         "[extraLen=2mm]"};
+                         "[extraLen=2mm]",
+                         "0 !VORNIK PATH_SKIN [donCol=1] [donPart=3001.dat] [donPlace=refsStat] [segsCnt=3]"};
 
 // A spring part: its two points, an anchor and one section.
 const Lines springModel = {"0 Spring", "0 Name: spring.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=spring]",
@@ -345,6 +347,36 @@ TEST_F(PropertyCommitsTest, ACapsPartColourLengthAndPlacementAreOneStepThatUndoT
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(textOf(cap), "0 !VORNIK PATH_CAP [group=start] [color=4] [posOri=0 0 0 1 0 0 0 1 0 0 0 1] "
                            "[part=3001.dat] [extraLen=2mm] [inlineRef=false]");
+}
+
+TEST_F(PropertyCommitsTest, APathSkinsDonorColourAndValuesAreOneStepAndTheValuesAlwaysCount)
+{
+    TEditManagerSession* session = openModel("hose.ldr", hoseModel);
+    ASSERT_NE(session, nullptr);
+    auto* skin = static_cast<TVNKPathSkinMetaLine*>(lineAt(7)->asMeta(miPathSkin));
+    ASSERT_NE(skin, nullptr);
+    select(session, {skin});
+
+    recorder.entries.clear();
+    session->applyPathSkinPropsMutation(TWideString("3001.dat"), 1, skin->props);
+    EXPECT_EQ(stepsPosted(ucPathSkin), 1) << "unchanged values are a step all the same";
+    EXPECT_EQ(stepsPosted(ucColour) + stepsPosted(ucRefName), 0);
+
+    TPathSkinProps changed = skin->props;
+    changed.segsCnt = 7;
+    changed.donPlace = spDeform;
+    recorder.entries.clear();
+    session->applyPathSkinPropsMutation(TWideString("3002.dat"), 14, changed);
+    for (int channel : {ucColour, ucRefName, ucPathSkin}) EXPECT_EQ(stepsPosted(channel), 1) << channel;
+    EXPECT_EQ(skin->colourCode, 14);
+    EXPECT_EQ(skin->getRefName().toUTF8(), "3002.dat");
+    EXPECT_EQ(skin->props.segsCnt, 7);
+    ASSERT_TRUE(session->undoStep());
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(skin->colourCode, 1);
+    EXPECT_EQ(skin->getRefName().toUTF8(), "3001.dat");
+    EXPECT_EQ(skin->props.segsCnt, 3);
+    EXPECT_EQ(skin->props.donPlace, spRefsStat);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_point_meta_line.h"
+#include "flex/vnk_path_skin_meta_line.h"
 #include "flex/vnk_spring_cap_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
 #include "flex/vnk_spring_section_meta_line.h"
@@ -159,6 +160,43 @@ TEST(FlexMetaLines, CapsKeepTheirPartColourAndLengthWithItsUnit)
     TSpringCapProps inlined = spring;
     inlined.inlineRef = true;
     EXPECT_TRUE(spring.differs(inlined));
+}
+
+TEST(FlexMetaLines, APathSkinIsCorrectedOrIgnoredAsItsPlacementTypeAndSizesAsk)
+{
+    struct Case {
+        const char* source;
+        int state;
+        int donPlace;
+        bool corrected;
+    };
+    const Case cases[] = {
+        {"0 !VORNIK PATH_SKIN [donPart=3001.dat] [donPlace=deform] [segsCnt=4]", lsActive, spDeform, false},
+        // The dynamic placement is read as the static one.
+        {"0 !VORNIK PATH_SKIN [donPart=3001.dat] [donPlace=refsDyn]", lsActive, spRefsStat, false},
+        {"0 !VORNIK PATH_SKIN [donPart=3001.dat] [donPlace=refsStat] [segSize=-5] [segsMaxMerge=-1]", lsActive,
+         spRefsStat, true},
+        // Merge angles below 0 are raised without counting as a correction.
+        {"0 !VORNIK PATH_SKIN [donPlace=refsStat] [segsMrgAng=-3]", lsActive, spRefsStat, false},
+        {"0 !VORNIK PATH_SKIN [donPart=3001.dat] [segsCnt=4]", lsUnusable, spUnknown, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const auto skin = load<TVNKPathSkinMetaLine>(c.source);
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->state, c.state);
+        EXPECT_EQ(skin->props.donPlace, c.donPlace);
+        EXPECT_EQ(skin->changeState == csCorrected, c.corrected);
+        EXPECT_GE(skin->props.segSize.value, 0);
+        EXPECT_GE(skin->props.segsMrgAng, 0);
+    }
+    const auto skin = load<TVNKPathSkinMetaLine>(
+        "0 !VORNIK PATH_SKIN [donCol=4] [donPart=3001.dat] [donYSize=8mm] [donPlace=deform] [segsGrp=2]");
+    EXPECT_EQ(saved(*skin),
+              "0 !VORNIK PATH_SKIN [donCol=4] [donOri=1 0 0 0 1 0 0 0 1] [donPart=3001.dat] [donYSize=8mm] "
+              "[donCen=absCen] [donCenYOfs=0] [donFinScale=fitDon2Seg] [donPlace=deform] [donYAlign=0] "
+              "[donInline=false] [segSize=100%] [segSizeTol=5%] [segsCnt=0] [segsGrp=2] [segsMaxMerge=1] "
+              "[segsMrgAng=0] [segsMrgRollAng=0] [segsEdgeDelKind=keepFirstLeft]");
 }
 
 }  // namespace
