@@ -69,11 +69,14 @@ ALLOWED = {
     # The bins' windows take their colours from the GUI theme.
     "bins": CORE_BASE + ["library", "app/gui_theme.h"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
-    "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents"],
+    # Flexible parts: the path point's value and mirror steps are editor
+    # steps (edit <-> flex: the editor's step records write the path metas);
+    # caps resolve their colours through the library manager.
+    "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "library"],
     # The editor: edit views (view <-> edit: views show a session and the
-    # editor refreshes its windows); the selection's snap points (snap lies
-    # below: it never includes the editor).
-    "edit": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library", "view", "app", "snap"],
+    # editor refreshes its windows); the selection's snap points and the snap
+    # metas' edited values (snap lies below: it never includes the editor).
+    "edit": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library", "view", "app", "snap", "flex"],
     # Views open the menu system's menus from their panels (the step list,
     # session list, grouping layer and animation menus); their exports name
     # the library's colour records in the files they write.
@@ -83,7 +86,7 @@ ALLOWED = {
     # The program's start-up registers the upper folders' line classes and
     # windows (the edit area's edit windows), and creates and deletes every
     # manager.
-    "app/program": CORE_BASE + ["app", "edit", "snap", "bins", "library", "menu", "ldraw/documents", "view"],
+    "app/program": CORE_BASE + ["app", "edit", "snap", "flex", "bins", "library", "menu", "ldraw/documents", "view"],
 }
 
 # Outside libraries, by the first part of the included path: which folders may

@@ -38,6 +38,15 @@ class TWideStringList;
 class TWorkPart;
 class TRotateSteppingSet;
 struct TSubFileHeaderProps;
+class TPathCapProps;
+class TPathPointProps;
+class TPathSkinProps;
+class TPathPointPropsMutation;
+class TSnapMetaProps;
+class TSpringCapProps;
+class TSpringSectionProps;
+class TVNKPathPointMetaLine;
+class TVNKSnapMetaLine;
 
 // Where the session's settings came from.
 enum TSettingsOrigin : int { soDefaults = 0, soStored = 1, soCopied = 2, soUser = 3 };
@@ -518,6 +527,32 @@ public:
                                  const TVec3d* centre, bool relative);
     void applyGroupPropsMutation(TItemGroup* group, const TWideString& name, uint32_t layerBits, bool allLayers,
                                  const TMatrix& placement, const TVec3d* centre);
+    // A cap's part, colour, own values and placement.
+    void applyPathCapPropsMutation(const TWideString& refName, const TMatrix& placement, int colourCode,
+                                   const TVec3d* centre, const TPathCapProps& props);
+    void applySpringCapPropsMutation(const TWideString& refName, const TMatrix& placement, int colourCode,
+                                     const TVec3d* centre, const TSpringCapProps& props);
+    // A path skin's donor, colour and values; the values are a step even when
+    // unchanged.
+    void applyPathSkinPropsMutation(const TWideString& donorName, int colourCode, const TPathSkinProps& props);
+    // The end a path anchor, spring point or spring anchor belongs to: the
+    // other one of the first two of its kind takes the other end in the same step.
+    void applyPathAnchorPropsMutation(const TMatrix& placement, const TVec3d* centre, int group);
+    void applySpringPointPropsMutation(const TMatrix& placement, const TVec3d* centre, int group);
+    void applySpringAnchorPropsMutation(const TMatrix& placement, const TVec3d* centre, int group);
+    // Registered even when nothing differs.
+    void applySpringSectionPropsMutation(const TSpringSectionProps& props);
+    void applyPathPointPropsMutation(const TPathPointProps& props, const TMatrix& placement, const TVec3d* centre);
+    // Registers (and so applies) a PATH_POINT step of the values; a live step
+    // only asks for redraws until the handle drag ends. Answers the step's record.
+    TPathPointPropsMutation* addPathPointPropsStep(TVNKPathPointMetaLine* line, const TPathPointProps& props,
+                                                   bool live);
+    void applyMarkerPropsMutation(const TWideString& name, bool isStatic, const TMatrix& placement,
+                                  const TVec3d* centre);
+    // The record is dropped when the call does not use it (refused, nothing
+    // selected, the main line is another one).
+    void applySnapMetaPropsMutation(const TMatrix& placement, const TVec3d* centre, TVNKSnapMetaLine* line,
+                                    std::unique_ptr<TSnapMetaProps> props);
     void placeSelection(const TMatrix& placement, bool withCentre);
     bool setGroupCentre(bool reset);
     // Step builders: each adds its step to the container (registered on its
@@ -527,6 +562,16 @@ public:
     void addSelPlacementStep(const TMatrix& placement, TMutationList* container, const TVec3d* centre,
                              bool withCentre);
     void addMainLinePlacementStep(const TMatrix& matrix, TMutationList* container);
+    // The main line when it is the meta of the kind, else the out-of-sync
+    // error is logged with the operation's name.
+    TLDLine* mainMetaOrLog(int metaId, const char* where);
+    // The common part of the two cap commits: colour, part, then the cap's
+    // own values (the step given, when any), then the placement.
+    void applyCapProps(TLDLine* cap, const TWideString& refName, const TMatrix& placement, int colourCode,
+                       const TVec3d* centre, std::unique_ptr<TMutationList> valuesStep);
+    // The common part of the three point group commits.
+    void applyPointGroupProps(int metaId, int channel, const char* where, const TMatrix& placement,
+                              const TVec3d* centre, int group);
     // The step goes into the container, or is registered without one.
     void addOrRegister(std::unique_ptr<TMutationList> step, TMutationList* container);
 
@@ -551,6 +596,12 @@ public:
     // playback is paused) become one undoable step; the session leaves
     // animation mode.
     bool applyAniPosOri();
+    // The bracket around one script event: the change flags start clear; at
+    // the end everything the event changed becomes one undo step (already
+    // applied, so it is announced, not applied again), and a change the
+    // script flagged makes cached data stale and the edit windows redraw.
+    void beginScriptRun();
+    void endScriptRun();
     std::unique_ptr<TMutationList> scriptBatch;   // the changes of the running script event
     bool scriptPlacementChanged = false;
     bool scriptColourChanged = false;

@@ -9,9 +9,9 @@
 #include "base/folder_paths.h"
 #include "base/path_utils.h"
 #include "base/text_helpers.h"
+#include "base/wide_string_list.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_ins_del_mutation.h"
-#include "edit/ref_file_name_mutation.h"
 #include "edit/subfile_detach_options.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -108,12 +108,19 @@ bool TEditManagerSession::embedUnofficial()
     TGrowArray<TLDLine*> lines;
     selection.collectLines(lines);
     TLDFile* targetFile = target->file;
+    // Everything the selection uses, also through content that stays (a
+    // sub-model of this file may use unofficial parts); then what may be
+    // copied, and the texture images that only those copies use.
     TGrowArray<TLDSubFile*> items;
     for (TLDLine* line : lines) {
-        addWithDependencies(line->getRefSubFile(), items, [targetFile](TLDSubFile* used) {
-            return used->qualifiesForEmbedding(targetFile, false, true, false);
-        });
+        addWithDependencies(line->getRefSubFile(), items, [](TLDSubFile*) { return true; });
     }
+    TWideStringList textures;
+    filterEmbeddable(items, targetFile, textures, false, true, false);
+    // Only the copies' textures: a part that stays in the library finds its
+    // images there, so the kept list is examined once more.
+    textures.clear();
+    filterEmbeddable(items, targetFile, textures, false, true, false);
     if (items.isEmpty()) {
         tellUser("Current selection holds no embeddable items.");
         return false;
@@ -133,17 +140,16 @@ bool TEditManagerSession::embedUnofficial()
         tellUser("The prefix must be a filename safe string, \":?*\" are invalid characters.");
     }
     TGrowArray<TLDSubFile*> made;
-    if (!targetFile->embedSubFiles(items, made, prefix) || made.count != items.count) {
+    TGrowArray<TLDSubFile*> images;
+    if (!targetFile->embedSubFiles(items, made, prefix) || made.count != items.count ||
+        !targetFile->embedDataFiles(textures, images, prefix) || images.count != textures.count()) {
         tellUser("Could not embed the current selection.");
         return false;
     }
     selection.clearSel(scrCleared);
-    TGrowArray<TLDLine*> users;
-    collectRefsTo(targetFile, items, users);
+    // The references and texture maps of the file point at the copies.
     auto step = std::make_unique<TMutationList>(this, ucRefName);
-    for (TLDLine* line : users) {
-        step->add(std::make_unique<TRefFileNameMutation>(line, made[items.indexOf(line->getRefSubFile())]));
-    }
+    targetFile->remapRefs(items, made, textures, images, step.get());
     setPickMode(pmNone);
     registerStep(std::move(step));
     return true;

@@ -50,6 +50,7 @@ void TEditManagerSession::mirrorItem(const TMirrorRequest& options, TLDLine* lin
     } else {
         placement.add(std::make_unique<TPlacementMutation>(line, mirrored));
     }
+    line->addMirrorFixups(this, steps.extra);
 }
 
 bool TEditManagerSession::registerMirrorSteps(TMirrorSteps& steps)

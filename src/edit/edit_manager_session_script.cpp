@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/wide_string_list.h"
+#include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_color_mutation.h"
 #include "edit/line_ins_del_mutation.h"
@@ -50,6 +51,24 @@ void collectTracked(TLDSubFile* subFile, TGrowArray<TLDSubFile*>& visited, std::
 }
 
 }  // namespace
+
+void TEditManagerSession::beginScriptRun()
+{
+    scriptPlacementChanged = false;
+    scriptColourChanged = false;
+}
+
+void TEditManagerSession::endScriptRun()
+{
+    if (scriptBatch) {
+        TMutationList* batch = scriptBatch.get();
+        registerApplied(std::move(scriptBatch));
+        batch->notify(true);
+    }
+    if (!scriptPlacementChanged && !scriptColourChanged) return;
+    if (libMan) libMan->changeCount++;
+    if (editMan) editMan->refreshEditWins();
+}
 
 bool TEditManagerSession::addToScriptBatch(std::unique_ptr<TMutationList> step)
 {

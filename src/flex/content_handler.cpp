@@ -22,6 +22,17 @@ void TContentHandler::requestRegen()
     regenRequested = true;
 }
 
+void TContentHandler::listMetas(int metaId, TGrowArray<TLDLine*>& out) const
+{
+    out.clear();
+    if (!subFile) return;
+    const int end = subFile->getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state == lsActive && line->getMetaId() == metaId) out.add(line);
+    }
+}
+
 int TContentHandler::setGeneratedLine(TLDLine* line)
 {
     generatedLine = line;

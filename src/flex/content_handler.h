@@ -44,6 +44,10 @@ public:
     // The GENERATED line whose index is the end of the user content; null while unbound.
     TLDLine* getGeneratedLine() const { return generatedLine; }
 
+    // The active metas of the kind in the user content, in line order (the
+    // anchors of a path, the points and anchors of a spring).
+    void listMetas(int metaId, TGrowArray<TLDLine*>& out) const;
+
     // A line of the sub-file was removed or restored: a meta line asks for
     // regeneration.
     virtual void onLineStateChanged(TLDLine* line, bool removed);

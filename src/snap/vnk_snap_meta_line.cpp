@@ -4,6 +4,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_library_manager.h"
+#include "snap/snap_meta_props.h"
 #include "snap/snap_name_registry.h"
 
 namespace {
@@ -106,4 +107,28 @@ void TVNKSnapMetaLine::ioCommonParams(TIniKeyList& list, bool load)
     if (!load) return;
     if (hasIdParam()) setIdText(id);
     if (hasGroupParam()) setGroupText(group);
+}
+
+std::unique_ptr<TSnapMetaProps> TVNKSnapMetaLine::createProps(bool fromLine) const
+{
+    auto props = std::make_unique<TSnapMetaProps>();
+    props->metaKind = getMetaId();
+    if (!fromLine) return props;
+    if (hasIdParam()) props->id = getIdText();
+    if (hasGroupParam()) props->group = getGroupText();
+    return props;
+}
+
+bool TVNKSnapMetaLine::applyProps(const TSnapMetaProps& props)
+{
+    if (props.getMetaKind() != getMetaId()) return false;
+    const int oldGroup = groupIndex;
+    if (hasIdParam()) setIdText(props.id);
+    if (hasGroupParam()) setGroupText(props.group);
+    // The snap points gathered from the sub-file carry the group as well.
+    if (groupIndex != oldGroup && subFile && subFile->state > sfLoading && subFile->renderData) {
+        subFile->dropRenderData();
+    }
+    markChanged();
+    return true;
 }

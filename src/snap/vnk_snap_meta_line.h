@@ -4,7 +4,11 @@
 // It keeps the "ID" and "group" names as indices into the process-wide name
 // registries and writes the keyword of its meta kind. Keys a class does not
 // read stay in the parameter list and are written back behind the known ones.
+#include <memory>
+
 #include "ldraw/lines/vornik_meta_line.h"
+
+class TSnapMetaProps;
 
 class TVNKSnapMetaLine : public TVornikMetaLine {
 public:
@@ -35,6 +39,13 @@ public:
     // "ID" (when the meta has one) and "group" (when it has one), each left
     // out when empty.
     void ioCommonParams(TIniKeyList& list, bool load);
+
+    // A properties record of the line's kind: with fromLine the line's
+    // present values, else empty names.
+    virtual std::unique_ptr<TSnapMetaProps> createProps(bool fromLine) const;
+    // Writes the record's values into the line (the names the kind has) and
+    // marks the line changed; a record of another kind changes nothing.
+    virtual bool applyProps(const TSnapMetaProps& props);
 
     int idIndex = -1;      // into snapIdRegistry; -1 for none
     int groupIndex = -1;   // into snapGroupRegistry; -1 for none

@@ -557,6 +557,9 @@ TEST_F(EditingOperationsTest, WhatAScriptChangesInTheEditingModesIsUndoneInOneSt
     ASSERT_NE(session, nullptr);
     const Lines before = saved();
     const std::vector<TLDLine*> parts = refs(main);
+    session->scriptPlacementChanged = true;
+    session->beginScriptRun();
+    EXPECT_FALSE(session->scriptPlacementChanged) << "each run starts with clear flags";
     for (TLDLine* line : parts) {
         TMatrix moved = *line->getPosOri();
         moved[13] -= 8;
@@ -573,10 +576,23 @@ TEST_F(EditingOperationsTest, WhatAScriptChangesInTheEditingModesIsUndoneInOneSt
     EXPECT_EQ(session->scriptBatch->mutations.count, 6);
     EXPECT_TRUE(session->scriptPlacementChanged && session->scriptColourChanged);
 
-    session->registerApplied(std::move(session->scriptBatch));
+    const int cacheStamp = manager.changeCount.load();
+    recorder.entries.clear();
+    session->endScriptRun();
+    EXPECT_EQ(session->scriptBatch, nullptr);
+    EXPECT_EQ(recorder.channels(), std::vector<int>{ucScriptBatch}) << "announced once, not applied again";
+    EXPECT_EQ(manager.changeCount.load(), cacheStamp + 1) << "the script's changes make cached data stale";
+    EXPECT_EQ(undoSteps(session), 1);
     EXPECT_NE(saved(), before);
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(saved(), before);
+
+    // A run that changes nothing leaves no step and no stale cache.
+    const int quietStamp = manager.changeCount.load();
+    session->beginScriptRun();
+    session->endScriptRun();
+    EXPECT_EQ(undoSteps(session), 0);
+    EXPECT_EQ(manager.changeCount.load(), quietStamp);
 
     session->setIntMode(imView, false, false, false);
     EXPECT_FALSE(session->scriptSetRefPosOri(parts[0], TMatrix()));
@@ -645,6 +661,60 @@ TEST_F(EditingOperationsTest, EmbeddingOfficialPartsFindsNothingToEmbed)
     EXPECT_FALSE(session->embedUnofficial());
     EXPECT_EQ(env.messages, (std::vector<std::string>{"Current selection holds no embeddable items."}));
     EXPECT_TRUE(env.questions.empty());
+}
+
+// A library with an unofficial printed tile whose texture image lies in the
+// library's textures folder.
+class EmbeddingTest : public OpsFixture {
+protected:
+    void installLibrary() override
+    {
+        library.add("parts/u9001.dat", vornik::test::crlfText({"0 Printed Tile", "0 Name: u9001.dat", "0 !LDRAW_ORG Unofficial_Part",
+                                                 "0 !TEXMAP START PLANAR 0 0 0 1 0 0 0 0 1 u9001.png",
+                                                 "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 !TEXMAP END"}));
+        library.add("parts/textures/u9001.png", "\x89PNG tile bytes");
+        OpsFixture::installLibrary();
+    }
+    std::vector<std::string> subFileNames() const
+    {
+        std::vector<std::string> names;
+        for (const TLDSubFile* subFile : file->subFiles) names.push_back(subFile->name.toUTF8());
+        return names;
+    }
+};
+
+const Lines tiledModel = {"0 FILE model.ldr", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 sub.ldr",
+                          "1 4 0 -8 0 1 0 0 0 1 0 0 0 1 u9001.dat", "0 FILE sub.ldr",
+                          "1 2 0 0 0 1 0 0 0 1 0 0 0 1 u9001.dat"};
+
+TEST_F(EmbeddingTest, AnUnofficialPartUsedThroughASubModelComesInWithItsTextureAndUndoPointsBackAtTheLibrary)
+{
+    TEditManagerSession* session = openModel("tiled.mpd", tiledModel);
+    ASSERT_NE(session, nullptr);
+    TLDLine* subModelRef = refs(main)[0];
+    TLDLine* tileRef = refs(main)[1];
+    TLDSubFile* libraryTile = tileRef->getRefSubFile();
+    ASSERT_NE(libraryTile, nullptr);
+    select(session, {subModelRef});
+    env.answers = {TEnvManager::answerYes, TEnvManager::answerYes};
+    env.inputs = {"a:b", "  my_ "};
+
+    ASSERT_TRUE(session->embedUnofficial()) << logText();
+    EXPECT_EQ(env.messages,
+              (std::vector<std::string>{"The prefix must be a filename safe string, \":?*\" are invalid characters."}));
+    EXPECT_EQ(subFileNames(), (std::vector<std::string>{"model.ldr", "sub.ldr", "my_u9001.dat", "my_u9001.png"}));
+    TLDSubFile* tile = file->subFiles[2];
+    TLDSubFile* image = file->subFiles[3];
+    EXPECT_TRUE(image->isData);
+    EXPECT_EQ(tileRef->getRefSubFile(), tile) << "every reference in the file points at the copy";
+    EXPECT_EQ(refs(file->subFiles[1])[0]->getRefSubFile(), tile);
+    const Lines text = saved();
+    EXPECT_TRUE(holds(text, "0 !TEXMAP START PLANAR 0 0 0 1 0 0 0 0 1 my_u9001.png")) << "the copy uses the embedded image";
+    EXPECT_EQ(undoSteps(session), 1);
+
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(tileRef->getRefSubFile(), libraryTile);
+    EXPECT_EQ(subFileNames().size(), 4u) << "the embedded sub-files stay";
 }
 
 TEST_F(EditingOperationsTest, ThePartBinInsertsIntoTheCurrentSessionOrOffersANewFile)

@@ -34,6 +34,16 @@ public:
         answers.pop_front();
         return answer;
     }
+    using TEnvManager::runInput;
+    // Each text entry takes the next queued answer; none left cancels.
+    bool runInput(TWideString& text, const TWideString& message, const TWideString&) override
+    {
+        prompts.push_back(message.toUTF8());
+        if (inputs.empty()) return false;
+        text = TWideString(inputs.front(), true);
+        inputs.pop_front();
+        return true;
+    }
     bool runMirrorOptionsDlg(TMirrorRequest& options) override
     {
         dialogs.push_back("mirror");
@@ -72,6 +82,8 @@ public:
     std::vector<std::string> questions;
     std::vector<std::string> dialogs;
     std::deque<int> answers;
+    std::vector<std::string> prompts;
+    std::deque<std::string> inputs;
     std::deque<TSubfileDetachOptions> detachOptions;
     TMoveSel2NewSfOptions moveOptions;
     bool acceptOptions = true;

@@ -2,6 +2,7 @@
 
 #include "app/props_dlg_registration.h"
 #include "edit/group_meta_registration.h"
+#include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
 
 namespace vornik::test {
@@ -9,6 +10,7 @@ namespace vornik::test {
 void registerLineClasses()
 {
     registerSnapMetas();
+    registerFlexMetas();
     registerGroupMetas();
     registerPropsDlgs();
 }

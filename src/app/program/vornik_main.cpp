@@ -12,6 +12,7 @@
 #include "app/program_version.h"
 #include "app/props_dlg_registration.h"
 #include "edit/group_meta_registration.h"
+#include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     const TMainApp::TClock::time_point started = TMainApp::TClock::now();
     // The line factory builds these folders' metas only once they are registered.
     registerSnapMetas();
+    registerFlexMetas();
     registerGroupMetas();
     // Line classes open their property dialogs through the shell's runners.
     registerPropsDlgs();

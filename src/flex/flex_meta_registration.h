@@ -1,0 +1,3 @@
+#pragma once
+// Registers the flexible parts' meta lines with the line factory.
+void registerFlexMetas();

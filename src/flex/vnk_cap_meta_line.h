@@ -1,0 +1,31 @@
+#pragma once
+// TVNKCapMetaLine: the base of PATH_CAP and SPRING_CAP, an LDraw part placed
+// at one end of a flexible part in its own colour:
+//   0 !VORNIK KEYWORD [group=start] [color=16] [posOri=x y z a b c d e f g h i] [part=name.dat] ...
+#include "base/matrix.h"
+#include "flex/vnk_point_meta_line.h"
+#include "flex/vnk_ref_meta_line.h"
+
+class TVNKCapMetaLine : public TVNKRefMetaLine {
+public:
+    // metaId: PATH_CAP (47) or SPRING_CAP (52).
+    TVNKCapMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, int metaId);
+
+    TWideString getMetaKeyword() const override;
+    // "group", then "color", "posOri" and "part"; the kind's own keys follow.
+    int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
+    int getItemKind() const override;
+    void getDescription(TWideString& out) const override;
+    int getHotKind() const override;
+    bool isHotTrackable() const override;
+    bool isPlaceable() const override;
+    TMatrix* getPosOri() override;
+    void setPosOri(const TMatrix& posOri) override;
+
+    int group = fegStart;
+    TMatrix posOri;
+
+protected:
+    // The keys behind the part name.
+    virtual void ioOwnParams(TIniKeyList& list, bool load, int decimals) = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// TVNKPathPointMetaLine: PATH_POINT, one point of a path part's centre line,
+//   0 !VORNIK PATH_POINT [type=bezier] [posOri=x y z a b c d e f g h i] [prevCPDist=25] [nextCPDist=25]
+//     [cirR=20] [cirDir=xyCW] [prevYRoll=0] [nextYRoll=0]
+// A bezier point lies on the curve with its two control point distances; a
+// circle point is a circle the curve wraps around. A line whose type cannot
+// be read is ignored. Numbers outside their ranges are held to them.
+#include "base/matrix.h"
+#include "flex/path_point_props.h"
+#include "ldraw/lines/vornik_meta_line.h"
+
+class TVNKPathPointMetaLine : public TVornikMetaLine {
+public:
+    TVNKPathPointMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile);
+
+    TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
+    TWideString getMetaKeyword() const override;
+    int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
+    int getItemKind() const override;
+    void getDescription(TWideString& out) const override;
+    bool isHotTrackable() const override;
+    bool isPlaceable() const override;
+    bool isFlexShapeItem() const override;
+    int getHotKind() const override;
+    TMatrix* getPosOri() override;
+    void setPosOri(const TMatrix& posOri) override;
+    // A circle point's mirror image winds the other way round: a step that
+    // swaps its direction joins the mirror run.
+    void addMirrorFixups(TEditManagerSession* session, std::unique_ptr<TMutationList>& extra) override;
+
+    // The seven values, held to their ranges.
+    void getProps(TPathPointProps& out) const;
+    // Writes the values (held to their ranges) and marks the line changed.
+    void setProps(const TPathPointProps& props);
+
+    TPathPointProps props;
+    TMatrix posOri;
+};

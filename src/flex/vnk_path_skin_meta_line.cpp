@@ -1,0 +1,95 @@
+#include "flex/vnk_path_skin_meta_line.h"
+
+#include "base/ini_key_list.h"
+#include "base/logger.h"
+#include "edit/hot_int_obj.h"
+#include "ldraw/lines/ld_vocabulary.h"
+
+namespace {
+
+constexpr const char* centreNames[] = {"partCen", "absCen", "absYCen", "absXZCen"};
+constexpr const char* finalScaleNames[] = {"fitDon2Seg", "segMerge", "none"};
+constexpr const char* placementNames[] = {"refsStat", "refsDyn", "deform"};
+constexpr const char* edgeDeleteNames[] = {"keepFirstLeft", "keepLastRight", "keepAll"};
+
+template <size_t N>
+constexpr int countOf(const char* const (&)[N])
+{
+    return static_cast<int>(N);
+}
+
+void warn(TLogContext* log, const char* text)
+{
+    if (log && logAdmits(logLevelWarning)) logMsg(log, logLevelWarning, "%s", text);
+}
+
+}  // namespace
+
+TVNKPathSkinMetaLine::TVNKPathSkinMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
+    : TVNKRefMetaLine(file, text, subFile, miPathSkin)
+{
+}
+
+TLDLine* TVNKPathSkinMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile, int)
+{
+    return new TVNKPathSkinMetaLine(file, TWideString(), subFile);
+}
+
+TWideString TVNKPathSkinMetaLine::getMetaKeyword() const { return keywordText(kwPathSkin); }
+
+int TVNKPathSkinMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile)
+{
+    const int decimals = getDecimalCount(forFile);
+    TPathSkinProps& p = props;
+    list.intIO(load, TWideString("donCol"), colourCode, colourCode);
+    list.matrixIO(load, TWideString("donOri"), p.donOri, &p.donOri, true, decimals, true, true);
+    ioPartName(list, load, "donPart");
+    list.lengthIO(load, TWideString("donYSize"), p.donYSize, p.donYSize, decimals, true, true);
+    list.enumIO(load, TWideString("donCen"), p.donCen, centreNames, countOf(centreNames), p.donCen);
+    list.lengthIO(load, TWideString("donCenYOfs"), p.donCenYOfs, p.donCenYOfs, decimals, true, true);
+    list.enumIO(load, TWideString("donFinScale"), p.donFinScale, finalScaleNames, countOf(finalScaleNames),
+                p.donFinScale);
+    list.enumIO(load, TWideString("donPlace"), p.donPlace, placementNames, countOf(placementNames), spUnknown);
+    list.doubleIO(load, TWideString("donYAlign"), p.donYAlign, p.donYAlign, decimals, true, true);
+    list.boolIO(load, TWideString("donInline"), p.donInline, p.donInline);
+    list.lengthIO(load, TWideString("segSize"), p.segSize, p.segSize, decimals, true, true);
+    list.lengthIO(load, TWideString("segSizeTol"), p.segSizeTol, p.segSizeTol, decimals, true, true);
+    list.intIO(load, TWideString("segsCnt"), p.segsCnt, p.segsCnt);
+    list.intIO(load, TWideString("segsGrp"), p.segsGrp, p.segsGrp);
+    list.intIO(load, TWideString("segsMaxMerge"), p.segsMaxMerge, p.segsMaxMerge);
+    list.doubleIO(load, TWideString("segsMrgAng"), p.segsMrgAng, p.segsMrgAng, decimals, true, true);
+    list.doubleIO(load, TWideString("segsMrgRollAng"), p.segsMrgRollAng, p.segsMrgRollAng, decimals, true, true);
+    list.enumIO(load, TWideString("segsEdgeDelKind"), p.segsEdgeDelKind, edgeDeleteNames, countOf(edgeDeleteNames),
+                p.segsEdgeDelKind);
+    if (load) checkLoaded(log);
+    return 1;
+}
+
+void TVNKPathSkinMetaLine::checkLoaded(TLogContext* log)
+{
+    if (props.donPlace == spRefsDyn) {
+        props.donPlace = spRefsStat;
+        warn(log, "The \"dynamic\" placement type is no longer supported, will use static placement instead.");
+    } else if (props.donPlace == spUnknown) {
+        warn(log, "Placement type unknown or not supported, meta will be ignored.");
+        state = lsUnusable;
+        return;
+    }
+    if (props.autoCorrect()) return;
+    warn(log, "One or more scale parameters have been auto corrected.");
+    markCorrected(false);
+}
+
+int TVNKPathSkinMetaLine::getItemKind() const { return ikPathSkin; }
+void TVNKPathSkinMetaLine::getDescription(TWideString& out) const { out = TWideString("Path skin meta."); }
+int TVNKPathSkinMetaLine::getHotKind() const { return hkPathSkin; }
+bool TVNKPathSkinMetaLine::isHotTrackable() const { return true; }
+bool TVNKPathSkinMetaLine::isFlexShapeItem() const { return true; }
+
+void TVNKPathSkinMetaLine::setProps(const TPathSkinProps& values, bool quiet)
+{
+    props = values;
+    if (quiet) return;
+    markChanged();
+    notifySubFileChanged(true);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// TVNKPathSkinMetaLine: PATH_SKIN, a donor part whose copies are laid along a
+// path's curve,
+//   0 !VORNIK PATH_SKIN [donCol=16] [donOri=a b c d e f g h i] [donPart=name.dat] [donYSize=100%] ...
+// A line whose placement type cannot be read is ignored; sizes and counts
+// out of range are corrected with a warning.
+#include "flex/path_skin_props.h"
+#include "flex/vnk_ref_meta_line.h"
+
+class TVNKPathSkinMetaLine : public TVNKRefMetaLine {
+public:
+    TVNKPathSkinMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile);
+
+    TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
+    TWideString getMetaKeyword() const override;
+    int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
+    int getItemKind() const override;
+    void getDescription(TWideString& out) const override;
+    int getHotKind() const override;
+    bool isHotTrackable() const override;
+    bool isFlexShapeItem() const override;
+
+    void getProps(TPathSkinProps& out) const { out = props; }
+    // Writes the values; unless quiet the line is marked changed.
+    void setProps(const TPathSkinProps& values, bool quiet);
+
+    TPathSkinProps props;
+
+private:
+    // The checks after reading: the placement type, then the corrections.
+    void checkLoaded(TLogContext* log);
+};

@@ -1,0 +1,45 @@
+#include "flex/vnk_spring_section_meta_line.h"
+
+#include "base/ini_key_list.h"
+#include "edit/hot_int_obj.h"
+#include "ldraw/lines/ld_vocabulary.h"
+
+TVNKSpringSectionMetaLine::TVNKSpringSectionMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
+    : TVornikMetaLine(file, text, subFile, miSpringSection, false)
+{
+}
+
+TLDLine* TVNKSpringSectionMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile, int)
+{
+    return new TVNKSpringSectionMetaLine(file, TWideString(), subFile);
+}
+
+TWideString TVNKSpringSectionMetaLine::getMetaKeyword() const { return keywordText(kwSpringSection); }
+
+int TVNKSpringSectionMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext*, bool forFile)
+{
+    const int decimals = getDecimalCount(forFile);
+    list.doubleIO(load, TWideString("windingCnt"), props.windingCnt, TSpringSectionProps::defaultWindings, decimals,
+                  true, true);
+    list.doubleIO(load, TWideString("proportion"), props.proportion, TSpringSectionProps::defaultProportion,
+                  decimals, true, true);
+    if (load) props.fixValues();
+    return 1;
+}
+
+int TVNKSpringSectionMetaLine::getItemKind() const { return ikSpringSection; }
+
+void TVNKSpringSectionMetaLine::getDescription(TWideString& out) const { out = TWideString("Spring section meta."); }
+
+int TVNKSpringSectionMetaLine::getHotKind() const { return hkSpringSection; }
+bool TVNKSpringSectionMetaLine::isHotTrackable() const { return true; }
+bool TVNKSpringSectionMetaLine::isPlaceable() const { return true; }
+bool TVNKSpringSectionMetaLine::isFlexShapeItem() const { return true; }
+
+void TVNKSpringSectionMetaLine::setProps(const TSpringSectionProps& values)
+{
+    props = values;
+    props.fixValues();
+    markChanged();
+    notifySubFileChanged(true);
+}

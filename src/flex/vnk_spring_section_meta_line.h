@@ -1,0 +1,28 @@
+#pragma once
+// TVNKSpringSectionMetaLine: SPRING_SECTION, one stretch of a spring's coil,
+//   0 !VORNIK SPRING_SECTION [windingCnt=5] [proportion=1]
+// The sections follow each other from the start point to the end point in
+// line order.
+#include "flex/spring_section_props.h"
+#include "ldraw/lines/vornik_meta_line.h"
+
+class TVNKSpringSectionMetaLine : public TVornikMetaLine {
+public:
+    TVNKSpringSectionMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile);
+
+    TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
+    TWideString getMetaKeyword() const override;
+    int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
+    int getItemKind() const override;
+    void getDescription(TWideString& out) const override;
+    int getHotKind() const override;
+    bool isHotTrackable() const override;
+    bool isPlaceable() const override;
+    bool isFlexShapeItem() const override;
+
+    void getProps(TSpringSectionProps& out) const { out = props; }
+    // Writes the values (fixed as reading fixes them) and marks the line changed.
+    void setProps(const TSpringSectionProps& values);
+
+    TSpringSectionProps props;
+};

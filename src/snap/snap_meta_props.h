@@ -1,0 +1,21 @@
+#pragma once
+// TSnapMetaProps: the values of a snap meta that its properties dialog edits,
+// handed out by the line (createProps) and written back by it (applyProps).
+// Every kind carries its identifier and group name; the shape keys a kind
+// keeps in its parameter list as read are not part of the record.
+#include "base/wide_string.h"
+
+class TSnapMetaProps {
+public:
+    virtual ~TSnapMetaProps() = default;
+
+    // Makes the values valid before they are applied: the names lose the
+    // blanks around them.
+    virtual void normalize();
+    // The meta kind the record was made for (34 to 40); 0 when not known.
+    virtual int getMetaKind() const { return metaKind; }
+
+    int metaKind = 0;
+    TWideString id;      // empty: no identifier
+    TWideString group;   // empty: no group
+};
