@@ -5,14 +5,6 @@
 #include "edit/hot_int_obj.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
-namespace {
-
-constexpr const char* groupNames[] = {"start", "end"};
-constexpr int groupCount = 2;
-constexpr int posOriDecimals = 3;
-
-}  // namespace
-
 TVNKCapMetaLine::TVNKCapMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, int metaId)
     : TVNKRefMetaLine(file, text, subFile, metaId)
 {
@@ -25,11 +17,11 @@ TWideString TVNKCapMetaLine::getMetaKeyword() const
 
 int TVNKCapMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile)
 {
-    if (!list.enumIO(load, TWideString("group"), group, groupNames, groupCount, fegUnknown, true)) {
+    if (!list.enumIO(load, TWideString("group"), group, flexEndGroupNames, flexEndGroupCount, fegUnknown, true)) {
         group = fegUnknown;
     }
     list.intIO(load, TWideString("color"), colourCode, colourCode);
-    list.matrixIO(load, TWideString("posOri"), posOri, &posOri, false, posOriDecimals, true, true);
+    list.matrixIO(load, TWideString("posOri"), posOri, &posOri, false, flexPosOriDecimals, true, true);
     ioPartName(list, load, "part");
     ioOwnParams(list, load, getDecimalCount(forFile));
     if (load && group == fegUnknown) {

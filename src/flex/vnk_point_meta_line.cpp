@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr const char* groupNames[] = {"start", "end"};
-constexpr int groupCount = 2;
-constexpr int posOriDecimals = 3;
-
 struct TPointKind {
     int metaId;
     int keyword;
@@ -53,10 +49,10 @@ TWideString TVNKPointMetaLine::getMetaKeyword() const
 
 int TVNKPointMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bool)
 {
-    if (!list.enumIO(load, TWideString("group"), group, groupNames, groupCount, fegUnknown, true)) {
+    if (!list.enumIO(load, TWideString("group"), group, flexEndGroupNames, flexEndGroupCount, fegUnknown, true)) {
         group = fegUnknown;
     }
-    list.matrixIO(load, TWideString("posOri"), posOri, &posOri, false, posOriDecimals, true, true);
+    list.matrixIO(load, TWideString("posOri"), posOri, &posOri, false, flexPosOriDecimals, true, true);
     if (load && group == fegUnknown) {
         if (log && logAdmits(logLevelWarning)) {
             logMsg(log, logLevelWarning, "Group unknown or not supported, meta will be ignored.");

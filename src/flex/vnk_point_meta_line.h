@@ -5,10 +5,8 @@
 // PATH_ANCHOR, SPRING_POINT and SPRING_ANCHOR differ only in their keyword,
 // kinds and description. A line whose group cannot be read is ignored.
 #include "base/matrix.h"
+#include "flex/flex_end_group.h"
 #include "ldraw/lines/vornik_meta_line.h"
-
-// The end a point belongs to; unknown marks a group that could not be read.
-enum TFlexEndGroup : int { fegStart = 0, fegEnd = 1, fegUnknown = 2 };
 
 class TVNKPointMetaLine : public TVornikMetaLine {
 public:
