@@ -325,6 +325,8 @@ public:
     bool autoHideAniPanel = false;
     bool useCompassInAniMode = false;
     bool aniCamsEnabled = true;
+    // A camera definition was applied to one of the session's views.
+    bool cameraApplied = false;
     int selGridWanted = tsAuto;
     int partInfoWanted = tsYes;
     int dynPartsIntMode = dpNormal;

@@ -23,6 +23,7 @@
 #include "view/edit_win.h"
 #include "view/editing_pin.h"
 #include "view/region_select.h"
+#include "view/saved_camera.h"
 #include "view/view_angles.h"
 #include "view/view_benchmark.h"
 #include "view/view_projection.h"

@@ -21,6 +21,7 @@
 #include "view/export_frame.h"
 #include "view/sel_info.h"
 
+class TCameraDef;
 class TEditManagerSession;
 class TEditRect;
 class TEditWidget;
@@ -37,6 +38,7 @@ class TSelectionChangeEvent;
 class TViewBenchmark;
 class TViewInfoBoxes;
 struct TInputEvent;
+struct TSavedCamera;
 struct TInputState;
 
 // Preset view directions; direction / 2 is the edit plane seen face on.
@@ -103,6 +105,9 @@ public:
     // redraw a perspective view draws again. Tells the listeners; false when
     // the kind is already in use.
     bool setRotCtrlKind(int kind, bool redraw = false);
+    // As above; a given controller is adopted as the trackball (kind 0) as it
+    // is, also when the kind is already in use.
+    bool setRotCtrlKind(int kind, bool redraw, std::unique_ptr<TRotCtrl> adopt);
     // The next controller kind in the direction. From the user, leaving the
     // trackball while step rotations are on first asks whether to switch
     // them off.
@@ -138,6 +143,24 @@ public:
     // they are swapped because the first one runs mostly vertically.
     bool getPlaneScreenAxes(TVec3d& first, TVec3d& second, int& firstIndex, int& secondIndex) const;
     bool planeAxesSwapped() const;
+
+    // ---- camera definitions ----
+    // The view takes the definition's camera; while an animation is active
+    // its own camera is kept aside first and the definition is applied in
+    // perspective. False when the session has animation cameras disabled.
+    bool applyCamera(TCameraDef& def);
+    // Fills the definition with the view's camera, or while an animation
+    // camera drives the view, with that one.
+    void storeCamera(TCameraDef& def);
+    // Save keeps the view's own camera aside (adopt: the view keeps the
+    // current animation camera on the next restore); otherwise the kept
+    // camera comes back.
+    void saveRestoreCamera(bool save, bool adopt);
+    // An animation released the camera it drove.
+    void restoreCamera();
+    // The animation camera now driving the view stays after the animation
+    // ends; false when no animation camera drives it.
+    bool applyAniCamera();
 
     // ---- exports ----
     // Each runs the edit manager's options dialog of its kind and exports
@@ -304,6 +327,8 @@ public:
     bool pointerInside = false;
     double horFOV = -1.0;       // below 0 the edit manager's setting
     std::unique_ptr<TRotCtrl> rotCtrl;
+    // The view's own camera while an animation camera drives the view.
+    std::unique_ptr<TSavedCamera> savedCamera;
     int kbEditMode = 0;         // TKbEditMode
     int dragState = vdsIdle;    // TViewDragState
     // The text box, part information panel and selection boxes over the picture.
@@ -347,6 +372,12 @@ public:
     int settingsState = 0;
 
 private:
+    // Camera and compass are out of date; a redraw follows.
+    void markCameraChanged();
+    // The parts of saveRestoreCamera.
+    void saveOwnCamera();
+    void keepAniCameraOnRestore();
+    void restoreSavedCamera();
     bool partInfoWanted(TLDLine* mainLine) const;
     // At the pointer when asked and inside the view, else at the selection.
     void placePartInfo(bool atPointer);

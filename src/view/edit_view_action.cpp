@@ -333,6 +333,7 @@ bool TEditViewAction::execute(int step)
     case vcColladaExport: return view->exportCollada();
     case vcGlTfExport: return view->exportGlTf();
     case vcEditExportFrame: return view->editExportFrame();
+    case vcAniApplyCam: return view->applyAniCamera();
     default: return changeOption(step);
     }
 }

@@ -1,5 +1,8 @@
 // The edit view's settings: the text they are stored as, their one-time
 // initialisation and copying them from another view.
+#include <memory>
+#include <utility>
+
 #include "app/env_manager.h"
 #include "base/ini_key_list.h"
 #include "base/wide_string.h"
@@ -122,16 +125,24 @@ bool TEditView::editExportFrame()
 
 bool TEditView::setRotCtrlKind(int kind, bool redraw)
 {
-    if (kind == perRotCtrlKind && rotCtrl) return false;
+    return setRotCtrlKind(kind, redraw, nullptr);
+}
+
+bool TEditView::setRotCtrlKind(int kind, bool redraw, std::unique_ptr<TRotCtrl> adopt)
+{
+    if (kind == perRotCtrlKind && rotCtrl && !adopt) return false;
     TMatrix ori = rotCtrl ? rotCtrl->getMatrix() : TMatrix();
+    const bool adopting = kind != rckSpin && adopt;
     if (kind == rckSpin) {
         rotCtrl = std::make_unique<TTurntableRotCtrl>();
+    } else if (adopting) {
+        rotCtrl = std::move(adopt);
     } else {
         rotCtrl = std::make_unique<TBallRotCtrl>();
     }
     perRotCtrlKind = kind == rckSpin ? rckSpin : rckBall;
-    // The new controller keeps looking the same way.
-    rotCtrl->setOrientation(ori);
+    // A new controller keeps looking the same way; an adopted one keeps its own.
+    if (!adopting) rotCtrl->setOrientation(ori);
     dirty = true;
     if (redraw && perspective) requestRedraw();
     postViewEvent(evcRotationControl);
