@@ -387,13 +387,38 @@ void TEditView::deriveEditPlane()
     if (!session || session->pickMode == pmNone) setEditPlane(plane, false);
 }
 
-bool TEditView::setPerspective(bool on)
+bool TEditView::setPerspective(bool on) { return setProjection(on, false); }
+
+bool TEditView::setProjection(bool on, bool keepDirection)
 {
     if (on == perspective) return false;
+    // Switching must not re-derive the edit plane half-way.
+    const bool keptAutoPlane = autoEditPlane;
+    autoEditPlane = false;
+    zoomSizeByProjection[projectionKind(perspective)] = size;
     perspective = on;
-    if (!on) updateOrthoOri(true);
-    postViewEvent(evcPerspective);
+    if (on && keepDirection) {
+        // The plane's view is held in grid space; the controller works in world space.
+        TMatrix world;
+        world.setMul(inverseOri(gridOri(session)), orthoOri[editPlane]);
+        setOrientationFrom(world);
+    } else if (!on && keepDirection) {
+        TMatrix combined;
+        combined.setMul(gridOri(session), rotCtrl->getMatrix());
+        applyOrthoOri(combined);
+    } else if (!on) {
+        updateOrthoOri(true);
+    }
+    autoEditPlane = keptAutoPlane;
+    const double remembered = zoomSizeByProjection[projectionKind(on)];
+    if (remembered < 0.0) {
+        refitPending = true;
+    } else {
+        setSize(remembered);
+    }
     dirty = true;
+    if (!on) rect->dirty = true;
+    postViewEvent(evcPerspective);
     requestRedraw();
     return true;
 }

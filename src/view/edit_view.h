@@ -49,6 +49,9 @@ enum TViewDragState : int { vdsIdle = 0, vdsMenuPending = 1, vdsRotating = 2, vd
 
 // The edit manager's wheel zoom anchors.
 enum TZoomMode : int { zmCenter = 0, zmCursor = 1, zmSelCursor = 2, zmSelCenter = 3 };
+// The projection kinds, indexing what is remembered per kind.
+enum TProjectionKind : int { pkOrthographic = 0, pkPerspective = 1, projectionKindCount = 2 };
+constexpr int projectionKind(bool perspective) { return perspective ? pkPerspective : pkOrthographic; }
 
 class TEditView : public TCamera, public TEventListener {
 public:
@@ -128,7 +131,13 @@ public:
     bool setViewAngle(int dirCode, bool tilted);
     // In perspective: the edit plane most nearly facing the viewer.
     void deriveEditPlane();
+    // The plain switch of setProjection.
     bool setPerspective(bool on);
+    // Switches between perspective and orthographic; false when already so.
+    // Each kind keeps its own zoom (none yet: re-fit at the next frame).
+    // keepDirection makes the new view look the way the old one did, the
+    // orthographic side rounded to the nearest axis-aligned orientation.
+    bool setProjection(bool on, bool keepDirection);
     // With step rotations on and the session in a building step (not
     // animating): perspective, the step's rotation and a re-fit at the next
     // frame; false when nothing was applied.
@@ -354,6 +363,8 @@ public:
     TMatrix orthoOri[editPlaneCount];
     TMatrix orthoMatrix;
     bool orthoOriPending[editPlaneCount] = {true, true, true};
+    // The zoom size last used per projection kind; below 0 none yet.
+    double zoomSizeByProjection[projectionKindCount] = {-1.0, -1.0};
     std::unique_ptr<TViewBenchmark> benchmark;
     double size = defaultSize;
     // The model-view matrix of the last set-up (also in the view transform).

@@ -276,8 +276,9 @@ bool TEditViewAction::changeOption(int step)
         return true;
     }
     case vcPerspective:
-    case vcPerspectiveSmooth:
         return view->setPerspective(!view->perspective);
+    case vcPerspectiveSmooth:
+        return view->setProjection(!view->perspective, true);
     case vcStepRot:
         view->toggleStepRot(true);
         return true;

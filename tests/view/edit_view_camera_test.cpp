@@ -280,4 +280,80 @@ TEST_F(EditViewAniCameraTest, KeepingNeedsACurrentAnimation)
     expectOwnCamera();
 }
 
+// Each projection kind keeps its own zoom; a kind not used yet is fitted at
+// the next frame instead.
+TEST_F(EditViewCameraTest, SwitchingProjectionReturnsToEachKindsOwnZoom)
+{
+    view->setSize(300.0);
+    view->refitPending = false;
+    ASSERT_TRUE(view->setPerspective(false));
+    EXPECT_TRUE(view->refitPending);
+    EXPECT_DOUBLE_EQ(view->size, 300.0);
+
+    view->setSize(120.0);
+    for (const bool keepDirection : {false, true}) {
+        SCOPED_TRACE(keepDirection ? "keeping the direction" : "plain");
+        view->refitPending = false;
+        ASSERT_TRUE(view->setProjection(true, keepDirection));
+        EXPECT_DOUBLE_EQ(view->size, 300.0);
+        ASSERT_TRUE(view->setProjection(false, keepDirection));
+        EXPECT_DOUBLE_EQ(view->size, 120.0);
+        EXPECT_FALSE(view->refitPending);
+    }
+    // Asking for the kind in use changes nothing.
+    EXPECT_FALSE(view->setProjection(false, true));
+    EXPECT_DOUBLE_EQ(view->size, 120.0);
+}
+
+// Keeping the direction rounds the perspective rotation to the nearest
+// axis-aligned orientation, and the way back starts from that orientation.
+TEST_F(EditViewCameraTest, KeepingTheDirectionSnapsToTheNearestAxisOrientation)
+{
+    struct Case {
+        const char* what;
+        double angle;
+        TVec3d axis;
+        double snappedAngle;
+        TVec3d snappedAxis;
+    };
+    const Case cases[] = {
+        {"slightly turned about X", 20.0, {1, 0, 0}, 0.0, {1, 0, 0}},
+        {"nearly a quarter turn about Y", 80.0, {0, 1, 0}, 90.0, {0, 1, 0}},
+        {"past a quarter turn about X", 110.0, {1, 0, 0}, 90.0, {1, 0, 0}},
+        {"nearly half a turn about Z", 170.0, {0, 0, 1}, 180.0, {0, 0, 1}},
+        {"a quarter turn back about Y", -95.0, {0, 1, 0}, -90.0, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(view->setPerspective(true) || view->perspective);
+        placeCamera(c.angle, c.axis, 200.0, TVec3d());
+        ASSERT_TRUE(view->setProjection(false, true));
+        TMatrix expected;
+        expected.setRotate(true, c.snappedAngle, c.snappedAxis.x, c.snappedAxis.y, c.snappedAxis.z);
+        EXPECT_TRUE(view->orthoMatrix.isNear(&expected, false, true, tolerance));
+
+        ASSERT_TRUE(view->setProjection(true, true));
+        TMatrix back;
+        view->getViewOri(back, false);
+        EXPECT_TRUE(back.isNear(&expected, false, true, tolerance));
+    }
+}
+
+// The edit plane follows the view only between switches: the automatic
+// choice is left as the user set it, whichever way the switch goes.
+TEST_F(EditViewCameraTest, SwitchingKeepsTheAutomaticEditPlaneSetting)
+{
+    for (const bool autoPlane : {true, false}) {
+        for (const bool keepDirection : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "automatic " << autoPlane << ", keeping " << keepDirection);
+            view->autoEditPlane = autoPlane;
+            placeCamera(30.0, TVec3d(1, 1, 0), 200.0, TVec3d());
+            ASSERT_TRUE(view->setProjection(false, keepDirection));
+            EXPECT_EQ(view->autoEditPlane, autoPlane);
+            ASSERT_TRUE(view->setProjection(true, keepDirection));
+            EXPECT_EQ(view->autoEditPlane, autoPlane);
+        }
+    }
+}
+
 }  // namespace edit_view_camera
