@@ -18,6 +18,7 @@
 #include "app/input_event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
+#include "base/matrix.h"
 #include "edit/edit_action_list.h"
 #include "edit/edit_grid.h"
 #include "edit/edit_manager.h"
@@ -224,6 +225,32 @@ TEST_F(ViewActionsTest, OptionCommandsCycleAndAnnounceOnTheViewChannels)
     EXPECT_EQ(recorder.channels, (std::vector<int>{evcKbEditMode, evcKbEditMode, evcKbEditMode, evcKbEditMode,
                                                    evcSelInfoFlags, evcCompass}));
     eventHub->unsubscribeAll(&recorder);
+}
+
+// The smooth projection command keeps looking the way the perspective view
+// did; the plain one shows the edit plane's own orientation.
+TEST_F(ViewActionsTest, OnlyTheSmoothProjectionCommandKeepsTheDirection)
+{
+    showView();
+    struct Case {
+        const char* command;
+        bool keepsDirection;
+    };
+    const Case cases[] = {{"editWin_flipPerspective", false}, {"editWin_flipPerspectiveSmooth", true}};
+    TMatrix turned;
+    turned.setRotate(true, 80.0, 0.0, 1.0, 0.0);
+    TMatrix nearestAxes;
+    nearestAxes.setRotate(true, 90.0, 0.0, 1.0, 0.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        view->setPerspective(true);
+        view->autoEditPlane = false;
+        view->setEditPlane(epXZ, false);
+        view->setOrientationFrom(turned);
+        ASSERT_TRUE(run(c.command));
+        EXPECT_FALSE(view->perspective);
+        EXPECT_EQ(view->orthoMatrix.isNear(&nearestAxes, false, true, 1e-6), c.keepsDirection);
+    }
 }
 
 TEST_F(ViewActionsTest, PlaneCommandsAreRefusedDuringAPick)
