@@ -69,6 +69,10 @@ void TEditView::mouseInput(TInputState& input)
         if (taken) return;
     }
     const int pickMode = session->pickMode;
+    // The canvas drops a move still waiting for its input timer when a
+    // button goes down, so the hover state may be that of an earlier place: a
+    // press acts on what lies under its own position.
+    if (isPress(input.kind) && dragState == vdsIdle && pickMode == pmNone && updateHot(input)) requestRedraw();
     if (dragState == vdsIdle && pickMode == pmNone) {
         THotIntObj* object = session->activeIntObj ? session->activeIntObj : session->hotIntObj;
         if (object) {

@@ -57,6 +57,9 @@ constexpr int editAreaLeft = 280;
 constexpr int editAreaTop = 80;
 constexpr int editAreaMargin = 6;
 constexpr int statusBarHeight = 40;
+// The document information mark stands in the area's lower right corner,
+// within this many pixels of both edges; it is no part of the model.
+constexpr int docMarkReach = 48;
 // A pixel differs from the background when one channel differs by more.
 constexpr int backgroundTolerance = 24;
 // Lines up to twice this wide are not part of a model's silhouette.
@@ -88,7 +91,8 @@ bool differs(unsigned long a, unsigned long b)
 }
 
 // The edit area's silhouette: its pixels that are not the background, which
-// the corner right above shows (a fitted model leaves it free).
+// the corner right above shows (a fitted model leaves it free), leaving out
+// the document information mark.
 TMask editAreaMask(const TWindowPicture& picture)
 {
     TMask mask;
@@ -99,7 +103,9 @@ TMask editAreaMask(const TWindowPicture& picture)
     mask.set.assign(size_t(mask.width) * size_t(mask.height), false);
     for (int y = 0; y < mask.height; y++) {
         for (int x = 0; x < mask.width; x++) {
-            mask.set[size_t(y * mask.width + x)] = differs(picture.at(editAreaLeft + x, editAreaTop + y), background);
+            const bool docMark = x >= mask.width - docMarkReach && y >= mask.height - docMarkReach;
+            mask.set[size_t(y * mask.width + x)] =
+                !docMark && differs(picture.at(editAreaLeft + x, editAreaTop + y), background);
         }
     }
     return mask;

@@ -491,7 +491,8 @@ TEST_F(EditViewTest, ButtonDragsRotateOrPanTheCamera)
         TMatrix oriBefore;
         v->getViewOri(oriBefore, false);
         const TVec3d posBefore = v->position;
-        TInputState press = pointerEvent(c.right ? ptrRightDown : ptrLeftDown, 400, 300);
+        // Off the model: a press on a part acts on the part.
+        TInputState press = pointerEvent(c.right ? ptrRightDown : ptrLeftDown, 40, 40);
         press.leftDown = !c.right;
         press.rightDown = c.right;
         press.shiftDown = c.shift;
@@ -499,8 +500,8 @@ TEST_F(EditViewTest, ButtonDragsRotateOrPanTheCamera)
         EXPECT_TRUE(press.handled);
         TInputState move = press;
         move.kind = ptrMotion;
-        move.x = 460;
-        move.y = 330;
+        move.x = 100;
+        move.y = 70;
         move.handled = false;
         v->mouseInput(move);
         // A right drag starts at its first move and turns from the next.
@@ -994,6 +995,15 @@ TEST_F(EditViewTest, APartUnderThePointerBecomesHotAndAClickSelectsIt)
     TInputState away = pointerEvent(ptrMotion, 5, 5);
     view->mouseInput(away);
     EXPECT_EQ(session->hotIntObj, nullptr);
+
+    // A press whose move never came (the canvas drops a move still waiting
+    // for its timer when a button goes down) selects the part under the
+    // press, not what the last move left hot.
+    session->selection.clearSel(0);
+    ASSERT_EQ(session->hotIntObj, nullptr);
+    view->mouseInput(press);
+    view->mouseInput(release);
+    EXPECT_EQ(session->selection.itemCount(), 1);
 
     // A view that goes takes the hot object bound to it along.
     view->mouseInput(move);

@@ -89,10 +89,28 @@ std::vector<TLineRecord> recordLines(const TLDFile& file)
     return out;
 }
 
+// Values this version reads as another one and writes so: a skin's dynamic
+// reference placement is no longer supported and becomes the static one.
+struct TReplacedValue {
+    int metaId;
+    const char* key;
+    const char* read;
+    const char* written;
+};
+constexpr TReplacedValue replacedValues[] = {{miPathSkin, "donPlace", "refsDyn", "refsStat"}};
+
+std::string keptValue(int metaId, const std::string& key, const std::string& value)
+{
+    for (const TReplacedValue& r : replacedValues) {
+        if (r.metaId == metaId && key == r.key && value == r.read) return r.written;
+    }
+    return value;
+}
+
 // An own meta written from its fields is this version's form of it: the keys
 // this version knows come first (a missing one at its default) and GENERATED
 // names this version as its generator. Every other key of the line as read
-// must be kept, with its value, in its order.
+// must be kept, with its value (or its replacement), in its order.
 void expectOwnMetaKeepsItsKeys(const TVornikMetaLine& line, const std::string& name, size_t index)
 {
     TIniKeyList read;
@@ -105,7 +123,8 @@ void expectOwnMetaKeepsItsKeys(const TVornikMetaLine& line, const std::string& n
     std::string expected;
     for (int i = 0; i < read.count(); i++) {
         if (line.getMetaId() == miGenerated && read.keys[i] == generatorKey) continue;
-        expected += "[" + read.keys[i].toUTF8() + "=" + read.values[i].toUTF8() + "]";
+        const std::string key = read.keys[i].toUTF8();
+        expected += "[" + key + "=" + keptValue(line.getMetaId(), key, read.values[i].toUTF8()) + "]";
     }
     std::string kept;
     for (int i = 0; i < line.params.count(); i++) {

@@ -290,7 +290,7 @@ TEST(LDLineFactory, OwnMetaRegistryRefusesWhatItCannotHold)
     EXPECT_FALSE(registerVornikMeta(kwSnapClear, nullptr));
     EXPECT_EQ(registeredVornikMeta(kwSnapClear), snapClear);
     EXPECT_EQ(registeredVornikMeta(kwNone), nullptr);
-    EXPECT_EQ(registeredVornikMeta(kwPathPoint), nullptr);
+    EXPECT_EQ(registeredVornikMeta(kwPathLength), nullptr);
 }
 
 }  // namespace
