@@ -102,6 +102,27 @@ void gridPoint(int plane, double a, double b)
 
 void setColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
 
+// The three axes through the origin, each in its colour of the theme scaled
+// by the brightness, reaching the length both ways.
+void drawAxes(const TGuiColors& colours, double length, float lineWidth, float brightness)
+{
+    glLineWidth(lineWidth);
+    glBegin(GL_LINES);
+    const TVec4f* axisColours[3] = {&colours.xAxis, &colours.yAxis, &colours.zAxis};
+    for (int axis = 0; axis < 3; axis++) {
+        const TVec4f& c = *axisColours[axis];
+        glColor4f(c.x * brightness, c.y * brightness, c.z * brightness, c.w);
+        double from[3] = {0.0, 0.0, 0.0};
+        double to[3] = {0.0, 0.0, 0.0};
+        from[axis] = -length;
+        to[axis] = length;
+        glVertex3dv(from);
+        glVertex3dv(to);
+    }
+    glEnd();
+    glLineWidth(1.0f);
+}
+
 // The command of a cell or face: among the edit manager's view commands,
 // else among every registered command.
 TAction* commandNamed(const char* name)
@@ -547,20 +568,7 @@ void TEditCompass::drawFigure()
         }
         glEnd();
     }
-    glLineWidth(axisLineWidth);
-    glBegin(GL_LINES);
-    const TVec4f* axisColours[3] = {&colours.xAxis, &colours.yAxis, &colours.zAxis};
-    for (int axis = 0; axis < 3; axis++) {
-        setColour(*axisColours[axis]);
-        double from[3] = {0.0, 0.0, 0.0};
-        double to[3] = {0.0, 0.0, 0.0};
-        from[axis] = -axisLength;
-        to[axis] = axisLength;
-        glVertex3dv(from);
-        glVertex3dv(to);
-    }
-    glEnd();
-    glLineWidth(1.0f);
+    drawAxes(colours, axisLength, axisLineWidth, 1.0f);
     if (!zoomed) return;
     if (!view->perspective) {
         drawCube();
@@ -595,21 +603,7 @@ void TEditCompass::drawWorldAxes()
     worldToGrid.invertOri();
     glPushMatrix();
     glMultMatrixd(&worldToGrid[0]);
-    glLineWidth(worldAxisLineWidth);
-    glBegin(GL_LINES);
-    const TVec4f* axisColours[3] = {&colours.xAxis, &colours.yAxis, &colours.zAxis};
-    for (int axis = 0; axis < 3; axis++) {
-        const TVec4f& c = *axisColours[axis];
-        glColor4f(c.x * worldAxisBrightness, c.y * worldAxisBrightness, c.z * worldAxisBrightness, c.w);
-        double from[3] = {0.0, 0.0, 0.0};
-        double to[3] = {0.0, 0.0, 0.0};
-        from[axis] = -worldAxisLength;
-        to[axis] = worldAxisLength;
-        glVertex3dv(from);
-        glVertex3dv(to);
-    }
-    glEnd();
-    glLineWidth(1.0f);
+    drawAxes(colours, worldAxisLength, worldAxisLineWidth, worldAxisBrightness);
     glPopMatrix();
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "support/edit_area_picture.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 
@@ -51,17 +52,6 @@ struct TRgb {
 };
 
 TRgb rgbOf(unsigned long p) { return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)}; }
-
-// A pixel differs from another when one channel differs by more than this.
-constexpr int channelTolerance = 24;
-
-bool differs(unsigned long a, unsigned long b)
-{
-    const TRgb x = rgbOf(a);
-    const TRgb y = rgbOf(b);
-    return std::abs(x.r - y.r) > channelTolerance || std::abs(x.g - y.g) > channelTolerance ||
-           std::abs(x.b - y.b) > channelTolerance;
-}
 
 // Colours of what the edit area draws, as they reach the screen.
 bool isNearWhite(unsigned long p)
@@ -104,7 +94,7 @@ bool isSelectionTinted(unsigned long p)
 bool isDarkerShade(unsigned long p, unsigned long background)
 {
     constexpr int least = 6;
-    constexpr int most = channelTolerance;
+    constexpr int most = backgroundTolerance;
     const TRgb c = rgbOf(p);
     const TRgb b = rgbOf(background);
     for (const int d : {b.r - c.r, b.g - c.g, b.b - c.b}) {

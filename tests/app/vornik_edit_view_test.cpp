@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "support/edit_area_picture.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
@@ -32,18 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vornik::test;
 
-// The default layout: the edit area lies right of the left column (x 275)
-// and below the menu bar (y 34); its view starts below the session panel's
-// tab bar (y 76); the canvas ends at the status bar.
-constexpr int editAreaLeft = 280;
-constexpr int editAreaTop = 80;
-constexpr int editAreaMargin = 6;
-constexpr int statusBarHeight = 40;
-// The document information mark stands in the area's lower right corner,
-// within this many pixels of both edges; it is no part of the model.
-constexpr int docMarkReach = 48;
-// A pixel differs from the background when one channel differs by more.
-constexpr int backgroundTolerance = 24;
 // A drawn model covers more than this share of the edit area.
 constexpr int minimumModelShare = 20;
 // The share of red among the model's pixels agrees with LeoCAD's picture
@@ -75,14 +64,6 @@ struct TArea {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
 };
-
-bool differs(unsigned long a, unsigned long b)
-{
-    for (int shift : {0, 8, 16}) {
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > backgroundTolerance) return true;
-    }
-    return false;
-}
 
 // What the edit area shows: its background and the pixels that are not it.
 struct TEditAreaShot {
@@ -125,7 +106,7 @@ TEditAreaShot shoot(const TRunningProgram& program)
     for (int y = shot.area.top; y < shot.area.bottom; y++) {
         for (int x = shot.area.left; x < shot.area.right; x++) {
             if (!differs(shot.picture.at(x, y), shot.background)) continue;
-            if (x >= shot.area.right - docMarkReach && y >= shot.area.bottom - docMarkReach) continue;
+            if (onDocMark(x, y, shot.area.right, shot.area.bottom)) continue;
             shot.mask[size_t(y - shot.area.top) * size_t(shot.area.width()) + size_t(x - shot.area.left)] = true;
             shot.count++;
         }

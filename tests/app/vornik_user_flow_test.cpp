@@ -31,6 +31,7 @@
 #include "support/leocad_reader.h"
 #include "support/program_menu.h"
 #include "support/program_run.h"
+#include "support/edit_area_picture.h"
 #include "support/running_program.h"
 #include "support/silhouette.h"
 #include "support/test_data.h"
@@ -50,18 +51,6 @@ const char* const layoutWithSource = "mainLayout=[ver 275 [hor 250 [srcWin] [par
 // A key for the front view, which has none of its own.
 const char* const frontViewKeys = "[editWinHotKeys]\neditWin_viewAngleFront=F06\n";
 
-// The edit area of that layout: right of the left column (x 275) and below
-// the menu bar; its view starts below the session panel's tab bar; the
-// canvas ends at the status bar.
-constexpr int editAreaLeft = 280;
-constexpr int editAreaTop = 80;
-constexpr int editAreaMargin = 6;
-constexpr int statusBarHeight = 40;
-// The document information mark stands in the area's lower right corner,
-// within this many pixels of both edges; it is no part of the model.
-constexpr int docMarkReach = 48;
-// A pixel differs from the background when one channel differs by more.
-constexpr int backgroundTolerance = 24;
 // Lines up to twice this wide are not part of a model's silhouette.
 constexpr int lineRadius = 2;
 // A drawn model covers more than 1 / n of the edit area.
@@ -82,14 +71,6 @@ constexpr size_t refLineWords = 15;
 constexpr size_t firstPosWord = 2;
 constexpr size_t posWords = 3;
 
-bool differs(unsigned long a, unsigned long b)
-{
-    for (int shift : {0, 8, 16}) {
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > backgroundTolerance) return true;
-    }
-    return false;
-}
-
 // The edit area's silhouette: its pixels that are not the background, which
 // the corner right above shows (a fitted model leaves it free), leaving out
 // the document information mark.
@@ -103,9 +84,8 @@ TMask editAreaMask(const TWindowPicture& picture)
     mask.set.assign(size_t(mask.width) * size_t(mask.height), false);
     for (int y = 0; y < mask.height; y++) {
         for (int x = 0; x < mask.width; x++) {
-            const bool docMark = x >= mask.width - docMarkReach && y >= mask.height - docMarkReach;
-            mask.set[size_t(y * mask.width + x)] =
-                !docMark && differs(picture.at(editAreaLeft + x, editAreaTop + y), background);
+            mask.set[size_t(y * mask.width + x)] = !onDocMark(x, y, mask.width, mask.height) &&
+                                                   differs(picture.at(editAreaLeft + x, editAreaTop + y), background);
         }
     }
     return mask;
