@@ -253,6 +253,13 @@ void TLDFile::writeNames(const std::function<void()>& change)
     }
 }
 
+TWideString TLDFile::readName(const TWideString& name) const
+{
+    if (!openList) return name;
+    std::lock_guard lock(openList->mutex);
+    return name;
+}
+
 void TLDFile::appendLine(TLDLine* line)
 {
     TLDSubFile* subFile = subFiles[subFiles.count - 1];

@@ -325,6 +325,9 @@ public:
     // while the file is registered (lookups on worker threads read them), at
     // once otherwise. The write must not register or rename another file.
     void writeNames(const std::function<void()>& change);
+    // A copy of one of those names taken under the same lock, for the GUI
+    // thread while a worker may still be loading the file.
+    TWideString readName(const TWideString& name) const;
 
     // ---- Fields, in declaration order ----
     TWideString folder;        // with a trailing "/"; empty without a path

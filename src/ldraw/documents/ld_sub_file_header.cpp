@@ -439,7 +439,8 @@ bool TLDSubFile::reorderHeaderLines()
 
 TWideString TLDSubFile::getListLabel(bool withMarks, bool withDescription)
 {
-    if (state <= sfLoading) return fileName;
+    // A worker reading the file writes its names meanwhile.
+    if (state <= sfLoading) return file ? file->readName(fileName) : fileName;
     const bool isMain = !file->subFiles.isEmpty() && file->subFiles[0] == this;
     TWideString label;
     if (file->fileName.isEmpty()) {
