@@ -15,17 +15,11 @@ bool TManualMoveDlg::execute(wxWindow* parent, TManualMoveInput& input)
     wxDialog dialog(parent, wxID_ANY, wxGetTranslation("Manual movement"), wxDefaultPosition, wxDefaultSize,
                     wxDEFAULT_DIALOG_STYLE, "id");
     auto* top = new wxFlexGridSizer(3, 1, 0, 0);
-    auto* modePanel = new wxPanel(&dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    auto* modes = new wxFlexGridSizer(1, 2, 0, 0);
-    auto* position = new wxRadioButton(modePanel, wxID_ANY, wxGetTranslation("New position"), wxDefaultPosition,
-                                       wxDefaultSize, wxRB_GROUP);
-    position->SetToolTip(wxGetTranslation("Coordinates are the new position of the selection"));
-    auto* vector = new wxRadioButton(modePanel, wxID_ANY, wxGetTranslation("Movement vector"));
-    vector->SetToolTip(wxGetTranslation("Coordinates are added to the existing ones"));
-    modes->Add(position, 1, wxALL | wxALIGN_CENTER, transformDlgBorder);
-    modes->Add(vector, 1, wxALL | wxALIGN_CENTER, transformDlgBorder);
-    modePanel->SetSizer(modes);
-    top->Add(modePanel, 1, wxALIGN_CENTER_VERTICAL, 0);
+    const TDlgChoicePair modes =
+        addDlgChoicePair(&dialog, top, "New position", "Coordinates are the new position of the selection",
+                         "Movement vector", "Coordinates are added to the existing ones");
+    wxRadioButton* position = modes.first;
+    wxRadioButton* vector = modes.second;
 
     auto* coordinates = new wxFlexGridSizer(1, 7, 0, 0);
     addDlgLabel(&dialog, coordinates, "Coordinates");

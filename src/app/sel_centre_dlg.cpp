@@ -40,17 +40,11 @@ bool TSelCenterDlg::execute(wxWindow* parent, TSelCentreInput& input)
     flagPanel->SetSizer(flags);
     top->Add(flagPanel, 1, wxALIGN_CENTER_VERTICAL, 0);
 
-    auto* spacePanel = new wxPanel(&dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    auto* spaces = new wxFlexGridSizer(1, 3, 0, 0);
-    auto* gridSpace = new wxRadioButton(spacePanel, wxID_ANY, wxGetTranslation("Pos in model(grid)space"),
-                                        wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    gridSpace->SetToolTip(wxGetTranslation("Display the postion below in modelspace grid coordinates"));
-    auto* mainSpace = new wxRadioButton(spacePanel, wxID_ANY, wxGetTranslation("Pos in mainpart space"));
-    mainSpace->SetToolTip(wxGetTranslation("Display the postion below in mainpart space coordinates"));
-    spaces->Add(gridSpace, 1, wxALL | wxALIGN_CENTER, transformDlgBorder);
-    spaces->Add(mainSpace, 1, wxALL | wxALIGN_CENTER, transformDlgBorder);
-    spacePanel->SetSizer(spaces);
-    top->Add(spacePanel, 1, wxALIGN_CENTER_VERTICAL, 0);
+    const TDlgChoicePair spaces = addDlgChoicePair(
+        &dialog, top, "Pos in model(grid)space", "Display the postion below in modelspace grid coordinates",
+        "Pos in mainpart space", "Display the postion below in mainpart space coordinates");
+    wxRadioButton* gridSpace = spaces.first;
+    wxRadioButton* mainSpace = spaces.second;
 
     auto* positionRow = new wxFlexGridSizer(1, 7, 0, 0);
     addDlgLabel(&dialog, positionRow, "Position");

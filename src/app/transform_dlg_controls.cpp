@@ -3,6 +3,8 @@
 #include <string>
 
 #include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -69,4 +71,22 @@ void addDlgDiscardButton(wxWindow* parent, wxSizer* sizer)
     auto* discard = new wxButton(parent, wxID_CANCEL, wxGetTranslation("Discard"));
     discard->SetToolTip(wxGetTranslation("Close and do nothing"));
     sizer->Add(discard, 1, cellFlags, transformDlgBorder);
+}
+
+TDlgChoicePair addDlgChoicePair(wxWindow* parent, wxSizer* sizer, const char* first, const char* firstTip,
+                                const char* second, const char* secondTip)
+{
+    auto* panel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* row = new wxFlexGridSizer(1, 2, 0, 0);
+    TDlgChoicePair pair;
+    pair.first = new wxRadioButton(panel, wxID_ANY, wxGetTranslation(first), wxDefaultPosition, wxDefaultSize,
+                                   wxRB_GROUP);
+    pair.first->SetToolTip(wxGetTranslation(firstTip));
+    pair.second = new wxRadioButton(panel, wxID_ANY, wxGetTranslation(second));
+    pair.second->SetToolTip(wxGetTranslation(secondTip));
+    row->Add(pair.first, 1, wxALL | wxALIGN_CENTER, transformDlgBorder);
+    row->Add(pair.second, 1, wxALL | wxALIGN_CENTER, transformDlgBorder);
+    panel->SetSizer(row);
+    sizer->Add(panel, 1, wxALIGN_CENTER_VERTICAL, 0);
+    return pair;
 }

@@ -7,6 +7,7 @@
 #include "app/dialog_field_text.h"
 
 class wxButton;
+class wxRadioButton;
 class wxSizer;
 class wxTextCtrl;
 class wxWindow;
@@ -27,3 +28,12 @@ void enableVectorFields(const TVectorCtrls& ctrls, bool on);
 // "Accept" (the default button, ending the run with OK) and "Discard".
 wxButton* addDlgAcceptButton(wxWindow* parent, wxSizer* sizer);
 void addDlgDiscardButton(wxWindow* parent, wxSizer* sizer);
+
+// Two choices side by side on a panel of their own, each with its tool tip;
+// the first starts the group and is chosen.
+struct TDlgChoicePair {
+    wxRadioButton* first = nullptr;
+    wxRadioButton* second = nullptr;
+};
+TDlgChoicePair addDlgChoicePair(wxWindow* parent, wxSizer* sizer, const char* first, const char* firstTip,
+                                const char* second, const char* secondTip);
