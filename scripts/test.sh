@@ -22,7 +22,10 @@ export VORNIK_TEST_DATA="${VORNIK_TEST_DATA:-}"
 
 # Leaks inside the desktop libraries (GTK, fontconfig, Mesa) are not ours.
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# GCC 12's runtime intercepts __tls_get_addr and now and then takes a plain
+# heap block for an old glibc TLS header; LeakSanitizer's scan at exit then
+# dies on the address it reads from it ("Tracer caught signal 11").
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # GUI tests: plain X11, no window manager, Mesa's software renderer.
 export GDK_BACKEND=x11
