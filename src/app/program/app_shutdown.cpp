@@ -13,6 +13,7 @@
 #include "edit/edit_manager.h"
 #include "edit/group_manager.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
 #include "menu/menu_manager.h"
 #include "render/font_manager.h"
 #include "render/render_manager.h"
@@ -48,6 +49,15 @@ void saveAndStop()
 }
 
 }  // namespace
+
+void appShutdownBeforeExit()
+{
+    saveAndStop();
+    // Nothing is half done when the process ends: the workers finish their job.
+    if (libMan) libMan->threadManager->stop();
+    deleteManager(logMainContext);
+    deleteLogger();
+}
 
 void appShutdown()
 {

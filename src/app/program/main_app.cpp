@@ -28,6 +28,14 @@ namespace {
 
 const char* const appName = "Vornik 1.7 Beta 2b";
 
+// The sanitizers check for leaks and races as the process ends, so their
+// builds free everything first.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool freesEverythingAtExit = true;
+#else
+constexpr bool freesEverythingAtExit = false;
+#endif
+
 const wxCmdLineEntryDesc cmdLineDesc[] = {
     {wxCMD_LINE_PARAM, nullptr, nullptr, "Input file", wxCMD_LINE_VAL_STRING,
      wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
@@ -166,12 +174,26 @@ void TMainApp::firstFrameShown()
     shown->CallAfter([shown]() { shown->Close(true); });
 }
 
+void TMainApp::reportShutdown() const
+{
+    if (!exitAfterFirstFrame) return;
+    std::printf("Shutdown took %.1f ms\n", millisecondsSince(closeRequested));
+    std::fflush(stdout);
+}
+
+int TMainApp::OnRun()
+{
+    const int exitCode = wxApp::OnRun();
+    if (freesEverythingAtExit) return exitCode;
+    appShutdownBeforeExit();
+    reportShutdown();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
 int TMainApp::OnExit()
 {
     appShutdown();
-    if (exitAfterFirstFrame) {
-        std::printf("Shutdown took %.1f ms\n", millisecondsSince(closeRequested));
-        std::fflush(stdout);
-    }
+    reportShutdown();
     return wxApp::OnExit();
 }

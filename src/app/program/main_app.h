@@ -25,6 +25,9 @@ public:
     TMainApp(bool exitAfterFirstFrame, TClock::time_point started);
 
     bool OnInit() override;
+    // Runs the event loop; where nothing checks the process's memory at its
+    // end, the shutdown follows here and the process ends without freeing it.
+    int OnRun() override;
     int OnExit() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
@@ -41,6 +44,8 @@ private:
     // A frame of the smoke run was shown: at the first that shows the model
     // whole, its figures, then the close.
     void firstFrameShown();
+    // The smoke run's shutdown figure.
+    void reportShutdown() const;
 
     // The command-line names; exists only while OnInit runs.
     std::unique_ptr<TWideStringList> fileList;
