@@ -136,11 +136,10 @@ bool TLDDirCache::readShadowFile(const TWideString& name, TWideStringList& lines
     return shadow->readFile(shadowSubFolder + relative, lines, outPath, log);
 }
 
-void TLDDirCache::collectFiles(TWideStringList& out, TLDDirCache* root, const TWideString& prefix)
+void TLDDirCache::collectFiles(TWideStringList& out, TLDDirCache* root, const TWideString& prefix,
+                               std::unordered_set<std::wstring>& known)
 {
     refresh();
-    std::unordered_set<std::wstring> known;
-    for (int i = 0; i < out.count(); i++) known.insert(out[i].text);
     for (int i = 0; i < entries.count(); i++) {
         if (children[i]) continue;
         TWideString name = prefix + entries[i];
@@ -150,12 +149,12 @@ void TLDDirCache::collectFiles(TWideStringList& out, TLDDirCache* root, const TW
     }
 }
 
-void TLDDirCache::collectPartFiles(TWideStringList& out)
+void TLDDirCache::collectPartFiles(TWideStringList& out, std::unordered_set<std::wstring>& known)
 {
-    collectFiles(out, nullptr, TWideString());
+    collectFiles(out, nullptr, TWideString(), known);
     for (int i = 0; i < entries.count(); i++) {
         if (children[i] && entries[i].compare("s", true) != 0) {
-            children[i]->collectFiles(out, this, entries[i] + TWideString("/"));
+            children[i]->collectFiles(out, this, entries[i] + TWideString("/"), known);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/folded_key.h"
 #include "base/grow_array.h"
@@ -59,10 +60,13 @@ public:
                         TLogContext* log) const;
 
     // Adds the inventory files of the folder to out as prefix + name ("\"
-    // separators), each once, with root (this node when null) as object.
-    void collectFiles(TWideStringList& out, TLDDirCache* root, const TWideString& prefix);
-    // The inventory files of a root and of its direct sub-folders but "s".
-    void collectPartFiles(TWideStringList& out);
+    // separators), each once, with root (this node when null) as object;
+    // known holds the names out has, and gets those added.
+    void collectFiles(TWideStringList& out, TLDDirCache* root, const TWideString& prefix,
+                      std::unordered_set<std::wstring>& known);
+    // The inventory files of a root and of its direct sub-folders but "s",
+    // with known as above.
+    void collectPartFiles(TWideStringList& out, std::unordered_set<std::wstring>& known);
 
     int isArchive;                // 0 a folder, 1 a folder inside an archive
     TLDDirCacheList* owner;       // the list holding the node; null for a node on its own

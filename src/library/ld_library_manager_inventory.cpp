@@ -2,6 +2,8 @@
 // the start-up validation against the cache files, and the end of the header
 // batch that writes the changed caches back.
 #include <mutex>
+#include <string>
+#include <unordered_set>
 
 #include "app/app_environment.h"
 #include "base/file_search.h"
@@ -9,6 +11,7 @@
 #include "base/logger.h"
 #include "bins/part_bin_manager.h"
 #include "ldraw/documents/ld_file.h"
+
 #include "library/ld_dir_cache.h"
 #include "library/ld_folder_cache.h"
 #include "library/ld_inventory.h"
@@ -70,9 +73,11 @@ TWideString TLDLibraryManager::inventoryCachePath(int index)
 void TLDLibraryManager::listPartFiles(TWideStringList& out)
 {
     out.clear();
+    // A file of one name is listed once, from the first root holding it.
+    std::unordered_set<std::wstring> known;
     std::lock_guard lock(openFiles.mutex);
     for (int i = 0; i < dirCaches.rootCount; i++) {
-        if (isPartsRootKind(dirCaches[i]->kind)) dirCaches[i]->collectPartFiles(out);
+        if (isPartsRootKind(dirCaches[i]->kind)) dirCaches[i]->collectPartFiles(out, known);
     }
 }
 

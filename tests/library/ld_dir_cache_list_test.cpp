@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/app_environment.h"
@@ -417,7 +418,8 @@ TEST_F(DirCaches, PartFilesAreCollectedOneLevelDeepWithoutSubParts)
     writeText(lib / "parts" / "custom" / "deeper" / "d.dat", "0\n");
     useLines({"off->" + folder(lib)});
     TWideStringList out;
-    manager.dirCaches[0]->collectPartFiles(out);
+    std::unordered_set<std::wstring> known;
+    manager.dirCaches[0]->collectPartFiles(out, known);
     std::vector<std::string> names;
     for (int i = 0; i < out.count(); i++) {
         names.push_back(out[i].toUTF8());
@@ -427,7 +429,7 @@ TEST_F(DirCaches, PartFilesAreCollectedOneLevelDeepWithoutSubParts)
     EXPECT_EQ(names, (std::vector<std::string>{"3001.dat", "3002.DAT", "custom\\c.dat"}));
     // The extension list decides; names already listed are not added again.
     manager.partInvExt.add(TWideString("txt"));
-    manager.dirCaches[0]->collectPartFiles(out);
+    manager.dirCaches[0]->collectPartFiles(out, known);
     EXPECT_EQ(out.count(), 4);
     TWideString ext;
     EXPECT_TRUE(TLDLibraryManager::isLDrawFileName(TWideString("a\\b.MPD"), ext));
