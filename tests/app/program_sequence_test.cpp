@@ -169,4 +169,44 @@ TEST(ProgramSequence, ShutdownTakesTheWindowsDownFirstAndClearsEveryManager)
     EXPECT_TRUE(log.back().ends_with("| Progress | Ending log for Vornik 1.7 Beta 2b (LNX64).")) << log.back();
 }
 
+bool hasLine(const std::vector<std::string>& lines, const std::string& ending)
+{
+    for (const std::string& line : lines) {
+        if (line.ends_with(ending)) return true;
+    }
+    return false;
+}
+
+TEST(ProgramSequence, TheShutdownBeforeExitSavesClosesStopsTheWorkersAndEndsTheLogButFreesNothing)
+{
+    vornik::test::TempDir home;
+    TScopedHome useHome(home.path());
+    TScriptedAnswers script;
+    vornik::test::TScopedGlobal<TScriptedAnswers> useScript{scriptedAnswers, &script};
+    fs::create_directories(home / "app");
+    TWideStringList files;
+    ASSERT_TRUE(appStartup(TWideString((home / "app").string() + "/", true), files));
+    const fs::path settings = fs::path(appEnv->cfgDir.toUTF8()) / "main.cfg";
+    fs::remove(settings);
+    std::vector<std::string> goneAtDestruction;
+    envMan->addGLWin(std::make_unique<TProbeWin>(goneAtDestruction));
+
+    appShutdownBeforeExit();
+    EXPECT_TRUE(goneAtDestruction.empty()) << "first gone: " << goneAtDestruction.front();
+    EXPECT_TRUE(fs::exists(settings));
+    EXPECT_EQ(std::distance(fs::directory_iterator(home / ".vornik-ipc"), fs::directory_iterator()), 0);
+    EXPECT_EQ(logger, nullptr);
+    EXPECT_EQ(logMainContext, nullptr);
+    EXPECT_NE(libMan, nullptr);
+    EXPECT_NE(editMan, nullptr);
+    const std::vector<std::string> log = logLines(home.path());
+    ASSERT_FALSE(log.empty());
+    EXPECT_TRUE(hasLine(log, "| Threads deinitialization | All threads ended."));
+    EXPECT_TRUE(log.back().ends_with("| Progress | Ending log for Vornik 1.7 Beta 2b (LNX64).")) << log.back();
+
+    // The test's own process goes on: what the process would have left goes now.
+    appShutdown();
+    for (const TManagerProbe& manager : managers) EXPECT_FALSE(manager.exists()) << manager.name;
+}
+
 }  // namespace
