@@ -121,15 +121,25 @@ std::vector<std::string> logLines(const fs::path& folder)
     return lines;
 }
 
-TEST(ProgramSequence, ShutdownTakesTheWindowsDownFirstAndClearsEveryManager)
-{
+// A start-up under a scratch home. No library is set up there: its
+// first-start questions are answered "cancel" by an empty script instead of
+// waiting on screen.
+class ProgramSequence : public testing::Test {
+protected:
+    bool start(TWideStringList& files)
+    {
+        fs::create_directories(home / "app");
+        return appStartup(TWideString((home / "app").string() + "/", true), files);
+    }
+
     vornik::test::TempDir home;
-    TScopedHome useHome(home.path());
-    // No library is set up under the scratch home: its first-start questions
-    // are answered "cancel" by an empty script instead of waiting on screen.
+    TScopedHome useHome{home.path()};
     TScriptedAnswers script;
     vornik::test::TScopedGlobal<TScriptedAnswers> useScript{scriptedAnswers, &script};
-    fs::create_directories(home / "app");
+};
+
+TEST_F(ProgramSequence, ShutdownTakesTheWindowsDownFirstAndClearsEveryManager)
+{
     // Names that cannot be made absolute (above the root, only the current
     // folder) are dropped, and the name after each is still examined; an
     // empty name stays.
@@ -141,7 +151,7 @@ TEST(ProgramSequence, ShutdownTakesTheWindowsDownFirstAndClearsEveryManager)
         files.add(TWideString(name, true));
     }
 
-    ASSERT_TRUE(appStartup(TWideString((home / "app").string() + "/", true), files));
+    ASSERT_TRUE(start(files));
     for (const TManagerProbe& manager : managers) EXPECT_TRUE(manager.exists()) << manager.name;
     // This copy holds the single-instance lock and serves its socket until shutdown.
     const fs::path channel = home / ".vornik-ipc";
@@ -177,15 +187,10 @@ bool hasLine(const std::vector<std::string>& lines, const std::string& ending)
     return false;
 }
 
-TEST(ProgramSequence, TheShutdownBeforeExitSavesClosesStopsTheWorkersAndEndsTheLogButFreesNothing)
+TEST_F(ProgramSequence, TheShutdownBeforeExitSavesClosesStopsTheWorkersAndEndsTheLogButFreesNothing)
 {
-    vornik::test::TempDir home;
-    TScopedHome useHome(home.path());
-    TScriptedAnswers script;
-    vornik::test::TScopedGlobal<TScriptedAnswers> useScript{scriptedAnswers, &script};
-    fs::create_directories(home / "app");
     TWideStringList files;
-    ASSERT_TRUE(appStartup(TWideString((home / "app").string() + "/", true), files));
+    ASSERT_TRUE(start(files));
     const fs::path settings = fs::path(appEnv->cfgDir.toUTF8()) / "main.cfg";
     fs::remove(settings);
     std::vector<std::string> goneAtDestruction;
