@@ -1,10 +1,12 @@
 // Finishing a render mesh: normals split or smoothed per vertex, the corners
 // distributed into their groups, texture coordinates, the final index arrays
 // and the donor meshes merged in.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
-#include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,11 +28,30 @@ constexpr double smoothingAngle = M_PI / 3.0;
 constexpr double percent = 100.0;
 
 // For each vertex its corners, newest first.
-std::vector<std::vector<int>> cornersPerVertex(const TRenderBuildSpace& ws, int vertexCount)
+// The corners of each vertex, the last corner first, in one array: a list
+// per vertex cost an allocation for every vertex of every part.
+struct TVertexCorners {
+    std::vector<int> offsets;   // vertex v's corners start at offsets[v] and end at offsets[v + 1]
+    std::vector<int> corners;
+
+    std::span<const int> of(int vertex) const
+    {
+        const auto v = static_cast<size_t>(vertex);
+        return std::span<const int>(corners).subspan(static_cast<size_t>(offsets[v]),
+                                                     static_cast<size_t>(offsets[v + 1] - offsets[v]));
+    }
+};
+
+TVertexCorners cornersPerVertex(const TRenderBuildSpace& ws, int vertexCount)
 {
-    std::vector<std::vector<int>> map(static_cast<size_t>(vertexCount));
+    TVertexCorners map;
+    map.offsets.assign(static_cast<size_t>(vertexCount) + 1, 0);
+    for (const TRenderBuildSpace::TCorner& corner : ws.corners) map.offsets[static_cast<size_t>(corner.vertex) + 1]++;
+    for (size_t v = 1; v < map.offsets.size(); v++) map.offsets[v] += map.offsets[v - 1];
+    map.corners.resize(ws.corners.size());
+    std::vector<int> next(map.offsets.begin(), map.offsets.end() - 1);
     for (int c = static_cast<int>(ws.corners.size()) - 1; c >= 0; c--) {
-        map[static_cast<size_t>(ws.corners[static_cast<size_t>(c)].vertex)].push_back(c);
+        map.corners[static_cast<size_t>(next[static_cast<size_t>(ws.corners[static_cast<size_t>(c)].vertex)]++)] = c;
     }
     return map;
 }
@@ -97,14 +118,16 @@ void TRenderData::splitByNormals()
 {
     if (logContext && logAdmits(logLevelProgress)) logMsg(logContext, logLevelProgress, "Generating pos/normal pairs");
     TRenderBuildSpace& ws = *workspace;
-    const std::vector<std::vector<int>> map = cornersPerVertex(ws, vertexCount);
+    const TVertexCorners map = cornersPerVertex(ws, vertexCount);
     ws.vertexNormal.assign(static_cast<size_t>(vertexCount), TVec3f());
     const int originalCount = vertexCount;
     int pairs = 0;
+    std::vector<TVec3f> found;
+    std::vector<int> vertexOf;
     for (int v = 0; v < originalCount; v++) {
-        std::vector<TVec3f> found;
-        std::vector<int> vertexOf;
-        for (int c : map[static_cast<size_t>(v)]) {
+        found.clear();
+        vertexOf.clear();
+        for (int c : map.of(v)) {
             TRenderBuildSpace::TCorner& corner = ws.corners[static_cast<size_t>(c)];
             const TVec3f& normal = ws.polygons[static_cast<size_t>(corner.polygon)].normal;
             int at = findNormal(found, normal);
@@ -134,15 +157,21 @@ void TRenderData::smoothNormals()
         logMsg(logContext, logLevelProgress, "Generating normals / smoothing geometry");
     }
     TRenderBuildSpace& ws = *workspace;
-    const std::vector<std::vector<int>> map = cornersPerVertex(ws, vertexCount);
+    const TVertexCorners map = cornersPerVertex(ws, vertexCount);
     ws.vertexNormal.assign(static_cast<size_t>(vertexCount), TVec3f());
-    std::set<uint64_t> hardEdges;
+    // Both directions of every edge line, sorted for the lookups.
+    std::vector<uint64_t> hardEdges;
+    hardEdges.reserve(ws.edges.size());
     for (size_t e = 0; e + 1 < ws.edges.size(); e += 2) {
         const int a = ws.lineVertexPoint[static_cast<size_t>(ws.edges[e])];
         const int b = ws.lineVertexPoint[static_cast<size_t>(ws.edges[e + 1])];
-        hardEdges.insert(pointPair(a, b));
-        hardEdges.insert(pointPair(b, a));
+        hardEdges.push_back(pointPair(a, b));
+        hardEdges.push_back(pointPair(b, a));
     }
+    std::sort(hardEdges.begin(), hardEdges.end());
+    const auto isHardEdge = [&hardEdges](uint64_t pair) {
+        return std::binary_search(hardEdges.begin(), hardEdges.end(), pair);
+    };
     auto cornerPoint = [&ws](int corner) {
         return ws.vertexPoint[static_cast<size_t>(ws.corners[static_cast<size_t>(corner)].vertex)];
     };
@@ -151,33 +180,39 @@ void TRenderData::smoothNormals()
     };
     const int originalCount = vertexCount;
     int made = 0;
+    // Work lists of one vertex, kept for the next: per corner (by position in
+    // its corners) the welded points its polygon's edges through the vertex
+    // lead to, whether each was followed, and the corner's group.
+    std::vector<std::array<int, 2>> edgeEnds;
+    std::vector<std::array<bool, 2>> used;
+    std::vector<int> groupOf;
+    std::vector<size_t> stack;
+    std::vector<TVec3f> distinct;
     for (int v = 0; v < originalCount; v++) {
-        const std::vector<int>& corners = map[static_cast<size_t>(v)];
+        const std::span<const int> corners = map.of(v);
         if (corners.size() == 1) {
             ws.vertexNormal[static_cast<size_t>(v)] = cornerNormal(corners[0]);
             made++;
             continue;
         }
         const int here = ws.vertexPoint[static_cast<size_t>(v)];
-        // Per corner (by position in corners): the welded points its polygon's
-        // edges through this vertex lead to.
         const size_t n = corners.size();
-        std::vector<std::vector<int>> edgeEnds(n);
+        edgeEnds.resize(n);
         for (size_t i = 0; i < n; i++) {
             const int c = corners[i];
             const TRenderBuildSpace::TPolygon& polygon =
                 ws.polygons[static_cast<size_t>(ws.corners[static_cast<size_t>(c)].polygon)];
             const int k = c - polygon.firstCorner;
             const int count = polygon.cornerCount;
-            edgeEnds[i].push_back(cornerPoint(polygon.firstCorner + (k + count - 1) % count));
-            edgeEnds[i].push_back(cornerPoint(polygon.firstCorner + (k + 1) % count));
+            edgeEnds[i] = {cornerPoint(polygon.firstCorner + (k + count - 1) % count),
+                           cornerPoint(polygon.firstCorner + (k + 1) % count)};
         }
-        std::vector<int> groupOf(n, -1);
-        std::vector<std::vector<bool>> used(n, std::vector<bool>(2, false));
+        groupOf.assign(n, -1);
+        used.assign(n, {false, false});
         int groups = 0;
         for (size_t start = 0; start < n; start++) {
             if (groupOf[start] >= 0) continue;
-            std::vector<size_t> stack{start};
+            stack.assign(1, start);
             groupOf[start] = groups;
             while (!stack.empty()) {
                 const size_t i = stack.back();
@@ -186,7 +221,7 @@ void TRenderData::smoothNormals()
                     if (used[i][p]) continue;
                     used[i][p] = true;
                     const int w = edgeEnds[i][p];
-                    if (hardEdges.count(pointPair(here, w))) continue;
+                    if (isHardEdge(pointPair(here, w))) continue;
                     for (size_t j = 0; j < n; j++) {
                         if (j == i || groupOf[j] >= 0) continue;
                         const bool shares = edgeEnds[j][0] == w || edgeEnds[j][1] == w;
@@ -199,7 +234,7 @@ void TRenderData::smoothNormals()
             groups++;
         }
         for (int g = 0; g < groups; g++) {
-            std::vector<TVec3f> distinct;
+            distinct.clear();
             for (size_t i = 0; i < n; i++) {
                 if (groupOf[i] == g && findNormal(distinct, cornerNormal(corners[i])) < 0) {
                     distinct.push_back(cornerNormal(corners[i]));
