@@ -186,6 +186,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TScopedLibrary library;
     TLDFile* again = library.open(path);
     if (!again) fuzzing::fail(loaderName, "the saved file did not open");
+    // Both texts are saved at the same point: once the views have asked their
+    // questions, whose dependency check cuts circular references.
+    walk(*again);
     const std::string secondText = joined(savedLines(*again));
     if (secondText != firstText) fuzzing::fail(loaderName, "saved text does not settle", firstText, secondText);
     return 0;
