@@ -322,7 +322,7 @@ protected:
 
     void TearDown() override
     {
-        if (program && !program->ended) EXPECT_EQ(program->close(), 0) << readText(home.path() / "output.txt");
+        if (program && !program->ended) { EXPECT_EQ(program->close(), 0) << readText(home.path() / "output.txt"); }
     }
 
     // A pointer move (and the actions), then a pause: the canvas hands moves

@@ -358,7 +358,7 @@ TEST_F(NewFileKindTest, TheKindQuestionOffersNoPartAndFlexibleKindsNeedTheirNoti
         EXPECT_EQ(env.notices, c.notices);
         EXPECT_EQ(made != nullptr, c.made);
         EXPECT_EQ(edit.sessions.count, sessionsBefore + (c.made ? 1 : 0));
-        if (made) EXPECT_EQ(edit.curSession, made);
+        if (made) { EXPECT_EQ(edit.curSession, made); }
     }
     // A never saved file cannot be reloaded: its command is off.
     edit.openFile(TWideString(), skModel, nullptr);

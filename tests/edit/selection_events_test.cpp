@@ -97,7 +97,7 @@ TEST_F(SelectionEventsTest, TheMissingFilesDialogsRequestSelectsTheirReferences)
         request.missingTarget = c.target;
         hub.post(&request);
         EXPECT_EQ(gapSession->selection.itemCount(), c.selected);
-        if (c.selected > 0) EXPECT_EQ(recorder.reasons(), std::vector<int>{scrMissing});
+        if (c.selected > 0) { EXPECT_EQ(recorder.reasons(), std::vector<int>{scrMissing}); }
     }
 }
 

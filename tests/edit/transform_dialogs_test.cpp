@@ -108,7 +108,7 @@ TEST_F(TransformDialogsTest, TheMovementIsTypedAsAPositionOrAVectorInGridCoordin
         answer("accept", c.answer);
         ASSERT_TRUE(run("editSes_selMoveDlg"));
         EXPECT_EQ(lastAsked().title, "Manual movement");
-        if (!c.rotatedGrid) EXPECT_EQ(lastAsked().value, "10 0 20");
+        if (!c.rotatedGrid) { EXPECT_EQ(lastAsked().value, "10 0 20"); }
         EXPECT_TRUE(position().sameAs(c.expected, 1e-9))
             << position().x << " " << position().y << " " << position().z;
         EXPECT_EQ(undoSteps(session), before + 1);

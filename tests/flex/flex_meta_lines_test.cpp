@@ -60,7 +60,7 @@ TEST(PathPointMetaLine, ValuesAreReadHeldToTheirRangesAndWrittenBackInFull)
         const auto point = load(c.source);
         ASSERT_NE(point, nullptr);
         EXPECT_EQ(point->state, c.state);
-        if (c.written) EXPECT_EQ(saved(*point), c.written);
+        if (c.written) { EXPECT_EQ(saved(*point), c.written); }
     }
     EXPECT_EQ(load("0 !VORNIK PATH_POINT [type=circle] [cirDir=sideways]")->props.cirDir, pcdXyCW);
 }
@@ -114,7 +114,7 @@ TEST(FlexMetaLines, EndPointsAndSectionsAreReadFixedAndWrittenBack)
         const auto point = load<TVNKPointMetaLine>(c.source);
         ASSERT_NE(point, nullptr);
         EXPECT_EQ(point->state, c.state);
-        if (c.written) EXPECT_EQ(saved(*point), c.written);
+        if (c.written) { EXPECT_EQ(saved(*point), c.written); }
     }
 
     const auto section = load<TVNKSpringSectionMetaLine>("0 !VORNIK SPRING_SECTION [windingCnt=0] [proportion=-1]");
@@ -148,7 +148,7 @@ TEST(FlexMetaLines, CapsKeepTheirPartColourAndLengthWithItsUnit)
         const auto cap = load<TVNKCapMetaLine>(c.source);
         ASSERT_NE(cap, nullptr);
         EXPECT_EQ(cap->state, c.state);
-        if (c.written) EXPECT_EQ(saved(*cap), c.written);
+        if (c.written) { EXPECT_EQ(saved(*cap), c.written); }
     }
 
     TPathCapProps mm;

@@ -141,7 +141,7 @@ TEST_F(RenderDataTest, BudgetThresholdsAndTheirMessages)
             std::snprintf(text, sizeof text, c.warning.c_str(), potential);
             EXPECT_TRUE(log.has(logLevelWarning, text)) << text;
         }
-        if (c.ok) EXPECT_EQ(data->indexing, c.indexingAfter);
+        if (c.ok) { EXPECT_EQ(data->indexing, c.indexingAfter); }
         EXPECT_EQ(log.has(logLevelInfo, "Vertex indexing disabled. Will use raw positional information as is, in "
                                         "combination with their 'flat' normals."),
                   c.ok && !c.indexingAfter);
@@ -175,8 +175,8 @@ TEST_F(RenderDataTest, LibraryThresholdsWarnThenGoRawThenRefuse)
         log.entries.clear();
         EXPECT_EQ(data.beginRawData(0, c.quads, 0, 0, true, &log), c.ok);
         EXPECT_TRUE(log.has(c.ok ? logLevelWarning : logLevelError, c.message));
-        if (c.ok) EXPECT_EQ(data.indexing, c.indexing);
-        if (c.ok) EXPECT_EQ(data.textures, c.indexing);
+        if (c.ok) { EXPECT_EQ(data.indexing, c.indexing); }
+        if (c.ok) { EXPECT_EQ(data.textures, c.indexing); }
     }
 }
 

@@ -39,7 +39,7 @@ protected:
         file = loadText("model.mpd", model);
         ASSERT_NE(file, nullptr);
         for (TLDSubFile* sub : file->subFiles) {
-            if (sub->isPartLevel) ASSERT_TRUE(sub->prepData());
+            if (sub->isPartLevel) { ASSERT_TRUE(sub->prepData()); }
             sub->state = sfReady;
         }
         main = file->subFiles[0];

@@ -35,7 +35,7 @@ TEST(EditRect, FrameAndCentreSquareFollowTheSelectionArea)
         EXPECT_EQ(rect.corners[0][0][0] - rect.frame.x, c.corner) << c.what;
         EXPECT_EQ(rect.frame.y + rect.frame.height - rect.corners[0][1][1], c.corner) << c.what;
         EXPECT_EQ(rect.centreShown, c.centreShown) << c.what;
-        if (c.centreShown) EXPECT_EQ(rect.centreSquare, c.centre) << c.what;
+        if (c.centreShown) { EXPECT_EQ(rect.centreSquare, c.centre) << c.what; }
         EXPECT_FALSE(rect.dirty) << c.what;
     }
 }

@@ -72,7 +72,7 @@ TEST(ExportFrame, FitsIntoARectangle)
         frame.fromText(c.frame);
         TRect out;
         EXPECT_EQ(frame.fitToRect(c.rect, c.atOrigin, c.margin, 0.01, out), c.needed) << c.what;
-        if (c.needed) EXPECT_EQ(out, c.out) << c.what;
+        if (c.needed) { EXPECT_EQ(out, c.out) << c.what; }
     }
 }
 

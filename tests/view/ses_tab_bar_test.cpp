@@ -180,7 +180,7 @@ TEST_F(SesTabBarTest, ColoursOfTabsAndToggles)
     EXPECT_EQ(colourOf("INFO"), &colours.editor_sesPanelOptOff);
 
     // The unavailable tab: no role, no hot cell, a click does nothing.
-    const int aniTab = strModeFirst + spmAni;
+    const int aniTab = strModeFirst + static_cast<int>(spmAni);
     EXPECT_EQ(bar.cellRole(aniTab), strNone);
     TInputState press = at(bar, aniTab, ptrLeftDown);
     bar.onMouse(press, press.x, press.y);

@@ -500,9 +500,9 @@ TEST_F(ViewKeysTest, CentreMoveKeysMoveOnlyTheSelectionCentre)
         const TVec3d shift = selPos() - before;
         const double step = session->getMoveStep(c.axis);
         EXPECT_NEAR(std::fabs(component(shift, c.axis)), step, 1e-9);
-        if (c.sign != 0) EXPECT_NEAR(component(shift, c.axis), c.sign * step, 1e-9);
+        if (c.sign != 0) { EXPECT_NEAR(component(shift, c.axis), c.sign * step, 1e-9); }
         for (int other = 0; other < 3; other++) {
-            if (other != c.axis) EXPECT_NEAR(component(shift, other), 0.0, 1e-9);
+            if (other != c.axis) { EXPECT_NEAR(component(shift, other), 0.0, 1e-9); }
         }
         deadShift += component(shift, 2);
         EXPECT_EQ(brickText(), start) << "the part stays";

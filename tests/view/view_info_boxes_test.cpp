@@ -230,7 +230,7 @@ TEST_F(ViewInfoBoxesTest, ThePartInformationPanelFollowsTheSelection)
         panel.visible = !c.shown;
         select();
         EXPECT_EQ(panel.visible, c.shown) << c.what;
-        if (c.shown) EXPECT_EQ(panel.linesInUse, 3) << c.what;
+        if (c.shown) { EXPECT_EQ(panel.linesInUse, 3) << c.what; }
     }
     // The pointer inside the view places the panel by it.
     edits.activeEditWin = &win;

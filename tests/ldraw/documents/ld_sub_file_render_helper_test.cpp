@@ -69,7 +69,7 @@ TEST_F(RenderHelperTest, PartsNotReadyAreMarkedByLoadState)
         // The request list keeps one request per sub-file.
         EXPECT_EQ(prepRequests(part), c.requests);
         // Markers sit at the placements.
-        if (c.markers.size() == 2) EXPECT_DOUBLE_EQ(helper->markers[1]->localMatrix.m[12], 30);
+        if (c.markers.size() == 2) { EXPECT_DOUBLE_EQ(helper->markers[1]->localMatrix.m[12], 30); }
     }
 }
 

@@ -108,8 +108,8 @@ TEST_F(RenderPrepTest, BfcDecisionsAndTheirMessages)
         EXPECT_EQ(main->renderData->bfcUsable, c.culled);
         const std::string text = logText();
         EXPECT_NE(text.find(c.culled ? kept : lost), std::string::npos);
-        if (!c.warning.empty()) EXPECT_NE(text.find(c.warning), std::string::npos) << c.warning;
-        if (c.culled) EXPECT_EQ(text.find("dual lighting will be used"), std::string::npos);
+        if (!c.warning.empty()) { EXPECT_NE(text.find(c.warning), std::string::npos) << c.warning; }
+        if (c.culled) { EXPECT_EQ(text.find("dual lighting will be used"), std::string::npos); }
     }
 }
 

@@ -50,7 +50,7 @@ protected:
     {
         doc = loadText("model.mpd", lines);
         for (TLDSubFile* subFile : doc->subFiles) {
-            if (subFile->isPartLevel) EXPECT_TRUE(subFile->prepData());
+            if (subFile->isPartLevel) { EXPECT_TRUE(subFile->prepData()); }
             subFile->state = sfReady;
         }
         return doc->subFiles[0];

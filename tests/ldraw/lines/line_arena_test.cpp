@@ -66,7 +66,7 @@ TEST(LineArena, LinesOutliveTheArenaAndTheirPoolsOwnerAndGoInAnyOrder)
         }
         std::shuffle(lines.begin(), lines.end(), std::mt19937(7));
         for (TLDLine* line : lines) delete line;
-        if (owner) EXPECT_EQ(owner->pagesInUse(), 0u);
+        if (owner) { EXPECT_EQ(owner->pagesInUse(), 0u); }
     }
 }
 
