@@ -18,6 +18,7 @@
 #include "base/env_man_event.h"
 #include "base/event.h"
 #include "library/ld_event.h"
+#include "library/ld_library_manager.h"
 
 wxDEFINE_EVENT(hubThreadEventType, THubThreadEvent);
 
@@ -178,6 +179,8 @@ TMainFrame::~TMainFrame()
 {
     // Waits for a cross-thread post in progress; later ones are dropped.
     setThreadEventSink(nullptr);
+    // The same for a waking result; a drain already queued goes with the frame.
+    if (libMan) libMan->setResultWaker(nullptr);
     if (appEnv && appEnv->mainWinState.window == this) {
         appEnv->mainWinState.update(false);
         appEnv->mainWinState.setWindow(nullptr);
@@ -199,6 +202,15 @@ void TMainFrame::startOpenGL()
         SetToolTip("FATAL: OpenGL not available.");
     }
     backgroundTimer.Start(backgroundTimerMs);
+    // The timer stays the drain of last resort; results are handled as they
+    // arrive, so a model's load, preparation and redraw follow each other
+    // without waiting a tick between them.
+    if (libMan) libMan->setResultWaker([this]() { CallAfter(&TMainFrame::drainJobResults); });
+}
+
+void TMainFrame::drainJobResults()
+{
+    if (envMan) envMan->onBackgroundTick();
 }
 
 void TMainFrame::canvasGone(const TGLCanvas* gone)
@@ -279,7 +291,7 @@ void TMainFrame::onInputTimer(wxTimerEvent&)
 
 void TMainFrame::onBackgroundTimer(wxTimerEvent&)
 {
-    if (envMan) envMan->onBackgroundTick();
+    drainJobResults();
 }
 
 void TMainFrame::updateTitle()

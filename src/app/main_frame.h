@@ -108,6 +108,8 @@ private:
                             const char* valueId, wxStaticText*& value);
     void onInputTimer(wxTimerEvent& event);
     void onBackgroundTimer(wxTimerEvent& event);
+    // Hands the library's job results to the environment (its background tick).
+    void drainJobResults();
     void onClose(wxCloseEvent& event);
     // Any thread: queues the event to this frame's event handler.
     void queueThreadEvent(TEvent* event) override;

@@ -3,6 +3,7 @@
 // colour table that colour references resolve against and the open files that
 // reference names resolve to.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -316,6 +317,11 @@ public:
     // Guards jobResults.
     std::mutex resultMutex;
     TOwningArray<TLDJobResult> jobResults;   // in posting order
+    // Called under resultMutex whenever a result lands in an empty list, from
+    // the posting thread: the main frame schedules a drain on the GUI thread
+    // there, so a result is handled when it arrives rather than at the next
+    // tick of the background timer. It must only schedule; null: none.
+    std::function<void()> resultWaker;
     // GUI thread: the files announced by the batch being processed.
     TGrowArray<TLDFile*> loadedFiles;
 
@@ -327,6 +333,8 @@ public:
     void postGroupResult(TPartBinGroup* group, int kind);
     // Kind 3, once initialised: appended unless one is pending.
     void postNotification(int kind);
+    // Sets or clears (null) the waker; a call in progress ends first.
+    void setResultWaker(std::function<void()> waker);
     // The same without taking resultMutex; the caller holds it.
     void addSubFileResult(TLDSubFile* subFile, int kind, int extra);
     void addJobResult(TLDSubFile* subFile, TLDInventoryEntry* entry, TPartBinGroup* group, int kind);
@@ -535,6 +543,9 @@ public:
     bool isValidLibLocation(const TWideString& path);
 
 private:
+    // Caller holds resultMutex: appends the result, waking the drain when the
+    // list was empty.
+    void appendResult(std::unique_ptr<TLDJobResult> result);
     // Queues the load of a file just registered; answers its main sub-file.
     TLDSubFile* queueNewFile(TLDFile* file);
     // Caller holds the files lock: registers a file made for a name or path

@@ -19,12 +19,25 @@ void TLDLibraryManager::addSubFileResult(TLDSubFile* subFile, int kind, int extr
     for (const TLDJobResult* pending : jobResults) {
         if (pending->subFile == subFile && pending->kind == kind) return;
     }
-    jobResults.add(std::make_unique<TLDJobResult>(TLDJobResult{subFile, nullptr, nullptr, kind, extra}));
+    appendResult(std::make_unique<TLDJobResult>(TLDJobResult{subFile, nullptr, nullptr, kind, extra}));
 }
 
 void TLDLibraryManager::addJobResult(TLDSubFile* subFile, TLDInventoryEntry* entry, TPartBinGroup* group, int kind)
 {
-    jobResults.add(std::make_unique<TLDJobResult>(TLDJobResult{subFile, entry, group, kind, 0}));
+    appendResult(std::make_unique<TLDJobResult>(TLDJobResult{subFile, entry, group, kind, 0}));
+}
+
+void TLDLibraryManager::appendResult(std::unique_ptr<TLDJobResult> result)
+{
+    const bool wasEmpty = jobResults.isEmpty();
+    jobResults.add(std::move(result));
+    if (wasEmpty && resultWaker) resultWaker();
+}
+
+void TLDLibraryManager::setResultWaker(std::function<void()> waker)
+{
+    std::lock_guard lock(resultMutex);
+    resultWaker = std::move(waker);
 }
 
 void TLDLibraryManager::postJobResult(TLDSubFile* subFile, int kind, int extra)

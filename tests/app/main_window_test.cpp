@@ -33,6 +33,8 @@
 #include "app/session_host.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
+#include "library/ld_job_result.h"
+#include "library/ld_library_manager.h"
 #include "render/render_manager.h"
 #include "script/ani_manager.h"
 #include "support/byte_files.h"
@@ -229,6 +231,27 @@ TEST_F(MainWindowTest, WithoutOpenGLInputIsIgnoredAndOnlyTheBackgroundTimerRuns)
     EXPECT_FALSE(canvas->hasPendingMove());
     EXPECT_FALSE(frame->inputTimerRuns());
     EXPECT_TRUE(frame->backgroundTimerRuns());
+}
+
+// The library's results reach the GUI thread as they come, through the waker
+// the frame hands the library once it runs, not only on the timer's ticks;
+// the frame takes the waker back when it goes.
+TEST_F(MainWindowTest, TheFrameDrainsTheLibrarysResultsWhenWokenUntilItGoes)
+{
+    TLDLibraryManager library;
+    TScopedGlobal<TLDLibraryManager> useLibrary(libMan, &library);
+    makeFrame();
+    ASSERT_TRUE(library.resultWaker);
+    library.initialised = true;
+    library.postNotification(jrColorAdded);
+    ASSERT_FALSE(library.jobResults.isEmpty());
+    EXPECT_TRUE(processToolkitUntil([&library] {
+        std::lock_guard lock(library.resultMutex);
+        return library.jobResults.isEmpty();
+    }));
+    delete frame;
+    frame = nullptr;
+    EXPECT_FALSE(library.resultWaker);
 }
 
 TEST_F(MainWindowTest, MovesWaitForTheInputTimerAndAddUp)

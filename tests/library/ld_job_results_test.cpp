@@ -53,6 +53,26 @@ TEST_F(Results, OnlySubFileResultsOfOneKindMerge)
     }
 }
 
+// The waker hears of the first result of each batch only: the drain it
+// schedules takes whatever arrives before it runs.
+TEST_F(Results, OnlyAResultLandingInAnEmptyListWakesTheDrain)
+{
+    TLDLibraryManager list;
+    TLDInventoryEntry entry;
+    int wakes = 0;
+    list.setResultWaker([&wakes] { wakes++; });
+    list.postHeaderResult(&entry, jrHeaderLoaded);
+    list.postHeaderResult(&entry, jrHeaderLoaded);
+    EXPECT_EQ(wakes, 1);
+    list.processJobResults();
+    list.postHeaderResult(&entry, jrHeaderLoaded);
+    EXPECT_EQ(wakes, 2);
+    list.processJobResults();
+    list.setResultWaker(nullptr);
+    list.postHeaderResult(&entry, jrHeaderLoaded);
+    EXPECT_EQ(wakes, 2);
+}
+
 TEST_F(Results, ColourNotificationsWaitForInitialisationAndMerge)
 {
     manager.postNotification(jrColorAdded);
