@@ -11,6 +11,7 @@
 #include "app/program/main_app.h"
 #include "app/program_version.h"
 #include "app/props_dlg_registration.h"
+#include "base/huge_page_heap.h"
 #include "edit/group_meta_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
@@ -40,6 +41,8 @@ void exitOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv)
 {
+    // Returns only when the program runs on as it is.
+    restartWithHugePageHeap(argv);
     const TMainApp::TClock::time_point started = TMainApp::TClock::now();
     // The line factory builds these folders' metas only once they are registered.
     registerSnapMetas();
