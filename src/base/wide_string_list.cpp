@@ -219,6 +219,12 @@ void TWideStringList::clear()
     clearObjects();
 }
 
+void TWideStringList::reserve(int count)
+{
+    if (count > items.capacity) items.setCapacity(count);
+    if (useObjects && count > objects.capacity) objects.setCapacity(count);
+}
+
 void TWideStringList::clearObjects()
 {
     if (useObjects) {

@@ -75,6 +75,9 @@ public:
     void delStrings(const TWideStringList& other);
     void delEmptyTail();
     void clear();
+    // Room for count items in all, so that adding up to that many never
+    // regrows the list (for lists whose length is known before they fill).
+    void reserve(int count);
     void clearObjects();
     void setUseObjects(bool on);
 

@@ -44,6 +44,9 @@ void splitLines(const TByteBuffer& data, TLines& lines, std::deque<std::string>&
     const char* text = reinterpret_cast<const char*>(data.data);
     const char* const end = text + data.size;
     if (data.size >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0) text += 3;
+    // A cache holds hundreds of thousands of lines: counted first, the list
+    // is made once instead of regrown and copied on the way.
+    lines.reserve(static_cast<size_t>(std::count(text, end, '\n')) + 1);
     while (text < end) {
         const auto* newline = static_cast<const char*>(std::memchr(text, '\n', static_cast<size_t>(end - text)));
         std::string_view line(text, static_cast<size_t>((newline ? newline : end) - text));

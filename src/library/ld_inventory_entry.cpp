@@ -193,13 +193,17 @@ void TLDInventoryEntry::readFromLines(const std::vector<std::string_view>& lines
     // otherwise add billions of them.
     const int linesLeft = static_cast<int>(lines.size()) - pos;
     const int keywordCount = std::min(number.toInt(0), std::max(linesLeft, maxKeywordsPastTheEnd));
+    // Sized to the count: the growth rule's first step would give every
+    // entry room for 32 keywords, twice over, for a handful.
     keywords.clear();
+    keywords.reserve(keywordCount);
     TWideString keyword;
     for (int i = 0; i < keywordCount; i++) {
         decodeLine(lines, pos, keyword);
         keywords.add(keyword);
     }
     keywordsLower.clear();
+    keywordsLower.reserve(keywordCount);
     keywordsLower.addStrings(keywords, -1);
 
     const TWideString folder = path.subStr(0, path.length() - name.length());

@@ -501,4 +501,18 @@ TEST(WideStringList, FailedSaveLeavesTheOldFile)
     EXPECT_EQ(files, 1);
 }
 
+TEST(WideStringList, ReservedRoomHoldsTheItemsWithoutRegrowingAndNeverShrinks)
+{
+    TWideStringList list;
+    list.reserve(3);
+    EXPECT_EQ(list.items.capacity, 3);
+    TWideString* const* buffer = list.items.items;
+    for (const char* text : {"a", "b", "c"}) list.add(TWideString(text));
+    EXPECT_EQ(list.items.items, buffer);
+    EXPECT_EQ(list.count(), 3);
+    list.reserve(1);
+    EXPECT_EQ(list.items.capacity, 3);
+    EXPECT_EQ(list[2], TWideString("c"));
+}
+
 }  // namespace
