@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "base/sanitizer_build.h"
+
 namespace {
 
 const char* const tunablesVariable = "GLIBC_TUNABLES";
@@ -13,13 +15,6 @@ const char* const hugePageTunable = "glibc.malloc.hugetlb";
 const char* const hugePageRequest = "glibc.malloc.hugetlb=1";
 const char* const hugePageModeFile = "/sys/kernel/mm/transparent_hugepage/enabled";
 const char* const ownExecutable = "/proc/self/exe";
-
-// The sanitizers replace the allocator: the tunable has nothing to act on.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool usesOwnAllocator = true;
-#else
-constexpr bool usesOwnAllocator = false;
-#endif
 
 bool setsTunable(std::string_view list, std::string_view name)
 {
@@ -58,7 +53,8 @@ bool hugePagesNeedRequest(std::string_view modeSetting)
 
 void restartWithHugePageHeap(char** argv)
 {
-    if (usesOwnAllocator || !hugePagesNeedRequest(kernelHugePageMode())) return;
+    // A sanitizer's own allocator leaves the tunable nothing to act on.
+    if (sanitizerBuild || !hugePagesNeedRequest(kernelHugePageMode())) return;
     const char* const current = std::getenv(tunablesVariable);
     const std::optional<std::string> tunables = tunablesWithHugePageHeap(current);
     if (!tunables) return;

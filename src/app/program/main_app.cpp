@@ -21,6 +21,7 @@
 #include "base/event_hub.h"
 #include "base/logger.h"
 #include "base/path_utils.h"
+#include "base/sanitizer_build.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 
@@ -30,11 +31,7 @@ const char* const appName = "Vornik 1.7 Beta 2b";
 
 // The sanitizers check for leaks and races as the process ends, so their
 // builds free everything first.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool freesEverythingAtExit = true;
-#else
-constexpr bool freesEverythingAtExit = false;
-#endif
+constexpr bool freesEverythingAtExit = sanitizerBuild;
 
 const wxCmdLineEntryDesc cmdLineDesc[] = {
     {wxCMD_LINE_PARAM, nullptr, nullptr, "Input file", wxCMD_LINE_VAL_STRING,
