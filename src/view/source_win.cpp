@@ -362,14 +362,16 @@ void TSrcWin::logShownRows()
 {
     const int rows = curView ? curView->rowCount() : 0;
     const TLDSubFile* subFile = curView && curView->session ? curView->session->subFile : nullptr;
-    if (rows == loggedRows && subFile == loggedSubFile) return;
+    const TWideString name = subFile ? subFile->name : TWideString();
+    if (rows == loggedRows && subFile == loggedSubFile && name == loggedName) return;
     loggedRows = rows;
     loggedSubFile = subFile;
+    loggedName = name;
     if (!subFile || !logAdmits(logLevelInfo)) return;
     // Where the text starts, from the canvas's top left corner, as the pointer counts.
     const int canvasHeight = envMan ? envMan->canvasHeight : 0;
     logMsg(nullptr, logLevelInfo, "Source window shows %i rows of \"%s\", %i pixels high, text from %i, %i.", rows,
-           subFile->name.toUTF8().c_str(), rowHeight, rect.x + textRect.x, canvasHeight - rect.y - rect.height + textRect.y);
+           name.toUTF8().c_str(), rowHeight, rect.x + textRect.x, canvasHeight - rect.y - rect.height + textRect.y);
 }
 
 int TSrcWin::rowAtY(int y) const

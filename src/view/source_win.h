@@ -112,5 +112,8 @@ private:
     bool iconsLooked = false;
     int loggedRows = -1;
     const TLDSubFile* loggedSubFile = nullptr;
+    // The name logged with them: a sub-file read while its file still loads
+    // is renamed when the load completes, with the same rows.
+    TWideString loggedName;
     int firstTextRow = 0;     // the row the glyph batch starts with
 };

@@ -25,6 +25,7 @@
 #include "edit/mutation_list_event.h"
 #include "edit/session_event.h"
 #include "base/event_hub.h"
+#include "base/log_main_context.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/line_path.h"
 #include "support/scoped_global.h"
@@ -421,6 +422,36 @@ TEST_F(SrcWinTest, TextFrameStartsBelowTheTitleBarOfAFloatingWindow)
         EXPECT_EQ(other.textRect.y, top + 6);
         EXPECT_EQ(other.curView, other.viewFor(session)) << "it shows the current session";
     }
+}
+
+// The log says what the window shows: a sub-file read while its file still
+// loads is renamed when the load completes, with the same rows, and the rows
+// are logged again under the new name; an unchanged layout logs nothing.
+TEST_F(SrcWinTest, TheShownRowsAreLoggedAgainUnderANewNameOnly)
+{
+    TLogMainContext mainContext;
+    vornik::test::TScopedGlobal<TLogMainContext> useMainContext(logMainContext, &mainContext);
+    const auto shownLines = [this] {
+        const std::string text = logText();
+        std::vector<std::string> lines;
+        for (size_t at = text.find("Source window shows "); at != std::string::npos;
+             at = text.find("Source window shows ", at + 1)) {
+            lines.push_back(text.substr(at, text.find('\n', at) - at));
+        }
+        return lines;
+    };
+    // The fixture's window has laid out its rows already.
+    const size_t before = shownLines().size();
+    win->relayout(true, false);
+    win->layout();
+    EXPECT_EQ(shownLines().size(), before) << "the same rows of the same name are not logged again";
+
+    session->subFile->name = TWideString("renamed.ldr");
+    win->relayout(true, false);
+    win->layout();
+    const std::vector<std::string> lines = shownLines();
+    ASSERT_EQ(lines.size(), before + 1);
+    EXPECT_NE(lines.back().find("rows of \"renamed.ldr\""), std::string::npos) << lines.back();
 }
 
 TEST_F(SrcWinTest, PointerPicksRowsIconsAndScrollBars)
