@@ -16,10 +16,22 @@ function(vornik_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# Files in one batch of a unity build.
+set(VORNIK_UNITY_BATCH_SIZE 8)
+
 # vornik_add_to_library(name): adds the calling folder's .cpp files to a
 # library made by another folder, for folders that share one library because
-# they call each other.
+# they call each other. The library's unity batches keep to one folder each:
+# the folders' vocabularies are unscoped enumerations, and two of them share
+# names, so a batch across a folder boundary would not compile.
 function(vornik_add_to_library name)
   vornik_folder_sources(sources)
   target_sources(${name} PRIVATE ${sources})
+  get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  set(index 0)
+  foreach(source IN LISTS sources)
+    math(EXPR batch "${index} / ${VORNIK_UNITY_BATCH_SIZE}")
+    set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES UNITY_GROUP "${folder}_${batch}")
+    math(EXPR index "${index} + 1")
+  endforeach()
 endfunction()

@@ -255,6 +255,7 @@ void TRenderManager::shutdown()
     conLineGSProgram.reset();
     conLineVSProgramReady = false;
     conLineGSProgramReady = false;
+    workThrottle.setAvailable(false);
     releaseFrameBuffer();
     freeTextures();
     platformUsable = false;

@@ -13,6 +13,7 @@
 #include "base/event_listener.h"
 #include "render/gl_driver_probe.h"
 #include "render/gl_frame_buffer.h"
+#include "render/gl_work_throttle.h"
 #include "render/render_material.h"
 
 class TConLineGSProgram;
@@ -204,6 +205,8 @@ public:
     std::unique_ptr<TConLineGSProgram> conLineGSProgram;
     bool conLineVSProgramReady = false;   // the vertex-shader conditional-line program was built
     bool conLineGSProgramReady = false;   // the geometry-shader conditional-line program was built
+    // Bounds the drawing queued in the driver; the model passes report their draws.
+    TGLWorkThrottle workThrottle;
 
 private:
     // The steps of the platform check, in order.

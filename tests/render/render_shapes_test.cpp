@@ -17,15 +17,15 @@
 namespace {
 
 // A 200 x 200 pixel orthographic view of -100..100 looking down -Z; depths -100..100.
-const TFrustum frustum(-100.0f, 100.0f, -100.0f, 100.0f, -100.0f, 100.0f);
+const TFrustum shapeFrustum(-100.0f, 100.0f, -100.0f, 100.0f, -100.0f, 100.0f);
 
-TPickRay rayAt(int x, int y)
+TPickRay shapeRayAt(int x, int y)
 {
     TGLViewTransform view;
-    frustum.getOrtho(view.projection);
+    shapeFrustum.getOrtho(view.projection);
     view.viewportWidth = 200;
     view.viewportHeight = 200;
-    return TPickRay(x + 100, y + 100, view, frustum, false);
+    return TPickRay(x + 100, y + 100, view, shapeFrustum, false);
 }
 
 TEST(RenderBox, CornersBoundsAndNormals)
@@ -99,13 +99,13 @@ TEST(RenderBox, PickRecordsTheNearFace)
 {
     TRenderBox box;
     box.setHalfSize(10);
-    TPickRay ray = rayAt(3, -4);
+    TPickRay ray = shapeRayAt(3, -4);
     EXPECT_TRUE(box.rayTest(ray));
     EXPECT_TRUE(box.pick(ray, 7, nullptr, 42));
     EXPECT_EQ(ray.hitId, 42);
     EXPECT_EQ(ray.hitKind, 7);
     EXPECT_NEAR(ray.bestDepth, 10.0, 1e-4);   // the face towards the viewer
-    TPickRay beside = rayAt(12, 0);           // inside the bounding sphere only
+    TPickRay beside = shapeRayAt(12, 0);           // inside the bounding sphere only
     EXPECT_FALSE(box.rayTest(beside));
     EXPECT_FALSE(box.pick(beside, 7, nullptr, 42));
 }
@@ -275,7 +275,7 @@ TEST(RenderSphere, PickAndMove)
 {
     TRenderSphere sphere;
     sphere.setup(TVec3f(0, 0, 0), 8, 5);
-    TPickRay ray = rayAt(1, 1);
+    TPickRay ray = shapeRayAt(1, 1);
     EXPECT_TRUE(sphere.rayTest(ray));
     ASSERT_TRUE(sphere.pick(ray, 3, nullptr, 9));
     EXPECT_GT(ray.bestDepth, 4.0);   // the near side of the sphere
@@ -284,7 +284,7 @@ TEST(RenderSphere, PickAndMove)
     EXPECT_FALSE(sphere.rayHit(TVec3f(0, 0, 10), TVec3f(0, 0, -10), hit, distance));
 
     // Placed away from the ray: missed; placed under it: hit.
-    TPickRay moved = rayAt(30, 0);
+    TPickRay moved = shapeRayAt(30, 0);
     EXPECT_FALSE(moved.pickShapeAt(sphere, TVec3f(0, 30, 0), 3, nullptr, 1));
     EXPECT_TRUE(moved.pickShapeAt(sphere, TVec3f(31, 1, -20), 3, nullptr, 2));
     EXPECT_EQ(moved.hitId, 2);
@@ -316,12 +316,12 @@ TEST(AxisHandleShape, EachAxisIsPickable)
     // Seen along -Z: the X and Y axes show their thin rectangles.
     const Case cases[] = {{40, 1, true}, {-30, -1, true}, {1, 45, true}, {40, 5, false}, {20, 20, false}, {60, 0, false}};
     for (const Case& c : cases) {
-        TPickRay ray = rayAt(c.x, c.y);
+        TPickRay ray = shapeRayAt(c.x, c.y);
         EXPECT_EQ(handle.rayTest(ray), c.hit) << c.x << "," << c.y;
         EXPECT_EQ(handle.pick(ray, 1, nullptr, 3000), c.hit) << c.x << "," << c.y;
     }
     handle.setHalfWidth(6);
-    TPickRay wider = rayAt(40, 5);
+    TPickRay wider = shapeRayAt(40, 5);
     EXPECT_TRUE(handle.rayTest(wider));
 }
 

@@ -20,6 +20,7 @@
 #include "render/con_line_gs_program.h"
 #include "render/con_line_vs_program.h"
 #include "render/gl_texture.h"
+#include "render/gl_work_throttle.h"
 #include "render/render_group.h"
 #include "render/render_manager.h"
 #include "render/tex_map_projection.h"
@@ -84,8 +85,9 @@ void bindFaceData(const TRenderData* mesh, bool textured, bool useVBO)
     if (textured) glTexCoordPointer(2, GL_FLOAT, 0, mesh->texCoords.items);
 }
 
-void drawFaceRange(const TRenderData* mesh, const TRenderGroup* group)
+void drawFaceRange(const TRenderData* mesh, const TRenderGroup* group, TGLWorkThrottle& throttle)
 {
+    throttle.beforeDraw(group->indexCount);
     const GLenum mode = group->kind == rgQuads ? GL_QUADS : GL_TRIANGLES;
     const void* indices = mesh->positionBuffer != 0 ? bufferOffset(group->firstIndex, sizeof(uint32_t))
                                                     : mesh->faceIndices.items + group->firstIndex;
@@ -280,6 +282,7 @@ void TLDSubFileRenderHelper::drawPasses(THotIntObj* hot, TLDSubFileRenderHelper*
     if (renMan->curMaterial != 0) renMan->applyMaterial(0);
     if (selectionTracking && !selectionByEdges && (hotLines.count > 0 || parent)) selectionBoxPass(parent);
     if (multisampling && !parent) glDisable(GL_MULTISAMPLE);
+    if (!parent) renMan->workThrottle.endFrame();
 }
 
 // ---- faces ----
@@ -331,7 +334,7 @@ void TLDSubFileRenderHelper::drawFaceGroups(TRenderItem* item, bool textured, bo
         }
         if (textured) bindGroupTexture(group, colour);
         applyColour(colour, false, transparent);
-        drawFaceRange(mesh, group);
+        drawFaceRange(mesh, group, renMan->workThrottle);
     }
 }
 
@@ -478,6 +481,7 @@ void TLDSubFileRenderHelper::drawLineGroups(TRenderItem* item, bool conditional,
         }
         const void* indices = mesh->lineDrawIndices ? static_cast<const void*>(mesh->lineDrawIndices + group->glFirst)
                                                     : bufferOffset(uint32_t(group->glFirst), sizeof(uint32_t));
+        renMan->workThrottle.beforeDraw(group->glCount);
         glDrawElements(mode, group->glCount, GL_UNSIGNED_INT, indices);
     }
     if (highlight != hlNone) glLineWidth(1.0f);

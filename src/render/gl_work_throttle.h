@@ -1,0 +1,45 @@
+#pragma once
+// TGLWorkThrottle: keeps the drawing a frame hands the driver from running
+// far ahead of what the driver has finished. A driver queues every draw until
+// it gets to it; a software renderer keeps the binned triangles of each queued
+// draw in memory, and with a large model its queue grew by a hundred megabytes
+// and more while its threads rasterised. Every `chunkIndices` indices a fence
+// marks the queue, and before the next fence is set the one before it must
+// have passed: at most two chunks wait in the driver. Without sync objects
+// (below GL 3.2 and without GL_ARB_sync) it does nothing.
+#include <cstdint>
+
+class TGLWorkThrottle {
+public:
+    // Indices drawn between two fences: enough for the driver to keep its
+    // threads busy, little enough that two chunks take only a few megabytes.
+    static constexpr int64_t chunkIndices = 100000;
+
+    // How long a wait may take: a fence that never passes (a hung device)
+    // costs memory then, not the program.
+    static constexpr uint64_t maxWaitNanoseconds = 1'000'000'000;
+
+    TGLWorkThrottle() = default;
+    TGLWorkThrottle(const TGLWorkThrottle&) = delete;
+    TGLWorkThrottle& operator=(const TGLWorkThrottle&) = delete;
+
+    // Whether the driver offers sync objects; the entry points are checked
+    // here too. With the context current.
+    void setAvailable(bool syncObjects);
+    bool isAvailable() const { return available; }
+
+    // Called before a draw of that many indices.
+    void beforeDraw(int64_t indices);
+    // Drops the fence still waiting: the frame's end hands the rest over.
+    // With the context current; also before the context goes.
+    void endFrame();
+
+    // What the throttle did since it was made, for the log and the tests.
+    int fencesSet = 0;
+    int waits = 0;
+
+private:
+    bool available = false;
+    int64_t queued = 0;    // indices drawn since the last fence
+    void* pending = nullptr;  // the last fence set (a GLsync)
+};

@@ -1,0 +1,79 @@
+// The work throttle: a fence after every chunk of indices, a wait on the one
+// before it, nothing left pending at a frame's end, and nothing at all
+// without sync objects; the platform check switches it on where the driver
+// has them and the shutdown off again.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include "render/gl_work_throttle.h"
+#include "render_test_fixture.h"
+#include "support/gl_test_context.h"
+
+namespace {
+
+using vornik::test::RenderManagerFixture;
+using vornik::test::TGLTestContext;
+
+constexpr int64_t chunk = TGLWorkThrottle::chunkIndices;
+
+class GLWorkThrottleTest : public RenderManagerFixture {
+protected:
+    void SetUp() override
+    {
+        RenderManagerFixture::SetUp();
+        ASSERT_TRUE(gl.isValid()) << gl.error();
+        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
+        TGLTestContext::takeErrors();
+    }
+
+    TGLTestContext gl{16, 16};
+};
+
+TEST_F(GLWorkThrottleTest, EveryChunkSetsAFenceAndWaitsForTheOneBefore)
+{
+    TGLWorkThrottle throttle;
+    throttle.setAvailable(true);
+    ASSERT_TRUE(throttle.isAvailable());
+    // Draws of a third of a chunk: the third reaches it.
+    const int64_t draw = chunk / 3 + 1;
+    for (int i = 0; i < 2; i++) throttle.beforeDraw(draw);
+    EXPECT_EQ(throttle.fencesSet, 0);
+    throttle.beforeDraw(draw);
+    EXPECT_EQ(throttle.fencesSet, 1);
+    EXPECT_EQ(throttle.waits, 0);
+    for (int i = 0; i < 3; i++) throttle.beforeDraw(draw);
+    EXPECT_EQ(throttle.fencesSet, 2);
+    EXPECT_EQ(throttle.waits, 1);
+
+    // A frame's end drops the pending fence and what was counted towards the next.
+    throttle.beforeDraw(draw);
+    throttle.endFrame();
+    throttle.beforeDraw(chunk - 1);
+    EXPECT_EQ(throttle.fencesSet, 2);
+    throttle.beforeDraw(1);
+    EXPECT_EQ(throttle.fencesSet, 3);
+    EXPECT_EQ(throttle.waits, 1);
+    throttle.setAvailable(false);
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+}
+
+TEST_F(GLWorkThrottleTest, WithoutSyncObjectsNothingIsSet)
+{
+    TGLWorkThrottle throttle;
+    throttle.setAvailable(false);
+    throttle.beforeDraw(3 * chunk);
+    EXPECT_FALSE(throttle.isAvailable());
+    EXPECT_EQ(throttle.fencesSet, 0);
+}
+
+TEST_F(GLWorkThrottleTest, ThePlatformCheckSwitchesItOnAndTheShutdownOff)
+{
+    ASSERT_TRUE(render.checkPlatform());
+    EXPECT_EQ(render.workThrottle.isAvailable(), render.glVersionAtLeast(3, 2) || GLEW_ARB_sync);
+    render.workThrottle.beforeDraw(chunk);
+    render.shutdown();
+    EXPECT_FALSE(render.workThrottle.isAvailable());
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+}
+
+}  // namespace
