@@ -16,7 +16,7 @@
 
 namespace {
 
-using vornik::test::RenderManagerFixture;
+using vornik::test::GLRenderManagerFixture;
 using vornik::test::TGLTestContext;
 
 struct TPixel {
@@ -27,13 +27,12 @@ struct TPixel {
     bool operator==(const TPixel&) const = default;
 };
 
-class FrameBufferTest : public RenderManagerFixture {
+class FrameBufferTest : public GLRenderManagerFixture {
 protected:
+    FrameBufferTest() : GLRenderManagerFixture(32) {}
     void SetUp() override
     {
-        RenderManagerFixture::SetUp();
-        ASSERT_TRUE(gl.isValid()) << gl.error();
-        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
+        GLRenderManagerFixture::SetUp();
         ASSERT_TRUE(render.checkPlatform());
     }
     void TearDown() override
@@ -58,7 +57,6 @@ protected:
         return {p[0], p[1], p[2], bytes == 4 ? p[3] : 255};
     }
 
-    TGLTestContext gl{32, 32};
     TGLFrameBuffer buffer;
 };
 

@@ -11,22 +11,18 @@
 
 namespace {
 
-using vornik::test::RenderManagerFixture;
+using vornik::test::GLRenderManagerFixture;
 using vornik::test::TGLTestContext;
 
 constexpr int64_t chunk = TGLWorkThrottle::chunkIndices;
 
-class GLWorkThrottleTest : public RenderManagerFixture {
+class GLWorkThrottleTest : public GLRenderManagerFixture {
 protected:
     void SetUp() override
     {
-        RenderManagerFixture::SetUp();
-        ASSERT_TRUE(gl.isValid()) << gl.error();
-        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
+        GLRenderManagerFixture::SetUp();
         TGLTestContext::takeErrors();
     }
-
-    TGLTestContext gl{16, 16};
 };
 
 TEST_F(GLWorkThrottleTest, EveryChunkSetsAFenceAndWaitsForTheOneBefore)

@@ -15,7 +15,7 @@
 
 namespace {
 
-using vornik::test::RenderManagerFixture;
+using vornik::test::GLRenderManagerFixture;
 using vornik::test::TGLTestContext;
 using vornik::test::TScopedGlobal;
 
@@ -57,14 +57,8 @@ public:
     int maxSamples = 8;
 };
 
-class PlatformCheckTest : public RenderManagerFixture {
+class PlatformCheckTest : public GLRenderManagerFixture {
 protected:
-    void SetUp() override
-    {
-        RenderManagerFixture::SetUp();
-        ASSERT_TRUE(gl.isValid()) << gl.error();
-        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
-    }
     // The programs go while the context is still there.
     void TearDown() override { render.shutdown(); }
     // The shipped shader sources, for the checks that build the programs.
@@ -80,7 +74,6 @@ protected:
         return answers;
     }
 
-    TGLTestContext gl{16, 16};
     TAppEnvironment environment{TWideString("/nowhere/")};
     TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
 };

@@ -1,7 +1,8 @@
 #pragma once
 // What the render manager's tests share: a scratch folder with the log in it,
 // a render manager installed as renMan, the hub, and an environment manager
-// that records what the render manager asks of the window list.
+// that records what the render manager asks of the window list; for the tests
+// that draw, a GL context too.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "render/render_manager.h"
+#include "support/gl_test_context.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
@@ -72,6 +74,21 @@ protected:
     TScopedGlobal<TEnvManager> useEnv{envMan, &env};
     TRenderManager render;
     TScopedGlobal<TRenderManager> useRender{renMan, &render};
+};
+
+// The same with an offscreen GL context of side x side pixels current and
+// GLEW's entry points loaded.
+class GLRenderManagerFixture : public RenderManagerFixture {
+protected:
+    explicit GLRenderManagerFixture(int side = 16) : gl(side, side) {}
+    void SetUp() override
+    {
+        RenderManagerFixture::SetUp();
+        ASSERT_TRUE(gl.isValid()) << gl.error();
+        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
+    }
+
+    TGLTestContext gl;
 };
 
 }  // namespace vornik::test
