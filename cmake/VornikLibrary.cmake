@@ -16,8 +16,10 @@ function(vornik_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# Files in one batch of a unity build.
-set(VORNIK_UNITY_BATCH_SIZE 8)
+# Files in one batch of vornik_core's unity build: with batches that keep to
+# one folder, nine files a batch give about as many batches as eight did
+# across folders.
+set(VORNIK_UNITY_BATCH_SIZE 9)
 
 # vornik_add_to_library(name): adds the calling folder's .cpp files to a
 # library made by another folder, for folders that share one library because

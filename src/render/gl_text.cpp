@@ -3,11 +3,10 @@
 #include <GL/glew.h>
 
 #include "render/font_face.h"
+#include "render/gl_texture.h"
 
 namespace {
 
-// Texels fall on pixels when glyphs are drawn half a pixel down and left.
-constexpr float texelShift = -0.5f;
 // An elided text ends in this many dots.
 constexpr int elisionDots = 2;
 

@@ -14,9 +14,6 @@
 
 namespace {
 
-// Texels fall on pixels when the image is drawn half a pixel down and left.
-constexpr float texelShift = -0.5f;
-
 // Restores the unpack alignment a caller had, after rows were sent unpadded.
 class TUnpackAlignment {
 public:

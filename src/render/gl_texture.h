@@ -10,6 +10,10 @@
 class TImage;
 class TRect;
 
+// Texels fall on pixels when a texture (a picture, a glyph page) is drawn half
+// a pixel down and left.
+inline constexpr float texelShift = -0.5f;
+
 class TGLTexture {
 public:
     TGLTexture() = default;

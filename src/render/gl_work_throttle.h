@@ -11,9 +11,11 @@
 
 class TGLWorkThrottle {
 public:
-    // Indices drawn between two fences: enough for the driver to keep its
-    // threads busy, little enough that two chunks take only a few megabytes.
-    static constexpr int64_t chunkIndices = 100000;
+    // Indices drawn between two fences. Each fence ends the driver's batch,
+    // and a software renderer then loads and stores its whole multisampled
+    // frame once more: much smaller chunks cost time on large models, much
+    // larger ones give back the memory.
+    static constexpr int64_t chunkIndices = 300000;
 
     // How long a wait may take: a fence that never passes (a hung device)
     // costs memory then, not the program.
