@@ -36,7 +36,7 @@ public:
     // With the context current; also before the context goes.
     void endFrame();
 
-    // What the throttle did since it was made, for the log and the tests.
+    // What the throttle did since it was made, for the tests.
     int fencesSet = 0;
     int waits = 0;
 
