@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/wide_string_list.h"
 #include "library/ld_dir_cache.h"
@@ -33,14 +34,15 @@ public:
     bool ready = false;
 };
 
-// Where the deflated data of one archive entry lies in the archive's memory.
+// The deflated data of one archive entry, read from the archive.
 struct TEntryData {
+    std::vector<unsigned char> buffer;  // holds the bytes, behind the local header
     const unsigned char* bytes = nullptr;
     size_t size = 0;           // compressed size
     int64_t declaredSize = 0;  // size once inflated
 };
 
-// Finds the entry's deflated data in the mapped archive; false when the
+// Reads the entry's deflated data from the archive; false when the
 // entry is unknown or not deflated (a stored entry costs nothing to read
 // whole, and its checksum is then checked), or its headers or sizes do not fit
 // inside the archive.
@@ -51,7 +53,7 @@ bool locateEntryData(const TLDLibLocation& location, const TWideString& entryNam
     if (index < 0) return false;
     const TLDZipEntry& entry = location.index.entry(index);
     if (entry.method != zipMethodDeflated || entry.compressedSize > UINT_MAX) return false;
-    const unsigned char* bytes = location.findEntryData(index);
+    const unsigned char* bytes = location.readEntryData(index, out.buffer);
     if (!bytes) return false;
     out.bytes = bytes;
     out.size = static_cast<size_t>(entry.compressedSize);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -39,7 +40,7 @@ TLDLibLocation::TLDLibLocation(const TWideString& archivePath) : path(archivePat
     modTime = getFileModTime(path);
     // Nodes inside a closed archive still get paths of their own.
     fullRoot = path + TWideString("/");
-    readable = mapArchive() && indexEntries();
+    readable = openArchive() && indexEntries();
     if (!isOpen()) {
         logMsg(nullptr, logLevelError, "Could not open compressed file \"%s\".", path.toUTF8().c_str());
         return;
@@ -61,23 +62,53 @@ TLDLibLocation::TLDLibLocation(const TWideString& archivePath) : path(archivePat
 
 TLDLibLocation::~TLDLibLocation()
 {
-    if (mapped) munmap(const_cast<unsigned char*>(mapped), mappedSize);
+    if (file >= 0) close(file);
 }
 
-bool TLDLibLocation::mapArchive()
+bool TLDLibLocation::openArchive()
 {
-    const int fd = open(path.toUTF8().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    file = open(path.toUTF8().c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        void* region = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (region != MAP_FAILED) {
-            mapped = static_cast<const unsigned char*>(region);
-            mappedSize = static_cast<size_t>(info.st_size);
-        }
+    if (fstat(file, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        fileSize = static_cast<uint64_t>(info.st_size);
+        return true;
     }
-    close(fd);
-    return mapped != nullptr;
+    close(file);
+    file = -1;
+    return false;
+}
+
+size_t TLDLibLocation::readAt(uint64_t offset, unsigned char* out, size_t count) const
+{
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t got = pread(file, out + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
+void TLDLibLocation::readEntrySpan(const TLDZipEntry& entry, std::vector<unsigned char>& span,
+                                   TLDZipEntry& local) const
+{
+    local = entry;
+    local.localOffset = 0;
+    span.clear();
+    if (entry.localOffset >= fileSize) return;
+    const uint64_t available = fileSize - entry.localOffset;
+    span.resize(static_cast<size_t>(std::min<uint64_t>(zipLocalHeaderSize, available)));
+    span.resize(readAt(entry.localOffset, span.data(), span.size()));
+    if (span.size() < zipLocalHeaderSize) return;
+    const uint64_t header = zipLocalHeaderLength(span.data());
+    // Data that would run past the end of the file is damaged whatever it
+    // holds: the header alone tells so.
+    const bool dataFits = header <= available && entry.compressedSize <= available - header;
+    span.resize(static_cast<size_t>(std::min(dataFits ? header + entry.compressedSize : header, available)));
+    unsigned char* const rest = span.data() + zipLocalHeaderSize;
+    span.resize(zipLocalHeaderSize + readAt(entry.localOffset + zipLocalHeaderSize, rest, span.size() - zipLocalHeaderSize));
 }
 
 namespace {
@@ -152,11 +183,18 @@ bool TLDLibLocation::indexName(TLDZipEntry& entry, std::string& name) const
 
 bool TLDLibLocation::indexEntries()
 {
+    void* region = mmap(nullptr, static_cast<size_t>(fileSize), PROT_READ, MAP_PRIVATE, file, 0);
+    if (region == MAP_FAILED) return false;
     std::vector<TLDZipEntry> directory;
-    if (!readZipDirectory(mapped, mappedSize, directory)) return false;
-    const bool complete = index.build(std::move(directory), [this](TLDZipEntry& entry, std::string& name) {
-        return indexName(entry, name);
-    });
+    bool complete = true;
+    const bool found = readZipDirectory(static_cast<const unsigned char*>(region), static_cast<size_t>(fileSize), directory);
+    if (found) {
+        complete = index.build(std::move(directory), [this](TLDZipEntry& entry, std::string& name) {
+            return indexName(entry, name);
+        });
+    }
+    munmap(region, static_cast<size_t>(fileSize));
+    if (!found) return false;
     if (!complete) {
         logMsg(nullptr, logLevelWarning, "The names of \"%s\" are too long together; only the first %i are used.",
                path.toUTF8().c_str(), index.count());
@@ -248,10 +286,12 @@ int TLDLibLocation::findEntry(TWideString& name) const
     return found;
 }
 
-const unsigned char* TLDLibLocation::findEntryData(int position) const
+const unsigned char* TLDLibLocation::readEntryData(int position, std::vector<unsigned char>& buffer) const
 {
     if (position < 0 || position >= index.count()) return nullptr;
-    return findZipEntryData(mapped, mappedSize, index.entry(position));
+    TLDZipEntry local;
+    readEntrySpan(index.entry(position), buffer, local);
+    return findZipEntryData(buffer.data(), buffer.size(), local);
 }
 
 bool TLDLibLocation::readZipEntry(const TWideString& name, TByteBuffer& data, bool relativeToRoot,
@@ -267,7 +307,10 @@ bool TLDLibLocation::readZipEntry(const TWideString& name, TByteBuffer& data, bo
         }
         return false;
     }
-    const TLDZipExtract result = extractZipEntry(mapped, mappedSize, index.entry(found), data);
+    std::vector<unsigned char> span;
+    TLDZipEntry local;
+    readEntrySpan(index.entry(found), span, local);
+    const TLDZipExtract result = extractZipEntry(span.data(), span.size(), local, data);
     if (result == zxUnsupported) {
         if (log && logAdmits(logLevelError)) {
             logMsg(log, logLevelError, "Could not decompress data from file \"%s\".", path.toUTF8().c_str());

@@ -1,11 +1,14 @@
 #pragma once
 // TLDLibLocation: one opened zip archive (a zipped library or shadow library)
-// with a sorted index of its entries. The archive is mapped into memory and
-// its index does not change after opening, so any number of threads look
-// names up and read entries at once, without a lock.
+// with a sorted index of its entries. The archive is mapped into memory only
+// while its directory is indexed; entries are read from the file with
+// positioned reads, so the program holds no pages of the archive once an
+// entry is read. The index does not change after opening, so any number of
+// threads look names up and read entries at once, without a lock.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
@@ -45,9 +48,10 @@ public:
     bool readZipLines(const TWideString& name, TWideStringList& lines, TWideString* fullName, TLogContext* log,
                       bool logMissing) const;
     // The raw (stored or deflated) bytes of the entry at a position of `index`
-    // inside the mapped archive; null when its headers disagree or it does
-    // not lie inside the archive.
-    const unsigned char* findEntryData(int position) const;
+    // (entry.compressedSize of them), read into buffer behind the entry's
+    // local header; null when its headers disagree or it does not lie inside
+    // the archive.
+    const unsigned char* readEntryData(int position, std::vector<unsigned char>& buffer) const;
     // Copies the entry (relative to the internal root) as bytes to the file at
     // destination; on failure errorText says why and the answer is false.
     bool extractEntryToFile(const TWideString& name, const TWideString& destination, TWideString& errorText) const;
@@ -62,11 +66,18 @@ public:
     bool rootFound = false;     // a "p" or "parts" folder was found
 
 private:
-    // Maps the archive file; false when it cannot be opened or is empty.
-    bool mapArchive();
-    // Reads the central directory into the index; false when the archive has
-    // none.
+    // Opens the archive file for reading; false when it cannot be opened or
+    // is empty.
+    bool openArchive();
+    // Reads the central directory into the index, with the archive mapped
+    // meanwhile; false when the archive has none.
     bool indexEntries();
+    // Reads the entry's local header, name, extra field and data into span,
+    // which ends early where the file does (the data is left out when it
+    // would run past the end); local gets the entry as it lies in span.
+    void readEntrySpan(const TLDZipEntry& entry, std::vector<unsigned char>& span, TLDZipEntry& local) const;
+    // Reads count bytes at offset; the bytes read, fewer where the file ends.
+    size_t readAt(uint64_t offset, unsigned char* out, size_t count) const;
     // The index's name (UTF-8) of a directory entry: "\" read as "/", leading
     // "./" dropped, a trailing "/" dropped (making it a folder). False
     // (logged) for a name that leads out of the archive, and for an empty one.
@@ -79,7 +90,7 @@ private:
     void visitFolder(const TWideString& prefix, Visit visit) const;
     bool findRootBelow(const TWideString& prefix, TWideString& root, int depth) const;
 
-    const unsigned char* mapped = nullptr;
-    size_t mappedSize = 0;
+    int file = -1;           // open for reading while the location lives
+    uint64_t fileSize = 0;
     bool readable = false;
 };

@@ -20,7 +20,6 @@ constexpr size_t endSize = 22;
 constexpr size_t zip64LocatorSize = 20;
 constexpr size_t zip64EndSize = 56;
 constexpr size_t centralSize = 46;
-constexpr size_t localSize = 30;
 constexpr size_t maxCommentSize = 0xFFFF;
 // A 32-bit field holding this value has its real value in the Zip64 extra field.
 constexpr uint32_t inZip64Extra = 0xFFFFFFFF;
@@ -159,6 +158,11 @@ bool readCentralHeader(const unsigned char* archive, uint64_t& at, uint64_t end,
 
 }  // namespace
 
+size_t zipLocalHeaderLength(const unsigned char* header)
+{
+    return zipLocalHeaderSize + get16(header + 26) + get16(header + 28);
+}
+
 bool readZipDirectory(const unsigned char* archive, size_t archiveSize, std::vector<TLDZipEntry>& entries)
 {
     entries.clear();
@@ -189,10 +193,10 @@ namespace {
 TLDZipExtract checkLocalHeader(const unsigned char* archive, size_t archiveSize, const TLDZipEntry& entry,
                                uint64_t& dataAt)
 {
-    if (entry.localOffset > archiveSize || archiveSize - entry.localOffset < localSize) return zxUnsupported;
+    if (entry.localOffset > archiveSize || archiveSize - entry.localOffset < zipLocalHeaderSize) return zxUnsupported;
     const unsigned char* header = archive + entry.localOffset;
     if (get32(header) != localSignature) return zxUnsupported;
-    dataAt = entry.localOffset + localSize + get16(header + 26) + get16(header + 28);
+    dataAt = entry.localOffset + zipLocalHeaderLength(header);
     if (dataAt > archiveSize) return zxDamaged;
     if (get16(header + 8) != entry.method) return zxDamaged;
     if (get16(header + 6) & flagDescriptor) return zxOk;

@@ -1,6 +1,7 @@
 #pragma once
-// Reading a zip archive that lies whole in memory: its central directory, and
-// one entry's data. Nothing here keeps state, so any number of threads may
+// Reading a zip archive that lies in memory: its central directory, and one
+// entry's data, from the archive whole or from a copy of the entry's own
+// bytes (its local header at the start). Nothing here keeps state, so any number of threads may
 // extract entries of the same archive at once.
 #include <cstddef>
 #include <vector>
@@ -14,6 +15,13 @@ class TByteBuffer;
 // zip archive; a directory damaged part way gives the entries before the
 // damage.
 bool readZipDirectory(const unsigned char* archive, size_t archiveSize, std::vector<TLDZipEntry>& entries);
+
+// The fixed part of an entry's local header, which says how long the name and
+// extra field behind it are.
+constexpr size_t zipLocalHeaderSize = 30;
+// The whole local header with its name and extra field; header holds the
+// fixed part.
+size_t zipLocalHeaderLength(const unsigned char* header);
 
 // Results of extractZipEntry.
 enum TLDZipExtract : int {

@@ -11,7 +11,7 @@ constexpr uint16_t zipMethodStored = 0;
 constexpr uint16_t zipMethodDeflated = 8;
 
 struct TLDZipEntry {
-    std::string_view rawName;   // bytes of the name inside the archive's memory
+    std::string_view rawName;   // bytes of the name inside the archive's memory, while it is read
     uint64_t localOffset = 0;   // of the entry's local header
     uint64_t compressedSize = 0;
     uint64_t size = 0;          // declared size of the data

@@ -19,7 +19,7 @@ public:
     // gives the record's index name ("/" separators, no trailing "/", UTF-8)
     // in the scratch string name, and may mend the record; a record it
     // answers false for is left out. False when the names outgrow the index
-    // (it then holds those before).
+    // (it then holds those before). The records' raw names are not kept.
     template <class NameOf>
     bool build(std::vector<TLDZipEntry>&& entries, NameOf nameOf);
 
@@ -86,5 +86,8 @@ bool TLDZipIndex::build(std::vector<TLDZipEntry>&& entries, NameOf nameOf)
         if (nameOf(directory[position], name)) complete = add(static_cast<uint32_t>(position), name);
     }
     sort();
+    // The names live in `names` now: nothing points into the archive's
+    // memory, which its owner may let go once the index is built.
+    for (TLDZipEntry& entry : directory) entry.rawName = {};
     return complete;
 }

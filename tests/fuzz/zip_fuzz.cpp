@@ -8,6 +8,7 @@
 // again by a lookup of itself.
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "base/byte_buffer.h"
 #include "base/wide_string_list.h"
@@ -42,7 +43,8 @@ void readEntries(const TLDLibLocation& location)
     TByteBuffer data;
     TWideStringList lines;
     for (int i = 0; i < location.index.count() && i < maxEntriesRead; i++) {
-        location.findEntryData(i);
+        std::vector<unsigned char> buffer;
+        location.readEntryData(i, buffer);
         const TWideString entry = location.index.name(i);
         location.readZipEntry(entry, data, false, nullptr, nullptr, true);
         TWideString name = entry.subStr(location.internalRoot.length());

@@ -683,6 +683,22 @@ TEST_F(Inventories, HeadersAreReadUpToTheirFirstContentLine)
     }
 }
 
+TEST_F(Inventories, ReadingAHeaderLeavesNoPagesOfTheArchiveInMemory)
+{
+    {
+        wxFFileOutputStream file(wxString::FromUTF8((dir / "lib.zip").string()));
+        wxZipOutputStream zip(file, 9);
+        zip.PutNextEntry(wxString("parts/part.dat"));
+        zip.Write("0 A part\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 s.dat\n", 45);
+        zip.Close();
+    }
+    TLDLibraryManager& current = newManager({"off -> " + (dir / "lib.zip").string()});
+    THeaderLineList lines;
+    ASSERT_TRUE(readLibraryHeader(*current.dirCaches[0], TWideString("part.dat"), lines, nullptr));
+    EXPECT_EQ(listTexts(lines), (std::vector<std::string>{"0 A part"}));
+    EXPECT_EQ(vornik::test::mappedResidentKiB(dir / "lib.zip"), 0);
+}
+
 TEST_F(Inventories, ADamagedArchiveEntryIsNotTakenAsItsHeader)
 {
     // Long enough for the archive to deflate it rather than store it.

@@ -241,6 +241,20 @@ TEST_F(LibLocation, EntriesAreReadSideBySide)
     EXPECT_EQ(wrong, std::vector<int>(8, 0));
 }
 
+TEST_F(LibLocation, ReadEntriesLeaveNoPagesOfTheArchiveInMemory)
+{
+    // A megabyte of entries: read through a mapping, its pages would stay.
+    std::vector<vornik::test::TEntrySpec> entries;
+    for (char fill : {'a', 'b', 'c', 'd'}) {
+        entries.push_back({std::string("parts/") + fill + ".dat", std::string(256 * 1024, fill)});
+    }
+    const auto path = dir / "big.zip";
+    writeZip(path, entries);
+    TLDLibLocation archive(widePath(path));
+    for (const auto& entry : entries) EXPECT_EQ(read(archive, entry.name.c_str()), entry.bytes) << entry.name;
+    EXPECT_EQ(vornik::test::mappedResidentKiB(path), 0);
+}
+
 TEST_F(LibLocation, FolderListingsComeFromTheIndex)
 {
     const auto path = dir / "list.zip";

@@ -87,7 +87,11 @@ TEST(ZipIndexOrder, BuildSortsLikeAStableSortOfTheFoldedNames)
         names.push_back(whole.substr(0, random() % (whole.size() + 1)));
     }
     std::vector<TLDZipEntry> entries(names.size());
-    for (size_t i = 0; i < names.size(); i++) entries[i].rawName = names[i];
+    // Each record is told apart by its offset, the archive position of its name.
+    for (size_t i = 0; i < names.size(); i++) {
+        entries[i].rawName = names[i];
+        entries[i].localOffset = i;
+    }
     TLDZipIndex index;
     ASSERT_TRUE(index.build(std::move(entries), [](const TLDZipEntry& entry, std::string& name) {
         name.assign(entry.rawName);
@@ -101,7 +105,7 @@ TEST(ZipIndexOrder, BuildSortsLikeAStableSortOfTheFoldedNames)
     });
     ASSERT_EQ(index.count(), static_cast<int>(names.size()));
     for (int i = 0; i < index.count(); i++) {
-        ASSERT_EQ(index.entry(i).rawName.data(), names[expected[static_cast<size_t>(i)]].data()) << "at " << i;
+        ASSERT_EQ(index.entry(i).localOffset, expected[static_cast<size_t>(i)]) << "at " << i;
     }
 }
 

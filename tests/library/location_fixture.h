@@ -6,6 +6,7 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,26 @@ inline std::string readText(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Kilobytes of the program's mappings of the file that are resident now.
+inline long mappedResidentKiB(const std::filesystem::path& path)
+{
+    std::ifstream smaps("/proc/self/smaps");
+    const std::string name = " " + path.string();
+    long total = 0;
+    bool inFile = false;
+    std::string line;
+    while (std::getline(smaps, line)) {
+        // A mapping starts with its address range in lower-case hex; its
+        // fields follow, each named with a capital.
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && !std::isupper(line[0])) {
+            inFile = line.ends_with(name);
+        } else if (inFile && line.starts_with("Rss:")) {
+            total += std::stol(line.substr(4));
+        }
+    }
+    return total;
 }
 
 // One archive entry: a name ending with "/" is written as a folder entry.
