@@ -19,6 +19,7 @@
 #include "app/win_state.h"
 #include "base/event_listener.h"
 #include "base/grow_array.h"
+#include "base/heap_release.h"
 #include "base/rect.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
@@ -391,9 +392,16 @@ public:
     // pending (settleFileChanges) or the user cancels saving the open files;
     // otherwise a zoomed edit area is unzoomed first.
     bool queryClose();
-    // The main frame's 100 ms timer: the workers' job results are collected,
-    // and when there were any the windows waiting for them are redrawn.
+    // The workers' job results are collected (as they arrive, and on the main
+    // frame's timer), and when there were any the windows waiting for them
+    // are redrawn.
     void onBackgroundTick();
+    // After the canvas drew a frame: the first frame once the workers are
+    // idle after a burst of results gives the heap's free pages back to the
+    // system. Drawing the results frees their staging copies, so the release
+    // waits for the frame.
+    void afterFrame();
+    TIdleHeapRelease heapRelease;
     // Shows (on) or clears a busy message; while one is shown the pointer
     // is the wait cursor.
     void setBusyText(bool on, const TWideString& text);

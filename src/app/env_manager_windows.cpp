@@ -358,6 +358,12 @@ void TEnvManager::onBackgroundTick()
     }
 }
 
+void TEnvManager::afterFrame()
+{
+    if (!libMan) return;
+    heapRelease.afterFrame(libMan->changeCount, libMan->backgroundWorkPending());
+}
+
 void TEnvManager::setBusyText(bool on, const TWideString& text)
 {
     busyText = on ? text : TWideString();

@@ -260,6 +260,7 @@ void TGLCanvas::onPaint(wxPaintEvent&)
     glContextLeave();
     const double elapsed = popTimer();
     if (TMainFrame* owner = frame()) owner->showRenderTime(elapsed);
+    if (envMan) envMan->afterFrame();
     if (onFrameShown) onFrameShown();
 }
 

@@ -343,6 +343,9 @@ public:
     // batch brought. True when the batch completed a load, queued a render
     // preparation or finished one.
     bool processJobResults();
+    // Whether the workers have work queued or running, or results wait to be
+    // processed, which may bring more.
+    bool backgroundWorkPending();
     // GUI thread, when a header batch has finished: the inventories complete,
     // the changed ones are written to their cache files, and the part bin
     // starts its background sync (also when nothing changed).

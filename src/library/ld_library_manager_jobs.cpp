@@ -123,6 +123,15 @@ void handleResult(TLDLibraryManager& manager, const TLDJobResult& result, TBatch
 
 }  // namespace
 
+bool TLDLibraryManager::backgroundWorkPending()
+{
+    {
+        std::lock_guard lock(resultMutex);
+        if (!jobResults.isEmpty()) return true;
+    }
+    return threadManager && threadManager->isBusy();
+}
+
 bool TLDLibraryManager::processJobResults()
 {
     // The batch is taken out first and handled without the lock: handling
