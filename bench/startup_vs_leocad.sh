@@ -33,6 +33,22 @@ mkdir -p "$scratch/vornik/.vornik" "$scratch/leocad"
 printf '<LDrawPaths>\noff->%s\n' "$library" > "$scratch/vornik/.vornik/main.cfg"
 export GDK_BACKEND=x11 NO_AT_BRIDGE=1
 
+# A user's home has the parts inventory cache from an earlier run. A run that
+# ends at its first frame ends before the inventory's header loads do, and
+# never writes it: one run without that flag writes it, then is stopped.
+prime_inventory() {
+  env -u XDG_RUNTIME_DIR HOME="$scratch/vornik" VORNIK_DIALOG_ANSWERS=/dev/null \
+    "$vornik" "$data/models/car.mpd" > /dev/null 2>&1 &
+  local pid=$!
+  for ((wait = 0; wait < 600; wait++)); do
+    [ -s "$scratch/vornik/.vornik/parts.inv" ] && break
+    sleep 0.5
+  done
+  kill "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  [ -s "$scratch/vornik/.vornik/parts.inv" ] || { echo "vornik wrote no parts inventory" >&2; exit 1; }
+}
+
 # Runs the command under /usr/bin/time -v; prints "wall_seconds max_rss_kB",
 # the command's output left in $scratch/out.txt.
 measure() {
@@ -58,6 +74,7 @@ spread() {
   sort -g | awk '{ v[NR] = $1 } END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'
 }
 
+prime_inventory
 for model in "${models[@]}"; do
   run_vornik "$model" > /dev/null
   run_leocad "$model" > /dev/null
