@@ -333,6 +333,21 @@ TEST_F(LibLocation, EntryWhoseDataDisagreesWithItsSizeIsAnErrorNotAnOverrun)
     EXPECT_GE(logCount("bad.zip"), 6);
 }
 
+TEST_F(LibLocation, ArchiveCutShortWhileOpenGivesDamagedEntries)
+{
+    const auto path = dir / "cut.zip";
+    writeZip(path, {{"parts/first.dat", std::string(64 * 1024, 'a')}, {"parts/last.dat", std::string(64 * 1024, 'b')}});
+    TLDLibLocation archive(widePath(path));
+    ASSERT_TRUE(archive.isOpen());
+    // Another program rewrites the archive in place; the index still
+    // describes the old one.
+    std::filesystem::resize_file(path, 32 * 1024);
+    EXPECT_EQ(read(archive, "parts/first.dat"), "<failed>");
+    EXPECT_EQ(read(archive, "parts/last.dat"), "<failed>");
+    EXPECT_TRUE(logHas("Entry \"parts/first.dat\" of \"" + path.string() + "\" is damaged"));
+    EXPECT_TRUE(logHas("Could not decompress data from file \"" + path.string() + "\"."));
+}
+
 TEST_F(LibLocation, UnreadableArchiveStaysClosedAndAnswersNothing)
 {
     writeText(dir / "text.zip", "this is no archive at all");
