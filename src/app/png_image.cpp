@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "base/byte_buffer.h"
 #include "base/file_utils.h"
@@ -18,6 +19,10 @@ constexpr int pngHeaderSize = 24;
 // The pattern of a picture whose file no longer decodes: a diagonal cross.
 constexpr int brokenPicturePattern = 2;
 const unsigned char pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+// The toolkit sets up a thread's log switch on its first use there, and its
+// image handlers are shared, without a guard against two threads doing it at
+// once: the workers decode pictures one at a time.
+std::mutex toolkitDecode;
 
 unsigned readBigEndian(const unsigned char* bytes)
 {
@@ -103,6 +108,7 @@ bool TPNGImage::loadFromMemory(const unsigned char* bytes, int size)
     if (!admitsDecoding(bytes, size)) return false;
     wxImage picture;
     {
+        const std::lock_guard lock(toolkitDecode);
         // The toolkit would report a damaged picture in a message box.
         wxLogNull quiet;
         wxMemoryInputStream stream(bytes, static_cast<size_t>(size));
