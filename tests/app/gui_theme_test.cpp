@@ -21,6 +21,8 @@
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "base/file_utils.h"
+#include "base/ini_file.h"
+#include "base/ini_key_group.h"
 #include "base/log_section.h"
 #include "render/image.h"
 #include "support/scoped_global.h"
@@ -455,8 +457,47 @@ TEST_F(GuiThemeTest, TheShippedPicturesAreTheScriptsOwn)
     }
     // Nothing shipped that the script no longer draws.
     int shippedCount = 0;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) shippedCount += entry.is_regular_file();
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
+        shippedCount += entry.is_regular_file() && entry.path().extension() == ".png";
+    }
     EXPECT_EQ(shippedCount, compared);
+}
+
+// The shipped template file writes out the built-in theme, every colour,
+// face list and font role of it, so a new user's main.gui changes nothing
+// until it is edited.
+TEST_F(GuiThemeTest, TheShippedTemplateFileHoldsTheBuiltInTheme)
+{
+    const fs::path gui = dir / "gui";
+    TAppEnvironment env{themeText(dir.path())};
+    TSeedState state;
+    {
+        TLogSection section(logLevelProgress, TLogSection::endSuccess, "%s", "gui folder check");
+        ASSERT_TRUE(env.syncSeed(section, themeText(VORNIK_GUI_SEED), themeText(gui) + themeText("/"), state));
+    }
+    const TWideString path = themeText(gui / "default" / "main.gui");
+    TIniFile file;
+    ASSERT_TRUE(file.loadFromFile(path));
+    EXPECT_EQ(file.getKeyGroup(themeText("colors"))->keys.count(), int(sizeof(TGuiColors) / sizeof(TVec4f)));
+    EXPECT_EQ(file.getKeyGroup(themeText("fontNames"))->keys.count(), int(theme.fonts.faceLists.size()));
+    EXPECT_EQ(file.getKeyGroup(themeText("fonts"))->keys.count(), int(theme.fonts.roles().size()));
+
+    TGuiTheme read;
+    ASSERT_TRUE(read.fileIO(path, false));
+#define VORNIK_GUI_COLOR(name, r, g, b, a, readsAlpha) expectThemeColor(read.colors.name, theme.colors.name, #name);
+#include "app/gui_color_list.h"
+#undef VORNIK_GUI_COLOR
+    ASSERT_EQ(read.fonts.faceLists.size(), theme.fonts.faceLists.size());
+    for (const TGuiFaceList& list : theme.fonts.faceLists) {
+        const std::string name = list.name.toUTF8();
+        EXPECT_EQ(faceNamesOf(read.fonts, name.c_str()), faceNamesOf(theme.fonts, name.c_str())) << name;
+    }
+    const std::vector<TGuiFontDef*> builtIn = theme.fonts.roles();
+    const std::vector<TGuiFontDef*> roles = read.fonts.roles();
+    for (size_t i = 0; i < roles.size(); i++) {
+        EXPECT_EQ(roles[i]->faceListName, builtIn[i]->faceListName) << roles[i]->roleName;
+        EXPECT_EQ(roles[i]->size, builtIn[i]->size) << roles[i]->roleName;
+    }
 }
 
 }  // namespace
