@@ -51,7 +51,9 @@ std::vector<std::string> lines(const std::string& text)
 TEST(VornikStartup, OpensTheCommandLineModelsAndEndsTheLogOnQuit)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
-    const fs::path models = data / "models";
+    // The program takes the current folder as the system gives it, links
+    // resolved, so a data folder reached through a link is named that way.
+    const fs::path models = fs::canonical(data / "models");
     const fs::path library = data / "ldraw" / "complete.zip";
     struct Case {
         const char* name;
