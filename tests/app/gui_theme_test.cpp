@@ -78,6 +78,16 @@ protected:
         return theme.fileIO(themeText(dir / "main.gui"), false);
     }
 
+    // Unpacks the seed archive the build made for the "gui" folder into the
+    // folder, as a new user's first start does.
+    bool unpackShippedSeed(const fs::path& folder)
+    {
+        TAppEnvironment env{themeText(dir.path())};
+        TSeedState state;
+        TLogSection section(logLevelProgress, TLogSection::endSuccess, "%s", "gui folder check");
+        return env.syncSeed(section, themeText(VORNIK_GUI_SEED), themeText(folder) + themeText("/"), state);
+    }
+
     TempDir dir;
     vornik::test::TScopedLog log;
     TGuiTheme theme;
@@ -356,12 +366,7 @@ TEST_F(GuiThemeTest, TheShippedSeedHoldsEveryPictureTheWindowsAskFor)
 {
     const fs::path gui = dir / "gui";
     fs::create_directories(gui);
-    TAppEnvironment env{themeText(dir.path())};
-    TSeedState state;
-    {
-        TLogSection section(logLevelProgress, TLogSection::endSuccess, "%s", "gui folder check");
-        ASSERT_TRUE(env.syncSeed(section, themeText(VORNIK_GUI_SEED), themeText(gui) + themeText("/"), state));
-    }
+    ASSERT_TRUE(unpackShippedSeed(gui));
     theme.setTemplateFolders(themeText(gui) + themeText("/"), themeText("default"));
     struct Case {
         std::string what;
@@ -432,12 +437,7 @@ TEST_F(GuiThemeTest, TheShippedPicturesAreTheScriptsOwn)
     const fs::path shipped = dir / "shipped";
     const fs::path drawn = dir / "drawn";
     fs::create_directories(shipped);
-    TAppEnvironment env{themeText(dir.path())};
-    TSeedState state;
-    {
-        TLogSection section(logLevelProgress, TLogSection::endSuccess, "%s", "gui folder check");
-        ASSERT_TRUE(env.syncSeed(section, themeText(VORNIK_GUI_SEED), themeText(shipped) + themeText("/"), state));
-    }
+    ASSERT_TRUE(unpackShippedSeed(shipped));
     const std::string command = "python3 '" + std::string(VORNIK_SOURCE_DIR) + "/scripts/make_gui_images.py' '" +
                                 (drawn / "default").string() + "' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -469,12 +469,7 @@ TEST_F(GuiThemeTest, TheShippedPicturesAreTheScriptsOwn)
 TEST_F(GuiThemeTest, TheShippedTemplateFileHoldsTheBuiltInTheme)
 {
     const fs::path gui = dir / "gui";
-    TAppEnvironment env{themeText(dir.path())};
-    TSeedState state;
-    {
-        TLogSection section(logLevelProgress, TLogSection::endSuccess, "%s", "gui folder check");
-        ASSERT_TRUE(env.syncSeed(section, themeText(VORNIK_GUI_SEED), themeText(gui) + themeText("/"), state));
-    }
+    ASSERT_TRUE(unpackShippedSeed(gui));
     const TWideString path = themeText(gui / "default" / "main.gui");
     TIniFile file;
     ASSERT_TRUE(file.loadFromFile(path));
