@@ -235,20 +235,6 @@ struct TShownRows {
     int y = 0;
 };
 
-// The picture once it has stopped changing.
-TWindowPicture settledPicture(const TRunningProgram& program)
-{
-    TWindowPicture last = program.picture();
-    waitFor([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        TWindowPicture next = program.picture();
-        const bool settled = !next.pixels.empty() && next.pixels == last.pixels;
-        last = std::move(next);
-        return settled;
-    });
-    return last;
-}
-
 // Keeps the picture under the name in the folder VORNIK_KEEP_SHOTS names.
 void keepShot(const TWindowPicture& picture, const std::string& name)
 {
@@ -302,7 +288,7 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
         return drawn;
     };
     waitFor([&] { return drawnIn(program.picture()) > modelPixels / 5; });
-    const TWindowPicture before = settledPicture(program);
+    const TWindowPicture before = program.settledPicture();
     keepShot(before, "edit_area_loaded.png");
     ASSERT_GE(before.width, area.right());
     ASSERT_GE(before.height, area.bottom());
@@ -345,7 +331,7 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_TRUE(program.pointer(partX, partY, "click 1"));
     ASSERT_TRUE(waitFor([&] { return program.logHas("Selection now holds 1 items."); })) << program.log();
-    const TWindowPicture after = settledPicture(program);
+    const TWindowPicture after = program.settledPicture();
     keepShot(after, "edit_area_selected.png");
     for (const int side : {24, 32}) EXPECT_FALSE(showsMissingImageCross(after, side)) << side << " pixels";
 
@@ -424,7 +410,7 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     // darkens; the rows of the step before it keep theirs.
     ASSERT_TRUE(xdotool("key Prior"));
     ASSERT_TRUE(waitFor([&] { return program.logHas("Session panel label shows \"Step 8/"); })) << program.log();
-    const TWindowPicture stepped = settledPicture(program);
+    const TWindowPicture stepped = program.settledPicture();
     keepShot(stepped, "edit_area_step_back.png");
     int bandRows = 0;
     for (int row = 0; row < roomRows; row++) {

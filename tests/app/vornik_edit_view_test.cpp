@@ -92,10 +92,10 @@ struct TEditAreaShot {
     static constexpr int solidRadius = 3;
 };
 
-TEditAreaShot shoot(const TRunningProgram& program)
+TEditAreaShot shoot(const TWindowPicture& picture)
 {
     TEditAreaShot shot;
-    shot.picture = program.picture();
+    shot.picture = picture;
     if (shot.picture.width <= editAreaLeft + editAreaMargin) return shot;
     shot.area = {editAreaLeft, editAreaTop, shot.picture.width - editAreaMargin,
                  shot.picture.height - statusBarHeight};
@@ -121,20 +121,14 @@ TEditAreaShot shoot(const TRunningProgram& program)
     return shot;
 }
 
-// The shot once the picture has stopped changing and shows a model (more
-// than the origin mark drawn while it loads).
+// The shot once the program has drawn what it was asked and shows a model
+// (more than the origin mark drawn while it loads).
 TEditAreaShot settledShot(const TRunningProgram& program)
 {
-    TEditAreaShot last = shoot(program);
-    waitFor([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        TEditAreaShot next = shoot(program);
-        const bool settled = next.count * minimumModelShare > int(next.mask.size()) &&
-                             next.picture.pixels == last.picture.pixels;
-        last = std::move(next);
-        return settled;
-    });
-    return last;
+    return shoot(program.settledPicture([](const TWindowPicture& shown) {
+        const TEditAreaShot shot = shoot(shown);
+        return shot.count * minimumModelShare > int(shot.mask.size());
+    }));
 }
 
 // The share of the pixels set in either shot that are set in both.

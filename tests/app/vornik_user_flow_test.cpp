@@ -126,23 +126,16 @@ TMask withoutLines(const TMask& mask)
 
 size_t setCount(const TMask& mask) { return size_t(std::count(mask.set.begin(), mask.set.end(), true)); }
 
-// The edit area's silhouette once the picture has stopped changing and shows
-// a model (more than the origin mark drawn while it loads).
+// The edit area's silhouette once the program has drawn what it was asked
+// and shows a model (more than the origin mark drawn while it loads).
 TMask settledMask(const TRunningProgram& program)
 {
-    TWindowPicture last = program.picture();
-    TMask mask = editAreaMask(last);
-    waitFor(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            TWindowPicture next = program.picture();
-            const bool same = next.pixels == last.pixels;
-            last = std::move(next);
-            mask = editAreaMask(last);
-            return same && setCount(mask) * minimumModelShare > mask.set.size();
+    return editAreaMask(program.settledPicture(
+        [](const TWindowPicture& shown) {
+            const TMask mask = editAreaMask(shown);
+            return setCount(mask) * minimumModelShare > mask.set.size();
         },
-        modelWait);
-    return mask;
+        modelWait));
 }
 
 std::vector<std::string> linesOf(const std::string& text)

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -193,6 +194,52 @@ public:
         return picture;
     }
 
+    // The processor time all the program's threads have used so far, in
+    // clock ticks; -1 once it has gone.
+    long cpuTicks() const
+    {
+        const std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
+        // The command name in parentheses may hold spaces; the fields after it
+        // start with the state, and the user and system times are the 12th and 13th.
+        const size_t nameEnd = stat.rfind(')');
+        if (nameEnd == std::string::npos) return -1;
+        std::istringstream fields(stat.substr(nameEnd + 1));
+        std::string field;
+        for (int skipped = 0; skipped < userTimeField && fields >> field; skipped++) {
+        }
+        long user = 0;
+        long system = 0;
+        return fields >> user >> system ? user + system : -1;
+    }
+
+    // The picture once the program has done what its input asked: it stays
+    // the same over a pause in which the program hardly used the processor
+    // (a frame of a large model takes longer than the pause under the
+    // sanitizers, and meanwhile the old frame stays on screen), and it passes
+    // the check, when one is given. The last picture when that does not come
+    // within the limit.
+    TWindowPicture settledPicture(const std::function<bool(const TWindowPicture&)>& shows = {},
+                                  std::chrono::steady_clock::duration limit = std::chrono::minutes(1)) const
+    {
+        const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+        const long busyTicks = ticksPerSecond * settlePause.count() / busyShare / 1000;
+        TWindowPicture last = picture();
+        long ticks = cpuTicks();
+        waitFor(
+            [&] {
+                std::this_thread::sleep_for(settlePause);
+                TWindowPicture next = picture();
+                const long nextTicks = cpuTicks();
+                const bool idle = nextTicks >= 0 && nextTicks - ticks < busyTicks;
+                const bool same = !next.pixels.empty() && next.pixels == last.pixels;
+                last = std::move(next);
+                ticks = nextTicks;
+                return idle && same && (!shows || shows(last));
+            },
+            limit);
+        return last;
+    }
+
     // Where the window, the pointer and the keyboard focus are now, for a
     // failure message when input seems not to arrive.
     std::string describeScreen() const
@@ -267,6 +314,14 @@ public:
 
     // Whether the run's log file holds the text.
     bool logHas(const std::string& text) const { return log().find(text) != std::string::npos; }
+
+    // How long a settled picture stays the same, and the share (1 / n) of it
+    // the program may spend on the processor meanwhile: its timers take a
+    // few hundredths, drawing takes all of it.
+    static constexpr std::chrono::milliseconds settlePause{400};
+    static constexpr long busyShare = 4;
+    // The fields of /proc/<pid>/stat between the command name and the user time.
+    static constexpr int userTimeField = 11;
 
     std::filesystem::path home;
     pid_t pid = -1;
