@@ -14,9 +14,11 @@ namespace {
 constexpr int stepLabelChannels[] = {sesPanelChannelLoadingStarted, sesPanelChannelReady,
                                      hubChannelCurSessionChanged, sesPanelChannelStep, sesPanelChannelIntMode};
 
+// The level is asked only once the load is over: until then the loader's
+// thread sets up the content that answers it.
 bool stepLabelWanted(const TEditManagerSession* session)
 {
-    return session && session->subFile && session->subFile->getLevel() == slModel && !session->isLoading();
+    return session && session->subFile && !session->isLoading() && session->subFile->getLevel() == slModel;
 }
 
 }  // namespace

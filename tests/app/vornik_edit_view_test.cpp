@@ -488,8 +488,7 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
         const int x = int(std::lround(centreX + pinProbeReach * dx));
         const int y = int(std::lround(centreY));
         ASSERT_TRUE(pointer(x, y));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        if (newYellow(program->picture(), cross.picture, near) < minimumOutline) continue;
+        if (newYellow(program->settledPicture(), cross.picture, near) < minimumOutline) continue;
         ASSERT_TRUE(pointer(x, y, "mousedown 1"));
         for (int step = 1; step <= pinDragSteps; step++) {
             const double reach = pinProbeReach + double(step) / pinDragSteps;

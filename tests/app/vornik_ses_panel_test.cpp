@@ -89,10 +89,10 @@ TEST(VornikSesPanel, AModelOnTheCommandLineShowsItsStepsAndItsTabsUnderThePointe
     const std::string shown = log.substr(log.find(tabs), log.find('\n', log.find(tabs)) - log.find(tabs));
     EXPECT_NE(shown.find("DOC | BXCHG"), std::string::npos) << shown;
     // The picture is taken once the paint that laid the bar out has reached the screen.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const TWindowPicture laidOut = program.settledPicture();
     program.screenshot("session_panel_tabs.png");
     // The step label's text is drawn over the edit view's frame, not just its box.
-    EXPECT_GT(textPixels(program.picture(), area), 0);
+    EXPECT_GT(textPixels(laidOut, area), 0);
 
     // Leaving the bar collapses it to the name again.
     ASSERT_TRUE(program.pointer(area.x + area.width / 2, area.y + area.height / 2));

@@ -2,11 +2,13 @@
 // their box sizes and anchors, and the panel's hit test and pointer routing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/input_state.h"
 #include "base/env_man_event.h"
+#include "flex/content_handler.h"
 #include "render/font_face.h"
 #include "view/edit_ses_panel.h"
 #include "view/edit_ses_panel_label.h"
@@ -25,6 +27,18 @@ std::string lineOf(TEditSesPanelLabel& label)
     label.getLine(text, 0);
     return text.toUTF8();
 }
+
+// A model's content that counts how often its level is asked.
+class TCountingHandler : public TContentHandler {
+public:
+    explicit TCountingHandler(TLDSubFile* subFile) : TContentHandler(subFile) {}
+    int getLevel() const override
+    {
+        asked++;
+        return slModel;
+    }
+    mutable int asked = 0;
+};
 
 class SesPanelLabelsTest : public vornik::test::SesPanelFixture {
 protected:
@@ -71,6 +85,26 @@ TEST_F(SesPanelLabelsTest, StepAndLoadingLabelsFollowTheCurrentSession)
         model->state = sfReady;
         part->state = sfReady;
     }
+}
+
+// The loader's thread sets up a loading model's content: the step label
+// asks it nothing until the load is over.
+TEST_F(SesPanelLabelsTest, TheStepLabelLeavesALoadingModelsContentAlone)
+{
+    auto handler = std::make_unique<TCountingHandler>(model);
+    const TCountingHandler& content = *handler;
+    model->contentHandler = std::move(handler);
+    TSesStepItem step(area);
+    model->state = sfLoading;
+    makeCurrent(session);
+    EXPECT_FALSE(step.visible);
+    EXPECT_EQ(content.asked, 0);
+
+    model->state = sfReady;
+    makeCurrent(session);
+    EXPECT_TRUE(step.visible);
+    EXPECT_GT(content.asked, 0);
+    model->contentHandler.reset();
 }
 
 TEST_F(SesPanelLabelsTest, LoadingLabelInformsButTakesNoClicks)
