@@ -13,6 +13,8 @@ packages=(
   xdotool
   # the clipboard seen from outside the program
   xclip
+  # what a stalled program's threads are doing, in a GUI test's failure report
+  gdb
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev python3
   # the scene export tests read Collada back with a real XML parser and

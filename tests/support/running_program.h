@@ -134,17 +134,36 @@ public:
         // Input is taken once OpenGL runs. The splash window of the same
         // process is gone by then, so the search below cannot find it.
         if (!waitFor([this] { return logHas("Initializing render manager | done"); })) {
+            reportStall("OpenGL did not start");
             return 0;
         }
         const std::string found = commandOutput("timeout 60 xdotool search --sync --onlyvisible --pid " +
                                                 std::to_string(pid) + " 2>/dev/null | head -1");
         window = std::strtoul(found.c_str(), nullptr, 10);
-        if (window == 0) return 0;
+        if (window == 0) {
+            reportStall("no window of the program came on screen");
+            return 0;
+        }
         const std::string geometry = commandOutput("xdotool getwindowgeometry --shell " + std::to_string(window));
         if (std::sscanf(geometry.c_str(), "WINDOW=%*u X=%d Y=%d", &left, &top) != 2) return 0;
         // Without a window manager the keyboard focus is given by hand.
         if (!xdotool("windowfocus --sync " + std::to_string(window))) return 0;
         return window;
+    }
+
+    // Writes why the program is not where the test waits for it, with the end
+    // of its log and what each of its threads is doing, for the failure the
+    // test then reports.
+    void reportStall(const std::string& what) const
+    {
+        const std::string log = this->log();
+        const size_t tail = log.size() > stallLogTail ? log.size() - stallLogTail : 0;
+        const std::string threads = commandOutput("timeout 60 gdb -p " + std::to_string(pid) +
+                                                  " -batch -ex 'thread apply all bt 20' 2>&1 | grep -E '^(Thread|#)'");
+        const std::string windows = commandOutput("for w in $(timeout 10 xdotool search --pid " + std::to_string(pid) +
+                                                  "); do xdotool getwindowname $w getwindowgeometry $w; done 2>&1");
+        std::fprintf(stderr, "%s.\nThe end of its log:\n%s\nIts windows, shown or not:\n%s\nIts threads:\n%s\n", what.c_str(),
+                     log.substr(tail).c_str(), windows.c_str(), threads.c_str());
     }
 
     // A pointer move to the canvas point (x, y from the canvas's top-left
@@ -322,6 +341,8 @@ public:
     static constexpr long busyShare = 4;
     // The fields of /proc/<pid>/stat between the command name and the user time.
     static constexpr int userTimeField = 11;
+    // How much of the log's end a stall report shows.
+    static constexpr size_t stallLogTail = 4000;
 
     std::filesystem::path home;
     pid_t pid = -1;
