@@ -223,9 +223,8 @@ public:
         const size_t nameEnd = stat.rfind(')');
         if (nameEnd == std::string::npos) return -1;
         std::istringstream fields(stat.substr(nameEnd + 1));
-        std::string field;
-        for (int skipped = 0; skipped < userTimeField && fields >> field; skipped++) {
-        }
+        std::string skipped;
+        for (int field = 0; field < userTimeField; field++) fields >> skipped;
         long user = 0;
         long system = 0;
         return fields >> user >> system ? user + system : -1;
