@@ -96,6 +96,22 @@ int64_t getFileModTime(const TWideString& path)
     return time;
 }
 
+TFileStamp getFileStamp(const TWideString& path)
+{
+    std::string name = path.toUTF8();
+    if (!name.empty() && name.back() == '/') name.pop_back();
+    struct stat info;
+    if (name.empty() || stat(name.c_str(), &info) != 0) return TFileStamp();
+    constexpr int64_t nanosPerSecond = 1000000000;
+    TFileStamp stamp;
+    stamp.exists = true;
+    stamp.modTime = static_cast<int64_t>(info.st_mtim.tv_sec) * nanosPerSecond + info.st_mtim.tv_nsec;
+    stamp.size = static_cast<int64_t>(info.st_size);
+    stamp.device = static_cast<uint64_t>(info.st_dev);
+    stamp.inode = static_cast<uint64_t>(info.st_ino);
+    return stamp;
+}
+
 bool copyFile(const std::string& source, const std::string& dest)
 {
     FilePtr in(std::fopen(source.c_str(), "rb"));

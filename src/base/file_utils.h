@@ -28,6 +28,24 @@ bool setFileTime(int64_t time, const std::string& path, bool setModTime);
 // Modification time of a file or folder, a trailing '/' ignored; 0 for '',
 // '/' or a path that cannot be examined.
 int64_t getFileModTime(const TWideString& path);
+
+// What the system tells of a file that changes whenever the file is written:
+// the modification time to the nanosecond (a file written again within the
+// second it was read in keeps its whole-second time), the size, and which
+// file it is (a program that saves by renaming a new file over the old one
+// leaves another inode). Attributes alone (mode, owner) are not part of it.
+struct TFileStamp {
+    bool exists = false;   // the path could be examined; all else is 0 when not
+    int64_t modTime = 0;   // nanoseconds since the epoch
+    int64_t size = 0;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+
+    bool operator==(const TFileStamp&) const = default;
+};
+// The stamp of a file or folder, a trailing '/' ignored; an empty stamp for
+// '', '/' or a path that cannot be examined.
+TFileStamp getFileStamp(const TWideString& path);
 // Byte copy in blocks; true only when every block was read and written whole.
 bool copyFile(const std::string& source, const std::string& dest);
 // Copy, keep the modification time, remove the source. Works across file

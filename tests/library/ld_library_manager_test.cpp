@@ -313,7 +313,7 @@ TEST_F(OpenFiles, OutsideChangesAreClaimedOnlyForChangedOpenFiles)
     manager.onEvent(&unchanged);
     EXPECT_TRUE(unchanged.handlers.isEmpty());
 
-    model->file->fileTime -= 10;   // as if the disk had a newer copy
+    model->file->fileStamp.modTime -= 10;   // as if the disk had another copy
     TFileChangeNotice changed(house, 1);
     manager.onEvent(&changed);
     ASSERT_EQ(changed.handlers.count, 1);

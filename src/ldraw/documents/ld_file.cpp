@@ -1,7 +1,5 @@
 #include "ldraw/documents/ld_file.h"
 
-#include <ctime>
-
 #include "base/file_utils.h"
 #include "library/ld_dir_cache.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -25,8 +23,7 @@ bool isOfficialLocation(int locationKind) { return locationKind == lkOffLibPrims
 
 TLDFile::TLDFile(const TWideString& fullPath, const TWideString& libName, int locationKind, int newKind,
                  bool isNew, bool headerOnly, const TSubFileHeaderProps* headerProps, TLDDirCache* dirCache)
-    : locationKind(locationKind), dirCache(dirCache), headerOnly(headerOnly), fileTime(std::time(nullptr)),
-      shadowTime(fileTime)
+    : locationKind(locationKind), dirCache(dirCache), headerOnly(headerOnly)
 {
     const int slash = fullPath.findLastOf(TWideString("/"));
     folder = fullPath.subStr(0, slash + 1);
@@ -38,12 +35,15 @@ TLDFile::TLDFile(const TWideString& fullPath, const TWideString& libName, int lo
         loaded = true;
         mainChanged = true;
         needsSave = true;
+        // A new file is loaded as it is: whatever another program writes to
+        // its path from now on is a change on disk.
+        updateFileStamps();
     }
     createMainSubFile(newKind, headerProps);
 }
 
 TLDFile::TLDFile(const TWideString& name, int kind)
-    : fileName(name), loaded(true), isPlaceholder(true), fileTime(std::time(nullptr)), shadowTime(fileTime)
+    : fileName(name), loaded(true), isPlaceholder(true)
 {
     createMainSubFile(kind, nullptr);
 }
@@ -117,21 +117,33 @@ bool TLDFile::isChangedOnDisk(bool checkMain, bool checkShadow) const
 {
     if (!loaded || fileName.isEmpty()) return false;
     // Content read from a zip archive has no time of its own.
+    // Any difference counts, not only a later time: the stamp is taken to the
+    // nanosecond, and a file put back from an older copy changed all the same.
     if (checkMain && !(dirCache && dirCache->isArchive)) {
-        const int64_t time = getFileModTime(folder + fileName);
-        if (time != 0 && time > fileTime) return true;
+        const TFileStamp stamp = mainDiskStamp();
+        if (stamp.exists && stamp != fileStamp) return true;
     }
     if (checkShadow && dirCache && dirCache->hasFolderShadow()) {
-        const int64_t time = getFileModTime(shadowPath);
-        if (time != 0 && time > shadowTime) return true;
+        const TFileStamp stamp = shadowDiskStamp();
+        if (stamp.exists && stamp != shadowStamp) return true;
     }
     return false;
 }
 
-void TLDFile::updateFileTimes()
+TFileStamp TLDFile::mainDiskStamp() const
 {
-    fileTime = dirCache && dirCache->isArchive ? 0 : getFileModTime(folder + fileName);
-    shadowTime = dirCache && dirCache->hasFolderShadow() ? getFileModTime(shadowPath) : 0;
+    return dirCache && dirCache->isArchive ? TFileStamp() : getFileStamp(folder + fileName);
+}
+
+TFileStamp TLDFile::shadowDiskStamp() const
+{
+    return dirCache && dirCache->hasFolderShadow() ? getFileStamp(shadowPath) : TFileStamp();
+}
+
+void TLDFile::updateFileStamps()
+{
+    fileStamp = mainDiskStamp();
+    shadowStamp = shadowDiskStamp();
 }
 
 void TLDFile::forwardEvent(TEvent* event)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/file_utils.h"
 #include "base/grow_array.h"
 #include "base/wide_string.h"
 #include "ldraw/documents/ld_line_list.h"
@@ -79,10 +80,11 @@ public:
     bool isBusy() const;
     // True when any sub-file is held by an editing session.
     bool isInSession() const;
-    // Whether the file or its shadow file changed on disk since the last load or save.
+    // Whether the file or its shadow file changed on disk since the last load
+    // or save: its stamp now differs from the one recorded then.
     bool isChangedOnDisk(bool checkMain, bool checkShadow) const;
-    // fileTime and shadowTime from the disk.
-    void updateFileTimes();
+    // fileStamp and shadowStamp from the disk.
+    void updateFileStamps();
     // Hands a library event to every line while the file is loaded.
     void forwardEvent(TEvent* event);
     // Tells every line to stop listening (before a reload).
@@ -345,8 +347,12 @@ public:
     bool shadowChanged = false;
     bool needsSave = false;    // an edit (not only a parse correction) is unsaved
     bool isMPD = false;
-    int64_t fileTime = 0;      // modification time at the last load or save
-    int64_t shadowTime = 0;
+    // The disk stamps of folder + fileName and of shadowPath as the last load
+    // read them or the last save left them; empty for content in a zip
+    // archive, for a file without a shadow file in a folder, and for a file
+    // given a new path.
+    TFileStamp fileStamp;
+    TFileStamp shadowStamp;
     TLDLineList lines;
     TLDSubFileList subFiles;                 // element 0 is the main sub-file
     std::vector<std::unique_ptr<TLDSubFile>> deletedSubFiles;   // removed by editing, kept for undo
@@ -366,4 +372,8 @@ private:
     // Loading: appends the shadow marker and, when the shadow file can be read
     // and every own line may be combined with it, the shadow file's lines.
     void appendShadowLines(TLogFileSection* logSection, TWideStringList& text);
+    // The stamps the disk has now for folder + fileName and for shadowPath,
+    // empty where fileStamp and shadowStamp stay empty.
+    TFileStamp mainDiskStamp() const;
+    TFileStamp shadowDiskStamp() const;
 };

@@ -73,8 +73,13 @@ private:
 
 bool TLDFile::load(TLineArena* arena)
 {
-    fileTime = 0;
-    shadowTime = 0;
+    // The stamps are taken before anything is read: a change another program
+    // makes while the text is read and its lines are made differs from them,
+    // so it is still offered for a reload once the load is over.
+    const TFileStamp mainBefore = mainDiskStamp();
+    const TFileStamp shadowBefore = shadowDiskStamp();
+    fileStamp = TFileStamp();
+    shadowStamp = TFileStamp();
     TLogFileSection logSection(headerOnly ? "LDraw file header load" : "LDraw file load", folder + fileName);
 
     std::unique_ptr<TWideStringList> text(headerOnly ? new THeaderLineList() : new TWideStringList());
@@ -118,7 +123,10 @@ bool TLDFile::load(TLineArena* arena)
         for (TLDSubFile* subFile : subFiles) subFile->resolveRefs(&logSection, true);
     }
     text.reset();
-    if (readOk) updateFileTimes();
+    if (readOk) {
+        fileStamp = mainBefore;
+        shadowStamp = shadowBefore;
+    }
     return readOk;
 }
 

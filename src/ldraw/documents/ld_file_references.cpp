@@ -17,7 +17,7 @@ void TLDFile::setPath(const TWideString& fullPath, bool notify)
     if (newFolder == folder && newName == fileName) return;
     if (libMan) libMan->setFileWatch(this, false);
     const int oldLocationKind = locationKind;
-    fileTime = 0;
+    fileStamp = TFileStamp();
     mainChanged = true;
     needsSave = true;
     writeNames([&] {

@@ -173,7 +173,7 @@ bool TLDFile::save(bool addToRecentFiles, TWideString* errorText, int* resultCod
 
     finishSave(run.mainUnsaved, run.shadowUnsaved);
     if (addToRecentFiles && libMan) libMan->addRecentFile(path);
-    updateFileTimes();
+    updateFileStamps();
     if (resultCode) *resultCode = run.code();
     return true;
 }
@@ -187,7 +187,7 @@ bool TLDFile::saveShadowContent(TWideString* errorText)
     if (!writeShadowPart(*this, run, text)) return false;
     // The main content is not written here: it keeps its flags and lines.
     finishSave(true, run.shadowUnsaved);
-    updateFileTimes();
+    updateFileStamps();
     return !run.shadowUnsaved;
 }
 

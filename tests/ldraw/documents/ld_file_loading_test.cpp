@@ -3,6 +3,13 @@
 // their unique names, and opening a file through the library manager.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +68,26 @@ std::vector<std::string> problemsIn(const std::string& log)
     }
     return out;
 }
+
+// Gives the file a modification time to the nanosecond.
+void setWriteTime(const std::filesystem::path& path, int64_t seconds, long nanoseconds)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds), nanoseconds}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+// A real folder that reads a file as any folder does, and then, as if another
+// program saved the file that moment, appends a line to it.
+class TFolderWrittenAfterReading : public TLDFolderCache {
+public:
+    using TLDFolderCache::TLDFolderCache;
+    bool readLines(const TWideString& name, TWideStringList& lines, TLogContext* log) override
+    {
+        const bool read = TLDFolderCache::readLines(name, lines, log);
+        std::ofstream((path + name).toUTF8(), std::ios::app) << "0 // written by another program\r\n";
+        return read;
+    }
+};
 
 class LoadingTest : public vornik::test::DocumentFixture {
 protected:
@@ -235,7 +262,7 @@ TEST_F(LoadingTest, UnreadableFileEndsInReadFailure)
     EXPECT_EQ(file->lines.count, 0);
     EXPECT_EQ(file->subFiles.count, 1);
     EXPECT_EQ(file->subFiles[0]->state, sfReadFail);
-    EXPECT_EQ(file->fileTime, 0);
+    EXPECT_FALSE(file->fileStamp.exists);
     EXPECT_EQ(problems(), (std::vector<std::string>{"error@0: Could not open or read from file."}));
 }
 
@@ -245,7 +272,80 @@ TEST_F(LoadingTest, CorrectedLinesMarkTheFileChanged)
     TLDFile* file = loadText("corrected.ldr", {"3 24 0 0 0 1 0 0 0 1 0"});
     EXPECT_TRUE(file->mainChanged);
     EXPECT_FALSE(file->needsSave);
-    EXPECT_GT(file->fileTime, 0);
+    EXPECT_TRUE(file->fileStamp.exists);
+}
+
+// Another program writes the file right after it was loaded, within the
+// second of its last write: whole seconds see no change there. Each case sets
+// the file's times itself, so none depends on when it runs.
+TEST_F(LoadingTest, AnyWriteAfterTheLoadIsAChangeOnDiskAndAttributesAreNot)
+{
+    constexpr int64_t writtenAt = 1700000000;
+    constexpr long halfSecond = 500000000;
+    const std::string text = crlfText({"0 Model", brickRef});
+    const std::string sameSize = crlfText({"0 Mod3l", brickRef});
+    const std::filesystem::path model = dir / "model.ldr";
+    const std::filesystem::path copy = dir / "copy.ldr";
+    const auto append = [&] { std::ofstream(model, std::ios::app) << "0 // more\r\n"; };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool changed;
+    } cases[] = {
+        {"untouched", [] {}, false},
+        {"only its mode changed",
+         [&] { std::filesystem::permissions(model, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write); },
+         false},
+        {"appended to in the same second",
+         [&] {
+             append();
+             setWriteTime(model, writtenAt, halfSecond);
+         },
+         true},
+        {"appended to, its time set back",
+         [&] {
+             append();
+             setWriteTime(model, writtenAt, 0);
+         },
+         true},
+        {"rewritten to the same size in the same second",
+         [&] {
+             writeBytes(model, sameSize);
+             setWriteTime(model, writtenAt, halfSecond);
+         },
+         true},
+        {"replaced by a new file of the same size and time",
+         [&] {
+             writeBytes(copy, sameSize);
+             setWriteTime(copy, writtenAt, 0);
+             std::filesystem::rename(copy, model);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(model, text);
+        setWriteTime(model, writtenAt, 0);
+        TLDFile* file = load(model);
+        ASSERT_TRUE(file->readOk);
+        ASSERT_FALSE(file->isChangedOnDisk(true, true));
+        c.change();
+        EXPECT_EQ(file->isChangedOnDisk(true, false), c.changed);
+    }
+}
+
+// What the load read is what it compares the disk with later: a change made
+// while the file was being read still tells once the load is over.
+TEST_F(LoadingTest, AChangeWhileTheFileIsReadIsAChangeOnDisk)
+{
+    writeBytes(dir / "model.ldr", crlfText({"0 Model", brickRef}));
+    TFolderWrittenAfterReading folder(widePath(dir.path()) + TWideString("/"));
+    TLDFile file(widePath(dir / "model.ldr"), TWideString("model.ldr"), lkNormal, skModel, false, false, nullptr,
+                 &folder);
+    ASSERT_TRUE(file.load());
+    file.finishLoad();
+    EXPECT_EQ(file.lines.count, 2);
+    EXPECT_TRUE(file.isChangedOnDisk(true, false));
 }
 
 TEST_F(LoadingTest, HeaderOnlyLoadReadsTheLeadingTypeZeroLines)

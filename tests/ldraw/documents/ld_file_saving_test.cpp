@@ -83,7 +83,7 @@ TEST_F(SaveTest, UnchangedFileWritesNothing)
     const std::string before = readBytes(dir / "plain.ldr");
     TLDFile* file = load(dir / "plain.ldr");
     ASSERT_FALSE(file->mainChanged);
-    file->fileTime = 1;
+    file->fileStamp = TFileStamp();
 
     int code = 0;
     ASSERT_TRUE(file->save(false, nullptr, &code));
@@ -92,7 +92,7 @@ TEST_F(SaveTest, UnchangedFileWritesNothing)
     const std::string expected =
         "Main content has no changes, will not save to \"" + (dir / "plain.ldr").string() + "\"";
     EXPECT_NE(logText().find(expected), std::string::npos) << logText();
-    EXPECT_GT(file->fileTime, 1);   // the times are taken again all the same
+    EXPECT_TRUE(file->fileStamp.exists);   // the stamps are taken again all the same
     EXPECT_FALSE(file->isChangedOnDisk(true, false));
 }
 

@@ -384,7 +384,7 @@ TEST(LDFile, ChangesOnDisk)
     TLDFile file(TWideString(path.string(), true), TWideString(), lkNormal, skModel, false);
     EXPECT_FALSE(file.isChangedOnDisk(true, true));   // not loaded yet
     file.finishLoad();
-    file.updateFileTimes();
+    file.updateFileStamps();
     EXPECT_FALSE(file.isChangedOnDisk(true, true));
     std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::hours(1));
     EXPECT_TRUE(file.isChangedOnDisk(true, false));

@@ -222,7 +222,7 @@ TEST_F(ReferencesTest, MovingAFile)
         file->libName = TWideString("a.mpd");
         file->locationKind = lkUsrSrc;
         file->mainChanged = file->needsSave = false;
-        const int64_t fileTime = file->fileTime;
+        const TFileStamp fileStamp = file->fileStamp;
         events.entries.clear();
         const std::string path = (dir / c.newPath).string();
         file->setPath(TWideString(path, true), c.notify);
@@ -231,7 +231,7 @@ TEST_F(ReferencesTest, MovingAFile)
         const std::string name = path.substr(path.rfind('/') + 1);
         EXPECT_EQ((file->folder + file->fileName).toUTF8(), c.moved ? path : (dir / "a.mpd").string());
         EXPECT_EQ(file->mainChanged && file->needsSave, c.moved);
-        EXPECT_EQ(file->fileTime, c.moved ? 0 : fileTime);
+        EXPECT_EQ(file->fileStamp, c.moved ? TFileStamp() : fileStamp);
         EXPECT_EQ(file->subFiles[0]->fileName.toUTF8(), c.moved ? name : "a.mpd");
         EXPECT_EQ(file->subFiles[1]->fullName.toUTF8(),
                   (c.moved ? folder + name : (dir / "a.mpd").string()) + "?b.ldr");
