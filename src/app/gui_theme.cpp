@@ -1,7 +1,5 @@
 #include "app/gui_theme.h"
 
-#include <ctime>
-
 #include "app/file_change_notice.h"
 #include "base/event.h"
 #include "base/event_hub.h"
@@ -21,7 +19,7 @@ const TGuiFonts& currentGuiFonts()
     return guiTheme ? guiTheme->fonts : defaults;
 }
 
-TGuiTheme::TGuiTheme() : fileStamp(static_cast<int64_t>(std::time(nullptr)))
+TGuiTheme::TGuiTheme()
 {
     hubSubscribe(this, hubChannelStartupDone);
     hubSubscribe(this, hubChannelFileChangeOffered);

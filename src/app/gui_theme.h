@@ -10,6 +10,7 @@
 #include "app/gui_colors.h"
 #include "app/gui_fonts.h"
 #include "base/event_listener.h"
+#include "base/file_utils.h"
 #include "base/wide_string.h"
 
 class TFontFace;
@@ -21,8 +22,8 @@ extern const char* const cubeFaceNames[compassCubeFaceCount];
 
 class TGuiTheme : public TEventListener {
 public:
-    // Built-in colours and fonts, the current time as file stamp; listens for
-    // the end of start-up (to watch main.gui's folder) and for outside changes.
+    // Built-in colours and fonts, no file stamp yet; listens for the end of
+    // start-up (to watch main.gui's folder) and for outside changes.
     TGuiTheme();
     TGuiTheme(const TGuiTheme&) = delete;
     TGuiTheme& operator=(const TGuiTheme&) = delete;
@@ -95,7 +96,7 @@ public:
     TWideString fallbackDir;   // the "default" template's folder; empty when that is in use
     TGuiColors colors;
     TGuiFonts fonts;
-    int64_t fileStamp;         // main.gui's modification time as of its last read
+    TFileStamp fileStamp;      // main.gui as it was when last read; empty before
 };
 
 // The process-wide GUI theme; null while none exists.

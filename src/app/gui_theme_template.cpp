@@ -56,12 +56,15 @@ bool TGuiTheme::fileIO(const TWideString& path, bool colorsOnly)
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Loading GUI template file \"%s\"",
                         path.toUTF8().c_str());
     if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Using file \"%s\".", path.toUTF8().c_str());
+    // Stamped before it is read: a change made while it is read still
+    // differs from the stamp, and is offered.
+    const TFileStamp stamp = getFileStamp(path);
     TIniFile file;
     if (path.isEmpty() || !isRegularFile(path) || !file.loadFromFile(path)) {
         logText(&section, logLevelError, "Could not open or read from file.");
         return false;
     }
-    fileStamp = getFileModTime(path);
+    fileStamp = stamp;
     colors.configIO(file.getKeyGroup(TWideString(guiColorsGroup))->keys);
     if (colorsOnly) return true;
     fonts.faceListsIO(file.getKeyGroup(TWideString(guiFontNamesGroup))->keys);
@@ -80,7 +83,7 @@ void TGuiTheme::onEvent(TEvent* event)
     }
     if (event->channel != hubChannelFileChangeOffered || event->getGroup() != fileChangeEventGroup) return;
     auto* notice = static_cast<TFileChangeNotice*>(event);
-    if (path.isEmpty() || !(notice->path == path) || getFileModTime(path) == fileStamp) return;
+    if (path.isEmpty() || !(notice->path == path) || getFileStamp(path) == fileStamp) return;
     notice->addHandler(std::make_unique<TGuiThemeChangeHandler>(notice->changeValue, notice->path), true);
     // No later listener of this stage is to claim main.gui as well.
     notice->handled = true;

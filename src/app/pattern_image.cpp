@@ -1,10 +1,10 @@
 #include "app/pattern_image.h"
 
-#include <ctime>
+#include "base/file_utils.h"
 
 TPatternImage::TPatternImage(int width, int height, bool alpha, int pattern, const TWideString& name, bool stamp)
     : TImage(name)
 {
     if (alloc(width, height, alpha)) fillPattern(pattern);
-    if (stamp) this->stamp = static_cast<int64_t>(std::time(nullptr));
+    if (stamp) this->stamp = getFileStamp(name);
 }

@@ -5,7 +5,8 @@
 
 class TPatternImage : public TImage {
 public:
-    // With stamp the image carries the current time, so that needsReload
-    // answers true once a file of that name appears or changes.
+    // With stamp the image carries the stamp of the file of that name as it
+    // is now (empty when there is none), so that needsReload answers true
+    // once such a file appears or changes.
     TPatternImage(int width, int height, bool alpha, int pattern, const TWideString& name, bool stamp);
 };

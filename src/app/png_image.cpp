@@ -91,14 +91,14 @@ bool TPNGImage::reload()
     }
     const int formerWidth = width;
     const int formerHeight = height;
-    const int64_t time = getFileModTime(name);
+    const TFileStamp read = getFileStamp(name);
     if (!loadFromFile(name)) {
         logText(&section, logLevelError, "Could not open or read from file.");
         // A visible cross tells that the picture is broken now.
         if (alloc(formerWidth, formerHeight, false)) fillPattern(brokenPicturePattern);
         return false;
     }
-    stamp = time;
+    stamp = read;
     return true;
 }
 

@@ -18,8 +18,9 @@ public:
     bool loadFromFile(const TWideString& path) override;
     bool loadFromMemory(const unsigned char* bytes, int size) override;
     // Only for an image stamped by its file: decodes the file again and takes
-    // its time as the new stamp. A file that is gone keeps the pixels; one
-    // that no longer decodes leaves a cross of the former size. Both false.
+    // the file's stamp from before the read as the new stamp. A file that is
+    // gone keeps the pixels; one that no longer decodes leaves a cross of the
+    // former size. Both false.
     bool reload() override;
 
     // Takes the toolkit's decoded picture: RGBA when it has a mask colour (A 0

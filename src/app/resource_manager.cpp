@@ -46,7 +46,7 @@ std::unique_ptr<TImage> loadPNGFile(const TWideString& path)
         return nullptr;
     }
     auto image = std::make_unique<TPNGImage>(path);
-    image->stamp = getFileModTime(path);
+    image->stamp = getFileStamp(path);
     const bool ok = image->loadFromFile(path);
     return decoded(std::move(image), ok, section);
 }

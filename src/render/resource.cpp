@@ -5,7 +5,9 @@
 bool TResource::needsReload() const
 {
     if (!stamp) return false;
-    if (*stamp == 0) return true;
-    const int64_t modified = getFileModTime(name);
-    return modified != 0 && modified > *stamp;
+    // Any difference counts: the time is kept to the nanosecond, and a
+    // picture put in place with an older time (unpacked, copied with its
+    // times) changed all the same.
+    const TFileStamp now = getFileStamp(name);
+    return now.exists && now != *stamp;
 }

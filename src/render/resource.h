@@ -3,9 +3,9 @@
 // path, an archive path + "/" + entry name, a data sub-file's name or a
 // pattern key). The stamp tells whether a file behind the name changed since
 // the resource was made.
-#include <cstdint>
 #include <optional>
 
+#include "base/file_utils.h"
 #include "base/wide_string.h"
 
 class TLDSubFile;
@@ -20,12 +20,12 @@ public:
     TResource& operator=(const TResource&) = delete;
     virtual ~TResource() = default;
 
-    // False without a stamp; true for a stamp of 0, or when the file of that
-    // name now has a modification time later than the stamp.
+    // False without a stamp; true when the file of that name exists and its
+    // stamp differs from the one the resource was made for.
     bool needsReload() const;
 
     TWideString name;
     int kind;
     TLDSubFile* source = nullptr;     // the data sub-file an embedded image came from; not owned
-    std::optional<int64_t> stamp;     // modification time (seconds) the resource was made for
+    std::optional<TFileStamp> stamp;  // the file as it was when the resource was made
 };

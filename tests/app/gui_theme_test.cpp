@@ -3,7 +3,6 @@
 // main.gui is offered for a colour re-read.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include "base/ini_key_group.h"
 #include "base/log_section.h"
 #include "render/image.h"
+#include "support/byte_files.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
@@ -221,7 +221,7 @@ TEST_F(GuiThemeTest, AColourReReadLeavesFontsAlone)
 
 TEST_F(GuiThemeTest, AnUnreadableFileChangesNothing)
 {
-    const int64_t stamp = theme.fileStamp;
+    const TFileStamp stamp = theme.fileStamp;
     for (const TWideString& path : {themeText(dir / "missing.gui"), TWideString(), themeText(dir.path())}) {
         EXPECT_FALSE(theme.fileIO(path, false)) << path.toUTF8();
     }
@@ -324,6 +324,11 @@ TEST_F(GuiThemeTest, AnOutsideChangeIsOfferedOnceForAColourReRead)
     TGuiTheme listening;
     listening.setTemplateFolders(themeText(gui) + themeText("/"), themeText("default"));
     const TWideString path = listening.findFile(themeText("main.gui"));
+    const fs::path file = gui / "default" / "main.gui";
+    // The file is written again within the second of its read.
+    constexpr int64_t writtenAt = 1700000000;
+    constexpr long halfSecond = 500000000;
+    ASSERT_TRUE(vornik::test::setWriteTime(file, writtenAt, 0));
     ASSERT_TRUE(listening.fileIO(path, false));
     TThemeWatchRecorder monitor;
     {
@@ -337,9 +342,8 @@ TEST_F(GuiThemeTest, AnOutsideChangeIsOfferedOnceForAColourReRead)
     hub.post(&sameVersion);
     EXPECT_EQ(sameVersion.handlers.count, 0) << "the version already read offers nothing";
 
-    writeThemeFile(gui / "default" / "main.gui", "[colors]\nmenu_BG=0 1 0\n");
-    const fs::path file = gui / "default" / "main.gui";
-    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));
+    writeThemeFile(file, "[colors]\nmenu_BG=0 1 0\n");
+    ASSERT_TRUE(vornik::test::setWriteTime(file, writtenAt, halfSecond));
     TFileChangeNotice otherFile(themeText(gui / "default" / "other.gui"), 0);
     hub.post(&otherFile);
     EXPECT_EQ(otherFile.handlers.count, 0);

@@ -4,7 +4,6 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +12,7 @@
 
 #include "app/resource_manager.h"
 #include "render/image.h"
+#include "support/byte_files.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
 
@@ -21,6 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 TWideString storeText(const fs::path& path) { return TWideString(path.string(), true); }
+
+// A whole second in the past, and half of one, for pictures' times.
+constexpr int64_t pictureSecond = 1700000000;
+constexpr long pictureHalfSecond = 500000000;
 
 // A 3 x 1 picture: magenta, grey, magenta; with alpha the middle pixel is half transparent.
 wxImage magentaEnds(bool withAlpha)
@@ -161,19 +165,22 @@ TEST_F(ResourceStoreTest, AStampedPatternAsksForReloadOnceItsFileAppears)
     std::unique_ptr<TImage> standIn(resources.getImage(4, 4, false, 2, false, name, true));
     ASSERT_TRUE(standIn->stamp.has_value());
     EXPECT_FALSE(standIn->needsReload());
+    // Put in place with an old time, as an archive unpacks it.
     writePNG("later.png", wxImage(1, 1));
-    fs::last_write_time(dir / "later.png", fs::last_write_time(dir / "later.png") + std::chrono::seconds(5));
+    ASSERT_TRUE(vornik::test::setWriteTime(dir / "later.png", pictureSecond, 0));
     EXPECT_TRUE(standIn->needsReload());
 }
 
 TEST_F(ResourceStoreTest, ReloadFollowsTheFile)
 {
     const TWideString path = writePNG("changing.png", wxImage(2, 2));
+    ASSERT_TRUE(vornik::test::setWriteTime(dir / "changing.png", pictureSecond, 0));
     std::unique_ptr<TImage> image(resources.loadImage(path));
     ASSERT_NE(image, nullptr);
 
+    // Written again within the second of the read.
     writePNG("changing.png", wxImage(3, 1));
-    fs::last_write_time(dir / "changing.png", fs::last_write_time(dir / "changing.png") + std::chrono::seconds(5));
+    ASSERT_TRUE(vornik::test::setWriteTime(dir / "changing.png", pictureSecond, pictureHalfSecond));
     EXPECT_TRUE(image->needsReload());
     EXPECT_TRUE(image->reload());
     EXPECT_EQ(image->width, 3);

@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "base/file_utils.h"
 #include "base/path_utils.h"
 #include "base/wide_string.h"
+#include "support/byte_files.h"
 #include "support/test_data.h"
 #include "support/wide_text.h"
 
@@ -262,6 +264,33 @@ TEST(FileOps, Times)
     EXPECT_EQ(getFileModTime(W(L"")), 0);
     EXPECT_EQ(getFileModTime(W(L"/")), 0);
     EXPECT_EQ(getFileModTime(TWideString(file + ".missing", true)), 0);
+}
+
+TEST(FileOps, StampsKeepNanosecondsSizeAndWhichFile)
+{
+    vornik::test::TempDir dir;
+    const std::string file = (dir / "t.txt").string();
+    writeAll(file, "xyz");
+    constexpr long quarterSecond = 250000000;
+    ASSERT_TRUE(vornik::test::setWriteTime(file, 1000000000, quarterSecond));
+
+    const TFileStamp stamp = getFileStamp(TWideString(file, true));
+    EXPECT_TRUE(stamp.exists);
+    EXPECT_EQ(stamp.modTime, 1000000000LL * 1000000000LL + quarterSecond);
+    EXPECT_EQ(stamp.size, 3);
+    struct stat info;
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(stamp.inode, static_cast<uint64_t>(info.st_ino));
+    EXPECT_EQ(stamp.device, static_cast<uint64_t>(info.st_dev));
+    EXPECT_EQ(getFileStamp(TWideString(file, true)), stamp);
+
+    const std::string sub = (dir / "sub").string();
+    std::filesystem::create_directory(sub);
+    EXPECT_EQ(getFileStamp(TWideString(sub + "/", true)), getFileStamp(TWideString(sub, true)));
+    EXPECT_TRUE(getFileStamp(TWideString(sub, true)).exists);
+    for (const TWideString& nothing : {W(L""), W(L"/"), TWideString(file + ".missing", true)}) {
+        EXPECT_EQ(getFileStamp(nothing), TFileStamp());
+    }
 }
 
 TEST(FileOps, CopyAndMove)

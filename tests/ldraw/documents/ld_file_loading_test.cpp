@@ -3,9 +3,6 @@
 // their unique names, and opening a file through the library manager.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +32,7 @@ using vornik::test::tri;
 using vornik::test::briefMessages;
 using vornik::test::crlfText;
 using vornik::test::savedLines;
+using vornik::test::setWriteTime;
 using vornik::test::widePath;
 using vornik::test::writeBytes;
 
@@ -67,13 +65,6 @@ std::vector<std::string> problemsIn(const std::string& log)
         if (message.find("Filetype is unknown, will try to guess it.") == std::string::npos) out.push_back(message);
     }
     return out;
-}
-
-// Gives the file a modification time to the nanosecond.
-void setWriteTime(const std::filesystem::path& path, int64_t seconds, long nanoseconds)
-{
-    const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(seconds), nanoseconds}};
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
 
 // A real folder that reads a file as any folder does, and then, as if another
@@ -299,25 +290,25 @@ TEST_F(LoadingTest, AnyWriteAfterTheLoadIsAChangeOnDiskAndAttributesAreNot)
         {"appended to in the same second",
          [&] {
              append();
-             setWriteTime(model, writtenAt, halfSecond);
+             ASSERT_TRUE(setWriteTime(model, writtenAt, halfSecond));
          },
          true},
         {"appended to, its time set back",
          [&] {
              append();
-             setWriteTime(model, writtenAt, 0);
+             ASSERT_TRUE(setWriteTime(model, writtenAt, 0));
          },
          true},
         {"rewritten to the same size in the same second",
          [&] {
              writeBytes(model, sameSize);
-             setWriteTime(model, writtenAt, halfSecond);
+             ASSERT_TRUE(setWriteTime(model, writtenAt, halfSecond));
          },
          true},
         {"replaced by a new file of the same size and time",
          [&] {
              writeBytes(copy, sameSize);
-             setWriteTime(copy, writtenAt, 0);
+             ASSERT_TRUE(setWriteTime(copy, writtenAt, 0));
              std::filesystem::rename(copy, model);
          },
          true},
@@ -325,7 +316,7 @@ TEST_F(LoadingTest, AnyWriteAfterTheLoadIsAChangeOnDiskAndAttributesAreNot)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(model, text);
-        setWriteTime(model, writtenAt, 0);
+        ASSERT_TRUE(setWriteTime(model, writtenAt, 0));
         TLDFile* file = load(model);
         ASSERT_TRUE(file->readOk);
         ASSERT_FALSE(file->isChangedOnDisk(true, true));
