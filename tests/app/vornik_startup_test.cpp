@@ -22,7 +22,12 @@ using vornik::test::countOf;
 using vornik::test::runProgram;
 using vornik::test::TProgramRun;
 
-const char* const versionText = "Vornik 1.7 Beta 2b (LNX64)";
+// The name and version the log gives: the project's version.
+const std::string versionText = std::string("Vornik ") + VORNIK_PROJECT_VERSION;
+// A display that no X server serves.
+const char* const unservedDisplay = ":4711";
+// Takes both display variables away from the program.
+const char* const withoutDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY ";
 
 // Every log file below the folder, at any depth.
 std::vector<fs::path> logFiles(const fs::path& folder)

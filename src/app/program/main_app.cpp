@@ -21,13 +21,12 @@
 #include "base/event_hub.h"
 #include "base/logger.h"
 #include "base/path_utils.h"
+#include "base/program_version.h"
 #include "base/sanitizer_build.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 
 namespace {
-
-const char* const appName = "Vornik 1.7 Beta 2b";
 
 // The sanitizers check for leaks and races as the process ends, so their
 // builds free everything first.
@@ -99,7 +98,7 @@ bool TMainApp::OnCmdLineParsed(wxCmdLineParser& parser)
 bool TMainApp::OnInit()
 {
     wxImage::AddHandler(new wxICOHandler());
-    SetAppName(appName);
+    SetAppName(wxString::FromUTF8(vornik::programTitle()));
     showSplash();
     fileList = std::make_unique<TWideStringList>();
     if (!wxApp::OnInit()) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/program/main_app.h"
-#include "app/program_version.h"
 #include "app/props_dlg_registration.h"
 #include "base/huge_page_heap.h"
+#include "base/program_version.h"
 #include "edit/group_meta_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
@@ -50,8 +50,6 @@ int main(int argc, char** argv)
     registerGroupMetas();
     // Line classes open their property dialogs through the shell's runners.
     registerPropsDlgs();
-    std::printf("%s %s\n", vornik::programName().c_str(), vornik::programVersion().c_str());
-    std::fflush(stdout);
     if (std::getenv(scriptedAnswersVariable)) wxSetAssertHandler(exitOnAssert);
     bool exitAfterFirstFrame = false;
     std::vector<char*> args;
