@@ -3,6 +3,7 @@
 #include <wx/cmdline.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/stdpaths.h>
 
 #include <cstdio>
@@ -70,6 +71,20 @@ TWideString fromToolkit(const wxString& text)
     return TWideString(std::string(text.utf8_str()), true);
 }
 
+// The display variables that are set, as "NAME=value" joined by ", "; empty
+// when none is.
+std::string displaySettings()
+{
+    std::string settings;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        if (!settings.empty()) settings += ", ";
+        settings += std::string(name) + "=\"" + value + "\"";
+    }
+    return settings;
+}
+
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(TMainApp, wxApp)
@@ -79,6 +94,25 @@ wxEND_EVENT_TABLE()
 TMainApp::TMainApp(bool exitAfterFirstFrame, TClock::time_point started)
     : exitAfterFirstFrame(exitAfterFirstFrame), started(started)
 {
+}
+
+bool TMainApp::Initialize(int& argc, wxChar** argv)
+{
+    // The toolkit's own complaint would go to a message box, which cannot
+    // come up without a display; the user reads a plain line instead.
+    {
+        wxLogNull quiet;
+        if (wxApp::Initialize(argc, argv)) return true;
+    }
+    const std::string settings = displaySettings();
+    if (settings.empty()) {
+        std::fprintf(stderr, "%s: no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
+                     vornik::programCommandName);
+    } else {
+        std::fprintf(stderr, "%s: cannot open the display (%s).\n", vornik::programCommandName, settings.c_str());
+    }
+    std::fflush(stderr);
+    return false;
 }
 
 void TMainApp::OnInitCmdLine(wxCmdLineParser& parser)
