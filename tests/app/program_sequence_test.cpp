@@ -130,7 +130,7 @@ protected:
     bool start(TWideStringList& files)
     {
         fs::create_directories(home / "app");
-        return appStartup(TWideString((home / "app").string() + "/", true), files);
+        return appStartup(TWideString((home / "app").string() + "/", true), files) == srReady;
     }
 
     vornik::test::TempDir home;

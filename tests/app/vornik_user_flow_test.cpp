@@ -484,7 +484,7 @@ TEST_F(VornikUserFlow, ASecondStartHandsItsFileToTheRunningCopyAndEnds)
     ASSERT_TRUE(loaded(first)) << program->log();
 
     const TProgramRun second = runProgram(VORNIK_PROGRAM, home.path(), "other.ldr", std::string(), other.parent_path());
-    EXPECT_NE(second.exitCode, 0) << "a start that handed over ends like a failed start";
+    EXPECT_EQ(second.exitCode, 0) << "a hand-over that worked is a start that did its work\n" << second.errors;
     EXPECT_EQ(second.errors.find("Sanitizer"), std::string::npos) << second.errors;
     EXPECT_TRUE(waitFor([&] {
         return program->logHas("Another Vornik instance wants us to open \"" + other.string() + "\".");

@@ -140,11 +140,16 @@ bool TMainApp::OnInit()
         return false;
     }
     TWideString appFolder = extractFileDir(fromToolkit(wxStandardPaths::Get().GetExecutablePath()), true);
-    if (!appStartup(appFolder, *fileList)) {
-        fileList.reset();
-        return false;
-    }
+    const TStartupResult result = appStartup(appFolder, *fileList);
     fileList.reset();
+    if (result == srHandedOver) {
+        // The running copy took the names: this start did its work and ends
+        // with success, without a window or an event loop (OnRun).
+        closeSplash();
+        handedOver = true;
+        return true;
+    }
+    if (result != srReady) return false;
     closeSplash();
     Bind(wxEVT_ACTIVATE_APP, &TMainApp::onActivateApp, this);
     createMainFrame();
@@ -213,6 +218,7 @@ void TMainApp::reportShutdown() const
 
 int TMainApp::OnRun()
 {
+    if (handedOver) return EXIT_SUCCESS;
     const int exitCode = wxApp::OnRun();
     if (freesEverythingAtExit) return exitCode;
     appShutdownBeforeExit();
@@ -223,7 +229,10 @@ int TMainApp::OnRun()
 
 int TMainApp::OnExit()
 {
-    appShutdown();
-    reportShutdown();
+    // A start that handed over made no manager to shut down.
+    if (!handedOver) {
+        appShutdown();
+        reportShutdown();
+    }
     return wxApp::OnExit();
 }

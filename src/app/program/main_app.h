@@ -28,6 +28,8 @@ public:
     // The toolkit's start, which opens the display; false (after a line on
     // standard error naming the display) when there is none to open.
     bool Initialize(int& argc, wxChar** argv) override;
+    // True when the program runs on; also after a start that handed its
+    // names to the running copy, whose OnRun then ends at once with success.
     bool OnInit() override;
     // Runs the event loop; where nothing checks the process's memory at its
     // end, the shutdown follows here and the process ends without freeing it.
@@ -56,6 +58,8 @@ private:
     TMainFrame* frame = nullptr;
     TGLCanvas* canvas = nullptr;
     int idleState = isStarting;
+    // The start handed its names to the running copy: no loop, no shutdown.
+    bool handedOver = false;
     bool exitAfterFirstFrame;
     TClock::time_point started;
     TClock::time_point closeRequested;
