@@ -13,6 +13,7 @@
 #include "base/ini_line_group.h"
 #include "base/logger.h"
 #include "base/path_utils.h"
+#include "base/program_version.h"
 #include "base/user_environment.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
@@ -22,7 +23,6 @@ const char* const userFolderNames[ufCount] = {"colorBin", "donors",  "examples",
                                               "partBin",  "povray",  "scripts",  "shadow", "templates"};
 const char* const userFolderKeys[ufCount] = {"colorBinDir", "donorsDir",  "examplesDir", "glTFCfgDir", "guiDir",
                                              "partBinDir",  "povCfgDir",  "scriptsDir",  "shadowDir",  "templatesDir"};
-const char* const appTitleText = "Vornik 1.7 Beta 2b";
 
 namespace {
 
@@ -289,7 +289,7 @@ TWideString TAppEnvironment::getTitle(const TWideString* sessionFile) const
         title = sessionFile->isEmpty() ? TWideString("[New file]") : *sessionFile;
         title += TWideString(" - ");
     }
-    title += TWideString(appTitleText);
+    title += TWideString(vornik::programTitle(), true);
     if (!titlePostFix.isEmpty()) title += TWideString(" ") + titlePostFix;
     return title;
 }

@@ -32,9 +32,6 @@ enum TUserFolder : int {
 extern const char* const userFolderNames[ufCount];
 extern const char* const userFolderKeys[ufCount];
 
-// The program's name and version as the title and the log show them.
-extern const char* const appTitleText;
-
 class TAppEnvironment {
 public:
     // exeFolder is the executable's folder (a full executable path does as

@@ -4,10 +4,9 @@
 
 #include "app/env_manager.h"
 #include "app/main_frame.h"
-#include "app/program_version.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
-#include "base/logger.h"
+#include "base/program_version.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ void announceSetting(int32_t setting)
 
 TWideString TEnvManager::aboutText()
 {
-    std::string text = logVersionText;
-    text += "\nBuild " + vornik::programName() + " " + vornik::programVersion();
+    std::string text = vornik::programTitle();
     text += "\n\nAn editor for LDraw models. LDraw is a trademark of the Estate of James Jessiman; the parts library "
             "is the work of the LDraw community, see https://www.ldraw.org.";
     text += "\n\nBuilt on wxWidgets " + std::to_string(wxMAJOR_VERSION) + "." + std::to_string(wxMINOR_VERSION) + "." +

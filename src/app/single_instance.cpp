@@ -42,7 +42,8 @@ void tellUser(const std::string& text)
 }
 
 // Another copy runs: the names go to it, and what failed goes to the user.
-void handOver(const TIPCNames& names, const TWideStringList& files)
+// True when it took every request.
+bool handOver(const TIPCNames& names, const TWideStringList& files)
 {
     TIPCClient client;
     std::string reason;
@@ -51,40 +52,41 @@ void handOver(const TIPCNames& names, const TWideStringList& files)
     TWideStringList notOpened;
     sendToRunningInstance(connected ? &client : nullptr, files, shown, notOpened);
     const std::string report = handOverReport(connected, reason, shown, notOpened);
-    if (!report.empty()) tellUser(report);
+    if (report.empty()) return true;
+    tellUser(report);
+    return false;
 }
 
 }  // namespace
 
-bool checkSingleInstance(const TWideStringList& files)
+TInstanceCheck checkSingleInstance(const TWideStringList& files)
 {
-    if (!appEnv) return true;
+    if (!appEnv) return icRunOn;
     const std::string folder =
         chooseIPCFolder(getEnvVar(TWideString("XDG_RUNTIME_DIR")).toStdString(),
                         getSysFolder(0, false).toStdString(), getuid(), singleInstanceNotes);
     if (folder.empty()) {
         singleInstanceNotes.push_back("this copy runs without the single-instance channel");
-        return true;
+        return icRunOn;
     }
     const TIPCNames names = makeIPCNames(folder, ipcBaseName(appEnv->getIpcId(), getUserName()));
     instanceLock = std::make_unique<TInstanceLock>(names.lockFile);
     if (instanceLock->anotherRunning()) {
         // This copy holds no lock: the running copy's file stays.
         instanceLock.reset();
-        handOver(names, files);
-        return false;
+        return handOver(names, files) ? icHandedOver : icHandOverFailed;
     }
     if (!instanceLock->held()) {
         singleInstanceNotes.push_back(instanceLock->failure() + ", this copy runs without the single-instance channel");
         instanceLock.reset();
-        return true;
+        return icRunOn;
     }
     ipcServerHolder = std::make_unique<TIPCServerHolder>();
     std::string reason;
     // Start-up goes on without a channel; later starts see the lock and say
     // that this copy does not answer.
     if (!ipcServerHolder->server.create(names.socketFile, reason)) singleInstanceNotes.push_back(reason);
-    return true;
+    return icRunOn;
 }
 
 bool sendToRunningInstance(TIPCClient* client, const TWideStringList& files, bool& shown, TWideStringList& notOpened)

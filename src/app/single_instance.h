@@ -14,11 +14,16 @@ class TWideStringList;
 // How long a later start waits for the running copy's answers in all.
 inline constexpr int ipcAnswerTimeoutMs = 10000;
 
-// Start-up, before the log is opened: true when no other copy runs (this copy
-// then holds the lock and serves the channel, as far as it could set them
-// up); false when another copy runs and was handed the names (start-up must
-// end then).
-bool checkSingleInstance(const TWideStringList& files);
+// What the single-instance check found.
+enum TInstanceCheck : int {
+    icRunOn = 0,          // no other copy runs: this one holds the lock and serves the channel, as far as it could
+    icHandedOver,         // another copy runs and took every request
+    icHandOverFailed,     // another copy runs and did not take them all (the user was told)
+};
+
+// Start-up, before the log is opened. Unless the result is icRunOn, another
+// copy runs and start-up must end.
+TInstanceCheck checkSingleInstance(const TWideStringList& files);
 
 // Asks the running copy to come to the front, then to open each name, in
 // order. shown tells whether it confirmed the first; notOpened gets every

@@ -5,6 +5,8 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "base/program_version.h"
+
 TSplashDlg* splashDlg = nullptr;
 
 namespace {
@@ -22,7 +24,7 @@ constexpr int sideMargin = 16;
 struct TSplashRow {
     wxWindowID id;
     const char* name;
-    const char* text;
+    const char* text;   // null: the version line
     double fontScale;
     wxFontStyle style;
     wxFontWeight weight;
@@ -36,14 +38,15 @@ const TSplashRow textRows[] = {
      wxFONTWEIGHT_BOLD, wxALIGN_CENTER_HORIZONTAL},
     {idWhereText, "ID_STATICTEXT3", "Newer versions are published with the project's sources.", 1.5,
      wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL, wxALIGN_CENTER_HORIZONTAL},
-    {idVersionText, "ID_STATICTEXT4", "version 1.7 Beta 2b (LNX64)", 1.25, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD,
+    {idVersionText, "ID_STATICTEXT4", nullptr, 1.25, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD,
      wxALIGN_RIGHT},
 };
 
 wxStaticText* rowText(wxWindow* parent, const TSplashRow& row)
 {
     const long style = row.align == wxALIGN_RIGHT ? 0 : wxALIGN_CENTRE_HORIZONTAL;
-    auto* text = new wxStaticText(parent, row.id, row.text, wxDefaultPosition, wxDefaultSize, style, row.name);
+    const wxString label = row.text ? wxString(row.text) : wxString("version ") + vornik::programVersion;
+    auto* text = new wxStaticText(parent, row.id, label, wxDefaultPosition, wxDefaultSize, style, row.name);
     const wxFont base = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     wxFont font(wxFontInfo(base.GetFractionalPointSize() * row.fontScale).Style(row.style).Weight(row.weight));
     text->SetFont(font);
@@ -53,7 +56,7 @@ wxStaticText* rowText(wxWindow* parent, const TSplashRow& row)
 }  // namespace
 
 TSplashDlg::TSplashDlg()
-    : wxDialog(nullptr, wxID_ANY, "Vornik 1.7 Beta 2b", wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER, "id")
+    : wxDialog(nullptr, wxID_ANY, wxString::FromUTF8(vornik::programTitle()), wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER, "id")
 {
     auto* outer = new wxBoxSizer(wxHORIZONTAL);
     auto* grid = new wxFlexGridSizer(5, 1, 0, 0);

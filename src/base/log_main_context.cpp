@@ -1,12 +1,13 @@
 #include "base/log_main_context.h"
 
 #include "base/logger.h"
+#include "base/program_version.h"
 
 TLogMainContext* logMainContext = nullptr;
 
 TLogMainContext::~TLogMainContext()
 {
-    logMsg(this, logLevelProgress, "Ending log for %s.", logVersionText);
+    logMsg(this, logLevelProgress, "Ending log for %s.", vornik::programTitle().c_str());
 }
 
 void TLogMainContext::write(int level, const char* text)

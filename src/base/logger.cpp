@@ -6,12 +6,12 @@
 #include "base/file_utils.h"
 #include "base/log_context.h"
 #include "base/log_main_context.h"
+#include "base/program_version.h"
 
 const char* const logLevelTexts[logLevelCount] = {"Error   ", "Warning ", "Progress", "Info    "};
 const char* const logLevelNames[logLevelCount] = {"error", "warning", "progress", "info"};
 const char* const logLevelLabels[logLevelCount] = {"1: >=Error", "2: >=Warning", "3: >=Progress",
                                                    "4: >=Info"};
-const char* const logVersionText = "Vornik 1.7 Beta 2b (LNX64)";
 
 std::mutex logMutex;
 TLogger* logger = nullptr;
@@ -116,7 +116,7 @@ void openLogFile(const TWideString& logFolder)
     name.append(timeToStr(std::time(nullptr), 5).c_str());
     name.append(".txt");
     if (logger->open(name)) {
-        logMsg(logMainContext, logLevelProgress, "Starting log for %s.", logVersionText);
+        logMsg(logMainContext, logLevelProgress, "Starting log for %s.", vornik::programTitle().c_str());
     }
 }
 

@@ -29,9 +29,6 @@ extern const char* const logLevelNames[logLevelCount];
 // The labels under which the level setting is offered ("1: >=Error" ...).
 extern const char* const logLevelLabels[logLevelCount];
 
-// The program name and version that open and close every log.
-extern const char* const logVersionText;
-
 // Serialises every log line of every thread: it guards the file and the line
 // number. The writers (TLogContext::write, TLogger::writef) never lock; their
 // callers do.

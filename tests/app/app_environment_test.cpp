@@ -13,6 +13,7 @@
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "base/logger.h"
+#include "base/program_version.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
@@ -197,7 +198,7 @@ TEST(AppEnvironment, ConfigurationRelocatesFoldersAndSetsDefaults)
     EXPECT_EQ(environment.defEditMoveStepping.count(), 8);  // an empty group keeps the built-in rows
     ASSERT_EQ(environment.defEditRotateStepping.count(), 1);
     EXPECT_EQ(utf8(environment.defEditRotateStepping[0]), "Quarter->90,1");
-    EXPECT_EQ(utf8(environment.getTitle(nullptr)), "Vornik 1.7 Beta 2b nightly");
+    EXPECT_EQ(utf8(environment.getTitle(nullptr)), vornik::programTitle() + " nightly");
 }
 
 // The configuration that lies beside the built program.
@@ -268,9 +269,9 @@ TEST(AppEnvironment, TitleNamesTheSessionFile)
     TAppEnvironment environment{TWideString("/opt/vornik/")};
     const TWideString car("car.ldr");
     const TWideString unnamed;
-    EXPECT_EQ(utf8(environment.getTitle(nullptr)), "Vornik 1.7 Beta 2b");
-    EXPECT_EQ(utf8(environment.getTitle(&car)), "car.ldr - Vornik 1.7 Beta 2b");
-    EXPECT_EQ(utf8(environment.getTitle(&unnamed)), "[New file] - Vornik 1.7 Beta 2b");
+    EXPECT_EQ(utf8(environment.getTitle(nullptr)), vornik::programTitle());
+    EXPECT_EQ(utf8(environment.getTitle(&car)), "car.ldr - " + vornik::programTitle());
+    EXPECT_EQ(utf8(environment.getTitle(&unnamed)), "[New file] - " + vornik::programTitle());
 }
 
 // Counts the environment-setting notifications.

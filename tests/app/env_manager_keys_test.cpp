@@ -16,11 +16,11 @@
 #include "app/gui_theme.h"
 #include "app/hot_key.h"
 #include "app/input_event.h"
-#include "app/program_version.h"
 #include "app/scripted_answers.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
+#include "base/program_version.h"
 #include "render/render_manager.h"
 #include "support/byte_files.h"
 #include "support/scoped_global.h"
@@ -360,7 +360,7 @@ TEST_F(HotKeyFileTest, TheAboutBoxShowsTheVersionsAndAnswersHowItWasClosed)
         EXPECT_EQ(own("misc_aboutDlg")->execute(1), c.result);
         ASSERT_EQ(script.asked.size(), 1u);
         EXPECT_EQ(script.asked[0].title, "About Vornik");
-        for (const std::string& part : {std::string("Vornik 1.7 Beta 2b (LNX64)"), vornik::programVersion(),
+        for (const std::string& part : {vornik::programTitle(),
                                         std::string("LDraw"), std::string("wxWidgets")}) {
             EXPECT_NE(script.asked[0].text.find(part), std::string::npos) << part;
         }

@@ -22,6 +22,7 @@
 #include "base/event_hub.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
+#include "base/program_version.h"
 #include "base/wide_string_list.h"
 #include "bins/color_bin_manager.h"
 #include "bins/part_bin_manager.h"
@@ -129,7 +130,7 @@ protected:
     bool start(TWideStringList& files)
     {
         fs::create_directories(home / "app");
-        return appStartup(TWideString((home / "app").string() + "/", true), files);
+        return appStartup(TWideString((home / "app").string() + "/", true), files) == srReady;
     }
 
     vornik::test::TempDir home;
@@ -175,8 +176,8 @@ TEST_F(ProgramSequence, ShutdownTakesTheWindowsDownFirstAndClearsEveryManager)
 
     const std::vector<std::string> log = logLines(home.path());
     ASSERT_FALSE(log.empty());
-    EXPECT_TRUE(log.front().ends_with("Starting log for Vornik 1.7 Beta 2b (LNX64)."));
-    EXPECT_TRUE(log.back().ends_with("| Progress | Ending log for Vornik 1.7 Beta 2b (LNX64).")) << log.back();
+    EXPECT_TRUE(log.front().ends_with("Starting log for " + vornik::programTitle() + "."));
+    EXPECT_TRUE(log.back().ends_with("| Progress | Ending log for " + vornik::programTitle() + ".")) << log.back();
 }
 
 bool hasLine(const std::vector<std::string>& lines, const std::string& ending)
@@ -207,7 +208,7 @@ TEST_F(ProgramSequence, TheShutdownBeforeExitSavesClosesStopsTheWorkersAndEndsTh
     const std::vector<std::string> log = logLines(home.path());
     ASSERT_FALSE(log.empty());
     EXPECT_TRUE(hasLine(log, "| Threads deinitialization | All threads ended."));
-    EXPECT_TRUE(log.back().ends_with("| Progress | Ending log for Vornik 1.7 Beta 2b (LNX64).")) << log.back();
+    EXPECT_TRUE(log.back().ends_with("| Progress | Ending log for " + vornik::programTitle() + ".")) << log.back();
 
     // The test's own process goes on: what the process would have left goes now.
     appShutdown();

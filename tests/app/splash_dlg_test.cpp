@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/splash_dlg.h"
+#include "base/program_version.h"
 #include "support/toolkit_app.h"
 
 namespace {
@@ -17,15 +18,15 @@ TEST(SplashDlg, ShowsOnceWithItsTextsAndGoesOnClose)
     ASSERT_NE(shown, nullptr);
     showSplash();
     EXPECT_EQ(splashDlg, shown);
-    EXPECT_EQ(shown->GetTitle(), "Vornik 1.7 Beta 2b");
+    EXPECT_EQ(shown->GetTitle().utf8_string(), vornik::programTitle());
     EXPECT_EQ(shown->GetName(), "id");
     EXPECT_FALSE(shown->HasFlag(wxCAPTION));
     const struct {
         const char* name;
-        const char* text;
+        std::string text;
     } rows[] = {
         {"ID_STATICTEXT1", "Starting Vornik please wait..."},
-        {"ID_STATICTEXT4", "version 1.7 Beta 2b (LNX64)"},
+        {"ID_STATICTEXT4", std::string("version ") + vornik::programVersion},
     };
     for (const auto& row : rows) {
         auto* text = dynamic_cast<wxStaticText*>(shown->FindWindow(row.name));

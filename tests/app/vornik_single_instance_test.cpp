@@ -73,6 +73,7 @@ TEST(VornikSingleInstance, ASecondStartHandsItsNamesToTheRunningCopyAndEnds)
     fs::create_directories(models);
     vornik::test::writeBytes(models / "a.ldr", "0 first model\n");
     vornik::test::writeBytes(models / "B.MPD", "0 FILE b.ldr\n0 second model\n");
+    vornik::test::writeBytes(models / "c.ldr", "0 third model\n");
     vornik::test::writeBytes(models / "notes.txt", "not a model\n");
     vornik::test::TBackgroundProgram first(VORNIK_PROGRAM, home.path(), "");
     ASSERT_TRUE(first.started());
@@ -88,18 +89,23 @@ TEST(VornikSingleInstance, ASecondStartHandsItsNamesToTheRunningCopyAndEnds)
         std::string arguments;
         std::vector<std::string> opened;   // in the running copy's log, in this order
         std::string told;                  // on the second start's standard error; empty: nothing
+        bool succeeds;                     // the second start's exit code is 0, else any other
     } cases[] = {
-        {"no names: only to the front", "", {}, ""},
-        {"two models and a text file", "a.ldr B.MPD notes.txt",
-         {(models / "a.ldr").string(), (models / "B.MPD").string()},
-         "The running Vornik did not open:\n" + (models / "notes.txt").string()},
+        {"no names: only to the front", "", {}, "", true},
+        {"two models", "a.ldr B.MPD", {(models / "a.ldr").string(), (models / "B.MPD").string()}, "", true},
+        {"a model and a text file", "c.ldr notes.txt", {(models / "c.ldr").string()},
+         "The running Vornik did not open:\n" + (models / "notes.txt").string(), false},
     };
     size_t shows = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TProgramRun second = runProgram(VORNIK_PROGRAM, home.path(), c.arguments, std::string(), models);
-        // A start that handed over ends like a failed start.
-        EXPECT_NE(second.exitCode, 0);
+        // A hand-over that worked ends with success; one that left a name unopened does not.
+        if (c.succeeds) {
+            EXPECT_EQ(second.exitCode, 0) << second.errors;
+        } else {
+            EXPECT_NE(second.exitCode, 0);
+        }
         EXPECT_FALSE(contains(second.errors, "wxWidgets assertion")) << second.errors;
         if (c.told.empty()) {
             EXPECT_FALSE(contains(second.errors, "did not open")) << second.errors;

@@ -1,6 +1,7 @@
 // The program's start-up and shutdown as a user meets them: the real program
 // run under the test display with a scratch home, files named on its command
-// line, and start-ups that must end before any window or log exists.
+// line, and start-ups that must end before any window or log exists: --help,
+// --version, and a start without a display to open a window on.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,7 +23,12 @@ using vornik::test::countOf;
 using vornik::test::runProgram;
 using vornik::test::TProgramRun;
 
-const char* const versionText = "Vornik 1.7 Beta 2b (LNX64)";
+// The name and version the log gives: the project's version.
+const std::string versionText = std::string("Vornik ") + VORNIK_PROJECT_VERSION;
+// A display that no X server serves.
+const char* const unservedDisplay = ":4711";
+// Takes both display variables away from the program.
+const char* const withoutDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY ";
 
 // Every log file below the folder, at any depth.
 std::vector<fs::path> logFiles(const fs::path& folder)
@@ -143,6 +149,67 @@ TEST(VornikStartup, AStartThatCannotGoOnEndsBeforeAnyLog)
         EXPECT_NE(run.exitCode, 0);
         EXPECT_EQ(countOf(run.errors, c.message), 1u) << run.errors;
         EXPECT_EQ(countOf(run.errors, "Fatal error"), c.envConfigText ? 1u : 0u) << run.errors;
+        EXPECT_TRUE(logFiles(home.path()).empty());
+    }
+}
+
+TEST(VornikStartup, HelpAndVersionAnswerOnStandardOutputWithOrWithoutADisplay)
+{
+    vornik::test::TempDir home;
+    const std::string versionLine = std::string("vornik ") + VORNIK_PROJECT_VERSION + "\n";
+    const std::string unserved = std::string(withoutDisplay) + "DISPLAY='" + unservedDisplay + "' ";
+    struct Case {
+        const char* name;
+        std::string arguments;
+        std::string environment;
+        bool help;   // else the version line
+    };
+    const Case cases[] = {
+        {"--help on the display", "--help", "", true},
+        {"-h without a display", "-h", withoutDisplay, true},
+        {"--help on a display nobody serves, after a file name", "car.mpd --help", unserved, true},
+        {"--version on the display", "--version", "", false},
+        {"--version without a display", "--version", withoutDisplay, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TProgramRun run = runProgram(VORNIK_PROGRAM, home.path(), c.arguments, c.environment);
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(run.errors, "");
+        if (c.help) {
+            EXPECT_TRUE(run.output.starts_with("Usage: vornik ")) << run.output;
+            for (const char* option : {"-h, --help", "--version", "--exit-after-first-frame"}) {
+                EXPECT_EQ(countOf(run.output, option), 1u) << option << "\n" << run.output;
+            }
+        } else {
+            EXPECT_EQ(run.output, versionLine);
+        }
+        EXPECT_TRUE(logFiles(home.path()).empty());
+    }
+}
+
+TEST(VornikStartup, WithoutADisplayItSaysSoAndEnds)
+{
+    vornik::test::TempDir home;
+    struct Case {
+        const char* name;
+        std::string environment;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"neither variable is set", withoutDisplay,
+         "vornik: no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"},
+        {"DISPLAY names a display nobody serves", std::string(withoutDisplay) + "DISPLAY='" + unservedDisplay + "' ",
+         std::string("vornik: cannot open the display (DISPLAY=\"") + unservedDisplay + "\").\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TProgramRun run = runProgram(VORNIK_PROGRAM, home.path(), "car.mpd", c.environment);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_EQ(countOf(run.errors, c.message), 1u) << run.errors;
+        for (const char* noise : {"assert", "Sanitizer"}) {
+            EXPECT_EQ(countOf(run.errors, noise), 0u) << run.errors;
+        }
         EXPECT_TRUE(logFiles(home.path()).empty());
     }
 }

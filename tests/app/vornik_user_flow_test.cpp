@@ -8,7 +8,8 @@
 // forth, and the saved file differs in that line only and still reads in
 // LeoCAD with every piece; the File menu's Open brings a second model into a
 // second session whose close asks about its changes; a second start hands its
-// file to the running copy. Every run ends by the window's close: no process
+// file to the running copy; the window's title and the log name the project's
+// version. Every run ends by the window's close: no process
 // stays, no sanitizer speaks, and the log ends with its closing line. With
 // VORNIK_SCREENSHOT_DIR set the runs leave pictures of the window.
 #include <gtest/gtest.h>
@@ -483,12 +484,28 @@ TEST_F(VornikUserFlow, ASecondStartHandsItsFileToTheRunningCopyAndEnds)
     ASSERT_TRUE(loaded(first)) << program->log();
 
     const TProgramRun second = runProgram(VORNIK_PROGRAM, home.path(), "other.ldr", std::string(), other.parent_path());
-    EXPECT_NE(second.exitCode, 0) << "a start that handed over ends like a failed start";
+    EXPECT_EQ(second.exitCode, 0) << "a hand-over that worked is a start that did its work\n" << second.errors;
     EXPECT_EQ(second.errors.find("Sanitizer"), std::string::npos) << second.errors;
     EXPECT_TRUE(waitFor([&] {
         return program->logHas("Another Vornik instance wants us to open \"" + other.string() + "\".");
     })) << program->log();
     EXPECT_TRUE(loaded(other)) << program->log();
+    endCleanly();
+}
+
+TEST_F(VornikUserFlow, TheWindowTitleAndTheLogNameTheProjectsVersion)
+{
+    const fs::path model = home.path() / "models" / "first.ldr";
+    std::ofstream(model) << "0 First\n0 Name: first.ldr\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    start({model.string()}, "folder cancel\n");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(loaded(model)) << program->log();
+    const std::string shown = std::string("Vornik ") + VORNIK_PROJECT_VERSION;
+    // The title is the name and version, after the shown file's name when
+    // the title names one.
+    const std::string title = commandOutput("xdotool getwindowname " + std::to_string(program->window));
+    EXPECT_TRUE(title == shown + "\n" || title.ends_with(" - " + shown + "\n")) << title;
+    EXPECT_TRUE(program->logHas("| Starting log for " + shown + ".\n")) << program->log();
     endCleanly();
 }
 

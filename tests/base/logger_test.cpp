@@ -12,13 +12,14 @@
 #include "base/log_main_context.h"
 #include "base/log_section.h"
 #include "base/logger.h"
+#include "base/program_version.h"
 #include "base/wide_string.h"
 #include "support/test_data.h"
 
 namespace {
 
-const std::string startLine = "Starting log for Vornik 1.7 Beta 2b (LNX64).";
-const std::string endLine = "Ending log for Vornik 1.7 Beta 2b (LNX64).";
+const std::string startLine = "Starting log for " + vornik::programTitle() + ".";
+const std::string endLine = "Ending log for " + vornik::programTitle() + ".";
 
 struct LogLine {
     int number = 0;

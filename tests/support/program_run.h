@@ -19,8 +19,19 @@ namespace vornik::test {
 
 struct TProgramRun {
     int exitCode = -1;   // -1 when the program did not end by itself
+    std::string output;  // what it wrote to standard output
     std::string errors;  // what it wrote to standard error
 };
+
+// The text of the file, which is then removed.
+inline std::string takeText(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.close();
+    std::filesystem::remove(path);
+    return text;
+}
 
 // The runtime folder of the programs run under the home: only the user may
 // enter it, as the single-instance channel asks of it.
@@ -46,22 +57,21 @@ inline std::string programCommand(const std::filesystem::path& program, const st
     return command;
 }
 
-// environment: extra "NAME=value " settings; folder: the working folder
-// (the current one when empty).
+// environment: extra "NAME=value " settings (or "env -u NAME " to take one
+// away); folder: the working folder (the current one when empty).
 inline TProgramRun runProgram(const std::filesystem::path& program, const std::filesystem::path& home,
                               const std::string& arguments, const std::string& environment = std::string(),
                               const std::filesystem::path& folder = std::filesystem::path())
 {
+    const std::filesystem::path output = home / "stdout.txt";
     const std::filesystem::path errors = home / "stderr.txt";
-    const std::string command = programCommand(program, home, arguments, environment, folder) + " >/dev/null 2>'" +
-                                errors.string() + "'";
+    const std::string command = programCommand(program, home, arguments, environment, folder) + " >'" +
+                                output.string() + "' 2>'" + errors.string() + "'";
     const int status = std::system(command.c_str());
     TProgramRun run;
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    std::ifstream in(errors);
-    run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    in.close();
-    std::filesystem::remove(errors);
+    run.output = takeText(output);
+    run.errors = takeText(errors);
     return run;
 }
 

@@ -40,16 +40,16 @@ void showFatal(const char* format, const TWideString& text)
     TEnvManager::showStartupMessage(TWideString(strFormat(format, text.toUTF8().c_str()), true));
 }
 
-// A start-up that failed frees what it made; the logger goes first, so that
-// the log, when one was opened, gets no closing line.
-bool failStartup()
+// A start-up that ends early frees what it made; the logger goes first, so
+// that the log, when one was opened, gets no closing line.
+TStartupResult endStartup(TStartupResult result)
 {
     deleteLogger();
     delete logMainContext;
     logMainContext = nullptr;
     delete appEnv;
     appEnv = nullptr;
-    return false;
+    return result;
 }
 
 void scriptingCfgIO(TIniFile& store, bool load, bool)
@@ -142,7 +142,7 @@ void makeNamesAbsolute(TWideStringList& files, const TWideString& folder)
     }
 }
 
-bool appStartup(const TWideString& appFolder, TWideStringList& files)
+TStartupResult appStartup(const TWideString& appFolder, TWideStringList& files)
 {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     new TLogger();
@@ -150,17 +150,20 @@ bool appStartup(const TWideString& appFolder, TWideStringList& files)
     const TWideString envConfig = appEnv->locateEnvConfig();
     if (!appEnv->loadEnvConfig(envConfig)) {
         showFatal("Fatal error: \"%s\" contains invalid information.", envConfig);
-        return failStartup();
+        return endStartup(srFailed);
     }
     TWideString currentFolder = getCurrentDir();
     currentFolder.fixDir(true, false);
     makeNamesAbsolute(files, currentFolder);
     // Another copy runs and was handed the names: this one ends, before any log.
-    if (appEnv->useSingleInstance && !checkSingleInstance(files)) return failStartup();
+    if (appEnv->useSingleInstance) {
+        const TInstanceCheck found = checkSingleInstance(files);
+        if (found != icRunOn) return endStartup(found == icHandedOver ? srHandedOver : srFailed);
+    }
     logMainContext = new TLogMainContext();
     if (!appEnv->checkFolders()) {
         showFatal("%s", TWideString("Fatal error: could not ensure minimal environment, see log for details."));
-        return failStartup();
+        return endStartup(srFailed);
     }
     logSingleInstanceNotes();
     createManagers();
@@ -180,5 +183,5 @@ bool appStartup(const TWideString& appFolder, TWideStringList& files)
     scriptMan->active = true;
     menuMan->buildFirstLevel();
     libMan->loadInventories(true);
-    return true;
+    return srReady;
 }

@@ -3,6 +3,7 @@
 #include <wx/cmdline.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/stdpaths.h>
 
 #include <cstdio>
@@ -21,13 +22,12 @@
 #include "base/event_hub.h"
 #include "base/logger.h"
 #include "base/path_utils.h"
+#include "base/program_version.h"
 #include "base/sanitizer_build.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 
 namespace {
-
-const char* const appName = "Vornik 1.7 Beta 2b";
 
 // The sanitizers check for leaks and races as the process ends, so their
 // builds free everything first.
@@ -71,6 +71,20 @@ TWideString fromToolkit(const wxString& text)
     return TWideString(std::string(text.utf8_str()), true);
 }
 
+// The display variables that are set, as "NAME=value" joined by ", "; empty
+// when none is.
+std::string displaySettings()
+{
+    std::string settings;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        if (!settings.empty()) settings += ", ";
+        settings += std::string(name) + "=\"" + value + "\"";
+    }
+    return settings;
+}
+
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(TMainApp, wxApp)
@@ -80,6 +94,25 @@ wxEND_EVENT_TABLE()
 TMainApp::TMainApp(bool exitAfterFirstFrame, TClock::time_point started)
     : exitAfterFirstFrame(exitAfterFirstFrame), started(started)
 {
+}
+
+bool TMainApp::Initialize(int& argc, wxChar** argv)
+{
+    // The toolkit's own complaint would go to a message box, which cannot
+    // come up without a display; the user reads a plain line instead.
+    {
+        wxLogNull quiet;
+        if (wxApp::Initialize(argc, argv)) return true;
+    }
+    const std::string settings = displaySettings();
+    if (settings.empty()) {
+        std::fprintf(stderr, "%s: no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n",
+                     vornik::programCommandName);
+    } else {
+        std::fprintf(stderr, "%s: cannot open the display (%s).\n", vornik::programCommandName, settings.c_str());
+    }
+    std::fflush(stderr);
+    return false;
 }
 
 void TMainApp::OnInitCmdLine(wxCmdLineParser& parser)
@@ -99,7 +132,7 @@ bool TMainApp::OnCmdLineParsed(wxCmdLineParser& parser)
 bool TMainApp::OnInit()
 {
     wxImage::AddHandler(new wxICOHandler());
-    SetAppName(appName);
+    SetAppName(wxString::FromUTF8(vornik::programTitle()));
     showSplash();
     fileList = std::make_unique<TWideStringList>();
     if (!wxApp::OnInit()) {
@@ -107,11 +140,16 @@ bool TMainApp::OnInit()
         return false;
     }
     TWideString appFolder = extractFileDir(fromToolkit(wxStandardPaths::Get().GetExecutablePath()), true);
-    if (!appStartup(appFolder, *fileList)) {
-        fileList.reset();
-        return false;
-    }
+    const TStartupResult result = appStartup(appFolder, *fileList);
     fileList.reset();
+    if (result == srHandedOver) {
+        // The running copy took the names: this start did its work and ends
+        // with success, without a window or an event loop (OnRun).
+        closeSplash();
+        handedOver = true;
+        return true;
+    }
+    if (result != srReady) return false;
     closeSplash();
     Bind(wxEVT_ACTIVATE_APP, &TMainApp::onActivateApp, this);
     createMainFrame();
@@ -180,6 +218,7 @@ void TMainApp::reportShutdown() const
 
 int TMainApp::OnRun()
 {
+    if (handedOver) return EXIT_SUCCESS;
     const int exitCode = wxApp::OnRun();
     if (freesEverythingAtExit) return exitCode;
     appShutdownBeforeExit();
@@ -190,7 +229,10 @@ int TMainApp::OnRun()
 
 int TMainApp::OnExit()
 {
-    appShutdown();
-    reportShutdown();
+    // A start that handed over made no manager to shut down.
+    if (!handedOver) {
+        appShutdown();
+        reportShutdown();
+    }
     return wxApp::OnExit();
 }

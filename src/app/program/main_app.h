@@ -1,6 +1,7 @@
 #pragma once
-// TMainApp: the toolkit's application object. It declares the command line
-// (input files only), runs the core start-up, creates and shows the main
+// TMainApp: the toolkit's application object. It tells the user plainly when
+// the toolkit finds no display, declares the command line (input files
+// only), runs the core start-up, creates and shows the main
 // frame, starts the program's work on the first idle event, pumps the event
 // hub on every idle event, tells envMan when the application is activated or
 // deactivated and runs the shutdown when the event loop ends.
@@ -24,6 +25,11 @@ public:
     // memory in use after the start.
     TMainApp(bool exitAfterFirstFrame, TClock::time_point started);
 
+    // The toolkit's start, which opens the display; false (after a line on
+    // standard error naming the display) when there is none to open.
+    bool Initialize(int& argc, wxChar** argv) override;
+    // True when the program runs on; also after a start that handed its
+    // names to the running copy, whose OnRun then ends at once with success.
     bool OnInit() override;
     // Runs the event loop; where nothing checks the process's memory at its
     // end, the shutdown follows here and the process ends without freeing it.
@@ -52,6 +58,8 @@ private:
     TMainFrame* frame = nullptr;
     TGLCanvas* canvas = nullptr;
     int idleState = isStarting;
+    // The start handed its names to the running copy: no loop, no shutdown.
+    bool handedOver = false;
     bool exitAfterFirstFrame;
     TClock::time_point started;
     TClock::time_point closeRequested;

@@ -1,6 +1,6 @@
-// Entry point of the editor: registers the upper folders' line classes and
-// property dialogs, then hands the command line to the toolkit, which runs
-// TMainApp.
+// Entry point of the editor: answers --help and --version, registers the
+// upper folders' line classes and property dialogs, then hands the command
+// line to the toolkit, which runs TMainApp.
 #include <wx/app.h>
 
 #include <cstdio>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/program/main_app.h"
-#include "app/program_version.h"
 #include "app/props_dlg_registration.h"
 #include "base/huge_page_heap.h"
+#include "base/program_version.h"
 #include "edit/group_meta_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
@@ -23,6 +23,39 @@ namespace {
 // the command line before the toolkit sees it, since the program declares
 // input files only.
 const char* const exitAfterFirstFrameOption = "--exit-after-first-frame";
+// Answered here, before the toolkit opens the display: they need none.
+const char* const helpOptions[] = {"--help", "-h"};
+const char* const versionOption = "--version";
+// Ends the options: what follows is a file name, whatever it looks like.
+const char* const endOfOptions = "--";
+
+// What a question on the command line asks for.
+enum TCommandLineQuestion : int { clqNone = 0, clqHelp, clqVersion };
+
+const char* const usageText =
+    "Usage: %s [option...] [file...]\n"
+    "An editor for LDraw models: opens the LDraw files named (.ldr, .mpd, .dat), or hands them to the\n"
+    "copy of the program that already runs.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help                 show this help and exit\n"
+    "      --version              show the version and exit\n"
+    "      --exit-after-first-frame\n"
+    "                             close once the first frame showing the opened model whole is on\n"
+    "                             screen, and write how long the start and the shutdown took\n";
+
+// The first question among the options; clqNone when there is none.
+TCommandLineQuestion questionOf(int argc, char** argv)
+{
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], endOfOptions) == 0) break;
+        for (const char* help : helpOptions) {
+            if (std::strcmp(argv[i], help) == 0) return clqHelp;
+        }
+        if (std::strcmp(argv[i], versionOption) == 0) return clqVersion;
+    }
+    return clqNone;
+}
 
 // Set for unattended runs whose dialogs are answered from a file: a toolkit
 // assertion then ends the run with its text instead of waiting in a box.
@@ -41,6 +74,16 @@ void exitOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv)
 {
+    switch (questionOf(argc, argv)) {
+        case clqHelp:
+            std::printf(usageText, vornik::programCommandName);
+            return EXIT_SUCCESS;
+        case clqVersion:
+            std::printf("%s %s\n", vornik::programCommandName, vornik::programVersion);
+            return EXIT_SUCCESS;
+        default:
+            break;
+    }
     // Returns only when the program runs on as it is.
     restartWithHugePageHeap(argv);
     const TMainApp::TClock::time_point started = TMainApp::TClock::now();
@@ -50,8 +93,6 @@ int main(int argc, char** argv)
     registerGroupMetas();
     // Line classes open their property dialogs through the shell's runners.
     registerPropsDlgs();
-    std::printf("%s %s\n", vornik::programName().c_str(), vornik::programVersion().c_str());
-    std::fflush(stdout);
     if (std::getenv(scriptedAnswersVariable)) wxSetAssertHandler(exitOnAssert);
     bool exitAfterFirstFrame = false;
     std::vector<char*> args;

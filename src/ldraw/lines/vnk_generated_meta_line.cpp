@@ -1,6 +1,7 @@
 #include "ldraw/lines/vnk_generated_meta_line.h"
 
 #include "base/event.h"
+#include "base/program_version.h"
 #include "flex/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -15,7 +16,7 @@ TWideString TVNKGeneratedMetaLine::getMetaKeyword() const { return keywordText(k
 
 int TVNKGeneratedMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext*, bool)
 {
-    if (!load) list.setValue(TWideString("generator"), TWideString(generatorVersionText));
+    if (!load) list.setValue(TWideString("generator"), TWideString(vornik::programTitle(), true));
     list.strIO(load, "master", master, TWideString());
     return 0;
 }

@@ -4,9 +4,6 @@
 // name the master sub-file of the same document to which its sub-file belongs.
 #include "ldraw/lines/vornik_meta_line.h"
 
-// The version text written as the "generator" of generated content.
-inline constexpr char generatorVersionText[] = "Vornik 1.7 Beta 2b";
-
 class TVNKGeneratedMetaLine : public TVornikMetaLine {
 public:
     TVNKGeneratedMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "base/program_version.h"
 #include "document_fixture.h"
 #include "leocad_check.h"
 #include "ldraw/documents/sub_file_header_props.h"
@@ -137,7 +138,7 @@ void expectOwnMetaKeepsItsKeys(const TVornikMetaLine& line, const std::string& n
     }
     EXPECT_EQ(kept, expected) << name << " line " << index + 1 << " written as " << written.toUTF8();
     if (line.getMetaId() == miGenerated) {
-        EXPECT_NE(written.toUTF8().find(std::string("[generator=") + generatorVersionText + "]"), std::string::npos)
+        EXPECT_NE(written.toUTF8().find("[generator=" + vornik::programTitle() + "]"), std::string::npos)
             << name << " line " << index + 1;
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/program_version.h"
 #include "flex/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -32,14 +33,14 @@ using Lines = std::vector<std::string>;
 
 const char* const pathContent = "0 !VORNIK CONTENT [type=path]";
 const char* const springContent = "0 !VORNIK CONTENT [type=spring]";
-const char* const generated = "0 !VORNIK GENERATED [generator=Vornik 1.7 Beta 2b]";
+const std::string generated = "0 !VORNIK GENERATED [generator=" + vornik::programTitle() + "]";
 const char* const managedWarning =
     "Subfile has managed geometry, yet 'normal' LDraw lines have been encountered. All such lines will be ignored "
     "for this subfile. Do note other LDraw software is likely to render everything.";
 
 std::string generatedFor(const std::string& master)
 {
-    return "0 !VORNIK GENERATED [generator=Vornik 1.7 Beta 2b] [master=" + master + "]";
+    return generated + " [master=" + master + "]";
 }
 
 class GeneratedContentTest : public vornik::test::DocumentFixture {

@@ -29,6 +29,7 @@
 #include "base/ini_key_list.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
+#include "base/program_version.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
 #include "ldraw/lines/ld_geo_line.h"
@@ -211,7 +212,7 @@ std::string ownMetaNormalisation(const TLDLine& line, const std::string& origina
         if (found >= out.count()) return {};
         if (!(out.values[found] == read.values[i])) {
             if (line.getMetaId() != miGenerated || !(read.keys[i] == generatorKey) ||
-                !(out.values[found] == TWideString(generatorVersionText))) {
+                !(out.values[found] == TWideString(vornik::programTitle(), true))) {
                 return {};
             }
             newGenerator = true;

@@ -1,9 +1,11 @@
 // The metas of generated content: CONTENT (what kind of content a handler
 // generates) and GENERATED (the block the handler wrote).
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "base/program_version.h"
 #include "flex/content_handler.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
@@ -138,13 +140,14 @@ TEST_F(ContentMetaTest, GeneratedWritesTheCurrentGeneratorFirst)
     struct Case {
         const char* source;
         const char* master;
-        const char* written;
+        std::string written;
     };
+    const std::string current = "0 !VORNIK GENERATED [generator=" + vornik::programTitle() + "]";
     const Case cases[] = {
-        {"0 !vornik generated [generator=x]", "", "0 !VORNIK GENERATED [generator=Vornik 1.7 Beta 2b]"},
+        {"0 !vornik generated [generator=x]", "", current},
         {"0 !VORNIK GENERATED [master=Base] [generator=Vornik 1.0] [later=1]", "Base",
-         "0 !VORNIK GENERATED [generator=Vornik 1.7 Beta 2b] [master=Base] [later=1]"},
-        {"0 !VORNIK GENERATED", "", "0 !VORNIK GENERATED [generator=Vornik 1.7 Beta 2b]"},
+         current + " [master=Base] [later=1]"},
+        {"0 !VORNIK GENERATED", "", current},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
