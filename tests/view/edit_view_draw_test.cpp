@@ -1,7 +1,7 @@
 // The edit view's frame in an offscreen context, read back: the model, the
 // pin at the selection, the selection grid, the export frame and the edit
-// rectangle of an orthographic view, and the edges on faces in the frames
-// after the pin.
+// rectangle of an orthographic view, the edges on faces in the frames after
+// the pin, and the light on a face seen straight on in either projection.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -202,6 +202,37 @@ TEST_F(EditViewEdgesTest, EdgesStillShowInTheFramesAfterThePinWasDrawn)
     blackPixels();
     session->selection.clearSel(0);
     EXPECT_GE(blackPixels(), before - 5);
+}
+
+// A flat dark face seen straight on keeps its colour in both projections, as
+// LeoCAD draws it: a light shining along the view gave such a face its whole
+// highlight, and the orthographic views, which look straight at faces,
+// washed reddish brown out to a pale orange.
+class EditViewLightingTest : public vornik::test::DrawnEditViewFixture {};
+
+TEST_F(EditViewLightingTest, AFlatDarkFaceSeenStraightOnKeepsItsColourInBothProjections)
+{
+    // Reddish brown as a direct colour; the plate's two faces, one wound each
+    // way, so that one of them faces the front view.
+    ASSERT_NO_FATAL_FAILURE(openView(frameWidth, frameHeight,
+                                     {"0 FILE main.ldr", "0 Main", "1 0x2582A12 0 0 0 1 0 0 0 1 0 0 0 1 plate.dat",
+                                      "0 FILE plate.dat", "0 Plate", "0 Name: plate.dat", "0 !LDRAW_ORG Part",
+                                      "4 16 -40 -40 0 40 -40 0 40 40 0 -40 40 0",
+                                      "4 16 -40 40 0 40 40 0 40 -40 0 -40 -40 0"}));
+    // LeoCAD's colour of that face, and how far from it a pixel may lie.
+    const TRgb leoCad{0x5F, 0x31, 0x09};
+    constexpr int tolerance = 24;
+    TRgb seen[2];
+    for (const bool perspective : {true, false}) {
+        SCOPED_TRACE(perspective ? "perspective" : "orthographic");
+        view->setPerspective(perspective);
+        ASSERT_TRUE(view->setViewAngle(vdFront, false));
+        view->fitModel(false);
+        frame();
+        const TRgb& shown = seen[perspective ? 0 : 1] = gl->pixel(frameWidth / 2, frameHeight / 2);
+        EXPECT_TRUE(same(shown, leoCad, tolerance)) << shown.r << " " << shown.g << " " << shown.b;
+    }
+    EXPECT_TRUE(same(seen[0], seen[1]));
 }
 
 }  // namespace
