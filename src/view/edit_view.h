@@ -238,6 +238,8 @@ public:
     // The menu of a right click at the canvas position: an information box's
     // there, else the menu of the session's interaction mode.
     TMenuItem* getContextMenu(int x, int y);
+    // The pointer left the view: nothing of it is hot any more (the part
+    // under the pointer loses its highlight), and the view is redrawn.
     void pointerLeave();
     // Ends a running region selection without applying it.
     void cancelInteraction();
