@@ -538,6 +538,10 @@ public:
     // key record. The base keeps the pointer position, and a button press
     // closes the menus that are not pinned, except the one pressed in.
     virtual void onMouse(TInputState& state);
+    // The pointer left the canvas with no button held: the window it was over
+    // is told it left (its hot items go dark); a drag or a routing still
+    // running keeps its window.
+    void pointerLeftCanvas();
     // Closes the unpinned menus except the window pressed in (null: none is
     // spared); set by the menu manager while it exists.
     std::function<void(TGLWin* pressed)> menuPressHook;

@@ -168,6 +168,17 @@ void TEnvManager::onMouse(TInputState& state)
     lastMouseY = state.y;
 }
 
+void TEnvManager::pointerLeftCanvas()
+{
+    if (!hotWin || inputDepth > 0 || modalCount > 0 || dragState != dsIdle) return;
+    TRoutingDepth depth(inputDepth);
+    TGLWin* old = hotWin;
+    TInputState state;
+    state.prevHotWin = old;
+    setHotWin(nullptr, state);
+    postWinEvent(hubChannelHotWinChanged, old, nullptr);
+}
+
 void TEnvManager::routeIdle(TInputState& state, TGLWin* w)
 {
     const bool floating = w && w->getLayer() > routingTopLayoutLayer;

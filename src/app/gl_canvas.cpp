@@ -119,13 +119,14 @@ TGLCanvas::TGLCanvas(wxWindow* parent, const wxGLAttributes& attributes)
     Bind(wxEVT_PAINT, &TGLCanvas::onPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &TGLCanvas::onEraseBackground, this);
     Bind(wxEVT_SIZE, &TGLCanvas::onSize, this);
-    // Double clicks of the other buttons, extra buttons, entering and
-    // leaving are not taken.
+    // Double clicks of the other buttons, extra buttons and entering are not
+    // taken; the next move reports where the pointer came in.
     for (const wxEventTypeTag<wxMouseEvent>& type :
          {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_MIDDLE_DOWN,
           wxEVT_MIDDLE_UP, wxEVT_LEFT_DCLICK, wxEVT_MOUSEWHEEL}) {
         Bind(type, &TGLCanvas::onPointer, this);
     }
+    Bind(wxEVT_LEAVE_WINDOW, &TGLCanvas::onPointerLeft, this);
     // Chosen once: a changed setting takes effect at the next start.
     if (envMan && envMan->fireHotKeyOnUp) {
         Bind(wxEVT_KEY_UP, &TGLCanvas::onKeyUp, this);
@@ -364,6 +365,17 @@ void TGLCanvas::onPointer(wxMouseEvent& event)
     }
     currentState.kind = ptrMotion;
     recordMove();
+}
+
+void TGLCanvas::onPointerLeft(wxMouseEvent& event)
+{
+    event.Skip();
+    // With a button held the canvas keeps getting the pointer's moves: a drag
+    // goes on outside it.
+    if (inputSuspended || !glReady || !envMan || event.ButtonIsDown(wxMOUSE_BTN_ANY)) return;
+    // A move still waiting lies inside the canvas: it would bring the pointer back.
+    pendingMove = false;
+    envMan->pointerLeftCanvas();
 }
 
 void TGLCanvas::recordPointer(const wxMouseEvent& event)

@@ -76,6 +76,7 @@ private:
     void onEraseBackground(wxEraseEvent& event);
     void onSize(wxSizeEvent& event);
     void onPointer(wxMouseEvent& event);
+    void onPointerLeft(wxMouseEvent& event);
     void onKeyDown(wxKeyEvent& event) { onKeyInput(event, kdDown); }
     void onKeyUp(wxKeyEvent& event) { onKeyInput(event, kdUp); }
     void onChar(wxKeyEvent& event) { onKeyInput(event, kdCharacter); }

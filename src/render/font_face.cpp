@@ -211,7 +211,7 @@ int TFontFace::drawGlyphs(const std::vector<int>& glyphs, int first, int last, b
         TGlyphPage* page = pageOf(glyphs[i]);
         if (!page) continue;
         const int cell = cellOf(glyphs[i]);
-        const bool drawable = page->hasQuad(cell) && (page == bound || page->texture.bind(true));
+        const bool drawable = page->hasQuad(cell) && (page == bound || page->bindTexture());
         if (drawable) {
             bound = page;
             const float left = static_cast<float>(pen + page->leftOf(cell));
@@ -242,6 +242,11 @@ int TFontFace::drawGlyphs(const std::vector<int>& glyphs, int first, int last, b
 }
 
 bool TFontFace::hasGlyph(char32_t c) const { return ftFace && FT_Get_Char_Index(ftFace, c) != 0; }
+
+void TFontFace::syncGlyphTextures()
+{
+    for (const std::unique_ptr<TGlyphPage>& page : pages) page->syncTexture();
+}
 
 void TFontFace::dropGlyphs()
 {

@@ -41,6 +41,8 @@ public:
     int drawGlyphs(const std::vector<int>& glyphs, int first, int last, bool vertical);
     // Whether the font maps the character to a glyph of its own.
     bool hasGlyph(char32_t c) const;
+    // Brings every page's texture up to date (see TGlyphPage::syncTexture).
+    void syncGlyphTextures();
     // Deletes the pages, forgets the characters and advances the generation.
     void dropGlyphs();
     // dropGlyphs, then frees the FreeType face.

@@ -200,3 +200,8 @@ void TFontManager::resetGlyphs()
 {
     for (const std::unique_ptr<TFontFace>& face : faces) face->dropGlyphs();
 }
+
+void TFontManager::syncGlyphTextures()
+{
+    for (const std::unique_ptr<TFontFace>& face : faces) face->syncGlyphTextures();
+}

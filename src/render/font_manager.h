@@ -40,6 +40,9 @@ public:
     // Drops the glyph pages of every face (OpenGL resources go away); text
     // lays itself out again on the new generation.
     void resetGlyphs();
+    // Brings the glyph textures of every face up to date before a frame: the
+    // display lists a frame compiles can only bind textures that exist.
+    void syncGlyphTextures();
 
     FT_LibraryRec_* library = nullptr;   // owned; null without FreeType
     std::vector<std::unique_ptr<TFontFace>> faces;   // in order of preparation

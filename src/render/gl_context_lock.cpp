@@ -1,5 +1,7 @@
 #include "render/gl_context_lock.h"
 
+#include <GL/glew.h>
+
 #include "app/env_manager.h"
 
 namespace {
@@ -34,4 +36,11 @@ void glContextLeave()
 int glContextCount()
 {
     return holders;
+}
+
+bool glCompilingList()
+{
+    GLint list = 0;
+    glGetIntegerv(GL_LIST_INDEX, &list);
+    return list != 0;
 }

@@ -19,3 +19,8 @@ void glContextEnter();
 void glContextLeave();
 // How many scopes hold the context now.
 int glContextCount();
+
+// Whether a display list is being compiled on the current context: GL calls
+// then go into the list and run again at every call of it, instead of once,
+// now. Context current.
+bool glCompilingList();

@@ -177,7 +177,7 @@ void TGlyphBatch::draw()
         if (run.vertexCount == 0 || run.face->generation != run.generation) continue;
         TGlyphPage* page = run.page;
         if (page != bound) {
-            if (!page->texture.bind(true)) continue;
+            if (!page->bindTexture()) continue;
             bound = page;
         }
         if (run.colour && !sameColour(run.colour, colour)) {

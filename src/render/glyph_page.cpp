@@ -95,9 +95,33 @@ int TGlyphPage::quadHeightOf(int cell) const
 
 void TGlyphPage::sendToTexture(int x, int y, int width, int height)
 {
-    // Before the texture exists its first upload sends the whole image.
-    if (!texture.glName) return;
     const bool glToken = glContextAcquire();
-    texture.uploadRegion(x, y, width, height);
+    // Without a current context there is no texture to reach yet.
+    const bool current = glToken || glContextCount() > 0;
+    if (!current || glCompilingList()) {
+        uploadPending = true;
+    } else if (!texture.glName || uploadPending) {
+        syncTexture();
+    } else {
+        texture.uploadRegion(x, y, width, height);
+    }
     glContextRelease(glToken);
+}
+
+bool TGlyphPage::syncTexture()
+{
+    if (!texture.glName) {
+        // The new texture takes the whole image, every cell stored so far.
+        uploadPending = false;
+        return texture.bind(true);
+    }
+    if (uploadPending && texture.image) texture.uploadRegion(0, 0, texture.image->width, texture.image->height);
+    uploadPending = false;
+    return true;
+}
+
+bool TGlyphPage::bindTexture()
+{
+    if (glCompilingList()) return texture.bind(false);
+    return syncTexture() && texture.bind(false);
 }

@@ -2,8 +2,11 @@
 // TGlyphPage: one texture of a font face holding a grid of equal cells, one
 // glyph per cell, with each cell's texture coordinates, quad corners and
 // metrics. The glyphs are written into the page's image as white pixels whose
-// alpha is the coverage; the GL texture is made from that image at the first
-// draw, and cells stored after that are sent to it as they come.
+// alpha is the coverage. The GL texture is made from that image once a context
+// is current, and cells stored after that are sent to it as they come, but
+// never from inside a display list: the list would record the upload and, at
+// every later call, put the page back as it was then, dropping the glyphs
+// stored since. What could not be sent waits for the page's next draw.
 #include <vector>
 
 #include "render/gl_texture.h"
@@ -40,6 +43,15 @@ public:
     const float* texCoordsOf(int cell) const { return &texCoords[cell * cornerFloats]; }
     const float* quadOffsetsOf(int cell) const { return &quadOffsets[cell * cornerFloats]; }
 
+    // Binds the texture for drawing, making it or sending it the waiting
+    // cells first; inside a display list only a texture that exists is bound,
+    // by name. False when there is none to bind. Context current.
+    bool bindTexture();
+    // Makes the texture, or sends it the whole image when cells are waiting;
+    // false when it cannot be made. Context current, no display list being
+    // compiled.
+    bool syncTexture();
+
     static constexpr int cornerFloats = 8;
     static constexpr int metricCount = 3;
 
@@ -51,8 +63,11 @@ public:
     std::vector<float> texCoords;    // cornerFloats per cell
     std::vector<float> quadOffsets;  // cornerFloats per cell, pixels from the glyph's origin
     std::vector<int> metrics;        // left offset, top offset, advance per cell
+    bool uploadPending = false;      // cells stored that the GL texture lacks
 
 private:
-    // Sends the cell's block of the image to the GL texture when it exists.
+    // Sends the cell's block of the image to the GL texture, making it first
+    // when needed, while a context is current outside a display list; else
+    // leaves it for the next draw.
     void sendToTexture(int x, int y, int width, int height);
 };

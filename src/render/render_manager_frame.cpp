@@ -4,6 +4,7 @@
 
 #include "app/env_manager.h"
 #include "library/ld_library_manager.h"
+#include "render/font_manager.h"
 #include "render/render_manager.h"
 #include "script/ani_manager.h"
 
@@ -26,6 +27,9 @@ void TRenderManager::renderFrame(int width, int height)
     // A canvas without area (minimised) has nothing to show; building a frame
     // buffer for it would fail and switch the frame-buffer method off.
     if (renderSuspendCnt > 0 || width <= 0 || height <= 0) return;
+    // Glyphs laid out while no context was current reach their pages now,
+    // before a window compiles them into a display list.
+    if (fontMan) fontMan->syncGlyphTextures();
     if (frameRenderMethod != frmFBO) {
         drawWindows(true);
     } else if (!renderThroughFrameBuffer(width, height)) {

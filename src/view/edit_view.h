@@ -238,6 +238,8 @@ public:
     // The menu of a right click at the canvas position: an information box's
     // there, else the menu of the session's interaction mode.
     TMenuItem* getContextMenu(int x, int y);
+    // The pointer left the view: nothing of it is hot any more (the part
+    // under the pointer loses its highlight), and the view is redrawn.
     void pointerLeave();
     // Ends a running region selection without applying it.
     void cancelInteraction();
@@ -278,7 +280,8 @@ public:
     void render(bool& another);
     // Drops what the view keeps of the graphics context.
     void releaseGL();
-    // Loads the projection and model-view into OpenGL.
+    // Loads the projection and model-view into OpenGL, placing the light
+    // first in eye space so that it follows the camera.
     void loadMatrices();
     void drawSelGrid();
     // Rebuilds the selection information when it is marked dirty; its
@@ -369,6 +372,11 @@ public:
     double size = defaultSize;
     // The model-view matrix of the last set-up (also in the view transform).
     TMatrix modelView;
+    // Where the light comes from, in eye space (towards the light, w = 0):
+    // up and right of the eye, on the viewer's side, so that a face seen
+    // straight on keeps its colour rather than taking the full highlight of
+    // a light that shines along the view.
+    float lightDirection[3] = {0.5f, 0.5f, 1.0f};
     double eyeOffset = 0.0;
     // The pin or rectangle part under the pointer (0 none), the model line
     // under it, and whether the pin's tip is being dragged to a new length.

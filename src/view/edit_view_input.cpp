@@ -297,11 +297,12 @@ void TEditView::pointerEnter(TInputState& input)
 void TEditView::pointerLeave()
 {
     pointerInside = false;
-    if (widgetHotId != 0) {
-        widgetHotId = 0;
-        requestRedraw();
-    }
-    dropWidgetHotObj();
+    widgetHotId = 0;
+    hotLinePath.clear();
+    // Whatever the pointer was over here, a part or a widget, is hot no longer;
+    // a drag's active object stays the session's.
+    if (session && session->hotIntObj && session->hotIntObj->view == this) session->changeHotIntObj(nullptr);
+    requestRedraw();
 }
 
 void TEditView::dropWidgetHotObj()

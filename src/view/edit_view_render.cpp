@@ -70,6 +70,11 @@ void TEditView::loadMatrices()
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixd(&viewTransform.projection[0]);
     glMatrixMode(GL_MODELVIEW);
+    // Set under the identity, the direction stays the same in every
+    // projection and orientation of the camera.
+    glLoadIdentity();
+    const GLfloat towardsLight[] = {lightDirection[0], lightDirection[1], lightDirection[2], 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, towardsLight);
     glLoadMatrixd(&viewTransform.modelView[0]);
 }
 

@@ -448,6 +448,9 @@ void TEditingPin::render()
         glEnd();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    // The offset is the model's too: left pulled forward, the faces of every
+    // later frame would cover the edges drawn on them.
+    if (renMan) glPolygonOffset(renMan->polygonOffsetFactor, renMan->polygonOffsetUnits);
     glDisable(GL_LIGHTING);
     glLineWidth(2.0f);
     if (editMode() == kemRotate && view->session && view->session->pickMode == 6) {

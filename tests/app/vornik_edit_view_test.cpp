@@ -187,6 +187,17 @@ std::string selectionLine(int items) { return "Selection now holds " + std::to_s
 
 // The pure yellow of a hot outline of the pin.
 bool isHotYellow(unsigned long p) { return ((p >> 16) & 0xFF) > 220 && ((p >> 8) & 0xFF) > 220 && (p & 0xFF) < 60; }
+// The outline of the part under the pointer.
+bool isHotMagenta(unsigned long p) { return ((p >> 16) & 0xFF) > 220 && ((p >> 8) & 0xFF) < 60 && (p & 0xFF) > 220; }
+
+int hotMagentaIn(const TEditAreaShot& shot)
+{
+    int count = 0;
+    for (int y = shot.area.top; y < shot.area.bottom; y++) {
+        for (int x = shot.area.left; x < shot.area.right; x++) count += isHotMagenta(shot.picture.at(x, y));
+    }
+    return count;
+}
 
 // The box of the pixels that differ between two shots of the same area,
 // without the rows and columns where only a few differ (the pin's mode
@@ -528,6 +539,30 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     ASSERT_TRUE(pointer(farX, farY, "mouseup 3 keyup ctrl"));
     EXPECT_TRUE(logHas(selectionLine(carParts))) << program->log();
     EXPECT_EQ(countOf(program->log(), "Selection now holds"), 2u) << program->log();
+}
+
+// The part under the pointer is outlined in magenta; once the pointer has
+// left the program's window, nothing of the view is hot and the outline goes.
+TEST_F(VornikEditView, AHoveredPartLosesItsOutlineWhenThePointerLeavesTheWindow)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    data = dataDir;
+    model = home.path() / "car.mpd";
+    fs::copy_file(data / "models" / "car.mpd", model);
+    ASSERT_TRUE(xdotool("mousemove 5000 5000"));
+    ASSERT_NO_FATAL_FAILURE(start(model));
+    const TEditAreaShot shown = settledShot(*program);
+    ASSERT_GT(shown.count, 0) << "the edit area shows no model";
+    ASSERT_EQ(hotMagentaIn(shown), 0);
+    const int x = (shown.box.left + shown.box.right) / 2;
+    const int y = (shown.box.top + shown.box.bottom) / 2;
+    ASSERT_TRUE(shown.set(x, y)) << "no part in the middle of the model";
+    ASSERT_TRUE(pointer(x, y));
+    ASSERT_TRUE(pointer(x + 1, y));
+    const TEditAreaShot hovered = settledShot(*program);
+    ASSERT_GT(hotMagentaIn(hovered), minimumOutline) << "the part under the pointer is not outlined";
+    ASSERT_TRUE(xdotool("mousemove 5000 5000"));
+    EXPECT_EQ(hotMagentaIn(settledShot(*program)), 0) << "the outline stayed after the pointer left";
 }
 
 }  // namespace

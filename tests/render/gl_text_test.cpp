@@ -1,14 +1,17 @@
 // Labels: text changes flag the layout stale, elision ends in two dots, label
 // arrays grow and shrink, and a label drawn in DejaVu Sans shows the pixels
-// FreeType itself renders for the same string, also from padded textures.
+// FreeType itself renders for the same string, also from padded textures and
+// after a display list that draws from the same glyph page was called again.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/font_face.h"
+#include "render/gl_context_lock.h"
 #include "render/gl_text.h"
 #include "render/gl_text_array.h"
 #include "freetype_reference.h"
@@ -154,6 +157,54 @@ TEST_F(GLTextTest, LabelMatchesFreeTypesRendering)
         for (const char32_t c : text) expectedAdvance += reference.advance(c);
         EXPECT_EQ(advance, expectedAdvance);
     }
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+}
+
+// A window keeps its labels in a display list (the menu bar does) and other
+// labels add glyphs to the same page afterwards; calling the list again, as
+// every redraw of that window does, must leave those glyphs on the page.
+TEST_F(GLTextTest, GlyphsStoredAfterADisplayListDrewTheirPageSurviveTheListsCalls)
+{
+    constexpr int width = 120;
+    constexpr int height = 40;
+    constexpr int size = 16;
+    vornik::test::TFreeTypeReference reference(vornik::test::dejaVuSansPath, size);
+    ASSERT_TRUE(reference.ok);
+    TGLTestContext gl(width, height);
+    ASSERT_TRUE(gl.isValid()) << gl.error();
+    TFontFace face(TWideString(vornik::test::dejaVuSansPath), size, reference.library, false);
+    ASSERT_TRUE(face.prep(nullptr));
+    // Inside the canvas's paint bracket, as every window draws.
+    glContextEnter();
+    vornik::test::setPixelProjection(width, height);
+    TGLText menuLabel(&face, TWideString("File"));
+    menuLabel.measure();
+    const GLuint list = glGenLists(1);
+    ASSERT_NE(list, 0u);
+    glNewList(list, GL_COMPILE);
+    menuLabel.draw(5.0f, 8.0f, true);
+    glEndList();
+    glCallList(list);
+    // New characters on the same page, then the next redraw of the list.
+    TGLText later(&face, TWideString("Ak"));
+    later.draw(5.0f, 8.0f, true);
+    glCallList(list);
+
+    for (const auto& [label, text] : {std::pair<TGLText*, std::u32string>{&later, U"Ak"}, {&menuLabel, U"File"}}) {
+        SCOPED_TRACE(label->text.toUTF8());
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (label == &menuLabel) {
+            glCallList(list);
+        } else {
+            label->draw(5.0f, 8.0f, true);
+        }
+        gl.capture();
+        int lit = 0;
+        EXPECT_EQ(differingPixels(gl, reference.coverage(text, 5, 8 + face.baselineOffset, width, height), 2, lit), 0);
+        EXPECT_GT(lit, 50);
+    }
+    glDeleteLists(list, 1);
+    glContextLeave();
     EXPECT_TRUE(TGLTestContext::takeErrors().empty());
 }
 

@@ -1,6 +1,7 @@
 // The edit view's frame in an offscreen context, read back: the model, the
 // pin at the selection, the selection grid, the export frame and the edit
-// rectangle of an orthographic view.
+// rectangle of an orthographic view, the edges on faces in the frames after
+// the pin, and the light on a face seen straight on in either projection.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "app/gui_theme.h"
+#include "library/ld_library_manager.h"
 #include "view/edit_rect.h"
 #include "view/drawn_edit_view_fixture.h"
 #include "view/edit_view.h"
@@ -157,6 +159,80 @@ TEST_F(EditViewDrawTest, ExportFrameAndEditRectangle)
     EXPECT_GT(f.width, 10);
     // The frame's left edge, half way down, counted from the top.
     EXPECT_TRUE(colourNear(f.x, frameHeight - 1 - (f.y + f.height / 2), 1, rgbOf(colours.editor_rectFrameNor)));
+}
+
+// Edges lie on the faces they outline; the faces are pushed back by the render
+// manager's polygon offset so that the edges win. The pin pulls its rings
+// forward with an offset of its own, and the faces of the frames after it,
+// in this session or the next one opened, covered the edges.
+class EditViewEdgesTest : public vornik::test::DrawnEditViewFixture {
+protected:
+    // Black pixels of a frame: the edges, nothing else of the scene is black.
+    int blackPixels()
+    {
+        frame(&currentGuiColors().editor_BG);
+        int n = 0;
+        for (int y = 0; y < frameHeight; ++y) {
+            for (int x = 0; x < frameWidth; ++x) n += same(gl->pixel(x, y), TRgb{0, 0, 0}, 8) ? 1 : 0;
+        }
+        return n;
+    }
+
+    // Edges are drawn only with a library manager's settings (its defaults).
+    TLDLibraryManager library;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useLibrary{libMan, &library};
+};
+
+TEST_F(EditViewEdgesTest, EdgesStillShowInTheFramesAfterThePinWasDrawn)
+{
+    // A red face with a black edge across it, both in direct colours.
+    ASSERT_NO_FATAL_FAILURE(openView(frameWidth, frameHeight,
+                                     {"0 FILE main.ldr", "0 Main", "1 0x2CC0000 0 0 0 1 0 0 0 1 0 0 0 1 face.dat",
+                                      "0 FILE face.dat", "0 Face", "0 Name: face.dat", "0 !LDRAW_ORG Part",
+                                      "4 16 -40 -40 0 40 -40 0 40 40 0 -40 40 0",
+                                      "4 16 -40 40 0 40 40 0 40 -40 0 -40 -40 0",
+                                      "2 0x2000000 -40 -40 0 40 40 0"}));
+    // Seen at the perspective view's slant, where the offsets move the face
+    // by much more than the depth's last bit.
+    view->setPerspective(true);
+    const int before = blackPixels();
+    ASSERT_GT(before, 40) << "no edge drawn";
+    // A frame with the part selected shows the pin at it.
+    select(2, false);
+    blackPixels();
+    session->selection.clearSel(0);
+    EXPECT_GE(blackPixels(), before - 5);
+}
+
+// A flat dark face seen straight on keeps its colour in both projections, as
+// LeoCAD draws it: a light shining along the view gave such a face its whole
+// highlight, and the orthographic views, which look straight at faces,
+// washed reddish brown out to a pale orange.
+class EditViewLightingTest : public vornik::test::DrawnEditViewFixture {};
+
+TEST_F(EditViewLightingTest, AFlatDarkFaceSeenStraightOnKeepsItsColourInBothProjections)
+{
+    // Reddish brown as a direct colour; the plate's two faces, one wound each
+    // way, so that one of them faces the front view.
+    ASSERT_NO_FATAL_FAILURE(openView(frameWidth, frameHeight,
+                                     {"0 FILE main.ldr", "0 Main", "1 0x2582A12 0 0 0 1 0 0 0 1 0 0 0 1 plate.dat",
+                                      "0 FILE plate.dat", "0 Plate", "0 Name: plate.dat", "0 !LDRAW_ORG Part",
+                                      "4 16 -40 -40 0 40 -40 0 40 40 0 -40 40 0",
+                                      "4 16 -40 40 0 40 40 0 40 -40 0 -40 -40 0"}));
+    // LeoCAD's colour of that face, and how far from it a pixel may lie.
+    const TRgb leoCad{0x5F, 0x31, 0x09};
+    constexpr int tolerance = 24;
+    TRgb seen[2];
+    for (const bool perspective : {true, false}) {
+        SCOPED_TRACE(perspective ? "perspective" : "orthographic");
+        view->setPerspective(perspective);
+        ASSERT_TRUE(view->setViewAngle(vdFront, false));
+        view->fitModel(false);
+        frame();
+        const TRgb& shown = seen[perspective ? 0 : 1] = gl->pixel(frameWidth / 2, frameHeight / 2);
+        EXPECT_TRUE(same(shown, leoCad, tolerance)) << shown.r << " " << shown.g << " " << shown.b;
+    }
+    EXPECT_TRUE(same(seen[0], seen[1]));
 }
 
 }  // namespace

@@ -969,7 +969,7 @@ TEST_F(EditViewTest, OptionChangesAreAnnounced)
 // The part under the pointer is handed to the session as its hot object, a
 // press on it selects it, and the selection change makes the view's window
 // draw again.
-TEST_F(EditViewTest, APartUnderThePointerBecomesHotAndAClickSelectsIt)
+TEST_F(EditViewTest, APartUnderThePointerBecomesHotUntilThePointerLeavesAndAClickSelectsIt)
 {
     ASSERT_EQ(brick->state, sfReady);
     view->setupProjection();
@@ -1004,6 +1004,14 @@ TEST_F(EditViewTest, APartUnderThePointerBecomesHotAndAClickSelectsIt)
     view->mouseInput(press);
     view->mouseInput(release);
     EXPECT_EQ(session->selection.itemCount(), 1);
+
+    // The pointer leaving the view takes the part's highlight with it.
+    view->mouseInput(move);
+    ASSERT_NE(session->hotIntObj, nullptr);
+    win.redrawPending = false;
+    view->pointerLeave();
+    EXPECT_EQ(session->hotIntObj, nullptr);
+    EXPECT_TRUE(win.redrawPending);
 
     // A view that goes takes the hot object bound to it along.
     view->mouseInput(move);
