@@ -115,9 +115,11 @@ public:
     // lines, the change flags; the file watch is dropped. False (nothing
     // done) for the same path.
     bool movePath(const TWideString& fullPath);
-    // The rest of setPath once the library name and the references are
-    // resolved for the new path: missing references are tried again, the
-    // file watch taken up and the rename announced.
+    // The part of setPath that follows the path: the library name, every
+    // reference resolved again and the missing ones retried.
+    void resolveForPath();
+    // The last part of setPath: the file watch taken up and the rename
+    // announced.
     void announcePath(int oldLocationKind);
     // Every reference line whose sub-file is missing resolves its name again.
     void retryMissingRefs();

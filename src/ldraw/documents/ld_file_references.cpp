@@ -13,8 +13,7 @@ void TLDFile::setPath(const TWideString& fullPath, bool notify)
 {
     const int oldLocationKind = locationKind;
     if (!movePath(fullPath) || !notify) return;
-    refreshLibName();
-    reresolveRefs(nullptr);
+    resolveForPath();
     announcePath(oldLocationKind);
 }
 
@@ -37,11 +36,17 @@ bool TLDFile::movePath(const TWideString& fullPath)
     return true;
 }
 
-void TLDFile::announcePath(int oldLocationKind)
+void TLDFile::resolveForPath()
 {
+    refreshLibName();
+    reresolveRefs(nullptr);
     // References resolved anew may close a cycle that was cut before.
     for (TLDSubFile* subFile : subFiles) subFile->dependenciesOk = false;
     retryMissingRefs();
+}
+
+void TLDFile::announcePath(int oldLocationKind)
+{
     if (libMan) libMan->setFileWatch(this, true);
     if (eventHub) {
         TLDEvent event(hubChannelFileRenamed, this, nullptr);

@@ -206,16 +206,14 @@ bool TLDFile::saveAs(const TWideString& fullPath, bool addToRecentFiles, TWideSt
     changeStates.reserve(size_t(lines.count));
     for (const TLDLine* line : lines) changeStates.emplace(line, line->changeState);
     if (!movePath(fullPath)) return save(addToRecentFiles, errorText, resultCode);
-    refreshLibName();
-    reresolveRefs(nullptr);
+    resolveForPath();
     if (adjust) adjust(true);
     if (save(addToRecentFiles, errorText, resultCode)) {
         announcePath(oldLocationKind);
         return true;
     }
     movePath(oldPath);
-    refreshLibName();
-    reresolveRefs(nullptr);
+    resolveForPath();
     if (adjust) adjust(false);
     mainChanged = wasMainChanged;
     needsSave = wasNeedsSave;

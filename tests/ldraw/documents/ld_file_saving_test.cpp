@@ -228,7 +228,8 @@ TEST_F(SaveTest, SaveAsTakesTheNewNameOnlyWhenTheWriteSucceeded)
     EXPECT_EQ(readBytes(dir / "box.ldr"), before);
     EXPECT_EQ(file->fileName, TWideString("copy.ldr"));
     EXPECT_FALSE(file->mainChanged || file->needsSave);
-    EXPECT_EQ(events.channels(), std::vector<int>{20});
+    // Announced once written: first the recent file, then the new name.
+    EXPECT_EQ(events.channels(), (std::vector<int>{24, 20}));
 }
 
 TEST_F(SaveTest, ContentInsideAnArchiveIsNeverWrittenAndStaysUnsaved)
