@@ -4,10 +4,12 @@
 // other form, and those of a writer still running, stay.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,6 +24,10 @@ namespace fs = std::filesystem;
 using vornik::test::readBytes;
 using vornik::test::TempDir;
 using vornik::test::writeBytes;
+
+// A file size limit, and how many times as much a writer tries to write.
+constexpr size_t smallFileLimit = 4096;
+constexpr int blocksOverLimit = 4;
 
 bool writeText(std::FILE* file) { return std::fputs("new", file) >= 0; }
 
@@ -56,6 +62,27 @@ TEST(ReplaceFile, AFailedWriteLeavesTheReasonInErrno)
         errno = 0;
         EXPECT_FALSE(replaceFileContents(c.path, c.write));
         EXPECT_EQ(errno, c.error);
+    }
+    // A write that fails on the way to the disk, as a full disk does: here
+    // the file size limit, whose signal is ignored, refuses the bytes.
+    {
+        struct rlimit old {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        struct rlimit small = old;
+        small.rlim_cur = smallFileLimit;
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        errno = 0;
+        const bool written = replaceFileContents((dir / "kept.ldr").string(), [](std::FILE* file) {
+            const std::string block(smallFileLimit, 'x');
+            for (int i = 0; i < blocksOverLimit; i++) std::fwrite(block.data(), 1, block.size(), file);
+            return true;
+        });
+        const int error = errno;
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error, EFBIG);
     }
     EXPECT_FALSE(fs::exists(dir / "kept.ldr"));
     // Nothing of the failed writes is left behind.
