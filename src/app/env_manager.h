@@ -167,6 +167,7 @@ public:
     // A name without leading or trailing white space; otherwise a message
     // says so and the answer is false.
     bool checkFileName(const TWideString& name);
+    // No control characters (hasControlChars; a message says so),
     // checkFileName, not empty, and an existing file only when the user
     // agrees to overwrite it.
     bool checkSaveFileName(const TWideString& name);

@@ -211,6 +211,12 @@ bool TEnvManager::checkFileName(const TWideString& name)
 
 bool TEnvManager::checkSaveFileName(const TWideString& name)
 {
+    // A file saved under such a name could not be opened again: the command
+    // line and drops refuse it by the same test.
+    if (hasControlChars(name)) {
+        runMessage(TWideString("File names must not contain control characters."));
+        return false;
+    }
     // The blanks that matter are those around the file's own name, which
     // the full path hides behind its folder.
     if (!checkFileName(name) || !checkFileName(extractFileName(name))) return false;

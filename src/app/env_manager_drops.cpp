@@ -14,21 +14,6 @@ constexpr int nagMsgUnknownExtDrop = 4;
 constexpr int dropChoiceOpen = 0;
 constexpr int dropChoiceByRef = 1;
 
-constexpr wchar_t firstPrintable = 0x20;
-constexpr wchar_t deleteChar = 0x7f;
-constexpr wchar_t lastC1Control = 0x9f;
-
-// Control characters in a name would be written into messages and the log
-// as they are; such a name comes from a broken or hostile source.
-bool hasControlChars(const TWideString& name)
-{
-    for (int i = 0; i < name.length(); i++) {
-        const wchar_t c = name[i];
-        if (c < firstPrintable || (c >= deleteChar && c <= lastC1Control)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool TEnvManager::keepRoutableNames(const TWideStringList& names, TWideStringList& kept)

@@ -1,7 +1,7 @@
 #pragma once
 // TSaveNameTest: asked by the file save dialog for each chosen name; while it
-// refuses, the dialog opens again. This default refuses names with leading or
-// trailing white space and asks before an existing file is overwritten
+// refuses, the dialog opens again. This default refuses names with control
+// characters or with leading or trailing white space and asks before an existing file is overwritten
 // (TEnvManager::checkSaveFileName); callers with further rules derive from it.
 #include "base/wide_string.h"
 

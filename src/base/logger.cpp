@@ -22,6 +22,32 @@ namespace {
 // message or line is cut at 1023 bytes.
 constexpr size_t logBufferSize = 1024;
 
+constexpr unsigned char firstPrintable = 0x20;
+constexpr unsigned char deleteChar = 0x7f;
+// The C1 controls U+0080..U+009F are the lead byte 0xC2 with these second bytes.
+constexpr unsigned char c1LeadByte = 0xc2;
+constexpr unsigned char firstC1Byte = 0x80;
+constexpr unsigned char lastC1Byte = 0x9f;
+
+// Writes the text with every control character as an escape ("\x1b",
+// "\u009b"): a name or message holding them would otherwise move a
+// terminal that shows the log (ESC sequences) or forge log lines (line
+// breaks).
+void writeEscaped(std::FILE* file, const char* text)
+{
+    for (const unsigned char* at = reinterpret_cast<const unsigned char*>(text); *at; ++at) {
+        const unsigned char c = *at;
+        if (c < firstPrintable || c == deleteChar) {
+            std::fprintf(file, "\\x%02x", c);
+        } else if (c == c1LeadByte && at[1] >= firstC1Byte && at[1] <= lastC1Byte) {
+            ++at;
+            std::fprintf(file, "\\u%04x", *at);
+        } else {
+            std::fputc(c, file);
+        }
+    }
+}
+
 }  // namespace
 
 TLogger::TLogger()
@@ -79,14 +105,14 @@ void TLogger::writef(const char* format, ...)
     const int written = std::vsnprintf(buffer, sizeof(buffer), format, args);
     va_end(args);
     if (written > 0) {
-        std::fputs(buffer, file);
+        writeEscaped(file, buffer);
     }
 }
 
 void TLogger::writeText(const char* text)
 {
     if (file && text) {
-        std::fputs(text, file);
+        writeEscaped(file, text);
     }
 }
 

@@ -61,8 +61,10 @@ public:
 
     // Line writing, with logMutex held by the caller and no level test.
     // writef formats (at most 1023 bytes) and writes without a line end.
+    // Both write control characters escaped ("\x1b", C1 controls as
+    // "\u009b"), so that every line stays one line of plain text.
     void writef(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    // Writes the text as it is, without a line end.
+    // Writes the text without a line end.
     void writeText(const char* text);
     // Ends the line: writes "\n", flushes the file and counts the line.
     void endLine();

@@ -27,5 +27,10 @@ TWideString extractParentDir(const TWideString& path, int levels);
 bool hasLDrawExt(const TWideString& path);
 bool hasPNGExt(const TWideString& path);
 bool hasLuaExt(const TWideString& path);
+// Whether the name holds a control character (C0, DEL or C1). Such a name
+// comes from a broken or hostile source: written into messages and the log
+// it would act on the terminal or forge lines, so no file is opened or saved
+// under it.
+bool hasControlChars(const TWideString& name);
 // Identifier from base name and extension: 'my brick 2x4.dat' -> 'myBrick2X4.dat'.
 TWideString makeCamelIdent(const TWideString& path);

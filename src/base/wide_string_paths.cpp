@@ -224,6 +224,18 @@ bool hasPNGExt(const TWideString& path) { return extIsOneOf(path, {L"png"}); }
 
 bool hasLuaExt(const TWideString& path) { return extIsOneOf(path, {L"lua"}); }
 
+bool hasControlChars(const TWideString& name)
+{
+    constexpr wchar_t firstPrintable = 0x20;
+    constexpr wchar_t deleteChar = 0x7f;
+    constexpr wchar_t lastC1Control = 0x9f;
+    for (int i = 0; i < name.length(); i++) {
+        const wchar_t c = name[i];
+        if (c < firstPrintable || (c >= deleteChar && c <= lastC1Control)) return true;
+    }
+    return false;
+}
+
 TWideString makeCamelIdent(const TWideString& path)
 {
     TWideString result;

@@ -9,6 +9,7 @@
 #include "base/log_main_context.h"
 #include "base/logger.h"
 #include "base/option_event.h"
+#include "base/replace_file.h"
 #include "edit/edit_action_list.h"
 #include "edit/edit_manager_action.h"
 #include "edit/edit_manager_session.h"
@@ -370,6 +371,10 @@ TEditManagerSession* TEditManager::openFile(const TWideString& name, int kind, T
     if (location) {
         subFile = libMan->openFileInLocation(name, location);
     } else {
+        // A save of this file that was killed midway left its temporary
+        // file beside it; the user opening the file again is the moment to
+        // clear it away.
+        removeStaleTemporaries(name.toUTF8());
         subFile = libMan->openFilePath(name, false);
     }
     if (!subFile) return nullptr;

@@ -2,6 +2,10 @@
 // saving one file, saving under a new name, saving all, closing and
 // reloading, and duplicating, detaching and removing sub-files. Every
 // question is asked through envMan in the user's words.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "app/env_manager.h"
 #include "app/save_name_test.h"
 #include "base/text_helpers.h"
@@ -396,21 +400,31 @@ bool TEditManager::saveFile(TLDFile* file, bool ask, bool saveAs, bool& cancelle
         return true;
     }
     const bool newName = saveAs || file->fileName.isEmpty();
+    TWideString path;
     if (newName) {
         if (file->fileName.isEmpty() && isLibraryFile(file)) return false;
         activateFileSession(file, false);
-        TWideString path;
         if (!askSaveName(file, path, cancelled)) return true;
-        file->setPath(path, true);
-        // The copy gets groups of its own, so that editing one file's groups
-        // never takes the other's along. Renewed only once the name is
-        // chosen: a cancelled save as leaves the file as it was.
-        if (saveAs && session && groupMan) groupMan->renewGIDs(session, false);
     }
+    // The copy gets groups of its own, so that editing one file's groups
+    // never takes the other's along; a save as that fails takes them back
+    // with the name.
+    std::vector<std::pair<TItemGroup*, uint64_t>> keptIds;
+    const auto renewGroups = [&](bool renew) {
+        if (!saveAs || !session || !groupMan) return;
+        if (!renew) {
+            groupMan->restoreGIDs(keptIds);
+            return;
+        }
+        groupMan->keepGIDs(session, keptIds);
+        groupMan->renewGIDs(session, false);
+    };
     if (autoShadowHeaderGen) file->generateShadowHeader(shadowHeaderCfg);
     TWideString errorText;
     int resultCode = TLDFile::saveNothingLeft;
-    if (!file->save(true, &errorText, &resultCode)) {
+    const bool saved = newName ? file->saveAs(path, true, &errorText, &resultCode, renewGroups)
+                               : file->save(true, &errorText, &resultCode);
+    if (!saved) {
         activateFileSession(file, false);
         tellFileUser(errorText);
         return false;

@@ -4,6 +4,7 @@
 #include "app/env_manager.h"
 #include "base/folder_paths.h"
 #include "base/logger.h"
+#include "base/path_utils.h"
 #include "base/wide_string_list.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_ins_del_mutation.h"
@@ -16,17 +17,6 @@ namespace {
 // The reference line of a dropped file: colour 16, at the origin, identity
 // orientation; the name follows.
 constexpr const char* droppedRefStart = "1 16 0 0 0 1 0 0 0 1 0 0 0 1 ";
-constexpr wchar_t firstPrintable = 0x20;
-constexpr wchar_t deleteChar = 0x7f;
-
-bool holdsControlChar(const TWideString& name)
-{
-    for (int i = 0; i < name.length(); i++) {
-        if (name[i] < firstPrintable || name[i] == deleteChar) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool TEditManagerSession::addText(const TWideString& text, const TInsertPos* position)
@@ -102,7 +92,7 @@ bool TEditManagerSession::addFileRefs(const TWideStringList& names)
     for (int i = 0; i < names.count(); i++) {
         // A name is spliced into LDraw text: a line break or other control
         // character in it would make lines of its own.
-        if (holdsControlChar(names[i])) {
+        if (hasControlChars(names[i])) {
             if (logAdmits(logLevelWarning)) {
                 logMsg(nullptr, logLevelWarning, "Dropped file name refused, it holds control characters.");
             }

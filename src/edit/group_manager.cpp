@@ -408,3 +408,19 @@ bool TGroupManager::renewGIDs(TEditManagerSession* session, bool recursive)
     }
     return renewed;
 }
+
+void TGroupManager::keepGIDs(TEditManagerSession* session, std::vector<std::pair<TItemGroup*, uint64_t>>& out) const
+{
+    TGrowArray<TItemGroup*> found;
+    collectGroups(session, found, false, true);
+    for (TItemGroup* group : found) {
+        if (group->hasMetaMirror()) out.emplace_back(group, group->globalId);
+    }
+}
+
+void TGroupManager::restoreGIDs(const std::vector<std::pair<TItemGroup*, uint64_t>>& kept)
+{
+    for (const auto& [group, id] : kept) {
+        if (listsGroup(group)) group->takeBackGID(id);
+    }
+}

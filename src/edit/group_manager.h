@@ -5,6 +5,8 @@
 // while the line's grouping stamp equals the stamp of the last pass.
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/event_listener.h"
 #include "base/grow_array.h"
@@ -83,6 +85,10 @@ public:
     // definitions: a copied file no longer shares its groups with the
     // original. False when there was no group to renew.
     bool renewGIDs(TEditManagerSession* session, bool recursive);
+    // The groups renewGIDs(session, false) would renew, each with its id now,
+    // so that restoreGIDs can take a renewal back.
+    void keepGIDs(TEditManagerSession* session, std::vector<std::pair<TItemGroup*, uint64_t>>& out) const;
+    void restoreGIDs(const std::vector<std::pair<TItemGroup*, uint64_t>>& kept);
     // The alive model group with the global id; null when none.
     TItemGroup* findGroupByGid(uint64_t globalId) const;
     // Whether the group is one of the manager's groups. Holders of a group

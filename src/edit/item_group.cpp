@@ -165,6 +165,13 @@ void TItemGroup::renewGID()
     syncGroupDefs(false);
 }
 
+void TItemGroup::takeBackGID(uint64_t id)
+{
+    if (!mirrored) return;
+    globalId = id;
+    syncGroupDefs(true);
+}
+
 // ---- centre and placement ----
 
 bool TItemGroup::isCenterRelative() const { return kind != gkSelection || !staticCentre; }

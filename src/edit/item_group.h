@@ -108,6 +108,9 @@ public:
     void setName(const TWideString& newName);
     void setLayers(uint32_t bits, bool anywhere);
     void renewGID();
+    // Puts back an id that renewGID replaced (a save as that failed): the
+    // definitions take it without being marked changed.
+    void takeBackGID(uint64_t id);
 
     // ---- items ----
     // With post the group is marked dirty and announces its content (37).

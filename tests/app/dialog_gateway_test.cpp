@@ -217,12 +217,14 @@ TEST_F(DialogGatewayTest, SaveDialogAddsTheExtensionAndAsksAgainWhileTheNameIsRe
     vornik::test::TempDir dir;
     const std::string folder = dir.path().string() + "/";
     std::ofstream(folder + "taken.ldr") << "0 taken\n";
+    const std::string controlRefusal = "File names must not contain control characters.";
     struct Case {
         const char* name;
         std::string answers;
         bool accepted;
         std::string path;
         std::vector<std::string> asked;   // kinds in order
+        std::string message = {};         // what a refusal said, when checked
     };
     const Case cases[] = {
         {"extension added", "save ok " + folder + "car", true, folder + "car.ldr", {"save"}},
@@ -235,7 +237,15 @@ TEST_F(DialogGatewayTest, SaveDialogAddsTheExtensionAndAsksAgainWhileTheNameIsRe
         {"existing file: no asks again", "save ok " + folder + "taken\nconfirm no\nsave ok " + folder + "new", true,
          folder + "new.ldr", {"save", "confirm", "save"}},
         {"existing file: yes overwrites", "save ok " + folder + "taken.ldr\nconfirm yes", true,
-         folder + "taken.ldr", {"save", "confirm"}},
+         folder + "taken.ldr", {"save", "confirm"}, "File exists, overwrite?"},
+        // Names the command line would refuse to open again.
+        {"control character refused, then a good name",
+         "save ok " + folder + "car\x01.ldr\nmessage ok\nsave ok " + folder + "car.ldr", true, folder + "car.ldr",
+         {"save", "message", "save"}, controlRefusal},
+        {"escape sequence refused, then cancelled", "save ok " + folder + "\x1b[2Jcar.ldr\nmessage ok\nsave cancel",
+         false, folder + "\x1b[2Jcar.ldr", {"save", "message", "save"}, controlRefusal},
+        {"C1 control refused, then cancelled", "save ok " + folder + "car\xc2\x9b.ldr\nmessage ok\nsave cancel",
+         false, folder + "car\xc2\x9b.ldr", {"save", "message", "save"}, controlRefusal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,9 +257,9 @@ TEST_F(DialogGatewayTest, SaveDialogAddsTheExtensionAndAsksAgainWhileTheNameIsRe
         std::vector<std::string> kinds;
         for (const TAskedDialog& asked : script.asked) kinds.push_back(asked.kind);
         EXPECT_EQ(kinds, c.asked);
+        if (!c.message.empty() && script.asked.size() > 1) EXPECT_EQ(script.asked[1].text, c.message);
         expectAllAnswersUsed();
     }
-    EXPECT_EQ(script.asked[1].text, "File exists, overwrite?");
 }
 
 // Refuses the first name it is asked about, accepts any later one.

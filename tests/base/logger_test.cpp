@@ -369,6 +369,35 @@ TEST_F(LogTest, FileSectionLines)
                        }));
 }
 
+TEST_F(LogTest, ControlCharactersAreWrittenEscaped)
+{
+    openLog();
+    // In a message, in a file section's path and in its sub-name alike.
+    logMsg(logMainContext, 1, "name \"%s\"", "bad\x1b[2J\x01\x7f\t.ldr");
+    logMsg(logMainContext, 1, "forged\n00099 | line");
+    logMsg(logMainContext, 1, "C1 \xc2\x9b and plain \xc3\xa9 \\");
+    {
+        TLogFileSection section("Saving", TWideString("/m/\x1b]0;x\x07.ldr", true));
+        section.hasSubName = true;
+        section.subName = "sub\r.ldr";
+        logMsg(&section, 3, "done");
+    }
+    closeLog();
+    const std::vector<std::string> raw = rawLines();
+    for (const std::string& line : raw) {
+        for (const char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20u) << line;
+    }
+    EXPECT_EQ(texts(), (Texts{
+                           "name \"bad\\x1b[2J\\x01\\x7f\\x09.ldr\"",
+                           "forged\\x0a00099 | line",
+                           "C1 \\u009b and plain \xc3\xa9 \\",
+                           "Saving | /m/\\x1b]0;x\\x07.ldr | Starting",
+                           "Saving | /m/\\x1b]0;x\\x07.ldr | sub\\x0d.ldr | done",
+                           "Saving | /m/\\x1b]0;x\\x07.ldr | Done",
+                           endLine,
+                       }));
+}
+
 TEST_F(LogTest, ConcurrentWritersKeepLinesWholeAndNumbered)
 {
     openLog();

@@ -1,5 +1,5 @@
 // The edit manager's file commands: saving under another open file's name is
-// refused, the questions of a multi-file run share one SHIFT answer, Cancel
+// refused, a save as that cannot write changes nothing, the questions of a multi-file run share one SHIFT answer, Cancel
 // closes nothing, files are replaced through a temporary file, save all
 // passes over content inside an archive, and the file's folder is opened
 // without a shell.
@@ -12,12 +12,14 @@
 
 #include "app/env_manager.h"
 #include "app/save_name_test.h"
+#include "base/wide_string_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_manager.h"
 #include "edit/item_group.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/references_fixture.h"
+#include "library/ld_library_manager.h"
 #include "library/ld_dir_cache.h"
 #include "support/scoped_global.h"
 
@@ -134,7 +136,7 @@ TEST_F(FileCommandsTest, SaveAsUnderAnotherOpenFilesNameIsRefused)
     EXPECT_EQ(vornik::test::readBytes(dir / "renamed.ldr"), "0 Mine\r\n");
 }
 
-TEST_F(FileCommandsTest, SaveAsGivesTheCopyGroupsOfItsOwnOnceTheNameIsChosen)
+TEST_F(FileCommandsTest, SaveAsGivesTheCopyGroupsOfItsOwnOnceTheCopyIsWritten)
 {
     TLDFile* file = openText("grouped.ldr", {"0 Grouped", "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=A] [name=G]",
                                              "0 !VORNIK GROUP_NXT [ids=0] [nrs=-1]",
@@ -150,6 +152,20 @@ TEST_F(FileCommandsTest, SaveAsGivesTheCopyGroupsOfItsOwnOnceTheNameIsChosen)
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(group->globalId, original);
     EXPECT_FALSE(file->needsSave);
+
+    // A save as that cannot write (not even the super-user may create files
+    // there) says why and leaves the file, its name and its groups as they were.
+    env.saveNames = {"/sys/kernel/copy.ldr"};
+    EXPECT_FALSE(edit.saveFile(file, false, true, cancelled, session, nullptr));
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(env.messages, TTexts{"Could not open or write to file \"/sys/kernel/copy.ldr\" (Permission denied)."});
+    EXPECT_EQ(file->fileName.toUTF8(), "grouped.ldr");
+    EXPECT_EQ(group->globalId, original);
+    EXPECT_FALSE(file->needsSave || file->mainChanged);
+    TWideStringList kept;
+    file->collectSaveLines(kept, false);
+    EXPECT_EQ(kept[1].toUTF8(), "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=A] [name=G]");
+    EXPECT_EQ(libMan->findOpenFileByPath(TWideString("/sys/kernel/copy.ldr")), nullptr);
 
     env.saveNames = {(dir / "copy.ldr").string()};
     EXPECT_TRUE(edit.saveFile(file, false, true, cancelled, session, nullptr));

@@ -113,6 +113,16 @@ public:
     // notify the library name and every reference are resolved again and the
     // rename is announced (channel 20). Nothing for the same path.
     void setPath(const TWideString& fullPath, bool notify);
+    // The part of setPath that changes the file itself: the names, the name
+    // lines, the change flags; the file watch is dropped. False (nothing
+    // done) for the same path.
+    bool movePath(const TWideString& fullPath);
+    // The part of setPath that follows the path: the library name, every
+    // reference resolved again and the missing ones retried.
+    void resolveForPath();
+    // The last part of setPath: the file watch taken up and the rename
+    // announced.
+    void announcePath(int oldLocationKind);
     // Every reference line whose sub-file is missing resolves its name again.
     void retryMissingRefs();
     // The library name of the file's path, empty outside the library locations.
@@ -179,10 +189,18 @@ public:
     static constexpr int saveNothingLeft = 16;
     // Writes the changed main content to folder + fileName and the changed shadow
     // content to shadowPath (deleting a shadow file left without useful lines).
-    // False when a write failed (errorText, when given, says which file; every
-    // flag stays). Content in an archive cannot be written: its change flags
+    // False when a write failed (errorText, when given, says which file and
+    // the system's reason; every flag stays). Content in an archive cannot be written: its change flags
     // stay set and resultCode (when given) names it.
     bool save(bool addToRecentFiles, TWideString* errorText, int* resultCode);
+    // save under a new path (save as): the file keeps the new path only when
+    // the write succeeded; a failed one leaves the path, the change flags and
+    // the lines' change states as they were, and nothing is announced.
+    // adjust, when given, is called with true once the file has the new path
+    // (changes the copy's content should carry), and with false after a
+    // failed write, to take them back.
+    bool saveAs(const TWideString& fullPath, bool addToRecentFiles, TWideString* errorText, int* resultCode,
+                const std::function<void(bool)>& adjust = {});
     // Empties the list, then adds the saved text of every written line of the
     // main content, or of the shadow content (the lines after the marker).
     void collectSaveLines(TWideStringList& list, bool shadowPart) const;

@@ -11,12 +11,19 @@
 
 void TLDFile::setPath(const TWideString& fullPath, bool notify)
 {
+    const int oldLocationKind = locationKind;
+    if (!movePath(fullPath) || !notify) return;
+    resolveForPath();
+    announcePath(oldLocationKind);
+}
+
+bool TLDFile::movePath(const TWideString& fullPath)
+{
     const int slash = fullPath.findLastOf(TWideString("/"));
     const TWideString newFolder = fullPath.subStr(0, slash + 1);
     const TWideString newName = fullPath.subStr(slash + 1, -1);
-    if (newFolder == folder && newName == fileName) return;
+    if (newFolder == folder && newName == fileName) return false;
     if (libMan) libMan->setFileWatch(this, false);
-    const int oldLocationKind = locationKind;
     fileStamp = TFileStamp();
     mainChanged = true;
     needsSave = true;
@@ -26,12 +33,20 @@ void TLDFile::setPath(const TWideString& fullPath, bool notify)
         for (TLDSubFile* subFile : subFiles) subFile->writePathNames();
     });
     for (TLDSubFile* subFile : subFiles) subFile->updateNameLine();
-    if (!notify) return;
+    return true;
+}
+
+void TLDFile::resolveForPath()
+{
     refreshLibName();
     reresolveRefs(nullptr);
     // References resolved anew may close a cycle that was cut before.
     for (TLDSubFile* subFile : subFiles) subFile->dependenciesOk = false;
     retryMissingRefs();
+}
+
+void TLDFile::announcePath(int oldLocationKind)
+{
     if (libMan) libMan->setFileWatch(this, true);
     if (eventHub) {
         TLDEvent event(hubChannelFileRenamed, this, nullptr);

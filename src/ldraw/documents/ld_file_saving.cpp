@@ -1,5 +1,11 @@
 // Saving a file: its own lines to its path and, for a library file with
 // merged shadow content, the lines after the shadow marker to its shadow file.
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+
 #include "base/file_utils.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
@@ -96,12 +102,16 @@ struct TSaveRun {
     bool mainUnsaved = false;
     bool shadowUnsaved = false;
 
-    // Reports a failed write of the path; the caller then returns false.
+    // Reports a failed write of the path, with the system's reason for it
+    // (errno of the write, so called right after it); the caller then
+    // returns false.
     bool failWrite(const TWideString& path, int code)
     {
+        const std::string reason = std::strerror(errno);
         logText(log, 0, "Could not open or write to file.");
-        if (errorText) *errorText = TWideString(strFormat("Could not open or write to file \"%s\".",
-                                                          path.toUTF8().c_str()), true);
+        logPathAt(log, 0, "The system's reason: %s.", TWideString(reason, true));
+        if (errorText) *errorText = TWideString(strFormat("Could not open or write to file \"%s\" (%s).",
+                                                          path.toUTF8().c_str(), reason.c_str()), true);
         if (resultCode) *resultCode = code;
         return false;
     }
@@ -176,6 +186,44 @@ bool TLDFile::save(bool addToRecentFiles, TWideString* errorText, int* resultCod
     updateFileStamps();
     if (resultCode) *resultCode = run.code();
     return true;
+}
+
+bool TLDFile::saveAs(const TWideString& fullPath, bool addToRecentFiles, TWideString* errorText, int* resultCode,
+                     const std::function<void(bool)>& adjust)
+{
+    // The content is written as it reads under the new path (name lines,
+    // references relative to the new folder), but the document takes that
+    // path for good only once the write succeeded: nothing is announced
+    // before, and a failed write puts back the old path, the change flags,
+    // the lines' change states and the file watch.
+    const TWideString oldPath = folder + fileName;
+    const int oldLocationKind = locationKind;
+    const bool wasMainChanged = mainChanged;
+    const bool wasNeedsSave = needsSave;
+    const TFileStamp oldFileStamp = fileStamp;
+    const bool wasWatched = fileWatched;
+    std::unordered_map<const TLDLine*, uint8_t> changeStates;
+    changeStates.reserve(size_t(lines.count));
+    for (const TLDLine* line : lines) changeStates.emplace(line, line->changeState);
+    if (!movePath(fullPath)) return save(addToRecentFiles, errorText, resultCode);
+    resolveForPath();
+    if (adjust) adjust(true);
+    if (save(addToRecentFiles, errorText, resultCode)) {
+        announcePath(oldLocationKind);
+        return true;
+    }
+    movePath(oldPath);
+    resolveForPath();
+    if (adjust) adjust(false);
+    mainChanged = wasMainChanged;
+    needsSave = wasNeedsSave;
+    fileStamp = oldFileStamp;
+    for (TLDLine* line : lines) {
+        const auto found = changeStates.find(line);
+        if (found != changeStates.end()) line->changeState = found->second;
+    }
+    if (libMan) libMan->setFileWatch(this, wasWatched);
+    return false;
 }
 
 bool TLDFile::saveShadowContent(TWideString* errorText)

@@ -181,12 +181,55 @@ TEST_F(SaveTest, FailedWriteKeepsEverythingUnsaved)
     int code = 0;
     EXPECT_FALSE(file->save(true, &error, &code));
     EXPECT_EQ(code, TLDFile::saveNothingLeft);
-    EXPECT_EQ(error.toUTF8(), "Could not open or write to file \"" + missing.string() + "\".");
+    EXPECT_EQ(error.toUTF8(), "Could not open or write to file \"" + missing.string() + "\" (No such file or directory).");
     EXPECT_TRUE(file->mainChanged && file->needsSave);
     EXPECT_EQ(file->subFiles[0]->getLine(1)->changeState, csChanged);
     EXPECT_EQ(readBytes(dir / "keep.ldr"), before);
     EXPECT_EQ(manager.recentFiles.count(), 0);
     EXPECT_NE(logText().find("Could not open or write to file."), std::string::npos);
+}
+
+TEST_F(SaveTest, SaveAsTakesTheNewNameOnlyWhenTheWriteSucceeded)
+{
+    TLDFile* file = loadText("box.ldr", {"0 Box", "0 Name: box.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    const std::string before = readBytes(dir / "box.ldr");
+    TLDSubFile* main = file->subFiles[0];
+    ASSERT_FALSE(file->mainChanged || file->needsSave);
+    const TFileStamp loadedStamp = file->fileStamp;
+    std::vector<int> adjusted;
+    const auto adjust = [&](bool forward) { adjusted.push_back(forward ? 1 : 0); };
+
+    // Not even the super-user may create files there.
+    TWideString error;
+    int code = 0;
+    EXPECT_FALSE(file->saveAs(TWideString("/sys/kernel/copy.ldr"), true, &error, &code, adjust));
+    EXPECT_EQ(error.toUTF8(), "Could not open or write to file \"/sys/kernel/copy.ldr\" (Permission denied).");
+    EXPECT_NE(logText().find("The system's reason: Permission denied."), std::string::npos);
+    // Nothing about the document changed, and nothing was announced.
+    EXPECT_EQ(file->folder, widePath(dir.path()) + TWideString("/"));
+    EXPECT_EQ(file->fileName, TWideString("box.ldr"));
+    EXPECT_EQ(main->name, TWideString("box.ldr"));
+    EXPECT_EQ(main->filePath, widePath(dir / "box.ldr"));
+    EXPECT_FALSE(file->mainChanged || file->needsSave);
+    EXPECT_TRUE(file->fileStamp == loadedStamp);
+    for (int i = 0; i < main->lineCount; i++) EXPECT_EQ(main->getLine(i)->changeState, csClean) << i;
+    TWideString nameLine;
+    main->getLine(1)->getLineText(nameLine, true, false);
+    EXPECT_EQ(nameLine, TWideString("0 Name: box.ldr"));
+    EXPECT_EQ(manager.recentFiles.count(), 0);
+    EXPECT_TRUE(events.channels().empty());
+    EXPECT_EQ(adjusted, (std::vector<int>{1, 0}));
+
+    // Written, the copy has its own name in it, and the document is the copy.
+    adjusted.clear();
+    ASSERT_TRUE(file->saveAs(widePath(dir / "copy.ldr"), true, &error, &code, adjust));
+    EXPECT_EQ(adjusted, std::vector<int>{1});
+    EXPECT_EQ(readBytes(dir / "copy.ldr"), crlfText({"0 Box", "0 Name: copy.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
+    EXPECT_EQ(readBytes(dir / "box.ldr"), before);
+    EXPECT_EQ(file->fileName, TWideString("copy.ldr"));
+    EXPECT_FALSE(file->mainChanged || file->needsSave);
+    // Announced once written: first the recent file, then the new name.
+    EXPECT_EQ(events.channels(), (std::vector<int>{24, 20}));
 }
 
 TEST_F(SaveTest, ContentInsideAnArchiveIsNeverWrittenAndStaysUnsaved)
