@@ -350,6 +350,8 @@ public:
     void registerStep(std::unique_ptr<TMutationList> step);
     // Registers a step whose changes were already made.
     void registerApplied(std::unique_ptr<TMutationList> step);
+    // Undoes the newest change: lines still floating leave (nothing else
+    // changes), otherwise the history's last step is undone.
     bool undoStep();
     bool redoStep();
     void purgeUndoHistory(const TGrowArray<TLDFile*>& files);

@@ -6,9 +6,11 @@
 // has LeoCAD's silhouette; a part clicked in the edit view is marked in the
 // source window, moves by the arrow key, undo and redo take it back and
 // forth, and the saved file differs in that line only and still reads in
-// LeoCAD with every piece; the File menu's Open brings a second model into a
-// second session whose close asks about its changes; a second start hands its
-// file to the running copy. Every run ends by the window's close: no process
+// LeoCAD with every piece; a copied part pasted lands where it is clicked,
+// and undo takes back only the newest change, a paste still floating or
+// placed; the File menu's Open brings a second model into a second session
+// whose close asks about its changes; a second start hands its file to the
+// running copy. Every run ends by the window's close: no process
 // stays, no sanitizer speaks, and the log ends with its closing line. With
 // VORNIK_SCREENSHOT_DIR set the runs leave pictures of the window.
 #include <gtest/gtest.h>
@@ -70,6 +72,15 @@ constexpr auto inputPause = std::chrono::milliseconds(300);
 constexpr size_t refLineWords = 15;
 constexpr size_t firstPosWord = 2;
 constexpr size_t posWords = 3;
+
+// The car's roof plate and its height.
+const char* const roofLine = "1 0 0 -96 0 1 0 0 0 1 0 0 0 1 4213.dat";
+constexpr double roofHeight = -96.0;
+// A spot of the edit area left of the fitted car, relative to the area.
+constexpr int pasteSpotX = 120;
+constexpr int pasteSpotY = 300;
+// A start with fresh settings offers the newest grid stepping first.
+const char* const steppingAnswer = "confirm no\n";
 
 // The edit area's silhouette: its pixels that are not the background, which
 // the corner right above shows (a fitted model leaves it free), leaving out
@@ -428,6 +439,65 @@ TEST_F(VornikUserFlow, AClickedPartIsMarkedMovedUndoneRedoneAndSavedInItsLineAlo
     const int pieces = leoCadPieceCount(home.path(), library(), before);
     EXPECT_GT(pieces, 0);
     EXPECT_EQ(leoCadPieceCount(home.path(), library(), model), pieces);
+}
+
+TEST_F(VornikUserFlow, APasteLandsWhereItIsClickedAndUndoTakesBackOnlyTheNewestChange)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = copyModel(carModel);
+    const std::string original = readText(model);
+    ASSERT_NO_FATAL_FAILURE(start({model.string()}, steppingAnswer));
+    ASSERT_TRUE(loaded(model)) << program->log();
+    const TMask shown = settledMask(*program);
+
+    // The roof plate is the model's top: the first part down the middle column.
+    int roofX = -1;
+    int roofY = -1;
+    for (int y = 0; y + 4 < shown.height && roofX < 0; y++) {
+        const int x = shown.width / 2;
+        if (shown.at(x, y) && shown.at(x, y + 4)) {
+            roofX = editAreaLeft + x;
+            roofY = editAreaTop + y + 4;
+        }
+    }
+    ASSERT_GE(roofX, 0) << "no part in the middle of the edit area";
+    ASSERT_TRUE(click(roofX, roofY));
+    ASSERT_TRUE(waitFor([&] { return markedRowText(program->log()) == roofLine; })) << program->log();
+
+    // Copied, deleted, pasted: the undo takes the floating paste away and
+    // leaves the deletion.
+    std::vector<std::string> withoutRoof = linesOf(original);
+    withoutRoof.erase(std::find(withoutRoof.begin(), withoutRoof.end(), roofLine));
+    std::string deleted;
+    for (const std::string& line : withoutRoof) deleted += line + "\r\n";
+    for (const char* name : {"ctrl+c", "Delete", "ctrl+v", "ctrl+z"}) ASSERT_TRUE(key(name));
+    EXPECT_EQ(save(model, original, deleted), deleted) << "undo did not take the paste away alone";
+
+    // Pasted again and clicked beside the model: the copy stands there, in
+    // the plane of the work position (the roof's height), as one more line.
+    ASSERT_TRUE(key("ctrl+v"));
+    ASSERT_TRUE(click(editAreaLeft + pasteSpotX, editAreaTop + pasteSpotY));
+    const std::string pasted = save(model, deleted);
+    const std::vector<std::string> pastedLines = linesOf(pasted);
+    ASSERT_EQ(pastedLines.size(), withoutRoof.size() + 1) << pasted;
+    std::string added;
+    for (const std::string& line : pastedLines) {
+        if (std::find(withoutRoof.begin(), withoutRoof.end(), line) == withoutRoof.end()) added = line;
+    }
+    const std::vector<std::string> words = wordsOf(added);
+    ASSERT_EQ(words.size(), refLineWords) << added;
+    EXPECT_EQ(words.back(), "4213.dat") << added;
+    EXPECT_EQ(std::stod(words[firstPosWord + 1]), roofHeight) << added;
+    EXPECT_TRUE(std::stod(words[firstPosWord]) != 0.0 || std::stod(words[firstPosWord + 2]) != 0.0)
+        << "the paste stayed at the origin: " << added;
+
+    // One undo takes the placed paste back, the next one the deletion.
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_EQ(save(model, pasted, deleted), deleted) << "undo did not take the placed paste back";
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_EQ(save(model, deleted, original), original) << "the second undo did not bring the roof back";
+    endCleanly();
 }
 
 TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutItsChanges)
