@@ -9,8 +9,9 @@
 // LeoCAD with every piece; a copied part pasted lands where it is clicked,
 // and undo takes back only the newest change, a paste still floating or
 // placed; the File menu's Open brings a second model into a second session
-// whose close asks about its changes; a second start hands its file to the
-// running copy. Every run ends by the window's close: no process
+// whose close asks about its changes; a file opens unchanged unless a notice
+// told what its load corrected; a second start hands its file to the running
+// copy. Every run ends by the window's close: no process
 // stays, no sanitizer speaks, and the log ends with its closing line. With
 // VORNIK_SCREENSHOT_DIR set the runs leave pictures of the window.
 #include <gtest/gtest.h>
@@ -81,6 +82,12 @@ constexpr int pasteSpotX = 120;
 constexpr int pasteSpotY = 300;
 // A start with fresh settings offers the newest grid stepping first.
 const char* const steppingAnswer = "confirm no\n";
+const char* const packedCarModel = "car-packed.mpd";
+const char* const unsavedQuestion = "File has unsaved changes, do you want to save it before closing.";
+// A model that needs no correction, with a marker.
+const char* const markedModel =
+    "0 Marked\r\n0 Name: marked.ldr\r\n0 Author: Tester\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+    "0 !VORNIK MARKER [posOri=0 -24 0 1 0 0 0 1 0 0 0 1] [lengths=30 30 30 30 30 30] [isTemp=false]\r\n";
 
 // The edit area's silhouette: its pixels that are not the background, which
 // the corner right above shows (a fitted model leaves it free), leaving out
@@ -206,6 +213,17 @@ bool onlyPositionDiffers(const std::string& before, const std::string& after)
         moved = moved || a[w] != b[w];
     }
     return moved;
+}
+
+// The reference lines whose file name holds a "/".
+int slashedReferences(const std::string& text)
+{
+    int count = 0;
+    for (const std::string& line : linesOf(text)) {
+        const std::vector<std::string> words = wordsOf(line);
+        if (words.size() >= refLineWords && words[0] == "1" && words.back().find('/') != std::string::npos) count++;
+    }
+    return count;
 }
 
 // The text of the row the source window marked last, from its log line.
@@ -532,6 +550,60 @@ TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutIts
     EXPECT_EQ(readText(second), secondText);
     endCleanly();
 }
+
+// A model opened and closed again without an edit: the name of a model of
+// the test data or the text of one written for the test, and the line of the
+// notice that tells what its load corrected (none: it needed no correction).
+struct TOpeningCase {
+    const char* label;
+    const char* model;
+    const char* text;
+    const char* notice;
+};
+
+class VornikOpening : public VornikUserFlow, public ::testing::WithParamInterface<TOpeningCase> {};
+
+TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const TOpeningCase& c = GetParam();
+    fs::path model = home.path() / "models" / c.model;
+    if (c.text) {
+        std::ofstream(model, std::ios::binary) << c.text;
+    } else {
+        model = copyModel(c.model);
+    }
+    const std::string before = readText(model);
+    std::string notice;
+    std::string answers = steppingAnswer;
+    if (c.notice) {
+        // Every reference of a packed model names its sub-file with "/".
+        notice = std::to_string(slashedReferences(before)) + " " + c.notice;
+        answers += "message ok\nconfirm no\n";
+    }
+    writeSettings();
+    ASSERT_NO_FATAL_FAILURE(start({model.string()}, answers));
+    ASSERT_TRUE(loaded(model)) << program->log();
+    program->settledPicture([](const TWindowPicture&) { return true; }, modelWait);
+    if (c.notice) EXPECT_TRUE(waitFor([&] { return program->logHas(notice); })) << program->log();
+
+    // Closed without an edit, the file asks to be saved only after the
+    // notice; "no" leaves it as it was.
+    ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
+    ASSERT_TRUE(key("ctrl+w"));
+    EXPECT_TRUE(waitFor([&] { return program->logHas("Closing \"" + model.string() + "\"."); })) << program->log();
+    EXPECT_EQ(program->logHas(unsavedQuestion), c.notice != nullptr) << program->log();
+    EXPECT_EQ(readText(model), before);
+    endCleanly();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, VornikOpening,
+    ::testing::Values(
+        TOpeningCase{"PackedCar", packedCarModel, nullptr, "reference file name(s) with wrong separators"},
+        TOpeningCase{"Car", carModel, nullptr, nullptr},
+        TOpeningCase{"Marker", "marked.ldr", markedModel, nullptr}),
+    [](const ::testing::TestParamInfo<TOpeningCase>& info) { return std::string(info.param.label); });
 
 TEST_F(VornikUserFlow, ASecondStartHandsItsFileToTheRunningCopyAndEnds)
 {

@@ -75,6 +75,8 @@ bool TLDFile::load(TLineArena* arena)
 {
     fileTime = 0;
     shadowTime = 0;
+    for (int& count : corrections) count = 0;
+    countingCorrections = true;
     TLogFileSection logSection(headerOnly ? "LDraw file header load" : "LDraw file load", folder + fileName);
 
     std::unique_ptr<TWideStringList> text(headerOnly ? new THeaderLineList() : new TWideStringList());
@@ -118,6 +120,7 @@ bool TLDFile::load(TLineArena* arena)
         for (TLDSubFile* subFile : subFiles) subFile->resolveRefs(&logSection, true);
     }
     text.reset();
+    countingCorrections = false;
     if (readOk) updateFileTimes();
     return readOk;
 }
@@ -314,6 +317,7 @@ void TLDFile::splitMPD(TLogFileSection* logSection)
                 lines.insert(blockStart, makeFileMetaLine(this, "0 FILE main.ldr"));
                 lines[blockStart]->changeState = csChanged;
                 mainChanged = true;
+                noteCorrection(lcFileLine);
                 inserted++;
                 i++;
                 record(blockStart, i - blockStart);

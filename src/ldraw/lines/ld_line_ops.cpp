@@ -26,9 +26,11 @@ void TLDLine::markChanged()
     if (lineType == ltMeta && subFile) subFile->headerInfo.markDirty();
 }
 
-void TLDLine::markCorrected(bool notify)
+void TLDLine::markCorrected(bool notify, int what)
 {
-    if (changeState > csClean) return;
+    if (changeState > csCorrected) return;
+    if (file) file->noteCorrection(what);
+    if (changeState == csCorrected) return;
     changeState = csCorrected;
     if (notify && file) file->markLineChanged(this);
 }
