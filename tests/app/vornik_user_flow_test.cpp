@@ -561,6 +561,8 @@ struct TOpeningCase {
     const char* notice;
 };
 
+void PrintTo(const TOpeningCase& c, std::ostream* out) { *out << c.label; }
+
 class VornikOpening : public VornikUserFlow, public ::testing::WithParamInterface<TOpeningCase> {};
 
 TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected)
