@@ -9,6 +9,7 @@
 #include "edit/edit_setting_event.h"
 #include "edit/group_manager.h"
 #include "edit/hot_int_obj.h"
+#include "edit/selection_change_event.h"
 #include "edit/session_event.h"
 #include "edit/work_part_event.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -21,7 +22,6 @@ namespace {
 
 // The undo-step channels (event group 19).
 constexpr int undoStepGroup = 19;
-constexpr int hubChannelSelectionChanged = 44;
 constexpr int hubChannelHiddenItems = 46;
 // The channels the session listens to besides the undo steps.
 constexpr int sessionChannels[] = {hubChannelEditGrid, hubChannelWorkPart, hubChannelSelectionChanged,
@@ -278,13 +278,20 @@ void TEditManagerSession::onEvent(TEvent* event)
             if (closing->fileList) dropClosingFiles(*closing->fileList);
         }
         break;
-    case hubChannelSelectionChanged:
+    case hubChannelSelectionChanged: {
         selNewerThanWorkColor = true;
         selBoxStale = true;
-        gridFollowSelection();
-        followSelection(true);
+        // Pasted lines float off the work placement, which therefore stays
+        // where it was instead of following them to where they were made.
+        const bool pasted = event->getGroup() == selectionChangeEventGroup &&
+                            static_cast<const TSelectionChangeEvent*>(event)->reason == scrFromText;
+        if (!pasted) {
+            gridFollowSelection();
+            followSelection(true);
+        }
         updateHintText();
         break;
+    }
     case hubChannelWorkColor:
         if (!static_cast<const TWorkPartEvent*>(event)->flag) selNewerThanWorkColor = false;
         break;

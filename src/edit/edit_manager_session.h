@@ -168,9 +168,14 @@ public:
     void purgeReleased();
     // Forgets (without deleting) the hot and active objects with the hot id.
     void forgetHotId(int hotId);
-    // Idle work: the released objects go, then a pending missing files
-    // check runs once the session is ready.
+    // Idle work: the released objects go; once the session is ready, the
+    // corrections its file's load made are told, then a pending missing
+    // files check runs.
     void idleProcess();
+    // A message box tells what the last load of the session's file
+    // corrected and how often; the file counts as changed from then on.
+    // False when the load corrected nothing (or was told already).
+    bool reportLoadCorrections();
     // The menu to open over the view: the active object's, else the hot
     // object's, else the selection menu while something is selected; null
     // when none of them has one.
@@ -350,6 +355,8 @@ public:
     void registerStep(std::unique_ptr<TMutationList> step);
     // Registers a step whose changes were already made.
     void registerApplied(std::unique_ptr<TMutationList> step);
+    // Undoes the newest change: lines still floating leave (nothing else
+    // changes), otherwise the history's last step is undone.
     bool undoStep();
     bool redoStep();
     void purgeUndoHistory(const TGrowArray<TLDFile*>& files);

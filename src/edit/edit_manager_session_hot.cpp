@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
+#include "base/text_helpers.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_menu_kind.h"
 #include "edit/hot_int_obj.h"
 #include "edit/hot_spot_obj.h"
 #include "edit/session_event.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/hot_line_obj.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/vnk_marker_hot_obj.h"
@@ -144,9 +148,26 @@ void TEditManagerSession::forgetHotId(int hotId)
 void TEditManagerSession::idleProcess()
 {
     purgeReleased();
-    if (waiting || !missingCheckPending) return;
+    if (waiting) return;
+    reportLoadCorrections();
+    if (!missingCheckPending) return;
     missingCheckPending = false;
     checkMissingFiles(false);
+}
+
+bool TEditManagerSession::reportLoadCorrections()
+{
+    TLDFile* file = subFile ? subFile->file : nullptr;
+    TWideString counts;
+    if (!file || !file->takeLoadCorrections(counts)) return false;
+    // What was corrected is in the document now, unsaved: the file asks to
+    // be saved when it is left.
+    file->mainChanged = true;
+    TWideString text(strFormat("Loading \"%s\" corrected:\n", file->fileName.toUTF8().c_str()), true);
+    text += counts;
+    text += TWideString("\nSaving the file keeps the corrections.");
+    if (envMan) envMan->runMessage(text, TWideString("Notice"));
+    return true;
 }
 
 TMenuItem* TEditManagerSession::getContextMenu()

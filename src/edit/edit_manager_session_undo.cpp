@@ -22,7 +22,14 @@ void TEditManagerSession::registerApplied(std::unique_ptr<TMutationList> step)
     undoHistory.registerApplied(std::move(step));
 }
 
-bool TEditManagerSession::undoStep() { return undoHistory.undo(); }
+bool TEditManagerSession::undoStep()
+{
+    // Floating lines are the newest change, though their step is registered
+    // only once they are placed: undo takes them away instead of a step
+    // made before them.
+    if (pickMode == pmFloatCopies || pickMode == pmFloatPaste) return cancelAction();
+    return undoHistory.undo();
+}
 
 bool TEditManagerSession::redoStep() { return undoHistory.redo(); }
 

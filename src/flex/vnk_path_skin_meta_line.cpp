@@ -4,6 +4,7 @@
 #include "base/logger.h"
 #include "edit/hot_int_obj.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/line_correction.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void TVNKPathSkinMetaLine::checkLoaded(TLogContext* log)
     }
     if (props.autoCorrect()) return;
     warn(log, "One or more scale parameters have been auto corrected.");
-    markCorrected(false);
+    markCorrected(false, lcMetaValue);
 }
 
 int TVNKPathSkinMetaLine::getItemKind() const { return ikPathSkin; }

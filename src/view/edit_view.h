@@ -257,6 +257,10 @@ public:
     bool pressWidget(const TInputState& input);
     // The drag target of the session's pick mode from the pointer.
     void updateGridFromDrag();
+    // Pasted lines floating in the session land at the edit plane point
+    // under the pointer and become one step of the history; false when the
+    // pointer meets no point of the plane.
+    bool placePasted();
     // Drags of the selection, its centre and its rotation; true when started.
     bool beginCenterDrag(bool tellUser);
     bool beginRotateDrag();

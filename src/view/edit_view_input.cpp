@@ -90,6 +90,10 @@ void TEditView::mouseInput(TInputState& input)
             lengthDrag = false;
             break;
         }
+        if (pickMode == pmFloatPaste) {
+            placePasted();
+            break;
+        }
         if (pickMode == pmNone && !pressWidget(input)) beginCameraDrag(input);
         break;
     case ptrLeftUp:
@@ -503,6 +507,22 @@ void TEditView::updateGridFromDrag()
     }
     dragTarget = target;
     hasDragTarget = true;
+}
+
+bool TEditView::placePasted()
+{
+    TVec3d point;
+    if (!session || !getGridPoint(point, false, false, true)) return false;
+    // The floating lines stand around the origin; the placement moves them
+    // to the point.
+    TMatrix placement;
+    placement[12] = point.x;
+    placement[13] = point.y;
+    placement[14] = point.z;
+    session->setGridPosOri(&placement, nullptr, nullptr, true);
+    const bool placed = session->finishPlacePasted(false);
+    requestRedraw();
+    return placed;
 }
 
 bool TEditView::keyMoveSel(const int counts[3])

@@ -6,10 +6,13 @@
 // has LeoCAD's silhouette; a part clicked in the edit view is marked in the
 // source window, moves by the arrow key, undo and redo take it back and
 // forth, and the saved file differs in that line only and still reads in
-// LeoCAD with every piece; the File menu's Open brings a second model into a
-// second session whose close asks about its changes; a second start hands its
-// file to the running copy; the window's title and the log name the project's
-// version. Every run ends by the window's close: no process
+// LeoCAD with every piece; a copied part pasted lands where it is clicked,
+// and undo takes back only the newest change, a paste still floating or
+// placed; the File menu's Open brings a second model into a second session
+// whose close asks about its changes; a file opens unchanged unless a notice
+// told what its load corrected; a second start hands its file to the running
+// copy; the window's title and the log name the project's version. Every run
+// ends by the window's close: no process
 // stays, no sanitizer speaks, and the log ends with its closing line. With
 // VORNIK_SCREENSHOT_DIR set the runs leave pictures of the window.
 #include <gtest/gtest.h>
@@ -71,6 +74,21 @@ constexpr auto inputPause = std::chrono::milliseconds(300);
 constexpr size_t refLineWords = 15;
 constexpr size_t firstPosWord = 2;
 constexpr size_t posWords = 3;
+
+// The car's roof plate and its height.
+const char* const roofLine = "1 0 0 -96 0 1 0 0 0 1 0 0 0 1 4213.dat";
+constexpr double roofHeight = -96.0;
+// A spot of the edit area left of the fitted car, relative to the area.
+constexpr int pasteSpotX = 120;
+constexpr int pasteSpotY = 300;
+// A start with fresh settings offers the newest grid stepping first.
+const char* const steppingAnswer = "confirm no\n";
+const char* const packedCarModel = "car-packed.mpd";
+const char* const unsavedQuestion = "File has unsaved changes, do you want to save it before closing.";
+// A model that needs no correction, with a marker.
+const char* const markedModel =
+    "0 Marked\r\n0 Name: marked.ldr\r\n0 Author: Tester\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+    "0 !VORNIK MARKER [posOri=0 -24 0 1 0 0 0 1 0 0 0 1] [lengths=30 30 30 30 30 30] [isTemp=false]\r\n";
 
 // The edit area's silhouette: its pixels that are not the background, which
 // the corner right above shows (a fitted model leaves it free), leaving out
@@ -196,6 +214,17 @@ bool onlyPositionDiffers(const std::string& before, const std::string& after)
         moved = moved || a[w] != b[w];
     }
     return moved;
+}
+
+// The reference lines whose file name holds a "/".
+int slashedReferences(const std::string& text)
+{
+    int count = 0;
+    for (const std::string& line : linesOf(text)) {
+        const std::vector<std::string> words = wordsOf(line);
+        if (words.size() >= refLineWords && words[0] == "1" && words.back().find('/') != std::string::npos) count++;
+    }
+    return count;
 }
 
 // The text of the row the source window marked last, from its log line.
@@ -431,6 +460,65 @@ TEST_F(VornikUserFlow, AClickedPartIsMarkedMovedUndoneRedoneAndSavedInItsLineAlo
     EXPECT_EQ(leoCadPieceCount(home.path(), library(), model), pieces);
 }
 
+TEST_F(VornikUserFlow, APasteLandsWhereItIsClickedAndUndoTakesBackOnlyTheNewestChange)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = copyModel(carModel);
+    const std::string original = readText(model);
+    ASSERT_NO_FATAL_FAILURE(start({model.string()}, steppingAnswer));
+    ASSERT_TRUE(loaded(model)) << program->log();
+    const TMask shown = settledMask(*program);
+
+    // The roof plate is the model's top: the first part down the middle column.
+    int roofX = -1;
+    int roofY = -1;
+    for (int y = 0; y + 4 < shown.height && roofX < 0; y++) {
+        const int x = shown.width / 2;
+        if (shown.at(x, y) && shown.at(x, y + 4)) {
+            roofX = editAreaLeft + x;
+            roofY = editAreaTop + y + 4;
+        }
+    }
+    ASSERT_GE(roofX, 0) << "no part in the middle of the edit area";
+    ASSERT_TRUE(click(roofX, roofY));
+    ASSERT_TRUE(waitFor([&] { return markedRowText(program->log()) == roofLine; })) << program->log();
+
+    // Copied, deleted, pasted: the undo takes the floating paste away and
+    // leaves the deletion.
+    std::vector<std::string> withoutRoof = linesOf(original);
+    withoutRoof.erase(std::find(withoutRoof.begin(), withoutRoof.end(), roofLine));
+    std::string deleted;
+    for (const std::string& line : withoutRoof) deleted += line + "\r\n";
+    for (const char* name : {"ctrl+c", "Delete", "ctrl+v", "ctrl+z"}) ASSERT_TRUE(key(name));
+    EXPECT_EQ(save(model, original, deleted), deleted) << "undo did not take the paste away alone";
+
+    // Pasted again and clicked beside the model: the copy stands there, in
+    // the plane of the work position (the roof's height), as one more line.
+    ASSERT_TRUE(key("ctrl+v"));
+    ASSERT_TRUE(click(editAreaLeft + pasteSpotX, editAreaTop + pasteSpotY));
+    const std::string pasted = save(model, deleted);
+    const std::vector<std::string> pastedLines = linesOf(pasted);
+    ASSERT_EQ(pastedLines.size(), withoutRoof.size() + 1) << pasted;
+    std::string added;
+    for (const std::string& line : pastedLines) {
+        if (std::find(withoutRoof.begin(), withoutRoof.end(), line) == withoutRoof.end()) added = line;
+    }
+    const std::vector<std::string> words = wordsOf(added);
+    ASSERT_EQ(words.size(), refLineWords) << added;
+    EXPECT_EQ(words.back(), "4213.dat") << added;
+    EXPECT_EQ(std::stod(words[firstPosWord + 1]), roofHeight) << added;
+    EXPECT_TRUE(std::stod(words[firstPosWord]) != 0.0 || std::stod(words[firstPosWord + 2]) != 0.0)
+        << "the paste stayed at the origin: " << added;
+
+    // One undo takes the placed paste back, the next one the deletion.
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_EQ(save(model, pasted, deleted), deleted) << "undo did not take the placed paste back";
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_EQ(save(model, deleted, original), original) << "the second undo did not bring the roof back";
+    endCleanly();
+}
+
 TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutItsChanges)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
@@ -463,6 +551,62 @@ TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutIts
     EXPECT_EQ(readText(second), secondText);
     endCleanly();
 }
+
+// A model opened and closed again without an edit: the name of a model of
+// the test data or the text of one written for the test, and the line of the
+// notice that tells what its load corrected (none: it needed no correction).
+struct TOpeningCase {
+    const char* label;
+    const char* model;
+    const char* text;
+    const char* notice;
+};
+
+void PrintTo(const TOpeningCase& c, std::ostream* out) { *out << c.label; }
+
+class VornikOpening : public VornikUserFlow, public ::testing::WithParamInterface<TOpeningCase> {};
+
+TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const TOpeningCase& c = GetParam();
+    fs::path model = home.path() / "models" / c.model;
+    if (c.text) {
+        std::ofstream(model, std::ios::binary) << c.text;
+    } else {
+        model = copyModel(c.model);
+    }
+    const std::string before = readText(model);
+    std::string notice;
+    std::string answers = steppingAnswer;
+    if (c.notice) {
+        // Every reference of a packed model names its sub-file with "/".
+        notice = std::to_string(slashedReferences(before)) + " " + c.notice;
+        answers += "message ok\nconfirm no\n";
+    }
+    writeSettings();
+    ASSERT_NO_FATAL_FAILURE(start({model.string()}, answers));
+    ASSERT_TRUE(loaded(model)) << program->log();
+    program->settledPicture([](const TWindowPicture&) { return true; }, modelWait);
+    if (c.notice) EXPECT_TRUE(waitFor([&] { return program->logHas(notice); })) << program->log();
+
+    // Closed without an edit, the file asks to be saved only after the
+    // notice; "no" leaves it as it was.
+    ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
+    ASSERT_TRUE(key("ctrl+w"));
+    EXPECT_TRUE(waitFor([&] { return program->logHas("Closing \"" + model.string() + "\"."); })) << program->log();
+    EXPECT_EQ(program->logHas(unsavedQuestion), c.notice != nullptr) << program->log();
+    EXPECT_EQ(readText(model), before);
+    endCleanly();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, VornikOpening,
+    ::testing::Values(
+        TOpeningCase{"PackedCar", packedCarModel, nullptr, "reference file name(s) with wrong separators"},
+        TOpeningCase{"Car", carModel, nullptr, nullptr},
+        TOpeningCase{"Marker", "marked.ldr", markedModel, nullptr}),
+    [](const ::testing::TestParamInfo<TOpeningCase>& info) { return std::string(info.param.label); });
 
 TEST_F(VornikUserFlow, ASecondStartHandsItsFileToTheRunningCopyAndEnds)
 {

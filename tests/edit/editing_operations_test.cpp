@@ -367,6 +367,42 @@ TEST_F(EditingOperationsTest, PastedTextIsPlacedAtOnceOrFloatsUntilPlaced)
     EXPECT_EQ(env.messages.back(), "Nothing suitable could be added to the current subfile.");
 }
 
+TEST_F(EditingOperationsTest, UndoWhileLinesFloatTakesThemAwayAndLeavesTheStepBeforeThem)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    manager.copyPasteOptions.setPlainPaste();
+    const Lines before = saved();
+    select(session, {refs(main)[1]});
+    ASSERT_TRUE(session->deleteSel());
+    const Lines deleted = saved();
+
+    env.clipboard = "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3003.dat\n";
+    ASSERT_TRUE(session->pasteClipboard(false, nullptr));
+    ASSERT_EQ(session->pickMode, pmFloatPaste);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_EQ(saved(), deleted) << "the floating paste left, the deletion stays";
+    EXPECT_EQ(undoSteps(session), 1);
+
+    // Duplicated lines float the same way.
+    select(session, {refs(main)[0]});
+    ASSERT_TRUE(session->duplicateSel(nullptr));
+    ASSERT_EQ(session->pickMode, pmFloatCopies);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), deleted);
+    EXPECT_EQ(undoSteps(session), 1);
+
+    // Placed, the paste is the step that undo takes back first.
+    ASSERT_TRUE(session->pasteClipboard(false, nullptr));
+    ASSERT_TRUE(session->finishPlacePasted(false));
+    EXPECT_EQ(undoSteps(session), 2);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), deleted);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+}
+
 TEST_F(EditingOperationsTest, DroppedFilesBecomeRelativeReferencesAndNamesWithControlCharactersAreRefused)
 {
     TEditManagerSession* session = openModel("drop.ldr", emptyModel);

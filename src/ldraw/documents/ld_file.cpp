@@ -1,6 +1,7 @@
 #include "ldraw/documents/ld_file.h"
 
 #include "base/file_utils.h"
+#include "base/text_helpers.h"
 #include "library/ld_dir_cache.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
@@ -209,6 +210,25 @@ void TLDFile::onLineChanged(TLDLine* line)
         mainChanged = true;
     }
     if (line->changeState == csChanged) needsSave = true;
+}
+
+void TLDFile::noteCorrection(int what)
+{
+    if (countingCorrections && what >= 0 && what < lcCount) corrections[what]++;
+}
+
+bool TLDFile::takeLoadCorrections(TWideString& out)
+{
+    std::string text;
+    for (int i = 0; i < lcCount; i++) {
+        if (corrections[i] == 0) continue;
+        if (!text.empty()) text += "\n";
+        text += strFormat("%i %s", corrections[i], lineCorrectionTexts[i]);
+        corrections[i] = 0;
+    }
+    if (text.empty()) return false;
+    out = TWideString(text, true);
+    return true;
 }
 
 void TLDFile::reresolveRefs(TLDSubFile* subFile)

@@ -14,6 +14,7 @@
 #include "base/wide_string.h"
 #include "ldraw/documents/ld_line_list.h"
 #include "ldraw/documents/ld_sub_file_list.h"
+#include "ldraw/lines/line_correction.h"
 
 class TEvent;
 class TLDDirCache;
@@ -98,6 +99,13 @@ public:
     // hints caches dropped, then the change flag of the line's area and, for a
     // line changed by editing, needsSave.
     void onLineChanged(TLDLine* line);
+    // One more line corrected by parsing, of the kind (TLineCorrection);
+    // counted while the file loads.
+    void noteCorrection(int what);
+    // The corrections counted since the last load, as the lines of a notice
+    // ("%i %s" per kind), and the count set back to none; false when there
+    // were none.
+    bool takeLoadCorrections(TWideString& out);
     // Every reference line to the sub-file (every one for null) resolves again.
     void reresolveRefs(TLDSubFile* subFile);
     // Marks every active line after the shadow marker removed.
@@ -364,6 +372,9 @@ public:
     bool mainChanged = false;
     bool shadowChanged = false;
     bool needsSave = false;    // an edit (not only a parse correction) is unsaved
+    // Lines corrected by parsing in the last load, per TLineCorrection.
+    int corrections[lcCount] = {};
+    bool countingCorrections = false;   // while load runs
     bool isMPD = false;
     // The disk stamps of folder + fileName and of shadowPath as the last load
     // read them or the last save left them; empty for content in a zip

@@ -80,6 +80,8 @@ bool TLDFile::load(TLineArena* arena)
     const TFileStamp shadowBefore = shadowDiskStamp();
     fileStamp = TFileStamp();
     shadowStamp = TFileStamp();
+    for (int& count : corrections) count = 0;
+    countingCorrections = true;
     TLogFileSection logSection(headerOnly ? "LDraw file header load" : "LDraw file load", folder + fileName);
 
     std::unique_ptr<TWideStringList> text(headerOnly ? new THeaderLineList() : new TWideStringList());
@@ -123,6 +125,7 @@ bool TLDFile::load(TLineArena* arena)
         for (TLDSubFile* subFile : subFiles) subFile->resolveRefs(&logSection, true);
     }
     text.reset();
+    countingCorrections = false;
     if (readOk) {
         fileStamp = mainBefore;
         shadowStamp = shadowBefore;
@@ -322,6 +325,7 @@ void TLDFile::splitMPD(TLogFileSection* logSection)
                 lines.insert(blockStart, makeFileMetaLine(this, "0 FILE main.ldr"));
                 lines[blockStart]->changeState = csChanged;
                 mainChanged = true;
+                noteCorrection(lcFileLine);
                 inserted++;
                 i++;
                 record(blockStart, i - blockStart);

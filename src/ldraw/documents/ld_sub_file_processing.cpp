@@ -825,7 +825,9 @@ void TLineProcessor::renumberGroups()
         if (line->state != lsActive || (metaId != miGroupNxt && metaId != miGroupObj)) continue;
         static_cast<TVNKGroupMetaLine*>(line)->remapIds(oldIds, newIds, true);
     }
-    if (file) file->mainChanged = true;
+    if (!file) return;
+    file->mainChanged = true;
+    file->noteCorrection(lcGroupIds);
 }
 
 void TLineProcessor::createContentHandler()

@@ -3,6 +3,7 @@
 #include "edit/edit_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
+#include "ldraw/lines/line_correction.h"
 #include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
@@ -85,6 +86,6 @@ bool TLDAuthorMetaLine::upgradeKeyword()
 {
     if (colonForm) return false;
     colonForm = true;
-    markCorrected(true);
+    markCorrected(true, lcMetaForm);
     return true;
 }

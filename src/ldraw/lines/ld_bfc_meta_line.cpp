@@ -2,6 +2,7 @@
 
 #include "base/logger.h"
 #include "ldraw/lines/ld_keyword_source_text.h"
+#include "ldraw/lines/line_correction.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void TLDBFCMetaLine::parseLine(TWideString& text, TLogContext* log)
     case kwCertify:
         if (isWord(next, kwInvertNext)) {
             metaId = miBfcInvertNext;
-            markCorrected(false);
+            markCorrected(false, lcMetaForm);
             if (log && logAdmits(logLevelWarning)) logMsg(log, logLevelWarning, "Malformed BFC INVERTNEXT meta.");
             break;
         }

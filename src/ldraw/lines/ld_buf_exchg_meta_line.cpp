@@ -4,6 +4,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/line_correction.h"
 #include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
@@ -43,7 +44,7 @@ void TLDBufExchgMetaLine::parseLine(TWideString& text, TLogContext* log)
         } else if (name.length() == 1) {
             bufferName = 'A';
         }
-        markCorrected(false);
+        markCorrected(false, lcMetaForm);
     }
     state = lsActive;
 

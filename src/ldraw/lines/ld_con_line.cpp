@@ -1,6 +1,7 @@
 #include "ldraw/lines/ld_con_line.h"
 
 #include "base/logger.h"
+#include "ldraw/lines/line_correction.h"
 #include "render/geom_primitive.h"
 
 TLDConLine::TLDConLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
@@ -26,7 +27,7 @@ void TLDConLine::parseLine(TWideString& text, TLogContext* log)
     if (samePoint(points[2], points[0]) || samePoint(points[2], points[1]) ||
         samePoint(points[3], points[0]) || samePoint(points[3], points[1])) {
         degraded = true;
-        markCorrected(false);
+        markCorrected(false, lcGeometry);
         if (log && logAdmits(logLevelWarning)) {
             const TVec3f* line[2] = {&points[0], &points[1]};
             logMsg(log, logLevelWarning,

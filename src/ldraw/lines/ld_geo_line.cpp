@@ -6,6 +6,7 @@
 #include "base/logger.h"
 #include "base/number_word_reader.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/line_correction.h"
 #include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
@@ -173,6 +174,6 @@ void TLDGeoLine::fixColour24(TLogContext* log)
         logMsg(log, logLevelWarning,
                "Type %i line is using colour #24, it will be used as if it was #16.", ldrawType);
     }
-    markCorrected(false);
+    markCorrected(false, lcColour24);
     colourCode = 16;
 }

@@ -225,7 +225,10 @@ public:
 
     // Change marking.
     void markChanged();
-    void markCorrected(bool notify);
+    // Change state 1 unless an edit changed the line; the file counts the
+    // correction by its kind (TLineCorrection). notify: the file learns of
+    // the change at once.
+    void markCorrected(bool notify, int what);
     void notifyFileOfChange();
     void notifySubFileChanged(bool reprepare);
 

@@ -26,9 +26,11 @@ void TLDLine::markChanged()
     if (lineType == ltMeta && subFile) subFile->headerInfo.markDirty();
 }
 
-void TLDLine::markCorrected(bool notify)
+void TLDLine::markCorrected(bool notify, int what)
 {
-    if (changeState > csClean) return;
+    if (changeState > csCorrected) return;
+    if (file) file->noteCorrection(what);
+    if (changeState == csCorrected) return;
     changeState = csCorrected;
     if (notify && file) file->markLineChanged(this);
 }
@@ -429,10 +431,13 @@ TLDLine* TLDLine::cloneByText(TLDFile* toFile, TLDSubFile* toSubFile) const
     // A line repaired while it was read writes what the repair made of it,
     // which for a split quad is two lines; its text as read repeats the same
     // repair in the copy instead.
+    // Any other line is written as its file reads it: the clipboard's form
+    // leaves out what only a document keeps (a temporary marker's kind) and
+    // may round its numbers to fewer decimals.
     if (changeState == csCorrected && !text.isEmpty()) {
         lineText = text.wide();
     } else {
-        getLineText(lineText, false, false);
+        getLineText(lineText, true, false);
     }
     TWideString rest;
     TLDLine* copy = createLineFromText(toFile, toSubFile, lineText, rest);

@@ -1,6 +1,7 @@
 #include "ldraw/lines/ld_name_meta_line.h"
 
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/line_correction.h"
 
 TLDNameMetaLine::TLDNameMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, bool colonForm)
     : TLDSimpleTextMetaLine(file, text, subFile, miName), colonForm(colonForm)
@@ -20,7 +21,7 @@ bool TLDNameMetaLine::upgradeKeyword()
 {
     if (colonForm) return false;
     colonForm = true;
-    markCorrected(true);
+    markCorrected(true, lcMetaForm);
     return true;
 }
 

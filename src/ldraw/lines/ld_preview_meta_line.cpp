@@ -3,6 +3,7 @@
 #include "base/logger.h"
 #include "base/number_text.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/line_correction.h"
 #include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_text_block.h"
 
@@ -29,7 +30,7 @@ void TLDPreviewMetaLine::parseLine(TWideString& text, TLogContext* log)
             logMsg(log, logLevelWarning, "Preview meta has an invalid colour code (%i), will use 16 instead.",
                    previewEdgeColour);
         }
-        markCorrected(false);
+        markCorrected(false, lcMetaValue);
         colour = previewInheritedColour;
     }
     double v[12];
@@ -39,7 +40,7 @@ void TLDPreviewMetaLine::parseLine(TWideString& text, TLogContext* log)
         if (log) {
             logMsg(log, logLevelError, "Preview meta has an invalid rotation matrix, will use identity instead.");
         }
-        markCorrected(false);
+        markCorrected(false, lcMetaValue);
         matrix.setOri(TMatrix());
     }
     state = lsActive;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/logger.h"
+#include "ldraw/lines/line_correction.h"
 #include "render/geom_primitive.h"
 
 namespace {
@@ -65,7 +66,7 @@ void TLDQuadLine::checkQuad(TLogContext* log)
     state = lsActive;
     if (pairs == 1) {
         fixKind = qfTriangle;
-        markCorrected(false);
+        markCorrected(false, lcGeometry);
         if (log && logAdmits(logLevelWarning)) {
             const TVec3f* tri[3];
             firstTriangle(tri);
@@ -90,7 +91,7 @@ void TLDQuadLine::checkQuad(TLogContext* log)
         const TVec3f read[4] = {points[0], points[1], points[2], points[3]};
         for (int i = 0; i < 4; i++) points[i] = read[quadOrders[passed][i]];
     }
-    markCorrected(false);
+    markCorrected(false, lcGeometry);
     if (passed > 0 && result == prFlat) {
         fixKind = qfTwisted;
         if (log && logAdmits(logLevelWarning)) {

@@ -7,6 +7,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "ldraw/lines/line_correction.h"
 #include "ldraw/lines/props_dlg_registry.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
@@ -81,7 +82,7 @@ void TLDRefLine::parseLine(TWideString& text, TLogContext* log)
     } else if (text.isEmpty()) {
         if (log && logAdmits(logLevelWarning)) logMsg(log, logLevelWarning, "Reference has no file name.");
     } else if (text.flipPathSeps(true)) {
-        markCorrected(false);
+        markCorrected(false, lcSeparators);
         if (log && logAdmits(logLevelWarning)) {
             logMsg(log, logLevelWarning, "Reference uses wrong separator(s), corrected.");
         }
@@ -96,7 +97,7 @@ void TLDRefLine::parseLine(TWideString& text, TLogContext* log)
             logMsg(log, logLevelWarning,
                    "Type %i line is using colour #24, it will be used as if it was #16.", 1);
         }
-        markCorrected(false);
+        markCorrected(false, lcColour24);
         colourCode = 16;
     }
     if (!valid) return;
@@ -117,7 +118,7 @@ bool TLDRefLine::checkMatrix(TLogContext* log)
     }
     if (allZero) {
         posOri.setOriABC(1, 0, 0, 0, 1, 0, 0, 0, 1);
-        markCorrected(false);
+        markCorrected(false, lcMatrix);
         if (warn) logMsg(log, logLevelWarning, "Matrix has all zeros, will use identity instead.");
         return true;
     }
@@ -131,7 +132,7 @@ bool TLDRefLine::checkMatrix(TLogContext* log)
         } else {
             posOri.rebuildOriRow(row);
         }
-        markCorrected(false);
+        markCorrected(false, lcMatrix);
         if (warn) {
             logMsg(log, logLevelWarning, "Invalid matrix detected, corrected from \"%s\" to \"%s\"",
                    before.toUTF8().c_str(), oriText(posOri, decimals).toUTF8().c_str());

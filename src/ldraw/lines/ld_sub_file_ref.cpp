@@ -4,6 +4,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/line_correction.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 
@@ -16,7 +17,7 @@ void TLDSubFileRef::setName(const TWideString& newName, TLogContext* log, bool q
     TWideString resolved;
     subFile = libMan ? libMan->getRefSubFile(name, referring, &resolved) : nullptr;
     if (subFile && subFile->state != sfMissing && !(resolved == name)) {
-        owner->markCorrected(false);
+        owner->markCorrected(false, lcRefName);
         if (log && logAdmits(logLevelWarning)) {
             logMsg(log, logLevelWarning, "Reference mismatch detected, \"%s\" should be \"%s\".",
                    name.toUTF8().c_str(), resolved.toUTF8().c_str());

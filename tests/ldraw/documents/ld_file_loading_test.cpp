@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_file_type_meta_line.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_text_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_folder_cache.h"
@@ -257,13 +259,28 @@ TEST_F(LoadingTest, UnreadableFileEndsInReadFailure)
     EXPECT_EQ(problems(), (std::vector<std::string>{"error@0: Could not open or read from file."}));
 }
 
-TEST_F(LoadingTest, CorrectedLinesMarkTheFileChanged)
+TEST_F(LoadingTest, CorrectedLinesMarkTheFileChangedAndAreCountedByWhatWasCorrected)
 {
     // Colour 24 on a filled face is read as 16: the file must be saved to keep that.
-    TLDFile* file = loadText("corrected.ldr", {"3 24 0 0 0 1 0 0 0 1 0"});
+    TLDFile* file = loadText("corrected.ldr", {"3 24 0 0 0 1 0 0 0 1 0", "3 24 0 0 0 1 0 0 0 0 1",
+                                               "1 4 0 0 0 1 0 0 0 1 0 0 0 1 s/brick.dat"});
     EXPECT_TRUE(file->mainChanged);
     EXPECT_FALSE(file->needsSave);
     EXPECT_TRUE(file->fileStamp.exists);
+    TWideString told;
+    ASSERT_TRUE(file->takeLoadCorrections(told));
+    EXPECT_EQ(told.toUTF8(), "1 reference file name(s) with wrong separators\n2 line(s) in colour 24, now 16");
+    EXPECT_FALSE(file->takeLoadCorrections(told)) << "told once";
+
+    // Lines parsed after the load are not the load's corrections.
+    TWideString rest;
+    std::unique_ptr<TLDLine> later(createLineFromText(file, nullptr, TWideString("3 24 0 0 0 1 0 0 0 1 0"), rest));
+    later->parseText(rest, false, nullptr);
+    EXPECT_FALSE(file->takeLoadCorrections(told));
+
+    TLDFile* clean = loadText("clean.ldr", {"0 Clean", "3 16 0 0 0 1 0 0 0 1 0"});
+    EXPECT_FALSE(clean->mainChanged);
+    EXPECT_FALSE(clean->takeLoadCorrections(told));
 }
 
 // Another program writes the file right after it was loaded, within the

@@ -190,6 +190,30 @@ TEST_F(SubFilesTest, DuplicatesGetNumberedNames)
     EXPECT_EQ(data->duplicate(false, true, nullptr, nullptr)->name, TWideString("image-1.png"));
 }
 
+TEST_F(SubFilesTest, ADuplicateRewritesEveryChangedLineAsItsFileReadsIt)
+{
+    TLDFile* file = loadText("marked.mpd", {"0 FILE main.ldr", "0 Main", ref("3001.dat"),
+                                            "0 !VORNIK MARKER [isTemp=true] [name=box]",
+                                            "0 !VORNIK MARKER [isTemp=false] [name=frame]"});
+    TLDSubFile* main = file->subFiles[0];
+    // Moved in the session: both markers are written from their fields.
+    TMatrix moved;
+    moved[13] = -24.0;
+    main->getLine(3)->setPosOri(moved);
+    main->getLine(4)->setPosOri(moved);
+    TLDSubFile* copy = main->duplicate(false, true, nullptr, nullptr);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->lineCount, 5);
+    for (int i = 3; i < 5; i++) {
+        TWideString original;
+        TWideString copied;
+        main->getLine(i)->getLineText(original, true, false);
+        copy->getLine(i)->getLineText(copied, true, false);
+        EXPECT_EQ(copied.toUTF8(), original.toUTF8()) << "a temporary marker stays temporary, a permanent one permanent";
+        EXPECT_EQ(copy->getLine(i)->getItemKind(), main->getLine(i)->getItemKind());
+    }
+}
+
 TEST_F(SubFilesTest, DetachingASubFileKeepsTheReferencesToIt)
 {
     TLDFile* file = loadText("detach.mpd", {"0 FILE main.ldr", ref("sub.ldr"), "0 FILE sub.ldr", "0 Sub",

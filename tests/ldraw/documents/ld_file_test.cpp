@@ -357,7 +357,7 @@ TEST(LDFile, ChangeFlags)
     TLDSubFile* main = file->subFiles[0];
     insertShadowMarker(*file, main, 2);
     file->mainChanged = false;
-    main->getLine(0)->markCorrected(true);
+    main->getLine(0)->markCorrected(true, lcMetaForm);
     EXPECT_TRUE(file->mainChanged);
     EXPECT_FALSE(file->shadowChanged);
     EXPECT_FALSE(file->needsSave);   // a correction is no edit

@@ -66,7 +66,7 @@ TEST_F(BufExchgMetaTest, InvalidNameKeepsPreviousNameWhenNoLetter)
 TEST_F(BufExchgMetaTest, MalformedLineIsSavedAndCopiedAsRead)
 {
     auto line = parsed<TLDBufExchgMetaLine>("0 BUFEXCHG A  SWAP ", 2, nullptr);
-    line->markCorrected(false);
+    line->markCorrected(false, lcMetaForm);
     TWideString out;
     line->getLineText(out, true, false);
     EXPECT_EQ(utf8(out), "0 BUFEXCHG A  SWAP ");

@@ -24,7 +24,7 @@ TEST(LDLineOps, MarkCorrectedAndChanged)
         TTestDocument doc;
         TLDLine* line = doc.addMeta();
         line->changeState = c.before;
-        line->markCorrected(true);
+        line->markCorrected(true, lcMetaForm);
         EXPECT_EQ(line->changeState, c.after);
         EXPECT_EQ(doc.file.mainChanged, c.before == csClean);
         EXPECT_FALSE(doc.file.needsSave);
@@ -33,7 +33,7 @@ TEST(LDLineOps, MarkCorrectedAndChanged)
     TTestDocument doc;
     TLDLine* meta = doc.addMeta();
     TLDLine* other = doc.addMeta();
-    meta->markCorrected(false);
+    meta->markCorrected(false, lcMetaForm);
     EXPECT_FALSE(doc.file.mainChanged);   // corrected without telling the file
     TLDSubFileHeaderInfo& header = doc.subFile->headerInfo;
     header.update();
