@@ -257,7 +257,9 @@ TEST_F(DialogGatewayTest, SaveDialogAddsTheExtensionAndAsksAgainWhileTheNameIsRe
         std::vector<std::string> kinds;
         for (const TAskedDialog& asked : script.asked) kinds.push_back(asked.kind);
         EXPECT_EQ(kinds, c.asked);
-        if (!c.message.empty() && script.asked.size() > 1) EXPECT_EQ(script.asked[1].text, c.message);
+        if (!c.message.empty() && script.asked.size() > 1) {
+            EXPECT_EQ(script.asked[1].text, c.message);
+        }
         expectAllAnswersUsed();
     }
 }

@@ -588,7 +588,9 @@ TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected
     ASSERT_NO_FATAL_FAILURE(start({model.string()}, answers));
     ASSERT_TRUE(loaded(model)) << program->log();
     program->settledPicture([](const TWindowPicture&) { return true; }, modelWait);
-    if (c.notice) EXPECT_TRUE(waitFor([&] { return program->logHas(notice); })) << program->log();
+    if (c.notice) {
+        EXPECT_TRUE(waitFor([&] { return program->logHas(notice); })) << program->log();
+    }
 
     // Closed without an edit, the file asks to be saved only after the
     // notice; "no" leaves it as it was.
