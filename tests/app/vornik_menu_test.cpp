@@ -353,4 +353,57 @@ TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppe
     EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
 }
 
+// Rows of the View menu and of its Editing views menu walked below.
+constexpr int viewRow = 2;
+constexpr int editViewsRow = 4;
+constexpr int rotationControlRow = 1;
+
+TEST(VornikMenu, TheViewMenuOpensTheBinWindowsAndStateRowsReadCaptionAndState)
+{
+    TempDir home;
+    const std::filesystem::path model = home.path() / "five.ldr";
+    writeText(model, fiveStepModel());
+    writeText(home.path() / "answers.txt", "folder cancel\n");
+    TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+
+    // The view menu's rows are the windows' commands: each opens its window
+    // floating under the pointer.
+    const struct {
+        int row;
+        const char* window;
+    } windows[] = {{0, "colBin"}, {1, "partBin"}};
+    size_t viewMenus = 0;
+    int rowHeight = 0;
+    TOpenedMenu view;
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        const TOpenedMenu mainMenu = openMainMenu(program);
+        ASSERT_GT(mainMenu.width, 0) << program.log();
+        rowHeight = rowHeightOf(mainMenu, mainMenuRows);
+        ASSERT_TRUE(program.pointer(mainMenu.x + rowX, rowMiddle(mainMenu, rowHeight, viewRow), "click 1"));
+        view = waitForMenu(program, "View", ++viewMenus);
+        ASSERT_GT(view.width, 0) << program.log();
+        ASSERT_TRUE(program.pointer(view.x + rowX, rowMiddle(view, rowHeight, w.row), "click 1"));
+        const std::string opened = "New floating \"" + std::string(w.window) + "\" window opened at ";
+        EXPECT_TRUE(waitFor([&] { return program.logHas(opened); })) << program.log();
+    }
+
+    // A state row reads its caption, then its state in brackets.
+    const TOpenedMenu mainMenu = openMainMenu(program);
+    ASSERT_GT(mainMenu.width, 0) << program.log();
+    ASSERT_TRUE(program.pointer(mainMenu.x + rowX, rowMiddle(mainMenu, rowHeight, viewRow), "click 1"));
+    view = waitForMenu(program, "View", ++viewMenus);
+    ASSERT_GT(view.width, 0) << program.log();
+    ASSERT_TRUE(program.pointer(view.x + rowX, rowMiddle(view, rowHeight, editViewsRow), "click 1"));
+    const TOpenedMenu editViews = waitForMenu(program, "Editing views", 1);
+    ASSERT_GT(editViews.width, 0) << program.log();
+    ASSERT_TRUE(program.pointer(editViews.x + rowX, rowMiddle(editViews, rowHeight, rotationControlRow), "click 1"));
+    EXPECT_TRUE(waitFor([&] { return program.logHas("Menu entry now reads \"Rotation control (Spin)\"."); }))
+        << program.log();
+
+    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+}
+
 }  // namespace
