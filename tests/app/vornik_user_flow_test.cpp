@@ -463,6 +463,38 @@ TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutIts
     endCleanly();
 }
 
+TEST_F(VornikUserFlow, TheOpenDialogStartsInTheDocumentsThenBesideTheModelOpenedLast)
+{
+    const fs::path documents = home.path() / "Documents";
+    const fs::path model = home.path() / "models" / "box.ldr";
+    fs::create_directories(documents);
+    std::ofstream(model) << "0 Box\n0 Name: box.ldr\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    // No library is looked for.
+    ASSERT_NO_FATAL_FAILURE(start({}, "folder cancel\nopen ok " + model.string() + "\nopen cancel\n"));
+    const struct {
+        const char* name;
+        fs::path folder;
+    } rounds[] = {
+        {"the first open starts in the documents", documents},
+        {"the next one beside the model opened", model.parent_path()},
+    };
+    size_t round = 0;
+    for (const auto& r : rounds) {
+        SCOPED_TRACE(r.name);
+        ++round;
+        const TOpenedMenu file = openFileMenu(*program);
+        ASSERT_GT(file.width, 0) << program->describeScreen() << program->log();
+        ASSERT_TRUE(click(file.x + rowX, file.rowY(fileMenuRows, openRow)));
+        const std::string asked = "to the open dialog \"Open file for editing\"";
+        ASSERT_TRUE(waitFor([&] { return countOf(program->log(), asked) == round; })) << program->log();
+        EXPECT_TRUE(program->logHas(asked + " (LDraw files|*.ldr;*.mpd;*.dat|All files|*.*), shown with \"" +
+                                    r.folder.string() + "/\""))
+            << program->log();
+        if (round == 1) ASSERT_TRUE(loaded(model)) << program->log();
+    }
+    endCleanly();
+}
+
 TEST_F(VornikUserFlow, ASecondStartHandsItsFileToTheRunningCopyAndEnds)
 {
     const fs::path first = home.path() / "models" / "first.ldr";
