@@ -4,6 +4,7 @@
 // holds). It owns one array of all its lines in file order and the sub-files
 // that slice that array; every change of the lines goes through the editing
 // operations below, which keep the slices consistent.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -345,6 +346,11 @@ public:
     bool shadowChanged = false;
     bool needsSave = false;    // an edit (not only a parse correction) is unsaved
     bool isMPD = false;
+    // The problems of the last load: lines that could not be used, names
+    // that lead out of the library, references cut as circular. Counted by
+    // the loading worker and by the dependency checks on the GUI thread.
+    std::atomic<int> loadProblems{0};
+    bool loadProblemsReported = false;   // the user was told of them
     int64_t fileTime = 0;      // modification time at the last load or save
     int64_t shadowTime = 0;
     TLDLineList lines;

@@ -75,6 +75,8 @@ bool TLDFile::load(TLineArena* arena)
 {
     fileTime = 0;
     shadowTime = 0;
+    loadProblems = 0;
+    loadProblemsReported = false;
     TLogFileSection logSection(headerOnly ? "LDraw file header load" : "LDraw file load", folder + fileName);
 
     std::unique_ptr<TWideStringList> text(headerOnly ? new THeaderLineList() : new TWideStringList());
@@ -118,6 +120,7 @@ bool TLDFile::load(TLineArena* arena)
         for (TLDSubFile* subFile : subFiles) subFile->resolveRefs(&logSection, true);
     }
     text.reset();
+    loadProblems += logSection.problems;
     if (readOk) updateFileTimes();
     return readOk;
 }
