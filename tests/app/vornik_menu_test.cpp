@@ -26,12 +26,13 @@ namespace {
 
 using namespace vornik::test;
 
-// Canvas points of the default layout: the colour bin takes the left column
-// from y 34 to 284, the part bin the rest.
-// The press is taken right of the widest menu that is open then.
-constexpr int colourBinX = 250;
-constexpr int colourBinY = 100;
-constexpr int partBinY = 400;
+// Canvas points of the default layout: the menu bar's free right end, and a
+// point of the edit area right of the left column, where no menu opened at
+// the left reaches (rows that read caption and state make them wide).
+constexpr int freeBarX = 780;
+constexpr int freeBarY = 17;
+constexpr int editAreaX = 600;
+constexpr int editAreaY = 400;
 // Caption bar buttons, from the menu window's top-left corner: home at the
 // left, the pin's centre 45 pixels in from the right edge.
 constexpr int captionButtonY = 16;
@@ -49,14 +50,13 @@ constexpr int guiRows = 16;
 constexpr int titleBarRow = 1;
 constexpr int ldrawRow = 0;
 
-// A press over the colour bin released over the part bin: its log line says
+// A press on the menu bar released over the edit area: its log line says
 // that every earlier input has been taken.
 bool pressOutsideMenus(TRunningProgram& program, size_t times)
 {
-    const std::string captured =
-        "Pointer released over \"partBin\", the release went to \"colBin\" where it was pressed.";
-    return program.pointer(colourBinX, colourBinY, "mousedown 1") &&
-           program.pointer(colourBinX, partBinY, "mouseup 1") &&
+    const std::string captured = "the release went to \"window of layer 1\" where it was pressed.";
+    return program.pointer(freeBarX, freeBarY, "mousedown 1") &&
+           program.pointer(editAreaX, editAreaY, "mouseup 1") &&
            waitFor([&] { return countOf(program.log(), captured) >= times; });
 }
 
