@@ -107,8 +107,11 @@ bool TScriptedAnswers::take(const char* kind, const TWideString& title, const TW
         return false;
     }
     if (logAdmits(logLevelProgress)) {
-        logMsg(nullptr, logLevelProgress, "Scripted answer \"%s %s\" to %s.", answer.button.c_str(),
-               answer.value.c_str(), question.c_str());
+        // The preset the dialog was shown with, so that a run's log tells
+        // what the user would have seen in it.
+        const std::string shown = value.isEmpty() ? std::string() : ", shown with \"" + asked.back().value + "\"";
+        logMsg(nullptr, logLevelProgress, "Scripted answer \"%s %s\" to %s%s.", answer.button.c_str(),
+               answer.value.c_str(), question.c_str(), shown.c_str());
     }
     return true;
 }

@@ -101,7 +101,8 @@ bool showFileOpenDialog(const TWideString& message, const TWideString& startFold
                         TWideString& path)
 {
     if (TScriptedAnswers* script = activeScriptedAnswers()) {
-        return scriptedValue(*script, "open", message, filter, path, path);
+        // The folder the dialog would open in is what a user sees first.
+        return scriptedValue(*script, "open", message, filter, startFolder, path);
     }
     if (!toolkitCanShow("file open")) return false;
     const TWideString defaultName = path.isEmpty() ? TWideString() : extractFileName(path);

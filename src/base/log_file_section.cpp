@@ -35,6 +35,7 @@ void TLogFileSection::write(int level, const char* text)
     if (!logger) {
         return;
     }
+    if (level == logLevelError) problems++;
     if (hasSubName || lineNo > 0) {
         logger->writef("%05i | %s | %s | %s | ", logger->getLineNo(), logTimeText().c_str(),
                        logLevelText(level), name.c_str());

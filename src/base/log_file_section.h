@@ -28,4 +28,8 @@ public:
     int32_t lineOffset = 0;  // added to lineNo when it is printed
     int32_t lineNo = 0;      // 1-based file line being processed; 0 for none
     bool hasSubName = false;
+    // Error lines written through the section: the problems met in the file
+    // (warnings tell of what was corrected), which its user is told the
+    // number of.
+    int32_t problems = 0;
 };

@@ -379,7 +379,12 @@ TEditManagerSession* TEditManager::openFile(const TWideString& name, int kind, T
     }
     if (!subFile) return nullptr;
     TEditManagerSession* session = activateSessionFor(subFile, true);
-    if (!location) libMan->addRecentFile(name);
+    if (!location) {
+        libMan->addRecentFile(name);
+        // The next open dialog starts beside the model opened last.
+        TWideString fileName;
+        name.splitPath(lastFileOpenDir, fileName, true);
+    }
     return session;
 }
 

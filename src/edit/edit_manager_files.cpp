@@ -8,7 +8,9 @@
 
 #include "app/env_manager.h"
 #include "app/save_name_test.h"
+#include "base/file_utils.h"
 #include "base/text_helpers.h"
+#include "base/user_environment.h"
 #include "base/wide_string_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
@@ -36,6 +38,15 @@ constexpr int noticeNewSpringDoc = 2;
 constexpr int answerAsk = 0;
 constexpr int answerAllYes = 1;
 constexpr int answerAllNo = -1;
+
+// The user's documents: "Documents" in the home folder where there is one,
+// else the home folder itself.
+TWideString userDocumentsFolder()
+{
+    const TWideString home = getSysFolder(0, true);
+    const TWideString documents = home + TWideString("Documents/");
+    return dirExists(documents.toUTF8()) ? documents : home;
+}
 
 void tellFileUser(const TWideString& text)
 {
@@ -168,13 +179,15 @@ TEditManagerSession* TEditManager::offerNewFile()
 
 TEditManagerSession* TEditManager::openFileDlg()
 {
+    // The folder of the last model opened or saved, while it is still there;
+    // else the user's documents, never the folder the program was started in.
+    TWideString startFolder = lastFileOpenDir;
+    if (startFolder.isEmpty() || !dirExists(startFolder.toUTF8())) startFolder = userDocumentsFolder();
     TWideString path;
-    if (!envMan || !envMan->runFileOpenDlg(TWideString("Open file for editing"), lastFileOpenDir,
+    if (!envMan || !envMan->runFileOpenDlg(TWideString("Open file for editing"), startFolder,
                                            TWideString("LDraw files|*.ldr;*.mpd;*.dat|All files|*.*"), path)) {
         return nullptr;
     }
-    TWideString name;
-    path.splitPath(lastFileOpenDir, name, true);
     return openFile(path, kindAsk, nullptr);
 }
 
@@ -429,6 +442,7 @@ bool TEditManager::saveFile(TLDFile* file, bool ask, bool saveAs, bool& cancelle
         tellFileUser(errorText);
         return false;
     }
+    if (!file->folder.isEmpty()) lastFileOpenDir = file->folder;
     // The save's result code is the notice that tells what stayed unsaved.
     if (resultCode != TLDFile::saveNothingLeft && envMan) {
         activateFileSession(file, false);

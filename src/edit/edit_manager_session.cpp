@@ -260,6 +260,11 @@ void TEditManagerSession::onEvent(TEvent* event)
         }
         dropSelectionBeyondStep(getCurStepNr());
         stepViewMatrix.reset();
+        // The load's report has been seen once the model is being changed.
+        if (!loadReport.isEmpty()) {
+            loadReport = TWideString();
+            postEvent(hubChannelSessionHint);
+        }
         updateHintText();
         return;
     }

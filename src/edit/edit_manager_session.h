@@ -149,6 +149,9 @@ public:
     void setWaiting(bool wait, bool deferred);
     void setHintText(const TWideString& text);
     void updateHintText();
+    // Once the file is ready: when its load met problems and nobody was told
+    // yet, the notice says how many and names the log that lists them.
+    void reportLoadProblems();
     TWideString getHintText() const;
 
     // ---- hot interaction objects ----
@@ -307,6 +310,7 @@ public:
     bool autoGroupsMade = false;
     bool missingCheckDone = false;
     TWideString hintText;
+    TWideString loadReport;            // the load's problems, until the first change
     int pickMode = pmNone;
     int curStep = 0;                   // 1-based; 0 until chosen
     std::unique_ptr<TMatrix> stepViewMatrix;
@@ -346,8 +350,8 @@ public:
     // Used by the session panel
     // While the sub-file is still being read or prepared for rendering.
     bool isLoading() const;
-    // envMan's busy text while one is shown, else the session's hint text;
-    // whether the text is not empty.
+    // envMan's busy text while one is shown, else the session's hint text,
+    // else the report of the load's problems; whether the text is not empty.
     bool getNoticeText(TWideString& out) const;
 
     // Undo history, selection and hidden items

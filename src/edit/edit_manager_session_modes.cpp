@@ -4,6 +4,8 @@
 
 #include "app/env_manager.h"
 #include "base/event_hub.h"
+#include "base/logger.h"
+#include "base/text_helpers.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_manager.h"
@@ -346,6 +348,7 @@ void TEditManagerSession::setWaiting(bool wait, bool deferred)
     if (!wait) {
         if (interactionMode == imWaiting) setIntMode(pendingIntMode, false, true, false);
         if (libMan && libMan->reportMissing) missingCheckPending = true;
+        reportLoadProblems();
     }
     if (!eventHub) return;
     auto event = std::make_unique<TSessionEvent>(wait ? hubChannelSessionWaiting : hubChannelSessionReady, this);
@@ -398,3 +401,22 @@ void TEditManagerSession::updateHintText()
 }
 
 TWideString TEditManagerSession::getHintText() const { return hintText; }
+
+void TEditManagerSession::reportLoadProblems()
+{
+    TLDFile* file = subFile ? subFile->file : nullptr;
+    if (!file || file->loadProblemsReported) return;
+    const int count = file->loadProblems;
+    if (count <= 0) return;
+    // Told in the session the user looks at: the current one, or the one of
+    // the document's first sub-file.
+    const bool shown = (editMan && editMan->curSession == this) || file->subFiles.indexOf(subFile) == 0;
+    if (!shown) return;
+    file->loadProblemsReported = true;
+    const std::string where = logger && logger->isEnabled() ? logger->getFileName().toUTF8() : std::string("the log");
+    loadReport = TWideString(strFormat("%d problem%s while loading %s, see %s", count, count == 1 ? "" : "s",
+                                       file->fileName.toUTF8().c_str(), where.c_str()),
+                             true);
+    if (logAdmits(logLevelWarning)) logMsg(nullptr, logLevelWarning, "%s.", loadReport.toUTF8().c_str());
+    postEvent(hubChannelSessionHint);
+}

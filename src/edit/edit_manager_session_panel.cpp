@@ -8,5 +8,6 @@ bool TEditManagerSession::isLoading() const { return subFile && subFile->state <
 bool TEditManagerSession::getNoticeText(TWideString& out) const
 {
     out = envMan && !envMan->busyText.isEmpty() ? envMan->busyText : hintText;
+    if (out.isEmpty()) out = loadReport;
     return !out.isEmpty();
 }

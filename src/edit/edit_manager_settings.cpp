@@ -122,7 +122,8 @@ bool viewBackgroundIsBlack()
 void TEditManager::resetToDefaults()
 {
     horFOV = clampFOV(appEnv ? appEnv->defEditHorFOV : horFOV);
-    lastFileOpenDir = appEnv ? appEnv->appDir : TWideString();
+    // None yet: the first open dialog starts in the user's documents.
+    lastFileOpenDir = TWideString();
     lastUsedPovInclDir = TWideString();
     defAuthor = TWideString();
     defUser = TWideString();

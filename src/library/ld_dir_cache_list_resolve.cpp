@@ -38,8 +38,10 @@ bool normalisePath(const TWideString& path, TWideString& out)
     return true;
 }
 
-void warnEscapingName(const TWideString& name)
+// The name is a problem of the file that holds the reference.
+void warnEscapingName(const TLDSubFile* from, const TWideString& name)
 {
+    if (from && from->file) from->file->loadProblems++;
     if (logAdmits(logLevelWarning)) {
         logMsg(nullptr, logLevelWarning,
                "Reference \"%s\" leads outside the library and the folder of the referencing file, ignoring it.",
@@ -90,7 +92,7 @@ bool TLDDirCacheList::resolveReference(TLDSubFile* from, const TWideString& base
     if (name.isParentRel() || name.isAbsPath() || hasDrive(name)) {
         TWideString absolute;
         if (!anchorName(name, baseFolder, absolute)) {
-            warnEscapingName(name);
+            warnEscapingName(from, name);
             return false;
         }
         start = startAtAbsolute(absolute, name);

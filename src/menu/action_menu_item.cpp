@@ -9,8 +9,12 @@ TWideString captionWithState(const TAction& action)
 {
     TWideString text;
     action.getCaption(text);
+    // Providers may replace the text they are handed rather than append to
+    // it: the state is asked into a text of its own.
+    TWideString state;
+    action.getStateText(state);
     text += TWideString(" (");
-    action.getStateText(text);
+    text += state;
     text += L')';
     return text;
 }

@@ -608,26 +608,23 @@ bool TEditView::fitModel(bool keep)
     TVec3d centre;
     double newSize = 0.0;
     if (box.valid) {
+        // The box's corners as the camera sees them, about the box's centre:
+        // their picture is framed, not a box around them in the view's
+        // frame, which seen from a corner is far larger than the model.
         centre = (box.min + box.max) * 0.5;
         TMatrix toView;
         getViewOri(toView, false);
-        TMatrix m;
-        m[12] = -centre.x;
-        m[13] = -centre.y;
-        m[14] = -centre.z;
-        m.setMul(m, toView);
-        TBoundingBox seen;
-        seen.setFromTransformedBox(box, m);
+        TVec3d seen[TBoundingBox::cornerCount];
+        for (int i = 0; i < TBoundingBox::cornerCount; i++) seen[i] = turn(box.corner(i) - centre, toView);
         const double aspect = double(viewTransform.viewportWidth) / std::max(1, viewTransform.viewportHeight);
-        if (perspective) {
-            const double fov = (editMan ? editMan->horFOV : 45.0) * radiansPerDegree;
-            const double horizontal = fov / 2.0;
-            const double vertical = std::atan(std::tan(horizontal) / aspect);
-            seen.calcFitDistance(&newSize, nullptr, nullptr, horizontal, vertical, aspect, 1.0);
-        } else {
-            const TVec3d extent = seen.extent();
-            newSize = orthoFitSize(extent.x, extent.y, aspect);
-        }
+        const TViewFit fit = perspective ? perspectiveFit(seen, TBoundingBox::cornerCount, getFov(), aspect)
+                                         : orthoFit(seen, TBoundingBox::cornerCount, aspect);
+        newSize = fit.size;
+        // The look-at point moves across the view to where the picture is
+        // centred.
+        TMatrix toWorld;
+        getViewOri(toWorld, true);
+        centre = centre + turn(TVec3d(fit.across, fit.up, 0.0), toWorld);
     }
     newSize = usableFitSize(newSize);
     if (keep && newSize <= size && std::fabs(position.x - centre.x) < keepTolerance &&

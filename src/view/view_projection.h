@@ -4,6 +4,8 @@
 // view, the size change of a zoom step and the size that fits a box. Kept
 // apart from the view so each rule can be checked on its own.
 
+#include "base/vec3d.h"
+
 // Clipping planes of a view.
 struct TClipPlanes {
     double nearPlane = 1.0;
@@ -28,6 +30,20 @@ double wheelZoomDelta(double size, int wheel, bool ctrl, bool shift, bool invers
 // The orthographic size that fits a box of this width and height with a
 // tenth to spare, for the viewport's aspect (width / height).
 double orthoFitSize(double boxWidth, double boxHeight, double aspect);
+// Where a camera must stand to frame points given in its own frame (x to the
+// right, y up, looking down -z), with a tenth of the picture to spare on
+// the limiting side. across and up: where the look-at point moves to in the
+// plane z = 0; size: the visible width at that point. A perspective camera
+// of the horizontal field of view (degrees) and the viewport's aspect
+// (width / height) stands at the distance that size gives; an orthographic
+// one shows size across.
+struct TViewFit {
+    double across = 0.0;
+    double up = 0.0;
+    double size = 0.0;
+};
+TViewFit perspectiveFit(const TVec3d* points, int count, double fovDegrees, double aspect);
+TViewFit orthoFit(const TVec3d* points, int count, double aspect);
 // A fitted size made usable: 400 for a box without extent, at least 20.
 double usableFitSize(double size);
 // Follows the scene's new eye depth range [newLow, newHigh] with the kept

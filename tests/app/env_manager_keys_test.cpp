@@ -285,6 +285,8 @@ TEST_F(HotKeyFileTest, EveryOwnActionIsListedUnderItsIdAndName)
         {10012, "renMan_flipUseVBO", "Use VBO", "Rendering", "", true},
         {10013, "renMan_toggleFrameRenderMethod", "Frame render method", "Rendering", "", true},
         {10014, "renMan_toggleMSAASampleCnt", "MSAA", "Rendering", "", true},
+        {10015, "colBinWin_new", "New colour bin window", "Windows", "", false},
+        {10016, "partBinWin_new", "New part bin window", "Windows", "", false},
     };
     ASSERT_EQ(env.ownActions->count(), static_cast<int>(std::size(cases)));
     for (size_t i = 0; i < std::size(cases); i++) {

@@ -35,6 +35,9 @@ using namespace vornik::test;
 
 // A drawn model covers more than this share of the edit area.
 constexpr int minimumModelShare = 20;
+// A fitted model's picture takes more than this share of the area's side
+// that limits it.
+constexpr double fittedShare = 0.8;
 // The share of red among the model's pixels agrees with LeoCAD's picture
 // of the same model within this.
 constexpr double redShareTolerance = 0.1;
@@ -141,6 +144,13 @@ double overlap(const TEditAreaShot& a, const TEditAreaShot& b)
         either += a.mask[i] || b.mask[i];
     }
     return either == 0 ? 0.0 : double(both) / double(either);
+}
+
+// The share of the area's side that limits the model's picture (width or
+// height) the picture takes.
+double filledShare(const TEditAreaShot& shot)
+{
+    return std::max(double(shot.box.width()) / shot.area.width(), double(shot.box.height()) / shot.area.height());
 }
 
 // A red pixel of a part: red well above green and blue.
@@ -394,6 +404,8 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     ASSERT_GT(first.count, 0) << "the edit area shows no model";
     EXPECT_GT(first.box.width(), first.area.width() / 2);
     EXPECT_LT(first.box.width(), first.area.width());
+    // As LeoCAD's: the picture fills the side of the area that limits it.
+    EXPECT_GT(filledShare(first), fittedShare);
     const int middleX = (first.area.left + first.area.right) / 2;
     const int middleY = (first.area.top + first.area.bottom) / 2;
     EXPECT_NEAR((first.box.left + first.box.right) / 2, middleX, first.area.width() / 10);
@@ -409,11 +421,12 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
         ADD_FAILURE() << "leocad is not installed (scripts/install-deps.sh)";
     }
 
-    // One notch up takes the view from 400 wide to 300: the model grows by 4/3.
-    ASSERT_TRUE(pointer(middleX, middleY, "click 4"));
-    const TEditAreaShot zoomed = settledShot(*program);
-    EXPECT_NEAR(double(zoomed.box.width()) / first.box.width(), 4.0 / 3.0, 0.08);
+    // One notch down widens the view by a quarter: the model shrinks to 4/5
+    // (the fitted model has no room to grow by a notch up).
     ASSERT_TRUE(pointer(middleX, middleY, "click 5"));
+    const TEditAreaShot zoomed = settledShot(*program);
+    EXPECT_NEAR(double(zoomed.box.width()) / first.box.width(), 4.0 / 5.0, 0.05);
+    ASSERT_TRUE(pointer(middleX, middleY, "click 4"));
 
     // Shift with a left drag pans: the model follows the pointer.
     const TEditAreaShot unpanned = settledShot(*program);

@@ -26,12 +26,13 @@ namespace {
 
 using namespace vornik::test;
 
-// Canvas points of the default layout: the colour bin takes the left column
-// from y 34 to 284, the part bin the rest.
-// The press is taken right of the widest menu that is open then.
-constexpr int colourBinX = 250;
-constexpr int colourBinY = 100;
-constexpr int partBinY = 400;
+// Canvas points of the default layout: the menu bar's free right end, and a
+// point of the edit area right of the left column, where no menu opened at
+// the left reaches (rows that read caption and state make them wide).
+constexpr int freeBarX = 780;
+constexpr int freeBarY = 17;
+constexpr int editAreaX = 600;
+constexpr int editAreaY = 400;
 // Caption bar buttons, from the menu window's top-left corner: home at the
 // left, the pin's centre 45 pixels in from the right edge.
 constexpr int captionButtonY = 16;
@@ -49,14 +50,13 @@ constexpr int guiRows = 16;
 constexpr int titleBarRow = 1;
 constexpr int ldrawRow = 0;
 
-// A press over the colour bin released over the part bin: its log line says
+// A press on the menu bar released over the edit area: its log line says
 // that every earlier input has been taken.
 bool pressOutsideMenus(TRunningProgram& program, size_t times)
 {
-    const std::string captured =
-        "Pointer released over \"partBin\", the release went to \"colBin\" where it was pressed.";
-    return program.pointer(colourBinX, colourBinY, "mousedown 1") &&
-           program.pointer(colourBinX, partBinY, "mouseup 1") &&
+    const std::string captured = "the release went to \"window of layer 1\" where it was pressed.";
+    return program.pointer(freeBarX, freeBarY, "mousedown 1") &&
+           program.pointer(editAreaX, editAreaY, "mouseup 1") &&
            waitFor([&] { return countOf(program.log(), captured) >= times; });
 }
 
@@ -349,6 +349,59 @@ TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppe
     }
     // The reloaded model starts at its last step, the new sixth.
     EXPECT_TRUE(waitFor([&] { return rowIsCurrent(program, stepping, rowHeight, stepRow(6, 3)); }));
+
+    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+}
+
+// Rows of the View menu and of its Editing views menu walked below.
+constexpr int viewRow = 2;
+constexpr int editViewsRow = 4;
+constexpr int rotationControlRow = 1;
+
+TEST(VornikMenu, TheViewMenuOpensTheBinWindowsAndStateRowsReadCaptionAndState)
+{
+    TempDir home;
+    const std::filesystem::path model = home.path() / "five.ldr";
+    writeText(model, fiveStepModel());
+    writeText(home.path() / "answers.txt", "folder cancel\n");
+    TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+
+    // The view menu's rows are the windows' commands: each opens its window
+    // floating under the pointer.
+    const struct {
+        int row;
+        const char* window;
+    } windows[] = {{0, "colBin"}, {1, "partBin"}};
+    size_t viewMenus = 0;
+    int rowHeight = 0;
+    TOpenedMenu view;
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        const TOpenedMenu mainMenu = openMainMenu(program);
+        ASSERT_GT(mainMenu.width, 0) << program.log();
+        rowHeight = rowHeightOf(mainMenu, mainMenuRows);
+        ASSERT_TRUE(program.pointer(mainMenu.x + rowX, rowMiddle(mainMenu, rowHeight, viewRow), "click 1"));
+        view = waitForMenu(program, "View", ++viewMenus);
+        ASSERT_GT(view.width, 0) << program.log();
+        ASSERT_TRUE(program.pointer(view.x + rowX, rowMiddle(view, rowHeight, w.row), "click 1"));
+        const std::string opened = "New floating \"" + std::string(w.window) + "\" window opened at ";
+        EXPECT_TRUE(waitFor([&] { return program.logHas(opened); })) << program.log();
+    }
+
+    // A state row reads its caption, then its state in brackets.
+    const TOpenedMenu mainMenu = openMainMenu(program);
+    ASSERT_GT(mainMenu.width, 0) << program.log();
+    ASSERT_TRUE(program.pointer(mainMenu.x + rowX, rowMiddle(mainMenu, rowHeight, viewRow), "click 1"));
+    view = waitForMenu(program, "View", ++viewMenus);
+    ASSERT_GT(view.width, 0) << program.log();
+    ASSERT_TRUE(program.pointer(view.x + rowX, rowMiddle(view, rowHeight, editViewsRow), "click 1"));
+    const TOpenedMenu editViews = waitForMenu(program, "Editing views", 1);
+    ASSERT_GT(editViews.width, 0) << program.log();
+    ASSERT_TRUE(program.pointer(editViews.x + rowX, rowMiddle(editViews, rowHeight, rotationControlRow), "click 1"));
+    EXPECT_TRUE(waitFor([&] { return program.logHas("Menu entry now reads \"Rotation control (Spin)\"."); }))
+        << program.log();
 
     EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
 }

@@ -12,6 +12,7 @@
 
 #include "support/running_program.h"
 #include "support/test_data.h"
+#include "support/text_count.h"
 
 namespace {
 
@@ -110,6 +111,37 @@ TEST(VornikSesPanel, AModelOnTheCommandLineShowsItsStepsAndItsTabsUnderThePointe
                              "editWin_placeRotReset=HOME", "editWinPinMov_movHorPos=RIGHT", "editWin_planeSetTop=T"}) {
         EXPECT_NE(keys.find(line), std::string::npos) << line;
     }
+}
+
+TEST(VornikSesPanel, AModelThatLoadedWithProblemsSaysSoOnceWithTheirCountAndTheLog)
+{
+    TempDir home;
+    const std::filesystem::path model = home / "box.ldr";
+    // A number that is none, a name that leads out of every folder the
+    // program reads, and a reference of the model to itself.
+    std::ofstream(model) << "0 Box\n"
+                            "0 Name: box.ldr\n"
+                            "3 4 0 0 0 40 0 0 0 -24 0\n"
+                            "3 4 0 x0 0 40 0 0 0 -24 0\n"
+                            "1 4 0 0 0 1 0 0 0 1 0 0 0 1 ../../../../../../../../secret.dat\n"
+                            "1 4 0 0 0 1 0 0 0 1 0 0 0 1 box.ldr\n";
+    TRunningProgram program(home.path(), {model.string()});
+    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+
+    const std::string shows = "Session panel label shows \"";
+    const std::string told = "problems while loading box.ldr, see ";
+    ASSERT_TRUE(waitFor([&] { return program.logHas(shows + "3 " + told); })) << program.log();
+    // The log it names is this run's.
+    const std::filesystem::path logs = home / ".vornik" / "logs";
+    std::filesystem::path logFile;
+    for (const auto& entry : std::filesystem::directory_iterator(logs)) logFile = entry.path();
+    EXPECT_TRUE(program.logHas(shows + "3 " + told + logFile.string() + "\".")) << program.log();
+    // Once: the frames that follow do not tell it again.
+    ASSERT_TRUE(program.pointer(100, 100));
+    program.settledPicture();
+    EXPECT_EQ(countOf(program.log(), told), 2u) << "the panel's line and the log's warning" << program.log();
+
+    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
 }
 
 }  // namespace

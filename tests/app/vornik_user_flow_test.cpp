@@ -9,10 +9,11 @@
 // LeoCAD with every piece; a copied part pasted lands where it is clicked,
 // and undo takes back only the newest change, a paste still floating or
 // placed; the File menu's Open brings a second model into a second session
-// whose close asks about its changes; a file opens unchanged unless a notice
-// told what its load corrected; a second start hands its file to the running
-// copy; the window's title and the log name the project's version. Every run
-// ends by the window's close: no process
+// whose close asks about its changes, and the first Open starts in the
+// documents folder, a later one beside the model opened last; a file opens
+// unchanged unless a notice told what its load corrected; a second start
+// hands its file to the running copy; the window's title and the log name
+// the project's version. Every run ends by the window's close: no process
 // stays, no sanitizer speaks, and the log ends with its closing line. With
 // VORNIK_SCREENSHOT_DIR set the runs leave pictures of the window.
 #include <gtest/gtest.h>
@@ -609,6 +610,40 @@ INSTANTIATE_TEST_SUITE_P(
         TOpeningCase{"Car", carModel, nullptr, nullptr},
         TOpeningCase{"Marker", "marked.ldr", markedModel, nullptr}),
     [](const ::testing::TestParamInfo<TOpeningCase>& info) { return std::string(info.param.label); });
+
+TEST_F(VornikUserFlow, TheOpenDialogStartsInTheDocumentsThenBesideTheModelOpenedLast)
+{
+    const fs::path documents = home.path() / "Documents";
+    const fs::path model = home.path() / "models" / "box.ldr";
+    fs::create_directories(documents);
+    std::ofstream(model) << "0 Box\n0 Name: box.ldr\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    // No library is looked for.
+    ASSERT_NO_FATAL_FAILURE(start({}, "folder cancel\nopen ok " + model.string() + "\nopen cancel\n"));
+    const struct {
+        const char* name;
+        fs::path folder;
+    } rounds[] = {
+        {"the first open starts in the documents", documents},
+        {"the next one beside the model opened", model.parent_path()},
+    };
+    size_t round = 0;
+    for (const auto& r : rounds) {
+        SCOPED_TRACE(r.name);
+        ++round;
+        const TOpenedMenu file = openFileMenu(*program);
+        ASSERT_GT(file.width, 0) << program->describeScreen() << program->log();
+        ASSERT_TRUE(click(file.x + rowX, file.rowY(fileMenuRows, openRow)));
+        const std::string asked = "to the open dialog \"Open file for editing\"";
+        ASSERT_TRUE(waitFor([&] { return countOf(program->log(), asked) == round; })) << program->log();
+        EXPECT_TRUE(program->logHas(asked + " (LDraw files|*.ldr;*.mpd;*.dat|All files|*.*), shown with \"" +
+                                    r.folder.string() + "/\""))
+            << program->log();
+        if (round == 1) {
+            ASSERT_TRUE(loaded(model)) << program->log();
+        }
+    }
+    endCleanly();
+}
 
 TEST_F(VornikUserFlow, ASecondStartHandsItsFileToTheRunningCopyAndEnds)
 {

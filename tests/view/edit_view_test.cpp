@@ -3,6 +3,7 @@
 // points, the pin under the pointer and the region selection's depth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -30,6 +31,7 @@
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/ld_step_list.h"
 #include "ldraw/lines/line_path.h"
+#include "render/bounding_box.h"
 #include "render/pick_ray.h"
 #include "render/rot_ctrl.h"
 #include "support/scoped_global.h"
@@ -164,6 +166,49 @@ TEST_F(EditViewTest, FittingTheModel)
     EXPECT_TRUE(view->fitModel(false));
     EXPECT_GT(view->size, 40.0);
     EXPECT_LT(view->size, 200.0);
+}
+
+TEST_F(EditViewTest, AFittedModelsPictureFillsTheViewOnItsLimitingSide)
+{
+    struct Case {
+        const char* what;
+        bool perspective;
+        int direction;
+        bool tilted;
+    };
+    const Case cases[] = {
+        {"perspective from the default corner", true, -1, false},
+        {"perspective from the right, tilted", true, vdRight, true},
+        {"perspective from the front", true, vdFront, false},
+        {"orthographic from the front", false, vdFront, false},
+        {"orthographic from the top", false, vdTop, false},
+    };
+    TBoundingBox box;
+    main->calcBoundingBox(box, nullptr);
+    ASSERT_TRUE(box.valid);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fitted = makeView(session);
+        fitted->setPerspective(c.perspective);
+        if (c.direction >= 0) fitted->setViewAngle(c.direction, c.tilted);
+        ASSERT_TRUE(fitted->fitModel(false));
+        fitted->setupProjection();
+        int left = viewWidth, right = 0, top = viewHeight, bottom = 0;
+        for (int i = 0; i < TBoundingBox::cornerCount; i++) {
+            int x = 0;
+            int y = 0;
+            ASSERT_TRUE(fitted->viewTransform.projectToWindow(x, y, true, box.corner(i)));
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        // A tenth to spare on the side that limits, centred both ways.
+        const double filled = std::max(double(right - left) / viewWidth, double(bottom - top) / viewHeight);
+        EXPECT_NEAR(filled, 1.0 / 1.1, 0.01);
+        EXPECT_NEAR((left + right) / 2.0, viewWidth / 2.0, 2.0);
+        EXPECT_NEAR((top + bottom) / 2.0, viewHeight / 2.0, 2.0);
+    }
 }
 
 TEST_F(EditViewTest, WheelZoomStepsAndAnchors)

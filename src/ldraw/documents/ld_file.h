@@ -4,6 +4,7 @@
 // holds). It owns one array of all its lines in file order and the sub-files
 // that slice that array; every change of the lines goes through the editing
 // operations below, which keep the slices consistent.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -376,6 +377,11 @@ public:
     int corrections[lcCount] = {};
     bool countingCorrections = false;   // while load runs
     bool isMPD = false;
+    // The problems of the last load: lines that could not be used, names
+    // that lead out of the library, references cut as circular. Counted by
+    // the loading worker and by the dependency checks on the GUI thread.
+    std::atomic<int> loadProblems{0};
+    bool loadProblemsReported = false;   // the user was told of them
     // The disk stamps of folder + fileName and of shadowPath as the last load
     // read them or the last save left them; empty for content in a zip
     // archive, for a file without a shadow file in a folder, and for a file

@@ -82,6 +82,8 @@ bool TLDFile::load(TLineArena* arena)
     shadowStamp = TFileStamp();
     for (int& count : corrections) count = 0;
     countingCorrections = true;
+    loadProblems = 0;
+    loadProblemsReported = false;
     TLogFileSection logSection(headerOnly ? "LDraw file header load" : "LDraw file load", folder + fileName);
 
     std::unique_ptr<TWideStringList> text(headerOnly ? new THeaderLineList() : new TWideStringList());
@@ -125,6 +127,7 @@ bool TLDFile::load(TLineArena* arena)
         for (TLDSubFile* subFile : subFiles) subFile->resolveRefs(&logSection, true);
     }
     text.reset();
+    loadProblems += logSection.problems;
     countingCorrections = false;
     if (readOk) {
         fileStamp = mainBefore;

@@ -142,6 +142,7 @@ private:
     {
         const std::string to = line->getRefName().toUTF8();
         const std::string by = from->name.toUTF8();
+        if (from->file) from->file->loadProblems++;
         if (reason == TCutReason::cycle) {
             logMsg(nullptr, logLevelError,
                    "Circular reference detected to \"%s\" from \"%s\", reference will be cleared and rendered as "
