@@ -158,6 +158,22 @@ TMask settledMask(const TRunningProgram& program)
         modelWait));
 }
 
+// Where a click meets the model's topmost part: down the edit area's middle
+// column to the first pixel that is set, and four pixels further in. False
+// when the column is empty.
+bool topOfMiddleColumn(const TMask& shown, int& x, int& y)
+{
+    const int column = shown.width / 2;
+    for (int row = 0; row + 4 < shown.height; row++) {
+        if (shown.at(column, row) && shown.at(column, row + 4)) {
+            x = editAreaLeft + column;
+            y = editAreaTop + row + 4;
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -421,14 +437,7 @@ TEST_F(VornikUserFlow, AClickedPartIsMarkedMovedUndoneRedoneAndSavedInItsLineAlo
     // A click at the top of the model's middle column, where a part is.
     int partX = -1;
     int partY = -1;
-    for (int y = 0; y + 4 < shown.height && partX < 0; y++) {
-        const int x = shown.width / 2;
-        if (shown.at(x, y) && shown.at(x, y + 4)) {
-            partX = editAreaLeft + x;
-            partY = editAreaTop + y + 4;
-        }
-    }
-    ASSERT_GE(partX, 0) << "no part in the middle of the edit area";
+    ASSERT_TRUE(topOfMiddleColumn(shown, partX, partY)) << "no part in the middle of the edit area";
     ASSERT_TRUE(click(partX, partY));
     ASSERT_TRUE(waitFor([&] { return program->logHas("Selection now holds 1 items."); })) << program->log();
     ASSERT_TRUE(waitFor([&] { return !markedRowText(program->log()).empty(); })) << program->log();
@@ -474,14 +483,7 @@ TEST_F(VornikUserFlow, APasteLandsWhereItIsClickedAndUndoTakesBackOnlyTheNewestC
     // The roof plate is the model's top: the first part down the middle column.
     int roofX = -1;
     int roofY = -1;
-    for (int y = 0; y + 4 < shown.height && roofX < 0; y++) {
-        const int x = shown.width / 2;
-        if (shown.at(x, y) && shown.at(x, y + 4)) {
-            roofX = editAreaLeft + x;
-            roofY = editAreaTop + y + 4;
-        }
-    }
-    ASSERT_GE(roofX, 0) << "no part in the middle of the edit area";
+    ASSERT_TRUE(topOfMiddleColumn(shown, roofX, roofY)) << "no part in the middle of the edit area";
     ASSERT_TRUE(click(roofX, roofY));
     ASSERT_TRUE(waitFor([&] { return markedRowText(program->log()) == roofLine; })) << program->log();
 
