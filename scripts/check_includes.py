@@ -66,8 +66,9 @@ ALLOWED = {
     # LDConfig files (library) and label sessions by their sub-files
     # (ldraw/documents).
     "menu": CORE_BASE + ["app", "edit", "library", "ldraw/documents"],
-    # The bins' windows take their colours from the GUI theme.
-    "bins": CORE_BASE + ["library", "app/gui_theme.h"],
+    # The bins' windows take their colours from the GUI theme; their
+    # commands are the shell's actions and open windows through its layout.
+    "bins": CORE_BASE + ["library", "app"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     # Flexible parts: the path point's value and mirror steps are editor
     # steps (edit <-> flex: the editor's step records write the path metas);

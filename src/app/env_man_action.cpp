@@ -8,13 +8,11 @@
 #include "app/env_manager.h"
 #include "app/gui_theme.h"
 #include "app/hot_key.h"
-#include "app/layout_text.h"
 #include "app/main_frame.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/logger.h"
 #include "base/option_event.h"
-#include "render/gl_win.h"
 #include "render/render_manager.h"
 #include "render/render_setting_event.h"
 
@@ -77,10 +75,6 @@ const TEnvManActionText actionTexts[] = {
      hubChannelRenderSetting},
     {emaToggleMSAASampleCnt, "renMan_toggleMSAASampleCnt", "MSAA", "Toggle the MSAA sampling level.", "Rendering",
      "", hubChannelRenderSetting},
-    {emaNewColBinWin, "colBinWin_new", "New colour bin window", "Open a new colour bin window.", "Windows", "",
-     noStateChannel},
-    {emaNewPartBinWin, "partBinWin_new", "New part bin window", "Open a new part bin window.", "Windows", "",
-     noStateChannel},
 };
 
 // The display names of the log levels, as the state of the log level action.
@@ -111,21 +105,6 @@ TWideString msaaText(int samples)
     return TWideString(text);
 }
 
-// A floating window of the layout kind, made by the kind's creator, with its
-// top left corner at the pointer.
-bool openFloatingWin(int kind)
-{
-    if (!envMan) return false;
-    TGLWin* win = envMan->createWinOfKind(kind, false, -1, TWideString(), nullptr);
-    if (!win) return false;
-    win->moveToMouse(false, false);
-    if (logAdmits(logLevelInfo)) {
-        logMsg(nullptr, logLevelInfo, "New floating \"%s\" window opened at %d, %d, %d x %d.", layoutWinNames[kind],
-               win->rect.x, win->rect.y, win->rect.width, win->rect.height);
-    }
-    return true;
-}
-
 }  // namespace
 
 const int envManActionIndexes[] = {emaAboutDlg,
@@ -141,9 +120,7 @@ const int envManActionIndexes[] = {emaAboutDlg,
                                    emaFlipGlobalHotTracking,
                                    emaFlipUseVBO,
                                    emaToggleFrameRenderMethod,
-                                   emaToggleMSAASampleCnt,
-                                   emaNewColBinWin,
-                                   emaNewPartBinWin};
+                                   emaToggleMSAASampleCnt};
 const int envManActionCount = static_cast<int>(std::size(envManActionIndexes));
 
 TEnvManAction::TEnvManAction(int index)
@@ -213,10 +190,6 @@ bool TEnvManAction::execute(int step)
         return renMan && renMan->cycleFrameRenderMethod(step);
     case emaToggleMSAASampleCnt:
         return renMan && renMan->stepMSAA(step);
-    case emaNewColBinWin:
-        return openFloatingWin(lwkColBin);
-    case emaNewPartBinWin:
-        return openFloatingWin(lwkPartBin);
     default:
         return false;
     }
@@ -234,7 +207,7 @@ void TEnvManAction::getHint(TWideString& out) const { out = TWideString(textOf(i
 
 void TEnvManAction::getCategory(TWideString& out) const { out = TWideString(textOf(index).category); }
 
-bool TEnvManAction::hasState() const { return index >= envManFirstStateAction && index <= envManLastStateAction; }
+bool TEnvManAction::hasState() const { return index >= envManFirstStateAction; }
 
 void TEnvManAction::getStateText(TWideString& out) const
 {

@@ -2,7 +2,7 @@
 // TEnvManAction: one of envMan's own commands (ids 10000 + index): the about
 // box, reloading the GUI colours, leaving the program, the title bar and hint
 // bar switches, the docking lock, hot tracking, the log level, the edit area
-// zoom, the rendering switches and opening a new colour or part bin window. The texts and default keys of every index are in one
+// zoom and the rendering switches. The texts and default keys of every index are in one
 // table, so that the hot key file, the menus and scripts see the same ones.
 #include "app/action.h"
 
@@ -22,14 +22,11 @@ enum TEnvManActionIndex : int {
     emaFlipUseVBO = 12,
     emaToggleFrameRenderMethod = 13,
     emaToggleMSAASampleCnt = 14,
-    emaNewColBinWin = 15,
-    emaNewPartBinWin = 16,
 };
 // The id base of envMan's own actions.
 constexpr int envManActionBase = 10000;
-// The actions from the first to the last of these indexes show a state.
+// The actions from this index on show a state.
 constexpr int envManFirstStateAction = emaFlipUseAbsFileNameInTitleBar;
-constexpr int envManLastStateAction = emaToggleMSAASampleCnt;
 
 class TEnvManAction : public TAction {
 public:

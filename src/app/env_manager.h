@@ -582,6 +582,9 @@ public:
     // Null for a kind above the known ones.
     TGLWin* createWinOfKind(int kind, bool docked, int persistentIndex, const TWideString& name,
                             TLayoutNode* leaf = nullptr);
+    // A floating window of the kind, made by the kind's creator, with its top
+    // left corner at the pointer; false when none could be made.
+    bool openFloatingWin(int kind);
     // Places the windows of the layout into the canvas (top-origin area
     // below the menu bar when shown), then lets every window fit its rect.
     // An area without room (no canvas size yet) leaves the layout untouched.

@@ -10,6 +10,7 @@
 #include "app/placeholder_win.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
+#include "base/logger.h"
 #include "render/gl_dock_win.h"
 #include "render/gl_win.h"
 
@@ -31,6 +32,18 @@ void postLayoutEvent(int channel, int32_t value)
 }  // namespace
 
 void TEnvManager::registerWinCreator(int kind, TWinCreator creator) { winCreators[kind] = std::move(creator); }
+
+bool TEnvManager::openFloatingWin(int kind)
+{
+    TGLWin* win = createWinOfKind(kind, false, -1, TWideString(), nullptr);
+    if (!win) return false;
+    win->moveToMouse(false, false);
+    if (logAdmits(logLevelInfo)) {
+        logMsg(nullptr, logLevelInfo, "New floating \"%s\" window opened at %d, %d, %d x %d.", layoutWinNames[kind],
+               win->rect.x, win->rect.y, win->rect.width, win->rect.height);
+    }
+    return true;
+}
 
 TGLWin* TEnvManager::createWinOfKind(int kind, bool docked, int persistentIndex, const TWideString& name,
                                      TLayoutNode* leaf)

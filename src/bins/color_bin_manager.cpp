@@ -1,6 +1,13 @@
 #include "bins/color_bin_manager.h"
 
+#include "bins/color_bin_global_action.h"
+
 TColorBinManager* colorBinMan = nullptr;
+
+TColorBinManager::TColorBinManager()
+{
+    for (int i = 0; i < cbgaCount; i++) globalActions.add(new TColorBinGlobalAction(i));
+}
 
 std::unique_ptr<TColorBinView> TColorBinManager::newView(bool docked)
 {

@@ -3,11 +3,12 @@
 
 #include <memory>
 
+#include "app/action_list.h"
 #include "bins/color_bin_view.h"
 
 class TColorBinManager {
 public:
-    TColorBinManager() = default;
+    TColorBinManager();
     TColorBinManager(const TColorBinManager&) = delete;
     TColorBinManager& operator=(const TColorBinManager&) = delete;
     virtual ~TColorBinManager() = default;
@@ -22,6 +23,8 @@ public:
 
     // Highlight the colour under the pointer.
     bool useHotTracking = true;
+    // The commands that need no bin window, owned and registered.
+    TActionList globalActions{true, true};
 };
 
 // The process-wide colour bin manager; null while none exists.

@@ -1,10 +1,17 @@
 #include "bins/part_bin_manager.h"
 
+#include "bins/part_bin_global_action.h"
+
 #include "base/logger.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
 
 TPartBinManager* partBinMan = nullptr;
+
+TPartBinManager::TPartBinManager()
+{
+    for (int i = 0; i < pbgaCount; i++) globalActions.add(new TPartBinGlobalAction(i));
+}
 
 std::unique_ptr<TPartBinView> TPartBinManager::newView(bool docked)
 {

@@ -4,11 +4,12 @@
 
 #include <memory>
 
+#include "app/action_list.h"
 #include "bins/part_bin_view.h"
 
 class TPartBinManager {
 public:
-    TPartBinManager() = default;
+    TPartBinManager();
     TPartBinManager(const TPartBinManager&) = delete;
     TPartBinManager& operator=(const TPartBinManager&) = delete;
     virtual ~TPartBinManager() = default;
@@ -25,6 +26,8 @@ public:
 
     // Highlight the part under the pointer.
     bool useHotTracking = true;
+    // The commands that need no bin window, owned and registered.
+    TActionList globalActions{true, true};
 };
 
 // The process-wide part bin manager; null while none exists.

@@ -21,6 +21,8 @@
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "base/program_version.h"
+#include "bins/color_bin_manager.h"
+#include "bins/part_bin_manager.h"
 #include "render/render_manager.h"
 #include "support/byte_files.h"
 #include "support/scoped_global.h"
@@ -285,8 +287,6 @@ TEST_F(HotKeyFileTest, EveryOwnActionIsListedUnderItsIdAndName)
         {10012, "renMan_flipUseVBO", "Use VBO", "Rendering", "", true},
         {10013, "renMan_toggleFrameRenderMethod", "Frame render method", "Rendering", "", true},
         {10014, "renMan_toggleMSAASampleCnt", "MSAA", "Rendering", "", true},
-        {10015, "colBinWin_new", "New colour bin window", "Windows", "", false},
-        {10016, "partBinWin_new", "New part bin window", "Windows", "", false},
     };
     ASSERT_EQ(env.ownActions->count(), static_cast<int>(std::size(cases)));
     for (size_t i = 0; i < std::size(cases); i++) {
@@ -306,6 +306,45 @@ TEST_F(HotKeyFileTest, EveryOwnActionIsListedUnderItsIdAndName)
         EXPECT_EQ(action->hotKey, action->getDefHotKey());
         EXPECT_EQ(action->hasState(), c.hasState);
     }
+}
+
+// The bins' commands that need no bin window join the registry with their
+// manager and leave it with it; without a creator for its kind of window a
+// new window command fails.
+TEST_F(HotKeyFileTest, TheBinsNewWindowCommandsAreRegisteredWhileTheirManagerLives)
+{
+    const struct {
+        int id;
+        const char* name;
+        const char* caption;
+        const char* hint;
+    } cases[] = {
+        {40000, "colBinWin_new", "New colour bin window", "Open a new colour bin window"},
+        {50000, "partBinWin_new", "New part bin window", "Open a new part bin window."},
+    };
+    {
+        TColorBinManager colorBins;
+        TPartBinManager partBins;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            TAction* action = own(c.name);
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(env.findActionById(c.id), action);
+            TWideString text;
+            action->getCaption(text);
+            EXPECT_EQ(text.toUTF8(), c.caption);
+            text = TWideString();
+            action->getHint(text);
+            EXPECT_EQ(text.toUTF8(), c.hint);
+            text = TWideString();
+            action->getCategory(text);
+            EXPECT_EQ(text.toUTF8(), "Windows");
+            EXPECT_EQ(action->getDefHotKey(), noHotKey);
+            EXPECT_FALSE(action->hasState());
+            EXPECT_FALSE(action->execute(1)) << "no window of the kind can be made here";
+        }
+    }
+    for (const auto& c : cases) EXPECT_EQ(own(c.name), nullptr) << c.name;
 }
 
 TEST_F(HotKeyFileTest, TheTitleAndHintBarSwitchesFlipTheirSettingAndAnnounceIt)
