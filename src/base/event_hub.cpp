@@ -92,13 +92,10 @@ TEventHub::~TEventHub()
 void TEventHub::addListener(TListenerList& list, TEventListener* listener)
 {
     // An inactive entry left by unsubscribeAll stays until compaction; the new
-    // active entry goes behind it. Every entry is looked at, not only the first
-    // one, so that subscribing twice after leaving still gives one active entry.
-    for (int index = list.listeners.indexOf(listener); index >= 0;
-         index = list.listeners.indexOf(listener, index + 1)) {
-        if (list.flags[index] != 0) {
-            return;
-        }
+    // active entry goes behind it. Only active entries are in the index, so
+    // subscribing twice after leaving still gives one active entry.
+    if (!list.activeAt.emplace(listener, list.listeners.count).second) {
+        return;
     }
     list.listeners.add(listener);
     list.flags.add(1);
@@ -120,11 +117,12 @@ void TEventHub::subscribeToClass(TEventListener* listener, int group)
 
 void TEventHub::deactivate(TListenerList& list, TEventListener* listener)
 {
-    for (int i = 0; i < list.listeners.count; ++i) {
-        if (list.listeners[i] == listener) {
-            list.flags[i] = 0;
-        }
+    const auto at = list.activeAt.find(listener);
+    if (at == list.activeAt.end()) {
+        return;
     }
+    list.flags[at->second] = 0;
+    list.activeAt.erase(at);
 }
 
 void TEventHub::unsubscribeAll(TEventListener* listener)
@@ -146,6 +144,7 @@ void TEventHub::removeInactive(TListenerList& list)
         if (list.flags[i] != 0) {
             list.listeners[kept] = list.listeners[i];
             list.flags[kept] = list.flags[i];
+            list.activeAt[list.listeners[kept]] = kept;
             ++kept;
         }
     }

@@ -11,6 +11,7 @@
 // Everything but the cross-thread post runs on the GUI thread; the hub has no
 // lock of its own.
 #include <cstdint>
+#include <unordered_map>
 
 #include "base/event.h"
 #include "base/grow_array.h"
@@ -81,10 +82,14 @@ public:
     void disable() { active = false; }
 
 private:
-    // A listener list with its parallel active flags (1 active, 0 inactive).
+    // A listener list with its parallel active flags (1 active, 0 inactive),
+    // and where each listener's one active entry stands: subscribing and
+    // leaving look a listener up there instead of walking the list, so that
+    // a hundred thousand editing sessions subscribe and leave in linear time.
     struct TListenerList {
         TGrowArray<TEventListener*> listeners;
         TGrowArray<uint8_t> flags;
+        std::unordered_map<const TEventListener*, int> activeAt;
     };
 
     static void addListener(TListenerList& list, TEventListener* listener);

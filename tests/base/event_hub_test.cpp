@@ -134,6 +134,37 @@ TEST_F(EventHubTest, SubscriptionsAreNotDuplicated)
                               "twice:50"}));
 }
 
+// Every editing session of a document subscribes: a hundred thousand
+// listeners subscribe, half of them leave, and after the compaction those
+// that stayed are still found (once each) when they subscribe again. A search
+// of the whole list for every subscription made this take minutes.
+TEST_F(EventHubTest, AHundredThousandListenersSubscribeLeaveAndComeBack)
+{
+    constexpr int listenerCount = 100000;
+    constexpr int channel = 50;
+    std::vector<int> received(listenerCount, 0);
+    struct Counting : TEventListener {
+        int* count = nullptr;
+        void onEvent(TEvent*) override { ++*count; }
+    };
+    std::vector<Counting> listeners(listenerCount);
+    for (int i = 0; i < listenerCount; i++) {
+        listeners[i].count = &received[i];
+        hubSubscribe(&listeners[i], channel);
+        hubSubscribeToClass(&listeners[i], hubGroupPlain);
+    }
+    for (int i = 0; i < listenerCount; i += 2) hub->unsubscribeAll(&listeners[i]);
+    hub->compact();
+    for (int i = 0; i < listenerCount; i++) hubSubscribe(&listeners[i], channel);
+    TEvent event(channel);
+    hub->post(&event);
+    for (int i = 0; i < listenerCount; i++) {
+        // Those that stayed: the channel and the group; those that left: the channel only.
+        ASSERT_EQ(received[i], i % 2 == 0 ? 1 : 2) << i;
+    }
+    for (Counting& listener : listeners) hub->unsubscribeAll(&listener);
+}
+
 TEST_F(EventHubTest, GroupSubscriptionCoversTheGroupsChannels)
 {
     Listener groupSeven("g7", journal);
