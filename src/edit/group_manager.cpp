@@ -224,29 +224,46 @@ TItemGroup* TGroupManager::getOrCreateFromDef(TVNKGroupDefMetaLine* definition)
 void TGroupManager::buildSessionGroups(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans)
 {
     if (!session) return;
-    TGrowArray<TLDSubFile*> path;
-    TGrowArray<TLDSubFile*> visited;
-    buildGroupsOf(session, orphans, path, visited);
+    TGroupBuild build{orphans};
+    enterGroupsOf(session, build);
+    // Depth first with a stack of its own: a chain of sub-models many
+    // thousand levels deep must not exhaust the thread's stack.
+    while (!build.frames.empty()) {
+        TGroupBuildFrame& top = build.frames.back();
+        TLDSubFile* subFile = top.subFile;
+        if (top.nextLine < subFile->lineCount) {
+            TLDLine* line = subFile->getLine(top.nextLine++);
+            TLDSubFile* referenced = line->state == lsActive && line->isRef() ? line->getRefSubFile() : nullptr;
+            // Entering may grow the stack: top is not used after it.
+            if (referenced && referenced->session) enterGroupsOf(referenced->session, build);
+            continue;
+        }
+        const std::vector<TItemGroup*> toFill = std::move(top.toFill);
+        build.onPath.erase(subFile);
+        build.frames.pop_back();
+        for (TItemGroup* group : toFill) {
+            subFile->rebuildGroupMembers(group);
+            if (group->itemCount() == 0) group->dissolveIfAlive();
+        }
+    }
     generation++;
 }
 
-void TGroupManager::buildGroupsOf(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans,
-                                  TGrowArray<TLDSubFile*>& path, TGrowArray<TLDSubFile*>& visited)
+void TGroupManager::enterGroupsOf(TEditManagerSession* session, TGroupBuild& build)
 {
     TLDSubFile* subFile = session->subFile;
     if (!subFile) return;
-    if (path.indexOf(subFile) >= 0) {
+    if (build.onPath.count(subFile)) {
         logMsg(nullptr, logLevelError, "Circular reference detected while processing \"%s\".",
                subFile->name.toUTF8().c_str());
         return;
     }
     // Reached again through another reference: its groups are built already.
-    if (visited.indexOf(subFile) >= 0) return;
-    visited.add(subFile);
+    if (!build.visited.insert(subFile).second) return;
 
     TGroupDefList definitions;
     subFile->collectGroupDefs(definitions, false);
-    TGrowArray<TItemGroup*> toFill;
+    std::vector<TItemGroup*> toFill;
     for (TVNKGroupDefMetaLine* definition : definitions) {
         TItemGroup* existing = findGroupByGid(definition->globalId);
         if (existing) {
@@ -254,27 +271,17 @@ void TGroupManager::buildGroupsOf(TEditManagerSession* session, TGrowArray<TItem
             continue;
         }
         const bool orphan = !definition->topLevel;
-        if (orphan && !orphans) continue;
+        if (orphan && !build.orphans) continue;
         definition->topLevel = true;
         TItemGroup* group = getOrCreateFromDef(definition);
-        if (orphan) orphans->add(group);
-        toFill.add(group);
+        if (orphan) build.orphans->add(group);
+        toFill.push_back(group);
     }
 
-    // The referenced sub-files first, so that their groups exist when this
-    // sub-file's groups take them in as nested items.
-    path.add(subFile);
-    for (int i = 0; i < subFile->lineCount; i++) {
-        TLDLine* line = subFile->getLine(i);
-        TLDSubFile* referenced = line->state == lsActive && line->isRef() ? line->getRefSubFile() : nullptr;
-        if (referenced && referenced->session) buildGroupsOf(referenced->session, orphans, path, visited);
-    }
-    path.removeAt(path.count - 1);
-
-    for (TItemGroup* group : toFill) {
-        subFile->rebuildGroupMembers(group);
-        if (group->itemCount() == 0) group->dissolveIfAlive();
-    }
+    // The referenced sub-files are walked first, so that their groups exist
+    // when this sub-file's groups take them in as nested items.
+    build.onPath.insert(subFile);
+    build.frames.push_back({subFile, 0, std::move(toFill)});
 }
 
 void TGroupManager::removeUnusedGroupInfo(TEditManagerSession* session)

@@ -5,6 +5,8 @@
 // while the line's grouping stamp equals the stamp of the last pass.
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 #include "base/event_listener.h"
 #include "base/grow_array.h"
@@ -114,8 +116,23 @@ private:
     void stampGroup(TItemGroup* group, TItemGroup* top, TGrowArray<TItemGroup*>& stamped);
     // Deletes the retired groups and drops them from the list.
     void deleteRetired();
-    void buildGroupsOf(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans,
-                       TGrowArray<TLDSubFile*>& path, TGrowArray<TLDSubFile*>& visited);
+    // A sub-file whose referenced sub-files are being walked, and the groups
+    // it defines, filled once they are done.
+    struct TGroupBuildFrame {
+        TLDSubFile* subFile;
+        int nextLine;
+        std::vector<TItemGroup*> toFill;
+    };
+    struct TGroupBuild {
+        TGrowArray<TItemGroup*>* orphans;
+        std::vector<TGroupBuildFrame> frames;
+        std::unordered_set<const TLDSubFile*> onPath;    // the sub-files of frames
+        std::unordered_set<const TLDSubFile*> visited;
+    };
+    // Takes the session's sub-file into the walk: creates the groups it
+    // defines and pushes its frame; nothing for one walked already, and a
+    // logged error for one that is being walked (a cycle).
+    void enterGroupsOf(TEditManagerSession* session, TGroupBuild& build);
     void dissolveGroupsOfFiles(const TGrowArray<TLDFile*>& files);
 
     int generation = 1;
