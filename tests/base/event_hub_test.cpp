@@ -165,6 +165,43 @@ TEST_F(EventHubTest, AHundredThousandListenersSubscribeLeaveAndComeBack)
     for (Counting& listener : listeners) hub->unsubscribeAll(&listener);
 }
 
+// Each listener keeps where its entries stand; a compaction that moves them
+// must move those records too, or leaving afterwards silences a neighbour and
+// a second subscription duplicates the entry. A copy starts unsubscribed, and
+// leaving one hub keeps the listener on another.
+TEST_F(EventHubTest, ListenersFindTheirEntriesAfterCompactionsOnEveryHub)
+{
+    Listener first("first", journal), moved("moved", journal), last("last", journal);
+    for (Listener* listener : {&first, &moved, &last}) {
+        hubSubscribe(listener, 50);
+        hubSubscribeToClass(listener, hubGroupPlain);
+    }
+    hub->unsubscribeAll(&first);
+    hub->compact();  // moved and last now stand one place earlier
+    hubSubscribe(&moved, 50);
+    hub->unsubscribeAll(&last);
+    hubSubscribe(&first, 50);
+    TEvent event(50);
+    hub->post(&event);
+    EXPECT_EQ(journal, (Calls{"moved:50", "first:50", "moved:50"}));
+
+    journal.clear();
+    Listener copy(moved);
+    copy.name = "copy";
+    hub->unsubscribeAll(&copy);
+    TEventHub other;
+    other.subscribe(&moved, 50);
+    other.subscribe(&copy, 50);
+    hub->unsubscribeAll(&moved);
+    event.handled = false;
+    hub->post(&event);
+    event.handled = false;
+    other.post(&event);
+    EXPECT_EQ(journal, (Calls{"first:50", "moved:50", "copy:50"}));
+    other.unsubscribeAll(&moved);
+    other.unsubscribeAll(&copy);
+}
+
 TEST_F(EventHubTest, GroupSubscriptionCoversTheGroupsChannels)
 {
     Listener groupSeven("g7", journal);
