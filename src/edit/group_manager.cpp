@@ -238,7 +238,7 @@ void TGroupManager::buildSessionGroups(TEditManagerSession* session, TGrowArray<
 void TGroupManager::buildGroups(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans, bool inBurst)
 {
     if (!session) return;
-    TGroupBuild build{orphans, inBurst && !orphans};
+    TGroupBuild build{orphans, inBurst && !orphans, {}, {}, {}};
     enterGroupsOf(session, build);
     // Depth first with a stack of its own: a chain of sub-models many
     // thousand levels deep must not exhaust the thread's stack.
