@@ -1,6 +1,8 @@
 #include "base/event_hub.h"
 
+#include <functional>
 #include <mutex>
+#include <vector>
 
 #include "base/event_listener.h"
 
@@ -70,6 +72,25 @@ bool subscribableGroup(int group)
     return group >= hubGroupPlain && group < hubGroupCount;
 }
 
+// The listener's record of its active entry on the list, or null. A record
+// left by a hub destroyed under its listener may name a list at the same
+// address; it counts only while that list really holds the listener there.
+TEventListener::THubEntry* findHubEntry(std::vector<TEventListener::THubEntry>& entries,
+                                        const THubListenerList& list)
+{
+    for (TEventListener::THubEntry& entry : entries) {
+        if (entry.list == &list) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool holdsActiveAt(const THubListenerList& list, const TEventListener* listener, int at)
+{
+    return at >= 0 && at < list.listeners.count && list.listeners[at] == listener && list.flags[at] != 0;
+}
+
 }  // namespace
 
 void setThreadEventSink(TThreadEventSink* sink)
@@ -92,16 +113,19 @@ TEventHub::~TEventHub()
 void TEventHub::addListener(TListenerList& list, TEventListener* listener)
 {
     // An inactive entry left by unsubscribeAll stays until compaction; the new
-    // active entry goes behind it. Every entry is looked at, not only the first
-    // one, so that subscribing twice after leaving still gives one active entry.
-    for (int index = list.listeners.indexOf(listener); index >= 0;
-         index = list.listeners.indexOf(listener, index + 1)) {
-        if (list.flags[index] != 0) {
-            return;
-        }
+    // active entry goes behind it. Leaving drops the listener's records, so
+    // subscribing twice after leaving still gives one active entry.
+    TEventListener::THubEntry* entry = findHubEntry(listener->hubEntries, list);
+    if (entry && holdsActiveAt(list, listener, entry->at)) {
+        return;
     }
-    list.listeners.add(listener);
+    const int at = list.listeners.add(listener);
     list.flags.add(1);
+    if (entry) {
+        entry->at = at;
+    } else {
+        listener->hubEntries.push_back({&list, at});
+    }
 }
 
 void TEventHub::subscribe(TEventListener* listener, int channel)
@@ -118,39 +142,57 @@ void TEventHub::subscribeToClass(TEventListener* listener, int group)
     }
 }
 
-void TEventHub::deactivate(TListenerList& list, TEventListener* listener)
+bool TEventHub::ownsList(const TListenerList* list) const
 {
-    for (int i = 0; i < list.listeners.count; ++i) {
-        if (list.listeners[i] == listener) {
-            list.flags[i] = 0;
-        }
-    }
+    const std::less<const TListenerList*> before;
+    return (!before(list, channels) && before(list, channels + hubChannelCount)) ||
+           (!before(list, groups) && before(list, groups + hubGroupCount));
 }
 
 void TEventHub::unsubscribeAll(TEventListener* listener)
 {
-    // Channel 0 and groups 0 and 1 are never subscribed to.
-    for (int channel = 1; channel < hubChannelCount; ++channel) {
-        deactivate(channels[channel], listener);
+    // Only this hub's records are dropped: the listener may be on another
+    // hub as well.
+    std::vector<TEventListener::THubEntry>& entries = listener->hubEntries;
+    size_t kept = 0;
+    for (const TEventListener::THubEntry& entry : entries) {
+        if (!ownsList(entry.list)) {
+            entries[kept++] = entry;
+        } else if (holdsActiveAt(*entry.list, listener, entry.at)) {
+            entry.list->flags[entry.at] = 0;
+            ++entry.list->inactiveCount;
+        }
     }
-    for (int group = 2; group < hubGroupCount; ++group) {
-        deactivate(groups[group], listener);
-    }
+    entries.resize(kept);
     compactionRequested = true;
 }
 
 void TEventHub::removeInactive(TListenerList& list)
 {
+    if (list.inactiveCount == 0) {
+        return;
+    }
+    // The entries ahead of the first inactive one keep their places; every
+    // later active entry moves, and its listener's record follows it.
     int kept = 0;
-    for (int i = 0; i < list.listeners.count; ++i) {
-        if (list.flags[i] != 0) {
-            list.listeners[kept] = list.listeners[i];
-            list.flags[kept] = list.flags[i];
-            ++kept;
+    while (kept < list.listeners.count && list.flags[kept] != 0) {
+        ++kept;
+    }
+    for (int i = kept; i < list.listeners.count; ++i) {
+        if (list.flags[i] == 0) {
+            continue;
         }
+        TEventListener* listener = list.listeners[i];
+        list.listeners[kept] = listener;
+        list.flags[kept] = 1;
+        if (TEventListener::THubEntry* entry = findHubEntry(listener->hubEntries, list)) {
+            entry->at = kept;
+        }
+        ++kept;
     }
     list.listeners.count = kept;
     list.flags.count = kept;
+    list.inactiveCount = 0;
 }
 
 void TEventHub::compact()

@@ -11,12 +11,21 @@
 // Everything but the cross-thread post runs on the GUI thread; the hub has no
 // lock of its own.
 #include <cstdint>
-
 #include "base/event.h"
 #include "base/grow_array.h"
 #include "base/owning_array.h"
 
 class TEventListener;
+
+// A listener list with its parallel active flags (1 active, 0 inactive). Each
+// listener records where its active entries stand, so the lists need no index
+// of their own.
+struct THubListenerList {
+    TGrowArray<TEventListener*> listeners;
+    TGrowArray<uint8_t> flags;
+    // Entries marked inactive since the last compaction.
+    int inactiveCount = 0;
+};
 
 // The group of every channel: hubSubscribeGroup subscribes to all channels
 // whose entry equals the group.
@@ -81,14 +90,11 @@ public:
     void disable() { active = false; }
 
 private:
-    // A listener list with its parallel active flags (1 active, 0 inactive).
-    struct TListenerList {
-        TGrowArray<TEventListener*> listeners;
-        TGrowArray<uint8_t> flags;
-    };
+    using TListenerList = THubListenerList;
 
     static void addListener(TListenerList& list, TEventListener* listener);
-    static void deactivate(TListenerList& list, TEventListener* listener);
+    // True when the list is one of this hub's.
+    bool ownsList(const TListenerList* list) const;
     static void removeInactive(TListenerList& list);
     // Calls the active listeners in order; true when one set the handled flag.
     static bool dispatchList(const TListenerList& list, TEvent* event);

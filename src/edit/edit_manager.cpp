@@ -696,6 +696,16 @@ void TEditManager::onEvent(TEvent* event)
     case hubChannelColourStep:
         markPartListsStale(firstColourSlot, lastPartListSlot, stampColourChange);
         break;
+    case hubChannelSessionReady: {
+        // A session's readiness changes the hint of that session, and what
+        // the current one shows; the others keep theirs.
+        markPartListsStale(0, lastPartListSlot, stampAnyChange);
+        const auto* ready = event->getGroup() == sessionEventGroup ? static_cast<TSessionEvent*>(event) : nullptr;
+        // A deferred report reaches here only while its session is listed.
+        if (ready && ready->session) ready->session->updateHintText();
+        if (curSession && (!ready || ready->session != curSession)) curSession->updateHintText();
+        break;
+    }
     default:
         // Render data, clean-ups, readiness, sessions coming and going and
         // the steps that change lines: every list may have changed.

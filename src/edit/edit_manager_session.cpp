@@ -23,11 +23,13 @@ namespace {
 // The undo-step channels (event group 19).
 constexpr int undoStepGroup = 19;
 constexpr int hubChannelHiddenItems = 46;
-// The channels the session listens to besides the undo steps.
+// The channels the session listens to besides the undo steps. A session
+// becoming ready is not among them: the edit manager tells that session and
+// the current one, since every sub-model of a document has a session and a
+// hundred thousand of them each hearing of all the others took hours.
 constexpr int sessionChannels[] = {hubChannelEditGrid, hubChannelWorkPart, hubChannelSelectionChanged,
                                    hubChannelCurSessionChanged, hubChannelFilesClosing, hubChannelHiddenItems,
-                                   hubChannelRenderDataChanged, hubChannelEditSetting, hubChannelLDConfigApplied,
-                                   hubChannelSessionReady};
+                                   hubChannelRenderDataChanged, hubChannelEditSetting, hubChannelLDConfigApplied};
 const char* const intModeKey = "intMode";
 
 }  // namespace
@@ -272,7 +274,6 @@ void TEditManagerSession::onEvent(TEvent* event)
     case hubChannelRenderDataChanged:
     case hubChannelLDConfigApplied:
     case hubChannelHiddenItems:
-    case hubChannelSessionReady:
         updateHintText();
         break;
     case hubChannelFilesClosing:

@@ -85,7 +85,10 @@ bool TEditManagerSession::setIntMode(int mode, bool normalise, bool notify, bool
     } else {
         insertSubFile = nullptr;
     }
-    if (notify) postEvent(hubChannelIntMode);
+    if (notify) {
+        selection.followIntMode();
+        postEvent(hubChannelIntMode);
+    }
     return true;
 }
 

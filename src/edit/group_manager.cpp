@@ -21,6 +21,8 @@ namespace {
 constexpr int channelGroupChanged = 37;
 constexpr int channelGroupLayersChanged = 42;
 constexpr int channelGroupingLayerChanged = 84;
+// The channels of the undo steps: every change of a document.
+constexpr int undoStepGroup = 19;
 }  // namespace
 
 TGroupManager::TGroupManager()
@@ -29,6 +31,7 @@ TGroupManager::TGroupManager()
     for (int channel : {hubChannelIdle, channelGroupChanged, channelGroupLayersChanged, channelGroupingLayerChanged,
                         hubChannelFilesClosing, hubChannelSessionReady})
         eventHub->subscribe(this, channel);
+    hubSubscribeGroup(this, undoStepGroup);
 }
 
 TGroupManager::~TGroupManager() = default;
@@ -121,6 +124,12 @@ void TGroupManager::deleteRetired()
 
 void TGroupManager::onEvent(TEvent* event)
 {
+    // Only readiness reports in a row, as the sessions of a document give
+    // when it has loaded, see the documents as the walks before them did.
+    if (event->channel != hubChannelSessionReady) groupFreeInBurst.clear();
+    const bool undoStep = event->channel >= 0 && event->channel < hubChannelCount &&
+                          hubChannelGroups[event->channel] == undoStepGroup;
+    if (undoStep) return;
     if (event->channel == hubChannelIdle) {
         deleteRetired();
     } else if (event->channel == hubChannelFilesClosing) {
@@ -130,7 +139,7 @@ void TGroupManager::onEvent(TEvent* event)
         // A queued report names no session once that session closed; a plain
         // event on the channel names none at all.
         if (event->getGroup() == sessionEventGroup)
-            buildSessionGroups(static_cast<TSessionEvent*>(event)->session, nullptr);
+            buildGroups(static_cast<TSessionEvent*>(event)->session, nullptr, true);
     } else {
         generation++;
     }
@@ -223,30 +232,66 @@ TItemGroup* TGroupManager::getOrCreateFromDef(TVNKGroupDefMetaLine* definition)
 
 void TGroupManager::buildSessionGroups(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans)
 {
+    buildGroups(session, orphans, false);
+}
+
+void TGroupManager::buildGroups(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans, bool inBurst)
+{
     if (!session) return;
-    TGrowArray<TLDSubFile*> path;
-    TGrowArray<TLDSubFile*> visited;
-    buildGroupsOf(session, orphans, path, visited);
+    TGroupBuild build{orphans, inBurst && !orphans, {}, {}, {}};
+    enterGroupsOf(session, build);
+    // Depth first with a stack of its own: a chain of sub-models many
+    // thousand levels deep must not exhaust the thread's stack.
+    while (!build.frames.empty()) {
+        TGroupBuildFrame& top = build.frames.back();
+        TLDSubFile* subFile = top.subFile;
+        if (top.nextLine < subFile->lineCount) {
+            TLDLine* line = subFile->getLine(top.nextLine++);
+            TLDSubFile* referenced = line->state == lsActive && line->isRef() ? line->getRefSubFile() : nullptr;
+            // Entering may grow the stack: top is not used after it.
+            if (referenced && referenced->session) enterGroupsOf(referenced->session, build);
+            continue;
+        }
+        const std::vector<TItemGroup*> toFill = std::move(top.toFill);
+        const bool groupFree = top.groupFree;
+        build.onPath.erase(subFile);
+        build.frames.pop_back();
+        if (!build.frames.empty()) build.frames.back().groupFree &= groupFree;
+        if (build.sharesBurst && groupFree) groupFreeInBurst.insert(subFile);
+        for (TItemGroup* group : toFill) {
+            subFile->rebuildGroupMembers(group);
+            if (group->itemCount() == 0) group->dissolveIfAlive();
+        }
+    }
     generation++;
 }
 
-void TGroupManager::buildGroupsOf(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans,
-                                  TGrowArray<TLDSubFile*>& path, TGrowArray<TLDSubFile*>& visited)
+void TGroupManager::enterGroupsOf(TEditManagerSession* session, TGroupBuild& build)
 {
     TLDSubFile* subFile = session->subFile;
     if (!subFile) return;
-    if (path.indexOf(subFile) >= 0) {
+    TGroupBuildFrame* user = build.frames.empty() ? nullptr : &build.frames.back();
+    if (build.onPath.count(subFile)) {
         logMsg(nullptr, logLevelError, "Circular reference detected while processing \"%s\".",
                subFile->name.toUTF8().c_str());
+        if (user) user->groupFree = false;
         return;
     }
+    // Walked by an earlier walk of the same run of readiness reports and
+    // found without any group definition below it: walking it again would
+    // change nothing. Without this each session of a chain of sub-models
+    // walked the whole chain below it again.
+    if (build.sharesBurst && groupFreeInBurst.count(subFile)) return;
     // Reached again through another reference: its groups are built already.
-    if (visited.indexOf(subFile) >= 0) return;
-    visited.add(subFile);
+    if (!build.visited.insert(subFile).second) {
+        if (user) user->groupFree = false;
+        return;
+    }
 
     TGroupDefList definitions;
     subFile->collectGroupDefs(definitions, false);
-    TGrowArray<TItemGroup*> toFill;
+    const bool groupFree = definitions.count == 0;
+    std::vector<TItemGroup*> toFill;
     for (TVNKGroupDefMetaLine* definition : definitions) {
         TItemGroup* existing = findGroupByGid(definition->globalId);
         if (existing) {
@@ -254,27 +299,17 @@ void TGroupManager::buildGroupsOf(TEditManagerSession* session, TGrowArray<TItem
             continue;
         }
         const bool orphan = !definition->topLevel;
-        if (orphan && !orphans) continue;
+        if (orphan && !build.orphans) continue;
         definition->topLevel = true;
         TItemGroup* group = getOrCreateFromDef(definition);
-        if (orphan) orphans->add(group);
-        toFill.add(group);
+        if (orphan) build.orphans->add(group);
+        toFill.push_back(group);
     }
 
-    // The referenced sub-files first, so that their groups exist when this
-    // sub-file's groups take them in as nested items.
-    path.add(subFile);
-    for (int i = 0; i < subFile->lineCount; i++) {
-        TLDLine* line = subFile->getLine(i);
-        TLDSubFile* referenced = line->state == lsActive && line->isRef() ? line->getRefSubFile() : nullptr;
-        if (referenced && referenced->session) buildGroupsOf(referenced->session, orphans, path, visited);
-    }
-    path.removeAt(path.count - 1);
-
-    for (TItemGroup* group : toFill) {
-        subFile->rebuildGroupMembers(group);
-        if (group->itemCount() == 0) group->dissolveIfAlive();
-    }
+    // The referenced sub-files are walked first, so that their groups exist
+    // when this sub-file's groups take them in as nested items.
+    build.onPath.insert(subFile);
+    build.frames.push_back({subFile, 0, std::move(toFill), groupFree});
 }
 
 void TGroupManager::removeUnusedGroupInfo(TEditManagerSession* session)

@@ -5,6 +5,7 @@
 // while the line's grouping stamp equals the stamp of the last pass.
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -120,8 +121,29 @@ private:
     void stampGroup(TItemGroup* group, TItemGroup* top, TGrowArray<TItemGroup*>& stamped);
     // Deletes the retired groups and drops them from the list.
     void deleteRetired();
-    void buildGroupsOf(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans,
-                       TGrowArray<TLDSubFile*>& path, TGrowArray<TLDSubFile*>& visited);
+    // A sub-file whose referenced sub-files are being walked, the groups it
+    // defines, filled once they are done, and whether no group definition
+    // was met in it or below it.
+    struct TGroupBuildFrame {
+        TLDSubFile* subFile;
+        int nextLine;
+        std::vector<TItemGroup*> toFill;
+        bool groupFree;
+    };
+    struct TGroupBuild {
+        TGrowArray<TItemGroup*>* orphans;
+        bool sharesBurst;   // skips and records the group-free sub-files of the run of reports
+        std::vector<TGroupBuildFrame> frames;
+        std::unordered_set<const TLDSubFile*> onPath;    // the sub-files of frames
+        std::unordered_set<const TLDSubFile*> visited;
+    };
+    // The walk of buildSessionGroups; inBurst: a readiness report asked for
+    // it, so it shares what the walks of the run of reports found.
+    void buildGroups(TEditManagerSession* session, TGrowArray<TItemGroup*>* orphans, bool inBurst);
+    // Takes the session's sub-file into the walk: creates the groups it
+    // defines and pushes its frame; nothing for one walked already, and a
+    // logged error for one that is being walked (a cycle).
+    void enterGroupsOf(TEditManagerSession* session, TGroupBuild& build);
     void dissolveGroupsOfFiles(const TGrowArray<TLDFile*>& files);
 
     int generation = 1;
@@ -132,6 +154,10 @@ private:
     bool cacheRecursive = false;
     int cacheKind = 0;
     TGrowArray<TItemGroup*> retired;   // waiting for the idle tick, each once
+    // The sub-files that the walks of the present run of readiness reports
+    // found without any group definition in or below them; any other event
+    // ends the run.
+    std::unordered_set<const TLDSubFile*> groupFreeInBurst;
 };
 
 // The process-wide group manager; null while none exists.

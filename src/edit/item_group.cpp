@@ -70,7 +70,7 @@ TItemGroup::TItemGroup(TEditManagerSession* session, const TWideString& name, in
             eventHub->subscribe(this, hubChannelFilesClosing);
         }
         if (kind == gkSelection) {
-            for (int channel : {hubChannelGroupLayers, hubChannelSelectMissing, hubChannelIntMode})
+            for (int channel : {hubChannelGroupLayers, hubChannelSelectMissing})
                 eventHub->subscribe(this, channel);
         }
     }

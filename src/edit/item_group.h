@@ -188,6 +188,11 @@ public:
     // Deselects the item holding the path's line, or selects it.
     bool toggleItem(const TLinePath& path);
     bool clearSel(int reason);
+    // The session's interaction mode changed: a selection of a session in a
+    // mode up to animation is cleared. The session tells its own selection;
+    // with one session per sub-model, every selection hearing of every
+    // session's mode took time growing with the square of their number.
+    void followIntMode();
     bool setMainItem(const TLinePath& path);
     // Writes the selection's stamp into every member line.
     void stampLines();
@@ -368,9 +373,8 @@ private:
     void markChanged();
     void collectLinesInto(TGrowArray<TLDLine*>& out, std::unordered_set<const TLDLine*>& seen) const;
     void handleStepEvent(TEvent* event);
-    // The selection's own channels: a group's layers (42), a request to select
-    // missing references (45) and the session's interaction mode (82).
-    // Whether the event was the selection's alone.
+    // The selection's own channels: a group's layers (42) and a request to
+    // select missing references (45). Whether the event was the selection's alone.
     bool handleSelectionEvent(TEvent* event);
     void handleGroupGone(TItemGroup* group);
     // Files are closing: the selection and the hide snapshots forget every

@@ -6,7 +6,6 @@
 #include "edit/item_group.h"
 #include "edit/item_group_event.h"
 #include "edit/selection_change_event.h"
-#include "edit/session_event.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
@@ -36,15 +35,14 @@ bool TItemGroup::handleSelectionEvent(TEvent* event)
         if (request->group == this && request->reason == scrMissing) selectMissing(request->missingTarget);
         return true;
     }
-    case hubChannelIntMode: {
-        if (event->getGroup() != sessionEventGroup) return true;
-        auto* change = static_cast<TSessionEvent*>(event);
-        if (change->session == session && session && session->interactionMode <= imAni) clearSel(scrCleared);
-        return true;
-    }
     default:
         return false;
     }
+}
+
+void TItemGroup::followIntMode()
+{
+    if (session && session->interactionMode <= imAni) clearSel(scrCleared);
 }
 
 bool TItemGroup::selectMissing(TLDSubFile* target)

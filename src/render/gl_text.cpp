@@ -4,6 +4,7 @@
 
 #include "render/font_face.h"
 #include "render/gl_texture.h"
+#include "render/text_fit.h"
 
 namespace {
 
@@ -82,17 +83,17 @@ int TGLText::draw(float x, float y, bool white, int first, int last, bool vertic
 void TGLText::elide(int maxWidth)
 {
     if (maxWidth <= 0) return;
-    measure();
-    if (width <= maxWidth) return;
     const int n = text.length();
     if (n < elisionDots) return;
-    const int dots = n > elisionDots ? elisionDots : 1;
-    text = text.subStr(0, n - dots) + TWideString(std::wstring(static_cast<size_t>(dots), L'.'));
-    invalidate();
-    measure();
-    while (text.length() > elisionDots && width > maxWidth) {
-        text.del(text.length() - elisionDots - 1, 1);
-        invalidate();
+    TWideString elided;
+    if (n == elisionDots) {
+        // Two characters keep their first one and a dot, fitting or not.
         measure();
+        if (width <= maxWidth) return;
+        elided = text.subStr(0, 1) + TWideString(L".");
+    } else {
+        elided = fitTextEnd(text, face, maxWidth, TWideString(std::wstring(elisionDots, L'.')));
     }
+    setText(elided);
+    measure();
 }

@@ -29,7 +29,8 @@ public:
     // Draws glyphs first..last (-1: all) with the text's top left at (x, y),
     // optionally in white; the advance drawn, 0 when the face is unusable.
     int draw(float x, float y, bool white, int first = 0, int last = -1, bool vertical = false);
-    // Shortens the text until it fits maxWidth, ending it in two dots.
+    // Shortens the text until it fits maxWidth, ending it in two dots (the
+    // cut found by a binary search, see render/text_fit.h).
     void elide(int maxWidth);
 
     TFontFace* face = nullptr;   // not owned

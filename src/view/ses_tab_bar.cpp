@@ -19,6 +19,7 @@
 #include "menu/menu_item.h"
 #include "render/font_face.h"
 #include "render/render_manager.h"
+#include "render/text_fit.h"
 #include "script/ani_manager.h"
 #include "script/animation.h"
 #include "view/edit_ses_panel_label.h"
@@ -119,28 +120,11 @@ bool isLoadingSession(const TEditManagerSession* session) { return session && se
 constexpr int nameRoomDivisor = 3;
 const wchar_t* const nameEllipsis = L"...";
 
-int textWidth(const TWideString& text, TFontFace* face)
-{
-    TGLText measured;
-    measured.setTextFont(text, face);
-    measured.measure();
-    return std::max(measured.width, 0);
-}
-
 // The name shortened in its middle, where an ellipsis stands for what is
 // left out, until it fits the room: its start and its file name stay.
 TWideString fittedName(const TWideString& name, TFontFace* face, int room)
 {
-    if (textWidth(name, face) <= room) return name;
-    std::wstring head = name.text.substr(0, name.text.size() / 2);
-    std::wstring tail = name.text.substr(name.text.size() / 2);
-    TWideString shown;
-    do {
-        if (head.size() >= tail.size() && !head.empty()) head.pop_back();
-        else if (!tail.empty()) tail.erase(0, 1);
-        shown = TWideString(head + nameEllipsis + tail);
-    } while ((!head.empty() || !tail.empty()) && textWidth(shown, face) > room);
-    return shown;
+    return fitTextMiddle(name, face, room, TWideString(nameEllipsis));
 }
 
 }  // namespace

@@ -134,6 +134,74 @@ TEST_F(EventHubTest, SubscriptionsAreNotDuplicated)
                               "twice:50"}));
 }
 
+// Every editing session of a document subscribes: a hundred thousand
+// listeners subscribe, half of them leave, and after the compaction those
+// that stayed are still found (once each) when they subscribe again. A search
+// of the whole list for every subscription made this take minutes.
+TEST_F(EventHubTest, AHundredThousandListenersSubscribeLeaveAndComeBack)
+{
+    constexpr int listenerCount = 100000;
+    constexpr int channel = 50;
+    std::vector<int> received(listenerCount, 0);
+    struct Counting : TEventListener {
+        int* count = nullptr;
+        void onEvent(TEvent*) override { ++*count; }
+    };
+    std::vector<Counting> listeners(listenerCount);
+    for (int i = 0; i < listenerCount; i++) {
+        listeners[i].count = &received[i];
+        hubSubscribe(&listeners[i], channel);
+        hubSubscribeToClass(&listeners[i], hubGroupPlain);
+    }
+    for (int i = 0; i < listenerCount; i += 2) hub->unsubscribeAll(&listeners[i]);
+    hub->compact();
+    for (int i = 0; i < listenerCount; i++) hubSubscribe(&listeners[i], channel);
+    TEvent event(channel);
+    hub->post(&event);
+    for (int i = 0; i < listenerCount; i++) {
+        // Those that stayed: the channel and the group; those that left: the channel only.
+        ASSERT_EQ(received[i], i % 2 == 0 ? 1 : 2) << i;
+    }
+    for (Counting& listener : listeners) hub->unsubscribeAll(&listener);
+}
+
+// Each listener keeps where its entries stand; a compaction that moves them
+// must move those records too, or leaving afterwards silences a neighbour and
+// a second subscription duplicates the entry. A copy starts unsubscribed, and
+// leaving one hub keeps the listener on another.
+TEST_F(EventHubTest, ListenersFindTheirEntriesAfterCompactionsOnEveryHub)
+{
+    Listener first("first", journal), moved("moved", journal), last("last", journal);
+    for (Listener* listener : {&first, &moved, &last}) {
+        hubSubscribe(listener, 50);
+        hubSubscribeToClass(listener, hubGroupPlain);
+    }
+    hub->unsubscribeAll(&first);
+    hub->compact();  // moved and last now stand one place earlier
+    hubSubscribe(&moved, 50);
+    hub->unsubscribeAll(&last);
+    hubSubscribe(&first, 50);
+    TEvent event(50);
+    hub->post(&event);
+    EXPECT_EQ(journal, (Calls{"moved:50", "first:50", "moved:50"}));
+
+    journal.clear();
+    Listener copy(moved);
+    copy.name = "copy";
+    hub->unsubscribeAll(&copy);
+    TEventHub other;
+    other.subscribe(&moved, 50);
+    other.subscribe(&copy, 50);
+    hub->unsubscribeAll(&moved);
+    event.handled = false;
+    hub->post(&event);
+    event.handled = false;
+    other.post(&event);
+    EXPECT_EQ(journal, (Calls{"first:50", "moved:50", "copy:50"}));
+    other.unsubscribeAll(&moved);
+    other.unsubscribeAll(&copy);
+}
+
 TEST_F(EventHubTest, GroupSubscriptionCoversTheGroupsChannels)
 {
     Listener groupSeven("g7", journal);

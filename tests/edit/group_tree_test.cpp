@@ -1,8 +1,12 @@
 // Model groups read from and written to the group metas of a document: the
 // groups of a model and of the sub-models it uses, a sub-model used twice
-// (no circular reference), a real circular reference, and a group made in
-// the editor that comes back after saving and reading the file again.
+// (no circular reference), a real circular reference, a chain of sub-models
+// a hundred thousand levels deep, and a group made in the editor that comes
+// back after saving and reading the file again.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "edit/item_group.h"
 #include "edit/vnk_group_def_meta_line.h"
@@ -77,6 +81,45 @@ TEST_F(GroupTreeTest, ARealCircularReferenceIsReportedAndTheWalkGoesOn)
     EXPECT_TRUE(logged("Circular reference detected while processing \"main.ldr\"."));
     EXPECT_NE(groups->findGroupByName(mainSession, gkModel, TWideString("Top"), false), nullptr);
     EXPECT_NE(groups->findGroupByName(subSession, gkModel, TWideString("Wheel"), false), nullptr);
+}
+
+// The walk keeps its own stack and sets: a chain of sub-models a hundred
+// thousand levels deep, each using the next, overflowed the thread's stack
+// and searched the path for every level.
+TEST_F(GroupTreeTest, TheGroupsOfAChainAHundredThousandLevelsDeepAreBuilt)
+{
+    constexpr int depth = 100000;
+    std::vector<std::string> lines;
+    for (int i = 0; i < depth; i++) {
+        const std::string name = "level" + std::to_string(i) + ".ldr";
+        lines.insert(lines.end(), {"0 FILE " + name, "0 Level", "0 Name: " + name});
+        // The top and the deepest level each group their one line.
+        if (i == 0) lines.push_back("0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=T] [name=Top]");
+        if (i + 1 == depth) lines.push_back("0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=D] [name=Deepest]");
+        if (i == 0 || i + 1 == depth) lines.push_back("0 !VORNIK GROUP_NXT [ids=0] [nrs=-1]");
+        lines.push_back(i + 1 < depth ? "1 16 0 -24 0 1 0 0 0 1 0 0 0 1 level" + std::to_string(i + 1) + ".ldr"
+                                      : std::string("1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"));
+    }
+    file = loadText("chain.mpd", lines);
+    ASSERT_EQ(file->subFiles.count, depth);
+    // The sessions of the sub-models wait: only the top one becomes ready,
+    // which builds the groups of the whole chain.
+    std::vector<TEditManagerSession*> chain;
+    for (TLDSubFile* subFile : file->subFiles) {
+        if (subFile == file->subFiles[0]) continue;
+        sessions.push_back(std::make_unique<TEditManagerSession>(subFile));
+        subFile->session = sessions.back().get();
+        chain.push_back(subFile->session);
+    }
+    chain.insert(chain.begin(), openSession(file->subFiles[0]));
+    groups->buildSessionGroups(chain.front(), nullptr);
+    EXPECT_FALSE(logged(circularMessage));
+    TItemGroup* top = groups->findGroupByName(chain.front(), gkModel, TWideString("Top"), false);
+    TItemGroup* deepest = groups->findGroupByName(chain.back(), gkModel, TWideString("Deepest"), false);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_EQ(top->getMainLine(), nthRef(file->subFiles[0], 0));
+    EXPECT_EQ(deepest->getMainLine(), nthRef(file->subFiles[depth - 1], 0));
 }
 
 TEST_F(GroupTreeTest, AGroupWhoseMembersAllVanishedIsDissolved)

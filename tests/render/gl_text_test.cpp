@@ -1,7 +1,9 @@
-// Labels: text changes flag the layout stale, elision ends in two dots, label
-// arrays grow and shrink, and a label drawn in DejaVu Sans shows the pixels
-// FreeType itself renders for the same string, also from padded textures and
-// after a display list that draws from the same glyph page was called again.
+// Labels: text changes flag the layout stale, elision ends in two dots,
+// fitting cuts a text's end or middle by its widths (at once also for
+// millions of characters), label arrays grow and shrink, and a label drawn in
+// DejaVu Sans shows the pixels FreeType itself renders for the same string,
+// also from padded textures and after a display list that draws from the
+// same glyph page was called again.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "render/gl_context_lock.h"
 #include "render/gl_text.h"
 #include "render/gl_text_array.h"
+#include "render/text_fit.h"
 #include "freetype_reference.h"
 #include "support/gl_test_context.h"
 #include "text_test_support.h"
@@ -88,6 +91,79 @@ TEST_F(GLTextTest, ElisionEndsInTwoDots)
         label.measure();
         EXPECT_EQ(label.width, 10 * static_cast<int>(std::string(c.elided).size()));
     }
+}
+
+// The middle cut as it was made one character at a time: the start gives up
+// a character while it is not shorter than the end, else the end does.
+std::wstring middleCutByCharacters(const std::wstring& text, TFontFace* face, int room)
+{
+    const auto widthOf = [face](const std::wstring& shown) {
+        TGLText measured(face, TWideString(shown));
+        measured.measure();
+        return measured.width;
+    };
+    if (widthOf(text) <= room) return text;
+    std::wstring head = text.substr(0, text.size() / 2);
+    std::wstring tail = text.substr(text.size() / 2);
+    std::wstring shown;
+    do {
+        if (head.size() >= tail.size() && !head.empty()) head.pop_back();
+        else if (!tail.empty()) tail.erase(0, 1);
+        shown = head + L"..." + tail;
+    } while ((!head.empty() || !tail.empty()) && widthOf(shown) > room);
+    return shown;
+}
+
+TEST_F(GLTextTest, FittingCutsTheEndOrTheMiddleAsMeasuringEveryCutWould)
+{
+    struct Case {
+        const char* text;
+        int room;
+        const char* end;      // cut at its end, two dots
+        const char* middle;   // cut in its middle, three dots
+    } cases[] = {
+        {"abcdefgh", 80, "abcdefgh", "abcdefgh"},   // fits
+        {"abcdefgh", 79, "abcde..", "ab...gh"},
+        {"abcdefgh", 60, "abcd..", "a...gh"},       // the end keeps one more
+        {"abcdefgh", 40, "ab..", "...h"},
+        {"abcdefgh", 5, "..", "..."},               // only the mark is left
+        {"", 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " into " + std::to_string(c.room));
+        EXPECT_EQ(fitTextEnd(TWideString(c.text), &dummy, c.room, TWideString("..")).toUTF8(), c.end);
+        EXPECT_EQ(fitTextMiddle(TWideString(c.text), &dummy, c.room, TWideString("...")).toUTF8(), c.middle);
+    }
+
+    // Glyphs of many widths: every room gives the cut that measuring each
+    // shorter candidate gave.
+    vornik::test::TFreeTypeReference reference(vornik::test::dejaVuSansPath, 14);
+    ASSERT_TRUE(reference.ok);
+    TGLTestContext gl(64, 64);
+    ASSERT_TRUE(gl.isValid()) << gl.error();
+    TFontFace face(TWideString(vornik::test::dejaVuSansPath), 14, reference.library, false);
+    ASSERT_TRUE(face.prep(nullptr));
+    const std::wstring mixed = L"Wide MMM and thin iii, 10174 - main.ldr";
+    const int whole = TTextWidths(TWideString(mixed), &face).total();
+    ASSERT_GT(whole, 0);
+    for (int room = 0; room <= whole; room++) {
+        SCOPED_TRACE(room);
+        EXPECT_EQ(fitTextMiddle(TWideString(mixed), &face, room, TWideString("...")).text,
+                  middleCutByCharacters(mixed, &face, room));
+    }
+}
+
+// Measuring every shorter candidate took time growing with the square of
+// the length: two million characters never finished.
+TEST_F(GLTextTest, TextsOfMillionsOfCharactersFitAtOnce)
+{
+    constexpr int hugeLength = 2000000;
+    const TWideString huge(std::wstring(hugeLength, L'x') + L"y");
+    TGLText label(&dummy, huge);
+    label.elide(100);
+    EXPECT_EQ(label.text.toUTF8(), "xxxxxxxx..");
+    EXPECT_EQ(label.width, 100);
+    EXPECT_EQ(fitTextMiddle(huge, &dummy, 100, TWideString("...")).toUTF8(), "xxx...xxxy");
 }
 
 TEST_F(GLTextTest, ArraysGrowAndShrink)

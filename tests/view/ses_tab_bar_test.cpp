@@ -151,6 +151,32 @@ TEST_F(SesTabBarTest, ANameTooLongForTheAreaIsShortenedInItsMiddleAndLeavesTheTo
     }
 }
 
+// Fitting the name measures its characters once: a name of millions of
+// characters no longer holds the program on its first frame.
+TEST_F(SesTabBarTest, ANameOfMillionsOfCharactersIsShortenedAtOnce)
+{
+    constexpr size_t hugeLength = 2000000;
+    const std::string description(hugeLength, 'x');
+    TLDFile* file = loadText("huge.ldr", {"0 " + description + "y", "0 Name: huge.ldr",
+                                          "1 4 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat"});
+    TLDSubFile* huge = file->subFiles[0];
+    huge->state = sfReady;
+    makeCurrent(edits.newSession(huge, false));
+    const std::string whole = huge->getListLabel(true, true).toUTF8();
+    ASSERT_GT(whole.size(), hugeLength);
+    TSesTabBar bar(area);
+    post(hubChannelCurSessionChanged);
+    bar.layout();
+    ASSERT_FALSE(bar.cells.empty());
+    const std::string shown = bar.cells[0].text.text.toUTF8();
+    const size_t dots = shown.find("...");
+    ASSERT_NE(dots, std::string::npos) << shown.substr(0, 100);
+    EXPECT_LT(shown.size(), size_t(areaWidth)) << "no wider than the area in characters of any width";
+    EXPECT_EQ(whole.compare(0, dots, shown, 0, dots), 0) << shown;
+    EXPECT_TRUE(whole.ends_with(shown.substr(dots + 3))) << shown;
+    EXPECT_LE(bar.cells[0].rect.width, areaWidth);
+}
+
 TEST_F(SesTabBarTest, ColoursOfTabsAndToggles)
 {
     const TGuiColors& colours = currentGuiColors();

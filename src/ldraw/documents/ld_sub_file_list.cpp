@@ -1,7 +1,5 @@
 #include "ldraw/documents/ld_sub_file_list.h"
 
-#include <algorithm>
-
 #include "ldraw/documents/ld_sub_file.h"
 
 TLDSubFileList::~TLDSubFileList() { TBase::clear(); }
@@ -26,10 +24,10 @@ TLDSubFile* TLDSubFileList::find(const TWideString& name) const
 {
     const auto found = byName.find(keyOf(name));
     if (found == byName.end()) return nullptr;
-    const std::vector<TLDSubFile*>& named = found->second;
-    if (named.size() == 1) return named.front();
+    const std::unordered_set<TLDSubFile*>& named = found->second;
+    if (named.size() == 1) return *named.begin();
     for (TLDSubFile* subFile : *this) {
-        if (std::find(named.begin(), named.end(), subFile) != named.end()) return subFile;
+        if (named.count(subFile)) return subFile;
     }
     return nullptr;
 }
@@ -56,7 +54,7 @@ std::wstring TLDSubFileList::keyOf(const TWideString& name)
 
 void TLDSubFileList::indexUnder(TLDSubFile* subFile, std::wstring key)
 {
-    byName[key].push_back(subFile);
+    byName[key].insert(subFile);
     keys.emplace(subFile, std::move(key));
 }
 
@@ -65,8 +63,8 @@ void TLDSubFileList::unindex(TLDSubFile* subFile)
     const auto indexed = keys.find(subFile);
     if (indexed == keys.end()) return;
     const auto named = byName.find(indexed->second);
-    std::vector<TLDSubFile*>& holders = named->second;
-    holders.erase(std::find(holders.begin(), holders.end(), subFile));
+    std::unordered_set<TLDSubFile*>& holders = named->second;
+    holders.erase(subFile);
     if (holders.empty()) byName.erase(named);
     keys.erase(indexed);
 }

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
+#include <unordered_set>
 
 #include "base/owning_array.h"
 #include "base/wide_string.h"
@@ -56,7 +56,9 @@ private:
     void unindex(TLDSubFile* subFile);
 
     // Every listed sub-file under its name's key; several only where names
-    // repeat, which a document may do until its sub-files are renamed.
-    std::unordered_map<std::wstring, std::vector<TLDSubFile*>> byName;
+    // repeat, which a document may do until its sub-files are renamed (all
+    // of a document's sub-files share the empty name while it is split up,
+    // so taking one out of its name must not search the others).
+    std::unordered_map<std::wstring, std::unordered_set<TLDSubFile*>> byName;
     std::unordered_map<const TLDSubFile*, std::wstring> keys;
 };

@@ -3,6 +3,8 @@
 // moved part, a shortcut, a mirrored or rotated copy) mirror the way their
 // target does; a mirrored copy's counterpart is the target itself.
 #include <set>
+#include <unordered_set>
+#include <vector>
 
 #include "base/matrix.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -34,19 +36,30 @@ TLDRefLine* singleReference(TLDSubFile* subFile)
 }
 
 // Depth first over the references placed without mirroring or scaling; every
-// sub-file is searched once, so circular references end the search.
-TLDLine* findInheritable(TLDSubFile* subFile, std::set<TLDSubFile*>& searched)
+// sub-file is searched once, so circular references end the search. The walk
+// keeps its own stack: a chain of sub-models many thousand levels deep must
+// not exhaust the thread's stack.
+TLDLine* findInheritable(TLDSubFile* root)
 {
-    if (!searched.insert(subFile).second) return nullptr;
-    const int end = subFile->getUserContentEnd(false);
-    for (int i = 0; i < end; i++) {
-        TLDLine* line = subFile->getLine(i);
+    struct TFrame {
+        TLDSubFile* subFile;
+        int next;   // the next line to look at
+    };
+    std::unordered_set<const TLDSubFile*> searched{root};
+    std::vector<TFrame> frames{{root, 0}};
+    while (!frames.empty()) {
+        TFrame& top = frames.back();
+        if (top.next >= top.subFile->getUserContentEnd(false)) {
+            frames.pop_back();
+            continue;
+        }
+        TLDLine* line = top.subFile->getLine(top.next++);
         if (line->state != lsActive || line->lineType != ltRef) continue;
         TLDSubFile* target = line->getRefSubFile();
         if (!target || static_cast<TLDRefLine*>(line)->posOri.getOriKind() != 0) continue;
         TVNKMirrorInfoMetaLine* meta = ownMirrorInfo(target);
         if (meta && meta->info.inheritable) return meta;
-        if (TLDLine* found = findInheritable(target, searched)) return found;
+        if (searched.insert(target).second) frames.push_back({target, 0});
     }
     return nullptr;
 }
@@ -55,8 +68,7 @@ TLDLine* findInheritable(TLDSubFile* subFile, std::set<TLDSubFile*>& searched)
 
 TLDLine* TLDSubFile::findMirrorInfoDeep()
 {
-    std::set<TLDSubFile*> searched;
-    return findInheritable(this, searched);
+    return findInheritable(this);
 }
 
 void TLDSubFile::resolveMirrorInfo()

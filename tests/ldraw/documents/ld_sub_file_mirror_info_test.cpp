@@ -1,6 +1,7 @@
 // The MIRROR_INFO that governs a sub-file: its own, one inherited through a
 // chain of single references (moved parts, rotated and mirrored copies), or
-// an inheritable one found below; and the record a referring sub-file gets.
+// an inheritable one found below (also a hundred thousand levels down); and
+// the record a referring sub-file gets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,6 +102,24 @@ TEST_F(MirrorInfoTest, ResolvedThroughSingleReferences)
         EXPECT_EQ(nameOf(cache.redirection), c.redirection);
         EXPECT_EQ(cache.mirrored, c.mirrored);
     }
+}
+
+// The search below keeps a stack of its own: an inheritable MIRROR_INFO a
+// hundred thousand levels down is found without exhausting the thread's stack.
+TEST_F(MirrorInfoTest, AnInheritableOneAHundredThousandLevelsDownIsFound)
+{
+    constexpr int depth = 100000;
+    Lines lines;
+    for (int i = 0; i < depth; i++) {
+        lines.insert(lines.end(), {"0 FILE level" + std::to_string(i) + ".dat", "0 Level", "0 !LDRAW_ORG Part",
+                                   refTo(identity, "level" + std::to_string(i + 1) + ".dat")});
+    }
+    lines.insert(lines.end(), {"0 FILE level" + std::to_string(depth) + ".dat", "0 Deepest", "0 !LDRAW_ORG Part",
+                               tri, refTo(identity, "deepest.dat")});
+    lines.insert(lines.end(), {"0 FILE deepest.dat", "0 Inherit", "0 !LDRAW_ORG Part",
+                               "0 !VORNIK MIRROR_INFO [baseFlip=Y] [inheritable=true]", tri});
+    TLDFile* chain = loadText("deep.mpd", lines);
+    EXPECT_EQ(ownerOf(chain->subFiles[0]->findMirrorInfoDeep()), "deepest.dat");
 }
 
 TEST_F(MirrorInfoTest, TheRecordAReferringSubFileGets)
