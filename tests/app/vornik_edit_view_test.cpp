@@ -554,7 +554,7 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
 // the picture is the one the run showed after its own fit.
 struct TProjectionCase {
     const char* name;
-    std::vector<std::string> keys;  // pressed after the first fitted frame, then Z fits
+    std::vector<std::string> keys;  // pressed after the first fitted frame (Z fits)
 };
 
 TEST_F(VornikEditView, ASwitchedProjectionComesBackFittedAtTheNextStart)
@@ -565,16 +565,16 @@ TEST_F(VornikEditView, ASwitchedProjectionComesBackFittedAtTheNextStart)
     fs::copy_file(data / "models" / "car.mpd", model);
     const std::vector<TProjectionCase> cases = {
         {"orthographic", {"v"}},
+        {"orthographic, fitted again", {"v", "z"}},
         {"orthographic, direction kept", {"shift+v"}},
-        {"orthographic front", {"v", "F6"}},
-        {"perspective again", {"v", "v"}},
+        {"orthographic front", {"v", "F6", "z"}},
+        {"perspective again", {"v", "v", "z"}},
     };
     for (const TProjectionCase& test : cases) {
         SCOPED_TRACE(test.name);
         ASSERT_NO_FATAL_FAILURE(start(model));
         ASSERT_GT(settledShot(*program).count, 0) << "the edit area shows no model";
         for (const std::string& name : test.keys) ASSERT_TRUE(key(name));
-        ASSERT_TRUE(key("z"));
         const TEditAreaShot switched = settledShot(*program);
         program->screenshot(std::string(test.name) + " switched.png");
         ASSERT_EQ(program->close(), 0) << readText(home.path() / "output.txt");
