@@ -7,7 +7,8 @@
 // for the pin's move mode, an arrow moves it one grid step, Ctrl+Z and
 // Ctrl+Shift+Z undo and redo, Ctrl+S saves only that change), a region drag
 // with Ctrl and the right button selects every part inside it, and Escape
-// drops a region drag.
+// drops a region drag. A projection switched in one run comes back fitted at
+// the next start in the same home.
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
@@ -58,6 +59,8 @@ constexpr int xAxis = 0;
 // Rows or columns with at most this share (1 / n) of the most changed
 // pixels lie beside the pin's head.
 constexpr int minorShareDivisor = 4;
+// Two pictures of the same view share more than this of their model pixels.
+constexpr double sameViewOverlap = 0.9;
 
 struct TArea {
     int left = 0;
@@ -323,11 +326,14 @@ TPosChange posChange(const std::string& before, const std::string& after)
 class VornikEditView : public ::testing::Test {
 protected:
     // The program with the model on its command line and the real library.
-    void start(const fs::path& model)
+    // A later start (fresh false) keeps the settings the run before left.
+    void start(const fs::path& model, bool fresh = true)
     {
         fs::create_directories(home.path() / ".vornik");
-        std::ofstream(home.path() / ".vornik" / "main.cfg")
-            << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string() << "\n";
+        if (fresh) {
+            std::ofstream(home.path() / ".vornik" / "main.cfg")
+                << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string() << "\n";
+        }
         // A key for the front view, which has no key of its own: there the
         // X axis runs across the screen.
         std::ofstream(home.path() / ".vornik" / "main.hkc") << "[editWinHotKeys]\neditWin_viewAngleFront=F06\n";
@@ -576,6 +582,50 @@ TEST_F(VornikEditView, AHoveredPartLosesItsOutlineWhenThePointerLeavesTheWindow)
     ASSERT_GT(hotMagentaIn(hovered), minimumOutline) << "the part under the pointer is not outlined";
     ASSERT_TRUE(xdotool("mousemove 5000 5000"));
     EXPECT_EQ(hotMagentaIn(settledShot(*program)), 0) << "the outline stayed after the pointer left";
+}
+
+// The projection and view direction a run ends with come back at the next
+// start in the same home, the model fitted into the area and drawn whole:
+// the picture is the one the run showed after its own fit.
+struct TProjectionCase {
+    const char* name;
+    std::vector<std::string> keys;  // pressed after the first fitted frame (Z fits)
+};
+
+TEST_F(VornikEditView, ASwitchedProjectionComesBackFittedAtTheNextStart)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    data = dataDir;
+    model = home.path() / "car.mpd";
+    fs::copy_file(data / "models" / "car.mpd", model);
+    const std::vector<TProjectionCase> cases = {
+        {"orthographic", {"v"}},
+        {"orthographic, fitted again", {"v", "z"}},
+        {"orthographic, direction kept", {"shift+v"}},
+        {"orthographic front", {"v", "F6", "z"}},
+        {"perspective again", {"v", "v", "z"}},
+    };
+    for (const TProjectionCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_NO_FATAL_FAILURE(start(model));
+        ASSERT_GT(settledShot(*program).count, 0) << "the edit area shows no model";
+        for (const std::string& name : test.keys) ASSERT_TRUE(key(name));
+        const TEditAreaShot switched = settledShot(*program);
+        program->screenshot(std::string(test.name) + " switched.png");
+        ASSERT_EQ(program->close(), 0) << readText(home.path() / "output.txt");
+
+        ASSERT_NO_FATAL_FAILURE(start(model, false));
+        const TEditAreaShot next = settledShot(*program);
+        program->screenshot(std::string(test.name) + " next start.png");
+        ASSERT_GT(next.count, 0) << "the edit area shows no model at the next start";
+        EXPECT_GT(filledShare(next), fittedShare) << "not fitted";
+        EXPECT_LT(next.box.width(), next.area.width()) << "cut off";
+        EXPECT_LT(next.box.height(), next.area.height()) << "cut off";
+        EXPECT_GT(overlap(switched, next), sameViewOverlap) << "not the picture the run before ended with";
+        ASSERT_EQ(program->close(), 0) << readText(home.path() / "output.txt");
+        program.reset();
+        fs::remove_all(home.path() / ".vornik");
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +94,11 @@ public:
                              const std::filesystem::path& answers = "/dev/null")
         : home(home)
     {
+        // The logs of earlier runs in the same home stay beside this run's.
+        std::error_code error;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(logFolder(), error)) {
+            earlierLogs.push_back(entry.path());
+        }
         // The environment is made before the fork: the child only execs.
         std::vector<std::string> settings{"HOME=" + home.string(), "VORNIK_DIALOG_ANSWERS=" + answers.string()};
         for (char** variable = environ; *variable; ++variable) {
@@ -321,14 +327,22 @@ public:
         return savePicture(picture(), std::filesystem::path(folder) / name);
     }
 
-    // The text of the run's log file.
+    // The text of the run's log file: the one that was not there when the
+    // program started. A later start in the same home finds the logs of the
+    // earlier runs first as often as not, which hold all the lines a test
+    // waits for: it went on with the splash window for the main window.
     std::string log() const
     {
-        const std::filesystem::path logs = home / ".vornik" / "logs";
         std::error_code error;
-        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(logs, error)) return readText(entry.path());
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(logFolder(), error)) {
+            if (std::find(earlierLogs.begin(), earlierLogs.end(), entry.path()) == earlierLogs.end()) {
+                return readText(entry.path());
+            }
+        }
         return {};
     }
+
+    std::filesystem::path logFolder() const { return home / ".vornik" / "logs"; }
 
     // Whether the run's log file holds the text.
     bool logHas(const std::string& text) const { return log().find(text) != std::string::npos; }
@@ -344,6 +358,7 @@ public:
     static constexpr size_t stallLogTail = 4000;
 
     std::filesystem::path home;
+    std::vector<std::filesystem::path> earlierLogs;
     pid_t pid = -1;
     bool ended = false;
     unsigned long window = 0;
