@@ -22,6 +22,7 @@
 #include "library/ld_thread_manager.h"
 #include "support/bench_data.h"
 #include "support/bench_library.h"
+#include "support/deep_chain.h"
 
 namespace {
 
@@ -69,20 +70,12 @@ struct TChainWorld {
     std::unique_ptr<TEditManager> edits;
 };
 
-// The chain of the given depth: sub-model i places sub-model i + 1, the last
-// one a brick.
+// The chain of the given depth, written once per depth.
 std::filesystem::path writeChain(const std::filesystem::path& folder, int depth)
 {
     const std::filesystem::path path = folder / ("chain-" + std::to_string(depth) + ".mpd");
     std::ofstream out(path);
-    for (int i = 0; i < depth; i++) {
-        out << "0 FILE sub" << i << ".ldr\n0 Level " << i << "\n0 Name: sub" << i << ".ldr\n";
-        if (i + 1 < depth) {
-            out << "1 16 0 -24 0 1 0 0 0 1 0 0 0 1 sub" << i + 1 << ".ldr\n";
-        } else {
-            out << "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
-        }
-    }
+    vornik::test::writeDeepChain(out, depth);
     return path;
 }
 

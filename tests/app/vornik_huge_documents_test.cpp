@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/deep_chain.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 
@@ -65,14 +66,7 @@ TEST(VornikHugeDocuments, AChainOfAHundredThousandSubModelsOpens)
     const std::filesystem::path model = home / "chain.mpd";
     {
         std::ofstream out(model);
-        for (int i = 0; i < chainDepth; i++) {
-            out << "0 FILE sub" << i << ".ldr\n0 Level " << i << "\n0 Name: sub" << i << ".ldr\n";
-            if (i + 1 < chainDepth) {
-                out << "1 16 0 -24 0 1 0 0 0 1 0 0 0 1 sub" << i + 1 << ".ldr\n";
-            } else {
-                out << "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
-            }
-        }
+        writeDeepChain(out, chainDepth);
     }
     TRunningProgram program(home.path(), {model.string()});
     ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
