@@ -15,6 +15,7 @@
 #include "app/input_state.h"
 #include "app/app_environment.h"
 #include "app/session_host.h"
+#include "base/logger.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
 #include "library/ld_event.h"
@@ -292,6 +293,7 @@ void TMainFrame::onInputTimer(wxTimerEvent&)
 void TMainFrame::onBackgroundTimer(wxTimerEvent&)
 {
     drainJobResults();
+    flushLog();
 }
 
 void TMainFrame::updateTitle()

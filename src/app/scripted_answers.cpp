@@ -40,6 +40,7 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
 {
     reportLoudly(std::string("toolkit assertion in ") + func.utf8_str().data() + " (" + file.utf8_str().data() +
                  ":" + std::to_string(line) + "): " + cond.utf8_str().data() + " " + msg.utf8_str().data());
+    flushLog();
     std::abort();
 }
 

@@ -51,5 +51,5 @@ void TLogFileSection::write(int level, const char* text)
         logger->writef("%05i | %s | %s | %s | %s", logger->getLineNo(), logTimeText().c_str(),
                        logLevelText(level), name.c_str(), text);
     }
-    logger->endLine();
+    logger->endLine(level);
 }

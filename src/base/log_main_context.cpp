@@ -17,5 +17,5 @@ void TLogMainContext::write(int level, const char* text)
     }
     logger->writef("%05i | %s | %s | %s", logger->getLineNo(), logTimeText().c_str(),
                    logLevelText(level), text);
-    logger->endLine();
+    logger->endLine(level);
 }

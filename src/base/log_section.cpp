@@ -45,7 +45,7 @@ void TLogSection::write(int lineLevel, const char* text)
     }
     logger->writef("%05i | %s | %s | %s | %s", logger->getLineNo(), logTimeText().c_str(),
                    logLevelText(lineLevel), name.c_str(), text);
-    logger->endLine();
+    logger->endLine(lineLevel);
     if (lineLevel == logLevelError) {
         if (ignoreNextError) {
             ignoreNextError = false;

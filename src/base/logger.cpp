@@ -29,21 +29,30 @@ constexpr unsigned char c1LeadByte = 0xc2;
 constexpr unsigned char firstC1Byte = 0x80;
 constexpr unsigned char lastC1Byte = 0x9f;
 
+bool isControlAt(const unsigned char* at)
+{
+    return *at < firstPrintable || *at == deleteChar ||
+           (*at == c1LeadByte && at[1] >= firstC1Byte && at[1] <= lastC1Byte);
+}
+
 // Writes the text with every control character as an escape ("\x1b",
 // "\u009b"): a name or message holding them would otherwise move a
 // terminal that shows the log (ESC sequences) or forge log lines (line
-// breaks).
+// breaks). The text between controls goes out in one piece.
 void writeEscaped(std::FILE* file, const char* text)
 {
-    for (const unsigned char* at = reinterpret_cast<const unsigned char*>(text); *at; ++at) {
-        const unsigned char c = *at;
-        if (c < firstPrintable || c == deleteChar) {
-            std::fprintf(file, "\\x%02x", c);
-        } else if (c == c1LeadByte && at[1] >= firstC1Byte && at[1] <= lastC1Byte) {
-            ++at;
-            std::fprintf(file, "\\u%04x", *at);
+    const unsigned char* at = reinterpret_cast<const unsigned char*>(text);
+    while (*at) {
+        const unsigned char* run = at;
+        while (*at && !isControlAt(at)) ++at;
+        if (at > run) std::fwrite(run, 1, static_cast<size_t>(at - run), file);
+        if (!*at) break;
+        if (*at == c1LeadByte) {
+            std::fprintf(file, "\\u%04x", at[1]);
+            at += 2;
         } else {
-            std::fputc(c, file);
+            std::fprintf(file, "\\x%02x", *at);
+            ++at;
         }
     }
 }
@@ -81,6 +90,8 @@ bool TLogger::open(const TWideString& name)
     }
     lineNo = 1;
     file = std::fopen(path.c_str(), "wb");
+    unflushed = false;
+    lastFlush = std::chrono::steady_clock::now();
     enabled = file != nullptr;
     return file != nullptr;
 }
@@ -116,14 +127,33 @@ void TLogger::writeText(const char* text)
     }
 }
 
-void TLogger::endLine()
+void TLogger::endLine(int lineLevel)
 {
     if (!file) {
         return;
     }
     std::fputc('\n', file);
-    std::fflush(file);
     ++lineNo;
+    unflushed = true;
+    if (lineLevel == logLevelError || std::chrono::steady_clock::now() - lastFlush >= logFlushInterval) {
+        flush();
+    }
+}
+
+void TLogger::flush()
+{
+    if (!file || !unflushed) {
+        return;
+    }
+    std::fflush(file);
+    unflushed = false;
+    lastFlush = std::chrono::steady_clock::now();
+}
+
+void flushLog()
+{
+    std::lock_guard<std::mutex> lock(logMutex);
+    if (logger) logger->flush();
 }
 
 void deleteLogger()

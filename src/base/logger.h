@@ -7,6 +7,7 @@
 // writes errors only and 3 writes everything. Callers test the setting before
 // they format a message (logAdmits), so a suppressed message costs one compare.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -66,8 +67,14 @@ public:
     void writef(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // Writes the text without a line end.
     void writeText(const char* text);
-    // Ends the line: writes "\n", flushes the file and counts the line.
-    void endLine();
+    // Ends a line of the level and counts it. An error line reaches the file
+    // at once; other lines wait in the file's buffer until the next flush,
+    // which comes with the first line ended logFlushInterval after the last
+    // one, or from flushLog. A load that logs for every sub-file of a huge
+    // document would otherwise spend a system call on each line.
+    void endLine(int lineLevel);
+    // Writes out the lines waiting in the buffer; logMutex held by the caller.
+    void flush();
 
 private:
     std::atomic<bool> enabled{false};
@@ -75,13 +82,24 @@ private:
     TWideString fileName;
     int32_t lineNo = 0;
     std::FILE* file = nullptr;
+    bool unflushed = false;
+    std::chrono::steady_clock::time_point lastFlush;
 };
+
+// The longest a line other than an error waits in the buffer while more lines
+// follow it.
+constexpr std::chrono::milliseconds logFlushInterval{50};
 
 // The process-wide logger; null before start-up created it and after deleteLogger.
 extern TLogger* logger;
 
 // Destroys the logger (closing its file) and resets the pointer.
 void deleteLogger();
+
+// Writes out the lines waiting in the process-wide logger's buffer, taking
+// logMutex; the shell calls it from its background timer, so that the log
+// never lags behind by more than a timer period while the program runs.
+void flushLog();
 
 // True when a message of the level would be written: a logger exists and its
 // setting admits the level. Callers test this before logMsg.

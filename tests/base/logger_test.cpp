@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,6 +103,7 @@ protected:
 
     std::vector<std::string> rawLines() const
     {
+        flushLog();
         std::ifstream in(path, std::ios::binary);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) {
@@ -396,6 +398,27 @@ TEST_F(LogTest, ControlCharactersAreWrittenEscaped)
                            "Saving | /m/\\x1b]0;x\\x07.ldr | Done",
                            endLine,
                        }));
+}
+
+// Lines wait in the buffer for a flush, but an error line takes every line
+// before it to the file at once, and flushLog (the shell's timer) writes out
+// whatever waits.
+TEST_F(LogTest, AnErrorLineAndAFlushTakeWaitingLinesToTheFile)
+{
+    openLog();
+    const auto fileText = [this] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    logMsg(logMainContext, logLevelInfo, "before the error");
+    logMsg(logMainContext, logLevelError, "the error");
+    const std::string afterError = fileText();
+    EXPECT_NE(afterError.find("before the error"), std::string::npos) << afterError;
+    EXPECT_NE(afterError.find("the error"), std::string::npos) << afterError;
+
+    logMsg(logMainContext, logLevelInfo, "waiting");
+    flushLog();
+    EXPECT_NE(fileText().find("waiting"), std::string::npos);
 }
 
 TEST_F(LogTest, ConcurrentWritersKeepLinesWholeAndNumbered)
