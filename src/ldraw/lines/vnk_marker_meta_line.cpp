@@ -1,5 +1,7 @@
 #include "ldraw/lines/vnk_marker_meta_line.h"
 
+#include <cmath>
+
 #include <GL/glew.h>
 
 #include "app/gui_theme.h"
@@ -184,7 +186,7 @@ int TVNKMarkerMetaLine::handleResize(THotLineObj* hot, TInputState& input, TEdit
     case ptrLeftDown:
         if (isHandle(hotHandle) && pointerDistance(hot, input, view, handleDirection(hotHandle), g)) {
             // Where on the handle the drag started stays under the pointer.
-            dragOffset = int(lengths[handleDirection(hotHandle)] - g);
+            dragOffset = lengths[handleDirection(hotHandle)] - g;
             for (int i = 0; i < 6; i++) dragStartLengths[i] = lengths[i];
             dragHandle = hotHandle;
             input.handled = true;
@@ -192,7 +194,9 @@ int TVNKMarkerMetaLine::handleResize(THotLineObj* hot, TInputState& input, TEdit
         break;
     case ptrMotion:
         if (isHandle(dragHandle) && pointerDistance(hot, input, view, handleDirection(dragHandle), g)) {
-            if (dragTo(dragOffset + int(g), input.ctrlDown)) changed = true;
+            // Rounded, not cut: a pointer back at the pressed point gives the
+            // length it had, wherever between whole units it was pressed.
+            if (dragTo(static_cast<int>(std::lround(dragOffset + g)), input.ctrlDown)) changed = true;
             input.handled = true;
         }
         break;

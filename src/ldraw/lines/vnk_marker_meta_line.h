@@ -97,7 +97,7 @@ public:
     int hotHandle = -1;         // handle under the pointer, 0 the body
     int highlight = 99;         // outline highlight of the list: >0 selected, <0 hot, 0 none
     int dragHandle = -1;        // handle being dragged; 0 after a release
-    int dragOffset = 0;         // length minus the pointer's projected distance at the drag start
+    double dragOffset = 0.0;    // length minus the pointer's projected distance at the drag start
     TMarkerShape shape;         // outlines, plane normals and triangle index lists
     bool geometryDirty = true;
     bool listDirty = true;

@@ -545,6 +545,36 @@ TEST_F(MarkerResizeTest, GrabPointOnTheHandleStaysUnderThePointer)
     EXPECT_EQ(m->lengths[mdPosX], 32);
 }
 
+// With half a unit to a pixel, a press lands between whole units: a motion
+// back to the pressed pixel keeps the length, two pixels outward add one.
+TEST_F(MarkerResizeTest, APressBetweenWholeUnitsMovesTheLengthOnlyWithThePointer)
+{
+    view.viewTransform.viewportWidth = 256;
+    view.viewTransform.viewportHeight = 256;
+    TVNKMarkerHotObj* hot = hotFor(6001);
+    hot->hotChanged(false, false);
+    const auto at = [](int kind, int pixelX) {
+        TInputState state;
+        state.kind = kind;
+        state.x = pixelX;
+        state.y = 128;
+        state.leftDown = kind != ptrLeftUp;
+        return state;
+    };
+    // Just inside the tip of +X (length 30).
+    const int pressX = 128 + 2 * 28 + 1;
+    const struct {
+        int kind, pixelX, length;
+    } steps[] = {{ptrLeftDown, pressX, 30}, {ptrMotion, pressX, 30}, {ptrMotion, pressX + 2, 31},
+                 {ptrMotion, pressX, 30}, {ptrLeftUp, pressX, 30}};
+    for (const auto& step : steps) {
+        TInputState input = at(step.kind, step.pixelX);
+        hot->handleInput(input);
+        EXPECT_TRUE(input.handled) << step.kind << " at " << step.pixelX;
+        EXPECT_EQ(m->lengths[mdPosX], step.length) << step.kind << " at " << step.pixelX;
+    }
+}
+
 TEST_F(MarkerResizeTest, SegmentsMoveAxisOrAllLengths)
 {
     struct Case {
