@@ -188,6 +188,7 @@ TMainFrame::~TMainFrame()
     }
     inputTimer.Stop();
     backgroundTimer.Stop();
+    setLogTimedFlush(false);
     // The canvas goes first, while the frame it reports to is whole.
     delete canvas;
     canvas = nullptr;
@@ -203,6 +204,8 @@ void TMainFrame::startOpenGL()
         SetToolTip("FATAL: OpenGL not available.");
     }
     backgroundTimer.Start(backgroundTimerMs);
+    // The timer writes out the log's waiting lines from now on.
+    setLogTimedFlush(true);
     // The timer stays the drain of last resort; results are handled as they
     // arrive, so a model's load, preparation and redraw follow each other
     // without waiting a tick between them.

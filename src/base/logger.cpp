@@ -135,7 +135,8 @@ void TLogger::endLine(int lineLevel)
     std::fputc('\n', file);
     ++lineNo;
     unflushed = true;
-    if (lineLevel == logLevelError || std::chrono::steady_clock::now() - lastFlush >= logFlushInterval) {
+    if (!timedFlush || lineLevel == logLevelError ||
+        std::chrono::steady_clock::now() - lastFlush >= logFlushInterval) {
         flush();
     }
 }
@@ -148,6 +149,12 @@ void TLogger::flush()
     std::fflush(file);
     unflushed = false;
     lastFlush = std::chrono::steady_clock::now();
+}
+
+void TLogger::setTimedFlush(bool on)
+{
+    timedFlush = on;
+    if (!on) flush();
 }
 
 void flushLog()
@@ -218,4 +225,10 @@ void logOutOfSync(const char* where)
            "Should not happen (%s), this should never happen and is probably caused by e.g. out of sync enum "
            "handling.",
            where);
+}
+
+void setLogTimedFlush(bool on)
+{
+    std::lock_guard<std::mutex> lock(logMutex);
+    if (logger) logger->setTimedFlush(on);
 }

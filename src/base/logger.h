@@ -67,14 +67,19 @@ public:
     void writef(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // Writes the text without a line end.
     void writeText(const char* text);
-    // Ends a line of the level and counts it. An error line reaches the file
-    // at once; other lines wait in the file's buffer until the next flush,
-    // which comes with the first line ended logFlushInterval after the last
-    // one, or from flushLog. A load that logs for every sub-file of a huge
-    // document would otherwise spend a system call on each line.
+    // Ends a line of the level and counts it. Every line reaches the file at
+    // once, unless the owner of a timer that calls flushLog asked for timed
+    // flushes: then only an error line does, and the others wait in the
+    // file's buffer for the next flush, which comes with the first line ended
+    // logFlushInterval after the last one, or from the timer. A load that
+    // logs for every sub-file of a huge document would otherwise spend a
+    // system call on each line.
     void endLine(int lineLevel);
     // Writes out the lines waiting in the buffer; logMutex held by the caller.
     void flush();
+    // Timed flushes on or off (logMutex held by the caller); turning them off
+    // writes out what waits.
+    void setTimedFlush(bool on);
 
 private:
     std::atomic<bool> enabled{false};
@@ -82,6 +87,7 @@ private:
     TWideString fileName;
     int32_t lineNo = 0;
     std::FILE* file = nullptr;
+    bool timedFlush = false;
     bool unflushed = false;
     std::chrono::steady_clock::time_point lastFlush;
 };
@@ -100,6 +106,9 @@ void deleteLogger();
 // logMutex; the shell calls it from its background timer, so that the log
 // never lags behind by more than a timer period while the program runs.
 void flushLog();
+// Timed flushes of the process-wide logger on or off, taking logMutex: on
+// while a timer calls flushLog, off when it stops.
+void setLogTimedFlush(bool on);
 
 // True when a message of the level would be written: a logger exists and its
 // setting admits the level. Callers test this before logMsg.

@@ -103,7 +103,6 @@ protected:
 
     std::vector<std::string> rawLines() const
     {
-        flushLog();
         std::ifstream in(path, std::ios::binary);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) {
@@ -400,12 +399,13 @@ TEST_F(LogTest, ControlCharactersAreWrittenEscaped)
                        }));
 }
 
-// Lines wait in the buffer for a flush, but an error line takes every line
-// before it to the file at once, and flushLog (the shell's timer) writes out
-// whatever waits.
-TEST_F(LogTest, AnErrorLineAndAFlushTakeWaitingLinesToTheFile)
+// With timed flushes, lines wait in the buffer for a flush, but an error line
+// takes every line before it to the file at once, flushLog (the shell's
+// timer) writes out whatever waits, and so does turning timed flushes off.
+TEST_F(LogTest, AnErrorLineAFlushAndTheTimersEndTakeWaitingLinesToTheFile)
 {
     openLog();
+    setLogTimedFlush(true);
     const auto fileText = [this] {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -419,6 +419,12 @@ TEST_F(LogTest, AnErrorLineAndAFlushTakeWaitingLinesToTheFile)
     logMsg(logMainContext, logLevelInfo, "waiting");
     flushLog();
     EXPECT_NE(fileText().find("waiting"), std::string::npos);
+
+    logMsg(logMainContext, logLevelInfo, "before the timer ends");
+    setLogTimedFlush(false);
+    EXPECT_NE(fileText().find("before the timer ends"), std::string::npos);
+    logMsg(logMainContext, logLevelInfo, "without a timer");
+    EXPECT_NE(fileText().find("without a timer"), std::string::npos);
 }
 
 TEST_F(LogTest, ConcurrentWritersKeepLinesWholeAndNumbered)
