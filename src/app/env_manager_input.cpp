@@ -19,8 +19,8 @@
 #include "base/event_hub.h"
 #include "base/log_context.h"
 #include "base/logger.h"
-#include "render/gl_dock_win.h"
-#include "render/gl_win.h"
+#include "app/gl_dock_win.h"
+#include "app/gl_win.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/logger.h"
-#include "render/gl_dock_win.h"
-#include "render/gl_win.h"
+#include "app/gl_dock_win.h"
+#include "app/gl_win.h"
 
 namespace {
 

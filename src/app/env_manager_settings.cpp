@@ -7,7 +7,7 @@
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/ini_line_group.h"
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 
 namespace {
 

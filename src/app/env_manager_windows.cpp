@@ -20,8 +20,8 @@
 #include "base/ini_key_group.h"
 #include "base/logger.h"
 #include "library/ld_library_manager.h"
-#include "render/gl_dock_win.h"
-#include "render/gl_win.h"
+#include "app/gl_dock_win.h"
+#include "app/gl_win.h"
 #include "render/render_manager.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/layout_node.h"
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 
 const char* const layoutWinNames[lwkCount] = {"", "editArea", "partBin", "colBin", "srcWin"};
 const char* const defaultMainLayout = "[ver 275 [hor 250 [colBin] [partBin]] [editArea]]";

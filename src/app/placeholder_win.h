@@ -3,7 +3,7 @@
 // name in a saved layout, or a kind whose manager is not there). It keeps
 // the name so that the layout is written back unchanged, and draws nothing.
 #include "base/wide_string.h"
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 
 class TPlaceholderWin : public TGLWin {
 public:

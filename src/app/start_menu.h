@@ -6,7 +6,7 @@
 
 #include "base/rect.h"
 #include "render/gl_text.h"
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 
 class TAction;
 class TFontFace;

@@ -6,7 +6,7 @@
 
 #include "app/gui_theme.h"
 #include "menu/menu_gl.h"
-#include "render/gl_scroll_bar.h"
+#include "app/gl_scroll_bar.h"
 
 namespace {
 

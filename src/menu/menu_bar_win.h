@@ -6,7 +6,7 @@
 // or by the menu bar navigation keys.
 #include "base/event_listener.h"
 #include "menu/menu_bar_strip.h"
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 
 constexpr int menuBarWinHeight = 34;
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "base/rect.h"
-#include "render/gl_scroll_bar.h"
+#include "app/gl_scroll_bar.h"
 #include "render/gl_text.h"
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 
 class TFontFace;
 class TGLTexture;

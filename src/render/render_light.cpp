@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "base/vec3f.h"
-#include "script/light_def.h"
+#include "base/light_def.h"
 
 namespace {
 

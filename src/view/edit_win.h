@@ -5,7 +5,7 @@
 // paint; a redraw request flags it for the next one.
 #include "base/event_listener.h"
 #include "base/owning_array.h"
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 
 class TEditManagerSession;
 class TEditView;

@@ -7,7 +7,7 @@
 #include "base/owning_array.h"
 #include "base/rect.h"
 #include "render/glyph_batch.h"
-#include "render/gl_dock_win.h"
+#include "app/gl_dock_win.h"
 #include "view/src_win_settings.h"
 
 class TEditManagerSession;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ldraw/lines/line_path.h"
-#include "render/gl_scroll_bar.h"
+#include "app/gl_scroll_bar.h"
 #include "view/src_node.h"
 
 class TEditManagerSession;

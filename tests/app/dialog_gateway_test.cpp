@@ -24,7 +24,7 @@
 #include "base/event_hub.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"
-#include "render/gl_dock_win.h"
+#include "app/gl_dock_win.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 #include "support/toolkit_environment.h"

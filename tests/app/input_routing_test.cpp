@@ -23,8 +23,8 @@
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
-#include "render/gl_dock_win.h"
-#include "render/gl_win.h"
+#include "app/gl_dock_win.h"
+#include "app/gl_win.h"
 #include "support/scoped_global.h"
 
 namespace {

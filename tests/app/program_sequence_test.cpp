@@ -31,7 +31,7 @@
 #include "library/ld_library_manager.h"
 #include "menu/menu_manager.h"
 #include "render/font_manager.h"
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 #include "render/render_manager.h"
 #include "script/ani_manager.h"
 #include "script/macro_manager.h"

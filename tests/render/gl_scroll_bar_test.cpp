@@ -5,7 +5,7 @@
 
 #include "app/input_state.h"
 #include "base/rect.h"
-#include "render/gl_scroll_bar.h"
+#include "app/gl_scroll_bar.h"
 
 namespace {
 

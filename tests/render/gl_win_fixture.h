@@ -13,8 +13,8 @@
 #include "app/env_manager.h"
 #include "base/ini_key_list.h"
 #include "base/rect.h"
-#include "render/gl_dock_win.h"
-#include "render/gl_win.h"
+#include "app/gl_dock_win.h"
+#include "app/gl_win.h"
 #include "render/render_manager.h"
 #include "support/scoped_global.h"
 

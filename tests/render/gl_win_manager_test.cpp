@@ -21,7 +21,7 @@
 #include "base/event_listener.h"
 #include "base/rect.h"
 #include "gl_win_fixture.h"
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 #include "render/render_manager.h"
 #include "render/render_setting_event.h"
 #include "support/gl_test_context.h"

@@ -13,7 +13,7 @@
 #include "base/matrix.h"
 #include "render/render_light.h"
 #include "render_test_fixture.h"
-#include "script/light_def.h"
+#include "base/light_def.h"
 #include "support/gl_test_context.h"
 
 namespace {

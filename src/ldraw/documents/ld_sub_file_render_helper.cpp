@@ -19,7 +19,7 @@
 #include "ldraw/lines/line_path.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 #include "render/pick_ray.h"
 #include "render/render_manager.h"
 

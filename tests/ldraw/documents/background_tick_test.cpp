@@ -8,7 +8,7 @@
 #include "library/ld_job_result.h"
 #include "ldraw/documents/ld_file.h"
 #include "references_fixture.h"
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 #include "support/scoped_global.h"
 
 namespace {

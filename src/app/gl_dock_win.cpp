@@ -1,4 +1,4 @@
-#include "render/gl_dock_win.h"
+#include "app/gl_dock_win.h"
 
 #include <GL/glew.h>
 
@@ -9,7 +9,7 @@
 #include "app/input_state.h"
 #include "base/ini_key_list.h"
 #include "base/vec4f.h"
-#include "render/gl_bevel.h"
+#include "app/gl_bevel.h"
 #include "render/render_manager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "base/rect.h"
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 
 // Height of a floating panel's title bar.
 constexpr int dockWinTitleHeight = 16;
