@@ -49,19 +49,18 @@ ALLOWED = {
     # (snap <-> library) and uses the environment's dialogs, folders and
     # resources (app <-> library: the resource manager reads library locations).
     "library": CORE_BASE + ["ldraw/lines", "ldraw/documents", "bins", "edit", "app", "snap"],
-    # The rendering core draws the shell's windows through its environment
-    # and reads the shell's theme, fonts and resources (app <-> render: the
-    # shell's canvas drives the frames); it asks the library for the
-    # anti-alias samples and releases its GL objects at shutdown, and meshes
-    # take the library's vertex processing settings, colour records and cached
-    # textures (library <-> render: meshes and colours use the render
-    # manager); it answers the hot tracking switches of the bins, the editor
-    # and the menus, and orders open documents for saving by the files their
-    # reference lines use (ldraw/documents, ldraw/lines).
-    "render": CORE_BASE + ["app", "library", "bins", "edit", "menu", "ldraw/documents", "ldraw/lines"],
-    # The menu system: its windows are drawn by the rendering core (render <->
-    # menu: the window base opens context menus and asks the menus' hot
-    # tracking); rows run the shell's actions in the shell's theme (app), list
+    # The rendering core asks the shell for its canvas, windows, folders,
+    # theme and images through the host it declares (render/render_host.h),
+    # and reads the theme's font roles (one header of app); it asks the
+    # library for the anti-alias samples and releases its GL objects at
+    # shutdown, and meshes take the library's vertex processing settings,
+    # colour records and cached textures (library <-> render: meshes and
+    # colours use the render manager); it orders open documents for saving by
+    # the files their reference lines use (ldraw/documents, ldraw/lines).
+    "render": LOW + ["app/gui_font_def.h", "library", "ldraw/documents", "ldraw/lines"],
+    # The menu system: its windows derive from the shell's window bases and
+    # it opens their context menus and answers the menus' hot tracking for
+    # the rendering core, through what those declare; rows run the shell's actions in the shell's theme (app), list
     # the editing sessions and their steps (edit), the library's recent and
     # LDConfig files (library) and label sessions by their sub-files
     # (ldraw/documents).

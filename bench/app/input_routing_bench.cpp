@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/env_manager.h"
+#include "app/gl_win.h"
 #include "app/input_state.h"
 #include "base/event_hub.h"
-#include "render/gl_win.h"
 
 namespace {
 

@@ -5,19 +5,23 @@
 #include "app/edit_area_overlay.h"
 #include "app/file_monitor.h"
 #include "app/gl_canvas.h"
+#include "app/gl_win.h"
 #include "app/layout_node.h"
 #include "app/progress_dlg.h"
 #include "app/session_host.h"
+#include "app/shell_render_host.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"
-#include "render/gl_win.h"
+#include "render/hot_tracking_switches.h"
 #include "render/render_setting_event.h"
 
 TEnvManager* envMan = nullptr;
 
 TEnvManager::TEnvManager()
 {
+    hotTrackingSwitches[htfSourceWin] = [] { return envMan && envMan->srcWinHotTracking; };
+    installShellRenderHost();
     hubSubscribe(this, hubChannelIdle);
     hubSubscribe(this, hubChannelAppActivated);
     hubSubscribe(this, hubChannelRenderSetting);

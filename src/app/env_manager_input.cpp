@@ -8,6 +8,8 @@
 #include "app/edit_area_overlay.h"
 #include "app/env_manager.h"
 #include "app/gl_canvas.h"
+#include "app/gl_dock_win.h"
+#include "app/gl_win.h"
 #include "app/gl_win_event.h"
 #include "app/input_event.h"
 #include "app/input_state.h"
@@ -19,8 +21,6 @@
 #include "base/event_hub.h"
 #include "base/log_context.h"
 #include "base/logger.h"
-#include "render/gl_dock_win.h"
-#include "render/gl_win.h"
 
 namespace {
 

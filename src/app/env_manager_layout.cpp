@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "app/env_manager.h"
+#include "app/gl_dock_win.h"
+#include "app/gl_win.h"
 #include "app/layout_node.h"
 #include "app/layout_text.h"
 #include "app/placeholder_win.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/logger.h"
-#include "render/gl_dock_win.h"
-#include "render/gl_win.h"
 
 namespace {
 

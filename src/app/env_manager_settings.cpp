@@ -2,12 +2,12 @@
 // floating windows and the layout set-up at start.
 #include "app/app_environment.h"
 #include "app/env_manager.h"
+#include "app/gl_win.h"
 #include "app/layout_node.h"
 #include "app/layout_text.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/ini_line_group.h"
-#include "render/gl_win.h"
 
 namespace {
 

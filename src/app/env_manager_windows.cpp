@@ -9,6 +9,8 @@
 #include "app/edit_area_overlay.h"
 #include "app/env_manager.h"
 #include "app/gl_canvas.h"
+#include "app/gl_dock_win.h"
+#include "app/gl_win.h"
 #include "app/main_frame.h"
 #include "app/script_console_dlg.h"
 #include "app/session_host.h"
@@ -20,8 +22,6 @@
 #include "base/ini_key_group.h"
 #include "base/logger.h"
 #include "library/ld_library_manager.h"
-#include "render/gl_dock_win.h"
-#include "render/gl_win.h"
 #include "render/render_manager.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 
 namespace {
 

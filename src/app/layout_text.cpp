@@ -3,8 +3,8 @@
 #include <cwctype>
 #include <string>
 
+#include "app/gl_win.h"
 #include "app/layout_node.h"
-#include "render/gl_win.h"
 
 const char* const layoutWinNames[lwkCount] = {"", "editArea", "partBin", "colBin", "srcWin"};
 const char* const defaultMainLayout = "[ver 275 [hor 250 [colBin] [partBin]] [editArea]]";

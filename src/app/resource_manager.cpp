@@ -2,7 +2,6 @@
 
 #include <wx/image.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "app/pattern_image.h"
@@ -176,12 +175,4 @@ TImage* TResourceManager::getImage(int width, int height, bool withAlpha, int pa
         if (index >= 0) return static_cast<TImage*>(resources[static_cast<size_t>(index)].get());
     }
     return finish(std::make_unique<TPatternImage>(width, height, withAlpha, pattern, name, stamp), false, store);
-}
-
-std::unique_ptr<TImage> TResourceManager::getImage(int width, int height, bool withAlpha)
-{
-    auto image = std::make_unique<TImage>(TWideString("memory image"));
-    if (!image->alloc(width, height, withAlpha)) return nullptr;
-    std::fill_n(image->pixels.data, image->pixels.size, 0);
-    return image;
 }

@@ -43,9 +43,6 @@ public:
     // new image is kept in the store. With stamp it carries the current time.
     TImage* getImage(int width, int height, bool withAlpha, int pattern, bool store, TWideString& name,
                      bool stamp);
-    // An empty in-memory image of the size (pixels set to 0), such as a glyph
-    // page's; null for a width or height of 0 or less.
-    static std::unique_ptr<TImage> getImage(int width, int height, bool withAlpha);
 
     // The index of the first stored resource named exactly so, or -1.
     int indexOf(const TWideString& name) const;

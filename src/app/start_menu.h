@@ -4,9 +4,9 @@
 // models and, when files were opened before, up to five recent files.
 #include <vector>
 
+#include "app/gl_win.h"
 #include "base/rect.h"
 #include "render/gl_text.h"
-#include "render/gl_win.h"
 
 class TAction;
 class TFontFace;

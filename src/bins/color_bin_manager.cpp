@@ -1,11 +1,13 @@
 #include "bins/color_bin_manager.h"
 
 #include "bins/color_bin_global_action.h"
+#include "render/hot_tracking_switches.h"
 
 TColorBinManager* colorBinMan = nullptr;
 
 TColorBinManager::TColorBinManager()
 {
+    hotTrackingSwitches[htfColorBin] = [] { return colorBinMan && colorBinMan->useHotTracking; };
     for (int i = 0; i < cbgaCount; i++) globalActions.add(new TColorBinGlobalAction(i));
 }
 

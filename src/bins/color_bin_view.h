@@ -2,7 +2,7 @@
 // TColorBinView: the colour bin window, a panel docked into the layout or
 // floating over it. So far it shows its frame on the colour bin's
 // background; the colour groups are not shown yet.
-#include "render/gl_dock_win.h"
+#include "app/gl_dock_win.h"
 
 class TColorBinView : public TGLDockWin {
 public:

@@ -5,11 +5,13 @@
 #include "base/logger.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
+#include "render/hot_tracking_switches.h"
 
 TPartBinManager* partBinMan = nullptr;
 
 TPartBinManager::TPartBinManager()
 {
+    hotTrackingSwitches[htfPartBin] = [] { return partBinMan && partBinMan->useHotTracking; };
     for (int i = 0; i < pbgaCount; i++) globalActions.add(new TPartBinGlobalAction(i));
 }
 

@@ -2,7 +2,7 @@
 // TPartBinView: the part bin window, a panel docked into the layout or
 // floating over it. So far it shows its frame on the part bin's background;
 // the groups and their parts are not shown yet.
-#include "render/gl_dock_win.h"
+#include "app/gl_dock_win.h"
 
 class TPartBinView : public TGLDockWin {
 public:

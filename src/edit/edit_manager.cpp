@@ -25,6 +25,7 @@
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
+#include "render/hot_tracking_switches.h"
 #include "ldraw/documents/sub_file_event.h"
 #include "view/edit_win.h"
 #include "view/src_win_action_list.h"
@@ -84,6 +85,7 @@ void moveToEnd(TGrowArray<TLDFile*>& files, TLDFile* file)
 
 TEditManager::TEditManager()
 {
+    hotTrackingSwitches[htfEdit] = [] { return editMan && editMan->useHotTracking; };
     if (envMan) envMan->sessionHost = this;
     registerSesPanel();
     registerSrcWinCreator();

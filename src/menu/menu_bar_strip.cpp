@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "app/gl_scroll_bar.h"
 #include "app/gui_theme.h"
 #include "menu/menu_gl.h"
-#include "render/gl_scroll_bar.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // image button per configured action; a divider between the two strips can
 // be dragged, and each strip scrolls sideways by the wheel, by dragging it
 // or by the menu bar navigation keys.
+#include "app/gl_win.h"
 #include "base/event_listener.h"
 #include "menu/menu_bar_strip.h"
-#include "render/gl_win.h"
 
 constexpr int menuBarWinHeight = 34;
 

@@ -5,6 +5,7 @@
 #include "app/action.h"
 #include "app/action_list.h"
 #include "app/env_manager.h"
+#include "app/gl_win.h"
 #include "app/gui_theme.h"
 #include "app/hot_key.h"
 #include "app/input_state.h"
@@ -30,6 +31,7 @@
 #include "menu/menu_win_nav_action.h"
 #include "menu/pending_action.h"
 #include "menu/sub_menu_item.h"
+#include "render/hot_tracking_switches.h"
 #include "render/render_manager.h"
 
 TMenuManager* menuMan = nullptr;
@@ -83,6 +85,12 @@ TWideString actionName(const TAction& action)
 
 TMenuManager::TMenuManager()
 {
+    hotTrackingSwitches[htfMenu] = [] { return menuMan && menuMan->useHotTracking; };
+    TGLWin::contextMenuOpener = [](TMenuItem* menu, int x, int y) {
+        if (!menuMan) return false;
+        menuMan->openMenuWin(menu, x, y, false);
+        return true;
+    };
     menuBarBtns = std::make_unique<TActionList>(false, false);
     menuManActions = std::make_unique<TGroupedActionList>(hkgGlobal);
     for (int index = 0; index < mmaCount; index++) menuManActions->add(new TMenuManAction(index));

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/gl_scroll_bar.h"
+#include "app/gl_win.h"
 #include "base/rect.h"
-#include "render/gl_scroll_bar.h"
 #include "render/gl_text.h"
-#include "render/gl_win.h"
 
 class TFontFace;
 class TGLTexture;

@@ -2,22 +2,17 @@
 
 #include <GL/glew.h>
 
-#include "app/gui_theme.h"
+#include "render/render_host.h"
 
 namespace {
 
 constexpr float markerLineWidth = 2.0f;
 
-const TVec4f& themeColour(int kind)
+// The GUI theme's colour for the kind; the theme belongs to the shell.
+TVec4f themeColour(int kind)
 {
-    const TGuiColors& colours = currentGuiColors();
-    switch (kind) {
-    case arLoading: return colours.LDraw_altRenObjLoading;
-    case arPrepping: return colours.LDraw_altRenObjPrepping;
-    case arMissing: return colours.LDraw_altRenObjMissing;
-    case arLoadFail: return colours.LDraw_altRenObjLoadFail;
-    default: return colours.LDraw_altRenObjPrepFail;
-    }
+    TRenderHost* host = renderHost();
+    return host ? host->altRenObjColour(kind) : TVec4f();
 }
 
 }  // namespace

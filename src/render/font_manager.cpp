@@ -4,9 +4,9 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <vector>
 
-#include "app/app_environment.h"
-#include "app/gui_theme.h"
+#include "app/gui_font_def.h"
 #include "base/dir_list.h"
 #include "base/file_utils.h"
 #include "base/folder_loop_guard.h"
@@ -14,6 +14,7 @@
 #include "base/logger.h"
 #include "base/user_environment.h"
 #include "render/font_face.h"
+#include "render/render_host.h"
 
 TFontManager* fontMan = nullptr;
 
@@ -68,10 +69,8 @@ void TFontManager::init()
 
 void TFontManager::buildSearchOrder()
 {
-    if (appEnv) {
-        appEnv->listFontFolders(searchOrder);
-        return;
-    }
+    TRenderHost* host = renderHost();
+    if (host && host->listFontFolders(searchOrder)) return;
     // Without an environment only the system's fonts are known.
     searchOrder.clear();
     searchOrder.add(getSysFolder(systemFontFolder, true));
@@ -81,7 +80,7 @@ void TFontManager::release()
 {
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Deinitializing font manager");
     // The theme's roles must not keep pointing at faces that are gone.
-    if (guiTheme) guiTheme->forgetFontFaces();
+    if (TRenderHost* host = renderHost()) host->forgetFontFaces();
     faces.clear();
     if (library) FT_Done_FreeType(library);
     library = nullptr;
@@ -106,10 +105,11 @@ TFontFace* TFontManager::prepFontFace(TGuiFontDef& role)
 
 TFontFace* TFontManager::prepNamedFace(const TGuiFontDef& role, TLogContext* log)
 {
-    const TGuiFaceList* names = role.owner ? role.owner->findFaceList(role.faceListName) : nullptr;
+    TRenderHost* host = renderHost();
+    const std::vector<TWideString>* names = host ? host->fontFaceNames(role) : nullptr;
     if (!names) return nullptr;
     const int size = std::max(role.size, TFontFace::minSize);
-    for (const TWideString& name : names->faces) {
+    for (const TWideString& name : *names) {
         if (logAdmits(logLevelProgress)) {
             logMsg(log, logLevelProgress, "Trying \"%s\" at %ipx", name.toUTF8().c_str(), size);
         }

@@ -2,7 +2,7 @@
 
 #include <GL/glew.h>
 
-#include "app/env_manager.h"
+#include "render/render_host.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ int holders = 0;
 
 bool glContextAcquire()
 {
-    if (holders != 0 || !envMan || !envMan->makeGLCurrent()) return false;
+    TRenderHost* host = renderHost();
+    if (holders != 0 || !host || !host->makeGLCurrent()) return false;
     holders++;
     return true;
 }

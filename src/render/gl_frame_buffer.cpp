@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/png_writer.h"
 #include "base/log_section.h"
 #include "base/logger.h"
+#include "render/render_host.h"
 #include "render/render_manager.h"
 
 namespace {
@@ -163,7 +163,8 @@ bool TGLFrameBuffer::exportPNG(const std::string& fileName, bool alphaFromColour
             alpha[i] = colour == key ? 0 : 255;
         }
     }
-    if (!savePNGFile(fileName, width, height, rgb.data(), alphaFromColour ? alpha.data() : nullptr)) {
+    TRenderHost* host = renderHost();
+    if (!host || !host->savePNGFile(fileName, width, height, rgb.data(), alphaFromColour ? alpha.data() : nullptr)) {
         if (logAdmits(logLevelError)) {
             logMsg(&section, logLevelError, "Could not create or write png file \"%s\"", fileName.c_str());
         }

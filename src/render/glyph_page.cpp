@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/resource_manager.h"
 #include "render/gl_context_lock.h"
 #include "render/image.h"
 
@@ -30,7 +29,7 @@ TGlyphPage::TGlyphPage(int columns, int rows, int cellWidth, int cellHeight)
     texCoords.assign(static_cast<size_t>(cells) * cornerFloats, 0.0f);
     quadOffsets.assign(static_cast<size_t>(cells) * cornerFloats, 0.0f);
     metrics.assign(static_cast<size_t>(cells) * metricCount, 0);
-    std::unique_ptr<TImage> image = TResourceManager::getImage(columns * cellWidth, rows * cellHeight, true);
+    std::unique_ptr<TImage> image = TImage::makeBlank(columns * cellWidth, rows * cellHeight, true);
     if (image) {
         // White everywhere, so that filtering at a glyph's edge never darkens it.
         for (int i = 0; i < image->pixels.size; i += rgbaBytes) std::memset(image->pixels.data + i, fullWhite, 3);

@@ -1,5 +1,6 @@
 #include "render/image.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -8,6 +9,14 @@ bool TImage::loadFromFile(const TWideString&) { return false; }
 bool TImage::loadFromMemory(const unsigned char*, int) { return false; }
 
 bool TImage::reload() { return false; }
+
+std::unique_ptr<TImage> TImage::makeBlank(int width, int height, bool withAlpha)
+{
+    auto image = std::make_unique<TImage>(TWideString("memory image"));
+    if (!image->alloc(width, height, withAlpha)) return nullptr;
+    std::fill_n(image->pixels.data, image->pixels.size, 0);
+    return image;
+}
 
 bool TImage::alloc(int newWidth, int newHeight, bool withAlpha)
 {

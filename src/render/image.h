@@ -2,6 +2,8 @@
 // TImage: an in-memory 8-bit RGB or RGBA picture, rows from the top, pixels
 // left to right. The subclasses decide where the pixels come from; decoders
 // that need the GUI toolkit live with the application.
+#include <memory>
+
 #include "render/resource.h"
 #include "base/byte_buffer.h"
 
@@ -18,6 +20,9 @@ public:
     // Sizes the pixels for width x height (3 or 4 bytes each, contents
     // unset); a width or height of 0 or less empties the image and gives false.
     bool alloc(int newWidth, int newHeight, bool withAlpha);
+    // An empty in-memory image of the size (pixels set to 0), such as a glyph
+    // page's; null for a width or height of 0 or less.
+    static std::unique_ptr<TImage> makeBlank(int width, int height, bool withAlpha);
     void clear();
     bool isEmpty() const { return width <= 0 || height <= 0; }
     int bytesPerPixel() const { return alpha ? 4 : 3; }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "base/light_def.h"
 #include "base/vec3f.h"
-#include "script/light_def.h"
 
 namespace {
 

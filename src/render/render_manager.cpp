@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
@@ -13,17 +12,15 @@
 #include "base/logger.h"
 #include "base/number_helpers.h"
 #include "base/option_event.h"
-#include "bins/color_bin_manager.h"
-#include "bins/part_bin_manager.h"
-#include "edit/edit_manager.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
-#include "menu/menu_manager.h"
 #include "render/con_line_gs_program.h"
 #include "render/con_line_vs_program.h"
 #include "render/font_manager.h"
 #include "render/gl_context_lock.h"
 #include "render/gl_texture.h"
+#include "render/hot_tracking_switches.h"
+#include "render/render_host.h"
 #include "render/render_setting_event.h"
 
 TRenderManager* renMan = nullptr;
@@ -190,29 +187,35 @@ void TRenderManager::setAllowHotTracking(bool on)
     if (eventHub) eventHub->post(&event);
 }
 
+bool TRenderManager::familyHotTracking(int family) const
+{
+    const THotTrackingSwitch own = hotTrackingSwitches[family];
+    return allowHotTracking && own && own();
+}
+
 bool TRenderManager::partBinHotTracking() const
 {
-    return allowHotTracking && partBinMan && partBinMan->useHotTracking;
+    return familyHotTracking(htfPartBin);
 }
 
 bool TRenderManager::colorBinHotTracking() const
 {
-    return allowHotTracking && colorBinMan && colorBinMan->useHotTracking;
+    return familyHotTracking(htfColorBin);
 }
 
 bool TRenderManager::editHotTracking() const
 {
-    return allowHotTracking && editMan && editMan->useHotTracking;
+    return familyHotTracking(htfEdit);
 }
 
 bool TRenderManager::menuHotTracking() const
 {
-    return allowHotTracking && menuMan && menuMan->useHotTracking;
+    return familyHotTracking(htfMenu);
 }
 
 bool TRenderManager::sourceWinHotTracking() const
 {
-    return allowHotTracking && envMan && envMan->srcWinHotTracking;
+    return familyHotTracking(htfSourceWin);
 }
 
 TGLTexture* TRenderManager::getImageTexture(TImage* image)
@@ -249,7 +252,7 @@ void TRenderManager::shutdown()
 {
     TLogSection section(logLevelProgress, TLogSection::endDone, "Deinitializing render manager");
     if (fontMan) fontMan->resetGlyphs();
-    if (envMan) envMan->releaseAllGL();
+    if (TRenderHost* host = renderHost()) host->releaseWindowsGL();
     if (libMan) libMan->releaseRenderData();
     conLineVSProgram.reset();
     conLineGSProgram.reset();
@@ -266,7 +269,7 @@ void TRenderManager::onEvent(TEvent* event)
     if (event->channel != hubChannelLibrarySetting || event->getGroup() != libraryEventGroup) return;
     if (static_cast<TLDEvent*>(event)->detail != librarySettingAAKind) return;
     releaseFrameBuffer();
-    if (envMan) envMan->refresh(-1);
+    if (TRenderHost* host = renderHost()) host->refreshWindows();
 }
 
 void TRenderManager::setLighting(bool on)

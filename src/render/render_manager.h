@@ -7,6 +7,7 @@
 // every frame for the canvas and answers the hot tracking switches.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,10 @@ public:
     // ---- Frames ----
     // Draws one frame into the current context; nothing while suspended.
     void renderFrame(int width, int height);
+    // Told after each frame renderFrame draws. The animations above the
+    // rendering core count the frames drawn while one runs: the start-up sets
+    // it once the managers exist.
+    std::function<void()> frameDrawn;
     bool isFrameRenderMethodAvailable(int method);
     bool setFrameRenderMethod(int method);
     bool cycleFrameRenderMethod(int step);
@@ -80,6 +85,8 @@ public:
     // ---- Hot tracking ----
     // Posts the common-option event when the value changes.
     void setAllowHotTracking(bool on);
+    // Each family's tracking: the global switch and the family's own, which
+    // its manager reads (render/hot_tracking_switches.h).
     bool partBinHotTracking() const;
     bool colorBinHotTracking() const;
     bool editHotTracking() const;
@@ -209,6 +216,8 @@ public:
     TGLWorkThrottle workThrottle;
 
 private:
+    // The global switch and the family's own (a THotTrackingFamily).
+    bool familyHotTracking(int family) const;
     // The steps of the platform check, in order.
     bool readVersion(TLogContext* log);
     void checkBuffersAndLimits(TLogContext* log);

@@ -2,11 +2,10 @@
 // that keeps the windows not flagged for redraw and is then blitted whole.
 #include <GL/glew.h>
 
-#include "app/env_manager.h"
 #include "library/ld_library_manager.h"
 #include "render/font_manager.h"
+#include "render/render_host.h"
 #include "render/render_manager.h"
-#include "script/ani_manager.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ const char* const fboFailedText =
 
 void drawWindows(bool redrawAll)
 {
-    if (envMan) envMan->drawWindows(redrawAll);
+    if (TRenderHost* host = renderHost()) host->drawWindows(redrawAll);
     glFlush();
 }
 
@@ -34,12 +33,12 @@ void TRenderManager::renderFrame(int width, int height)
         drawWindows(true);
     } else if (!renderThroughFrameBuffer(width, height)) {
         setFrameRenderMethod(frmBasic);
-        if (envMan) envMan->runMessage(TWideString(fboFailedText), TWideString());
+        if (TRenderHost* host = renderHost()) host->showMessage(TWideString(fboFailedText));
         // The frame is still drawn, the basic way.
         if (frameBuffersAvailable) glBindFramebuffer(GL_FRAMEBUFFER, 0);
         drawWindows(true);
     }
-    if (aniMan && aniMan->current) aniMan->trackFrameTime();
+    if (frameDrawn) frameDrawn();
 }
 
 bool TRenderManager::renderThroughFrameBuffer(int width, int height)

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "app/app_environment.h"
 #include "base/file_utils.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/log_section.h"
 #include "base/logger.h"
 #include "base/vec4f.h"
+#include "render/render_host.h"
 #include "render/render_manager.h"
 
 const char* const renderMaterialNames[renderMaterialCount] = {
@@ -48,8 +48,10 @@ void TRenderManager::applyMaterial(int index)
 
 void TRenderManager::loadMaterials()
 {
-    if (!appEnv || appEnv->cfgDir.isEmpty()) return;
-    const TWideString path = appEnv->cfgDir + TWideString("material.cfg");
+    TRenderHost* host = renderHost();
+    const TWideString folder = host ? host->configDir() : TWideString();
+    if (folder.isEmpty()) return;
+    const TWideString path = folder + TWideString("material.cfg");
     if (!fileExists(path.toUTF8())) return;
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Loading material definition file \"%s\"",
                         path.toUTF8().c_str());

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
 #include "base/logger.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
 #include "render/gl_shader.h"
+#include "render/render_host.h"
 
 namespace {
 
@@ -20,10 +20,12 @@ bool loadShaderFile(TGLShader& shader, const char* fileName, TLogContext* log)
 {
     if (shader.name == 0) return false;
     // Without an environment there is no resources folder to read from.
-    TWideString path = appEnv ? appEnv->resourcesDir : TWideString();
+    TRenderHost* host = renderHost();
+    TWideString path;
+    const bool haveFolder = host && host->resourcesDir(path);
     path += TWideString(fileName, true);
     TWideStringList lines;
-    if (!appEnv || !lines.loadFromFile(path)) {
+    if (!haveFolder || !lines.loadFromFile(path)) {
         if (logAdmits(logLevelError)) {
             logMsg(log, logLevelError, "Could not open shader file \"%s\".", path.toUTF8().c_str());
         }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/gl_scroll_bar.h"
 #include "ldraw/lines/line_path.h"
-#include "render/gl_scroll_bar.h"
 #include "view/src_node.h"
 
 class TEditManagerSession;

@@ -14,6 +14,8 @@
 
 #include "app/drag_object.h"
 #include "app/env_manager.h"
+#include "app/gl_dock_win.h"
+#include "app/gl_win.h"
 #include "app/gl_win_event.h"
 #include "app/input_event.h"
 #include "app/input_state.h"
@@ -23,8 +25,6 @@
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
-#include "render/gl_dock_win.h"
-#include "render/gl_win.h"
 #include "support/scoped_global.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/env_manager.h"
+#include "app/gl_win.h"
 #include "app/layout_node.h"
 #include "app/layout_text.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/ini_line_group.h"
-#include "render/gl_win.h"
 #include "support/scoped_global.h"
 
 namespace {

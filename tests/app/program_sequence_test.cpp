@@ -14,6 +14,7 @@
 
 #include "app/app_environment.h"
 #include "app/env_manager.h"
+#include "app/gl_win.h"
 #include "app/gui_theme.h"
 #include "app/program/app_shutdown.h"
 #include "app/program/app_startup.h"
@@ -31,7 +32,6 @@
 #include "library/ld_library_manager.h"
 #include "menu/menu_manager.h"
 #include "render/font_manager.h"
-#include "render/gl_win.h"
 #include "render/render_manager.h"
 #include "script/ani_manager.h"
 #include "script/macro_manager.h"

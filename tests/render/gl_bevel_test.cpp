@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "app/env_manager.h"
+#include "app/gl_bevel.h"
+#include "app/gl_dock_win.h"
 #include "app/gui_theme.h"
-#include "render/gl_bevel.h"
-#include "render/gl_dock_win.h"
 #include "support/gl_test_context.h"
 #include "support/scoped_global.h"
 

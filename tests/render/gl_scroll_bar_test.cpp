@@ -3,9 +3,9 @@
 // the navigation actions, and dragging, track clicks and the wheel.
 #include <gtest/gtest.h>
 
+#include "app/gl_scroll_bar.h"
 #include "app/input_state.h"
 #include "base/rect.h"
-#include "render/gl_scroll_bar.h"
 
 namespace {
 

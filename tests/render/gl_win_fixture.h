@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/env_manager.h"
+#include "app/gl_dock_win.h"
+#include "app/gl_win.h"
 #include "base/ini_key_list.h"
 #include "base/rect.h"
-#include "render/gl_dock_win.h"
-#include "render/gl_win.h"
 #include "render/render_manager.h"
 #include "support/scoped_global.h"
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/env_manager.h"
+#include "app/gl_win.h"
 #include "app/input_state.h"
 #include "app/session_host.h"
 #include "base/env_man_event.h"
@@ -21,7 +22,6 @@
 #include "base/event_listener.h"
 #include "base/rect.h"
 #include "gl_win_fixture.h"
-#include "render/gl_win.h"
 #include "render/render_manager.h"
 #include "render/render_setting_event.h"
 #include "support/gl_test_context.h"

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "app/env_manager.h"
+#include "app/gl_dock_win.h"
+#include "app/gl_win.h"
 #include "app/input_state.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/ini_key_list.h"
 #include "base/rect.h"
-#include "menu/menu_manager.h"
-#include "render/gl_dock_win.h"
-#include "render/gl_win.h"
-#include "render/render_manager.h"
 #include "gl_win_fixture.h"
+#include "menu/menu_manager.h"
+#include "render/render_manager.h"
 #include "support/scoped_global.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "support/line_classes.h"
 
 #include "app/props_dlg_registration.h"
+#include "app/shell_render_host.h"
 #include "edit/group_meta_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
@@ -13,6 +14,7 @@ void registerLineClasses()
     registerFlexMetas();
     registerGroupMetas();
     registerPropsDlgs();
+    installShellRenderHost();
 }
 
 }  // namespace vornik::test

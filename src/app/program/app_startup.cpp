@@ -104,6 +104,9 @@ void createManagers()
     scriptMan = new TScriptManager();
     aniMan = new TAniManager();
     macroMan = new TMacroManager();
+    renMan->frameDrawn = [] {
+        if (aniMan && aniMan->current) aniMan->trackFrameTime();
+    };
 }
 
 // The layout's bin leaves are filled with the bins' windows.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "app/gl_win.h"
 #include "app/gui_theme.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
@@ -19,7 +20,6 @@
 #include "ldraw/lines/line_path.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
-#include "render/gl_win.h"
 #include "render/pick_ray.h"
 #include "render/render_manager.h"
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "app/env_manager.h"
-#include "library/ld_job_result.h"
+#include "app/gl_win.h"
 #include "ldraw/documents/ld_file.h"
+#include "library/ld_job_result.h"
 #include "references_fixture.h"
-#include "render/gl_win.h"
 #include "support/scoped_global.h"
 
 namespace {

@@ -1,15 +1,15 @@
-#include "render/gl_dock_win.h"
+#include "app/gl_dock_win.h"
 
 #include <GL/glew.h>
 
 #include <algorithm>
 
 #include "app/env_manager.h"
+#include "app/gl_bevel.h"
 #include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "base/ini_key_list.h"
 #include "base/vec4f.h"
-#include "render/gl_bevel.h"
 #include "render/render_manager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "render/gl_bevel.h"
+#include "app/gl_bevel.h"
 
 #include <GL/glew.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // TGLBevelWin: the base of the windows that frame themselves with a 3D bevel
 // (edit windows and menu windows).
-#include "render/gl_bevel.h"
-#include "render/gl_win.h"
+#include "app/gl_bevel.h"
+#include "app/gl_win.h"
 
 class TGLBevelWin : public TGLWin {
 public:

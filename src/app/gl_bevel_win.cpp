@@ -1,3 +1,3 @@
-#include "render/gl_bevel_win.h"
+#include "app/gl_bevel_win.h"
 
 void TGLBevelWin::releaseGL() { bevel.release(); }

@@ -5,8 +5,8 @@
 // floating rect survives docking and is saved as "posSize".
 #include <cstdint>
 
+#include "app/gl_win.h"
 #include "base/rect.h"
-#include "render/gl_win.h"
 
 // Height of a floating panel's title bar.
 constexpr int dockWinTitleHeight = 16;

@@ -117,8 +117,15 @@ public:
     bool moveToMouse(bool topEdge, bool silent);
     // Viewport, scissor box, clear colour, clear, then render.
     bool paintContent();
-    // Opens the window's context menu at (x, y); false when it has none.
+    // Opens the window's context menu at (x, y); false when it has none or
+    // there is no menu system to open it.
     bool openContextMenu(int x, int y);
+    // The menu system above the shell opens the menus: its manager fills
+    // this when it is made (one for the process, as the manager is), with a
+    // function that opens the menu through the current menu manager and is
+    // false while there is none.
+    using TContextMenuOpener = bool (*)(TMenuItem* menu, int x, int y);
+    static TContextMenuOpener contextMenuOpener;
     // "winCfg" and the persistent index, or empty for windows that are not
     // persistent.
     TWideString getConfigGroupName() const;

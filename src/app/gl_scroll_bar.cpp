@@ -1,4 +1,4 @@
-#include "render/gl_scroll_bar.h"
+#include "app/gl_scroll_bar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,10 @@
-#include "render/gl_win.h"
+#include "app/gl_win.h"
 
 #include <GL/glew.h>
 
 #include <algorithm>
 
 #include "app/env_manager.h"
-#include "menu/menu_manager.h"
 #include "render/gl_context_lock.h"
 
 namespace {
@@ -13,6 +12,8 @@ namespace {
 constexpr const char* winCfgGroupPrefix = "winCfg";
 
 }  // namespace
+
+TGLWin::TContextMenuOpener TGLWin::contextMenuOpener = nullptr;
 
 TGLWin::~TGLWin() = default;
 
@@ -139,9 +140,7 @@ bool TGLWin::paintContent()
 bool TGLWin::openContextMenu(int x, int y)
 {
     TMenuItem* menu = getContextMenu(x, y);
-    if (!menu || !menuMan) return false;
-    menuMan->openMenuWin(menu, x, y, false);
-    return true;
+    return menu && contextMenuOpener && contextMenuOpener(menu, x, y);
 }
 
 TWideString TGLWin::getConfigGroupName() const

@@ -1,0 +1,3 @@
+#include "render/hot_tracking_switches.h"
+
+THotTrackingSwitch hotTrackingSwitches[htfCount] = {};
