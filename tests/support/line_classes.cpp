@@ -2,6 +2,7 @@
 
 #include "app/props_dlg_registration.h"
 #include "edit/group_meta_registration.h"
+#include "flex/flex_content_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
 
@@ -11,6 +12,7 @@ void registerLineClasses()
 {
     registerSnapMetas();
     registerFlexMetas();
+    registerFlexContentHandlers();
     registerGroupMetas();
     registerPropsDlgs();
 }

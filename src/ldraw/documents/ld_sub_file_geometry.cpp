@@ -4,7 +4,7 @@
 #include <GL/glew.h>
 
 #include "app/gui_theme.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "ldraw/documents/step_counter.h"
