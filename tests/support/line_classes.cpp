@@ -4,6 +4,7 @@
 #include "edit/group_meta_registration.h"
 #include "flex/flex_content_registration.h"
 #include "flex/flex_meta_registration.h"
+#include "render/gl_box_painter.h"
 #include "snap/snap_meta_registration.h"
 
 namespace vornik::test {
@@ -15,6 +16,7 @@ void registerLineClasses()
     registerFlexContentHandlers();
     registerGroupMetas();
     registerPropsDlgs();
+    TGLBoxPainter::installForProcess();
 }
 
 }  // namespace vornik::test

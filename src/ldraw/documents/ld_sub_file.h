@@ -8,13 +8,13 @@
 
 #include <vector>
 
+#include "base/bounding_box.h"
 #include "base/grow_array.h"
 #include "base/wide_string.h"
 #include "ldraw/documents/flat_ref.h"
 #include "ldraw/documents/ld_model_stats.h"
 #include "ldraw/documents/ld_sub_file_header_info.h"
 #include "ldraw/documents/rotated_box_cache.h"
-#include "render/bounding_box.h"
 
 class TByteBuffer;
 class TContentHandler;

@@ -4,6 +4,7 @@
 // the depth order of transparent instances.
 #include <algorithm>
 
+#include "base/bounding_box.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
@@ -13,7 +14,6 @@
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "render/alt_ren_obj.h"
-#include "render/bounding_box.h"
 
 namespace {
 
