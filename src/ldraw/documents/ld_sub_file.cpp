@@ -29,7 +29,6 @@
 #include "ldraw/lines/vnk_content_meta_line.h"
 #include "library/ld_library_manager.h"
 #include "render/render_data.h"
-#include "snap/snap_info_list.h"
 
 TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int renderMode,
                        const TSubFileHeaderProps* headerProps)
@@ -524,8 +523,6 @@ void TLDSubFile::freeRenderDataForUpdate()
 
 void TLDSubFile::freeCaches()
 {
-    if (snapInfo) snapInfo->clear(true);
-    snapInfo.reset();
     mirrorInfoCache.reset();
     hintsCache.reset();
 }

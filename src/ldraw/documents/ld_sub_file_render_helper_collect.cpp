@@ -65,7 +65,6 @@ TRenderItem* TLDSubFileRenderHelper::addRenderData(TRenderData* mesh, const TMat
     TRenderItem* item = newItem(matrix);
     item->renderData = mesh;
     item->colour = colour;
-    item->snapInfo = mesh->owner ? mesh->owner->snapInfo.get() : nullptr;
     const bool* has = mesh->presence;
     const bool stipple = !alphaTransparency || item->stippled;
     const bool opaqueColour = !isTransparentInstanceColour(colour);
