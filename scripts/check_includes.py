@@ -42,7 +42,7 @@ ALLOWED = {
     # lookups (library <-> documents: the manager owns the open files) and the
     # environment's dialogs and resources (app <-> documents: the resource
     # manager reads embedded data sub-files).
-    "ldraw/documents": CORE_BASE + ["ldraw/lines", "library", "flex", "edit", "app", "snap"],
+    "ldraw/documents": CORE_BASE + ["ldraw/lines", "library", "edit", "app", "snap"],
     # The library manager: opens documents and parses lines, runs the bins'
     # jobs (bins <-> library: bins ask the manager for parts and colours),
     # closes editor sessions (edit <-> library), asks snapping for its names

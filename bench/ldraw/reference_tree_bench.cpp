@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "base/bounding_box.h"
 #include "base/matrix.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_model_stats.h"
@@ -23,7 +24,6 @@
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
-#include "render/bounding_box.h"
 #include "support/bench_data.h"
 
 namespace {

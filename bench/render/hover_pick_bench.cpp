@@ -19,15 +19,15 @@
 #include <thread>
 #include <vector>
 
+#include "base/bounding_box.h"
 #include "base/frustum.h"
+#include "base/gl_view_transform.h"
+#include "base/pick_ray.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
-#include "render/bounding_box.h"
-#include "render/gl_view_transform.h"
-#include "render/pick_ray.h"
 #include "render/render_manager.h"
 #include "support/bench_data.h"
 #include "support/bench_library.h"

@@ -7,11 +7,11 @@
 
 #include <vector>
 
+#include "base/bounding_box.h"
 #include "base/frustum.h"
+#include "base/gl_view_transform.h"
 #include "base/matrix.h"
-#include "render/bounding_box.h"
-#include "render/gl_view_transform.h"
-#include "render/pick_ray.h"
+#include "base/pick_ray.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "app/manual_move_input.h"
 #include "app/manual_rotation_input.h"
 #include "app/sel_centre_input.h"
+#include "base/bounding_box.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
-#include "render/bounding_box.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 

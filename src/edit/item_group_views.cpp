@@ -1,9 +1,9 @@
 // Views of a selection that other operations take: the centre mirroring works
 // about and the member lines that pass a few tests.
+#include "base/bounding_box.h"
 #include "edit/item_group.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
-#include "render/bounding_box.h"
 
 bool TItemGroup::getMirrorCentre(TVec3d& out)
 {

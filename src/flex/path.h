@@ -3,7 +3,7 @@
 // it answers constants only (its level, caption and content kind, that it has
 // generated geometry, and which end groups it keeps): it does not yet turn the path metas of its
 // sub-file into geometry, so the lines behind its GENERATED line stay as read.
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 
 class TPath : public TContentHandler {
 public:

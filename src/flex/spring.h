@@ -3,7 +3,7 @@
 // constants only (its level, caption and content kind, and that it has
 // generated geometry): it does not yet turn the spring metas of its sub-file
 // into geometry, so the lines behind its GENERATED line stay as read.
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 
 class TSpring : public TContentHandler {
 public:

@@ -5,8 +5,8 @@
 // picked and boxed. The library manager makes one per kind and shares it.
 #include <cstdint>
 
+#include "base/bounding_box.h"
 #include "base/vec4f.h"
-#include "render/bounding_box.h"
 
 // Marker kinds.
 enum TAltRenObjKind : int {

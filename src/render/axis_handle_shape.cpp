@@ -1,7 +1,7 @@
 #include "render/axis_handle_shape.h"
 
+#include "base/pick_ray.h"
 #include "base/plucker_line.h"
-#include "render/pick_ray.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // two thin rectangles along it, one in each plane that holds it, so the axis
 // can be hit from any direction. It is never drawn.
 #include "base/quad3f.h"
-#include "render/render_shape.h"
+#include "base/render_shape.h"
 
 class TAxisHandleShape : public TRenderShape {
 public:

@@ -4,9 +4,9 @@
 // that the concrete camera provides. The concrete cameras recompute the view
 // transform in update.
 #include "base/frustum.h"
+#include "base/gl_view_transform.h"
 #include "base/matrix.h"
 #include "base/vec3d.h"
-#include "render/gl_view_transform.h"
 
 class TRotCtrl;
 

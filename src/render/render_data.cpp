@@ -4,10 +4,10 @@
 
 #include "base/logger.h"
 #include "base/matrix.h"
+#include "base/pick_ray.h"
+#include "base/pick_region.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
-#include "render/pick_ray.h"
-#include "render/pick_region.h"
 #include "render/render_build_space.h"
 #include "render/render_group.h"
 #include "render/tex_map_projection.h"

@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "base/bounding_box.h"
 #include "base/grow_array.h"
 #include "base/owning_array.h"
 #include "base/vec3f.h"
 #include "library/ldraw_color_ref.h"
-#include "render/bounding_box.h"
 
 class TGeomPrimitive;
 class TLDLine;

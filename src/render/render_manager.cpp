@@ -17,6 +17,7 @@
 #include "render/con_line_gs_program.h"
 #include "render/con_line_vs_program.h"
 #include "render/font_manager.h"
+#include "render/gl_box_painter.h"
 #include "render/gl_context_lock.h"
 #include "render/gl_texture.h"
 #include "render/hot_tracking_switches.h"
@@ -48,6 +49,8 @@ TRenderManager::TRenderManager() : probe(std::make_unique<TGLDriverProbe>())
     }
     setDefaults();
     hubSubscribe(this, hubChannelLibrarySetting);
+    // The model's boxes draw through the rendering core's painter.
+    TGLBoxPainter::installForProcess();
 }
 
 // The GL objects went with shutdown, while the context was current; what is

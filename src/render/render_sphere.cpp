@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "base/matrix.h"
+#include "base/pick_ray.h"
 #include "base/plucker_line.h"
-#include "render/pick_ray.h"
 
 void TRenderSphere::setup(const TVec3f& centrePoint, int segments, double radius)
 {

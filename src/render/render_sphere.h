@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/render_shape.h"
+#include "base/render_shape.h"
 
 class TRenderSphere : public TRenderShape {
 public:

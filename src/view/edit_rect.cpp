@@ -7,9 +7,9 @@
 
 #include "app/gui_theme.h"
 #include "app/input_state.h"
+#include "base/pick_ray.h"
 #include "edit/edit_manager_session.h"
 #include "render/render_manager.h"
-#include "render/pick_ray.h"
 #include "view/edit_view.h"
 #include "view/view_angles.h"
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "app/input_state.h"
+#include "base/pick_region.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
-#include "render/pick_region.h"
 #include "view/edit_view.h"
 
 TRegionSelect::TRegionSelect(TEditView* view) : view(view) {}

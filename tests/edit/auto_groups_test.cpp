@@ -10,7 +10,7 @@
 
 #include "edit/item_group.h"
 #include "edit_session_fixture.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // documents: only handlers that generate content take pasted lines.
 #include <gtest/gtest.h>
 
-#include "flex/content_handler.h"
 #include "flex/path.h"
 #include "flex/spring.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 
 TEST(ContentHandler, OnlyGeneratorsTakePastedLines)

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/bounding_box.h"
 #include "base/frustum.h"
-#include "render/bounding_box.h"
+#include "base/gl_view_transform.h"
+#include "base/pick_ray.h"
+#include "base/pick_region.h"
 #include "render/camera.h"
-#include "render/gl_view_transform.h"
-#include "render/pick_ray.h"
-#include "render/pick_region.h"
 
 namespace {
 

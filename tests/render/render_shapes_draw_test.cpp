@@ -5,14 +5,14 @@
 
 #include <GL/glew.h>
 
+#include "base/bounding_box.h"
 #include "base/frustum.h"
 #include "base/matrix.h"
 #include "base/wide_string.h"
-#include "support/gl_test_context.h"
-#include "render/bounding_box.h"
 #include "render/gl_texture.h"
 #include "render/image.h"
 #include "render/render_sphere.h"
+#include "support/gl_test_context.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <set>
 #include <utility>
 
+#include "base/bounding_box.h"
 #include "base/frustum.h"
+#include "base/gl_view_transform.h"
 #include "base/matrix.h"
+#include "base/pick_ray.h"
 #include "render/axis_handle_shape.h"
-#include "render/bounding_box.h"
-#include "render/gl_view_transform.h"
-#include "render/pick_ray.h"
 #include "render/render_sphere.h"
 
 namespace {

@@ -8,16 +8,16 @@
 
 #include "app/input_state.h"
 #include "base/env_man_event.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "render/font_face.h"
 #include "view/edit_ses_panel.h"
 #include "view/edit_ses_panel_label.h"
 #include "view/ses_loading_item.h"
 #include "view/ses_notice_item.h"
+#include "view/ses_panel_fixture.h"
 #include "view/ses_panel_gl.h"
 #include "view/ses_panel_state.h"
 #include "view/ses_step_item.h"
-#include "view/ses_panel_fixture.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "base/huge_page_heap.h"
 #include "base/program_version.h"
 #include "edit/group_meta_registration.h"
+#include "flex/flex_content_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
 
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
     registerSnapMetas();
     registerFlexMetas();
     registerGroupMetas();
+    // Path and spring sub-files get their generators only once these are registered.
+    registerFlexContentHandlers();
     // Line classes open their property dialogs through the shell's runners.
     registerPropsDlgs();
     if (std::getenv(scriptedAnswersVariable)) wxSetAssertHandler(exitOnAssert);

@@ -12,9 +12,8 @@
 #include "base/wide_string_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
-#include "flex/content_handler.h"
-#include "flex/path.h"
-#include "flex/spring.h"
+#include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/content_handler_registry.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/sub_file_event.h"
 #include "ldraw/documents/sub_file_header_props.h"
@@ -27,9 +26,9 @@
 #include "ldraw/lines/ld_step_meta_line.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/vnk_content_meta_line.h"
 #include "library/ld_library_manager.h"
 #include "render/render_data.h"
-#include "snap/snap_info_list.h"
 
 TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int renderMode,
                        const TSubFileHeaderProps* headerProps)
@@ -39,11 +38,7 @@ TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int rende
     if (headerProps && kind != skData) syncNameLine = headerProps->syncName;
     if (kind == skPath || kind == skSpring) {
         renderData = std::make_unique<TRenderData>(this);
-        if (kind == skPath) {
-            contentHandler = std::make_unique<TPath>(this);
-        } else {
-            contentHandler = std::make_unique<TSpring>(this);
-        }
+        contentHandler = newContentHandler(kind == skPath ? ckPath : ckSpring, this);
     }
     if (file) updatePathDepsCore();
     // The names first: a "Name:" line kept in step takes the sub-file's name.
@@ -528,8 +523,6 @@ void TLDSubFile::freeRenderDataForUpdate()
 
 void TLDSubFile::freeCaches()
 {
-    if (snapInfo) snapInfo->clear(true);
-    snapInfo.reset();
     mirrorInfoCache.reset();
     hintsCache.reset();
 }

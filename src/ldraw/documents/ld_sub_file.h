@@ -8,13 +8,13 @@
 
 #include <vector>
 
+#include "base/bounding_box.h"
 #include "base/grow_array.h"
 #include "base/wide_string.h"
 #include "ldraw/documents/flat_ref.h"
 #include "ldraw/documents/ld_model_stats.h"
 #include "ldraw/documents/ld_sub_file_header_info.h"
 #include "ldraw/documents/rotated_box_cache.h"
-#include "render/bounding_box.h"
 
 class TByteBuffer;
 class TContentHandler;
@@ -43,7 +43,6 @@ class TPartUsageList;
 class TPlacedLineList;
 class TRenderData;
 class TTexMapProjection;
-class TSnapInfoList;
 class TVNKContentMetaLine;
 class TVNKGroupDefMetaLine;
 class TVNKGroupObjMetaLine;
@@ -572,7 +571,7 @@ public:
     void releaseGLData();
     void freeRenderData(bool lockGL);
     void freeRenderDataForUpdate();
-    // Deletes snapInfo, mirrorInfoCache and hintsCache.
+    // Deletes mirrorInfoCache and hintsCache.
     void freeCaches();
 
     // ---- Shadow header and shadow validation ----
@@ -792,7 +791,6 @@ public:
     int bfcStatus = bfcNone;
     std::unique_ptr<TContentHandler> contentHandler;
     std::unique_ptr<TRenderData> renderData;
-    std::unique_ptr<TSnapInfoList> snapInfo;
     std::unique_ptr<TLDMirrorInfoCache> mirrorInfoCache;   // rebuilt on demand
     std::unique_ptr<TLDHintsCache> hintsCache;             // rebuilt on demand
     TBoundingBox boundingBox;

@@ -2,7 +2,7 @@
 // through, the dependants it reaches, the release of render data and the
 // updates of animation.
 #include "base/event_hub.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"

@@ -9,7 +9,7 @@
 
 #include "base/logger.h"
 #include "base/matrix.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"

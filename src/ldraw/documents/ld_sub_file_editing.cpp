@@ -2,7 +2,7 @@
 // index, copies, new reference and STEP lines, moves and physical deletion.
 #include "base/logger.h"
 #include "edit/placed_line_list.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_file_meta_line.h"

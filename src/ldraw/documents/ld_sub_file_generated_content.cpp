@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "base/log_file_section.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"

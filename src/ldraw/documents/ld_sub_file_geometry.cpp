@@ -4,15 +4,15 @@
 #include <GL/glew.h>
 
 #include "app/gui_theme.h"
-#include "flex/content_handler.h"
+#include "base/bounding_box.h"
+#include "base/pick_ray.h"
+#include "base/pick_region.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "ldraw/documents/step_counter.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "render/bounding_box.h"
-#include "render/pick_ray.h"
-#include "render/pick_region.h"
 #include "render/render_data.h"
 
 bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix& posOri)

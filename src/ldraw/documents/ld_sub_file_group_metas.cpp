@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "edit/group_manager.h"
-#include "flex/content_handler.h"
 #include "edit/item_group.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_nxt_meta_line.h"
 #include "edit/vnk_group_obj_meta_line.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/sub_file_uses.h"

@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "base/matrix.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/sub_file_uses.h"

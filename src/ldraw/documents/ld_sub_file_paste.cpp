@@ -11,20 +11,21 @@
 #include "base/wide_string_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/documents/sub_file_uses.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
+#include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_list.h"
+#include "ldraw/lines/vnk_meta_registry.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_dir_cache.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "library/paste_transform.h"
-#include "snap/vnk_snap_incl_meta_line.h"
 
 namespace {
 
@@ -334,7 +335,10 @@ bool TLDSubFile::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor
     if (contentHandler) return contentHandler->insertItem(item, matrix, colour, position, append, output, refAdded);
 
     if (getSessionEditLevel() == slPart) {
-        auto* include = new TVNKSnapInclMetaLine(file, TWideString(), this);
+        // The SNAP_INCL class belongs to snapping, which registers it.
+        const TVornikMetaConstructor makeInclude = registeredVornikMeta(kwSnapIncl);
+        if (!makeInclude) return false;
+        TLDLine* include = makeInclude(nullptr, file, TWideString(), this);
         include->setRefSubFile(item);
         include->setPosOri(matrix ? *matrix : TMatrix());
         if (addOrInsLine(position, include, append, true) < 0) {

@@ -15,9 +15,8 @@
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_nxt_meta_line.h"
 #include "edit/vnk_group_obj_meta_line.h"
-#include "flex/content_handler.h"
-#include "flex/path.h"
-#include "flex/spring.h"
+#include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/content_handler_registry.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_author_meta_line.h"
@@ -833,8 +832,8 @@ void TLineProcessor::renumberGroups()
 void TLineProcessor::createContentHandler()
 {
     switch (contentKind) {
-    case ckPath: sf->contentHandler = std::make_unique<TPath>(sf); break;
-    case ckSpring: sf->contentHandler = std::make_unique<TSpring>(sf); break;
+    case ckPath:
+    case ckSpring: sf->contentHandler = newContentHandler(contentKind, sf); break;
     default:
         // A slave block merged into its master has no content type of its own.
         if (generatedLine && generatedLine->master.isEmpty()) {

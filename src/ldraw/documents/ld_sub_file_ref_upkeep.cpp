@@ -5,7 +5,7 @@
 #include "edit/mutation_list.h"
 #include "edit/ref_file_name_mutation.h"
 #include "edit/tex_map_file_name_mutation.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/sub_file_uses.h"

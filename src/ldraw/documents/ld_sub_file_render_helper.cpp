@@ -10,6 +10,7 @@
 #include "app/gl_win.h"
 #include "app/gui_theme.h"
 #include "base/event_hub.h"
+#include "base/pick_ray.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_vocabulary.h"
@@ -20,7 +21,6 @@
 #include "ldraw/lines/line_path.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
-#include "render/pick_ray.h"
 #include "render/render_manager.h"
 
 namespace {

@@ -4,7 +4,8 @@
 // the depth order of transparent instances.
 #include <algorithm>
 
-#include "flex/content_handler.h"
+#include "base/bounding_box.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "ldraw/documents/step_counter.h"
@@ -13,7 +14,6 @@
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "render/alt_ren_obj.h"
-#include "render/bounding_box.h"
 
 namespace {
 
@@ -65,7 +65,6 @@ TRenderItem* TLDSubFileRenderHelper::addRenderData(TRenderData* mesh, const TMat
     TRenderItem* item = newItem(matrix);
     item->renderData = mesh;
     item->colour = colour;
-    item->snapInfo = mesh->owner ? mesh->owner->snapInfo.get() : nullptr;
     const bool* has = mesh->presence;
     const bool stipple = !alphaTransparency || item->stippled;
     const bool opaqueColour = !isTransparentInstanceColour(colour);

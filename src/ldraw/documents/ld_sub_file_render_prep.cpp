@@ -10,7 +10,7 @@
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/matrix.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_geo_line.h"

@@ -8,7 +8,7 @@
 #include "edit/placed_line_list.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "export/exporter.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/part_usage_list.h"

@@ -1,8 +1,8 @@
 #include "ldraw/documents/render_item.h"
 
+#include "base/bounding_box.h"
 #include "ldraw/lines/ld_line.h"
 #include "render/alt_ren_obj.h"
-#include "render/bounding_box.h"
 #include "render/render_data.h"
 
 void TRenderItem::reset() { *this = TRenderItem(); }

@@ -11,7 +11,6 @@ class TLDLine;
 class TLDrawColor;
 class TLDSubFileRenderHelper;
 class TRenderData;
-class TSnapInfoList;
 
 class TRenderItem {
 public:
@@ -25,7 +24,6 @@ public:
     TAltRenObj* marker = nullptr;
     TLDLine* customObject = nullptr;
     TLDLine* currentLine = nullptr;      // the leaf line walked when queued
-    TSnapInfoList* snapInfo = nullptr;   // the mesh's own or its owner's
     TMatrix localMatrix;
     TLDrawColor* colour = nullptr;       // null: inherited
     TLDLine* ownerLine = nullptr;        // the selection unit it is reached through

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "render/bounding_box.h"
+#include "base/bounding_box.h"
 
 class TMatrix;
 

@@ -1,13 +1,13 @@
 // The base answers of the line interface.
 #include "ldraw/lines/ld_line.h"
 
+#include "base/bounding_box.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line_edit_tracker.h"
 #include "ldraw/lines/ld_mirror_request.h"
 #include "ldraw/lines/line_arena.h"
 #include "ldraw/lines/props_dlg_registry.h"
 #include "library/copy_paste_options.h"
-#include "render/bounding_box.h"
 #include "render/gl_text_block.h"
 
 TLDLine::TLDLine(TLDFile* file, const TWideString& text, int lineType, TLDSubFile* subFile)

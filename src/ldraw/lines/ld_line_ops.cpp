@@ -5,7 +5,7 @@
 
 #include "edit/item_group.h"
 #include "edit/vnk_group_nxt_meta_line.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"

@@ -4,6 +4,8 @@
 #include "base/logger.h"
 #include "base/number_text.h"
 #include "base/number_word_reader.h"
+#include "base/pick_ray.h"
+#include "base/pick_region.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
@@ -12,8 +14,6 @@
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "render/gl_text_block.h"
-#include "render/pick_ray.h"
-#include "render/pick_region.h"
 
 namespace {
 

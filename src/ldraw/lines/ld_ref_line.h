@@ -5,10 +5,10 @@
 // referenced sub-file under the line's placement.
 #include <memory>
 
+#include "base/bounding_box.h"
 #include "base/matrix.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_sub_file_ref.h"
-#include "render/bounding_box.h"
 
 class TLDRefLine : public TLDLine {
 public:

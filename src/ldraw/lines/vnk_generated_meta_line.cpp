@@ -2,7 +2,7 @@
 
 #include "base/event.h"
 #include "base/program_version.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_event.h"

@@ -6,15 +6,15 @@
 
 #include "app/gui_theme.h"
 #include "app/input_state.h"
+#include "base/gl_view_transform.h"
 #include "base/ini_key_list.h"
+#include "base/pick_ray.h"
+#include "base/pick_region.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "ldraw/lines/hot_line_obj.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_path.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_view_transform.h"
-#include "render/pick_ray.h"
-#include "render/pick_region.h"
 #include "render/render_manager.h"
 #include "view/edit_view.h"
 

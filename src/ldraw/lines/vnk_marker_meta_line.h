@@ -8,10 +8,10 @@
 // pasted copy is permanent.
 #include <cstdint>
 
+#include "base/bounding_box.h"
 #include "base/matrix.h"
 #include "ldraw/lines/marker_shape.h"
 #include "ldraw/lines/vornik_meta_line.h"
-#include "render/bounding_box.h"
 
 class TEditView;
 class THotLineObj;

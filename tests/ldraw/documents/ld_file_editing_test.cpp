@@ -10,16 +10,16 @@
 
 #include "base/logger.h"
 #include "edit/placed_line_list.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_ref_line.h"
-#include "ldraw/lines/ld_step_meta_line.h"
-#include "library/ld_library_manager.h"
 #include "ldraw/lines/ld_shadow_offset_meta_line.h"
+#include "ldraw/lines/ld_step_meta_line.h"
 #include "ldraw/lines/parse_log_capture.h"
+#include "library/ld_library_manager.h"
 #include "memory_document.h"
-#include "support/scoped_global.h"
 #include "sample_lines.h"
+#include "support/scoped_global.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "base/program_version.h"
-#include "flex/content_handler.h"
+#include "document_fixture.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
@@ -17,7 +18,6 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
 #include "ldraw/lines/vnk_generated_meta_line.h"
-#include "document_fixture.h"
 #include "load_log.h"
 #include "sample_lines.h"
 

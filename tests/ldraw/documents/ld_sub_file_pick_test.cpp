@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "base/frustum.h"
+#include "base/gl_view_transform.h"
+#include "base/pick_ray.h"
+#include "base/pick_region.h"
 #include "document_fixture.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
-#include "render/gl_view_transform.h"
-#include "render/pick_ray.h"
-#include "render/pick_region.h"
 #include "render/render_data.h"
 #include "render/render_group.h"
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/lines/ld_shadow_offset_meta_line.h"
 #include "memory_document.h"
 #include "sample_lines.h"

@@ -12,7 +12,7 @@
 #include "edit/mutation_list.h"
 #include "edit/ref_file_name_mutation.h"
 #include "edit/tex_map_file_name_mutation.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "library/ldraw_color.h"

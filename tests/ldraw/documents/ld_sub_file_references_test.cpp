@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "edit/edit_manager_session.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/missing_deps_list.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "library/ldraw_color.h"
 #include "render/alt_ren_obj.h"
 #include "render/depth_sorted_list.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/lines/ld_buf_exchg_meta_line.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"

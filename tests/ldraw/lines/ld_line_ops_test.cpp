@@ -2,13 +2,13 @@
 // membership, allowed-in checks, tracked edits, drawing and picking one line.
 #include <gtest/gtest.h>
 
+#include "base/pick_ray.h"
 #include "edit/item_group.h"
 #include "edit/vnk_group_nxt_meta_line.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "ldraw/lines/ld_line_edit_tracker.h"
 #include "line_test_doubles.h"
-#include "render/pick_ray.h"
 
 using namespace vornik::test;
 

@@ -11,6 +11,8 @@
 #include "app/env_manager.h"
 #include "base/log_context.h"
 #include "base/logger.h"
+#include "base/pick_ray.h"
+#include "base/pick_region.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -20,13 +22,11 @@
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "line_test_doubles.h"
-#include "render/gl_text_block.h"
-#include "render/pick_ray.h"
-#include "render/pick_region.h"
 #include "parse_log_capture.h"
+#include "render/gl_text_block.h"
+#include "support/scoped_global.h"
 #include "support/test_data.h"
 #include "support/test_library.h"
-#include "support/scoped_global.h"
 
 using namespace vornik::test;
 

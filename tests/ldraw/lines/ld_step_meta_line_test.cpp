@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "edit/edit_manager.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/lines/ld_rot_step_info.h"
 #include "ldraw/lines/ld_step_list.h"
 #include "ldraw/lines/ld_step_meta_line.h"

@@ -1,13 +1,13 @@
 #pragma once
 // Small concrete line classes for testing what the line base class and the
 // common operations do on their own, independent of the real line classes.
+#include "app/env_manager.h"
+#include "base/bounding_box.h"
 #include "base/matrix.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_meta_line.h"
-#include "render/bounding_box.h"
-#include "app/env_manager.h"
 #include "library/ld_library_manager.h"
 #include "support/scoped_global.h"
 

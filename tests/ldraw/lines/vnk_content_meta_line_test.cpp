@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/program_version.h"
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
 #include "ldraw/lines/vnk_generated_meta_line.h"

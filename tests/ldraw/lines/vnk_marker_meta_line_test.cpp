@@ -9,6 +9,9 @@
 
 #include "app/input_state.h"
 #include "base/frustum.h"
+#include "base/gl_view_transform.h"
+#include "base/pick_ray.h"
+#include "base/pick_region.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "ldraw/lines/ld_line_factory.h"
@@ -17,9 +20,6 @@
 #include "ldraw/lines/vnk_marker_meta_line.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_view_transform.h"
-#include "render/pick_ray.h"
-#include "render/pick_region.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 

@@ -1,8 +1,8 @@
-#include "render/pick_region.h"
+#include "base/pick_region.h"
 
 #include <cstddef>
 
-#include "render/bounding_box.h"
+#include "base/bounding_box.h"
 
 namespace {
 

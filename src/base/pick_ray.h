@@ -12,7 +12,6 @@
 #include "base/plucker_line.h"
 #include "base/vec3f.h"
 
-class TCamera;
 class TGLViewTransform;
 class TLDLine;
 class TRenderShape;
@@ -24,8 +23,14 @@ public:
     // The ray under a window position of the view; the depth window is the
     // frustum's (-far, -near) in eye space.
     TPickRay(int x, int y, const TGLViewTransform& view, const TFrustum& frustum, bool option);
-    // The ray under a window position of the camera's view, within its frustum.
-    TPickRay(int x, int y, const TCamera& camera, bool option);
+    // The ray under a window position of a camera's view, within its frustum:
+    // any camera that holds a viewTransform and a frustum, so that the
+    // geometry needs no camera class of the rendering core.
+    template <class TCameraView>
+    TPickRay(int x, int y, const TCameraView& camera, bool option)
+        : TPickRay(x, y, camera.viewTransform, camera.frustum, option)
+    {
+    }
 
     // Pushes the matrix (followed by the current top transform when combine is
     // set) and moves the ray into its space.

@@ -1,4 +1,4 @@
-#include "render/gl_view_transform.h"
+#include "base/gl_view_transform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "flex/content_handler.h"
+#include "ldraw/documents/content_handler.h"
 
 #include "base/wide_string.h"
 #include "ldraw/documents/ld_file.h"

@@ -1,11 +1,10 @@
-#include "render/pick_ray.h"
+#include "base/pick_ray.h"
 
 #include <cmath>
 
+#include "base/gl_view_transform.h"
 #include "base/ray_geometry.h"
-#include "render/camera.h"
-#include "render/gl_view_transform.h"
-#include "render/render_shape.h"
+#include "base/render_shape.h"
 
 namespace {
 
@@ -56,11 +55,6 @@ TPickRay::TPickRay(int x, int y, const TGLViewTransform& view, const TFrustum& f
 {
     view.pickRay(x, y, nearPoint, farPoint, true);
     pushRay(nearPoint, farPoint);
-}
-
-TPickRay::TPickRay(int x, int y, const TCamera& camera, bool option)
-    : TPickRay(x, y, camera.viewTransform, camera.frustum, option)
-{
 }
 
 void TPickRay::pushRay(const TVec3f& nearLocal, const TVec3f& farLocal)

@@ -5,7 +5,7 @@
 // corners in floats for drawing and ray tests. Every change brings the derived
 // values up to date at once: boxes are filled on worker threads and read
 // through const references afterwards.
-#include "render/render_box.h"
+#include "base/render_box.h"
 
 class TBoundingBox : public TRenderBox {
 public:

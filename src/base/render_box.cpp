@@ -1,17 +1,13 @@
-#include "render/render_box.h"
-
-#include <GL/glew.h>
+#include "base/render_box.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/frustum.h"
 #include "base/matrix.h"
+#include "base/pick_ray.h"
 #include "base/plucker_line.h"
-#include "render/gl_texture.h"
-#include "render/pick_ray.h"
-
-static_assert(sizeof(TVec3f) == 3 * sizeof(float), "corners are handed to GL as a packed float array");
+#include "base/render_box_painter.h"
 
 namespace {
 
@@ -72,8 +68,7 @@ void TRenderBox::translate(const TVec3f& v)
 
 void TRenderBox::draw() const
 {
-    glVertexPointer(3, GL_FLOAT, 0, corners);
-    glDrawElements(GL_QUADS, faceCount * 4, GL_UNSIGNED_BYTE, faces);
+    if (TRenderBoxPainter* painter = TRenderBoxPainter::installed()) painter->drawFaces(*this);
 }
 
 bool TRenderBox::sphereHit(const TPickRay& ray) const
@@ -166,23 +161,8 @@ void TRenderBox::clear()
 void TRenderBox::drawTextured(TGLTexture* const textures[faceCount], const float (*colours)[4], bool create) const
 {
     updateIfDirty();
-    for (int f = 0; f < faceCount; f++) {
-        TGLTexture* texture = textures[f];
-        if (!texture || (texture->glName == 0 && !create) || !texture->bind()) continue;
-        // The part of the texture the picture covers (less than all of it when
-        // the texture was padded to power-of-two sides).
-        const float u = texture->uScale;
-        const float v = texture->vScale;
-        const float texCoords[4][2] = {{u, v}, {0.0f, v}, {0.0f, 0.0f}, {u, 0.0f}};
-        if (colours) glColor4fv(colours[f]);
-        if (faceNormals) glNormal3f(normals[f].x, normals[f].y, normals[f].z);
-        glBegin(GL_QUADS);
-        for (int k = 0; k < 4; k++) {
-            const TVec3f& c = corners[faces[f][k]];
-            glTexCoord2f(texCoords[k][0], texCoords[k][1]);
-            glVertex3f(c.x, c.y, c.z);
-        }
-        glEnd();
+    if (TRenderBoxPainter* painter = TRenderBoxPainter::installed()) {
+        painter->drawTexturedFaces(*this, textures, colours, create);
     }
 }
 

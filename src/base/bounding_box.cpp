@@ -1,4 +1,4 @@
-#include "render/bounding_box.h"
+#include "base/bounding_box.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/frustum.h"
-#include "render/gl_view_transform.h"
+#include "base/gl_view_transform.h"
 
 namespace {
 

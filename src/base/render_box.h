@@ -2,7 +2,7 @@
 // TRenderBox: a box of eight corners (selection boxes, placement previews,
 // textured cubes). The corners need not stay axis-aligned: transforming a box
 // moves its corners, and its bounds follow them.
-#include "render/render_shape.h"
+#include "base/render_shape.h"
 
 class TFrustum;
 class TGLTexture;
@@ -19,7 +19,8 @@ public:
     void update() const override;
     void transform(const TMatrix& m) override;
     void translate(const TVec3f& v) override;
-    // The faces as quads; the caller enables the vertex array client state.
+    // The faces as quads through the installed painter; the caller enables
+    // the vertex array client state.
     void draw() const override;
     bool pick(TPickRay& ray, int hotKind, TLDLine* item, int id) const override;
     bool rayTest(const TPickRay& ray) const override;
@@ -34,10 +35,10 @@ public:
     virtual void setHalfExtents(double x, double y, double z);
     virtual void clear();
 
-    // Draws each face with its texture (textures[f]; a texture not made yet
-    // is made only with create, else the face is skipped), its colour
-    // (colours[f] RGBA when colours are given) and its normal (when the
-    // face-normals flag is set).
+    // Draws, through the installed painter, each face with its texture
+    // (textures[f]; a texture not made yet is made only with create, else the
+    // face is skipped), its colour (colours[f] RGBA when colours are given)
+    // and its normal (when the face-normals flag is set).
     void drawTextured(TGLTexture* const textures[faceCount], const float (*colours)[4], bool create) const;
     // The distance at which a camera looking along z with the half angles
     // (radians) sees the whole box (the box given in the camera's frame):

@@ -1,0 +1,29 @@
+#pragma once
+// TRenderBoxPainter: how boxes reach the screen. Boxes are geometry that the
+// model computes with; drawing them is OpenGL work of the rendering core,
+// which implements the painter and installs it at start-up. The one slot of
+// the process is how the boxes, below the rendering core, reach it; while no
+// painter is installed a box draws nothing.
+class TGLTexture;
+class TRenderBox;
+
+class TRenderBoxPainter {
+public:
+    TRenderBoxPainter() = default;
+    TRenderBoxPainter(const TRenderBoxPainter&) = delete;
+    TRenderBoxPainter& operator=(const TRenderBoxPainter&) = delete;
+    virtual ~TRenderBoxPainter() = default;
+
+    // The installed painter; null while there is none.
+    static TRenderBoxPainter* installed();
+    // The rendering core installs its painter, which outlives every drawing
+    // (null: none).
+    static void install(TRenderBoxPainter* painter);
+
+    // The faces as quads from the corners, with the current colour; the
+    // caller enables the vertex array client state.
+    virtual void drawFaces(const TRenderBox& box) = 0;
+    // What TRenderBox::drawTextured promises, for a box brought up to date.
+    virtual void drawTexturedFaces(const TRenderBox& box, TGLTexture* const textures[], const float (*colours)[4],
+                                   bool create) = 0;
+};
