@@ -6,6 +6,7 @@
 // painter is installed a box draws nothing.
 class TGLTexture;
 class TRenderBox;
+class TVec4f;
 
 class TRenderBoxPainter {
 public:
@@ -26,4 +27,7 @@ public:
     // What TRenderBox::drawTextured promises, for a box brought up to date.
     virtual void drawTexturedFaces(const TRenderBox& box, TGLTexture* const textures[], const float (*colours)[4],
                                    bool create) = 0;
+    // The box drawn on its own, its vertex array state set up and restored
+    // around it: in the colour when one is given, else in the current colour.
+    virtual void drawOnItsOwn(const TRenderBox& box, const TVec4f* colour) = 0;
 };

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include "base/render_box.h"
+#include "base/vec4f.h"
 #include "render/gl_texture.h"
 
 static_assert(sizeof(TVec3f) == 3 * sizeof(float), "corners are handed to GL as a packed float array");
@@ -42,4 +43,14 @@ void TGLBoxPainter::drawTexturedFaces(const TRenderBox& box, TGLTexture* const t
         }
         glEnd();
     }
+}
+
+void TGLBoxPainter::drawOnItsOwn(const TRenderBox& box, const TVec4f* colour)
+{
+    if (colour) glColor4f(colour->x, colour->y, colour->z, colour->w);
+    // Boxes draw their corners as a vertex array.
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    box.draw();
+    glPopClientAttrib();
 }

@@ -11,4 +11,5 @@ public:
     void drawFaces(const TRenderBox& box) override;
     void drawTexturedFaces(const TRenderBox& box, TGLTexture* const textures[], const float (*colours)[4],
                            bool create) override;
+    void drawOnItsOwn(const TRenderBox& box, const TVec4f* colour) override;
 };

@@ -1,12 +1,12 @@
 // Geometry queries of a sub-file as a whole: its box, the ray pick and the
 // region test (bounds first, then its lines or its mesh), the drawing of its
 // box and the snap information walks.
-#include <GL/glew.h>
-
 #include "app/gui_theme.h"
 #include "base/bounding_box.h"
 #include "base/pick_ray.h"
 #include "base/pick_region.h"
+#include "base/render_box_painter.h"
+#include "base/vec4f.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
@@ -46,8 +46,6 @@ bool isPickTarget(const TLDLine* line, const TLDSubFileRenderHelper* helper)
 }
 
 bool isMeshMode(int renderMode) { return renderMode == rmSubPartMesh || renderMode == rmPartMesh; }
-
-void setBoxColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
 
 }  // namespace
 
@@ -117,16 +115,15 @@ bool TLDSubFile::hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* help
 
 void TLDSubFile::drawBounds(int colourMode)
 {
+    TVec4f colour;
     if (colourMode != 0) {
         const TGuiColors& colours = currentGuiColors();
-        setBoxColour(colourMode > 0 ? colours.editor_partSel : colours.editor_partHot);
+        colour = colourMode > 0 ? colours.editor_partSel : colours.editor_partHot;
     }
     refreshBounds();
-    // Boxes draw their corners as a vertex array.
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    currentBounds(this).draw();
-    glPopClientAttrib();
+    if (TRenderBoxPainter* painter = TRenderBoxPainter::installed()) {
+        painter->drawOnItsOwn(currentBounds(this), colourMode != 0 ? &colour : nullptr);
+    }
 }
 
 bool TLDSubFile::renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour)
