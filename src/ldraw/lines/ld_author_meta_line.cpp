@@ -5,7 +5,7 @@
 #include "ldraw/lines/line_break_guard.h"
 #include "ldraw/lines/line_correction.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 TLDAuthorMetaLine::TLDAuthorMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile,
                                      bool colonForm)
@@ -46,7 +46,7 @@ TLDLine* TLDAuthorMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile, i
     return line;
 }
 
-void TLDAuthorMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDAuthorMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(colonForm ? kwAuthor : kwAuthorUpper), "LDrawHL_metaKW")) return;

@@ -10,7 +10,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TLDLine* TLDHistoryMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile* 
     return line;
 }
 
-void TLDHistoryMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDHistoryMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(kwHistory), "LDrawHL_metaKW") || !block.addSpace(1)) return;
