@@ -3,10 +3,8 @@
 #include <GL/glew.h>
 
 #include "app/gui_theme.h"
-#include "app/input_state.h"
 #include "base/ini_key_list.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
-#include "ldraw/lines/hot_line_obj.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_path.h"
 #include "ldraw/lines/props_dlg_registry.h"
@@ -14,7 +12,6 @@
 #include "render/pick_ray.h"
 #include "render/pick_region.h"
 #include "render/render_manager.h"
-#include "view/edit_view.h"
 
 namespace {
 
@@ -155,51 +152,17 @@ bool TVNKMarkerMetaLine::isHandle(int handleId) { return handleDirection(handleI
 
 // ---- resizing ----
 
-bool TVNKMarkerMetaLine::pointerDistance(THotLineObj* hot, const TInputState& input, TEditView* view, int dir,
-                                         double& out) const
+double TVNKMarkerMetaLine::axisDistance(int x, int y, const TMatrix& world, int dir,
+                                        const TGLViewTransform& transform) const
 {
-    if (!view) return false;
-    TMatrix world;
-    if (TLinePath* path = hot->getPath()) path->getPosOri(world, nullptr);
-    const TVec3d end = axisEnd(dir, 1);
-    out = screenPointToPlane(input.x, input.y, world, end, view->viewTransform, true);
-    return true;
+    return screenPointToPlane(x, y, world, axisEnd(dir, 1), transform, true);
 }
 
-int TVNKMarkerMetaLine::handleResize(THotLineObj* hot, TInputState& input, TEditView* view, bool& changed)
+void TVNKMarkerMetaLine::beginDrag(double distance)
 {
-    changed = false;
-    const int hotId = hot->getHotId();
-    if (hotId != hotHandle) {
-        listDirty = true;
-        changed = true;
-        hotHandle = hotId;
-    }
-    double g = 0.0;
-    switch (input.kind) {
-    case ptrLeftUp:
-        input.handled = true;
-        dragHandle = 0;
-        break;
-    case ptrLeftDown:
-        if (isHandle(hotHandle) && pointerDistance(hot, input, view, handleDirection(hotHandle), g)) {
-            // Where on the handle the drag started stays under the pointer.
-            dragOffset = int(lengths[handleDirection(hotHandle)] - g);
-            for (int i = 0; i < 6; i++) dragStartLengths[i] = lengths[i];
-            dragHandle = hotHandle;
-            input.handled = true;
-        }
-        break;
-    case ptrMotion:
-        if (isHandle(dragHandle) && pointerDistance(hot, input, view, handleDirection(dragHandle), g)) {
-            if (dragTo(dragOffset + int(g), input.ctrlDown)) changed = true;
-            input.handled = true;
-        }
-        break;
-    default:
-        break;
-    }
-    return input.kind;
+    dragOffset = int(lengths[handleDirection(hotHandle)] - distance);
+    for (int i = 0; i < 6; i++) dragStartLengths[i] = lengths[i];
+    dragHandle = hotHandle;
 }
 
 bool TVNKMarkerMetaLine::dragTo(int v, bool ctrl)
