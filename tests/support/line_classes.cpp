@@ -1,6 +1,7 @@
 #include "support/line_classes.h"
 
 #include "app/props_dlg_registration.h"
+#include "edit/editor_line_hooks.h"
 #include "edit/group_meta_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
@@ -12,6 +13,7 @@ void registerLineClasses()
     registerSnapMetas();
     registerFlexMetas();
     registerGroupMetas();
+    registerEditorLineHooks();
     registerPropsDlgs();
 }
 

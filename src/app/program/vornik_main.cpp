@@ -12,6 +12,7 @@
 #include "app/props_dlg_registration.h"
 #include "base/huge_page_heap.h"
 #include "base/program_version.h"
+#include "edit/editor_line_hooks.h"
 #include "edit/group_meta_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv)
     registerSnapMetas();
     registerFlexMetas();
     registerGroupMetas();
+    // What the line model asks of the editor.
+    registerEditorLineHooks();
     // Line classes open their property dialogs through the shell's runners.
     registerPropsDlgs();
     if (std::getenv(scriptedAnswersVariable)) wxSetAssertHandler(exitOnAssert);

@@ -1,9 +1,9 @@
 #include "ldraw/lines/ld_author_meta_line.h"
 
-#include "edit/edit_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
 #include "ldraw/lines/line_correction.h"
+#include "ldraw/lines/new_line_defaults.h"
 #include "ldraw/lines/props_dlg_registry.h"
 #include "ldraw/lines/source_text_writer.h"
 
@@ -38,10 +38,10 @@ void TLDAuthorMetaLine::writeLineText(TWideString& out, bool, bool) const
 TLDLine* TLDAuthorMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile, int)
 {
     auto* line = new TLDAuthorMetaLine(file, TWideString(), subFile, true);
-    if (editMan) {
-        line->realName = editMan->defAuthor;
-        line->userName = editMan->defUser;
-        line->userIsLDraw = editMan->defUserIsLDraw;
+    if (const TNewLineDefaults* defaults = newLineDefaults()) {
+        line->realName = defaults->author();
+        line->userName = defaults->user();
+        line->userIsLDraw = defaults->userIsLDraw();
     }
     return line;
 }
