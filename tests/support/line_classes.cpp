@@ -5,6 +5,7 @@
 #include "edit/group_meta_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
+#include "view/gl_marker_drawer.h"
 
 namespace vornik::test {
 
@@ -14,6 +15,7 @@ void registerLineClasses()
     registerFlexMetas();
     registerGroupMetas();
     registerEditorLineHooks();
+    registerGLMarkerDrawer();
     registerPropsDlgs();
 }
 

@@ -16,6 +16,7 @@
 #include "edit/group_meta_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
+#include "view/gl_marker_drawer.h"
 
 namespace {
 
@@ -92,8 +93,9 @@ int main(int argc, char** argv)
     registerSnapMetas();
     registerFlexMetas();
     registerGroupMetas();
-    // What the line model asks of the editor.
+    // What the line model asks of the editor and the views.
     registerEditorLineHooks();
+    registerGLMarkerDrawer();
     // Line classes open their property dialogs through the shell's runners.
     registerPropsDlgs();
     if (std::getenv(scriptedAnswersVariable)) wxSetAssertHandler(exitOnAssert);

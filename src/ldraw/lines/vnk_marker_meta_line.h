@@ -30,7 +30,7 @@ public:
 
     // The factory's constructor (permanent unless the text says otherwise).
     TVNKMarkerMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, bool temporary = false);
-    // Deletes the display list when one is left.
+    // Has the drawer delete the display list when one is left.
     ~TVNKMarkerMetaLine() override;
     // A default marker: temporary for item kind 55, permanent otherwise.
     static TVNKMarkerMetaLine* createOfKind(int itemKind, TLDFile* file, TLDSubFile* subFile);
@@ -51,7 +51,7 @@ public:
     bool hasColour() const override;
     // Queues the marker as a custom item that draws itself.
     bool render(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour) override;
-    // Draws the display list (rebuilt when stale); see the cpp.
+    // Through the registered drawer: the display list, rebuilt when stale.
     void drawGL(int highlight, bool selected, THotIntObj* hotObj, bool applyPosOri) override;
     bool getBoundingBox(TBoundingBox*& box) override;
     // Empties the box, then adds the six axis end points placed by the
@@ -65,7 +65,7 @@ public:
     TMatrix* getPosOri() override;
     void setPosOri(const TMatrix& posOri) override;
     bool createPropertyPanel(TEditManagerSession* session) override;
-    // Releases the display list (before the GL context goes away).
+    // Has the drawer release the display list (before the GL context goes away).
     void freeRenderData() override;
     TWideString getMetaKeyword() const override;
     int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
@@ -113,9 +113,6 @@ public:
 private:
     void resetFields();
     void fieldsChanged();
-    void buildDisplayList();
-    void drawTriangles() const;
-    void drawOutlines() const;
     // The pick kind: 6 when the marker ends the helper's line path, else the
     // hot kind of the line that does; last gets that line.
     int pickKind(TLDSubFileRenderHelper* helper, TLDLine*& last);
