@@ -3,7 +3,6 @@
 #include "base/ini_key_list.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "ldraw/lines/line_path.h"
 #include "ldraw/lines/marker_drawer.h"
 #include "ldraw/lines/props_dlg_registry.h"
 #include "render/gl_view_transform.h"
