@@ -27,15 +27,12 @@ ALLOWED = {
     # The line model: line classes read and write documents' sub-files
     # (documents <-> lines: a document owns its lines, a reference line points
     # at its sub-file), resolve colours and files through the library manager
-    # (library <-> lines: the manager parses lines), hand flexible-part content
-    # to its handlers, show edit sessions and hot objects of the editor
-    # (edit <-> lines: the editor's group metas and mutations are lines),
-    # read the shell's pointer input and GUI colours (two headers of app: the
-    # shell registers its property dialogs with the line model instead), build
-    # snap metas (snap <-> lines: snap metas are line classes) and draw
-    # through views (view <-> lines: the source view lists lines).
-    "ldraw/lines": CORE_BASE
-    + ["ldraw/documents", "library", "flex", "edit", "app/input_state.h", "app/gui_theme.h", "snap", "view"],
+    # (library <-> lines: the manager parses lines) and hand flexible-part
+    # content to its handlers; boxes, pick rays and regions and the view
+    # transform are still the rendering core's. What the line model asks of
+    # the editor, the views and the shell goes through tables and interfaces
+    # it declares and those folders fill at start-up.
+    "ldraw/lines": ["base", "render", "ldraw/documents", "library", "flex"],
     # Documents: flexible parts (flex <-> documents: handlers read the sub-file
     # they generate into), group metas and edit sessions (edit <-> documents),
     # snap names (snap <-> documents: snap metas name their sub-file), library
@@ -92,7 +89,7 @@ ALLOWED = {
 # Outside libraries, by the first part of the included path: which folders may
 # include them. Everything else in angle brackets is the standard library.
 OUTSIDE = {
-    "GL": {"render", "library", "ldraw/lines", "ldraw/documents", "app", "menu", "bins", "view"},
+    "GL": {"render", "library", "ldraw/documents", "app", "menu", "bins", "view"},
     "wx": {"app", "app/program"},
     "zlib.h": {"library"},
     # The glyph textures of the OpenGL text are rendered by FreeType.

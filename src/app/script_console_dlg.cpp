@@ -10,9 +10,9 @@
 #include "app/env_manager.h"
 #include "app/main_frame.h"
 #include "base/event_hub.h"
+#include "base/script_event.h"
 #include "base/text_helpers.h"
 #include "script/script_env.h"
-#include "script/script_event.h"
 #include "script/script_manager.h"
 
 TScriptConsoleDlg* scriptConsole = nullptr;

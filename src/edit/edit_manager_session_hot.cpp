@@ -12,13 +12,13 @@
 #include "edit/edit_manager_session.h"
 #include "edit/edit_menu_kind.h"
 #include "edit/hot_int_obj.h"
+#include "edit/hot_line_obj.h"
 #include "edit/hot_spot_obj.h"
 #include "edit/session_event.h"
+#include "edit/vnk_marker_hot_obj.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "ldraw/lines/hot_line_obj.h"
 #include "ldraw/lines/ld_line.h"
-#include "ldraw/lines/vnk_marker_hot_obj.h"
 #include "render/render_manager.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "edit/vnk_group_nxt_meta_line.h"
 
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
@@ -50,4 +51,29 @@ bool TVNKGroupNxtMetaLine::isHeaderLine(int lineIndex, int endIndex, bool placed
         return next->isGroupable() && next->isHeaderLine(i, endIndex, placedAllowed);
     }
     return true;
+}
+
+void TVNKGroupNxtMetaLine::updateMembership(TLDLine* line, int groupLocalId, int itemNr, bool member)
+{
+    auto* meta = static_cast<TVNKGroupNxtMetaLine*>(line->getGroupNxtMeta());
+    if (!member) {
+        if (!meta) return;
+        meta->removeGroupRef(groupLocalId);
+        if (meta->groupCount() > 0) return;
+        line->setGroupNxtMeta(nullptr);
+        if (meta->subFile) {
+            meta->subFile->deleteLineObject(meta, false);
+        } else {
+            delete meta;
+        }
+        return;
+    }
+    if (!meta) {
+        meta = new TVNKGroupNxtMetaLine(line->file, TWideString(), line->subFile);
+        line->setGroupNxtMeta(meta);
+        if (line->file && line->subFile) {
+            line->file->addLineBefore(meta, line, true);
+        }
+    }
+    meta->addGroupRef(groupLocalId, itemNr);
 }

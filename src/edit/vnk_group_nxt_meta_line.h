@@ -13,6 +13,10 @@ public:
     // Removes the membership of the group id.
     void removeGroupRef(int groupId);
     int groupCount() const { return ids.count; }
+    // The line's GROUP_NXT upkeep (TLDLine::setGroupMembership): joining a
+    // group adds it to the line's meta, made in front of the line when there
+    // is none; leaving removes it, and the meta goes with the last group.
+    static void updateMembership(TLDLine* line, int groupLocalId, int itemNr, bool member);
 
     void getDescription(TWideString& out) const override;
     bool isHeaderLine(int index, int endIndex, bool placedAllowed) const override;

@@ -7,7 +7,7 @@
 #include "base/grow_array.h"
 #include "base/matrix.h"
 #include "base/vec3f.h"
-#include "render/geom_primitive.h"
+#include "ldraw/lines/geom_primitive.h"
 
 class TLDSubFile;
 

@@ -33,6 +33,11 @@ bool TGLTextBlock::addText(const TWideString& text, const char* colourName, TFon
     return appendRun(std::move(run));
 }
 
+bool TGLTextBlock::addText(const TWideString& text, const char* colourName)
+{
+    return addText(text, colourName, nullptr);
+}
+
 bool TGLTextBlock::appendRun(TGLTextRun run)
 {
     if (!insideLimit()) return false;
@@ -70,6 +75,8 @@ bool TGLTextBlock::addSpace(int n, TFontFace* face)
     if (n > 0) pen() += n * (spacing ? spacing->spaceAdvance : 1);
     return insideLimit();
 }
+
+bool TGLTextBlock::addSpace(int n) { return addSpace(n, nullptr); }
 
 void TGLTextBlock::clear()
 {

@@ -5,7 +5,7 @@
 #include "base/logger.h"
 #include "base/matrix.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "render/geom_primitive.h"
+#include "ldraw/lines/geom_primitive.h"
 #include "render/render_build_space.h"
 #include "render/render_data.h"
 #include "render/render_group.h"

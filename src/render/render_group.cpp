@@ -1,6 +1,6 @@
 #include "render/render_group.h"
 
-#include "render/geom_primitive.h"
+#include "ldraw/lines/geom_primitive.h"
 #include "render/render_data.h"
 
 int TRenderGroup::verticesPerPrimitive() const

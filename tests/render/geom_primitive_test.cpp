@@ -3,9 +3,9 @@
 // mesh's primitives back into them.
 #include <gtest/gtest.h>
 
+#include "ldraw/lines/geom_primitive.h"
 #include "library/ldraw_color.h"
 #include "render/geom_buffer.h"
-#include "render/geom_primitive.h"
 
 namespace {
 

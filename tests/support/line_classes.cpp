@@ -2,11 +2,13 @@
 
 #include "app/props_dlg_registration.h"
 #include "app/shell_render_host.h"
+#include "edit/editor_line_hooks.h"
 #include "edit/group_meta_registration.h"
 #include "flex/flex_content_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "render/gl_box_painter.h"
 #include "snap/snap_meta_registration.h"
+#include "view/gl_marker_drawer.h"
 
 namespace vornik::test {
 
@@ -16,6 +18,8 @@ void registerLineClasses()
     registerFlexMetas();
     registerFlexContentHandlers();
     registerGroupMetas();
+    registerEditorLineHooks();
+    registerGLMarkerDrawer();
     registerPropsDlgs();
     installShellRenderHost();
     TGLBoxPainter::installForProcess();

@@ -12,10 +12,12 @@
 #include "app/props_dlg_registration.h"
 #include "base/huge_page_heap.h"
 #include "base/program_version.h"
+#include "edit/editor_line_hooks.h"
 #include "edit/group_meta_registration.h"
 #include "flex/flex_content_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "snap/snap_meta_registration.h"
+#include "view/gl_marker_drawer.h"
 
 namespace {
 
@@ -94,6 +96,9 @@ int main(int argc, char** argv)
     registerGroupMetas();
     // Path and spring sub-files get their generators only once these are registered.
     registerFlexContentHandlers();
+    // What the line model asks of the editor and the views.
+    registerEditorLineHooks();
+    registerGLMarkerDrawer();
     // Line classes open their property dialogs through the shell's runners.
     registerPropsDlgs();
     if (std::getenv(scriptedAnswersVariable)) wxSetAssertHandler(exitOnAssert);

@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "base/date_time.h"
-#include "edit/edit_manager.h"
 #include "ldraw/lines/ld_history_meta_line.h"
+#include "ldraw/lines/new_line_defaults.h"
 
 namespace {
 
@@ -40,12 +40,13 @@ void THistoryEntry::initNew()
     userName = TWideString();
     userIsLDraw = false;
     text = TWideString();
-    if (!editMan) return;
-    if (editMan->defUser.isEmpty()) {
-        userName = editMan->defAuthor;
+    const TNewLineDefaults* defaults = newLineDefaults();
+    if (!defaults) return;
+    if (defaults->user().isEmpty()) {
+        userName = defaults->author();
     } else {
-        userName = editMan->defUser;
-        userIsLDraw = editMan->defUserIsLDraw;
+        userName = defaults->user();
+        userIsLDraw = defaults->userIsLDraw();
     }
 }
 

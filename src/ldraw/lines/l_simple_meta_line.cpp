@@ -1,7 +1,7 @@
 #include "ldraw/lines/l_simple_meta_line.h"
 
 #include "ldraw/lines/ld_vocabulary.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TLDLine* TLSimpleMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile* su
     return new TLSimpleMetaLine(file, TWideString(), subFile, simpleMetaIdOfKind(itemKind, metaId));
 }
 
-void TLSimpleMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLSimpleMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     block.addText(keywordText(metaKeywordIdOf(metaId)), getKeywordStyle());

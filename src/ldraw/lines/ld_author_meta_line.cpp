@@ -1,11 +1,11 @@
 #include "ldraw/lines/ld_author_meta_line.h"
 
-#include "edit/edit_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
 #include "ldraw/lines/line_correction.h"
+#include "ldraw/lines/new_line_defaults.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 TLDAuthorMetaLine::TLDAuthorMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile,
                                      bool colonForm)
@@ -38,15 +38,15 @@ void TLDAuthorMetaLine::writeLineText(TWideString& out, bool, bool) const
 TLDLine* TLDAuthorMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile, int)
 {
     auto* line = new TLDAuthorMetaLine(file, TWideString(), subFile, true);
-    if (editMan) {
-        line->realName = editMan->defAuthor;
-        line->userName = editMan->defUser;
-        line->userIsLDraw = editMan->defUserIsLDraw;
+    if (const TNewLineDefaults* defaults = newLineDefaults()) {
+        line->realName = defaults->author();
+        line->userName = defaults->user();
+        line->userIsLDraw = defaults->userIsLDraw();
     }
     return line;
 }
 
-void TLDAuthorMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDAuthorMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(colonForm ? kwAuthor : kwAuthorUpper), "LDrawHL_metaKW")) return;

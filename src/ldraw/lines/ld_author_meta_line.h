@@ -11,7 +11,7 @@ public:
     void writeLineText(TWideString& out, bool forFile, bool force) const override;
     // A new line carries the edit manager's default author and user.
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     int getItemKind() const override;
     void getDescription(TWideString& out) const override;
     bool isRemovableByCleanup() const override;

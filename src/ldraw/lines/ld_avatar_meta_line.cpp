@@ -4,7 +4,7 @@
 #include "base/number_text.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TLDLine* TLDAvatarMetaLine::createNew(int, TLDFile* newFile, TLDSubFile* newSubF
     return new TLDAvatarMetaLine(newFile, TWideString(), newSubFile);
 }
 
-void TLDAvatarMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDAvatarMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     auto add = [&block](const TWideString& token, const char* colour) {
         return block.addSpace(1) && block.addText(token, colour);

@@ -13,7 +13,7 @@ public:
     // The text as read when the line holds an unknown property.
     void writeLineText(TWideString& out, bool forFile, bool force) const override;
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     int getItemKind() const override;
     void getDescription(TWideString& out) const override;
     bool createPropertyPanel(TEditManagerSession* session) override;

@@ -112,7 +112,7 @@ TLDLine* TLDBFCMetaLine::createNew(int itemKind, TLDFile* newFile, TLDSubFile* n
     return line;
 }
 
-void TLDBFCMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDBFCMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     int ids[3] = {kwBFC, kwNone, kwNone};
     if (!hasUnknownTag && isStatement(metaId)) getLineKeywords(ids);

@@ -24,7 +24,7 @@ public:
     // Item kinds 8 certification, 9 winding, 10 clip state, 11 invert next, each
     // with its default value; null for any other kind.
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     int getItemKind() const override;
     void getDescription(TWideString& out) const override;
     // Only in parts.

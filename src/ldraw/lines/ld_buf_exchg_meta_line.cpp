@@ -6,7 +6,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_correction.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TLDLine* TLDBufExchgMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile*
                                    'A');
 }
 
-void TLDBufExchgMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDBufExchgMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     TWideString name;
     name += static_cast<wchar_t>(bufferName);

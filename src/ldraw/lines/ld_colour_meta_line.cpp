@@ -7,7 +7,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 namespace {
 
@@ -221,7 +221,7 @@ TLDLine* TLDColourMetaLine::createNew(int, TLDFile* newFile, TLDSubFile* newSubF
     return new TLDColourMetaLine(newFile, TWideString(), newSubFile);
 }
 
-void TLDColourMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDColourMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText(TWideString("0"), "LDrawHL_lineType")) return;
     auto add = [&block](const TWideString& token, const char* colour) {

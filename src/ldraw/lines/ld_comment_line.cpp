@@ -4,7 +4,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 TLDCommentLine::TLDCommentLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDTextMetaLine(file, text, subFile, miComment)
@@ -42,7 +42,7 @@ TLDLine* TLDCommentLine::createNew(int, TLDFile* file, TLDSubFile* subFile, int)
     return line;
 }
 
-void TLDCommentLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDCommentLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText(slashStyle ? "0 //" : "0", "LDrawHL_lineType") || metaText.isEmpty()) return;
     if (!slashStyle && !block.addSpace(1)) return;

@@ -1,8 +1,8 @@
 #include "ldraw/lines/ld_con_line.h"
 
 #include "base/logger.h"
+#include "ldraw/lines/geom_primitive.h"
 #include "ldraw/lines/line_correction.h"
-#include "render/geom_primitive.h"
 
 TLDConLine::TLDConLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDGeoLine(file, text, ltCondLine, subFile, 4, 5, pointData)

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "base/logger.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void TLDDataChunkMetaLine::writeLineText(TWideString& out, bool, bool) const
 
 TLDLine* TLDDataChunkMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { return nullptr; }
 
-void TLDDataChunkMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDDataChunkMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(kwDataChunk), "LDrawHL_metaKW") || !block.addSpace(1)) return;

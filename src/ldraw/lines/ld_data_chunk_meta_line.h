@@ -16,7 +16,7 @@ public:
     void writeLineText(TWideString& out, bool forFile, bool force) const override;
     // Data lines are not made by kind: null.
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     bool isSelectable() const override;
     bool isCopyable() const override;
     int getItemKind() const override;

@@ -1,7 +1,7 @@
 #include "ldraw/lines/ld_edge_line.h"
 
 #include "base/logger.h"
-#include "render/geom_primitive.h"
+#include "ldraw/lines/geom_primitive.h"
 
 TLDEdgeLine::TLDEdgeLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDGeoLine(file, text, ltEdge, subFile, 2, 2, pointData)

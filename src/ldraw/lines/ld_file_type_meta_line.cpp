@@ -4,7 +4,7 @@
 #include "ldraw/lines/ld_keyword_source_text.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 TLDFileTypeMetaLine::TLDFileTypeMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDMetaLine(file, text, subFile, miFileType)
@@ -45,7 +45,7 @@ TLDLine* TLDFileTypeMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile,
     return new TLDFileTypeMetaLine(file, TWideString(), subFile);
 }
 
-void TLDFileTypeMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDFileTypeMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!info.orgForm) {
         int keywordIds[2];

@@ -17,7 +17,7 @@ public:
     // The line as read while unreadLine is set, else built from the record.
     void writeLineText(TWideString& out, bool forFile, bool force) const override;
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     int getItemKind() const override;
     void getDescription(TWideString& out) const override;
 

@@ -8,7 +8,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/line_correction.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TLDGeoLine::TLDGeoLine(TLDFile* file, const TWideString& text, int lineType, TLD
 {
 }
 
-void TLDGeoLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDGeoLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     static const char* const axisColours[3] = {"LDrawHL_vecX", "LDrawHL_vecY", "LDrawHL_vecZ"};
     const int decimals = getDecimalCount(true);

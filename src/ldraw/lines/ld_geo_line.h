@@ -10,7 +10,7 @@ class TGeomPrimitive;
 class TLDGeoLine : public TLDLine {
 public:
     // ---- overrides shared by the four geometry classes ----
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     // A copy of what the line is, field by field (a text copy would lose the
     // second triangle of a split quad); a rejected line copies its raw text.
     TLDLine* duplicate(const TMatrix* posOri, TLDrawColor* colour, TLDFile* file,

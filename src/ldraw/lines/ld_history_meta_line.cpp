@@ -3,14 +3,14 @@
 #include <ctime>
 
 #include "base/date_time.h"
-#include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/history_entry.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
+#include "ldraw/lines/new_line_defaults.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 namespace {
 
@@ -65,22 +65,22 @@ TLDLine* TLDHistoryMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile* 
     line->date = TWideString(timeToStr(std::time(nullptr), isoDateFormat), false);
     line->userName = TWideString();
     line->userIsLDraw = false;
-    if (!editMan) return line;
+    const TNewLineDefaults* defaults = newLineDefaults();
+    if (!defaults) return line;
     // Inside merged shadow content a history line documents the shadow library,
     // so it is signed with the shadow header's author.
     const bool inShadow = file && subFile && file->shadowMarker &&
                           (lineIndex < 0 || subFile->isInShadowContent(lineIndex));
     if (inShadow) {
-        line->userName = editMan->shadowHeaderCfg.author.isEmpty() ? editMan->defUser
-                                                                   : editMan->shadowHeaderCfg.author;
+        line->userName = defaults->shadowAuthor().isEmpty() ? defaults->user() : defaults->shadowAuthor();
     } else {
-        line->userName = editMan->defUser;
-        line->userIsLDraw = editMan->defUserIsLDraw;
+        line->userName = defaults->user();
+        line->userIsLDraw = defaults->userIsLDraw();
     }
     return line;
 }
 
-void TLDHistoryMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDHistoryMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(kwHistory), "LDrawHL_metaKW") || !block.addSpace(1)) return;

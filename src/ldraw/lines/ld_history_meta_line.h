@@ -18,7 +18,7 @@ public:
     // Dated today, by the default user (inside shadow content by the shadow
     // header's author in curly braces), with the remark of the kind.
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     int getItemKind() const override;
     void getDescription(TWideString& out) const override;
     bool createPropertyPanel(TEditManagerSession* session) override;

@@ -1,9 +1,9 @@
 #include "ldraw/lines/ld_keyword_source_text.h"
 
 #include "ldraw/lines/ld_vocabulary.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
-bool writeKeywordSourceText(TGLTextBlock& block, const int* keywordIds, const char* const* colours,
+bool writeKeywordSourceText(TSourceTextWriter& block, const int* keywordIds, const char* const* colours,
                             int count, const TWideString& extra, const char* extraColour)
 {
     if (!block.addText(TWideString("0"), "LDrawHL_lineType")) return false;

@@ -4,11 +4,11 @@
 // extra text.
 #include "base/wide_string.h"
 
-class TGLTextBlock;
+class TSourceTextWriter;
 
 // Writes "0" in LDrawHL_lineType, then for each keyword id other than kwNone a
 // one-blank gap and the keyword in colours[i] (LDrawHL_default when colours or
 // the entry is null), then, when extra is not empty, a gap and extra in
 // extraColour (LDrawHL_default when null). False as soon as the block is full.
-bool writeKeywordSourceText(TGLTextBlock& block, const int* keywordIds, const char* const* colours,
+bool writeKeywordSourceText(TSourceTextWriter& block, const int* keywordIds, const char* const* colours,
                             int count, const TWideString& extra, const char* extraColour);

@@ -3,7 +3,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 TLDKeywordsMetaLine::TLDKeywordsMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDMetaLine(file, text, subFile, miKeywords)
@@ -27,7 +27,7 @@ TLDLine* TLDKeywordsMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile,
     return new TLDKeywordsMetaLine(file, TWideString(), subFile);
 }
 
-void TLDKeywordsMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDKeywordsMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(kwKeywords), "LDrawHL_metaKW")) return;

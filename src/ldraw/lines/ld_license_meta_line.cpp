@@ -1,7 +1,7 @@
 #include "ldraw/lines/ld_license_meta_line.h"
 
-#include "edit/edit_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/new_line_defaults.h"
 #include "ldraw/lines/props_dlg_registry.h"
 
 TLDLicenseMetaLine::TLDLicenseMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
@@ -12,7 +12,7 @@ TLDLicenseMetaLine::TLDLicenseMetaLine(TLDFile* file, const TWideString& text, T
 TLDLine* TLDLicenseMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile, int)
 {
     auto* line = new TLDLicenseMetaLine(file, TWideString(), subFile);
-    if (editMan) line->metaText = editMan->defLicense;
+    if (const TNewLineDefaults* defaults = newLineDefaults()) line->metaText = defaults->license();
     return line;
 }
 

@@ -7,8 +7,8 @@
 #include "ldraw/lines/ld_mirror_request.h"
 #include "ldraw/lines/line_arena.h"
 #include "ldraw/lines/props_dlg_registry.h"
+#include "ldraw/lines/source_text_writer.h"
 #include "library/copy_paste_options.h"
-#include "render/gl_text_block.h"
 
 TLDLine::TLDLine(TLDFile* file, const TWideString& text, int lineType, TLDSubFile* subFile)
     : file(file), subFile(subFile), text(text), lineType(static_cast<uint8_t>(lineType)),
@@ -106,7 +106,7 @@ TLDLine* TLDLine::duplicate(const TMatrix* posOri, TLDrawColor* colour, TLDFile*
     return copy;
 }
 
-void TLDLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     TWideString out;
     writeLineText(out, false, false);

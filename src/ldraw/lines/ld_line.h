@@ -19,7 +19,6 @@ class TContentHandler;
 class TCopyPasteOptions;
 class TEditManagerSession;
 class TEvent;
-class TGLTextBlock;
 class THotIntObj;
 class TItemGroup;
 class TLDFile;
@@ -31,11 +30,12 @@ class TLDSubFileRenderHelper;
 class TLinePath;
 class TLogContext;
 class TMatrix;
+struct TMirrorRequest;
 class TMutationList;
 class TPartInfoPanel;
 class TPickRay;
 class TPickRegion;
-struct TMirrorRequest;
+class TSourceTextWriter;
 
 // Line types (LDraw type + 2, with 1 for every line that has no type number).
 enum TLDLineType : int {
@@ -119,7 +119,7 @@ public:
     // A fresh default line of the same class; null for classes never made by kind.
     virtual TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) = 0;
     // The source-window row of the line.
-    virtual void writeSourceText(TGLTextBlock& block, int format) const;
+    virtual void writeSourceText(TSourceTextWriter& block, int format) const;
     virtual bool isHotTrackable() const;
     // Marks cached derived data stale.
     virtual void invalidateCache();
@@ -288,7 +288,7 @@ public:
     void commitSavedText();
     // The source window's row of the line: the "0 !:" prefix of geometry inside
     // a TEXMAP block, then writeSourceText.
-    void writeSourceRow(TGLTextBlock& block, int format) const;
+    void writeSourceRow(TSourceTextWriter& block, int format) const;
 
     // Copies.
     TLDLine* cloneByText(TLDFile* file, TLDSubFile* subFile) const;

@@ -3,12 +3,11 @@
 // line, text and copies.
 #include <cmath>
 
-#include "edit/item_group.h"
-#include "edit/vnk_group_nxt_meta_line.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "ldraw/lines/group_membership_upkeep.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_edit_tracker.h"
 #include "ldraw/lines/ld_line_factory.h"
@@ -129,6 +128,19 @@ void TLDLine::clearRefSubFile()
 
 // ---- GROUP_NXT link and group membership ----
 
+namespace {
+
+// Filled at start-up, before any group is made, and only read after.
+TGroupMembershipUpkeep& groupMembershipUpkeep()
+{
+    static TGroupMembershipUpkeep upkeep = nullptr;
+    return upkeep;
+}
+
+}  // namespace
+
+void registerGroupMembershipUpkeep(TGroupMembershipUpkeep upkeep) { groupMembershipUpkeep() = upkeep; }
+
 TLDLine* TLDLine::getGroupNxtMeta() const
 {
     TLDLine* meta = runtime ? runtime->groupNxtMeta : nullptr;
@@ -162,27 +174,7 @@ void TLDLine::ensureGroupNxtFirst()
 
 void TLDLine::setGroupMembership(int groupLocalId, int itemNr, bool member)
 {
-    auto* meta = static_cast<TVNKGroupNxtMetaLine*>(getGroupNxtMeta());
-    if (!member) {
-        if (!meta) return;
-        meta->removeGroupRef(groupLocalId);
-        if (meta->groupCount() > 0) return;
-        setGroupNxtMeta(nullptr);
-        if (meta->subFile) {
-            meta->subFile->deleteLineObject(meta, false);
-        } else {
-            delete meta;
-        }
-        return;
-    }
-    if (!meta) {
-        meta = new TVNKGroupNxtMetaLine(file, TWideString(), subFile);
-        setGroupNxtMeta(meta);
-        if (file && subFile) {
-            file->addLineBefore(meta, this, true);
-        }
-    }
-    meta->addGroupRef(groupLocalId, itemNr);
+    if (const TGroupMembershipUpkeep upkeep = groupMembershipUpkeep()) upkeep(this, groupLocalId, itemNr, member);
 }
 
 // ---- allowed-in checks ----

@@ -1,8 +1,8 @@
 // The source window's row of one line.
 #include "ldraw/lines/ld_line.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
-void TLDLine::writeSourceRow(TGLTextBlock& block, int format) const
+void TLDLine::writeSourceRow(TSourceTextWriter& block, int format) const
 {
     // Geometry inside a TEXMAP block is written behind "0 !:"; the prefix gets
     // its own colour so that the geometry itself reads as usual.

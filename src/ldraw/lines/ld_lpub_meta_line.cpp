@@ -3,7 +3,7 @@
 #include "base/logger.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 TLDLPubMetaLine::TLDLPubMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDTextMetaLine(file, text, subFile, miLPub)
@@ -25,7 +25,7 @@ void TLDLPubMetaLine::writeLineText(TWideString& out, bool, bool) const
 
 TLDLine* TLDLPubMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { return nullptr; }
 
-void TLDLPubMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDLPubMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(kwLPub), "LDrawHL_metaKW") || !block.addSpace(1)) return;

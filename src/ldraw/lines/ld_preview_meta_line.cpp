@@ -5,7 +5,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_correction.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TLDLine* TLDPreviewMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile, 
     return new TLDPreviewMetaLine(file, TWideString(), subFile);
 }
 
-void TLDPreviewMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDPreviewMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     const int decimals = getDecimalCount(false);
     if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;

@@ -15,7 +15,7 @@ public:
     void parseLine(TWideString& text, TLogContext* log) override;
     void writeLineText(TWideString& out, bool forFile, bool force) const override;
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     int getItemKind() const override;
     void getDescription(TWideString& out) const override;
     bool createPropertyPanel(TEditManagerSession* session) override;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/logger.h"
+#include "ldraw/lines/geom_primitive.h"
 #include "ldraw/lines/line_correction.h"
-#include "render/geom_primitive.h"
 
 namespace {
 

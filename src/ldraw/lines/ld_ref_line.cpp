@@ -11,9 +11,9 @@
 #include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "ldraw/lines/line_correction.h"
 #include "ldraw/lines/props_dlg_registry.h"
+#include "ldraw/lines/source_text_writer.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
-#include "render/gl_text_block.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ void TLDRefLine::writeLineText(TWideString& out, bool forFile, bool) const
     out += currentName();
 }
 
-void TLDRefLine::writeSourceText(TGLTextBlock& block, int format) const
+void TLDRefLine::writeSourceText(TSourceTextWriter& block, int format) const
 {
     const int decimals = getDecimalCount(true);
     if (!block.addText(TWideString("1"), "LDrawHL_lineType")) return;

@@ -23,7 +23,7 @@ public:
                        TLDSubFile* subFile) override;
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
     // Format 1 leaves the placement out.
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     bool isHotTrackable() const override;
     void invalidateCache() override;
     bool isPolygon() const override;

@@ -2,7 +2,7 @@
 
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 TLDShadowOffsetMetaLine::TLDShadowOffsetMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDMetaLine(file, text, subFile, miShadowOffset)
@@ -13,7 +13,7 @@ void TLDShadowOffsetMetaLine::parseLine(TWideString&, TLogContext*) {}
 void TLDShadowOffsetMetaLine::writeLineText(TWideString&, bool, bool) const {}
 TLDLine* TLDShadowOffsetMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { return nullptr; }
 
-void TLDShadowOffsetMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDShadowOffsetMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText("---===Start of shadowfile:", "LDrawHL_VornikShadow") || !block.addSpace(1)) return;
     if (!block.addText(file ? file->libName : TWideString(), "LDrawHL_VornikParams")) return;

@@ -11,7 +11,7 @@ public:
     // Leaves out untouched: the document code saves shadow content on its own.
     void writeLineText(TWideString& out, bool forFile, bool force) const override;
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     int getItemKind() const override;
     void getDescription(TWideString& out) const override;
     bool isSelectable() const override;

@@ -3,7 +3,7 @@
 #include "base/logger.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 void TLDSimpleTextMetaLine::parseLine(TWideString& text, TLogContext*)
 {
@@ -26,7 +26,7 @@ void TLDSimpleTextMetaLine::writeLineText(TWideString& out, bool, bool) const
     writeMetaLine(out, &keywordId, 1, metaText);
 }
 
-void TLDSimpleTextMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDSimpleTextMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(writtenKeywordId()), getKeywordStyle())) return;

@@ -12,7 +12,7 @@ public:
     void parseLine(TWideString& text, TLogContext* log) override;
     // "0 KEYWORD [text]"; a meta id without keyword writes the raw text trimmed.
     void writeLineText(TWideString& out, bool forFile, bool force) const override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
 
     // Trims, then stores as TLDTextMetaLine::setText does.
     void setText(const TWideString& value) override;

@@ -1,16 +1,17 @@
 #include "ldraw/lines/ld_step_list.h"
 
 #include "base/matrix.h"
-#include "edit/edit_manager.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_step_meta_line.h"
+#include "ldraw/lines/new_line_defaults.h"
 
 namespace {
 
 // The orientation from which step rotations accumulate.
 TMatrix defaultStepOrientation()
 {
-    return editMan ? editMan->defStepRotOri : TMatrix();
+    const TNewLineDefaults* defaults = newLineDefaults();
+    return defaults ? defaults->stepRotation() : TMatrix();
 }
 
 // Converts between the LDraw axes and the view's axes.

@@ -5,8 +5,8 @@
 #include "ldraw/lines/ld_step_list.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/props_dlg_registry.h"
+#include "ldraw/lines/source_text_writer.h"
 #include "library/copy_paste_options.h"
-#include "render/gl_text_block.h"
 
 TLDStepMetaLine::TLDStepMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, bool isRot)
     : TLDMetaLine(file, text, subFile, miStep)
@@ -31,7 +31,7 @@ TLDLine* TLDStepMetaLine::createNew(int itemKind, TLDFile* newFile, TLDSubFile* 
     return new TLDStepMetaLine(newFile, TWideString(), newSubFile, itemKind == ikRotStep || itemKind == ikNone);
 }
 
-void TLDStepMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDStepMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(isRotStep() ? kwRotStep : kwStep), "LDrawHL_step")) return;

@@ -15,7 +15,7 @@ public:
     void writeLineText(TWideString& out, bool forFile, bool force) const override;
     // Mode ABS for item kinds 14 and 0, else a plain STEP.
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     int getItemKind() const override;
     bool isStep() const override;
     void getDescription(TWideString& out) const override;

@@ -4,9 +4,9 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/props_dlg_registry.h"
+#include "ldraw/lines/source_text_writer.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
-#include "render/gl_text_block.h"
 
 namespace {
 
@@ -212,7 +212,7 @@ TLDLine* TLDTexMapMetaLine::createNew(int, TLDFile* newFile, TLDSubFile* newSubF
     return new TLDTexMapMetaLine(newFile, TWideString(), newSubFile, method);
 }
 
-void TLDTexMapMetaLine::writeSourceText(TGLTextBlock& block, int format) const
+void TLDTexMapMetaLine::writeSourceText(TSourceTextWriter& block, int format) const
 {
     if (!accepted()) {
         TLDLine::writeSourceText(block, format);

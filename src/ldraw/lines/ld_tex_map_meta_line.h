@@ -23,7 +23,7 @@ public:
     TLDLine* duplicate(const TMatrix* posOri, TLDrawColor* colour, TLDFile* file, TLDSubFile* subFile) override;
     // A line of this line's method; the item kind is not used.
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     int getItemKind() const override;
     void getDescription(TWideString& out) const override;
     bool checkAllowedIn(TLDSubFile* subFile, TWideString* message) const override;

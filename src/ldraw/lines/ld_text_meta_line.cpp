@@ -2,7 +2,7 @@
 
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_break_guard.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 TLDTextMetaLine::TLDTextMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, int metaId)
     : TLDMetaLine(file, text, subFile, metaId)
@@ -21,7 +21,7 @@ void TLDTextMetaLine::writeLineText(TWideString& out, bool, bool) const
     writeMetaLine(out, &keywordId, 1, metaText);
 }
 
-void TLDTextMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDTextMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(metaKeywordIdOf(metaId)), "LDrawHL_metaKW")) return;

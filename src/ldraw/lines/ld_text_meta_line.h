@@ -13,7 +13,7 @@ public:
     // "0 KEYWORD" and, when there is a text, a blank and the text.
     void writeLineText(TWideString& out, bool forFile, bool force) const override;
     // "0", the keyword and the text in their theme colours.
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
 
     // The setter slot used by the property dialogs; the base stores the text as
     // given (no trimming, no removal).

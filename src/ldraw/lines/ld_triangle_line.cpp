@@ -1,7 +1,7 @@
 #include "ldraw/lines/ld_triangle_line.h"
 
 #include "base/logger.h"
-#include "render/geom_primitive.h"
+#include "ldraw/lines/geom_primitive.h"
 
 TLDTriangleLine::TLDTriangleLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDPolygonLine(file, text, ltTriangle, subFile, 3, 3, pointData)

@@ -2,7 +2,7 @@
 
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 TLDUnknownMetaLine::TLDUnknownMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TLDTextMetaLine(file, text, subFile, miUnknown)
@@ -33,7 +33,7 @@ void TLDUnknownMetaLine::writeLineText(TWideString& out, bool, bool) const
 
 TLDLine* TLDUnknownMetaLine::createNew(int, TLDFile*, TLDSubFile*, int) { return nullptr; }
 
-void TLDUnknownMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TLDUnknownMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     if (!block.addText("0", "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keyword, "LDrawHL_metaKW")) return;

@@ -14,7 +14,7 @@ public:
     // "0 KEYWORD text"; the blank is written even when the text is empty.
     void writeLineText(TWideString& out, bool forFile, bool force) const override;
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     int getItemKind() const override;
     void getDescription(TWideString& out) const override;
     bool createPropertyPanel(TEditManagerSession* session) override;

@@ -1,28 +1,14 @@
 #include "ldraw/lines/vnk_marker_meta_line.h"
 
-#include <cmath>
-
-#include <GL/glew.h>
-
-#include "app/gui_theme.h"
-#include "app/input_state.h"
-#include "base/gl_view_transform.h"
 #include "base/ini_key_list.h"
 #include "base/pick_ray.h"
 #include "base/pick_region.h"
 #include "ldraw/documents/ld_sub_file_render_helper.h"
-#include "ldraw/lines/hot_line_obj.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "ldraw/lines/line_path.h"
+#include "ldraw/lines/marker_drawer.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "render/render_manager.h"
-#include "view/edit_view.h"
 
 namespace {
-
-void setMarkerColour(const TVec4f& c) { glColor3f(c.x, c.y, c.z); }
-
-void setGLNormal(const TVec3f& n) { glNormal3f(n.x, n.y, n.z); }
 
 // The six axis end points (each length on its signed local axis).
 TVec3d axisEnd(int dir, int32_t length)
@@ -57,7 +43,8 @@ TVNKMarkerMetaLine::TVNKMarkerMetaLine(TLDFile* file, const TWideString& text, T
 
 TVNKMarkerMetaLine::~TVNKMarkerMetaLine()
 {
-    if (displayList) glDeleteLists(displayList, 1);
+    // Only a registered drawer makes lists.
+    if (displayList) markerDrawer()->release(*this);
 }
 
 TVNKMarkerMetaLine* TVNKMarkerMetaLine::createOfKind(int itemKind, TLDFile* file, TLDSubFile* subFile)
@@ -157,53 +144,18 @@ bool TVNKMarkerMetaLine::isHandle(int handleId) { return handleDirection(handleI
 
 // ---- resizing ----
 
-bool TVNKMarkerMetaLine::pointerDistance(THotLineObj* hot, const TInputState& input, TEditView* view, int dir,
-                                         double& out) const
+double TVNKMarkerMetaLine::axisDistance(int x, int y, const TMatrix& world, int dir,
+                                        const TGLViewTransform& transform) const
 {
-    if (!view) return false;
-    TMatrix world;
-    if (TLinePath* path = hot->getPath()) path->getPosOri(world, nullptr);
-    const TVec3d end = axisEnd(dir, 1);
-    out = screenPointToPlane(input.x, input.y, world, end, view->viewTransform, true);
-    return true;
+    return screenPointToPlane(x, y, world, axisEnd(dir, 1), transform, true);
 }
 
-int TVNKMarkerMetaLine::handleResize(THotLineObj* hot, TInputState& input, TEditView* view, bool& changed)
+void TVNKMarkerMetaLine::beginDrag(double distance)
 {
-    changed = false;
-    const int hotId = hot->getHotId();
-    if (hotId != hotHandle) {
-        listDirty = true;
-        changed = true;
-        hotHandle = hotId;
-    }
-    double g = 0.0;
-    switch (input.kind) {
-    case ptrLeftUp:
-        input.handled = true;
-        dragHandle = 0;
-        break;
-    case ptrLeftDown:
-        if (isHandle(hotHandle) && pointerDistance(hot, input, view, handleDirection(hotHandle), g)) {
-            // Where on the handle the drag started stays under the pointer.
-            dragOffset = lengths[handleDirection(hotHandle)] - g;
-            for (int i = 0; i < 6; i++) dragStartLengths[i] = lengths[i];
-            dragHandle = hotHandle;
-            input.handled = true;
-        }
-        break;
-    case ptrMotion:
-        if (isHandle(dragHandle) && pointerDistance(hot, input, view, handleDirection(dragHandle), g)) {
-            // Rounded, not cut: a pointer back at the pressed point gives the
-            // length it had, wherever between whole units it was pressed.
-            if (dragTo(static_cast<int>(std::lround(dragOffset + g)), input.ctrlDown)) changed = true;
-            input.handled = true;
-        }
-        break;
-    default:
-        break;
-    }
-    return input.kind;
+    // Where on the handle the drag started stays under the pointer.
+    dragOffset = lengths[handleDirection(hotHandle)] - distance;
+    for (int i = 0; i < 6; i++) dragStartLengths[i] = lengths[i];
+    dragHandle = hotHandle;
 }
 
 bool TVNKMarkerMetaLine::dragTo(int v, bool ctrl)
@@ -322,95 +274,12 @@ void TVNKMarkerMetaLine::drawGL(int highlightState, bool selected, THotIntObj*, 
         highlight = wanted;
         listDirty = true;
     }
-    if (listDirty || !displayList) buildDisplayList();
-    if (!displayList) return;
-    if (renMan) {
-        renMan->setLighting(true);
-        renMan->setTwoSided(true);
-    }
-    if (applyPosOri) {
-        glPushMatrix();
-        glMultMatrixd(placement.m);
-        glCallList(displayList);
-        glPopMatrix();
-    } else {
-        glCallList(displayList);
-    }
-}
-
-void TVNKMarkerMetaLine::buildDisplayList()
-{
-    if (geometryDirty) rebuildGeometry(false);
-    if (!displayList) displayList = glGenLists(1);
-    if (!displayList) return;   // no GL context or no list left
-    glNewList(displayList, GL_COMPILE);
-    drawTriangles();
-    if (highlight != 0) drawOutlines();
-    glEndList();
-    listDirty = false;
-}
-
-void TVNKMarkerMetaLine::drawTriangles() const
-{
-    const TGuiColors& colours = currentGuiColors();
-    const TVec4f white(1.0f, 1.0f, 1.0f, 1.0f);
-    const TVec4f* axisColours[3] = {&colours.xAxis, &colours.yAxis, &colours.zAxis};
-    const TVec4f* outerColours[3] = {&colours.marker_xScale, &colours.marker_yScale, &colours.marker_zScale};
-    const TVec4f* innerColours[3] = {&colours.marker_xScaleAll, &colours.marker_yScaleAll,
-                                     &colours.marker_zScaleAll};
-    const TVec3f bodyNormals[3] = {{-1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, -1.0f}};
-    glBegin(GL_TRIANGLES);
-    for (int group = 0; group < TMarkerShape::groupCount; group++) {
-        const int triangles = TMarkerShape::trianglesOf(group);
-        const uint8_t* index = shape.indexes + shape.groupStart[group];
-        if (group == TMarkerShape::bodyGroup) {
-            setMarkerColour(isTemp ? colours.marker_frameTemp : colours.marker_frameStat);
-        } else if (group < TMarkerShape::headGroupCount) {
-            setMarkerColour(hotHandle == mhHeadFirst + group ? white : *axisColours[group / 2]);
-        } else {
-            const int j = group - TMarkerShape::headGroupCount;
-            const TVec4f& own = j % 2 == 0 ? *outerColours[j / 4] : *innerColours[j / 4];
-            setMarkerColour(hotHandle == mhSegmentFirst + j ? white : own);
-        }
-        const int dir = group < TMarkerShape::headGroupCount ? group : (group - TMarkerShape::headGroupCount) / 2;
-        // Heads and segments lie in two planes, the body in three; each plane
-        // holds an equal share of the group's triangles.
-        const int perPlane = triangles / (group == TMarkerShape::bodyGroup ? TMarkerShape::planeCount : 2);
-        for (int t = 0; t < triangles; t++, index += 3) {
-            if (t % perPlane == 0) {
-                const int plane = t / perPlane;
-                setGLNormal(group == TMarkerShape::bodyGroup ? bodyNormals[plane] : shape.planeNormals[2 * dir + plane]);
-            }
-            for (int k = 0; k < 3; k++) {
-                const TVec3f& v = shape.vertices[index[k]];
-                glVertex3f(v.x, v.y, v.z);
-            }
-        }
-    }
-    glEnd();
-}
-
-void TVNKMarkerMetaLine::drawOutlines() const
-{
-    const TGuiColors& colours = currentGuiColors();
-    glDisable(GL_LIGHTING);
-    glLineWidth(3.0f);
-    setMarkerColour(highlight > 0 ? colours.editor_partSel : colours.editor_partHot);
-    for (int plane = 0; plane < TMarkerShape::planeCount; plane++) {
-        glBegin(GL_LINE_LOOP);
-        for (int pos = 0; pos < TMarkerShape::outlineSize; pos++) {
-            const TVec3f& v = shape.outlineVertex(plane, pos);
-            glVertex3f(v.x, v.y, v.z);
-        }
-        glEnd();
-    }
-    glLineWidth(1.0f);
-    glEnable(GL_LIGHTING);
+    if (TMarkerDrawer* drawer = markerDrawer()) drawer->draw(*this, applyPosOri);
 }
 
 void TVNKMarkerMetaLine::freeRenderData()
 {
-    if (displayList) glDeleteLists(displayList, 1);
+    if (displayList) markerDrawer()->release(*this);
     displayList = 0;
     listDirty = true;
 }

@@ -13,9 +13,7 @@
 #include "ldraw/lines/marker_shape.h"
 #include "ldraw/lines/vornik_meta_line.h"
 
-class TEditView;
-class THotLineObj;
-struct TInputState;
+class TGLViewTransform;
 
 // Hot ids of the resize handles: heads 6000 + direction, segments 6100 + j
 // (j = 2 * direction, +1 for the inner segment); 0 is the body.
@@ -32,7 +30,7 @@ public:
 
     // The factory's constructor (permanent unless the text says otherwise).
     TVNKMarkerMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, bool temporary = false);
-    // Deletes the display list when one is left.
+    // Has the drawer delete the display list when one is left.
     ~TVNKMarkerMetaLine() override;
     // A default marker: temporary for item kind 55, permanent otherwise.
     static TVNKMarkerMetaLine* createOfKind(int itemKind, TLDFile* file, TLDSubFile* subFile);
@@ -53,7 +51,7 @@ public:
     bool hasColour() const override;
     // Queues the marker as a custom item that draws itself.
     bool render(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour) override;
-    // Draws the display list (rebuilt when stale); see the cpp.
+    // Through the registered drawer: the display list, rebuilt when stale.
     void drawGL(int highlight, bool selected, THotIntObj* hotObj, bool applyPosOri) override;
     bool getBoundingBox(TBoundingBox*& box) override;
     // Empties the box, then adds the six axis end points placed by the
@@ -67,7 +65,7 @@ public:
     TMatrix* getPosOri() override;
     void setPosOri(const TMatrix& posOri) override;
     bool createPropertyPanel(TEditManagerSession* session) override;
-    // Releases the display list (before the GL context goes away).
+    // Has the drawer release the display list (before the GL context goes away).
     void freeRenderData() override;
     TWideString getMetaKeyword() const override;
     int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
@@ -79,9 +77,17 @@ public:
     void updateBox();
     // Sets one length (raised to at least 18); false when it was that already.
     bool setLength(int dir, int value);
-    // A pointer event on a resize handle of the hot object (see the cpp);
-    // answers the event kind, changed tells whether a length changed.
-    int handleResize(THotLineObj* hot, TInputState& input, TEditView* view, bool& changed);
+    // The distance along the direction's axis to the point of that axis
+    // under the pointer at (x, y) of a view with the transform, the marker
+    // being placed by world; the marker's hot object resizes with it.
+    double axisDistance(int x, int y, const TMatrix& world, int dir, const TGLViewTransform& transform) const;
+    // Starts a drag of the hot handle whose pointer stands at the distance
+    // along the handle's axis: where on the handle the drag started stays
+    // under the pointer.
+    void beginDrag(double distance);
+    // Applies a drag of the dragged handle to the value v (lengths move
+    // together, or with Ctrl all become v); whether a length changed.
+    bool dragTo(int v, bool ctrl);
 
     // Direction index (0 -X ... 5 +Z) of a handle id; -1 for none.
     static int handleDirection(int handleId);
@@ -107,16 +113,7 @@ public:
 private:
     void resetFields();
     void fieldsChanged();
-    void buildDisplayList();
-    void drawTriangles() const;
-    void drawOutlines() const;
     // The pick kind: 6 when the marker ends the helper's line path, else the
     // hot kind of the line that does; last gets that line.
     int pickKind(TLDSubFileRenderHelper* helper, TLDLine*& last);
-    // The distance along the direction's axis under the pointer; false without a view.
-    bool pointerDistance(THotLineObj* hot, const TInputState& input, TEditView* view, int dir,
-                         double& out) const;
-    // Applies a drag of the dragged handle to the value v (lengths move
-    // together, or with Ctrl all become v).
-    bool dragTo(int v, bool ctrl);
 };

@@ -1,18 +1,22 @@
 #include "ldraw/lines/vnk_mirror_info_meta_line.h"
 
-#include "edit/mutation_list.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "ldraw/lines/mirror_info_mutation.h"
 #include "ldraw/lines/props_dlg_registry.h"
 
 namespace {
 
-// The undo channel of a mirror information change.
-constexpr int mirrorInfoUndoChannel = 114;
+// Filled at start-up, before any step is asked for, and only read after.
+TMirrorInfoStepMaker& mirrorInfoStepMaker()
+{
+    static TMirrorInfoStepMaker maker = nullptr;
+    return maker;
+}
 
 }  // namespace
+
+void registerMirrorInfoStepMaker(TMirrorInfoStepMaker maker) { mirrorInfoStepMaker() = maker; }
 
 TVNKMirrorInfoMetaLine::TVNKMirrorInfoMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TVornikMetaLine(file, text, subFile, miMirrorInfo, true)
@@ -59,9 +63,8 @@ TMutationList* TVNKMirrorInfoMetaLine::mirrorInfoFor(TLDLine* workPart, TEditMan
     TMirrorInfo record = info;
     record.counterPart = mcpStatic;
     record.counterPartName = getRefNameOf(target, nullptr);
-    auto* step = new TMutationList(session, mirrorInfoUndoChannel);
-    step->add(std::make_unique<TMirrorInfoMutation>(step, this, record));
-    return step;
+    const TMirrorInfoStepMaker maker = mirrorInfoStepMaker();
+    return maker ? maker(session, this, record) : nullptr;
 }
 
 bool TVNKMirrorInfoMetaLine::createPropertyPanel(TEditManagerSession* session)

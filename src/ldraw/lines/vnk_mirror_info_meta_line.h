@@ -6,6 +6,15 @@
 #include "ldraw/lines/mirror_info.h"
 #include "ldraw/lines/vornik_meta_line.h"
 
+class TVNKMirrorInfoMetaLine;
+
+// Makes the undoable step that gives the meta the record. The steps are the
+// editor's, which registers the maker once at start-up; without one the meta
+// offers no step.
+using TMirrorInfoStepMaker = TMutationList* (*)(TEditManagerSession* session, TVNKMirrorInfoMetaLine* meta,
+                                                const TMirrorInfo& record);
+void registerMirrorInfoStepMaker(TMirrorInfoStepMaker maker);
+
 class TVNKMirrorInfoMetaLine : public TVornikMetaLine {
 public:
     TVNKMirrorInfoMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile);
@@ -19,7 +28,8 @@ public:
     void getDescription(TWideString& out) const override;
     bool isMirrorInfo() const override;
     // The undoable step that makes the work part's part this meta's static
-    // counterpart; null when the work part has no part or one of an unrelated file.
+    // counterpart; null when the work part has no part or one of an unrelated
+    // file, or when no step maker is registered.
     TMutationList* mirrorInfoFor(TLDLine* workPart, TEditManagerSession* session) override;
     bool createPropertyPanel(TEditManagerSession* session) override;
     TWideString getMetaKeyword() const override;

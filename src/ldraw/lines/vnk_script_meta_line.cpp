@@ -3,9 +3,9 @@
 #include "base/event_hub.h"
 #include "base/folder_paths.h"
 #include "base/path_utils.h"
+#include "base/script_event.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "script/script_event.h"
 
 TVNKScriptMetaLine::TVNKScriptMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TVornikMetaLine(file, text, subFile, miScript, false)

@@ -27,7 +27,7 @@ void TVNKUnknownMetaLine::writeLineText(TWideString& out, bool, bool) const
     writeOwnMeta(out, getMetaKeyword(), params);
 }
 
-void TVNKUnknownMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TVNKUnknownMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     writeSourceRow(block, getMetaKeyword(), params);
 }

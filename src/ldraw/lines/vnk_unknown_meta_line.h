@@ -13,7 +13,7 @@ public:
     void parseLine(TWideString& text, TLogContext* log) override;
     // The stored keyword and the parameters exactly as read.
     void writeLineText(TWideString& out, bool forFile, bool force) const override;
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
     // Null: the user cannot create one.
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
     int getItemKind() const override;

@@ -2,7 +2,7 @@
 
 #include "base/logger.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "render/gl_text_block.h"
+#include "ldraw/lines/source_text_writer.h"
 
 TVornikMetaLine::TVornikMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, int metaId,
                                  bool skipDefaults)
@@ -55,7 +55,7 @@ void TVornikMetaLine::writeLineText(TWideString& out, bool forFile, bool) const
     writeOwnMeta(out, getMetaKeyword(), params);
 }
 
-void TVornikMetaLine::writeSourceText(TGLTextBlock& block, int) const
+void TVornikMetaLine::writeSourceText(TSourceTextWriter& block, int) const
 {
     TIniKeyList shown(params.skipDefaults);
     saveParams(shown, true);
@@ -92,7 +92,7 @@ void TVornikMetaLine::writeOwnMeta(TWideString& out, const TWideString& keyword,
     out += list.getText();
 }
 
-void TVornikMetaLine::writeSourceRow(TGLTextBlock& block, const TWideString& keyword, const TIniKeyList& list) const
+void TVornikMetaLine::writeSourceRow(TSourceTextWriter& block, const TWideString& keyword, const TIniKeyList& list) const
 {
     if (!block.addText(TWideString("0"), "LDrawHL_lineType") || !block.addSpace(1)) return;
     if (!block.addText(keywordText(kwVornik), getSourceStyle()) || !block.addSpace(1)) return;

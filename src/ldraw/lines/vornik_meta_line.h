@@ -28,7 +28,7 @@ public:
     // "0 !VORNIK KEYWORD " + parameter blocks; in state 1 and 2 the blocks as read.
     void writeLineText(TWideString& out, bool forFile, bool force) const override;
     // The parameters as the class understands them (no keys of newer versions).
-    void writeSourceText(TGLTextBlock& block, int format) const override;
+    void writeSourceText(TSourceTextWriter& block, int format) const override;
 
     // ---- own virtual interface, in slot order ----
 
@@ -58,7 +58,7 @@ protected:
     // "0 !VORNIK " + keyword + " " + the blocks of the list.
     static void writeOwnMeta(TWideString& out, const TWideString& keyword, const TIniKeyList& list);
     // The source-view row of a keyword and a parameter list.
-    void writeSourceRow(TGLTextBlock& block, const TWideString& keyword, const TIniKeyList& list) const;
+    void writeSourceRow(TSourceTextWriter& block, const TWideString& keyword, const TIniKeyList& list) const;
     // ioParams in the save direction into the list, with the known keys first.
     void saveParams(TIniKeyList& list, bool forFile) const;
 };

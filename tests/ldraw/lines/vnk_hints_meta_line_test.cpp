@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ldraw/lines/hints_mutation.h"
+#include "edit/hints_mutation.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/vnk_hints_meta_line.h"
 #include "line_test_doubles.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "edit/mirror_info_mutation.h"
 #include "edit/mutation_list.h"
 #include "ldraw/lines/ld_line_factory.h"
-#include "ldraw/lines/mirror_info_mutation.h"
 #include "ldraw/lines/vnk_mirror_info_meta_line.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"

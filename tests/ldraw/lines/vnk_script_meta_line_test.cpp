@@ -7,11 +7,11 @@
 
 #include "base/event_hub.h"
 #include "base/event_listener.h"
+#include "base/script_event.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/vnk_script_meta_line.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "script/script_event.h"
 #include "support/scoped_global.h"
 
 namespace {

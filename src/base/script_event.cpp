@@ -1,3 +1,3 @@
-#include "script/script_event.h"
+#include "base/script_event.h"
 
 int TScriptEvent::getGroup() const { return hubGroupScript; }

@@ -1,4 +1,6 @@
-#include "ldraw/lines/mirror_info_mutation.h"
+#include "edit/mirror_info_mutation.h"
+
+#include <memory>
 
 #include "ldraw/lines/vnk_mirror_info_meta_line.h"
 
@@ -14,4 +16,12 @@ bool TMirrorInfoMutation::undo()
 {
     meta->setInfo(oldRecord);
     return true;
+}
+
+TMutationList* makeMirrorInfoStep(TEditManagerSession* session, TVNKMirrorInfoMetaLine* meta,
+                                  const TMirrorInfo& record)
+{
+    auto* step = new TMutationList(session, ucLineProps);
+    step->add(std::make_unique<TMirrorInfoMutation>(step, meta, record));
+    return step;
 }

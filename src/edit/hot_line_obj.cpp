@@ -1,4 +1,4 @@
-#include "ldraw/lines/hot_line_obj.h"
+#include "edit/hot_line_obj.h"
 
 #include <cstdlib>
 

@@ -2,6 +2,9 @@
 // TGeomPrimitive: one triangle, quad, edge line or conditional line with its
 // colour, as generated geometry hands it to a render mesh or to the LDraw
 // writer; also the cursor that reads a mesh's primitives back group by group.
+// It is plain data of the line model, so that the geometry lines can take a
+// generated primitive over; only the rendering core's mesh reader sets the
+// cursor fields.
 #include "base/vec3f.h"
 #include "library/ldraw_color_ref.h"
 

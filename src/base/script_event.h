@@ -1,7 +1,8 @@
 #pragma once
 // TScriptEvent: the hub event of the script channels (group 21, channels 120
 // to 127). On channel 120 it tells that the source of a model's SCRIPT meta
-// changed; neither object is owned.
+// changed; neither object is owned. It lies with the hub because the line
+// model posts it and the shell's script console, above the model, reads it.
 #include "base/event.h"
 
 class TLDLine;

@@ -1,4 +1,4 @@
-#include "render/geom_primitive.h"
+#include "ldraw/lines/geom_primitive.h"
 
 #include <utility>
 

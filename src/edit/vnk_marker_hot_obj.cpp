@@ -1,7 +1,11 @@
-#include "ldraw/lines/vnk_marker_hot_obj.h"
+#include "edit/vnk_marker_hot_obj.h"
+
+#include <cmath>
 
 #include "app/input_state.h"
+#include "base/matrix.h"
 #include "edit/edit_manager_session.h"
+#include "ldraw/lines/line_path.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
 #include "view/edit_view.h"
 
@@ -62,7 +66,7 @@ void TVNKMarkerHotObj::handleInput(TInputState& state)
     TVNKMarkerMetaLine* marker = getMarker();
     if (!marker) return;
     bool markerChanged = false;
-    marker->handleResize(this, state, view, markerChanged);
+    handleResize(*marker, state, markerChanged);
     if (state.handled && session) {
         // The grabbed object keeps the drag when the pointer leaves the handle.
         if (state.kind == ptrLeftDown) session->setActiveIntObj(this);
@@ -91,3 +95,50 @@ void TVNKMarkerHotObj::describe(TInputState& state)
 }
 
 int TVNKMarkerHotObj::getKind() const { return TVNKMarkerMetaLine::hotKind; }
+
+bool TVNKMarkerHotObj::pointerDistance(const TVNKMarkerMetaLine& marker, const TInputState& input, int dir,
+                                       double& out) const
+{
+    if (!view) return false;
+    TMatrix world;
+    if (TLinePath* held = getPath()) held->getPosOri(world, nullptr);
+    out = marker.axisDistance(input.x, input.y, world, dir, view->viewTransform);
+    return true;
+}
+
+int TVNKMarkerHotObj::handleResize(TVNKMarkerMetaLine& marker, TInputState& input, bool& changed)
+{
+    changed = false;
+    const int hotId = getHotId();
+    if (hotId != marker.hotHandle) {
+        marker.listDirty = true;
+        changed = true;
+        marker.hotHandle = hotId;
+    }
+    double g = 0.0;
+    switch (input.kind) {
+    case ptrLeftUp:
+        input.handled = true;
+        marker.dragHandle = 0;
+        break;
+    case ptrLeftDown:
+        if (TVNKMarkerMetaLine::isHandle(marker.hotHandle) &&
+            pointerDistance(marker, input, TVNKMarkerMetaLine::handleDirection(marker.hotHandle), g)) {
+            marker.beginDrag(g);
+            input.handled = true;
+        }
+        break;
+    case ptrMotion:
+        if (TVNKMarkerMetaLine::isHandle(marker.dragHandle) &&
+            pointerDistance(marker, input, TVNKMarkerMetaLine::handleDirection(marker.dragHandle), g)) {
+            // Rounded, not cut: a pointer back at the pressed point gives the
+            // length it had, wherever between whole units it was pressed.
+            if (marker.dragTo(static_cast<int>(std::lround(marker.dragOffset + g)), input.ctrlDown)) changed = true;
+            input.handled = true;
+        }
+        break;
+    default:
+        break;
+    }
+    return input.kind;
+}

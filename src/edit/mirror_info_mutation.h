@@ -19,3 +19,8 @@ public:
     TMirrorInfo oldRecord;
     TMirrorInfo newRecord;
 };
+
+// The undoable step of one record that gives the meta the record; the line
+// model makes it through the maker the editor registers.
+TMutationList* makeMirrorInfoStep(TEditManagerSession* session, TVNKMirrorInfoMetaLine* meta,
+                                  const TMirrorInfo& record);

@@ -1,4 +1,4 @@
-#include "ldraw/lines/hints_mutation.h"
+#include "edit/hints_mutation.h"
 
 #include "ldraw/lines/vnk_hints_meta_line.h"
 

@@ -3,7 +3,7 @@
 // Its kind parameter is the hot id the pick recorded: a resize handle (6000 to
 // 6005 heads, 6100 to 6111 segments) or 0 for the marker's body, which is
 // handled like any other line.
-#include "ldraw/lines/hot_line_obj.h"
+#include "edit/hot_line_obj.h"
 
 class TVNKMarkerMetaLine;
 
@@ -23,4 +23,12 @@ public:
 
     // The marker at the end of the path; null when the path ends elsewhere.
     TVNKMarkerMetaLine* getMarker() const;
+
+private:
+    // A pointer event on a resize handle of the marker (see the cpp); answers
+    // the event kind, changed tells whether a length changed.
+    int handleResize(TVNKMarkerMetaLine& marker, TInputState& input, bool& changed);
+    // The marker's distance along the direction's axis under the pointer;
+    // false without a view.
+    bool pointerDistance(const TVNKMarkerMetaLine& marker, const TInputState& input, int dir, double& out) const;
 };
