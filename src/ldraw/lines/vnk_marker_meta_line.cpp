@@ -1,5 +1,6 @@
 #include "ldraw/lines/vnk_marker_meta_line.h"
 
+#include "base/gl_view_transform.h"
 #include "base/ini_key_list.h"
 #include "base/pick_ray.h"
 #include "base/pick_region.h"
