@@ -69,10 +69,10 @@ ALLOWED = {
     # commands are the shell's actions and open windows through its layout.
     "bins": CORE_BASE + ["library", "app"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
-    # Flexible parts: the path point's value and mirror steps are editor
-    # steps (edit <-> flex: the editor's step records write the path metas);
+    # Flexible parts: the metas report the line model's hot kinds, and the
+    # editor writes their value and mirror steps (the editor lies above);
     # caps resolve their colours through the library manager.
-    "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "library"],
+    "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     # The editor: edit views (view <-> edit: views show a session and the
     # editor refreshes its windows); the selection's snap points and the snap
     # metas' edited values (snap lies below: it never includes the editor).
