@@ -48,13 +48,14 @@ ALLOWED = {
     "library": CORE_BASE + ["ldraw/lines", "ldraw/documents", "bins", "edit", "app", "snap"],
     # The rendering core asks the shell for its canvas, windows, folders,
     # theme and images through the host it declares (render/render_host.h),
-    # and reads the theme's font roles (one header of app); it asks the
-    # library for the anti-alias samples and releases its GL objects at
-    # shutdown, and meshes take the library's vertex processing settings,
-    # colour records and cached textures (library <-> render: meshes and
-    # colours use the render manager); it orders open documents for saving by
-    # the files their reference lines use (ldraw/documents, ldraw/lines).
-    "render": LOW + ["app/gui_font_def.h", "library", "ldraw/documents", "ldraw/lines"],
+    # and prepares the faces of font roles it declares (render/font_role.h);
+    # it asks the library for the anti-alias samples and releases its GL
+    # objects at shutdown, and meshes take the library's vertex processing
+    # settings, colour records and cached textures (library <-> render: meshes
+    # and colours use the render manager); it orders open documents for
+    # saving by the files their reference lines use (ldraw/documents,
+    # ldraw/lines).
+    "render": LOW + ["library", "ldraw/documents", "ldraw/lines"],
     # The menu system: its windows derive from the shell's window bases and
     # it opens their context menus and answers the menus' hot tracking for
     # the rendering core, through what those declare; rows run the shell's actions in the shell's theme (app), list
@@ -66,10 +67,10 @@ ALLOWED = {
     # commands are the shell's actions and open windows through its layout.
     "bins": CORE_BASE + ["library", "app"],
     "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
-    # Flexible parts: the path point's value and mirror steps are editor
-    # steps (edit <-> flex: the editor's step records write the path metas);
+    # Flexible parts: the metas report the line model's hot kinds, and the
+    # editor writes their value and mirror steps (the editor lies above);
     # caps resolve their colours through the library manager.
-    "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "library"],
+    "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
     # The editor: edit views (view <-> edit: views show a session and the
     # editor refreshes its windows); the selection's snap points and the snap
     # metas' edited values (snap lies below: it never includes the editor).

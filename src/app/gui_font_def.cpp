@@ -5,6 +5,12 @@
 #include "app/gui_fonts.h"
 #include "base/ini_key_list.h"
 
+const std::vector<TWideString>* TGuiFontDef::faceNames() const
+{
+    const TGuiFaceList* names = owner ? owner->findFaceList(faceListName) : nullptr;
+    return names ? &names->faces : nullptr;
+}
+
 void TGuiFontDef::set(TGuiFonts* newOwner, const char* newRoleName, const TWideString& newFaceListName,
                       int newSize)
 {

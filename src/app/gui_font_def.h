@@ -3,15 +3,12 @@
 // chosen from, its pixel size (never below 4) and the face the font manager
 // prepared for it.
 #include "base/wide_string.h"
+#include "render/font_role.h"
 
-class TFontFace;
 class TIniKeyList;
 struct TGuiFonts;
 
-// The smallest pixel size of a role; smaller and unreadable sizes become it.
-constexpr int minGuiFontSize = 4;
-
-struct TGuiFontDef {
+struct TGuiFontDef final : TFontRole {
     TGuiFontDef() = default;
     TGuiFontDef(const TGuiFontDef&) = delete;
     TGuiFontDef& operator=(const TGuiFontDef&) = delete;
@@ -28,9 +25,9 @@ struct TGuiFontDef {
     // puts its lines 4 pixels further apart than the size.
     int lineHeight() const { return size + 4; }
 
-    TGuiFonts* owner = nullptr;          // through it the font manager finds the face list
-    const char* roleName = "";           // the role's key in the "fonts" group
+    // The faces of the role's face list in the owner's lists.
+    const std::vector<TWideString>* faceNames() const override;
+
+    TGuiFonts* owner = nullptr;          // through it the role finds its face list
     TWideString faceListName;
-    int size = minGuiFontSize;
-    TFontFace* face = nullptr;           // not owned; null until first prepared
 };

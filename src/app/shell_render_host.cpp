@@ -65,12 +65,6 @@ void TShellRenderHost::forgetFontFaces()
     if (guiTheme) guiTheme->forgetFontFaces();
 }
 
-const std::vector<TWideString>* TShellRenderHost::fontFaceNames(const TGuiFontDef& role)
-{
-    const TGuiFaceList* names = role.owner ? role.owner->findFaceList(role.faceListName) : nullptr;
-    return names ? &names->faces : nullptr;
-}
-
 TVec4f TShellRenderHost::altRenObjColour(int kind)
 {
     const TGuiColors& colours = currentGuiColors();

@@ -15,7 +15,6 @@ public:
     bool resourcesDir(TWideString& dir) override;
     bool listFontFolders(TWideStringList& list) override;
     void forgetFontFaces() override;
-    const std::vector<TWideString>* fontFaceNames(const TGuiFontDef& role) override;
     TVec4f altRenObjColour(int kind) override;
     TImage* guiImage(const TWideString& name, bool colorKey, bool placeholder, int width, int height) override;
     bool savePNGFile(const std::string& fileName, int width, int height, const uint8_t* rgb,

@@ -4,8 +4,11 @@
 #include "app/env_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/nested_mutation.h"
+#include "edit/path_point_props_mutation.h"
+#include "edit/path_point_step.h"
 #include "edit/placement_mutation.h"
 #include "edit/ref_file_name_mutation.h"
+#include "flex/vnk_path_point_meta_line.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/mirror_info.h"
@@ -16,6 +19,22 @@ TMutationList& stepOf(std::unique_ptr<TMutationList>& step, TEditManagerSession*
 {
     if (!step) step = std::make_unique<TMutationList>(session, channel);
     return *step;
+}
+
+// A circle path point's mirror image winds the other way round: a step that
+// swaps its direction joins the mirror run's extra step (made on first use).
+void addPathPointMirrorFixup(TEditManagerSession* session, TLDLine* line, std::unique_ptr<TMutationList>& extra)
+{
+    auto* point = dynamic_cast<TVNKPathPointMetaLine*>(line);
+    if (!point) return;
+    TPathPointProps mirrored;
+    point->getProps(mirrored);
+    if (mirrored.type != pptCircle) return;
+    mirrored.cirDir = TPathPointProps::mirroredDir(mirrored.cirDir);
+    auto step = std::make_unique<TPathPointStep>(session);
+    step->add(std::make_unique<TPathPointPropsMutation>(point, mirrored));
+    if (!extra) extra = std::make_unique<TMutationList>(session, ucContainer);
+    extra->add(std::make_unique<TNestedMutation>(std::move(step)));
 }
 
 }  // namespace
@@ -50,7 +69,7 @@ void TEditManagerSession::mirrorItem(const TMirrorRequest& options, TLDLine* lin
     } else {
         placement.add(std::make_unique<TPlacementMutation>(line, mirrored));
     }
-    line->addMirrorFixups(this, steps.extra);
+    addPathPointMirrorFixup(this, line, steps.extra);
 }
 
 bool TEditManagerSession::registerMirrorSteps(TMirrorSteps& steps)

@@ -5,6 +5,7 @@
 // The virtual operations are in slot order; the base answers null, false or
 // nothing.
 #include "base/wide_string.h"
+#include "ldraw/lines/hot_kind.h"
 
 class TEditManagerSession;
 class TEditView;
@@ -15,14 +16,6 @@ class TLinePath;
 class TMenuItem;
 class TMatrix;
 struct TInputState;
-
-// What a pick reports the pointer is over (the kind of the hot object).
-enum THotKind : int {
-    hkNothing = 0, hkNotTrackable = 1, hkRefLine = 2, hkEditPin = 3, hkEditRect = 4, hkInfoBox = 5, hkMarker = 6,
-    hkPathPoint = 7, hkUnused = 8, hkPathCap = 9, hkPathAnchor = 10, hkPathSkin = 11, hkPathDeadSpace = 12,
-    hkSpringPoint = 13, hkSpringSection = 14, hkSpringCap = 15, hkSpringAnchor = 16, hkSpringPlaceHolder = 17,
-    hkSnapMeta = 18
-};
 
 class THotIntObj {
 public:

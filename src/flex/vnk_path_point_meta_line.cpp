@@ -2,10 +2,7 @@
 
 #include "base/ini_key_list.h"
 #include "base/logger.h"
-#include "edit/nested_mutation.h"
-#include "edit/path_point_props_mutation.h"
-#include "edit/hot_int_obj.h"
-#include "edit/path_point_step.h"
+#include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
 namespace {
@@ -99,16 +96,4 @@ void TVNKPathPointMetaLine::setProps(const TPathPointProps& values)
     props.clamp();
     markChanged();
     notifySubFileChanged(true);
-}
-
-void TVNKPathPointMetaLine::addMirrorFixups(TEditManagerSession* session, std::unique_ptr<TMutationList>& extra)
-{
-    if (props.type != pptCircle) return;
-    TPathPointProps mirrored;
-    getProps(mirrored);
-    mirrored.cirDir = TPathPointProps::mirroredDir(mirrored.cirDir);
-    auto step = std::make_unique<TPathPointStep>(session);
-    step->add(std::make_unique<TPathPointPropsMutation>(this, mirrored));
-    if (!extra) extra = std::make_unique<TMutationList>(session, ucContainer);
-    extra->add(std::make_unique<TNestedMutation>(std::move(step)));
 }

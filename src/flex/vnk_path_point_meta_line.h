@@ -24,9 +24,6 @@ public:
     int getHotKind() const override;
     TMatrix* getPosOri() override;
     void setPosOri(const TMatrix& posOri) override;
-    // A circle point's mirror image winds the other way round: a step that
-    // swaps its direction joins the mirror run.
-    void addMirrorFixups(TEditManagerSession* session, std::unique_ptr<TMutationList>& extra) override;
 
     // The seven values, held to their ranges.
     void getProps(TPathPointProps& out) const;

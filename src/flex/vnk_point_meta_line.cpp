@@ -2,7 +2,7 @@
 
 #include "base/ini_key_list.h"
 #include "base/logger.h"
-#include "edit/hot_int_obj.h"
+#include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "flex/vnk_spring_section_meta_line.h"
 
 #include "base/ini_key_list.h"
-#include "edit/hot_int_obj.h"
+#include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
 TVNKSpringSectionMetaLine::TVNKSpringSectionMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)

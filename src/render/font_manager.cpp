@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/gui_font_def.h"
 #include "base/dir_list.h"
 #include "base/file_utils.h"
 #include "base/folder_loop_guard.h"
@@ -14,6 +13,7 @@
 #include "base/logger.h"
 #include "base/user_environment.h"
 #include "render/font_face.h"
+#include "render/font_role.h"
 #include "render/render_host.h"
 
 TFontManager* fontMan = nullptr;
@@ -86,7 +86,7 @@ void TFontManager::release()
     library = nullptr;
 }
 
-TFontFace* TFontManager::prepFontFace(TGuiFontDef& role)
+TFontFace* TFontManager::prepFontFace(TFontRole& role)
 {
     if (role.face) return role.face;
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Prepping font face for \"%s\"", role.roleName);
@@ -103,10 +103,9 @@ TFontFace* TFontManager::prepFontFace(TGuiFontDef& role)
     return face;
 }
 
-TFontFace* TFontManager::prepNamedFace(const TGuiFontDef& role, TLogContext* log)
+TFontFace* TFontManager::prepNamedFace(const TFontRole& role, TLogContext* log)
 {
-    TRenderHost* host = renderHost();
-    const std::vector<TWideString>* names = host ? host->fontFaceNames(role) : nullptr;
+    const std::vector<TWideString>* names = role.faceNames();
     if (!names) return nullptr;
     const int size = std::max(role.size, TFontFace::minSize);
     for (const TWideString& name : *names) {

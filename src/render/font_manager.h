@@ -12,7 +12,7 @@
 class TFolderLoopGuard;
 class TFontFace;
 class TLogContext;
-struct TGuiFontDef;
+struct TFontRole;
 struct FT_LibraryRec_;
 
 class TFontManager {
@@ -31,7 +31,7 @@ public:
     void release();
     // The role's face, prepared on first use from the theme's face names for
     // the role's family key; the dummy face when none can be used. Never null.
-    TFontFace* prepFontFace(TGuiFontDef& role);
+    TFontFace* prepFontFace(TFontRole& role);
     // The font file of the face name (".ttf" before ".ttc") along the search
     // order; every name is searched once, misses included.
     bool locateFontFile(const TWideString& name, TWideString& path);
@@ -53,7 +53,7 @@ public:
 private:
     void buildSearchOrder();
     // The face prepared from the role's face names; null when none is usable.
-    TFontFace* prepNamedFace(const TGuiFontDef& role, TLogContext* log);
+    TFontFace* prepNamedFace(const TFontRole& role, TLogContext* log);
     // Depth first through the folder and its sub-folders.
     bool searchFolder(const TWideString& folder, const TWideString& name, TWideString& path, int depth,
                       TFolderLoopGuard& guard) const;

@@ -7,13 +7,11 @@
 // one the core gives when nothing is installed.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "base/vec4f.h"
 #include "base/wide_string.h"
 
 class TImage;
-struct TGuiFontDef;
 class TWideStringList;
 
 class TRenderHost {
@@ -42,9 +40,6 @@ public:
     // ---- The GUI theme ----
     // The theme lets go of the font faces the font manager is releasing.
     virtual void forgetFontFaces() = 0;
-    // The faces of the role's face list, in the order they are tried; null
-    // when the role's theme has no such list.
-    virtual const std::vector<TWideString>* fontFaceNames(const TGuiFontDef& role) = 0;
     // The marker colour of a part drawn in place of one not ready
     // (TAltRenObjKind).
     virtual TVec4f altRenObjColour(int kind) = 0;

@@ -208,7 +208,6 @@ bool TLDLine::pickSnapInfo(TPickRay& ray, TLDSubFileRenderHelper* helper) { retu
 bool TLDLine::hitTestRegion(TPickRegion&, TLDSubFileRenderHelper*, const TMatrix*) { return false; }
 bool TLDLine::isMirrorInfo() const { return false; }
 TMutationList* TLDLine::mirrorInfoFor(TLDLine*, TEditManagerSession*) { return nullptr; }
-void TLDLine::addMirrorFixups(TEditManagerSession*, std::unique_ptr<TMutationList>&) {}
 bool TLDLine::showsInfoText() const { return hasColour(); }
 bool TLDLine::infoTextNeedsPlacement() const { return true; }
 void TLDLine::writeInfoText(TPartInfoPanel&) {}

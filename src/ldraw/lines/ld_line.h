@@ -172,9 +172,6 @@ public:
                                const TMatrix* posOri);
     virtual bool isMirrorInfo() const;
     virtual TMutationList* mirrorInfoFor(TLDLine* workPart, TEditManagerSession* session);
-    // What a mirrored line needs besides its new placement, added to the
-    // mirror run's extra step (made on first use); most lines need nothing.
-    virtual void addMirrorFixups(TEditManagerSession* session, std::unique_ptr<TMutationList>& extra);
     // Whether the part information panel shows the line; the line's colour
     // decides.
     virtual bool showsInfoText() const;
