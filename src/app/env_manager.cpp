@@ -6,6 +6,7 @@
 #include "app/file_monitor.h"
 #include "app/gl_canvas.h"
 #include "app/layout_node.h"
+#include "app/library_environment.h"
 #include "app/progress_dlg.h"
 #include "app/session_host.h"
 #include "base/env_man_event.h"
@@ -18,6 +19,8 @@ TEnvManager* envMan = nullptr;
 
 TEnvManager::TEnvManager()
 {
+    // The library reaches the dialogs, folders and defaults through the shell's implementation.
+    TLibraryEnvironment::install();
     hubSubscribe(this, hubChannelIdle);
     hubSubscribe(this, hubChannelAppActivated);
     hubSubscribe(this, hubChannelRenderSetting);

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
@@ -13,6 +12,7 @@
 #include "library/ld_dir_cache.h"
 #include "library/ld_event.h"
 #include "library/ld_lib_location.h"
+#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
 #include "render/gl_context_lock.h"
@@ -144,5 +144,5 @@ void TLDLibraryManager::reloadScheduledFiles()
     closeFiles(files);
     if (!editMan) return;
     for (const TReopenName& name : reopen) editMan->openFile(name.name, skModel, name.location);
-    if (envMan) envMan->refresh(-1);
+    if (TLDEnvironment* environment = TLDEnvironment::shell()) environment->refresh(-1);
 }

@@ -8,7 +8,6 @@
 
 #include <utility>
 
-#include "app/env_manager.h"
 #include "render/image.h"
 #include "app/pattern_image.h"
 #include "app/resource_manager.h"
@@ -21,6 +20,7 @@
 #include "library/ld_dir_cache.h"
 #include "library/ld_event.h"
 #include "library/ld_lib_location.h"
+#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 #include "render/gl_context_lock.h"
 #include "render/gl_texture.h"
@@ -280,8 +280,9 @@ void TLDLibraryManager::watchNewTextures()
         folders.addStrings(texturesToWatch);
         texturesToWatch.clear();
     }
-    if (!envMan) return;
-    for (int i = 0; i < folders.count(); i++) envMan->watchPath(folders[i], true, true);
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    if (!environment) return;
+    for (int i = 0; i < folders.count(); i++) environment->watchPath(folders[i], true, true);
 }
 
 bool TLDLibraryManager::isChangedTextureImage(const TWideString& path)
