@@ -43,12 +43,12 @@ ALLOWED = {
     # environment's dialogs and resources (app <-> documents: the resource
     # manager reads embedded data sub-files).
     "ldraw/documents": CORE_BASE + ["ldraw/lines", "library", "flex", "edit", "app", "snap"],
-    # The library manager: opens documents and parses lines, runs the bins'
-    # jobs (bins <-> library: bins ask the manager for parts and colours),
-    # closes editor sessions (edit <-> library), asks snapping for its names
-    # (snap <-> library) and uses the environment's dialogs, folders and
-    # resources (app <-> library: the resource manager reads library locations).
-    "library": CORE_BASE + ["ldraw/lines", "ldraw/documents", "bins", "edit", "app", "snap"],
+    # The library manager: opens documents and parses lines, and registers
+    # its actions and decodes texture images with the shell (app <-> library:
+    # the resource manager reads library locations). The editor, the bins and
+    # the environment's dialogs and folders it reaches through interfaces it
+    # declares and they install.
+    "library": CORE_BASE + ["ldraw/lines", "ldraw/documents", "app"],
     # The rendering core draws the shell's windows through its environment
     # and reads the shell's theme, fonts and resources (app <-> render: the
     # shell's canvas drives the frames); it asks the library for the

@@ -1,11 +1,14 @@
 #include "bins/color_bin_manager.h"
 
 #include "bins/color_bin_global_action.h"
+#include "bins/library_bin_client.h"
 
 TColorBinManager* colorBinMan = nullptr;
 
 TColorBinManager::TColorBinManager()
 {
+    // The library reaches the bins through the bins' implementation.
+    TLibraryBinClient::install();
     for (int i = 0; i < cbgaCount; i++) globalActions.add(new TColorBinGlobalAction(i));
 }
 

@@ -1,5 +1,6 @@
 #include "bins/part_bin_manager.h"
 
+#include "bins/library_bin_client.h"
 #include "bins/part_bin_global_action.h"
 
 #include "base/logger.h"
@@ -10,6 +11,8 @@ TPartBinManager* partBinMan = nullptr;
 
 TPartBinManager::TPartBinManager()
 {
+    // The library reaches the bins through the bins' implementation.
+    TLibraryBinClient::install();
     for (int i = 0; i < pbgaCount; i++) globalActions.add(new TPartBinGlobalAction(i));
 }
 

@@ -6,12 +6,12 @@
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
-#include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_dir_cache.h"
 #include "library/ld_event.h"
 #include "library/ld_lib_location.h"
+#include "library/ld_editor_client.h"
 #include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
@@ -142,7 +142,8 @@ void TLDLibraryManager::reloadScheduledFiles()
     const TGrowArray<TLDFile*> files = reloadQueue;
     reloadQueue.clear();
     closeFiles(files);
-    if (!editMan) return;
-    for (const TReopenName& name : reopen) editMan->openFile(name.name, skModel, name.location);
+    TLDEditorClient* editor = TLDEditorClient::current();
+    if (!editor) return;
+    for (const TReopenName& name : reopen) editor->openFile(name.name, skModel, name.location);
     if (TLDEnvironment* environment = TLDEnvironment::shell()) environment->refresh(-1);
 }

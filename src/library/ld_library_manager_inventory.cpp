@@ -8,9 +8,9 @@
 #include "base/file_search.h"
 #include "base/log_section.h"
 #include "base/logger.h"
-#include "bins/part_bin_manager.h"
 #include "ldraw/documents/ld_file.h"
 
+#include "library/ld_bin_client.h"
 #include "library/ld_dir_cache.h"
 #include "library/ld_environment.h"
 #include "library/ld_folder_cache.h"
@@ -133,7 +133,7 @@ void TLDLibraryManager::saveInventories()
         const TWideString cachePath = inventoryCachePath(index);
         if (inventory->changed && !cachePath.isEmpty()) inventory->writeCacheFile(cachePath, true);
     }
-    if (partBinMan) partBinMan->startBackgroundSync();
+    if (TLDBinClient* bins = TLDBinClient::current()) bins->startPartBinSync();
 }
 
 // ---- Collections ----

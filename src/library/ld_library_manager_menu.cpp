@@ -7,7 +7,7 @@
 #include "app/input_event.h"
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
-#include "edit/edit_manager.h"
+#include "library/ld_editor_client.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "render/render_manager.h"
@@ -108,6 +108,7 @@ int TLDLibraryManager::getAASampleCount(int kind) const
 int TLDLibraryManager::calcEdgeMaxVisDist(int screenWidth, bool forPartBin) const
 {
     const double multiplier = forPartBin ? edgeMaxVisPartBinScrWidthMul : edgeMaxVisEditScrWidthMul;
-    const double fov = editMan ? editMan->horFOV : defHorFOV;
+    const TLDEditorClient* editor = TLDEditorClient::current();
+    const double fov = editor ? editor->horFOV() : defHorFOV;
     return -static_cast<int>(screenWidth * multiplier * 0.5 / std::tan(0.5 * fov * std::numbers::pi / 180.0));
 }

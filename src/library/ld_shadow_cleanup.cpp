@@ -8,13 +8,13 @@
 #include "base/file_search.h"
 #include "base/text_helpers.h"
 #include "base/wide_string_list.h"
-#include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/shadow_cleanup_options.h"
 #include "ldraw/documents/shadow_validation_counters.h"
 #include "library/ld_lib_location.h"
 #include "library/ld_progress.h"
+#include "library/ld_editor_client.h"
 #include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_shadow_contributing.h"
@@ -217,7 +217,7 @@ void TLDLibraryManager::openPickedSubFile(TLDSubFile* subFile)
         showMessage("Validation information is out-of-date, please close this window and rerun the cleaner.");
         return;
     }
-    if (editMan) editMan->activateSessionFor(subFile, true);
+    if (TLDEditorClient* editor = TLDEditorClient::current()) editor->activateSessionFor(subFile);
 }
 
 bool TLDLibraryManager::isValidLibLocation(const TWideString& path)
