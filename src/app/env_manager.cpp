@@ -13,6 +13,7 @@
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "render/gl_win.h"
+#include "render/library_renderer.h"
 #include "render/render_setting_event.h"
 
 TEnvManager* envMan = nullptr;
@@ -21,6 +22,8 @@ TEnvManager::TEnvManager()
 {
     // The library reaches the dialogs, folders and defaults through the shell's implementation.
     TLibraryEnvironment::install();
+    // The library takes the GL context, which the environment makes current, through the rendering core.
+    TLibraryRenderer::install();
     hubSubscribe(this, hubChannelIdle);
     hubSubscribe(this, hubChannelAppActivated);
     hubSubscribe(this, hubChannelRenderSetting);

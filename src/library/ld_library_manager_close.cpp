@@ -14,8 +14,8 @@
 #include "library/ld_editor_client.h"
 #include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_renderer.h"
 #include "library/ld_thread_manager.h"
-#include "render/gl_context_lock.h"
 
 namespace {
 
@@ -49,14 +49,14 @@ bool TLDLibraryManager::closeFiles(const TGrowArray<TLDFile*>& files)
     std::vector<std::unique_ptr<TLDFile>> closedFiles;
     {
         std::lock_guard lock(openFiles.mutex);
-        const bool glToken = glContextAcquire();
+        const bool glToken = TLDRenderer::contextAcquire();
         for (TLDFile* file : files) {
             std::unique_ptr<TLDFile> closed = openFiles.take(file);
             if (!closed) continue;
             closed->freeRenderData();
             closedFiles.push_back(std::move(closed));
         }
-        glContextRelease(glToken);
+        TLDRenderer::contextRelease(glToken);
     }
     for (TLDFile* file : files) {
         for (TLDSubFile* subFile : file->subFiles) {

@@ -9,8 +9,8 @@
 #include "library/ld_file_change_handler.h"
 #include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_renderer.h"
 #include "library/ld_texture_change_handler.h"
-#include "render/gl_context_lock.h"
 
 namespace {
 
@@ -110,9 +110,9 @@ void TLDLibraryManager::onLibrarySettingChanged(int setting)
 {
     if (!changesMeshes(setting) && !changesColours(setting) && !changesDrawing(setting)) return;
     if (changesColours(setting)) materialsPending = true;
-    const bool glToken = glContextAcquire();
+    const bool glToken = TLDRenderer::contextAcquire();
     releaseRenderData();
-    glContextRelease(glToken);
+    TLDRenderer::contextRelease(glToken);
     if (changesMeshes(setting)) {
         for (TLDFile* file : openFiles.snapshot()) file->discardAllMeshes();
     }

@@ -13,7 +13,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
-#include "render/render_manager.h"
+#include "library/ld_renderer.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ void TLDLibraryManager::settingsIO(TIniFile& file, bool load)
         validateVertexCounts(vpmPotVCntWarn, vpmPotVCntAutoDisable, vpmPotVCntLimit);
         // Before the platform check nothing is known of the shaders; the check
         // itself validates the method then.
-        if (renMan && renMan->platformUsable) validateConEdgeMethod();
+        if (TLDRenderer::isPlatformUsable()) validateConEdgeMethod();
     }
 
     searchPathsIO(searchPaths, lineGroup(file, "LDrawPaths"), load);

@@ -22,7 +22,7 @@
 #include "library/ld_lib_location.h"
 #include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
-#include "render/gl_context_lock.h"
+#include "library/ld_renderer.h"
 #include "render/gl_texture.h"
 
 namespace {
@@ -96,12 +96,12 @@ void postTextureList(const std::vector<const TGLTexture*>& list)
 std::vector<const TGLTexture*> releaseAll(const std::vector<TTexturePtr>& removed)
 {
     std::vector<const TGLTexture*> list;
-    const bool glToken = glContextAcquire();
+    const bool glToken = TLDRenderer::contextAcquire();
     for (const TTexturePtr& texture : removed) {
         texture->release();
         list.push_back(texture.get());
     }
-    glContextRelease(glToken);
+    TLDRenderer::contextRelease(glToken);
     return list;
 }
 
@@ -257,7 +257,7 @@ void TLDLibraryManager::reloadChangedTextures()
         images.push_back(image ? image : makePlaceholder(path, nullptr, true));
     }
     std::vector<const TGLTexture*> list;
-    const bool glToken = glContextAcquire();
+    const bool glToken = TLDRenderer::contextAcquire();
     {
         std::lock_guard lock(textureMutex);
         for (size_t i = 0; i < targets.size(); i++) {
@@ -266,7 +266,7 @@ void TLDLibraryManager::reloadChangedTextures()
             list.push_back(targets[i].get());
         }
     }
-    glContextRelease(glToken);
+    TLDRenderer::contextRelease(glToken);
     texturesReleased++;
     postTextureList(list);
 }

@@ -3,6 +3,7 @@
 #include "app/props_dlg_registration.h"
 #include "edit/group_meta_registration.h"
 #include "flex/flex_meta_registration.h"
+#include "render/library_renderer.h"
 #include "snap/snap_meta_registration.h"
 
 namespace vornik::test {
@@ -13,6 +14,7 @@ void registerLineClasses()
     registerFlexMetas();
     registerGroupMetas();
     registerPropsDlgs();
+    TLibraryRenderer::install();
 }
 
 }  // namespace vornik::test
