@@ -4,8 +4,6 @@
 // read again into the same textures). Lookups come from the workers that
 // prepare meshes as well as from the GUI thread; images are decoded outside
 // textureMutex, which is never held together with another lock.
-#include <GL/glew.h>
-
 #include <utility>
 
 #include "render/image.h"
@@ -33,13 +31,6 @@ constexpr int placeholderPattern = 2;
 
 using TTexturePtr = std::shared_ptr<TGLTexture>;
 
-int wrapMode(bool repeat) { return repeat ? GL_REPEAT : GL_CLAMP_TO_BORDER; }
-
-bool wrapsMatch(const TGLTexture& texture, bool repeatS, bool repeatT)
-{
-    return texture.wrapS == wrapMode(repeatS) && texture.wrapT == wrapMode(repeatT);
-}
-
 bool isDataTextureOf(const TGLTexture& texture, const TLDSubFile* subFile)
 {
     return texture.image && texture.image->source == subFile;
@@ -63,8 +54,7 @@ TTexturePtr makeTexture(TImage* image, bool repeatS, bool repeatT)
 {
     auto texture = std::make_shared<TGLTexture>();
     texture->init(image, false, false, true);
-    texture->wrapS = wrapMode(repeatS);
-    texture->wrapT = wrapMode(repeatT);
+    texture->setRepeats(repeatS, repeatT);
     return texture;
 }
 
@@ -111,7 +101,7 @@ std::shared_ptr<TGLTexture> TLDLibraryManager::getDataTexture(TLDSubFile* subFil
 {
     if (!subFile || !subFile->isData) return nullptr;
     auto matches = [subFile, repeatS, repeatT](const TTexturePtr& texture) {
-        return isDataTextureOf(*texture, subFile) && wrapsMatch(*texture, repeatS, repeatT);
+        return isDataTextureOf(*texture, subFile) && texture->repeatsAs(repeatS, repeatT);
     };
     {
         std::lock_guard lock(textureMutex);
@@ -135,7 +125,7 @@ std::shared_ptr<TGLTexture> TLDLibraryManager::getFileTexture(const TWideString&
 {
     if (path.isEmpty()) return nullptr;
     auto matches = [&path, repeatS, repeatT](const TTexturePtr& texture) {
-        return isFileTextureOf(*texture, path) && wrapsMatch(*texture, repeatS, repeatT);
+        return isFileTextureOf(*texture, path) && texture->repeatsAs(repeatS, repeatT);
     };
     {
         std::lock_guard lock(textureMutex);
