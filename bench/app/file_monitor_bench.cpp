@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 #include "app/file_monitor.h"
 #include "app/file_watcher.h"
 #include "base/event_hub.h"

@@ -2,10 +2,9 @@
 
 #include <wx/stdpaths.h>
 
-#include <filesystem>
 #include <iterator>
-#include <system_error>
 
+#include "app/library_environment.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/file_utils.h"
@@ -113,6 +112,8 @@ void expandEnvVars(TWideString& text)
 
 TAppEnvironment::TAppEnvironment(const TWideString& exeFolder)
 {
+    // The library reaches the dialogs, folders and defaults through the shell's implementation.
+    TLibraryEnvironment::install();
     const int slash = exeFolder.findLastOf(TWideString("/\\"));
     if (slash >= 0) {
         appDir = exeFolder.subStr(0, slash + 1);
@@ -316,14 +317,6 @@ void TAppEnvironment::storeNagAnswer(int id, bool answer, bool dontAskAgain)
     if (!dontAskAgain) return;
     nagShow[id] = false;
     nagAnswer[id] = answer;
-}
-
-TWideString getCurrentDir()
-{
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
-    if (error) return TWideString();
-    return TWideString(folder.string(), true);
 }
 
 TWideString getExePath()

@@ -164,8 +164,6 @@ private:
 // The process-wide environment; null while none exists.
 extern TAppEnvironment* appEnv;
 
-// The process's current working folder; empty when it has none.
-TWideString getCurrentDir();
 // The running executable's full path as the toolkit reports it; empty when
 // it has none.
 TWideString getExePath();

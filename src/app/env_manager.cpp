@@ -7,6 +7,7 @@
 #include "app/gl_canvas.h"
 #include "app/gl_win.h"
 #include "app/layout_node.h"
+#include "app/library_environment.h"
 #include "app/progress_dlg.h"
 #include "app/session_host.h"
 #include "app/shell_render_host.h"
@@ -14,6 +15,7 @@
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "render/hot_tracking_switches.h"
+#include "render/library_renderer.h"
 #include "render/render_setting_event.h"
 
 TEnvManager* envMan = nullptr;
@@ -22,6 +24,10 @@ TEnvManager::TEnvManager()
 {
     hotTrackingSwitches[htfSourceWin] = [] { return envMan && envMan->srcWinHotTracking; };
     installShellRenderHost();
+    // The library reaches the dialogs, folders and defaults through the shell's implementation.
+    TLibraryEnvironment::install();
+    // The library takes the GL context, which the environment makes current, through the rendering core.
+    TLibraryRenderer::install();
     hubSubscribe(this, hubChannelIdle);
     hubSubscribe(this, hubChannelAppActivated);
     hubSubscribe(this, hubChannelRenderSetting);

@@ -1,7 +1,7 @@
 #include "app/file_monitor.h"
 
 #include "app/env_manager.h"
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 #include "app/file_watcher.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"

@@ -3,7 +3,7 @@
 #include <wx/checklst.h>
 
 #include "app/env_manager.h"
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 #include "app/scripted_answers.h"
 #include "app/standard_dialog_bodies.h"
 #include "app/wx_text.h"

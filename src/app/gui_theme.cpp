@@ -1,6 +1,6 @@
 #include "app/gui_theme.h"
 
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "render/font_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // TGuiThemeChangeHandler: the GUI theme's claim on an outside change of
 // main.gui; when the user keeps it, the colours are read again.
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 
 class TGuiThemeChangeHandler : public TFileChangeHandler {
 public:

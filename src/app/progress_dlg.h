@@ -9,30 +9,32 @@
 #include <memory>
 
 #include "base/wide_string.h"
+#include "library/ld_progress.h"
 
 class wxProgressDialog;
 
-class TProgressDlg {
+class TProgressDlg : public TLDProgress {
 public:
     TProgressDlg();
     TProgressDlg(const TProgressDlg&) = delete;
     TProgressDlg& operator=(const TProgressDlg&) = delete;
     // Closes the dialog.
-    virtual ~TProgressDlg();
+    ~TProgressDlg() override;
 
     // Opens the dialog at position 0.
-    void start(const TWideString& title, const TWideString& message, int maximum);
+    void start(const TWideString& title, const TWideString& message, int maximum) override;
     // Advances by n, at least by 1, within 0..maximum, showing the message.
-    void step(bool& cancelled, const TWideString& message, int n);
+    void step(bool& cancelled, const TWideString& message, int n) override;
     void step(bool& cancelled, int n);
     // Moves to the position (clamped to 0..maximum), showing the message; a
     // position that is already the current one does not touch the dialog.
     // cancelled gets whether the user pressed abort, also when the position
     // stood still: pollers see the abort. True while below the maximum.
-    bool setPos(int newPos, bool& cancelled, const TWideString& message);
-    bool setPos(int newPos, bool& cancelled);
+    bool setPos(int newPos, bool& cancelled, const TWideString& message) override;
+    bool setPos(int newPos, bool& cancelled) override;
     // The position becomes the maximum (the dialog hides itself).
-    void finish();
+    void finish() override;
+    int currentPosition() const override { return position; }
 
     TWideString title;
     TWideString message;

@@ -137,3 +137,11 @@ bool moveFile(const std::string& source, const std::string& dest)
     delFile(source);
     return true;
 }
+
+TWideString getCurrentDir()
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (error) return TWideString();
+    return TWideString(folder.string(), true);
+}

@@ -51,3 +51,6 @@ bool copyFile(const std::string& source, const std::string& dest);
 // Copy, keep the modification time, remove the source. Works across file
 // systems because it never renames.
 bool moveFile(const std::string& source, const std::string& dest);
+
+// The process's current working folder; empty when it has none.
+TWideString getCurrentDir();

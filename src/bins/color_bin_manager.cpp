@@ -1,6 +1,7 @@
 #include "bins/color_bin_manager.h"
 
 #include "bins/color_bin_global_action.h"
+#include "bins/library_bin_client.h"
 #include "render/hot_tracking_switches.h"
 
 TColorBinManager* colorBinMan = nullptr;
@@ -8,6 +9,8 @@ TColorBinManager* colorBinMan = nullptr;
 TColorBinManager::TColorBinManager()
 {
     hotTrackingSwitches[htfColorBin] = [] { return colorBinMan && colorBinMan->useHotTracking; };
+    // The library reaches the bins through the bins' implementation.
+    TLibraryBinClient::install();
     for (int i = 0; i < cbgaCount; i++) globalActions.add(new TColorBinGlobalAction(i));
 }
 

@@ -1,5 +1,6 @@
 #include "bins/part_bin_manager.h"
 
+#include "bins/library_bin_client.h"
 #include "bins/part_bin_global_action.h"
 
 #include "base/logger.h"
@@ -12,6 +13,8 @@ TPartBinManager* partBinMan = nullptr;
 TPartBinManager::TPartBinManager()
 {
     hotTrackingSwitches[htfPartBin] = [] { return partBinMan && partBinMan->useHotTracking; };
+    // The library reaches the bins through the bins' implementation.
+    TLibraryBinClient::install();
     for (int i = 0; i < pbgaCount; i++) globalActions.add(new TPartBinGlobalAction(i));
 }
 

@@ -15,6 +15,7 @@
 #include "edit/edit_manager_session.h"
 #include "edit/edit_menu_kind.h"
 #include "edit/edit_setting_event.h"
+#include "edit/library_editor_client.h"
 #include "edit/session_event.h"
 #include "edit/work_part_event.h"
 #include "ldraw/documents/file_cleanup_template.h"
@@ -86,6 +87,8 @@ void moveToEnd(TGrowArray<TLDFile*>& files, TLDFile* file)
 TEditManager::TEditManager()
 {
     hotTrackingSwitches[htfEdit] = [] { return editMan && editMan->useHotTracking; };
+    // The library reaches the editor through the editor's implementation.
+    TLibraryEditorClient::install();
     if (envMan) envMan->sessionHost = this;
     registerSesPanel();
     registerSrcWinCreator();

@@ -1,7 +1,7 @@
 #pragma once
 // TLDFileChangeHandler: the library's claim on a changed file; processing it
 // schedules the file for a reload.
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 
 class TLDFileChangeHandler : public TFileChangeHandler {
 public:

@@ -5,7 +5,7 @@
 // order (TLDLibraryManager::processJobResults).
 
 class TLDSubFile;
-class TPartBinGroup;
+class TLDGroupSync;
 struct TLDInventoryEntry;
 
 // Result kinds.
@@ -24,7 +24,7 @@ class TLDJobResult {
 public:
     TLDSubFile* subFile = nullptr;
     TLDInventoryEntry* headerJob = nullptr;
-    TPartBinGroup* partBinGroup = nullptr;
+    TLDGroupSync* partBinGroup = nullptr;
     int kind = jrFileLoaded;
     int extra = 0;
 };

@@ -1,10 +1,10 @@
 #include "library/ld_library_action.h"
 
-#include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_event.h"
+#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 
 namespace {
@@ -95,7 +95,8 @@ bool runConfigFilesDlg(TLDLibraryManager& manager)
 {
     TWideStringList entries;
     entries.addStrings(manager.ldConfigEntries);
-    if (!envMan || !envMan->runConfigFilesDlg(entries)) return false;
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    if (!environment || !environment->runConfigFilesDlg(entries)) return false;
     manager.ldConfigEntries.assignFrom(entries);
     // The next idle tick gathers the colour definition files again.
     manager.ldConfigSubFiles.reset();
@@ -106,7 +107,8 @@ bool runTemplateLocsDlg(TLDLibraryManager& manager)
 {
     TWideStringList locations;
     locations.addStrings(manager.templateLocations);
-    if (!envMan || !envMan->runTemplateLocsDlg(locations)) return false;
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    if (!environment || !environment->runTemplateLocsDlg(locations)) return false;
     manager.templateLocations.assignFrom(locations);
     return true;
 }
@@ -115,7 +117,8 @@ bool runSearchPathsDlg(TLDLibraryManager& manager)
 {
     TLDSearchPathList paths;
     paths.assign(manager.searchPaths);
-    if (!envMan || !envMan->runSearchPathsDlg(paths)) return false;
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    if (!environment || !environment->runSearchPathsDlg(paths)) return false;
     manager.searchPaths.assign(paths);
     return true;
 }
@@ -133,7 +136,8 @@ bool runCopyPasteCfgDlg(TLDLibraryManager& manager)
     TCopyPasteOptions& options = manager.copyPasteOptions;
     options.setCopyEnabled(true);
     options.setPasteEnabled(true);
-    return envMan && envMan->runCopyPasteCfgDlg(options, 2);
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    return environment && environment->runCopyPasteCfgDlg(options, 2);
 }
 
 bool runOption(TLDLibraryManager& m, int index, int step)

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "app/app_environment.h"
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
@@ -12,6 +11,7 @@
 #include "library/ld_avatar_list.h"
 #include "library/ld_shadow_library.h"
 #include "library/ld_inventory.h"
+#include "library/ld_environment.h"
 #include "library/ld_job_result.h"
 #include "library/ld_library_action.h"
 #include "library/ld_thread_manager.h"
@@ -24,11 +24,10 @@ TLDLibraryManager::TLDLibraryManager()
       threadManager(std::make_unique<TLDThreadManager>(this))
 {
     partInvExt.add(TWideString("dat"));
-    if (appEnv) {
-        calcMissingTransMaterial = appEnv->defLDrawCalcTrans;
-        calcMissingDitheredMaterial = appEnv->defLDrawCalcDither;
-        aaKind = appEnv->defLDrawAAKind;
-    }
+    const TLDInstallDefaults defaults = TLDEnvironment::currentDefaults();
+    calcMissingTransMaterial = defaults.calcTrans;
+    calcMissingDitheredMaterial = defaults.calcDither;
+    aaKind = defaults.aaKind;
     for (int i = 0; i < libraryActionCount; i++) actions.add(new TLDLibraryAction(i));
     // Code 16 is always in the table: it is what 16 stands for at the top level.
     auto inheritedColor = std::make_unique<TLDrawColor>();

@@ -44,7 +44,7 @@ class TLDSearchPath;
 class TLDShadowLibrary;
 class TLDThreadManager;
 class TLogContext;
-class TPartBinGroup;
+class TLDGroupSync;
 class TLDrawColor;
 struct TLDInventoryEntry;
 class TLDSubFile;
@@ -330,14 +330,14 @@ public:
     void postJobResult(TLDSubFile* subFile, int kind, int extra);
     // Kinds 4 and 5, 6 and 7: always appended.
     void postHeaderResult(TLDInventoryEntry* entry, int kind);
-    void postGroupResult(TPartBinGroup* group, int kind);
+    void postGroupResult(TLDGroupSync* group, int kind);
     // Kind 3, once initialised: appended unless one is pending.
     void postNotification(int kind);
     // Sets or clears (null) the waker; a call in progress ends first.
     void setResultWaker(std::function<void()> waker);
     // The same without taking resultMutex; the caller holds it.
     void addSubFileResult(TLDSubFile* subFile, int kind, int extra);
-    void addJobResult(TLDSubFile* subFile, TLDInventoryEntry* entry, TPartBinGroup* group, int kind);
+    void addJobResult(TLDSubFile* subFile, TLDInventoryEntry* entry, TLDGroupSync* group, int kind);
     // GUI thread: handles and deletes every pending result in posting order,
     // then tells the colour bin, the edit manager and the inventories what the
     // batch brought. True when the batch completed a load, queued a render

@@ -3,19 +3,19 @@
 #include <memory>
 #include <vector>
 
-#include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
-#include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_dir_cache.h"
 #include "library/ld_event.h"
 #include "library/ld_lib_location.h"
+#include "library/ld_editor_client.h"
+#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_renderer.h"
 #include "library/ld_thread_manager.h"
-#include "render/gl_context_lock.h"
 
 namespace {
 
@@ -49,14 +49,14 @@ bool TLDLibraryManager::closeFiles(const TGrowArray<TLDFile*>& files)
     std::vector<std::unique_ptr<TLDFile>> closedFiles;
     {
         std::lock_guard lock(openFiles.mutex);
-        const bool glToken = glContextAcquire();
+        const bool glToken = TLDRenderer::contextAcquire();
         for (TLDFile* file : files) {
             std::unique_ptr<TLDFile> closed = openFiles.take(file);
             if (!closed) continue;
             closed->freeRenderData();
             closedFiles.push_back(std::move(closed));
         }
-        glContextRelease(glToken);
+        TLDRenderer::contextRelease(glToken);
     }
     for (TLDFile* file : files) {
         for (TLDSubFile* subFile : file->subFiles) {
@@ -142,7 +142,8 @@ void TLDLibraryManager::reloadScheduledFiles()
     const TGrowArray<TLDFile*> files = reloadQueue;
     reloadQueue.clear();
     closeFiles(files);
-    if (!editMan) return;
-    for (const TReopenName& name : reopen) editMan->openFile(name.name, skModel, name.location);
-    if (envMan) envMan->refresh(-1);
+    TLDEditorClient* editor = TLDEditorClient::current();
+    if (!editor) return;
+    for (const TReopenName& name : reopen) editor->openFile(name.name, skModel, name.location);
+    if (TLDEnvironment* environment = TLDEnvironment::shell()) environment->refresh(-1);
 }

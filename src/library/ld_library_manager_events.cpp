@@ -1,16 +1,16 @@
 // The library manager on the hub: idle work, outside file changes, setting
 // changes that invalidate meshes, and document events forwarded to the lines.
-#include "app/env_manager.h"
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 #include "base/event.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_dir_cache.h"
 #include "library/ld_event.h"
 #include "library/ld_file_change_handler.h"
+#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
+#include "library/ld_renderer.h"
 #include "library/ld_texture_change_handler.h"
-#include "render/gl_context_lock.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool changesDrawing(int setting) { return setting == 6 || setting == 7; }
 
 void redrawAll()
 {
-    if (envMan) envMan->refresh(-1);
+    if (TLDEnvironment* environment = TLDEnvironment::shell()) environment->refresh(-1);
 }
 
 }  // namespace
@@ -42,12 +42,13 @@ void TLDLibraryManager::setFileWatch(TLDFile* file, bool watch)
 {
     // Each file's paths are counted once on the monitor, however often its
     // load finishes or its path changes.
-    if (!envMan || !file || file->fileWatched == watch) return;
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    if (!environment || !file || file->fileWatched == watch) return;
     file->fileWatched = watch;
     if (!file->dirCache || !file->dirCache->isArchive) {
-        envMan->watchPath(file->folder + file->fileName, watch, true);
+        environment->watchPath(file->folder + file->fileName, watch, true);
     }
-    if (file->dirCache && file->dirCache->hasFolderShadow()) envMan->watchPath(file->shadowPath, watch, false);
+    if (file->dirCache && file->dirCache->hasFolderShadow()) environment->watchPath(file->shadowPath, watch, false);
 }
 
 void TLDLibraryManager::releaseRenderData()
@@ -109,9 +110,9 @@ void TLDLibraryManager::onLibrarySettingChanged(int setting)
 {
     if (!changesMeshes(setting) && !changesColours(setting) && !changesDrawing(setting)) return;
     if (changesColours(setting)) materialsPending = true;
-    const bool glToken = glContextAcquire();
+    const bool glToken = TLDRenderer::contextAcquire();
     releaseRenderData();
-    glContextRelease(glToken);
+    TLDRenderer::contextRelease(glToken);
     if (changesMeshes(setting)) {
         for (TLDFile* file : openFiles.snapshot()) file->discardAllMeshes();
     }

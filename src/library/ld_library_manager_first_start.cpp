@@ -1,11 +1,10 @@
 // The first start: without any search path the user is asked where the
 // official library is, as a folder or a zip archive inside it.
-#include "app/app_environment.h"
-#include "app/env_manager.h"
 #include "base/file_search.h"
 #include "base/file_utils.h"
 #include "base/logger.h"
 #include "base/path_utils.h"
+#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
 
@@ -19,7 +18,7 @@ void logLine(TLogContext* log, int level, const char* format, const TWideString&
 
 bool askYes(const char* question)
 {
-    return envMan->runConfirm(TWideString("Confirm"), TWideString(question)) == TEnvManager::answerYes;
+    return TLDEnvironment::shell()->runConfirmYes(TWideString("Confirm"), TWideString(question));
 }
 
 // The zip files directly in the folder, sorted by name.
@@ -58,7 +57,8 @@ bool chooseLibraryIn(const TWideString& folder, TWideString& zipName, TWideStrin
         TWideStringList names;
         listZipFiles(folder, names);
         const int choice =
-            names.isEmpty() ? -1 : envMan->runChoice(TWideString(), TWideString("Use one of these zip files?"), names);
+            names.isEmpty() ? -1 : TLDEnvironment::shell()->runChoice(TWideString(), TWideString("Use one of these zip files?"),
+                                                                          names);
         if (choice >= 0 && choice < names.count()) {
             zipName = names[choice];
         } else {
@@ -85,12 +85,13 @@ TWideString parentFolder(const TWideString& folder)
 bool TLDLibraryManager::askOfficialLibrary(TLogContext* log)
 {
     logLine(log, logLevelWarning, "%s", TWideString("No LDraw search paths known, will ask for official library location."));
-    if (!envMan) return false;
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    if (!environment) return false;
     TWideString startFolder = getCurrentDir();
-    TWideString zipName = appEnv ? appEnv->defLibZip : TWideString("complete.zip");
+    TWideString zipName = TLDEnvironment::currentDefaults().libraryZip;
     for (;;) {
         TWideString folder;
-        if (!envMan->runFolderDlg(TWideString("Please locate your main (official) LDraw library"), startFolder,
+        if (!environment->runFolderDlg(TWideString("Please locate your main (official) LDraw library"), startFolder,
                                   folder)) {
             return false;
         }

@@ -5,14 +5,14 @@
 #include <string>
 #include <unordered_set>
 
-#include "app/app_environment.h"
 #include "base/file_search.h"
 #include "base/log_section.h"
 #include "base/logger.h"
-#include "bins/part_bin_manager.h"
 #include "ldraw/documents/ld_file.h"
 
+#include "library/ld_bin_client.h"
 #include "library/ld_dir_cache.h"
+#include "library/ld_environment.h"
 #include "library/ld_folder_cache.h"
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
@@ -64,8 +64,9 @@ TLDInventoryEntry* TLDLibraryManager::findByDescription(const TWideString& text,
 
 TWideString TLDLibraryManager::inventoryCachePath(int index)
 {
-    if (!appEnv || appEnv->cfgDir.isEmpty() || index < 0 || index > 1) return TWideString();
-    return appEnv->cfgDir + TWideString(cacheFileNames[index]);
+    const TWideString folder = TLDEnvironment::currentConfigFolder();
+    if (folder.isEmpty() || index < 0 || index > 1) return TWideString();
+    return folder + TWideString(cacheFileNames[index]);
 }
 
 // ---- Listings ----
@@ -84,7 +85,7 @@ void TLDLibraryManager::listPartFiles(TWideStringList& out)
 void TLDLibraryManager::listTemplateFiles(TWideStringList& out)
 {
     out.clear();
-    const TWideString defaultFolder = appEnv ? appEnv->userFolders[ufTemplates] : TWideString();
+    const TWideString defaultFolder = TLDEnvironment::currentUserFolder(ldufTemplates);
     if (!defaultFolder.isEmpty()) addTemplateFiles(out, defaultFolder, true, lkDefTemplate, false);
     for (int i = 0; i < templateLocations.count(); i++) {
         if (!templateLocations[i].isEmpty()) addTemplateFiles(out, templateLocations[i], false, lkUsrTemplate, true);
@@ -132,7 +133,7 @@ void TLDLibraryManager::saveInventories()
         const TWideString cachePath = inventoryCachePath(index);
         if (inventory->changed && !cachePath.isEmpty()) inventory->writeCacheFile(cachePath, true);
     }
-    if (partBinMan) partBinMan->startBackgroundSync();
+    if (TLDBinClient* bins = TLDBinClient::current()) bins->startPartBinSync();
 }
 
 // ---- Collections ----

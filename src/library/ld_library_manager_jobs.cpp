@@ -1,12 +1,11 @@
 // The job result list: background work reports here, the GUI thread drains it.
 #include <mutex>
 
-#include "bins/color_bin_manager.h"
-#include "bins/part_bin_group.h"
-#include "bins/part_bin_manager.h"
-#include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_bin_client.h"
+#include "library/ld_editor_client.h"
+#include "library/ld_group_sync.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_job_result.h"
 #include "library/ld_library_manager.h"
@@ -22,7 +21,7 @@ void TLDLibraryManager::addSubFileResult(TLDSubFile* subFile, int kind, int extr
     appendResult(std::make_unique<TLDJobResult>(TLDJobResult{subFile, nullptr, nullptr, kind, extra}));
 }
 
-void TLDLibraryManager::addJobResult(TLDSubFile* subFile, TLDInventoryEntry* entry, TPartBinGroup* group, int kind)
+void TLDLibraryManager::addJobResult(TLDSubFile* subFile, TLDInventoryEntry* entry, TLDGroupSync* group, int kind)
 {
     appendResult(std::make_unique<TLDJobResult>(TLDJobResult{subFile, entry, group, kind, 0}));
 }
@@ -52,7 +51,7 @@ void TLDLibraryManager::postHeaderResult(TLDInventoryEntry* entry, int kind)
     addJobResult(nullptr, entry, nullptr, kind);
 }
 
-void TLDLibraryManager::postGroupResult(TPartBinGroup* group, int kind)
+void TLDLibraryManager::postGroupResult(TLDGroupSync* group, int kind)
 {
     std::lock_guard lock(resultMutex);
     addJobResult(nullptr, nullptr, group, kind);
@@ -114,7 +113,9 @@ void handleResult(TLDLibraryManager& manager, const TLDJobResult& result, TBatch
     case jrGroupSynced:
     case jrGroupBatchDone:
         if (result.partBinGroup) result.partBinGroup->logSyncDone();
-        if (result.kind == jrGroupBatchDone && partBinMan) partBinMan->backgroundSyncDone();
+        if (result.kind == jrGroupBatchDone) {
+            if (TLDBinClient* bins = TLDBinClient::current()) bins->partBinSyncDone();
+        }
         break;
     default:
         break;
@@ -147,12 +148,14 @@ bool TLDLibraryManager::processJobResults()
     for (TLDJobResult* result : batch) handleResult(*this, *result, effects);
     changeCount++;
 
-    if (effects.colorsAdded && colorBinMan) colorBinMan->updateFilterGroups();
+    if (effects.colorsAdded) {
+        if (TLDBinClient* bins = TLDBinClient::current()) bins->colorsAdded();
+    }
     // A nested processing (a wait inside onFileLoaded) must not see these again.
     TGrowArray<TLDFile*> announced = loadedFiles;
     loadedFiles.clear();
-    if (editMan) {
-        for (TLDFile* file : announced) editMan->onFileLoaded(file);
+    if (TLDEditorClient* editor = TLDEditorClient::current()) {
+        for (TLDFile* file : announced) editor->onFileLoaded(file);
     }
     if (effects.headerBatchDone) saveInventories();
     return effects.changed;

@@ -2,36 +2,28 @@
 // questions about where a path lies.
 #include <mutex>
 
-#include "app/app_environment.h"
 #include "base/dir_list.h"
 #include "base/file_utils.h"
 #include "base/path_utils.h"
 #include "ldraw/documents/ld_file.h"
 #include "library/ld_dir_cache.h"
+#include "library/ld_environment.h"
 #include "library/ld_lib_location.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
 #include "library/ld_shadow_library.h"
 
-namespace {
-
-TWideString userFolder(int index)
-{
-    return appEnv ? appEnv->userFolders[index] : TWideString();
-}
-
-}  // namespace
-
 void TLDLibraryManager::initLocations(TLogContext* log)
 {
     if (searchPaths.isEmpty()) askOfficialLibrary(log);
-    const TWideString donors = userFolder(ufDonors);
+    const TWideString donors = TLDEnvironment::currentUserFolder(ldufDonors);
     if (!donors.isEmpty() && dirExists(donors.toUTF8()) && searchPaths.isUniquePath(donors, false, -1)) {
         searchPaths.add(std::make_unique<TLDSearchPath>(spkDonors, donors));
     }
-    const TWideString shadowFolder = userFolder(ufShadow);
-    if (!shadowFolder.isEmpty() && fileExists((shadowFolder + appEnv->defLibCSL).toUTF8())) {
-        for (TLDSearchPath* entry : searchPaths) entry->setDefaultShadow(shadowFolder + appEnv->defLibCSL, spkOff);
+    const TWideString shadowFolder = TLDEnvironment::currentUserFolder(ldufShadow);
+    const TWideString shadowLibrary = shadowFolder + TLDEnvironment::currentDefaults().shadowLibrary;
+    if (!shadowFolder.isEmpty() && fileExists(shadowLibrary.toUTF8())) {
+        for (TLDSearchPath* entry : searchPaths) entry->setDefaultShadow(shadowLibrary, spkOff);
     }
     std::lock_guard lock(openFiles.mutex);
     dirCaches.clearAll();
@@ -103,7 +95,7 @@ bool TLDLibraryManager::templateLocationOf(const TWideString& path, TWideString&
                                            int& kind, TLDDirCache** cache) const
 {
     TWideString found;
-    const TWideString templates = userFolder(ufTemplates);
+    const TWideString templates = TLDEnvironment::currentUserFolder(ldufTemplates);
     if (!templates.isEmpty() && path.startsWith(templates)) {
         found = templates;
         kind = lkDefTemplate;

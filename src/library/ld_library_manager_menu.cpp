@@ -7,10 +7,10 @@
 #include "app/input_event.h"
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
-#include "edit/edit_manager.h"
+#include "library/ld_editor_client.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
-#include "render/render_manager.h"
+#include "library/ld_renderer.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ bool TLDLibraryManager::isConEdgeMethodAvailable(int method) const
 {
     switch (method) {
     case 0: return true;
-    case 1: return renMan && renMan->glslUsable && renMan->conLineVSProgramReady;
-    case 2: return renMan && renMan->geometryShaderAvailable && renMan->conLineGSProgramReady;
+    case 1:
+    case 2: return TLDRenderer::isConEdgeShaderReady(method);
     default: return false;
     }
 }
@@ -81,7 +81,7 @@ bool TLDLibraryManager::cycleConEdgeMethod(int step)
 
 bool TLDLibraryManager::isMSAAAvailable() const
 {
-    return renMan && renMan->frameBuffersAvailable && renMan->msaaSampleCnt > 0;
+    return TLDRenderer::isMSAAAvailable();
 }
 
 bool TLDLibraryManager::setAAKind(int kind)
@@ -102,12 +102,13 @@ bool TLDLibraryManager::cycleAAKind(int step)
 
 int TLDLibraryManager::getAASampleCount(int kind) const
 {
-    return kind == aaKindMSAA && renMan ? renMan->msaaSampleCnt : 0;
+    return kind == aaKindMSAA ? TLDRenderer::msaaSampleCount() : 0;
 }
 
 int TLDLibraryManager::calcEdgeMaxVisDist(int screenWidth, bool forPartBin) const
 {
     const double multiplier = forPartBin ? edgeMaxVisPartBinScrWidthMul : edgeMaxVisEditScrWidthMul;
-    const double fov = editMan ? editMan->horFOV : defHorFOV;
+    const TLDEditorClient* editor = TLDEditorClient::current();
+    const double fov = editor ? editor->horFOV() : defHorFOV;
     return -static_cast<int>(screenWidth * multiplier * 0.5 / std::tan(0.5 * fov * std::numbers::pi / 180.0));
 }

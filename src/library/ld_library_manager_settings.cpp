@@ -4,7 +4,6 @@
 // written down once.
 #include <algorithm>
 
-#include "app/app_environment.h"
 #include "base/file_utils.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
@@ -12,8 +11,9 @@
 #include "base/logger.h"
 #include "ldraw/documents/file_cleanup_template.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
-#include "render/render_manager.h"
+#include "library/ld_renderer.h"
 
 namespace {
 
@@ -85,8 +85,9 @@ void searchPathsIO(TLDSearchPathList& searchPaths, TIniLineGroup& group, bool lo
         entry->parseLine(group.lines[i]);
         if (acceptSearchPath(searchPaths, *entry)) searchPaths.add(std::move(entry));
     }
-    if (searchPaths.isEmpty() && appEnv && !appEnv->defMainLib.isEmpty()) {
-        searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, appEnv->defMainLib));
+    const TWideString mainLibrary = TLDEnvironment::currentDefaults().mainLibrary;
+    if (searchPaths.isEmpty() && !mainLibrary.isEmpty()) {
+        searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, mainLibrary));
     }
 }
 
@@ -99,7 +100,7 @@ void ldConfigEntriesIO(TWideStringList& ldConfigEntries, TIniLineGroup& group, b
     ldConfigEntries.clear();
     for (int i = 0; i < group.lines.count(); i++) ldConfigEntries.addUnique(group.lines[i]);
     if (group.lines.isEmpty()) {
-        const TWideString defConfig = appEnv ? appEnv->defConfigLDR : TWideString("LDConfig.ldr");
+        const TWideString defConfig = TLDEnvironment::currentDefaults().configFile;
         ldConfigEntries.add(TWideString("auto->") + defConfig);
     }
 }
@@ -136,9 +137,10 @@ void recentFilesIO(TWideStringList& recentFiles, bool checkHisFiles, TIniLineGro
 void TLDLibraryManager::settingsIO(TIniFile& file, bool load)
 {
     TIniKeyList& keys = keyGroup(file, "LDraw");
-    const bool envCalcTrans = appEnv && appEnv->defLDrawCalcTrans;
-    const bool envCalcDither = appEnv && appEnv->defLDrawCalcDither;
-    const int envAAKind = appEnv ? appEnv->defLDrawAAKind : 1;
+    const TLDInstallDefaults defaults = TLDEnvironment::currentDefaults();
+    const bool envCalcTrans = defaults.calcTrans;
+    const bool envCalcDither = defaults.calcDither;
+    const int envAAKind = defaults.aaKind;
 
     keys.intIO(load, key("defThreadCount"), defThreadCount, 0);
     if (load) defThreadCount = std::clamp(defThreadCount, 0, maxThreadCount);
@@ -173,7 +175,7 @@ void TLDLibraryManager::settingsIO(TIniFile& file, bool load)
         validateVertexCounts(vpmPotVCntWarn, vpmPotVCntAutoDisable, vpmPotVCntLimit);
         // Before the platform check nothing is known of the shaders; the check
         // itself validates the method then.
-        if (renMan && renMan->platformUsable) validateConEdgeMethod();
+        if (TLDRenderer::isPlatformUsable()) validateConEdgeMethod();
     }
 
     searchPathsIO(searchPaths, lineGroup(file, "LDrawPaths"), load);

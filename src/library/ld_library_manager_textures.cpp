@@ -4,11 +4,8 @@
 // read again into the same textures). Lookups come from the workers that
 // prepare meshes as well as from the GUI thread; images are decoded outside
 // textureMutex, which is never held together with another lock.
-#include <GL/glew.h>
-
 #include <utility>
 
-#include "app/env_manager.h"
 #include "render/image.h"
 #include "app/pattern_image.h"
 #include "app/resource_manager.h"
@@ -21,8 +18,9 @@
 #include "library/ld_dir_cache.h"
 #include "library/ld_event.h"
 #include "library/ld_lib_location.h"
+#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
-#include "render/gl_context_lock.h"
+#include "library/ld_renderer.h"
 #include "render/gl_texture.h"
 
 namespace {
@@ -32,13 +30,6 @@ constexpr int placeholderSide = 128;
 constexpr int placeholderPattern = 2;
 
 using TTexturePtr = std::shared_ptr<TGLTexture>;
-
-int wrapMode(bool repeat) { return repeat ? GL_REPEAT : GL_CLAMP_TO_BORDER; }
-
-bool wrapsMatch(const TGLTexture& texture, bool repeatS, bool repeatT)
-{
-    return texture.wrapS == wrapMode(repeatS) && texture.wrapT == wrapMode(repeatT);
-}
 
 bool isDataTextureOf(const TGLTexture& texture, const TLDSubFile* subFile)
 {
@@ -63,8 +54,7 @@ TTexturePtr makeTexture(TImage* image, bool repeatS, bool repeatT)
 {
     auto texture = std::make_shared<TGLTexture>();
     texture->init(image, false, false, true);
-    texture->wrapS = wrapMode(repeatS);
-    texture->wrapT = wrapMode(repeatT);
+    texture->setRepeats(repeatS, repeatT);
     return texture;
 }
 
@@ -96,12 +86,12 @@ void postTextureList(const std::vector<const TGLTexture*>& list)
 std::vector<const TGLTexture*> releaseAll(const std::vector<TTexturePtr>& removed)
 {
     std::vector<const TGLTexture*> list;
-    const bool glToken = glContextAcquire();
+    const bool glToken = TLDRenderer::contextAcquire();
     for (const TTexturePtr& texture : removed) {
         texture->release();
         list.push_back(texture.get());
     }
-    glContextRelease(glToken);
+    TLDRenderer::contextRelease(glToken);
     return list;
 }
 
@@ -111,7 +101,7 @@ std::shared_ptr<TGLTexture> TLDLibraryManager::getDataTexture(TLDSubFile* subFil
 {
     if (!subFile || !subFile->isData) return nullptr;
     auto matches = [subFile, repeatS, repeatT](const TTexturePtr& texture) {
-        return isDataTextureOf(*texture, subFile) && wrapsMatch(*texture, repeatS, repeatT);
+        return isDataTextureOf(*texture, subFile) && texture->repeatsAs(repeatS, repeatT);
     };
     {
         std::lock_guard lock(textureMutex);
@@ -135,7 +125,7 @@ std::shared_ptr<TGLTexture> TLDLibraryManager::getFileTexture(const TWideString&
 {
     if (path.isEmpty()) return nullptr;
     auto matches = [&path, repeatS, repeatT](const TTexturePtr& texture) {
-        return isFileTextureOf(*texture, path) && wrapsMatch(*texture, repeatS, repeatT);
+        return isFileTextureOf(*texture, path) && texture->repeatsAs(repeatS, repeatT);
     };
     {
         std::lock_guard lock(textureMutex);
@@ -257,7 +247,7 @@ void TLDLibraryManager::reloadChangedTextures()
         images.push_back(image ? image : makePlaceholder(path, nullptr, true));
     }
     std::vector<const TGLTexture*> list;
-    const bool glToken = glContextAcquire();
+    const bool glToken = TLDRenderer::contextAcquire();
     {
         std::lock_guard lock(textureMutex);
         for (size_t i = 0; i < targets.size(); i++) {
@@ -266,7 +256,7 @@ void TLDLibraryManager::reloadChangedTextures()
             list.push_back(targets[i].get());
         }
     }
-    glContextRelease(glToken);
+    TLDRenderer::contextRelease(glToken);
     texturesReleased++;
     postTextureList(list);
 }
@@ -280,8 +270,9 @@ void TLDLibraryManager::watchNewTextures()
         folders.addStrings(texturesToWatch);
         texturesToWatch.clear();
     }
-    if (!envMan) return;
-    for (int i = 0; i < folders.count(); i++) envMan->watchPath(folders[i], true, true);
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    if (!environment) return;
+    for (int i = 0; i < folders.count(); i++) environment->watchPath(folders[i], true, true);
 }
 
 bool TLDLibraryManager::isChangedTextureImage(const TWideString& path)

@@ -5,17 +5,17 @@
 #include <memory>
 #include <thread>
 
-#include "app/env_manager.h"
-#include "app/progress_dlg.h"
 #include "base/file_search.h"
 #include "base/text_helpers.h"
 #include "base/wide_string_list.h"
-#include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/shadow_cleanup_options.h"
 #include "ldraw/documents/shadow_validation_counters.h"
 #include "library/ld_lib_location.h"
+#include "library/ld_progress.h"
+#include "library/ld_editor_client.h"
+#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_shadow_contributing.h"
 #include "library/ld_shadow_library.h"
@@ -35,7 +35,9 @@ TWideString referenceForm(const TWideString& name)
 
 void showMessage(const char* text)
 {
-    if (envMan) envMan->runMessage(TWideString(text, true), TWideString());
+    if (TLDEnvironment* environment = TLDEnvironment::shell()) {
+        environment->runMessage(TWideString(text, true), TWideString());
+    }
 }
 
 // One clean-up run: its options, progress dialog, files and messages.
@@ -60,7 +62,7 @@ public:
     void updateContributingFiles();
     void showResults();
 
-    std::unique_ptr<TProgressDlg> progress;
+    std::unique_ptr<TLDProgress> progress;
 
 private:
     TLDLibraryManager& manager;
@@ -94,7 +96,7 @@ void TShadowCleanupRun::listShadowFiles()
 
 void TShadowCleanupRun::start()
 {
-    progress.reset(envMan->createProgressDlg());
+    progress = TLDEnvironment::shell()->createProgress();
     progress->start(TWideString("Cleaning / validating shadow files"), TWideString("Preparing to load files"),
                     2 * names.count());
 }
@@ -126,7 +128,7 @@ bool TShadowCleanupRun::waitForLoads()
                              TWideString(strFormat("Waiting on file loading, %i files left.", queued), true));
             threshold = done + progressStride;
         } else {
-            progress->setPos(progress->position, cancelled);
+            progress->setPos(progress->currentPosition(), cancelled);
         }
         if (cancelled) return false;
         if (done >= total) break;
@@ -176,9 +178,10 @@ void TShadowCleanupRun::showResults()
         showMessage("Done, no messages.");
         return;
     }
-    if (!envMan) return;
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    if (!environment) return;
     TLDLibraryManager* owner = &manager;
-    envMan->runListDlg(messages, TWideString("Shadow library clean-up / validation results"), false,
+    environment->runListDlg(messages, TWideString("Shadow library clean-up / validation results"), false,
                             [owner](void* object) { owner->openPickedSubFile(static_cast<TLDSubFile*>(object)); });
 }
 
@@ -187,7 +190,8 @@ void TShadowCleanupRun::showResults()
 bool TLDLibraryManager::runShadowCleanup()
 {
     TShadowCleanupOptions options;
-    if (!envMan || !envMan->runShadowCleanupDlg(options)) return true;
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    if (!environment || !environment->runShadowCleanupDlg(options)) return true;
     TShadowCleanupRun run(*this, options);
     run.listShadowFiles();
     if (!run.hasFiles()) {
@@ -213,7 +217,7 @@ void TLDLibraryManager::openPickedSubFile(TLDSubFile* subFile)
         showMessage("Validation information is out-of-date, please close this window and rerun the cleaner.");
         return;
     }
-    if (editMan) editMan->activateSessionFor(subFile, true);
+    if (TLDEditorClient* editor = TLDEditorClient::current()) editor->activateSessionFor(subFile);
 }
 
 bool TLDLibraryManager::isValidLibLocation(const TWideString& path)

@@ -13,7 +13,7 @@
 #include "library/ld_library_manager.h"
 #include "library/ld_shadow_library.h"
 #include "library/ld_thread_manager.h"
-#include "snap/snap_name_registry.h"
+#include "library/snap_name_registry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // TLDTextureChangeHandler: the texture cache's claim on a changed image file;
 // processing it notes the file for the next reload of changed textures.
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 
 class TLDTextureChangeHandler : public TFileChangeHandler {
 public:

@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "base/logger.h"
-#include "bins/part_bin_group.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/line_arena.h"
+#include "library/ld_group_sync.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_thread_manager.h"
 

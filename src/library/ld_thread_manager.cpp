@@ -200,7 +200,7 @@ void TLDThreadManager::queueHeaderLoad(TLDInventoryEntry* entry)
     dispatch(now, {jkHeaderLoad, nullptr, nullptr, entry, nullptr});
 }
 
-void TLDThreadManager::queueGroupSync(TPartBinGroup* group)
+void TLDThreadManager::queueGroupSync(TLDGroupSync* group)
 {
     if (!group) {
         endGroupBatch();
@@ -401,7 +401,7 @@ void TLDThreadManager::headerLoadDone(TLDInventoryEntry* entry)
     jobSignal.notify_all();
 }
 
-void TLDThreadManager::groupSyncDone(TPartBinGroup* group)
+void TLDThreadManager::groupSyncDone(TLDGroupSync* group)
 {
     underBothLocks(owner->resultMutex, mutex, [this, group] {
         const bool last = groupSyncsRunning == 1 && !groupBatchOpen && groupSyncQueue.isEmpty();

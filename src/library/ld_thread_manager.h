@@ -27,7 +27,7 @@ class TLDFile;
 class TLDLibraryManager;
 class TLinePagePool;
 class TLDSubFile;
-class TPartBinGroup;
+class TLDGroupSync;
 struct TLDInventoryEntry;
 
 // Job kinds handed out by takeJob.
@@ -39,7 +39,7 @@ struct TLDJob {
     TLDFile* file = nullptr;
     TLDSubFile* subFile = nullptr;
     TLDInventoryEntry* entry = nullptr;
-    TPartBinGroup* group = nullptr;
+    TLDGroupSync* group = nullptr;
 };
 
 // The highest defThreadCount honoured.
@@ -80,7 +80,7 @@ public:
     // batch is posted at once, otherwise the last header load posts it.
     void queueHeaderLoad(TLDInventoryEntry* entry);
     // The same for part bin group syncs.
-    void queueGroupSync(TPartBinGroup* group);
+    void queueGroupSync(TLDGroupSync* group);
     // Drops the queued header loads and closes the header batch.
     void clearHeaderLoads();
 
@@ -110,7 +110,7 @@ public:
     void fileLoadDone(TLDFile* file);
     void renderPrepDone(TLDSubFile* subFile, bool success);
     void headerLoadDone(TLDInventoryEntry* entry);
-    void groupSyncDone(TPartBinGroup* group);
+    void groupSyncDone(TLDGroupSync* group);
 
 protected:
     // Seams of the start: the hardware threads the system reports (0 when it
@@ -150,7 +150,7 @@ protected:
     bool prepHold = false;
     int headerLoadsRunning = 0;
     TLDSubFile* prepPriority = nullptr;  // the one queued sub-file that may start during prepHold
-    TGrowArray<TPartBinGroup*> groupSyncQueue;
+    TGrowArray<TLDGroupSync*> groupSyncQueue;
     bool groupBatchOpen = false;
     int groupSyncsRunning = 0;
 };

@@ -1,10 +1,8 @@
 #include "library/ldraw_color.h"
 
-#include <GL/glew.h>
-
 #include "base/colour_conversion.h"
 #include "ldraw/lines/ld_colour_meta_line.h"
-#include "render/render_manager.h"
+#include "library/ld_renderer.h"
 
 namespace {
 
@@ -192,22 +190,7 @@ void TLDrawColor::updateRenderMaterial()
 
 void TLDrawColor::applyGL(bool edge, bool withAlpha) const
 {
-    if (edge) {
-        if (renMan && renMan->curMaterial != 0) renMan->applyMaterial(0);
-        glColor3f(edgeRGBA[0], edgeRGBA[1], edgeRGBA[2]);
-        return;
-    }
-    float multiplier = 1.0f;
-    if (renMan) {
-        if (renderMaterial != renMan->curMaterial) renMan->applyMaterial(renderMaterial);
-        multiplier = renMan->materials[renderMaterial].colorMul;
-    }
-    const float red = mainRGBA[0] * multiplier, green = mainRGBA[1] * multiplier, blue = mainRGBA[2] * multiplier;
-    if (withAlpha) {
-        glColor4f(red, green, blue, mainRGBA[3]);
-    } else {
-        glColor3f(red, green, blue);
-    }
+    TLDRenderer::applyColor(*this, edge, withAlpha);
 }
 
 bool TLDrawColor::matchesFilter(int kind) const

@@ -54,6 +54,23 @@ void TGLTexture::init(TImage* newImage, bool linearFilter, bool withMipmaps, boo
     setImage(newImage, owned);
 }
 
+namespace {
+
+int wrapModeOf(bool repeat) { return repeat ? GL_REPEAT : GL_CLAMP_TO_BORDER; }
+
+}  // namespace
+
+void TGLTexture::setRepeats(bool repeatS, bool repeatT)
+{
+    wrapS = wrapModeOf(repeatS);
+    wrapT = wrapModeOf(repeatT);
+}
+
+bool TGLTexture::repeatsAs(bool repeatS, bool repeatT) const
+{
+    return wrapS == wrapModeOf(repeatS) && wrapT == wrapModeOf(repeatT);
+}
+
 void TGLTexture::calcSize()
 {
     if (!image) {

@@ -77,6 +77,10 @@ public:
     // GL_CLAMP_TO_BORDER unless the owner sets another mode before creation.
     int wrapS = 0;
     int wrapT = 0;
+    // Repeating (GL_REPEAT) or clamped (GL_CLAMP_TO_BORDER) in each
+    // direction, for owners that think in repeats rather than GL modes.
+    void setRepeats(bool repeatS, bool repeatT);
+    bool repeatsAs(bool repeatS, bool repeatT) const;
 
 private:
     // The image at its drawn size w x h with the half-pixel shift.

@@ -16,6 +16,7 @@
 #include "library/ld_library_manager.h"
 #include "render/con_line_gs_program.h"
 #include "render/con_line_vs_program.h"
+#include "render/library_renderer.h"
 #include "render/font_manager.h"
 #include "render/gl_box_painter.h"
 #include "render/gl_context_lock.h"
@@ -43,6 +44,8 @@ constexpr int minSampleCount = 2;
 
 TRenderManager::TRenderManager() : probe(std::make_unique<TGLDriverProbe>())
 {
+    // The library reaches the driver's abilities and the GL context through the rendering core's implementation.
+    TLibraryRenderer::install();
     for (TRenderMaterial& material : materials) {
         material.specular[0] = material.specular[1] = material.specular[2] = 0.0f;
         material.specular[3] = 1.0f;

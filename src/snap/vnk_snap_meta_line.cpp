@@ -4,8 +4,8 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_library_manager.h"
+#include "library/snap_name_registry.h"
 #include "snap/snap_meta_props.h"
-#include "snap/snap_name_registry.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/app_environment.h"
 #include "app/dlg_form.h"
 #include "app/env_manager.h"
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 #include "app/file_reload_dlg.h"
 #include "app/gl_dock_win.h"
 #include "app/main_frame.h"

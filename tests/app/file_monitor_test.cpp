@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/env_manager.h"
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 #include "app/file_monitor.h"
 #include "app/file_watcher.h"
 #include "app/scripted_answers.h"

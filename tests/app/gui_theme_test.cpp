@@ -13,7 +13,7 @@
 
 #include "app/app_environment.h"
 #include "app/env_manager.h"
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 #include "app/gui_theme.h"
 #include "app/resource_manager.h"
 #include "base/event.h"

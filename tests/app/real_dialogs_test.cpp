@@ -19,7 +19,7 @@
 #include "app/app_environment.h"
 #include "app/dlg_form.h"
 #include "app/env_manager.h"
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 #include "app/main_frame.h"
 #include "app/progress_dlg.h"
 #include "app/scripted_answers.h"

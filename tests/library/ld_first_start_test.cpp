@@ -8,6 +8,7 @@
 
 #include "app/app_environment.h"
 #include "app/env_manager.h"
+#include "base/file_utils.h"
 #include "base/wide_string_list.h"
 #include "library/ld_search_path.h"
 #include "location_fixture.h"

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 #include "base/event_hub.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"

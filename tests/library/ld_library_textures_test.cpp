@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/env_manager.h"
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 #include "render/image.h"
 #include "app/resource_manager.h"
 #include "base/event.h"

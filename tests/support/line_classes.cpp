@@ -7,6 +7,7 @@
 #include "flex/flex_content_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "render/gl_box_painter.h"
+#include "render/library_renderer.h"
 #include "snap/snap_meta_registration.h"
 #include "view/gl_marker_drawer.h"
 
@@ -23,6 +24,7 @@ void registerLineClasses()
     registerPropsDlgs();
     installShellRenderHost();
     TGLBoxPainter::installForProcess();
+    TLibraryRenderer::install();
 }
 
 }  // namespace vornik::test

@@ -12,6 +12,7 @@
 #include "app/resource_manager.h"
 #include "app/single_instance.h"
 #include "base/event_hub.h"
+#include "base/file_utils.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/log_main_context.h"

@@ -1,4 +1,4 @@
-#include "snap/snap_name_registry.h"
+#include "library/snap_name_registry.h"
 
 TSnapNameRegistry snapIdRegistry;
 TSnapNameRegistry snapGroupRegistry;

@@ -1,4 +1,4 @@
-#include "app/file_change_notice.h"
+#include "base/file_change_notice.h"
 
 TFileChangeNotice::TFileChangeNotice(const TWideString& path, int changeValue)
     : TEvent(hubChannelFileChangeOffered), path(path), changeValue(changeValue)

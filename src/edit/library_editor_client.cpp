@@ -1,0 +1,22 @@
+#include "edit/library_editor_client.h"
+
+#include "edit/edit_manager.h"
+
+void TLibraryEditorClient::install()
+{
+    static TLibraryEditorClient client;
+    TLDEditorClient::install(&client);
+}
+
+bool TLibraryEditorClient::hasEditor() const { return editMan != nullptr; }
+
+void TLibraryEditorClient::openFile(const TWideString& name, int kind, TLDLibLocation* location)
+{
+    editMan->openFile(name, kind, location);
+}
+
+void TLibraryEditorClient::onFileLoaded(TLDFile* file) { editMan->onFileLoaded(file); }
+
+void TLibraryEditorClient::activateSessionFor(TLDSubFile* subFile) { editMan->activateSessionFor(subFile, true); }
+
+double TLibraryEditorClient::horFOV() const { return editMan->horFOV; }

@@ -1,0 +1,33 @@
+#pragma once
+// TLDEditorClient: what the library asks of the editor above it: reopening
+// files it closed for a reload, announcing loaded files, showing a sub-file
+// in a session, and the editor's field of view. The editor implements it and
+// installs its implementation when its manager is built; the library reaches
+// it only through current(), which answers null while there is no editor.
+class TLDFile;
+class TLDLibLocation;
+class TLDSubFile;
+class TWideString;
+
+class TLDEditorClient {
+public:
+    virtual ~TLDEditorClient() = default;
+
+    // The installed implementation while the editor exists; null otherwise.
+    static TLDEditorClient* current();
+    // The editor installs its implementation (null: none). The one slot of
+    // the process is how the library, below the editor, reaches it.
+    static void install(TLDEditorClient* client);
+
+    // Whether the editor exists.
+    virtual bool hasEditor() const = 0;
+    // Opens the file (a name inside the archive when location is given) in a
+    // session of the sub-file kind.
+    virtual void openFile(const TWideString& name, int kind, TLDLibLocation* location) = 0;
+    // GUI thread: the file has loaded.
+    virtual void onFileLoaded(TLDFile* file) = 0;
+    // Makes the sub-file's session current, made when needed.
+    virtual void activateSessionFor(TLDSubFile* subFile) = 0;
+    // The horizontal field of view of perspective views, degrees.
+    virtual double horFOV() const = 0;
+};

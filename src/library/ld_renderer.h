@@ -1,0 +1,46 @@
+#pragma once
+// TLDRenderer: what the library asks of the rendering core: what the
+// graphics driver offers for the settings the library validates, the GL
+// context around the release of GL objects outside a paint, and making a
+// colour record the current OpenGL colour. The rendering core implements it
+// and installs its implementation when the render manager or the shell's
+// environment comes up; the library reaches it only through the static
+// calls below, which answer as if no driver were known while none is installed.
+class TLDrawColor;
+
+class TLDRenderer {
+public:
+    virtual ~TLDRenderer() = default;
+
+    // The rendering core installs its implementation (null: none). The one
+    // slot of the process is how the library, below the rendering core,
+    // reaches it.
+    static void install(TLDRenderer* renderer);
+
+    // The graphics platform was checked and is usable.
+    static bool isPlatformUsable();
+    // The driver can draw conditional edges by the vertex shader (method 1)
+    // or by the geometry shader (method 2).
+    static bool isConEdgeShaderReady(int method);
+    // Frame buffers with multisampling exist.
+    static bool isMSAAAvailable();
+    // The multisample count of the MSAA frame buffers; 0 when none.
+    static int msaaSampleCount();
+    // Makes the canvas's context current for GL work outside a paint; the
+    // token for contextRelease (false: nothing was acquired).
+    static bool contextAcquire();
+    static void contextRelease(bool token);
+    // The edge colour (with the plain material) or the main colour (with the
+    // record's material and its colour multiplier) becomes the current
+    // OpenGL colour; GUI thread, context current.
+    static void applyColor(const TLDrawColor& color, bool edge, bool withAlpha);
+
+protected:
+    virtual bool platformUsable() const = 0;
+    virtual bool conEdgeShaderReady(int method) const = 0;
+    virtual bool msaaAvailable() const = 0;
+    virtual int msaaSamples() const = 0;
+    virtual bool acquireContext() = 0;
+    virtual void releaseContext(bool token) = 0;
+    virtual void applyColorGL(const TLDrawColor& color, bool edge, bool withAlpha) = 0;
+};

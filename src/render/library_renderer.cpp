@@ -1,0 +1,67 @@
+#include "render/library_renderer.h"
+
+#include <GL/glew.h>
+
+#include "library/ldraw_color.h"
+#include "render/gl_context_lock.h"
+#include "render/render_manager.h"
+
+namespace {
+
+// The conditional edge methods drawn by shaders.
+constexpr int conEdgeByVertexShader = 1;
+constexpr int conEdgeByGeometryShader = 2;
+// The render material of edges.
+constexpr int plainMaterial = 0;
+
+}  // namespace
+
+void TLibraryRenderer::install()
+{
+    static TLibraryRenderer renderer;
+    TLDRenderer::install(&renderer);
+}
+
+bool TLibraryRenderer::platformUsable() const { return renMan && renMan->platformUsable; }
+
+bool TLibraryRenderer::conEdgeShaderReady(int method) const
+{
+    if (!renMan) return false;
+    switch (method) {
+    case conEdgeByVertexShader: return renMan->glslUsable && renMan->conLineVSProgramReady;
+    case conEdgeByGeometryShader: return renMan->geometryShaderAvailable && renMan->conLineGSProgramReady;
+    default: return false;
+    }
+}
+
+bool TLibraryRenderer::msaaAvailable() const
+{
+    return renMan && renMan->frameBuffersAvailable && renMan->msaaSampleCnt > 0;
+}
+
+int TLibraryRenderer::msaaSamples() const { return renMan ? renMan->msaaSampleCnt : 0; }
+
+bool TLibraryRenderer::acquireContext() { return glContextAcquire(); }
+
+void TLibraryRenderer::releaseContext(bool token) { glContextRelease(token); }
+
+void TLibraryRenderer::applyColorGL(const TLDrawColor& color, bool edge, bool withAlpha)
+{
+    if (edge) {
+        if (renMan && renMan->curMaterial != plainMaterial) renMan->applyMaterial(plainMaterial);
+        glColor3f(color.edgeRGBA[0], color.edgeRGBA[1], color.edgeRGBA[2]);
+        return;
+    }
+    float multiplier = 1.0f;
+    if (renMan) {
+        if (color.renderMaterial != renMan->curMaterial) renMan->applyMaterial(color.renderMaterial);
+        multiplier = renMan->materials[color.renderMaterial].colorMul;
+    }
+    const float red = color.mainRGBA[0] * multiplier, green = color.mainRGBA[1] * multiplier,
+                blue = color.mainRGBA[2] * multiplier;
+    if (withAlpha) {
+        glColor4f(red, green, blue, color.mainRGBA[3]);
+    } else {
+        glColor3f(red, green, blue);
+    }
+}
