@@ -103,8 +103,9 @@ extern TLogger* logger;
 void deleteLogger();
 
 // Writes out the lines waiting in the process-wide logger's buffer, taking
-// logMutex; the shell calls it from its background timer, so that the log
-// never lags behind by more than a timer period while the program runs.
+// logMutex; the program calls it whenever its event queue runs empty and
+// from its background timer, so that the log never lags behind the events
+// handled, nor a worker's lines by more than a timer period.
 void flushLog();
 // Timed flushes of the process-wide logger on or off, taking logMutex: on
 // while a timer calls flushLog, off when it stops.

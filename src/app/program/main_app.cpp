@@ -179,6 +179,9 @@ void TMainApp::onIdle(wxIdleEvent&)
     // Later starts are answered once this one is complete.
     if (idleState == isRunning) serveInstanceRequests();
     if (eventHub) eventHub->pump();
+    // What the events just handled logged reaches the file together, before
+    // the program waits for the next one.
+    flushLog();
 }
 
 void TMainApp::onActivateApp(wxActivateEvent& event)
