@@ -77,7 +77,8 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
     ASSERT_TRUE(program.pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1"));
     const TOpenedMenu mainMenu = waitForMenu(program, "Main menu", 1);
     ASSERT_GT(mainMenu.width, 0) << program.log();
-    EXPECT_TRUE(program.logHas("Menu \"File\" closed."));
+    // The old window closes as the new one opens, in events of their own.
+    EXPECT_TRUE(waitFor([&] { return program.logHas("Menu \"File\" closed."); })) << program.log();
     EXPECT_EQ(mainMenu.x, file.x);
     EXPECT_EQ(mainMenu.y, file.y);
 
