@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
-"""Holds each folder of src/ to the folders and outside libraries it may include.
+"""Holds the folders of src/ to their layers.
+
+The layers, bottom up, each in one row of LAYERS: a file may include headers
+of its own layer and of the layers below it, never of a layer above. A lower
+layer reaches a higher one only through what it declares and the higher one
+fills or implements: a table keyed by kind, an interface, or the event hub.
 
 Reads every .h and .cpp under src/ and fails (exit status 1, one line per
-offending include) when a file includes a header of a folder, or of an outside
-library, that its folder's row below does not allow. A folder may always
-include its own headers.
+offending include) when a file includes a header of a higher layer, or an
+outside library that its layer may not use; and when the table itself lets
+two layers include each other.
 
 Usage: check_includes.py [src folder]
 """
@@ -12,138 +17,135 @@ import pathlib
 import re
 import sys
 
-# Folders below the shared core library: each sees only base.
-LOW = ["base"]
-# What every folder of the core library may include besides its own rows.
-CORE_BASE = ["base", "render", "script", "export"]
+# (layer, its folders, what it holds), bottom up.
+LAYERS = [
+    ("base", ["base"], "values, maths, files, settings, the log and the event hub"),
+    ("model", ["ldraw/lines", "ldraw/documents", "library"],
+     "the line model, documents and the library manager; no toolkit or OpenGL"),
+    ("render", ["render"], "meshes, GL objects, text, cameras and picking"),
+    ("shell", ["app"], "the environment, main frame, canvas, dialog gateway, input and layout"),
+    ("script", ["script"], "Lua scripting and animation"),
+    ("export", ["export"], "the exporters"),
+    ("snap", ["snap"], "snapping"),
+    ("flex", ["flex"], "flexible parts"),
+    ("edit", ["edit"], "editing sessions, steps, groups and undo"),
+    ("menu", ["menu"], "the menu system"),
+    ("view", ["view"], "the editor views and panels"),
+    ("bins", ["bins"], "the part and colour bins"),
+    ("program", ["app/program"], "start-up and shutdown of the program"),
+]
 
-# folder -> folders (or single headers of a folder) whose headers it may
-# include. Folders that include each other are all in vornik_core; every such
-# pair names why.
-ALLOWED = {
-    "base": [],
-    "script": LOW,
-    "export": LOW,
-    # The line model: line classes read and write documents' sub-files
-    # (documents <-> lines: a document owns its lines, a reference line points
-    # at its sub-file), resolve colours and files through the library manager
-    # (library <-> lines: the manager parses lines) and hand flexible-part
-    # content to its handlers; boxes, pick rays and regions and the view
-    # transform are still the rendering core's. What the line model asks of
-    # the editor, the views and the shell goes through tables and interfaces
-    # it declares and those folders fill at start-up.
-    "ldraw/lines": ["base", "render", "ldraw/documents", "library", "flex"],
-    # Documents: flexible parts (flex <-> documents: handlers read the sub-file
-    # they generate into), group metas and edit sessions (edit <-> documents),
-    # snap names (snap <-> documents: snap metas name their sub-file), library
-    # lookups (library <-> documents: the manager owns the open files) and the
-    # environment's dialogs and resources (app <-> documents: the resource
-    # manager reads embedded data sub-files).
-    "ldraw/documents": CORE_BASE + ["ldraw/lines", "library", "edit", "app", "snap"],
-    # The library manager: opens documents and parses lines, runs the bins'
-    # jobs (bins <-> library: bins ask the manager for parts and colours),
-    # closes editor sessions (edit <-> library), asks snapping for its names
-    # (snap <-> library) and uses the environment's dialogs, folders and
-    # resources (app <-> library: the resource manager reads library locations).
-    "library": CORE_BASE + ["ldraw/lines", "ldraw/documents", "bins", "edit", "app", "snap"],
-    # The rendering core asks the shell for its canvas, windows, folders,
-    # theme and images through the host it declares (render/render_host.h),
-    # and prepares the faces of font roles it declares (render/font_role.h);
-    # it asks the library for the anti-alias samples and releases its GL
-    # objects at shutdown, and meshes take the library's vertex processing
-    # settings, colour records and cached textures (library <-> render: meshes
-    # and colours use the render manager); it orders open documents for
-    # saving by the files their reference lines use (ldraw/documents,
-    # ldraw/lines).
-    "render": LOW + ["library", "ldraw/documents", "ldraw/lines"],
-    # The menu system: its windows derive from the shell's window bases and
-    # it opens their context menus and answers the menus' hot tracking for
-    # the rendering core, through what those declare; rows run the shell's actions in the shell's theme (app), list
-    # the editing sessions and their steps (edit), the library's recent and
-    # LDConfig files (library) and label sessions by their sub-files
-    # (ldraw/documents).
-    "menu": CORE_BASE + ["app", "edit", "library", "ldraw/documents"],
-    # The bins' windows take their colours from the GUI theme; their
-    # commands are the shell's actions and open windows through its layout.
-    "bins": CORE_BASE + ["library", "app"],
-    "snap": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
-    # Flexible parts: the metas report the line model's hot kinds, and the
-    # editor writes their value and mirror steps (the editor lies above);
-    # caps resolve their colours through the library manager.
-    "flex": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
-    # The editor: edit views (view <-> edit: views show a session and the
-    # editor refreshes its windows); the selection's snap points and the snap
-    # metas' edited values (snap lies below: it never includes the editor).
-    "edit": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library", "view", "app", "snap", "flex"],
-    # Views open the menu system's menus from their panels (the step list,
-    # session list, grouping layer and animation menus); their exports name
-    # the library's colour records in the files they write.
-    "view": CORE_BASE + ["ldraw/lines", "ldraw/documents", "edit", "app", "menu", "library"],
-    # The shell registers its property dialogs with the line model.
-    "app": CORE_BASE + ["ldraw/lines", "ldraw/documents", "library"],
-    # The program's start-up registers the upper folders' line classes and
-    # windows (the edit area's edit windows), and creates and deletes every
-    # manager.
-    "app/program": CORE_BASE + ["app", "edit", "snap", "flex", "bins", "library", "menu", "ldraw/documents", "view"],
+# Outside libraries, by the first part of the included path: the lowest layer
+# that may include them. Everything else in angle brackets is the standard
+# library.
+OUTSIDE = {
+    "GL": "render",
+    # The glyph textures of the OpenGL text are rendered by FreeType.
+    "ft2build.h": "render",
+    "wx": "shell",
+    "zlib.h": "model",
+    "png.h": "model",
+    "X11": None,
+    "lua.h": "script",
+    "lauxlib.h": "script",
+    "lualib.h": "script",
 }
 
-# Outside libraries, by the first part of the included path: which folders may
-# include them. Everything else in angle brackets is the standard library.
-OUTSIDE = {
-    "GL": {"render", "library", "ldraw/documents", "app", "menu", "bins", "view"},
-    "wx": {"app", "app/program"},
-    "zlib.h": {"library"},
-    # The glyph textures of the OpenGL text are rendered by FreeType.
-    "ft2build.h": {"render"},
-    "X11": set(),
-    "lua.h": {"script"},
-    "lauxlib.h": {"script"},
-    "lualib.h": {"script"},
+# Includes that still reach a higher layer, by (layer, higher layer), each
+# with what it is for. These are being moved behind tables, interfaces and the
+# event hub; a pair no longer used fails the check, so that the table only
+# ever shrinks.
+STILL_UPWARD = {
+    ("model", "render"): "the sub-file's render helper, render preparation and render items still live with the "
+    "documents, and the library manager keeps the texture cache and the markers' render objects",
+    ("model", "<GL>"): "the sub-file's render helper draws with OpenGL",
+    ("model", "shell"): "documents ask the environment's dialogs and the GUI theme's colours; the library's "
+    "actions are the shell's actions and its texture cache reads images through the resource manager",
+    ("model", "snap"): "the sub-file's snap names read the fields of snap metas",
+    ("model", "export"): "the sub-file's dependency walk hands files to an exporter",
+    ("model", "edit"): "documents and lines reach the editor's sessions, defaults, group metas and mutations",
+    ("shell", "script"): "the file monitor waits for the animation manager and the script console is a shell "
+    "dialog",
+    ("shell", "export"): "the export options dialog edits the exporters' options",
+    ("edit", "view"): "the editor keeps the lists of its edit and source windows",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
+RANK = {name: rank for rank, (name, _, _) in enumerate(LAYERS)}
+LAYER_OF_FOLDER = {folder: name for name, folders, _ in LAYERS for folder in folders}
 
-def folder_of(relative: pathlib.PurePosixPath) -> str:
-    """The row a file or header path belongs to: ldraw and app have sub-rows."""
+
+def layer_of(relative: pathlib.PurePosixPath):
+    """The layer of a file or header path; None outside every layer."""
     parts = relative.parts
-    if parts[0] in ("ldraw", "app") and len(parts) > 2:
-        return "/".join(parts[:2])
-    return parts[0]
+    for length in (2, 1):
+        folder = "/".join(parts[:length])
+        if len(parts) > length and folder in LAYER_OF_FOLDER:
+            return LAYER_OF_FOLDER[folder]
+    return None
 
 
-def violations(src: pathlib.Path):
+def table_faults():
+    """A folder named twice would give two layers one rank."""
+    seen = {}
+    for name, folders, _ in LAYERS:
+        for folder in folders:
+            if folder in seen:
+                yield f"folder {folder} is in both layers {seen[folder]} and {name}"
+            seen[folder] = name
+    for first, lowest in OUTSIDE.items():
+        if lowest is not None and lowest not in RANK:
+            yield f"outside library {first} names no layer ({lowest})"
+
+
+def violations(src: pathlib.Path, upward_used: dict):
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
         relative = pathlib.PurePosixPath(path.relative_to(src).as_posix())
-        folder = folder_of(relative)
-        if folder not in ALLOWED:
-            yield f"{relative}: folder {folder} has no row in the include table"
+        layer = layer_of(relative)
+        if layer is None:
+            yield f"{relative}: its folder is in no layer of the table"
             continue
-        allowed = set(ALLOWED[folder]) | {folder}
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
             match = INCLUDE.match(line)
             if not match:
                 continue
             quote, target = match.groups()
             if quote == '"':
-                target_folder = folder_of(pathlib.PurePosixPath(target))
-                if target_folder not in allowed and target not in allowed:
-                    yield f"{relative}:{number}: {folder} may not include {target} ({target_folder})"
+                target_layer = layer_of(pathlib.PurePosixPath(target))
+                if target_layer is not None and RANK[target_layer] > RANK[layer]:
+                    pair = (layer, target_layer)
+                    if pair in STILL_UPWARD:
+                        upward_used[pair] = upward_used.get(pair, 0) + 1
+                    else:
+                        yield f"{relative}:{number}: {layer} may not include {target} (layer {target_layer})"
             else:
                 first = target.split("/")[0]
-                if first in OUTSIDE and folder not in OUTSIDE[first]:
-                    yield f"{relative}:{number}: {folder} may not include <{target}>"
+                if first in OUTSIDE:
+                    lowest = OUTSIDE[first]
+                    if lowest is None or RANK[layer] < RANK[lowest]:
+                        pair = (layer, f"<{first}>")
+                        if pair in STILL_UPWARD:
+                            upward_used[pair] = upward_used.get(pair, 0) + 1
+                        else:
+                            yield f"{relative}:{number}: {layer} may not include <{target}>"
 
 
 def main() -> int:
     src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent / "src")
-    found = list(violations(src))
+    upward_used = {}
+    found = list(table_faults()) + list(violations(src, upward_used))
+    found += [f"{low} -> {high} is listed as still upward but no longer used: remove it"
+              for low, high in STILL_UPWARD if (low, high) not in upward_used]
+    if upward_used:
+        listed = ", ".join(f"{low} -> {high} {count}" for (low, high), count in sorted(upward_used.items()))
+        print(f"include check: {sum(upward_used.values())} include(s) still reach a higher layer ({listed})")
     for line in found:
         print(line, file=sys.stderr)
     if found:
-        print(f"include check: {len(found)} include(s) break the folder table in scripts/check_includes.py",
+        print(f"include check: {len(found)} fault(s) against the layers in scripts/check_includes.py",
               file=sys.stderr)
         return 1
     return 0
