@@ -1,14 +1,14 @@
 #include "base/render_box_painter.h"
 
-#include <atomic>
+#include "base/installed_slot.h"
 
 namespace {
 
 // Written when the rendering core comes up, read by whichever thread draws.
-std::atomic<TRenderBoxPainter*> installedPainter{nullptr};
+TInstalledSlot<TRenderBoxPainter*> installedPainter;
 
 }  // namespace
 
-TRenderBoxPainter* TRenderBoxPainter::installed() { return installedPainter.load(); }
+TRenderBoxPainter* TRenderBoxPainter::installed() { return installedPainter.get(); }
 
-void TRenderBoxPainter::install(TRenderBoxPainter* painter) { installedPainter.store(painter); }
+void TRenderBoxPainter::install(TRenderBoxPainter* painter) { installedPainter.install(painter); }

@@ -1,14 +1,14 @@
 #include "library/ld_bin_client.h"
 
-#include <atomic>
+#include "base/installed_slot.h"
 
 namespace {
 
 // Written when a bin manager is built, read on the GUI thread.
-std::atomic<TLDBinClient*> installedBinClient{nullptr};
+TInstalledSlot<TLDBinClient*> installedBinClient;
 
 }  // namespace
 
-TLDBinClient* TLDBinClient::current() { return installedBinClient.load(); }
+TLDBinClient* TLDBinClient::current() { return installedBinClient.get(); }
 
-void TLDBinClient::install(TLDBinClient* client) { installedBinClient.store(client); }
+void TLDBinClient::install(TLDBinClient* client) { installedBinClient.install(client); }

@@ -1,18 +1,18 @@
 #include "library/ld_editor_client.h"
 
-#include <atomic>
+#include "base/installed_slot.h"
 
 namespace {
 
 // Written when the editor's manager is built, read on the GUI thread.
-std::atomic<TLDEditorClient*> installedEditorClient{nullptr};
+TInstalledSlot<TLDEditorClient*> installedEditorClient;
 
 }  // namespace
 
 TLDEditorClient* TLDEditorClient::current()
 {
-    TLDEditorClient* client = installedEditorClient.load();
+    TLDEditorClient* client = installedEditorClient.get();
     return client && client->hasEditor() ? client : nullptr;
 }
 
-void TLDEditorClient::install(TLDEditorClient* client) { installedEditorClient.store(client); }
+void TLDEditorClient::install(TLDEditorClient* client) { installedEditorClient.install(client); }

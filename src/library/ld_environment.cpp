@@ -1,24 +1,24 @@
 #include "library/ld_environment.h"
 
-#include <atomic>
+#include "base/installed_slot.h"
 
 namespace {
 
 // Written when the shell's environment comes up, read by the library from
 // any thread.
-std::atomic<TLDEnvironment*> installedEnvironment{nullptr};
+TInstalledSlot<TLDEnvironment*> installedEnvironment;
 
 }  // namespace
 
 TLDEnvironment* TLDEnvironment::shell()
 {
-    TLDEnvironment* environment = installedEnvironment.load();
+    TLDEnvironment* environment = installedEnvironment.get();
     return environment && environment->hasShell() ? environment : nullptr;
 }
 
 TLDEnvironment* TLDEnvironment::installation()
 {
-    TLDEnvironment* environment = installedEnvironment.load();
+    TLDEnvironment* environment = installedEnvironment.get();
     return environment && environment->hasInstallation() ? environment : nullptr;
 }
 
@@ -40,4 +40,4 @@ TWideString TLDEnvironment::currentConfigFolder()
     return environment ? environment->configFolder() : TWideString();
 }
 
-void TLDEnvironment::install(TLDEnvironment* environment) { installedEnvironment.store(environment); }
+void TLDEnvironment::install(TLDEnvironment* environment) { installedEnvironment.install(environment); }

@@ -1,53 +1,53 @@
 #include "library/ld_renderer.h"
 
-#include <atomic>
+#include "base/installed_slot.h"
 
 namespace {
 
 // Written when the render manager or the environment comes up, read by the
 // library from any thread.
-std::atomic<TLDRenderer*> installedRenderer{nullptr};
+TInstalledSlot<TLDRenderer*> installedRenderer;
 
 }  // namespace
 
-void TLDRenderer::install(TLDRenderer* renderer) { installedRenderer.store(renderer); }
+void TLDRenderer::install(TLDRenderer* renderer) { installedRenderer.install(renderer); }
 
 bool TLDRenderer::isPlatformUsable()
 {
-    const TLDRenderer* renderer = installedRenderer.load();
+    const TLDRenderer* renderer = installedRenderer.get();
     return renderer && renderer->platformUsable();
 }
 
 bool TLDRenderer::isConEdgeShaderReady(int method)
 {
-    const TLDRenderer* renderer = installedRenderer.load();
+    const TLDRenderer* renderer = installedRenderer.get();
     return renderer && renderer->conEdgeShaderReady(method);
 }
 
 bool TLDRenderer::isMSAAAvailable()
 {
-    const TLDRenderer* renderer = installedRenderer.load();
+    const TLDRenderer* renderer = installedRenderer.get();
     return renderer && renderer->msaaAvailable();
 }
 
 int TLDRenderer::msaaSampleCount()
 {
-    const TLDRenderer* renderer = installedRenderer.load();
+    const TLDRenderer* renderer = installedRenderer.get();
     return renderer ? renderer->msaaSamples() : 0;
 }
 
 bool TLDRenderer::contextAcquire()
 {
-    TLDRenderer* renderer = installedRenderer.load();
+    TLDRenderer* renderer = installedRenderer.get();
     return renderer && renderer->acquireContext();
 }
 
 void TLDRenderer::contextRelease(bool token)
 {
-    if (TLDRenderer* renderer = installedRenderer.load()) renderer->releaseContext(token);
+    if (TLDRenderer* renderer = installedRenderer.get()) renderer->releaseContext(token);
 }
 
 void TLDRenderer::applyColor(const TLDrawColor& color, bool edge, bool withAlpha)
 {
-    if (TLDRenderer* renderer = installedRenderer.load()) renderer->applyColorGL(color, edge, withAlpha);
+    if (TLDRenderer* renderer = installedRenderer.get()) renderer->applyColorGL(color, edge, withAlpha);
 }

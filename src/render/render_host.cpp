@@ -1,17 +1,19 @@
 #include "render/render_host.h"
 
+#include "base/installed_slot.h"
+
 namespace {
 
-TRenderHost* installedHost = nullptr;
+TInstalledSlot<TRenderHost*> installedHost;
 
 }  // namespace
 
 void setRenderHost(TRenderHost* host)
 {
-    installedHost = host;
+    installedHost.install(host);
 }
 
 TRenderHost* renderHost()
 {
-    return installedHost;
+    return installedHost.get();
 }

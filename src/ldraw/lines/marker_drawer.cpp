@@ -1,16 +1,14 @@
 #include "ldraw/lines/marker_drawer.h"
 
+#include "base/installed_slot.h"
+
 namespace {
 
-// Filled at start-up, before any marker is drawn, and only read after.
-TMarkerDrawer*& drawerSlot()
-{
-    static TMarkerDrawer* drawer = nullptr;
-    return drawer;
-}
+// Filled at start-up, before any marker is drawn.
+TInstalledSlot<TMarkerDrawer*> installedDrawer;
 
 }  // namespace
 
-void registerMarkerDrawer(TMarkerDrawer* drawer) { drawerSlot() = drawer; }
+void registerMarkerDrawer(TMarkerDrawer* drawer) { installedDrawer.install(drawer); }
 
-TMarkerDrawer* markerDrawer() { return drawerSlot(); }
+TMarkerDrawer* markerDrawer() { return installedDrawer.get(); }

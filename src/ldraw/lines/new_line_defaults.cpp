@@ -1,20 +1,18 @@
 #include "ldraw/lines/new_line_defaults.h"
 
+#include "base/installed_slot.h"
+
 namespace {
 
-// Filled at start-up, before any line is made, and only read after.
-TNewLineDefaultsLookup& defaultsLookup()
-{
-    static TNewLineDefaultsLookup lookup = nullptr;
-    return lookup;
-}
+// Filled at start-up, before any line is made.
+TInstalledSlot<TNewLineDefaultsLookup> installedLookup;
 
 }  // namespace
 
-void registerNewLineDefaults(TNewLineDefaultsLookup lookup) { defaultsLookup() = lookup; }
+void registerNewLineDefaults(TNewLineDefaultsLookup lookup) { installedLookup.install(lookup); }
 
 const TNewLineDefaults* newLineDefaults()
 {
-    const TNewLineDefaultsLookup lookup = defaultsLookup();
+    const TNewLineDefaultsLookup lookup = installedLookup.get();
     return lookup ? lookup() : nullptr;
 }
