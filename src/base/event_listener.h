@@ -1,5 +1,6 @@
 #pragma once
 // The mixin base of every receiver of hub notifications.
+#include <cstddef>
 #include <vector>
 
 class TEvent;
@@ -26,6 +27,12 @@ public:
         THubListenerList* list;
         int at;
     };
+
+protected:
+    // Room for the subscriptions the listener is about to make: a listener
+    // made by the hundred thousand (an editing session per sub-model) then
+    // grows its record of them once instead of doubling it up to size.
+    void expectSubscriptions(std::size_t count) { hubEntries.reserve(count); }
 
 private:
     friend class TEventHub;

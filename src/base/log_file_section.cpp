@@ -37,7 +37,7 @@ void TLogFileSection::write(int level, const char* text)
     }
     if (level == logLevelError) problems++;
     if (hasSubName || lineNo > 0) {
-        logger->writef("%05i | %s | %s | %s | ", logger->getLineNo(), logTimeText().c_str(),
+        logger->writef("%05i | %s | %s | %s | ", logger->getLineNo(), logger->timeText().c_str(),
                        logLevelText(level), name.c_str());
         if (hasSubName) {
             logger->writeText(subName.c_str());
@@ -48,7 +48,7 @@ void TLogFileSection::write(int level, const char* text)
         }
         logger->writeText(text);
     } else {
-        logger->writef("%05i | %s | %s | %s | %s", logger->getLineNo(), logTimeText().c_str(),
+        logger->writef("%05i | %s | %s | %s | %s", logger->getLineNo(), logger->timeText().c_str(),
                        logLevelText(level), name.c_str(), text);
     }
     logger->endLine(level);

@@ -15,7 +15,7 @@ void TLogMainContext::write(int level, const char* text)
     if (!logger) {
         return;
     }
-    logger->writef("%05i | %s | %s | %s", logger->getLineNo(), logTimeText().c_str(),
+    logger->writef("%05i | %s | %s | %s", logger->getLineNo(), logger->timeText().c_str(),
                    logLevelText(level), text);
     logger->endLine(level);
 }

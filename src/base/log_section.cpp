@@ -43,7 +43,7 @@ void TLogSection::write(int lineLevel, const char* text)
     if (!logger) {
         return;
     }
-    logger->writef("%05i | %s | %s | %s | %s", logger->getLineNo(), logTimeText().c_str(),
+    logger->writef("%05i | %s | %s | %s | %s", logger->getLineNo(), logger->timeText().c_str(),
                    logLevelText(lineLevel), name.c_str(), text);
     logger->endLine(lineLevel);
     if (lineLevel == logLevelError) {

@@ -203,9 +203,14 @@ void logMsg(TLogContext* context, int level, const char* format, ...)
     context->write(level, written < 0 ? "" : message);
 }
 
-std::string logTimeText()
+const std::string& TLogger::timeText()
 {
-    return timeToStr(std::time(nullptr), 4);
+    const std::time_t now = std::time(nullptr);
+    if (now != timeTextSecond) {
+        timeTextMade = timeToStr(now, 4);
+        timeTextSecond = now;
+    }
+    return timeTextMade;
 }
 
 const char* logLevelText(int level)

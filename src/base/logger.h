@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <mutex>
 #include <string>
 
@@ -80,6 +81,11 @@ public:
     // Timed flushes on or off (logMutex held by the caller); turning them off
     // writes out what waits.
     void setTimedFlush(bool on);
+    // The current local time as it stands in each line ("%Y-%m-%d_%H:%M:%S"),
+    // with logMutex held by the caller. Made once a second: a load that logs
+    // for every sub-file of a huge document writes thousands of lines in it,
+    // and converting the time zone for each of them was a tenth of the load.
+    const std::string& timeText();
 
 private:
     std::atomic<bool> enabled{false};
@@ -90,6 +96,8 @@ private:
     bool timedFlush = false;
     bool unflushed = false;
     std::chrono::steady_clock::time_point lastFlush;
+    std::time_t timeTextSecond = -1;
+    std::string timeTextMade;
 };
 
 // The longest a line other than an error waits in the buffer while more lines
@@ -139,8 +147,6 @@ inline void logText(TLogContext* context, int level, const char* text)
 // step with the code that handles it); where names the function.
 void logOutOfSync(const char* where);
 
-// The current local time as it stands in each log line ("%Y-%m-%d_%H:%M:%S").
-std::string logTimeText();
 // The padded level text of a line; levels outside 0..3 are taken as the
 // nearest level.
 const char* logLevelText(int level);

@@ -2,6 +2,7 @@
 #include "edit/edit_manager_session.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/event_hub.h"
 #include "base/ini_key_list.h"
@@ -42,6 +43,7 @@ TEditManagerSession::TEditManagerSession(TLDSubFile* subFile)
     // as the session's own settings.
     settingsOrigin = soDefaults;
     if (!eventHub) return;
+    expectSubscriptions(std::size(sessionChannels) + 1);
     hubSubscribeGroup(this, undoStepGroup);
     for (int channel : sessionChannels) hubSubscribe(this, channel);
 }

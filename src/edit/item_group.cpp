@@ -1,6 +1,7 @@
 #include "edit/item_group.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "base/event_hub.h"
@@ -32,6 +33,11 @@ constexpr int groupChannels[] = {hubChannelGroupContent, hubChannelGroupDissolve
                                  ucLinesInserted, ucLinesRemoved, ucLinesReplaced};
 // The current session changed: selection stamps and hide stamps are renewed.
 constexpr int hubChannelCurrentSession = 68;
+// What a session's selection and hide stack follow besides: the current
+// session and closing files.
+constexpr int sessionGroupChannels[] = {hubChannelCurrentSession, hubChannelFilesClosing};
+// And the selection alone: group layers and the selection of missing parts.
+constexpr int selectionChannels[] = {hubChannelGroupLayers, hubChannelSelectMissing};
 
 bool isPlacementEditable(TLDLine* line) { return line && line->state == lsActive && line->getPosOri(); }
 
@@ -64,14 +70,14 @@ TItemGroup::TItemGroup(TEditManagerSession* session, const TWideString& name, in
     renewStamp();
     if (kind == gkHiddenStack) bumpHideGeneration();
     if (eventHub) {
+        expectSubscriptions(std::size(groupChannels) + std::size(sessionGroupChannels) +
+                            std::size(selectionChannels));
         for (int channel : groupChannels) eventHub->subscribe(this, channel);
         if (kind == gkHiddenStack || kind == gkSelection) {
-            eventHub->subscribe(this, hubChannelCurrentSession);
-            eventHub->subscribe(this, hubChannelFilesClosing);
+            for (int channel : sessionGroupChannels) eventHub->subscribe(this, channel);
         }
         if (kind == gkSelection) {
-            for (int channel : {hubChannelGroupLayers, hubChannelSelectMissing})
-                eventHub->subscribe(this, channel);
+            for (int channel : selectionChannels) eventHub->subscribe(this, channel);
         }
     }
     if (!persist) return;
