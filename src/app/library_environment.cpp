@@ -59,6 +59,13 @@ std::unique_ptr<TLDProgress> TLibraryEnvironment::createProgress()
     return std::unique_ptr<TLDProgress>(envMan->createProgressDlg());
 }
 
+void TLibraryEnvironment::runTextViewDlg(const TWideStringList& lines, const TWideString& caption)
+{
+    envMan->runTextViewDlg(lines, caption);
+}
+
+bool TLibraryEnvironment::runNagMsg(int id) { return envMan->runNagMsg(id); }
+
 bool TLibraryEnvironment::runShadowCleanupDlg(TShadowCleanupOptions& options)
 {
     return envMan->runShadowCleanupDlg(options);

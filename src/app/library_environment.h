@@ -23,6 +23,8 @@ public:
     bool runListDlg(const TWideStringList& messages, const TWideString& title, bool modal,
                     const std::function<void(void*)>& pick) override;
     std::unique_ptr<TLDProgress> createProgress() override;
+    void runTextViewDlg(const TWideStringList& lines, const TWideString& caption) override;
+    bool runNagMsg(int id) override;
     bool runShadowCleanupDlg(TShadowCleanupOptions& options) override;
     bool runConfigFilesDlg(TWideStringList& entries) override;
     bool runTemplateLocsDlg(TWideStringList& locations) override;

@@ -19,10 +19,10 @@
 #include "edit/move_sel_to_new_sf_options.h"
 #include "edit/move_stepping_list.h"
 #include "edit/rotate_stepping_list.h"
-#include "edit/shadow_header_cfg.h"
 #include "edit/work_part.h"
 #include "export/image_export_options.h"
 #include "export/scene_export_options.h"
+#include "ldraw/documents/shadow_header_cfg.h"
 
 class TActionList;
 class TEditActionList;

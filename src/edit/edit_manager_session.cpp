@@ -8,6 +8,7 @@
 #include "base/ini_key_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_setting_event.h"
+#include "edit/editor_session_link.h"
 #include "edit/group_manager.h"
 #include "edit/hot_int_obj.h"
 #include "edit/selection_change_event.h"
@@ -38,6 +39,8 @@ const char* const intModeKey = "intMode";
 TEditManagerSession::TEditManagerSession(TLDSubFile* subFile)
     : subFile(subFile), waiting(subFile && !subFile->isNew), headerInfoPending(subFile && subFile->isNew)
 {
+    // The session's sub-file reaches it through the link.
+    TEditorSessionLink::install();
     applyDefaults();
     // The defaults are where a session starts; only what comes later counts
     // as the session's own settings.

@@ -7,6 +7,7 @@
 #include "edit/group_ins_del_mutation.h"
 #include "edit/group_manager.h"
 #include "edit/mutation_list.h"
+#include "edit/sub_file_group_metas.h"
 #include "ldraw/documents/ld_sub_file.h"
 
 namespace {
@@ -63,13 +64,13 @@ bool TEditManagerSession::dissolveLayerGroups()
 bool TEditManagerSession::updateAutoGroups(bool update)
 {
     if (!subFile) return false;
-    if (interactionMode != imEditNest) return subFile->updateAutoGroups(update);
+    if (interactionMode != imEditNest) return ::updateAutoGroups(subFile, update);
     TGrowArray<TLDSubFile*> subFiles;
     subFiles.add(subFile);
     subFile->collectUsedParts(subFiles, true, 0, false, 0, true);
     bool changed = false;
     for (TLDSubFile* used : subFiles) {
-        if (used->session && !used->isPartLevel) changed = used->updateAutoGroups(update) || changed;
+        if (used->session && !used->isPartLevel) changed = ::updateAutoGroups(used, update) || changed;
     }
     return changed;
 }
@@ -77,6 +78,6 @@ bool TEditManagerSession::updateAutoGroups(bool update)
 void TEditManagerSession::firstRegen()
 {
     if (autoGroupsMade || !subFile || subFile->state <= sfLoading) return;
-    subFile->updateAutoGroups(true);
+    ::updateAutoGroups(subFile, true);
     autoGroupsMade = true;
 }

@@ -10,11 +10,11 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_color_mutation.h"
-#include "edit/placed_line_list.h"
 #include "edit/placement_mutation.h"
 #include "edit/sel_centre_mutation.h"
 #include "edit/work_part_event.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/placed_line_list.h"
 #include "ldraw/lines/ld_line.h"
 
 namespace {

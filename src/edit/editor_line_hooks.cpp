@@ -2,6 +2,12 @@
 
 #include "edit/edit_manager.h"
 #include "edit/mirror_info_mutation.h"
+#include "edit/mutation_list.h"
+#include "edit/ref_file_name_mutation.h"
+#include "edit/tex_map_file_name_mutation.h"
+#include "ldraw/documents/ref_name_recorder.h"
+#include "ldraw/lines/ld_tex_map_meta_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/new_line_defaults.h"
 #include "ldraw/lines/vnk_mirror_info_meta_line.h"
 
@@ -14,6 +20,7 @@ public:
     const TWideString& user() const override { return editMan->defUser; }
     bool userIsLDraw() const override { return editMan->defUserIsLDraw; }
     const TWideString& license() const override { return editMan->defLicense; }
+    bool addNameTag() const override { return editMan->defAddNameTag; }
     const TWideString& shadowAuthor() const override { return editMan->shadowHeaderCfg.author; }
     const TMatrix& stepRotation() const override { return editMan->defStepRotOri; }
 };
@@ -24,10 +31,21 @@ const TNewLineDefaults* runningEditorDefaults()
     return editMan ? &defaults : nullptr;
 }
 
+// A TEXMAP line's record renames its texture, any other line's its reference.
+void addRefNameRecord(TMutationList* step, TLDLine* line, TLDSubFile* target)
+{
+    if (line->getMetaId() == miTexMap) {
+        step->add(std::make_unique<TTexMapFileNameMutation>(static_cast<TLDTexMapMetaLine*>(line), target));
+        return;
+    }
+    step->add(std::make_unique<TRefFileNameMutation>(line, target));
+}
+
 }  // namespace
 
 void registerEditorLineHooks()
 {
     registerNewLineDefaults(runningEditorDefaults);
     registerMirrorInfoStepMaker(makeMirrorInfoStep);
+    registerRefNameRecorder(addRefNameRecord);
 }

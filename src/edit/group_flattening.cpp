@@ -5,7 +5,7 @@
 #include "base/matrix.h"
 #include "edit/group_item_list.h"
 #include "edit/item_group.h"
-#include "edit/placed_line_list.h"
+#include "ldraw/documents/placed_line_list.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 

@@ -8,6 +8,7 @@
 #include "edit/item_group.h"
 #include "edit/item_group_event.h"
 #include "edit/session_event.h"
+#include "edit/sub_file_group_metas.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -259,7 +260,7 @@ void TGroupManager::buildGroups(TEditManagerSession* session, TGrowArray<TItemGr
         if (!build.frames.empty()) build.frames.back().groupFree &= groupFree;
         if (build.sharesBurst && groupFree) groupFreeInBurst.insert(subFile);
         for (TItemGroup* group : toFill) {
-            subFile->rebuildGroupMembers(group);
+            rebuildGroupMembers(subFile, group);
             if (group->itemCount() == 0) group->dissolveIfAlive();
         }
     }
@@ -289,7 +290,7 @@ void TGroupManager::enterGroupsOf(TEditManagerSession* session, TGroupBuild& bui
     }
 
     TGroupDefList definitions;
-    subFile->collectGroupDefs(definitions, false);
+    collectGroupDefs(subFile, definitions, false);
     const bool groupFree = definitions.count == 0;
     std::vector<TItemGroup*> toFill;
     for (TVNKGroupDefMetaLine* definition : definitions) {

@@ -1,5 +1,6 @@
 #include "edit/group_meta_registration.h"
 
+#include "edit/editor_group_metas.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_nxt_meta_line.h"
 #include "edit/vnk_group_obj_meta_line.h"
@@ -13,4 +14,6 @@ void registerGroupMetas()
     registerVornikMeta(kwGroupNxt, constructVornikMeta<TVNKGroupNxtMetaLine>);
     registerVornikMeta(kwGroupObj, constructVornikMeta<TVNKGroupObjMetaLine>);
     registerGroupMembershipUpkeep(TVNKGroupNxtMetaLine::updateMembership);
+    // The documents read and copy group metas through the editor's side.
+    TEditorGroupMetas::install();
 }

@@ -13,6 +13,7 @@
 #include "edit/mutation_list_event.h"
 #include "edit/selection_change_event.h"
 #include "edit/session_event.h"
+#include "edit/sub_file_group_metas.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_meta_line.h"
 #include "edit/vnk_group_obj_meta_line.h"
@@ -84,7 +85,7 @@ TItemGroup::TItemGroup(TEditManagerSession* session, const TWideString& name, in
     rand64(globalId);
     mirrored = true;
     TLDSubFile* home = getSessionSubfile();
-    TVNKGroupDefMetaLine* definition = home ? home->addGroupDefLine(this) : nullptr;
+    TVNKGroupDefMetaLine* definition = home ? addGroupDefLine(home, this) : nullptr;
     if (!definition) return;
     groupDefs.add(definition);
     groupDefCounts.add(1);
@@ -653,7 +654,7 @@ void TItemGroup::mirrorItem(int index, bool add)
         if (at >= 0) {
             groupDefCounts[at]++;
         } else {
-            TVNKGroupDefMetaLine* definition = target->addGroupDefLine(this);
+            TVNKGroupDefMetaLine* definition = addGroupDefLine(target, this);
             if (!definition) return;
             at = groupDefs.add(definition);
             groupDefCounts.add(1);
@@ -681,7 +682,7 @@ void TItemGroup::recordMembership(TLDLine* holder, const TGroupItem* item, TVNKG
     // An end group is no line: its membership stands in a GROUP_OBJ meta.
     const int end = item->nested->flexEnd;
     if (end < 0 || end >= flexEndCount) return;
-    definition->subFile->updateGroupObjMeta(TWideString(flexEndCodeNames[end]), definition, itemNr, add);
+    updateGroupObjMeta(definition->subFile, TWideString(flexEndCodeNames[end]), definition, itemNr, add);
 }
 
 bool TItemGroup::refillFromLines(const TGrowArray<TLDLine*>& lines, int groupingStamp, bool& conflict)

@@ -19,4 +19,13 @@ void TLibraryEditorClient::onFileLoaded(TLDFile* file) { editMan->onFileLoaded(f
 
 void TLibraryEditorClient::activateSessionFor(TLDSubFile* subFile) { editMan->activateSessionFor(subFile, true); }
 
+void TLibraryEditorClient::openSession(TLDSubFile* subFile, bool noActivate)
+{
+    editMan->newSession(subFile, noActivate);
+}
+
+bool TLibraryEditorClient::allowsPartEdit() const { return editMan->allowPartEdit; }
+
+void TLibraryEditorClient::noteLicense(const TWideString& license) { editMan->licenses.addUnique(license); }
+
 double TLibraryEditorClient::horFOV() const { return editMan->horFOV; }

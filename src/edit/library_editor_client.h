@@ -15,5 +15,8 @@ public:
     void openFile(const TWideString& name, int kind, TLDLibLocation* location) override;
     void onFileLoaded(TLDFile* file) override;
     void activateSessionFor(TLDSubFile* subFile) override;
+    void openSession(TLDSubFile* subFile, bool noActivate) override;
+    bool allowsPartEdit() const override;
+    void noteLicense(const TWideString& license) override;
     double horFOV() const override;
 };

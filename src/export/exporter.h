@@ -8,37 +8,27 @@
 #include <vector>
 
 #include "base/grow_array.h"
+#include "ldraw/documents/dependency_sink.h"
 
 class TExportOptions;
 class TExportSource;
-class TLDLine;
-class TLDSubFile;
-class TRenderData;
 
-class TExporter {
+class TExporter : public TDependencySink {
 public:
     TExporter() = default;
     explicit TExporter(const TExportOptions* options) : options(options) {}
-    TExporter(const TExporter&) = delete;
-    TExporter& operator=(const TExporter&) = delete;
-    virtual ~TExporter() = default;
 
     // Adds the sub-file once; true when it was new (the caller then gathers
     // what it needs in turn).
-    virtual bool addSubfile(TLDSubFile* subFile, TLDSubFile* referencing);
+    bool addSubfile(TLDSubFile* subFile, TLDSubFile* referencing) override;
     // Adds a prepared mesh once.
-    virtual void addRenderData(TRenderData* renderData, TLDSubFile* owner);
+    void addRenderData(TRenderData* renderData, TLDSubFile* owner) override;
     // Adds or updates the state of a reference line.
-    virtual void addRefState(TLDLine* line, bool visible);
+    void addRefState(TLDLine* line, bool visible) override;
 
     // Exports the source into the options' file; true on success. A job
     // without options, or whose options name no file, fails with a log line.
     bool run(TExportSource& source);
-
-    TLDSubFile* rootSubFile = nullptr;
-    int stepLimit = 0;            // the last step exported; 0 for all
-    bool animation = false;       // states follow the lines' animation visibility
-    int exclusionStamp = 0;       // lines carrying this group stamp are left out; 0 for none
 
     TGrowArray<TLDSubFile*> subFiles;
     TGrowArray<TRenderData*> renderData;

@@ -1,7 +1,8 @@
 #pragma once
-// TLDEditorClient: what the library asks of the editor above it: reopening
-// files it closed for a reload, announcing loaded files, showing a sub-file
-// in a session, and the editor's field of view. The editor implements it and
+// TLDEditorClient: what the library and the documents ask of the editor above
+// them: reopening files it closed for a reload, announcing loaded files,
+// showing a sub-file in a session, the user's part editing and licence
+// settings, and the editor's field of view. The editor implements it and
 // installs its implementation when its manager is built; the library reaches
 // it only through current(), which answers null while there is no editor.
 class TLDFile;
@@ -28,6 +29,12 @@ public:
     virtual void onFileLoaded(TLDFile* file) = 0;
     // Makes the sub-file's session current, made when needed.
     virtual void activateSessionFor(TLDSubFile* subFile) = 0;
+    // A new session for the sub-file, made current unless noActivate is set.
+    virtual void openSession(TLDSubFile* subFile, bool noActivate) = 0;
+    // Whether parts outside MPD documents may be edited.
+    virtual bool allowsPartEdit() const = 0;
+    // Adds a licence text used in a header to the editor's list, once.
+    virtual void noteLicense(const TWideString& license) = 0;
     // The horizontal field of view of perspective views, degrees.
     virtual double horFOV() const = 0;
 };

@@ -21,6 +21,10 @@ class TWideStringList;
 // The user folders the library reads.
 enum TLDUserFolder : int { ldufDonors = 0, ldufShadow = 1, ldufTemplates = 2 };
 
+// The notices (runNagMsg) the documents ask for, by the shell's notice id: a
+// file opened from a zipped location cannot be saved.
+enum TLDNotice : int { nagZippedLibrary = 8, nagZippedShadow = 9, nagZippedLibraryAndShadow = 10 };
+
 class TLDEnvironment {
 public:
     virtual ~TLDEnvironment() = default;
@@ -61,6 +65,11 @@ public:
                             const std::function<void(void*)>& pick) = 0;
     // A new progress display, owned by the caller.
     virtual std::unique_ptr<TLDProgress> createProgress() = 0;
+    // The read-only text view with one row per line.
+    virtual void runTextViewDlg(const TWideStringList& lines, const TWideString& caption) = 0;
+    // The notice of the id (the shell's notice table); a notice switched off
+    // answers as it was answered then. True for yes.
+    virtual bool runNagMsg(int id) = 0;
     // The dialogs edit the caller's copy and answer true when closed with OK.
     virtual bool runShadowCleanupDlg(TShadowCleanupOptions& options) = 0;
     virtual bool runConfigFilesDlg(TWideStringList& entries) = 0;

@@ -59,6 +59,13 @@ bool TVNKSnapMetaLine::isHotTrackable() const { return true; }
 bool TVNKSnapMetaLine::hasOwnGeometry() const { return true; }
 bool TVNKSnapMetaLine::isSnapInfo() const { return true; }
 
+bool TVNKSnapMetaLine::getSnapNameIndices(int& id, int& group) const
+{
+    id = idIndex;
+    group = groupIndex;
+    return true;
+}
+
 int TVNKSnapMetaLine::getDecimalCount(bool forFile) const
 {
     if (!libMan) return 8;

@@ -20,6 +20,7 @@ public:
     bool isHotTrackable() const override;
     bool hasOwnGeometry() const override;
     bool isSnapInfo() const override;
+    bool getSnapNameIndices(int& id, int& group) const override;
     // snapMetaDecCnt for files, clipBoardDecCnt otherwise.
     int getDecimalCount(bool forFile) const override;
     int getItemKind() const override;

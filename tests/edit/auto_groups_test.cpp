@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "edit/item_group.h"
+#include "edit/sub_file_group_metas.h"
 #include "edit_session_fixture.h"
 #include "ldraw/documents/content_handler.h"
 
@@ -106,7 +107,7 @@ TEST_F(AutoGroupsTest, EachEndKeepsAGroupOfItsLinesUntilTheGroupsAreCleared)
         SCOPED_TRACE(step.what);
         handler->ends[0] = lines(step.start);
         handler->ends[1] = lines(step.end);
-        EXPECT_EQ(sub->updateAutoGroups(step.update), step.changed);
+        EXPECT_EQ(updateAutoGroups(sub, step.update), step.changed);
         EXPECT_EQ(endGroup(fePathStart), lines(step.startGroup));
         EXPECT_EQ(endGroup(fePathEnd), lines(step.endGroup));
         // Retired groups go at the idle tick.
@@ -118,24 +119,24 @@ TEST_F(AutoGroupsTest, EachEndKeepsAGroupOfItsLinesUntilTheGroupsAreCleared)
 TEST_F(AutoGroupsTest, OnlyASessionsHandlerThatKeepsEndGroupsMakesThem)
 {
     // Without a handler, and with a plain handler, there is nothing to keep.
-    EXPECT_FALSE(sub->updateAutoGroups(true));
+    EXPECT_FALSE(updateAutoGroups(sub, true));
     sub->contentHandler = std::make_unique<TContentHandler>(sub);
-    EXPECT_FALSE(sub->updateAutoGroups(true));
+    EXPECT_FALSE(updateAutoGroups(sub, true));
 
     // A spring's ends are groups 2 and 3, named after them.
     TEndLinesHandler* handler = attachHandler(egSpring);
     handler->ends[0] = {ref(0), ref(1)};
     handler->ends[1] = {ref(2), ref(3)};
-    EXPECT_TRUE(sub->updateAutoGroups(true));
+    EXPECT_TRUE(updateAutoGroups(sub, true));
     EXPECT_EQ(endGroup(feSpringStart), (TLines{ref(0), ref(1)}));
     EXPECT_EQ(endGroup(feSpringEnd), (TLines{ref(2), ref(3)}));
     EXPECT_TRUE(endGroup(fePathStart).empty());
     EXPECT_EQ(groups->groups[groups->findFlexEndGroup(subSession, feSpringEnd)]->name.toUTF8(), "Spring end");
 
     // A sub-file without a session has no groups to keep.
-    EXPECT_TRUE(sub->updateAutoGroups(false));
+    EXPECT_TRUE(updateAutoGroups(sub, false));
     sub->session = nullptr;
-    EXPECT_FALSE(sub->updateAutoGroups(true));
+    EXPECT_FALSE(updateAutoGroups(sub, true));
     sub->session = subSession;
 }
 

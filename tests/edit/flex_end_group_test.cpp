@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "edit/item_group.h"
+#include "edit/sub_file_group_metas.h"
 #include "edit/vnk_group_obj_meta_line.h"
 #include "edit_session_fixture.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -123,7 +124,7 @@ TEST_F(FlexEndGroupTest, AModelGroupHoldsAnEndGroupThroughAGroupObjMeta)
     EXPECT_TRUE(meta->getEndGroup(resolved));
     EXPECT_EQ(resolved, end);
     model->clearItems();
-    main->rebuildGroupMembers(model);
+    rebuildGroupMembers(main, model);
     ASSERT_EQ(model->itemCount(), 2);
     EXPECT_EQ(model->getItem(0)->nested, end);
     EXPECT_EQ(model->getItem(1)->getLine(), refs[0]);

@@ -6,8 +6,8 @@
 #include "edit/group_flattening.h"
 #include "edit/group_item_list.h"
 #include "edit/item_group.h"
-#include "edit/placed_line_list.h"
 #include "edit_session_fixture.h"
+#include "ldraw/documents/placed_line_list.h"
 #include "library/ldraw_color.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "edit/edit_manager.h"
-#include "edit/shadow_header_cfg.h"
+#include "ldraw/documents/shadow_header_cfg.h"
 #include "support/scoped_global.h"
 
 namespace {

@@ -79,7 +79,7 @@ bool TContentHandler::drawHandles(bool) { return false; }
 
 bool TContentHandler::drawItems(TLDSubFileRenderHelper*) { return false; }
 
-void TContentHandler::exportMesh(TExporter*) {}
+void TContentHandler::exportMesh(TDependencySink*) {}
 
 bool TContentHandler::canPasteInto() const { return getLevel() != slNone; }
 

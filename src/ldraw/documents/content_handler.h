@@ -6,7 +6,7 @@
 // requests), and the drawing, picking and export hooks do nothing.
 #include "base/grow_array.h"
 
-class TExporter;
+class TDependencySink;
 class TLDLine;
 class TLDSubFile;
 class TLDSubFileRenderHelper;
@@ -125,7 +125,7 @@ public:
     // Draws the generated items through the render helper; true when drawn.
     virtual bool drawItems(TLDSubFileRenderHelper* helper);
     // Hands the generated content to the export job; the plain handler has none.
-    virtual void exportMesh(TExporter* exporter);
+    virtual void exportMesh(TDependencySink* exporter);
 
     // ---- Render data and released references ----
     // The sub-file dropped its render data: the handler lets go of its own.

@@ -1,9 +1,9 @@
 #include "ldraw/documents/file_cleanup_template.h"
 
 #include "base/ini_key_list.h"
-#include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/new_line_defaults.h"
 
 void TFileCleanupTemplate::setDefaults()
 {
@@ -28,9 +28,10 @@ void TFileCleanupTemplate::setDefaults()
     forceLineOrder = true;
     syncName = true;
     syncDescr = true;
-    author = editMan ? editMan->defAuthor : TWideString();
-    user = editMan ? editMan->defUser : TWideString();
-    userIsLDraw = editMan && editMan->defUserIsLDraw;
+    const TNewLineDefaults* defaults = newLineDefaults();
+    author = defaults ? defaults->author() : TWideString();
+    user = defaults ? defaults->user() : TWideString();
+    userIsLDraw = defaults && defaults->userIsLDraw();
     forceAuthor = false;
     license = TWideString("Licenced under CC BY 4.0 : see CAreadme.txt");
     froceLicense = false;

@@ -8,7 +8,6 @@
 #include <system_error>
 #include <vector>
 
-#include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "base/file_utils.h"
 #include "base/folder_paths.h"
@@ -18,13 +17,13 @@
 #include "base/path_utils.h"
 #include "base/text_helpers.h"
 #include "base/wide_string_list.h"
-#include "edit/vnk_group_def_meta_line.h"
-#include "edit/vnk_group_meta_line.h"
 #include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_group_metas.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_dir_cache.h"
+#include "library/ld_environment.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 
@@ -95,19 +94,6 @@ TOrderedSubFileSet collectEmbeddedParts(TLDFile* file)
     }
     std::erase_if(embedded, [file](TLDSubFile* subFile) { return subFile->file != file; });
     return embedded;
-}
-
-// The local ids of the sub-file's own (top level) group definitions.
-TGrowArray<int> collectTopLevelGroupIds(TLDSubFile* subFile)
-{
-    TGrowArray<int> ids;
-    for (int i = 0; i < subFile->lineCount; i++) {
-        const TLDLine* line = subFile->getLine(i);
-        if (line->state != lsActive || line->getMetaId() != miGroupDef) continue;
-        const auto* definition = static_cast<const TVNKGroupDefMetaLine*>(line);
-        if (definition->topLevel) ids.add(definition->localId);
-    }
-    return ids;
 }
 
 }  // namespace
@@ -213,20 +199,17 @@ TLDSubFile* TLDSubFile::duplicate(bool toNewFile, bool initialise, const TGrowAr
                         : file->addNewMPDSubFileCore(skUnknown, TWideString("subModel"), false, nullptr, false);
         if (!target) return nullptr;
     }
-    const TGrowArray<int> groupIds = collectTopLevelGroupIds(this);
+    TLDGroupMetas* groupMetas = TLDGroupMetas::current();
+    const TGrowArray<int> groupIds = groupMetas ? groupMetas->topLevelGroupIds(this) : TGrowArray<int>();
     int copied = 0;
     for (int i = 0; i < lineCount; i++) {
         const TLDLine* line = getLine(i);
         if (line->state != lsActive || !line->isCopyable()) continue;
         // Memberships go with the copy only for the groups it takes along.
-        const int metaId = line->getMetaId();
-        if ((metaId == miGroupNxt || metaId == miGroupObj) &&
-            !static_cast<const TVNKGroupMetaLine*>(line)->hasAnyId(groupIds)) {
-            continue;
-        }
+        if (groupMetas && !groupMetas->copiesWith(line, groupIds)) continue;
         TLDLine* copy = line->cloneByText(target->file, target);
         // A copied group is a group of its own.
-        if (metaId == miGroupDef) rand64(static_cast<TVNKGroupDefMetaLine*>(copy)->globalId);
+        if (groupMetas) groupMetas->onCopied(copy);
         if (detachList && newNames) {
             const int k = detachList->indexOf(line->getRefSubFile());
             if (k >= 0 && k < newNames->count()) copy->getRefNameText((*newNames)[k]);
@@ -292,7 +275,8 @@ bool mayWrite(const TWideString& path)
     const TWideString question(strFormat("The file \"%s\" exists already. Do you want to replace it?",
                                          path.toUTF8().c_str()),
                                true);
-    return envMan && envMan->runConfirm(TWideString("Replace file"), question) == TEnvManager::answerYes;
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    return environment && environment->runConfirmYes(TWideString("Replace file"), question);
 }
 
 }  // namespace

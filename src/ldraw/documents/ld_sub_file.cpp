@@ -10,13 +10,12 @@
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
 #include "base/wide_string_list.h"
-#include "edit/edit_manager.h"
-#include "edit/edit_manager_session.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/content_handler_registry.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/sub_file_event.h"
 #include "ldraw/documents/sub_file_header_props.h"
+#include "ldraw/documents/sub_file_session_link.h"
 #include "ldraw/lines/ld_buf_exchg_meta_line.h"
 #include "ldraw/lines/ld_comment_line.h"
 #include "ldraw/lines/ld_file_type_meta_line.h"
@@ -27,6 +26,7 @@
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
+#include "library/ld_editor_client.h"
 #include "library/ld_library_manager.h"
 #include "render/render_data.h"
 
@@ -48,7 +48,7 @@ TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int rende
 TLDSubFile::~TLDSubFile()
 {
     // A session that outlives its sub-file must not reach back into it.
-    if (session && session->subFile == this) session->forgetSubFile();
+    if (session) TSubFileSessionLink::current()->releaseSubFile(session, this);
     freeCaches();
     contentHandler.reset();
     releaseRenderMesh(true);
@@ -189,8 +189,9 @@ void TLDSubFile::updateBufExchgVisibility(const TLDLine* stepLine, bool apply, b
 void TLDSubFile::refreshStepVisibility()
 {
     const TLDLine* stepLine = nullptr;
-    const bool apply = session && session->showSteps;
-    if (apply) stepLine = headerInfo.getSteps().getStep(session->getCurStepNr());
+    const TSubFileSessionLink* link = session ? TSubFileSessionLink::current() : nullptr;
+    const bool apply = link && link->showsSteps(session);
+    if (apply) stepLine = headerInfo.getSteps().getStep(link->currentStep(session));
     updateBufExchgVisibility(stepLine, apply, true);
 }
 
@@ -354,9 +355,7 @@ int TLDSubFile::getLevel() const
 
 int TLDSubFile::getSessionEditLevel() const
 {
-    if (!session || !session->subFile) return slNone;
-    session->updateEditLevel();
-    return session->editLevel;
+    return session ? TSubFileSessionLink::current()->updateEditLevel(session) : slNone;
 }
 
 int TLDSubFile::getDecimalCount(bool forFile) const
@@ -378,7 +377,10 @@ bool TLDSubFile::isEditable() const
     if (state == sfMissing) return false;
     switch (getLevel()) {
     case slModel: case slPath: case slSpring: return true;
-    case slPart: return editMan && editMan->allowPartEdit && !file->isMPD;
+    case slPart: {
+        const TLDEditorClient* editor = TLDEditorClient::current();
+        return editor && editor->allowsPartEdit() && !file->isMPD;
+    }
     default: return false;
     }
 }

@@ -18,10 +18,8 @@
 
 class TByteBuffer;
 class TContentHandler;
+class TDependencySink;
 class TEditManagerSession;
-class TExporter;
-class TGroupDefList;
-class TItemGroup;
 class THistoryList;
 class TLDDataChunkMetaLine;
 class TLDFile;
@@ -44,8 +42,6 @@ class TPlacedLineList;
 class TRenderData;
 class TTexMapProjection;
 class TVNKContentMetaLine;
-class TVNKGroupDefMetaLine;
-class TVNKGroupObjMetaLine;
 class TWideStringList;
 struct TShadowCleanupOptions;
 class TShadowHeaderCfg;
@@ -292,17 +288,6 @@ public:
     bool wantsOwnSession(bool consumeMark);
     // The warning for a BFC statement met in BFC state 0, 1 or 3 (not certified).
     static void reportIgnoredBfcToken(int bfcState, TLogFileSection* logSection);
-    // Clears the list and adds the active GROUP_DEF lines of the header (with
-    // topLevelOnly only the top level ones).
-    void collectGroupDefs(TGroupDefList& list, bool topLevelOnly);
-    // The header GROUP_DEF line that stands for the runtime group; null when none.
-    TLDLine* findGroupDefOf(const TItemGroup* group);
-    // Fills the runtime group with the paths, from this sub-file down the
-    // reference tree, of every line whose group meta lists the group's
-    // definition in its own sub-file; only sub-files with an editing session
-    // take part. A line that still belongs to another group of its session's
-    // current grouping dissolves that group first.
-    void rebuildGroupMembers(TItemGroup* itemGroup);
 
     // ---- Names and change propagation ----
 
@@ -488,24 +473,6 @@ public:
     // An active empty last line, appended when missing; true when appended.
     bool ensureTrailingEmptyLine();
 
-    // ---- Group metas of the header ----
-
-    // The GROUP_DEF line of the runtime group, made behind the other
-    // definitions (or at the header end) with the next free local id when missing.
-    TVNKGroupDefMetaLine* addGroupDefLine(TItemGroup* group);
-    // Adds (or removes) the membership of a non-line object, named as its
-    // GROUP_OBJ line names it, in the definition's group; a GROUP_OBJ line left
-    // without membership is deleted.
-    void updateGroupObjMeta(const TWideString& objectName, TVNKGroupDefMetaLine* definition, int itemNr, bool add);
-    // Deletes a GROUP_OBJ line that can no longer be resolved, with the
-    // definitions only it used.
-    void dropGroupObjMeta(TVNKGroupObjMetaLine* line);
-    // The end groups that the content handler keeps for the session: update
-    // makes or refills them from the lines of each end, otherwise they are
-    // dissolved. False without a session or a handler that keeps end groups,
-    // and when nothing changed.
-    bool updateAutoGroups(bool update);
-
     // ---- Sub-file management ----
 
     // A copy of the sub-file: into a new file, or as a new MPD sub-file of the
@@ -676,11 +643,9 @@ public:
     // Ends every interactive edit down the reference tree, restoring the
     // placements and colours the lines had before, and shows the lines again.
     void revertTrackedEdits();
-    // Appends the local ids of the active GROUP_DEF lines of the content.
-    void collectGroupDefIds(TGrowArray<int>& ids, bool topLevelOnly);
     // Hands the export job what the sub-file needs: the handler's content,
     // the prepared mesh, or the used sub-files and the reference states.
-    void gatherDependencies(TExporter* exporter);
+    void gatherDependencies(TDependencySink* exporter);
     // The content handler's own drawing of its handles or items, when it is active.
     bool drawContentHandler(bool flag);
     bool drawContentHandlerItems(TLDSubFileRenderHelper* helper);

@@ -2,9 +2,9 @@
 // parts, the lines that report geometry for everything drawn through its
 // references.
 #include "base/matrix.h"
-#include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/step_counter.h"
+#include "ldraw/documents/sub_file_session_link.h"
 #include "ldraw/documents/sub_file_uses.h"
 #include "ldraw/lines/ld_geo_line.h"
 #include "ldraw/lines/ld_line.h"
@@ -115,7 +115,9 @@ bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix* matrix, int m
             TGrowArray<const TLDSubFile*> path;
             addMeshExtent(this, out, &rotation, path);
         });
-        if (session && session->editLevel == slPart) return collectSnapInfo(box, nullptr, matrix ? *matrix : TMatrix(), false);
+        if (session && TSubFileSessionLink::current()->editLevel(session) == slPart) {
+            return collectSnapInfo(box, nullptr, matrix ? *matrix : TMatrix(), false);
+        }
         return true;
     }
     if (!viewSubFile) viewSubFile = this;

@@ -1,10 +1,10 @@
 // The sub-file side of the line editing interface: placing lines by step or by
 // index, copies, new reference and STEP lines, moves and physical deletion.
 #include "base/logger.h"
-#include "edit/placed_line_list.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/placed_line_list.h"
 #include "ldraw/lines/ld_file_meta_line.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_ref_line.h"

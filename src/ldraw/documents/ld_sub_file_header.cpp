@@ -3,13 +3,11 @@
 // that lists, hints and exports show.
 #include <ctime>
 
-#include "app/env_manager.h"
 #include "base/date_time.h"
 #include "base/event_hub.h"
 #include "base/logger.h"
 #include "base/matrix.h"
 #include "base/wide_string_list.h"
-#include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/sub_file_header_props.h"
@@ -29,6 +27,9 @@
 #include "ldraw/lines/ld_name_meta_line.h"
 #include "ldraw/lines/ld_part_category_meta_line.h"
 #include "ldraw/lines/ld_theme_meta_line.h"
+#include "ldraw/lines/new_line_defaults.h"
+#include "library/ld_editor_client.h"
+#include "library/ld_environment.h"
 #include "library/ld_event.h"
 
 namespace {
@@ -332,7 +333,8 @@ bool TLDSubFile::applyHeaderProps(const TSubFileHeaderProps* props, bool initial
         applyFileType(this, props->fileType);
         applyAuthor(this, *props);
         applyPlainText<TLDLicenseMetaLine>(this, hsLicense, props->license, true);
-        if (!props->license.isEmpty() && editMan) editMan->licenses.addUnique(props->license);
+        TLDEditorClient* editor = TLDEditorClient::current();
+        if (!props->license.isEmpty() && editor) editor->noteLicense(props->license);
         TWideStringList helpTexts;
         getHelpTexts(helpTexts);
         if (!helpTexts.sameAs(props->help, false, false)) setHelpLines(props->help);
@@ -515,7 +517,7 @@ void TLDSubFile::showHelp()
 {
     TWideStringList texts;
     getHelpTexts(texts);
-    if (envMan) envMan->runTextViewDlg(texts, getDescription());
+    if (TLDEnvironment* environment = TLDEnvironment::shell()) environment->runTextViewDlg(texts, getDescription());
 }
 
 void TLDSubFile::addMovedToHistory(TGrowArray<TLDLine*>& lines, int& addedCount)
@@ -525,7 +527,8 @@ void TLDSubFile::addMovedToHistory(TGrowArray<TLDLine*>& lines, int& addedCount)
     if (at < 0) return;
     TLDLine* found = lines[at];
     auto* line = new TLDHistoryMetaLine(file, TWideString(), found->subFile);
-    const TWideString user = editMan ? editMan->shadowHeaderCfg.author : TWideString();
+    const TNewLineDefaults* defaults = newLineDefaults();
+    const TWideString user = defaults ? defaults->shadowAuthor() : TWideString();
     line->setEntry(THistoryEntry(TWideString(timeToStr(std::time(nullptr), 2), false), user,
                                  TWideString("Moved to ") + getRefNameOf(this, nullptr), false));
     file->insertLine(line, found->index + 1, true);

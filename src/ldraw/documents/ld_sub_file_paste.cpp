@@ -2,15 +2,12 @@
 // of lines, parts, sub-models and templates used as items. The checks here
 // decide whether a line may enter the sub-file and whether a sub-file may be
 // referenced from it.
-#include "app/env_manager.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/matrix.h"
 #include "base/path_utils.h"
 #include "base/text_helpers.h"
 #include "base/wide_string_list.h"
-#include "edit/edit_manager.h"
-#include "edit/edit_manager_session.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -23,6 +20,8 @@
 #include "ldraw/lines/vnk_meta_registry.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_dir_cache.h"
+#include "library/ld_editor_client.h"
+#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "library/paste_transform.h"
@@ -209,7 +208,8 @@ int TLDSubFile::addNewLinesOf(const TWideStringList& texts, int& position, bool 
         pasted.addArray(output);
         options.preparePaste(pasted, mainLine, workMatrix);
         if (options.anyApplies()) {
-            const bool accepted = envMan && envMan->runCopyPasteCfgDlg(libMan->copyPasteOptions, 1);
+            TLDEnvironment* environment = TLDEnvironment::shell();
+            const bool accepted = environment && environment->runCopyPasteCfgDlg(libMan->copyPasteOptions, 1);
             if (!accepted) {
                 deleteListedLines(output, true);
                 output.clear();
@@ -284,9 +284,11 @@ bool TLDSubFile::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor
         }
         choices.add(TWideString("create a new loose file with this template."));
         uses.add(useLoose);
+        TLDEnvironment* environment = TLDEnvironment::shell();
         const int choice =
-            envMan ? envMan->runChoice(TWideString(), TWideString("How do you want to use this template"), choices)
-                   : -1;
+            environment
+                ? environment->runChoice(TWideString(), TWideString("How do you want to use this template"), choices)
+                : -1;
         if (choice < 0 || choice >= uses.count) {
             cancelled = true;
             return false;
@@ -328,7 +330,8 @@ bool TLDSubFile::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor
         if (!made) return false;
         made->replicateLines(item);
         if (!addItemRef(made, matrix, colour, position, append, output, refAdded)) return false;
-        if (made->wantsOwnSession(false) && editMan) editMan->newSession(made, false);
+        TLDEditorClient* editor = TLDEditorClient::current();
+        if (made->wantsOwnSession(false) && editor) editor->openSession(made, false);
         return true;
     }
 

@@ -4,20 +4,18 @@
 // prefixes, group numbering) and applies the rules of the format. A line that
 // breaks a rule is ignored or removed and the rule is reported once; the pass
 // never stops on bad input, and running it again gives the same result.
+#include <memory>
 #include <string>
 
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/matrix.h"
 #include "base/text_helpers.h"
-#include "edit/edit_manager.h"
-#include "edit/group_def_list.h"
-#include "edit/vnk_group_def_meta_line.h"
-#include "edit/vnk_group_nxt_meta_line.h"
-#include "edit/vnk_group_obj_meta_line.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/content_handler_registry.h"
+#include "ldraw/documents/group_meta_pass.h"
 #include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_group_metas.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_author_meta_line.h"
 #include "ldraw/lines/ld_bfc_meta_line.h"
@@ -30,8 +28,10 @@
 #include "ldraw/lines/ld_quad_line.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/new_line_defaults.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
 #include "ldraw/lines/vnk_generated_meta_line.h"
+#include "library/ld_editor_client.h"
 
 namespace {
 
@@ -67,6 +67,7 @@ public:
     TLineProcessor(TLDSubFile* subFile, TLogFileSection* log) : sf(subFile), file(subFile->file), log(log)
     {
         texMapStack.add(tsOutside);
+        if (TLDGroupMetas* groupMetas = TLDGroupMetas::current()) groupMetaPass = groupMetas->newPass(subFile, log);
     }
     void visitLines();
     void finish();
@@ -76,7 +77,6 @@ private:
     bool checkTexMapGeometry(TLDLine* line);
     void dispatchMeta(TLDLine* line, int index);
     void chainStatements(TLDLine* line);
-    void placePendingGroupNxt(TLDLine* line);
     bool followTexMapNext(TLDLine* line, int index);
     void applyByType(TLDLine* line);
     void count(const TLDLine* line);
@@ -86,8 +86,6 @@ private:
     void onFileType(TLDLine* line);
     void onName(TLDLine* line);
     void onAuthor(TLDLine* line);
-    void onGroupDef(TLDLine* line);
-    void onGroupNxt(TLDLine* line);
     void onContent(TLDLine* line);
     void onGenerated(TLDLine* line);
     void reportManagedGeometry();
@@ -98,10 +96,7 @@ private:
     void ignore(TLDLine* line, const char* message);
 
     // After the loop.
-    void resolveHeaderGroupNxts();
     void applyDescriptionPrefixes();
-    void checkGroups();
-    void renumberGroups();
     void createContentHandler();
     void decideRenderMode();
     bool hasScaledReference() const;
@@ -127,7 +122,6 @@ private:
     TLDBFCMetaLine* pendingInvertNext = nullptr;
     TLDMLCadMetaLine* pendingGroupToken = nullptr;
     bool invertNextLine = false;   // the type 1 line being visited follows a valid INVERTNEXT
-    TVNKGroupNxtMetaLine* pendingGroupNxt = nullptr;
     bool inHeader = true;
     bool descriptionCandidate = true;
     TLDCommentLine* description = nullptr;
@@ -144,9 +138,8 @@ private:
     int authors = 0, licenses = 0, mirrorInfos = 0, hints = 0, scripts = 0, previews = 0, colours = 0,
         avatars = 0;
 
-    TGroupDefList groupDefs;
-    TGrowArray<int> memberCounts;
-    TGrowArray<TVNKGroupObjMetaLine*> groupObjs;
+    // The group metas' share of the pass; null while there are no group metas.
+    std::unique_ptr<TGroupMetaPass> groupMetaPass;
 };
 
 // ---- The line loop ----
@@ -163,7 +156,7 @@ void TLineProcessor::visitLines()
         if (!ruled) ignore(line, "Normal LDraw content inside !DATA section will be ignored.");
         if (ruled && inHeader) {
             inHeader = line->isHeaderLine(index, sf->lineCount, false);
-            if (!inHeader) resolveHeaderGroupNxts();
+            if (!inHeader && groupMetaPass) groupMetaPass->onHeaderEnd();
         }
         if (ruled) ruled = checkTexMapGeometry(line);
         if (ruled) {
@@ -171,7 +164,7 @@ void TLineProcessor::visitLines()
             if (descriptionCandidate && line->lineType != ltEmpty) descriptionCandidate = false;
             chainStatements(line);
         }
-        placePendingGroupNxt(line);
+        if (groupMetaPass) groupMetaPass->onLine(line, inHeader);
         if (!followTexMapNext(line, index)) continue;
         applyByType(line);
         count(line);
@@ -288,9 +281,11 @@ void TLineProcessor::dispatchMeta(TLDLine* line, int index)
                    "Ignoring this one.");
         }
         break;
-    case miGroupDef: onGroupDef(line); break;
-    case miGroupNxt: onGroupNxt(line); break;
-    case miGroupObj: groupObjs.add(static_cast<TVNKGroupObjMetaLine*>(line)); break;
+    case miGroupDef:
+    case miGroupNxt:
+    case miGroupObj:
+        if (groupMetaPass) groupMetaPass->onGroupMeta(line, inHeader);
+        break;
     case miContent: onContent(line); break;
     case miGenerated: onGenerated(line); break;
     default: break;
@@ -430,44 +425,6 @@ void TLineProcessor::onAuthor(TLDLine* line)
     }
 }
 
-void TLineProcessor::onGroupDef(TLDLine* line)
-{
-    auto* definition = static_cast<TVNKGroupDefMetaLine*>(line);
-    if (!inHeader) {
-        report(log, logLevelError, "GROUP_DEF meta's are only allowed in the header, dropping this one.");
-        line->setRemoved(true, true, false);
-        return;
-    }
-    if (groupDefs.indexOfLid(definition->localId) >= 0) {
-        if (logAdmits(logLevelWarning)) {
-            logMsg(log, logLevelWarning, "Duplicate GROUP_DEF meta encountered (localID=%i), ignoring this one.",
-                   definition->localId);
-        }
-        line->state = lsIgnored;
-        return;
-    }
-    if (groupDefs.indexOfGid(definition->globalId) >= 0) {
-        if (logAdmits(logLevelWarning)) {
-            logMsg(log, logLevelWarning, "Duplicate GROUP_DEF meta encountered (globalID=%s), ignoring this one.",
-                   uint64ToBase62(definition->globalId).toUTF8().c_str());
-        }
-        line->state = lsIgnored;
-        return;
-    }
-    groupDefs.add(definition);
-    memberCounts.add(0);
-}
-
-void TLineProcessor::onGroupNxt(TLDLine* line)
-{
-    if (pendingGroupNxt) {
-        report(log, logLevelError,
-               "GROUP_NXT meta encountered while still processing the previous one, dropping the previous one.");
-        pendingGroupNxt->setRemoved(true, true, false);
-    }
-    pendingGroupNxt = static_cast<TVNKGroupNxtMetaLine*>(line);
-}
-
 void TLineProcessor::chainStatements(TLDLine* line)
 {
     invertNextLine = false;
@@ -560,16 +517,6 @@ void TLineProcessor::reportManagedGeometry()
     report(log, logLevelWarning,
            "Subfile has managed geometry, yet 'normal' LDraw lines have been encountered. All such lines will be "
            "ignored for this subfile. Do note other LDraw software is likely to render everything.");
-}
-
-void TLineProcessor::placePendingGroupNxt(TLDLine* line)
-{
-    if (!pendingGroupNxt || line->state != lsActive || !line->isGroupable()) return;
-    line->setGroupNxtMeta(pendingGroupNxt);
-    // In the header the definition it points to may still come; the end of the
-    // header resolves it (resolveHeaderGroupNxts).
-    if (!inHeader) pendingGroupNxt->resolveIds(groupDefs, memberCounts, log);
-    pendingGroupNxt = nullptr;
 }
 
 bool TLineProcessor::followTexMapNext(TLDLine* line, int index)
@@ -699,16 +646,6 @@ void TLineProcessor::count(const TLDLine* line)
     }
 }
 
-// A GROUP_NXT in front of a top level GROUP_DEF may name definitions that
-// follow it, so the header's GROUP_NXT metas are resolved once the header ends.
-void TLineProcessor::resolveHeaderGroupNxts()
-{
-    for (int i = 0; i < groupDefs.count; i++) {
-        auto* meta = static_cast<TVNKGroupNxtMetaLine*>(groupDefs[i]->getGroupNxtMeta());
-        if (meta) meta->resolveIds(groupDefs, memberCounts, log);
-    }
-}
-
 // ---- After the loop ----
 
 void TLineProcessor::finish()
@@ -716,14 +653,15 @@ void TLineProcessor::finish()
     // The rules below concern the sub-file as a whole, not its last line.
     if (log) log->lineNo = 0;
     if (!file || file->subFiles.isEmpty() || file->subFiles[0] != sf) sf->updatePathDepsCore();
-    const bool addNameTag = editMan && editMan->defAddNameTag;
+    const TNewLineDefaults* defaults = newLineDefaults();
+    const bool addNameTag = defaults && defaults->addNameTag();
     sf->syncNameLine = firstName ? firstName->metaText == sf->name || addNameTag : addNameTag;
     setSubNameForMPD();
     applyDescriptionPrefixes();
     sf->hasOtherLines = others > 0;
     if (file && file->headerOnly) return;
 
-    checkGroups();
+    if (groupMetaPass) groupMetaPass->finish();
     sf->onlyReferences = refs > 0 && geometryCount() == 0;
     setSubNameForMPD();
     if (sf->hasRedirectStatus && !sf->onlyReferences) {
@@ -781,52 +719,6 @@ void TLineProcessor::applyDescriptionPrefixes()
         sf->isPartLevel = true;
         sf->hasBarPrefix = true;
     }
-}
-
-void TLineProcessor::checkGroups()
-{
-    for (TVNKGroupObjMetaLine* meta : groupObjs) meta->resolveIds(groupDefs, memberCounts, log);
-    for (int i = 0; i < groupDefs.count; i++) {
-        TVNKGroupDefMetaLine* definition = groupDefs[i];
-        if (memberCounts[i] > 0 || definition->topLevel) continue;
-        if (log) log->lineNo = definition->index + 1;
-        if (logAdmits(logLevelWarning)) {
-            logMsg(log, logLevelWarning,
-                   "GROUP_DEF with lid %i has no members inside this subfile, dropping the definition.",
-                   definition->localId);
-        }
-        definition->setRemoved(true, true, false);
-    }
-    if (log) log->lineNo = 0;
-    renumberGroups();
-}
-
-// Local ids only need to be unique within the sub-file; ids far above the
-// number of definitions (left by deleted groups) are packed to 0, 1, 2 ...
-void TLineProcessor::renumberGroups()
-{
-    int highest = -1;
-    for (const TVNKGroupDefMetaLine* definition : groupDefs) {
-        if (definition->localId > highest) highest = definition->localId;
-    }
-    if (groupDefs.isEmpty() || highest <= 2 * groupDefs.count) return;
-    report(log, logLevelProgress, "Renumbering local group IDs, as they seem to be unnecessarily high valued.");
-    TGrowArray<int> oldIds;
-    TGrowArray<int> newIds;
-    for (int i = 0; i < groupDefs.count; i++) {
-        oldIds.add(groupDefs[i]->localId);
-        newIds.add(i);
-        groupDefs[i]->setLID(i, true);
-    }
-    for (int i = 0; i < sf->lineCount; i++) {
-        TLDLine* line = sf->getLine(i);
-        const int metaId = line->getMetaId();
-        if (line->state != lsActive || (metaId != miGroupNxt && metaId != miGroupObj)) continue;
-        static_cast<TVNKGroupMetaLine*>(line)->remapIds(oldIds, newIds, true);
-    }
-    if (!file) return;
-    file->mainChanged = true;
-    file->noteCorrection(lcGroupIds);
 }
 
 void TLineProcessor::createContentHandler()
@@ -998,45 +890,6 @@ bool TLDSubFile::wantsOwnSession(bool consumeMark)
     return file->locationKind == lkNormal || file->locationKind == lkUsrSrc;
 }
 
-namespace {
-
-// The header of a sub-file for the group definitions: from the start up to the
-// first active line that is neither a GROUP_DEF nor a header line.
-template <class Visit>
-void walkHeaderGroupDefs(TLDSubFile* sf, Visit visit)
-{
-    for (int i = 0; i < sf->lineCount; i++) {
-        TLDLine* line = sf->getLine(i);
-        if (line->state != lsActive) continue;
-        if (line->getMetaId() == miGroupDef) {
-            if (!visit(static_cast<TVNKGroupDefMetaLine*>(line))) return;
-        } else if (!line->isHeaderLine(i, sf->lineCount, false)) {
-            return;
-        }
-    }
-}
-
-}  // namespace
-
-void TLDSubFile::collectGroupDefs(TGroupDefList& list, bool topLevelOnly)
-{
-    list.clear();
-    walkHeaderGroupDefs(this, [&](TVNKGroupDefMetaLine* definition) {
-        if (!topLevelOnly || definition->topLevel) list.add(definition);
-        return true;
-    });
-}
-
-TLDLine* TLDSubFile::findGroupDefOf(const TItemGroup* group)
-{
-    TLDLine* found = nullptr;
-    walkHeaderGroupDefs(this, [&](TVNKGroupDefMetaLine* definition) {
-        if (definition->group == group) found = definition;
-        return found == nullptr;
-    });
-    return found;
-}
-
 void TLDFile::processAddedSubFiles(const TGrowArray<TLDSubFile*>& added, int first, TLogFileSection* logSection)
 {
     int handled = 0;
@@ -1045,7 +898,8 @@ void TLDFile::processAddedSubFiles(const TGrowArray<TLDSubFile*>& added, int fir
         subFile->processLines(logSection, false);
         subFile->resolveRefs(logSection, false);
         subFile->settleLoadState();
-        if (subFile->wantsOwnSession(false) && editMan) editMan->newSession(subFile, true);
+        TLDEditorClient* editor = TLDEditorClient::current();
+        if (subFile->wantsOwnSession(false) && editor) editor->openSession(subFile, true);
         handled++;
     }
     if (logAdmits(logLevelInfo)) logMsg(logSection, logLevelInfo, "Added %i subfiles.", handled);

@@ -2,12 +2,10 @@
 // textures, references into files that close, and TEXMAP lines that follow a
 // data sub-file to its new name.
 #include "base/wide_string_list.h"
-#include "edit/mutation_list.h"
-#include "edit/ref_file_name_mutation.h"
-#include "edit/tex_map_file_name_mutation.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/ref_name_recorder.h"
 #include "ldraw/documents/sub_file_uses.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
@@ -35,14 +33,6 @@ TLDSubFile* remapTarget(TLDLine* line, const TGrowArray<TLDSubFile*>& oldTargets
     return entryAt(textureTargets, textureNames.indexOf(texture));
 }
 
-std::unique_ptr<TMutation> makeNameRecord(TLDLine* line, TLDSubFile* target)
-{
-    if (line->getMetaId() == miTexMap) {
-        return std::make_unique<TTexMapFileNameMutation>(static_cast<TLDTexMapMetaLine*>(line), target);
-    }
-    return std::make_unique<TRefFileNameMutation>(line, target);
-}
-
 // Whether a line of the user content, in any state, uses one of the sub-files.
 bool usesAnyOf(const TLDSubFile* subFile, const TGrowArray<TLDSubFile*>& subFiles)
 {
@@ -68,7 +58,7 @@ int TLDSubFile::remapRefs(const TGrowArray<TLDSubFile*>& oldTargets, const TGrow
         TLDSubFile* target = remapTarget(line, oldTargets, newTargets, textureNames, textureTargets);
         if (!target) continue;
         if (mutations) {
-            mutations->add(makeNameRecord(line, target));
+            recordRefName(mutations, line, target);
         } else {
             line->setRefSubFile(target);
         }

@@ -2,7 +2,6 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "snap/vnk_snap_meta_line.h"
 
 namespace {
 
@@ -20,9 +19,10 @@ void TLDSubFile::collectSnapNameIndices(TGrowArray<int>& groups, TGrowArray<int>
         const TLDLine* line = getLine(i);
         const int metaId = line->getMetaId();
         if (line->state != lsActive || metaId < miSnapClear || metaId > miSnapIncl) continue;
-        const auto* meta = dynamic_cast<const TVNKSnapMetaLine*>(line);
-        if (!meta) continue;
-        addOnce(ids, meta->idIndex);
-        addOnce(groups, meta->groupIndex);
+        int id = -1;
+        int group = -1;
+        if (!line->getSnapNameIndices(id, group)) continue;
+        addOnce(ids, id);
+        addOnce(groups, group);
     }
 }

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "base/matrix.h"
-#include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/step_counter.h"
+#include "ldraw/documents/sub_file_session_link.h"
 #include "ldraw/documents/sub_file_uses.h"
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_library_manager.h"
@@ -81,7 +81,7 @@ void setModelSize(TLDModelStats& stats, const TBoundingBox& box)
 void TLDSubFile::getStatistics(TLDModelStats& stats, bool recursive, int step)
 {
     stats = TLDModelStats();
-    const int selectionMark = session ? session->selection.stamp : 0;
+    const int selectionMark = session ? TSubFileSessionLink::current()->selectionStamp(session) : 0;
     TLDModelStatLists lists;
     TBoundingBox sizeBox;
     TGrowArray<TLDSubFile*> path;

@@ -3,21 +3,20 @@
 // dependencies of an export.
 #include <algorithm>
 
-#include "app/env_manager.h"
 #include "base/matrix.h"
-#include "edit/placed_line_list.h"
-#include "edit/vnk_group_def_meta_line.h"
-#include "export/exporter.h"
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/dependency_sink.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/part_usage_list.h"
+#include "ldraw/documents/placed_line_list.h"
 #include "ldraw/documents/step_counter.h"
 #include "ldraw/documents/sub_file_uses.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_step_list.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_dir_cache.h"
+#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 
 namespace {
@@ -186,18 +185,7 @@ void TLDSubFile::revertTrackedEdits()
     if (libMan) libMan->changeCount++;
 }
 
-void TLDSubFile::collectGroupDefIds(TGrowArray<int>& ids, bool topLevelOnly)
-{
-    const int end = getUserContentEnd(false);
-    for (int i = 0; i < end; i++) {
-        TLDLine* line = getLine(i);
-        if (line->state != lsActive || line->getMetaId() != miGroupDef) continue;
-        auto* definition = static_cast<TVNKGroupDefMetaLine*>(line);
-        if (!topLevelOnly || definition->topLevel) ids.add(definition->localId);
-    }
-}
-
-void TLDSubFile::gatherDependencies(TExporter* exporter)
+void TLDSubFile::gatherDependencies(TDependencySink* exporter)
 {
     if (contentHandler) {
         contentHandler->exportMesh(exporter);
@@ -236,10 +224,11 @@ bool TLDSubFile::drawContentHandlerItems(TLDSubFileRenderHelper* helper)
 void TLDSubFile::warnZippedLocation()
 {
     const TLDDirCache* node = file->dirCache;
-    if (!node || !envMan) return;
+    TLDEnvironment* environment = TLDEnvironment::shell();
+    if (!node || !environment) return;
     const bool inArchive = node->isArchive != 0;
     if (node->hasZippedShadow())
-        envMan->runNagMsg(inArchive ? 10 : 9);
+        environment->runNagMsg(inArchive ? nagZippedLibraryAndShadow : nagZippedShadow);
     else if (inArchive)
-        envMan->runNagMsg(8);
+        environment->runNagMsg(nagZippedLibrary);
 }

@@ -1,7 +1,7 @@
 #include "ldraw/documents/sub_file_header_props.h"
 
-#include "edit/edit_manager.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/new_line_defaults.h"
 
 TSubFileHeaderProps::TSubFileHeaderProps(
     const TWideString& fileName, const TWideString& name, const TWideString& description,
@@ -55,11 +55,12 @@ void TSubFileHeaderProps::readFrom(TLDSubFile* subFile, bool authorOnly)
 
 void TSubFileHeaderProps::applyUserDefaults(bool onlyWhenEmpty)
 {
-    if (!editMan) return;
-    syncName = editMan->defAddNameTag;
-    if (license.isEmpty()) license = editMan->defLicense;
+    const TNewLineDefaults* defaults = newLineDefaults();
+    if (!defaults) return;
+    syncName = defaults->addNameTag();
+    if (license.isEmpty()) license = defaults->license();
     if (onlyWhenEmpty && !author.isEmpty()) return;
-    author = editMan->defAuthor;
-    user = editMan->defUser;
-    userIsLDraw = editMan->defUserIsLDraw;
+    author = defaults->author();
+    user = defaults->user();
+    userIsLDraw = defaults->userIsLDraw();
 }

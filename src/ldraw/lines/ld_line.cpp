@@ -164,6 +164,8 @@ bool TLDLine::render(TLDSubFileRenderHelper*, const TMatrix&, TLDrawColor*) { re
 void TLDLine::drawGL(int, bool, THotIntObj*, bool) {}
 bool TLDLine::isSnapInfo() const { return false; }
 
+bool TLDLine::getSnapNameIndices(int&, int&) const { return false; }
+
 bool TLDLine::getBoundingBox(TBoundingBox*& box)
 {
     box = nullptr;

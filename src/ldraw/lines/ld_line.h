@@ -155,6 +155,9 @@ public:
     virtual bool render(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour);
     virtual void drawGL(int highlight, bool selected, THotIntObj* hotObj, bool applyPosOri);
     virtual bool isSnapInfo() const;
+    // A snap meta's indices into the snap name registries (its "ID" and
+    // "group" names, -1 for none); false, leaving both alone, for any other line.
+    virtual bool getSnapNameIndices(int& idIndex, int& groupIndex) const;
     // Sets box to the line's cached box (null: none) and answers whether it is
     // up to date.
     virtual bool getBoundingBox(TBoundingBox*& box);

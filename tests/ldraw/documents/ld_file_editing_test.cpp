@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "base/logger.h"
-#include "edit/placed_line_list.h"
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/placed_line_list.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_shadow_offset_meta_line.h"

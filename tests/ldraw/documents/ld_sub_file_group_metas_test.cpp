@@ -9,6 +9,7 @@
 #include "edit/group_def_list.h"
 #include "edit/group_manager.h"
 #include "edit/item_group.h"
+#include "edit/sub_file_group_metas.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_nxt_meta_line.h"
 #include "edit/vnk_group_obj_meta_line.h"
@@ -40,29 +41,29 @@ TEST_F(GroupMetaTest, DefinitionsStandTogetherWithRisingLocalIds)
 {
     TLDSubFile* main = model()->subFiles[0];
     const int headerEnd = main->getHeaderEnd();
-    TVNKGroupDefMetaLine* a = main->addGroupDefLine(&first);
+    TVNKGroupDefMetaLine* a = addGroupDefLine(main, &first);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->index, headerEnd);
     EXPECT_EQ(a->localId, 0);
     EXPECT_TRUE(a->topLevel);
     EXPECT_EQ(a->globalId, 1001u);
-    TVNKGroupDefMetaLine* b = main->addGroupDefLine(&second);
+    TVNKGroupDefMetaLine* b = addGroupDefLine(main, &second);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->index, a->index + 1);
     EXPECT_EQ(b->localId, 1);
-    EXPECT_EQ(main->addGroupDefLine(&first), a);
+    EXPECT_EQ(addGroupDefLine(main, &first), a);
     EXPECT_EQ(b->changeState, csChanged);
 }
 
 TEST_F(GroupMetaTest, ObjectMembershipsComeAndGo)
 {
     TLDSubFile* main = model()->subFiles[0];
-    TVNKGroupDefMetaLine* a = main->addGroupDefLine(&first);
-    TVNKGroupDefMetaLine* b = main->addGroupDefLine(&second);
+    TVNKGroupDefMetaLine* a = addGroupDefLine(main, &first);
+    TVNKGroupDefMetaLine* b = addGroupDefLine(main, &second);
     const TWideString start("pathStart");
-    main->updateGroupObjMeta(start, a, 3, true);
-    main->updateGroupObjMeta(start, b, 4, true);
-    main->updateGroupObjMeta(start, b, 5, true);   // once per group
+    updateGroupObjMeta(main, start, a, 3, true);
+    updateGroupObjMeta(main, start, b, 4, true);
+    updateGroupObjMeta(main, start, b, 5, true);   // once per group
     auto findObj = [&]() -> TVNKGroupObjMetaLine* {
         for (int i = 0; i < main->lineCount; i++) {
             TLDLine* line = main->getLine(i);
@@ -74,19 +75,19 @@ TEST_F(GroupMetaTest, ObjectMembershipsComeAndGo)
     ASSERT_NE(obj, nullptr);
     ASSERT_EQ(obj->ids.count, 2);
     EXPECT_EQ(obj->nrs[1], 4);
-    main->updateGroupObjMeta(start, a, 3, false);
+    updateGroupObjMeta(main, start, a, 3, false);
     EXPECT_EQ(obj->ids.count, 1);
-    main->updateGroupObjMeta(start, b, 4, false);
+    updateGroupObjMeta(main, start, b, 4, false);
     EXPECT_EQ(findObj(), nullptr);   // the last membership gone: the line is deleted
 }
 
 TEST_F(GroupMetaTest, DroppingAnObjectLineDropsTheDefinitionsOnlyItUsed)
 {
     TLDSubFile* main = model()->subFiles[0];
-    TVNKGroupDefMetaLine* a = main->addGroupDefLine(&first);
-    TVNKGroupDefMetaLine* b = main->addGroupDefLine(&second);
-    main->updateGroupObjMeta(TWideString("springEnd"), a, 0, true);
-    main->updateGroupObjMeta(TWideString("springEnd"), b, 0, true);
+    TVNKGroupDefMetaLine* a = addGroupDefLine(main, &first);
+    TVNKGroupDefMetaLine* b = addGroupDefLine(main, &second);
+    updateGroupObjMeta(main, TWideString("springEnd"), a, 0, true);
+    updateGroupObjMeta(main, TWideString("springEnd"), b, 0, true);
     // The brick is a member of the second group.
     auto* nxt = new TVNKGroupNxtMetaLine(main->file, TWideString(), main);
     nxt->addGroupRef(b->localId, 1);
@@ -96,7 +97,7 @@ TEST_F(GroupMetaTest, DroppingAnObjectLineDropsTheDefinitionsOnlyItUsed)
         if (main->getLine(i)->getMetaId() == miGroupObj) obj = static_cast<TVNKGroupObjMetaLine*>(main->getLine(i));
     }
     ASSERT_NE(obj, nullptr);
-    main->dropGroupObjMeta(obj);
+    dropGroupObjMeta(main, obj);
     int definitions = 0;
     int objects = 0;
     for (int i = 0; i < main->lineCount; i++) {
@@ -105,7 +106,7 @@ TEST_F(GroupMetaTest, DroppingAnObjectLineDropsTheDefinitionsOnlyItUsed)
     }
     EXPECT_EQ(definitions, 1);
     EXPECT_EQ(objects, 0);
-    EXPECT_EQ(main->addGroupDefLine(&second), b);
+    EXPECT_EQ(addGroupDefLine(main, &second), b);
 }
 
 TEST_F(GroupMetaTest, ADuplicateTakesItsOwnGroupsAlongUnderNewGlobalIds)
@@ -113,10 +114,10 @@ TEST_F(GroupMetaTest, ADuplicateTakesItsOwnGroupsAlongUnderNewGlobalIds)
     TLDFile* file = loadText("dup.mpd", {"0 FILE main.ldr", "0 Main", "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
                                          "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3002.dat"});
     TLDSubFile* main = file->subFiles[0];
-    TVNKGroupDefMetaLine* def = main->addGroupDefLine(&first);
+    TVNKGroupDefMetaLine* def = addGroupDefLine(main, &first);
     ASSERT_NE(def, nullptr);
     // A group of an enclosing model, not of this sub-file.
-    TVNKGroupDefMetaLine* outer = main->addGroupDefLine(&second);
+    TVNKGroupDefMetaLine* outer = addGroupDefLine(main, &second);
     outer->topLevel = false;
     auto* member = new TVNKGroupNxtMetaLine(file, TWideString(), main);
     member->addGroupRef(def->localId, 1);
@@ -178,7 +179,7 @@ protected:
         useGroups = std::make_unique<vornik::test::TScopedGlobal<TGroupManager>>(groupMan, &groups);
         for (TLDSubFile* subFile : {main, sub}) {
             TGroupDefList definitions;
-            subFile->collectGroupDefs(definitions, false);
+            collectGroupDefs(subFile, definitions, false);
             ASSERT_EQ(definitions.count, 1);
             static_cast<TVNKGroupDefMetaLine*>(definitions[0])->group = &group;
         }
@@ -227,7 +228,7 @@ TEST_F(GroupMembersTest, MembersComeFromEverySessionDownTheTreeInItemOrder)
     stale.add(part);
     group.addItem(std::make_unique<TGroupItem>(stale), false, false);   // emptied first
 
-    main->rebuildGroupMembers(&group);
+    rebuildGroupMembers(main, &group);
 
     ASSERT_EQ(group.itemCount(), 3);
     // Equal numbers keep the later insertion in front.
@@ -243,11 +244,11 @@ TEST_F(GroupMembersTest, MembersComeFromEverySessionDownTheTreeInItemOrder)
 TEST_F(GroupMembersTest, SubFilesWithoutSessionTakeNoPart)
 {
     main->session = &mainSession;
-    main->rebuildGroupMembers(&group);
+    rebuildGroupMembers(main, &group);
     EXPECT_EQ(group.itemCount(), 2);
 
     main->session = nullptr;
-    main->rebuildGroupMembers(&group);
+    rebuildGroupMembers(main, &group);
     EXPECT_EQ(group.itemCount(), 0);
 }
 
@@ -265,7 +266,7 @@ TEST_F(GroupMembersTest, AMemberLeavesTheEndGroupOfItsSessionsCurrentGrouping)
     endGroup->addItemPath(2, member);
     groups.addGroup(std::move(made));
 
-    main->rebuildGroupMembers(&group);
+    rebuildGroupMembers(main, &group);
 
     EXPECT_FALSE(endGroup->alive);
     EXPECT_EQ(endGroup->itemCount(), 0);

@@ -14,6 +14,7 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_def_list.h"
+#include "edit/sub_file_group_metas.h"
 #include "edit/vnk_group_def_meta_line.h"
 #include "edit/vnk_group_nxt_meta_line.h"
 #include "edit/vnk_group_obj_meta_line.h"
@@ -692,11 +693,11 @@ TEST_F(ProcessingTest, HeaderGroupDefinitions)
                               "0 !VORNIK GROUP_DEF [topLevel=false] [LID=1] [GID=B]",
                               "0 !VORNIK GROUP_NXT [ids=0,1] [nrs=1,1]", brickRef});
     TGroupDefList list;
-    sf->collectGroupDefs(list, false);
+    collectGroupDefs(sf, list, false);
     ASSERT_EQ(list.count, 2);
     EXPECT_EQ(list.indexOfLid(1), 1);
     EXPECT_EQ(list.indexOfGid(11), 1);   // "B" in base 62
-    sf->collectGroupDefs(list, true);
+    collectGroupDefs(sf, list, true);
     ASSERT_EQ(list.count, 1);
     EXPECT_EQ(list[0], sf->getLine(1));
 
@@ -715,9 +716,9 @@ TEST_F(ProcessingTest, HeaderGroupDefinitions)
     EXPECT_EQ(text, TWideString("0 !VORNIK GROUP_DEF [topLevel=false] [LID=3] [GID=A]"));
 
     TItemGroup group;
-    EXPECT_EQ(sf->findGroupDefOf(&group), nullptr);
+    EXPECT_EQ(findGroupDefOf(sf, &group), nullptr);
     static_cast<TVNKGroupDefMetaLine*>(sf->getLine(2))->group = &group;
-    EXPECT_EQ(sf->findGroupDefOf(&group), sf->getLine(2));
+    EXPECT_EQ(findGroupDefOf(sf, &group), sf->getLine(2));
 }
 
 }  // namespace

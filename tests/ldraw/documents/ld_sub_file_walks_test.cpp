@@ -9,9 +9,10 @@
 #include "app/env_manager.h"
 #include "base/matrix.h"
 #include "document_fixture.h"
-#include "edit/placed_line_list.h"
+#include "edit/sub_file_group_metas.h"
 #include "export/exporter.h"
 #include "ldraw/documents/part_usage_list.h"
+#include "ldraw/documents/placed_line_list.h"
 #include "library/ld_folder_cache.h"
 #include "library/ld_shadow_library.h"
 #include "library/ldraw_color.h"
@@ -206,11 +207,11 @@ TEST_F(WalkTest, GroupDefinitionIdsOfTheContent)
                                            "0 !VORNIK GROUP_NXT [ids=1] [nrs=1]", ref(4, "3001.dat")})
                          ->subFiles[0];
     TGrowArray<int> ids;
-    sf->collectGroupDefIds(ids, false);
+    collectGroupDefIds(sf, ids, false);
     ASSERT_EQ(ids.count, 2);
     EXPECT_EQ(ids[1], 1);
     ids.clear();
-    sf->collectGroupDefIds(ids, true);
+    collectGroupDefIds(sf, ids, true);
     ASSERT_EQ(ids.count, 1);
     EXPECT_EQ(ids[0], 0);
 }

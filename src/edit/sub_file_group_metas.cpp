@@ -3,8 +3,11 @@
 // non-line objects members of them. The group code rebuilds these lines from
 // the runtime groups, so lines that lose their meaning are deleted, not
 // removed for undo.
+#include "edit/sub_file_group_metas.h"
+
 #include <algorithm>
 
+#include "edit/group_def_list.h"
 #include "edit/group_manager.h"
 #include "edit/item_group.h"
 #include "edit/vnk_group_def_meta_line.h"
@@ -44,44 +47,44 @@ TVNKGroupDefMetaLine* insertDefinition(TLDSubFile* subFile, TVNKGroupDefMetaLine
 
 }  // namespace
 
-TVNKGroupDefMetaLine* TLDSubFile::addGroupDefLine(TItemGroup* group)
+TVNKGroupDefMetaLine* addGroupDefLine(TLDSubFile* subFile, TItemGroup* group)
 {
-    const int headerEnd = getHeaderEnd();
+    const int headerEnd = subFile->getHeaderEnd();
     int first = -1;
     for (int i = 0; i < headerEnd && first < 0; i++) {
-        if (isActiveGroupMeta(getLine(i), miGroupDef)) first = i;
+        if (isActiveGroupMeta(subFile->getLine(i), miGroupDef)) first = i;
     }
-    if (first < 0) return insertDefinition(this, newDefinition(this, group, 0), headerEnd);
+    if (first < 0) return insertDefinition(subFile, newDefinition(subFile, group, 0), headerEnd);
     // The definitions stand together: the new one goes behind the last of them.
     int nextId = 0;
     int point = first;
     for (int i = first; i < headerEnd; i++) {
-        TLDLine* line = getLine(i);
+        TLDLine* line = subFile->getLine(i);
         if (line->getMetaId() != miGroupDef) continue;
         auto* definition = static_cast<TVNKGroupDefMetaLine*>(line);
         if (definition->globalId == group->globalId) return definition;
         nextId = std::max(nextId, definition->localId + 1);
         point = i + 1;
     }
-    return insertDefinition(this, newDefinition(this, group, nextId), point);
+    return insertDefinition(subFile, newDefinition(subFile, group, nextId), point);
 }
 
-void TLDSubFile::updateGroupObjMeta(const TWideString& objectName, TVNKGroupDefMetaLine* definition, int itemNr,
-                                    bool add)
+void updateGroupObjMeta(TLDSubFile* subFile, const TWideString& objectName, TVNKGroupDefMetaLine* definition,
+                        int itemNr, bool add)
 {
-    const int headerEnd = getHeaderEnd();
+    const int headerEnd = subFile->getHeaderEnd();
     TVNKGroupObjMetaLine* found = nullptr;
     for (int i = 0; i < headerEnd && !found; i++) {
-        TLDLine* line = getLine(i);
+        TLDLine* line = subFile->getLine(i);
         if (!isActiveGroupMeta(line, miGroupObj)) continue;
         auto* groupObj = static_cast<TVNKGroupObjMetaLine*>(line);
         if (groupObj->refName == objectName) found = groupObj;
     }
     const int at = found ? found->ids.indexOf(definition->localId) : -1;
     if (!found && add) {
-        found = new TVNKGroupObjMetaLine(file, TWideString(), this);
+        found = new TVNKGroupObjMetaLine(subFile->file, TWideString(), subFile);
         found->refName = objectName;
-        if (insLine(headerEnd, found, true) < 0) {
+        if (subFile->insLine(headerEnd, found, true) < 0) {
             delete found;
             return;
         }
@@ -99,26 +102,26 @@ void TLDSubFile::updateGroupObjMeta(const TWideString& objectName, TVNKGroupDefM
     found->ids.removeAt(at);
     found->nrs.removeAt(at);
     found->markChanged();
-    if (found->ids.isEmpty()) deleteLineObject(found, false);
+    if (found->ids.isEmpty()) subFile->deleteLineObject(found, false);
 }
 
-void TLDSubFile::dropGroupObjMeta(TVNKGroupObjMetaLine* line)
+void dropGroupObjMeta(TLDSubFile* subFile, TVNKGroupObjMetaLine* line)
 {
-    const int headerEnd = getHeaderEnd();
+    const int headerEnd = subFile->getHeaderEnd();
     TGrowArray<TLDLine*> definitions;
     for (int i = 0; i < headerEnd; i++) {
-        TLDLine* other = getLine(i);
+        TLDLine* other = subFile->getLine(i);
         if (isActiveGroupMeta(other, miGroupDef) &&
             line->ids.indexOf(static_cast<TVNKGroupDefMetaLine*>(other)->localId) >= 0) {
             definitions.add(other);
         }
     }
-    deleteLineObject(line, false);
+    subFile->deleteLineObject(line, false);
     if (definitions.isEmpty()) return;
     // Definitions that lines still use stay.
-    const int end = getUserContentEnd(false);
+    const int end = subFile->getUserContentEnd(false);
     for (int i = 0; i < end; i++) {
-        TLDLine* other = getLine(i);
+        TLDLine* other = subFile->getLine(i);
         if (!isActiveGroupMeta(other, miGroupNxt)) continue;
         const auto* groupNxt = static_cast<const TVNKGroupNxtMetaLine*>(other);
         for (int k = definitions.count - 1; k >= 0; k--) {
@@ -127,7 +130,7 @@ void TLDSubFile::dropGroupObjMeta(TVNKGroupObjMetaLine* line)
             }
         }
     }
-    for (TLDLine* definition : definitions) deleteLineObject(definition, false);
+    for (TLDLine* definition : definitions) subFile->deleteLineObject(definition, false);
 }
 
 namespace {
@@ -146,7 +149,7 @@ void addGroupMembersOf(TLDSubFile* subFile, TItemGroup* itemGroup, TLinePath& pa
                        TGrowArray<TLDSubFile*>& ancestors)
 {
     if (!subFile->session || ancestors.indexOf(subFile) >= 0) return;
-    auto* definition = static_cast<TVNKGroupDefMetaLine*>(subFile->findGroupDefOf(itemGroup));
+    auto* definition = static_cast<TVNKGroupDefMetaLine*>(findGroupDefOf(subFile, itemGroup));
     const int stamp = groupMan ? groupMan->getStamp(subFile->session, false, gkFlexEnd) : -1;
     ancestors.add(subFile);
     const int end = subFile->getUserContentEnd();
@@ -172,16 +175,18 @@ void addGroupMembersOf(TLDSubFile* subFile, TItemGroup* itemGroup, TLinePath& pa
 
 }  // namespace
 
-void TLDSubFile::rebuildGroupMembers(TItemGroup* itemGroup)
+void rebuildGroupMembers(TLDSubFile* subFile, TItemGroup* itemGroup)
 {
     itemGroup->clearItems();
     TLinePath path;
     TGrowArray<TLDSubFile*> ancestors;
-    addGroupMembersOf(this, itemGroup, path, ancestors);
+    addGroupMembersOf(subFile, itemGroup, path, ancestors);
 }
 
-bool TLDSubFile::updateAutoGroups(bool update)
+bool updateAutoGroups(TLDSubFile* subFile, bool update)
 {
+    TContentHandler* contentHandler = subFile->contentHandler.get();
+    TEditManagerSession* session = subFile->session;
     const int base = contentHandler ? contentHandler->getEndGroupBase() : egNone;
     if (base == egNone || !session || !groupMan) return false;
     bool changed = false;
@@ -198,4 +203,54 @@ bool TLDSubFile::updateAutoGroups(bool update)
         changed = true;
     }
     return changed;
+}
+
+namespace {
+
+// The header of a sub-file for the group definitions: from the start up to the
+// first active line that is neither a GROUP_DEF nor a header line.
+template <class Visit>
+void walkHeaderGroupDefs(TLDSubFile* sf, Visit visit)
+{
+    for (int i = 0; i < sf->lineCount; i++) {
+        TLDLine* line = sf->getLine(i);
+        if (line->state != lsActive) continue;
+        if (line->getMetaId() == miGroupDef) {
+            if (!visit(static_cast<TVNKGroupDefMetaLine*>(line))) return;
+        } else if (!line->isHeaderLine(i, sf->lineCount, false)) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void collectGroupDefs(TLDSubFile* subFile, TGroupDefList& list, bool topLevelOnly)
+{
+    list.clear();
+    walkHeaderGroupDefs(subFile, [&](TVNKGroupDefMetaLine* definition) {
+        if (!topLevelOnly || definition->topLevel) list.add(definition);
+        return true;
+    });
+}
+
+TLDLine* findGroupDefOf(TLDSubFile* subFile, const TItemGroup* group)
+{
+    TLDLine* found = nullptr;
+    walkHeaderGroupDefs(subFile, [&](TVNKGroupDefMetaLine* definition) {
+        if (definition->group == group) found = definition;
+        return found == nullptr;
+    });
+    return found;
+}
+
+void collectGroupDefIds(TLDSubFile* subFile, TGrowArray<int>& ids, bool topLevelOnly)
+{
+    const int end = subFile->getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive || line->getMetaId() != miGroupDef) continue;
+        auto* definition = static_cast<TVNKGroupDefMetaLine*>(line);
+        if (!topLevelOnly || definition->topLevel) ids.add(definition->localId);
+    }
 }

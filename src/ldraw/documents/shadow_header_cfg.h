@@ -1,6 +1,7 @@
 #pragma once
 // TShadowHeaderCfg: the options of the automatic shadow header generation
-// (settings group "autoShadowHeader"), held by the edit manager. In the
+// (settings group "autoShadowHeader"), held by the edit manager and read by
+// the documents as they write shadow headers. In the
 // official format the user, licence and force options are fixed to the
 // official values.
 #include "base/wide_string.h"
@@ -18,8 +19,8 @@ enum TShadowHeaderFormat : int { shfFree = 0, shfOfficial = 1 };
 
 class TShadowHeaderCfg {
 public:
-    // Every option to its default; the author is the edit manager's default
-    // author, empty without an edit manager.
+    // Every option to its default; the author is the default author of new
+    // lines (the editor's), empty without an editor.
     void setDefaults();
     // The official format with its fixed values.
     void setOfficialDefaults();

@@ -1,23 +1,30 @@
-#include "edit/shadow_header_cfg.h"
+#include "ldraw/documents/shadow_header_cfg.h"
 
 #include <algorithm>
 
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
-#include "edit/edit_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/new_line_defaults.h"
 
 namespace {
 
 constexpr int minCoolDown = 1;
 constexpr int maxCoolDown = 7;
 
+// The default author of new lines (the editor's); empty without an editor.
+TWideString defaultAuthor()
+{
+    const TNewLineDefaults* defaults = newLineDefaults();
+    return defaults ? defaults->author() : TWideString();
+}
+
 }  // namespace
 
 void TShadowHeaderCfg::setDefaults()
 {
     setOfficialDefaults();
-    author = editMan ? editMan->defAuthor : TWideString();
+    author = defaultAuthor();
     delEmptyFile = true;
     hisCoolDown = minCoolDown;
 }
@@ -38,7 +45,7 @@ void TShadowHeaderCfg::clampCoolDown() { hisCoolDown = std::clamp(hisCoolDown, m
 void TShadowHeaderCfg::settingsIO(TIniFile& file, bool load)
 {
     TIniKeyList& keys = file.getKeyGroup(TWideString("autoShadowHeader"))->keys;
-    const TWideString defAuthor = editMan ? editMan->defAuthor : TWideString();
+    const TWideString defAuthor = defaultAuthor();
     keys.enumIO(load, TWideString("format"), format, shadowHeaderFormatNames, 2, shfOfficial);
     keys.strIO(load, TWideString("author"), author, defAuthor);
     keys.strIO(load, TWideString("user"), user, TWideString());

@@ -1,4 +1,4 @@
-#include "edit/placed_line_list.h"
+#include "ldraw/documents/placed_line_list.h"
 
 #include <algorithm>
 

@@ -1,0 +1,28 @@
+#pragma once
+// TDependencySink: what a sub-file's dependency walk
+// (TLDSubFile::gatherDependencies) hands what it finds to, and the limits it
+// walks by. The export jobs, above the documents, implement it, so the walk
+// reaches them without their headers.
+class TLDLine;
+class TLDSubFile;
+class TRenderData;
+
+class TDependencySink {
+public:
+    TDependencySink() = default;
+    TDependencySink(const TDependencySink&) = delete;
+    TDependencySink& operator=(const TDependencySink&) = delete;
+    virtual ~TDependencySink() = default;
+
+    // Takes the sub-file once; true when it was new (the walk then enters it).
+    virtual bool addSubfile(TLDSubFile* subFile, TLDSubFile* referencing) = 0;
+    // Takes a prepared mesh once.
+    virtual void addRenderData(TRenderData* renderData, TLDSubFile* owner) = 0;
+    // Takes or updates the state of a reference line.
+    virtual void addRefState(TLDLine* line, bool visible) = 0;
+
+    TLDSubFile* rootSubFile = nullptr;
+    int stepLimit = 0;            // the root's last step walked; 0 for all
+    bool animation = false;       // states follow the lines' animation visibility
+    int exclusionStamp = 0;       // lines carrying this group stamp are left out; 0 for none
+};
