@@ -64,9 +64,6 @@ STILL_UPWARD = {
     ("model", "snap"): "the sub-file's snap names read the fields of snap metas",
     ("model", "export"): "the sub-file's dependency walk hands files to an exporter",
     ("model", "edit"): "documents and lines reach the editor's sessions, defaults, group metas and mutations",
-    ("shell", "script"): "the file monitor waits for the animation manager and the script console is a shell "
-    "dialog",
-    ("shell", "export"): "the export options dialog edits the exporters' options",
     ("edit", "view"): "the editor keeps the lists of its edit and source windows",
 }
 
