@@ -1,5 +1,6 @@
 #include "support/line_classes.h"
 
+#include "app/ld_library_action_list.h"
 #include "app/props_dlg_registration.h"
 #include "app/shell_render_host.h"
 #include "edit/editor_line_hooks.h"
@@ -25,6 +26,7 @@ void registerLineClasses()
     installShellRenderHost();
     TGLBoxPainter::installForProcess();
     TLibraryRenderer::install();
+    TLDLibraryActionList::install();
 }
 
 }  // namespace vornik::test
