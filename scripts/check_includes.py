@@ -59,12 +59,11 @@ STILL_UPWARD = {
     ("model", "render"): "the sub-file's render helper, render preparation and render items still live with the "
     "documents, and the library manager keeps the texture cache and the markers' render objects",
     ("model", "<GL>"): "the sub-file's render helper draws with OpenGL",
-    ("model", "shell"): "documents ask the environment's dialogs and the GUI theme's colours; the library's "
-    "actions are the shell's actions and its texture cache reads images through the resource manager",
+    ("model", "shell"): "documents ask the environment's dialogs and the GUI theme's colours, and the library's "
+    "texture cache reads images through the resource manager",
     ("model", "snap"): "the sub-file's snap names read the fields of snap metas",
     ("model", "export"): "the sub-file's dependency walk hands files to an exporter",
     ("model", "edit"): "documents and lines reach the editor's sessions, defaults, group metas and mutations",
-    ("edit", "view"): "the editor keeps the lists of its edit and source windows",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -11,6 +11,7 @@
 #include "render/library_renderer.h"
 #include "snap/snap_meta_registration.h"
 #include "view/gl_marker_drawer.h"
+#include "view/view_editor_views.h"
 
 namespace vornik::test {
 
@@ -27,6 +28,7 @@ void registerLineClasses()
     TGLBoxPainter::installForProcess();
     TLibraryRenderer::install();
     TLDLibraryActionList::install();
+    TViewEditorViews::install();
 }
 
 }  // namespace vornik::test
