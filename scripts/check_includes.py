@@ -59,13 +59,9 @@ STILL_UPWARD = {
     ("model", "render"): "the sub-file's render helper, render preparation and render items still live with the "
     "documents, and the library manager keeps the texture cache and the markers' render objects",
     ("model", "<GL>"): "the sub-file's render helper draws with OpenGL",
-    ("model", "shell"): "documents read the GUI theme's colours; the library's "
-    "actions are the shell's actions and its texture cache reads images through the resource manager",
+    ("model", "shell"): "documents read the GUI theme's colours, and the library's texture cache reads images "
+    "through the resource manager",
     ("model", "edit"): "the sub-file's render helper reaches the editor's sessions, groups and work part",
-    ("shell", "script"): "the file monitor waits for the animation manager and the script console is a shell "
-    "dialog",
-    ("shell", "export"): "the export options dialog edits the exporters' options",
-    ("edit", "view"): "the editor keeps the lists of its edit and source windows",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -7,6 +7,7 @@
 #include "app/gl_canvas.h"
 #include "app/gl_win.h"
 #include "app/layout_node.h"
+#include "app/ld_library_action_list.h"
 #include "app/library_environment.h"
 #include "app/progress_dlg.h"
 #include "app/session_host.h"
@@ -26,6 +27,8 @@ TEnvManager::TEnvManager()
     installShellRenderHost();
     // The library reaches the dialogs, folders and defaults through the shell's implementation.
     TLibraryEnvironment::install();
+    // Library managers built from now on make their actions through the shell.
+    TLDLibraryActionList::install();
     // The library takes the GL context, which the environment makes current, through the rendering core.
     TLibraryRenderer::install();
     hubSubscribe(this, hubChannelIdle);

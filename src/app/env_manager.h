@@ -29,7 +29,7 @@ class TActionList;
 class TCopyPasteOptions;
 class TEditAreaOverlay;
 class TEditManagerSession;
-class TExportOptions;
+class TExportDlgRecord;
 class TFileCleanupTemplate;
 class TGLDockWin;
 class TGLWin;
@@ -206,7 +206,7 @@ public:
     virtual bool runMirrorOptionsDlg(TMirrorRequest& options);
     virtual bool runMoveSel2NewSfOptionsDlg(TMoveSel2NewSfOptions& options);
     // The settings dialog of an export; false when cancelled.
-    virtual bool runExportOptionsDlg(TExportOptions& options);
+    virtual bool runExportOptionsDlg(TExportDlgRecord& options);
     virtual bool runSubfileDetachDlg(TSubfileDetachOptions& options);
 
     // ---- Header, missing files, shadow header and grid stepping dialogs ----

@@ -10,6 +10,7 @@
 #include "app/app_environment.h"
 #include "app/choice_dlg.h"
 #include "app/env_manager.h"
+#include "app/export_dlg_record.h"
 #include "app/export_options_dlg.h"
 #include "app/file_reload_dlg.h"
 #include "app/gl_canvas.h"
@@ -28,7 +29,6 @@
 #include "base/logger.h"
 #include "base/path_utils.h"
 #include "base/text_helpers.h"
-#include "export/export_options.h"
 
 namespace {
 
@@ -277,7 +277,7 @@ bool TEnvManager::runMoveSel2NewSfOptionsDlg(TMoveSel2NewSfOptions&)
     return runUnavailableDialog(*this, "move selection to a new sub-model");
 }
 
-bool TEnvManager::runExportOptionsDlg(TExportOptions& options)
+bool TEnvManager::runExportOptionsDlg(TExportDlgRecord& options)
 {
     TModalScope lock(*this);
     if (TScriptedAnswers* script = activeScriptedAnswers()) {

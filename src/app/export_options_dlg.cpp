@@ -10,9 +10,8 @@
 #include <limits>
 
 #include "app/env_manager.h"
+#include "app/export_dlg_record.h"
 #include "app/wx_text.h"
-#include "export/image_export_options.h"
-#include "export/scene_export_options.h"
 
 namespace {
 
@@ -63,10 +62,10 @@ wxTextCtrl* addField(wxDialog& dialog, wxSizer& grid, const char* label, const c
 
 // The file name row: the field and the button that asks for a name with the
 // save dialog, starting from the one typed.
-void addFileRow(wxDialog& dialog, wxSizer& grid, TExportFields& fields, const TExportOptions& options)
+void addFileRow(wxDialog& dialog, wxSizer& grid, TExportFields& fields, const TExportDlgRecord& options)
 {
     grid.Add(new wxStaticText(&dialog, wxID_ANY, wxGetTranslation("File name")), 0, wxALIGN_CENTER_VERTICAL);
-    fields.fileName = new wxTextCtrl(&dialog, wxID_ANY, str2wx(options.fileName), wxDefaultPosition,
+    fields.fileName = new wxTextCtrl(&dialog, wxID_ANY, str2wx(options.exportFileName()), wxDefaultPosition,
                                      wxSize(nameFieldWidth, -1), 0, wxDefaultValidator, "fileName");
     grid.Add(fields.fileName, 1, wxEXPAND);
     auto* browse = new wxButton(&dialog, wxID_ANY, wxGetTranslation("Browse..."), wxDefaultPosition,
@@ -84,47 +83,41 @@ void addFileRow(wxDialog& dialog, wxSizer& grid, TExportFields& fields, const TE
 
 // The problem with the values shown, empty when the record keeps them all;
 // with none the record gets them.
-wxString takeValues(const TExportFields& fields, TExportOptions& options)
+wxString takeValues(const TExportFields& fields, TExportDlgRecord& options)
 {
     const TWideString name = wx2str(fields.fileName->GetValue());
     TWideString trimmed = name;
     trimmed.trim();
     if (name.isEmpty()) return wxGetTranslation("Please name the file to export to.");
     if (trimmed != name) return wxGetTranslation("File names should not have leading and/or trailing white-space.");
-    if (auto* image = dynamic_cast<TImageExportOptions*>(&options)) {
-        TImageExportOptions checked(*image);
-        checked.width = sizeOf(fields.width);
-        checked.height = sizeOf(fields.height);
-        if (!checked.checkValues()) {
-            return wxString::Format(wxGetTranslation("Width and height must be whole numbers from 1 to %d."),
-                                    TImageExportOptions::maxSize);
-        }
-        image->width = checked.width;
-        image->height = checked.height;
-    } else if (auto* scene = dynamic_cast<TSceneExportOptions*>(&options)) {
-        TSceneExportOptions checked(*scene);
-        checked.scale = scaleOf(fields.scale);
-        if (!checked.checkValues()) return wxGetTranslation("The scale must be a number above 0.");
-        scene->scale = checked.scale;
+    if (fields.width && !options.takePictureSize(sizeOf(fields.width), sizeOf(fields.height))) {
+        return wxString::Format(wxGetTranslation("Width and height must be whole numbers from 1 to %d."),
+                                options.maxPictureSize());
     }
-    options.fileName = name;
+    if (fields.scale && !options.takeSceneScale(scaleOf(fields.scale))) {
+        return wxGetTranslation("The scale must be a number above 0.");
+    }
+    options.setExportFileName(name);
     return wxString();
 }
 
-void addKindFields(wxDialog& dialog, wxSizer& grid, TExportFields& fields, const TExportOptions& options)
+void addKindFields(wxDialog& dialog, wxSizer& grid, TExportFields& fields, const TExportDlgRecord& options)
 {
-    if (auto* image = dynamic_cast<const TImageExportOptions*>(&options)) {
-        fields.width = addField(dialog, grid, "Width", "width", wxString::Format("%d", image->width));
-        fields.height = addField(dialog, grid, "Height", "height", wxString::Format("%d", image->height));
-    } else if (auto* scene = dynamic_cast<const TSceneExportOptions*>(&options)) {
+    int width = 0;
+    int height = 0;
+    double scale = 0.0;
+    if (options.getPictureSize(width, height)) {
+        fields.width = addField(dialog, grid, "Width", "width", wxString::Format("%d", width));
+        fields.height = addField(dialog, grid, "Height", "height", wxString::Format("%d", height));
+    } else if (options.getSceneScale(scale)) {
         fields.scale = addField(dialog, grid, "Scale (file units per LDraw unit)", "scale",
-                                wxString::FromCDouble(scene->scale));
+                                wxString::FromCDouble(scale));
     }
 }
 
 }  // namespace
 
-bool TExportOptionsDlg::execute(wxWindow* parent, TExportOptions& options)
+bool TExportOptionsDlg::execute(wxWindow* parent, TExportDlgRecord& options)
 {
     wxDialog dialog(parent, wxID_ANY, wxGetTranslation(options.dialogName()), wxDefaultPosition, wxDefaultSize,
                     wxDEFAULT_DIALOG_STYLE, "exportOptions");

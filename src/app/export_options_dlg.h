@@ -2,7 +2,7 @@
 // TExportOptionsDlg: the modal settings dialog of one export: the file the
 // export writes (typed or chosen with "Browse..."), and the picture's width
 // and height or the scene's scale, as the export's kind has them.
-class TExportOptions;
+class TExportDlgRecord;
 class wxWindow;
 
 class TExportOptionsDlg {
@@ -11,5 +11,5 @@ public:
     // the record get the values shown. OK keeps the dialog open, with the
     // problem said under the fields, while a value is one the record would
     // not keep.
-    static bool execute(wxWindow* parent, TExportOptions& options);
+    static bool execute(wxWindow* parent, TExportDlgRecord& options);
 };

@@ -3,6 +3,7 @@
 #include "app/env_manager.h"
 #include "base/file_change_notice.h"
 #include "app/file_watcher.h"
+#include "app/shell_scripting.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/file_utils.h"
@@ -11,8 +12,6 @@
 #include "base/path_utils.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
-#include "script/ani_manager.h"
-#include "script/script_manager.h"
 
 namespace {
 
@@ -26,11 +25,6 @@ TWideString folderOf(const TWideString& path)
     if (path.isEmpty() || path.endsWith(TWideString("/"))) return path;
     if (dirExists(path.toUTF8())) return path + TWideString("/");
     return extractFileDir(path, true);
-}
-
-bool isPlaying(const TAniManager& manager)
-{
-    return manager.current && (manager.mode == apmPlaying || manager.mode == apmSlowMotion || manager.mode == apmFast);
 }
 
 }  // namespace
@@ -205,7 +199,8 @@ void TFileMonitor::notify(const TWideString& path, int kind)
 
 bool TFileMonitor::systemBusy()
 {
-    return (aniMan && isPlaying(*aniMan)) || (scriptMan && scriptMan->runningScript);
+    const TShellScripting* scripting = TShellScripting::current();
+    return scripting && scripting->isBusy();
 }
 
 void TFileMonitor::processBatch()

@@ -13,11 +13,11 @@
 #include "app/env_manager.h"
 #include "app/input_event.h"
 #include "app/main_frame.h"
+#include "app/shell_scripting.h"
 #include "base/logger.h"
 #include "base/timer.h"
 #include "render/gl_context_lock.h"
 #include "render/render_manager.h"
-#include "script/ani_manager.h"
 
 namespace {
 
@@ -302,8 +302,9 @@ void TGLCanvas::onKeyInput(wxKeyEvent& event, int direction)
     const wxPoint at = wxGetMousePosition() - GetScreenPosition();
     TInputEvent input;
     if (!makeInputEvent(event, direction, at.x, at.y, input)) return;
-    if (direction != kdCharacter && keyMonitoring && aniMan &&
-        aniMan->setMonitoredKeyState(input.hotKey, direction == kdUp)) {
+    TShellScripting* scripting = TShellScripting::current();
+    if (direction != kdCharacter && keyMonitoring && scripting &&
+        scripting->setMonitoredKeyState(input.hotKey, direction == kdUp)) {
         return;
     }
     if (envMan) envMan->onKey(input);
@@ -327,8 +328,9 @@ void TGLCanvas::onMonitoredKey(wxKeyEvent& event)
     event.Skip();
     const bool fireOnUp = envMan && envMan->fireHotKeyOnUp;
     TInputEvent input;
-    if (aniMan && makeInputEvent(event, fireOnUp ? kdDown : kdUp, 0, 0, input)) {
-        aniMan->setMonitoredKeyState(input.hotKey, !fireOnUp);
+    TShellScripting* scripting = TShellScripting::current();
+    if (scripting && makeInputEvent(event, fireOnUp ? kdDown : kdUp, 0, 0, input)) {
+        scripting->setMonitoredKeyState(input.hotKey, !fireOnUp);
     }
 }
 

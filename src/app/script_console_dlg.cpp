@@ -9,11 +9,10 @@
 
 #include "app/env_manager.h"
 #include "app/main_frame.h"
+#include "app/shell_scripting.h"
 #include "base/event_hub.h"
 #include "base/script_event.h"
 #include "base/text_helpers.h"
-#include "script/script_env.h"
-#include "script/script_manager.h"
 
 TScriptConsoleDlg* scriptConsole = nullptr;
 
@@ -89,8 +88,9 @@ TScriptConsoleDlg::TScriptConsoleDlg(wxWindow* parent)
         envMan->consoleWinState.update(true);
     }
     // Without a maximum there is nothing to enforce.
-    if (scriptMan && scriptMan->maxExecTime != 0) {
-        enforceBox->SetValue(scriptMan->enforceMaxExecTime);
+    const TShellScripting* scripting = TShellScripting::current();
+    if (scripting && scripting->maxExecTime() != 0) {
+        enforceBox->SetValue(scripting->enforcesMaxExecTime());
     } else {
         enforceBox->Disable();
     }
@@ -131,11 +131,14 @@ void TScriptConsoleDlg::onEvent(TEvent* event)
     if (event->getGroup() != hubGroupScript) return;
     const TScriptEnv* env = static_cast<TScriptEvent*>(event)->env;
     if (!env) return;
-    if (scriptMan && scriptMan->maxExecTime > 0 && scriptMan->enforceMaxExecTime) {
-        setStatusText(TWideString(strFormat("Last runtime %.2fms (max %ims)", env->lastRunTime, scriptMan->maxExecTime),
+    const TShellScripting* scripting = TShellScripting::current();
+    if (!scripting) return;
+    const double runTime = scripting->lastRunTime(*env);
+    if (scripting->maxExecTime() > 0 && scripting->enforcesMaxExecTime()) {
+        setStatusText(TWideString(strFormat("Last runtime %.2fms (max %ims)", runTime, scripting->maxExecTime()),
                                   true));
     } else {
-        setStatusText(TWideString(strFormat("Last runtime %.2fms", env->lastRunTime), true));
+        setStatusText(TWideString(strFormat("Last runtime %.2fms", runTime), true));
     }
 }
 
@@ -151,7 +154,7 @@ void TScriptConsoleDlg::onCloseButton(wxCommandEvent&)
 
 void TScriptConsoleDlg::onEnforceMax(wxCommandEvent& event)
 {
-    if (scriptMan) scriptMan->enforceMaxExecTime = event.IsChecked();
+    if (TShellScripting* scripting = TShellScripting::current()) scripting->setEnforceMaxExecTime(event.IsChecked());
 }
 
 TScriptConsoleDlg::~TScriptConsoleDlg()

@@ -2,7 +2,7 @@
 // TScriptEvent: the hub event of the script channels (group 21, channels 120
 // to 127). On channel 120 it tells that the source of a model's SCRIPT meta
 // changed; neither object is owned. It lies with the hub because the line
-// model posts it and the shell's script console, above the model, reads it.
+// model posts it and the shell's script console, below scripting, reads it.
 #include "base/event.h"
 
 class TLDLine;
@@ -10,6 +10,10 @@ class TScriptEnv;
 
 constexpr int hubGroupScript = 21;
 constexpr int hubChannelScriptSourceChanged = 120;
+// A script run finished (the event carries the script environment with its
+// last run time): a global script, a script owned by a model.
+constexpr int hubChannelScriptRunGlobal = 121;
+constexpr int hubChannelScriptRunLocal = 122;
 
 class TScriptEvent : public TEvent {
 public:

@@ -15,6 +15,7 @@
 #include "edit/edit_manager_session.h"
 #include "edit/edit_menu_kind.h"
 #include "edit/edit_setting_event.h"
+#include "edit/editor_views.h"
 #include "edit/library_editor_client.h"
 #include "edit/session_event.h"
 #include "edit/work_part_event.h"
@@ -28,9 +29,6 @@
 #include "library/ld_thread_manager.h"
 #include "render/hot_tracking_switches.h"
 #include "ldraw/documents/sub_file_event.h"
-#include "view/edit_win.h"
-#include "view/src_win_action_list.h"
-#include "view/view_action_lists.h"
 
 TEditManager* editMan = nullptr;
 
@@ -90,10 +88,8 @@ TEditManager::TEditManager()
     // The library reaches the editor through the editor's implementation.
     TLibraryEditorClient::install();
     if (envMan) envMan->sessionHost = this;
-    registerSesPanel();
-    registerSrcWinCreator();
-    srcWinActions = std::make_unique<TSrcWinActionList>();
-    viewActionLists = createViewActionLists();
+    // The views' command lists and window makers come from the views above.
+    if (TEditorViews* views = TEditorViews::current()) views->equipEditor(*this);
     partListStale.fill(true);
     if (libMan) workColor = libMan->getColor(0, false);
     for (int channel : managerChannels) hubSubscribe(this, channel);
@@ -439,7 +435,9 @@ void TEditManager::setActiveEditWin(TEditWin* win)
 
 void TEditManager::refreshEditWins()
 {
-    for (TEditWin* win : editWins) win->requestRedraw();
+    TEditorViews* views = TEditorViews::current();
+    if (!views) return;
+    for (TEditWin* win : editWins) views->redraw(win);
 }
 
 // ---- work part and work colour ----

@@ -351,11 +351,6 @@ private:
         "Saving of files cancelled, not all changes have been saved.";
     // Both command lists, registered with envMan.
     void createActions();
-    // envMan makes the session panel, whose class lies above the shell,
-    // through the creator registered here.
-    static void registerSesPanel();
-    // The layout's source window leaves are filled by the edit manager.
-    static void registerSrcWinCreator();
     void markPartListsStale(int first, int last, int stampIncrement);
     // The slot's list, emptied for a refill, or null when it is up to date.
     TGrowArray<TLDSubFile*>* takeStaleSubFileList(int slot, const TGrowArray<TLDSubFile*>*& current);

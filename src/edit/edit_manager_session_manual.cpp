@@ -8,10 +8,9 @@
 #include "base/bounding_box.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/editor_views.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
-#include "view/edit_view.h"
-#include "view/edit_win.h"
 
 namespace {
 
@@ -38,8 +37,9 @@ int TEditManagerSession::dialogDecimals() const { return subFile ? subFile->getD
 int TEditManagerSession::activeEditPlane() const
 {
     const TEditWin* win = editMan ? editMan->activeEditWin : nullptr;
-    const TEditView* view = win ? win->currentView : nullptr;
-    return view && view->session == this ? view->editPlane : epXZ;
+    const TEditorViews* views = TEditorViews::current();
+    const TEditView* view = win && views ? views->currentView(win) : nullptr;
+    return view && views->sessionOf(view) == this ? views->editPlaneOf(view) : epXZ;
 }
 
 bool TEditManagerSession::runManualMoveDlg()

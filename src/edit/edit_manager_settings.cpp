@@ -14,10 +14,9 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_setting_event.h"
+#include "edit/editor_views.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
-#include "view/edit_view.h"
-#include "view/edit_win.h"
 
 namespace {
 
@@ -255,9 +254,10 @@ bool TEditManager::storeSessionState(TWideStringList& list)
     curSession->cfgIO(text, false);
     list.clear();
     list.add(text);
+    TEditorViews* views = TEditorViews::current();
     for (TEditWin* win : editWins) {
         TWideString viewText;
-        if (TEditView* view = win->currentView) view->cfgIO(viewText, false);
+        if (TEditView* view = views ? views->currentView(win) : nullptr) views->viewStateIO(view, viewText, false);
         list.add(viewText);
     }
     return true;
@@ -269,11 +269,12 @@ bool TEditManager::restoreSessionState(const TWideStringList& list)
     TWideString text = list.isEmpty() ? TWideString() : list[0];
     curSession->cfgIO(text, true);
     curSession->settingsOrigin = soUser;
-    for (int i = 0; i < editWins.count; i++) {
-        TEditView* view = editWins[i]->currentView;
+    TEditorViews* views = TEditorViews::current();
+    for (int i = 0; views && i < editWins.count; i++) {
+        TEditView* view = views->currentView(editWins[i]);
         if (!view) continue;
         TWideString viewText = i + 1 < list.count() ? list[i + 1] : TWideString();
-        view->cfgIO(viewText, true);
+        views->viewStateIO(view, viewText, true);
     }
     return true;
 }
@@ -293,7 +294,8 @@ void TEditManager::resetDefStepRotOri(bool notify)
 
 bool TEditManager::sampleDefStepRotOri()
 {
-    TEditView* view = activeEditWin ? activeEditWin->currentView : nullptr;
+    TEditorViews* views = TEditorViews::current();
+    TEditView* view = activeEditWin && views ? views->currentView(activeEditWin) : nullptr;
     if (!view) {
         if (envMan) envMan->runMessage(TWideString("Can not sample rotation without an active view."));
         return false;
@@ -303,7 +305,7 @@ bool TEditManager::sampleDefStepRotOri()
                                "Things will also look different in tools like LDView and LPub.");
     if (!envMan || envMan->runConfirm(TWideString("Confirm"), question) != TEnvManager::answerYes) return false;
     TMatrix orientation;
-    view->getViewOri(orientation, false);
+    views->getViewOri(view, orientation, false);
     orientation.mulRotateAB(true, 180.0, 1.0, 0.0, 0.0);
     defStepRotOri = orientation;
     postSettingChanged(escDefStepRotation);

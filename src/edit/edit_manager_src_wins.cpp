@@ -1,28 +1,16 @@
 // The source windows of the edit manager: made for the layout's leaves and by
 // command, listed here while envMan owns them, one of them the active one.
-#include "app/env_manager.h"
-#include "app/layout_text.h"
-#include "base/event_hub.h"
+// The views make, close and announce them.
 #include "edit/edit_manager.h"
+#include "edit/editor_views.h"
 #include "library/ld_library_manager.h"
-#include "view/source_win.h"
-#include "view/src_win_event.h"
-
-void TEditManager::registerSrcWinCreator()
-{
-    if (!envMan) return;
-    envMan->registerWinCreator(lwkSrcWin, [](bool docked) -> TGLWin* {
-        return editMan ? editMan->createSrcWin(docked, false) : nullptr;
-    });
-}
 
 TSrcWin* TEditManager::createSrcWin(bool docked, bool moveToMouse)
 {
-    if (!envMan) return nullptr;
-    auto* win = static_cast<TSrcWin*>(envMan->addGLWin(std::make_unique<TSrcWin>(docked)));
+    TEditorViews* views = TEditorViews::current();
+    TSrcWin* win = views ? views->addSrcWin(docked, moveToMouse) : nullptr;
     if (!win) return nullptr;
     srcWins.add(win);
-    if (!docked && moveToMouse) win->moveToMouse(false, false);
     setActiveSrcWin(win);
     return win;
 }
@@ -40,14 +28,13 @@ void TEditManager::setActiveSrcWin(TSrcWin* win)
     if (win == activeSrcWin) return;
     TSrcWin* before = activeSrcWin;
     activeSrcWin = win;
-    if (!eventHub) return;
-    TSrcWinEvent event(hubChannelActiveSrcWin, before, win, srcWinEventKind);
-    eventHub->post(&event);
+    if (TEditorViews* views = TEditorViews::current()) views->announceActiveSrcWin(before, win);
 }
 
 bool TEditManager::closeActiveSrcWin()
 {
-    return activeSrcWin && activeSrcWin->close();
+    TEditorViews* views = TEditorViews::current();
+    return activeSrcWin && views && views->closeSrcWin(activeSrcWin);
 }
 
 int TEditManager::shownDecimals()

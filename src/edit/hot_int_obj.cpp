@@ -4,11 +4,11 @@
 #include "base/vec3d.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/editor_views.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 #include "library/ldraw_color.h"
-#include "view/edit_view.h"
 
 THotIntObj::THotIntObj(TEditManagerSession* session, TEditView* view) { bind(session, view); }
 
@@ -43,7 +43,8 @@ TLDLine* THotIntObj::getTarget() const { return nullptr; }
 void THotIntObj::bind(TEditManagerSession* newSession, TEditView* newView)
 {
     view = newView;
-    session = newSession ? newSession : (newView ? newView->session : nullptr);
+    const TEditorViews* views = TEditorViews::current();
+    session = newSession ? newSession : (newView && views ? views->sessionOf(newView) : nullptr);
 }
 
 bool THotIntObj::getGroupHint(TWideString& text, bool gridLocal)

@@ -5,6 +5,7 @@
 #include "app/input_state.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/editor_views.h"
 #include "edit/group_manager.h"
 #include "edit/item_group.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -12,7 +13,6 @@
 #include "ldraw/lines/line_path.h"
 #include "script/ani_control.h"
 #include "script/ani_manager.h"
-#include "view/edit_view.h"
 
 namespace {
 bool interactiveAnimationActive() { return aniMan && aniMan->isInteractiveActive(); }
@@ -185,7 +185,8 @@ void THotLineObj::handleMotion(TInputState& state)
         state.handled = true;
         return;
     }
-    if (view->beginMoveDrag(state, false)) state.handled = true;
+    TEditorViews* views = TEditorViews::current();
+    if (views && views->beginMoveDrag(view, state, false)) state.handled = true;
     pressState = psIdle;
 }
 

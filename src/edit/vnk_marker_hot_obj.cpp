@@ -5,9 +5,9 @@
 #include "app/input_state.h"
 #include "base/matrix.h"
 #include "edit/edit_manager_session.h"
+#include "edit/editor_views.h"
 #include "ldraw/lines/line_path.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
-#include "view/edit_view.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ void TVNKMarkerHotObj::handleInput(TInputState& state)
         if (state.kind == ptrLeftDown) session->setActiveIntObj(this);
         if (state.kind == ptrLeftUp) session->releaseActiveIntObj();
     }
-    if (markerChanged && view) view->requestRedraw();
+    TEditorViews* views = TEditorViews::current();
+    if (markerChanged && view && views) views->redrawView(view);
 }
 
 void TVNKMarkerHotObj::describe(TInputState& state)
@@ -99,10 +100,11 @@ int TVNKMarkerHotObj::getKind() const { return TVNKMarkerMetaLine::hotKind; }
 bool TVNKMarkerHotObj::pointerDistance(const TVNKMarkerMetaLine& marker, const TInputState& input, int dir,
                                        double& out) const
 {
-    if (!view) return false;
+    const TEditorViews* views = TEditorViews::current();
+    if (!view || !views) return false;
     TMatrix world;
     if (TLinePath* held = getPath()) held->getPosOri(world, nullptr);
-    out = marker.axisDistance(input.x, input.y, world, dir, view->viewTransform);
+    out = marker.axisDistance(input.x, input.y, world, dir, views->viewTransformOf(view));
     return true;
 }
 

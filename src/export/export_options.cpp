@@ -26,6 +26,12 @@ const char* TExportOptions::groupName() const { return kindTexts[kind].group; }
 const char* TExportOptions::fileExtension() const { return kindTexts[kind].extension; }
 const char* TExportOptions::dialogName() const { return kindTexts[kind].dialog; }
 
+bool TExportOptions::getPictureSize(int&, int&) const { return false; }
+bool TExportOptions::takePictureSize(int, int) { return false; }
+int TExportOptions::maxPictureSize() const { return 0; }
+bool TExportOptions::getSceneScale(double&) const { return false; }
+bool TExportOptions::takeSceneScale(double) { return false; }
+
 void TExportOptions::cfgIO(TIniFile& file, bool load)
 {
     TIniKeyList& keys = file.getKeyGroup(TWideString(groupName()))->keys;

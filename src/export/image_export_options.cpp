@@ -20,6 +20,24 @@ bool TImageExportOptions::checkValues()
     return widthFine && heightFine;
 }
 
+bool TImageExportOptions::getPictureSize(int& shownWidth, int& shownHeight) const
+{
+    shownWidth = width;
+    shownHeight = height;
+    return true;
+}
+
+bool TImageExportOptions::takePictureSize(int newWidth, int newHeight)
+{
+    TImageExportOptions checked(*this);
+    checked.width = newWidth;
+    checked.height = newHeight;
+    if (!checked.checkValues()) return false;
+    width = newWidth;
+    height = newHeight;
+    return true;
+}
+
 void TImageExportOptions::keysIO(TIniKeyList& keys, bool load)
 {
     keys.intIO(load, TWideString("width"), width, defaultWidth);

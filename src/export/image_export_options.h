@@ -14,6 +14,10 @@ public:
     explicit TImageExportOptions(TExportKind kind) : TExportOptions(kind) {}
 
     bool checkValues() override;
+    // The dialog shows and takes the size; a size outside the range is refused whole.
+    bool getPictureSize(int& shownWidth, int& shownHeight) const override;
+    bool takePictureSize(int newWidth, int newHeight) override;
+    int maxPictureSize() const override { return maxSize; }
 
     int width = defaultWidth;
     int height = defaultHeight;

@@ -11,6 +11,21 @@ bool TSceneExportOptions::checkValues()
     return false;
 }
 
+bool TSceneExportOptions::getSceneScale(double& shownScale) const
+{
+    shownScale = scale;
+    return true;
+}
+
+bool TSceneExportOptions::takeSceneScale(double newScale)
+{
+    TSceneExportOptions checked(*this);
+    checked.scale = newScale;
+    if (!checked.checkValues()) return false;
+    scale = newScale;
+    return true;
+}
+
 void TSceneExportOptions::keysIO(TIniKeyList& keys, bool load)
 {
     keys.doubleIO(load, TWideString("scale"), scale, defaultScale, scaleDecimals, true, true);

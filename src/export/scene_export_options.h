@@ -13,6 +13,10 @@ public:
 
     // A scale that is not a positive finite number goes back to the default.
     bool checkValues() override;
+    // The dialog shows and takes the scale; one that is no positive finite
+    // number is refused.
+    bool getSceneScale(double& shownScale) const override;
+    bool takeSceneScale(double newScale) override;
 
     double scale = defaultScale;
 

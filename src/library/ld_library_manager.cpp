@@ -13,7 +13,6 @@
 #include "library/ld_inventory.h"
 #include "library/ld_environment.h"
 #include "library/ld_job_result.h"
-#include "library/ld_library_action.h"
 #include "library/ld_thread_manager.h"
 #include "library/ldraw_color.h"
 
@@ -28,7 +27,6 @@ TLDLibraryManager::TLDLibraryManager()
     calcMissingTransMaterial = defaults.calcTrans;
     calcMissingDitheredMaterial = defaults.calcDither;
     aaKind = defaults.aaKind;
-    for (int i = 0; i < libraryActionCount; i++) actions.add(new TLDLibraryAction(i));
     // Code 16 is always in the table: it is what 16 stands for at the top level.
     auto inheritedColor = std::make_unique<TLDrawColor>();
     inheritedColor->decode(16);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/action_list.h"
 #include "base/grow_array.h"
 #include "base/owning_array.h"
 #include "base/vec4f.h"
@@ -20,6 +19,7 @@
 #include "library/cleanup_template_list.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_dir_cache_list.h"
+#include "library/ld_library_actions.h"
 #include "library/ld_open_file_list.h"
 #include "library/ld_search_path_list.h"
 #include "render/alt_ren_obj.h"
@@ -484,8 +484,8 @@ public:
     int vpmPotVCntLimit = 5000000;
     bool checkHisFiles = true;                  // only recent files that exist are read back
     TWideStringList themeNames;                 // "themeNames"
-    // The library actions (ids 20000 to 20022), owned and registered.
-    TActionList actions{true, true};
+    // The library actions (ids 20000 to 20022), made by the shell.
+    TLDLibraryActions actions;
     // Named file clean-up templates and the index of the default one (-1: none).
     TCleanupTemplateList cleanUpTemplates;
     int currentCleanUpTemplate = -1;

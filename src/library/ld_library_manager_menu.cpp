@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/input_event.h"
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
 #include "library/ld_editor_client.h"

@@ -6,6 +6,7 @@
 #include "base/ini_key_group.h"
 #include "base/ini_key_list.h"
 #include "script/animation.h"
+#include "script/shell_scripting_client.h"
 
 TAniManager* aniMan = nullptr;
 
@@ -16,7 +17,12 @@ constexpr int hotKeyModifierBits = 7;
 
 }  // namespace
 
-TAniManager::TAniManager() { aniMan = this; }
+TAniManager::TAniManager()
+{
+    aniMan = this;
+    // The shell asks whether an animation plays through the scripting layer's answers.
+    TShellScriptingClient::install();
+}
 
 TAniManager::~TAniManager()
 {

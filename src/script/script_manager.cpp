@@ -3,10 +3,13 @@
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "script/script_env.h"
+#include "script/shell_scripting_client.h"
 
 TScriptManager* scriptMan = nullptr;
 
-TScriptManager::TScriptManager() = default;
+// The shell asks for the running script and the run time limit through the
+// scripting layer's answers.
+TScriptManager::TScriptManager() { TShellScriptingClient::install(); }
 
 TScriptManager::~TScriptManager() = default;
 

@@ -5,13 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "base/script_event.h"
+
 class TIniFile;
 class TScriptEnv;
-
-// A script run finished (TScriptEvent carrying the script environment with
-// its last run time): a global script, a script owned by a model.
-constexpr int hubChannelScriptRunGlobal = 121;
-constexpr int hubChannelScriptRunLocal = 122;
 
 class TScriptManager {
 public:

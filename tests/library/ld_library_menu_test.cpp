@@ -16,7 +16,7 @@
 #include "base/event_listener.h"
 #include "edit/edit_manager.h"
 #include "library/ld_event.h"
-#include "library/ld_library_action.h"
+#include "app/ld_library_action.h"
 #include "library/ld_library_manager.h"
 #include "render/render_manager.h"
 #include "support/scoped_global.h"

@@ -1,5 +1,6 @@
 #include "support/line_classes.h"
 
+#include "app/ld_library_action_list.h"
 #include "app/props_dlg_registration.h"
 #include "app/shell_render_host.h"
 #include "edit/editor_line_hooks.h"
@@ -10,6 +11,7 @@
 #include "render/library_renderer.h"
 #include "snap/snap_meta_registration.h"
 #include "view/gl_marker_drawer.h"
+#include "view/view_editor_views.h"
 
 namespace vornik::test {
 
@@ -25,6 +27,8 @@ void registerLineClasses()
     installShellRenderHost();
     TGLBoxPainter::installForProcess();
     TLibraryRenderer::install();
+    TLDLibraryActionList::install();
+    TViewEditorViews::install();
 }
 
 }  // namespace vornik::test

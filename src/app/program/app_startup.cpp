@@ -32,6 +32,7 @@
 #include "script/macro_manager.h"
 #include "script/script_manager.h"
 #include "view/edit_win.h"
+#include "view/view_editor_views.h"
 
 namespace {
 
@@ -170,6 +171,8 @@ TStartupResult appStartup(const TWideString& appFolder, TWideStringList& files)
         return endStartup(srFailed);
     }
     logSingleInstanceNotes();
+    // The editor, built with the managers, is equipped by the views.
+    TViewEditorViews::install();
     createManagers();
     registerCfgSections();
     appEnv->mainCfgIO(true);

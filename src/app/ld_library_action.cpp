@@ -1,4 +1,4 @@
-#include "library/ld_library_action.h"
+#include "app/ld_library_action.h"
 
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
@@ -13,14 +13,14 @@ enum TCategory : int { catConfig = 0, catFiles = 1, catMesh = 2, catColors = 3, 
 
 const char* const categoryNames[5] = {"Config", "Files", "Mesh", "Colors", "Rendering"};
 
-struct TActionText {
+struct TLibraryActionText {
     const char* name;
     const char* caption;
     int category;
     const char* hint;
 };
 
-const TActionText actionTexts[libraryActionCount] = {
+const TLibraryActionText libraryActionTexts[libraryActionCount] = {
     {"ldraw_configFilesDlg", "Configuration files ..", catConfig,
      "Manage LDraw configuration (colour definition) files."},
     {"ldraw_templateLocsDlg", "User templates ..", catConfig, "Manage user template locations."},
@@ -91,7 +91,7 @@ bool flipOption(TLDLibraryManager& manager, bool& value, int setting)
 }
 
 // The dialogs edit copies; only OK writes them back.
-bool runConfigFilesDlg(TLDLibraryManager& manager)
+bool editConfigFiles(TLDLibraryManager& manager)
 {
     TWideStringList entries;
     entries.addStrings(manager.ldConfigEntries);
@@ -103,7 +103,7 @@ bool runConfigFilesDlg(TLDLibraryManager& manager)
     return true;
 }
 
-bool runTemplateLocsDlg(TLDLibraryManager& manager)
+bool editTemplateLocations(TLDLibraryManager& manager)
 {
     TWideStringList locations;
     locations.addStrings(manager.templateLocations);
@@ -113,7 +113,7 @@ bool runTemplateLocsDlg(TLDLibraryManager& manager)
     return true;
 }
 
-bool runSearchPathsDlg(TLDLibraryManager& manager)
+bool editSearchPaths(TLDLibraryManager& manager)
 {
     TLDSearchPathList paths;
     paths.assign(manager.searchPaths);
@@ -131,7 +131,7 @@ bool clearRecentFiles(TLDLibraryManager& manager)
     return true;
 }
 
-bool runCopyPasteCfgDlg(TLDLibraryManager& manager)
+bool editCopyPasteDefaults(TLDLibraryManager& manager)
 {
     TCopyPasteOptions& options = manager.copyPasteOptions;
     options.setCopyEnabled(true);
@@ -201,11 +201,11 @@ bool TLDLibraryAction::execute(int step)
     if (!libMan) return false;
     TLDLibraryManager& manager = *libMan;
     switch (index) {
-    case 0: return runConfigFilesDlg(manager);
-    case 1: return runTemplateLocsDlg(manager);
-    case 2: return runSearchPathsDlg(manager);
+    case 0: return editConfigFiles(manager);
+    case 1: return editTemplateLocations(manager);
+    case 2: return editSearchPaths(manager);
     case 3: return clearRecentFiles(manager);
-    case 4: return runCopyPasteCfgDlg(manager);
+    case 4: return editCopyPasteDefaults(manager);
     case 5: return manager.runShadowCleanup();
     default: return runOption(manager, index, step);
     }
@@ -215,24 +215,24 @@ int TLDLibraryAction::getId() const { return libraryActionBase + index; }
 
 void TLDLibraryAction::getName(TWideString& out) const
 {
-    out = TWideString(isValidIndex(index) ? actionTexts[index].name : "");
+    out = TWideString(isValidIndex(index) ? libraryActionTexts[index].name : "");
 }
 
 int TLDLibraryAction::getDefHotKey() const { return noHotKey; }
 
 void TLDLibraryAction::getCaption(TWideString& out) const
 {
-    out = TWideString(isValidIndex(index) ? actionTexts[index].caption : "");
+    out = TWideString(isValidIndex(index) ? libraryActionTexts[index].caption : "");
 }
 
 void TLDLibraryAction::getHint(TWideString& out) const
 {
-    out = TWideString(isValidIndex(index) ? actionTexts[index].hint : "");
+    out = TWideString(isValidIndex(index) ? libraryActionTexts[index].hint : "");
 }
 
 void TLDLibraryAction::getCategory(TWideString& out) const
 {
-    out = TWideString(isValidIndex(index) ? categoryNames[actionTexts[index].category] : "");
+    out = TWideString(isValidIndex(index) ? categoryNames[libraryActionTexts[index].category] : "");
 }
 
 bool TLDLibraryAction::hasState() const { return index >= firstOptionAction; }

@@ -1,0 +1,25 @@
+#pragma once
+// TViewEditorViews: the views' answers to the editor below them: the
+// editor's windows and views are the views' classes, which this reaches
+// directly.
+#include "edit/editor_views.h"
+
+class TViewEditorViews : public TEditorViews {
+public:
+    // Installs the one implementation; start-up calls it before the editor is built.
+    static void install();
+
+    void equipEditor(TEditManager& editor) override;
+    void redraw(TEditWin* win) override;
+    TEditView* currentView(const TEditWin* win) const override;
+    TEditManagerSession* sessionOf(const TEditView* view) const override;
+    int editPlaneOf(const TEditView* view) const override;
+    void viewStateIO(TEditView* view, TWideString& text, bool load) override;
+    void getViewOri(TEditView* view, TMatrix& out, bool inverse) override;
+    const TGLViewTransform& viewTransformOf(const TEditView* view) const override;
+    bool beginMoveDrag(TEditView* view, TInputState& state, bool tellUser) override;
+    void redrawView(TEditView* view) override;
+    TSrcWin* addSrcWin(bool docked, bool moveToMouse) override;
+    bool closeSrcWin(TSrcWin* win) override;
+    void announceActiveSrcWin(TSrcWin* before, TSrcWin* after) override;
+};
