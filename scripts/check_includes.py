@@ -56,9 +56,8 @@ OUTSIDE = {
 # event hub; a pair no longer used fails the check, so that the table only
 # ever shrinks.
 STILL_UPWARD = {
-    ("model", "render"): "the sub-file's render helper, render preparation and render items still live with the "
-    "documents, and the library manager keeps the texture cache and the markers' render objects",
-    ("model", "<GL>"): "the sub-file's render helper draws with OpenGL",
+    ("model", "render"): "render preparation and render items still live with the documents, and the library "
+    "manager keeps the texture cache and the markers' render objects",
     ("model", "shell"): "documents ask the environment's dialogs and the GUI theme's colours; the library's "
     "actions are the shell's actions and its texture cache reads images through the resource manager",
     ("model", "snap"): "the sub-file's snap names read the fields of snap metas",
