@@ -56,12 +56,10 @@ OUTSIDE = {
 # event hub; a pair no longer used fails the check, so that the table only
 # ever shrinks.
 STILL_UPWARD = {
-    ("model", "render"): "the sub-file's render helper, render preparation and render items still live with the "
-    "documents, and the library manager keeps the texture cache and the markers' render objects",
-    ("model", "<GL>"): "the sub-file's render helper draws with OpenGL",
+    ("model", "render"): "render preparation and render items still live with the documents, and the library "
+    "manager keeps the texture cache and the markers' render objects",
     ("model", "shell"): "documents read the GUI theme's colours, and the library's texture cache reads images "
     "through the resource manager",
-    ("model", "edit"): "the sub-file's render helper reaches the editor's sessions, groups and work part",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -18,9 +18,9 @@
 #include <string>
 #include <thread>
 
+#include "edit/ld_sub_file_render_helper.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
 #include "render/render_manager.h"

@@ -10,7 +10,7 @@
 #include "app/gui_theme.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
-#include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "edit/ld_sub_file_render_helper.h"
 #include "render/render_manager.h"
 #include "view/edit_plane_axes.h"
 #include "view/edit_rect.h"

@@ -6,6 +6,7 @@
 #include "app/input_state.h"
 #include "base/pick_region.h"
 #include "edit/edit_manager_session.h"
+#include "edit/ld_sub_file_render_helper.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"

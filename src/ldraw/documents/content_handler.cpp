@@ -56,9 +56,9 @@ bool TContentHandler::calcOwnBounds(TBoundingBox& box)
     return true;
 }
 
-bool TContentHandler::pick(TPickRay&, TLDSubFileRenderHelper*) { return false; }
+bool TContentHandler::pick(TPickRay&, TLDRenderWalk*) { return false; }
 
-bool TContentHandler::hitTestRegion(TPickRegion&, TLDSubFileRenderHelper*) { return false; }
+bool TContentHandler::hitTestRegion(TPickRegion&, TLDRenderWalk*) { return false; }
 
 void TContentHandler::startListening() {}
 
@@ -77,7 +77,7 @@ bool TContentHandler::isActive() const { return false; }
 
 bool TContentHandler::drawHandles(bool) { return false; }
 
-bool TContentHandler::drawItems(TLDSubFileRenderHelper*) { return false; }
+bool TContentHandler::drawItems(TLDRenderWalk*) { return false; }
 
 void TContentHandler::exportMesh(TDependencySink*) {}
 

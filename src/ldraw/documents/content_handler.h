@@ -9,7 +9,7 @@
 class TDependencySink;
 class TLDLine;
 class TLDSubFile;
-class TLDSubFileRenderHelper;
+class TLDRenderWalk;
 class TLDrawColor;
 class TLogFileSection;
 class TMatrix;
@@ -65,8 +65,8 @@ public:
     virtual bool calcOwnBounds(TBoundingBox& box);
     // The ray pick and region test of the sub-file's content; the plain
     // handler owns no content to hit.
-    virtual bool pick(TPickRay& ray, TLDSubFileRenderHelper* helper);
-    virtual bool hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper);
+    virtual bool pick(TPickRay& ray, TLDRenderWalk* helper);
+    virtual bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper);
     // Starts the hub subscriptions once the sub-file's load state settled.
     virtual void startListening();
     // Releases the handler's GL objects.
@@ -123,7 +123,7 @@ public:
     // anything was drawn.
     virtual bool drawHandles(bool flag);
     // Draws the generated items through the render helper; true when drawn.
-    virtual bool drawItems(TLDSubFileRenderHelper* helper);
+    virtual bool drawItems(TLDRenderWalk* helper);
     // Hands the generated content to the export job; the plain handler has none.
     virtual void exportMesh(TDependencySink* exporter);
 

@@ -26,7 +26,7 @@ class TLDFile;
 class TLDFileTypeInfo;
 class TLDLine;
 class TLDrawColor;
-class TLDSubFileRenderHelper;
+class TLDRenderWalk;
 class TLinePath;
 class TLogContext;
 class TLogFileSection;
@@ -589,12 +589,12 @@ public:
     // The ray pick through the render helper, which keeps the nearest hit and
     // its line path; the reference on top of the helper's line stack is the
     // one descending into this sub-file. Tests bounds before any line or mesh.
-    bool pick(TPickRay& ray, TLDSubFileRenderHelper* helper);
+    bool pick(TPickRay& ray, TLDRenderWalk* helper);
     // Picks the visible reference lines and snap lines of a prepared part.
-    bool pickRefs(TPickRay& ray, TLDSubFileRenderHelper* helper);
+    bool pickRefs(TPickRay& ray, TLDRenderWalk* helper);
     // Whether the selection region touches the sub-file; helper (may be null)
     // supplies the hidden mark, the session sub-file and the snap-info mode.
-    bool hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper);
+    bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper);
     // Draws bounds with the current GL state; colourMode above 0 takes the
     // theme's selection colour, below 0 its hot colour, 0 keeps the colour.
     void drawBounds(int colourMode);
@@ -605,8 +605,8 @@ public:
     // The pick walk of a sub-file drawn through its lines; parent is the
     // reference descending into it (null at the top, where the helper's step
     // limit applies).
-    bool pickLines(TPickRay& ray, TLDSubFileRenderHelper* helper, const TLDLine* parent);
-    bool renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour);
+    bool pickLines(TPickRay& ray, TLDRenderWalk* helper, const TLDLine* parent);
+    bool renderSnapInfo(TLDRenderWalk* helper, const TMatrix& posOri, TLDrawColor* colour);
     bool collectSnapInfo(TBoundingBox& box, TLinePath* path, const TMatrix& posOri, bool exact);
 
     // ---- Steps, part usage and walks ----
@@ -648,7 +648,7 @@ public:
     void gatherDependencies(TDependencySink* exporter);
     // The content handler's own drawing of its handles or items, when it is active.
     bool drawContentHandler(bool flag);
-    bool drawContentHandlerItems(TLDSubFileRenderHelper* helper);
+    bool drawContentHandlerItems(TLDRenderWalk* helper);
     // Tells the user, once per notice kind, that edits of a file from a zipped
     // library or shadow location cannot be saved.
     void warnZippedLocation();

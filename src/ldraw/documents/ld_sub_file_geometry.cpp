@@ -8,8 +8,8 @@
 #include "base/render_box_painter.h"
 #include "base/vec4f.h"
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "ldraw/documents/step_counter.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -28,7 +28,7 @@ const TBoundingBox& currentBounds(const TLDSubFile* subFile) { return subFile->b
 
 // The reference line that descends into the sub-file being picked; null at
 // the top of the walk.
-TLDLine* pickParent(const TLDSubFileRenderHelper* helper)
+TLDLine* pickParent(const TLDRenderWalk* helper)
 {
     return helper && helper->lineStack.count > 0 ? helper->lineStack[helper->lineStack.count - 1] : nullptr;
 }
@@ -36,7 +36,7 @@ TLDLine* pickParent(const TLDSubFileRenderHelper* helper)
 // Whether the user can reach the line with the pointer: pickable, selectable,
 // placeable, not hidden and shown (at the current step in the session's own
 // sub-file, in the complete model elsewhere).
-bool isPickTarget(const TLDLine* line, const TLDSubFileRenderHelper* helper)
+bool isPickTarget(const TLDLine* line, const TLDRenderWalk* helper)
 {
     if (!line->pickable || !line->isSelectable() || !line->isPlaceable()) return false;
     const int hiddenMark = helper ? helper->hiddenMark : -2;
@@ -49,7 +49,7 @@ bool isMeshMode(int renderMode) { return renderMode == rmSubPartMesh || renderMo
 
 }  // namespace
 
-bool TLDSubFile::pick(TPickRay& ray, TLDSubFileRenderHelper* helper)
+bool TLDSubFile::pick(TPickRay& ray, TLDRenderWalk* helper)
 {
     if (state < sfPrepFailed) return false;
     // The refresh checks a tree nobody checked yet.
@@ -67,7 +67,7 @@ bool TLDSubFile::pick(TPickRay& ray, TLDSubFileRenderHelper* helper)
     return helper && helper->pickInsideParts && pickRefs(ray, helper);
 }
 
-bool TLDSubFile::pickLines(TPickRay& ray, TLDSubFileRenderHelper* helper, const TLDLine* parent)
+bool TLDSubFile::pickLines(TPickRay& ray, TLDRenderWalk* helper, const TLDLine* parent)
 {
     if (!helper) return false;
     // The step shown limits the top level only; nested models show all.
@@ -85,7 +85,7 @@ bool TLDSubFile::pickLines(TPickRay& ray, TLDSubFileRenderHelper* helper, const 
     return hit;
 }
 
-bool TLDSubFile::pickRefs(TPickRay& ray, TLDSubFileRenderHelper* helper)
+bool TLDSubFile::pickRefs(TPickRay& ray, TLDRenderWalk* helper)
 {
     bool hit = false;
     for (int i = 0; i < lineCount; i++) {
@@ -96,7 +96,7 @@ bool TLDSubFile::pickRefs(TPickRay& ray, TLDSubFileRenderHelper* helper)
     return hit;
 }
 
-bool TLDSubFile::hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper)
+bool TLDSubFile::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)
 {
     if (state <= sfLoading || !refreshBounds()) return false;
     const TBoundingBox& box = currentBounds(this);
@@ -126,7 +126,7 @@ void TLDSubFile::drawBounds(int colourMode)
     }
 }
 
-bool TLDSubFile::renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour)
+bool TLDSubFile::renderSnapInfo(TLDRenderWalk* helper, const TMatrix& posOri, TLDrawColor* colour)
 {
     for (int i = 0; i < lineCount; i++) {
         TLDLine* line = getLine(i);

@@ -216,7 +216,7 @@ bool TLDSubFile::drawContentHandler(bool flag)
     return contentHandler && contentHandler->isActive() && contentHandler->drawHandles(flag);
 }
 
-bool TLDSubFile::drawContentHandlerItems(TLDSubFileRenderHelper* helper)
+bool TLDSubFile::drawContentHandlerItems(TLDRenderWalk* helper)
 {
     return contentHandler && contentHandler->isActive() && contentHandler->drawItems(helper);
 }

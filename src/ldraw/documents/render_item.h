@@ -9,7 +9,7 @@
 class TAltRenObj;
 class TLDLine;
 class TLDrawColor;
-class TLDSubFileRenderHelper;
+class TLDRenderWalk;
 class TRenderData;
 
 class TRenderItem {
@@ -19,7 +19,7 @@ public:
     // The drawn object's box in its own space; null when it has none.
     const class TBoundingBox* getBox() const;
 
-    TLDSubFileRenderHelper* helper = nullptr;
+    TLDRenderWalk* helper = nullptr;
     TRenderData* renderData = nullptr;
     TAltRenObj* marker = nullptr;
     TLDLine* customObject = nullptr;

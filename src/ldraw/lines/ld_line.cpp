@@ -159,8 +159,8 @@ void TLDLine::addPathPoints(TEditManagerSession*, TMutationList*) {}
 bool TLDLine::isModelRef() const { return isPlaceable(); }
 bool TLDLine::isIncludable() const { return isModelRef(); }
 bool TLDLine::isPlaceable() const { return false; }
-bool TLDLine::renderSnapInfo(TLDSubFileRenderHelper*, const TMatrix&, TLDrawColor*) { return true; }
-bool TLDLine::render(TLDSubFileRenderHelper*, const TMatrix&, TLDrawColor*) { return true; }
+bool TLDLine::renderSnapInfo(TLDRenderWalk*, const TMatrix&, TLDrawColor*) { return true; }
+bool TLDLine::render(TLDRenderWalk*, const TMatrix&, TLDrawColor*) { return true; }
 void TLDLine::drawGL(int, bool, THotIntObj*, bool) {}
 bool TLDLine::isSnapInfo() const { return false; }
 
@@ -205,9 +205,9 @@ bool TLDLine::refersToPart(TLDSubFile*& subFile) const
     return true;
 }
 
-bool TLDLine::pick(TPickRay&, TLDSubFileRenderHelper*) { return false; }
-bool TLDLine::pickSnapInfo(TPickRay& ray, TLDSubFileRenderHelper* helper) { return pick(ray, helper); }
-bool TLDLine::hitTestRegion(TPickRegion&, TLDSubFileRenderHelper*, const TMatrix*) { return false; }
+bool TLDLine::pick(TPickRay&, TLDRenderWalk*) { return false; }
+bool TLDLine::pickSnapInfo(TPickRay& ray, TLDRenderWalk* helper) { return pick(ray, helper); }
+bool TLDLine::hitTestRegion(TPickRegion&, TLDRenderWalk*, const TMatrix*) { return false; }
 bool TLDLine::isMirrorInfo() const { return false; }
 TMutationList* TLDLine::mirrorInfoFor(TLDLine*, TEditManagerSession*) { return nullptr; }
 bool TLDLine::showsInfoText() const { return hasColour(); }

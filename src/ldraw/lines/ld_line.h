@@ -26,7 +26,7 @@ class TLDLineEditTracker;
 class TLineArena;
 class TLDrawColor;
 class TLDSubFile;
-class TLDSubFileRenderHelper;
+class TLDRenderWalk;
 class TLinePath;
 class TLogContext;
 class TMatrix;
@@ -150,9 +150,9 @@ public:
     virtual bool isModelRef() const;
     virtual bool isIncludable() const;
     virtual bool isPlaceable() const;
-    virtual bool renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& posOri,
+    virtual bool renderSnapInfo(TLDRenderWalk* helper, const TMatrix& posOri,
                                 TLDrawColor* colour);
-    virtual bool render(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour);
+    virtual bool render(TLDRenderWalk* helper, const TMatrix& posOri, TLDrawColor* colour);
     virtual void drawGL(int highlight, bool selected, THotIntObj* hotObj, bool applyPosOri);
     virtual bool isSnapInfo() const;
     // A snap meta's indices into the snap name registries (its "ID" and
@@ -169,9 +169,9 @@ public:
     // Whether the line refers to a part (or a missing file), handing out the
     // referenced sub-file (null when none).
     virtual bool refersToPart(TLDSubFile*& subFile) const;
-    virtual bool pick(TPickRay& ray, TLDSubFileRenderHelper* helper);
-    virtual bool pickSnapInfo(TPickRay& ray, TLDSubFileRenderHelper* helper);
-    virtual bool hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper,
+    virtual bool pick(TPickRay& ray, TLDRenderWalk* helper);
+    virtual bool pickSnapInfo(TPickRay& ray, TLDRenderWalk* helper);
+    virtual bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper,
                                const TMatrix* posOri);
     virtual bool isMirrorInfo() const;
     virtual TMutationList* mirrorInfoFor(TLDLine* workPart, TEditManagerSession* session);
@@ -274,8 +274,8 @@ public:
     TLDLineEditTracker& trackerForEdit();
 
     // Drawing and picking one line through the render helper.
-    bool renderItem(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour);
-    bool pickItem(TPickRay& ray, TLDSubFileRenderHelper* helper);
+    bool renderItem(TLDRenderWalk* helper, const TMatrix& posOri, TLDrawColor* colour);
+    bool pickItem(TPickRay& ray, TLDRenderWalk* helper);
 
     // Text for saving and copying: the raw text unless the line must be written
     // from its fields.

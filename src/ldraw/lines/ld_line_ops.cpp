@@ -5,8 +5,8 @@
 
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "ldraw/lines/group_membership_upkeep.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_edit_tracker.h"
@@ -338,7 +338,7 @@ void TLDLine::finishEditTracking(bool placementOnly, bool end)
 
 // ---- drawing and picking ----
 
-bool TLDLine::renderItem(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour)
+bool TLDLine::renderItem(TLDRenderWalk* helper, const TMatrix& posOri, TLDrawColor* colour)
 {
     if (helper->passMark == renderPassMark) return true;
     const bool edited = helper->editingMode && subFile == helper->editedSubFile;
@@ -349,7 +349,7 @@ bool TLDLine::renderItem(TLDSubFileRenderHelper* helper, const TMatrix& posOri, 
     return result;
 }
 
-bool TLDLine::pickItem(TPickRay& ray, TLDSubFileRenderHelper* helper)
+bool TLDLine::pickItem(TPickRay& ray, TLDRenderWalk* helper)
 {
     if (helper->passMark == renderPassMark) return false;
     const bool edited = subFile == helper->editedSubFile;

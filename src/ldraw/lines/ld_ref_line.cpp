@@ -7,8 +7,8 @@
 #include "base/pick_ray.h"
 #include "base/pick_region.h"
 #include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "ldraw/lines/line_correction.h"
 #include "ldraw/lines/props_dlg_registry.h"
 #include "ldraw/lines/source_text_writer.h"
@@ -328,14 +328,14 @@ TLDrawColor* TLDRefLine::passedColour(TLDrawColor* inherited) const
     return colourCode == 16 ? inherited : colour;
 }
 
-bool TLDRefLine::render(TLDSubFileRenderHelper* helper, const TMatrix& outer, TLDrawColor* inherited)
+bool TLDRefLine::render(TLDRenderWalk* helper, const TMatrix& outer, TLDrawColor* inherited)
 {
     if (!ref.subFile) return true;
     const TMatrix placement = combined(&outer);
     return helper->addSubFile(ref.subFile, &placement, passedColour(inherited));
 }
 
-bool TLDRefLine::renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& outer,
+bool TLDRefLine::renderSnapInfo(TLDRenderWalk* helper, const TMatrix& outer,
                                 TLDrawColor* inherited)
 {
     if (!ref.subFile) return true;
@@ -379,7 +379,7 @@ bool TLDRefLine::collectSnapInfo(TBoundingBox& target, TLinePath* path, const TM
     return ref.subFile->collectSnapInfo(target, path, combined(outer), exact);
 }
 
-bool TLDRefLine::pick(TPickRay& ray, TLDSubFileRenderHelper* helper)
+bool TLDRefLine::pick(TPickRay& ray, TLDRenderWalk* helper)
 {
     if (!ref.subFile) return false;
     ray.pushTransform(posOri, true);
@@ -388,7 +388,7 @@ bool TLDRefLine::pick(TPickRay& ray, TLDSubFileRenderHelper* helper)
     return hit;
 }
 
-bool TLDRefLine::pickSnapInfo(TPickRay& ray, TLDSubFileRenderHelper* helper)
+bool TLDRefLine::pickSnapInfo(TPickRay& ray, TLDRenderWalk* helper)
 {
     if (!ref.subFile) return false;
     ray.pushTransform(posOri, true);
@@ -397,7 +397,7 @@ bool TLDRefLine::pickSnapInfo(TPickRay& ray, TLDSubFileRenderHelper* helper)
     return hit;
 }
 
-bool TLDRefLine::hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper,
+bool TLDRefLine::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper,
                                const TMatrix* outer)
 {
     if (!ref.subFile) return false;

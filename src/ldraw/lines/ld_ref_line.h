@@ -31,18 +31,18 @@ public:
     bool isInPartEditing() const override;
     bool isModelRef() const override;
     bool isPlaceable() const override;
-    bool renderSnapInfo(TLDSubFileRenderHelper* helper, const TMatrix& posOri,
+    bool renderSnapInfo(TLDRenderWalk* helper, const TMatrix& posOri,
                         TLDrawColor* colour) override;
-    bool render(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour) override;
+    bool render(TLDRenderWalk* helper, const TMatrix& posOri, TLDrawColor* colour) override;
     bool getBoundingBox(TBoundingBox*& box) override;
     bool addToBoundingBox(TBoundingBox& box, const TMatrix* posOri) override;
     bool collectSnapInfo(TBoundingBox& box, TLinePath* path, const TMatrix* posOri,
                          bool exact) override;
     int getHotKind() const override;
     bool refersToPart(TLDSubFile*& subFile) const override;
-    bool pick(TPickRay& ray, TLDSubFileRenderHelper* helper) override;
-    bool pickSnapInfo(TPickRay& ray, TLDSubFileRenderHelper* helper) override;
-    bool hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper,
+    bool pick(TPickRay& ray, TLDRenderWalk* helper) override;
+    bool pickSnapInfo(TPickRay& ray, TLDRenderWalk* helper) override;
+    bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper,
                        const TMatrix* posOri) override;
     void getDescription(TWideString& out) const override;
     bool checkAllowedIn(TLDSubFile* subFile, TWideString* message) const override;

@@ -4,7 +4,7 @@
 #include "base/ini_key_list.h"
 #include "base/pick_ray.h"
 #include "base/pick_region.h"
-#include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/marker_drawer.h"
 #include "ldraw/lines/props_dlg_registry.h"
@@ -260,7 +260,7 @@ bool TVNKMarkerMetaLine::addToBoundingBox(TBoundingBox& target, const TMatrix* p
 
 // ---- drawing ----
 
-bool TVNKMarkerMetaLine::render(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor*)
+bool TVNKMarkerMetaLine::render(TLDRenderWalk* helper, const TMatrix& posOri, TLDrawColor*)
 {
     helper->addCustomItem(this, &posOri);
     return true;
@@ -287,13 +287,13 @@ void TVNKMarkerMetaLine::freeRenderData()
 
 // ---- picking ----
 
-int TVNKMarkerMetaLine::pickKind(TLDSubFileRenderHelper* helper, TLDLine*& last)
+int TVNKMarkerMetaLine::pickKind(TLDRenderWalk* helper, TLDLine*& last)
 {
     last = helper && helper->lineStack.count > 0 ? helper->lineStack[helper->lineStack.count - 1] : this;
     return last == this ? hotKind : last->getHotKind();
 }
 
-bool TVNKMarkerMetaLine::pick(TPickRay& ray, TLDSubFileRenderHelper* helper)
+bool TVNKMarkerMetaLine::pick(TPickRay& ray, TLDRenderWalk* helper)
 {
     TLDLine* last = nullptr;
     const int kind = pickKind(helper, last);
@@ -318,7 +318,7 @@ bool TVNKMarkerMetaLine::pick(TPickRay& ray, TLDSubFileRenderHelper* helper)
     return hit;
 }
 
-bool TVNKMarkerMetaLine::hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper*, const TMatrix* posOri)
+bool TVNKMarkerMetaLine::hitTestRegion(TPickRegion& region, TLDRenderWalk*, const TMatrix* posOri)
 {
     if (region.snapInfoOnly) return false;
     if (boxDirty) updateBox();

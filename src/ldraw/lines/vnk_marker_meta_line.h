@@ -50,15 +50,15 @@ public:
     bool isObject() const override;
     bool hasColour() const override;
     // Queues the marker as a custom item that draws itself.
-    bool render(TLDSubFileRenderHelper* helper, const TMatrix& posOri, TLDrawColor* colour) override;
+    bool render(TLDRenderWalk* helper, const TMatrix& posOri, TLDrawColor* colour) override;
     // Through the registered drawer: the display list, rebuilt when stale.
     void drawGL(int highlight, bool selected, THotIntObj* hotObj, bool applyPosOri) override;
     bool getBoundingBox(TBoundingBox*& box) override;
     // Empties the box, then adds the six axis end points placed by the
     // placement (and the matrix).
     bool addToBoundingBox(TBoundingBox& box, const TMatrix* posOri) override;
-    bool pick(TPickRay& ray, TLDSubFileRenderHelper* helper) override;
-    bool hitTestRegion(TPickRegion& region, TLDSubFileRenderHelper* helper, const TMatrix* posOri) override;
+    bool pick(TPickRay& ray, TLDRenderWalk* helper) override;
+    bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper, const TMatrix* posOri) override;
     void getDescription(TWideString& out) const override;
     // Markers stand in models only.
     bool checkAllowedIn(TLDSubFile* subFile, TWideString* message) const override;
@@ -115,5 +115,5 @@ private:
     void fieldsChanged();
     // The pick kind: 6 when the marker ends the helper's line path, else the
     // hot kind of the line that does; last gets that line.
-    int pickKind(TLDSubFileRenderHelper* helper, TLDLine*& last);
+    int pickKind(TLDRenderWalk* helper, TLDLine*& last);
 };

@@ -13,7 +13,7 @@
 
 #include "document_fixture.h"
 #include "edit/item_group.h"
-#include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "edit/ld_sub_file_render_helper.h"
 #include "ldraw/lines/line_path.h"
 #include "render/render_data.h"
 #include "render/render_group.h"

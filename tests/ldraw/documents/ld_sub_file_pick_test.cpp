@@ -13,7 +13,7 @@
 #include "base/pick_region.h"
 #include "document_fixture.h"
 #include "edit/edit_manager_session.h"
-#include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "edit/ld_sub_file_render_helper.h"
 #include "render/render_data.h"
 #include "render/render_group.h"
 

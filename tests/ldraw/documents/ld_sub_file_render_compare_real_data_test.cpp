@@ -21,7 +21,7 @@
 
 #include "leocad_check.h"
 #include "app/app_environment.h"
-#include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "edit/ld_sub_file_render_helper.h"
 #include "render/render_manager.h"
 #include "support/gl_test_context.h"
 #include "support/leocad_picture.h"

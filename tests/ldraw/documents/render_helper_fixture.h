@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document_fixture.h"
-#include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "edit/ld_sub_file_render_helper.h"
 #include "library/ld_job_result.h"
 
 namespace vornik::test {

@@ -4,9 +4,9 @@
 
 #include "base/pick_ray.h"
 #include "edit/item_group.h"
+#include "edit/ld_sub_file_render_helper.h"
 #include "edit/vnk_group_nxt_meta_line.h"
 #include "ldraw/documents/content_handler.h"
-#include "ldraw/documents/ld_sub_file_render_helper.h"
 #include "ldraw/lines/ld_line_edit_tracker.h"
 #include "line_test_doubles.h"
 

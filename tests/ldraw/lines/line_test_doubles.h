@@ -56,12 +56,12 @@ public:
         out = hasBox ? &box : nullptr;
         return true;
     }
-    bool render(TLDSubFileRenderHelper*, const TMatrix&, TLDrawColor*) override
+    bool render(TLDRenderWalk*, const TMatrix&, TLDrawColor*) override
     {
         renders++;
         return renderAnswer;
     }
-    bool pick(TPickRay&, TLDSubFileRenderHelper*) override
+    bool pick(TPickRay&, TLDRenderWalk*) override
     {
         picks++;
         return true;

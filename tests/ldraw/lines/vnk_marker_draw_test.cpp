@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "ldraw/documents/ld_sub_file_render_helper.h"
+#include "edit/ld_sub_file_render_helper.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
 #include "render/render_manager.h"
 #include "support/gl_test_context.h"

@@ -1,7 +1,6 @@
 // The render helper's set-up: construction, the hub events that make it
-// collect again, the per-frame switches, the line stack of its walks and the
-// pick over its sub-file.
-#include "ldraw/documents/ld_sub_file_render_helper.h"
+// collect again, the per-frame switches and the selection boxes.
+#include "edit/ld_sub_file_render_helper.h"
 
 #include <GL/glew.h>
 
@@ -10,7 +9,6 @@
 #include "app/gl_win.h"
 #include "app/gui_theme.h"
 #include "base/event_hub.h"
-#include "base/pick_ray.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_vocabulary.h"
@@ -26,7 +24,7 @@
 namespace {
 
 // Channels that change what a session view shows.
-constexpr int sessionChannels[] = {44, 80, 82, 72, 46, 8, 83, 138};
+constexpr int sessionViewChannels[] = {44, 80, 82, 72, 46, 8, 83, 138};
 // Undo and step channels of helpers with large lists.
 constexpr int largeListChannels[] = {96, 97, 74};
 // Channels every helper follows.
@@ -96,8 +94,7 @@ bool edgeModeOn(int mode, bool sessionView)
 
 TLDSubFileRenderHelper::TLDSubFileRenderHelper(TGLWin* ownerWin, TLDSubFile* subFile, bool sessionView,
                                                bool largeLists, bool hiddenLineAware)
-    : ownerWin(ownerWin), subFile(subFile), sessionView(sessionView), largeLists(largeLists),
-      hiddenLineAware(hiddenLineAware)
+    : TLDRenderWalk(subFile, sessionView, hiddenLineAware), ownerWin(ownerWin), largeLists(largeLists)
 {
     reserveLists();
     subscribeChannels();
@@ -130,7 +127,7 @@ void TLDSubFileRenderHelper::subscribeChannels()
 {
     if (!eventHub) return;
     if (sessionView) {
-        for (int channel : sessionChannels) eventHub->subscribe(this, channel);
+        for (int channel : sessionViewChannels) eventHub->subscribe(this, channel);
     }
     if (largeLists) {
         for (int channel : largeListChannels) eventHub->subscribe(this, channel);
@@ -171,18 +168,11 @@ void TLDSubFileRenderHelper::emptyLists()
 {
     // A new collection counter makes every mesh's bucket cache stale.
     if (libMan) libMan->renderCollectionCount++;
-    itemsInUse = 0;
+    emptyWalk();
     transparentItems.clear();
-    markers.clear();
-    customItems.clear();
     for (int& count : bucketCount) count = 0;
     transOrder.clear();
     transHaveTextures = false;
-    hotLines.clear();
-    hotMatrices.clear();
-    lineStack.clear();
-    selectionUnit = nullptr;
-    currentLine = nullptr;
     itemsDirty = transOrderDirty = true;
 }
 
@@ -198,15 +188,6 @@ void TLDSubFileRenderHelper::setPickTarget(TGrowArray<TLDLine*>* target)
     pickTarget = target;
     dragActive = false;
     pickRay = nullptr;
-}
-
-void TLDSubFileRenderHelper::pushPathIndex(int index)
-{
-    if (index >= 0) {
-        snapIncludePath.add(index);
-    } else if (snapIncludePath.count > 0) {
-        snapIncludePath.count--;
-    }
 }
 
 void TLDSubFileRenderHelper::markDirty(bool redraw)
@@ -277,73 +258,9 @@ void TLDSubFileRenderHelper::updateRenderFlags()
     nestedTracking = viewed && tracking.nested;
     selectionTracking = viewed && tracking.selection;
     selection = viewed ? &current->selection : nullptr;
+    selectionFollowed = selection != nullptr;
     snapInfoPickMode = viewed && current->pickMode == snapInfoPickModeValue;
     if (viewed) stepLimit = current->showSteps ? current->getCurStepNr() : 0;
-}
-
-// ---- the line stack ----
-
-void TLDSubFileRenderHelper::enterLine(TLDLine* line, bool track)
-{
-    // A pick keeps every line it passes: the path of a hit runs from the top
-    // down to the reference that hit.
-    if (pickRay) {
-        lineStack.add(line);
-        return;
-    }
-    currentLine = line;
-    if (selectionUnit) return;
-    if (!nestedTracking) {
-        lineStack.add(line);
-        selectionUnit = line;
-        if (track) enterHotList(line, TMatrix());
-        return;
-    }
-    // Nested lines are units of their own unless a line above them is one.
-    if (isSelectionUnit(line)) selectionUnit = line;
-    if (track) enterHotList(line, walkMatrix ? *walkMatrix : TMatrix());
-    lineStack.add(line);
-}
-
-bool TLDSubFileRenderHelper::isSelectionUnit(const TLDLine* line) const
-{
-    if (line->becomesMainSelection()) return true;
-    if (groupSelection && line->group() && line->groupingStamp() == groupingStamp) return true;
-    return selection && isSelected(line);
-}
-
-void TLDSubFileRenderHelper::enterHotList(TLDLine* line, const TMatrix& matrix)
-{
-    if (!selectionTracking || selectionByEdges || !line->hotListsOnSelect()) return;
-    hotLines.add(line);
-    hotMatrices.push_back(matrix);
-}
-
-void TLDSubFileRenderHelper::leaveLine(TLDLine* line, TPickRay* ray)
-{
-    // A nearer hit raises the ray's hit flag; each line left around it stores
-    // the stack, until a line of the shown or edited sub-file lowers the flag:
-    // the path ends at the line the user can select.
-    if (ray && ray->hit) {
-        pickPath = lineStack;
-        if (pickTarget) *pickTarget = lineStack;
-        const TLDSubFile* owner = line ? line->subFile : nullptr;
-        if (owner && (owner == subFile || owner == editedSubFile)) ray->hit = false;
-    }
-    if (line == selectionUnit) selectionUnit = nullptr;
-    // Lines below the selection unit were never pushed.
-    if (lineStack.count > 0 && lineStack[lineStack.count - 1] == line) lineStack.count--;
-}
-
-bool TLDSubFileRenderHelper::pickSubFile(TPickRay& ray, int mark)
-{
-    pickPath.clear();
-    lineStack.clear();
-    pickRay = &ray;
-    hiddenMark = mark;
-    const bool hit = subFile && subFile->pick(ray, this);
-    pickRay = nullptr;
-    return hit;
 }
 
 void TLDSubFileRenderHelper::getExtentsRect(int width, int height, int rect[4]) const

@@ -7,20 +7,27 @@
 // it finds unprepared and queues markers where content is not ready; render
 // then draws the lists pass by pass. The same object carries the state of a
 // ray pick over its sub-file.
+//
+// The walk itself and the state the lines see while they are walked are the
+// documents' TLDRenderWalk; this class sorts what the walk queued into its
+// lists and draws them. It lives with the editor because it follows the edit
+// session (selection, hot object, steps, interaction mode) and draws work
+// parts, and needs the render manager, the GL window and the theme: the
+// editor is the lowest layer that has all of these below it, which leaves
+// the helper to every layer above that shows a sub-file.
 #include <memory>
-#include <vector>
 
 #include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "base/matrix.h"
 #include "base/owning_array.h"
+#include "edit/render_bucket.h"
 #include "edit/work_part.h"
-#include "ldraw/documents/render_bucket.h"
+#include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/render_item.h"
 #include "render/depth_sorted_list.h"
 #include "render/render_data.h"
 
-class TAltRenObj;
 class TGLTexture;
 class TGLWin;
 class THotIntObj;
@@ -28,7 +35,6 @@ class TItemGroup;
 class TLDLine;
 class TLDrawColor;
 class TLDSubFile;
-class TPickRay;
 class TRenderGroup;
 class TEditManagerSession;
 
@@ -42,7 +48,7 @@ struct TRenderOverride {
     int aaKind = 0;     // as the library's aaKind
 };
 
-class TLDSubFileRenderHelper : public TEventListener {
+class TLDSubFileRenderHelper : public TLDRenderWalk, public TEventListener {
 public:
     // A helper for picking only: no lists, no subscriptions.
     TLDSubFileRenderHelper() = default;
@@ -53,8 +59,6 @@ public:
     // draws itself.
     TLDSubFileRenderHelper(TGLWin* ownerWin, const TWorkPart& workPart, bool sessionView, bool largeLists,
                            bool hiddenLineAware);
-    TLDSubFileRenderHelper(const TLDSubFileRenderHelper&) = delete;
-    TLDSubFileRenderHelper& operator=(const TLDSubFileRenderHelper&) = delete;
     ~TLDSubFileRenderHelper() override;
 
     // ---- Set-up ----
@@ -70,8 +74,6 @@ public:
     // The projection used for screen extents and the near distance of the
     // near-plane test; with tracked extents the items are updated again.
     void setViewTransform(const TMatrix& projection, double nearDistance);
-    // Pushes the index on the snap include path (a negative index pops).
-    void pushPathIndex(int index);
     // The list that receives the line path of pick hits.
     void setPickTarget(TGrowArray<TLDLine*>* target);
     void onEvent(TEvent* event) override;
@@ -79,15 +81,8 @@ public:
     void updateRenderFlags();
 
     // ---- Collection ----
-    // Brackets one line of the walk (collection or pick): keeps the line stack.
-    void enterLine(TLDLine* line, bool track);
-    void leaveLine(TLDLine* line, TPickRay* ray);
-    TRenderItem* addRenderData(TRenderData* mesh, const TMatrix* matrix, TLDrawColor* colour);
-    TRenderItem* addAltRenObj(TAltRenObj* marker, const TMatrix* matrix);
-    TRenderItem* addCustomItem(TLDLine* item, const TMatrix* matrix);
-    // Walks the sub-file into the lists; true when everything reachable is ready.
-    bool addSubFile(TLDSubFile* target, const TMatrix* matrix, TLDrawColor* colour);
-    // Empties the lists and walks the helper's sub-file with the colour.
+    // Empties the lists, walks the helper's sub-file with the colour and sorts
+    // the queued meshes into the lists.
     bool collect(TLDrawColor* topColour);
     // Empties every list, bucket and stack of a collection.
     void emptyLists();
@@ -110,11 +105,7 @@ public:
     // The highlight state of an instance (THighlight).
     int highlightOf(const TRenderItem* item, bool markerOrCustom) const;
 
-    // ---- Picking ----
-    // Picks the helper's sub-file with the ray: the results of an earlier pick
-    // are dropped, lines stamped with hiddenMark are passed over. True when
-    // the ray took a hit; pickPath then addresses it.
-    bool pickSubFile(TPickRay& ray, int hiddenMark);
+    // ---- Selection boxes ----
     // Wire boxes around the items of the selection list that lie in the
     // helper's sub-file, the highlight line (with exact, only that line; else
     // its group too) in the hot colour, then the box of the whole sub-file.
@@ -123,7 +114,6 @@ public:
 
     // ---- Owner and shown content ----
     TGLWin* ownerWin = nullptr;
-    TLDSubFile* subFile = nullptr;     // the sub-file the helper shows
     std::unique_ptr<TWorkPart> workPart;   // the work part shown, or none
     TLDLine* workPartObject = nullptr;     // the work part's line that draws itself, when it has no sub-file
     TLDrawColor* overrideColour = nullptr;
@@ -134,43 +124,20 @@ public:
     bool dragActive = false;
     bool trackExtents = false;
     bool extentsEmpty = true;
-    bool sessionView = false;
     bool largeLists = false;
     bool editingPart = false;
-    bool hiddenLineAware = false;
     bool transOrderDirty = true;
     bool itemsDirty = true;
     bool transHaveTextures = false;
-    bool stippleNew = false;           // new instances are drawn stippled
     int libChangeSeen = -1;
     TLDrawColor* lastColour = nullptr;
     float extents[4] = {0.0f, 0.0f, 0.0f, 0.0f};   // min x, max x, min y, max y (NDC)
-    int stepLimit = 0;                 // the session's current step at the top level; 0 none
-    int selectionStamp = -2;           // -2 matches nothing
-    int hiddenMark = -2;               // lines with this mark are skipped; -2 matches none
-    int groupingStamp = -2;
-
-    // ---- Walk state ----
-    TGrowArray<TLDLine*>* pickTarget = nullptr;
-    TGrowArray<TLDLine*> lineStack;    // lines entered so far
-    TLDLine* selectionUnit = nullptr;
-    const TMatrix* walkMatrix = nullptr;   // placement of the sub-file being walked in the top one
-    TLDLine* currentLine = nullptr;
-    TGrowArray<int> snapIncludePath;
-    TPickRay* pickRay = nullptr;       // the ray of the running pick
-    TGrowArray<TLDLine*> pickPath;     // line path of the nearest hit, top first
 
     // ---- Lists ----
-    TOwningArray<TRenderItem> itemPool;
-    int itemsInUse = 0;
     TGrowArray<TRenderItem*> transparentItems;
-    TGrowArray<TRenderItem*> markers;
-    TGrowArray<TRenderItem*> customItems;
     TOwningArray<TRenderBucket> buckets[bucketListCount];
     int bucketCount[bucketListCount] = {};
     TDepthSortedList transOrder;
-    TGrowArray<TLDLine*> hotLines;
-    std::vector<TMatrix> hotMatrices;
     bool collectDirty = true;
     int changeCounter = 0;
     std::unique_ptr<TRenderOverride> settingsOverride;
@@ -181,15 +148,9 @@ public:
     bool alphaTransparency = false;
     bool edgesOn = false;
     bool conEdgesOn = false;
-    bool selectionTracking = false;
-    bool selectionByEdges = false;
     bool multisampling = false;
     bool lineSmoothing = false;
     bool hotTrackingAllowed = false;
-    bool nestedTracking = false;
-    bool animationFilter = false;
-    bool groupSelection = false;       // whole groups are selection units and hot together
-    bool snapInfoPickMode = false;     // region tests take SNAP_CLEAR lines as well
     int edgeCutOff = 0;                // eye-space depth beyond which edges go; 0 none
 
     // ---- Hot state of the frame being drawn ----
@@ -197,31 +158,28 @@ public:
     bool hotIsPart = false;
     TItemGroup* hotGroup = nullptr;    // the hot line's group while it is valid in the session
 
-    // ---- Older pick and draw state ----
-    int passMark = 0;
-    TLDSubFile* editedSubFile = nullptr;   // the session's sub-file (visibility bit 1)
-    bool editingMode = false;
-    bool pickInsideParts = false;      // a part shown on its own picks its references
-    const TItemGroup* selection = nullptr;   // the session's selection (its members are selection units)
+    // ---- Older draw state ----
+    const TItemGroup* selection = nullptr;   // the session's selection, shown with selectionFollowed
     const TMatrix* levelOffset = nullptr;    // placement of the level shown, or none
+
+protected:
+    void addStateMarker(int state, const TMatrix* matrix) override;
 
 private:
     TEditManagerSession* session() const;
     void subscribeChannels();
     void reserveLists();
     void markDirty(bool redraw);
-    TRenderItem* newItem(const TMatrix* matrix);
+    // Sorts the meshes the walk queued into the bucket lists and the
+    // transparent list, in the order the walk queued them.
+    void sortQueuedMeshes();
+    void addToBuckets(TRenderItem* item);
     void addToBucket(int list, TRenderItem* item);
-    bool walkModel(TLDSubFile* model, const TMatrix* matrix, TLDrawColor* colour);
-    bool passesFilters(const TLDLine* line, bool topLevel) const;
-    void enterHotList(TLDLine* line, const TMatrix& matrix);
-    bool isSelected(const TLDLine* line) const;
     bool isHotLine(const TLDLine* line) const;
     TLDrawColor* topColour() const;
     void updateStamps();
     void updateHiddenMark();
     void findHotLine(THotIntObj* hot);
-    bool isSelectionUnit(const TLDLine* line) const;
     void updateItem(TRenderItem* item);
 
     // The passes.
