@@ -56,11 +56,10 @@ OUTSIDE = {
 # event hub; a pair no longer used fails the check, so that the table only
 # ever shrinks.
 STILL_UPWARD = {
-    ("model", "render"): "the sub-file's render helper, render preparation and render items still live with the "
-    "documents, and the library manager keeps the texture cache and the markers' render objects",
+    ("model", "render"): "the sub-file's render helper still lives with the documents",
     ("model", "<GL>"): "the sub-file's render helper draws with OpenGL",
-    ("model", "shell"): "documents ask the environment's dialogs and the GUI theme's colours; the library's "
-    "actions are the shell's actions and its texture cache reads images through the resource manager",
+    ("model", "shell"): "documents ask the environment's dialogs and the render helper the GUI theme's "
+    "colours; the library's actions are the shell's actions",
     ("model", "snap"): "the sub-file's snap names read the fields of snap metas",
     ("model", "export"): "the sub-file's dependency walk hands files to an exporter",
     ("model", "edit"): "documents and lines reach the editor's sessions, defaults, group metas and mutations",

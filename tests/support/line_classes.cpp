@@ -1,5 +1,6 @@
 #include "support/line_classes.h"
 
+#include "app/library_texture_maker.h"
 #include "app/props_dlg_registration.h"
 #include "app/shell_render_host.h"
 #include "edit/editor_line_hooks.h"
@@ -7,6 +8,7 @@
 #include "flex/flex_content_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "render/gl_box_painter.h"
+#include "render/gl_mesh_buffer_store.h"
 #include "render/library_renderer.h"
 #include "snap/snap_meta_registration.h"
 #include "view/gl_marker_drawer.h"
@@ -24,7 +26,9 @@ void registerLineClasses()
     registerPropsDlgs();
     installShellRenderHost();
     TGLBoxPainter::installForProcess();
+    TGLMeshBufferStore::installForProcess();
     TLibraryRenderer::install();
+    TLibraryTextureMaker::install();
 }
 
 }  // namespace vornik::test

@@ -16,9 +16,9 @@
 #include "base/owning_array.h"
 #include "edit/work_part.h"
 #include "ldraw/documents/render_bucket.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/documents/render_item.h"
 #include "render/depth_sorted_list.h"
-#include "render/render_data.h"
 
 class TAltRenObj;
 class TGLTexture;

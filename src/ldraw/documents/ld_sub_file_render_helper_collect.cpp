@@ -13,7 +13,7 @@
 #include "library/ld_job_result.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
-#include "render/alt_ren_obj.h"
+#include "library/alt_ren_obj.h"
 
 namespace {
 
