@@ -19,14 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "app/library_texture_maker.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_lib_location.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
-#include "render/render_data.h"
 #include "support/bench_data.h"
 
 namespace {
@@ -77,6 +78,8 @@ void prepareAllParts(benchmark::State& state)
         model << "0 Every part\r\n";
         for (const std::string& name : partNames(zip)) model << "1 16 0 0 0 1 0 0 0 1 0 0 0 1 " << name << "\r\n";
     }
+    // Textured parts get their textures made as in the program.
+    TLibraryTextureMaker::install();
     auto manager = std::make_unique<TLDLibraryManager>();
     libMan = manager.get();
     auto entry = std::make_unique<TLDSearchPath>();

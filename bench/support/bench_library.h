@@ -1,10 +1,12 @@
 #pragma once
 // A library manager of a benchmark set up as the program sets up one: the
 // zipped official library as its only search path, the given number of
-// workers started and the library's locations read.
+// workers started, the library's locations read and its textures made by the
+// shell's texture maker.
 #include <memory>
 #include <string>
 
+#include "app/library_texture_maker.h"
 #include "base/wide_string.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
@@ -14,6 +16,7 @@ namespace vornik::bench {
 
 inline void startLibrary(TLDLibraryManager& manager, const std::string& zipPath, int workers)
 {
+    TLibraryTextureMaker::install();
     auto entry = std::make_unique<TLDSearchPath>();
     entry->parseLine(TWideString("off -> " + zipPath, true));
     manager.searchPaths.add(std::move(entry));

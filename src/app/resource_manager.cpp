@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/library_texture_maker.h"
 #include "app/pattern_image.h"
 #include "app/png_image.h"
 #include "base/byte_buffer.h"
@@ -91,6 +92,8 @@ TWideString patternKey(int width, int height, bool withAlpha, int pattern)
 TResourceManager::TResourceManager()
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    // The library's texture cache decodes its pictures through this manager.
+    TLibraryTextureMaker::install();
 }
 
 int TResourceManager::indexOf(const TWideString& name) const

@@ -17,7 +17,8 @@ class TLDSubFile;
 
 class TResourceManager {
 public:
-    // An empty store; registers the toolkit's PNG decoder once per process.
+    // An empty store; registers the toolkit's PNG decoder once per process and
+    // installs the texture maker through which the library decodes its textures.
     TResourceManager();
     TResourceManager(const TResourceManager&) = delete;
     TResourceManager& operator=(const TResourceManager&) = delete;

@@ -5,7 +5,7 @@
 #include "app/gui_theme.h"
 #include "app/png_writer.h"
 #include "app/resource_manager.h"
-#include "render/alt_ren_obj.h"
+#include "library/alt_ren_obj.h"
 
 namespace {
 
@@ -75,6 +75,12 @@ TVec4f TShellRenderHost::altRenObjColour(int kind)
     case arLoadFail: return colours.LDraw_altRenObjLoadFail;
     default: return colours.LDraw_altRenObjPrepFail;
     }
+}
+
+TVec4f TShellRenderHost::partBoxColour(bool selected)
+{
+    const TGuiColors& colours = currentGuiColors();
+    return selected ? colours.editor_partSel : colours.editor_partHot;
 }
 
 TImage* TShellRenderHost::guiImage(const TWideString& name, bool colorKey, bool placeholder, int width, int height)

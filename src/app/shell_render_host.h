@@ -16,6 +16,7 @@ public:
     bool listFontFolders(TWideStringList& list) override;
     void forgetFontFaces() override;
     TVec4f altRenObjColour(int kind) override;
+    TVec4f partBoxColour(bool selected) override;
     TImage* guiImage(const TWideString& name, bool colorKey, bool placeholder, int width, int height) override;
     bool savePNGFile(const std::string& fileName, int width, int height, const uint8_t* rgb,
                      const uint8_t* alpha) override;

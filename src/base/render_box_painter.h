@@ -30,4 +30,8 @@ public:
     // The box drawn on its own, its vertex array state set up and restored
     // around it: in the colour when one is given, else in the current colour.
     virtual void drawOnItsOwn(const TRenderBox& box, const TVec4f* colour) = 0;
+    // The same in the GUI theme's colour of a selected part (selected set) or
+    // of the part under the pointer; the theme belongs to the shell, which the
+    // painter asks.
+    virtual void drawOnItsOwnMarked(const TRenderBox& box, bool selected) = 0;
 };

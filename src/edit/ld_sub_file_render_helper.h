@@ -24,9 +24,9 @@
 #include "edit/render_bucket.h"
 #include "edit/work_part.h"
 #include "ldraw/documents/ld_render_walk.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/documents/render_item.h"
 #include "render/depth_sorted_list.h"
-#include "render/render_data.h"
 
 class TGLTexture;
 class TGLWin;

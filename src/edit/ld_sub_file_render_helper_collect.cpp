@@ -8,7 +8,7 @@
 #include "edit/ld_sub_file_render_helper.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
-#include "render/alt_ren_obj.h"
+#include "library/alt_ren_obj.h"
 
 namespace {
 

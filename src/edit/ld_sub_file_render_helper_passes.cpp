@@ -13,17 +13,17 @@
 #include "edit/item_group.h"
 #include "edit/ld_sub_file_render_helper.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_group.h"
+#include "ldraw/documents/tex_map_projection.h"
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
-#include "render/alt_ren_obj.h"
+#include "library/alt_ren_obj.h"
 #include "render/con_line_gs_program.h"
 #include "render/con_line_vs_program.h"
 #include "render/gl_texture.h"
 #include "render/gl_work_throttle.h"
-#include "render/render_group.h"
 #include "render/render_manager.h"
-#include "render/tex_map_projection.h"
 
 namespace {
 

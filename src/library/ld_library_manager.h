@@ -16,13 +16,14 @@
 #include "base/wide_string_list.h"
 #include "base/event_listener.h"
 #include "ldraw/lines/line_page_pool.h"
+#include "library/alt_ren_obj.h"
 #include "library/cleanup_template_list.h"
 #include "library/copy_paste_options.h"
+#include "library/ld_cached_texture.h"
 #include "library/ld_dir_cache_list.h"
 #include "library/ld_library_actions.h"
 #include "library/ld_open_file_list.h"
 #include "library/ld_search_path_list.h"
-#include "render/alt_ren_obj.h"
 
 class TEvent;
 class TLDAvatar;
@@ -412,11 +413,12 @@ public:
 
     // The texture of a "!DATA" image sub-file, made on first use (a 128 x 128
     // placeholder linked to the sub-file when its content is no usable PNG);
-    // null for no sub-file or one that is no data block. Any thread.
+    // null for no sub-file, one that is no data block or while no texture
+    // maker is installed. Any thread.
     std::shared_ptr<TGLTexture> getDataTexture(TLDSubFile* subFile, bool repeatS, bool repeatT);
     // The texture of an image file on disk or in an opened archive, made on
     // first use (a placeholder named after the path when it cannot be read);
-    // null for an empty path. Any thread.
+    // null for an empty path or while no texture maker is installed. Any thread.
     std::shared_ptr<TGLTexture> getFileTexture(const TWideString& path, bool repeatS, bool repeatT);
     // The image file of a TEXMAP texture name: "textures\" + name, then the
     // name, looked up from the referring sub-file as references are; empty,
@@ -449,7 +451,7 @@ public:
     // folder (may be empty), a library root or a search path folder.
     bool isEmbeddableSource(const TWideString& path, const TWideString& documentFolder);
 
-    std::vector<std::shared_ptr<TGLTexture>> textures;   // in creation order
+    std::vector<TLDCachedTexture> textures;   // in creation order
     // Guards textures, texturesToWatch and texturesToReload; never held
     // together with another lock.
     std::mutex textureMutex;

@@ -3,12 +3,10 @@
 // textures of a data block go with it) and the disk (changed image files are
 // read again into the same textures). Lookups come from the workers that
 // prepare meshes as well as from the GUI thread; images are decoded outside
-// textureMutex, which is never held together with another lock.
+// textureMutex, which is never held together with another lock. The textures
+// are made, decoded and released by the installed TLDTextureMaker.
 #include <utility>
 
-#include "render/image.h"
-#include "app/pattern_image.h"
-#include "app/resource_manager.h"
 #include "base/event_hub.h"
 #include "base/file_utils.h"
 #include "base/logger.h"
@@ -16,47 +14,16 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_dir_cache.h"
+#include "library/ld_environment.h"
 #include "library/ld_event.h"
 #include "library/ld_lib_location.h"
-#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_renderer.h"
-#include "render/gl_texture.h"
+#include "library/ld_texture_maker.h"
 
 namespace {
 
-constexpr int placeholderSide = 128;
-// The diagonal cross of TImage::fillPattern.
-constexpr int placeholderPattern = 2;
-
 using TTexturePtr = std::shared_ptr<TGLTexture>;
-
-bool isDataTextureOf(const TGLTexture& texture, const TLDSubFile* subFile)
-{
-    return texture.image && texture.image->source == subFile;
-}
-
-bool isFileTextureOf(const TGLTexture& texture, const TWideString& path)
-{
-    return texture.image && !texture.image->source && texture.image->name == path;
-}
-
-// A picture that stands in for one that could not be read, so that drawing
-// goes on and the texture can still be released or reloaded later.
-TImage* makePlaceholder(const TWideString& name, TLDSubFile* source, bool stamp)
-{
-    auto* image = new TPatternImage(placeholderSide, placeholderSide, false, placeholderPattern, name, stamp);
-    image->source = source;
-    return image;
-}
-
-TTexturePtr makeTexture(TImage* image, bool repeatS, bool repeatT)
-{
-    auto texture = std::make_shared<TGLTexture>();
-    texture->init(image, false, false, true);
-    texture->setRepeats(repeatS, repeatT);
-    return texture;
-}
 
 // Names in TEXMAP lines come from files: they may lead into sub-folders of
 // the folders looked in, never out of them. Control characters (a zero would
@@ -82,14 +49,16 @@ void postTextureList(const std::vector<const TGLTexture*>& list)
 }
 
 // Deletes the GL objects and images of textures no longer in the cache;
-// answers them for the notification.
-std::vector<const TGLTexture*> releaseAll(const std::vector<TTexturePtr>& removed)
+// answers them for the notification. Cached textures were made by the
+// installed maker, so there is one whenever there is a texture.
+std::vector<const TGLTexture*> releaseAll(const std::vector<TLDCachedTexture>& removed)
 {
     std::vector<const TGLTexture*> list;
+    TLDTextureMaker* maker = TLDTextureMaker::installed();
     const bool glToken = TLDRenderer::contextAcquire();
-    for (const TTexturePtr& texture : removed) {
-        texture->release();
-        list.push_back(texture.get());
+    for (const TLDCachedTexture& entry : removed) {
+        maker->release(*entry.texture);
+        list.push_back(entry.texture.get());
     }
     TLDRenderer::contextRelease(glToken);
     return list;
@@ -99,53 +68,48 @@ std::vector<const TGLTexture*> releaseAll(const std::vector<TTexturePtr>& remove
 
 std::shared_ptr<TGLTexture> TLDLibraryManager::getDataTexture(TLDSubFile* subFile, bool repeatS, bool repeatT)
 {
-    if (!subFile || !subFile->isData) return nullptr;
-    auto matches = [subFile, repeatS, repeatT](const TTexturePtr& texture) {
-        return isDataTextureOf(*texture, subFile) && texture->repeatsAs(repeatS, repeatT);
+    TLDTextureMaker* maker = TLDTextureMaker::installed();
+    if (!subFile || !subFile->isData || !maker) return nullptr;
+    auto matches = [subFile, repeatS, repeatT](const TLDCachedTexture& entry) {
+        return entry.isDataTextureOf(subFile) && entry.repeatsAs(repeatS, repeatT);
     };
     {
         std::lock_guard lock(textureMutex);
-        for (const TTexturePtr& texture : textures) {
-            if (matches(texture)) return texture;
+        for (const TLDCachedTexture& entry : textures) {
+            if (matches(entry)) return entry.texture;
         }
     }
-    TImage* image = resMan ? resMan->loadImage(subFile) : nullptr;
-    if (!image) image = makePlaceholder(subFile->name, subFile, false);
-    TTexturePtr made = makeTexture(image, repeatS, repeatT);
+    TTexturePtr made = maker->makeDataTexture(subFile, repeatS, repeatT);
     std::lock_guard lock(textureMutex);
     // Another thread may have made the same texture meanwhile: one per image.
-    for (const TTexturePtr& texture : textures) {
-        if (matches(texture)) return texture;
+    for (const TLDCachedTexture& entry : textures) {
+        if (matches(entry)) return entry.texture;
     }
-    textures.push_back(made);
+    textures.push_back({made, subFile, TWideString(), repeatS, repeatT});
     return made;
 }
 
 std::shared_ptr<TGLTexture> TLDLibraryManager::getFileTexture(const TWideString& path, bool repeatS, bool repeatT)
 {
-    if (path.isEmpty()) return nullptr;
-    auto matches = [&path, repeatS, repeatT](const TTexturePtr& texture) {
-        return isFileTextureOf(*texture, path) && texture->repeatsAs(repeatS, repeatT);
+    TLDTextureMaker* maker = TLDTextureMaker::installed();
+    if (path.isEmpty() || !maker) return nullptr;
+    auto matches = [&path, repeatS, repeatT](const TLDCachedTexture& entry) {
+        return entry.isFileTextureOf(path) && entry.repeatsAs(repeatS, repeatT);
     };
     {
         std::lock_guard lock(textureMutex);
-        for (const TTexturePtr& texture : textures) {
-            if (matches(texture)) return texture;
+        for (const TLDCachedTexture& entry : textures) {
+            if (matches(entry)) return entry.texture;
         }
     }
     TWideString entryName;
     TLDLibLocation* archive = findArchiveOfPath(path, entryName);
-    TImage* image = nullptr;
-    if (resMan) image = archive ? resMan->loadImage(archive, entryName) : resMan->loadImage(path);
-    if (!image) image = makePlaceholder(path, nullptr, true);
-    // The cache finds the image again by the path it was asked for.
-    image->name = path;
-    TTexturePtr made = makeTexture(image, repeatS, repeatT);
+    TTexturePtr made = maker->makeFileTexture(path, archive, entryName, repeatS, repeatT);
     std::lock_guard lock(textureMutex);
-    for (const TTexturePtr& texture : textures) {
-        if (matches(texture)) return texture;
+    for (const TLDCachedTexture& entry : textures) {
+        if (matches(entry)) return entry.texture;
     }
-    textures.push_back(made);
+    textures.push_back({made, nullptr, path, repeatS, repeatT});
     if (!archive) texturesToWatch.addUnique(extractFileDir(path, true));
     return made;
 }
@@ -190,12 +154,12 @@ TWideString TLDLibraryManager::locateFile(const TWideString& name, TLDSubFile* r
 void TLDLibraryManager::releaseDataTextures(TLDSubFile* subFile)
 {
     if (!subFile) return;
-    std::vector<TTexturePtr> removed;
+    std::vector<TLDCachedTexture> removed;
     {
         std::lock_guard lock(textureMutex);
-        std::erase_if(textures, [subFile, &removed](const TTexturePtr& texture) {
-            if (!isDataTextureOf(*texture, subFile)) return false;
-            removed.push_back(texture);
+        std::erase_if(textures, [subFile, &removed](const TLDCachedTexture& entry) {
+            if (!entry.isDataTextureOf(subFile)) return false;
+            removed.push_back(entry);
             return true;
         });
     }
@@ -207,7 +171,7 @@ void TLDLibraryManager::releaseDataTextures(TLDSubFile* subFile)
 
 void TLDLibraryManager::freeTextures()
 {
-    std::vector<TTexturePtr> removed;
+    std::vector<TLDCachedTexture> removed;
     {
         std::lock_guard lock(textureMutex);
         removed.swap(textures);
@@ -226,34 +190,29 @@ bool TLDLibraryManager::addChangedTexture(const TWideString& path)
 
 void TLDLibraryManager::reloadChangedTextures()
 {
+    TLDTextureMaker* maker = TLDTextureMaker::installed();
     TWideStringList paths;
-    std::vector<TTexturePtr> targets;
+    std::vector<TLDCachedTexture> targets;
     {
         std::lock_guard lock(textureMutex);
         if (texturesToReload.isEmpty()) return;
         paths.addStrings(texturesToReload);
         texturesToReload.clear();
-        for (const TTexturePtr& texture : textures) {
-            if (texture->image && !texture->image->source && paths.indexOf(texture->image->name) >= 0) {
-                targets.push_back(texture);
-            }
+        for (const TLDCachedTexture& entry : textures) {
+            if (!entry.source && paths.indexOf(entry.path) >= 0) targets.push_back(entry);
         }
     }
-    // Decoded outside the lock; the textures stay in the cache, with their pointers.
+    // Decoded outside the lock by the maker that made them; the textures stay
+    // in the cache, with their pointers.
     std::vector<TImage*> images;
-    for (const TTexturePtr& texture : targets) {
-        const TWideString& path = texture->image->name;
-        TImage* image = resMan ? resMan->loadImage(path) : nullptr;
-        images.push_back(image ? image : makePlaceholder(path, nullptr, true));
-    }
+    for (const TLDCachedTexture& entry : targets) images.push_back(maker->readFileImage(entry.path));
     std::vector<const TGLTexture*> list;
     const bool glToken = TLDRenderer::contextAcquire();
     {
         std::lock_guard lock(textureMutex);
         for (size_t i = 0; i < targets.size(); i++) {
-            targets[i]->releaseGL();
-            targets[i]->setImage(images[i], true);
-            list.push_back(targets[i].get());
+            maker->replaceImage(*targets[i].texture, images[i]);
+            list.push_back(targets[i].texture.get());
         }
     }
     TLDRenderer::contextRelease(glToken);
@@ -277,17 +236,19 @@ void TLDLibraryManager::watchNewTextures()
 
 bool TLDLibraryManager::isChangedTextureImage(const TWideString& path)
 {
+    TLDTextureMaker* maker = TLDTextureMaker::installed();
     std::lock_guard lock(textureMutex);
-    for (const TTexturePtr& texture : textures) {
-        if (isFileTextureOf(*texture, path) && texture->image->needsReload()) return true;
+    for (const TLDCachedTexture& entry : textures) {
+        if (entry.isFileTextureOf(path) && maker->imageChanged(*entry.texture)) return true;
     }
     return false;
 }
 
 void TLDLibraryManager::releaseTextureGLData()
 {
+    TLDTextureMaker* maker = TLDTextureMaker::installed();
     std::lock_guard lock(textureMutex);
-    for (const TTexturePtr& texture : textures) texture->releaseGL();
+    for (const TLDCachedTexture& entry : textures) maker->releaseGL(*entry.texture);
 }
 
 bool TLDLibraryManager::isEmbeddableSource(const TWideString& path, const TWideString& documentFolder)

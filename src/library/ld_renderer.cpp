@@ -51,3 +51,19 @@ void TLDRenderer::applyColor(const TLDrawColor& color, bool edge, bool withAlpha
 {
     if (TLDRenderer* renderer = installedRenderer.get()) renderer->applyColorGL(color, edge, withAlpha);
 }
+
+TVec4f TLDRenderer::markerColour(int kind)
+{
+    const TLDRenderer* renderer = installedRenderer.get();
+    return renderer ? renderer->markerColourOf(kind) : TVec4f();
+}
+
+void TLDRenderer::drawMarker(TAltRenObj& marker, const TVec4f& colour)
+{
+    if (TLDRenderer* renderer = installedRenderer.get()) renderer->drawMarkerGL(marker, colour);
+}
+
+void TLDRenderer::releaseMarker(TAltRenObj& marker)
+{
+    if (TLDRenderer* renderer = installedRenderer.get()) renderer->releaseMarkerGL(marker);
+}

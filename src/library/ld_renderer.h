@@ -1,11 +1,15 @@
 #pragma once
 // TLDRenderer: what the library asks of the rendering core: what the
 // graphics driver offers for the settings the library validates, the GL
-// context around the release of GL objects outside a paint, and making a
-// colour record the current OpenGL colour. The rendering core implements it
+// context around the release of GL objects outside a paint, making a
+// colour record the current OpenGL colour, and the colour and drawing of the
+// markers shown for sub-files without a mesh. The rendering core implements it
 // and installs its implementation when the render manager or the shell's
 // environment comes up; the library reaches it only through the static
 // calls below, which answer as if no driver were known while none is installed.
+#include "base/vec4f.h"
+
+class TAltRenObj;
 class TLDrawColor;
 
 class TLDRenderer {
@@ -34,6 +38,14 @@ public:
     // record's material and its colour multiplier) becomes the current
     // OpenGL colour; GUI thread, context current.
     static void applyColor(const TLDrawColor& color, bool edge, bool withAlpha);
+    // The GUI theme's colour of the marker kind (TAltRenObjKind);
+    // transparent black while none is installed.
+    static TVec4f markerColour(int kind);
+    // Draws the marker at the current matrix in the colour, compiling its
+    // display list when it has none or must be rebuilt; GUI thread, context current.
+    static void drawMarker(TAltRenObj& marker, const TVec4f& colour);
+    // Deletes the marker's display list, when it has one (context current).
+    static void releaseMarker(TAltRenObj& marker);
 
 protected:
     virtual bool platformUsable() const = 0;
@@ -43,4 +55,7 @@ protected:
     virtual bool acquireContext() = 0;
     virtual void releaseContext(bool token) = 0;
     virtual void applyColorGL(const TLDrawColor& color, bool edge, bool withAlpha) = 0;
+    virtual TVec4f markerColourOf(int kind) const = 0;
+    virtual void drawMarkerGL(TAltRenObj& marker, const TVec4f& colour) = 0;
+    virtual void releaseMarkerGL(TAltRenObj& marker) = 0;
 };

@@ -5,6 +5,7 @@
 #include "base/render_box.h"
 #include "base/vec4f.h"
 #include "render/gl_texture.h"
+#include "render/render_host.h"
 
 static_assert(sizeof(TVec3f) == 3 * sizeof(float), "corners are handed to GL as a packed float array");
 
@@ -53,4 +54,11 @@ void TGLBoxPainter::drawOnItsOwn(const TRenderBox& box, const TVec4f* colour)
     glEnableClientState(GL_VERTEX_ARRAY);
     box.draw();
     glPopClientAttrib();
+}
+
+void TGLBoxPainter::drawOnItsOwnMarked(const TRenderBox& box, bool selected)
+{
+    TRenderHost* host = renderHost();
+    const TVec4f colour = host ? host->partBoxColour(selected) : TVec4f();
+    drawOnItsOwn(box, &colour);
 }

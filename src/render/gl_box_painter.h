@@ -12,4 +12,6 @@ public:
     void drawTexturedFaces(const TRenderBox& box, TGLTexture* const textures[], const float (*colours)[4],
                            bool create) override;
     void drawOnItsOwn(const TRenderBox& box, const TVec4f* colour) override;
+    // Transparent black while no shell is installed.
+    void drawOnItsOwnMarked(const TRenderBox& box, bool selected) override;
 };

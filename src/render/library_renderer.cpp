@@ -2,8 +2,10 @@
 
 #include <GL/glew.h>
 
+#include "library/alt_ren_obj.h"
 #include "library/ldraw_color.h"
 #include "render/gl_context_lock.h"
+#include "render/render_host.h"
 #include "render/render_manager.h"
 
 namespace {
@@ -13,6 +15,7 @@ constexpr int conEdgeByVertexShader = 1;
 constexpr int conEdgeByGeometryShader = 2;
 // The render material of edges.
 constexpr int plainMaterial = 0;
+constexpr float markerLineWidth = 2.0f;
 
 }  // namespace
 
@@ -64,4 +67,43 @@ void TLibraryRenderer::applyColorGL(const TLDrawColor& color, bool edge, bool wi
     } else {
         glColor3f(red, green, blue);
     }
+}
+
+TVec4f TLibraryRenderer::markerColourOf(int kind) const
+{
+    TRenderHost* host = renderHost();
+    return host ? host->altRenObjColour(kind) : TVec4f();
+}
+
+void TLibraryRenderer::compileMarker(TAltRenObj& marker)
+{
+    if (marker.displayList == 0) marker.displayList = glGenLists(1);
+    if (marker.displayList == 0) return;
+    const float h = static_cast<float>(TAltRenObj::halfSize);
+    glNewList(marker.displayList, GL_COMPILE);
+    glLineWidth(markerLineWidth);
+    glBegin(GL_LINES);
+    glVertex3f(-h, 0.0f, 0.0f);
+    glVertex3f(h, 0.0f, 0.0f);
+    glVertex3f(0.0f, -h, 0.0f);
+    glVertex3f(0.0f, h, 0.0f);
+    glVertex3f(0.0f, 0.0f, -h);
+    glVertex3f(0.0f, 0.0f, h);
+    glEnd();
+    glLineWidth(1.0f);
+    glEndList();
+    marker.rebuild = false;
+}
+
+void TLibraryRenderer::drawMarkerGL(TAltRenObj& marker, const TVec4f& colour)
+{
+    if (marker.rebuild || marker.displayList == 0) compileMarker(marker);
+    if (marker.displayList == 0) return;
+    glColor4f(colour.x, colour.y, colour.z, colour.w);
+    glCallList(marker.displayList);
+}
+
+void TLibraryRenderer::releaseMarkerGL(TAltRenObj& marker)
+{
+    if (marker.displayList != 0) glDeleteLists(marker.displayList, 1);
 }

@@ -20,4 +20,12 @@ protected:
     bool acquireContext() override;
     void releaseContext(bool token) override;
     void applyColorGL(const TLDrawColor& color, bool edge, bool withAlpha) override;
+    // Through the shell's render host; transparent black without one.
+    TVec4f markerColourOf(int kind) const override;
+    void drawMarkerGL(TAltRenObj& marker, const TVec4f& colour) override;
+    void releaseMarkerGL(TAltRenObj& marker) override;
+
+private:
+    // The marker's three axis lines into its display list.
+    static void compileMarker(TAltRenObj& marker);
 };

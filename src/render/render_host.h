@@ -43,6 +43,9 @@ public:
     // The marker colour of a part drawn in place of one not ready
     // (TAltRenObjKind).
     virtual TVec4f altRenObjColour(int kind) = 0;
+    // The colour of the box around a selected part (selected set) or around
+    // the part under the pointer.
+    virtual TVec4f partBoxColour(bool selected) = 0;
 
     // ---- GUI images and pictures ----
     // The stored GUI image of the file, loaded once; with placeholder a

@@ -16,12 +16,13 @@
 #include "library/ld_library_manager.h"
 #include "render/con_line_gs_program.h"
 #include "render/con_line_vs_program.h"
-#include "render/library_renderer.h"
 #include "render/font_manager.h"
 #include "render/gl_box_painter.h"
 #include "render/gl_context_lock.h"
+#include "render/gl_mesh_buffer_store.h"
 #include "render/gl_texture.h"
 #include "render/hot_tracking_switches.h"
+#include "render/library_renderer.h"
 #include "render/render_host.h"
 #include "render/render_setting_event.h"
 
@@ -54,6 +55,8 @@ TRenderManager::TRenderManager() : probe(std::make_unique<TGLDriverProbe>())
     hubSubscribe(this, hubChannelLibrarySetting);
     // The model's boxes draw through the rendering core's painter.
     TGLBoxPainter::installForProcess();
+    // The model's meshes upload into the rendering core's buffer objects.
+    TGLMeshBufferStore::installForProcess();
 }
 
 // The GL objects went with shutdown, while the context was current; what is

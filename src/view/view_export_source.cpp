@@ -11,12 +11,12 @@
 #include "edit/edit_manager_session.h"
 #include "export/export_scene.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/documents/render_group.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
 #include "library/ldraw_color_ref.h"
 #include "render/gl_frame_buffer.h"
-#include "render/render_data.h"
-#include "render/render_group.h"
 #include "view/edit_view.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <memory>
 
+#include "ldraw/documents/render_data.h"
 #include "library/ld_library_manager.h"
-#include "render/render_data.h"
 #include "render/render_manager.h"
 #include "support/gl_test_context.h"
 #include "support/scoped_global.h"

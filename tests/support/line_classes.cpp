@@ -1,6 +1,7 @@
 #include "support/line_classes.h"
 
 #include "app/ld_library_action_list.h"
+#include "app/library_texture_maker.h"
 #include "app/props_dlg_registration.h"
 #include "app/shell_render_host.h"
 #include "edit/editor_line_hooks.h"
@@ -8,6 +9,7 @@
 #include "flex/flex_content_registration.h"
 #include "flex/flex_meta_registration.h"
 #include "render/gl_box_painter.h"
+#include "render/gl_mesh_buffer_store.h"
 #include "render/library_renderer.h"
 #include "snap/snap_meta_registration.h"
 #include "view/gl_marker_drawer.h"
@@ -26,9 +28,11 @@ void registerLineClasses()
     registerPropsDlgs();
     installShellRenderHost();
     TGLBoxPainter::installForProcess();
+    TGLMeshBufferStore::installForProcess();
     TLibraryRenderer::install();
     TLDLibraryActionList::install();
     TViewEditorViews::install();
+    TLibraryTextureMaker::install();
 }
 
 }  // namespace vornik::test

@@ -3,9 +3,9 @@
 #include "base/wide_string.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
-#include "render/render_data.h"
 
 void TContentHandler::requestAniUpdate(TLDLine*)
 {

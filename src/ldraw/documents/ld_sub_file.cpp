@@ -13,6 +13,7 @@
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/content_handler_registry.h"
 #include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/documents/sub_file_event.h"
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/documents/sub_file_session_link.h"
@@ -28,7 +29,6 @@
 #include "ldraw/lines/vnk_content_meta_line.h"
 #include "library/ld_editor_client.h"
 #include "library/ld_library_manager.h"
-#include "render/render_data.h"
 
 TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int renderMode,
                        const TSubFileHeaderProps* headerProps)

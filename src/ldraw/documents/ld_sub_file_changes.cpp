@@ -5,11 +5,11 @@
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_event.h"
 #include "library/ld_job_result.h"
 #include "library/ld_library_manager.h"
-#include "render/render_data.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/documents/sub_file_uses.h"
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_job_result.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
-#include "render/render_data.h"
 
 namespace {
 

@@ -1,19 +1,17 @@
 // Geometry queries of a sub-file as a whole: its box, the ray pick and the
 // region test (bounds first, then its lines or its mesh), the drawing of its
 // box and the snap information walks.
-#include "app/gui_theme.h"
 #include "base/bounding_box.h"
 #include "base/pick_ray.h"
 #include "base/pick_region.h"
 #include "base/render_box_painter.h"
-#include "base/vec4f.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/documents/step_counter.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "render/render_data.h"
 
 bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix& posOri)
 {
@@ -115,14 +113,13 @@ bool TLDSubFile::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)
 
 void TLDSubFile::drawBounds(int colourMode)
 {
-    TVec4f colour;
-    if (colourMode != 0) {
-        const TGuiColors& colours = currentGuiColors();
-        colour = colourMode > 0 ? colours.editor_partSel : colours.editor_partHot;
-    }
     refreshBounds();
-    if (TRenderBoxPainter* painter = TRenderBoxPainter::installed()) {
-        painter->drawOnItsOwn(currentBounds(this), colourMode != 0 ? &colour : nullptr);
+    TRenderBoxPainter* painter = TRenderBoxPainter::installed();
+    if (!painter) return;
+    if (colourMode == 0) {
+        painter->drawOnItsOwn(currentBounds(this), nullptr);
+    } else {
+        painter->drawOnItsOwnMarked(currentBounds(this), colourMode > 0);
     }
 }
 

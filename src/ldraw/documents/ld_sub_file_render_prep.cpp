@@ -13,16 +13,16 @@
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/documents/tex_map_cylindrical.h"
+#include "ldraw/documents/tex_map_planar.h"
+#include "ldraw/documents/tex_map_spherical.h"
 #include "ldraw/lines/ld_geo_line.h"
 #include "ldraw/lines/ld_quad_line.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
-#include "render/render_data.h"
-#include "render/tex_map_cylindrical.h"
-#include "render/tex_map_planar.h"
-#include "render/tex_map_spherical.h"
 
 namespace {
 

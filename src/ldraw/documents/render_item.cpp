@@ -1,9 +1,9 @@
 #include "ldraw/documents/render_item.h"
 
 #include "base/bounding_box.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_line.h"
-#include "render/alt_ren_obj.h"
-#include "render/render_data.h"
+#include "library/alt_ren_obj.h"
 
 void TRenderItem::reset() { *this = TRenderItem(); }
 

@@ -14,9 +14,9 @@
 #include "document_fixture.h"
 #include "edit/item_group.h"
 #include "edit/ld_sub_file_render_helper.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/documents/render_group.h"
 #include "ldraw/lines/line_path.h"
-#include "render/render_data.h"
-#include "render/render_group.h"
 #include "support/gl_test_context.h"
 
 using vornik::test::TGLTestContext;

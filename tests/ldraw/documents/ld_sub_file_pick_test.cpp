@@ -14,8 +14,8 @@
 #include "document_fixture.h"
 #include "edit/edit_manager_session.h"
 #include "edit/ld_sub_file_render_helper.h"
-#include "render/render_data.h"
-#include "render/render_group.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/documents/render_group.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "edit/ref_file_name_mutation.h"
 #include "edit/tex_map_file_name_mutation.h"
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "library/ldraw_color.h"
 #include "references_fixture.h"
-#include "render/render_data.h"
 
 namespace {
 

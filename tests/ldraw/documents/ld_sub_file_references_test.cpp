@@ -10,11 +10,11 @@
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/missing_deps_list.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "load_log.h"
 #include "references_fixture.h"
-#include "render/render_data.h"
 
 namespace {
 

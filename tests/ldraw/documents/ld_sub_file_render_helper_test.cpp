@@ -10,7 +10,7 @@
 
 #include "ldraw/documents/content_handler.h"
 #include "library/ldraw_color.h"
-#include "render/alt_ren_obj.h"
+#include "library/alt_ren_obj.h"
 #include "render/depth_sorted_list.h"
 #include "render_helper_fixture.h"
 

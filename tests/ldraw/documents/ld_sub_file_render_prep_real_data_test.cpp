@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "document_fixture.h"
-#include "render/render_data.h"
-#include "render/render_group.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/documents/render_group.h"
 
 namespace {
 

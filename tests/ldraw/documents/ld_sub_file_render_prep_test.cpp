@@ -9,8 +9,8 @@
 
 #include "base/log_main_context.h"
 #include "document_fixture.h"
-#include "render/render_data.h"
-#include "render/render_group.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/documents/render_group.h"
 
 namespace {
 

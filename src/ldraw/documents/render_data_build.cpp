@@ -5,10 +5,10 @@
 #include "base/logger.h"
 #include "base/matrix.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_build_space.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/documents/render_group.h"
 #include "ldraw/lines/geom_primitive.h"
-#include "render/render_build_space.h"
-#include "render/render_data.h"
-#include "render/render_group.h"
 
 namespace {
 

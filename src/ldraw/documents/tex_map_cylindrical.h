@@ -2,7 +2,7 @@
 // TTexMapCylindrical: the CYLINDRICAL texture projection: the image is wrapped
 // around the axis from the bottom centre P1 to the top centre P2, over the
 // sweep angle, centred on the direction from the axis to P3.
-#include "render/tex_map_projection.h"
+#include "ldraw/documents/tex_map_projection.h"
 
 class TTexMapCylindrical : public TTexMapProjection {
 public:

@@ -1,4 +1,4 @@
-#include "render/tex_map_cylindrical.h"
+#include "ldraw/documents/tex_map_cylindrical.h"
 
 #include <cmath>
 

@@ -3,6 +3,9 @@
 // (loading, being prepared, missing, failed to load or to prepare): three
 // axis lines through the placement's origin inside a small box that can be
 // picked and boxed. The library manager makes one per kind and shares it.
+// Its box is model data (bounds and picking use it); its colour comes from the
+// GUI theme and its display list is OpenGL work, both reached through the
+// rendering core's TLDRenderer, as a colour record makes itself current.
 #include <cstdint>
 
 #include "base/bounding_box.h"
@@ -32,10 +35,8 @@ public:
 
     int kind;              // TAltRenObjKind
     TBoundingBox box;      // -4 to 4 on every axis
+    // Kept for the rendering core, which compiles and deletes the list.
     uint32_t displayList = 0;
     bool rebuild = true;
     TVec4f colour;
-
-private:
-    void compile();
 };

@@ -1,7 +1,7 @@
 #pragma once
 // TTexMapPlanar: the PLANAR texture projection: the image spans the
 // parallelogram P1 P2 P3, P1 at (0, 0), P2 at u = 1 and P3 at v = 1.
-#include "render/tex_map_projection.h"
+#include "ldraw/documents/tex_map_projection.h"
 
 class TTexMapPlanar : public TTexMapProjection {
 public:

@@ -1,4 +1,4 @@
-#include "render/render_data.h"
+#include "ldraw/documents/render_data.h"
 
 #include <new>
 
@@ -6,11 +6,11 @@
 #include "base/matrix.h"
 #include "base/pick_ray.h"
 #include "base/pick_region.h"
+#include "ldraw/documents/render_build_space.h"
+#include "ldraw/documents/render_group.h"
+#include "ldraw/documents/tex_map_projection.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
-#include "render/render_build_space.h"
-#include "render/render_group.h"
-#include "render/tex_map_projection.h"
 
 namespace {
 

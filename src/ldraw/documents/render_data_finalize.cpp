@@ -12,11 +12,11 @@
 
 #include "base/logger.h"
 #include "base/matrix.h"
+#include "ldraw/documents/render_build_space.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/documents/render_group.h"
+#include "ldraw/documents/tex_map_projection.h"
 #include "library/ldraw_color.h"
-#include "render/render_build_space.h"
-#include "render/render_data.h"
-#include "render/render_group.h"
-#include "render/tex_map_projection.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // TTexMapSpherical: the SPHERICAL texture projection: the image is wrapped
 // around the centre P1, its middle towards P2, over a longitude sweep in the
 // plane P1 P2 P3 and a latitude sweep across it.
-#include "render/tex_map_projection.h"
+#include "ldraw/documents/tex_map_projection.h"
 
 class TTexMapSpherical : public TTexMapProjection {
 public:

@@ -1,4 +1,4 @@
-#include "render/tex_map_projection.h"
+#include "ldraw/documents/tex_map_projection.h"
 
 #include "base/matrix.h"
 #include "base/wide_string.h"

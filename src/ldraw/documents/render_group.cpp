@@ -1,7 +1,7 @@
-#include "render/render_group.h"
+#include "ldraw/documents/render_group.h"
 
+#include "ldraw/documents/render_data.h"
 #include "ldraw/lines/geom_primitive.h"
-#include "render/render_data.h"
 
 int TRenderGroup::verticesPerPrimitive() const
 {

@@ -1,4 +1,4 @@
-#include "render/tex_map_planar.h"
+#include "ldraw/documents/tex_map_planar.h"
 
 namespace {
 

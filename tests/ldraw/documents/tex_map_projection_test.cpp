@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "base/matrix.h"
-#include "render/tex_map_cylindrical.h"
-#include "render/tex_map_planar.h"
-#include "render/tex_map_spherical.h"
+#include "ldraw/documents/tex_map_cylindrical.h"
+#include "ldraw/documents/tex_map_planar.h"
+#include "ldraw/documents/tex_map_spherical.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 // one coordinate system, sorted into groups by kind, colour and texture.
 // Built once on a worker (no GL call), then drawn, picked and exported on the
 // GUI thread. Its client arrays stay after upload: picking, region tests,
-// bounds and exporters read them.
+// bounds and exporters read them. That makes it model data: it lives with the
+// documents, and only its buffer objects are the rendering core's, reached
+// through the installed TMeshBufferStore.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -115,7 +117,7 @@ public:
     // Whether a build is in progress.
     bool isBuilding() const { return workspace != nullptr; }
 
-    // ---- GL data (GUI thread) ----
+    // ---- GL data (GUI thread; the buffer objects come from the installed store) ----
     // Face buffers when buffer objects are in use, else the client arrays
     // stay the source; the face GL state becomes 2 either way.
     void uploadBuffers();

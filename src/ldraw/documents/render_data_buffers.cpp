@@ -1,14 +1,14 @@
-// The GL side of a render mesh: face buffers uploaded at the first draw and
-// the line data of the library's conditional-line method. GUI thread only,
-// with the GL context current.
-#include <GL/glew.h>
-
+// The buffers of a render mesh: its face data copied into buffer objects at
+// the first draw, and the line data of the library's conditional-line method,
+// made from the client arrays and uploaded when drawing asks for it. The
+// buffer objects themselves are the rendering core's (TMeshBufferStore).
+// Uploads and releases run on the GUI thread with the GL context current.
 #include <vector>
 
+#include "ldraw/documents/mesh_buffer_store.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/documents/render_group.h"
 #include "library/ld_library_manager.h"
-#include "render/render_data.h"
-#include "render/render_group.h"
-#include "render/render_manager.h"
 
 namespace {
 
@@ -19,26 +19,18 @@ constexpr int conLineVertexShader = 1;
 constexpr int slotsPerCondLine = 10;
 constexpr int slotsPerBlock = 5;
 
-bool buffersInUse() { return renMan && renMan->vboAvailable && glGenBuffers; }
-
-// A static buffer with the data; 0 when it could not be made.
-GLuint makeBuffer(GLenum target, const void* data, size_t bytes)
+// The installed store when it draws from buffer objects; null otherwise.
+TMeshBufferStore* storeInUse()
 {
-    GLuint name = 0;
-    glGenBuffers(1, &name);
-    if (name == 0) return 0;
-    glBindBuffer(target, name);
-    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
-    const bool ok = glGetError() == GL_NO_ERROR;
-    glBindBuffer(target, 0);
-    if (ok) return name;
-    glDeleteBuffers(1, &name);
-    return 0;
+    TMeshBufferStore* store = TMeshBufferStore::installed();
+    return store && store->buffersInUse() ? store : nullptr;
 }
 
 void deleteBuffer(uint32_t& name)
 {
-    if (name != 0 && glDeleteBuffers) glDeleteBuffers(1, &name);
+    if (name != 0) {
+        if (TMeshBufferStore* store = TMeshBufferStore::installed()) store->deleteBuffer(name);
+    }
     name = 0;
 }
 
@@ -65,14 +57,14 @@ void TRenderData::releaseAllBuffers()
 void TRenderData::uploadBuffers()
 {
     faceGLState = glsDone;
-    if (!buffersInUse() || positions.count == 0) return;
-    positionBuffer = makeBuffer(GL_ARRAY_BUFFER, positions.items, sizeof(TVec3f) * size_t(positions.count));
-    normalBuffer = makeBuffer(GL_ARRAY_BUFFER, normals.items, sizeof(TVec3f) * size_t(normals.count));
+    TMeshBufferStore* store = storeInUse();
+    if (!store || positions.count == 0) return;
+    positionBuffer = store->makeBuffer(false, positions.items, sizeof(TVec3f) * size_t(positions.count));
+    normalBuffer = store->makeBuffer(false, normals.items, sizeof(TVec3f) * size_t(normals.count));
     if (texCoordCount > 0) {
-        texCoordBuffer = makeBuffer(GL_ARRAY_BUFFER, texCoords.items, sizeof(float) * size_t(texCoords.count));
+        texCoordBuffer = store->makeBuffer(false, texCoords.items, sizeof(float) * size_t(texCoords.count));
     }
-    faceIndexBuffer =
-        makeBuffer(GL_ELEMENT_ARRAY_BUFFER, faceIndices.items, sizeof(uint32_t) * size_t(faceIndices.count));
+    faceIndexBuffer = store->makeBuffer(true, faceIndices.items, sizeof(uint32_t) * size_t(faceIndices.count));
     const bool ok = positionBuffer && normalBuffer && faceIndexBuffer && (texCoordCount == 0 || texCoordBuffer);
     if (ok) return;
     // Drawing falls back to the client arrays.
@@ -166,10 +158,10 @@ bool TRenderData::prepareLineGLData(bool upload)
         return true;
     }
     lineGLState = glsDone;
-    if (!buffersInUse() || lineDrawIndexCount == 0) return true;
-    lineVertexBuffer = makeBuffer(GL_ARRAY_BUFFER, lineDrawVertices, sizeof(TVec3f) * size_t(lineDrawVertexCount));
-    lineIndexBuffer =
-        makeBuffer(GL_ELEMENT_ARRAY_BUFFER, lineDrawIndices, sizeof(uint32_t) * size_t(lineDrawIndexCount));
+    TMeshBufferStore* store = storeInUse();
+    if (!store || lineDrawIndexCount == 0) return true;
+    lineVertexBuffer = store->makeBuffer(false, lineDrawVertices, sizeof(TVec3f) * size_t(lineDrawVertexCount));
+    lineIndexBuffer = store->makeBuffer(true, lineDrawIndices, sizeof(uint32_t) * size_t(lineDrawIndexCount));
     if (lineVertexBuffer && lineIndexBuffer) {
         // The buffers are the source now; the arrays made for them go.
         lineGLVertices.setCapacityClip(0);
