@@ -51,17 +51,6 @@ OUTSIDE = {
     "lualib.h": "script",
 }
 
-# Includes that still reach a higher layer, by (layer, higher layer), each
-# with what it is for. These are being moved behind tables, interfaces and the
-# event hub; a pair no longer used fails the check, so that the table only
-# ever shrinks.
-STILL_UPWARD = {
-    ("model", "render"): "render preparation and render items still live with the documents, and the library "
-    "manager keeps the texture cache and the markers' render objects",
-    ("model", "shell"): "documents read the GUI theme's colours, and the library's texture cache reads images "
-    "through the resource manager",
-}
-
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 RANK = {name: rank for rank, (name, _, _) in enumerate(LAYERS)}
@@ -91,7 +80,7 @@ def table_faults():
             yield f"outside library {first} names no layer ({lowest})"
 
 
-def violations(src: pathlib.Path, upward_used: dict):
+def violations(src: pathlib.Path):
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
@@ -108,32 +97,18 @@ def violations(src: pathlib.Path, upward_used: dict):
             if quote == '"':
                 target_layer = layer_of(pathlib.PurePosixPath(target))
                 if target_layer is not None and RANK[target_layer] > RANK[layer]:
-                    pair = (layer, target_layer)
-                    if pair in STILL_UPWARD:
-                        upward_used[pair] = upward_used.get(pair, 0) + 1
-                    else:
-                        yield f"{relative}:{number}: {layer} may not include {target} (layer {target_layer})"
+                    yield f"{relative}:{number}: {layer} may not include {target} (layer {target_layer})"
             else:
                 first = target.split("/")[0]
                 if first in OUTSIDE:
                     lowest = OUTSIDE[first]
                     if lowest is None or RANK[layer] < RANK[lowest]:
-                        pair = (layer, f"<{first}>")
-                        if pair in STILL_UPWARD:
-                            upward_used[pair] = upward_used.get(pair, 0) + 1
-                        else:
-                            yield f"{relative}:{number}: {layer} may not include <{target}>"
+                        yield f"{relative}:{number}: {layer} may not include <{target}>"
 
 
 def main() -> int:
     src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent / "src")
-    upward_used = {}
-    found = list(table_faults()) + list(violations(src, upward_used))
-    found += [f"{low} -> {high} is listed as still upward but no longer used: remove it"
-              for low, high in STILL_UPWARD if (low, high) not in upward_used]
-    if upward_used:
-        listed = ", ".join(f"{low} -> {high} {count}" for (low, high), count in sorted(upward_used.items()))
-        print(f"include check: {sum(upward_used.values())} include(s) still reach a higher layer ({listed})")
+    found = list(table_faults()) + list(violations(src))
     for line in found:
         print(line, file=sys.stderr)
     if found:

@@ -6,6 +6,9 @@
 // include it. Header-only: only programs that link the toolkit include it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -18,7 +21,12 @@ public:
     void SetUp() override
     {
         if (wxTheApp) return;
-        ASSERT_TRUE(ensureToolkit()) << "no display";
+        // A failed assertion here would only skip the tests, and CTest counts a
+        // skipped test as passed: without a display the program fails as a whole.
+        if (!ensureToolkit()) {
+            std::fprintf(stderr, "The toolkit could not start: no display.\n");
+            std::exit(EXIT_FAILURE);
+        }
         started = true;
     }
     void TearDown() override
