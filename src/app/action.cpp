@@ -13,6 +13,12 @@ bool TAction::isBuiltIn() const { return true; }
 
 bool TAction::isEnabled() const { return true; }
 
+void appendNotAvailable(TWideString& hint)
+{
+    const TWideString sentence("Not available in this version.");
+    hint = hint.isEmpty() ? sentence : hint + TWideString(" ") + sentence;
+}
+
 void TAction::setHotKey(int code)
 {
     if (hotKey != code) hotKey = code;

@@ -55,6 +55,11 @@ public:
     int index = 0;   // the action's number within its provider
 };
 
+// The sentence a greyed command's hint ends with while the dialog it opens is
+// not part of the program: appended after a blank, or the whole hint when
+// there is none.
+void appendNotAvailable(TWideString& hint);
+
 // The state texts of toggle actions.
 TWideString bool2YesNoStr(bool value);
 TWideString bool2EnabledStr(bool value);

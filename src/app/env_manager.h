@@ -26,21 +26,16 @@
 
 class TAction;
 class TActionList;
-class TCopyPasteOptions;
 class TEditAreaOverlay;
 class TEditManagerSession;
 class TExportDlgRecord;
-class TFileCleanupTemplate;
 class TGLDockWin;
 class TGLWin;
 class TIniFile;
 struct TInputEvent;
-struct TMirrorRequest;
 class TManualMoveInput;
 class TManualRotationInput;
 class TSelCentreInput;
-struct TMoveSel2NewSfOptions;
-struct TSubfileDetachOptions;
 struct TDlgForm;
 class TLDSubFile;
 class TMissingDepsList;
@@ -52,9 +47,7 @@ class TProgressDlg;
 class TSaveNameTest;
 class TFileChangeHandler;
 class TFileMonitor;
-struct TShadowCleanupOptions;
 class TLDLine;
-class TLDSearchPathList;
 
 class TEnvManager : public TEventListener {
 public:
@@ -79,10 +72,6 @@ public:
     // Makes the canvas's GL context current; false without a canvas or when
     // the toolkit refuses.
     virtual bool makeGLCurrent();
-    // The shadow library clean-up dialog on the options; true when started.
-    virtual bool runShadowCleanupDlg(TShadowCleanupOptions& options);
-    // The file clean-up dialog on the options; true when accepted.
-    virtual bool runFileCleanupDlg(TFileCleanupTemplate& options);
     // The generic meta line property dialog with the given title.
     virtual bool runMetaPropsDlg(TLDLine* line, TEditManagerSession* session, const TWideString& title);
     // The per-kind property dialogs.
@@ -192,22 +181,8 @@ public:
     TAction* findAction(const TWideString& name) const;
     // The first hit of the registered lists in registration order, or null.
     TAction* findActionById(int id) const;
-    // The dialogs edit the caller's copy and answer true when closed with OK.
-    // The LDraw configuration (colour definition) file entries.
-    virtual bool runConfigFilesDlg(TWideStringList& entries);
-    // The user template folders.
-    virtual bool runTemplateLocsDlg(TWideStringList& locations);
-    // The library search locations.
-    virtual bool runSearchPathsDlg(TLDSearchPathList& searchPaths);
-    // The copy and paste options; mode 0 settings, 1 paste, 2 copy.
-    virtual bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode);
-    // The editing dialogs of the selection: mirror options, the options of
-    // moving the selection to a new sub-model, and where detached sub-files go.
-    virtual bool runMirrorOptionsDlg(TMirrorRequest& options);
-    virtual bool runMoveSel2NewSfOptionsDlg(TMoveSel2NewSfOptions& options);
     // The settings dialog of an export; false when cancelled.
     virtual bool runExportOptionsDlg(TExportDlgRecord& options);
-    virtual bool runSubfileDetachDlg(TSubfileDetachOptions& options);
 
     // ---- Header, missing files, shadow header and grid stepping dialogs ----
     // The editor describes what these dialogs edit as a form (dlg_form.h)

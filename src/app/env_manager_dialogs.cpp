@@ -37,22 +37,6 @@ TWideString orDefault(const TWideString& title, const char* fallback)
     return title.isEmpty() ? TWideString(fallback) : title;
 }
 
-// The dialogs whose own classes are not part of the program yet: under the
-// lock, a scripted "dialog accept" answers true; otherwise they answer as
-// cancelled.
-bool runUnavailableDialog(TEnvManager& env, const char* name)
-{
-    TModalScope lock(env);
-    if (TScriptedAnswers* script = activeScriptedAnswers()) {
-        TScriptedAnswer answer;
-        return script->take("dialog", TWideString(name), TWideString(), answer) && answer.button == "accept";
-    }
-    if (logAdmits(logLevelWarning)) {
-        logMsg(nullptr, logLevelWarning, "The %s dialog is not available, nothing was changed.", name);
-    }
-    return false;
-}
-
 }  // namespace
 
 bool TSaveNameTest::accept(const TWideString& path)
@@ -246,37 +230,6 @@ void TEnvManager::runTextViewDlg(const TWideStringList& lines, const TWideString
     TTextViewDlg::execute(mainFrame, lines, caption);
 }
 
-bool TEnvManager::runShadowCleanupDlg(TShadowCleanupOptions&)
-{
-    return runUnavailableDialog(*this, "shadow library clean-up");
-}
-
-bool TEnvManager::runFileCleanupDlg(TFileCleanupTemplate&) { return runUnavailableDialog(*this, "file clean-up"); }
-
-bool TEnvManager::runConfigFilesDlg(TWideStringList&)
-{
-    return runUnavailableDialog(*this, "LDraw configuration files");
-}
-
-bool TEnvManager::runTemplateLocsDlg(TWideStringList&)
-{
-    return runUnavailableDialog(*this, "user template locations");
-}
-
-bool TEnvManager::runSearchPathsDlg(TLDSearchPathList&) { return runUnavailableDialog(*this, "LDraw search paths"); }
-
-bool TEnvManager::runCopyPasteCfgDlg(TCopyPasteOptions&, int)
-{
-    return runUnavailableDialog(*this, "copy and paste options");
-}
-
-bool TEnvManager::runMirrorOptionsDlg(TMirrorRequest&) { return runUnavailableDialog(*this, "mirror options"); }
-
-bool TEnvManager::runMoveSel2NewSfOptionsDlg(TMoveSel2NewSfOptions&)
-{
-    return runUnavailableDialog(*this, "move selection to a new sub-model");
-}
-
 bool TEnvManager::runExportOptionsDlg(TExportDlgRecord& options)
 {
     TModalScope lock(*this);
@@ -287,9 +240,4 @@ bool TEnvManager::runExportOptionsDlg(TExportDlgRecord& options)
     }
     if (!toolkitCanShow("dialog")) return false;
     return TExportOptionsDlg::execute(mainFrame, options);
-}
-
-bool TEnvManager::runSubfileDetachDlg(TSubfileDetachOptions&)
-{
-    return runUnavailableDialog(*this, "sub-file detachment");
 }

@@ -2,9 +2,9 @@
 
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
+#include "ldraw/documents/shadow_cleanup_options.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "library/ld_event.h"
-#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 
 namespace {
@@ -69,6 +69,23 @@ const TLibraryActionText libraryActionTexts[libraryActionCount] = {
 // The first action with a state; the ones before are dialogs and commands.
 constexpr int firstOptionAction = 6;
 
+// The actions that open a dialog the program does not have yet: greyed.
+enum TDialogAction : int {
+    laConfigFiles = 0, laTemplateLocations = 1, laSearchPaths = 2, laCopyPasteDefaults = 4, laShadowCleanup = 5
+};
+
+bool opensMissingDialog(int index)
+{
+    switch (index) {
+    case laConfigFiles:
+    case laTemplateLocations:
+    case laSearchPaths:
+    case laCopyPasteDefaults:
+    case laShadowCleanup: return true;
+    default: return false;
+    }
+}
+
 bool isValidIndex(int index) { return index >= 0 && index < libraryActionCount; }
 
 // A multi-valued option moves by step with wrap-around; only a change is
@@ -90,54 +107,12 @@ bool flipOption(TLDLibraryManager& manager, bool& value, int setting)
     return true;
 }
 
-// The dialogs edit copies; only OK writes them back.
-bool editConfigFiles(TLDLibraryManager& manager)
-{
-    TWideStringList entries;
-    entries.addStrings(manager.ldConfigEntries);
-    TLDEnvironment* environment = TLDEnvironment::shell();
-    if (!environment || !environment->runConfigFilesDlg(entries)) return false;
-    manager.ldConfigEntries.assignFrom(entries);
-    // The next idle tick gathers the colour definition files again.
-    manager.ldConfigSubFiles.reset();
-    return true;
-}
-
-bool editTemplateLocations(TLDLibraryManager& manager)
-{
-    TWideStringList locations;
-    locations.addStrings(manager.templateLocations);
-    TLDEnvironment* environment = TLDEnvironment::shell();
-    if (!environment || !environment->runTemplateLocsDlg(locations)) return false;
-    manager.templateLocations.assignFrom(locations);
-    return true;
-}
-
-bool editSearchPaths(TLDLibraryManager& manager)
-{
-    TLDSearchPathList paths;
-    paths.assign(manager.searchPaths);
-    TLDEnvironment* environment = TLDEnvironment::shell();
-    if (!environment || !environment->runSearchPathsDlg(paths)) return false;
-    manager.searchPaths.assign(paths);
-    return true;
-}
-
 bool clearRecentFiles(TLDLibraryManager& manager)
 {
     manager.recentFiles.clear();
     TLDEvent event(hubChannelRecentFiles, nullptr, nullptr);
     if (eventHub) eventHub->post(&event);
     return true;
-}
-
-bool editCopyPasteDefaults(TLDLibraryManager& manager)
-{
-    TCopyPasteOptions& options = manager.copyPasteOptions;
-    options.setCopyEnabled(true);
-    options.setPasteEnabled(true);
-    TLDEnvironment* environment = TLDEnvironment::shell();
-    return environment && environment->runCopyPasteCfgDlg(options, 2);
 }
 
 bool runOption(TLDLibraryManager& m, int index, int step)
@@ -201,12 +176,14 @@ bool TLDLibraryAction::execute(int step)
     if (!libMan) return false;
     TLDLibraryManager& manager = *libMan;
     switch (index) {
-    case 0: return editConfigFiles(manager);
-    case 1: return editTemplateLocations(manager);
-    case 2: return editSearchPaths(manager);
+    // The lists and the copy paste answers are edited in their dialogs only.
+    case laConfigFiles:
+    case laTemplateLocations:
+    case laSearchPaths:
+    case laCopyPasteDefaults: return false;
     case 3: return clearRecentFiles(manager);
-    case 4: return editCopyPasteDefaults(manager);
-    case 5: return manager.runShadowCleanup();
+    // The run the clean-up dialog would start from its defaults.
+    case laShadowCleanup: return manager.runShadowCleanup(TShadowCleanupOptions());
     default: return runOption(manager, index, step);
     }
 }
@@ -228,6 +205,7 @@ void TLDLibraryAction::getCaption(TWideString& out) const
 void TLDLibraryAction::getHint(TWideString& out) const
 {
     out = TWideString(isValidIndex(index) ? libraryActionTexts[index].hint : "");
+    if (opensMissingDialog(index)) appendNotAvailable(out);
 }
 
 void TLDLibraryAction::getCategory(TWideString& out) const
@@ -241,3 +219,5 @@ void TLDLibraryAction::getStateText(TWideString& out) const
 {
     out = libMan ? optionStateText(*libMan, index) : TWideString();
 }
+
+bool TLDLibraryAction::isEnabled() const { return !opensMissingDialog(index); }

@@ -66,28 +66,6 @@ void TLibraryEnvironment::runTextViewDlg(const TWideStringList& lines, const TWi
 
 bool TLibraryEnvironment::runNagMsg(int id) { return envMan->runNagMsg(id); }
 
-bool TLibraryEnvironment::runShadowCleanupDlg(TShadowCleanupOptions& options)
-{
-    return envMan->runShadowCleanupDlg(options);
-}
-
-bool TLibraryEnvironment::runConfigFilesDlg(TWideStringList& entries) { return envMan->runConfigFilesDlg(entries); }
-
-bool TLibraryEnvironment::runTemplateLocsDlg(TWideStringList& locations)
-{
-    return envMan->runTemplateLocsDlg(locations);
-}
-
-bool TLibraryEnvironment::runSearchPathsDlg(TLDSearchPathList& searchPaths)
-{
-    return envMan->runSearchPathsDlg(searchPaths);
-}
-
-bool TLibraryEnvironment::runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode)
-{
-    return envMan->runCopyPasteCfgDlg(options, mode);
-}
-
 bool TLibraryEnvironment::hasInstallation() const { return appEnv != nullptr; }
 
 TWideString TLibraryEnvironment::configFolder() const { return appEnv->cfgDir; }

@@ -25,11 +25,6 @@ public:
     std::unique_ptr<TLDProgress> createProgress() override;
     void runTextViewDlg(const TWideStringList& lines, const TWideString& caption) override;
     bool runNagMsg(int id) override;
-    bool runShadowCleanupDlg(TShadowCleanupOptions& options) override;
-    bool runConfigFilesDlg(TWideStringList& entries) override;
-    bool runTemplateLocsDlg(TWideStringList& locations) override;
-    bool runSearchPathsDlg(TLDSearchPathList& searchPaths) override;
-    bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode) override;
 
     bool hasInstallation() const override;
     TWideString configFolder() const override;

@@ -730,7 +730,7 @@ bool TEditManager::cleanupCurrentFile()
     TFileCleanupTemplate options;
     if (const TFileCleanupTemplate* defaults = libMan ? libMan->getDefaultCleanUpTemplate() : nullptr) options = *defaults;
     options.file = file;
-    return envMan && envMan->runFileCleanupDlg(options) && file->cleanUp(options);
+    return file->cleanUp(options);
 }
 
 TWideString TEditManager::getViewState(const TEditWin* win) const

@@ -204,10 +204,9 @@ public:
     // one, as newSesOptionsInitKind says.
     TWideString getStoredSessionState() const;
 
-    // The file clean-up of the current session's file: a file with unsaved
-    // changes is only cleaned when the user agrees (there is no undo); the
-    // options start from the default template and go through the clean-up
-    // dialog. False when nothing was cleaned.
+    // The file clean-up of the current session's file with the default
+    // template: a file with unsaved changes is only cleaned when the user
+    // agrees (there is no undo). False when nothing was cleaned.
     bool cleanupCurrentFile();
 
     TOwningArray<TEditManagerSession> sessions;

@@ -228,6 +228,7 @@ void TEditManagerAction::getCaption(TWideString& out) const
 void TEditManagerAction::getHint(TWideString& out) const
 {
     out = TWideString(isValidIndex(index) ? managerTexts[index].hint : "");
+    if (index == mcClean) appendNotAvailable(out);
 }
 
 void TEditManagerAction::getCategory(TWideString& out) const
@@ -272,8 +273,10 @@ bool TEditManagerAction::isEnabled() const
     switch (index) {
     case mcReload: return m.canReloadCurFile(true);
     case mcSave: return hasOwnOrShadowChanges(TEditManager::fileOf(m.curSession));
-    case mcSaveAs:
-    case mcClean: return m.curSession != nullptr;
+    case mcSaveAs: return m.curSession != nullptr;
+    // The clean-up is asked for through its dialog, which the program does
+    // not have yet.
+    case mcClean: return false;
     case mcSaveAll: return m.hasUnsavedChanges();
     case mcClose:
     case mcCloseAll:

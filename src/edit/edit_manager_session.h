@@ -38,6 +38,7 @@ class TWideStringList;
 class TWorkPart;
 class TRotateSteppingSet;
 struct TSubFileHeaderProps;
+struct TSubfileDetachOptions;
 class TPathCapProps;
 class TPathPointProps;
 class TPathSkinProps;
@@ -621,7 +622,9 @@ public:
 
     // Embedding and detaching (edit_manager_session_embed.cpp).
     bool embedUnofficial();
-    bool detachSelContent();
+    // Writes the selected embedded sub-files to files in the options' folder
+    // (the file's own folder when empty), their names after the prefix.
+    bool detachSelContent(TSubfileDetachOptions options);
 
 private:
     static void tellUser(const char* text);

@@ -242,10 +242,10 @@ bool TEditManagerSession::confirmMPDOperation(const TWideString& question)
 bool TEditManagerSession::copyAsText()
 {
     if (!hasSelection() || !envMan) return false;
-    // From an editing view the user chooses what goes along.
-    const bool askOptions = editMan && editMan->activeWinKind == winKindEdit;
+    // From an editing view the user's copy options decide what goes along.
+    const bool userOptions = editMan && editMan->activeWinKind == winKindEdit;
     TWideStringList lines;
-    if (selection.writeAsLDrawText(lines, false, askOptions) == 0) return false;
+    if (selection.writeAsLDrawText(lines, false, userOptions) == 0) return false;
     TWideString text;
     lines.join(text, TWideString("\n"));
     envMan->setClipboardText(text);

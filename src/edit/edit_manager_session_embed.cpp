@@ -155,7 +155,7 @@ bool TEditManagerSession::embedUnofficial()
     return true;
 }
 
-bool TEditManagerSession::detachSelContent()
+bool TEditManagerSession::detachSelContent(TSubfileDetachOptions options)
 {
     if (!subFile || selection.itemCount() == 0 || !inEditingMode()) return false;
     TLDFile* file = subFile->file;
@@ -188,31 +188,21 @@ bool TEditManagerSession::detachSelContent()
                                                                  "action.")) != TEnvManager::answerYes) {
         return false;
     }
-    TSubfileDetachOptions options;
-    options.folder = file->folder;
+    if (options.folder.isEmpty()) options.folder = file->folder;
+    // The prefix goes in front of file names: a folder in it would lead the
+    // files elsewhere.
+    if (holdsFolderSeparator(options.prefix)) {
+        tellUser("The prefix must be a filename safe string, \"/\" and \"\\\" are invalid characters.");
+        return false;
+    }
     TWideStringList names;
     TWideStringList paths;
-    for (bool accepted = false; !accepted;) {
-        if (!envMan->runSubfileDetachDlg(options)) return false;
-        // The prefix goes in front of file names: a folder in it would lead
-        // the files elsewhere.
-        if (holdsFolderSeparator(options.prefix)) {
-            tellUser("The prefix must be a filename safe string, \"/\" and \"\\\" are invalid characters.");
-            continue;
-        }
-        names.clear();
-        paths.clear();
-        accepted = true;
-        for (const TLDSubFile* item : items) {
-            TWideString path;
-            const TWideString name = options.prefix + item->name;
-            if (!detachPathAccepted(options.folder, name, path)) {
-                accepted = false;
-                break;
-            }
-            names.add(name);
-            paths.add(path);
-        }
+    for (const TLDSubFile* item : items) {
+        TWideString path;
+        const TWideString name = options.prefix + item->name;
+        if (!detachPathAccepted(options.folder, name, path)) return false;
+        names.add(name);
+        paths.add(path);
     }
     TGrowArray<TLDSubFile*> written;
     if (!file->detachSubFilesToFiles(items, options.folder, names, written) || written.isEmpty()) {

@@ -157,8 +157,7 @@ bool TEditManagerSession::moveSelToNewSubfile()
         tellUser(generatedContentRefusal);
         return false;
     }
-    TMoveSel2NewSfOptions& options = editMan->moveSel2NewSfOptions;
-    if (!envMan || !envMan->runMoveSel2NewSfOptionsDlg(options)) return false;
+    const TMoveSel2NewSfOptions& options = editMan->moveSel2NewSfOptions;
     TPlacedLineList list;
     collectSelPlacedLines(list, false);
     list.removeGenerated();

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/env_manager.h"
 #include "base/wide_string_list.h"
 #include "edit/item_group.h"
 #include "ldraw/lines/ld_line.h"
@@ -57,7 +56,7 @@ TWideString entryText(const TTextEntry& entry)
 
 }  // namespace
 
-int TItemGroup::writeAsLDrawText(TWideStringList& out, bool flat, bool askOptions)
+int TItemGroup::writeAsLDrawText(TWideStringList& out, bool flat, bool userOptions)
 {
     std::vector<TTextEntry> entries;
     for (const TGroupItem* item : items) {
@@ -79,14 +78,12 @@ int TItemGroup::writeAsLDrawText(TWideStringList& out, bool flat, bool askOption
 
     TCopyPasteOptions options;
     options.setPlainCopy();
-    if (askOptions && libMan) {
+    if (userOptions && libMan) {
         TLineList lines;
         for (const TTextEntry& entry : entries) lines.add(entry.line);
+        // A Yes or No answer is the one the copy options dialog would offer
+        // again; without that dialog the copy goes on with it as it stands.
         libMan->copyPasteOptions.prepareCopy(lines, mainLine);
-        if (libMan->copyPasteOptions.anyApplies() &&
-            !(envMan && envMan->runCopyPasteCfgDlg(libMan->copyPasteOptions, 2))) {
-            return 0;
-        }
         options = libMan->copyPasteOptions;
     }
     auto isMain = [mainLine](const TTextEntry& entry) { return entry.line == mainLine; };

@@ -35,4 +35,3 @@ void TCopyPasteOption::valueIO(TWideString& text, bool load)
     }
 }
 
-bool TCopyPasteOption::asksUser() const { return enabled && (mode == 0 || mode == 1); }

@@ -1,8 +1,8 @@
 #pragma once
 // TCopyPasteOption: one copy or paste option: whether it matters for the
 // content at hand and the user's answer. "yes" and "always" carry the option
-// out, "no" and "never" leave it out; an enabled "yes" or "no" makes the copy
-// or paste ask the user first.
+// out, "no" and "never" leave it out; "yes" and "no" are the answers a copy or
+// paste would ask about again.
 #include "base/wide_string.h"
 
 class TIniKeyList;
@@ -16,6 +16,4 @@ struct TCopyPasteOption {
     // The bracket text of a key list holding the one key "value" with the
     // mode's name. Reading keeps the mode when the text names none of the four.
     void valueIO(TWideString& text, bool load);
-    // Enabled and answered "yes" or "no": the user has to be asked.
-    bool asksUser() const;
 };

@@ -106,11 +106,3 @@ void TCopyPasteOptions::preparePaste(const TLineList& lines, TLDLine* mainLine, 
     pasteIgnoreWrkOri.enabled = (posChanged || oriChanged) && workOriChanged;
     prepareStrip(lines, pasteStripSteps, pasteStripNonVis);
 }
-
-bool TCopyPasteOptions::anyApplies() const
-{
-    for (TCopyPasteOption TCopyPasteOptions::* field : optionFields) {
-        if ((this->*field).asksUser()) return true;
-    }
-    return false;
-}

@@ -32,8 +32,6 @@ public:
     // Enable the options that matter for pasting the lines with that main line
     // at the working matrix.
     void preparePaste(const TLineList& lines, TLDLine* mainLine, const TMatrix& workMatrix);
-    // Some enabled option answers "yes" or "no": the user must be asked.
-    bool anyApplies() const;
     // The enabled flag of the five copy or the five paste options.
     void setCopyEnabled(bool enabled);
     void setPasteEnabled(bool enabled);

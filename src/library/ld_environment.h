@@ -12,10 +12,7 @@
 #include "base/wide_string.h"
 #include "library/ld_install_defaults.h"
 
-class TCopyPasteOptions;
 class TLDProgress;
-class TLDSearchPathList;
-struct TShadowCleanupOptions;
 class TWideStringList;
 
 // The user folders the library reads.
@@ -70,13 +67,6 @@ public:
     // The notice of the id (the shell's notice table); a notice switched off
     // answers as it was answered then. True for yes.
     virtual bool runNagMsg(int id) = 0;
-    // The dialogs edit the caller's copy and answer true when closed with OK.
-    virtual bool runShadowCleanupDlg(TShadowCleanupOptions& options) = 0;
-    virtual bool runConfigFilesDlg(TWideStringList& entries) = 0;
-    virtual bool runTemplateLocsDlg(TWideStringList& locations) = 0;
-    virtual bool runSearchPathsDlg(TLDSearchPathList& searchPaths) = 0;
-    // Mode 0 settings, 1 paste, 2 copy.
-    virtual bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode) = 0;
 
     // ---- The installation (installation() answers the environment) ----
     // Whether the installation's folders and defaults are known.

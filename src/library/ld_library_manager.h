@@ -45,6 +45,7 @@ class TLDSearchPath;
 class TLDShadowLibrary;
 class TLDThreadManager;
 class TLogContext;
+struct TShadowCleanupOptions;
 class TLDGroupSync;
 class TLDrawColor;
 struct TLDInventoryEntry;
@@ -536,10 +537,10 @@ public:
     const TFileCleanupTemplate* getDefaultCleanUpTemplate() const;
 
     // ---- Shadow library clean-up and archive checks (ld_shadow_cleanup.cpp) ----
-    // The clean-up run of the library action: asks for the options, loads the
-    // library file of every folder shadow file, validates each, rewrites the
-    // CONTRIBUTING.md tables when asked and shows the results. Always true.
-    bool runShadowCleanup();
+    // One clean-up run with those options: loads the library file of every
+    // folder shadow file, validates each, rewrites the CONTRIBUTING.md tables
+    // when asked and shows the results. Always true.
+    bool runShadowCleanup(const TShadowCleanupOptions& options);
     // A message of the results picked: the sub-file's session becomes current
     // (made when needed); a sub-file no longer open gets the out-of-date notice.
     void openPickedSubFile(TLDSubFile* subFile);

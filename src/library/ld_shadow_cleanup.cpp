@@ -187,11 +187,8 @@ void TShadowCleanupRun::showResults()
 
 }  // namespace
 
-bool TLDLibraryManager::runShadowCleanup()
+bool TLDLibraryManager::runShadowCleanup(const TShadowCleanupOptions& options)
 {
-    TShadowCleanupOptions options;
-    TLDEnvironment* environment = TLDEnvironment::shell();
-    if (!environment || !environment->runShadowCleanupDlg(options)) return true;
     TShadowCleanupRun run(*this, options);
     run.listShadowFiles();
     if (!run.hasFiles()) {

@@ -5,6 +5,10 @@ int TPendingAction::getId() const { return pendingActionId; }
 void TPendingAction::getName(TWideString& out) const { out = name; }
 int TPendingAction::getDefHotKey() const { return noHotKey; }
 void TPendingAction::getCaption(TWideString& out) const { out = name; }
-void TPendingAction::getHint(TWideString& out) const { out = TWideString("Not available in this version."); }
+void TPendingAction::getHint(TWideString& out) const
+{
+    out = TWideString();
+    appendNotAvailable(out);
+}
 void TPendingAction::getCategory(TWideString& out) const { out = TWideString(); }
 bool TPendingAction::isEnabled() const { return false; }

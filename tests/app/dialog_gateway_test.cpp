@@ -427,19 +427,15 @@ TEST_F(DialogGatewayTest, FormAndMissingFilesDialogsTakeTheirAnswers)
     expectAllAnswersUsed();
 }
 
-TEST_F(DialogGatewayTest, TextViewAndDialogsNotBuiltYetTakeTheirAnswers)
+TEST_F(DialogGatewayTest, TextViewTakesItsAnswer)
 {
-    answer("text close\ndialog accept\ndialog discard\n");
+    answer("text close\n");
     TWideStringList lines;
     lines.add(TWideString("0 FILE a.ldr"));
     lines.add(TWideString("0 Name: a.ldr"));
     env.runTextViewDlg(lines, TWideString("Header"));
     EXPECT_EQ(lastAsked().title, "Header");
     EXPECT_EQ(lastAsked().text, "0 FILE a.ldr\n0 Name: a.ldr\n");
-    TWideStringList entries;
-    EXPECT_TRUE(env.runConfigFilesDlg(entries));
-    EXPECT_EQ(lastAsked().title, "LDraw configuration files");
-    EXPECT_FALSE(env.runTemplateLocsDlg(entries));
     expectAllAnswersUsed();
 }
 

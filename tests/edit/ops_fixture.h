@@ -2,7 +2,7 @@
 // A fixture for the editing operations: a folder library of a few parts (two
 // of them each other's mirror counterpart), worker threads that load what the
 // models use, an edit manager, and a GUI facade that records every message and
-// answers the questions and option dialogs from queues.
+// answers the questions from queues.
 #include <deque>
 #include <string>
 #include <vector>
@@ -44,32 +44,6 @@ public:
         inputs.pop_front();
         return true;
     }
-    bool runMirrorOptionsDlg(TMirrorRequest& options) override
-    {
-        dialogs.push_back("mirror");
-        if (mirrorAxis > 0) options.axis = mirrorAxis;
-        return acceptOptions;
-    }
-    bool runMoveSel2NewSfOptionsDlg(TMoveSel2NewSfOptions& options) override
-    {
-        dialogs.push_back("move");
-        options = moveOptions;
-        return acceptOptions;
-    }
-    // Each run takes the next options; none left cancels.
-    bool runSubfileDetachDlg(TSubfileDetachOptions& options) override
-    {
-        dialogs.push_back("detach");
-        if (detachOptions.empty()) return false;
-        options = detachOptions.front();
-        detachOptions.pop_front();
-        return true;
-    }
-    bool runCopyPasteCfgDlg(TCopyPasteOptions&, int mode) override
-    {
-        dialogs.push_back("copy " + std::to_string(mode));
-        return acceptOptions;
-    }
     bool getClipboardText(TWideString& out) override
     {
         out = TWideString(clipboard, true);
@@ -80,14 +54,9 @@ public:
 
     std::vector<std::string> messages;
     std::vector<std::string> questions;
-    std::vector<std::string> dialogs;
     std::deque<int> answers;
     std::vector<std::string> prompts;
     std::deque<std::string> inputs;
-    std::deque<TSubfileDetachOptions> detachOptions;
-    TMoveSel2NewSfOptions moveOptions;
-    bool acceptOptions = true;
-    int mirrorAxis = 0;   // 0 keeps the record's axis
     std::string clipboard;
 };
 

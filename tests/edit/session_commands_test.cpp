@@ -85,16 +85,16 @@ protected:
     }
 };
 
-TEST_F(CurrentSessionCommandsTest, EveryCommandIsEnabledWithACurrentSession)
+TEST_F(CurrentSessionCommandsTest, EveryCommandIsEnabledWithACurrentSessionButThoseWithoutTheirDialog)
 {
     ASSERT_NE(openCurrent(commandBricks), nullptr);
     const int commands[] = {
-        scSubfileMir, scApplyAniPosOri, scSelAll, scSelInvert, scSelWorkCol, scSelWorkPart, scSelWorkPartAndCol,
+        scApplyAniPosOri, scSelAll, scSelInvert, scSelWorkCol, scSelWorkPart, scSelWorkPartAndCol,
         scSelSameCol, scSelSamePart, scSelSamePartAndCol, scSelSameSteps, scSelInStep, scSelNotInStep,
         scSelLimitToStep, scSelMissing, scSelOffLib, scSelUnoffLib, scSelUnoff, scSelAlias, scSelShortCut,
         scSelMoved, scSelPhCol, scSelDel, scSelDup, scSelSetAsZero, scSelResetRotation, scSelResetCustSelCen,
-        scSelMove2Sf, scSelInlineSf, scSelRemoveRedir, scSelMove2Top, scSelMove2CurStep, scSelEmbed, scSelDetach,
-        scSelMirror, scSelRotXNeg, scSelRotXPos, scSelRotYNeg, scSelRotYPos, scSelRotZNeg, scSelRotZPos,
+        scSelInlineSf, scSelRemoveRedir, scSelMove2Top, scSelMove2CurStep, scSelEmbed,
+        scSelRotXNeg, scSelRotXPos, scSelRotYNeg, scSelRotYPos, scSelRotZNeg, scSelRotZPos,
         scSelMoveXNeg, scSelMoveXPos, scSelMoveYNeg, scSelMoveYPos, scSelMoveZNeg, scSelMoveZPos,
         scSelCenMoveXNeg, scSelCenMoveXPos, scSelCenMoveYNeg, scSelCenMoveYPos, scSelCenMoveZNeg,
         scSelCenMoveZPos, scGrpNewFromSel, scGrpEndIntoSel, scGrpUseSelCen, scGrpClrSelCen, scGrpAddSel2Grp,
@@ -107,6 +107,26 @@ TEST_F(CurrentSessionCommandsTest, EveryCommandIsEnabledWithACurrentSession)
         TAction* action = command(index);
         ASSERT_NE(action, nullptr) << index;
         EXPECT_TRUE(action->isEnabled()) << nameOf(action);
+    }
+    // The commands that ask for their options first are greyed while their
+    // dialogs are missing, and their hints say so.
+    struct TGreyed {
+        int index;
+        const char* hint;
+    };
+    const TGreyed greyed[] = {
+        {scSubfileMir, "Mirror the current subfile's content. Not available in this version."},
+        {scSelMove2Sf, "Move the selection content to a new subfile. Not available in this version."},
+        {scSelDetach, "Copy/move selected embedded content into new files. Not available in this version."},
+        {scSelMirror, "Mirror the selection. Not available in this version."},
+    };
+    for (const TGreyed& c : greyed) {
+        TAction* action = command(c.index);
+        ASSERT_NE(action, nullptr) << c.index;
+        EXPECT_FALSE(action->isEnabled()) << nameOf(action);
+        TWideString hint;
+        action->getHint(hint);
+        EXPECT_EQ(hint.toUTF8(), c.hint);
     }
 }
 
@@ -326,16 +346,16 @@ TEST_F(CurrentSessionCommandsTest, CutDeletesOnlyWhatReachedTheClipboardAndPaste
     ASSERT_TRUE(run(scEditUndo));
     EXPECT_EQ(saved(), before);
 
-    // From an editing view the copy options are asked for; cancelled, nothing
-    // is copied and nothing deleted.
+    // From an editing view the user's copy options apply as they stand: a
+    // standing Yes takes the main part's position off what is copied.
     edits->activeWinKind = winKindEdit;
-    manager.copyPasteOptions.copyCorPos.mode = 0;
-    env.acceptOptions = false;
+    manager.copyPasteOptions.copyCorPos.mode = TCopyPasteOptions::yes;
     env.clipboard.clear();
     selectAll(session);
-    EXPECT_FALSE(run(scEditCut));
-    EXPECT_EQ(env.dialogs, Lines{"copy 2"});
-    EXPECT_TRUE(env.clipboard.empty());
+    ASSERT_TRUE(run(scEditCut));
+    EXPECT_EQ(env.clipboard, "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n1 1 -10 -24 40 1 0 0 0 1 0 0 0 1 3002.dat");
+    EXPECT_TRUE(refs(main).empty());
+    ASSERT_TRUE(run(scEditUndo));
     EXPECT_EQ(saved(), before);
 
     // Pasted lines float for placement; from a source window they wait for

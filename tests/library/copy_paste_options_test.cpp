@@ -1,5 +1,5 @@
-// The copy and paste options: their settings text, the plain presets, whether
-// the user must be asked, and the placement changes copy and paste apply.
+// The copy and paste options: their settings text, the plain presets, which
+// answers carry an option out, and the placement changes copy and paste apply.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,21 +53,25 @@ TEST(CopyPasteOption, ValueTextHoldsTheModeName)
     EXPECT_EQ(text.toUTF8(), "[value=no]");
 }
 
-TEST(CopyPasteOptions, PlainPresetsAndTheQuestionToTheUser)
+TEST(CopyPasteOptions, PlainPresetsAndTheStandingAnswers)
 {
     TCopyPasteOptions options;
-    EXPECT_TRUE(options.anyApplies());   // the defaults ask for the main line and the strip options
+    // The defaults move the main line to the top and strip the invisible
+    // items on paste; a "no" leaves its option out.
+    EXPECT_TRUE(TCopyPasteOptions::applies(options.copyMoveMainLine));
+    EXPECT_TRUE(TCopyPasteOptions::applies(options.pasteStripNonVis));
+    EXPECT_FALSE(TCopyPasteOptions::applies(options.pasteStripSteps));
     options.setPlainCopy();
     options.setPlainPaste();
-    EXPECT_FALSE(options.anyApplies());
     EXPECT_EQ(options.copyMoveMainLine.mode, TCopyPasteOptions::never);
     EXPECT_EQ(options.pasteIgnoreWrkOri.mode, TCopyPasteOptions::always);
     EXPECT_EQ(options.pasteStripNonVis.mode, TCopyPasteOptions::never);
-    options.pasteCorOri = {true, TCopyPasteOptions::no};
-    EXPECT_TRUE(options.anyApplies());
+    options.pasteCorOri = {true, TCopyPasteOptions::yes};
+    EXPECT_TRUE(TCopyPasteOptions::applies(options.pasteCorOri));
     options.setPasteEnabled(false);
-    EXPECT_FALSE(options.anyApplies());
+    EXPECT_FALSE(TCopyPasteOptions::applies(options.pasteCorOri));
     EXPECT_TRUE(options.copyCorPos.enabled);
+    options.pasteCorOri = {true, TCopyPasteOptions::no};
 
     TIniKeyList keys;
     options.settingsIO(keys, false);

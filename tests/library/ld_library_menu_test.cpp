@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/action.h"
-#include "app/env_manager.h"
 #include "app/input_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"
@@ -33,36 +32,6 @@ public:
     }
     std::vector<int> settings;
     int recentPosts = 0;
-};
-
-// Answers every dialog with `accept` after applying the edit to the copy.
-class TDialogEnvManager : public TEnvManager {
-public:
-    bool runConfigFilesDlg(TWideStringList& entries) override
-    {
-        calls.push_back("config " + std::to_string(entries.count()));
-        entries.add(TWideString("user->/x/More.ldr"));
-        return accept;
-    }
-    bool runTemplateLocsDlg(TWideStringList& locations) override
-    {
-        calls.push_back("templates " + std::to_string(locations.count()));
-        locations.clear();
-        return accept;
-    }
-    bool runSearchPathsDlg(TLDSearchPathList& searchPaths) override
-    {
-        calls.push_back("paths " + std::to_string(searchPaths.count));
-        searchPaths.add(std::make_unique<TLDSearchPath>(spkUser, TWideString("/added/")));
-        return accept;
-    }
-    bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode) override
-    {
-        calls.push_back("copyPaste " + std::to_string(mode) + (options.copyCorPos.enabled ? " enabled" : ""));
-        return accept;
-    }
-    bool accept = true;
-    std::vector<std::string> calls;
 };
 
 class LibraryMenu : public ::testing::Test {
@@ -131,7 +100,8 @@ TEST_F(LibraryMenu, ActionsCarryTheirIdsNamesTextsAndNoHotKey)
         EXPECT_EQ(action(i)->getId(), 20000 + i);
         EXPECT_EQ(action(i)->getDefHotKey(), noHotKey);
         EXPECT_EQ(action(i)->hotKey, noHotKey);
-        EXPECT_TRUE(action(i)->isEnabled());
+        // The dialog commands are greyed (their own test).
+        EXPECT_EQ(action(i)->isEnabled(), i == 3 || i >= 6) << i;
         TWideString hint;
         action(i)->getHint(hint);
         EXPECT_FALSE(hint.isEmpty()) << i;
@@ -302,39 +272,37 @@ TEST_F(LibraryMenu, AntiAliasSkipsMultisamplingWithoutSupport)
     EXPECT_TRUE(manager.isConEdgeMethodAvailable(0));
 }
 
-TEST_F(LibraryMenu, DialogCommandsEditCopiesAndKeepThemOnlyOnOK)
+TEST_F(LibraryMenu, DialogCommandsAreGreyedWithTheirHintAndChangeNothing)
 {
-    TDialogEnvManager dialogs;
-    auto useDialogs = std::make_unique<vornik::test::TScopedGlobal<TEnvManager>>(envMan, &dialogs);
     manager.ldConfigEntries.add(TWideString("auto->LDConfig.ldr"));
     manager.templateLocations.add(TWideString("/t/"));
     manager.searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, TWideString("/lib/")));
     manager.ldConfigSubFiles = std::make_unique<TGrowArray<TLDSubFile*>>();
+    manager.copyPasteOptions.copyCorPos = {false, TCopyPasteOptions::yes};
 
-    dialogs.accept = false;
+    struct Case {
+        int index;
+        const char* hint;
+    } cases[] = {
+        {0, "Manage LDraw configuration (colour definition) files. Not available in this version."},
+        {1, "Manage user template locations. Not available in this version."},
+        {2, "Manage LDraw library/search location(s). Not available in this version."},
+        {4, "Manage the default copy paste behavior. Not available in this version."},
+        {5, "Clean and validate the shadow file library. Not available in this version."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(action(c.index)->isEnabled()) << c.index;
+        TWideString hint;
+        action(c.index)->getHint(hint);
+        EXPECT_EQ(hint.toUTF8(), c.hint);
+    }
     for (int index : {0, 1, 2, 4}) EXPECT_FALSE(action(index)->execute(1)) << index;
     EXPECT_EQ(manager.ldConfigEntries.count(), 1);
     EXPECT_EQ(manager.templateLocations.count(), 1);
     EXPECT_EQ(manager.searchPaths.count, 1);
     EXPECT_NE(manager.ldConfigSubFiles, nullptr);
-
-    dialogs.accept = true;
-    manager.copyPasteOptions.copyCorPos.enabled = false;
-    for (int index : {0, 1, 2, 4}) EXPECT_TRUE(action(index)->execute(1)) << index;
-    EXPECT_EQ(manager.ldConfigEntries.count(), 2);
-    EXPECT_EQ(manager.ldConfigSubFiles, nullptr);   // gathered again at the next idle tick
-    EXPECT_EQ(manager.templateLocations.count(), 0);
-    ASSERT_EQ(manager.searchPaths.count, 2);
-    EXPECT_EQ(manager.searchPaths[1]->path.toUTF8(), "/added/");
-    EXPECT_EQ(dialogs.calls, (std::vector<std::string>{"config 1", "templates 1", "paths 1", "copyPaste 2 enabled",
-                                                       "config 1", "templates 1", "paths 1",
-                                                       "copyPaste 2 enabled"}));
+    EXPECT_FALSE(manager.copyPasteOptions.copyCorPos.enabled);
     EXPECT_TRUE(listener.settings.empty());
-    useDialogs.reset();
-
-    // Without a dialog runner nothing is shown and nothing changes.
-    EXPECT_FALSE(action(0)->execute(1));
-    EXPECT_EQ(manager.ldConfigEntries.count(), 2);
 }
 
 TEST_F(LibraryMenu, ClearingRecentFilesAnnouncesTheEmptyList)

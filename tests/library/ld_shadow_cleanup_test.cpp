@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/action.h"
 #include "app/env_manager.h"
 #include "app/progress_dlg.h"
 #include "edit/edit_manager.h"
@@ -43,12 +44,6 @@ private:
 
 class TCleanupEnvManager : public TEnvManager {
 public:
-    bool runShadowCleanupDlg(TShadowCleanupOptions& options) override
-    {
-        if (!start) return false;
-        start(options);
-        return true;
-    }
     bool runListDlg(const TWideStringList& messages, const TWideString& title, bool modal,
                     const std::function<void(void*)>& pickCallback) override
     {
@@ -68,7 +63,6 @@ public:
     }
     TProgressDlg* createProgressDlg() override { return new TScriptedProgress(cancelAt); }
 
-    std::function<void(TShadowCleanupOptions&)> start;   // none: the dialog is cancelled
     int cancelAt = -1;
     TTexts shown;
     std::vector<void*> objects;
@@ -118,21 +112,29 @@ protected:
         o.checkHistory = o.checkMoved = o.checkUseful = o.checkLibrary = o.checkContent = o.regenMetas = false;
     }
 
+    // A run with the options as the clean-up dialog would set them.
+    bool runWith(const std::function<void(TShadowCleanupOptions&)>& set)
+    {
+        TShadowCleanupOptions options;
+        set(options);
+        return manager.runShadowCleanup(options);
+    }
+
     TCleanupEnvManager env;
     vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
 };
 
 TEST_F(ShadowCleanup, RunValidatesEveryShadowFileAndRewritesTheTables)
 {
-    env.start = [](TShadowCleanupOptions& o) {
+    const bool done = runWith([](TShadowCleanupOptions& o) {
         // Every run starts from the same defaults.
         EXPECT_TRUE(o.forceFormat && o.checkContent && o.regenMetas);
         EXPECT_FALSE(o.loadedOnly || o.officialOnly || o.saveChanged || o.updateContributing);
         quiet(o);
         o.checkContent = true;
         o.updateContributing = true;
-    };
-    EXPECT_TRUE(manager.runShadowCleanup());
+    });
+    EXPECT_TRUE(done);
     EXPECT_EQ(env.shownTitle, "Shadow library clean-up / validation results");
     EXPECT_FALSE(env.shownModal);
     const std::string path = wideFolder(dir / "shadow").toUTF8() + "CONTRIBUTING.md";
@@ -167,11 +169,10 @@ TEST_F(ShadowCleanup, RunValidatesEveryShadowFileAndRewritesTheTables)
 
 TEST_F(ShadowCleanup, PickedMessageOpensItsFileOrSaysTheResultsAreOld)
 {
-    env.start = [](TShadowCleanupOptions& o) {
+    runWith([](TShadowCleanupOptions& o) {
         quiet(o);
         o.checkUseful = true;
-    };
-    manager.runShadowCleanup();
+    });
     ASSERT_FALSE(env.shown.empty());
     EXPECT_EQ(env.shown[0], "Orphan shadow file \"s/orphan.dat\".");
     EXPECT_EQ(env.objects[0], nullptr);
@@ -194,7 +195,6 @@ TEST_F(ShadowCleanup, RunReportsWhatItCannotDo)
         TTexts boxes;
     };
     const Case cases[] = {
-        {"dialog cancelled", nullptr, -1, {}, {}},
         {"loaded only, nothing open",
          [](TShadowCleanupOptions& o) {
              quiet(o);
@@ -212,14 +212,24 @@ TEST_F(ShadowCleanup, RunReportsWhatItCannotDo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        env.start = c.start;
         env.cancelAt = c.cancelAt;
         env.shown.clear();
         env.boxes.clear();
-        manager.runShadowCleanup();
+        runWith(c.start);
         EXPECT_EQ(env.shown, c.shown);
         EXPECT_EQ(env.boxes, c.boxes);
     }
+    // Without its options dialog the command is greyed and runs nothing.
+    TAction* command = manager.actions[5];
+    EXPECT_FALSE(command->isEnabled());
+    TWideString hint;
+    command->getHint(hint);
+    EXPECT_EQ(hint.toUTF8(), "Clean and validate the shadow file library. Not available in this version.");
+    env.shown.clear();
+    env.boxes.clear();
+    EXPECT_FALSE(command->isEnabled() && command->execute(1));
+    EXPECT_TRUE(env.shown.empty());
+    EXPECT_TRUE(env.boxes.empty());
     EXPECT_EQ(readText(dir / "shadow" / "CONTRIBUTING.md"), contributing);
 }
 
@@ -228,12 +238,11 @@ TEST_F(ShadowCleanup, TablesNeedAllFilesAndAreKeptWhenCancelledLate)
     // With only the loaded files the tables are not touched.
     manager.getRefSubFile(TWideString("3001.dat"), nullptr, nullptr);
     manager.processJobResults();
-    env.start = [](TShadowCleanupOptions& o) {
+    runWith([](TShadowCleanupOptions& o) {
         quiet(o);
         o.loadedOnly = true;
         o.updateContributing = true;
-    };
-    manager.runShadowCleanup();
+    });
     EXPECT_EQ(env.shown,
               (TTexts{"Could not update CONTRIBUTING.md files, it can only be done if all shadow files are loaded."}));
     EXPECT_EQ(readText(dir / "shadow" / "CONTRIBUTING.md"), contributing);
@@ -241,12 +250,11 @@ TEST_F(ShadowCleanup, TablesNeedAllFilesAndAreKeptWhenCancelledLate)
     // A cancel during validation still updates the tables and shows the
     // results, then says it was cancelled.
     env.shown.clear();
-    env.start = [](TShadowCleanupOptions& o) {
+    env.cancelAt = 1;   // the poll while loading passes, the first validation step cancels
+    runWith([](TShadowCleanupOptions& o) {
         quiet(o);
         o.updateContributing = true;
-    };
-    env.cancelAt = 1;   // the poll while loading passes, the first validation step cancels
-    manager.runShadowCleanup();
+    });
     ASSERT_EQ(env.shown.size(), 4u);
     EXPECT_EQ(env.shown[2], "Success (3 id's and 2 groups).");
     EXPECT_EQ(env.boxes, (TTexts{"Processing of shadow files has been Cancelled."}));

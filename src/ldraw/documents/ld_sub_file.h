@@ -261,8 +261,8 @@ public:
     // active afterwards.
     TLDLine* addNewLine(const TWideString& text, int& position, bool append);
     // The paste of LDraw texts: placed lines go to output, corrected by the
-    // paste options (the user's, asked for in a dialog, or the plain ones);
-    // answers the number of lines pasted.
+    // paste options (the user's as they stand, or the plain ones); answers
+    // the number of lines pasted.
     int addNewLinesOf(const TWideStringList& texts, int& position, bool append, int& stepCounter,
                       const TMatrix& workMatrix, TGrowArray<TLDLine*>& output, bool* ignoreWorkOri,
                       const TMatrix* targetMatrix, bool useUserOptions);

@@ -206,17 +206,9 @@ int TLDSubFile::addNewLinesOf(const TWideStringList& texts, int& position, bool 
     if (userOptions) {
         TLineList pasted;
         pasted.addArray(output);
+        // A Yes or No answer is the one the paste options dialog would offer
+        // again; without that dialog the paste goes on with it as it stands.
         options.preparePaste(pasted, mainLine, workMatrix);
-        if (options.anyApplies()) {
-            TLDEnvironment* environment = TLDEnvironment::shell();
-            const bool accepted = environment && environment->runCopyPasteCfgDlg(libMan->copyPasteOptions, 1);
-            if (!accepted) {
-                deleteListedLines(output, true);
-                output.clear();
-                return 0;
-            }
-            options = libMan->copyPasteOptions;
-        }
     }
 
     bool correctPosition = TCopyPasteOptions::applies(options.pasteCorPos);

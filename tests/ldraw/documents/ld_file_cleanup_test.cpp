@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/action.h"
 #include "app/env_manager.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/file_cleanup_template.h"
@@ -193,7 +194,7 @@ TEST_F(CleanupTest, UnusedSubFilesAreDeletedByTheTemplatesMode)
     EXPECT_EQ(namesOf(file), (Lines{"a.ldr", "b.ldr"}));
 }
 
-// Answers the confirmation and the clean-up dialog as scripted.
+// Answers the confirmation as scripted.
 class TCleanupEnv : public TEnvManager {
 public:
     int runConfirm(const TWideString& title, const TWideString& question, int, bool*) override
@@ -201,18 +202,11 @@ public:
         questions.push_back(title.toUTF8() + ": " + question.toUTF8());
         return answer;
     }
-    bool runFileCleanupDlg(TFileCleanupTemplate& options) override
-    {
-        shown.push_back(options);
-        return accept;
-    }
     int answer = 2;
-    bool accept = false;
     std::vector<std::string> questions;
-    std::vector<TFileCleanupTemplate> shown;
 };
 
-TEST_F(CleanupTest, TheCommandAsksAboutUnsavedChangesAndStartsFromTheDefaultTemplate)
+TEST_F(CleanupTest, TheCleanUpAsksAboutUnsavedChangesAndUsesTheDefaultTemplate)
 {
     TCleanupEnv env;
     vornik::test::TScopedGlobal useEnv(envMan, &env);
@@ -229,18 +223,20 @@ TEST_F(CleanupTest, TheCommandAsksAboutUnsavedChangesAndStartsFromTheDefaultTemp
     file->needsSave = true;
     EXPECT_FALSE(edit.cleanupCurrentFile());
     EXPECT_EQ(env.questions, std::vector<std::string>{question});
-    EXPECT_TRUE(env.shown.empty());
-
-    env.answer = TEnvManager::answerYes;
-    EXPECT_FALSE(edit.cleanupCurrentFile());   // the dialog is cancelled
-    ASSERT_EQ(env.shown.size(), 1u);
-    EXPECT_EQ(env.shown[0].prefixDel.toUTF8(), "old");
-    EXPECT_EQ(env.shown[0].file, file);
     EXPECT_EQ(namesOf(file), (Lines{"oldMain.ldr", "oldSub.ldr"}));
 
-    env.accept = true;
+    // Without its options dialog the command is greyed.
+    TAction* command = env.findAction(TWideString("file_clean"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_FALSE(command->isEnabled());
+    TWideString hint;
+    command->getHint(hint);
+    EXPECT_EQ(hint.toUTF8(), "Clean up the current (mpd) file, can also be used for OMR preparations. Not available in "
+                             "this version.");
+
+    env.answer = TEnvManager::answerYes;
     EXPECT_TRUE(edit.cleanupCurrentFile());
-    EXPECT_EQ(env.questions.size(), 3u);
+    EXPECT_EQ(env.questions.size(), 2u);
     EXPECT_EQ(namesOf(file), (Lines{"Main.ldr", "Sub.ldr"}));
 }
 

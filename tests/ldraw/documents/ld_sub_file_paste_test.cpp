@@ -39,16 +39,9 @@ int countOf(const std::string& text, const std::string& what)
     return n;
 }
 
-// Answers the paste options dialog as scripted and counts how often it ran.
+// Answers the template choice as scripted.
 class TScriptedEnv : public TEnvManager {
 public:
-    bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode) override
-    {
-        dialogModes.push_back(mode);
-        // The user turns stripping STEP lines off before accepting.
-        if (accept) options.pasteStripSteps.mode = TCopyPasteOptions::no;
-        return accept;
-    }
     // Picks the scripted answer among the offered choices; -1 cancels.
     int runChoice(const TWideString&, const TWideString& message, const TWideStringList& items,
                   const TWideStringList*, int) override
@@ -59,8 +52,6 @@ public:
         if (at == offered.end()) return -1;
         return static_cast<int>(at - offered.begin());
     }
-    bool accept = false;
-    std::vector<int> dialogModes;
     std::string chosen;
     std::string choiceMessage;
     std::vector<std::string> offered;
@@ -87,16 +78,14 @@ TEST_F(PasteTest, PastedLinesAreJudgedOneByOneAndByTheOptions)
     struct Case {
         const char* name;
         bool userOptions;
-        bool stripSteps;    // the user's pasteStripSteps answer is "always"
-        bool askUser;       // an option answered "yes" makes the dialog run
-        bool accept;
+        int stripSteps;     // the user's pasteStripSteps answer
         int pasted;
-        int dialogs;
     } cases[] = {
-        {"plain options keep every supported line", false, false, false, false, 8, 0},
-        {"the user's options strip the STEP lines", true, true, false, false, 6, 0},
-        {"a cancelled options dialog takes the paste back", true, false, true, false, 0, 1},
-        {"an accepted options dialog keeps the paste", true, false, true, true, 8, 1},
+        {"plain options keep every supported line", false, TCopyPasteOptions::always, 8},
+        {"the user's options strip the STEP lines", true, TCopyPasteOptions::always, 6},
+        {"a standing yes strips them as always does", true, TCopyPasteOptions::yes, 6},
+        {"a standing no keeps the paste whole", true, TCopyPasteOptions::no, 8},
+        {"never keeps them too", true, TCopyPasteOptions::never, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,11 +97,7 @@ TEST_F(PasteTest, PastedLinesAreJudgedOneByOneAndByTheOptions)
         options.pasteCorPos = {true, TCopyPasteOptions::never};
         options.pasteCorOri = {true, TCopyPasteOptions::never};
         options.pasteStripNonVis = {true, TCopyPasteOptions::never};
-        options.pasteStripSteps = {true, c.askUser ? TCopyPasteOptions::yes
-                                                   : (c.stripSteps ? TCopyPasteOptions::always
-                                                                   : TCopyPasteOptions::never)};
-        env.accept = c.accept;
-        env.dialogModes.clear();
+        options.pasteStripSteps = {true, c.stripSteps};
         const int before = target->lineCount;
         const std::string logBefore = logText();
 
@@ -127,8 +112,6 @@ TEST_F(PasteTest, PastedLinesAreJudgedOneByOneAndByTheOptions)
         EXPECT_EQ(pasted, c.pasted);
         EXPECT_EQ(output.count, c.pasted);
         EXPECT_EQ(target->lineCount, before + c.pasted);
-        EXPECT_EQ(static_cast<int>(env.dialogModes.size()), c.dialogs);
-        for (int mode : env.dialogModes) EXPECT_EQ(mode, 1);
         EXPECT_EQ(countOf(log, "Line not supported for paste or not allowed in target subfile, line: "), 2);
         EXPECT_NE(log.find("line: 0 FILE other.ldr"), std::string::npos);
         EXPECT_NE(log.find("line: 0 !: TWFu"), std::string::npos);
