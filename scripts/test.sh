@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs them all through CTest inside a virtual X server (Mesa software OpenGL).
+# Builds every test and every fuzz target with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the tests through CTest inside a virtual
+# X server (Mesa software OpenGL), then the tests that start threads again
+# under ThreadSanitizer in a GCC build, then the fuzz targets.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -10,9 +12,13 @@ bash scripts/install-deps.sh
 # Each folder of src/ includes only the folders its row of the table allows.
 python3 scripts/check_includes.py
 
-build="${VORNIK_TEST_BUILD_DIR:-$root/build/test}"
+# One build serves the tests and the fuzz targets: the libraries carry the
+# fuzzer's coverage instrumentation as well as the sanitizers, and only the
+# fuzz programs link libFuzzer's driver.
+build="${VORNIK_TEST_BUILD_DIR:-$root/build/clang-test}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVORNIK_BUILD_TESTS=ON -DVORNIK_SANITIZE=ON
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DVORNIK_BUILD_TESTS=ON -DVORNIK_SANITIZE=ON -DVORNIK_FUZZ=ON
 cmake --build "$build"
 
 if [ -z "${VORNIK_TEST_DATA:-}" ] && [ -d "$root/../shared" ]; then
@@ -22,9 +28,9 @@ export VORNIK_TEST_DATA="${VORNIK_TEST_DATA:-}"
 
 # Leaks inside the desktop libraries (GTK, fontconfig, Mesa) are not ours.
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
-# GCC 12's runtime intercepts __tls_get_addr and now and then takes a plain
-# heap block for an old glibc TLS header; LeakSanitizer's scan at exit then
-# dies on the address it reads from it ("Tracer caught signal 11").
+# The sanitizer runtime intercepts __tls_get_addr and now and then takes a
+# plain heap block for an old glibc TLS header; LeakSanitizer's scan at exit
+# then dies on the address it reads from it ("Tracer caught signal 11").
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # GUI tests: plain X11, no window manager, Mesa's software renderer.
@@ -38,9 +44,19 @@ export LP_NUM_THREADS=0
 export MESA_SHADER_CACHE_DISABLE=true
 export NO_AT_BRIDGE=1
 
+# The processors as CTest's resource "cpu", with as many slots a processor as
+# a computing test takes (VORNIK_CPU_SLOTS in tests/CMakeLists.txt): the
+# computing tests run one per processor, and the tests that wait part of the
+# time take fewer slots, so that they run beside them.
+cpu_slots_each=4
+cpu_slots=$(( $(nproc) * cpu_slots_each ))
+resources="$build/cpu-resources.json"
+cat >"$resources" <<JSON
+{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "all", "slots": $cpu_slots}]}]}
+JSON
 run_tests() {
   xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+    ctest --test-dir "$build" --output-on-failure --resource-spec-file "$resources" -j "$cpu_slots" "$@"
 }
 # LeakSanitizer's own tracer can crash at exit while a thread of the desktop
 # libraries ends ("LeakSanitizer has encountered a fatal error"), after every
@@ -74,21 +90,17 @@ cmake --build "$tsan_build" --target vornik_threaded_tests
 TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/support/tsan.supp" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir "$tsan_build" -L threads --output-on-failure -j "$(nproc)"
 
-# Fuzzing every loader (clang + libFuzzer, AddressSanitizer and UBSan): the
-# line model, the document loader, the settings reader, the zip directory
-# reader, the inventory cache reader and the PNG header check and decoder,
-# each for a bounded time over its committed seeds (tests/fuzz/seeds/<name>/)
-# and, for the line model, seed lines cut from a few library files when the
-# LDraw data is there. A crash, a sanitizer report or a loader fault found by
-# a target fails the script. libFuzzer's own output goes to a log per target
-# that is shown only on failure.
-fuzz_build="${VORNIK_FUZZ_BUILD_DIR:-$root/build/fuzz}"
+# Fuzzing every loader with the fuzz targets of the clang build above
+# (libFuzzer, AddressSanitizer and UBSan): the line model, the document
+# loader, the settings reader, the zip directory reader, the inventory cache
+# reader and the PNG header check and decoder, each for a bounded time over
+# its committed seeds (tests/fuzz/seeds/<name>/) and, for the line model, seed
+# lines cut from a few library files when the LDraw data is there. A crash, a
+# sanitizer report or a loader fault found by a target fails the script.
+# libFuzzer's own output goes to a log per target that is shown only on
+# failure.
 fuzz_targets=(line document settings zip inventory image)
-cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVORNIK_FUZZ=ON
-cmake --build "$fuzz_build" --target "${fuzz_targets[@]/%/_fuzz}"
-
-fuzz_work="$fuzz_build/run"
+fuzz_work="$build/fuzz-run"
 rm -rf "$fuzz_work"
 mkdir -p "$fuzz_work/library-seeds"
 if [ -f "$VORNIK_TEST_DATA/ldraw/complete.zip" ]; then
@@ -114,7 +126,7 @@ run_fuzz_target() {
   shift 2
   local work="$fuzz_work/$name"
   mkdir -p "$work/corpus" "$work/artifacts"
-  if "$fuzz_build/tests/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
+  if "$build/tests/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
       -artifact_prefix="$work/artifacts/" \
       "$work/corpus" "$root/tests/fuzz/seeds/$name" "$@" >"$work/fuzz.log" 2>&1; then
     echo "${name}_fuzz: no fault in $seconds s ($(grep -o 'Done [0-9]* runs' "$work/fuzz.log" | cut -d' ' -f2) inputs)"
