@@ -565,6 +565,7 @@ struct TByteOrderMark {
     int encoding;
 };
 constexpr unsigned char utf8Bom[] = {0xEF, 0xBB, 0xBF};
+constexpr wchar_t byteOrderMarkChar = 0xFEFF;
 constexpr unsigned char utf16LEBom[] = {0xFF, 0xFE};
 constexpr unsigned char utf16BEBom[] = {0xFE, 0xFF};
 constexpr TByteOrderMark byteOrderMarks[] = {{utf8Bom, sizeof utf8Bom, teUTF8},
@@ -753,7 +754,12 @@ void TWideStringList::loadFromBuffer(const void* bytes, int length)
 bool TWideStringList::saveToFile(const TWideString& fileName, const char* lineEnd) const
 {
     const size_t lineEndLength = std::strlen(lineEnd);
+    // A text whose first character is U+FEFF would lose it when read back,
+    // which takes those bytes at the start for a byte order mark: a mark goes
+    // before it, and reading takes only the mark.
+    const bool markFirst = !isEmpty() && !items[0]->text.empty() && items[0]->text[0] == byteOrderMarkChar;
     return replaceFileContents(fileName.toUTF8(), [&](std::FILE* file) {
+        if (markFirst && std::fwrite(utf8Bom, 1, sizeof utf8Bom, file) != sizeof utf8Bom) return false;
         for (const TWideString* item : items) {
             const std::string bytes = item->toUTF8();
             if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||

@@ -131,8 +131,9 @@ public:
     // false when loadLine asked to stop.
     void parseTextChunk(const unsigned char* bytes, int length, TTextChunkState& state, bool lastChunk,
                         bool& continueLoading);
-    // Every item in UTF-8 followed by the line end (also after the last), no
-    // BOM. Written to a temporary file that replaces the old one only when
+    // Every item in UTF-8 followed by the line end (also after the last); a
+    // BOM only before a first item that starts with U+FEFF, so that it reads
+    // back the same. Written to a temporary file that replaces the old one only when
     // every byte was written, so a failure leaves the old file as it was.
     bool saveToFile(const TWideString& fileName, const char* lineEnd = "\n") const;
 

@@ -477,6 +477,20 @@ TEST(WideStringList, SavesUtf8WithTheLineEndAfterEveryItem)
     EXPECT_EQ(readBytes(path), "");
 }
 
+TEST(WideStringList, AFirstLineStartingWithAByteOrderMarkCharacterReadsBackWhole)
+{
+    TempDir dir;
+    const auto path = dir / "out.txt";
+    TWideStringList list;
+    fill(list, {L"\uFEFF0 x", L"\uFEFF1"});
+    ASSERT_TRUE(list.saveToFile(TWideString(path.c_str(), true)));
+    EXPECT_EQ(readBytes(path), "\xEF\xBB\xBF\xEF\xBB\xBF" "0 x\n\xEF\xBB\xBF" "1\n");
+
+    TWideStringList back;
+    ASSERT_TRUE(back.loadFromFile(TWideString(path.c_str(), true)));
+    EXPECT_EQ(itemsOf(back), itemsOf(list));
+}
+
 TEST(WideStringList, FailedSaveLeavesTheOldFile)
 {
     TempDir dir;

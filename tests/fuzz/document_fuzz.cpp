@@ -107,20 +107,14 @@ private:
     TLDLibraryManager manager;
 };
 
-std::vector<std::string> savedLines(const TLDFile& file)
+// The file's lines written as the program saves them (UTF-8, CR LF, a byte
+// order mark only where the first line needs one), read back as bytes.
+std::string savedText(const TLDFile& file, const std::filesystem::path& path)
 {
     TWideStringList list;
     file.collectSaveLines(list, false);
-    std::vector<std::string> out;
-    for (int i = 0; i < list.count(); i++) out.push_back(list[i].toUTF8());
-    return out;
-}
-
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
+    if (!list.saveToFile(fuzzing::widePath(path), "\r\n")) fuzzing::fail(loaderName, "the file could not be saved");
+    return fuzzing::readBytes(path);
 }
 
 void checkSlices(const TLDFile& file)
@@ -172,24 +166,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::filesystem::path path = libraryRoot() / "models" / "fuzz.mpd";
     fuzzing::writeBytes(path, data, size);
 
-    std::vector<std::string> first;
+    std::string firstText;
     {
         TScopedLibrary library;
         TLDFile* file = library.open(path);
         if (!file) fuzzing::fail(loaderName, "a file on disk did not open");
         checkSlices(*file);
         walk(*file);
-        first = savedLines(*file);
+        firstText = savedText(*file, path);
     }
-    const std::string firstText = joined(first);
-    fuzzing::writeBytes(path, firstText);
     TScopedLibrary library;
     TLDFile* again = library.open(path);
     if (!again) fuzzing::fail(loaderName, "the saved file did not open");
     // Both texts are saved at the same point: once the views have asked their
     // questions, whose dependency check cuts circular references.
     walk(*again);
-    const std::string secondText = joined(savedLines(*again));
+    const std::string secondText = savedText(*again, path);
     if (secondText != firstText) fuzzing::fail(loaderName, "saved text does not settle", firstText, secondText);
     return 0;
 }
