@@ -11,7 +11,7 @@
 #include "ldraw/lines/vornik_meta_line.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
+#include "source_row_recorder.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ TEST_F(VornikMetaTest, KnownParametersFirstThenTheOnesOfNewerVersions)
     EXPECT_EQ(saved(*line),
               "0 !VORNIK TEST [name=y] [count=1] [mode=plain] [size=2.25] [newKey=5] [older=a b]");
     // The source view shows what the class understands.
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceText(block, 0);
     EXPECT_EQ(utf8(block.plainText()), "0 !VORNIK TEST [name=y] [count=1] [mode=plain] [size=2.25]");
     ASSERT_EQ(block.runs.size(), 4u);
@@ -237,7 +237,7 @@ TEST_F(VornikMetaTest, DefaultsOmittedAndEmptyParameterText)
     line->size = 1.0 / 3.0;   // 8 decimals without a sub-file
     EXPECT_EQ(written(*line), "0 !VORNIK TEST [count=3] [size=0.33333333]");
     // Omitted defaults keep their place in the list but show nowhere.
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->count = 1;
     line->size = 0.5;
     line->writeSourceText(block, 0);
@@ -269,7 +269,7 @@ TEST_F(VornikMetaTest, UnreadableOrUnsupportedParametersKeepTheLineInactiveAsRea
         line->name = TWideString("changed");
         const std::string asRead = std::string(c.source).replace(std::string(c.source).find("   "), 3, " ");
         EXPECT_EQ(written(*line), asRead);
-        TGLTextBlock block;
+        TSourceRowRecorder block;
         line->writeSourceText(block, 0);
         EXPECT_EQ(block.runs.back().text.toUTF8(), "[name=changed] [count=1] [mode=plain] [size=0.5]");
     }
@@ -361,7 +361,7 @@ TEST_F(VornikMetaTest, SourceViewStopsAtTheRightEdge)
     };
     for (const Case& c : {Case{1, 1}, Case{9, 2}, Case{14, 3}, Case{15, 3}, Case{16, 4}}) {
         SCOPED_TRACE(c.width);
-        TGLTextBlock block(c.width);
+        TSourceRowRecorder block(c.width);
         line->writeSourceText(block, 0);
         EXPECT_EQ(block.runs.size(), c.runs);
     }
