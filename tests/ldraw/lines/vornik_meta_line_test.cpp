@@ -1,86 +1,21 @@
 // The own meta framework: reading and writing "0 !VORNIK KEYWORD [key=value]"
-// lines, keeping what this version does not understand, the unknown own meta
-// and the factory's choice of class behind "!VORNIK".
+// lines, keeping what this version does not understand and the unknown own
+// meta.
 #include <memory>
 
 #include <gtest/gtest.h>
 
-#include "edit/vnk_group_nxt_meta_line.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/vnk_unknown_meta_line.h"
 #include "ldraw/lines/vornik_meta_line.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
 #include "source_row_recorder.h"
+#include "vornik_meta_fixture.h"
 
 namespace {
 
 using namespace vornik::test;
-
-const char* const testModeNames[] = {"plain", "fancy"};
-
-// A concrete own meta with one parameter of each common kind:
-//   name (text), count (int, default 1), mode (enum; a name outside the table
-//   is not supported), size (number, default 0.5), and "state" to force a
-//   load state.
-class TTestVornikMeta : public TVornikMetaLine {
-public:
-    TTestVornikMeta(TLDFile* file, const TWideString& text, TLDSubFile* subFile, bool skipDefaults = false)
-        : TVornikMetaLine(file, text, subFile, miVornikUnknown, skipDefaults)
-    {
-    }
-    TWideString getMetaKeyword() const override { return TWideString("TEST"); }
-    int ioParams(TIniKeyList& list, bool load, TLogContext*, bool forFile) override
-    {
-        list.strIO(load, "name", name, TWideString());
-        list.intIO(load, "count", count, 1);
-        list.enumIO(load, "mode", mode, testModeNames, 2, 0);
-        list.doubleIO(load, "size", size, 0.5, getDecimalCount(forFile), true, true);
-        if (load) {
-            const TWideString modeText = list.getValue(TWideString("mode"), TWideString());
-            if (!modeText.isEmpty() && modeText.indexIn(testModeNames, 2, -1) < 0) state = lsUnusable;
-            int forced = state;
-            list.intIO(true, "state", forced, state);
-            state = forced;
-        }
-        return 0;
-    }
-    void copyExtraFrom(const TVornikMetaLine& other) override { extraFrom = &other; }
-    TLDLine* createNew(int, TLDFile*, TLDSubFile*, int) override { return nullptr; }
-    int getItemKind() const override { return ikNone; }
-    void getDescription(TWideString& out) const override { out = TWideString("test own meta"); }
-
-    TWideString name;
-    int count = 1;
-    int mode = 0;
-    double size = 0.5;
-    const TVornikMetaLine* extraFrom = nullptr;
-};
-
-class VornikMetaTest : public ParseTest {
-protected:
-    // Factory and parser, as a file load runs them.
-    std::unique_ptr<TLDLine> load(const char* text, TLogContext* context)
-    {
-        TWideString rest;
-        std::unique_ptr<TLDLine> line(createLineFromText(nullptr, nullptr, TWideString(text), rest));
-        line->parseText(rest, false, context);
-        return line;
-    }
-    static std::string saved(const TLDLine& line)
-    {
-        TWideString out;
-        line.getLineText(out, true, false);
-        return out.toUTF8();
-    }
-    std::unique_ptr<TTestVornikMeta> test(const char* text, bool skipDefaults = false)
-    {
-        auto line = std::make_unique<TTestVornikMeta>(nullptr, TWideString(text), nullptr, skipDefaults);
-        TWideString rest = restAfterWords(TWideString(text), 3);
-        line->parseText(rest, false, &log);
-        return line;
-    }
-};
 
 constexpr const char* unknownWarning =
     "1:This version of Vornik does not support the Vornik meta \"%s\", upgrading to the latest version might fix "
@@ -143,30 +78,6 @@ TEST_F(VornikMetaTest, UnknownKeywordsAreKeptWithTheirParameters)
     std::unique_ptr<TLDLine> copy(meta.cloneByText(nullptr, nullptr));
     EXPECT_TRUE(log.entries.empty());
     EXPECT_EQ(written(*copy), "0 !VORNIK FOO [a=1] [b=2]");
-}
-
-TEST_F(VornikMetaTest, FactoryChoosesTheClassByTheKeywordBehindVornik)
-{
-    struct Case {
-        const char* source;
-        bool unknown;
-        const char* rest;
-    };
-    const Case cases[] = {
-        {"0 !VORNIK GROUP_NXT [ids=1]", false, "[ids=1]"},
-        {"0 !vornik group_nxt", false, ""},
-        {"0 !VORNIK FOO x", true, "FOO x"},
-        {"0 !VORNIK   MODEL [a=1]", true, "  MODEL [a=1]"},
-        {"0 !VORNIK", true, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.source);
-        TWideString rest;
-        std::unique_ptr<TLDLine> line(createLineFromText(nullptr, nullptr, TWideString(c.source), rest));
-        EXPECT_EQ(dynamic_cast<TVNKUnknownMetaLine*>(line.get()) != nullptr, c.unknown);
-        EXPECT_NE(dynamic_cast<TVornikMetaLine*>(line.get()), nullptr);
-        EXPECT_EQ(utf8(rest), c.rest);
-    }
 }
 
 TEST_F(VornikMetaTest, KnownParametersFirstThenTheOnesOfNewerVersions)
@@ -365,19 +276,6 @@ TEST_F(VornikMetaTest, SourceViewStopsAtTheRightEdge)
         line->writeSourceText(block, 0);
         EXPECT_EQ(block.runs.size(), c.runs);
     }
-}
-
-TEST_F(VornikMetaTest, GroupMembershipMetaReadsAndWritesItsLists)
-{
-    std::unique_ptr<TLDLine> line = load("0 !VORNIK GROUP_NXT [nrs=3,4] [ids=1,2] [later=x]", &log);
-    auto& meta = dynamic_cast<TVNKGroupNxtMetaLine&>(*line);
-    EXPECT_TRUE(log.entries.empty());
-    EXPECT_EQ(meta.groupCount(), 2);
-    EXPECT_EQ(meta.nrs[1], 4);
-    meta.addGroupRef(5, 6);
-    EXPECT_EQ(written(meta), "0 !VORNIK GROUP_NXT [ids=1,2,5] [nrs=3,4,6] [later=x]");
-    TVNKGroupNxtMetaLine empty(nullptr, TWideString(), nullptr);
-    EXPECT_EQ(written(empty), "0 !VORNIK GROUP_NXT ");
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "ldraw/lines/history_entry.h"
 #include "ldraw/lines/ld_history_meta_line.h"
 #include "ldraw/lines/ld_shadow_offset_meta_line.h"
-#include "line_test_doubles.h"
-#include "parse_log_capture.h"
+#include "ldraw/lines/line_test_doubles.h"
+#include "ldraw/lines/parse_log_capture.h"
 #include "support/scoped_global.h"
 
 namespace {

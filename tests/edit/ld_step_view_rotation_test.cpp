@@ -8,8 +8,8 @@
 #include "base/matrix.h"
 #include "edit/edit_manager.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "parse_log_capture.h"
-#include "step_meta_fixture.h"
+#include "ldraw/lines/parse_log_capture.h"
+#include "ldraw/lines/step_meta_fixture.h"
 #include "support/scoped_global.h"
 
 namespace {

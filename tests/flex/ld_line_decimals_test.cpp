@@ -4,7 +4,7 @@
 
 #include "flex/path.h"
 #include "flex/spring.h"
-#include "line_test_doubles.h"
+#include "ldraw/lines/line_test_doubles.h"
 
 using namespace vornik::test;
 

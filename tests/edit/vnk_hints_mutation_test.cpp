@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "edit/hints_mutation.h"
+#include "ldraw/lines/line_test_doubles.h"
+#include "ldraw/lines/parse_log_capture.h"
 #include "ldraw/lines/vnk_hints_meta_line.h"
-#include "line_test_doubles.h"
-#include "parse_log_capture.h"
 
 using namespace vornik::test;
 

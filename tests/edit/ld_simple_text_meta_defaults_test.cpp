@@ -10,8 +10,8 @@
 #include "ldraw/lines/ld_part_category_meta_line.h"
 #include "ldraw/lines/ld_theme_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "parse_log_capture.h"
-#include "simple_text_meta_fixture.h"
+#include "ldraw/lines/parse_log_capture.h"
+#include "ldraw/lines/simple_text_meta_fixture.h"
 #include "support/scoped_global.h"
 
 namespace {

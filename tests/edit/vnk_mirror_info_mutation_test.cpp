@@ -6,9 +6,9 @@
 
 #include "edit/mirror_info_mutation.h"
 #include "edit/mutation_list.h"
+#include "ldraw/lines/line_test_doubles.h"
+#include "ldraw/lines/parse_log_capture.h"
 #include "ldraw/lines/vnk_mirror_info_meta_line.h"
-#include "line_test_doubles.h"
-#include "parse_log_capture.h"
 
 using namespace vornik::test;
 

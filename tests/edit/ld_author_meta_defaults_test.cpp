@@ -5,7 +5,7 @@
 
 #include "edit/edit_manager.h"
 #include "ldraw/lines/ld_author_meta_line.h"
-#include "parse_log_capture.h"
+#include "ldraw/lines/parse_log_capture.h"
 #include "support/scoped_global.h"
 
 namespace {
