@@ -1,8 +1,8 @@
 // The shell's notice for a line without properties of its own.
 #include <gtest/gtest.h>
 
-#include "line_test_doubles.h"
-#include "recording_env_manager.h"
+#include "ldraw/lines/line_test_doubles.h"
+#include "ldraw/lines/recording_env_manager.h"
 #include "support/scoped_global.h"
 
 using namespace vornik::test;

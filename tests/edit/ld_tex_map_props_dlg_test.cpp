@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ldraw/lines/ld_line_factory.h"
-#include "parse_log_capture.h"
-#include "recording_env_manager.h"
+#include "ldraw/lines/parse_log_capture.h"
+#include "ldraw/lines/recording_env_manager.h"
 #include "support/scoped_global.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "ldraw/lines/ld_step_meta_line.h"
-#include "parse_log_capture.h"
-#include "recording_env_manager.h"
-#include "step_meta_fixture.h"
+#include "ldraw/lines/parse_log_capture.h"
+#include "ldraw/lines/recording_env_manager.h"
+#include "ldraw/lines/step_meta_fixture.h"
 #include "support/scoped_global.h"
 
 namespace {

@@ -21,10 +21,10 @@
 #include "ldraw/lines/ld_quad_line.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_triangle_line.h"
+#include "ldraw/lines/line_test_doubles.h"
+#include "ldraw/lines/parse_log_capture.h"
+#include "ldraw/lines/source_row_recorder.h"
 #include "library/ldraw_color.h"
-#include "line_test_doubles.h"
-#include "parse_log_capture.h"
-#include "source_row_recorder.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 
