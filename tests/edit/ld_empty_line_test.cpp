@@ -4,7 +4,7 @@
 
 #include "ldraw/lines/ld_empty_line.h"
 #include "ldraw/lines/parse_log_capture.h"
-#include "ldraw/lines/recording_env_manager.h"
+#include "recording_env_manager.h"
 #include "support/scoped_global.h"
 
 namespace {

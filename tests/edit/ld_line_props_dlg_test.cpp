@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ldraw/lines/line_test_doubles.h"
-#include "ldraw/lines/recording_env_manager.h"
+#include "recording_env_manager.h"
 #include "support/scoped_global.h"
 
 using namespace vornik::test;

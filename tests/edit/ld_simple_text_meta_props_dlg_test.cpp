@@ -5,8 +5,8 @@
 #include "ldraw/lines/ld_name_meta_line.h"
 #include "ldraw/lines/ld_theme_meta_line.h"
 #include "ldraw/lines/parse_log_capture.h"
-#include "ldraw/lines/recording_env_manager.h"
 #include "ldraw/lines/simple_text_meta_fixture.h"
+#include "recording_env_manager.h"
 #include "support/scoped_global.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "ldraw/lines/ld_step_meta_line.h"
 #include "ldraw/lines/parse_log_capture.h"
-#include "ldraw/lines/recording_env_manager.h"
 #include "ldraw/lines/step_meta_fixture.h"
+#include "recording_env_manager.h"
 #include "support/scoped_global.h"
 
 namespace {

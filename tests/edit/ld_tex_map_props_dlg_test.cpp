@@ -6,7 +6,7 @@
 
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/parse_log_capture.h"
-#include "ldraw/lines/recording_env_manager.h"
+#include "recording_env_manager.h"
 #include "support/scoped_global.h"
 
 namespace {
