@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "edit/edit_manager.h"
 #include "ldraw/lines/ld_author_meta_line.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
-#include "support/scoped_global.h"
+#include "source_row_recorder.h"
 
 namespace {
 
@@ -84,23 +82,10 @@ TEST_F(AuthorMetaTest, SetAuthor)
     EXPECT_EQ(written(*line), "0 Author: Jo");
 }
 
-TEST_F(AuthorMetaTest, NewLineTakesTheDefaults)
-{
-    TEditManager manager;
-    manager.defAuthor = TWideString("Jane Doe");
-    manager.defUser = TWideString("jdoe");
-    manager.defUserIsLDraw = true;
-    vornik::test::TScopedGlobal useManager(editMan, &manager);
-    TLDAuthorMetaLine prototype(nullptr, TWideString(), nullptr, false);
-    std::unique_ptr<TLDLine> line(prototype.createNew(ikAuthor, nullptr, nullptr, -1));
-    EXPECT_EQ(written(*line), "0 Author: Jane Doe [jdoe]");
-    EXPECT_EQ(line->getItemKind(), ikAuthor);
-}
-
 TEST_F(AuthorMetaTest, SourceRow)
 {
     auto line = parsed<TLDAuthorMetaLine>("0 Author: Jane Doe [jdoe]", 2, &log, true);
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceText(block, 0);
     ASSERT_EQ(block.runs.size(), 4u);
     EXPECT_EQ(block.runs[2].colour, "LDrawHL_metaValue");

@@ -5,7 +5,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
+#include "source_row_recorder.h"
 
 namespace {
 
@@ -179,19 +179,19 @@ TEST_F(AvatarMetaTest, SourceRowAlwaysShowsTheDescriptionToken)
 {
     auto line = parsed<TLDAvatarMetaLine>("0 !AVATAR CATEGORY \"Heads\" PART 1 0 0 0 1 0 0 0 1 \"3626.dat\"", 2,
                                           nullptr);
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceText(block, 0);
     EXPECT_EQ(utf8(block.plainText()),
               "0 !AVATAR CATEGORY \"Heads\" DESCRIPTION \"\" PART 1 0 0 0 1 0 0 0 1 \"3626.dat\"");
     std::vector<std::string> colours;
-    for (const TGLTextRun& run : block.runs) colours.push_back(run.colour);
+    for (const TSourceRun& run : block.runs) colours.push_back(run.colour);
     const std::vector<std::string> expected = {
         "LDrawHL_lineType", "LDrawHL_metaKW", "LDrawHL_metaParam", "LDrawHL_metaValue", "LDrawHL_metaParam",
         "LDrawHL_metaValue", "LDrawHL_metaParam", "LDrawHL_ori", "LDrawHL_metaValue"};
     EXPECT_EQ(colours, expected);
 
     auto readOnly = parsed<TLDAvatarMetaLine>("0  !AVATAR  NEW 1 CATEGORY \"x\"  ", 2, nullptr);
-    TGLTextBlock readOnlyBlock;
+    TSourceRowRecorder readOnlyBlock;
     readOnly->writeSourceText(readOnlyBlock, 0);
     EXPECT_EQ(utf8(readOnlyBlock.plainText()), "0 !AVATAR NEW 1 CATEGORY \"x\"");
     EXPECT_EQ(readOnlyBlock.runs.back().colour, "LDrawHL_metaText");

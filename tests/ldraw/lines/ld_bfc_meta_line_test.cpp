@@ -4,7 +4,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
+#include "source_row_recorder.h"
 
 namespace {
 
@@ -228,16 +228,16 @@ TEST_F(BFCMetaTest, SourceRowColoursKeywordsByPosition)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         auto line = parsed<TLDBFCMetaLine>(c.text, 2, nullptr);
-        TGLTextBlock block;
+        TSourceRowRecorder block;
         line->writeSourceText(block, 0);
         std::vector<std::string> colours;
-        for (const TGLTextRun& run : block.runs) colours.push_back(run.colour);
+        for (const TSourceRun& run : block.runs) colours.push_back(run.colour);
         EXPECT_EQ(colours, c.colours);
         EXPECT_EQ(utf8(block.plainText()), c.plain);
     }
     // A full block stops the row.
     auto line = parsed<TLDBFCMetaLine>("0 BFC CLIP CCW", 2, nullptr);
-    TGLTextBlock narrow(3);
+    TSourceRowRecorder narrow(3);
     line->writeSourceText(narrow, 0);
     EXPECT_LT(narrow.runs.size(), 4u);
 }

@@ -4,7 +4,7 @@
 #include "ldraw/lines/ld_buf_exchg_meta_line.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
+#include "source_row_recorder.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST_F(BufExchgMetaTest, NewLinesDescriptionsAndSourceRow)
     prototype.getDescription(description);
     EXPECT_EQ(utf8(description), "Buffer exchange storage meta.");
 
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceText(block, 0);
     ASSERT_EQ(block.runs.size(), 4u);
     EXPECT_EQ(block.runs[2].colour, "LDrawHL_metaValue");

@@ -10,7 +10,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
+#include "source_row_recorder.h"
 
 namespace {
 
@@ -296,12 +296,12 @@ TEST_F(ColourMetaTest, SourceRowShowsEveryPart)
 {
     auto line = parsed<TLDColourMetaLine>(
         "0 !COLOUR Glass CODE 47 VALUE #FCFCFC EDGE #C3C3C3 ALPHA 128 LUMINANCE 10 NEW 1 PEARLESCENT", 2, nullptr);
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceText(block, 0);
     EXPECT_EQ(utf8(block.plainText()),
               "0 !COLOUR Glass CODE 47 VALUE 16579836 EDGE 12829635 ALPHA 128 LUMINANCE 10 NEW 1 Pearl");
     std::vector<std::string> colours;
-    for (const TGLTextRun& run : block.runs) colours.push_back(run.colour);
+    for (const TSourceRun& run : block.runs) colours.push_back(run.colour);
     const std::vector<std::string> expected = {
         "LDrawHL_lineType", "LDrawHL_metaKW", "LDrawHL_metaValue", "LDrawHL_metaParam", "LDrawHL_metaValue",
         "LDrawHL_metaParam", "LDrawHL_metaValue", "LDrawHL_metaParam", "LDrawHL_metaValue", "LDrawHL_metaParam",
@@ -310,12 +310,12 @@ TEST_F(ColourMetaTest, SourceRowShowsEveryPart)
 
     auto material = parsed<TLDColourMetaLine>("0 !COLOUR G CODE 1 VALUE #1 EDGE #2 MATERIAL GLITTER SIZE 1", 2,
                                               nullptr);
-    TGLTextBlock materialBlock;
+    TSourceRowRecorder materialBlock;
     material->writeSourceText(materialBlock, 0);
     EXPECT_EQ(utf8(materialBlock.plainText()), "0 !COLOUR G CODE 1 VALUE 1 EDGE 2 MATERIAL GLITTER SIZE 1");
     EXPECT_EQ(materialBlock.runs.back().colour, "LDrawHL_metaText");
 
-    TGLTextBlock narrow(12);
+    TSourceRowRecorder narrow(12);
     line->writeSourceText(narrow, 0);
     EXPECT_LT(narrow.runs.size(), 5u);
 }

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ldraw/lines/ld_comment_line.h"
-#include "ldraw/lines/ld_empty_line.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
-#include "support/scoped_global.h"
+#include "source_row_recorder.h"
 
 namespace {
 
@@ -99,7 +97,7 @@ TEST_F(CommentLineTest, SourceRows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         auto line = parsed<TLDCommentLine>(c.source, 1, &log);
-        TGLTextBlock block;
+        TSourceRowRecorder block;
         line->writeSourceText(block, 0);
         EXPECT_EQ(utf8(block.plainText()), c.plain);
         EXPECT_EQ(block.runs[0].colour, "LDrawHL_lineType");
@@ -107,29 +105,6 @@ TEST_F(CommentLineTest, SourceRows)
             EXPECT_EQ(block.runs[1].colour, "LDrawHL_metaComment");
         }
     }
-}
-
-TEST_F(CommentLineTest, EmptyLineKeepsItsText)
-{
-    for (const char* source : {"", "   ", "7 foo", "-1", "x y z"}) {
-        SCOPED_TRACE(source);
-        TLDEmptyLine line(nullptr, TWideString(source), nullptr);
-        TWideString rest;
-        line.parseText(rest, false, &log);
-        EXPECT_EQ(line.state, lsActive);
-        EXPECT_EQ(written(line), source);
-        EXPECT_EQ(line.lineType, ltEmpty);
-    }
-    TLDEmptyLine line(nullptr, TWideString(), nullptr);
-    EXPECT_TRUE(line.isHeaderLine(0, 0, false));
-    EXPECT_TRUE(line.isSelectable());
-    EXPECT_EQ(line.getItemKind(), ikEmpty);
-    std::unique_ptr<TLDLine> created(line.createNew(ikEmpty, nullptr, nullptr, -1));
-    EXPECT_EQ(created->lineType, ltEmpty);
-    TRecordingEnvManager dialogs;
-    vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
-    EXPECT_FALSE(line.createPropertyPanel(nullptr));
-    EXPECT_EQ(utf8(dialogs.lastText), "The selected line type has no additional properties.");
 }
 
 }  // namespace

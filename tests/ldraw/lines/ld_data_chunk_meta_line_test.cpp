@@ -9,7 +9,7 @@
 #include "ldraw/lines/ld_line_factory.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
+#include "source_row_recorder.h"
 #include "support/base64_reference.h"
 
 namespace {
@@ -169,7 +169,7 @@ TEST_F(DataChunkTest, AnswersOfTheLine)
     EXPECT_FALSE(line->checkAllowedIn(doc.subFile, nullptr));
     EXPECT_EQ(line->createNew(ikNone, &doc.file, doc.subFile, -1), nullptr);
 
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceRow(block, 0);
     ASSERT_EQ(block.runs.size(), 3u);
     EXPECT_EQ(block.runs[0].colour, "LDrawHL_lineType");

@@ -3,7 +3,7 @@
 #include "ldraw/lines/ld_file_type_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
+#include "source_row_recorder.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ TEST_F(FileTypeMetaTest, OlderForm)
         EXPECT_EQ(line.info.official, c.official);
         EXPECT_EQ(line.info.displayKind, c.displayKind);
         EXPECT_EQ(written(line), c.written);
-        TGLTextBlock block;
+        TSourceRowRecorder block;
         line.writeSourceText(block, 0);
         EXPECT_EQ(utf8(block.plainText()), c.written);
     }
@@ -255,10 +255,10 @@ TEST_F(FileTypeMetaTest, RecordSetAssignAndEquals)
 TEST_F(FileTypeMetaTest, SourceRow)
 {
     auto line = parsed<TLDFileTypeMetaLine>("0 !LDRAW_ORG Part Alias UPDATE 2020-02", 2, nullptr);
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceText(block, 0);
     std::vector<std::string> colours;
-    for (const TGLTextRun& run : block.runs) colours.push_back(run.colour);
+    for (const TSourceRun& run : block.runs) colours.push_back(run.colour);
     EXPECT_EQ(colours, (std::vector<std::string>{"LDrawHL_lineType", "LDrawHL_metaKW", "LDrawHL_metaValue",
                                                  "LDrawHL_metaComment", "LDrawHL_metaParam", "LDrawHL_metaValue"}));
     EXPECT_EQ(utf8(block.plainText()), "0 !LDRAW_ORG Part Alias UPDATE 2020-02");

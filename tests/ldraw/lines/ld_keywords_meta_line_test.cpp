@@ -2,7 +2,7 @@
 
 #include "ldraw/lines/ld_keywords_meta_line.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
+#include "source_row_recorder.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(KeywordsMetaTest, SetKeywordsReplacesBothListsAndMarksChanged)
 TEST_F(KeywordsMetaTest, SourceRowAndNewLine)
 {
     auto line = parsed<TLDKeywordsMetaLine>("0 !KEYWORDS a,b", 2, &log);
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceText(block, 0);
     EXPECT_EQ(utf8(block.plainText()), "0 !KEYWORDS a, b");
     EXPECT_EQ(block.runs.back().colour, "LDrawHL_metaValue");

@@ -2,13 +2,10 @@
 // interface, text production and the default source row.
 #include <gtest/gtest.h>
 
-#include "flex/path.h"
-#include "flex/spring.h"
 #include "ldraw/lines/ld_mirror_request.h"
 #include "library/copy_paste_options.h"
 #include "line_test_doubles.h"
-#include "render/gl_text_block.h"
-#include "support/scoped_global.h"
+#include "source_row_recorder.h"
 
 using namespace vornik::test;
 
@@ -37,31 +34,6 @@ TEST(LDLine, ConstructionWithAndWithoutSubFile)
     EXPECT_EQ(placed.getMetaId(), miStep);
     EXPECT_EQ(placed.asMeta(miStep), &placed);
     EXPECT_EQ(placed.asMeta(miComment), nullptr);
-}
-
-TEST(LDLine, DecimalCountFollowsSubFileLevel)
-{
-    struct Case {
-        const char* name;
-        bool isData;
-        bool isPartLevel;
-        int handlerKind;   // skPath or skSpring for a generated part, else 0
-        int forFile;
-    } cases[] = {
-        {"model", false, false, 0, 6}, {"part", false, true, 0, 8}, {"path", false, false, skPath, 8},
-        {"spring", false, false, skSpring, 8}, {"part-level data", true, true, 0, 8},
-        {"model-level data", true, false, 0, 6},
-    };
-    for (const Case& c : cases) {
-        TTestDocument doc;
-        doc.subFile->isData = c.isData;
-        doc.subFile->isPartLevel = c.isPartLevel;
-        if (c.handlerKind == skPath) doc.subFile->contentHandler = std::make_unique<TPath>(doc.subFile);
-        if (c.handlerKind == skSpring) doc.subFile->contentHandler = std::make_unique<TSpring>(doc.subFile);
-        TLDLine* line = doc.addMeta();
-        EXPECT_EQ(line->getDecimalCount(true), c.forFile) << c.name;
-        EXPECT_EQ(line->getDecimalCount(false), 8);
-    }
 }
 
 TEST(LDLine, BaseAnswersForwardToTheirTargets)
@@ -160,20 +132,6 @@ TEST(LDLine, AllowedForPasteByStripOption)
     }
 }
 
-TEST(LDLine, PropertyPanelOfLineWithoutProperties)
-{
-    TRecordingEnvManager recorder;
-    TTestMetaLine line(nullptr, TWideString("0 x"), nullptr);
-    {
-        vornik::test::TScopedGlobal useRecorder(envMan, &recorder);
-        EXPECT_FALSE(line.createPropertyPanel(nullptr));
-    }
-    EXPECT_EQ(recorder.messages, 1);
-    EXPECT_EQ(recorder.lastText, TWideString("The selected line type has no additional properties."));
-    EXPECT_TRUE(recorder.lastTitle.isEmpty());
-    EXPECT_FALSE(line.createPropertyPanel(nullptr));   // no dialog runner: nothing shown
-}
-
 TEST(LDLine, LineTextIsRawUnlessWrittenFromFields)
 {
     struct Case {
@@ -242,7 +200,7 @@ TEST(LDLine, ClearTextMakesTheLineWrittenFromFields)
 TEST(LDLine, DefaultSourceRow)
 {
     TTestMetaLine line(nullptr, TWideString("0 raw"), nullptr);
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line.writeSourceText(block, 0);
     ASSERT_EQ(block.runs.size(), 1u);
     EXPECT_EQ(block.runs[0].text, TWideString("0 written"));

@@ -2,7 +2,7 @@
 
 #include "ldraw/lines/ld_preview_meta_line.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
+#include "source_row_recorder.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(PreviewMetaTest, SetPreviewAndSourceRow)
     EXPECT_EQ(line->changeState, csChanged);
     EXPECT_EQ(written(*line), "0 !PREVIEW 15 1.25 0 0 0 0 1 0 1 0 -1 0 0");
 
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceText(block, 0);
     ASSERT_EQ(block.runs.size(), 5u);
     EXPECT_EQ(block.runs[2].colour, "LDrawHL_colNr");

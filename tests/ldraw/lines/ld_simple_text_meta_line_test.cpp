@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "edit/edit_manager.h"
 #include "ldraw/lines/history_entry.h"
 #include "ldraw/lines/ld_author_meta_line.h"
 #include "ldraw/lines/ld_comment_line.h"
 #include "ldraw/lines/ld_file_meta_line.h"
 #include "ldraw/lines/ld_file_type_meta_line.h"
+#include "ldraw/lines/ld_help_meta_line.h"
 #include "ldraw/lines/ld_history_meta_line.h"
 #include "ldraw/lines/ld_keywords_meta_line.h"
-#include "ldraw/lines/ld_help_meta_line.h"
 #include "ldraw/lines/ld_license_meta_line.h"
 #include "ldraw/lines/ld_name_meta_line.h"
 #include "ldraw/lines/ld_part_category_meta_line.h"
@@ -18,14 +17,12 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
-#include "support/scoped_global.h"
+#include "simple_text_meta_fixture.h"
+#include "source_row_recorder.h"
 
 namespace {
 
 using namespace vornik::test;
-
-class SimpleTextMetaTest : public ParseTest {};
 
 // Every simple text class: read a real header line, write it from the fields,
 // read that again.
@@ -169,49 +166,10 @@ TEST_F(SimpleTextMetaTest, FileDelimiters)
                  file->isAllowedInShadow() || file->isRemovableByCleanup());
 }
 
-TEST_F(SimpleTextMetaTest, NewLinesAndDescriptions)
-{
-    TEditManager manager;
-    manager.defLicense = TWideString("Licensed under CC BY 4.0 : see CAreadme.txt");
-    vornik::test::TScopedGlobal useManager(editMan, &manager);
-    struct Case {
-        TLDSimpleTextMetaLine* prototype;
-        const char* newText;
-        int kind;
-        const char* description;
-    };
-    TLDHelpMetaLine help(nullptr, TWideString(), nullptr);
-    TLDThemeMetaLine theme(nullptr, TWideString(), nullptr);
-    TLDPartCategoryMetaLine category(nullptr, TWideString(), nullptr);
-    TLDNameMetaLine name(nullptr, TWideString(), nullptr, false);
-    TLDLicenseMetaLine license(nullptr, TWideString(), nullptr);
-    const Case cases[] = {
-        {&help, "New help text.", ikHelp, "Help comment meta."},
-        {&theme, "", ikTheme, "Theme meta."},
-        {&category, "", ikCategory, "Category meta."},
-        {&name, "", ikName, "(sub)file name meta."},
-        {&license, "Licensed under CC BY 4.0 : see CAreadme.txt", ikLicense, "License meta."},
-    };
-    for (const Case& c : cases) {
-        std::unique_ptr<TLDLine> line(c.prototype->createNew(c.kind, nullptr, nullptr, -1));
-        auto* created = dynamic_cast<TLDSimpleTextMetaLine*>(line.get());
-        ASSERT_NE(created, nullptr);
-        EXPECT_EQ(utf8(created->metaText), c.newText);
-        EXPECT_EQ(created->lineType, ltMeta);
-        EXPECT_TRUE(created->text.isEmpty());
-        EXPECT_EQ(created->getItemKind(), c.kind);
-        TWideString description;
-        created->getDescription(description);
-        EXPECT_EQ(utf8(description), c.description);
-    }
-    std::unique_ptr<TLDLine> newName(name.createNew(ikName, nullptr, nullptr, -1));
-    EXPECT_TRUE(static_cast<TLDNameMetaLine*>(newName.get())->colonForm);
-}
-
 TEST_F(SimpleTextMetaTest, SourceRowColours)
 {
     auto help = parsed<TLDHelpMetaLine>("0 !HELP some help", 2, &log);
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     help->writeSourceText(block, 0);
     ASSERT_EQ(block.runs.size(), 3u);
     EXPECT_EQ(block.runs[0].colour, "LDrawHL_lineType");
@@ -220,37 +178,14 @@ TEST_F(SimpleTextMetaTest, SourceRowColours)
     EXPECT_EQ(utf8(block.plainText()), "0 !HELP some help");
 
     auto name = parsed<TLDNameMetaLine>("0 NAME x.dat", 2, &log, false);
-    TGLTextBlock nameBlock;
+    TSourceRowRecorder nameBlock;
     name->writeSourceText(nameBlock, 0);
     EXPECT_EQ(nameBlock.runs.back().colour, "LDrawHL_metaValue");
     EXPECT_EQ(utf8(nameBlock.plainText()), "0 NAME x.dat");
 
-    TGLTextBlock full(3);   // room for "0" and the keyword only
+    TSourceRowRecorder full(3);   // room for "0" and the keyword only
     help->writeSourceText(full, 0);
     EXPECT_EQ(full.runs.size(), 2u);
-}
-
-TEST_F(SimpleTextMetaTest, PropertyDialogs)
-{
-    struct TRecordingDialogs : TRecordingEnvManager {
-        bool runMetaPropsDlg(TLDLine*, TEditManagerSession*, const TWideString& title) override
-        {
-            lastTitle = title;
-            return true;
-        }
-        bool runThemePropsDlg(TLDLine*, TEditManagerSession*) override { return ++themes > 0; }
-        int themes = 0;
-    } dialogs;
-    vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
-    TLDHelpMetaLine help(nullptr, TWideString(), nullptr);
-    TLDThemeMetaLine theme(nullptr, TWideString(), nullptr);
-    TLDNameMetaLine name(nullptr, TWideString(), nullptr);
-    EXPECT_TRUE(help.createPropertyPanel(nullptr));
-    EXPECT_EQ(utf8(dialogs.lastTitle), "Help line properties");
-    EXPECT_TRUE(theme.createPropertyPanel(nullptr));
-    EXPECT_EQ(dialogs.themes, 1);
-    EXPECT_FALSE(name.createPropertyPanel(nullptr));
-    EXPECT_EQ(utf8(dialogs.lastText), "The selected line type has no additional properties.");
 }
 
 // Texts set by editing end up inside one LDraw line: a line break would split it

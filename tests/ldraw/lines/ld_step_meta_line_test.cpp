@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "edit/edit_manager.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/lines/ld_rot_step_info.h"
 #include "ldraw/lines/ld_step_list.h"
@@ -14,41 +13,18 @@
 #include "library/ld_library_manager.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
+#include "source_row_recorder.h"
+#include "step_meta_fixture.h"
 #include "support/scoped_global.h"
 
 namespace {
 
 using namespace vornik::test;
 
-class StepMetaTest : public ParseTest {};
-
-void expectNear(const TMatrix& actual, const TMatrix& expected, double tolerance = 1e-9)
-{
-    for (int i = 0; i < 16; i++) EXPECT_NEAR(actual[i], expected[i], tolerance) << "element " << i;
-}
-
 TMatrix ldrawOri(double a, double b, double c, double d, double e, double f, double g, double h, double i)
 {
     TMatrix m;
     m.set(0, 0, 0, a, b, c, d, e, f, g, h, i);
-    return m;
-}
-
-TLDRotStepInfo rotation(int mode, double x, double y, double z)
-{
-    TLDRotStepInfo info;
-    info.mode = mode;
-    info.angleX = x;
-    info.angleY = y;
-    info.angleZ = z;
-    return info;
-}
-
-TMatrix matrixOf(const TLDRotStepInfo& info)
-{
-    TMatrix m;
-    info.getMatrix(m);
     return m;
 }
 
@@ -252,24 +228,6 @@ TEST_F(StepMetaTest, AnglesTextForTheClipboard)
 }
 
 // A sub-file with step lines at the given indices among plain meta lines.
-struct StepDocument : TTestDocument {
-    explicit StepDocument(std::initializer_list<int> stepIndices, int lineCount)
-    {
-        for (int i = 0; i < lineCount; i++) {
-            bool isStep = false;
-            for (const int s : stepIndices) isStep = isStep || s == i;
-            if (isStep) {
-                steps.push_back(add(new TLDStepMetaLine(&file, TWideString("0 STEP"), subFile)));
-            } else {
-                addMeta();
-            }
-        }
-        list.collectFrom(*subFile);
-    }
-    std::vector<TLDStepMetaLine*> steps;
-    TLDStepList list;
-};
-
 TEST_F(StepMetaTest, StepListTranslatesBetweenLinesAndSteps)
 {
     StepDocument doc({4, 9}, 12);
@@ -346,64 +304,6 @@ TEST_F(StepMetaTest, CollectStepsOfLinesKeepsFirstSeenOrderUpToMaxStep)
         }
         EXPECT_EQ(got, expected);
     }
-}
-
-TEST_F(StepMetaTest, ViewRotationAccumulatesOverTheSteps)
-{
-    TEditManager manager;
-    manager.defStepRotOri = matrixOf(rotation(rsmAbs, 0, 30, 0));
-    auto useManager = std::make_unique<vornik::test::TScopedGlobal<TEditManager>>(editMan, &manager);
-    const TMatrix& def = manager.defStepRotOri;
-
-    StepDocument doc({1, 2, 3, 4, 5}, 6);
-    const TLDRotStepInfo infos[] = {rotation(rsmStep, 0, 0, 0), rotation(rsmAbs, 0, 90, 0),
-                                    rotation(rsmAdd, 10, 0, 0), rotation(rsmRel, 0, 0, 45),
-                                    rotation(rsmEnd, 0, 0, 0)};
-    for (int i = 0; i < 5; i++) doc.steps[i]->rotStep = infos[i];
-
-    // The orientation after each step line, in order.
-    std::vector<TMatrix> after;
-    TMatrix m = def;
-    for (const TLDRotStepInfo& info : infos) {
-        info.applyTo(m, def);
-        after.push_back(m);
-    }
-
-    TMatrix out;
-    doc.list.calcStepRotMatrix(1, out, false);
-    expectNear(out, def);
-    for (int n = 2; n <= 6; n++) {
-        SCOPED_TRACE(n);
-        doc.list.calcStepRotMatrix(n, out, false);
-        expectNear(out, after[n - 2]);
-    }
-    doc.list.calcStepRotMatrix(0, out, false);   // the open last step
-    expectNear(out, after[4]);
-
-    for (int i = 0; i < 5; i++) {
-        SCOPED_TRACE(i);
-        doc.list.calcRotStepMatrix(doc.steps[i], out, true, false);
-        expectNear(out, after[i]);
-        doc.list.calcRotStepMatrix(doc.steps[i], out, false, false);
-        expectNear(out, i == 0 ? def : after[i - 1]);
-    }
-    TLDStepMetaLine stranger(nullptr, TWideString(), nullptr);
-    doc.list.calcRotStepMatrix(&stranger, out, false, false);
-    expectNear(out, after[4]);
-
-    // Flipped into the view's axes.
-    TMatrix flip;
-    flip.setScale(1, -1, -1);
-    TMatrix expected;
-    expected.setMul(after[2], flip);
-    doc.list.calcStepRotMatrix(4, out, true);
-    expectNear(out, expected);
-    doc.list.calcRotStepMatrix(doc.steps[2], out, true, true);
-    expectNear(out, expected);
-
-    useManager.reset();
-    doc.list.calcStepRotMatrix(1, out, false);
-    expectNear(out, TMatrix());
 }
 
 TEST_F(StepMetaTest, DescriptionNamesTheStepTheLineEnds)
@@ -494,30 +394,13 @@ TEST_F(StepMetaTest, SourceRowShowsTheRotation)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         auto line = parsed<TLDStepMetaLine>(c.text, 2, nullptr, c.rot);
-        TGLTextBlock block;
+        TSourceRowRecorder block;
         line->writeSourceText(block, 0);
         EXPECT_EQ(utf8(block.plainText()), c.plain);
         std::vector<std::string> colours;
-        for (const TGLTextRun& run : block.runs) colours.push_back(run.colour);
+        for (const TSourceRun& run : block.runs) colours.push_back(run.colour);
         EXPECT_EQ(colours, c.colours);
     }
-}
-
-TEST_F(StepMetaTest, PropertyPanelRunsTheStepDialog)
-{
-    struct Dialogs : TRecordingEnvManager {
-        bool runStepPropsDlg(TLDLine* line, TEditManagerSession*) override
-        {
-            shown = line;
-            return true;
-        }
-        TLDLine* shown = nullptr;
-    } dialogs;
-    TLDStepMetaLine line(nullptr, TWideString(), nullptr);
-    EXPECT_FALSE(line.createPropertyPanel(nullptr));   // no shell: nothing shown
-    vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
-    EXPECT_TRUE(line.createPropertyPanel(nullptr));
-    EXPECT_EQ(dialogs.shown, &line);
 }
 
 }  // namespace

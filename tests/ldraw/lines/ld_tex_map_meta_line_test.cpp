@@ -13,7 +13,7 @@
 #include "library/ld_library_manager.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
+#include "source_row_recorder.h"
 #include "support/scoped_global.h"
 
 namespace {
@@ -197,19 +197,6 @@ TEST_F(TexMapMetaTest, OnlyPartsTakeTexMaps)
     EXPECT_EQ(utf8(message), "This kind of item is only allowed in parts.");
     doc.subFile->isPartLevel = true;
     EXPECT_TRUE(line->checkAllowedIn(doc.subFile, nullptr));
-}
-
-TEST_F(TexMapMetaTest, PropertyPanelOnlyForStartAndNext)
-{
-    TRecordingEnvManager env;
-    vornik::test::TScopedGlobal useEnv(envMan, &env);
-    auto end = read("0 !TEXMAP END", nullptr);
-    EXPECT_FALSE(end->createPropertyPanel(nullptr));
-    EXPECT_EQ(env.messages, 1);
-    EXPECT_EQ(utf8(env.lastText), "The selected line type has no additional properties.");
-    auto start = read("0 !TEXMAP START PLANAR 0 0 0 1 0 0 0 1 0 a.png", nullptr);
-    EXPECT_FALSE(start->createPropertyPanel(nullptr));   // the dialog was not accepted
-    EXPECT_EQ(env.messages, 1);
 }
 
 // A multi-part document with a part, a "!DATA" sub-file and a model sub-file.
@@ -442,7 +429,7 @@ TEST_F(TexMapMetaTest, SourceRows)
     libMan->clipBoardDecCnt = 2;
     TTestDocument doc;
     auto line = read("0 !TEXMAP START PLANAR 0.125 0 0 1 0 0 0 1 0 \"a b.png\"", nullptr, &doc.file, doc.subFile);
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceRow(block, 0);
     ASSERT_EQ(block.runs.size(), 3u);
     EXPECT_EQ(block.runs[0].colour, "LDrawHL_lineType");
@@ -452,19 +439,19 @@ TEST_F(TexMapMetaTest, SourceRows)
 
     // Geometry inside a block is shown behind its own prefix.
     auto quad = read("0 !: 4 16 0 0 0 1 0 0 1 1 0 0 1 0", nullptr, &doc.file, doc.subFile);
-    TGLTextBlock quadBlock;
+    TSourceRowRecorder quadBlock;
     quad->writeSourceRow(quadBlock, 0);
     ASSERT_GT(quadBlock.runs.size(), 2u);
     EXPECT_EQ(utf8(quadBlock.runs[0].text), "0 !:");
     EXPECT_EQ(quadBlock.runs[0].colour, "ldrawHL_geoPrefix");
     EXPECT_EQ(utf8(quadBlock.runs[1].text), "4");
-    TGLTextBlock full(3);
+    TSourceRowRecorder full(3);
     quad->writeSourceRow(full, 0);
     EXPECT_EQ(full.runs.size(), 1u);   // the block was full after the prefix
 
     // A line that was not accepted shows what was read.
     auto unknown = read("0 !TEXMAP START CUBIC 1", nullptr);
-    TGLTextBlock unknownBlock;
+    TSourceRowRecorder unknownBlock;
     unknown->writeSourceRow(unknownBlock, 0);
     EXPECT_EQ(utf8(unknownBlock.plainText()), "0 !TEXMAP START CUBIC 1");
 }

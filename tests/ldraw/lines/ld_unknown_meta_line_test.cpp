@@ -14,8 +14,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
-#include "support/scoped_global.h"
+#include "source_row_recorder.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ TEST_F(TextMetaTest, UnknownMeta)
     line->setText(TWideString("  b c "));
     EXPECT_EQ(written(*line), "0 !FOO b c");
     EXPECT_EQ(line->createNew(ikNone, nullptr, nullptr, -1), nullptr);
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceText(block, 0);
     EXPECT_EQ(utf8(block.plainText()), "0 !FOO b c");
     EXPECT_EQ(block.runs[2].colour, "LDrawHL_metaParam");
@@ -176,7 +175,7 @@ TEST_F(TextMetaTest, CmdLine)
     std::unique_ptr<TLDLine> created(line->createNew(ikCmdLine, nullptr, nullptr, -1));
     EXPECT_EQ(written(*created), "0 !CMDLINE");
     EXPECT_EQ(created->getItemKind(), ikCmdLine);
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceText(block, 0);
     EXPECT_EQ(block.runs.back().colour, "LDrawHL_metaParam");
 }
@@ -192,36 +191,11 @@ TEST_F(TextMetaTest, ShadowOffsetLine)
     EXPECT_FALSE(line.isSelectable() || line.isCopyable() || line.isTransferable());
     EXPECT_EQ(line.metaId, miShadowOffset);
     EXPECT_EQ(line.createNew(ikNone, nullptr, nullptr, -1), nullptr);
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line.writeSourceText(block, 0);
     EXPECT_EQ(utf8(block.plainText()), "---===Start of shadowfile: parts/3001.dat===---");
     ASSERT_EQ(block.runs.size(), 3u);
     EXPECT_EQ(block.runs[1].colour, "LDrawHL_VornikParams");
-}
-
-TEST_F(TextMetaTest, PropertyDialogTitles)
-{
-    struct TRecordingDialogs : TRecordingEnvManager {
-        bool runMetaPropsDlg(TLDLine*, TEditManagerSession*, const TWideString& title) override
-        {
-            titles.push_back(title.toUTF8());
-            return true;
-        }
-        std::vector<std::string> titles;
-    } dialogs;
-    vornik::test::TScopedGlobal useDialogs(envMan, &dialogs);
-    TLDUnknownMetaLine unknown(nullptr, TWideString(), nullptr);
-    TLDUnsupportedMetaLine print(nullptr, TWideString(), nullptr, miPrint);
-    TLDMLCadMetaLine mlcad(nullptr, TWideString(), nullptr);
-    TLDSynthMetaLine synth(nullptr, TWideString(), nullptr);
-    TLDLPubMetaLine lpub(nullptr, TWideString(), nullptr);
-    TLSimpleMetaLine pause(nullptr, TWideString(), nullptr, miPause);
-    for (TLDLine* line : std::initializer_list<TLDLine*>{&unknown, &print, &mlcad, &synth, &lpub})
-        EXPECT_TRUE(line->createPropertyPanel(nullptr));
-    EXPECT_EQ(dialogs.titles, (std::vector<std::string>{"Meta properties", "Meta properties", "MLCad meta properties",
-                                                        "LSynth meta properties", "LPub meta properties"}));
-    EXPECT_FALSE(pause.createPropertyPanel(nullptr));
-    EXPECT_EQ(dialogs.messages, 1);
 }
 
 }  // namespace

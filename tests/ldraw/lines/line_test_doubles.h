@@ -1,7 +1,6 @@
 #pragma once
 // Small concrete line classes for testing what the line base class and the
 // common operations do on their own, independent of the real line classes.
-#include "app/env_manager.h"
 #include "base/bounding_box.h"
 #include "base/matrix.h"
 #include "ldraw/documents/ld_file.h"
@@ -80,21 +79,6 @@ public:
     bool renderAnswer = false;
     int renders = 0;
     int picks = 0;
-};
-
-// Records the message boxes instead of showing them.
-class TRecordingEnvManager : public TEnvManager {
-public:
-    bool runMessage(const TWideString& text, const TWideString& title, bool) override
-    {
-        messages++;
-        lastText = text;
-        lastTitle = title;
-        return true;
-    }
-    int messages = 0;
-    TWideString lastText;
-    TWideString lastTitle;
 };
 
 // A loaded, unchanged file with its main sub-file ready.

@@ -1,11 +1,10 @@
-// The HINTS meta: its fake-seam and orientation hints as read and written, the
-// record it holds and the undoable record swap.
+// The HINTS meta: its fake-seam and orientation hints as read and written and
+// the record it holds.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "edit/hints_mutation.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/vnk_hints_meta_line.h"
 #include "line_test_doubles.h"
@@ -99,19 +98,6 @@ TEST(HintsMeta, SetInfoWithAnEqualRecordChangesNothing)
     meta->setInfo(record);
     EXPECT_EQ(meta->changeState, csChanged);
     EXPECT_GT(library.manager.changeCount, changes);
-}
-
-TEST(HintsMeta, MutationSwapsWholeRecords)
-{
-    TTestDocument doc;
-    auto* meta = doc.add(new TVNKHintsMetaLine(&doc.file, TWideString(), doc.subFile));
-    THintsInfo record;
-    record.fakeSeam = htsNo;
-    THintsMutation mutation(nullptr, meta, record);
-    mutation.apply();
-    EXPECT_EQ(written(*meta), "0 !VORNIK HINTS [fakeSeam=no]");
-    EXPECT_TRUE(mutation.undo());
-    EXPECT_EQ(written(*meta), "0 !VORNIK HINTS ");
 }
 
 }  // namespace

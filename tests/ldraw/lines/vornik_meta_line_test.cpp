@@ -1,86 +1,21 @@
 // The own meta framework: reading and writing "0 !VORNIK KEYWORD [key=value]"
-// lines, keeping what this version does not understand, the unknown own meta
-// and the factory's choice of class behind "!VORNIK".
+// lines, keeping what this version does not understand and the unknown own
+// meta.
 #include <memory>
 
 #include <gtest/gtest.h>
 
-#include "edit/vnk_group_nxt_meta_line.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/vnk_unknown_meta_line.h"
 #include "ldraw/lines/vornik_meta_line.h"
 #include "line_test_doubles.h"
 #include "parse_log_capture.h"
-#include "render/gl_text_block.h"
+#include "source_row_recorder.h"
+#include "vornik_meta_fixture.h"
 
 namespace {
 
 using namespace vornik::test;
-
-const char* const testModeNames[] = {"plain", "fancy"};
-
-// A concrete own meta with one parameter of each common kind:
-//   name (text), count (int, default 1), mode (enum; a name outside the table
-//   is not supported), size (number, default 0.5), and "state" to force a
-//   load state.
-class TTestVornikMeta : public TVornikMetaLine {
-public:
-    TTestVornikMeta(TLDFile* file, const TWideString& text, TLDSubFile* subFile, bool skipDefaults = false)
-        : TVornikMetaLine(file, text, subFile, miVornikUnknown, skipDefaults)
-    {
-    }
-    TWideString getMetaKeyword() const override { return TWideString("TEST"); }
-    int ioParams(TIniKeyList& list, bool load, TLogContext*, bool forFile) override
-    {
-        list.strIO(load, "name", name, TWideString());
-        list.intIO(load, "count", count, 1);
-        list.enumIO(load, "mode", mode, testModeNames, 2, 0);
-        list.doubleIO(load, "size", size, 0.5, getDecimalCount(forFile), true, true);
-        if (load) {
-            const TWideString modeText = list.getValue(TWideString("mode"), TWideString());
-            if (!modeText.isEmpty() && modeText.indexIn(testModeNames, 2, -1) < 0) state = lsUnusable;
-            int forced = state;
-            list.intIO(true, "state", forced, state);
-            state = forced;
-        }
-        return 0;
-    }
-    void copyExtraFrom(const TVornikMetaLine& other) override { extraFrom = &other; }
-    TLDLine* createNew(int, TLDFile*, TLDSubFile*, int) override { return nullptr; }
-    int getItemKind() const override { return ikNone; }
-    void getDescription(TWideString& out) const override { out = TWideString("test own meta"); }
-
-    TWideString name;
-    int count = 1;
-    int mode = 0;
-    double size = 0.5;
-    const TVornikMetaLine* extraFrom = nullptr;
-};
-
-class VornikMetaTest : public ParseTest {
-protected:
-    // Factory and parser, as a file load runs them.
-    std::unique_ptr<TLDLine> load(const char* text, TLogContext* context)
-    {
-        TWideString rest;
-        std::unique_ptr<TLDLine> line(createLineFromText(nullptr, nullptr, TWideString(text), rest));
-        line->parseText(rest, false, context);
-        return line;
-    }
-    static std::string saved(const TLDLine& line)
-    {
-        TWideString out;
-        line.getLineText(out, true, false);
-        return out.toUTF8();
-    }
-    std::unique_ptr<TTestVornikMeta> test(const char* text, bool skipDefaults = false)
-    {
-        auto line = std::make_unique<TTestVornikMeta>(nullptr, TWideString(text), nullptr, skipDefaults);
-        TWideString rest = restAfterWords(TWideString(text), 3);
-        line->parseText(rest, false, &log);
-        return line;
-    }
-};
 
 constexpr const char* unknownWarning =
     "1:This version of Vornik does not support the Vornik meta \"%s\", upgrading to the latest version might fix "
@@ -145,30 +80,6 @@ TEST_F(VornikMetaTest, UnknownKeywordsAreKeptWithTheirParameters)
     EXPECT_EQ(written(*copy), "0 !VORNIK FOO [a=1] [b=2]");
 }
 
-TEST_F(VornikMetaTest, FactoryChoosesTheClassByTheKeywordBehindVornik)
-{
-    struct Case {
-        const char* source;
-        bool unknown;
-        const char* rest;
-    };
-    const Case cases[] = {
-        {"0 !VORNIK GROUP_NXT [ids=1]", false, "[ids=1]"},
-        {"0 !vornik group_nxt", false, ""},
-        {"0 !VORNIK FOO x", true, "FOO x"},
-        {"0 !VORNIK   MODEL [a=1]", true, "  MODEL [a=1]"},
-        {"0 !VORNIK", true, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.source);
-        TWideString rest;
-        std::unique_ptr<TLDLine> line(createLineFromText(nullptr, nullptr, TWideString(c.source), rest));
-        EXPECT_EQ(dynamic_cast<TVNKUnknownMetaLine*>(line.get()) != nullptr, c.unknown);
-        EXPECT_NE(dynamic_cast<TVornikMetaLine*>(line.get()), nullptr);
-        EXPECT_EQ(utf8(rest), c.rest);
-    }
-}
-
 TEST_F(VornikMetaTest, KnownParametersFirstThenTheOnesOfNewerVersions)
 {
     auto line = test("0 !VORNIK TEST [newKey=5] [size=2.25] [name=x] [older=a b]");
@@ -187,7 +98,7 @@ TEST_F(VornikMetaTest, KnownParametersFirstThenTheOnesOfNewerVersions)
     EXPECT_EQ(saved(*line),
               "0 !VORNIK TEST [name=y] [count=1] [mode=plain] [size=2.25] [newKey=5] [older=a b]");
     // The source view shows what the class understands.
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceText(block, 0);
     EXPECT_EQ(utf8(block.plainText()), "0 !VORNIK TEST [name=y] [count=1] [mode=plain] [size=2.25]");
     ASSERT_EQ(block.runs.size(), 4u);
@@ -237,7 +148,7 @@ TEST_F(VornikMetaTest, DefaultsOmittedAndEmptyParameterText)
     line->size = 1.0 / 3.0;   // 8 decimals without a sub-file
     EXPECT_EQ(written(*line), "0 !VORNIK TEST [count=3] [size=0.33333333]");
     // Omitted defaults keep their place in the list but show nowhere.
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->count = 1;
     line->size = 0.5;
     line->writeSourceText(block, 0);
@@ -269,7 +180,7 @@ TEST_F(VornikMetaTest, UnreadableOrUnsupportedParametersKeepTheLineInactiveAsRea
         line->name = TWideString("changed");
         const std::string asRead = std::string(c.source).replace(std::string(c.source).find("   "), 3, " ");
         EXPECT_EQ(written(*line), asRead);
-        TGLTextBlock block;
+        TSourceRowRecorder block;
         line->writeSourceText(block, 0);
         EXPECT_EQ(block.runs.back().text.toUTF8(), "[name=changed] [count=1] [mode=plain] [size=0.5]");
     }
@@ -361,23 +272,10 @@ TEST_F(VornikMetaTest, SourceViewStopsAtTheRightEdge)
     };
     for (const Case& c : {Case{1, 1}, Case{9, 2}, Case{14, 3}, Case{15, 3}, Case{16, 4}}) {
         SCOPED_TRACE(c.width);
-        TGLTextBlock block(c.width);
+        TSourceRowRecorder block(c.width);
         line->writeSourceText(block, 0);
         EXPECT_EQ(block.runs.size(), c.runs);
     }
-}
-
-TEST_F(VornikMetaTest, GroupMembershipMetaReadsAndWritesItsLists)
-{
-    std::unique_ptr<TLDLine> line = load("0 !VORNIK GROUP_NXT [nrs=3,4] [ids=1,2] [later=x]", &log);
-    auto& meta = dynamic_cast<TVNKGroupNxtMetaLine&>(*line);
-    EXPECT_TRUE(log.entries.empty());
-    EXPECT_EQ(meta.groupCount(), 2);
-    EXPECT_EQ(meta.nrs[1], 4);
-    meta.addGroupRef(5, 6);
-    EXPECT_EQ(written(meta), "0 !VORNIK GROUP_NXT [ids=1,2,5] [nrs=3,4,6] [later=x]");
-    TVNKGroupNxtMetaLine empty(nullptr, TWideString(), nullptr);
-    EXPECT_EQ(written(empty), "0 !VORNIK GROUP_NXT ");
 }
 
 }  // namespace

@@ -17,14 +17,14 @@
 #include "edit/hot_line_obj.h"
 #include "edit/item_group.h"
 #include "edit/work_part_event.h"
+#include "ldraw/lines/ref_chain_fixture.h"
 #include "library/ldraw_color.h"
-#include "ref_chain_fixture.h"
 #include "script/ani_control.h"
 #include "script/ani_manager.h"
 #include "script/animation.h"
+#include "support/scoped_global.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
-#include "support/scoped_global.h"
 
 using namespace vornik::test;
 

@@ -6,9 +6,9 @@
 #include "app/env_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/lines/ld_line_factory.h"
+#include "ldraw/lines/line_test_doubles.h"
+#include "ldraw/lines/parse_log_capture.h"
 #include "ldraw/lines/props_dlg_registry.h"
-#include "line_test_doubles.h"
-#include "parse_log_capture.h"
 #include "support/scoped_global.h"
 
 namespace {

@@ -18,12 +18,12 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_ref_line.h"
+#include "ldraw/lines/line_test_doubles.h"
+#include "ldraw/lines/parse_log_capture.h"
+#include "ldraw/lines/source_row_recorder.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
-#include "line_test_doubles.h"
-#include "parse_log_capture.h"
-#include "render/gl_text_block.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 #include "support/test_library.h"
@@ -510,14 +510,14 @@ TEST_F(RefLineTest, DuplicateKeepsLinkToLibraryFiles)
 TEST_F(RefLineTest, SourceRowLeavesPlacementOutInFormatOne)
 {
     auto line = read("4 1 2 3 1 0 0 0 1 0 0 0 1 3001.dat");
-    TGLTextBlock full;
+    TSourceRowRecorder full;
     line->writeSourceText(full, 0);
     EXPECT_EQ(full.plainText().toUTF8(), "1 4  1 2 3  1 0 0 0 1 0 0 0 1 3001.dat");
     ASSERT_EQ(full.runs.size(), 5u);
     EXPECT_EQ(full.runs[2].colour, "LDrawHL_pos");
     EXPECT_EQ(full.runs[3].colour, "LDrawHL_ori");
     EXPECT_EQ(full.runs[4].colour, "LDrawHL_str");
-    TGLTextBlock brief;
+    TSourceRowRecorder brief;
     line->writeSourceText(brief, 1);
     EXPECT_EQ(brief.plainText().toUTF8(), "1 4  3001.dat");
 }

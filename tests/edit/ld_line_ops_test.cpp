@@ -8,7 +8,7 @@
 #include "edit/vnk_group_nxt_meta_line.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/lines/ld_line_edit_tracker.h"
-#include "line_test_doubles.h"
+#include "ldraw/lines/line_test_doubles.h"
 
 using namespace vornik::test;
 

@@ -21,12 +21,12 @@
 #include "ldraw/lines/ld_quad_line.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_triangle_line.h"
+#include "ldraw/lines/line_test_doubles.h"
+#include "ldraw/lines/parse_log_capture.h"
+#include "ldraw/lines/source_row_recorder.h"
 #include "library/ldraw_color.h"
-#include "render/gl_text_block.h"
-#include "line_test_doubles.h"
-#include "parse_log_capture.h"
-#include "support/test_data.h"
 #include "support/scoped_global.h"
+#include "support/test_data.h"
 
 using namespace vornik::test;
 
@@ -557,7 +557,7 @@ TEST_F(GeoLineTest, ClassAnswers)
 TEST_F(GeoLineTest, SourceRowColoursEachPart)
 {
     auto line = read(2, "4 1 2 3 -4 5.5 6");
-    TGLTextBlock block;
+    TSourceRowRecorder block;
     line->writeSourceText(block, 0);
     EXPECT_EQ(block.plainText().toUTF8(), "2 4 1 2 3   -4 5.5 6");
     ASSERT_EQ(block.runs.size(), 8u);
@@ -569,10 +569,10 @@ TEST_F(GeoLineTest, SourceRowColoursEachPart)
 
     // A degraded conditional line still shows its four points; a full block stops writing.
     auto con = read(5, "16 0 0 0 1 0 0 1 0 0 0 1 0");
-    TGLTextBlock all;
+    TSourceRowRecorder all;
     con->writeSourceText(all, 0);
     EXPECT_EQ(all.runs.size(), 14u);
-    TGLTextBlock narrow(6);
+    TSourceRowRecorder narrow(6);
     con->writeSourceText(narrow, 0);
     EXPECT_LT(narrow.runs.size(), 6u);
 }

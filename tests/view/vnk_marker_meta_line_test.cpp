@@ -17,9 +17,9 @@
 #include "edit/vnk_marker_hot_obj.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/line_path.h"
+#include "ldraw/lines/line_test_doubles.h"
+#include "ldraw/lines/parse_log_capture.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
-#include "line_test_doubles.h"
-#include "parse_log_capture.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 
