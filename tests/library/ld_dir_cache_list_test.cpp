@@ -7,7 +7,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/app_environment.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_dir_cache_list.h"
@@ -17,6 +16,7 @@
 #include "library/ld_zip_folder_cache.h"
 #include "location_fixture.h"
 #include "support/scoped_global.h"
+#include "test_installation.h"
 
 namespace {
 
@@ -294,9 +294,8 @@ TEST_F(DirCaches, ZippedLibrariesResolveThroughTheirIndex)
 
 TEST_F(DirCaches, PathsAreSplitIntoTheirLocationAndName)
 {
-    TAppEnvironment environment(TWideString("/inst"));
-    vornik::test::TScopedGlobal useEnvironment(appEnv, &environment);
-    appEnv->userFolders[ufTemplates] = wideFolder(dir / "templates");
+    vornik::test::TTestInstallation installation;
+    installation.userFolders[ldufTemplates] = wideFolder(dir / "templates");
     manager.templateLocations.add(wideFolder(dir / "mine"));
     manager.templateLocations.add(wideFolder(dir / "mine" / "deep"));
     useLines({"off->" + folder(lib), "user->" + folder(dir / "user")});

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/app_environment.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
 #include "library/ld_inventory.h"
@@ -18,6 +17,7 @@
 #include "support/test_data.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
+#include "test_installation.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class RealInventory : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        appEnv->cfgDir = TWideString(dir.path().string() + "/", true);
+        installation.cfgDir = TWideString(dir.path().string() + "/", true);
     }
     void TearDown() override
     {
@@ -62,8 +62,7 @@ protected:
     vornik::test::TempDir dir;
     std::unique_ptr<TLDLibraryManager> manager;
     std::unique_ptr<vornik::test::TScopedGlobal<TLDLibraryManager>> useManager;
-    TAppEnvironment environment{TWideString("/inst")};
-    vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    vornik::test::TTestInstallation installation;
     vornik::test::TScopedLog log;
 };
 

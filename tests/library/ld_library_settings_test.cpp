@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/ini_line_group.h"
 #include "ldraw/documents/file_cleanup_template.h"
 #include "location_fixture.h"
-#include "support/scoped_global.h"
+#include "test_installation.h"
 
 namespace {
 
@@ -200,12 +199,11 @@ TEST_F(LibrarySettings, VertexCountLimitsReturnToTheirDefaultsTogether)
 
 TEST_F(LibrarySettings, EnvironmentDefaultsAreTheDefaultsOfThreeKeys)
 {
-    TAppEnvironment environment(TWideString("/inst/"));
-    vornik::test::TScopedGlobal useEnvironment(appEnv, &environment);
-    appEnv->defLDrawCalcTrans = true;
-    appEnv->defLDrawCalcDither = true;
-    appEnv->defLDrawAAKind = 2;
-    appEnv->defConfigLDR = TWideString("Custom.ldr");
+    vornik::test::TTestInstallation installation;
+    installation.installDefaults.calcTrans = true;
+    installation.installDefaults.calcDither = true;
+    installation.installDefaults.aaKind = 2;
+    installation.installDefaults.configFile = TWideString("Custom.ldr");
     TLDLibraryManager fresh;
     EXPECT_TRUE(fresh.calcMissingTransMaterial);
     EXPECT_TRUE(fresh.calcMissingDitheredMaterial);
@@ -258,9 +256,8 @@ TEST_F(LibrarySettings, ANamedLocationWithoutShadowKeepsItsName)
 
 TEST_F(LibrarySettings, WithoutLocationsTheEnvironmentsLibraryIsUsed)
 {
-    TAppEnvironment environment(TWideString("/inst/"));
-    vornik::test::TScopedGlobal useEnvironment(appEnv, &environment);
-    appEnv->defMainLib = TWideString("/usr/share/ldraw/complete.zip");
+    vornik::test::TTestInstallation installation;
+    installation.installDefaults.mainLibrary = TWideString("/usr/share/ldraw/complete.zip");
     read(manager, "<LDrawPaths>\nuser->\n");
     ASSERT_EQ(manager.searchPaths.count, 1);
     EXPECT_EQ(manager.searchPaths[0]->kind, spkOff);

@@ -3,8 +3,6 @@
 // enabled log, a library manager as the process-wide one, and writers for
 // folder libraries and zip archives built on the spot.
 #include <gtest/gtest.h>
-#include <wx/wfstream.h>
-#include <wx/zipstrm.h>
 
 #include <cctype>
 #include <filesystem>
@@ -23,6 +21,7 @@
 #include "support/test_data.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
+#include "support/stored_zip.h"
 
 namespace vornik::test {
 
@@ -72,21 +71,10 @@ struct TEntrySpec {
 // Writes the entries, uncompressed so that a test can find and damage them.
 inline void writeZip(const std::filesystem::path& path, const std::vector<TEntrySpec>& entries)
 {
-    std::filesystem::create_directories(path.parent_path());
-    wxFFileOutputStream file(wxString::FromUTF8(path.string()));
-    wxZipOutputStream zip(file, 0);
-    for (const TEntrySpec& entry : entries) {
-        const wxString name = wxString::FromUTF8(entry.name);
-        if (!entry.name.empty() && entry.name.back() == '/') {
-            zip.PutNextDirEntry(name);
-            continue;
-        }
-        auto* zipEntry = new wxZipEntry(name);
-        zipEntry->SetMethod(wxZIP_METHOD_STORE);
-        zip.PutNextEntry(zipEntry);
-        zip.Write(entry.bytes.data(), entry.bytes.size());
-    }
-    zip.Close();
+    std::vector<TStoredEntry> stored;
+    stored.reserve(entries.size());
+    for (const TEntrySpec& entry : entries) stored.emplace_back(entry.name, entry.bytes);
+    writeStoredZip(path, stored);
 }
 
 class LocationFixture : public ::testing::Test {

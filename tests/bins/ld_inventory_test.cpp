@@ -3,6 +3,8 @@
 // files only, the listings themselves, header reading from folders and
 // archives, and the lookups and collections.
 #include <gtest/gtest.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
 
 #include <chrono>
 #include <filesystem>
@@ -28,7 +30,7 @@
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
 #include "library/ld_zip_folder_cache.h"
-#include "location_fixture.h"
+#include "library/location_fixture.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 

@@ -11,7 +11,7 @@
 #include "base/file_utils.h"
 #include "base/wide_string_list.h"
 #include "library/ld_search_path.h"
-#include "location_fixture.h"
+#include "library/location_fixture.h"
 #include "support/scoped_global.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
-#include "location_fixture.h"
+#include "library/location_fixture.h"
 #include "render/gl_texture.h"
 #include "support/base64_reference.h"
 #include "support/gl_test_context.h"

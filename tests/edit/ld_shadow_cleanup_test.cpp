@@ -16,7 +16,7 @@
 #include "ldraw/documents/shadow_cleanup_options.h"
 #include "library/ld_shadow_contributing.h"
 #include "library/ld_shadow_library.h"
-#include "location_fixture.h"
+#include "library/location_fixture.h"
 #include "support/scoped_global.h"
 
 namespace {

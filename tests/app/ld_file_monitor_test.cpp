@@ -16,7 +16,8 @@
 #include "base/event_hub.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "location_fixture.h"
+#include "ldraw/lines/ld_line.h"
+#include "library/location_fixture.h"
 #include "support/scoped_global.h"
 
 namespace fs = std::filesystem;
@@ -25,7 +26,6 @@ namespace {
 
 using vornik::test::wideFolder;
 using vornik::test::widePath;
-using vornik::test::writeText;
 
 // Keeps every change the user is asked about; the user keeps them all.
 class TReloadRecorder : public TEnvManager {
@@ -43,7 +43,7 @@ public:
 // Saved by another program a while after it was loaded.
 void saveOutside(const fs::path& path, const std::string& text)
 {
-    writeText(path, text);
+    vornik::test::writeText(path, text);
     fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(10));
 }
 
@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         LocationFixture::SetUp();
-        writeText(dir / "lib" / "parts" / "3001.dat", "0 Brick  2 x  4\r\n");
+        vornik::test::writeText(dir / "lib" / "parts" / "3001.dat", "0 Brick  2 x  4\r\n");
         useLines({"off -> " + (dir / "lib").string() + "/"});
         for (int channel : {hubChannelIdle, hubChannelFileChangeOffered}) hub.subscribe(&manager, channel);
         env.init(TWideStringList());
@@ -74,7 +74,7 @@ TEST_F(LibraryFileMonitor, AnOutsideSaveOfAnOpenModelIsOfferedForReloadOnce)
 {
     const fs::path models = dir / "models";
     const fs::path house = models / "house.ldr";
-    writeText(house, "0 House\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
+    vornik::test::writeText(house, "0 House\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n");
     TLDSubFile* model = manager.openFilePath(widePath(house), false);
     ASSERT_NE(model, nullptr);
     manager.processJobResults();
