@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/action.h"
 #include "app/env_manager.h"
 #include "app/save_name_test.h"
 #include "base/wide_string_list.h"

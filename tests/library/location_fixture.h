@@ -22,10 +22,9 @@
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 #include "support/stored_zip.h"
+#include "support/wide_path.h"
 
 namespace vornik::test {
-
-inline TWideString widePath(const std::filesystem::path& path) { return TWideString(path.string(), true); }
 
 // A folder path as the library keeps it: "/" at the end.
 inline TWideString wideFolder(const std::filesystem::path& path) { return widePath(path) + TWideString("/"); }

@@ -52,11 +52,6 @@ public:
     std::unique_ptr<TLDProgress> createProgress() override { return nullptr; }
     void runTextViewDlg(const TWideStringList&, const TWideString&) override {}
     bool runNagMsg(int) override { return false; }
-    bool runShadowCleanupDlg(TShadowCleanupOptions&) override { return false; }
-    bool runConfigFilesDlg(TWideStringList&) override { return false; }
-    bool runTemplateLocsDlg(TWideStringList&) override { return false; }
-    bool runSearchPathsDlg(TLDSearchPathList&) override { return false; }
-    bool runCopyPasteCfgDlg(TCopyPasteOptions&, int) override { return false; }
 };
 
 }  // namespace vornik::test

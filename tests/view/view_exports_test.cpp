@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "app/action.h"
+#include "app/action_list.h"
 #include "app/env_manager.h"
 #include "app/png_image.h"
 #include "app/scripted_answers.h"

@@ -29,6 +29,7 @@
 #include "support/byte_files.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
+#include "support/wide_path.h"
 
 namespace vornik::test {
 
@@ -67,8 +68,6 @@ public:
     }
     std::vector<TEntry> entries;
 };
-
-inline TWideString widePath(const std::filesystem::path& path) { return TWideString(path.string(), true); }
 
 // The lines joined with CR LF, each one ended, as LDraw files are written.
 inline std::string crlfText(const std::vector<std::string>& lines)

@@ -1,7 +1,7 @@
 // Per-sub-file answers drawn from the HINTS, MIRROR_INFO and !PREVIEW lines
-// (bin orientation, fake seam, mirror centre), the edit caption, and the
-// reference collections: placeable lines, part-level references and the flat
-// reference list of path skins.
+// (bin orientation, fake seam, mirror centre), and the reference
+// collections: placeable lines, part-level references and the flat reference
+// list of path skins.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,26 +9,18 @@
 #include <vector>
 
 #include "base/matrix.h"
-#include "document_fixture.h"
 #include "ldraw/documents/flat_ref.h"
 #include "ldraw/lines/vnk_hints_meta_line.h"
+#include "header_answers_fixture.h"
 #include "sample_lines.h"
 
 namespace {
 
+using vornik::test::HeaderAnswersTest;
+using vornik::test::Lines;
 using vornik::test::ref;
+using vornik::test::subFileOf;
 using vornik::test::tri;
-
-using Lines = std::vector<std::string>;
-
-const char* const quarterTurn = "0 0 -1 0 1 0 1 0 0";
-
-Lines part(const std::string& name, const std::string& type, const Lines& body = {tri})
-{
-    Lines lines = {"0 FILE " + name, "0 " + name, "0 !LDRAW_ORG " + type};
-    lines.insert(lines.end(), body.begin(), body.end());
-    return lines;
-}
 
 // The orientation that the nine numbers a..i of an LDraw line give.
 TMatrix oriOf(double a, double b, double c, double d, double e, double f, double g, double h, double i)
@@ -38,12 +30,6 @@ TMatrix oriOf(double a, double b, double c, double d, double e, double f, double
     return m;
 }
 
-TLDSubFile* subFileOf(TLDFile* file, const char* name)
-{
-    TWideString text(name);
-    return file->findSubFile(text);
-}
-
 bool sameMatrix(const TMatrix& a, const TMatrix& b)
 {
     for (int i = 0; i < 16; i++) {
@@ -51,51 +37,6 @@ bool sameMatrix(const TMatrix& a, const TMatrix& b)
     }
     return true;
 }
-
-class HeaderAnswersTest : public vornik::test::DocumentFixture {
-protected:
-    void SetUp() override
-    {
-        DocumentFixture::SetUp();
-        Lines all = {"0 FILE main.ldr", "0 Main", ref("plain.dat"), ref("sub.ldr"),
-                     "0 FILE sub.ldr", "0 Sub", ref("turned.dat"), ref("plain.dat"),
-                     "0 FILE loop1.ldr", "0 Loop", ref("loop2.ldr"), ref("plain.dat"),
-                     "0 FILE loop2.ldr", "0 Loop", ref("loop1.ldr"), ref("turned.dat")};
-        const Lines parts[] = {
-            part("plain.dat", "Part"),
-            part("turned.dat", "Part", {"0 !VORNIK HINTS [binOri=0 0 1 0 1 0 -1 0 0]", ref("prim.dat")}),
-            // The identity HINTS leaves the orientation to the !PREVIEW line.
-            part("previewed.dat", "Part",
-                 {"0 !PREVIEW 16 5 -8 3 " + std::string(quarterTurn), "0 !VORNIK HINTS [fakeSeam=no] [binOri=1 0 0 0 1 0 0 0 1]",
-                  tri}),
-            part("prim.dat", "Primitive"),
-            part("seamed.dat", "Primitive", {"0 !VORNIK HINTS [fakeSeam=yes]", tri}),
-            part("s01.dat", "Subpart"),
-            part("flex.dat", "Part Flexible_Section"),
-            part("mirrored.dat", "Part", {"0 !VORNIK MIRROR_INFO [posCor=0 4 -2]", tri}),
-            part("moved.dat", "Part", {ref("mirrored.dat")}),
-        };
-        for (const Lines& block : parts) all.insert(all.end(), block.begin(), block.end());
-        file = loadText("answers.mpd", all);
-        for (TLDSubFile* subFile : file->subFiles) subFile->checkDependencies();
-    }
-
-    TLDSubFile* named(const char* name)
-    {
-        TLDSubFile* subFile = subFileOf(file, name);
-        EXPECT_NE(subFile, nullptr) << name;
-        return subFile;
-    }
-
-    static std::vector<std::string> names(const TGrowArray<TLDSubFile*>& list)
-    {
-        std::vector<std::string> out;
-        for (TLDSubFile* subFile : list) out.push_back(subFile->name.toUTF8());
-        return out;
-    }
-
-    TLDFile* file = nullptr;
-};
 
 // ---- HINTS, !PREVIEW and MIRROR_INFO ----
 
@@ -234,42 +175,6 @@ TEST_F(HeaderAnswersTest, MirrorPosCorrection)
         subFile->getMirrorPosCorrection(out);
         EXPECT_TRUE(out.sameAs(c.posCor, 1e-12)) << out.x << " " << out.y << " " << out.z;
         EXPECT_NE(subFile->mirrorInfoCache, nullptr);
-    }
-}
-
-// ---- Edit caption ----
-
-TEST_F(HeaderAnswersTest, EditCaption)
-{
-    TLDFile* doc = loadText("captions.mpd",
-                            {"0 FILE model.ldr", "0 Model", ref("brick.dat"), "0 FILE brick.dat", "0 Brick",
-                             "0 !LDRAW_ORG Part", tri, "0 FILE hose.ldr", "0 Hose", "0 !VORNIK CONTENT [type=path]",
-                             "0 !VORNIK GENERATED [generator=Vornik 1.7 Beta 2b]", tri, "0 FILE coil.ldr", "0 Coil",
-                             "0 !VORNIK CONTENT [type=spring]", "0 !VORNIK GENERATED [generator=Vornik 1.7 Beta 2b]", tri, "0 FILE gone.ldr",
-                             "0 Gone", ref("brick.dat"), "0 !DATA tex.png", "0 !: iVBORw0KGgo="});
-    subFileOf(doc, "gone.ldr")->state = sfMissing;
-    struct Case {
-        const char* subFile;
-        const char* caption;
-        const char* inTemplate;
-    } cases[] = {
-        {"model.ldr", "Edit this model", "Edit this template"},
-        {"brick.dat", "Edit this part", "Edit this template"},
-        {"hose.ldr", "Edit this path part", "Edit this template"},
-        {"coil.ldr", "Edit this spring part", "Edit this template"},
-        {"gone.ldr", "", "Edit this template"},
-        {"tex.png", "", "Edit this template"},
-    };
-    for (int kind : {lkNormal, lkDefTemplate, lkUsrTemplate}) {
-        doc->locationKind = kind;
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.subFile) + " in location kind " + std::to_string(kind));
-            TLDSubFile* subFile = subFileOf(doc, c.subFile);
-            ASSERT_NE(subFile, nullptr);
-            TWideString caption("stale");
-            subFile->getEditCaption(caption);
-            EXPECT_EQ(caption.toUTF8(), kind == lkNormal ? c.caption : c.inTemplate);
-        }
     }
 }
 

@@ -1,37 +1,30 @@
 // Render preparation on the worker threads with the real library: every part
-// (a sample under ThreadSanitizer) prepares, a table of real parts holds what
-// an independent flattening script (flatten_counts.py) works out from the
-// LDraw rules, and a preparation that meets an unknown treatment leaves its
-// sub-file failed.
+// (a sample under ThreadSanitizer) prepares, and a preparation that meets an
+// unknown treatment leaves its sub-file failed.
 #include <gtest/gtest.h>
 
-#include <wx/wfstream.h>
-#include <wx/zipstrm.h>
-
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
-#include <map>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "document_fixture.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/documents/render_group.h"
+#include "real_render_prep_fixture.h"
+#include "support/zip_entries.h"
 
 namespace {
+
+using vornik::test::RealRenderPrep;
 
 // The part files directly in the archive's "parts/" folder.
 std::vector<std::string> libraryPartNames(const std::filesystem::path& zipPath)
 {
     std::vector<std::string> names;
-    wxFFileInputStream file(wxString::FromUTF8(zipPath.string()));
-    wxZipInputStream zip(file);
     const std::string folder = "ldraw/parts/";
-    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
-        const std::string name = entry->GetName(wxPATH_UNIX).ToStdString(wxConvUTF8);
+    for (const vornik::test::TZipEntry& entry : vornik::test::readZipEntries(zipPath, false)) {
+        const std::string& name = entry.name;
         if (name.compare(0, folder.size(), folder) != 0 || name.find('/', folder.size()) != std::string::npos) continue;
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".dat") == 0) names.push_back(name.substr(folder.size()));
     }
@@ -50,36 +43,6 @@ bool treeHasTexMap(TLDSubFile* subFile, std::set<TLDSubFile*>& seen)
     }
     return false;
 }
-
-class RealRenderPrep : public vornik::test::DocumentFixture {
-protected:
-    // A model that places each part once; its sub-files after loading, in order.
-    std::vector<TLDSubFile*> loadParts(const std::vector<std::string>& parts, const std::string& fileName)
-    {
-        std::string model = "0 Parts\r\n";
-        for (const std::string& name : parts) model += "1 16 0 0 0 1 0 0 0 1 0 0 0 1 " + name + "\r\n";
-        vornik::test::writeBytes(dir / fileName, model);
-        TLDSubFile* main = openLoaded(dir / fileName);
-        std::vector<TLDSubFile*> out;
-        if (!main) return out;
-        for (int i = 0; i < main->lineCount; i++) {
-            TLDLine* line = main->getLine(i);
-            if (line->lineType == ltRef) out.push_back(line->getRefSubFile());
-        }
-        return out;
-    }
-
-    // Prepares the sub-files on the workers, as the render helper asks for it.
-    void prepare(const std::vector<TLDSubFile*>& subFiles)
-    {
-        for (TLDSubFile* subFile : subFiles) {
-            if (!subFile || subFile->state != sfLoaded) continue;
-            subFile->state = sfPrepping;
-            manager.threadManager->queueRenderPrep(subFile);
-        }
-        manager.threadManager->waitForRenderPrep(true);
-    }
-};
 
 TEST_F(RealRenderPrep, EveryPartPrepares)
 {
@@ -135,63 +98,6 @@ TEST_F(RealRenderPrep, EveryPartPrepares)
         }
     }
     EXPECT_GT(ready, 0);
-}
-
-// What flatten_counts.py prints for a part.
-struct TFlatCounts {
-    int triangles = 0, edges = 0, condLines = 0, textured = 0, culled = 0;
-};
-
-std::map<std::string, TFlatCounts> runFlattenScript(const std::filesystem::path& zip,
-                                                    const std::vector<std::string>& parts)
-{
-    std::string command = "python3 \"" VORNIK_TEST_SOURCE_DIR "/flatten_counts.py\" \"" + zip.string() + "\"";
-    for (const std::string& name : parts) command += " " + name;
-    std::map<std::string, TFlatCounts> out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-        std::istringstream line(buffer);
-        std::string name;
-        TFlatCounts counts;
-        if (line >> name >> counts.triangles >> counts.edges >> counts.condLines >> counts.textured >> counts.culled) {
-            out[name] = counts;
-        }
-    }
-    pclose(pipe);
-    return out;
-}
-
-TEST_F(RealRenderPrep, CountsAgreeWithAnIndependentFlattening)
-{
-    VORNIK_REQUIRE_TEST_DATA(dataDir);
-    const std::filesystem::path zip = dataDir / "ldraw" / "complete.zip";
-    useSearchPaths({"off -> " + zip.string()}, 4);
-    // A brick; a textured head (its fallback placed mirrored); a round brick
-    // with conditional lines; a part with a mirrored sub-part; one with INVERTNEXT.
-    const std::vector<std::string> names = {"3001.dat", "685p01.dat", "3062b.dat", "44341p02.dat", "30625.dat"};
-    const std::map<std::string, TFlatCounts> expected = runFlattenScript(zip, names);
-    ASSERT_EQ(expected.size(), names.size());
-    const std::vector<TLDSubFile*> parts = loadParts(names, "table.ldr");
-    ASSERT_EQ(parts.size(), names.size());
-    prepare(parts);
-    for (size_t i = 0; i < parts.size(); i++) {
-        SCOPED_TRACE(names[i]);
-        ASSERT_NE(parts[i], nullptr);
-        ASSERT_EQ(parts[i]->state.load(), sfReady);
-        const TRenderData& mesh = *parts[i]->renderData;
-        const TFlatCounts& flat = expected.at(names[i]);
-        int textured = 0;
-        for (int g = mesh.runStart(rrTextured); g < mesh.runStart(rrTextured) + mesh.runLength(rrTextured); g++) {
-            textured += mesh.group(g)->triangleCount();
-        }
-        EXPECT_EQ(mesh.triangleCount + 2 * mesh.quadCount, flat.triangles);
-        EXPECT_EQ(mesh.edgeCount, flat.edges);
-        EXPECT_EQ(mesh.condLineCount, flat.condLines);
-        EXPECT_EQ(textured, flat.textured);
-        EXPECT_EQ(mesh.bfcUsable, flat.culled == 1);
-    }
 }
 
 TEST_F(RealRenderPrep, UnexpectedTreatmentLeavesTheSubFileFailed)

@@ -1,6 +1,6 @@
 // Render preparation of sub-files read from small documents: which sub-files
 // get a mesh, the BFC decisions with their messages and the windings they
-// give, TEXMAP blocks selecting and texturing lines, and colours 16 and 24.
+// give, and colours 16 and 24.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,65 +8,13 @@
 #include <vector>
 
 #include "base/log_main_context.h"
-#include "document_fixture.h"
 #include "ldraw/documents/render_data.h"
-#include "ldraw/documents/render_group.h"
+#include "render_prep_fixture.h"
 
 namespace {
 
-class RenderPrepTest : public vornik::test::DocumentFixture {
-protected:
-    // The document's sub-file of the name.
-    static TLDSubFile* named(TLDFile* file, const std::string& name)
-    {
-        for (TLDSubFile* subFile : file->subFiles) {
-            if (subFile->name.toUTF8() == name) return subFile;
-        }
-        return nullptr;
-    }
-
-    // The sub-file "main.dat" of the document, prepared; null when missing.
-    TLDSubFile* prepared(const std::vector<std::string>& lines, bool& ok)
-    {
-        TLDFile* file = loadText("doc.mpd", lines);
-        TLDSubFile* main = named(file, "main.dat");
-        ok = main && main->prepData();
-        return main;
-    }
-
-    // Per face triangle of the mesh in build order: the z of its first corner
-    // and the z of its winding's normal.
-    struct TFace {
-        float z;
-        float normalZ;
-        bool textured;
-    };
-    static std::vector<TFace> faces(const TRenderData& mesh)
-    {
-        std::vector<TFace> out;
-        for (int g = 0; g < mesh.groupCount(); g++) {
-            const TRenderGroup* group = mesh.group(g);
-            for (int t = 0; t < group->triangleCount(); t += group->kind == rgQuads ? 2 : 1) {
-                uint32_t c[3];
-                group->getTriangle(t, c);
-                TVec3f normal;
-                normal.setTriNormal(mesh.positions[int(c[0])], mesh.positions[int(c[1])], mesh.positions[int(c[2])]);
-                out.push_back({mesh.positions[int(c[0])].z, normal.z, group->projection != nullptr});
-            }
-        }
-        std::sort(out.begin(), out.end(), [](const TFace& a, const TFace& b) { return a.z < b.z; });
-        return out;
-    }
-};
-
-std::vector<std::string> part(const std::string& name, const std::vector<std::string>& body, bool certified)
-{
-    std::vector<std::string> lines = {"0 FILE " + name, "0 Part " + name, "0 Name: " + name,
-                                      "0 !LDRAW_ORG Part"};
-    if (certified) lines.push_back("0 BFC CERTIFY CCW");
-    lines.insert(lines.end(), body.begin(), body.end());
-    return lines;
-}
+using vornik::test::part;
+using vornik::test::RenderPrepTest;
 
 std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b)
 {
@@ -141,68 +89,6 @@ TEST_F(RenderPrepTest, TwistedQuadIsKeptButEndsCulling)
     ASSERT_TRUE(ok);
     EXPECT_FALSE(main->renderData->bfcUsable);
     EXPECT_EQ(main->renderData->quadCount, 1);
-}
-
-// Triangles at z = 0, 1, 2 ... one per line, in a TEXMAP block.
-std::string triangleAt(int z, bool texMapGeometry)
-{
-    const std::string zs = std::to_string(z);
-    return std::string(texMapGeometry ? "0 !: " : "") + "3 16 0 0 " + zs + " 10 0 " + zs + " 0 10 " + zs;
-}
-
-TEST_F(RenderPrepTest, TexMapBlocksSelectAndTextureTheirLines)
-{
-    const std::vector<std::string> data = {"0 !DATA tex.png", "0 !: iVBORw0KGgo="};
-    struct Case {
-        const char* what;
-        const char* texture;
-        std::vector<std::string> body;
-        std::vector<int> drawn;      // z of the triangles drawn
-        std::vector<int> textured;   // z of those textured
-    };
-    const std::string start = "0 !TEXMAP START PLANAR 0 0 0 10 0 0 0 10 0 ";
-    const std::string next = "0 !TEXMAP NEXT PLANAR 0 0 0 10 0 0 0 10 0 ";
-    const Case cases[] = {
-        {"texture found", "tex.png",
-         {start + "tex.png", triangleAt(0, true), triangleAt(1, false), "0 !TEXMAP FALLBACK", triangleAt(2, false),
-          "0 !TEXMAP END", triangleAt(3, false)},
-         {0, 1, 3},
-         {0, 1}},
-        {"texture missing", "missing.png",
-         {start + "missing.png", triangleAt(0, true), triangleAt(1, false), "0 !TEXMAP FALLBACK",
-          triangleAt(2, false), "0 !TEXMAP END", triangleAt(3, false)},
-         {1, 2, 3},
-         {}},
-        {"a step ends a START block", "tex.png",
-         {start + "tex.png", triangleAt(0, false), "0 STEP", triangleAt(1, false)},
-         {0, 1},
-         {0}},
-        {"a step ends a FALLBACK section", "tex.png",
-         {start + "tex.png", triangleAt(0, true), "0 !TEXMAP FALLBACK", triangleAt(1, false), "0 STEP",
-          triangleAt(2, false)},
-         {0, 2},
-         {0}},
-        {"NEXT textures one line", "tex.png", {next + "tex.png", triangleAt(0, false), triangleAt(1, false)},
-         {0, 1},
-         {0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<std::string> lines = part("main.dat", c.body, true);
-        lines.insert(lines.end(), data.begin(), data.end());
-        bool ok = false;
-        TLDSubFile* main = prepared(lines, ok);
-        ASSERT_TRUE(ok);
-        std::vector<int> drawn;
-        std::vector<int> textured;
-        for (const TFace& face : faces(*main->renderData)) {
-            drawn.push_back(int(face.z));
-            if (face.textured) textured.push_back(int(face.z));
-        }
-        EXPECT_EQ(drawn, c.drawn);
-        EXPECT_EQ(textured, c.textured);
-        EXPECT_EQ(main->renderData->texCoordCount > 0, !c.textured.empty());
-    }
 }
 
 TEST_F(RenderPrepTest, EdgeColourFollowsTheReferencingColour)

@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "base/wide_string.h"
+#include "support/wide_text_printer.h"
 
-// Readable failure messages for texts.
-inline void PrintTo(const TWideString& text, std::ostream* os) { *os << '"' << text.toUTF8() << '"'; }
 
 namespace vornik::test {
 

@@ -9,14 +9,7 @@
 #include "ldraw/lines/ld_meta_line.h"
 #include "library/ld_library_manager.h"
 #include "support/scoped_global.h"
-
-#include <ostream>
-
-// Readable failure messages for texts.
-inline void PrintTo(const TWideString& text, std::ostream* os)
-{
-    *os << '"' << text.toUTF8() << '"';
-}
+#include "support/wide_text_printer.h"
 
 namespace vornik::test {
 

@@ -10,8 +10,8 @@
 #include "ldraw/documents/file_cleanup_template.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "document_fixture.h"
-#include "load_log.h"
+#include "ldraw/documents/document_fixture.h"
+#include "ldraw/documents/load_log.h"
 #include "support/scoped_global.h"
 
 namespace {

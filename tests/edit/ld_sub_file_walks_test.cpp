@@ -8,7 +8,7 @@
 
 #include "app/env_manager.h"
 #include "base/matrix.h"
-#include "document_fixture.h"
+#include "ldraw/documents/document_fixture.h"
 #include "edit/sub_file_group_metas.h"
 #include "export/exporter.h"
 #include "ldraw/documents/part_usage_list.h"
@@ -17,7 +17,7 @@
 #include "library/ld_shadow_library.h"
 #include "library/ldraw_color.h"
 #include "support/scoped_global.h"
-#include "sample_lines.h"
+#include "ldraw/documents/sample_lines.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "base/matrix.h"
-#include "document_fixture.h"
+#include "ldraw/documents/document_fixture.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/part_usage_list.h"
 #include "ldraw/lines/ld_geo_line.h"

@@ -12,8 +12,8 @@
 #include "base/matrix.h"
 #include "base/wide_string_list.h"
 #include "ldraw/lines/ld_line.h"
-#include "document_fixture.h"
-#include "memory_document.h"
+#include "ldraw/documents/document_fixture.h"
+#include "ldraw/documents/memory_document.h"
 #include "support/scoped_global.h"
 
 namespace {

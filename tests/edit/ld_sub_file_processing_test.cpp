@@ -26,10 +26,10 @@
 #include "ldraw/lines/ld_polygon_line.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "document_fixture.h"
-#include "load_log.h"
+#include "ldraw/documents/document_fixture.h"
+#include "ldraw/documents/load_log.h"
 #include "support/scoped_global.h"
-#include "sample_lines.h"
+#include "ldraw/documents/sample_lines.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "document_fixture.h"
+#include "ldraw/documents/document_fixture.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/lines/history_entry.h"

@@ -13,8 +13,8 @@
 #include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
-#include "load_log.h"
-#include "references_fixture.h"
+#include "ldraw/documents/load_log.h"
+#include "ldraw/documents/references_fixture.h"
 
 namespace {
 

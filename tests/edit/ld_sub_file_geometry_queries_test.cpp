@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "base/matrix.h"
-#include "document_fixture.h"
+#include "ldraw/documents/document_fixture.h"
 #include "support/test_library.h"
 #include "edit/edit_manager_session.h"
 #include "library/ldraw_color.h"
-#include "sample_lines.h"
+#include "ldraw/documents/sample_lines.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/gl_win.h"
 #include "ldraw/documents/ld_file.h"
 #include "library/ld_job_result.h"
-#include "references_fixture.h"
+#include "ldraw/documents/references_fixture.h"
 #include "support/scoped_global.h"
 
 namespace {

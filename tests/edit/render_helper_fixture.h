@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "document_fixture.h"
+#include "ldraw/documents/document_fixture.h"
 #include "edit/ld_sub_file_render_helper.h"
 #include "library/ld_job_result.h"
 

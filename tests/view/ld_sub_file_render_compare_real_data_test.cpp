@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "leocad_check.h"
+#include "ldraw/documents/leocad_check.h"
 #include "app/app_environment.h"
 #include "edit/ld_sub_file_render_helper.h"
 #include "render/render_manager.h"

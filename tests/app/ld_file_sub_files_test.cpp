@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/env_manager.h"
-#include "document_fixture.h"
+#include "ldraw/documents/document_fixture.h"
 #include "support/scoped_global.h"
-#include "sample_lines.h"
+#include "ldraw/documents/sample_lines.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "base/gl_view_transform.h"
 #include "base/pick_ray.h"
 #include "base/pick_region.h"
-#include "document_fixture.h"
+#include "ldraw/documents/document_fixture.h"
 #include "edit/edit_manager_session.h"
 #include "edit/ld_sub_file_render_helper.h"
 #include "ldraw/documents/render_data.h"

@@ -19,11 +19,11 @@
 #include "support/base64_reference.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "document_fixture.h"
-#include "load_log.h"
-#include "memory_document.h"
+#include "ldraw/documents/document_fixture.h"
+#include "ldraw/documents/load_log.h"
+#include "ldraw/documents/memory_document.h"
 #include "support/scoped_global.h"
-#include "sample_lines.h"
+#include "ldraw/documents/sample_lines.h"
 
 namespace {
 

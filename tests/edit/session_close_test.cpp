@@ -9,7 +9,7 @@
 #include "app/env_manager.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
-#include "references_fixture.h"
+#include "ldraw/documents/references_fixture.h"
 #include "support/scoped_global.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "document_fixture.h"
+#include "ldraw/documents/document_fixture.h"
 #include "edit/item_group.h"
 #include "edit/ld_sub_file_render_helper.h"
 #include "ldraw/documents/render_data.h"
@@ -24,10 +24,10 @@ using vornik::test::TRgb;
 
 namespace {
 
-constexpr int frameSize = 128;   // one pixel per unit, the origin in the middle
-constexpr TRgb black{0, 0, 0}, white{255, 255, 255}, partSel{0, 255, 255}, partHot{255, 0, 255};
+constexpr int boundsFrameSize = 128;   // one pixel per unit, the origin in the middle
+constexpr TRgb blackRgb{0, 0, 0}, white{255, 255, 255}, partSel{0, 255, 255}, partHot{255, 0, 255};
 
-bool near(const TRgb& a, const TRgb& b)
+bool closeTo(const TRgb& a, const TRgb& b)
 {
     return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
 }
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        gl = std::make_unique<TGLTestContext>(frameSize, frameSize);
+        gl = std::make_unique<TGLTestContext>(boundsFrameSize, boundsFrameSize);
         ASSERT_TRUE(gl->isValid()) << gl->error();
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -81,7 +81,7 @@ protected:
     {
         for (int x = x0; x <= x1; x++) {
             for (int y = y0; y <= y1; y++) {
-                if (near(gl->pixel(x + frameSize / 2, y + frameSize / 2), colour)) return true;
+                if (closeTo(gl->pixel(x + boundsFrameSize / 2, y + boundsFrameSize / 2), colour)) return true;
             }
         }
         return false;
@@ -129,7 +129,7 @@ TEST_F(BoundsDrawTest, SubFileBoxTakesTheColourOfItsMode)
         gl->capture();
         EXPECT_TRUE(TGLTestContext::takeErrors().empty());
         EXPECT_TRUE(anyIn(-1, 1, -1, 1, c.colour));   // the box around the cube's own origin
-        EXPECT_TRUE(anyIn(6, 10, 6, 10, black));
+        EXPECT_TRUE(anyIn(6, 10, 6, 10, blackRgb));
         EXPECT_FALSE(cube->pickCacheDirty);
     }
 }
@@ -162,7 +162,7 @@ TEST_F(BoundsDrawTest, SelectionBoxesMarkTheHighlightAndLeaveTheStateAsFound)
         EXPECT_TRUE(anyIn(23, 26, 19, 21, partSel));
         EXPECT_FALSE(anyIn(23, 26, 19, 21, partHot));
         // Wire boxes only: the inside stays empty.
-        EXPECT_TRUE(anyIn(-31, -29, -21, -19, black));
+        EXPECT_TRUE(anyIn(-31, -29, -21, -19, blackRgb));
         // The whole model, x -35..35 grown to 36.75, in the hot colour.
         EXPECT_TRUE(anyIn(35, 38, -2, 2, partHot));
     }

@@ -17,7 +17,7 @@
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "library/ldraw_color.h"
-#include "references_fixture.h"
+#include "ldraw/documents/references_fixture.h"
 
 namespace {
 

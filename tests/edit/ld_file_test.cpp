@@ -23,9 +23,9 @@
 #include "library/ld_avatar_list.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
-#include "memory_document.h"
+#include "ldraw/documents/memory_document.h"
 #include "support/scoped_global.h"
-#include "sample_lines.h"
+#include "ldraw/documents/sample_lines.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "document_fixture.h"
+#include "ldraw/documents/document_fixture.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_def_list.h"
 #include "edit/group_manager.h"

@@ -11,7 +11,7 @@
 
 #include "base/date_time.h"
 #include "base/wide_string_list.h"
-#include "document_fixture.h"
+#include "ldraw/documents/document_fixture.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/shadow_cleanup_options.h"
 #include "ldraw/documents/shadow_validation_counters.h"

@@ -18,7 +18,7 @@
 #include "ldraw/lines/ld_meta_line.h"
 #include "library/ldraw_color.h"
 #include "render/render_manager.h"
-#include "render_helper_fixture.h"
+#include "edit/render_helper_fixture.h"
 #include "support/gl_call_counter.h"
 #include "support/gl_test_context.h"
 
