@@ -10,7 +10,6 @@
 
 #include "app/program/main_app.h"
 #include "app/props_dlg_registration.h"
-#include "base/huge_page_heap.h"
 #include "base/program_version.h"
 #include "edit/editor_line_hooks.h"
 #include "edit/group_meta_registration.h"
@@ -87,8 +86,6 @@ int main(int argc, char** argv)
         default:
             break;
     }
-    // Returns only when the program runs on as it is.
-    restartWithHugePageHeap(argv);
     const TMainApp::TClock::time_point started = TMainApp::TClock::now();
     // The line factory builds these folders' metas only once they are registered.
     registerSnapMetas();
