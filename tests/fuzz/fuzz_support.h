@@ -12,6 +12,7 @@
 
 #include "base/logger.h"
 #include "base/wide_string.h"
+#include "support/wide_path.h"
 
 namespace fuzzing {
 
@@ -70,7 +71,7 @@ inline std::string readBytes(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline TWideString widePath(const std::filesystem::path& path) { return TWideString(path.string(), true); }
+using vornik::test::widePath;
 
 // Stops the run on a broken invariant of a loader: the report names the
 // loader and what broke, and the two texts that should have been equal.
