@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/edit_area_picture.h"
+#include "support/prepared_inventory.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 
@@ -253,6 +254,7 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     std::ofstream(home / ".vornik" / "main.cfg")
         << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string() << "\n"
         << sourceLayout;
+    seedPreparedInventory(home / ".vornik", data / "ldraw" / "complete.zip");
     // The pointer kept off the canvas: until it moves there the status bar
     // has nothing to report.
     ASSERT_TRUE(xdotool("mousemove 5000 5000"));

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "support/edit_area_picture.h"
+#include "support/prepared_inventory.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
@@ -333,6 +334,7 @@ protected:
         if (fresh) {
             std::ofstream(home.path() / ".vornik" / "main.cfg")
                 << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string() << "\n";
+            seedPreparedInventory(home.path() / ".vornik", data / "ldraw" / "complete.zip");
         }
         // A key for the front view, which has no key of its own: there the
         // X axis runs across the screen.

@@ -34,6 +34,7 @@
 #include "support/byte_files.h"
 #include "support/leocad_picture.h"
 #include "support/leocad_reader.h"
+#include "support/prepared_inventory.h"
 #include "support/program_menu.h"
 #include "support/program_run.h"
 #include "support/edit_area_picture.h"
@@ -294,6 +295,7 @@ protected:
         fs::create_directories(home.path() / ".vornik");
         std::ofstream(home.path() / ".vornik" / "main.cfg")
             << "[envMan]\n" << layoutWithSource << "<LDrawPaths>\noff->" << library().string() << "\n";
+        seedPreparedInventory(home.path() / ".vornik", library());
         std::ofstream(home.path() / ".vornik" / "main.hkc") << frontViewKeys;
     }
 
@@ -540,11 +542,15 @@ TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutIts
     // The second model's session is the one shown.
     const std::string secondRows = "rows of \"889 - Rader Truck.ldr\"";
     EXPECT_TRUE(waitFor([&] { return program->logHas(secondRows); })) << program->log();
+    // Its parts load after the model itself; until they are in, the move
+    // below has nothing to move.
+    ASSERT_GT(setCount(settledMask(*program)), 0u) << "the edit area shows no model";
 
     // A change, then the close: the question comes, "no" leaves the file as
     // it was. Keys go to the view under the pointer.
     ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
     ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Selection now holds"); })) << program->log();
     for (const char* name : {"F6", "m", "Right"}) ASSERT_TRUE(key(name));
     ASSERT_TRUE(key("ctrl+w"));
     EXPECT_TRUE(waitFor([&] {
