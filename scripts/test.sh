@@ -2,7 +2,7 @@
 # Builds every test and every fuzz target with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the tests through CTest inside a virtual
 # X server (Mesa software OpenGL), then the tests that start threads again
-# under ThreadSanitizer in a GCC build, then the fuzz targets.
+# under ThreadSanitizer, then the fuzz targets.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -82,9 +82,11 @@ fi
 
 # The tests that start threads (CTest label "threads") again under
 # ThreadSanitizer; a race report fails. Only their programs and the libraries
-# they link are built.
+# they link are built, with clang as well: it builds them in little more than
+# half the processor time GCC takes.
 tsan_build="${VORNIK_TSAN_BUILD_DIR:-$root/build/tsan}"
 cmake -S . -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVORNIK_BUILD_TESTS=ON -DVORNIK_TSAN=ON
 cmake --build "$tsan_build" --target vornik_threaded_tests
 TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/support/tsan.supp" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
