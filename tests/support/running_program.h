@@ -236,8 +236,24 @@ public:
         return fields >> user >> system ? user + system : -1;
     }
 
+    // True while one of the program's threads is running or waits for a
+    // processor: on a machine busier than it has processors, a program that
+    // has not drawn yet uses little time only because it does not get any.
+    bool anyThreadRunnable() const
+    {
+        std::error_code error;
+        const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+        for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator(tasks, error)) {
+            const std::string stat = readText(task.path() / "stat");
+            const size_t nameEnd = stat.rfind(')');
+            if (nameEnd != std::string::npos && stat.compare(nameEnd + 1, 2, " R") == 0) return true;
+        }
+        return false;
+    }
+
     // The picture once the program has done what its input asked: it stays
     // the same over a pause in which the program hardly used the processor
+    // and at whose end none of its threads waits to run
     // (a frame of a large model takes longer than the pause under the
     // sanitizers, and meanwhile the old frame stays on screen), and it passes
     // the check, when one is given. The last picture when that does not come
@@ -254,7 +270,7 @@ public:
                 std::this_thread::sleep_for(settlePause);
                 TWindowPicture next = picture();
                 const long nextTicks = cpuTicks();
-                const bool idle = nextTicks >= 0 && nextTicks - ticks < busyTicks;
+                const bool idle = nextTicks >= 0 && nextTicks - ticks < busyTicks && !anyThreadRunnable();
                 const bool same = !next.pixels.empty() && next.pixels == last.pixels;
                 last = std::move(next);
                 ticks = nextTicks;
