@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -39,6 +38,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_generated_meta_line.h"
 #include "ldraw/lines/vornik_meta_line.h"
+#include "support/byte_files.h"
 #include "support/message_pattern.h"
 #include "support/test_data.h"
 #include "support/zip_entries.h"
@@ -511,9 +511,7 @@ std::vector<TCorpusFile> corpusFiles(const std::filesystem::path& dataDir)
     std::error_code ec;
     for (const auto& item : std::filesystem::directory_iterator(dataDir / "models", ec)) {
         if (item.path().extension() != ".mpd") continue;
-        std::ifstream in(item.path(), std::ios::binary);
-        files.push_back({"models/" + item.path().filename().string(),
-                         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
+        files.push_back({"models/" + item.path().filename().string(), vornik::test::readBytes(item.path())});
     }
     return files;
 }
