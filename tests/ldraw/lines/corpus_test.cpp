@@ -19,6 +19,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <typeinfo>
 #include <vector>
@@ -67,15 +68,18 @@ std::string messagePattern(const TMessage& message)
     return std::to_string(message.level) + ": " + vornik::test::messagePattern(message.text);
 }
 
+// The blanks between tokens, the zero byte among them. Searched for by the
+// string's own searches: a loop over the characters here, in the unoptimised
+// test code, was a good share of the time of reading every library line.
+constexpr std::string_view tokenBlanks(" \t\r\n\0", 5);
+
 std::vector<std::string> tokensOf(const std::string& text)
 {
     std::vector<std::string> tokens;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && std::strchr(" \t\r\n", text[i])) i++;
-        const size_t start = i;
-        while (i < text.size() && !std::strchr(" \t\r\n", text[i])) i++;
-        if (i > start) tokens.push_back(text.substr(start, i - start));
+    for (size_t start = text.find_first_not_of(tokenBlanks); start != std::string::npos;) {
+        const size_t end = text.find_first_of(tokenBlanks, start);
+        tokens.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(tokenBlanks, end);
     }
     return tokens;
 }
