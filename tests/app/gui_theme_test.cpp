@@ -65,11 +65,7 @@ class GuiThemeTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(log.open(themeText(dir / "log.txt"))); }
 
-    std::string logText() const
-    {
-        std::ifstream in(dir / "log.txt");
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string logText() const { return vornik::test::readBytes(dir / "log.txt"); }
 
     // A main.gui of the text in the template folder, read completely.
     bool readGui(const std::string& text)

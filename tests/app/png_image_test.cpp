@@ -17,6 +17,7 @@
 #include "app/resource_manager.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
+#include "support/byte_files.h"
 #include "support/test_data.h"
 #include "support/scoped_log.h"
 
@@ -50,11 +51,7 @@ protected:
         ASSERT_TRUE(log.open(TWideString((dir / "log.txt").string(), true)));
     }
 
-    std::string logText() const
-    {
-        std::ifstream in(dir / "log.txt");
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string logText() const { return vornik::test::readBytes(dir / "log.txt"); }
 
     vornik::test::TempDir dir;
     TResourceManager resources;   // registers the PNG decoder

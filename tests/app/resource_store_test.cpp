@@ -51,11 +51,7 @@ class ResourceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(log.open(storeText(dir / "log.txt"))); }
 
-    std::string logText() const
-    {
-        std::ifstream in(dir / "log.txt");
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string logText() const { return vornik::test::readBytes(dir / "log.txt"); }
 
     TWideString writePNG(const char* name, const wxImage& picture)
     {

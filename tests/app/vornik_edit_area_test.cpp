@@ -259,7 +259,7 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     // has nothing to report.
     ASSERT_TRUE(xdotool("mousemove 5000 5000"));
     TRunningProgram program(home.path(), {(data / "models" / "car.mpd").string()});
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
 
     TBox area;
     ASSERT_TRUE(waitFor([&] {
@@ -422,7 +422,7 @@ TEST(VornikEditArea, ARealModelWithASelectedPartShowsEveryPieceOfTheEditArea)
     EXPECT_GT(bandRows, 0) << "no background behind the current step's rows";
     EXPECT_LT(bandRows, roomRows) << "rows of other steps darkened too";
 
-    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
 }  // namespace

@@ -340,12 +340,12 @@ protected:
         // X axis runs across the screen.
         std::ofstream(home.path() / ".vornik" / "main.hkc") << "[editWinHotKeys]\neditWin_viewAngleFront=F06\n";
         program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
-        ASSERT_NE(program->waitForWindow(), 0u) << readText(home.path() / "output.txt");
+        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     }
 
     void TearDown() override
     {
-        if (program && !program->ended) { EXPECT_EQ(program->close(), 0) << readText(home.path() / "output.txt"); }
+        if (program && !program->ended) { EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt"); }
     }
 
     // A pointer move (and the actions), then a pause: the canvas hands moves
@@ -375,7 +375,7 @@ protected:
     bool saveAs(const std::string& expected)
     {
         if (!key("ctrl+s")) return false;
-        return waitFor([&] { return readText(model) == expected; });
+        return waitFor([&] { return readBytes(model) == expected; });
     }
 
     // Saves with Ctrl+S and waits until the model file differs from before;
@@ -385,7 +385,7 @@ protected:
         if (!key("ctrl+s")) return before;
         std::string text = before;
         waitFor([&] {
-            text = readText(model);
+            text = readBytes(model);
             return text != before;
         });
         return text;
@@ -404,7 +404,7 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     // The program saves the model: it edits a copy.
     model = home.path() / "car.mpd";
     fs::copy_file(data / "models" / "car.mpd", model);
-    const std::string original = readText(model);
+    const std::string original = readBytes(model);
     ASSERT_NO_FATAL_FAILURE(start(model));
 
     // Drawn fitted: the model fills most of the area's width, about its middle.
@@ -614,7 +614,7 @@ TEST_F(VornikEditView, ASwitchedProjectionComesBackFittedAtTheNextStart)
         for (const std::string& name : test.keys) ASSERT_TRUE(key(name));
         const TEditAreaShot switched = settledShot(*program);
         program->screenshot(std::string(test.name) + " switched.png");
-        ASSERT_EQ(program->close(), 0) << readText(home.path() / "output.txt");
+        ASSERT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
 
         ASSERT_NO_FATAL_FAILURE(start(model, false));
         const TEditAreaShot next = settledShot(*program);
@@ -624,7 +624,7 @@ TEST_F(VornikEditView, ASwitchedProjectionComesBackFittedAtTheNextStart)
         EXPECT_LT(next.box.width(), next.area.width()) << "cut off";
         EXPECT_LT(next.box.height(), next.area.height()) << "cut off";
         EXPECT_GT(overlap(switched, next), sameViewOverlap) << "not the picture the run before ended with";
-        ASSERT_EQ(program->close(), 0) << readText(home.path() / "output.txt");
+        ASSERT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
         program.reset();
         fs::remove_all(home.path() / ".vornik");
     }

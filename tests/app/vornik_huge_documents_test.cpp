@@ -39,7 +39,7 @@ TEST(VornikHugeDocuments, AModelWithANameAndALineOfMillionsOfCharactersOpensAndS
     std::ofstream(model) << "0 " << huge << "\n0 Name: huge.ldr\n0 // " << huge << "\n"
                          << "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
     TRunningProgram program(home.path(), {model.string()});
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
 
     // The tab bar names the session by its description, cut in its middle.
     const std::string shortened = "Session tab bar shows \"xxx";
@@ -57,7 +57,7 @@ TEST(VornikHugeDocuments, AModelWithANameAndALineOfMillionsOfCharactersOpensAndS
         ADD_FAILURE();
     }
     EXPECT_TRUE(waitFor([&] { return program.logHas("Session panel label shows \"Step 1/1\""); }));
-    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
 TEST(VornikHugeDocuments, AChainOfAHundredThousandSubModelsOpens)
@@ -69,13 +69,13 @@ TEST(VornikHugeDocuments, AChainOfAHundredThousandSubModelsOpens)
         writeDeepChain(out, chainDepth);
     }
     TRunningProgram program(home.path(), {model.string()});
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     if (!waitFor([&] { return program.logHas("Session panel label shows \"Step 1/1\""); }, openingLimit)) {
         program.reportStall("the chain never opened");
         ADD_FAILURE();
     }
     EXPECT_TRUE(program.logHas("containing 100000 subfiles")) << program.log().substr(0, 20000);
-    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(VornikInput, APressKeepsThePointerAndADraggedDividerIsSaved)
 {
     vornik::test::TempDir home;
     TRunningProgram program(home.path());
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
 
     // The default layout below the 34-pixel menu bar: the colour bin takes the
     // first 250 rows of the left column (y 34 to 284), the part bin the rest,
@@ -37,8 +37,8 @@ TEST(VornikInput, APressKeepsThePointerAndADraggedDividerIsSaved)
     for (int x = 295; x <= 375; x += 20) ASSERT_TRUE(program.pointer(x, dividerY));
     ASSERT_TRUE(program.pointer(375, dividerY, "mouseup 1"));
 
-    ASSERT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
-    const std::string config = readText(home.path() / ".vornik" / "main.cfg");
+    ASSERT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+    const std::string config = readBytes(home.path() / ".vornik" / "main.cfg");
     const size_t layout = config.find("\nmainLayout=");
     ASSERT_NE(layout, std::string::npos) << config;
     EXPECT_EQ(config.compare(layout + std::strlen("\nmainLayout="), 8, "[ver 375"), 0)

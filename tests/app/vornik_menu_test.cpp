@@ -64,7 +64,7 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
 {
     TempDir home;
     TRunningProgram program(home.path());
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     EXPECT_TRUE(waitFor([&] { return program.logHas("Start menu shown."); })) << program.log();
 
     // Opened at the button that was pressed (moved up when the canvas is too
@@ -126,7 +126,7 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
     ASSERT_TRUE(pressOutsideMenus(program, 2));
     EXPECT_EQ(countOf(program.log(), "Menu \"File\" closed."), 1u) << program.log();
 
-    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
 // Further flows: a menu taller than the canvas, the start menu with a model
@@ -233,7 +233,7 @@ TEST(VornikMenu, AMenuTallerThanTheCanvasKeepsInsideItAndTheWheelScrollsIt)
 {
     TempDir home;
     TRunningProgram program(home.path());
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     EXPECT_TRUE(waitFor([&] { return program.logHas("Start menu shown."); })) << program.log();
 
     const TOpenedMenu mainMenu = openMainMenu(program);
@@ -255,7 +255,7 @@ TEST(VornikMenu, AMenuTallerThanTheCanvasKeepsInsideItAndTheWheelScrollsIt)
     // Again, where the pointer already is.
     EXPECT_TRUE(wheelDown(program, ldraw.x + rowX, middle, "LDraw", 3)) << program.log();
 
-    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
 // A model of five building steps, one brick each.
@@ -280,9 +280,9 @@ TEST(VornikMenu, TheStartMenuHidesWhenAModelOpensOnTheCommandLine)
     TempDir home;
     writeText(home.path() / "five.ldr", fiveStepModel());
     TRunningProgram program(home.path(), {(home.path() / "five.ldr").string()});
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     EXPECT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
-    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
 TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppendedStep)
@@ -293,7 +293,7 @@ TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppe
     // No LDraw library is asked for; the changed model is reloaded.
     writeText(home.path() / "answers.txt", "folder cancel\nreload accept\n");
     TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
 
     const TOpenedMenu mainMenu = openMainMenu(program);
@@ -351,7 +351,7 @@ TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppe
     // The reloaded model starts at its last step, the new sixth.
     EXPECT_TRUE(waitFor([&] { return rowIsCurrent(program, stepping, rowHeight, stepRow(6, 3)); }));
 
-    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
 // Rows of the View menu and of its Editing views menu walked below.
@@ -366,7 +366,7 @@ TEST(VornikMenu, TheViewMenuOpensTheBinWindowsAndStateRowsReadCaptionAndState)
     writeText(model, fiveStepModel());
     writeText(home.path() / "answers.txt", "folder cancel\n");
     TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
 
     // The view menu's rows are the windows' commands: each opens its window
@@ -404,7 +404,7 @@ TEST(VornikMenu, TheViewMenuOpensTheBinWindowsAndStateRowsReadCaptionAndState)
     EXPECT_TRUE(waitFor([&] { return program.logHas("Menu entry now reads \"Rotation control (Spin)\"."); }))
         << program.log();
 
-    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "support/byte_files.h"
 #include "support/program_run.h"
 #include "support/test_data.h"
 
@@ -24,8 +24,7 @@ std::string runLog(const fs::path& home)
     const fs::path logs = home / ".vornik" / "logs";
     if (!fs::is_directory(logs)) return {};
     for (const fs::directory_entry& entry : fs::directory_iterator(logs)) {
-        std::ifstream in(entry.path());
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return vornik::test::readBytes(entry.path());
     }
     return {};
 }

@@ -37,7 +37,7 @@ TEST(VornikReload, AModelChangedWhileAwayIsOfferedOnReturnAndTheAnswerCarriedOut
     writeText(answers, "folder cancel\nreload accept 0\nconfirm yes\nreload accept 1\n");
 
     TRunningProgram program(home.path(), {model.string()}, answers);
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     const std::string watched = "Adding \"" + models.string() + "/\" to file change watch list. | done";
     ASSERT_TRUE(waitFor([&] { return program.logHas(watched); })) << program.log();
     TOtherWindow other;
@@ -72,7 +72,7 @@ TEST(VornikReload, AModelChangedWhileAwayIsOfferedOnReturnAndTheAnswerCarriedOut
         EXPECT_NE(log.find("Scripted answer \"" + std::string(r.answer) + "\" " + asked), std::string::npos) << log;
         EXPECT_TRUE(waitFor([&] { return countOf(program.log(), loaded) == r.loads; })) << program.log();
     }
-    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
     EXPECT_EQ(countOf(program.log(), "Scripted answers:"), 0u) << program.log();
 }
 

@@ -50,7 +50,7 @@ protected:
         const fs::path file = home.path() / "answers.txt";
         writeBytes(file, "folder cancel\n" + answers);
         program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, file);
-        ASSERT_NE(program->waitForWindow(), 0u) << readText(home.path() / "output.txt");
+        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
         ASSERT_TRUE(logHas("LDraw file load | " + model.string() + " | Done")) << program->log();
     }
 
@@ -69,7 +69,7 @@ protected:
     // Ends the program by its window's close: no question may be left over.
     void closeQuietly()
     {
-        EXPECT_EQ(program->close(), 0) << readText(home.path() / "output.txt");
+        EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
         EXPECT_EQ(countOf(program->log(), "Scripted answers:"), 0u) << program->log();
     }
 

@@ -74,7 +74,7 @@ TEST(VornikSesPanel, AModelOnTheCommandLineShowsItsStepsAndItsTabsUnderThePointe
     const std::filesystem::path model = home / "steps.ldr";
     std::ofstream(model) << threeStepModel;
     TRunningProgram program(home.path(), {model.string()});
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
 
     const TPanelArea area = waitForPanel(program);
     ASSERT_GT(area.width, 0) << program.log();
@@ -102,10 +102,10 @@ TEST(VornikSesPanel, AModelOnTheCommandLineShowsItsStepsAndItsTabsUnderThePointe
         return now.rfind(collapsed) > now.find(tabs);
     })) << program.log();
 
-    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 
     // The fresh hot key file holds the view command groups with their default keys.
-    const std::string keys = readText(home / ".vornik" / "main.hkc");
+    const std::string keys = readBytes(home / ".vornik" / "main.hkc");
     for (const char* line : {"[srcWinHotKeys]", "[editWinHotKeys]", "[editWinPlacementHotKeys]",
                              "[editWinPinRotModeHotKeys]", "[editWinPinMovModeHotKeys]", "[editWinPinCenModeHotKeys]",
                              "editWin_placeRotReset=HOME", "editWinPinMov_movHorPos=RIGHT", "editWin_planeSetTop=T"}) {
@@ -126,7 +126,7 @@ TEST(VornikSesPanel, AModelThatLoadedWithProblemsSaysSoOnceWithTheirCountAndTheL
                             "1 4 0 0 0 1 0 0 0 1 0 0 0 1 ../../../../../../../../secret.dat\n"
                             "1 4 0 0 0 1 0 0 0 1 0 0 0 1 box.ldr\n";
     TRunningProgram program(home.path(), {model.string()});
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
 
     const std::string shows = "Session panel label shows \"";
     const std::string told = "problems while loading box.ldr, see ";
@@ -141,7 +141,7 @@ TEST(VornikSesPanel, AModelThatLoadedWithProblemsSaysSoOnceWithTheirCountAndTheL
     program.settledPicture();
     EXPECT_EQ(countOf(program.log(), told), 2u) << "the panel's line and the log's warning" << program.log();
 
-    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(VornikSrcWin, ARealModelsRowsSelectByClickAndRangeAndSetTheStep)
     std::ofstream(home / ".vornik" / "main.cfg") << sourceLayout;
     const std::filesystem::path model = data / "models" / "10174-1-ImperialAT-ST-UCS-packed.mpd";
     TRunningProgram program(home.path(), {model.string()});
-    ASSERT_NE(program.waitForWindow(), 0u) << readText(home.path() / "output.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
 
     const TShownRows shown = waitForRows(program, "10174 - main.ldr");
     ASSERT_GT(shown.rows, rangeEnd) << program.log();
@@ -117,7 +117,7 @@ TEST(VornikSrcWin, ARealModelsRowsSelectByClickAndRangeAndSetTheStep)
     for (size_t at = log.find(search); at != std::string::npos; at = log.find(search, at + 1)) searches++;
     EXPECT_LE(searches, 1u) << log;
 
-    EXPECT_EQ(program.close(), 0) << readText(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
 }  // namespace

@@ -308,7 +308,7 @@ protected:
             std::ofstream(answersFile) << answers;
         }
         program = std::make_unique<TRunningProgram>(home.path(), arguments, answersFile);
-        ASSERT_NE(program->waitForWindow(), 0u) << readText(home.path() / "output.txt");
+        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     }
 
     // A copy of the real model in the scratch home, which the program may save.
@@ -350,7 +350,7 @@ protected:
         if (!key("ctrl+s")) return before;
         std::string text = before;
         waitFor([&] {
-            text = readText(model);
+            text = readBytes(model);
             return expected.empty() ? text != before : text == expected;
         });
         return text;
@@ -361,9 +361,9 @@ protected:
     // log ends with the closing line.
     void endCleanly()
     {
-        EXPECT_EQ(program->close(), 0) << readText(home.path() / "output.txt");
+        EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
         EXPECT_TRUE(processesUnder(home.path()).empty());
-        const std::string output = readText(home.path() / "output.txt");
+        const std::string output = readBytes(home.path() / "output.txt");
         for (const char* report : {"Sanitizer", "runtime error:"}) {
             EXPECT_EQ(output.find(report), std::string::npos) << output;
         }
@@ -388,7 +388,7 @@ TEST_F(VornikUserFlow, AFirstStartShowsTheStartMenuAndWritesTheSettingsAtExit)
     for (const char* file : {"main.cfg", "main.hkc"}) {
         SCOPED_TRACE(file);
         EXPECT_TRUE(fs::is_regular_file(settings / file));
-        EXPECT_GT(readText(settings / file).size(), 0u);
+        EXPECT_GT(readBytes(settings / file).size(), 0u);
     }
 }
 
@@ -417,7 +417,7 @@ TEST_F(VornikUserFlow, TheAtStsFrontOrthographicViewHasLeoCadsSilhouette)
     const std::string size = std::to_string(leoCadPictureSize);
     ASSERT_TRUE(runLeoCad(home.path(), library(),
                           "-w " + size + " -h " + size + " --viewpoint front --orthographic -i", picture, model))
-        << readText(home.path() / "leocad.log");
+        << readBytes(home.path() / "leocad.log");
     TMask theirs;
     ASSERT_TRUE(readLeoCadPicture(picture, theirs));
     const double iou = overlap(normalised(ours), normalised(theirs));
@@ -431,7 +431,7 @@ TEST_F(VornikUserFlow, AClickedPartIsMarkedMovedUndoneRedoneAndSavedInItsLineAlo
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     writeSettings();
     const fs::path model = copyModel(atstModel);
-    const std::string original = readText(model);
+    const std::string original = readBytes(model);
     ASSERT_NO_FATAL_FAILURE(start({model.string()}));
     ASSERT_TRUE(loaded(model)) << program->log();
     const TMask shown = settledMask(*program);
@@ -477,7 +477,7 @@ TEST_F(VornikUserFlow, APasteLandsWhereItIsClickedAndUndoTakesBackOnlyTheNewestC
     VORNIK_REQUIRE_TEST_DATA(dataDir);
     writeSettings();
     const fs::path model = copyModel(carModel);
-    const std::string original = readText(model);
+    const std::string original = readBytes(model);
     ASSERT_NO_FATAL_FAILURE(start({model.string()}, steppingAnswer));
     ASSERT_TRUE(loaded(model)) << program->log();
     const TMask shown = settledMask(*program);
@@ -530,7 +530,7 @@ TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutIts
     writeSettings();
     const fs::path first = copyModel(carModel);
     const fs::path second = copyModel("889-1-RadarTruck.mpd");
-    const std::string secondText = readText(second);
+    const std::string secondText = readBytes(second);
     ASSERT_NO_FATAL_FAILURE(start({first.string()}, "confirm no\nopen ok " + second.string() + "\nconfirm no\n"));
     ASSERT_TRUE(loaded(first)) << program->log();
 
@@ -557,7 +557,7 @@ TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutIts
         return program->logHas("File has unsaved changes, do you want to save it before closing.");
     })) << program->log();
     EXPECT_TRUE(waitFor([&] { return program->logHas("Scripted answer \"no \""); })) << program->log();
-    EXPECT_EQ(readText(second), secondText);
+    EXPECT_EQ(readBytes(second), secondText);
     endCleanly();
 }
 
@@ -585,7 +585,7 @@ TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected
     } else {
         model = copyModel(c.model);
     }
-    const std::string before = readText(model);
+    const std::string before = readBytes(model);
     std::string notice;
     std::string answers = steppingAnswer;
     if (c.notice) {
@@ -607,7 +607,7 @@ TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected
     ASSERT_TRUE(key("ctrl+w"));
     EXPECT_TRUE(waitFor([&] { return program->logHas("Closing \"" + model.string() + "\"."); })) << program->log();
     EXPECT_EQ(program->logHas(unsavedQuestion), c.notice != nullptr) << program->log();
-    EXPECT_EQ(readText(model), before);
+    EXPECT_EQ(readBytes(model), before);
     endCleanly();
 }
 

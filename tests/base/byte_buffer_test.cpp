@@ -8,6 +8,7 @@
 #include "base/log_main_context.h"
 #include "base/logger.h"
 #include "base/wide_string.h"
+#include "support/byte_files.h"
 #include "support/test_data.h"
 #include "support/scoped_log.h"
 #include "support/wide_text.h"
@@ -78,8 +79,7 @@ TEST(ByteBuffer, RefusesFilesTooLargeForTheBlock)
         EXPECT_FALSE(buffer.loadFromFile(pathText(dir / "huge.bin")));
         EXPECT_EQ(buffer.size, 0);
     }
-    std::ifstream in(dir / "log.txt");
-    const std::string log(std::istreambuf_iterator<char>(in), {});
+    const std::string log = vornik::test::readBytes(dir / "log.txt");
     EXPECT_NE(log.find("File \"" + (dir / "huge.bin").string() + "\" is too large."), std::string::npos);
 }
 

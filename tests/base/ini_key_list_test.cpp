@@ -13,6 +13,7 @@
 #include "base/rect.h"
 #include "base/vec3d.h"
 #include "base/vec4f.h"
+#include "support/byte_files.h"
 #include "support/test_data.h"
 #include "support/scoped_log.h"
 #include "support/wide_text.h"
@@ -126,8 +127,7 @@ TEST(IniKeyList, BracketedTextRefusesParametersThatWouldInjectKeys)
         read.setText(text);
         EXPECT_EQ(pairsOf(read), (std::vector<std::wstring>{L"ok=[nested=fine"}));
     }
-    std::ifstream in(dir / "log.txt");
-    const std::string log(std::istreambuf_iterator<char>(in), {});
+    const std::string log = vornik::test::readBytes(dir / "log.txt");
     EXPECT_NE(log.find("Parameter \"key]\" not written"), std::string::npos);
     EXPECT_NE(log.find("Parameter \"k=v\" not written"), std::string::npos);
     EXPECT_NE(log.find("Parameter \"line\" not written"), std::string::npos);

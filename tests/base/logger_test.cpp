@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "base/logger.h"
 #include "base/program_version.h"
 #include "base/wide_string.h"
+#include "support/byte_files.h"
 #include "support/test_data.h"
 
 namespace {
@@ -406,10 +406,7 @@ TEST_F(LogTest, AnErrorLineAFlushAndTheTimersEndTakeWaitingLinesToTheFile)
 {
     openLog();
     setLogTimedFlush(true);
-    const auto fileText = [this] {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
+    const auto fileText = [this] { return vornik::test::readBytes(path); };
     logMsg(logMainContext, logLevelInfo, "before the error");
     logMsg(logMainContext, logLevelError, "the error");
     const std::string afterError = fileText();

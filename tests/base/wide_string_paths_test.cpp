@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "base/file_utils.h"
 #include "base/path_utils.h"
@@ -206,12 +205,6 @@ TEST(PathText, CamelIdentifiers)
 
 // --- files ---
 
-std::string readAll(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void writeAll(const std::filesystem::path& p, const std::string& data)
 {
     std::ofstream(p, std::ios::binary) << data;
@@ -305,7 +298,7 @@ TEST(FileOps, CopyAndMove)
     writeAll(dest, std::string(300000, 'x'));  // longer old file: must be truncated
 
     EXPECT_TRUE(copyFile(source, dest));
-    EXPECT_EQ(readAll(dest), data);
+    EXPECT_EQ(vornik::test::readBytes(dest), data);
 
     writeAll(source, "");
     EXPECT_TRUE(copyFile(source, dest));
@@ -320,12 +313,12 @@ TEST(FileOps, CopyAndMove)
     ASSERT_TRUE(setFileTime(1000000000, source, true));
     EXPECT_TRUE(moveFile(source, dest));
     EXPECT_FALSE(fileExists(source));
-    EXPECT_EQ(readAll(dest), "moved");
+    EXPECT_EQ(vornik::test::readBytes(dest), "moved");
     int64_t t = 0;
     getFileTime(t, dest);
     EXPECT_EQ(t, 1000000000);
     EXPECT_FALSE(moveFile(source, dest));
-    EXPECT_EQ(readAll(dest), "moved");
+    EXPECT_EQ(vornik::test::readBytes(dest), "moved");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -24,6 +23,7 @@
 #include "library/ld_job_result.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
+#include "support/byte_files.h"
 #include "support/test_data.h"
 #include "support/test_library.h"
 #include "support/scoped_global.h"
@@ -126,11 +126,7 @@ protected:
         return pool;
     }
 
-    std::string logText() const
-    {
-        std::ifstream in(dir / "log.txt", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string logText() const { return vornik::test::readBytes(dir / "log.txt"); }
 
     // A file with the lines on disk, registered with the manager (which owns
     // it), not loaded.

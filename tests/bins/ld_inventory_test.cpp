@@ -37,7 +37,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using vornik::test::readText;
+using vornik::test::readBytes;
 using vornik::test::wideFolder;
 using vornik::test::widePath;
 using vornik::test::writeText;
@@ -160,7 +160,7 @@ protected:
         return entry ? entry->description.toUTF8() : std::string("<none>");
     }
 
-    std::string logText() const { return readText(logDir / "log.txt"); }
+    std::string logText() const { return readBytes(logDir / "log.txt"); }
     int logCount(const std::string& text) const
     {
         const std::string log = logText();
@@ -181,7 +181,7 @@ protected:
         }
         return found;
     }
-    std::string cacheText(const char* name) const { return readText(dir / "config" / name); }
+    std::string cacheText(const char* name) const { return readBytes(dir / "config" / name); }
     bool cacheExists(const char* name) const { return fs::exists(dir / "config" / name); }
 
     void writeLibrary()
@@ -377,7 +377,7 @@ TEST_F(Inventories, TheCacheFileHoldsHeaderCountAndSortedEntries)
     for (const char* name : {"B.ldr", "a.ldr", "b.ldr"}) {
         expected += std::string("/t/") + name + "\n0\nusrTemplate\nfs\n\n1,0,0,0,0\n" + name + "\n\n\n\n0\n\n";
     }
-    EXPECT_EQ(readText(dir / "config" / "templates.inv"), expected);
+    EXPECT_EQ(readBytes(dir / "config" / "templates.inv"), expected);
     EXPECT_EQ(logCount("Saving inventory cache \""), 2);   // its start and its end
     EXPECT_EQ(logCount("done (succes)."), 1);
 
@@ -717,7 +717,7 @@ TEST_F(Inventories, ADamagedArchiveEntryIsNotTakenAsItsHeader)
     }
     // The deflated data of the first entry is overwritten with bytes that do
     // not inflate.
-    std::string archive = readText(dir / "lib.zip");
+    std::string archive = readBytes(dir / "lib.zip");
     auto le16 = [&archive](size_t at) {
         return static_cast<size_t>(static_cast<unsigned char>(archive[at])) |
                static_cast<size_t>(static_cast<unsigned char>(archive[at + 1])) << 8;

@@ -22,7 +22,7 @@
 namespace {
 
 using vornik::test::LocationFixture;
-using vornik::test::readText;
+using vornik::test::readBytes;
 using vornik::test::wideFolder;
 using vornik::test::writeText;
 
@@ -145,7 +145,7 @@ TEST_F(ShadowCleanup, RunValidatesEveryShadowFileAndRewritesTheTables)
     EXPECT_TRUE(env.boxes.empty());
     // The hand-written descriptions stay with their names (ignoring case),
     // rows of names no longer used go, names used anew get empty rows.
-    EXPECT_EQ(readText(dir / "shadow" / "CONTRIBUTING.md"),
+    EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"),
               "# Shadow library\n"
               "Intro text.\n"
               "## Snap ID's\n"
@@ -230,7 +230,7 @@ TEST_F(ShadowCleanup, RunReportsWhatItCannotDo)
     EXPECT_FALSE(command->isEnabled() && command->execute(1));
     EXPECT_TRUE(env.shown.empty());
     EXPECT_TRUE(env.boxes.empty());
-    EXPECT_EQ(readText(dir / "shadow" / "CONTRIBUTING.md"), contributing);
+    EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);
 }
 
 TEST_F(ShadowCleanup, TablesNeedAllFilesAndAreKeptWhenCancelledLate)
@@ -245,7 +245,7 @@ TEST_F(ShadowCleanup, TablesNeedAllFilesAndAreKeptWhenCancelledLate)
     });
     EXPECT_EQ(env.shown,
               (TTexts{"Could not update CONTRIBUTING.md files, it can only be done if all shadow files are loaded."}));
-    EXPECT_EQ(readText(dir / "shadow" / "CONTRIBUTING.md"), contributing);
+    EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), contributing);
 
     // A cancel during validation still updates the tables and shows the
     // results, then says it was cancelled.
@@ -311,7 +311,7 @@ TEST_F(ShadowCleanup, ContributingFileIsLeftAloneWhenASectionIsMissing)
     const TWideString path = wideFolder(dir / "shadow") + TWideString("CONTRIBUTING.md");
     EXPECT_FALSE(updateContributingFile(shadow, path, messages));
     EXPECT_EQ(messages[messages.count() - 1].toUTF8(), "Could not find group section, cancelled.");
-    EXPECT_EQ(readText(dir / "shadow" / "CONTRIBUTING.md"), noGroups);
+    EXPECT_EQ(readBytes(dir / "shadow" / "CONTRIBUTING.md"), noGroups);
 
     messages.clear();
     const TWideString none = wideFolder(dir.path()) + TWideString("none.md");

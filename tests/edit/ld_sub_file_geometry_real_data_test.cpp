@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,26 +27,60 @@ namespace {
 using RealGeometry = vornik::test::DocumentFixture;
 
 // The extent of every drawn point (the control points of conditional lines
-// are not drawn) of the sub-file and everything it references.
-void geometryExtent(TLDSubFile* subFile, const TMatrix& matrix, TBoundingBox& box)
-{
-    for (int i = 0; i < subFile->lineCount; i++) {
-        TLDLine* line = subFile->getLine(i);
-        if (line->state != lsActive) continue;
-        if (line->lineType == ltRef && line->getRefSubFile()) {
+// are not drawn) of a sub-file and everything it references. A sub-file's own
+// points are gathered once, each distinct point kept once: a model places the
+// same parts and primitives thousands of times, and walking their lines at
+// every use, in the unoptimised test code, took most of the test's time. The
+// points and the matrices they are placed by are those of a walk of every line.
+class TGeometryExtent {
+public:
+    void add(TLDSubFile* subFile, const TMatrix& matrix, TBoundingBox& box)
+    {
+        const TOwnGeometry& own = ownGeometry(subFile);
+        for (TVec3d p : own.points) {
+            p.transform(matrix);
+            box.addPoint(p);
+        }
+        for (TLDLine* line : own.refs) {
             TMatrix placed;
             placed.setMul(*line->getPosOri(), matrix);
-            geometryExtent(line->getRefSubFile(), placed, box);
-        } else if (line->lineType >= ltEdge && line->lineType <= ltCondLine) {
-            auto* geo = static_cast<TLDGeoLine*>(line);
-            for (int k = 0; k < (line->lineType == ltCondLine ? 2 : geo->pointCount); k++) {
-                TVec3d p(geo->points[k].x, geo->points[k].y, geo->points[k].z);
-                p.transform(matrix);
-                box.addPoint(p);
-            }
+            add(line->getRefSubFile(), placed, box);
         }
     }
-}
+
+private:
+    struct TOwnGeometry {
+        std::vector<TVec3d> points;    // of its active geometry lines, each once
+        std::vector<TLDLine*> refs;    // its active references to a sub-file
+    };
+
+    const TOwnGeometry& ownGeometry(TLDSubFile* subFile)
+    {
+        const auto known = cache.find(subFile);
+        if (known != cache.end()) return known->second;
+        std::vector<std::tuple<float, float, float>> points;
+        TOwnGeometry own;
+        for (int i = 0; i < subFile->lineCount; i++) {
+            TLDLine* line = subFile->getLine(i);
+            if (line->state != lsActive) continue;
+            if (line->lineType == ltRef && line->getRefSubFile()) {
+                own.refs.push_back(line);
+            } else if (line->lineType >= ltEdge && line->lineType <= ltCondLine) {
+                auto* geo = static_cast<TLDGeoLine*>(line);
+                for (int k = 0; k < (line->lineType == ltCondLine ? 2 : geo->pointCount); k++) {
+                    points.emplace_back(geo->points[k].x, geo->points[k].y, geo->points[k].z);
+                }
+            }
+        }
+        std::sort(points.begin(), points.end());
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+        for (const auto& [x, y, z] : points) own.points.emplace_back(x, y, z);
+        return cache.emplace(subFile, std::move(own)).first->second;
+    }
+
+    // Node-based: what add holds stays in place while deeper sub-files join.
+    std::unordered_map<TLDSubFile*, TOwnGeometry> cache;
+};
 
 TEST_F(RealGeometry, PartBoxesAreTheExtentOfTheirGeometry)
 {
@@ -67,7 +103,7 @@ TEST_F(RealGeometry, PartBoxesAreTheExtentOfTheirGeometry)
         ASSERT_TRUE(part->isPartLevel) << part->name.toUTF8();
         for (const TMatrix& matrix : {TMatrix(), turned}) {
             TBoundingBox expected;
-            geometryExtent(part, matrix, expected);
+            TGeometryExtent().add(part, matrix, expected);
             TBoundingBox box;
             EXPECT_TRUE(part->calcBoundingBox(box, &matrix)) << part->name.toUTF8();
             ASSERT_TRUE(box.valid) << part->name.toUTF8();
@@ -97,6 +133,7 @@ struct TTreeCount {
     // Uses per (sub-file, colour), as the part list of a session counts them.
     std::map<std::pair<TLDSubFile*, unsigned>, int> uses;
     TBoundingBox extent;
+    TGeometryExtent geometry;
 
     void walk(TLDSubFile* subFile, unsigned colour, const TMatrix& matrix)
     {
@@ -116,7 +153,7 @@ struct TTreeCount {
                 parts++;
                 distinctParts.insert(used);
                 colours.insert(code);
-                geometryExtent(used, placed, extent);
+                geometry.add(used, placed, extent);
             } else if (used->state != sfMissing) {
                 subModels++;
                 distinctSubModels.insert(used);

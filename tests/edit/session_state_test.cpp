@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 #include "session_event_recorder.h"
+#include "support/byte_files.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
@@ -387,8 +387,7 @@ TEST_F(SessionStateTest, HotObjectsAreRetargetedAndAnnouncedOnChange)
     ASSERT_TRUE(log->open(TWideString((dir / "log.txt").string(), true)));
     EXPECT_EQ(session->setHotIntObj(first, 19, 0, nullptr, new TLinePath()), nullptr);
     log.reset();
-    std::ifstream in(dir / "log.txt");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = vornik::test::readBytes(dir / "log.txt");
     EXPECT_NE(text.find("Should not happen (TEditManagerSession::setHotIntObj)"), std::string::npos);
 }
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "export/collada_writer.h"
 #include "export_scene_fixture.h"
+#include "support/byte_files.h"
 #include "support/test_data.h"
 
 namespace {
@@ -41,12 +41,6 @@ std::string validVerdict(const std::filesystem::path& file)
     return "\"" + file.string() + "\" is valid against the COLLADA 1.4.1 schema.";
 }
 
-std::string fileText(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(ColladaValidator, TheWrittenSceneIsValidAndACutCopyIsNot)
 {
     if (!std::filesystem::exists(validatorPath)) {
@@ -56,7 +50,7 @@ TEST(ColladaValidator, TheWrittenSceneIsValidAndACutCopyIsNot)
     vornik::test::TempDir dir;
     const std::filesystem::path written = dir / "scene.dae";
     ASSERT_TRUE(writeColladaFile(written.string(), vornik::test::twoColourScene(), validatedScale));
-    const std::string text = fileText(written);
+    const std::string text = vornik::test::readBytes(written);
     const std::filesystem::path cut = dir / "cut.dae";
     std::ofstream(cut, std::ios::binary) << text.substr(0, text.size() / 2);
 

@@ -14,6 +14,7 @@
 
 #include "export/collada_writer.h"
 #include "export_scene_fixture.h"
+#include "support/byte_files.h"
 #include "support/test_data.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST(ColladaWriter, WritesTheFileAndFailsWhereItCannot)
     vornik::test::TempDir dir;
     const std::filesystem::path file = dir / "scene.dae";
     ASSERT_TRUE(writeColladaFile(file.string(), twoColourScene(), scale));
-    EXPECT_TRUE(ColladaDocument(std::string(std::istreambuf_iterator<char>(std::ifstream(file).rdbuf()), {})).parsed());
+    EXPECT_TRUE(ColladaDocument(vornik::test::readBytes(file)).parsed());
     EXPECT_FALSE(writeColladaFile((dir / "missing" / "scene.dae").string(), twoColourScene(), scale));
 }
 

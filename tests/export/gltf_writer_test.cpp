@@ -11,6 +11,7 @@
 
 #include "export/gltf_writer.h"
 #include "export_scene_fixture.h"
+#include "support/byte_files.h"
 #include "support/json_reader.h"
 #include "support/test_data.h"
 
@@ -142,9 +143,8 @@ TEST(GlTfWriter, WritesTheFileAndFailsWhereItCannot)
     vornik::test::TempDir dir;
     const std::filesystem::path file = dir / "scene.gltf";
     ASSERT_TRUE(writeGlTfFile(file.string(), twoColourScene(), 1.0));
-    std::ifstream in(file);
     JsonValue root;
-    EXPECT_TRUE(JsonReader::parse(std::string(std::istreambuf_iterator<char>(in), {}), root));
+    EXPECT_TRUE(JsonReader::parse(vornik::test::readBytes(file), root));
     EXPECT_FALSE(writeGlTfFile((dir / "missing" / "scene.gltf").string(), twoColourScene(), 1.0));
 }
 

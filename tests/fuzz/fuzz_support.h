@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
 #include "base/logger.h"
 #include "base/wide_string.h"
+#include "support/byte_files.h"
 #include "support/wide_path.h"
 
 namespace fuzzing {
@@ -65,12 +65,7 @@ inline void writeBytes(const std::filesystem::path& path, const std::string& byt
     writeBytes(path, bytes.data(), bytes.size());
 }
 
-inline std::string readBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
+using vornik::test::readBytes;
 using vornik::test::widePath;
 
 // Stops the run on a broken invariant of a loader: the report names the

@@ -17,7 +17,7 @@
 namespace {
 
 using vornik::test::LocationFixture;
-using vornik::test::readText;
+using vornik::test::readBytes;
 using vornik::test::widePath;
 using vornik::test::writeText;
 using vornik::test::writeZip;
@@ -45,7 +45,7 @@ protected:
 void patchSize(const std::filesystem::path& path, const std::string& entry, uint32_t signature, int fieldOffset,
                int nameOffset, uint32_t value)
 {
-    std::string bytes = readText(path);
+    std::string bytes = readBytes(path);
     for (size_t at = 0; at + nameOffset + entry.size() <= bytes.size(); at++) {
         uint32_t found;
         std::memcpy(&found, bytes.data() + at, 4);

@@ -129,7 +129,7 @@ TEST_F(RealLibrary, ZippedAndUnpackedLibrariesGiveTheSameFilesAndMessages)
 
     const std::string folderRoot = unpacked.string() + "/";
     EXPECT_EQ(tree(folderManager, folderRoot), zippedTree);
-    EXPECT_EQ(problems(vornik::test::readText(logDir / "folder-log.txt"), folderRoot), zippedProblems);
+    EXPECT_EQ(problems(vornik::test::readBytes(logDir / "folder-log.txt"), folderRoot), zippedProblems);
 }
 
 TEST_F(RealLibrary, AMissingPartGivesOnePlaceholderAndOneMessagePerName)

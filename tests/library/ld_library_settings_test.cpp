@@ -17,7 +17,7 @@
 namespace {
 
 using vornik::test::LocationFixture;
-using vornik::test::readText;
+using vornik::test::readBytes;
 using vornik::test::widePath;
 using vornik::test::writeText;
 
@@ -36,7 +36,7 @@ protected:
         TIniFile file;
         source.settingsIO(file, false);
         EXPECT_TRUE(file.saveToFile(widePath(path)));
-        return readText(path);
+        return readBytes(path);
     }
     // Reads main.cfg text into the manager.
     void read(TLDLibraryManager& target, const std::string& text)

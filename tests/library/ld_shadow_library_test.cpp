@@ -17,7 +17,7 @@
 namespace {
 
 using vornik::test::LocationFixture;
-using vornik::test::readText;
+using vornik::test::readBytes;
 using vornik::test::wideFolder;
 using vornik::test::widePath;
 using vornik::test::writeText;
@@ -170,7 +170,7 @@ TEST_F(ShadowLibraries, ArchivesAreCheckedAndEntriesExtracted)
     EXPECT_TRUE(manager.isValidLibLocation(widePath(dir / "lib.zip")));
     TWideString error("untouched");
     ASSERT_TRUE(archive->extractEntryToFile(TWideString("parts/3001.dat"), widePath(dir / "out.dat"), error));
-    EXPECT_EQ(readText(dir / "out.dat"), "0 Brick\r\n");
+    EXPECT_EQ(readBytes(dir / "out.dat"), "0 Brick\r\n");
     EXPECT_EQ(error, TWideString("untouched"));
 
     EXPECT_FALSE(archive->extractEntryToFile(TWideString("parts/none.dat"), widePath(dir / "x.dat"), error));

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "library/ld_dir_cache.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
+#include "support/byte_files.h"
 #include "support/test_data.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
@@ -33,12 +33,6 @@ inline void writeText(const std::filesystem::path& path, const std::string& text
 {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
-}
-
-inline std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Kilobytes of the program's mappings of the file that are resident now.
@@ -83,7 +77,7 @@ protected:
         ASSERT_TRUE(log.open(widePath(logDir / "log.txt")));
     }
 
-    std::string logText() const { return readText(logDir / "log.txt"); }
+    std::string logText() const { return readBytes(logDir / "log.txt"); }
     bool logHas(const std::string& text) const { return logText().find(text) != std::string::npos; }
     // Lines of the log that carry the text.
     int logCount(const std::string& text) const

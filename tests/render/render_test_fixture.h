@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "render/render_manager.h"
+#include "support/byte_files.h"
 #include "support/gl_test_context.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
@@ -59,11 +59,7 @@ class RenderManagerFixture : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(log.open(TWideString((dir / "log.txt").string().c_str()))); }
 
-    std::string logText() const
-    {
-        std::ifstream in(dir / "log.txt");
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string logText() const { return vornik::test::readBytes(dir / "log.txt"); }
     bool logHas(const std::string& text) const { return logText().find(text) != std::string::npos; }
 
     TempDir dir;

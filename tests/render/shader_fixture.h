@@ -9,12 +9,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "app/app_environment.h"
 #include "render/render_manager.h"
+#include "support/byte_files.h"
 #include "support/gl_test_context.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
@@ -59,11 +59,7 @@ protected:
 
     void removeResource(const std::string& name) { std::filesystem::remove(scratch() / name); }
 
-    std::string logText() const
-    {
-        std::ifstream in(dir.path() / "log.txt", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string logText() const { return vornik::test::readBytes(dir.path() / "log.txt"); }
 
     bool logHas(const std::string& text) const { return logText().find(text) != std::string::npos; }
 

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "base/wide_string.h"
 #include "render/render_manager.h"
+#include "support/byte_files.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
@@ -29,11 +29,7 @@ protected:
         renderManager.maxTextureSize = 4096;
     }
 
-    std::string logText() const
-    {
-        std::ifstream in(dir / "log.txt");
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string logText() const { return vornik::test::readBytes(dir / "log.txt"); }
     bool logHas(const std::string& line) const { return logText().find(line) != std::string::npos; }
     // The first log line holding the text (with its level), empty when none does.
     std::string logLine(const std::string& text) const

@@ -10,15 +10,21 @@ namespace vornik::test {
 inline std::string base64Encode(const std::string& bytes)
 {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        unsigned group = static_cast<unsigned char>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) group |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        if (i + 2 < bytes.size()) group |= static_cast<unsigned char>(bytes[i + 2]);
-        out += alphabet[(group >> 18) & 63];
-        out += alphabet[(group >> 12) & 63];
-        out += i + 1 < bytes.size() ? alphabet[(group >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? alphabet[group & 63] : '=';
+    // Sized once, padding included, and filled in place: the test code is
+    // built unoptimised, where appending a character at a time took a good
+    // share of a test that encodes the library's images.
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
+    char* to = out.data();
+    for (size_t i = 0; i < bytes.size(); i += 3, to += 4) {
+        const size_t left = bytes.size() - i;
+        unsigned group = from[i] << 16;
+        if (left > 1) group |= from[i + 1] << 8;
+        if (left > 2) group |= from[i + 2];
+        to[0] = alphabet[(group >> 18) & 63];
+        to[1] = alphabet[(group >> 12) & 63];
+        if (left > 1) to[2] = alphabet[(group >> 6) & 63];
+        if (left > 2) to[3] = alphabet[group & 63];
     }
     return out;
 }

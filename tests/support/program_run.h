@@ -12,8 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "support/byte_files.h"
 
 namespace vornik::test {
 
@@ -26,9 +27,7 @@ struct TProgramRun {
 // The text of the file, which is then removed.
 inline std::string takeText(const std::filesystem::path& path)
 {
-    std::ifstream in(path);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    in.close();
+    std::string text = readBytes(path);
     std::filesystem::remove(path);
     return text;
 }

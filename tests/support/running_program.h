@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "app/png_writer.h"
+#include "support/byte_files.h"
 
 // Last: its macros (None, Bool, Status ...) would reach the headers above.
 #include <X11/Xlib.h>
@@ -38,12 +38,6 @@ struct TWindowPicture {
     std::vector<unsigned long> pixels;
     unsigned long at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
 };
-
-inline std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The output of a shell command.
 inline std::string commandOutput(const std::string& command)
@@ -223,7 +217,7 @@ public:
     // clock ticks; -1 once it has gone.
     long cpuTicks() const
     {
-        const std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
+        const std::string stat = readBytes("/proc/" + std::to_string(pid) + "/stat");
         // The command name in parentheses may hold spaces; the fields after it
         // start with the state, and the user and system times are the 12th and 13th.
         const size_t nameEnd = stat.rfind(')');
@@ -352,7 +346,7 @@ public:
         std::error_code error;
         for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(logFolder(), error)) {
             if (std::find(earlierLogs.begin(), earlierLogs.end(), entry.path()) == earlierLogs.end()) {
-                return readText(entry.path());
+                return readBytes(entry.path());
             }
         }
         return {};

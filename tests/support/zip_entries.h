@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "support/byte_files.h"
 
 namespace vornik::test {
 
@@ -130,7 +131,7 @@ inline std::vector<TZipEntry> readZipEntries(const std::filesystem::path& zipPat
     std::vector<TZipEntry> entries;
     std::ifstream file(zipPath, std::ios::binary);
     if (!file) return entries;
-    const std::string data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string data = readBytes(file);
     std::vector<zip_detail::TDirEntry> directory = zip_detail::readDirectory(data);
     std::stable_sort(directory.begin(), directory.end(),
                      [](const auto& a, const auto& b) { return a.localOffset < b.localOffset; });

@@ -15,6 +15,7 @@
 #include "app/png_image.h"
 #include "app/scripted_answers.h"
 #include "drawn_edit_view_fixture.h"
+#include "support/byte_files.h"
 #include "support/json_reader.h"
 #include "support/test_data.h"
 #include "view/edit_view_action.h"
@@ -28,12 +29,6 @@ using vornik::test::TScopedGlobal;
 
 constexpr int shownWidth = 64;
 constexpr int shownHeight = 48;
-
-std::string fileText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Answers the input dialog from a queue and records what it was asked.
 class TInputAnsweringEnv : public TEnvManager {
@@ -175,7 +170,7 @@ TEST_F(ViewExportsTest, GlTfHoldsEachColoursFacesWhereTheModelHasThem)
     acceptWith(edits.glTfExportOptions, "view.gltf");
     ASSERT_TRUE(view->exportGlTf());
     JsonValue root;
-    ASSERT_TRUE(JsonReader::parse(fileText(dir / "view.gltf"), root));
+    ASSERT_TRUE(JsonReader::parse(vornik::test::readBytes(dir / "view.gltf"), root));
     const JsonValue& primitives = root["meshes"][0]["primitives"];
     ASSERT_EQ(primitives.items.size(), 2u);
     // One quad per brick: two triangles each, the red brick at x -80..-40,
@@ -198,7 +193,7 @@ TEST_F(ViewExportsTest, ColladaHoldsOneGeometryPerColour)
 {
     acceptWith(edits.colladaExportOptions, "view.dae");
     ASSERT_TRUE(view->exportCollada());
-    const std::string text = fileText(dir / "view.dae");
+    const std::string text = vornik::test::readBytes(dir / "view.dae");
     size_t geometries = 0;
     for (size_t at = text.find("<geometry "); at != std::string::npos; at = text.find("<geometry ", at + 1))
         ++geometries;

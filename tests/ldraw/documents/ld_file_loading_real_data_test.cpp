@@ -11,7 +11,6 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,6 +26,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_folder_cache.h"
 #include "library/ld_library_manager.h"
+#include "support/byte_files.h"
 #include "support/message_pattern.h"
 #include "support/test_data.h"
 #include "support/zip_entries.h"
@@ -193,11 +193,7 @@ protected:
     }
     void TearDown() override { deleteLogger(); }
 
-    std::string logText() const
-    {
-        std::ifstream in(logDir.path() / "log.txt", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string logText() const { return vornik::test::readBytes(logDir.path() / "log.txt"); }
 
     vornik::test::TempDir logDir;
 };
@@ -272,8 +268,7 @@ TEST_F(RealDataTest, EveryModelLoadsWithASubFilePerFileLine)
     std::error_code ec;
     for (const auto& item : std::filesystem::directory_iterator(dataDir / "models", ec)) {
         if (item.path().extension() != ".mpd") continue;
-        std::ifstream in(item.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = vornik::test::readBytes(item.path());
         TLDSubFile* main = manager.openFilePath(TWideString(item.path().string(), true), false);
         ASSERT_NE(main, nullptr) << item.path();
         manager.processJobResults();

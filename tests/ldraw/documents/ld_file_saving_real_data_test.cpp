@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/program_version.h"
 #include "document_fixture.h"
@@ -29,11 +31,16 @@ using vornik::test::widePath;
 // empty entry (a trailing comma) does not count.
 std::vector<std::string> wordsOf(const std::string& text, bool keywordList)
 {
-    std::string spaced = text;
-    if (keywordList) std::replace(spaced.begin(), spaced.end(), ',', ' ');
-    std::istringstream in(spaced);
+    // The blanks a stream reads words between, a comma too in a keyword list;
+    // found by the string's own searches rather than a stream made per line,
+    // which in the unoptimised test code took a fair share of the test.
+    const std::string_view blanks = keywordList ? std::string_view(" \t\n\v\f\r,") : std::string_view(" \t\n\v\f\r");
     std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
+    for (size_t start = text.find_first_not_of(blanks); start != std::string::npos;) {
+        const size_t end = text.find_first_of(blanks, start);
+        words.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(blanks, end);
+    }
     // An empty comment behind a geometry line says nothing.
     if (words.size() > 1 && words.back() == "//" && words[0] != "0") words.pop_back();
     return words;

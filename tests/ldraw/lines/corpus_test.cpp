@@ -15,11 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <typeinfo>
 #include <vector>
@@ -39,6 +39,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_generated_meta_line.h"
 #include "ldraw/lines/vornik_meta_line.h"
+#include "support/byte_files.h"
 #include "support/message_pattern.h"
 #include "support/test_data.h"
 #include "support/zip_entries.h"
@@ -67,15 +68,18 @@ std::string messagePattern(const TMessage& message)
     return std::to_string(message.level) + ": " + vornik::test::messagePattern(message.text);
 }
 
+// The blanks between tokens, the zero byte among them. Searched for by the
+// string's own searches: a loop over the characters here, in the unoptimised
+// test code, was a good share of the time of reading every library line.
+constexpr std::string_view tokenBlanks(" \t\r\n\0", 5);
+
 std::vector<std::string> tokensOf(const std::string& text)
 {
     std::vector<std::string> tokens;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && std::strchr(" \t\r\n", text[i])) i++;
-        const size_t start = i;
-        while (i < text.size() && !std::strchr(" \t\r\n", text[i])) i++;
-        if (i > start) tokens.push_back(text.substr(start, i - start));
+    for (size_t start = text.find_first_not_of(tokenBlanks); start != std::string::npos;) {
+        const size_t end = text.find_first_of(tokenBlanks, start);
+        tokens.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(tokenBlanks, end);
     }
     return tokens;
 }
@@ -511,9 +515,7 @@ std::vector<TCorpusFile> corpusFiles(const std::filesystem::path& dataDir)
     std::error_code ec;
     for (const auto& item : std::filesystem::directory_iterator(dataDir / "models", ec)) {
         if (item.path().extension() != ".mpd") continue;
-        std::ifstream in(item.path(), std::ios::binary);
-        files.push_back({"models/" + item.path().filename().string(),
-                         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
+        files.push_back({"models/" + item.path().filename().string(), vornik::test::readBytes(item.path())});
     }
     return files;
 }
