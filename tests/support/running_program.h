@@ -238,7 +238,7 @@ public:
         std::error_code error;
         const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
         for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator(tasks, error)) {
-            const std::string stat = readText(task.path() / "stat");
+            const std::string stat = readBytes(task.path() / "stat");
             const size_t nameEnd = stat.rfind(')');
             if (nameEnd != std::string::npos && stat.compare(nameEnd + 1, 2, " R") == 0) return true;
         }
