@@ -44,6 +44,23 @@ export LP_NUM_THREADS=0
 export MESA_SHADER_CACHE_DISABLE=true
 export NO_AT_BRIDGE=1
 
+# The tests that start threads (CTest label "threads") run again under
+# ThreadSanitizer; a race report fails. Only their programs and the libraries
+# they link are built, with clang as well: it builds them in little more than
+# half the processor time GCC takes. The build runs at the lowest priority
+# beside the tests below, on the processor time that the tests waiting for a
+# program or an X server leave.
+tsan_build="${VORNIK_TSAN_BUILD_DIR:-$root/build/tsan}"
+tsan_log="$tsan_build-build.log"
+# In a process group of its own, so that the script's end, early on a failed
+# test, takes the whole build with it.
+setsid bash -c 'cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DVORNIK_BUILD_TESTS=ON -DVORNIK_TSAN=ON &&
+  exec nice -n 19 cmake --build "$1" --target vornik_threaded_tests' tsan-build "$tsan_build" >"$tsan_log" 2>&1 &
+tsan_build_pid=$!
+trap 'kill -- -"$tsan_build_pid" 2>/dev/null || true' EXIT
+
 # The processors as CTest's resource "cpu", with as many slots a processor as
 # a computing test takes (VORNIK_CPU_SLOTS in tests/CMakeLists.txt): the
 # computing tests run one per processor, and the tests that wait part of the
@@ -80,15 +97,12 @@ if ! run_tests "$@"; then
   fi
 fi
 
-# The tests that start threads (CTest label "threads") again under
-# ThreadSanitizer; a race report fails. Only their programs and the libraries
-# they link are built, with clang as well: it builds them in little more than
-# half the processor time GCC takes.
-tsan_build="${VORNIK_TSAN_BUILD_DIR:-$root/build/tsan}"
-cmake -S . -B "$tsan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVORNIK_BUILD_TESTS=ON -DVORNIK_TSAN=ON
-cmake --build "$tsan_build" --target vornik_threaded_tests
+if ! wait "$tsan_build_pid"; then
+  cat "$tsan_log" >&2
+  echo "The ThreadSanitizer build failed." >&2
+  exit 1
+fi
+cat "$tsan_log"
 TSAN_OPTIONS="halt_on_error=1 suppressions=$root/tests/support/tsan.supp" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   ctest --test-dir "$tsan_build" -L threads --output-on-failure -j "$(nproc)"
 
