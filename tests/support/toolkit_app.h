@@ -7,6 +7,10 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 namespace vornik::test {
 
 inline void failOnToolkitAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
@@ -15,6 +19,12 @@ inline void failOnToolkitAssert(const wxString& file, int line, const wxString& 
     ADD_FAILURE_AT(file.utf8_str().data(), line) << "wxWidgets assertion in " << func.utf8_str().data() << ": "
                                                  << cond.utf8_str().data() << " " << msg.utf8_str().data();
 }
+
+// How often the toolkit's start is tried, and the pause between tries: on a
+// machine running several whole test runs at once, a test program now and
+// then found the shared X server not taking its connection for a moment.
+inline constexpr int toolkitStartTries = 5;
+inline constexpr std::chrono::seconds toolkitStartPause{2};
 
 // True when the toolkit is up (false: no display).
 inline bool ensureToolkit()
@@ -26,8 +36,13 @@ inline bool ensureToolkit()
         static int argc = 1;
         static char name[] = "vornik_test";
         static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+        for (int attempt = 1; attempt <= toolkitStartTries; attempt++) {
+            wxApp::SetInstance(new wxApp);
+            if (wxEntryStart(argc, argv)) return wxTheApp->CallOnInit();
+            std::fprintf(stderr, "The toolkit did not start (try %d of %d).\n", attempt, toolkitStartTries);
+            if (attempt < toolkitStartTries) std::this_thread::sleep_for(toolkitStartPause);
+        }
+        return false;
     }();
     return started;
 }
