@@ -122,6 +122,9 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
     ASSERT_TRUE(program.pointer(fileButtonX, fileButtonY, "click 1"));
     const TOpenedMenu pinned = waitForMenu(program, "File", 2);
     ASSERT_GT(pinned.width, 0) << program.log();
+    // The log tells of the menu before its window is on the screen; a click
+    // that comes earlier goes to the window below.
+    program.settledPicture();
     ASSERT_TRUE(program.pointer(pinned.x + pinned.width - pinFromRight, pinned.y + captionButtonY, "click 1"));
     ASSERT_TRUE(pressOutsideMenus(program, 2));
     EXPECT_EQ(countOf(program.log(), "Menu \"File\" closed."), 1u) << program.log();
