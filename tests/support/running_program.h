@@ -217,12 +217,9 @@ public:
     // clock ticks; -1 once it has gone.
     long cpuTicks() const
     {
-        const std::string stat = readBytes("/proc/" + std::to_string(pid) + "/stat");
-        // The command name in parentheses may hold spaces; the fields after it
-        // start with the state, and the user and system times are the 12th and 13th.
-        const size_t nameEnd = stat.rfind(')');
-        if (nameEnd == std::string::npos) return -1;
-        std::istringstream fields(stat.substr(nameEnd + 1));
+        // The fields after the command name start with the state; the user
+        // and system times are the 12th and 13th.
+        std::istringstream fields(fieldsAfterName("/proc/" + std::to_string(pid) + "/stat"));
         std::string skipped;
         for (int field = 0; field < userTimeField; field++) fields >> skipped;
         long user = 0;
@@ -238,11 +235,19 @@ public:
         std::error_code error;
         const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
         for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator(tasks, error)) {
-            const std::string stat = readBytes(task.path() / "stat");
-            const size_t nameEnd = stat.rfind(')');
-            if (nameEnd != std::string::npos && stat.compare(nameEnd + 1, 2, " R") == 0) return true;
+            if (fieldsAfterName(task.path() / "stat").starts_with(" R")) return true;
         }
         return false;
+    }
+
+    // The fields of a process's or thread's stat file after its command
+    // name, which sits in parentheses and may hold spaces; empty once the
+    // process has gone.
+    static std::string fieldsAfterName(const std::filesystem::path& statFile)
+    {
+        const std::string stat = readBytes(statFile);
+        const size_t nameEnd = stat.rfind(')');
+        return nameEnd == std::string::npos ? std::string() : stat.substr(nameEnd + 1);
     }
 
     // The picture once the program has done what its input asked: it stays
