@@ -1,5 +1,8 @@
 #include "base/log_file_section.h"
 
+#include <cstdio>
+#include <string>
+
 #include "base/logger.h"
 #include "base/wide_string.h"
 
@@ -36,20 +39,28 @@ void TLogFileSection::write(int level, const char* text)
         return;
     }
     if (level == logLevelError) problems++;
-    if (hasSubName || lineNo > 0) {
-        logger->writef("%05i | %s | %s | %s | ", logger->getLineNo(), logger->timeText().c_str(),
-                       logLevelText(level), name.c_str());
-        if (hasSubName) {
-            logger->writeText(subName.c_str());
-            logger->writeText(" | ");
-        }
-        if (lineNo > 0) {
-            logger->writef("line %i | ", lineNo + lineOffset);
-        }
-        logger->writeText(text);
-    } else {
-        logger->writef("%05i | %s | %s | %s | %s", logger->getLineNo(), logger->timeText().c_str(),
-                       logLevelText(level), name.c_str(), text);
+    // The line goes out in one piece: a load of a document with a hundred
+    // thousand sub-models writes several lines for each of them.
+    char number[lineNumberRoom];
+    std::snprintf(number, sizeof(number), "%05i", logger->getLineNo());
+    line.assign(number);
+    line += " | ";
+    line += logger->timeText();
+    line += " | ";
+    line += logLevelText(level);
+    line += " | ";
+    line += name;
+    line += " | ";
+    if (hasSubName) {
+        line += subName;
+        line += " | ";
     }
+    if (lineNo > 0) {
+        line += "line ";
+        line += std::to_string(lineNo + lineOffset);
+        line += " | ";
+    }
+    line += text;
+    logger->writeText(line.c_str());
     logger->endLine(level);
 }

@@ -32,4 +32,10 @@ public:
     // (warnings tell of what was corrected), which its user is told the
     // number of.
     int32_t problems = 0;
+
+private:
+    // Room for the log's line number, written with five digits at least.
+    static constexpr int lineNumberRoom = 16;
+    // The line being written, kept to reuse its storage.
+    std::string line;
 };

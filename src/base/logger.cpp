@@ -18,9 +18,13 @@ TLogger* logger = nullptr;
 
 namespace {
 
-// Message and line texts are formatted into buffers of this size, so a
-// message or line is cut at 1023 bytes.
+// Messages are formatted into buffers of this size, so a message is cut at
+// 1023 bytes.
 constexpr size_t logBufferSize = 1024;
+// The log file's write buffer: a load writes hundreds of thousands of lines,
+// which then reach the file in large blocks; the timed flush still puts them
+// on disk within its interval.
+constexpr size_t logWriteBufferSize = 1 << 16;
 
 constexpr unsigned char firstPrintable = 0x20;
 constexpr unsigned char deleteChar = 0x7f;
@@ -90,6 +94,7 @@ bool TLogger::open(const TWideString& name)
     }
     lineNo = 1;
     file = std::fopen(path.c_str(), "wb");
+    if (file) std::setvbuf(file, nullptr, _IOFBF, logWriteBufferSize);
     unflushed = false;
     lastFlush = std::chrono::steady_clock::now();
     enabled = file != nullptr;

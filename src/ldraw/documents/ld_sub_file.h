@@ -14,6 +14,7 @@
 #include "ldraw/documents/flat_ref.h"
 #include "ldraw/documents/ld_model_stats.h"
 #include "ldraw/documents/ld_sub_file_header_info.h"
+#include "ldraw/documents/ld_sub_file_list.h"
 #include "ldraw/documents/rotated_box_cache.h"
 
 class TByteBuffer;
@@ -733,6 +734,8 @@ public:
     int64_t fullNameSum = 0;
     TWideString name;                 // MPD name, or the file's fileName
     TWideString fileName;             // the file's fileName for the main sub-file only
+    // Where its file's sub-file list indexes it by name; kept by the list.
+    TLDSubFileIndexEntry listEntry;
     bool hasOtherLines = false;
     bool isPartLevel = false;
     bool hasRedirectStatus = false;

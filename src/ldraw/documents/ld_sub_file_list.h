@@ -12,12 +12,32 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "base/owning_array.h"
 #include "base/wide_string.h"
 
 class TLDSubFile;
+
+// The sub-files indexed under one name key: nearly always one, several only
+// where names repeat.
+struct TLDSubFileNameHolders {
+    TLDSubFile* lead = nullptr;
+    std::vector<TLDSubFile*> others;
+};
+
+// Where a sub-file stands in its list's name index, kept by the list in the
+// sub-file itself: renaming or taking out one of a hundred thousand sub-files
+// then costs no search of a table of them.
+struct TLDSubFileIndexEntry {
+    bool listed = false;
+    // The holders of its key; null while its name is empty, which is never
+    // indexed (all of a document's sub-files share the empty name while it is
+    // split up).
+    std::pair<const std::wstring, TLDSubFileNameHolders>* holders = nullptr;
+    // 0: the holders' lead, k: their others[k - 1].
+    int slot = 0;
+};
 
 class TLDSubFileList : private TOwningArray<TLDSubFile> {
     using TBase = TOwningArray<TLDSubFile>;
@@ -54,11 +74,11 @@ private:
     static std::wstring keyOf(const TWideString& name);
     void indexUnder(TLDSubFile* subFile, std::wstring key);
     void unindex(TLDSubFile* subFile);
+    static TLDSubFile*& holderAt(TLDSubFileNameHolders& holders, int slot);
 
-    // Every listed sub-file under its name's key; several only where names
-    // repeat, which a document may do until its sub-files are renamed (all
-    // of a document's sub-files share the empty name while it is split up,
-    // so taking one out of its name must not search the others).
-    std::unordered_map<std::wstring, std::unordered_set<TLDSubFile*>> byName;
-    std::unordered_map<const TLDSubFile*, std::wstring> keys;
+    // Every listed sub-file with a name under its name's key; several only
+    // where names repeat, which a document may do until its sub-files are
+    // renamed. Its nodes stay put as the table grows, so the sub-files point
+    // at them.
+    std::unordered_map<std::wstring, TLDSubFileNameHolders> byName;
 };

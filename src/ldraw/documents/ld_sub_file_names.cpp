@@ -54,8 +54,11 @@ void TLDSubFile::writePathNames()
 {
     fileName = file->subFiles.isEmpty() || file->subFiles[0] == this ? file->fileName : TWideString();
     name = fileLine ? fileLineName(fileLine) : fileName;
-    filePath = file->folder + file->fileName;
-    fullName = (file->isMPD ? filePath + TWideString("?") : file->folder) + name;
+    filePath = file->folder;
+    filePath += file->fileName;
+    fullName = file->isMPD ? filePath : file->folder;
+    if (file->isMPD) fullName += L'?';
+    fullName += name;
     filePathSum = filePath.codePointSum();
     fullNameSum = fullName.codePointSum();
     file->subFiles.nameChanged(this);
