@@ -68,7 +68,7 @@ bool TEnvManager::usesFrameBuffer() const { return renMan && renMan->frameRender
 
 void TEnvManager::invalidateCanvas()
 {
-    if (glCanvas) glCanvas->Refresh(false);
+    if (glCanvas) glCanvas->requestPaint();
 }
 
 void TEnvManager::refresh(int layer)
@@ -374,7 +374,7 @@ void TEnvManager::setBusyText(bool on, const TWideString& text)
     if (mainFrame) mainFrame->SetCursor(on ? *wxHOURGLASS_CURSOR : wxNullCursor);
     if (on && glCanvas) {
         // The message shows before the long work starts, not after it.
-        glCanvas->Refresh(false);
+        glCanvas->requestPaint();
         glCanvas->Update();
     }
 }

@@ -247,9 +247,17 @@ void TGLCanvas::updateSize()
     if (envMan) envMan->setCanvasSize(width, height);
 }
 
+void TGLCanvas::requestPaint()
+{
+    if (paintRequested) return;
+    paintRequested = true;
+    Refresh(false);
+}
+
 void TGLCanvas::onPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    paintRequested = false;
     if (!glReady || framesHeld) return;
     pushTimer();
     // A context that will not become current still gets the render call:

@@ -66,6 +66,11 @@ public:
     const TInputState& getCurrentState() const { return currentState; }
     bool hasPendingMove() const { return pendingMove; }
 
+    // Asks the toolkit for a paint unless one is already on its way: a load
+    // that opens a hundred thousand sub-models posts their events by the
+    // hundred thousand, and each asked for the same paint again.
+    void requestPaint();
+
     // Called after each frame that was drawn and shown.
     std::function<void()> onFrameShown;
     // No further frame is drawn; the GL side stays up for the shutdown.
@@ -73,6 +78,7 @@ public:
 
 private:
     void onPaint(wxPaintEvent& event);
+    bool paintRequested = false;
     void onEraseBackground(wxEraseEvent& event);
     void onSize(wxSizeEvent& event);
     void onPointer(wxMouseEvent& event);

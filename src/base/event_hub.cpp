@@ -1,5 +1,6 @@
 #include "base/event_hub.h"
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -75,15 +76,23 @@ bool subscribableGroup(int group)
 // The listener's record of its active entry on the list, or null. A record
 // left by a hub destroyed under its listener may name a list at the same
 // address; it counts only while that list really holds the listener there.
+// A listener's records are ordered by list: a session subscribes to some
+// fifty lists, and a search through its records for each of them took more
+// than the subscriptions themselves.
+std::vector<TEventListener::THubEntry>::iterator hubEntryPlace(std::vector<TEventListener::THubEntry>& entries,
+                                                               const THubListenerList& list)
+{
+    return std::lower_bound(entries.begin(), entries.end(), &list,
+                            [](const TEventListener::THubEntry& entry, const THubListenerList* wanted) {
+                                return std::less<const THubListenerList*>()(entry.list, wanted);
+                            });
+}
+
 TEventListener::THubEntry* findHubEntry(std::vector<TEventListener::THubEntry>& entries,
                                         const THubListenerList& list)
 {
-    for (TEventListener::THubEntry& entry : entries) {
-        if (entry.list == &list) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    const auto place = hubEntryPlace(entries, list);
+    return place != entries.end() && place->list == &list ? &*place : nullptr;
 }
 
 bool holdsActiveAt(const THubListenerList& list, const TEventListener* listener, int at)
@@ -115,16 +124,18 @@ void TEventHub::addListener(TListenerList& list, TEventListener* listener)
     // An inactive entry left by unsubscribeAll stays until compaction; the new
     // active entry goes behind it. Leaving drops the listener's records, so
     // subscribing twice after leaving still gives one active entry.
-    TEventListener::THubEntry* entry = findHubEntry(listener->hubEntries, list);
-    if (entry && holdsActiveAt(list, listener, entry->at)) {
+    std::vector<TEventListener::THubEntry>& entries = listener->hubEntries;
+    const auto place = hubEntryPlace(entries, list);
+    const bool recorded = place != entries.end() && place->list == &list;
+    if (recorded && holdsActiveAt(list, listener, place->at)) {
         return;
     }
     const int at = list.listeners.add(listener);
     list.flags.add(1);
-    if (entry) {
-        entry->at = at;
+    if (recorded) {
+        place->at = at;
     } else {
-        listener->hubEntries.push_back({&list, at});
+        entries.insert(place, {&list, at});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "base/log_file_section.h"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
 #include <string>
 
 #include "base/logger.h"
@@ -33,6 +34,25 @@ TLogFileSection::~TLogFileSection()
     }
 }
 
+namespace {
+
+// The log's lines are numbered with five digits at least.
+constexpr int lineNumberDigits = 5;
+constexpr int lineNumberRoom = 16;
+
+// Starts the line with its number, without a formatted print: loads write
+// hundreds of thousands of lines.
+void appendLineNumber(std::string& line, int number)
+{
+    std::array<char, lineNumberRoom> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    const int length = static_cast<int>(written - digits.data());
+    line.assign(static_cast<size_t>(std::max(lineNumberDigits - length, 0)), '0');
+    line.append(digits.data(), static_cast<size_t>(length));
+}
+
+}  // namespace
+
 void TLogFileSection::write(int level, const char* text)
 {
     if (!logger) {
@@ -41,9 +61,7 @@ void TLogFileSection::write(int level, const char* text)
     if (level == logLevelError) problems++;
     // The line goes out in one piece: a load of a document with a hundred
     // thousand sub-models writes several lines for each of them.
-    char number[lineNumberRoom];
-    std::snprintf(number, sizeof(number), "%05i", logger->getLineNo());
-    line.assign(number);
+    appendLineNumber(line, logger->getLineNo());
     line += " | ";
     line += logger->timeText();
     line += " | ";

@@ -34,8 +34,6 @@ public:
     int32_t problems = 0;
 
 private:
-    // Room for the log's line number, written with five digits at least.
-    static constexpr int lineNumberRoom = 16;
     // The line being written, kept to reuse its storage.
     std::string line;
 };

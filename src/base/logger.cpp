@@ -1,5 +1,7 @@
 #include "base/logger.h"
 
+#include <array>
+
 #include <cstdarg>
 
 #include "base/date_time.h"
@@ -39,6 +41,26 @@ bool isControlAt(const unsigned char* at)
            (*at == c1LeadByte && at[1] >= firstC1Byte && at[1] <= lastC1Byte);
 }
 
+// The bytes that may begin a control, the terminating zero among them: a log
+// line is scanned with one look-up a byte.
+constexpr std::array<bool, 256> controlStarts = [] {
+    std::array<bool, 256> starts{};
+    for (int byte = 0; byte < firstPrintable; byte++) starts[byte] = true;
+    starts[deleteChar] = true;
+    starts[c1LeadByte] = true;
+    return starts;
+}();
+
+// The first control of the text, or its terminating zero.
+const unsigned char* nextControl(const unsigned char* at)
+{
+    for (;;) {
+        while (!controlStarts[*at]) ++at;
+        if (!*at || isControlAt(at)) return at;
+        ++at;
+    }
+}
+
 // Writes the text with every control character as an escape ("\x1b",
 // "\u009b"): a name or message holding them would otherwise move a
 // terminal that shows the log (ESC sequences) or forge log lines (line
@@ -48,7 +70,7 @@ void writeEscaped(std::FILE* file, const char* text)
     const unsigned char* at = reinterpret_cast<const unsigned char*>(text);
     while (*at) {
         const unsigned char* run = at;
-        while (*at && !isControlAt(at)) ++at;
+        at = nextControl(at);
         if (at > run) std::fwrite(run, 1, static_cast<size_t>(at - run), file);
         if (!*at) break;
         if (*at == c1LeadByte) {

@@ -46,7 +46,8 @@ TEditManagerSession::TEditManagerSession(TLDSubFile* subFile)
     // as the session's own settings.
     settingsOrigin = soDefaults;
     if (!eventHub) return;
-    expectSubscriptions(std::size(sessionChannels) + 1);
+    // Every channel of the undo steps' group, and the session's own.
+    expectSubscriptions(std::size(sessionChannels) + (undoChannelLast - undoChannelFirst + 1));
     hubSubscribeGroup(this, undoStepGroup);
     for (int channel : sessionChannels) hubSubscribe(this, channel);
 }

@@ -127,11 +127,15 @@ TLDFile* TLDOpenFileList::findByDiskPath(const TWideString& path, bool& isShadow
 void TLDOpenFileList::write(TLDFile& file, const std::function<void()>& change)
 {
     std::lock_guard lock(mutex);
-    forget(&file);
+    // Nearly every change keeps the file's path (a sub-file is added or
+    // renamed): its entry then stays where it is.
+    const std::wstring before = indexKey(file);
     const bool counted = !isLoading(&file);
     if (counted) uncountNames(&file);
     change();
-    index(file);
+    std::wstring after = indexKey(file);
+    if (after != before) forget(&file, before);
+    index(file, std::move(after));
     if (counted) countNames(file);
 }
 
@@ -140,14 +144,15 @@ std::wstring TLDOpenFileList::indexKey(const TLDFile& file)
     return (file.folder + file.fileName).text;
 }
 
-void TLDOpenFileList::index(TLDFile& file)
-{
-    byPath[indexKey(file)] = TIndexed{&file, file.subFiles[0]};
-}
+void TLDOpenFileList::index(TLDFile& file) { index(file, indexKey(file)); }
 
-void TLDOpenFileList::forget(const TLDFile* file)
+void TLDOpenFileList::index(TLDFile& file, std::wstring key) { byPath[std::move(key)] = TIndexed{&file, file.subFiles[0]}; }
+
+void TLDOpenFileList::forget(const TLDFile* file) { forget(file, indexKey(*file)); }
+
+void TLDOpenFileList::forget(const TLDFile* file, const std::wstring& key)
 {
-    const auto hit = byPath.find(indexKey(*file));
+    const auto hit = byPath.find(key);
     if (hit != byPath.end() && hit->second.file == file) byPath.erase(hit);
 }
 

@@ -97,7 +97,10 @@ private:
     // The path a file is indexed under: its folder + fileName.
     static std::wstring indexKey(const TLDFile& file);
     void index(TLDFile& file);
+    void index(TLDFile& file, std::wstring key);
     void forget(const TLDFile* file);
+    // The same for the entry under the key the file was indexed by.
+    void forget(const TLDFile* file, const std::wstring& key);
     // Counts the paths findSubFile can match in a loaded file, or uncounts
     // those counted for it.
     void countNames(const TLDFile& file);
