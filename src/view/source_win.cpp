@@ -222,6 +222,9 @@ void TSrcWin::onSessionEvent(const TSessionEvent& event)
             requestRedraw();
         }
         if (view->inInsertPick()) relayout(true, false);
+        if (view == curView && view->inInsertPick() && logAdmits(logLevelInfo)) {
+            logMsg(nullptr, logLevelInfo, "Source window takes an insertion point for pick mode %i.", event.b);
+        }
         break;
     case hubChannelHotIntObj: {
         const int row = view->hotObjectChanged(static_cast<const TLinePath*>(event.p2));
