@@ -5,7 +5,8 @@
 // selection with the range (CTRL presses do not reach the canvas under the
 // test's X server; the unit tests take that case), and a double click on a STEP row makes that
 // step current, which the session panel's step label shows. On a copy of a
-// small model, a paste started over the window lands at the row clicked. With
+// small model, a paste started over the window lands at the row clicked and a
+// selected row dragged onto another moves its line there. With
 // VORNIK_SCREENSHOT_DIR set the run leaves a picture of the window.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -172,22 +174,53 @@ std::vector<std::string> linesOf(const std::string& text)
 // Ctrl+V over the source window asks for an insertion point; a click in the
 // lower half of a row gives it, and the saved file has the pasted line right
 // after that row's line.
+// A copy of car.mpd in the home, and the program editing it with a tall
+// source window, once its rows take clicks.
+struct TCarSession {
+    explicit TCarSession(const std::filesystem::path& data)
+    {
+        std::filesystem::create_directories(home / ".vornik");
+        std::filesystem::create_directories(home / "models");
+        std::ofstream(home / ".vornik" / "main.cfg") << tallSourceLayout;
+        std::filesystem::copy_file(data / "models" / "car.mpd", model);
+        original = readBytes(model);
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
+    }
+    // The rows shown, once the session has loaded and shows its step; no
+    // rows when the program did not get there.
+    TShownRows start()
+    {
+        if (program->waitForWindow() == 0) return {};
+        const TShownRows shown = waitForRows(*program, "car.ldr");
+        if (!waitFor([&] { return program->logHas("Session panel label shows \"Step "); })) return {};
+        return shown;
+    }
+    // Saves with Ctrl+S; the file's lines once they changed.
+    std::vector<std::string> saved()
+    {
+        std::string text = original;
+        if (key("ctrl+s")) {
+            waitFor([&] {
+                text = readBytes(model);
+                return text != original;
+            });
+        }
+        return linesOf(text);
+    }
+
+    TempDir home;
+    std::filesystem::path model = home / "models" / "car.mpd";
+    std::string original;
+    std::unique_ptr<TRunningProgram> program;
+};
+
 TEST(VornikSrcWin, APasteLandsAtTheRowClickedInTheSourceWindow)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
-    TempDir home;
-    std::filesystem::create_directories(home / ".vornik");
-    std::filesystem::create_directories(home / "models");
-    std::ofstream(home / ".vornik" / "main.cfg") << tallSourceLayout;
-    const std::filesystem::path model = home / "models" / "car.mpd";
-    std::filesystem::copy_file(data / "models" / "car.mpd", model);
-    const std::string original = readBytes(model);
-    TRunningProgram program(home.path(), {model.string()});
-    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-    const TShownRows shown = waitForRows(program, "car.ldr");
-    ASSERT_GT(shown.rows, pasteRow) << program.log();
-    // Rows take clicks once the session has loaded and shows its step.
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Session panel label shows \"Step "); })) << program.log();
+    TCarSession car(data);
+    TRunningProgram& program = *car.program;
+    const TShownRows shown = car.start();
+    ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
 
     // The copied line: a part of the first step.
     ASSERT_TRUE(program.pointer(shown.x + rowTextOffset, shown.rowY(copiedRow), "click 1"));
@@ -207,23 +240,49 @@ TEST(VornikSrcWin, APasteLandsAtTheRowClickedInTheSourceWindow)
         "Source window insertion point picked at row " + std::to_string(pasteRow) + ", zone 2, lines were inserted.";
     ASSERT_TRUE(waitFor([&] { return program.logHas(picked); })) << program.log().substr(beforePaste);
 
-    ASSERT_TRUE(key("ctrl+s"));
-    std::string saved;
-    ASSERT_TRUE(waitFor([&] {
-        saved = readBytes(model);
-        return saved != original;
-    })) << program.log().substr(beforePaste);
     // The paste keeps the part and its colour; where it stands the paste
     // options decide.
-    std::vector<std::string> lines = linesOf(saved);
-    ASSERT_EQ(lines.size(), linesOf(original).size() + 1) << saved;
+    std::vector<std::string> lines = car.saved();
+    ASSERT_EQ(lines.size(), linesOf(car.original).size() + 1) << program.log().substr(beforePaste);
     const std::string pasted = lines[pasteRow + 1];
     EXPECT_EQ(pasted.substr(0, 4), copied.substr(0, 4)) << pasted;
     EXPECT_EQ(pasted.substr(pasted.rfind(' ')), copied.substr(copied.rfind(' '))) << pasted;
     lines.erase(lines.begin() + pasteRow + 1);
-    EXPECT_EQ(lines, linesOf(original)) << "the rest of the file is as it was";
+    EXPECT_EQ(lines, linesOf(car.original)) << "the rest of the file is as it was";
     program.screenshot("source_window_paste.png");
-    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+    EXPECT_EQ(program.close(), 0) << readBytes(car.home / "output.txt");
+}
+
+// A selected row dragged onto the lower half of another row moves its line
+// after that row's line.
+TEST(VornikSrcWin, ARowDraggedInTheSourceWindowMovesItsLine)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    TCarSession car(data);
+    TRunningProgram& program = *car.program;
+    const TShownRows shown = car.start();
+    ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
+    const int x = shown.x + rowTextOffset;
+    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "click 1"));
+    const std::string moved = markedRow(program, 0);
+    ASSERT_EQ(moved.rfind("1 ", 0), 0u) << program.log();
+
+    // Pressed on the selected row, moved up in steps, released in the lower
+    // half of the row the line goes after.
+    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "mousedown 1"));
+    for (int row = copiedRow - 1; row >= pasteRow; row--) ASSERT_TRUE(program.pointer(x, shown.rowY(row)));
+    const int below = shown.rowY(pasteRow) + shown.height / 4;
+    ASSERT_TRUE(program.pointer(x, below));
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Source window drags 1 selected items."); })) << program.log();
+    ASSERT_TRUE(program.pointer(x, below, "mouseup 1"));
+    const std::string dropped = "Source window drop at row " + std::to_string(pasteRow) + ", zone 2, taken.";
+    ASSERT_TRUE(waitFor([&] { return program.logHas(dropped); })) << program.log();
+
+    std::vector<std::string> expected = linesOf(car.original);
+    expected.erase(expected.begin() + copiedRow);
+    expected.insert(expected.begin() + pasteRow + 1, moved);
+    EXPECT_EQ(car.saved(), expected);
+    EXPECT_EQ(program.close(), 0) << readBytes(car.home / "output.txt");
 }
 
 }  // namespace
