@@ -5,9 +5,9 @@
 // selection with the range (CTRL presses do not reach the canvas under the
 // test's X server; the unit tests take that case), and a double click on a STEP row makes that
 // step current, which the session panel's step label shows. On a copy of a
-// small model, a paste started over the window lands at the row clicked and a
-// selected row dragged onto another moves its line there. With
-// VORNIK_SCREENSHOT_DIR set the run leaves a picture of the window.
+// small model, a paste or a duplicate started over the window lands at the
+// row clicked and a selected row dragged onto another moves its line there.
+// With VORNIK_SCREENSHOT_DIR set the run leaves a picture of the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -250,6 +250,35 @@ TEST(VornikSrcWin, APasteLandsAtTheRowClickedInTheSourceWindow)
     lines.erase(lines.begin() + pasteRow + 1);
     EXPECT_EQ(lines, linesOf(car.original)) << "the rest of the file is as it was";
     program.screenshot("source_window_paste.png");
+    EXPECT_EQ(program.close(), 0) << readBytes(car.home / "output.txt");
+}
+
+// Ctrl+D over the source window asks for an insertion point too: the copy
+// of the selected line lands after the row clicked, where it stood.
+TEST(VornikSrcWin, ADuplicateLandsAtTheRowClickedInTheSourceWindow)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    TCarSession car(data);
+    TRunningProgram& program = *car.program;
+    const TShownRows shown = car.start();
+    ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
+    const int x = shown.x + rowTextOffset;
+    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "click 1"));
+    const std::string copied = markedRow(program, 0);
+    ASSERT_EQ(copied.rfind("1 ", 0), 0u) << program.log();
+    ASSERT_TRUE(key("ctrl+d"));
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Source window takes an insertion point for pick mode 8."); }))
+        << program.log();
+    const int below = shown.rowY(pasteRow) + shown.height / 4;
+    ASSERT_TRUE(program.pointer(x, below));
+    ASSERT_TRUE(program.pointer(x, below, "click 1"));
+    const std::string picked =
+        "Source window insertion point picked at row " + std::to_string(pasteRow) + ", zone 2, lines were inserted.";
+    ASSERT_TRUE(waitFor([&] { return program.logHas(picked); })) << program.log();
+
+    std::vector<std::string> expected = linesOf(car.original);
+    expected.insert(expected.begin() + pasteRow + 1, copied);
+    EXPECT_EQ(car.saved(), expected);
     EXPECT_EQ(program.close(), 0) << readBytes(car.home / "output.txt");
 }
 
