@@ -22,6 +22,10 @@ const TMenuActionText menuActionTexts[mmaCount] = {
     {"menuMan_flipShowMenuBar", "Show menu bar", "Show/hide the menu bar."},
 };
 
+// The menu bar and hot key dialogs belong to the preference dialogs, which
+// the program does not have yet: their commands are greyed.
+bool opensMissingDialog(int index) { return index == mmaMenuBarCfgDlg || index == mmaHotKeyManDlg; }
+
 const TMenuActionText& menuActionTextOf(int index)
 {
     return menuActionTexts[index >= 0 && index < mmaCount ? index : 0];
@@ -52,8 +56,6 @@ bool TMenuManAction::execute(int)
         postMenuOption(moMenuBarShown);
         return true;
     default:
-        // The menu bar and hot key dialogs belong to the preference dialogs,
-        // which are not part of this program yet.
         return false;
     }
 }
@@ -62,7 +64,13 @@ int TMenuManAction::getId() const { return menuManActionBase + index; }
 void TMenuManAction::getName(TWideString& out) const { out = TWideString(menuActionTextOf(index).name); }
 int TMenuManAction::getDefHotKey() const { return noHotKey; }
 void TMenuManAction::getCaption(TWideString& out) const { out = TWideString(menuActionTextOf(index).caption); }
-void TMenuManAction::getHint(TWideString& out) const { out = TWideString(menuActionTextOf(index).hint); }
+void TMenuManAction::getHint(TWideString& out) const
+{
+    out = TWideString(menuActionTextOf(index).hint);
+    if (opensMissingDialog(index)) appendNotAvailable(out);
+}
+
+bool TMenuManAction::isEnabled() const { return !opensMissingDialog(index); }
 void TMenuManAction::getCategory(TWideString& out) const { out = TWideString("Config"); }
 bool TMenuManAction::hasState() const { return index >= mmaFlipHotTracking; }
 

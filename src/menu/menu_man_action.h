@@ -26,6 +26,7 @@ public:
     void getHint(TWideString& out) const override;
     void getCategory(TWideString& out) const override;
     bool hasState() const override;
+    bool isEnabled() const override;
     void getStateText(TWideString& out) const override;
     void subscribeStateEvents(TEventListener* listener) override;
 };

@@ -9,8 +9,6 @@
 #include "edit/edit_manager_session.h"
 #include "edit/edit_setting_event.h"
 #include "edit/session_event.h"
-#include "script/ani_manager.h"
-#include "script/animation.h"
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
 #include "view/view_action_target.h"
@@ -152,6 +150,12 @@ constexpr TOptionChannel optionChannels[] = {
     {vcKbIntMode, evcKbEditMode},     {vcShowExportFrame, evcExportFrame},
     {vcEditExportFrame, evcExportFrame}};
 
+// The exports the program cannot make yet: greyed, their hints say so.
+bool exportMissing(int command)
+{
+    return command == vcPovRayExport || (command >= vcAniOpenGLExport && command <= vcAniGlTfExport);
+}
+
 int cycledValue(int value, int step, int count) { return ((value + step) % count + count) % count; }
 
 bool splitCommand(int command)
@@ -171,7 +175,11 @@ bool splitCommand(int command)
 
 void TEditViewAction::getName(TWideString& out) const { out = TWideString(viewCommandTexts[index].name); }
 void TEditViewAction::getCaption(TWideString& out) const { out = TWideString(viewCommandTexts[index].caption); }
-void TEditViewAction::getHint(TWideString& out) const { out = TWideString(viewCommandTexts[index].hint); }
+void TEditViewAction::getHint(TWideString& out) const
+{
+    out = TWideString(viewCommandTexts[index].hint);
+    if (exportMissing(index)) appendNotAvailable(out);
+}
 void TEditViewAction::getCategory(TWideString& out) const { out = TWideString(viewCommandTexts[index].category); }
 
 int TEditViewAction::getDefHotKey() const
@@ -191,13 +199,8 @@ bool TEditViewAction::isEnabled() const
     view = currentEditView();
     if (index >= vcSplitHor && index <= vcSplitRemoveAll) return true;
     if (!view) return false;
-    const bool aniSession = view->session && view->session->interactionMode == imAni;
-    if (index == vcAniApplyCam) return aniSession;
-    // An interactive animation has no frames of its own to export.
-    if (index >= vcAniOpenGLExport && index <= vcAniGlTfExport)
-        return aniSession && !(aniMan && aniMan->current && aniMan->current->interactive);
-    // The POV-Ray export is not there yet.
-    return index != vcPovRayExport;
+    if (index == vcAniApplyCam) return view->session && view->session->interactionMode == imAni;
+    return !exportMissing(index);
 }
 
 void TEditViewAction::getStateText(TWideString& out) const

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/action_list.h"
@@ -32,6 +33,7 @@
 #include "render/gl_text_block.h"
 #include "render/render_manager.h"
 #include "view/src_win_event.h"
+#include "view/src_win_sel_drag.h"
 #include "view/src_win_view.h"
 
 namespace {
@@ -59,6 +61,9 @@ constexpr int iconSize = 16;
 constexpr int iconGap = 6;
 constexpr int defHorWidth = 200;     // the least horizontal range, in characters
 constexpr int dragDistance = 5;
+// The line that marks an insertion point, and how far it stands off the row.
+constexpr int insertLineThickness = 3;
+constexpr int insertLineOffset = 2;
 
 const char* const textFormatNames[] = {"official", "short"};
 const char* const followSelNames[] = {"none", "new", "change"};
@@ -217,6 +222,9 @@ void TSrcWin::onSessionEvent(const TSessionEvent& event)
             requestRedraw();
         }
         if (view->inInsertPick()) relayout(true, false);
+        if (view == curView && view->inInsertPick() && logAdmits(logLevelInfo)) {
+            logMsg(nullptr, logLevelInfo, "Source window takes an insertion point for pick mode %i.", event.b);
+        }
         break;
     case hubChannelHotIntObj: {
         const int row = view->hotObjectChanged(static_cast<const TLinePath*>(event.p2));
@@ -388,22 +396,53 @@ int TSrcWin::hitTest(int x, int y)
     if (const int part = curView->vScroll.hitTest(x, y); part != sbpNone) return ~part;
     if (const int part = curView->hScroll.hitTest(x, y); part != sbpNone) return ~(part + srcWinHorBarOffset);
     if (x < textRect.x || x >= textRect.x + textRect.width) return 0;
+    if (curView->inInsertPick()) return insertCodeAt(y);
     const int row = rowAtY(y);
     if (row < 0) return 0;
     const TSrcNode* node = curView->rowAt(row);
     const int textLeft = textRect.x + rowTextLeft(row);
     if (node->canOpen() && x >= textLeft - indentStep && x < textLeft - iconGap) return srcWinIconHotBase - row;
-    if (x < textLeft && !curView->inInsertPick()) return 0;
+    if (x < textLeft) return 0;
     return row + 1;
+}
+
+int TSrcWin::insertCodeAt(int y) const
+{
+    if (y < textRect.y || y >= textRect.y + textRect.height) return 0;
+    const int row = curView->vScroll.position + (y - textRect.y) / rowHeight;
+    const int count = curView->rowCount();
+    // Below the last row lies the end of the sub-file.
+    if (row >= count) return srcInsertCode(count, izBefore);
+    const int zone = curView->rowZone(curView->rowAt(row), (y - textRect.y) % rowHeight, rowHeight);
+    return zone == izNone ? 0 : srcInsertCode(row, zone);
+}
+
+void TSrcWin::pickInsertPoint(int code)
+{
+    const bool inserted = curView->pickInsertPoint(code);
+    if (logAdmits(logLevelInfo)) {
+        logMsg(nullptr, logLevelInfo, "Source window insertion point picked at row %i, zone %i, %s.",
+               (code - 1) / srcInsertZones, (code - 1) % srcInsertZones,
+               inserted ? "lines were inserted" : "nothing was inserted");
+    }
+    hotCode = 0;
+    relayout(true, false);
 }
 
 void TSrcWin::handlePress(TInputState& event, int code)
 {
+    if (code > 0 && curView->inInsertPick()) {
+        pickInsertPoint(code);
+        return;
+    }
     if (code > 0) {
         if (curView->onRowPress(code - 1, event.shiftDown, event.ctrlDown) && logAdmits(logLevelInfo)) {
             logMsg(nullptr, logLevelInfo, "Source window row %i pressed, the selection holds %i items.", code - 1,
                    curView->session->selection.itemCount());
         }
+        dragArmed = curView->armsDrag(code - 1, event.ctrlDown);
+        dragPressX = event.x;
+        dragPressY = event.y;
         if (curView->selDirty) requestRedraw();
         return;
     }
@@ -435,13 +474,25 @@ void TSrcWin::mouseInput(TInputState& event, int, int)
         event.handled = true;
         return;
     }
-    const int code = curView ? hitTest(x, y) : 0;
+    int code = curView ? hitTest(x, y) : 0;
+    const bool wasPick = curView && curView->inInsertPick();
     if (curView) {
         if (event.kind == ptrLeftDown && code != 0) {
             handlePress(event, code);
             event.handled = true;
         } else if (event.kind == ptrWheel) {
             if (scrollByWheel(event)) relayout(true, false);
+            event.handled = true;
+        } else if (event.kind == ptrMiddleDown && code > 0 && !curView->inInsertPick()) {
+            const bool opened = curView->onRowMiddlePress(code - 1);
+            if (logAdmits(logLevelInfo)) {
+                logMsg(nullptr, logLevelInfo, "Source window row %i middle pressed, %s.", code - 1,
+                       opened ? "its properties were asked for" : "nothing to show");
+            }
+            requestRedraw();
+            event.handled = true;
+        } else if (event.kind == ptrMotion && event.leftDown && dragArmed) {
+            dragMove(event);
             event.handled = true;
         } else if (event.kind == ptrDoubleClick && code > 0) {
             if (curView->onRowDoubleClick(code - 1)) {
@@ -453,6 +504,9 @@ void TSrcWin::mouseInput(TInputState& event, int, int)
             event.handled = true;
         }
     }
+    if (!event.leftDown) dragArmed = false;
+    // A press that ended or started a pick gives the codes another meaning.
+    if (curView && curView->inInsertPick() != wasPick) code = hitTest(x, y);
     const int shownCode = curView && !curView->allowsHot() ? 0 : code;
     if (shownCode != hotCode) {
         if (curView && settings.syncHotLines) curView->syncHot(rowOfHotCode(shownCode));
@@ -466,6 +520,32 @@ void TSrcWin::mouseInput(TInputState& event, int, int)
     handleFrameMouse(event, x, y);
 }
 
+void TSrcWin::dragMove(const TInputState& event)
+{
+    if (std::abs(event.x - dragPressX) <= dragDistance && std::abs(event.y - dragPressY) <= dragDistance) return;
+    dragArmed = false;
+    if (!envMan || !curView->startDrag()) return;
+    envMan->startDrag(std::make_unique<TSrcWinSelDrag>(this, curView->session));
+    if (logAdmits(logLevelInfo)) {
+        logMsg(nullptr, logLevelInfo, "Source window drags %i selected items.",
+               curView->session->selection.itemCount());
+    }
+}
+
+bool TSrcWin::handleDrop(TDragObject&, TInputState& event, int&)
+{
+    if (!curView) return false;
+    const int code = hitTest(event.x - rect.x, rect.y + rect.height - event.y);
+    const bool taken = curView->onDrop(code);
+    if (logAdmits(logLevelInfo)) {
+        logMsg(nullptr, logLevelInfo, "Source window drop at row %i, zone %i, %s.", (code - 1) / srcInsertZones,
+               (code - 1) % srcInsertZones, taken ? "taken" : "no insertion point");
+    }
+    hotCode = 0;
+    relayout(true, false);
+    return taken;
+}
+
 void TSrcWin::onOptionChanged(int code)
 {
     if (code == swoTextFormat) {
@@ -476,7 +556,11 @@ void TSrcWin::onOptionChanged(int code)
     }
 }
 
-int TSrcWin::rowOfHotCode(int code) const { return code > 0 ? code - 1 : -1; }
+int TSrcWin::rowOfHotCode(int code) const
+{
+    if (code <= 0) return -1;
+    return curView && curView->inInsertPick() ? (code - 1) / srcInsertZones : code - 1;
+}
 
 void TSrcWin::activate()
 {
@@ -644,11 +728,34 @@ void TSrcWin::drawHighlights()
         if (curView->isRowSelected(row)) drawRect(rowRect(row), true);
     }
     curView->selDirty = false;
-    if (hotCode > 0 && hotCode - 1 < end) {
+    if (curView->inInsertPick()) {
+        drawInsertPoint();
+    } else if (hotCode > 0 && hotCode - 1 < end) {
         const bool selectable = curView->isRowClickable(curView->rowAt(hotCode - 1));
         setColour(selectable ? colours.sourceWin_itemHot : colours.sourceWin_itemHotNonSel);
         drawRect(rowRect(hotCode - 1), false);
     }
+}
+
+void TSrcWin::drawInsertPoint()
+{
+    if (hotCode <= 0) return;
+    const int row = rowOfHotCode(hotCode);
+    const int zone = (hotCode - 1) % srcInsertZones;
+    const int first = curView->vScroll.position;
+    const int count = curView->rowCount();
+    const TGuiColors& colours = currentGuiColors();
+    const int top = textRect.y + (row - first) * rowHeight;
+    int lineY = top;
+    if (row < count) {
+        setColour(colours.sourceWin_itemHot);
+        drawRect(rowRect(row), false);
+        if (zone == izBefore) lineY = top - insertLineOffset;
+        if (zone == izInto) lineY = top + rowHeight / 2;
+        if (zone == izAfter) lineY = top + rowHeight + insertLineOffset;
+    }
+    setColour(colours.sourceWin_insPosLine);
+    drawRect(TRect{textRect.x, lineY - insertLineThickness / 2, textRect.width, insertLineThickness}, true);
 }
 
 void TSrcWin::render()

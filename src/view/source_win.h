@@ -37,6 +37,8 @@ public:
     void rectChanged() override;
     void cfgIO(TIniKeyList& keys, bool load) override;
     void pointerLeave() override;
+    // A dragged part or selection lands at the insertion point under the pointer.
+    bool handleDrop(TDragObject& object, TInputState& event, int& dropResult) override;
     // Becomes the edit manager's active source window.
     void activate() override;
     bool isPersistent() const override { return true; }
@@ -72,6 +74,10 @@ public:
     int indentStep = 22;
     int hotCode = 0;
     bool thumbDragging = false;
+    // A press on a selected row, which becomes a drag once the pointer moves far enough.
+    bool dragArmed = false;
+    int dragPressX = 0;
+    int dragPressY = 0;
     bool layoutDirty = true;
     bool contentDirty = true;
 
@@ -98,6 +104,15 @@ private:
     TRect rowRect(int row) const;
     int rowTextLeft(int row) const;
     void handlePress(TInputState& event, int code);
+    // The hot code of an insertion pick at (x, y) inside the text rect.
+    int insertCodeAt(int y) const;
+    // A left press during an insertion pick: the pick's lines go to the point.
+    void pickInsertPoint(int code);
+    // Pointer moves with the left button held: an armed drag starts when the
+    // pointer has gone far enough from the press.
+    void dragMove(const TInputState& event);
+    // The hot row's outline and the line where an insertion would go.
+    void drawInsertPoint();
     bool scrollByWheel(const TInputState& event);
     // The status hint of what is hot.
     void writeHint(TWideString& out);

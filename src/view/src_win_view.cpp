@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "edit/edit_manager_session.h"
+#include "edit/insert_pos.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -14,7 +15,14 @@ namespace {
 constexpr int modeEditing = 1;
 constexpr int modeNested = 2;
 
-bool isInsertPickMode(int mode) { return mode == 1 || mode == 2 || mode == 3 || mode == 8 || mode == 10; }
+bool isInsertPickMode(int mode)
+{
+    return mode == pmPlacePartDrag || mode == pmPlacePartClick || mode == pmDragSel || mode == pmSourceDuplicate ||
+           mode == pmSourcePaste;
+}
+
+// The setFromPath side of a zone: before, into or after the line.
+int pathSideOf(int zone) { return zone == izBefore ? -1 : (zone == izAfter ? 1 : 0); }
 
 }  // namespace
 
@@ -71,6 +79,60 @@ int TSrcWinView::rowOfPath(const TLinePath& path)
 }
 
 bool TSrcWinView::inInsertPick() const { return session && isInsertPickMode(session->pickMode); }
+
+int TSrcWinView::rowZone(const TSrcNode* node, int y, int rowHeight) const
+{
+    if (!session || !node || !node->line || rowHeight <= 0) return izNone;
+    const bool nested = session->interactionMode == modeNested;
+    if (!nested && (session->interactionMode != modeEditing || node->level != 1)) return izNone;
+    TLDSubFile* model = nullptr;
+    if (nested && node->line->refersToModel(model) && model) {
+        // Thirds: the middle one goes into the referenced model.
+        const int third = std::clamp(y * srcInsertZones / rowHeight, 0, srcInsertZones - 1);
+        return third;
+    }
+    return y < rowHeight / 2 ? izBefore : izAfter;
+}
+
+bool TSrcWinView::insertPosOf(int code, TInsertPos& pos)
+{
+    if (!session || !session->subFile || code <= 0) return false;
+    const int count = rowCount();
+    int row = (code - 1) / srcInsertZones;
+    int zone = (code - 1) % srcInsertZones;
+    if (row > count) return false;
+    if (row == count) {
+        // The end of the sub-file: after its last top-level line.
+        while (row > 0 && rows[row - 1]->level != 1) row--;
+        if (row == 0) {
+            pos.setFromPath(nullptr, 0);
+            pos.subFile = session->subFile;
+            pos.lineIndex = session->subFile->getUserContentEnd();
+            return true;
+        }
+        row--;
+        zone = izAfter;
+    }
+    auto path = std::make_unique<TLinePath>();
+    rows[row]->getPath(*path);
+    pos.setFromPath(path.release(), pathSideOf(zone));
+    return pos.lineIndex >= 0;
+}
+
+bool TSrcWinView::pickInsertPoint(int code)
+{
+    if (!session) return false;
+    const int mode = session->pickMode;
+    if (mode != pmPlacePartClick && mode != pmSourceDuplicate && mode != pmSourcePaste) return false;
+    TInsertPos pos;
+    if (!insertPosOf(code, pos)) {
+        session->cancelAction();
+        return false;
+    }
+    if (mode == pmSourceDuplicate) return session->duplicateSel(&pos);
+    if (mode == pmSourcePaste) return session->pasteClipboard(false, &pos);
+    return session->insertWorkPart(nullptr, nullptr, &pos);
+}
 
 bool TSrcWinView::isRowClickable(const TSrcNode* node) const
 {
@@ -150,6 +212,44 @@ bool TSrcWinView::onRowDoubleClick(int row)
     if (node->line->getMetaId() != miStep) return false;
     if (node->level != 1 && session->interactionMode != modeNested) return false;
     return session->setCurStepNr(node->step, true);
+}
+
+bool TSrcWinView::onRowMiddlePress(int row)
+{
+    TSrcNode* node = rowAt(row);
+    if (!session || session->pickMode != pmNone || !isRowClickable(node)) return false;
+    TLinePath path;
+    node->getPath(path);
+    if (!isRowSelected(row)) {
+        session->selection.selectItem(path, nullptr, false, 0, true);
+        rememberClick(row);
+        selDirty = true;
+    } else if (session->selection.getMainLine() != node->line) {
+        session->selection.setMainItem(path);
+    }
+    return session->execPropsCommand();
+}
+
+bool TSrcWinView::armsDrag(int row, bool ctrl)
+{
+    return session && session->pickMode == pmNone && !ctrl && isRowSelected(row);
+}
+
+bool TSrcWinView::startDrag() { return session && session->startSelDrag(true); }
+
+bool TSrcWinView::onDrop(int code)
+{
+    if (!session) return false;
+    const int mode = session->pickMode;
+    if (mode != pmPlacePartDrag && mode != pmDragSel) return false;
+    TInsertPos pos;
+    if (!insertPosOf(code, pos)) return false;
+    if (mode == pmPlacePartDrag) {
+        session->insertWorkPart(nullptr, nullptr, &pos);
+    } else {
+        session->finishSelDrag(false, &pos);
+    }
+    return true;
 }
 
 bool TSrcWinView::setRowOpen(int row, bool open, bool recursive)

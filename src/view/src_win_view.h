@@ -11,7 +11,16 @@
 #include "view/src_node.h"
 
 class TEditManagerSession;
+class TInsertPos;
 struct TSrcWinSettings;
+
+// Where an insertion goes beside a row's line.
+enum TSrcInsertZone : int { izNone = -1, izBefore = 0, izInto = 1, izAfter = 2 };
+constexpr int srcInsertZones = 3;
+
+// The window's hot code of a row and zone during an insertion pick; the row
+// past the last one stands for the end of the sub-file.
+constexpr int srcInsertCode(int row, int zone) { return 1 + row * srcInsertZones + zone; }
 
 // Selection change reasons that matter to the source window.
 enum TSrcWinSelReason : int {
@@ -36,6 +45,18 @@ public:
     void setRowsDirty() { rowsDirty = true; }
 
     bool inInsertPick() const;
+    // The zone of a row's line at y (0 at the row's top, rows rowHeight
+    // high): nested editing takes every row, with a middle third into the
+    // references to loaded models; plain editing only top-level rows;
+    // izNone in other modes.
+    int rowZone(const TSrcNode* node, int y, int rowHeight) const;
+    // The insertion point a hot code of an insertion pick names; false for
+    // none.
+    bool insertPosOf(int code, TInsertPos& pos);
+    // A left press at the hot code during an insertion pick: the duplicates,
+    // the pasted lines or the work part go there, or the pick ends without
+    // a point. Whether lines were inserted.
+    bool pickInsertPoint(int code);
     bool isRowClickable(const TSrcNode* node) const;
     bool isRowSelected(int row);
 
@@ -44,6 +65,19 @@ public:
     bool onRowPress(int row, bool shift, bool ctrl);
     // A double click: a step line makes its step current; whether it did.
     bool onRowDoubleClick(int row);
+    // A middle press: the properties of the row's line, which becomes the
+    // main selected item first (the dialogs edit that one). Whether a
+    // dialog was asked for.
+    bool onRowMiddlePress(int row);
+    // Whether a left press on the row may become a drag of the selection.
+    bool armsDrag(int row, bool ctrl);
+    // The selection starts being dragged from the window; false when the
+    // session refuses.
+    bool startDrag();
+    // A drag was dropped at the hot code: the work part of a part drag is
+    // inserted there, the dragged selection moves there. Whether the code
+    // named an insertion point.
+    bool onDrop(int code);
 
     // Opens or closes the row's node (its whole subtree with recursive).
     bool setRowOpen(int row, bool open, bool recursive);

@@ -7,6 +7,7 @@
 // open; the start menu is shown while no model is open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -276,6 +277,60 @@ void writeText(const std::filesystem::path& path, const std::string& text, bool 
 {
     std::ofstream out(path, append ? std::ios::app : std::ios::trunc);
     out << text;
+}
+
+// The start menu's item rows in the default 800 x 600 canvas, and the Prefs
+// button of the menu bar.
+constexpr int startItemsLeft = 280;
+constexpr int startItemsTop = 262;
+constexpr int startItemsRight = 520;
+constexpr int startItemsBottom = 342;
+constexpr int prefsButtonX = 342;
+
+// The start menu's item text pixels: near white, as the theme draws them.
+size_t startMenuTextPixels(const TWindowPicture& shown)
+{
+    size_t lit = 0;
+    for (int y = startItemsTop; y < std::min(startItemsBottom, shown.height); y++) {
+        for (int x = startItemsLeft; x < std::min(startItemsRight, shown.width); x++) {
+            const unsigned long p = shown.at(x, y);
+            if ((p >> 16 & 0xFF) > 0xC0 && (p >> 8 & 0xFF) > 0xC0 && (p & 0xFF) > 0xC0) lit++;
+        }
+    }
+    return lit;
+}
+
+// The Preferences menu opens over the start menu; once it has closed the
+// start menu shows every letter of its items as before.
+TEST(VornikMenu, TheStartMenuKeepsItsLettersAfterThePreferencesMenuOpened)
+{
+    TempDir home;
+    TRunningProgram program(home.path());
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu shown."); })) << program.log();
+    ASSERT_TRUE(program.pointer(editAreaX + 150, editAreaY + 150));
+    const TWindowPicture before = program.settledPicture(
+        [](const TWindowPicture& shown) { return startMenuTextPixels(shown) > 0; });
+    const size_t lit = startMenuTextPixels(before);
+    ASSERT_GT(lit, 200u) << "no start menu text where it is looked for";
+
+    ASSERT_TRUE(program.pointer(prefsButtonX, fileButtonY, "click 1"));
+    const TOpenedMenu prefs = waitForMenu(program, "Preferences", 1);
+    ASSERT_GT(prefs.width, 0) << program.log();
+    program.settledPicture();
+    program.screenshot("start_menu_under_prefs.png");
+    ASSERT_TRUE(program.pointer(editAreaX + 150, editAreaY + 150, "click 1"));
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Menu \"Preferences\" closed."); })) << program.log();
+
+    const TWindowPicture after = program.settledPicture();
+    program.screenshot("start_menu_after_prefs.png");
+    EXPECT_EQ(startMenuTextPixels(after), lit);
+    size_t differing = 0;
+    for (int y = startItemsTop; y < startItemsBottom; y++) {
+        for (int x = startItemsLeft; x < startItemsRight; x++) differing += before.at(x, y) != after.at(x, y);
+    }
+    EXPECT_EQ(differing, 0u) << "the start menu's items look different";
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
 TEST(VornikMenu, TheStartMenuHidesWhenAModelOpensOnTheCommandLine)

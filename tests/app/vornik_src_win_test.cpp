@@ -4,13 +4,21 @@
 // click selects a line, SHIFT+click from the selected anchor replaces the
 // selection with the range (CTRL presses do not reach the canvas under the
 // test's X server; the unit tests take that case), and a double click on a STEP row makes that
-// step current, which the session panel's step label shows. With
-// VORNIK_SCREENSHOT_DIR set the run leaves a picture of the window.
+// step current, which the session panel's step label shows. On a copy of a
+// small model, a paste or a duplicate started over the window lands at the
+// row clicked and a selected row dragged onto another moves its line there.
+// With VORNIK_SCREENSHOT_DIR set the run leaves a picture of the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/running_program.h"
 #include "support/test_data.h"
@@ -21,6 +29,8 @@ using namespace vornik::test;
 
 // The source window takes the top of the left column.
 const char* const sourceLayout = "[envMan]\nmainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
+// Taller, to show car.ldr's first parts below its header comments.
+const char* const tallSourceLayout = "[envMan]\nmainLayout=[ver 275 [hor 450 [srcWin] [partBin]] [editArea]]\n";
 
 // Rows of the model's main sub-file: the header, an empty line, two
 // references, a STEP line, four references and a STEP line.
@@ -30,6 +40,10 @@ constexpr int firstStepRow = 10;
 constexpr int rangeEnd = 12;
 // The text of a top-level row starts one indent step in.
 constexpr int rowTextOffset = 60;
+// Rows of car.ldr, whose rows are its file lines: the second part of the
+// first step, copied, and the first comment, after which the paste goes.
+constexpr int copiedRow = 14;
+constexpr int pasteRow = 5;
 
 struct TShownRows {
     int rows = 0;
@@ -118,6 +132,186 @@ TEST(VornikSrcWin, ARealModelsRowsSelectByClickAndRangeAndSetTheStep)
     EXPECT_LE(searches, 1u) << log;
 
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+}
+
+// A key with the pointer where it is, then a pause for the program to take it.
+bool key(const std::string& name)
+{
+    const bool done = xdotool("key " + name);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return done;
+}
+
+// The text of the first row the selection marks, once the log tells of one
+// after the earlier mentions.
+std::string markedRow(const TRunningProgram& program, size_t after)
+{
+    const std::string marks = "Source window marks 1 rows, the first is row ";
+    std::string text;
+    waitFor([&] {
+        const std::string log = program.log();
+        const size_t at = log.rfind(marks);
+        if (at == std::string::npos || at < after) return false;
+        const size_t open = log.find('"', at);
+        // The line ends in the closing quote and a full stop.
+        text = log.substr(open + 1, log.find('\n', open) - open - 3);
+        return true;
+    });
+    return text;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Ctrl+V over the source window asks for an insertion point; a click in the
+// lower half of a row gives it, and the saved file has the pasted line right
+// after that row's line.
+// A copy of car.mpd in the home, and the program editing it with a tall
+// source window, once its rows take clicks.
+struct TCarSession {
+    explicit TCarSession(const std::filesystem::path& data)
+    {
+        std::filesystem::create_directories(home / ".vornik");
+        std::filesystem::create_directories(home / "models");
+        std::ofstream(home / ".vornik" / "main.cfg") << tallSourceLayout;
+        std::filesystem::copy_file(data / "models" / "car.mpd", model);
+        original = readBytes(model);
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
+    }
+    // The rows shown, once the session has loaded and shows its step; no
+    // rows when the program did not get there.
+    TShownRows start()
+    {
+        if (program->waitForWindow() == 0) return {};
+        const TShownRows shown = waitForRows(*program, "car.ldr");
+        if (!waitFor([&] { return program->logHas("Session panel label shows \"Step "); })) return {};
+        return shown;
+    }
+    // Saves with Ctrl+S; the file's lines once they changed.
+    std::vector<std::string> saved()
+    {
+        std::string text = original;
+        if (key("ctrl+s")) {
+            waitFor([&] {
+                text = readBytes(model);
+                return text != original;
+            });
+        }
+        return linesOf(text);
+    }
+
+    TempDir home;
+    std::filesystem::path model = home / "models" / "car.mpd";
+    std::string original;
+    std::unique_ptr<TRunningProgram> program;
+};
+
+TEST(VornikSrcWin, APasteLandsAtTheRowClickedInTheSourceWindow)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    TCarSession car(data);
+    TRunningProgram& program = *car.program;
+    const TShownRows shown = car.start();
+    ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
+
+    // The copied line: a part of the first step.
+    ASSERT_TRUE(program.pointer(shown.x + rowTextOffset, shown.rowY(copiedRow), "click 1"));
+    const std::string copied = markedRow(program, 0);
+    ASSERT_EQ(copied.rfind("1 ", 0), 0u) << program.log();
+    ASSERT_TRUE(key("ctrl+c"));
+    const size_t beforePaste = program.log().size();
+    ASSERT_TRUE(key("ctrl+v"));
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Source window takes an insertion point for pick mode 10."); }))
+        << program.log().substr(beforePaste);
+
+    // The lower half of the row: after its line.
+    const int below = shown.rowY(pasteRow) + shown.height / 4;
+    ASSERT_TRUE(program.pointer(shown.x + rowTextOffset, below));
+    ASSERT_TRUE(program.pointer(shown.x + rowTextOffset, below, "click 1"));
+    const std::string picked =
+        "Source window insertion point picked at row " + std::to_string(pasteRow) + ", zone 2, lines were inserted.";
+    ASSERT_TRUE(waitFor([&] { return program.logHas(picked); })) << program.log().substr(beforePaste);
+
+    // The paste keeps the part and its colour; where it stands the paste
+    // options decide.
+    std::vector<std::string> lines = car.saved();
+    ASSERT_EQ(lines.size(), linesOf(car.original).size() + 1) << program.log().substr(beforePaste);
+    const std::string pasted = lines[pasteRow + 1];
+    EXPECT_EQ(pasted.substr(0, 4), copied.substr(0, 4)) << pasted;
+    EXPECT_EQ(pasted.substr(pasted.rfind(' ')), copied.substr(copied.rfind(' '))) << pasted;
+    lines.erase(lines.begin() + pasteRow + 1);
+    EXPECT_EQ(lines, linesOf(car.original)) << "the rest of the file is as it was";
+    program.screenshot("source_window_paste.png");
+    EXPECT_EQ(program.close(), 0) << readBytes(car.home / "output.txt");
+}
+
+// Ctrl+D over the source window asks for an insertion point too: the copy
+// of the selected line lands after the row clicked, where it stood.
+TEST(VornikSrcWin, ADuplicateLandsAtTheRowClickedInTheSourceWindow)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    TCarSession car(data);
+    TRunningProgram& program = *car.program;
+    const TShownRows shown = car.start();
+    ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
+    const int x = shown.x + rowTextOffset;
+    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "click 1"));
+    const std::string copied = markedRow(program, 0);
+    ASSERT_EQ(copied.rfind("1 ", 0), 0u) << program.log();
+    ASSERT_TRUE(key("ctrl+d"));
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Source window takes an insertion point for pick mode 8."); }))
+        << program.log();
+    const int below = shown.rowY(pasteRow) + shown.height / 4;
+    ASSERT_TRUE(program.pointer(x, below));
+    ASSERT_TRUE(program.pointer(x, below, "click 1"));
+    const std::string picked =
+        "Source window insertion point picked at row " + std::to_string(pasteRow) + ", zone 2, lines were inserted.";
+    ASSERT_TRUE(waitFor([&] { return program.logHas(picked); })) << program.log();
+
+    std::vector<std::string> expected = linesOf(car.original);
+    expected.insert(expected.begin() + pasteRow + 1, copied);
+    EXPECT_EQ(car.saved(), expected);
+    EXPECT_EQ(program.close(), 0) << readBytes(car.home / "output.txt");
+}
+
+// A selected row dragged onto the lower half of another row moves its line
+// after that row's line.
+TEST(VornikSrcWin, ARowDraggedInTheSourceWindowMovesItsLine)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    TCarSession car(data);
+    TRunningProgram& program = *car.program;
+    const TShownRows shown = car.start();
+    ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
+    const int x = shown.x + rowTextOffset;
+    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "click 1"));
+    const std::string moved = markedRow(program, 0);
+    ASSERT_EQ(moved.rfind("1 ", 0), 0u) << program.log();
+
+    // Pressed on the selected row, moved up in steps, released in the lower
+    // half of the row the line goes after.
+    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "mousedown 1"));
+    for (int row = copiedRow - 1; row >= pasteRow; row--) ASSERT_TRUE(program.pointer(x, shown.rowY(row)));
+    const int below = shown.rowY(pasteRow) + shown.height / 4;
+    ASSERT_TRUE(program.pointer(x, below));
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Source window drags 1 selected items."); })) << program.log();
+    ASSERT_TRUE(program.pointer(x, below, "mouseup 1"));
+    const std::string dropped = "Source window drop at row " + std::to_string(pasteRow) + ", zone 2, taken.";
+    ASSERT_TRUE(waitFor([&] { return program.logHas(dropped); })) << program.log();
+
+    std::vector<std::string> expected = linesOf(car.original);
+    expected.erase(expected.begin() + copiedRow);
+    expected.insert(expected.begin() + pasteRow + 1, moved);
+    EXPECT_EQ(car.saved(), expected);
+    EXPECT_EQ(program.close(), 0) << readBytes(car.home / "output.txt");
 }
 
 }  // namespace

@@ -162,8 +162,16 @@ TEST_F(MenuManagerTest, OptionActionsFlipTheirSettingAndShowItInTheirState)
         EXPECT_TRUE(action->execute(1));
         EXPECT_NE((*menus).*c.flag, was);
     }
-    // The dialogs belong to another part of the program: nothing runs.
-    EXPECT_FALSE(env.findAction(TWideString("menuMan_menuBarCfgDlg"))->execute(1));
+    // The program has no dialogs for them yet: greyed, the hint says so.
+    for (const char* name : {"menuMan_menuBarCfgDlg", "menuMan_hotKeyManDlg"}) {
+        SCOPED_TRACE(name);
+        TAction* dialog = env.findAction(TWideString(name));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->isEnabled());
+        TWideString hint;
+        dialog->getHint(hint);
+        EXPECT_NE(hint.toUTF8().find("Not available in this version."), std::string::npos) << hint.toUTF8();
+    }
 }
 
 TEST_F(MenuManagerTest, MenuBarSwitchRemovesAndRecreatesTheBarWindow)

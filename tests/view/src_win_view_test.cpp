@@ -41,6 +41,8 @@
 #include "view/src_win_action.h"
 #include "view/src_win_event.h"
 #include "view/src_win_settings.h"
+#include "ldraw/lines/props_dlg_registry.h"
+#include "view/src_win_sel_drag.h"
 #include "view/src_win_view.h"
 
 namespace {
@@ -867,3 +869,270 @@ TEST_F(SrcWinTest, TheActiveWindowIsAnnouncedWithTheOneBefore)
 }
 
 }  // namespace
+
+namespace {
+
+// The clipboard of the pastes below.
+class TClipboardEnv : public TEnvManager {
+public:
+    bool getClipboardText(TWideString& out) override
+    {
+        out = TWideString(clipboard, true);
+        return !clipboard.empty();
+    }
+    bool clipboardHasText() override { return !clipboard.empty(); }
+
+    std::string clipboard;
+};
+
+// The texts of a sub-file's lines, in file order; removed lines (kept for
+// their undo steps) are left out.
+std::vector<std::string> lineTexts(const TLDSubFile* subFile)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < subFile->lineCount; i++) {
+        const TLDLine* line = subFile->getLine(i);
+        if (line->state != lsActive) continue;
+        TWideString text;
+        line->getLineText(text, false, false);
+        out.push_back(text.toUTF8());
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SrcWinViewTest, RowsOfferInsertionZonesByTheEditingMode)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        bool openSub;
+        int row;
+        std::vector<int> zones;   // at the top, the middle and the bottom of a 12 pixel row
+    };
+    const Case cases[] = {
+        {"a top-level row in plain editing: halves", 1, false, 3, {izBefore, izAfter, izAfter}},
+        {"a loaded model's reference in plain editing: halves", 1, false, 2, {izBefore, izAfter, izAfter}},
+        {"a nested row in plain editing: none", 1, true, 4, {izNone, izNone, izNone}},
+        {"a loaded model's reference in nested editing: thirds", 2, false, 2, {izBefore, izInto, izAfter}},
+        {"a missing file's reference in nested editing: halves", 2, false, 7, {izBefore, izAfter, izAfter}},
+        {"a nested row in nested editing: halves", 2, true, 4, {izBefore, izAfter, izAfter}},
+        {"viewing: none", 0, false, 3, {izNone, izNone, izNone}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->interactionMode = c.mode;
+        view->setAllOpen(false);
+        if (c.openSub) {
+            ASSERT_TRUE(view->setRowOpen(2, true, false));
+        }
+        std::vector<int> zones;
+        for (const int y : {1, 6, 11}) zones.push_back(view->rowZone(view->rowAt(c.row), y, 12));
+        EXPECT_EQ(zones, c.zones);
+    }
+}
+
+// A press during the source window's paste, duplicate and insert picks puts
+// the lines at the point it names, as one undo step, and ends the pick.
+TEST_F(SrcWinViewTest, InsertionPicksPutTheLinesAtThePressedPoint)
+{
+    TClipboardEnv env;
+    env.clipboard = placed(4, "pasted.dat") + "\r\n";
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    session->interactionMode = 1;
+    const std::vector<std::string> before = lineTexts(main);
+    const int rows = view->rowCount();
+
+    struct Case {
+        const char* what;
+        int code;
+        int at;   // the pasted line's index
+    };
+    const Case pastes[] = {
+        {"before a row", srcInsertCode(3, izBefore), 3},
+        {"after a row", srcInsertCode(3, izAfter), 4},
+        {"at the end", srcInsertCode(rows, izBefore), static_cast<int>(before.size())},
+    };
+    for (const Case& c : pastes) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(session->pasteClipboard(true, nullptr));
+        ASSERT_EQ(session->pickMode, pmSourcePaste);
+        const int steps = session->undoHistory.getUndoPos();
+        EXPECT_TRUE(view->pickInsertPoint(c.code));
+        EXPECT_EQ(session->pickMode, pmNone);
+        EXPECT_EQ(session->undoHistory.getUndoPos(), steps + 1);
+        std::vector<std::string> expected = before;
+        expected.insert(expected.begin() + c.at, placed(4, "pasted.dat"));
+        EXPECT_EQ(lineTexts(main), expected);
+        ASSERT_TRUE(session->undoStep());
+        EXPECT_EQ(lineTexts(main), before);
+    }
+
+    // Duplicates of the selected brick go before the STEP line.
+    view->onRowPress(3, false, false);
+    ASSERT_TRUE(session->setPickMode(pmSourceDuplicate));
+    EXPECT_TRUE(view->pickInsertPoint(srcInsertCode(4, izBefore)));
+    std::vector<std::string> expected = before;
+    expected.insert(expected.begin() + 4, before[3]);
+    EXPECT_EQ(lineTexts(main), expected);
+    EXPECT_EQ(session->pickMode, pmNone);
+    ASSERT_TRUE(session->undoStep());
+
+    // A code past the end names no point: the pick ends with nothing inserted.
+    ASSERT_TRUE(session->pasteClipboard(true, nullptr));
+    EXPECT_FALSE(view->pickInsertPoint(srcInsertCode(rows + 1, izBefore)));
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_EQ(lineTexts(main), before);
+}
+
+// Lines pasted into a loaded model's reference in nested editing go into
+// that model.
+TEST_F(SrcWinViewTest, APasteIntoAReferenceLandsInTheReferencedModel)
+{
+    TClipboardEnv env;
+    env.clipboard = placed(4, "pasted.dat") + "\r\n";
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    session->interactionMode = 2;
+    TLDSubFile* sub = nullptr;
+    ASSERT_TRUE(main->getLine(2)->refersToModel(sub));
+    const std::vector<std::string> before = lineTexts(sub);
+    ASSERT_TRUE(session->pasteClipboard(true, nullptr));
+    EXPECT_TRUE(view->pickInsertPoint(srcInsertCode(2, izInto)));
+    std::vector<std::string> expected = before;
+    expected.push_back(placed(4, "pasted.dat"));
+    EXPECT_EQ(lineTexts(sub), expected);
+}
+
+TEST_F(SrcWinTest, PressesDuringAPastePickTheInsertionPoint)
+{
+    TClipboardEnv env;
+    env.clipboard = placed(4, "pasted.dat") + "\r\n";
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    session->interactionMode = 1;
+    ASSERT_TRUE(session->pasteClipboard(true, nullptr));
+    win->relayout(false, false);
+    win->layout();
+
+    // Left of the text, in the row's lower half: the pick takes the whole row.
+    const int lower = rowMiddle(5) + win->rowHeight / 4;
+    TInputState over = pointerAt(ptrMotion, win->textRect.x + 2, lower);
+    win->mouseInput(over, 0, 0);
+    EXPECT_EQ(win->hotCode, srcInsertCode(5, izAfter));
+    EXPECT_EQ(over.hint.toUTF8(), "Insert items.");
+    const int below = win->textRect.y + win->curView->rowCount() * win->rowHeight + 2;
+    EXPECT_EQ(win->hitTest(textX(), below), srcInsertCode(win->curView->rowCount(), izBefore))
+        << "below the last row lies the end";
+
+    TInputState pressed = pointerAt(ptrLeftDown, win->textRect.x + 2, lower);
+    win->mouseInput(pressed, 0, 0);
+    EXPECT_TRUE(pressed.handled);
+    EXPECT_EQ(session->pickMode, pmNone);
+    TWideString text;
+    main->getLine(6)->getLineText(text, false, false);
+    EXPECT_EQ(text.toUTF8(), placed(4, "pasted.dat"));
+}
+
+// A press on a selected row arms a drag that starts past five pixels; a drop
+// on the window moves the selected lines to the point under the pointer as
+// one undo step, and a drag that ends elsewhere leaves them where they were.
+TEST_F(SrcWinTest, SelectedRowsDragToTheDropPoint)
+{
+    TEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    session->interactionMode = 1;
+    const std::vector<std::string> before = lineTexts(main);
+    press(ptrLeftDown, textX(), 3);
+    ASSERT_EQ(selectedRows(), std::set<int>{3});
+
+    TInputState press3 = pointerAt(ptrLeftDown, textX(), rowMiddle(3));
+    win->mouseInput(press3, 0, 0);
+    ASSERT_TRUE(win->dragArmed) << "a press on a selected row arms a drag";
+    TInputState near = pointerAt(ptrMotion, textX() + 4, rowMiddle(3));
+    near.leftDown = true;
+    win->mouseInput(near, 0, 0);
+    EXPECT_EQ(session->pickMode, pmNone) << "five pixels are not a drag yet";
+    TInputState far = pointerAt(ptrMotion, textX(), rowMiddle(6));
+    far.leftDown = true;
+    win->mouseInput(far, 0, 0);
+    ASSERT_EQ(session->pickMode, pmDragSel);
+    ASSERT_NE(env.dragObject, nullptr);
+    EXPECT_EQ(env.dragObject->source, win.get());
+
+    // Dropped in the lower half of the last brick's row (6 sub.ldr): after it.
+    const int steps = session->undoHistory.getUndoPos();
+    TInputState drop = pointerAt(ptrLeftUp, textX(), rowMiddle(6) + win->rowHeight / 4);
+    int result = 0;
+    EXPECT_TRUE(win->handleDrop(*env.dragObject, drop, result));
+    env.dragObject->onDropped(win.get(), result);
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_EQ(session->undoHistory.getUndoPos(), steps + 1) << "the move is one undo step";
+    std::vector<std::string> expected = before;
+    expected.erase(expected.begin() + 3);
+    expected.insert(expected.begin() + 6, before[3]);
+    EXPECT_EQ(lineTexts(main), expected);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(lineTexts(main), before);
+
+    // Ended over nothing that takes it: the lines stay.
+    ASSERT_TRUE(session->startSelDrag(true));
+    TSrcWinSelDrag lost(win.get(), session);
+    lost.onEnd(nullptr);
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_EQ(lineTexts(main), before);
+
+    // A CTRL press never arms a drag.
+    TInputState ctrlPress = pointerAt(ptrLeftDown, textX(), rowMiddle(5), false, true);
+    win->mouseInput(ctrlPress, 0, 0);
+    EXPECT_FALSE(win->dragArmed);
+}
+
+namespace {
+
+// The line whose dialog the runner below was asked for; it answers as if cancelled.
+TLDLine* askedForProps = nullptr;
+bool recordPropsDlg(TLDLine* line, TEditManagerSession*)
+{
+    askedForProps = line;
+    return false;
+}
+
+}  // namespace
+
+// A middle press opens the properties of the pressed row's line, which the
+// dialogs edit as the main selected item.
+TEST_F(SrcWinTest, AMiddlePressOpensThePropertiesOfTheRowsLine)
+{
+    ASSERT_TRUE(registerPropsDlg(main->getLine(5)->getItemKind(), recordPropsDlg));
+    session->interactionMode = 1;
+    press(ptrLeftDown, textX(), 3);
+    press(ptrLeftDown, textX(), 6, false, true);
+
+    struct Case {
+        const char* what;
+        int row;
+        bool asked;
+        std::set<int> selected;
+    };
+    const Case cases[] = {
+        {"an unselected row becomes the selection", 5, true, {5}},
+        {"a selected row becomes the main item and keeps the others", 5, true, {5}},
+        {"a row that cannot be clicked asks for nothing", 0, false, {5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        askedForProps = nullptr;
+        press(ptrMiddleDown, textX(), c.row);
+        EXPECT_EQ(askedForProps, c.asked ? main->getLine(c.row) : nullptr);
+        EXPECT_EQ(selectedRows(), c.selected);
+    }
+
+    press(ptrLeftDown, textX(), 3, false, true);
+    ASSERT_EQ(selectedRows(), (std::set<int>{3, 5}));
+    askedForProps = nullptr;
+    press(ptrMiddleDown, textX(), 3);
+    EXPECT_EQ(askedForProps, main->getLine(3));
+    EXPECT_EQ(selectedRows(), (std::set<int>{3, 5})) << "a selected row keeps the selection";
+    EXPECT_EQ(session->selection.getMainLine(), main->getLine(3));
+    registerPropsDlg(main->getLine(5)->getItemKind(), [](TLDLine*, TEditManagerSession*) { return false; });
+}

@@ -148,32 +148,26 @@ TEST_F(ViewActionsTest, WithoutAViewOnlyTheSplitCommandsAreEnabled)
     }
 }
 
-TEST_F(ViewActionsTest, AnimationCommandsNeedAnimationModeAndExportsAPlainAnimation)
+// Applying the animation's camera needs animation mode; the exports the
+// program cannot make yet stay greyed in every mode, and their hints say so.
+TEST_F(ViewActionsTest, AnimationCameraNeedsAnimationModeAndMissingExportsStayGreyed)
 {
     showView();
     TAniManager animations;
     vornik::test::TScopedGlobal<TAniManager> useAnimations(aniMan, &animations);
     TAnimation plain(false);
-    TAnimation interactive(true);
-    struct Case {
-        const char* what;
-        int mode;
-        TAnimation* current;
-        bool exports;
-        bool applyCam;
-    };
-    const Case cases[] = {
-        {"editing", imEditNorm, &plain, false, false},
-        {"animating a plain animation", imAni, &plain, true, true},
-        {"animating an interactive one", imAni, &interactive, false, true},
-        {"animating without a current one", imAni, nullptr, true, true},
-    };
-    for (const Case& c : cases) {
-        session->interactionMode = c.mode;
-        animations.current = c.current;
-        for (const char* name : {"editWin_aniOpenGLExport", "editWin_aniPovRayExport", "editWin_aniGlTfExport"})
-            EXPECT_EQ(action(name)->isEnabled(), c.exports) << c.what << ": " << name;
-        EXPECT_EQ(action("editWin_aniApplyCam")->isEnabled(), c.applyCam) << c.what;
+    animations.current = &plain;
+    const char* const missing[] = {"editWin_aniOpenGLExport", "editWin_aniPovRayExport", "editWin_aniGlTfExport",
+                                   "editWin_viewPovRayExport"};
+    for (const int mode : {imEditNorm, imAni}) {
+        session->interactionMode = mode;
+        for (const char* name : missing) {
+            EXPECT_FALSE(action(name)->isEnabled()) << "mode " << mode << ": " << name;
+            TWideString hint;
+            action(name)->getHint(hint);
+            EXPECT_NE(hint.toUTF8().find("Not available in this version."), std::string::npos) << name;
+        }
+        EXPECT_EQ(action("editWin_aniApplyCam")->isEnabled(), mode == imAni);
     }
     animations.current = nullptr;
     session->interactionMode = imEditNorm;

@@ -1,0 +1,23 @@
+#pragma once
+// TSrcWinSelDrag: a session's selection dragged out of a source window. A
+// source window it is dropped on moves the lines to the insertion point under
+// the pointer; a drag that ends anywhere else leaves the lines where they were.
+#include "app/drag_object.h"
+
+class TEditManagerSession;
+
+class TSrcWinSelDrag : public TDragObject {
+public:
+    // The session (not owned) has started dragging its selection.
+    TSrcWinSelDrag(TGLWin* source, TEditManagerSession* session) : TDragObject(source), session(session) {}
+
+    void onEnd(TGLWin* hotWin) override;
+    void onDropped(TGLWin* target, int dropResult) override;
+
+    TEditManagerSession* session;
+
+private:
+    // Ends the session's drag without a move, unless the target finished it
+    // already or the session is gone.
+    void cancelRunningDrag();
+};
