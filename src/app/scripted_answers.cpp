@@ -31,7 +31,7 @@ std::string trimmed(const std::string& text)
 void reportLoudly(const std::string& text)
 {
     std::fprintf(stderr, "vornik: %s\n", text.c_str());
-    if (logAdmits(logLevelError)) logMsg(nullptr, logLevelError, "%s", text.c_str());
+    logText(nullptr, logLevelError, text.c_str());
 }
 
 // A toolkit assertion in an unattended run ends the run with a failure

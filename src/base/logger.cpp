@@ -210,17 +210,30 @@ void openLogFile(const TWideString& logFolder)
     }
 }
 
+namespace {
+
+// The context a line goes to: the given one, else the main one; null when the
+// log takes no lines.
+TLogContext* writingContext(TLogContext* context)
+{
+    if (!logger || !logger->isEnabled()) return nullptr;
+    return context ? context : logMainContext;
+}
+
+}  // namespace
+
+void logReadyText(TLogContext* context, int level, const char* text)
+{
+    context = writingContext(context);
+    if (!context) return;
+    std::lock_guard<std::mutex> lock(logMutex);
+    context->write(level, text ? text : "");
+}
+
 void logMsg(TLogContext* context, int level, const char* format, ...)
 {
-    if (!logger || !logger->isEnabled()) {
-        return;
-    }
-    if (!context) {
-        context = logMainContext;
-        if (!context) {
-            return;
-        }
-    }
+    context = writingContext(context);
+    if (!context) return;
     std::lock_guard<std::mutex> lock(logMutex);
     char message[logBufferSize];
     va_list args;

@@ -137,10 +137,13 @@ void openLogFile(const TWideString& logFolder);
 void logMsg(TLogContext* context, int level, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
+// Writes a ready text as logMsg writes a formatted one, whole.
+void logReadyText(TLogContext* context, int level, const char* text);
+
 // A ready text at the level, when the level is admitted.
 inline void logText(TLogContext* context, int level, const char* text)
 {
-    if (logAdmits(level)) logMsg(context, level, "%s", text);
+    if (logAdmits(level)) logReadyText(context, level, text);
 }
 
 // The error for a state the code never expects (a kind or state value out of

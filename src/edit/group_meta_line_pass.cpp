@@ -15,7 +15,7 @@ namespace {
 
 void reportGroupRule(TLogFileSection* log, int level, const char* text)
 {
-    if (logAdmits(level)) logMsg(log, level, "%s", text);
+    logText(log, level, text);
 }
 
 }  // namespace

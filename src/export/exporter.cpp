@@ -26,7 +26,7 @@ void TExporter::addRefState(TLDLine* line, bool visible)
 bool TExporter::run(TExportSource& source)
 {
     if (!options || options->fileName.isEmpty()) {
-        if (logAdmits(logLevelError)) logMsg(nullptr, logLevelError, "%s", "Export failed, no file name was given.");
+        logText(nullptr, logLevelError, "Export failed, no file name was given.");
         return false;
     }
     const std::string fileName = options->fileName.toUTF8();

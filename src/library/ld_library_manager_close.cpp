@@ -21,7 +21,7 @@ namespace {
 
 void logProgress(TLogContext* log, const std::string& text)
 {
-    if (logAdmits(logLevelProgress)) logMsg(log, logLevelProgress, "%s", text.c_str());
+    logText(log, logLevelProgress, text.c_str());
 }
 
 // A reopened file: its path, or for an archive entry the name inside the

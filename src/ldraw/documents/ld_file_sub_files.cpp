@@ -326,7 +326,7 @@ bool TLDFile::detachSubFilesToFiles(const TGrowArray<TLDSubFile*>& toDetach, con
         TWideString path;
         TWideString message;
         if (!makeDetachPath(targetFolder, names[i], path, message)) {
-            if (logAdmits(logLevelError)) logMsg(&log, logLevelError, "%s", message.toUTF8().c_str());
+            logText(&log, logLevelError, message.toUTF8().c_str());
             path = TWideString();
         }
         paths.add(path);

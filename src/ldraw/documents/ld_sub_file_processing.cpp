@@ -51,11 +51,6 @@ enum TBfcState : int {
     bsNoCertify = 3
 };
 
-void report(TLogFileSection* log, int level, const char* text)
-{
-    if (logAdmits(level)) logMsg(log, level, "%s", text);
-}
-
 // The numbers of the file types (ldFileTypeNames).
 enum TFileType : int {
     ftPart = 1, ftSubpart, ftPrimitive, ftPrimitive8, ftPrimitive48, ftShortcut, ftModel, ftConfiguration,
@@ -173,7 +168,7 @@ void TLineProcessor::visitLines()
 
 void TLineProcessor::ignore(TLDLine* line, const char* message)
 {
-    report(log, logLevelWarning, message);
+    logText(log, logLevelWarning, message);
     line->state = lsIgnored;
 }
 
@@ -213,25 +208,25 @@ void TLineProcessor::dispatchMeta(TLDLine* line, int index)
     case miAuthor: onAuthor(line); break;
     case miLicense:
         if (++licenses > 1) {
-            report(log, logLevelWarning,
+            logText(log, logLevelWarning,
                    "Multiple license meta's in subfile only the first will be used for header updates.");
         }
         break;
     case miColour:
         if (++colours == 1) {
-            report(log, logLevelWarning,
+            logText(log, logLevelWarning,
                    "Please note !COLOUR lines are only used while processing the selected LDConfig files.");
         }
         break;
     case miAvatar:
         if (++avatars == 1) {
-            report(log, logLevelWarning,
+            logText(log, logLevelWarning,
                    "Please note !AVATAR lines are only used while processing the selected LDConfig files.");
         }
         break;
     case miPreview:
         if (++previews == 2) {
-            report(log, logLevelWarning, "Multiple !PREVIEW meta lines in subfile, only the first will be used.");
+            logText(log, logLevelWarning, "Multiple !PREVIEW meta lines in subfile, only the first will be used.");
         }
         break;
     case miFile:
@@ -250,13 +245,13 @@ void TLineProcessor::dispatchMeta(TLDLine* line, int index)
         break;
     case miMirrorInfo:
         if (++mirrorInfos > 1) {
-            report(log, logLevelWarning,
+            logText(log, logLevelWarning,
                    "Multiple mirror info meta's in subfile, only the last one will be applied.");
         }
         break;
     case miHints:
         if (++hints > 1) {
-            report(log, logLevelWarning, "Multiple hints meta's in subfile, only the last one will be applied.");
+            logText(log, logLevelWarning, "Multiple hints meta's in subfile, only the last one will be applied.");
         }
         break;
     case miPathPoint:
@@ -408,7 +403,7 @@ void TLineProcessor::onName(TLDLine* line)
     if (firstName) return;
     firstName = static_cast<TLDNameMetaLine*>(line);
     if (firstName->upgradeKeyword()) {
-        report(log, logLevelWarning,
+        logText(log, logLevelWarning,
                "The header name meta has the unofficial format, new format will be used upon first save.");
     }
 }
@@ -416,11 +411,11 @@ void TLineProcessor::onName(TLDLine* line)
 void TLineProcessor::onAuthor(TLDLine* line)
 {
     if (++authors > 1) {
-        report(log, logLevelWarning,
+        logText(log, logLevelWarning,
                "Multiple author meta's in subfile only the first will be used for header updates.");
     }
     if (static_cast<TLDAuthorMetaLine*>(line)->upgradeKeyword()) {
-        report(log, logLevelWarning,
+        logText(log, logLevelWarning,
                "The header author has the unofficial format, new format will be used upon first save.");
     }
 }
@@ -435,7 +430,7 @@ void TLineProcessor::chainStatements(TLDLine* line)
         if (bfcState != bsCertified) {
             TLDSubFile::reportIgnoredBfcToken(bfcState, log);
         } else if (pendingInvertNext) {
-            report(log, logLevelWarning, "Duplicate INVERTNEXT token, ignored.");
+            logText(log, logLevelWarning, "Duplicate INVERTNEXT token, ignored.");
         } else {
             pendingInvertNext = invertNext;
         }
@@ -462,15 +457,15 @@ void TLineProcessor::onGroupToken(TLDLine* line)
 {
     auto* token = static_cast<TLDMLCadMetaLine*>(line);
     token->target = nullptr;
-    if (pendingGroupToken) report(log, logLevelWarning, "Duplicate GROUP token, ignored.");
+    if (pendingGroupToken) logText(log, logLevelWarning, "Duplicate GROUP token, ignored.");
     pendingGroupToken = token;
 }
 
 // A meta or comment between a token and its type 1 line breaks the chain.
 void TLineProcessor::dropPendingTokens()
 {
-    if (pendingInvertNext) report(log, logLevelError, "Expected type 1 line after INVERTNEXT, inversion ignored.");
-    if (pendingGroupToken) report(log, logLevelError, "Expected type 1 line after GROUP, group ignored.");
+    if (pendingInvertNext) logText(log, logLevelError, "Expected type 1 line after INVERTNEXT, inversion ignored.");
+    if (pendingGroupToken) logText(log, logLevelError, "Expected type 1 line after GROUP, group ignored.");
     pendingInvertNext = nullptr;
     pendingGroupToken = nullptr;
 }
@@ -484,7 +479,7 @@ void TLineProcessor::onContent(TLDLine* line)
     const int kind = static_cast<TVNKContentMetaLine*>(line)->type;
     if (kind != ckPath && kind != ckSpring) return;
     if (sf->renderMode != rmUnknown && sf->renderMode != rmPartMesh) {
-        report(log, logLevelWarning,
+        logText(log, logLevelWarning,
                "This line overrides any previous read behaviour control information (e.g. !LDRAW_ORG).");
     }
     sf->renderMode = rmPartMesh;
@@ -499,7 +494,7 @@ void TLineProcessor::onGenerated(TLDLine* line)
     auto* generated = static_cast<TVNKGeneratedMetaLine*>(line);
     if (generatedLine) {
         // Merged slave blocks bring their own GENERATED line, naming the master.
-        if (generated->master.isEmpty()) report(log, logLevelWarning, "Duplicate GENERATED meta found, ignoring.");
+        if (generated->master.isEmpty()) logText(log, logLevelWarning, "Duplicate GENERATED meta found, ignoring.");
         return;
     }
     if (!managed()) reportManagedGeometry();
@@ -514,7 +509,7 @@ void TLineProcessor::onGenerated(TLDLine* line)
 void TLineProcessor::reportManagedGeometry()
 {
     if (refs + geometryCount() == 0) return;
-    report(log, logLevelWarning,
+    logText(log, logLevelWarning,
            "Subfile has managed geometry, yet 'normal' LDraw lines have been encountered. All such lines will be "
            "ignored for this subfile. Do note other LDraw software is likely to render everything.");
 }
@@ -528,7 +523,7 @@ bool TLineProcessor::followTexMapNext(TLDLine* line, int index)
     if (texMapNextIndex < 0 || texMapNextIndex >= index) return true;
     popTexMap();
     if (!line->isTexMapNextTarget()) {
-        report(log, logLevelWarning, "Expected TEXMAP NEXT follow up geometry, will ignore the NEXT statement.");
+        logText(log, logLevelWarning, "Expected TEXMAP NEXT follow up geometry, will ignore the NEXT statement.");
         sf->getLine(texMapNextIndex)->state = lsIgnored;
     }
     texMapNextIndex = -1;
@@ -577,7 +572,7 @@ void TLineProcessor::applyByType(TLDLine* line)
             bfcState = bsUncertified;
         } else if (sf->bfcStatus != bfcNone && quad->fixKind >= qfTwisted && quad->fixKind <= qfSplit) {
             sf->bfcStatus = bfcNone;
-            report(log, logLevelError,
+            logText(log, logLevelError,
                    "Auto corrected quad prevents reliable culling, culling disabled for whole part.");
         }
         quad->winding = ccw ? 1 : 2;
@@ -601,13 +596,13 @@ void TLineProcessor::onBfcCertify(int value)
         }
         break;
     case bsUncertified:
-        report(log, logLevelError, "BFCCertify token after render content, ignoring.");
+        logText(log, logLevelError, "BFCCertify token after render content, ignoring.");
         break;
     case bsCertified:
         if (value == bfcNoCertify) {
             bfcState = bsNoCertify;
             sf->bfcStatus = bfcNone;
-            report(log, logLevelWarning,
+            logText(log, logLevelWarning,
                    "NOCERTIFY is not supported after a preceding CERTIFY, bfc will be disabled for this file.");
         } else if (value == bfcCertifyCCW || value == bfcCertifyCW) {
             ccw = value == bfcCertifyCCW;
@@ -627,7 +622,7 @@ void TLineProcessor::onBfcClip(int value)
     case bfcNoClip:
         if (sf->bfcStatus != bfcNone) {
             sf->bfcStatus = bfcNone;
-            report(log, logLevelWarning, "CLIP OFF not supported, culling disabled for whole part.");
+            logText(log, logLevelWarning, "CLIP OFF not supported, culling disabled for whole part.");
         }
         break;
     default: break;
@@ -666,7 +661,7 @@ void TLineProcessor::finish()
     setSubNameForMPD();
     if (sf->hasRedirectStatus && !sf->onlyReferences) {
         sf->hasRedirectStatus = false;
-        report(log, logLevelWarning,
+        logText(log, logLevelWarning,
                "Subfile contains line(s) of type 2..5, this invalidates its 'redirection/coloured part/alias' "
                "('~Moved' / '_' / '=') status.");
     }
@@ -693,7 +688,7 @@ void TLineProcessor::applyDescriptionPrefixes()
         sf->hasRedirectStatus = true;
         sf->isPartLevel = true;
         sf->hasTildePrefix = true;
-        report(log, logLevelInfo, "Description prefix marks subfile as a redirection (~moved).");
+        logText(log, logLevelInfo, "Description prefix marks subfile as a redirection (~moved).");
         return;
     }
     const int end = text.findFirstNotOf(TWideString("~=_| \t"), 0);
@@ -703,7 +698,7 @@ void TLineProcessor::applyDescriptionPrefixes()
     if (prefix.findChar(L'=') >= 0) {
         sf->hasRedirectStatus = true;
         sf->isPartLevel = true;
-        report(log, logLevelWarning,
+        logText(log, logLevelWarning,
                "Description prefix '=' marks subfile as an alias, but no such information was given in a "
                "!LDRAW_ORG meta.");
     }
@@ -711,7 +706,7 @@ void TLineProcessor::applyDescriptionPrefixes()
         sf->hasRedirectStatus = true;
         sf->isPartLevel = true;
         sf->isPhysicalColour = true;
-        report(log, logLevelWarning,
+        logText(log, logLevelWarning,
                "Description prefix '_' marks subfile as a physical colour part, but no such information was "
                "given in a !LDRAW_ORG meta.");
     }
@@ -729,7 +724,7 @@ void TLineProcessor::createContentHandler()
     default:
         // A slave block merged into its master has no content type of its own.
         if (generatedLine && generatedLine->master.isEmpty()) {
-            report(log, logLevelWarning,
+            logText(log, logLevelWarning,
                    "Can not manage a GENERATED content block without a known content type, subfile will be used "
                    "static.");
         }
@@ -753,24 +748,24 @@ void TLineProcessor::decideRenderMode()
 {
     const bool partLike = geometryCount() > 0 || sf->hasTexMap;
     if (sf->renderMode == rmUnknown) {
-        report(log, logLevelWarning, "Filetype is unknown, will try to guess it.");
+        logText(log, logLevelWarning, "Filetype is unknown, will try to guess it.");
         if (partLike) {
             sf->renderMode = rmPartMesh;
             sf->isPartLevel = true;
-            report(log, logLevelInfo,
+            logText(log, logLevelInfo,
                    "Subfile contains line(s) of type 2..5 or TEXMAP info, will treat it like a part.");
         } else if (sf->onlyReferences) {
             const bool libraryMain = file && !file->fileName.isEmpty() && file->subFiles[0] == sf &&
                                      isLibraryLocation(file->locationKind);
             if (!libraryMain) {
                 sf->renderMode = rmRefs;
-                report(log, logLevelInfo, "Subfile has only references, will treat it as a model.");
+                logText(log, logLevelInfo, "Subfile has only references, will treat it as a model.");
             } else {
                 sf->isPartLevel = true;
                 sf->renderMode = rmRefs;
                 if (hasScaledReference()) {
                     sf->renderMode = rmPartMesh;
-                    report(log, logLevelInfo,
+                    logText(log, logLevelInfo,
                            "Subfile in library location has only references, but one or more of these apply "
                            "scaling/mirroring transformations, will treat it as a part.");
                 }
@@ -778,29 +773,29 @@ void TLineProcessor::decideRenderMode()
         } else {
             sf->renderMode = rmRefs;
             sf->isPartLevel = false;
-            report(log, logLevelInfo, "Subfile seems to be empty, will treat it as a new model.");
+            logText(log, logLevelInfo, "Subfile seems to be empty, will treat it as a new model.");
         }
     }
     switch (sf->renderMode) {
     case rmRefs:
         if (configuration) {
             if (refs + geometryCount() > 0) {
-                report(log, logLevelWarning,
+                logText(log, logLevelWarning,
                        "Subfile is described as a configuration file, but it contains line(s) of type 2..5. The "
                        "non cfg content might be ignored depending on usage.");
             }
         } else if (partLike) {
             sf->renderMode = rmPartMesh;
-            report(log, logLevelWarning,
+            logText(log, logLevelWarning,
                    "Subfile is described as a model in the header, but it contains line(s) of type 2..5 or "
                    "TEXMAP information, will treat it as a part.");
         } else {
-            report(log, logLevelInfo, "Subfile will be rendered by reference.");
+            logText(log, logLevelInfo, "Subfile will be rendered by reference.");
         }
         break;
     case rmSubPartMesh:
     case rmPartMesh:
-        report(log, logLevelInfo, "Subfile needs rendering preparation.");
+        logText(log, logLevelInfo, "Subfile needs rendering preparation.");
         break;
     default:
         break;
@@ -810,13 +805,13 @@ void TLineProcessor::decideRenderMode()
 void TLineProcessor::logLevelText()
 {
     if (sf->isData) {
-        report(log, logLevelInfo, "Subfile is encoded data.");
+        logText(log, logLevelInfo, "Subfile is encoded data.");
     } else if (sf->isPartLevel) {
-        report(log, logLevelInfo, "Subfile is a part level object");
+        logText(log, logLevelInfo, "Subfile is a part level object");
     } else if (configuration) {
-        report(log, logLevelInfo, "Subfile is a config (non gui) level object");
+        logText(log, logLevelInfo, "Subfile is a config (non gui) level object");
     } else {
-        report(log, logLevelInfo, "Subfile is a model level object");
+        logText(log, logLevelInfo, "Subfile is a model level object");
     }
 }
 
@@ -871,7 +866,7 @@ void TLDSubFile::reportIgnoredBfcToken(int bfcState, TLogFileSection* logSection
         break;
     default: return;
     }
-    report(logSection, logLevelWarning, message);
+    logText(logSection, logLevelWarning, message);
 }
 
 bool TLDSubFile::wantsOwnSession(bool consumeMark)
