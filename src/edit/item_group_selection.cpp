@@ -134,6 +134,28 @@ bool TItemGroup::selectItems(const TOwningArray<TLinePath>& paths, bool add, int
     return true;
 }
 
+void TItemGroup::setSubGroupItems(TItemGroup* nested, const TOwningArray<TLinePath>* paths)
+{
+    if (!nested || nested == this) return;
+    update();
+    bool removed = false;
+    for (int i = items.count - 1; i >= 0; i--) {
+        if (items[i]->nested != nested) continue;
+        takeItemAt(i);
+        removed = true;
+    }
+    nested->removeItems(true, true, false);
+    if (!paths && !removed) return;
+    if (paths) {
+        for (const TLinePath* path : *paths) {
+            if (path->count > 0) nested->addItem(std::make_unique<TGroupItem>(*path), false, false);
+        }
+        addItem(std::make_unique<TGroupItem>(nested, nullptr), false, false);
+    }
+    markChanged();
+    postSelChange(mainItem, scrAdded, true);
+}
+
 bool TItemGroup::deselectItem(const TLinePath& path, int reason)
 {
     if (!inEditingMode()) return false;

@@ -6,9 +6,10 @@
 // selects it and shows the editing pin and the grid, the keys edit it (M
 // for the pin's move mode, an arrow moves it one grid step, Ctrl+Z and
 // Ctrl+Shift+Z undo and redo, Ctrl+S saves only that change), a region drag
-// with Ctrl and the right button selects every part inside it, and Escape
-// drops a region drag. A projection switched in one run comes back fitted at
-// the next start in the same home.
+// with Ctrl and the right button shows its parts selected while dragged and
+// selects every part inside it, and Escape drops a region drag. A
+// projection switched in one run comes back fitted at the next start in the
+// same home.
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
@@ -543,15 +544,21 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     }
     EXPECT_TRUE(xDragged) << "no X arrow beside the pin's head";
 
-    // Escape drops a region drag: nothing more is selected.
+    // While a region is dragged over the whole area, its parts show in the
+    // selection as one more item beside the selected part; Escape drops the
+    // drag and the selection holds the one part again.
     const int farX = selected.area.right - 5;
     const int farY = selected.area.bottom - 5;
+    const size_t oneSelected = countOf(program->log(), selectionLine(1));
     ASSERT_TRUE(pointer(emptyX, emptyY, "keydown ctrl mousedown 3"));
     ASSERT_TRUE(pointer(emptyX + 5, emptyY + 5));
     ASSERT_TRUE(pointer(farX, farY));
+    EXPECT_TRUE(logHas(selectionLine(2))) << "no preview of the region:\n" << program->log();
     ASSERT_TRUE(xdotool("key Escape"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_TRUE(pointer(farX, farY, "mouseup 3 keyup ctrl"));
+    EXPECT_TRUE(logHas(selectionLine(1), oneSelected + 1)) << program->log();
+    EXPECT_EQ(countOf(program->log(), selectionLine(carParts)), 0u) << program->log();
 
     // A region drag over the whole area selects every part.
     ASSERT_TRUE(pointer(emptyX, emptyY, "keydown ctrl mousedown 3"));
@@ -559,7 +566,6 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     ASSERT_TRUE(pointer(farX, farY));
     ASSERT_TRUE(pointer(farX, farY, "mouseup 3 keyup ctrl"));
     EXPECT_TRUE(logHas(selectionLine(carParts))) << program->log();
-    EXPECT_EQ(countOf(program->log(), "Selection now holds"), 2u) << program->log();
 }
 
 // The part under the pointer is outlined in magenta; once the pointer has
