@@ -205,6 +205,14 @@ double TEditRect::getPointerAngle(int x, int y, int cx, int cy, bool& redraw)
     return dx >= 0 ? halfTurnDegrees - a : halfTurnDegrees + a;
 }
 
+TVec3d TEditRect::piePointAt(double degrees) const
+{
+    // The pointer angle starts below the centre and grows toward the right,
+    // with y counted from the top.
+    const double a = degrees * radiansPerDegree;
+    return TVec3d(centreX + lastDistance * std::sin(a), centreY + lastDistance * std::cos(a), 0.0);
+}
+
 void TEditRect::beginRotate(double pointerAngle)
 {
     lastDistance = 0.0;
@@ -271,8 +279,8 @@ void TEditRect::render()
         glVertex2i(centreX, centreY);
         for (int i = 0; i <= steps; ++i) {
             const double a = startAngle + std::clamp(double(i), 0.0, std::fabs(curAngle)) * (curAngle < 0 ? -1 : 1);
-            glVertex2d(centreX + lastDistance * std::sin(a * radiansPerDegree),
-                       centreY - lastDistance * std::cos(a * radiansPerDegree));
+            const TVec3d p = piePointAt(a);
+            glVertex2d(p.x, p.y);
         }
         glEnd();
     } else {
