@@ -246,6 +246,9 @@ public:
     // move or centre move goes where the drag showed it, a rotation turns
     // the selection by the angle shown; each is one undo step.
     void finishWidgetDrag();
+    // While a centre drag runs, the session's selection grid takes its target
+    // as the plane position, where the rectangle draws the centre.
+    void showCentreDrag();
     // The axis (grid-local) and signed angle of a placement rotation about
     // axis i by angle, reversed by flip: with "mapKeyRotate2Screen" the grid
     // axis that shows as screen axis i, else grid axis i.

@@ -493,6 +493,7 @@ void TEditView::updateGridFromDrag()
     }
     dragTarget = target;
     hasDragTarget = true;
+    showCentreDrag();
 }
 
 bool TEditView::placePasted()

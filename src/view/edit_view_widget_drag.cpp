@@ -126,6 +126,12 @@ void TEditView::finishWidgetDrag()
     requestRedraw();
 }
 
+void TEditView::showCentreDrag()
+{
+    if (!session || session->pickMode != pmWidgetCentre || !hasDragTarget) return;
+    session->setGridPosOri(nullptr, nullptr, &dragTarget, false);
+}
+
 void TEditView::keyRotateAxis(int axis, bool flip, double angle, TVec3d& outAxis, double& outAngle)
 {
     outAxis = TVec3d();

@@ -338,6 +338,12 @@ TEST_F(WidgetDragTest, ACentreDragMovesTheCentreWhereItShowedAndUndoPutsItBack)
     send(ptrMotion, x + 60, y + 30, true);
     ASSERT_TRUE(view->hasDragTarget);
     const TVec3d shown = session->grid.local2WorldPos(view->dragTarget);
+    // The pin and the rectangle's centre show it there.
+    TMatrix placement;
+    bool flipped = false;
+    ASSERT_TRUE(view->getPinPlacement(placement, flipped));
+    EXPECT_TRUE(near(TVec3d(placement[12], placement[13], placement[14]), shown, 1e-9)) << "the pin";
+    EXPECT_TRUE(near(session->planePos, view->dragTarget, 1e-9)) << "the plane position";
     const int steps = session->undoHistory.count();
     const std::string text = brickText();
     send(ptrLeftUp, x + 60, y + 30, false);
