@@ -4,6 +4,7 @@
 
 #include "base/event_hub.h"
 #include "base/logger.h"
+#include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/item_group.h"
 #include "edit/item_group_event.h"
@@ -152,8 +153,12 @@ void TItemGroup::setSubGroupItems(TItemGroup* nested, const TOwningArray<TLinePa
         }
         addItem(std::make_unique<TGroupItem>(nested, nullptr), false, false);
     }
+    // The work colour does not follow what is only a preview.
+    const bool suspended = editMan && editMan->workColorAdoptionSuspended;
+    if (editMan) editMan->workColorAdoptionSuspended = true;
     markChanged();
     postSelChange(mainItem, scrAdded, true);
+    if (editMan) editMan->workColorAdoptionSuspended = suspended;
 }
 
 bool TItemGroup::deselectItem(const TLinePath& path, int reason)
