@@ -8,8 +8,9 @@
 // Ctrl+Shift+Z undo and redo, Ctrl+S saves only that change), a region drag
 // with Ctrl and the right button shows its parts selected while dragged and
 // selects every part inside it, and Escape drops a region drag. A drag on the
-// pin's disc turns the part by the angle dragged, and undo takes it back to
-// the same bytes; with the pin switched off (P) no pin is drawn. A
+// pin's disc, or in the orthographic view on a corner of the rectangle,
+// turns the part by the angle dragged, and undo takes it back to the same
+// bytes; with the pin switched off (P) no pin is drawn. A
 // projection switched in one run comes back fitted at the next start in the
 // same home.
 #include <gtest/gtest.h>
@@ -717,6 +718,68 @@ TEST_F(VornikEditView, ADragOnThePinsDiscTurnsThePartAsShownAndUndoRestoresTheFi
     const double angle = yTurnBetween(before, after);
     ASSERT_FALSE(std::isnan(angle)) << "not a turn about Y:\n" << before << "\n" << after;
     EXPECT_NEAR(angle, -dragged, 5.0) << "dragged " << dragged << "\n" << before << "\n" << after;
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_TRUE(saveAs(original)) << "undo did not give the file back:\n" << differingLines(original, readBytes(model));
+}
+
+// The pure cyan of the edit rectangle's frame (and of the selection's outline
+// inside it).
+bool isFrameCyan(unsigned long p) { return ((p >> 16) & 0xFF) < 40 && ((p >> 8) & 0xFF) > 220 && (p & 0xFF) > 220; }
+
+// In the orthographic view from the top, a drag from the rectangle's corner
+// button a quarter turn around the selection turns the part about the
+// model's vertical axis the way the pointer went; undo gives the file back.
+TEST_F(VornikEditView, ADragOnTheRectanglesCornerTurnsThePartAsShown)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const std::string original = readBytes(dataDir / "models" / "car.mpd");
+    startSelectedFromTop(dataDir);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(key("v"));
+    const TEditAreaShot flat = settledShot(*program);
+    program->screenshot("rectangle from the top.png");
+    TArea frame{flat.area.right, flat.area.bottom, flat.area.left, flat.area.top};
+    for (int y = flat.area.top; y < flat.area.bottom; y++) {
+        for (int x = flat.area.left; x < flat.area.right; x++) {
+            if (!isFrameCyan(flat.picture.at(x, y))) continue;
+            frame = {std::min(frame.left, x), std::min(frame.top, y), std::max(frame.right, x + 1),
+                     std::max(frame.bottom, y + 1)};
+        }
+    }
+    ASSERT_GT(frame.width(), 40) << "no rectangle found";
+    ASSERT_GT(frame.height(), 40) << "no rectangle found";
+    // The corner button at the top left; the part turns about its own
+    // position, taken as the frame's middle.
+    const double cx = (frame.left + frame.right) / 2.0;
+    const double cy = (frame.top + frame.bottom) / 2.0;
+    const int x0 = frame.left + 8;
+    const int y0 = frame.top + 8;
+    const double radius = std::hypot(x0 - cx, y0 - cy);
+    const double startAngle = std::atan2(cy - y0, x0 - cx);   // y up
+    const int steps = 8;
+    ASSERT_TRUE(pointer(x0, y0));
+    ASSERT_TRUE(pointer(x0, y0, "mousedown 1"));
+    int x = x0;
+    int y = y0;
+    for (int step = 1; step <= steps; step++) {
+        // Counter-clockwise on screen by a quarter.
+        const double a = startAngle + (std::acos(-1.0) / 2.0) * step / steps;
+        x = int(std::lround(cx + radius * std::cos(a)));
+        y = int(std::lround(cy - radius * std::sin(a)));
+        ASSERT_TRUE(pointer(x, y));
+    }
+    program->screenshot("rectangle corner dragged.png");
+    ASSERT_TRUE(pointer(x, y, "mouseup 1"));
+    const std::string turned = saveChanged(original);
+    const int line = differingLine(original, turned);
+    ASSERT_GE(line, 0) << "not one line turned:\n" << differingLines(original, turned);
+    const std::string before = linesOf(original)[size_t(line)];
+    const std::string after = linesOf(turned)[size_t(line)];
+    const double angle = yTurnBetween(before, after);
+    ASSERT_FALSE(std::isnan(angle)) << "not a turn about Y:\n" << before << "\n" << after;
+    // Looking down the model's +Y, counter-clockwise on screen is a turn
+    // about the model's -Y; the frame's middle is near the part's position.
+    EXPECT_NEAR(angle, -90.0, 20.0) << before << "\n" << after;
     ASSERT_TRUE(key("ctrl+z"));
     EXPECT_TRUE(saveAs(original)) << "undo did not give the file back:\n" << differingLines(original, readBytes(model));
 }
