@@ -85,6 +85,36 @@ TEST_F(HelperDrawTest, WithThePinSwitchedOffNoPinIsDrawn)
     EXPECT_TRUE(drawnAt(bar)) << "back when switched on";
 }
 
+// "trans" draws the pin's disc through the stipple pattern, "solid" whole;
+// "auto" draws it solid from the side and see-through from straight above.
+TEST_F(HelperDrawTest, ThePinsDiscIsDrawnSeeThroughAsTheVisibilityModeSays)
+{
+    const TVec4f& background = currentGuiColors().editor_BG;
+    // Fitted first, then far enough out to see the whole pin.
+    frame(background);
+    view->setSize(400.0);
+    const auto picture = [&](int mode) {
+        edits.editPinVisMode = mode;
+        frame(background);
+        std::vector<TRgb> out;
+        for (int y = 0; y < frameHeight; ++y) {
+            for (int x = 0; x < frameWidth; ++x) out.push_back(gl->pixel(x, y));
+        }
+        return out;
+    };
+    const auto differing = [](const std::vector<TRgb>& a, const std::vector<TRgb>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size(); ++i) n += same(a[i], b[i], 2) ? 0 : 1;
+        return n;
+    };
+    const std::vector<TRgb> solid = picture(pvmSolid);
+    EXPECT_GT(differing(solid, picture(pvmTrans)), 50) << "see-through";
+    EXPECT_EQ(differing(solid, picture(pvmAuto)), 0) << "seen from the side";
+    view->setViewAngle(vdTop, false);
+    const std::vector<TRgb> fromAbove = picture(pvmSolid);
+    EXPECT_GT(differing(fromAbove, picture(pvmAuto)), 50) << "seen down the stick";
+}
+
 TEST_F(HelperDrawTest, WithTheRectangleSwitchedOffNoFrameIsDrawn)
 {
     const TVec4f& background = currentGuiColors().editor_BG;
