@@ -271,7 +271,7 @@ void TEditRect::render()
     const int hot = tracking && isRectId(view->widgetHotId) ? view->widgetHotId : 0;
     const TGuiColors& colours = currentGuiColors();
     glLineWidth(2.0f);
-    if (view->session && view->session->pickMode == pmWidgetRotate) {
+    if (view->showsWidgetRotation()) {
         // The swept pie of the running rotation, a point per degree.
         rectColour(colours.editor_rectRotatePie);
         const int steps = int(std::ceil(std::fabs(curAngle)));

@@ -246,6 +246,9 @@ public:
     // move or centre move goes where the drag showed it, a rotation turns
     // the selection by the angle shown; each is one undo step.
     void finishWidgetDrag();
+    // Whether this view draws a running rotation of its pin or rectangle:
+    // only the active edit window's view runs it.
+    bool showsWidgetRotation() const;
     // While a centre drag runs, the session's selection grid takes its target
     // as the plane position, where the rectangle draws the centre.
     void showCentreDrag();

@@ -126,6 +126,11 @@ void TEditView::finishWidgetDrag()
     requestRedraw();
 }
 
+bool TEditView::showsWidgetRotation() const
+{
+    return session && session->pickMode == pmWidgetRotate && editMan && editMan->activeEditWin == editWin;
+}
+
 void TEditView::showCentreDrag()
 {
     if (!session || session->pickMode != pmWidgetCentre || !hasDragTarget) return;

@@ -484,7 +484,7 @@ void TEditingPin::render()
     if (renMan) glPolygonOffset(renMan->polygonOffsetFactor, renMan->polygonOffsetUnits);
     glDisable(GL_LIGHTING);
     glLineWidth(2.0f);
-    if (editMode() == kemRotate && view->session && view->session->pickMode == 6) {
+    if (editMode() == kemRotate && view->showsWidgetRotation()) {
         // The swept arc of the running rotation.
         pinColour(colours.editor_pinRotateWheelLine);
         const auto arcPoint = [&](double degreesAt) { pinVertex(discPointAt(degreesAt)); };

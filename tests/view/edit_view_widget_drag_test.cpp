@@ -258,6 +258,13 @@ TEST_F(WidgetDragTest, ADiscDragTurnsTheSelectionByTheAngleShownAndUndoTakesItBa
     ASSERT_EQ(view->widgetHotId, phiDisc);
     send(ptrLeftDown, x0, y0, true);
     ASSERT_EQ(session->pickMode, pmWidgetRotate);
+    // Only the active edit window's view draws the pie.
+    edits.activeEditWin = &win;
+    EXPECT_TRUE(view->showsWidgetRotation());
+    TEditWin other;
+    edits.activeEditWin = &other;
+    EXPECT_FALSE(view->showsWidgetRotation());
+    edits.activeEditWin = nullptr;
     send(ptrMotion, x1, y1, true);
     const double shown = view->pin->getDragAngle();
     EXPECT_GT(std::fabs(shown), 30.0);
