@@ -304,6 +304,8 @@ public:
     bool askDefaultFps();
     // On only under a pure black view background.
     void setXorGridLines(bool on);
+    // Whether the view background lets grid lines be XORed.
+    static bool xorGridLinesAvailable();
     void checkXorGridLines();
     // Posts channel 65 with the setting code.
     void postSettingChanged(int settingCode);

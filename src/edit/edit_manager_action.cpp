@@ -281,6 +281,8 @@ bool TEditManagerAction::isEnabled() const
     case mcClose:
     case mcCloseAll:
     case mcCloseUnchanged: return m.checkNotBusy(true);
+    // Its hint says why it is greyed under any other background.
+    case mcXorGridLines: return TEditManager::xorGridLinesAvailable();
     default: return true;
     }
 }

@@ -334,6 +334,8 @@ void TEditManager::setXorGridLines(bool on)
     postSettingChanged(settingXorGridLines);
 }
 
+bool TEditManager::xorGridLinesAvailable() { return viewBackgroundIsBlack(); }
+
 void TEditManager::checkXorGridLines()
 {
     if (useXorGridLines && !viewBackgroundIsBlack()) useXorGridLines = false;

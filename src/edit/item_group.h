@@ -185,6 +185,12 @@ public:
     bool selectLine(TLDLine* line, bool add, int reason);
     bool selectItems(const TOwningArray<TLinePath>& paths, bool add, int reason);
     bool deselectItem(const TLinePath& path, int reason);
+    // The nested group's content becomes copies of the paths and the group
+    // stands in this group as one group item, shown selected with it; without
+    // paths the group leaves this group. Announced as an addition, without
+    // paths only when something left. A preview that lives while the user
+    // drags, never part of the history.
+    void setSubGroupItems(TItemGroup* nested, const TOwningArray<TLinePath>* paths);
     // Deselects the item holding the path's line, or selects it.
     bool toggleItem(const TLinePath& path);
     bool clearSel(int reason);

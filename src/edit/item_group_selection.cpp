@@ -4,6 +4,7 @@
 
 #include "base/event_hub.h"
 #include "base/logger.h"
+#include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/item_group.h"
 #include "edit/item_group_event.h"
@@ -132,6 +133,32 @@ bool TItemGroup::selectItems(const TOwningArray<TLinePath>& paths, bool add, int
     if (reason == 0) reason = previousLines == 0 || !add ? scrReplaced : scrAdded;
     postSelChange(previous.get(), reason, true);
     return true;
+}
+
+void TItemGroup::setSubGroupItems(TItemGroup* nested, const TOwningArray<TLinePath>* paths)
+{
+    if (!nested || nested == this) return;
+    update();
+    bool removed = false;
+    for (int i = items.count - 1; i >= 0; i--) {
+        if (items[i]->nested != nested) continue;
+        takeItemAt(i);
+        removed = true;
+    }
+    nested->removeItems(true, true, false);
+    if (!paths && !removed) return;
+    if (paths) {
+        for (const TLinePath* path : *paths) {
+            if (path->count > 0) nested->addItem(std::make_unique<TGroupItem>(*path), false, false);
+        }
+        addItem(std::make_unique<TGroupItem>(nested, nullptr), false, false);
+    }
+    // The work colour does not follow what is only a preview.
+    const bool suspended = editMan && editMan->workColorAdoptionSuspended;
+    if (editMan) editMan->workColorAdoptionSuspended = true;
+    markChanged();
+    postSelChange(mainItem, scrAdded, true);
+    if (editMan) editMan->workColorAdoptionSuspended = suspended;
 }
 
 bool TItemGroup::deselectItem(const TLinePath& path, int reason)

@@ -74,9 +74,11 @@ bool TEditPlaceAction::execute(int)
     } else if (index < rotationCount) {
         const int turn = index % rotationsPerSize;
         const double angle = (index < rotationsPerSize ? bigTurn : smallTurn) * (turn % 2 == 0 ? -1.0 : 1.0);
-        const int axis = turn / 2;
+        TVec3d axis;
+        double signedAngle = 0.0;
+        view->keyRotateAxis(turn / 2, false, angle, axis, signedAngle);
         TMatrix rotation;
-        rotation.setRotate(true, angle, axis == 0 ? 1.0 : 0.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0);
+        rotation.setRotate(true, signedAngle, axis.x, axis.y, axis.z);
         session->workOri.setMul(session->workOri, rotation);
     }
     // The floating part follows its placement.

@@ -205,6 +205,14 @@ double TEditRect::getPointerAngle(int x, int y, int cx, int cy, bool& redraw)
     return dx >= 0 ? halfTurnDegrees - a : halfTurnDegrees + a;
 }
 
+TVec3d TEditRect::piePointAt(double degrees) const
+{
+    // The pointer angle starts below the centre and grows toward the right,
+    // with y counted from the top.
+    const double a = degrees * radiansPerDegree;
+    return TVec3d(centreX + lastDistance * std::sin(a), centreY + lastDistance * std::cos(a), 0.0);
+}
+
 void TEditRect::beginRotate(double pointerAngle)
 {
     lastDistance = 0.0;
@@ -263,7 +271,7 @@ void TEditRect::render()
     const int hot = tracking && isRectId(view->widgetHotId) ? view->widgetHotId : 0;
     const TGuiColors& colours = currentGuiColors();
     glLineWidth(2.0f);
-    if (view->session && view->session->pickMode == pmWidgetRotate) {
+    if (view->showsWidgetRotation()) {
         // The swept pie of the running rotation, a point per degree.
         rectColour(colours.editor_rectRotatePie);
         const int steps = int(std::ceil(std::fabs(curAngle)));
@@ -271,8 +279,8 @@ void TEditRect::render()
         glVertex2i(centreX, centreY);
         for (int i = 0; i <= steps; ++i) {
             const double a = startAngle + std::clamp(double(i), 0.0, std::fabs(curAngle)) * (curAngle < 0 ? -1 : 1);
-            glVertex2d(centreX + lastDistance * std::sin(a * radiansPerDegree),
-                       centreY - lastDistance * std::cos(a * radiansPerDegree));
+            const TVec3d p = piePointAt(a);
+            glVertex2d(p.x, p.y);
         }
         glEnd();
     } else {

@@ -7,6 +7,7 @@
 // centre square's edges and inside move the selection's centre. All positions
 // are window pixels relative to the view.
 #include "base/rect.h"
+#include "base/vec3d.h"
 #include "view/edit_widget.h"
 
 class TEditView;
@@ -64,6 +65,9 @@ public:
     // to 360; 0 at the centre itself. Remembers the distance and answers in
     // redraw whether it moved by 5 pixels or more since.
     double getPointerAngle(int x, int y, int cx, int cy, bool& redraw);
+    // Where the pie of a rotation drawn around the centre reaches at a
+    // pointer angle, at the last pointer distance (view pixels, z 0).
+    TVec3d piePointAt(double degrees) const;
     // Starts a rotation at the pointer angle.
     void beginRotate(double pointerAngle);
     // Follows a rotation to the pointer angle, snapped to snapStep when it is

@@ -732,6 +732,8 @@ bool TEditView::getPinPlacement(TMatrix& out, bool& flipped)
 {
     TVec3d selPos;
     if (!session || !session->getSelPos(selPos)) return false;
+    // A centre drag carries the pin along.
+    if (session->pickMode == pmWidgetCentre && hasDragTarget) selPos = session->grid.local2WorldPos(dragTarget);
     flipped = getPinOri(out);
     out[12] = selPos.x;
     out[13] = selPos.y;

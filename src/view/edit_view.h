@@ -224,6 +224,51 @@ public:
     // Stores the pointer position of an event.
     void trackPointer(const TInputState& input);
 
+    // ---- the editing helpers and their drags (edit_view_widget_drag.cpp) ----
+    // Whether the pin (perspective) or the rectangle (orthographic) is drawn
+    // and picked: the session wants it, its main selected line has a
+    // placement it may change, no pick or only a helper drag runs, and the
+    // session is in an edit mode. The pin hides during a region selection.
+    bool pinShown() const;
+    bool rectShown() const;
+    bool helperShown() const { return perspective ? pinShown() : rectShown(); }
+    // A rotation of the pin's disc by degrees, measured in pin space about
+    // the pin's head (-Y), as the world transform about the pin's axis
+    // through where the pin stands.
+    static TMatrix pinDiscRotation(const TMatrix& pinPlacement, double degrees);
+    // A right-handed rotation by degrees about the axis through the centre.
+    static TMatrix rotationAbout(const TVec3d& centre, const TVec3d& axis, double degrees);
+    // The rectangle's rotation: its angle grows counter-clockwise on screen,
+    // so the selection turns about the edit plane's normal, taken toward the
+    // viewer, through the selection position.
+    bool rectRotation(double degrees, TMatrix& out);
+    // Ends the pin's or rectangle's drag on the left button's release: a
+    // move or centre move goes where the drag showed it, a rotation turns
+    // the selection by the angle shown; each is one undo step.
+    void finishWidgetDrag();
+    // Whether this view draws a running rotation of its pin or rectangle:
+    // only the active edit window's view runs it.
+    bool showsWidgetRotation() const;
+    // While a centre drag runs, the session's selection grid takes its target
+    // as the plane position, where the rectangle draws the centre.
+    void showCentreDrag();
+    // The axis (grid-local) and signed angle of a placement rotation about
+    // axis i by angle, reversed by flip: with "mapKeyRotate2Screen" the grid
+    // axis that shows as screen axis i, else grid axis i.
+    void keyRotateAxis(int axis, bool flip, double angle, TVec3d& outAxis, double& outAngle);
+
+    // ---- members other subsystems ask (edit_view_widget_drag.cpp) ----
+    bool is3D() const { return perspective; }
+    // The view's camera as a camera record.
+    virtual TCameraDef getCamera();
+    // The unit normal of the edit plane, grid-local or in model coordinates.
+    void getEditPlaneNormal(TVec3d& out, bool gridLocal) const;
+    // Turns the view to the orientation; a 2D view only with force, which
+    // makes it 3D first. False when nothing happened.
+    bool setViewRotation(const TMatrix& ori, bool force);
+    // The edit plane for scripts: refused while a pick runs.
+    bool setEditPlaneIfIdle(int plane, bool refresh);
+
     // ---- input ----
     // A pointer event of the edit window: drags of the camera, the region
     // selection, the wheel, and what the session's hot objects do not take.

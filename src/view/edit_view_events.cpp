@@ -144,6 +144,12 @@ void TEditView::onSessionEvent(int channel)
         break;
     case hubChannelSessionOption:
         updateInfoPanel(channel, nullptr);
+        // The pin or rectangle may have been switched off under the pointer.
+        if (!helperShown() && widgetHotId != 0) {
+            widgetHotId = 0;
+            dropWidgetHotObj();
+        }
+        requestRedraw();
         break;
     case hubChannelSteppingSelected:
     case hubChannelNestingExclusions:

@@ -103,21 +103,7 @@ void TEditView::mouseInput(TInputState& input)
         if ((dragState == vdsRotating && rotationMode() == 0) || (dragState == vdsPanning && panningMode() == 0))
             dragState = vdsIdle;
         lengthDrag = false;
-        if (pickMode == pmWidgetMove || pickMode == pmWidgetRotate || pickMode == pmWidgetCentre) {
-            if (pickMode != pmWidgetRotate) updateGridFromDrag();
-            TVec3d selPos;
-            if (pickMode == pmWidgetMove && hasDragTarget && session->getSelPos(selPos)) {
-                TMatrix move;
-                const TVec3d delta = session->grid.local2WorldPos(dragTarget) - selPos;
-                move[12] = delta.x;
-                move[13] = delta.y;
-                move[14] = delta.z;
-                session->transformSelection(move, true);
-            }
-            session->setPickMode(pmNone);
-            hasDragTarget = false;
-            requestRedraw();
-        }
+        if (pickMode == pmWidgetMove || pickMode == pmWidgetRotate || pickMode == pmWidgetCentre) finishWidgetDrag();
         break;
     case ptrRightDown:
         if (dragState == vdsIdle) dragState = vdsMenuPending;
@@ -327,7 +313,7 @@ bool TEditView::updateHot(const TInputState& input)
     makePickRay(input.x, input.y, ray);
     const bool canEdit = session && session->pickMode == pmNone;
     TVec3d selPos;
-    const bool withWidget = canEdit && session->getSelPos(selPos);
+    const bool withWidget = canEdit && helperShown() && session->getSelPos(selPos);
     bool widgetHit = false;
     if (!perspective && withWidget) widgetHit = rect->registerPicks(ray, input);
     // The model pick leaves the ray's hit flag down once the path reaches a
@@ -507,6 +493,7 @@ void TEditView::updateGridFromDrag()
     }
     dragTarget = target;
     hasDragTarget = true;
+    showCentreDrag();
 }
 
 bool TEditView::placePasted()

@@ -112,13 +112,13 @@ void TEditView::render(bool& another)
     if (renderHelper) {
         // The rectangle frames the selection's area on screen, which the
         // helper measures while it draws.
-        renderHelper->trackExtents = !perspective && withSelection;
+        renderHelper->trackExtents = withSelection && rectShown();
         if (!renderHelper->render(session ? session->hotIntObj : nullptr, nullptr, nullptr)) another = true;
         // The helper leaves its last item's placement behind.
         loadMatrices();
     }
     if (withSelection) drawSelGrid();
-    if (perspective && withSelection && dragState != vdsRegion) pin->render();
+    if (withSelection && pinShown()) pin->render();
     renderSelInfo();
     selInfo.drawLines(perspective);
     if (dragState == vdsRegion && rectSelect->hasRegion()) {
@@ -151,7 +151,7 @@ void TEditView::render(bool& another)
             glEnd();
         }
     }
-    if (!perspective && withSelection) rect->render();
+    if (withSelection && rectShown()) rect->render();
     fillTextBox();
     // The panel takes its font once the theme can make it.
     if (!infoBoxes->partInfo->face) {
@@ -225,6 +225,12 @@ void TEditView::drawSelGrid()
     TVec3d shift;
     setComponent(shift, normal, component(p, normal));
     glTranslated(shift.x, shift.y, shift.z);
+    // XOR lines stay visible over any colour of the model behind them.
+    const bool xorLines = editMan && editMan->useXorGridLines;
+    if (xorLines) {
+        glEnable(GL_COLOR_LOGIC_OP);
+        glLogicOp(GL_XOR);
+    }
     glBegin(GL_LINES);
     for (const TSelGridLine& line : grid.lines) {
         switch (line.colour) {
@@ -243,6 +249,7 @@ void TEditView::drawSelGrid()
         }
     }
     glEnd();
+    if (xorLines) glDisable(GL_COLOR_LOGIC_OP);
     glPopMatrix();
     glEnable(GL_LIGHTING);
 }

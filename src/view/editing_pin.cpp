@@ -9,6 +9,7 @@
 #include "app/input_state.h"
 #include "base/matrix.h"
 #include "base/pick_ray.h"
+#include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "render/render_manager.h"
 #include "view/edit_view.h"
@@ -20,6 +21,8 @@ constexpr double viewSizePerUnit = 20.0 * 30.0;
 constexpr double minScale = 1.0;
 constexpr double maxScale = 5.0;
 constexpr int minRingPoints = 60;
+// The auto see-through mode's cone around the view axis.
+constexpr double seeThroughConeDegrees = 45.0;
 // Bar half width, the levels of the bar measured down from the tip, and the
 // level of the disc and the cross.
 constexpr double barHalf = 3.0;
@@ -91,6 +94,22 @@ void TEditingPin::ringSegments(double angle, int freq, int& points, int& perSect
 int TEditingPin::unit(double k) const { return int(k * scale); }
 
 int TEditingPin::editMode() const { return view ? view->kbEditMode : kemRotate; }
+
+bool TEditingPin::seeThrough(int visMode, const TVec3d& headInEye)
+{
+    if (visMode == pvmTrans) return true;
+    if (visMode != pvmAuto) return false;
+    const double length = headInEye.length();
+    return length > 0.0 && std::fabs(headInEye.z) >= length * std::cos(seeThroughConeDegrees * radiansPerDegree);
+}
+
+TVec3f TEditingPin::discPointAt(double degrees) const
+{
+    // Turning ring point 0 (+Z) about -Y: positive angles go toward -X.
+    const double a = degrees * radiansPerDegree;
+    const double radius = discRadius * scale;
+    return TVec3f(float(-radius * std::sin(a)), discCentre.y, float(radius * std::cos(a)));
+}
 
 void TEditingPin::prepLists()
 {
@@ -361,6 +380,13 @@ void pinTriangle(const TVec3f& a, const TVec3f& b, const TVec3f& c)
 
 bool pinHotTrackingOn() { return !renMan || renMan->allowHotTracking; }
 
+// A direction through the orientation of a model-view matrix.
+TVec3d turnToEye(const TVec3d& v, const TMatrix& m)
+{
+    return TVec3d(v.x * m[0] + v.y * m[4] + v.z * m[8], v.x * m[1] + v.y * m[5] + v.z * m[9],
+                  v.x * m[2] + v.y * m[6] + v.z * m[10]);
+}
+
 }  // namespace
 
 void TEditingPin::render()
@@ -417,6 +443,11 @@ void TEditingPin::render()
         }
         glEnd();
     }
+    // Looking down the stick, the head would hide the selection: it is
+    // drawn through the render manager's stipple pattern.
+    const TVec3d head = turnToEye(TVec3d(-placement[4], -placement[5], -placement[6]), view->modelView);
+    const bool stippled = seeThrough(editMan ? editMan->editPinVisMode : pvmAuto, head);
+    if (stippled) glEnable(GL_POLYGON_STIPPLE);
     glDisable(GL_CULL_FACE);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -453,14 +484,10 @@ void TEditingPin::render()
     if (renMan) glPolygonOffset(renMan->polygonOffsetFactor, renMan->polygonOffsetUnits);
     glDisable(GL_LIGHTING);
     glLineWidth(2.0f);
-    if (editMode() == kemRotate && view->session && view->session->pickMode == 6) {
+    if (editMode() == kemRotate && view->showsWidgetRotation()) {
         // The swept arc of the running rotation.
         pinColour(colours.editor_pinRotateWheelLine);
-        const double radius = discRadius * scale;
-        const auto arcPoint = [&](double degreesAt) {
-            const double a = degreesAt * radiansPerDegree;
-            glVertex3f(float(radius * std::sin(a)), discCentre.y, float(radius * std::cos(a)));
-        };
+        const auto arcPoint = [&](double degreesAt) { pinVertex(discPointAt(degreesAt)); };
         if (std::fabs(curAngle) < 1.0) {
             glBegin(GL_LINES);
             pinVertex(discCentre);
@@ -490,6 +517,7 @@ void TEditingPin::render()
         glEnd();
     }
     glLineWidth(1.0f);
+    if (stippled) glDisable(GL_POLYGON_STIPPLE);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
     glEnable(GL_CULL_FACE);
     glEnable(GL_LIGHTING);

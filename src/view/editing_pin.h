@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/vec3d.h"
 #include "base/vec3f.h"
 #include "view/edit_widget.h"
 
@@ -37,6 +38,10 @@ enum TPinHotId : int {
     phiFirst = 3000,
     phiLast = 3999
 };
+
+// The edit manager's "3DEditPinVisMode": see-through when looking down the
+// stick (auto), never (solid) or always (trans).
+enum TPinVisMode : int { pvmAuto = 0, pvmSolid = 1, pvmTrans = 2 };
 
 // The hit kind under which the pin's parts are picked.
 constexpr int pinHitKind = 3;
@@ -93,6 +98,13 @@ public:
     int unit(double k) const;
     // The mode the pin shows: the view's keyboard edit mode.
     int editMode() const;
+    // Whether the head is drawn see-through in the visibility mode, the
+    // direction of the head (pin space -Y) given in eye space: in auto mode
+    // when it points within 45 degrees of the view axis.
+    static bool seeThrough(int visMode, const TVec3d& headInEye);
+    // The point of the disc's rim at an angle as the rotation measures it
+    // (degrees from ring point 0 about the head's direction).
+    TVec3f discPointAt(double degrees) const;
 
     TEditView* view;    // not owned
     int length = defaultLength;

@@ -6,6 +6,7 @@
 #include "app/input_state.h"
 #include "base/pick_region.h"
 #include "edit/edit_manager_session.h"
+#include "edit/item_group.h"
 #include "edit/ld_sub_file_render_helper.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
@@ -14,7 +15,7 @@
 
 TRegionSelect::TRegionSelect(TEditView* view) : view(view) {}
 
-TRegionSelect::~TRegionSelect() = default;
+TRegionSelect::~TRegionSelect() { endPreview(); }
 
 void TRegionSelect::begin(const TInputState& input)
 {
@@ -25,6 +26,8 @@ void TRegionSelect::begin(const TInputState& input)
     running = true;
     moved = false;
     found.clear();
+    endPreview();
+    if (view && view->session) preview = std::make_unique<TItemGroup>(view->session);
 }
 
 bool TRegionSelect::drag(const TInputState& input)
@@ -35,6 +38,7 @@ bool TRegionSelect::drag(const TInputState& input)
     curY = input.y;
     moved = true;
     dirty = true;
+    updatePreview();
     return true;
 }
 
@@ -47,6 +51,7 @@ bool TRegionSelect::wheel(const TInputState& input)
     if (offset == depthOffset) return false;
     depthOffset = offset;
     dirty = true;
+    updatePreview();
     return true;
 }
 
@@ -114,9 +119,25 @@ void TRegionSelect::collect()
     }
 }
 
+void TRegionSelect::updatePreview()
+{
+    if (!preview || !view || !view->session) return;
+    collect();
+    view->session->selection.setSubGroupItems(preview.get(), &found);
+    found.clear();
+}
+
+void TRegionSelect::endPreview()
+{
+    if (!preview) return;
+    if (view && view->session) view->session->selection.setSubGroupItems(preview.get(), nullptr);
+    preview.reset();
+}
+
 bool TRegionSelect::finish()
 {
     running = false;
+    endPreview();
     collect();
     // One change for all lines found; lines already selected stay single.
     if (view && view->session && found.count > 0) view->session->selection.selectItems(found, true, scrAdded);
@@ -128,6 +149,7 @@ bool TRegionSelect::finish()
 void TRegionSelect::cancel()
 {
     running = false;
+    endPreview();
     moved = false;
     found.clear();
 }

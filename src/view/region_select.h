@@ -10,6 +10,7 @@
 #include "base/vec3f.h"
 
 class TEditView;
+class TItemGroup;
 class TLinePath;
 class TPickRegion;
 struct TInputState;
@@ -45,6 +46,10 @@ public:
 
     // Walks the session's sub-file and keeps the paths inside the region.
     void collect();
+    // The lines inside the region show in the selection while it is dragged.
+    void updatePreview();
+    // The preview leaves the selection and ends.
+    void endPreview();
     // Whether a drag went beyond the slack, so that a region exists.
     bool hasRegion() const { return moved; }
 
@@ -59,5 +64,8 @@ public:
     int depthOffset = 0;
     TVec3f corners[8];  // the near quad, then the far quad, in world space
     std::unique_ptr<TPickRegion> region;
+    // While the region is dragged: the lines inside it, a group of the
+    // session shown inside the selection.
+    std::unique_ptr<TItemGroup> preview;
     TOwningArray<TLinePath> found;
 };

@@ -6,9 +6,13 @@
 // selects it and shows the editing pin and the grid, the keys edit it (M
 // for the pin's move mode, an arrow moves it one grid step, Ctrl+Z and
 // Ctrl+Shift+Z undo and redo, Ctrl+S saves only that change), a region drag
-// with Ctrl and the right button selects every part inside it, and Escape
-// drops a region drag. A projection switched in one run comes back fitted at
-// the next start in the same home.
+// with Ctrl and the right button shows its parts selected while dragged and
+// selects every part inside it, and Escape drops a region drag. A drag on the
+// pin's disc, or in the orthographic view on a corner of the rectangle,
+// turns the part by the angle dragged, and undo takes it back to the same
+// bytes; with the pin switched off (P) no pin is drawn. A
+// projection switched in one run comes back fitted at the next start in the
+// same home.
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
@@ -324,6 +328,56 @@ TPosChange posChange(const std::string& before, const std::string& after)
     return change;
 }
 
+// The angle (degrees) of a reference line's turn from one matrix to the
+// other when it turns about the Y axis alone; NaN when it does not.
+double yTurnBetween(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> a = wordsOf(before);
+    const std::vector<std::string> b = wordsOf(after);
+    if (a.size() != refLineWords || b.size() != refLineWords) return std::nan("");
+    double m0[3][3];
+    double m1[3][3];
+    for (int i = 0; i < 9; i++) {
+        m0[i / 3][i % 3] = std::stod(a[size_t(5 + i)]);
+        m1[i / 3][i % 3] = std::stod(b[size_t(5 + i)]);
+    }
+    // R = m1 m0^T: what turned m0 into m1 in the model's frame.
+    double r[3][3];
+    for (int i = 0; i < 3; i++) {
+        for (int j = 0; j < 3; j++) {
+            r[i][j] = 0.0;
+            for (int k = 0; k < 3; k++) r[i][j] += m1[i][k] * m0[j][k];
+        }
+    }
+    if (std::fabs(r[1][1] - 1.0) > 1e-3) return std::nan("");
+    return std::atan2(r[0][2], r[0][0]) * 180.0 / std::acos(-1.0);
+}
+
+// The one line that differs between two texts of the same length, or -1.
+int differingLine(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> a = linesOf(before);
+    const std::vector<std::string> b = linesOf(after);
+    if (a.size() != b.size()) return -1;
+    int differing = -1;
+    for (size_t i = 0; i < a.size(); i++) {
+        if (a[i] == b[i]) continue;
+        if (differing >= 0) return -1;
+        differing = int(i);
+    }
+    return differing;
+}
+
+// The pixels that differ between two shots inside the box.
+int changedIn(const TEditAreaShot& a, const TEditAreaShot& b, const TArea& box)
+{
+    int count = 0;
+    for (int y = box.top; y < box.bottom; y++) {
+        for (int x = box.left; x < box.right; x++) count += a.picture.at(x, y) != b.picture.at(x, y);
+    }
+    return count;
+}
+
 class VornikEditView : public ::testing::Test {
 protected:
     // The program with the model on its command line and the real library.
@@ -338,7 +392,9 @@ protected:
         }
         // A key for the front view, which has no key of its own: there the
         // X axis runs across the screen.
-        std::ofstream(home.path() / ".vornik" / "main.hkc") << "[editWinHotKeys]\neditWin_viewAngleFront=F06\n";
+        // And one for the top view, which looks down on the pin's disc.
+        std::ofstream(home.path() / ".vornik" / "main.hkc")
+            << "[editWinHotKeys]\neditWin_viewAngleFront=F06\neditWin_viewAngleTop=F07\n";
         program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
         ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     }
@@ -391,6 +447,44 @@ protected:
         return text;
     }
 
+    // Starts on a copy of the car, looks down on it from the top and selects
+    // the part in the middle of its picture, the roof, above which nothing
+    // hides its pin; the pointer then rests on empty space.
+    void startSelectedFromTop(const fs::path& dataDir)
+    {
+        data = dataDir;
+        model = home.path() / "car.mpd";
+        fs::copy_file(data / "models" / "car.mpd", model);
+        start(model);
+        if (HasFatalFailure()) return;
+        settledShot(*program);
+        key("F7");
+        const TEditAreaShot shown = settledShot(*program);
+        const int x = (shown.box.left + shown.box.right) / 2;
+        const int y = (shown.box.top + shown.box.bottom) / 2;
+        EXPECT_TRUE(shown.set(x, y)) << "no part in the middle of the model";
+        pointer(x, y);
+        pointer(x, y, "click 1");
+        EXPECT_TRUE(logHas(selectionLine(1))) << program->log();
+        restX = shown.area.left + 20;
+        restY = shown.area.top + 20;
+        EXPECT_FALSE(shown.set(restX, restY));
+        pointer(restX, restY);
+    }
+    // Where the pin's head is: the picture changes there between the arrow
+    // cross of the move mode and the disc of the rotate mode, which is left
+    // shown.
+    TArea pinHead()
+    {
+        key("m");
+        const TEditAreaShot cross = settledShot(*program);
+        key("r");
+        const TEditAreaShot disc = settledShot(*program);
+        return changedBox(cross, disc);
+    }
+
+    int restX = 0;   // a place of the edit area where nothing is drawn
+    int restY = 0;
     fs::path data;
     fs::path model;  // the copy of the model the program edits and saves
     TempDir home;
@@ -543,15 +637,21 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     }
     EXPECT_TRUE(xDragged) << "no X arrow beside the pin's head";
 
-    // Escape drops a region drag: nothing more is selected.
+    // While a region is dragged over the whole area, its parts show in the
+    // selection as one more item beside the selected part; Escape drops the
+    // drag and the selection holds the one part again.
     const int farX = selected.area.right - 5;
     const int farY = selected.area.bottom - 5;
+    const size_t oneSelected = countOf(program->log(), selectionLine(1));
     ASSERT_TRUE(pointer(emptyX, emptyY, "keydown ctrl mousedown 3"));
     ASSERT_TRUE(pointer(emptyX + 5, emptyY + 5));
     ASSERT_TRUE(pointer(farX, farY));
+    EXPECT_TRUE(logHas(selectionLine(2))) << "no preview of the region:\n" << program->log();
     ASSERT_TRUE(xdotool("key Escape"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_TRUE(pointer(farX, farY, "mouseup 3 keyup ctrl"));
+    EXPECT_TRUE(logHas(selectionLine(1), oneSelected + 1)) << program->log();
+    EXPECT_EQ(countOf(program->log(), selectionLine(carParts)), 0u) << program->log();
 
     // A region drag over the whole area selects every part.
     ASSERT_TRUE(pointer(emptyX, emptyY, "keydown ctrl mousedown 3"));
@@ -559,7 +659,154 @@ TEST_F(VornikEditView, ShowsTheModelAndFollowsTheCameraAndSelectionGestures)
     ASSERT_TRUE(pointer(farX, farY));
     ASSERT_TRUE(pointer(farX, farY, "mouseup 3 keyup ctrl"));
     EXPECT_TRUE(logHas(selectionLine(carParts))) << program->log();
-    EXPECT_EQ(countOf(program->log(), "Selection now holds"), 2u) << program->log();
+}
+
+// Seen from the top, a drag around the pin's disc by a quarter turn on
+// screen turns the selected part by a quarter turn about the model's
+// vertical axis, the way the pointer went; saved, only its matrix changed.
+// Undo and a save give the file back byte for byte.
+TEST_F(VornikEditView, ADragOnThePinsDiscTurnsThePartAsShownAndUndoRestoresTheFile)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const std::string original = readBytes(dataDir / "models" / "car.mpd");
+    startSelectedFromTop(dataDir);
+    ASSERT_FALSE(HasFailure());
+    program->screenshot("pin from the top.png");
+    const TArea head = pinHead();
+    ASSERT_GT(head.width(), 20) << "no pin disc found";
+    ASSERT_GT(head.height(), 20) << "no pin disc found";
+    const double cx = (head.left + head.right) / 2.0;
+    const double cy = (head.top + head.bottom) / 2.0;
+    const double radius = 0.3 * std::min(head.width(), head.height());
+    // Counter-clockwise on screen (y up) by a quarter, in steps along the arc,
+    // starting off the screen's axes.
+    const double startAngle = 30.0 * std::acos(-1.0) / 180.0;
+    const int steps = 8;
+    const auto at = [&](int step, int& x, int& y) {
+        const double a = startAngle + (std::acos(-1.0) / 2.0) * step / steps;
+        x = int(std::lround(cx + radius * std::cos(a)));
+        y = int(std::lround(cy - radius * std::sin(a)));
+    };
+    int x = 0;
+    int y = 0;
+    at(0, x, y);
+    ASSERT_TRUE(pointer(x, y));
+    ASSERT_TRUE(pointer(x, y, "mousedown 1"));
+    for (int step = 1; step <= steps; step++) {
+        at(step, x, y);
+        ASSERT_TRUE(pointer(x, y));
+    }
+    program->screenshot("pin disc dragged.png");
+    int x0 = 0;
+    int y0 = 0;
+    at(0, x0, y0);
+    const double dragged = std::atan2(-(y - cy) * (x0 - cx) + (y0 - cy) * (x - cx),
+                                      (x0 - cx) * (x - cx) + (y0 - cy) * (y - cy)) * 180.0 / std::acos(-1.0);
+    ASSERT_TRUE(pointer(x, y, "mouseup 1"));
+    const std::string turned = saveChanged(original);
+    const int line = differingLine(original, turned);
+    ASSERT_GE(line, 0) << "not one line turned:\n" << differingLines(original, turned);
+    const std::string before = linesOf(original)[size_t(line)];
+    const std::string after = linesOf(turned)[size_t(line)];
+    // Its place stays: the part turns about its own position.
+    const std::vector<std::string> a = wordsOf(before);
+    const std::vector<std::string> b = wordsOf(after);
+    ASSERT_EQ(b.size(), refLineWords) << after;
+    for (size_t w = 0; w < firstPosWord + 3; w++) EXPECT_EQ(a[w], b[w]) << before << "\n" << after;
+    // Looking down the model's +Y, a counter-clockwise turn on screen is a
+    // turn about the model's -Y.
+    const double angle = yTurnBetween(before, after);
+    ASSERT_FALSE(std::isnan(angle)) << "not a turn about Y:\n" << before << "\n" << after;
+    EXPECT_NEAR(angle, -dragged, 5.0) << "dragged " << dragged << "\n" << before << "\n" << after;
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_TRUE(saveAs(original)) << "undo did not give the file back:\n" << differingLines(original, readBytes(model));
+}
+
+// The pure cyan of the edit rectangle's frame (and of the selection's outline
+// inside it).
+bool isFrameCyan(unsigned long p) { return ((p >> 16) & 0xFF) < 40 && ((p >> 8) & 0xFF) > 220 && (p & 0xFF) > 220; }
+
+// In the orthographic view from the top, a drag from the rectangle's corner
+// button a quarter turn around the selection turns the part about the
+// model's vertical axis the way the pointer went; undo gives the file back.
+TEST_F(VornikEditView, ADragOnTheRectanglesCornerTurnsThePartAsShown)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const std::string original = readBytes(dataDir / "models" / "car.mpd");
+    startSelectedFromTop(dataDir);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(key("v"));
+    const TEditAreaShot flat = settledShot(*program);
+    program->screenshot("rectangle from the top.png");
+    TArea frame{flat.area.right, flat.area.bottom, flat.area.left, flat.area.top};
+    for (int y = flat.area.top; y < flat.area.bottom; y++) {
+        for (int x = flat.area.left; x < flat.area.right; x++) {
+            if (!isFrameCyan(flat.picture.at(x, y))) continue;
+            frame = {std::min(frame.left, x), std::min(frame.top, y), std::max(frame.right, x + 1),
+                     std::max(frame.bottom, y + 1)};
+        }
+    }
+    ASSERT_GT(frame.width(), 40) << "no rectangle found";
+    ASSERT_GT(frame.height(), 40) << "no rectangle found";
+    // The corner button at the top left; the part turns about its own
+    // position, taken as the frame's middle.
+    const double cx = (frame.left + frame.right) / 2.0;
+    const double cy = (frame.top + frame.bottom) / 2.0;
+    const int x0 = frame.left + 8;
+    const int y0 = frame.top + 8;
+    const double radius = std::hypot(x0 - cx, y0 - cy);
+    const double startAngle = std::atan2(cy - y0, x0 - cx);   // y up
+    const int steps = 8;
+    ASSERT_TRUE(pointer(x0, y0));
+    ASSERT_TRUE(pointer(x0, y0, "mousedown 1"));
+    int x = x0;
+    int y = y0;
+    for (int step = 1; step <= steps; step++) {
+        // Counter-clockwise on screen by a quarter.
+        const double a = startAngle + (std::acos(-1.0) / 2.0) * step / steps;
+        x = int(std::lround(cx + radius * std::cos(a)));
+        y = int(std::lround(cy - radius * std::sin(a)));
+        ASSERT_TRUE(pointer(x, y));
+    }
+    program->screenshot("rectangle corner dragged.png");
+    ASSERT_TRUE(pointer(x, y, "mouseup 1"));
+    const std::string turned = saveChanged(original);
+    const int line = differingLine(original, turned);
+    ASSERT_GE(line, 0) << "not one line turned:\n" << differingLines(original, turned);
+    const std::string before = linesOf(original)[size_t(line)];
+    const std::string after = linesOf(turned)[size_t(line)];
+    const double angle = yTurnBetween(before, after);
+    ASSERT_FALSE(std::isnan(angle)) << "not a turn about Y:\n" << before << "\n" << after;
+    // Looking down the model's +Y, counter-clockwise on screen is a turn
+    // about the model's -Y; the frame's middle is near the part's position.
+    EXPECT_NEAR(angle, -90.0, 20.0) << before << "\n" << after;
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_TRUE(saveAs(original)) << "undo did not give the file back:\n" << differingLines(original, readBytes(model));
+}
+
+// With the pin switched off by its key, nothing of the pin is drawn: its
+// head no longer changes with the pin's mode; switched on again it does.
+TEST_F(VornikEditView, WithThePinSwitchedOffNoPinIsDrawn)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    startSelectedFromTop(dataDir);
+    ASSERT_FALSE(HasFailure());
+    const TArea head = pinHead();
+    ASSERT_GT(head.width(), 20) << "no pin disc found";
+    ASSERT_GT(head.height(), 20) << "no pin disc found";
+    const TEditAreaShot withPin = settledShot(*program);
+    ASSERT_TRUE(key("p"));
+    const TEditAreaShot rotateOff = settledShot(*program);
+    program->screenshot("pin off.png");
+    EXPECT_GT(changedIn(withPin, rotateOff, head), head.width() * head.height() / 10) << "the pin stayed";
+    ASSERT_TRUE(key("m"));
+    const TEditAreaShot moveOff = settledShot(*program);
+    EXPECT_EQ(changedIn(rotateOff, moveOff, head), 0) << "a pin head is drawn";
+    ASSERT_TRUE(key("p"));
+    const TEditAreaShot moveOn = settledShot(*program);
+    ASSERT_TRUE(key("r"));
+    const TEditAreaShot rotateOn = settledShot(*program);
+    EXPECT_GT(changedIn(moveOn, rotateOn, head), head.width() * head.height() / 10) << "the pin did not come back";
 }
 
 // The part under the pointer is outlined in magenta; once the pointer has

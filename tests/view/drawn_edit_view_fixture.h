@@ -43,6 +43,8 @@ protected:
             sub->state = sfReady;
         }
         main = file->subFiles[0];
+        // As reading the settings does: XOR grid lines only on black.
+        edits.checkXorGridLines();
         session = edits.newSession(main, false);
         win.setRect(TRect(0, 0, width, height), true);
         view = std::make_unique<TEditView>(&win, session);

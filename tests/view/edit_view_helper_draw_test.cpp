@@ -1,0 +1,166 @@
+// The pin and the rectangle drawn only while the session wants them, and the
+// selection grid's lines XORed into the picture when the edit manager says so.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "app/gui_theme.h"
+#include "view/drawn_edit_view_fixture.h"
+#include "view/edit_rect.h"
+#include "view/edit_view.h"
+#include "view/editing_pin.h"
+
+using vornik::test::TRgb;
+
+// Named: the test files share one unity file, whose anonymous namespaces
+// are one.
+namespace helper_draw_test {
+
+constexpr int frameWidth = 240;
+constexpr int frameHeight = 180;
+
+TRgb rgbOf(const TVec4f& c)
+{
+    return {int(c.x * 255.0f + 0.5f), int(c.y * 255.0f + 0.5f), int(c.z * 255.0f + 0.5f)};
+}
+
+TRgb inverted(const TRgb& c) { return {255 - c.r, 255 - c.g, 255 - c.b}; }
+
+bool same(const TRgb& a, const TRgb& b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+class HelperDrawTest : public vornik::test::DrawnEditViewFixture {
+protected:
+    void SetUp() override
+    {
+        DrawnEditViewFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openView(frameWidth, frameHeight,
+                                         {"0 FILE main.ldr", "0 Main", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
+                                          "0 FILE brick.dat", "0 Brick", "0 Name: brick.dat", "0 !LDRAW_ORG Part",
+                                          "4 16 -20 -24 -10 20 -24 -10 20 0 10 -20 0 10"}));
+        select(2, false);
+    }
+    void frame(const TVec4f& clear) { DrawnEditViewFixture::frame(&clear); }
+    bool drawnAt(const TVec3d& p)
+    {
+        int x = 0;
+        int y = 0;
+        EXPECT_TRUE(view->viewTransform.projectToWindow(x, y, true, p));
+        return !same(gl->pixel(x, y), rgbOf(currentGuiColors().editor_BG), 6);
+    }
+    int countColour(const TRgb& colour) const
+    {
+        int n = 0;
+        for (int y = 0; y < frameHeight; ++y) {
+            for (int x = 0; x < frameWidth; ++x) n += same(gl->pixel(x, y), colour, 2) ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(HelperDrawTest, WithThePinSwitchedOffNoPinIsDrawn)
+{
+    const TVec4f& background = currentGuiColors().editor_BG;
+    frame(background);
+    view->setSize(400.0);
+    frame(background);
+    TMatrix placement;
+    bool flipped = false;
+    ASSERT_TRUE(view->getPinPlacement(placement, flipped));
+    const double s = view->pin->scale;
+    const TVec3d up(placement[4], placement[5], placement[6]);
+    const TVec3d bar = up * (-(TEditingPin::defaultLength - 7) * s);
+    const TVec3d tip = up * (-(TEditingPin::defaultLength - 1) * s);
+    ASSERT_TRUE(drawnAt(bar));
+    ASSERT_TRUE(drawnAt(tip));
+    session->setEditPinWanted(false);
+    frame(background);
+    EXPECT_FALSE(drawnAt(bar)) << "the pin's bar";
+    EXPECT_FALSE(drawnAt(tip)) << "the pin's tip";
+    session->setEditPinWanted(true);
+    frame(background);
+    EXPECT_TRUE(drawnAt(bar)) << "back when switched on";
+}
+
+// "trans" draws the pin's disc through the stipple pattern, "solid" whole;
+// "auto" draws it solid from the side and see-through from straight above.
+TEST_F(HelperDrawTest, ThePinsDiscIsDrawnSeeThroughAsTheVisibilityModeSays)
+{
+    const TVec4f& background = currentGuiColors().editor_BG;
+    // Fitted first, then far enough out to see the whole pin.
+    frame(background);
+    view->setSize(400.0);
+    const auto picture = [&](int mode) {
+        edits.editPinVisMode = mode;
+        frame(background);
+        std::vector<TRgb> out;
+        for (int y = 0; y < frameHeight; ++y) {
+            for (int x = 0; x < frameWidth; ++x) out.push_back(gl->pixel(x, y));
+        }
+        return out;
+    };
+    const auto differing = [](const std::vector<TRgb>& a, const std::vector<TRgb>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size(); ++i) n += same(a[i], b[i], 2) ? 0 : 1;
+        return n;
+    };
+    const std::vector<TRgb> solid = picture(pvmSolid);
+    EXPECT_GT(differing(solid, picture(pvmTrans)), 50) << "see-through";
+    EXPECT_EQ(differing(solid, picture(pvmAuto)), 0) << "seen from the side";
+    view->setViewAngle(vdTop, false);
+    const std::vector<TRgb> fromAbove = picture(pvmSolid);
+    EXPECT_GT(differing(fromAbove, picture(pvmAuto)), 50) << "seen down the stick";
+}
+
+TEST_F(HelperDrawTest, WithTheRectangleSwitchedOffNoFrameIsDrawn)
+{
+    const TVec4f& background = currentGuiColors().editor_BG;
+    view->setPerspective(false);
+    view->fitModel(false);
+    frame(background);
+    const TRgb frameColour = rgbOf(currentGuiColors().editor_rectFrameNor);
+    EXPECT_GT(countColour(frameColour), 20);
+    session->setEditRectWanted(false);
+    frame(background);
+    EXPECT_EQ(countColour(frameColour), 0);
+}
+
+TEST_F(HelperDrawTest, XorGridLinesInvertWhatLiesBehindThem)
+{
+    // Cleared to white, a pixel of a plain grid line shows the inverse of its
+    // colour with XOR lines.
+    const TVec4f white(1.0f, 1.0f, 1.0f, 1.0f);
+    // The small steps' dark grey; the large steps' middle grey would be its
+    // own inverse.
+    const TRgb lineColours[] = {rgbOf(currentGuiColors().editor_gridSmallStep)};
+    ASSERT_FALSE(same(lineColours[0], inverted(lineColours[0]), 20));
+    session->setEditPinWanted(false);
+    edits.useXorGridLines = false;
+    frame(white);
+    std::vector<TRgb> plain;
+    for (int y = 0; y < frameHeight; ++y) {
+        for (int x = 0; x < frameWidth; ++x) plain.push_back(gl->pixel(x, y));
+    }
+    edits.useXorGridLines = true;
+    frame(white);
+    int lines = 0;
+    int invertedLines = 0;
+    for (int y = 0; y < frameHeight; ++y) {
+        for (int x = 0; x < frameWidth; ++x) {
+            const TRgb& before = plain[size_t(y * frameWidth + x)];
+            for (const TRgb& c : lineColours) {
+                if (!same(before, c, 2)) continue;
+                lines++;
+                invertedLines += same(gl->pixel(x, y), inverted(c), 2) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(lines, 100);
+    // Crossings of two lines XOR twice and keep the background.
+    EXPECT_GT(invertedLines, lines * 3 / 4);
+}
+
+}  // namespace helper_draw_test
