@@ -133,9 +133,12 @@ void TLDOpenFileList::write(TLDFile& file, const std::function<void()>& change)
     const bool counted = !isLoading(&file);
     if (counted) uncountNames(&file);
     change();
-    std::wstring after = indexKey(file);
-    if (after != before) forget(&file, before);
-    index(file, std::move(after));
+    if (!isIndexKey(file, before)) {
+        forget(&file, before);
+        index(file, indexKey(file));
+    } else {
+        index(file, before);
+    }
     if (counted) countNames(file);
 }
 
@@ -144,9 +147,17 @@ std::wstring TLDOpenFileList::indexKey(const TLDFile& file)
     return (file.folder + file.fileName).text;
 }
 
+bool TLDOpenFileList::isIndexKey(const TLDFile& file, const std::wstring& key)
+{
+    const std::wstring& folder = file.folder.text;
+    const std::wstring& name = file.fileName.text;
+    return key.size() == folder.size() + name.size() && key.compare(0, folder.size(), folder) == 0 &&
+           key.compare(folder.size(), name.size(), name) == 0;
+}
+
 void TLDOpenFileList::index(TLDFile& file) { index(file, indexKey(file)); }
 
-void TLDOpenFileList::index(TLDFile& file, std::wstring key) { byPath[std::move(key)] = TIndexed{&file, file.subFiles[0]}; }
+void TLDOpenFileList::index(TLDFile& file, const std::wstring& key) { byPath[key] = TIndexed{&file, file.subFiles[0]}; }
 
 void TLDOpenFileList::forget(const TLDFile* file) { forget(file, indexKey(*file)); }
 

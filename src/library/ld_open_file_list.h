@@ -96,8 +96,10 @@ public:
 private:
     // The path a file is indexed under: its folder + fileName.
     static std::wstring indexKey(const TLDFile& file);
+    // Whether the file's path is still the key, without putting it together.
+    static bool isIndexKey(const TLDFile& file, const std::wstring& key);
     void index(TLDFile& file);
-    void index(TLDFile& file, std::wstring key);
+    void index(TLDFile& file, const std::wstring& key);
     void forget(const TLDFile* file);
     // The same for the entry under the key the file was indexed by.
     void forget(const TLDFile* file, const std::wstring& key);
