@@ -109,11 +109,12 @@ void TEditView::render(bool& another)
     loadMatrices();
     TVec3d selPos;
     const bool withSelection = session && session->getSelPos(selPos);
+    TLDSubFileRenderHelper* preview = preparePlacementPreview();
     if (renderHelper) {
         // The rectangle frames the selection's area on screen, which the
         // helper measures while it draws.
         renderHelper->trackExtents = !perspective && withSelection;
-        if (!renderHelper->render(session ? session->hotIntObj : nullptr, nullptr, nullptr)) another = true;
+        if (!renderHelper->render(session ? session->hotIntObj : nullptr, preview, nullptr)) another = true;
         // The helper leaves its last item's placement behind.
         loadMatrices();
     }
