@@ -277,6 +277,8 @@ public:
     // drag target; the helper that draws the work part being inserted at its
     // placement, null when none is.
     TLDSubFileRenderHelper* preparePlacementPreview();
+    // Draws the work part being inserted after the model.
+    void drawPlacementPreview(TLDSubFileRenderHelper& preview, bool& another);
     // Drags of the selection, its centre and its rotation; true when started.
     bool beginCenterDrag(bool tellUser);
     bool beginRotateDrag();

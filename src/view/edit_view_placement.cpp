@@ -143,3 +143,10 @@ TLDSubFileRenderHelper* TEditView::preparePlacementPreview()
     insertHelper->overrideColour = editMan->workColor;
     return insertHelper.get();
 }
+
+void TEditView::drawPlacementPreview(TLDSubFileRenderHelper& preview, bool& another)
+{
+    // Drawn on its own, after the model: its transparent faces come last.
+    if (!preview.render(session ? session->hotIntObj : nullptr, nullptr, nullptr)) another = true;
+    loadMatrices();
+}

@@ -114,10 +114,11 @@ void TEditView::render(bool& another)
         // The rectangle frames the selection's area on screen, which the
         // helper measures while it draws.
         renderHelper->trackExtents = !perspective && withSelection;
-        if (!renderHelper->render(session ? session->hotIntObj : nullptr, preview, nullptr)) another = true;
+        if (!renderHelper->render(session ? session->hotIntObj : nullptr, nullptr, nullptr)) another = true;
         // The helper leaves its last item's placement behind.
         loadMatrices();
     }
+    if (preview) drawPlacementPreview(*preview, another);
     if (withSelection) drawSelGrid();
     if (perspective && withSelection && dragState != vdsRegion) pin->render();
     renderSelInfo();
