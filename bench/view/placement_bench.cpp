@@ -5,8 +5,11 @@
 //
 // Figures: the time of a still frame; of a frame while a copy of the part
 // (Ctrl+D) floats with the pointer, the pointer moving between two places
-// every frame, so that each frame has a new drag target; and of a frame
-// while the work part being inserted follows the pointer the same way.
+// every frame, so that each frame has a new drag target; of a frame while
+// the work part being inserted follows the pointer the same way; and of the
+// pointer move alone, which finds the new drag target. A frame of this model
+// takes seconds under Mesa's software renderer: each figure is taken over a
+// few frames.
 #include <benchmark/benchmark.h>
 
 #include <GL/glew.h>
@@ -35,6 +38,7 @@ namespace {
 constexpr int frameSize = 512;
 constexpr auto frameWait = std::chrono::milliseconds(1);
 const char* const modelName = "scale-10x-atst.mpd";
+constexpr int framesTimed = 4;
 // The two places the pointer moves between, in pixels of the view.
 constexpr int firstPlace = frameSize / 3;
 constexpr int secondPlace = 2 * frameSize / 3;
@@ -143,22 +147,22 @@ void BM_PlacementStillFrame(benchmark::State& state)
     TPlacementScene& s = scene();
     for (auto _ : state) s.frame();
 }
-BENCHMARK(BM_PlacementStillFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlacementStillFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(framesTimed);
 
 void BM_PlacementFloatingCopyFrame(benchmark::State& state)
 {
     if (skipWithoutScene(state)) return;
     TPlacementScene& s = scene();
+    s.selectOnePart();
     if (!s.session->duplicateSel(nullptr) || s.session->pickMode != pmFloatCopies) {
         state.SkipWithError("no floating copy");
         return;
     }
     s.followingFrames(state);
-    // The copy leaves again; the part stays selected for the next figure.
+    // The copy leaves again.
     s.session->cancelAction();
-    s.selectOnePart();
 }
-BENCHMARK(BM_PlacementFloatingCopyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlacementFloatingCopyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(framesTimed);
 
 void BM_PlacementWorkPartFrame(benchmark::State& state)
 {
@@ -171,6 +175,25 @@ void BM_PlacementWorkPartFrame(benchmark::State& state)
     s.followingFrames(state);
     s.session->setPickMode(pmNone);
 }
-BENCHMARK(BM_PlacementWorkPartFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlacementWorkPartFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(framesTimed);
+
+void BM_PlacementPointerMove(benchmark::State& state)
+{
+    if (skipWithoutScene(state)) return;
+    TPlacementScene& s = scene();
+    s.selectOnePart();
+    if (!s.session->duplicateSel(nullptr) || s.session->pickMode != pmFloatCopies) {
+        state.SkipWithError("no floating copy");
+        return;
+    }
+    bool first = true;
+    for (auto _ : state) {
+        s.movePointer(first ? firstPlace : secondPlace);
+        first = !first;
+        benchmark::DoNotOptimize(s.view->dragTarget);
+    }
+    s.session->cancelAction();
+}
+BENCHMARK(BM_PlacementPointerMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
