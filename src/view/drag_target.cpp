@@ -38,21 +38,17 @@ void TDragTargetFinder::gridTarget(const TEditGrid& grid, const TDragTargetInput
     switch (input.pickMode) {
     case pmPlacePartDrag:
     case pmPlacePartClick:
-    case pmFloatCopies: {
-        // The work part and the copies stand at the origin: they take the
-        // work orientation at the pointer.
+    case pmFloatCopies:
+    case pmFloatPaste: {
+        // The work part, the copies and the pasted lines stand about the
+        // origin: they take the work orientation at the pointer (a paste
+        // that ignores the work orientation has reset it).
         TMatrix local = input.workOri;
         local.setPosOri(input.pointer, local);
         out.placement = grid.local2WorldMatrix(local);
         out.position = input.pointer;
         break;
     }
-    case pmFloatPaste:
-        // Pasted lines were made in the work orientation already: they only
-        // move to the pointer.
-        out.placement = translation(grid.local2WorldPos(input.pointer));
-        out.position = input.pointer;
-        break;
     case pmDragSel: {
         // The selection keeps its offset to the grabbed point and its place
         // along the plane normal.

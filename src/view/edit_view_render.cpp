@@ -205,6 +205,8 @@ void TEditView::drawSelGrid()
     const int normal = normalAxisOf(editPlane);
     TVec3d selPos;
     if (!session->getSelPos(selPos)) return;
+    // Floating lines are drawn where they would land; so is their grid.
+    if (previewMovesLines) selPos.transform(session->selGridPlacement);
     const TVec3d p = session->grid.world2LocalPos(selPos);
     const double a = component(p, first);
     const double b = component(p, second);

@@ -641,6 +641,7 @@ TEST_F(VornikEditView, AFloatingCopyFollowsThePointerOnTheGridAndAClickDropsIt)
     ASSERT_TRUE(logHas(selectionLine(1))) << program->log();
     ASSERT_TRUE(key("F6"));
     const TEditAreaShot front = settledShot(*program);
+    program->screenshot("copied part.png");
     ASSERT_TRUE(key("ctrl+d"));
 
     // The copy is drawn where the pointer is, and moves with it.

@@ -23,6 +23,7 @@
 #include "support/scoped_global.h"
 #include "view/drag_target.h"
 #include "view/edit_view.h"
+#include "view/edit_place_action.h"
 #include "view/edit_win.h"
 
 // Its own namespace: the test programs are built in unity batches.
@@ -99,7 +100,7 @@ TEST(DragTargetFinder, TheGridPlacesEachPlacingPicksObjectAtThePointer)
         {pmPlacePartDrag, input.pointer, pointerWorld, true},
         {pmPlacePartClick, input.pointer, pointerWorld, true},
         {pmFloatCopies, input.pointer, pointerWorld, true},
-        {pmFloatPaste, input.pointer, pointerWorld, false},
+        {pmFloatPaste, input.pointer, pointerWorld, true},
         // The selection keeps its offset to the grab and its height.
         {pmDragSel, dragged, grid.local2WorldPos(dragged) - grid.local2WorldPos(input.selPos), false},
     };
@@ -365,6 +366,35 @@ TEST_F(PlacementTest, PastedLinesLandAtTheClickAndThePasteIsOneStepFromThen)
     EXPECT_FALSE(view->renderHelper->dragActive) << "the lines are still drawn moved";
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(activeLines(), before);
+}
+
+// A placement rotation turns what floats at once: the drag target follows
+// it without a pointer move, and the pasted lines land turned.
+TEST_F(PlacementTest, APlacementRotationTurnsFloatingPastedLines)
+{
+    edits.curSession = session;
+    ASSERT_TRUE(session->addText(TWideString("1 2 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat"), nullptr));
+    ASSERT_EQ(session->pickMode, pmFloatPaste);
+    moveTo(TVec3d(41.0, 0.0, -19.0));
+    // The positive quarter turn about Y.
+    constexpr int quarterAboutYPos = 3;
+    TEditPlaceAction turn(quarterAboutYPos);
+    ASSERT_TRUE(turn.isEnabled());
+    ASSERT_TRUE(turn.execute(0));
+    TMatrix turned;
+    session->grid.local2WorldMatrix(session->workOri).getOri(turned);
+    expectSameOri(session->selGridPlacement, turned, "the drag target after the turn");
+    EXPECT_FALSE(turned.isIdentity(false)) << "nothing turned";
+    clickAt(TVec3d(41.0, 0.0, -19.0));
+    ASSERT_EQ(session->pickMode, pmNone);
+    bool found = false;
+    for (TLDLine* line : activeLines()) {
+        if (line == brickLine() || !line->getPosOri()) continue;
+        found = true;
+        expectSameOri(*line->getPosOri(), turned, "the pasted line");
+        expectNear(posOf(*line->getPosOri()), TVec3d(40.0, 0.0, -20.0), "the pasted line");
+    }
+    EXPECT_TRUE(found) << "no pasted line";
 }
 
 // A part dragged from another window: over the view it is the work part
