@@ -2,13 +2,18 @@
 // point under the pointer with the work orientation, or a snap step's
 // place), the clicks that insert the work part and land floating copies and
 // pasted lines as one step of the history each, parts dragged in from other
-// windows and dropped, and what the frame is told to show of a placement.
+// windows and dropped, and what the frame shows of a placement: the work
+// part being inserted and a floating copy where the pointer puts them.
 #include <gtest/gtest.h>
 
+#include <GL/glew.h>
+
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "app/env_manager.h"
+#include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
@@ -22,6 +27,7 @@
 #include "ldraw/lines/line_path.h"
 #include "support/scoped_global.h"
 #include "view/drag_target.h"
+#include "view/drawn_edit_view_fixture.h"
 #include "view/edit_view.h"
 #include "view/edit_place_action.h"
 #include "view/edit_win.h"
@@ -473,6 +479,87 @@ TEST_F(PlacementTest, EnteringAWindowResetsTheSelectionGridPlacement)
     expectNear(session->dragPos, session->savedPos, "the drag position from a source window");
     expectNear(session->planePos, session->savedPos, "the plane position from a source window");
     EXPECT_EQ(changes.count, 2);
+}
+
+// The frame while something is placed, drawn offscreen and read back.
+constexpr int frameWidth = 240;
+constexpr int frameHeight = 180;
+
+class PlacementDrawTest : public vornik::test::DrawnEditViewFixture {
+protected:
+    void SetUp() override
+    {
+        DrawnEditViewFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openView(frameWidth, frameHeight, twoBricks()));
+        brick = file->subFiles[1];
+        auto tens = std::make_unique<TMoveSteppingSet>();
+        tens->setValues(TWideString("Tens"), gridStep, gridStep, gridStep, 5, 5, 5, gridStep);
+        session->stepMoveIndex = edits.moveSteppingSets.add(std::move(tens));
+        edits.activeEditWin = &win;
+        // Seen from the top, the first frame fits the model; nothing stands
+        // between the bricks. Orthographic: the pin, which stands at the
+        // selection, would hide the middle.
+        view->setPerspective(false);
+        view->setViewAngle(vdTop, false);
+        draw();
+        ASSERT_FALSE(drawnAt(middle)) << "something between the bricks";
+    }
+    void draw() { frame(&currentGuiColors().editor_BG); }
+    bool drawnAt(const TVec3d& p)
+    {
+        int x = 0;
+        int y = 0;
+        EXPECT_TRUE(view->viewTransform.projectToWindow(x, y, true, p));
+        const vornik::test::TRgb shown = gl->pixel(x, y);
+        const TVec4f& bg = currentGuiColors().editor_BG;
+        const int r = int(bg.x * 255.0f + 0.5f);
+        const int g = int(bg.y * 255.0f + 0.5f);
+        const int b = int(bg.z * 255.0f + 0.5f);
+        return std::abs(shown.r - r) > 6 || std::abs(shown.g - g) > 6 || std::abs(shown.b - b) > 6;
+    }
+    // The pointer moves over the point of the ground the object stands on.
+    void pointTo(const TVec3d& p)
+    {
+        TInputState move;
+        move.kind = ptrMotion;
+        ASSERT_TRUE(view->viewTransform.projectToWindow(move.x, move.y, true, p));
+        view->mouseInput(move);
+    }
+
+    TLDSubFile* brick = nullptr;
+    // Where the pointer puts things, between the bricks and in front of
+    // them, away from the origin where a copy stands before it is moved.
+    const TVec3d spot{0.0, 0.0, 30.0};
+    // Inside a brick standing there, amid the lines of a grid about it.
+    const TVec3d middle{5.0, -12.0, 35.0};
+};
+
+TEST_F(PlacementDrawTest, TheWorkPartBeingInsertedIsDrawnAtThePointer)
+{
+    edits.setWorkPartSubfile(brick, false);
+    ASSERT_TRUE(session->startInsert(false));
+    pointTo(spot);
+    ASSERT_TRUE(view->hasDragTarget);
+    draw();
+    EXPECT_TRUE(drawnAt(middle)) << "no work part at the pointer";
+    session->setPickMode(pmNone);
+    draw();
+    EXPECT_FALSE(drawnAt(middle)) << "the work part stayed after the insertion pick ended";
+}
+
+TEST_F(PlacementDrawTest, AFloatingCopyIsDrawnAtThePointerAndTheOriginalStays)
+{
+    select(2, false);
+    ASSERT_TRUE(session->duplicateSel(nullptr));
+    pointTo(spot);
+    ASSERT_TRUE(view->hasDragTarget);
+    draw();
+    EXPECT_TRUE(drawnAt(middle)) << "no copy at the pointer";
+    EXPECT_TRUE(drawnAt(TVec3d(-55.0, -12.0, 5.0))) << "the original went";
+    // Cancelled, the copy leaves.
+    session->cancelAction();
+    draw();
+    EXPECT_FALSE(drawnAt(middle)) << "the copy stayed after it was cancelled";
 }
 
 }  // namespace
