@@ -108,8 +108,10 @@ void TEditView::takeDraggedPart()
 TLDSubFileRenderHelper* TEditView::preparePlacementPreview()
 {
     const int pickMode = session ? session->pickMode : pmNone;
+    // The target is the session's: every view of it shows the placement,
+    // also one the pointer is not over.
     if (renderHelper) {
-        if (floatsLines(pickMode) && hasDragTarget) {
+        if (floatsLines(pickMode)) {
             // Only a new placement moves the drawn lines again.
             if (!renderHelper->dragActive || !sameMatrix(renderHelper->dragMatrix, session->selGridPlacement)) {
                 renderHelper->dragMatrix = session->selGridPlacement;
@@ -123,8 +125,7 @@ TLDSubFileRenderHelper* TEditView::preparePlacementPreview()
             previewMovesLines = false;
         }
     }
-    if (!insertsWorkPart(pickMode) || !hasDragTarget || !editMan || !session->workPartHasPosition() ||
-        !session->inEditingMode()) {
+    if (!insertsWorkPart(pickMode) || !editMan || !session->workPartHasPosition() || !session->inEditingMode()) {
         return nullptr;
     }
     if (!insertHelper) {

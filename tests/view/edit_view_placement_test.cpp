@@ -301,6 +301,13 @@ TEST_F(PlacementTest, AFloatingCopyFollowsThePointerOnTheGridAndAClickPlacesItAs
         expectNear(posOf(session->selGridPlacement), view->dragTarget, "the session's target");
     }
     EXPECT_GE(targets.count, 2) << "the session did not announce the moved target";
+    // A second view of the session, which the pointer is not over, shows the
+    // copy where it floats too.
+    TEditView other(&win, session);
+    other.preparePlacementPreview();
+    ASSERT_TRUE(other.renderHelper);
+    EXPECT_TRUE(other.renderHelper->dragActive);
+    expectNear(posOf(other.renderHelper->dragMatrix), view->dragTarget, "the other view's copy");
     EXPECT_EQ(session->undoHistory.getUndoPos(), undoBefore) << "a floating copy is no step yet";
     clickAt(TVec3d(-52.0, 0.0, 17.0));
     EXPECT_EQ(session->pickMode, pmNone);
