@@ -62,7 +62,6 @@ public:
     bool find(const TEditGrid& grid, const TDragTargetInput& input, TDragTarget& out) const;
     // Installs the snap step (null: the grid alone).
     void setSnap(std::unique_ptr<TPlacementSnap> step) { snapStep = std::move(step); }
-    TPlacementSnap* getSnap() const { return snapStep.get(); }
 
 private:
     // The grid's placement of the object, before any snap.

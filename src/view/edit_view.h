@@ -267,8 +267,8 @@ public:
     // history. False in other picks.
     bool finishPlacementClick();
     // A part dragged from another window was released over the view: the
-    // part being placed goes in (pick 1), a dragged selection lands (pick 3).
-    // False in other picks.
+    // part being placed goes in (pick 1), one step of the history. False in
+    // other picks.
     bool dropWorkPart(TInputState& input);
     // A part dragged from another window came over the view: it becomes the
     // work part, placed at the pointer while editing is allowed.
@@ -415,7 +415,7 @@ public:
     TDragTargetFinder dragTargetFinder;
     // The drag target came from a snap, not from the grid.
     bool snapped = false;
-    // Draws the work part being inserted; made on first use.
+    // Draws the work part while it is being inserted.
     std::unique_ptr<TLDSubFileRenderHelper> insertHelper;
     // The render helper draws the floating lines moved for a placement.
     bool previewMovesLines = false;

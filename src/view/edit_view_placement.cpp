@@ -78,17 +78,11 @@ bool TEditView::finishPlacementClick()
 
 bool TEditView::dropWorkPart(TInputState& input)
 {
-    if (!session) return false;
-    const int pickMode = session->pickMode;
-    if (pickMode != pmPlacePartDrag && pickMode != pmDragSel) return false;
+    if (!session || session->pickMode != pmPlacePartDrag) return false;
     trackPointer(input);
     updatePlacementTarget();
-    if (pickMode == pmPlacePartDrag) {
-        const TMatrix placement = session->selGridPlacement;
-        session->insertWorkPart(snapped ? &placement : nullptr, nullptr, nullptr);
-    } else {
-        session->finishSelDrag(false, nullptr);
-    }
+    const TMatrix placement = session->selGridPlacement;
+    session->insertWorkPart(snapped ? &placement : nullptr, nullptr, nullptr);
     hasDragTarget = false;
     input.handled = true;
     requestRedraw();
@@ -126,6 +120,8 @@ TLDSubFileRenderHelper* TEditView::preparePlacementPreview()
         }
     }
     if (!insertsWorkPart(pickMode) || !editMan || !session->workPartHasPosition() || !session->inEditingMode()) {
+        // Nothing of a part inserted earlier is kept: its file may close.
+        insertHelper.reset();
         return nullptr;
     }
     if (!insertHelper) {
