@@ -622,7 +622,8 @@ bool holdsOriginalOf(const std::string& text, const std::vector<std::string>& co
 // grid steps; a click drops it there, one step of the history: the saved
 // file has the new line where it was dropped, and Ctrl+Z takes exactly that
 // line back. A copy dropped further right on the same row lands further
-// along X at the same height. Insert then places the work part the same way.
+// along X at the same height. Insert then places the work part the same
+// way, and an arrow key turns it meanwhile.
 TEST_F(VornikEditView, AFloatingCopyFollowsThePointerOnTheGridAndAClickDropsIt)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
@@ -705,15 +706,19 @@ TEST_F(VornikEditView, AFloatingCopyFollowsThePointerOnTheGridAndAClickDropsIt)
     ASSERT_TRUE(key("ctrl+z"));
     EXPECT_TRUE(saveAs(original)) << "undo did not take exactly the first copy back";
 
-    // Insert: the work part (the copied part) follows the pointer until a
-    // click puts it in, one step of the history again.
+    // Insert: the work part (the copied part) follows the pointer, turned a
+    // quarter by an arrow key, until a click puts it in, one step of the
+    // history again.
     ASSERT_TRUE(key("Insert"));
     ASSERT_TRUE(pointer(firstX, rowY));
+    ASSERT_TRUE(key("Right"));
     ASSERT_TRUE(pointer(firstX, rowY, "click 1"));
     const std::string inserted = saveChanged(original);
     const auto part = addedRefLines(original, inserted);
     ASSERT_EQ(part.size(), 1u) << differingLines(original, inserted);
     EXPECT_EQ(part[0][14], firstCopy[0][14]) << "not the work part";
+    EXPECT_FALSE(std::equal(part[0].begin() + 5, part[0].begin() + 14, firstCopy[0].begin() + 5))
+        << "the arrow key did not turn the part";
     EXPECT_LT(posWord(part[0], xAxis), posWord(firstCopy[0], xAxis)) << "not left of the first copy";
     EXPECT_NEAR(posWord(part[0], 1), posWord(firstCopy[0], 1), stepY) << "not on the row of the pointer";
     ASSERT_TRUE(key("ctrl+z"));
