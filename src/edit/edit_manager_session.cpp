@@ -294,11 +294,12 @@ void TEditManagerSession::onEvent(TEvent* event)
         selBoxStale = true;
         // Pasted lines float off the work placement, which therefore stays
         // where it was instead of following them to where they were made.
-        // So do copies, which thus keep the orientation of what they copy.
-        const bool isChange = event->getGroup() == selectionChangeEventGroup;
-        const int reason = isChange ? static_cast<const TSelectionChangeEvent*>(event)->reason : scrReplaced;
-        if (reason != scrFromText) gridFollowSelection();
-        if (reason != scrFromText && reason != scrDuplicated) followSelection(true);
+        const bool pasted = event->getGroup() == selectionChangeEventGroup &&
+                            static_cast<const TSelectionChangeEvent*>(event)->reason == scrFromText;
+        if (!pasted) {
+            gridFollowSelection();
+            followSelection(true);
+        }
         updateHintText();
         break;
     }
