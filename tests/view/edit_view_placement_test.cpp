@@ -345,6 +345,9 @@ TEST_F(PlacementTest, AClickInsertsTheWorkPartAtThePointerAsOneStep)
     TMatrix toEye;
     toEye.setMul(expected, view->modelView);
     for (int i = 0; i < 16; i++) EXPECT_NEAR(preview->viewMatrix[i], toEye[i], 1e-9) << i;
+    // Unlike a part dragged in, the insertion outlives the pointer leaving.
+    win.pointerLeave();
+    EXPECT_EQ(session->pickMode, pmPlacePartClick);
     clickAt(TVec3d(-8.0, 0.0, -14.0));
     EXPECT_EQ(session->pickMode, pmNone);
     EXPECT_EQ(session->undoHistory.getUndoPos(), undoBefore + 1);
