@@ -6,8 +6,7 @@
 // part being inserted and a floating copy where the pointer puts them.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
