@@ -8,6 +8,10 @@
 // dialog). Either way the object is deleted right after it was told.
 class TGLWin;
 
+// What an object drag carries: a part (the part bin's and the source
+// window's part lines) or other window content (a dragged selection).
+enum TDragKind : int { dkNone = 0, dkPart = 1, dkContent = 2 };
+
 class TDragObject {
 public:
     explicit TDragObject(TGLWin* source) : source(source) {}
@@ -20,6 +24,8 @@ public:
     virtual void onEnd(TGLWin* hotWin) = 0;
     // The target took the object; dropResult is what its drop handler answered.
     virtual void onDropped(TGLWin* target, int dropResult) = 0;
+    // TDragKind.
+    virtual int getKind() const { return dkNone; }
 
     // The window under the pointer during the drag; it becomes envMan's drag
     // window.

@@ -24,6 +24,7 @@
 #include "snap/sel_snap_point_list.h"
 
 class TEditView;
+class TGLWin;
 class TManualRotationInput;
 class TSelCentreInput;
 class THotIntObj;
@@ -208,6 +209,10 @@ public:
     // Identity orientation, origin 0; channel 76 and the work placement resets.
     void resetGrid();
     void setGridPosOri(const TMatrix* placement, const TVec3d* dragPos, const TVec3d* planePos, bool quiet);
+    // A drag enters the window, which becomes the drag's target: the
+    // placement starts at the identity; from a source window the drag and
+    // plane positions start at the position saved when the drag began.
+    void resetGridPosOri(TGLWin* window);
     void gridFollowSelection();
 
     // ---- work placement and insertion point ----

@@ -257,10 +257,16 @@ bool TEditManagerSession::duplicateSel(const TInsertPos* position)
     target->insertCopies(copies, where, append, stepCounter, made, &mainLine, false, false);
     if (!made.isEmpty()) {
         if (target == subFile && stepCounter > 0) setCurStepNr(stepCounter, false);
+        // The copies stand about the origin; they float in the work
+        // placement of what they copy, which selecting them must not change.
+        const TMatrix originalOri = workOri;
+        const TVec3d originalPos = workPos;
         selectNewLines(made, scrDuplicated, mainLine);
         if (position) {
             finishPlaceNew(false, true);
         } else {
+            workOri = originalOri;
+            workPos = originalPos;
             setPickMode(pmFloatCopies);
             setFloatInsertPos(nullptr);
         }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/drag_object.h"
+#include "app/env_manager.h"
+#include "app/gl_win.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
@@ -144,6 +147,14 @@ void TEditManagerSession::setGridPosOri(const TMatrix* placement, const TVec3d* 
     }
     if (newDragPos) dragPos = *newDragPos;
     if (changed && !quiet) postEvent(hubChannelSelGridPlacement);
+}
+
+void TEditManagerSession::resetGridPosOri(TGLWin* window)
+{
+    if (envMan && envMan->dragObject) envMan->dragObject->setTarget(window);
+    const TMatrix identity;
+    const bool fromSource = window && window->getWinClass() == wcSourceWin;
+    setGridPosOri(&identity, fromSource ? &savedPos : nullptr, fromSource ? &savedPos : nullptr, false);
 }
 
 void TEditManagerSession::gridFollowSelection()

@@ -84,6 +84,7 @@ bool TEditPlaceAction::execute(int)
     // The floating part follows its placement.
     TSessionEvent event(hubChannelWorkPlacement, session);
     if (eventHub) eventHub->post(&event);
+    view->updateGridFromDrag();
     view->requestRedraw();
     return true;
 }

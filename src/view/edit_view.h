@@ -17,6 +17,7 @@
 #include "edit/edit_vocabulary.h"
 #include "render/camera.h"
 #include "render/gl_text.h"
+#include "view/drag_target.h"
 #include "view/edit_compass.h"
 #include "view/export_frame.h"
 #include "view/sel_info.h"
@@ -302,10 +303,27 @@ public:
     bool pressWidget(const TInputState& input);
     // The drag target of the session's pick mode from the pointer.
     void updateGridFromDrag();
-    // Pasted lines floating in the session land at the edit plane point
-    // under the pointer and become one step of the history; false when the
-    // pointer meets no point of the plane.
-    bool placePasted();
+    // The drag target of the placing picks (the work part, floating copies
+    // and pasted lines, the dragged selection): stored with the session, the
+    // work part's at the work placement.
+    void updatePlacementTarget();
+    // A click in a placing pick: the work part goes in (pick 2), floating
+    // copies or pasted lines land (picks 7 and 9), each one step of the
+    // history. False in other picks.
+    bool finishPlacementClick();
+    // A part dragged from another window was released over the view: the
+    // part being placed goes in (pick 1), one step of the history. False in
+    // other picks.
+    bool dropWorkPart(TInputState& input);
+    // A part dragged from another window came over the view: it becomes the
+    // work part, placed at the pointer while editing is allowed.
+    void takeDraggedPart();
+    // What the frame shows of a placement: the floating lines moved to the
+    // drag target; the helper that draws the work part being inserted at its
+    // placement, null when none is.
+    TLDSubFileRenderHelper* preparePlacementPreview();
+    // Draws the work part being inserted after the model.
+    void drawPlacementPreview(TLDSubFileRenderHelper& preview, bool& another);
     // Drags of the selection, its centre and its rotation; true when started.
     bool beginCenterDrag(bool tellUser);
     bool beginRotateDrag();
@@ -438,6 +456,14 @@ public:
     // 0 not yet, 1 from the stored state, 2 from another view, 3 applied by
     // the edit manager.
     int settingsState = 0;
+    // Where placed objects go; a snap step can be installed in it.
+    TDragTargetFinder dragTargetFinder;
+    // The drag target came from a snap, not from the grid.
+    bool snapped = false;
+    // Draws the work part while it is being inserted.
+    std::unique_ptr<TLDSubFileRenderHelper> insertHelper;
+    // The render helper draws the floating lines moved for a placement.
+    bool previewMovesLines = false;
 
 private:
     // Camera and compass are out of date; a redraw follows.

@@ -90,10 +90,7 @@ void TEditView::mouseInput(TInputState& input)
             lengthDrag = false;
             break;
         }
-        if (pickMode == pmFloatPaste) {
-            placePasted();
-            break;
-        }
+        if (finishPlacementClick()) break;
         if (pickMode == pmNone && !pressWidget(input)) beginCameraDrag(input);
         break;
     case ptrLeftUp:
@@ -281,12 +278,15 @@ void TEditView::pointerEnter(TInputState& input)
 {
     trackPointer(input);
     pointerInside = true;
+    takeDraggedPart();
     updateGridFromDrag();
 }
 
 void TEditView::pointerLeave()
 {
     pointerInside = false;
+    // A part dragged from another window is placed only while it is over the view.
+    if (session && session->pickMode == pmPlacePartDrag) session->setPickMode(pmNone);
     widgetHotId = 0;
     hotLinePath.clear();
     // Whatever the pointer was over here, a part or a widget, is hot no longer;
@@ -474,6 +474,10 @@ void TEditView::updateGridFromDrag()
 {
     if (!session) return;
     const int pickMode = session->pickMode;
+    if (TDragTargetFinder::isPlacingPick(pickMode)) {
+        updatePlacementTarget();
+        return;
+    }
     if (pickMode != pmWidgetMove && pickMode != pmWidgetCentre) {
         hasDragTarget = false;
         return;
@@ -494,22 +498,6 @@ void TEditView::updateGridFromDrag()
     dragTarget = target;
     hasDragTarget = true;
     showCentreDrag();
-}
-
-bool TEditView::placePasted()
-{
-    TVec3d point;
-    if (!session || !getGridPoint(point, false, false, true)) return false;
-    // The floating lines stand around the origin; the placement moves them
-    // to the point.
-    TMatrix placement;
-    placement[12] = point.x;
-    placement[13] = point.y;
-    placement[14] = point.z;
-    session->setGridPosOri(&placement, nullptr, nullptr, true);
-    const bool placed = session->finishPlacePasted(false);
-    requestRedraw();
-    return placed;
 }
 
 bool TEditView::keyMoveSel(const int counts[3])

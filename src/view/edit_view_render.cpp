@@ -109,6 +109,7 @@ void TEditView::render(bool& another)
     loadMatrices();
     TVec3d selPos;
     const bool withSelection = session && session->getSelPos(selPos);
+    TLDSubFileRenderHelper* preview = preparePlacementPreview();
     if (renderHelper) {
         // The rectangle frames the selection's area on screen, which the
         // helper measures while it draws.
@@ -117,6 +118,7 @@ void TEditView::render(bool& another)
         // The helper leaves its last item's placement behind.
         loadMatrices();
     }
+    if (preview) drawPlacementPreview(*preview, another);
     if (withSelection) drawSelGrid();
     if (withSelection && pinShown()) pin->render();
     renderSelInfo();
@@ -203,6 +205,8 @@ void TEditView::drawSelGrid()
     const int normal = normalAxisOf(editPlane);
     TVec3d selPos;
     if (!session->getSelPos(selPos)) return;
+    // Floating lines are drawn where they would land; so is their grid.
+    if (previewMovesLines) selPos.transform(session->selGridPlacement);
     const TVec3d p = session->grid.world2LocalPos(selPos);
     const double a = component(p, first);
     const double b = component(p, second);

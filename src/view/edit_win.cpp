@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include "app/drag_object.h"
 #include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "app/session_host.h"
@@ -10,6 +11,7 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/item_group_event.h"
+#include "edit/part_drag_object.h"
 #include "edit/session_event.h"
 #include "ldraw/documents/sub_file_event.h"
 #include "render/gl_support.h"
@@ -73,6 +75,17 @@ void TEditWin::pointerLeave()
     if (!currentView) return;
     currentView->pointerLeave();
     if (currentView->session && currentView->session->pickMode != 0) activate();
+}
+
+bool TEditWin::handleDrop(TDragObject& object, TInputState& event, int&)
+{
+    if (object.getKind() != dkPart) return false;
+    if (currentView) return currentView->dropWorkPart(event);
+    TEditManagerSession* session = editMan ? editMan->curSession : nullptr;
+    if (!session) return false;
+    editMan->setWorkPart(static_cast<TPartDragObject&>(object).part, false);
+    session->insertWorkPart(nullptr, nullptr, nullptr);
+    return true;
 }
 
 void TEditWin::activate()

@@ -28,6 +28,10 @@ public:
     // Becomes the edit manager's active edit window.
     void activate() override;
     bool handlesContextClick() override { return currentView != nullptr; }
+    // A part dragged from another window: the view places it; without a
+    // view it goes into the current session at its work placement. Other
+    // drags are not taken.
+    bool handleDrop(TDragObject& object, TInputState& event, int& dropResult) override;
     // The view's menu at the position; the editing views menu without a view.
     TMenuItem* getContextMenu(int x, int y) override;
     int getWinClass() const override { return wcEditWin; }

@@ -59,13 +59,16 @@ constexpr double pinProbeReach = 0.6;
 constexpr int minimumOutline = 8;
 constexpr int pinOutlineMargin = 6;
 constexpr int pinDragSteps = 4;
-// The first coordinate of a position.
+// The first and the third coordinate of a position.
 constexpr int xAxis = 0;
+constexpr int zAxis = 2;
 // Rows or columns with at most this share (1 / n) of the most changed
 // pixels lie beside the pin's head.
 constexpr int minorShareDivisor = 4;
 // Two pictures of the same view share more than this of their model pixels.
 constexpr double sameViewOverlap = 0.9;
+// A part floating at the pointer changes more pixels than this around it.
+constexpr int minimumCopyPixels = 100;
 
 struct TArea {
     int left = 0;
@@ -831,6 +834,142 @@ TEST_F(VornikEditView, AHoveredPartLosesItsOutlineWhenThePointerLeavesTheWindow)
     ASSERT_GT(hotMagentaIn(hovered), minimumOutline) << "the part under the pointer is not outlined";
     ASSERT_TRUE(xdotool("mousemove 5000 5000"));
     EXPECT_EQ(hotMagentaIn(settledShot(*program)), 0) << "the outline stayed after the pointer left";
+}
+
+// The reference lines of a saved model that the model before did not have.
+std::vector<std::vector<std::string>> addedRefLines(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> old = linesOf(before);
+    std::vector<std::vector<std::string>> added;
+    for (const std::string& line : linesOf(after)) {
+        if (std::find(old.begin(), old.end(), line) != old.end()) continue;
+        std::vector<std::string> words = wordsOf(line);
+        if (words.size() == refLineWords && words[0] == "1") added.push_back(words);
+    }
+    return added;
+}
+
+double posWord(const std::vector<std::string>& words, int axis) { return std::stod(words[firstPosWord + axis]); }
+
+// Whether the model holds a reference line like the copy (colour, file name
+// and orientation) in the same plane along Z.
+bool holdsOriginalOf(const std::string& text, const std::vector<std::string>& copy)
+{
+    for (const std::string& line : linesOf(text)) {
+        const std::vector<std::string> words = wordsOf(line);
+        if (words.size() != refLineWords || words[1] != copy[1] || words[14] != copy[14]) continue;
+        if (!std::equal(words.begin() + 5, words.begin() + 14, copy.begin() + 5)) continue;
+        if (std::abs(posWord(words, zAxis) - posWord(copy, zAxis)) < 1e-6) return true;
+    }
+    return false;
+}
+
+// Ctrl+D makes a copy of the selected part that floats with the pointer on
+// the edit plane (seen from the front: XY through the original), in whole
+// grid steps; a click drops it there, one step of the history: the saved
+// file has the new line where it was dropped, and Ctrl+Z takes exactly that
+// line back. A copy dropped further right on the same row lands further
+// along X at the same height. Insert then places the work part the same
+// way, and an arrow key turns it meanwhile.
+TEST_F(VornikEditView, AFloatingCopyFollowsThePointerOnTheGridAndAClickDropsIt)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    data = dataDir;
+    model = home.path() / "car.mpd";
+    fs::copy_file(data / "models" / "car.mpd", model);
+    const std::string original = readBytes(model);
+    ASSERT_NO_FATAL_FAILURE(start(model));
+    const TEditAreaShot shown = settledShot(*program);
+    ASSERT_GT(shown.count, 0) << "the edit area shows no model";
+    const int x = (shown.box.left + shown.box.right) / 2;
+    const int y = (shown.box.top + shown.box.bottom) / 2;
+    ASSERT_TRUE(shown.solid(x, y)) << "no part in the middle of the model";
+    ASSERT_TRUE(pointer(x, y));
+    ASSERT_TRUE(pointer(x, y, "click 1"));
+    ASSERT_TRUE(logHas(selectionLine(1))) << program->log();
+    ASSERT_TRUE(key("F6"));
+    const TEditAreaShot front = settledShot(*program);
+    program->screenshot("copied part.png");
+    ASSERT_TRUE(key("ctrl+d"));
+
+    // The copy is drawn where the pointer is, and moves with it.
+    const int rowY = front.area.top + front.area.height() / 5;
+    const int firstX = front.area.left + front.area.width() / 5;
+    const int secondX = firstX + front.area.width() / 4;
+    ASSERT_TRUE(pointer(firstX, rowY));
+    const TEditAreaShot atFirst = settledShot(*program);
+    ASSERT_TRUE(pointer(secondX, rowY));
+    const TEditAreaShot atSecond = settledShot(*program);
+    program->screenshot("floating copy.png");
+    // It leaves the first place and shows at the second; the rest of the
+    // picture stays.
+    const int reach = front.area.width() / 12;
+    const auto changedNear = [&](int cx, int cy) {
+        int changed = 0;
+        for (int py = std::max(front.area.top, cy - reach); py < std::min(front.area.bottom, cy + reach); py++) {
+            for (int px = std::max(front.area.left, cx - reach); px < std::min(front.area.right, cx + reach); px++) {
+                changed += differs(atFirst.picture.at(px, py), atSecond.picture.at(px, py));
+            }
+        }
+        return changed;
+    };
+    EXPECT_GT(changedNear(firstX, rowY), minimumCopyPixels) << "no floating copy at the first place";
+    EXPECT_GT(changedNear(secondX, rowY), minimumCopyPixels) << "no floating copy at the second place";
+    EXPECT_GT(overlap(atFirst, atSecond), sameViewOverlap) << "more than the copy moved";
+
+    ASSERT_TRUE(pointer(secondX, rowY, "click 1"));
+    const std::string once = saveChanged(original);
+    const auto firstCopy = addedRefLines(original, once);
+    ASSERT_EQ(firstCopy.size(), 1u) << differingLines(original, once);
+    EXPECT_EQ(linesOf(once).size(), linesOf(original).size() + 1) << differingLines(original, once);
+    EXPECT_TRUE(holdsOriginalOf(original, firstCopy[0])) << "the copy is not the original's, in its plane";
+
+    // The copy is selected now: a copy of it dropped further right.
+    ASSERT_TRUE(key("ctrl+d"));
+    const int thirdX = secondX + front.area.width() / 4;
+    ASSERT_TRUE(pointer(thirdX, rowY));
+    ASSERT_TRUE(pointer(thirdX, rowY, "click 1"));
+    const std::string twice = saveChanged(once);
+    const auto secondCopy = addedRefLines(once, twice);
+    ASSERT_EQ(secondCopy.size(), 1u) << differingLines(once, twice);
+    // The normal move stepping: 10 along X, 8 along Y.
+    const double stepX = 10.0;
+    const double stepY = 8.0;
+    for (const auto& copy : {firstCopy[0], secondCopy[0]}) {
+        const double steps = posWord(copy, xAxis) / stepX;
+        EXPECT_NEAR(steps, std::round(steps), 1e-6) << "not on the grid along X";
+        const double rows = posWord(copy, 1) / stepY;
+        EXPECT_NEAR(rows, std::round(rows), 1e-6) << "not on the grid along Y";
+    }
+    const double moved = posWord(secondCopy[0], xAxis) - posWord(firstCopy[0], xAxis);
+    EXPECT_GT(std::abs(moved), 2 * stepX) << "the second copy did not land further along X";
+    EXPECT_NEAR(posWord(secondCopy[0], 1), posWord(firstCopy[0], 1), stepY) << "not on the same row";
+    EXPECT_NEAR(posWord(secondCopy[0], zAxis), posWord(firstCopy[0], zAxis), 1e-6) << "not in the same plane";
+    std::printf("copies at x %s and %s, y %s, z %s\n", firstCopy[0][2].c_str(), secondCopy[0][2].c_str(),
+                firstCopy[0][3].c_str(), firstCopy[0][4].c_str());
+
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_TRUE(saveAs(once)) << "undo did not take exactly the last copy back";
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_TRUE(saveAs(original)) << "undo did not take exactly the first copy back";
+
+    // Insert: the work part (the copied part) follows the pointer, turned a
+    // quarter by an arrow key, until a click puts it in, one step of the
+    // history again.
+    ASSERT_TRUE(key("Insert"));
+    ASSERT_TRUE(pointer(firstX, rowY));
+    ASSERT_TRUE(key("Right"));
+    ASSERT_TRUE(pointer(firstX, rowY, "click 1"));
+    const std::string inserted = saveChanged(original);
+    const auto part = addedRefLines(original, inserted);
+    ASSERT_EQ(part.size(), 1u) << differingLines(original, inserted);
+    EXPECT_EQ(part[0][14], firstCopy[0][14]) << "not the work part";
+    EXPECT_FALSE(std::equal(part[0].begin() + 5, part[0].begin() + 14, firstCopy[0].begin() + 5))
+        << "the arrow key did not turn the part";
+    EXPECT_LT(posWord(part[0], xAxis), posWord(firstCopy[0], xAxis)) << "not left of the first copy";
+    EXPECT_NEAR(posWord(part[0], 1), posWord(firstCopy[0], 1), stepY) << "not on the row of the pointer";
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_TRUE(saveAs(original)) << "undo did not take exactly the inserted part back";
 }
 
 // The projection and view direction a run ends with come back at the next

@@ -153,6 +153,38 @@ TEST_F(EditingOperationsTest, DuplicatesFloatUntilPlacedAndACancelLeavesNoTrace)
     EXPECT_EQ(saved(), before);
 }
 
+// A copy floats in the work placement of what it copies: the selection of
+// the copies leaves the work orientation and position where they were, so
+// that the copy keeps the original's turn; its selection grid placement
+// starts afresh.
+TEST_F(EditingOperationsTest, CopiesKeepTheWorkPlacementOfTheirOriginal)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    const std::vector<TLDLine*> parts = refs(main);
+    // The turned brick.
+    select(session, {parts[2]});
+    const TMatrix ori = session->workOri;
+    const TVec3d pos = session->workPos;
+    EXPECT_NEAR(pos.y, -48.0, 1e-9);
+    EXPECT_NEAR(ori[2], -1.0, 1e-9) << "the work orientation is not the brick's";
+    TMatrix moved;
+    moved[12] = 30.0;
+    session->setGridPosOri(&moved, nullptr, nullptr, true);
+    ASSERT_TRUE(session->duplicateSel(nullptr));
+    ASSERT_EQ(session->pickMode, pmFloatCopies);
+    for (int i = 0; i < 16; i++) EXPECT_EQ(session->workOri[i], ori[i]) << i;
+    EXPECT_NEAR(session->workPos.y, -48.0, 1e-9);
+    EXPECT_TRUE(session->selGridPlacement.isIdentity(false));
+    // Placed at the work placement moved along X, the copy has the turn.
+    TMatrix drop = session->workOri;
+    drop[12] = 100.0;
+    drop[13] = -48.0;
+    session->setGridPosOri(&drop, nullptr, nullptr, true);
+    ASSERT_TRUE(session->finishPlaceNew(false, false));
+    EXPECT_EQ(countOf(saved(), "1 2 100 -48 0 0 0 1 0 1 0 -1 0 0 3001.dat"), 1);
+}
+
 TEST_F(EditingOperationsTest, DeletingAndTransformingAreEachOneStep)
 {
     TEditManagerSession* session = openModel("bricks.ldr", threeBricks);

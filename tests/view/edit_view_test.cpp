@@ -36,6 +36,7 @@
 #include "render/rot_ctrl.h"
 #include "support/scoped_global.h"
 #include "view/edit_compass.h"
+#include "view/edit_rect.h"
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
 #include "view/edit_win.h"
