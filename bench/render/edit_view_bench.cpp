@@ -8,74 +8,19 @@
 // region selection over the whole view with the parts it selects.
 #include <benchmark/benchmark.h>
 
-#include <GL/glew.h>
-
-#include <chrono>
-#include <memory>
-#include <string>
-#include <thread>
-
 #include "app/input_state.h"
-#include "edit/edit_manager.h"
-#include "edit/edit_manager_session.h"
-#include "ldraw/documents/ld_sub_file.h"
-#include "library/ld_library_manager.h"
-#include "library/ld_thread_manager.h"
-#include "render/render_manager.h"
-#include "support/bench_data.h"
-#include "support/bench_library.h"
+#include "support/edit_view_scene.h"
 #include "support/gl_call_counter.h"
-#include "support/gl_test_context.h"
-#include "view/edit_view.h"
-#include "view/edit_win.h"
 #include "view/region_select.h"
 
 namespace {
 
-constexpr int frameSize = 512;
-constexpr auto frameWait = std::chrono::milliseconds(1);
+constexpr int frameSize = vornik::bench::sceneFrameSize;
 const char* const modelName = "scale-10x-atst.mpd";
 
 // The model, its session and a view on it, made once for all benchmarks.
-struct TViewScene {
-    TViewScene()
-    {
-        const auto dir = vornik::bench::benchDataDir();
-        if (!dir) return;
-        gl = std::make_unique<vornik::test::TGLTestContext>(frameSize, frameSize);
-        if (!gl->isValid() || glewInit() != GLEW_OK) return;
-        renMan = &render;
-        render.checkPlatform();
-        libMan = &library;
-        vornik::bench::startLibrary(library, (*dir / "ldraw" / "complete.zip").string(), 8);
-        main = library.openFilePath(TWideString((*dir / "models" / modelName).string(), true), false);
-        if (!main) return;
-        editMan = &edits;
-        session = edits.newSession(main, false);
-        win.setRect(TRect(0, 0, frameSize, frameSize), true);
-        view = std::make_unique<TEditView>(&win, session);
-        bool another = true;
-        while (another) {
-            library.processJobResults();
-            glViewport(0, 0, frameSize, frameSize);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            another = false;
-            view->render(another);
-            glFinish();
-            if (another) std::this_thread::sleep_for(frameWait);
-        }
-        ready = true;
-    }
-    ~TViewScene()
-    {
-        view.reset();
-        if (main) main->session = nullptr;
-        library.threadManager->stop();
-        render.shutdown();
-        editMan = nullptr;
-        libMan = nullptr;
-        renMan = nullptr;
-    }
+struct TViewScene : vornik::bench::TEditViewScene {
+    TViewScene() : TEditViewScene(modelName) { ready = opened; }
     TInputState pointerAt(int kind, int x, int y) const
     {
         TInputState input;
@@ -94,14 +39,6 @@ struct TViewScene {
         return session->selection.itemCount();
     }
 
-    std::unique_ptr<vornik::test::TGLTestContext> gl;
-    TRenderManager render;
-    TLDLibraryManager library;
-    TEditManager edits;
-    TLDSubFile* main = nullptr;
-    TEditManagerSession* session = nullptr;
-    TEditWin win;
-    std::unique_ptr<TEditView> view;
     bool ready = false;
 };
 

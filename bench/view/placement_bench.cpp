@@ -12,78 +12,22 @@
 // few frames.
 #include <benchmark/benchmark.h>
 
-#include <GL/glew.h>
-
-#include <chrono>
-#include <memory>
-#include <thread>
-
 #include "app/input_state.h"
-#include "edit/edit_manager.h"
-#include "edit/edit_manager_session.h"
-#include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
-#include "library/ld_library_manager.h"
-#include "library/ld_thread_manager.h"
-#include "render/render_manager.h"
-#include "support/bench_data.h"
-#include "support/bench_library.h"
-#include "support/gl_test_context.h"
-#include "view/edit_view.h"
-#include "view/edit_win.h"
+#include "support/edit_view_scene.h"
 
 namespace {
 
-constexpr int frameSize = 512;
-constexpr auto frameWait = std::chrono::milliseconds(1);
+constexpr int frameSize = vornik::bench::sceneFrameSize;
 const char* const modelName = "scale-10x-atst.mpd";
 constexpr int framesTimed = 4;
 // The two places the pointer moves between, in pixels of the view.
 constexpr int firstPlace = frameSize / 3;
 constexpr int secondPlace = 2 * frameSize / 3;
 
-struct TPlacementScene {
-    TPlacementScene()
-    {
-        const auto dir = vornik::bench::benchDataDir();
-        if (!dir) return;
-        gl = std::make_unique<vornik::test::TGLTestContext>(frameSize, frameSize);
-        if (!gl->isValid() || glewInit() != GLEW_OK) return;
-        renMan = &render;
-        render.checkPlatform();
-        libMan = &library;
-        vornik::bench::startLibrary(library, (*dir / "ldraw" / "complete.zip").string(), 8);
-        main = library.openFilePath(TWideString((*dir / "models" / modelName).string(), true), false);
-        if (!main) return;
-        editMan = &edits;
-        session = edits.newSession(main, false);
-        win.setRect(TRect(0, 0, frameSize, frameSize), true);
-        view = std::make_unique<TEditView>(&win, session);
-        while (frame()) std::this_thread::sleep_for(frameWait);
-        ready = selectOnePart();
-    }
-    ~TPlacementScene()
-    {
-        view.reset();
-        if (main) main->session = nullptr;
-        library.threadManager->stop();
-        render.shutdown();
-        editMan = nullptr;
-        libMan = nullptr;
-        renMan = nullptr;
-    }
-    // One frame; true when another is needed.
-    bool frame()
-    {
-        library.processJobResults();
-        glViewport(0, 0, frameSize, frameSize);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        bool another = false;
-        view->render(another);
-        glFinish();
-        return another;
-    }
+struct TPlacementScene : vornik::bench::TEditViewScene {
+    TPlacementScene() : TEditViewScene(modelName) { ready = opened && selectOnePart(); }
     bool selectOnePart()
     {
         for (int i = 0; i < main->lineCount; i++) {
@@ -117,14 +61,6 @@ struct TPlacementScene {
         state.counters["hasTarget"] = view->hasDragTarget ? 1 : 0;
     }
 
-    std::unique_ptr<vornik::test::TGLTestContext> gl;
-    TRenderManager render;
-    TLDLibraryManager library;
-    TEditManager edits;
-    TLDSubFile* main = nullptr;
-    TEditManagerSession* session = nullptr;
-    TEditWin win;
-    std::unique_ptr<TEditView> view;
     bool ready = false;
 };
 
@@ -141,6 +77,18 @@ bool skipWithoutScene(benchmark::State& state)
     return true;
 }
 
+// A copy of one part (Ctrl+D) floating with the pointer; false, with the
+// benchmark skipped, when there is none.
+bool floatCopyOfOnePart(benchmark::State& state)
+{
+    if (skipWithoutScene(state)) return false;
+    TPlacementScene& s = scene();
+    s.selectOnePart();
+    if (s.session->duplicateSel(nullptr) && s.session->pickMode == pmFloatCopies) return true;
+    state.SkipWithError("no floating copy");
+    return false;
+}
+
 void BM_PlacementStillFrame(benchmark::State& state)
 {
     if (skipWithoutScene(state)) return;
@@ -151,13 +99,8 @@ BENCHMARK(BM_PlacementStillFrame)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 void BM_PlacementFloatingCopyFrame(benchmark::State& state)
 {
-    if (skipWithoutScene(state)) return;
+    if (!floatCopyOfOnePart(state)) return;
     TPlacementScene& s = scene();
-    s.selectOnePart();
-    if (!s.session->duplicateSel(nullptr) || s.session->pickMode != pmFloatCopies) {
-        state.SkipWithError("no floating copy");
-        return;
-    }
     s.followingFrames(state);
     // The copy leaves again.
     s.session->cancelAction();
@@ -179,13 +122,8 @@ BENCHMARK(BM_PlacementWorkPartFrame)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_PlacementPointerMove(benchmark::State& state)
 {
-    if (skipWithoutScene(state)) return;
+    if (!floatCopyOfOnePart(state)) return;
     TPlacementScene& s = scene();
-    s.selectOnePart();
-    if (!s.session->duplicateSel(nullptr) || s.session->pickMode != pmFloatCopies) {
-        state.SkipWithError("no floating copy");
-        return;
-    }
     bool first = true;
     for (auto _ : state) {
         s.movePointer(first ? firstPlace : secondPlace);

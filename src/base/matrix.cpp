@@ -141,6 +141,15 @@ void TMatrix::setOriFromYAxis(const TVec3d& v)
     setOriAxes(row0.normalized(), v, row2.normalized());
 }
 
+TMatrix TMatrix::translation(const TVec3d& v)
+{
+    TMatrix m;
+    m[12] = v.x;
+    m[13] = v.y;
+    m[14] = v.z;
+    return m;
+}
+
 void TMatrix::setPosOri(const TVec3d& pos, const TMatrix& ori)
 {
     if (&ori != this) *this = ori;

@@ -34,6 +34,8 @@ public:
     void setOriAxes(const TVec3d& a, const TVec3d& b, const TVec3d& c);
     void setOriFromYAxis(const TVec3d& yAxis);
     void setPosOri(const TVec3d& pos, const TMatrix& ori);
+    // The identity moved by v.
+    static TMatrix translation(const TVec3d& v);
     void setScale(double sx, double sy, double sz);
     // Right-handed rotation about the (unit) axis through the origin.
     void setRotate(bool degrees, double angle, double x, double y, double z);

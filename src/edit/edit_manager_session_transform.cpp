@@ -19,15 +19,6 @@
 
 namespace {
 
-TMatrix translationBy(const TVec3d& v)
-{
-    TMatrix m;
-    m[12] = v.x;
-    m[13] = v.y;
-    m[14] = v.z;
-    return m;
-}
-
 TVec3d positionRow(const TMatrix& m) { return TVec3d(m[12], m[13], m[14]); }
 
 TVec3d unitAxisOf(int axis) { return TVec3d(axis == 0 ? 1 : 0, axis == 1 ? 1 : 0, axis == 2 ? 1 : 0); }
@@ -60,7 +51,7 @@ bool TEditManagerSession::transformSelection(const TMatrix& transform, bool move
 void TEditManagerSession::moveSel(const TVec3d& vector)
 {
     if (!checkCanEdit(true, true)) return;
-    transformSelection(translationBy(vector), true);
+    transformSelection(TMatrix::translation(vector), true);
 }
 
 bool TEditManagerSession::moveSelToZero(bool gridOrigin)
@@ -79,7 +70,7 @@ bool TEditManagerSession::rotateSelStep(int axis, int direction)
     if (!checkCanEdit(true, true) || !getSelPos(centre)) return false;
     TVec3d turned = unitAxisOf(axis);
     turned.transform(grid.getOri());
-    TMatrix m = translationBy(TVec3d() - centre);
+    TMatrix m = TMatrix::translation(TVec3d() - centre);
     m.mulRotateAB(true, direction * getRotateStep(), turned.x, turned.y, turned.z);
     m.mulTranslateAB(centre.x, centre.y, centre.z);
     transformSelection(m, false);
@@ -89,7 +80,7 @@ bool TEditManagerSession::rotateSelStep(int axis, int direction)
 bool TEditManagerSession::moveSelStep(int axis, int direction)
 {
     if (!checkCanEdit(true, true)) return false;
-    transformSelection(translationBy(grid.axisStepVector(axis, direction, true)), true);
+    transformSelection(TMatrix::translation(grid.axisStepVector(axis, direction, true)), true);
     return true;
 }
 
@@ -100,7 +91,7 @@ bool TEditManagerSession::snapSelToGrid(int planeKind, bool perItem)
         TVec3d position;
         if (!getSelPos(position)) return false;
         const TVec3d snapped = grid.local2WorldPos(grid.snapPosToStep(grid.world2LocalPos(position), planeKind));
-        transformSelection(translationBy(snapped - position), true);
+        transformSelection(TMatrix::translation(snapped - position), true);
         return true;
     }
     std::unique_ptr<TMutationList> step;
@@ -130,7 +121,7 @@ bool TEditManagerSession::resetSelRotation()
     TMatrix inverseOri;
     main.getOri(inverseOri);
     inverseOri.invert();
-    TMatrix m = translationBy(TVec3d() - position);
+    TMatrix m = TMatrix::translation(TVec3d() - position);
     m.setMul(m, inverseOri);
     m.setMul(m, grid.getOri());
     m.mulTranslateAB(position.x, position.y, position.z);

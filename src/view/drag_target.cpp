@@ -4,19 +4,6 @@
 #include "edit/edit_manager_session.h"
 #include "view/edit_plane_axes.h"
 
-namespace {
-
-TMatrix translation(const TVec3d& v)
-{
-    TMatrix m;
-    m[12] = v.x;
-    m[13] = v.y;
-    m[14] = v.z;
-    return m;
-}
-
-}  // namespace
-
 bool TDragTargetFinder::isPlacingPick(int pickMode)
 {
     switch (pickMode) {
@@ -54,7 +41,7 @@ void TDragTargetFinder::gridTarget(const TEditGrid& grid, const TDragTargetInput
         // along the plane normal.
         TVec3d target = input.pointer + input.dragOffset;
         setComponent(target, input.normalAxis, component(input.selPos, input.normalAxis));
-        out.placement = translation(grid.local2WorldPos(target) - grid.local2WorldPos(input.selPos));
+        out.placement = TMatrix::translation(grid.local2WorldPos(target) - grid.local2WorldPos(input.selPos));
         out.position = target;
         break;
     }

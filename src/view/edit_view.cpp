@@ -64,15 +64,6 @@ TVec3d unitAxis(int axis)
     return v;
 }
 
-// The grid's world orientation, or the identity without a session.
-TMatrix gridOri(const TEditManagerSession* session)
-{
-    TMatrix m;
-    if (session) m.setOri(session->grid.ori);
-    m[12] = m[13] = m[14] = 0.0;
-    return m;
-}
-
 TMatrix inverseOri(const TMatrix& m)
 {
     TMatrix inv = m;
@@ -81,6 +72,14 @@ TMatrix inverseOri(const TMatrix& m)
 }
 
 }  // namespace
+
+TMatrix TEditView::gridOri(const TEditManagerSession* session)
+{
+    TMatrix m;
+    if (session) m.setOri(session->grid.ori);
+    m[12] = m[13] = m[14] = 0.0;
+    return m;
+}
 
 TEditView::TEditView(TEditWin* editWin, TEditManagerSession* session)
     : editWin(editWin),

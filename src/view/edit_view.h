@@ -239,6 +239,8 @@ public:
     static TMatrix pinDiscRotation(const TMatrix& pinPlacement, double degrees);
     // A right-handed rotation by degrees about the axis through the centre.
     static TMatrix rotationAbout(const TVec3d& centre, const TVec3d& axis, double degrees);
+    // The grid's world orientation, or the identity without a session.
+    static TMatrix gridOri(const TEditManagerSession* session);
     // The rectangle's rotation: its angle grows counter-clockwise on screen,
     // so the selection turns about the edit plane's normal, taken toward the
     // viewer, through the selection position.

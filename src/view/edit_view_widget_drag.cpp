@@ -24,24 +24,6 @@ bool helperAllowed(const TEditManagerSession* session, bool wanted)
     return session->mainItemHasPosInfo(true);
 }
 
-TMatrix translation(const TVec3d& v)
-{
-    TMatrix m;
-    m[12] = v.x;
-    m[13] = v.y;
-    m[14] = v.z;
-    return m;
-}
-
-// The grid's orientation alone.
-TMatrix gridOrientation(const TEditManagerSession* session)
-{
-    TMatrix m;
-    if (session) m.setOri(session->grid.ori);
-    m[12] = m[13] = m[14] = 0.0;
-    return m;
-}
-
 }  // namespace
 
 bool TEditView::pinShown() const
@@ -72,7 +54,7 @@ TMatrix TEditView::rotationAbout(const TVec3d& centre, const TVec3d& axis, doubl
     TVec3d unit = axis;
     const double length = unit.length();
     if (length > 0.0) unit = unit * (1.0 / length);
-    TMatrix out = translation(TVec3d() - centre);
+    TMatrix out = TMatrix::translation(TVec3d() - centre);
     out.mulRotateAB(true, degrees, unit.x, unit.y, unit.z);
     out.mulTranslateAB(centre.x, centre.y, centre.z);
     return out;
@@ -101,7 +83,7 @@ void TEditView::finishWidgetDrag()
     const bool placed = session->getSelPos(selPos);
     if (pickMode == pmWidgetMove && hasDragTarget && placed) {
         const TVec3d delta = session->grid.local2WorldPos(dragTarget) - selPos;
-        if (delta.length() > 0.0) session->transformSelection(translation(delta), true);
+        if (delta.length() > 0.0) session->transformSelection(TMatrix::translation(delta), true);
     } else if (pickMode == pmWidgetCentre && hasDragTarget && placed) {
         const TVec3d centre = session->grid.local2WorldPos(dragTarget);
         if ((centre - selPos).length() > centreMoveTolerance) session->moveSelCentre(centre, false);
@@ -149,7 +131,7 @@ void TEditView::keyRotateAxis(int axis, bool flip, double angle, TVec3d& outAxis
         // screen axis: column i names the grid axis that runs along screen
         // axis i.
         TMatrix toScreen;
-        toScreen.setMul(gridOrientation(session), eye);
+        toScreen.setMul(gridOri(session), eye);
         toScreen.snapOriToAxes();
         outAxis = TVec3d(toScreen[axis], toScreen[4 + axis], toScreen[8 + axis]);
     }
@@ -169,7 +151,7 @@ void TEditView::getEditPlaneNormal(TVec3d& out, bool gridLocal) const
 {
     out = TVec3d();
     setComponent(out, normalAxisOf(editPlane), 1.0);
-    if (!gridLocal && session) out.rotate(gridOrientation(session));
+    if (!gridLocal && session) out.rotate(gridOri(session));
 }
 
 bool TEditView::setViewRotation(const TMatrix& ori, bool force)

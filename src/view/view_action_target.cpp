@@ -2,6 +2,7 @@
 
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "view/drag_target.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 
@@ -14,15 +15,5 @@ TEditView* currentEditView()
 
 bool floatsPlacement(const TEditView* view)
 {
-    if (!view || !view->session) return false;
-    switch (view->session->pickMode) {
-    case pmPlacePartDrag:
-    case pmPlacePartClick:
-    case pmDragSel:
-    case pmFloatCopies:
-    case pmFloatPaste:
-        return true;
-    default:
-        return false;
-    }
+    return view && view->session && TDragTargetFinder::isPlacingPick(view->session->pickMode);
 }

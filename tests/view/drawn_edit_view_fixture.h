@@ -5,6 +5,7 @@
 
 #include <GL/glew.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,17 @@
 #include "view/edit_win.h"
 
 namespace vornik::test {
+
+// A colour of the theme as the frame holds it.
+inline TRgb rgbOf(const TVec4f& c)
+{
+    return {int(c.x * 255.0f + 0.5f), int(c.y * 255.0f + 0.5f), int(c.z * 255.0f + 0.5f)};
+}
+
+inline bool sameRgb(const TRgb& a, const TRgb& b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
 
 class DrawnEditViewFixture : public DocumentFixture {
 protected:

@@ -18,21 +18,14 @@
 
 using vornik::test::TGLTestContext;
 using vornik::test::TRgb;
+using vornik::test::rgbOf;
 
 namespace {
 
 constexpr int frameWidth = 240;
 constexpr int frameHeight = 180;
 
-TRgb rgbOf(const TVec4f& c)
-{
-    return {int(c.x * 255.0f + 0.5f), int(c.y * 255.0f + 0.5f), int(c.z * 255.0f + 0.5f)};
-}
-
-bool same(const TRgb& a, const TRgb& b, int tolerance = 6)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
+bool same(const TRgb& a, const TRgb& b, int tolerance = 6) { return vornik::test::sameRgb(a, b, tolerance); }
 
 class EditViewDrawTest : public vornik::test::DrawnEditViewFixture {
 protected:

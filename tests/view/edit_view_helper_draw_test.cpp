@@ -12,6 +12,8 @@
 #include "view/editing_pin.h"
 
 using vornik::test::TRgb;
+using vornik::test::rgbOf;
+using vornik::test::sameRgb;
 
 // Named: the test files share one unity file, whose anonymous namespaces
 // are one.
@@ -20,17 +22,8 @@ namespace helper_draw_test {
 constexpr int frameWidth = 240;
 constexpr int frameHeight = 180;
 
-TRgb rgbOf(const TVec4f& c)
-{
-    return {int(c.x * 255.0f + 0.5f), int(c.y * 255.0f + 0.5f), int(c.z * 255.0f + 0.5f)};
-}
-
 TRgb inverted(const TRgb& c) { return {255 - c.r, 255 - c.g, 255 - c.b}; }
 
-bool same(const TRgb& a, const TRgb& b, int tolerance)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
 
 class HelperDrawTest : public vornik::test::DrawnEditViewFixture {
 protected:
@@ -49,13 +42,13 @@ protected:
         int x = 0;
         int y = 0;
         EXPECT_TRUE(view->viewTransform.projectToWindow(x, y, true, p));
-        return !same(gl->pixel(x, y), rgbOf(currentGuiColors().editor_BG), 6);
+        return !sameRgb(gl->pixel(x, y), rgbOf(currentGuiColors().editor_BG), 6);
     }
     int countColour(const TRgb& colour) const
     {
         int n = 0;
         for (int y = 0; y < frameHeight; ++y) {
-            for (int x = 0; x < frameWidth; ++x) n += same(gl->pixel(x, y), colour, 2) ? 1 : 0;
+            for (int x = 0; x < frameWidth; ++x) n += sameRgb(gl->pixel(x, y), colour, 2) ? 1 : 0;
         }
         return n;
     }
@@ -104,7 +97,7 @@ TEST_F(HelperDrawTest, ThePinsDiscIsDrawnSeeThroughAsTheVisibilityModeSays)
     };
     const auto differing = [](const std::vector<TRgb>& a, const std::vector<TRgb>& b) {
         int n = 0;
-        for (size_t i = 0; i < a.size(); ++i) n += same(a[i], b[i], 2) ? 0 : 1;
+        for (size_t i = 0; i < a.size(); ++i) n += sameRgb(a[i], b[i], 2) ? 0 : 1;
         return n;
     };
     const std::vector<TRgb> solid = picture(pvmSolid);
@@ -136,7 +129,7 @@ TEST_F(HelperDrawTest, XorGridLinesInvertWhatLiesBehindThem)
     // The small steps' dark grey; the large steps' middle grey would be its
     // own inverse.
     const TRgb lineColours[] = {rgbOf(currentGuiColors().editor_gridSmallStep)};
-    ASSERT_FALSE(same(lineColours[0], inverted(lineColours[0]), 20));
+    ASSERT_FALSE(sameRgb(lineColours[0], inverted(lineColours[0]), 20));
     session->setEditPinWanted(false);
     edits.useXorGridLines = false;
     frame(white);
@@ -152,9 +145,9 @@ TEST_F(HelperDrawTest, XorGridLinesInvertWhatLiesBehindThem)
         for (int x = 0; x < frameWidth; ++x) {
             const TRgb& before = plain[size_t(y * frameWidth + x)];
             for (const TRgb& c : lineColours) {
-                if (!same(before, c, 2)) continue;
+                if (!sameRgb(before, c, 2)) continue;
                 lines++;
-                invertedLines += same(gl->pixel(x, y), inverted(c), 2) ? 1 : 0;
+                invertedLines += sameRgb(gl->pixel(x, y), inverted(c), 2) ? 1 : 0;
             }
         }
     }

@@ -1,0 +1,90 @@
+#pragma once
+// A large model in an edit view, made once by the benchmarks that draw it:
+// the model opened against the zipped official library and drawn in an
+// offscreen context (Mesa under Xvfb, so the times are only indicative) until
+// every part is prepared. opened is false when the data, the model or the
+// OpenGL context is missing.
+#include <GL/glew.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
+#include "render/render_manager.h"
+#include "support/bench_data.h"
+#include "support/bench_library.h"
+#include "support/gl_test_context.h"
+#include "view/edit_view.h"
+#include "view/edit_win.h"
+
+namespace vornik::bench {
+
+// The side of the square frame the scenes draw, in pixels.
+inline constexpr int sceneFrameSize = 512;
+
+struct TEditViewScene {
+    explicit TEditViewScene(const char* modelName)
+    {
+        const auto dir = benchDataDir();
+        if (!dir) return;
+        gl = std::make_unique<vornik::test::TGLTestContext>(sceneFrameSize, sceneFrameSize);
+        if (!gl->isValid() || glewInit() != GLEW_OK) return;
+        renMan = &render;
+        render.checkPlatform();
+        libMan = &library;
+        startLibrary(library, (*dir / "ldraw" / "complete.zip").string(), workerCount);
+        main = library.openFilePath(TWideString((*dir / "models" / modelName).string(), true), false);
+        if (!main) return;
+        editMan = &edits;
+        session = edits.newSession(main, false);
+        win.setRect(TRect(0, 0, sceneFrameSize, sceneFrameSize), true);
+        view = std::make_unique<TEditView>(&win, session);
+        while (frame()) std::this_thread::sleep_for(frameWait);
+        opened = true;
+    }
+    ~TEditViewScene()
+    {
+        view.reset();
+        if (main) main->session = nullptr;
+        library.threadManager->stop();
+        render.shutdown();
+        editMan = nullptr;
+        libMan = nullptr;
+        renMan = nullptr;
+    }
+    TEditViewScene(const TEditViewScene&) = delete;
+    TEditViewScene& operator=(const TEditViewScene&) = delete;
+
+    // One frame after the finished loads are taken in; true when another is
+    // needed.
+    bool frame()
+    {
+        library.processJobResults();
+        glViewport(0, 0, sceneFrameSize, sceneFrameSize);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        bool another = false;
+        view->render(another);
+        glFinish();
+        return another;
+    }
+
+    static constexpr int workerCount = 8;
+    static constexpr auto frameWait = std::chrono::milliseconds(1);
+
+    std::unique_ptr<vornik::test::TGLTestContext> gl;
+    TRenderManager render;
+    TLDLibraryManager library;
+    TEditManager edits;
+    TLDSubFile* main = nullptr;
+    TEditManagerSession* session = nullptr;
+    TEditWin win;
+    std::unique_ptr<TEditView> view;
+    bool opened = false;
+};
+
+}  // namespace vornik::bench
