@@ -526,6 +526,9 @@ void TSrcWin::dragMove(const TInputState& event)
     dragArmed = false;
     if (!envMan || !curView->startDrag()) return;
     envMan->startDrag(std::make_unique<TSrcWinSelDrag>(this, curView->session));
+    // The views draw the dragged lines by the selection grid placement: they
+    // start where they stand.
+    curView->session->resetGridPosOri(this);
     if (logAdmits(logLevelInfo)) {
         logMsg(nullptr, logLevelInfo, "Source window drags %i selected items.",
                curView->session->selection.itemCount());
@@ -590,6 +593,14 @@ void TSrcWin::writeHint(TWideString& out)
     } else {
         out = TWideString("Scroll lines.");
     }
+}
+
+void TSrcWin::pointerEnter(TInputState&)
+{
+    if (!curView || !envMan || envMan->dragState != TEnvManager::dsObjectDrag || !envMan->dragObject) return;
+    const auto* drag = dynamic_cast<const TSrcWinSelDrag*>(envMan->dragObject.get());
+    if (drag && drag->session == curView->session && curView->session->pickMode == pmDragSel)
+        curView->session->resetGridPosOri(this);
 }
 
 void TSrcWin::pointerLeave()

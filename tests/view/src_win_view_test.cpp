@@ -1052,12 +1052,23 @@ TEST_F(SrcWinTest, SelectedRowsDragToTheDropPoint)
     near.leftDown = true;
     win->mouseInput(near, 0, 0);
     EXPECT_EQ(session->pickMode, pmNone) << "five pixels are not a drag yet";
+    // What an earlier placement left: the views draw dragged lines by it.
+    TMatrix moved;
+    moved[12] = 9.0;
+    session->setGridPosOri(&moved, nullptr, nullptr, true);
     TInputState far = pointerAt(ptrMotion, textX(), rowMiddle(6));
     far.leftDown = true;
     win->mouseInput(far, 0, 0);
     ASSERT_EQ(session->pickMode, pmDragSel);
     ASSERT_NE(env.dragObject, nullptr);
     EXPECT_EQ(env.dragObject->source, win.get());
+    EXPECT_EQ(env.dragObject->getKind(), dkContent) << "other windows cannot tell the selection from nothing";
+    EXPECT_TRUE(session->selGridPlacement.isIdentity(false)) << "the lines start drawn away from where they are";
+    // Back from an edit view that moved them: shown where they are again.
+    session->setGridPosOri(&moved, nullptr, nullptr, true);
+    win->pointerEnter(far);
+    EXPECT_TRUE(session->selGridPlacement.isIdentity(false)) << "still drawn where the edit view put them";
+    EXPECT_EQ(env.dragWin, win.get());
 
     // Dropped in the lower half of the last brick's row (6 sub.ldr): after it.
     const int steps = session->undoHistory.getUndoPos();
