@@ -26,16 +26,6 @@ bool insertsWorkPart(int pickMode) { return pickMode == pmPlacePartDrag || pickM
 
 bool sameMatrix(const TMatrix& a, const TMatrix& b) { return std::memcmp(a.m, b.m, sizeof(a.m)) == 0; }
 
-// The session whose selection envMan's running drag carries out of a source
-// window; null for any other drag or none.
-TEditManagerSession* draggedLinesSession()
-{
-    if (!envMan || envMan->dragState != TEnvManager::dsObjectDrag || !envMan->dragObject) return nullptr;
-    if (envMan->dragObject->getKind() != dkContent) return nullptr;
-    const auto* drag = dynamic_cast<const TSrcWinSelDrag*>(envMan->dragObject.get());
-    return drag ? drag->session : nullptr;
-}
-
 }  // namespace
 
 void TEditView::updatePlacementTarget()
@@ -116,7 +106,7 @@ void TEditView::takeDraggedPart()
 
 void TEditView::takeDraggedLines()
 {
-    if (!session || session->pickMode != pmDragSel || draggedLinesSession() != session) return;
+    if (!session || session->pickMode != pmDragSel || TSrcWinSelDrag::runningSession() != session) return;
     // The lines move by their placements: without one of its own the main
     // line has nowhere to go.
     if (!session->mainItemHasPosInfo(true)) return;

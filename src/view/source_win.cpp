@@ -597,10 +597,9 @@ void TSrcWin::writeHint(TWideString& out)
 
 void TSrcWin::pointerEnter(TInputState&)
 {
-    if (!curView || !envMan || envMan->dragState != TEnvManager::dsObjectDrag || !envMan->dragObject) return;
-    const auto* drag = dynamic_cast<const TSrcWinSelDrag*>(envMan->dragObject.get());
-    if (drag && drag->session == curView->session && curView->session->pickMode == pmDragSel)
-        curView->session->resetGridPosOri(this);
+    TEditManagerSession* session = curView ? curView->session : nullptr;
+    if (session && TSrcWinSelDrag::runningSession() == session && session->pickMode == pmDragSel)
+        session->resetGridPosOri(this);
 }
 
 void TSrcWin::pointerLeave()

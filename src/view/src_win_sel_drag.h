@@ -16,6 +16,9 @@ public:
     void onEnd(TGLWin* hotWin) override;
     void onDropped(TGLWin* target, int dropResult) override;
     int getKind() const override { return dkContent; }
+    // The session whose selection envMan's running drag carries; null for
+    // any other drag or none.
+    static TEditManagerSession* runningSession();
 
     TEditManagerSession* session;
 
