@@ -358,9 +358,14 @@ TEST(VornikSrcWin, ARowDraggedIntoTheEditViewLandsWhereReleased)
     const int path[][2] = {{editAreaLeft + reach, middleY - reach},
                            {middleX - reach, middleY},
                            {middleX + reach, middleY + reach / 2}};
-    for (const auto& at : path) {
-        ASSERT_TRUE(program.pointer(at[0], at[1]));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Out over the source window and back in again on the way: the view
+    // takes the lines again.
+    for (int pass = 0; pass < 2; pass++) {
+        for (const auto& at : path) {
+            ASSERT_TRUE(program.pointer(at[0], at[1]));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        if (pass == 0) ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow)));
     }
     program.screenshot("source_row_dragged_into_edit_view.png");
     const size_t beforeDrop = program.log().size();
