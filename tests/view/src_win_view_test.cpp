@@ -23,6 +23,7 @@
 #include "edit/hot_int_obj.h"
 #include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
+#include "edit/part_drag_object.h"
 #include "edit/session_event.h"
 #include "base/event_hub.h"
 #include "base/log_main_context.h"
@@ -1096,6 +1097,51 @@ TEST_F(SrcWinTest, SelectedRowsDragToTheDropPoint)
     TInputState ctrlPress = pointerAt(ptrLeftDown, textX(), rowMiddle(5), false, true);
     win->mouseInput(ctrlPress, 0, 0);
     EXPECT_FALSE(win->dragArmed);
+}
+
+// A part dragged in from another window: over the window it is the work
+// part being inserted, a drop in the lower half of a row puts it after the
+// row's line as one step, and leaving the window ends the insertion.
+TEST_F(SrcWinTest, APartDraggedInGoesInAtTheRowItIsDroppedOn)
+{
+    TEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    session->interactionMode = 1;
+    TWorkPart part;
+    part.setSubfile(main->file->subFiles[2]);
+    env.startDrag(std::make_unique<TPartDragObject>(nullptr, part));
+    const int lower = rowMiddle(3) + win->rowHeight / 4;
+    TInputState enter = pointerAt(ptrMotion, textX(), lower);
+    win->pointerEnter(enter);
+    EXPECT_EQ(session->pickMode, pmPlacePartDrag);
+    EXPECT_TRUE(edits.workPart.refersToSubfile(main->file->subFiles[2]));
+    win->pointerLeave();
+    EXPECT_EQ(session->pickMode, pmNone) << "the insertion outlived the pointer";
+
+    win->pointerEnter(enter);
+    win->mouseInput(enter, 0, 0);
+    const std::vector<std::string> before = lineTexts(main);
+    const int steps = session->undoHistory.getUndoPos();
+    int result = 0;
+    ASSERT_TRUE(win->handleDrop(*env.dragObject, enter, result));
+    env.cancelDrag();
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_EQ(session->undoHistory.getUndoPos(), steps + 1);
+    const std::vector<std::string> after = lineTexts(main);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_NE(after[4].find("brick.dat"), std::string::npos) << after[4];
+    std::vector<std::string> rest = after;
+    rest.erase(rest.begin() + 4);
+    EXPECT_EQ(rest, before);
+
+    // Where editing is off, the part is not taken.
+    session->interactionMode = 0;
+    env.startDrag(std::make_unique<TPartDragObject>(nullptr, part));
+    win->pointerEnter(enter);
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_FALSE(win->handleDrop(*env.dragObject, enter, result));
+    env.cancelDrag();
+    EXPECT_EQ(lineTexts(main), after);
 }
 
 namespace {
