@@ -3,8 +3,8 @@
 // edit view or a source window. While it is over one of them the session
 // shown there takes the part as its work part and places it, in the view at
 // the pointer, in the source window at the row under the pointer; a drop
-// inserts it. Whatever starts the drag
-// names the part: a part line (the part it references) or a part by name.
+// inserts it. Whatever starts the drag names the part: a part line (the
+// part it references) or a part by name.
 #include "app/drag_object.h"
 #include "edit/work_part.h"
 
