@@ -460,8 +460,13 @@ public:
     // The floating lines are placed at the selection grid placement (false:
     // with cancel they were taken out again); lines gets them.
     bool endFloating(bool cancel, TGrowArray<TLDLine*>& lines);
+    // The selection starts being dragged (pick mode 3); a drag out of the
+    // source window needs no positions, one in an edit view does.
     bool startSelDrag(bool fromSourceWindow);
-    bool dragFromSourceWindow = false;   // the running drag started in the source window
+    // Ends the drag. A drop on a source window gives the insertion point the
+    // lines move to; a drop in an edit view (no point) moves them by the
+    // selection grid placement the pointer left there. Each move is one
+    // step; false for a drop in an edit view that moved nothing.
     bool finishSelDrag(bool cancel, const TInsertPos* position);
     bool cancelAction();
     bool deleteSel();

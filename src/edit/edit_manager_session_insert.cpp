@@ -324,7 +324,6 @@ bool TEditManagerSession::startSelDrag(bool fromSourceWindow)
     if (!checkCanEdit(!fromSourceWindow, false) || selection.itemCount() == 0) return false;
     TVec3d position;
     if (getSelPos(position)) savedPos = grid.world2LocalPos(position);
-    dragFromSourceWindow = fromSourceWindow;
     return setPickMode(pmDragSel);
 }
 
@@ -334,14 +333,14 @@ bool TEditManagerSession::finishSelDrag(bool cancel, const TInsertPos* position)
         setPickMode(pmNone);
         return true;
     }
-    if (!dragFromSourceWindow) {
-        if (mainItemHasPosInfo(false)) transformSelection(selGridPlacement, true);
-        setPickMode(pmNone);
-        return true;
-    }
+    // Where the drop landed decides, not where the drag began: a selection
+    // dragged out of the source window may be placed in an edit view, and
+    // lines dropped where they were make no step.
     if (!position) {
+        const bool moved = !selGridPlacement.isIdentity(false) && mainItemHasPosInfo(false);
+        if (moved) transformSelection(selGridPlacement, true);
         setPickMode(pmNone);
-        return false;
+        return moved;
     }
     const bool tempTarget = useInsertPosTarget(position);
     TPlacedLineList dragged;

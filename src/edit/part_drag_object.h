@@ -1,8 +1,10 @@
 #pragma once
 // TPartDragObject: a part dragged over the windows, to be dropped into an
-// edit view. While it is over an edit view the view's session places the
-// part there as its work part; a drop inserts it. Whatever starts the drag
-// names the part: a part line (the part it references) or a part by name.
+// edit view or a source window. While it is over one of them the session
+// shown there takes the part as its work part and places it, in the view at
+// the pointer, in the source window at the row under the pointer; a drop
+// inserts it. Whatever starts the drag names the part: a part line (the
+// part it references) or a part by name.
 #include "app/drag_object.h"
 #include "edit/work_part.h"
 

@@ -320,6 +320,17 @@ public:
     // A part dragged from another window came over the view: it becomes the
     // work part, placed at the pointer while editing is allowed.
     void takeDraggedPart();
+    // The session's selection dragged out of the source window came over the
+    // view: while its main line has a placement the view takes the drag, and
+    // the lines follow the pointer on the grid from where they stand.
+    void takeDraggedLines();
+    // The pointer took the dragged lines out of the view again: they are
+    // shown where they stand until another window takes them.
+    void handBackDraggedLines();
+    // The dragged selection the view took was released over it: the lines
+    // move where the pointer put them, one step of the history. False when
+    // the view holds no such drag or has no place under the pointer.
+    bool dropDraggedLines(TInputState& input);
     // What the frame shows of a placement: the floating lines moved to the
     // drag target; the helper that draws the work part being inserted at its
     // placement, null when none is.
@@ -466,6 +477,8 @@ public:
     std::unique_ptr<TLDSubFileRenderHelper> insertHelper;
     // The render helper draws the floating lines moved for a placement.
     bool previewMovesLines = false;
+    // The selection dragged in from the source window follows the pointer here.
+    bool holdsDraggedLines = false;
 
 private:
     // Camera and compass are out of date; a redraw follows.

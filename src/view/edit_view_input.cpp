@@ -279,6 +279,7 @@ void TEditView::pointerEnter(TInputState& input)
     trackPointer(input);
     pointerInside = true;
     takeDraggedPart();
+    takeDraggedLines();
     updateGridFromDrag();
 }
 
@@ -287,6 +288,7 @@ void TEditView::pointerLeave()
     pointerInside = false;
     // A part dragged from another window is placed only while it is over the view.
     if (session && session->pickMode == pmPlacePartDrag) session->setPickMode(pmNone);
+    handBackDraggedLines();
     widgetHotId = 0;
     hotLinePath.clear();
     // Whatever the pointer was over here, a part or a widget, is hot no longer;

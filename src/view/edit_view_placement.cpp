@@ -1,12 +1,14 @@
 // The edit view's placements: the work part being inserted, copies of the
 // selection and pasted lines float with the pointer on the edit plane (the
 // drag target) until a click or a drop places them; parts dragged from other
-// windows are placed the same way. The frame shows what floats where it
-// would land.
+// windows and the selection dragged out of the source window are placed the
+// same way. The frame shows what floats where it would land.
 #include <cstring>
+#include <string>
 
 #include "app/env_manager.h"
 #include "app/input_state.h"
+#include "base/logger.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/ld_sub_file_render_helper.h"
@@ -14,6 +16,7 @@
 #include "view/edit_plane_axes.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
+#include "view/src_win_sel_drag.h"
 
 namespace {
 
@@ -31,6 +34,8 @@ void TEditView::updatePlacementTarget()
     snapped = false;
     TVec3d point;
     if (!session || !getGridPoint(point, false, false, false)) return;
+    // A selection dragged from elsewhere moves only in the view that took it.
+    if (session->pickMode == pmDragSel && !holdsDraggedLines) return;
     TDragTargetInput input;
     input.pickMode = session->pickMode;
     input.pointer = point;
@@ -97,6 +102,49 @@ void TEditView::takeDraggedPart()
     editMan->setWorkPart(static_cast<TPartDragObject*>(object)->part, false);
     session->setPickMode(pmPlacePartDrag);
     session->resetGridPosOri(editWin);
+}
+
+void TEditView::takeDraggedLines()
+{
+    if (!session || session->pickMode != pmDragSel || TSrcWinSelDrag::runningSession() != session) return;
+    // The lines move by their placements: without one of its own the main
+    // line has nowhere to go.
+    if (!session->mainItemHasPosInfo(true)) return;
+    holdsDraggedLines = true;
+    // No point was grabbed here: the selection's position goes under the
+    // pointer.
+    dragOffset = TVec3d();
+    session->resetGridPosOri(editWin);
+}
+
+void TEditView::handBackDraggedLines()
+{
+    if (!holdsDraggedLines) return;
+    holdsDraggedLines = false;
+    hasDragTarget = false;
+    if (!session || session->pickMode != pmDragSel) return;
+    const TMatrix identity;
+    session->setGridPosOri(&identity, nullptr, nullptr, false);
+}
+
+bool TEditView::dropDraggedLines(TInputState& input)
+{
+    if (!session || session->pickMode != pmDragSel || !holdsDraggedLines) return false;
+    trackPointer(input);
+    updatePlacementTarget();
+    if (!hasDragTarget) return false;
+    const TVec3d at = dragTarget;
+    holdsDraggedLines = false;
+    hasDragTarget = false;
+    const bool moved = session->finishSelDrag(false, nullptr);
+    if (logAdmits(logLevelInfo)) {
+        const std::string text = std::string("Edit view drop places the dragged lines at ") +
+                                 vec3dToStr(at).toUTF8() + (moved ? "." : ", where they were.");
+        logText(nullptr, logLevelInfo, text.c_str());
+    }
+    input.handled = true;
+    requestRedraw();
+    return true;
 }
 
 TLDSubFileRenderHelper* TEditView::preparePlacementPreview()

@@ -79,6 +79,7 @@ void TEditWin::pointerLeave()
 
 bool TEditWin::handleDrop(TDragObject& object, TInputState& event, int&)
 {
+    if (object.getKind() == dkContent) return currentView && currentView->dropDraggedLines(event);
     if (object.getKind() != dkPart) return false;
     if (currentView) return currentView->dropWorkPart(event);
     TEditManagerSession* session = editMan ? editMan->curSession : nullptr;

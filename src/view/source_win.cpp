@@ -22,6 +22,7 @@
 #include "edit/edit_manager_session.h"
 #include "edit/item_group_event.h"
 #include "edit/mutation_list_event.h"
+#include "edit/part_drag_object.h"
 #include "edit/selection_change_event.h"
 #include "edit/session_event.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -526,6 +527,9 @@ void TSrcWin::dragMove(const TInputState& event)
     dragArmed = false;
     if (!envMan || !curView->startDrag()) return;
     envMan->startDrag(std::make_unique<TSrcWinSelDrag>(this, curView->session));
+    // The views draw the dragged lines by the selection grid placement: they
+    // start where they stand.
+    curView->session->resetGridPosOri(this);
     if (logAdmits(logLevelInfo)) {
         logMsg(nullptr, logLevelInfo, "Source window drags %i selected items.",
                curView->session->selection.itemCount());
@@ -592,8 +596,29 @@ void TSrcWin::writeHint(TWideString& out)
     }
 }
 
+void TSrcWin::pointerEnter(TInputState&)
+{
+    TEditManagerSession* session = curView ? curView->session : nullptr;
+    if (!session || !envMan || envMan->dragState != TEnvManager::dsObjectDrag || !envMan->dragObject) return;
+    TDragObject* object = envMan->dragObject.get();
+    if (object->getKind() == dkPart) {
+        // A part dragged in goes in at the insertion point it is dropped on.
+        if (!editMan || !session->checkCanEdit(false, false)) return;
+        editMan->setWorkPart(static_cast<TPartDragObject*>(object)->part, false);
+        session->setPickMode(pmPlacePartDrag);
+        requestRedraw();
+    } else if (TSrcWinSelDrag::runningSession() == session && session->pickMode == pmDragSel) {
+        session->resetGridPosOri(this);
+    }
+}
+
 void TSrcWin::pointerLeave()
 {
+    // A part dragged in is placed only while it is over the window.
+    if (curView && curView->session && curView->session->pickMode == pmPlacePartDrag) {
+        curView->session->setPickMode(pmNone);
+        requestRedraw();
+    }
     if (hotCode == 0) return;
     hotCode = 0;
     requestRedraw();

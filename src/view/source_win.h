@@ -36,6 +36,11 @@ public:
     void keyInput(TInputEvent& event) override;
     void rectChanged() override;
     void cfgIO(TIniKeyList& keys, bool load) override;
+    // A part dragged over the window becomes the work part, to be inserted
+    // at the insertion point it is dropped on, until the pointer leaves; a
+    // selection of the shown session dragged back over the window is shown
+    // where it stands again, the lines go to an insertion point from here.
+    void pointerEnter(TInputState& event) override;
     void pointerLeave() override;
     // A dragged part or selection lands at the insertion point under the pointer.
     bool handleDrop(TDragObject& object, TInputState& event, int& dropResult) override;

@@ -1,7 +1,16 @@
 #include "view/src_win_sel_drag.h"
 
+#include "app/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+
+TEditManagerSession* TSrcWinSelDrag::runningSession()
+{
+    if (!envMan || envMan->dragState != TEnvManager::dsObjectDrag || !envMan->dragObject) return nullptr;
+    if (envMan->dragObject->getKind() != dkContent) return nullptr;
+    const auto* drag = dynamic_cast<const TSrcWinSelDrag*>(envMan->dragObject.get());
+    return drag ? drag->session : nullptr;
+}
 
 void TSrcWinSelDrag::onEnd(TGLWin*) { cancelRunningDrag(); }
 

@@ -1,7 +1,9 @@
 #pragma once
-// TSrcWinSelDrag: a session's selection dragged out of a source window. A
-// source window it is dropped on moves the lines to the insertion point under
-// the pointer; a drag that ends anywhere else leaves the lines where they were.
+// TSrcWinSelDrag: a session's selection dragged out of a source window, the
+// window content that other windows may take. A source window it is dropped
+// on moves the lines to the insertion point under the pointer; an edit view
+// of the session moves them with the pointer and places them where it is
+// released. A drag that ends anywhere else leaves the lines where they were.
 #include "app/drag_object.h"
 
 class TEditManagerSession;
@@ -13,6 +15,10 @@ public:
 
     void onEnd(TGLWin* hotWin) override;
     void onDropped(TGLWin* target, int dropResult) override;
+    int getKind() const override { return dkContent; }
+    // The session whose selection envMan's running drag carries; null for
+    // any other drag or none.
+    static TEditManagerSession* runningSession();
 
     TEditManagerSession* session;
 

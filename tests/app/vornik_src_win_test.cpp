@@ -7,11 +7,14 @@
 // step current, which the session panel's step label shows. On a copy of a
 // small model, a paste or a duplicate started over the window lands at the
 // row clicked and a selected row dragged onto another moves its line there.
+// Dragged on into the edit view, a selected row's line follows the pointer
+// there and lands where it is released, which undo takes back.
 // With VORNIK_SCREENSHOT_DIR set the run leaves a picture of the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -20,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/edit_area_picture.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 
@@ -311,6 +315,106 @@ TEST(VornikSrcWin, ARowDraggedInTheSourceWindowMovesItsLine)
     expected.erase(expected.begin() + copiedRow);
     expected.insert(expected.begin() + pasteRow + 1, moved);
     EXPECT_EQ(car.saved(), expected);
+    EXPECT_EQ(program.close(), 0) << readBytes(car.home / "output.txt");
+}
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// A selected row pressed and dragged out of the source window into the edit
+// view, moved there and released: the line stays in its row and stands
+// where the view says the release put it, in the plane it stood in and on
+// the move grid; undo gives the file back as it was.
+TEST(VornikSrcWin, ARowDraggedIntoTheEditViewLandsWhereReleased)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    TCarSession car(data);
+    TRunningProgram& program = *car.program;
+    const TShownRows shown = car.start();
+    ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
+    const int x = shown.x + rowTextOffset;
+    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "click 1"));
+    const std::string moved = markedRow(program, 0);
+    ASSERT_EQ(moved.rfind("1 ", 0), 0u) << program.log();
+    const TWindowPicture window = program.picture();
+    ASSERT_GT(window.width, editAreaLeft + editAreaMargin);
+    const int areaRight = window.width - editAreaMargin;
+    const int areaBottom = window.height - statusBarHeight;
+    // About the middle of the area, where the model is seen.
+    const int middleX = (editAreaLeft + areaRight) / 2;
+    const int middleY = (editAreaTop + areaBottom) / 2;
+    const int reach = (areaRight - editAreaLeft) / 8;
+
+    // Pressed on the selected row, moved along it until the drag starts, on
+    // into the edit view and about there; released at the last place.
+    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "mousedown 1"));
+    for (int step = 1; step <= 3; step++) ASSERT_TRUE(program.pointer(x + 10 * step, shown.rowY(copiedRow)));
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Source window drags 1 selected items."); })) << program.log();
+    const int path[][2] = {{editAreaLeft + reach, middleY - reach},
+                           {middleX - reach, middleY},
+                           {middleX + reach, middleY + reach / 2}};
+    // Out over the source window and back in again on the way: the view
+    // takes the lines again.
+    for (int pass = 0; pass < 2; pass++) {
+        for (const auto& at : path) {
+            ASSERT_TRUE(program.pointer(at[0], at[1]));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        if (pass == 0) ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow)));
+    }
+    program.screenshot("source_row_dragged_into_edit_view.png");
+    const size_t beforeDrop = program.log().size();
+    ASSERT_TRUE(program.pointer(path[2][0], path[2][1], "mouseup 1"));
+    const std::string places = "Edit view drop places the dragged lines at ";
+    std::string where;
+    ASSERT_TRUE(waitFor([&] {
+        const std::string log = program.log();
+        const size_t at = log.find(places, beforeDrop);
+        if (at == std::string::npos) return false;
+        where = log.substr(at + places.size(), log.find('\n', at) - at - places.size());
+        return true;
+    })) << program.log().substr(beforeDrop);
+    double released[3] = {0.0, 0.0, 0.0};
+    ASSERT_EQ(std::sscanf(where.c_str(), "%lf; %lf; %lf.", &released[0], &released[1], &released[2]), 3) << where;
+    ASSERT_EQ(where.find("where they were"), std::string::npos) << "the view says the lines did not move";
+
+    std::vector<std::string> lines = car.saved();
+    const std::vector<std::string> original = linesOf(car.original);
+    ASSERT_EQ(lines.size(), original.size());
+    const std::vector<std::string> before = wordsOf(original[copiedRow]);
+    const std::vector<std::string> after = wordsOf(lines[copiedRow]);
+    ASSERT_EQ(after.size(), before.size()) << lines[copiedRow];
+    // The grid stands at the origin: its coordinates are the model's.
+    int onGrid = 0;
+    int unchanged = 0;
+    // The normal move stepping: 10 along X and Z, 8 along Y.
+    const double steps[3] = {10.0, 8.0, 10.0};
+    for (int axis = 0; axis < 3; axis++) {
+        const double value = std::stod(after[size_t(2 + axis)]);
+        EXPECT_NEAR(value, released[axis], 1e-3) << "not where the release put it: " << lines[copiedRow];
+        onGrid += std::abs(value / steps[axis] - std::round(value / steps[axis])) < 1e-6;
+        unchanged += value == std::stod(before[size_t(2 + axis)]);
+    }
+    EXPECT_LT(unchanged, 3) << "the line did not move: " << lines[copiedRow];
+    EXPECT_EQ(onGrid, 3) << "not on the move grid: " << lines[copiedRow];
+    for (size_t word = 0; word < after.size(); word++) {
+        if (word >= 2 && word < 5) continue;
+        EXPECT_EQ(after[word], before[word]) << "the line changed more than its place: " << lines[copiedRow];
+    }
+    lines[copiedRow] = original[copiedRow];
+    EXPECT_EQ(lines, original) << "the rest of the file is as it was";
+
+    // One step of the history: undo gives the file back byte for byte.
+    const std::string movedText = readBytes(car.model);
+    ASSERT_TRUE(key("ctrl+z"));
+    ASSERT_TRUE(key("ctrl+s"));
+    EXPECT_TRUE(waitFor([&] { return readBytes(car.model) == car.original; }))
+        << "undo did not give the file back:\n" << readBytes(car.model) << "\nmoved:\n" << movedText;
     EXPECT_EQ(program.close(), 0) << readBytes(car.home / "output.txt");
 }
 

@@ -874,10 +874,27 @@ TEST_F(EditingOperationsTest, LinesDraggedInTheSourceWindowMoveInOneStepAndUndoP
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(saved(), before);
 
-    // Without a drop position the drag ends without a change.
+    // Without a drop position (a drop in an edit view) the lines move by the
+    // selection grid placement, in place and as one step; dropped where
+    // they were, nothing changes.
     select(session, {parts[2]});
     ASSERT_TRUE(session->startSelDrag(true));
+    session->resetGridPosOri(nullptr);
     EXPECT_FALSE(session->finishSelDrag(false, nullptr));
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(undoSteps(session), 0);
+    ASSERT_TRUE(session->startSelDrag(true));
+    TMatrix shift;
+    shift[12] = 20.0;
+    session->setGridPosOri(&shift, nullptr, nullptr, true);
+    ASSERT_TRUE(session->finishSelDrag(false, nullptr));
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_EQ(undoSteps(session), 1);
+    Lines expected = before;
+    expected[5] = "1 2 20 -48 0 0 0 1 0 1 0 -1 0 0 3001.dat";
+    EXPECT_EQ(saved(), expected);
+    ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(saved(), before);
 }
 

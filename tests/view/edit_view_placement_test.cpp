@@ -30,6 +30,7 @@
 #include "view/edit_view.h"
 #include "view/edit_place_action.h"
 #include "view/edit_win.h"
+#include "view/src_win_sel_drag.h"
 
 // Its own namespace: the test programs are built in unity batches.
 namespace placement_tests {
@@ -446,6 +447,114 @@ TEST_F(PlacementTest, APartDraggedInIsPlacedAndADropInsertsIt)
     // Not placing any more: a second drop is not taken.
     EXPECT_FALSE(win.handleDrop(*env.dragObject, drop, result));
     env.cancelDrag();
+}
+
+// The selection dragged out of the source window: the view that the pointer
+// brings it over takes it, the brick follows the pointer on the grid in its
+// own plane and orientation, leaving the view shows it where it stands
+// again, and the release over the view moves it there as one step.
+TEST_F(PlacementTest, ASelectionDraggedInFromTheSourceWindowLandsWhereReleased)
+{
+    TEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    const TMatrix original = *brickLine()->getPosOri();
+    selectBrick();
+    ASSERT_TRUE(session->startSelDrag(true));
+    env.startDrag(std::make_unique<TSrcWinSelDrag>(nullptr, session));
+    // Over a view that has not taken it, the brick stays.
+    moveTo(TVec3d(12.0, 0.0, 27.0));
+    EXPECT_FALSE(view->hasDragTarget) << "followed the pointer in a view it never entered";
+
+    TInputState enter = pointerAt(ptrMotion, TVec3d(12.0, 0.0, 27.0));
+    win.pointerEnter(enter);
+    EXPECT_TRUE(view->holdsDraggedLines);
+    EXPECT_EQ(env.dragWin, &win) << "the window did not become the drag's target";
+    EXPECT_EQ(edits.activeEditWin, &win);
+    ASSERT_TRUE(view->hasDragTarget);
+    expectNear(view->dragTarget, TVec3d(10.0, 0.0, 30.0), "entered");
+    moveTo(TVec3d(-73.0, 0.0, 38.0));
+    expectNear(view->dragTarget, TVec3d(-70.0, 0.0, 40.0), "moved");
+    // The frame draws the brick moved there, by what moves it from (40, 0, 0).
+    expectNear(posOf(session->selGridPlacement), TVec3d(-110.0, 0.0, 40.0), "the session's target");
+    expectSameOri(session->selGridPlacement, TMatrix(), "the session's target");
+    view->preparePlacementPreview();
+    ASSERT_TRUE(view->renderHelper);
+    EXPECT_TRUE(view->renderHelper->dragActive);
+    expectNear(posOf(view->renderHelper->dragMatrix), TVec3d(-110.0, 0.0, 40.0), "drawn at");
+
+    win.pointerLeave();
+    EXPECT_EQ(session->pickMode, pmDragSel) << "leaving the view ended the drag";
+    EXPECT_FALSE(view->holdsDraggedLines);
+    EXPECT_TRUE(session->selGridPlacement.isIdentity(false)) << "still drawn moved outside the view";
+    moveTo(TVec3d(-73.0, 0.0, 38.0));
+    EXPECT_FALSE(view->hasDragTarget);
+
+    win.pointerEnter(enter);
+    moveTo(TVec3d(-40.0, 0.0, 60.0));
+    const std::vector<TLDLine*> before = activeLines();
+    const int undoBefore = session->undoHistory.getUndoPos();
+    int result = 0;
+    TInputState drop = pointerAt(ptrNone, TVec3d(-52.0, 0.0, 17.0));
+    ASSERT_TRUE(win.handleDrop(*env.dragObject, drop, result));
+    env.cancelDrag();
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_EQ(session->undoHistory.getUndoPos(), undoBefore + 1) << "the move is not one step";
+    EXPECT_EQ(activeLines(), before) << "the line was not moved as it is";
+    expectNear(posOf(*brickLine()->getPosOri()), TVec3d(-50.0, 0.0, 20.0), "the released brick");
+    expectSameOri(*brickLine()->getPosOri(), original, "the released brick");
+    EXPECT_EQ(session->selection.getMainLine(), brickLine()) << "the moved line is no longer selected";
+    view->preparePlacementPreview();
+    EXPECT_FALSE(view->renderHelper->dragActive) << "still drawn moved after the drop";
+    ASSERT_TRUE(session->undoStep());
+    for (int i = 0; i < 16; i++) EXPECT_EQ((*brickLine()->getPosOri())[i], original[i]) << "undo, element " << i;
+}
+
+// Drags the view does not place: one that ends over nothing after crossing
+// the view, a line without a placement of its own, another session's.
+TEST_F(PlacementTest, ASelectionDragTheViewDoesNotPlaceChangesNothing)
+{
+    TEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    TEditManagerSession* other = edits.newSession(brick, true);
+    ASSERT_NE(other, nullptr);
+    other->selection.selectLine(brick->getLine(4), false, scrReplaced);
+    struct Case {
+        const char* what;
+        TEditManagerSession* dragging;
+        int line;        // of the dragging session's sub-file
+        bool taken;      // the view follows it
+    };
+    const Case cases[] = {
+        {"a drag that ends over nothing", session, 2, true},
+        {"a comment", session, 1, false},
+        {"another session's selection", other, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.dragging->selection.selectLine(c.dragging->subFile->getLine(c.line), false, scrReplaced);
+        const std::vector<TLDLine*> before = activeLines();
+        const TMatrix original = *brickLine()->getPosOri();
+        const int undoBefore = session->undoHistory.getUndoPos();
+        ASSERT_TRUE(c.dragging->startSelDrag(true));
+        env.startDrag(std::make_unique<TSrcWinSelDrag>(nullptr, c.dragging));
+        TInputState enter = pointerAt(ptrMotion, TVec3d(12.0, 0.0, 27.0));
+        win.pointerEnter(enter);
+        moveTo(TVec3d(-73.0, 0.0, 38.0));
+        EXPECT_EQ(view->holdsDraggedLines, c.taken);
+        EXPECT_EQ(view->hasDragTarget, c.taken);
+        if (!c.taken) {
+            int result = 0;
+            TInputState drop = pointerAt(ptrNone, TVec3d(-73.0, 0.0, 38.0));
+            EXPECT_FALSE(win.handleDrop(*env.dragObject, drop, result));
+        }
+        env.cancelDrag();
+        EXPECT_EQ(c.dragging->pickMode, pmNone);
+        EXPECT_FALSE(view->holdsDraggedLines);
+        EXPECT_EQ(session->undoHistory.getUndoPos(), undoBefore);
+        EXPECT_EQ(activeLines(), before);
+        for (int i = 0; i < 16; i++) EXPECT_EQ((*brickLine()->getPosOri())[i], original[i]) << "element " << i;
+        win.pointerLeave();
+    }
 }
 
 TEST_F(PlacementTest, AWindowWithoutAViewInsertsADroppedPartAtTheWorkPlacement)

@@ -23,6 +23,7 @@
 #include "edit/hot_int_obj.h"
 #include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
+#include "edit/part_drag_object.h"
 #include "edit/session_event.h"
 #include "base/event_hub.h"
 #include "base/log_main_context.h"
@@ -1052,12 +1053,23 @@ TEST_F(SrcWinTest, SelectedRowsDragToTheDropPoint)
     near.leftDown = true;
     win->mouseInput(near, 0, 0);
     EXPECT_EQ(session->pickMode, pmNone) << "five pixels are not a drag yet";
+    // What an earlier placement left: the views draw dragged lines by it.
+    TMatrix moved;
+    moved[12] = 9.0;
+    session->setGridPosOri(&moved, nullptr, nullptr, true);
     TInputState far = pointerAt(ptrMotion, textX(), rowMiddle(6));
     far.leftDown = true;
     win->mouseInput(far, 0, 0);
     ASSERT_EQ(session->pickMode, pmDragSel);
     ASSERT_NE(env.dragObject, nullptr);
     EXPECT_EQ(env.dragObject->source, win.get());
+    EXPECT_EQ(env.dragObject->getKind(), dkContent) << "other windows cannot tell the selection from nothing";
+    EXPECT_TRUE(session->selGridPlacement.isIdentity(false)) << "the lines start drawn away from where they are";
+    // Back from an edit view that moved them: shown where they are again.
+    session->setGridPosOri(&moved, nullptr, nullptr, true);
+    win->pointerEnter(far);
+    EXPECT_TRUE(session->selGridPlacement.isIdentity(false)) << "still drawn where the edit view put them";
+    EXPECT_EQ(env.dragWin, win.get());
 
     // Dropped in the lower half of the last brick's row (6 sub.ldr): after it.
     const int steps = session->undoHistory.getUndoPos();
@@ -1085,6 +1097,51 @@ TEST_F(SrcWinTest, SelectedRowsDragToTheDropPoint)
     TInputState ctrlPress = pointerAt(ptrLeftDown, textX(), rowMiddle(5), false, true);
     win->mouseInput(ctrlPress, 0, 0);
     EXPECT_FALSE(win->dragArmed);
+}
+
+// A part dragged in from another window: over the window it is the work
+// part being inserted, a drop in the lower half of a row puts it after the
+// row's line as one step, and leaving the window ends the insertion.
+TEST_F(SrcWinTest, APartDraggedInGoesInAtTheRowItIsDroppedOn)
+{
+    TEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    session->interactionMode = 1;
+    TWorkPart part;
+    part.setSubfile(main->file->subFiles[2]);
+    env.startDrag(std::make_unique<TPartDragObject>(nullptr, part));
+    const int lower = rowMiddle(3) + win->rowHeight / 4;
+    TInputState enter = pointerAt(ptrMotion, textX(), lower);
+    win->pointerEnter(enter);
+    EXPECT_EQ(session->pickMode, pmPlacePartDrag);
+    EXPECT_TRUE(edits.workPart.refersToSubfile(main->file->subFiles[2]));
+    win->pointerLeave();
+    EXPECT_EQ(session->pickMode, pmNone) << "the insertion outlived the pointer";
+
+    win->pointerEnter(enter);
+    win->mouseInput(enter, 0, 0);
+    const std::vector<std::string> before = lineTexts(main);
+    const int steps = session->undoHistory.getUndoPos();
+    int result = 0;
+    ASSERT_TRUE(win->handleDrop(*env.dragObject, enter, result));
+    env.cancelDrag();
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_EQ(session->undoHistory.getUndoPos(), steps + 1);
+    const std::vector<std::string> after = lineTexts(main);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_NE(after[4].find("brick.dat"), std::string::npos) << after[4];
+    std::vector<std::string> rest = after;
+    rest.erase(rest.begin() + 4);
+    EXPECT_EQ(rest, before);
+
+    // Where editing is off, the part is not taken.
+    session->interactionMode = 0;
+    env.startDrag(std::make_unique<TPartDragObject>(nullptr, part));
+    win->pointerEnter(enter);
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_FALSE(win->handleDrop(*env.dragObject, enter, result));
+    env.cancelDrag();
+    EXPECT_EQ(lineTexts(main), after);
 }
 
 namespace {
