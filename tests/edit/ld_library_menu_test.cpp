@@ -101,7 +101,7 @@ TEST_F(LibraryMenu, ActionsCarryTheirIdsNamesTextsAndNoHotKey)
         EXPECT_EQ(action(i)->getDefHotKey(), noHotKey);
         EXPECT_EQ(action(i)->hotKey, noHotKey);
         // The dialog commands are greyed (their own test).
-        EXPECT_EQ(action(i)->isEnabled(), i == 3 || i >= 6) << i;
+        EXPECT_EQ(action(i)->isEnabled(), i == 3 || i == 4 || i >= 6) << i;
         TWideString hint;
         action(i)->getHint(hint);
         EXPECT_FALSE(hint.isEmpty()) << i;
@@ -278,8 +278,6 @@ TEST_F(LibraryMenu, DialogCommandsAreGreyedWithTheirHintAndChangeNothing)
     manager.templateLocations.add(TWideString("/t/"));
     manager.searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, TWideString("/lib/")));
     manager.ldConfigSubFiles = std::make_unique<TGrowArray<TLDSubFile*>>();
-    manager.copyPasteOptions.copyCorPos = {false, TCopyPasteOptions::yes};
-
     struct Case {
         int index;
         const char* hint;
@@ -287,7 +285,6 @@ TEST_F(LibraryMenu, DialogCommandsAreGreyedWithTheirHintAndChangeNothing)
         {0, "Manage LDraw configuration (colour definition) files. Not available in this version."},
         {1, "Manage user template locations. Not available in this version."},
         {2, "Manage LDraw library/search location(s). Not available in this version."},
-        {4, "Manage the default copy paste behavior. Not available in this version."},
         {5, "Clean and validate the shadow file library. Not available in this version."},
     };
     for (const Case& c : cases) {
@@ -296,12 +293,11 @@ TEST_F(LibraryMenu, DialogCommandsAreGreyedWithTheirHintAndChangeNothing)
         action(c.index)->getHint(hint);
         EXPECT_EQ(hint.toUTF8(), c.hint);
     }
-    for (int index : {0, 1, 2, 4}) EXPECT_FALSE(action(index)->execute(1)) << index;
+    for (int index : {0, 1, 2}) EXPECT_FALSE(action(index)->execute(1)) << index;
     EXPECT_EQ(manager.ldConfigEntries.count(), 1);
     EXPECT_EQ(manager.templateLocations.count(), 1);
     EXPECT_EQ(manager.searchPaths.count, 1);
     EXPECT_NE(manager.ldConfigSubFiles, nullptr);
-    EXPECT_FALSE(manager.copyPasteOptions.copyCorPos.enabled);
     EXPECT_TRUE(listener.settings.empty());
 }
 
