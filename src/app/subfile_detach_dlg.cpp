@@ -53,7 +53,8 @@ TSubfileDetachDlg::TSubfileDetachDlg(wxWindow* parent)
     folder = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(detachFolderWidth, -1));
     folder->SetToolTip(wxGetTranslation("Destination folder to copy the new subfiles into"));
     folderRow->Add(folder, 1, wxEXPAND | wxALL, detachBorder);
-    browse = new wxButton(this, wxID_ANY, "...", wxDefaultPosition, wxSize(detachBrowseWidth, -1));
+    // Exact fit: the toolkit's padding would leave no room for the dots.
+    browse = new wxButton(this, wxID_ANY, "...", wxDefaultPosition, wxSize(detachBrowseWidth, -1), wxBU_EXACTFIT);
     browse->SetToolTip(wxGetTranslation("Select folder"));
     folderRow->Add(browse, 0, detachButtonFlags, detachBorder);
     grid->Add(folderRow, 1, wxEXPAND, 0);

@@ -9,7 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/radiobut.h>
@@ -17,10 +17,12 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/copy_paste_cfg_dlg.h"
@@ -96,17 +98,28 @@ wxCheckBox* boxOfRow(wxDialog& dialog, const char* caption)
     return nullptr;
 }
 
-// Saves the dialog's picture as the server shows it.
+constexpr int shotPaintRounds = 10;
+constexpr int shotPaintPauseMs = 50;
+
+// Saves the picture of the dialog's window.
 void saveShot(wxDialog& dialog, const char* name)
 {
     const char* folder = std::getenv("VORNIK_SCREENSHOT_DIR");
     if (!folder || !*folder) return;
-    dialog.Update();
-    const wxRect rect = dialog.GetScreenRect();
-    wxBitmap picture(rect.width, rect.height);
+    // Without a window manager the first paint may come late: the events
+    // are worked off for a moment before the screen is read.
+    dialog.Raise();
+    dialog.Refresh();
+    for (int i = 0; i < shotPaintRounds; i++) {
+        wxTheApp->Yield(true);
+        dialog.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(shotPaintPauseMs));
+    }
+    const wxSize size = dialog.GetClientSize();
+    wxBitmap picture(size.x, size.y);
     wxMemoryDC target(picture);
-    wxScreenDC screen;
-    target.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    wxClientDC shown(&dialog);
+    target.Blit(0, 0, size.x, size.y, &shown, 0, 0);
     target.SelectObject(wxNullBitmap);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     picture.ConvertToImage().SaveFile(wxString::FromUTF8((std::filesystem::path(folder) / name).string()),
