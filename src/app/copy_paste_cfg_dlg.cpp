@@ -12,6 +12,7 @@
 #include "app/dialog_field_text.h"
 #include "app/options_dlg_run.h"
 #include "library/copy_paste_options.h"
+#include "library/ld_environment.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ constexpr TCpModeText cpModeTexts[] = {
 
 bool TCopyPasteCfgDlg::execute(wxWindow* parent, TCopyPasteOptions& options, int mode)
 {
-    if (mode < cpdCopy || mode > cpdSettings) return false;
+    if (mode < TLDEnvironment::copyPasteModeCopy || mode > TLDEnvironment::copyPasteModeSettings) return false;
     return runOptionsDlg<TCopyPasteCfgDlg>(parent, options, mode);
 }
 

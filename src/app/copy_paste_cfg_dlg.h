@@ -18,15 +18,13 @@ class wxStaticText;
 class TCopyPasteOptions;
 struct TCopyPasteOption;
 
-enum TCopyPasteDlgMode : int { cpdCopy = 0, cpdPaste = 1, cpdSettings = 2 };
-
 class TCopyPasteCfgDlg : public wxDialog {
 public:
     static constexpr int rowCount = 10;
     static constexpr int answerCount = 4;
 
-    // True, with every row's answer stored, when closed with the action
-    // button; otherwise the options stay as they were. The options' applies
+    // The mode is one of TLDEnvironment's copyPasteMode values. True, with
+    // every row's answer stored, when closed with the action button; otherwise the options stay as they were. The options' applies
     // flags choose the rows shown and are never written.
     static bool execute(wxWindow* parent, TCopyPasteOptions& options, int mode);
     // The name a scripted answer is given under.

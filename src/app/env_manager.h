@@ -213,8 +213,8 @@ public:
     // moving the selection to a new sub-model, detaching sub-files ----
     // Each edits the caller's values and answers true when its dialog was
     // closed with the accept button; otherwise the values stay as they were.
-    // The copy and paste options in mode TCopyPasteDlgMode (copy, paste or
-    // the standing answers).
+    // The copy and paste options in one of TLDEnvironment's copyPasteMode
+    // values (copy, paste or the standing answers).
     virtual bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode);
     virtual bool runMirrorOptionsDlg(TMirrorRequest& options);
     // placement: 0 relative position, 1 relative, 2 absolute.

@@ -31,6 +31,7 @@
 #include "app/scripted_answers.h"
 #include "ldraw/lines/ld_mirror_request.h"
 #include "library/copy_paste_options.h"
+#include "library/ld_environment.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 #include "support/toolkit_app.h"
@@ -332,7 +333,7 @@ TEST_F(OptionDialogs, CopyPasteOptionsShowTheQuestionsThatApplyAndStoreTheirAnsw
     options.pasteCorPos.mode = TCopyPasteOptions::always;
     std::vector<std::string> shown;
     std::string action;
-    EXPECT_TRUE(work([&] { return env.runCopyPasteCfgDlg(options, cpdPaste); }, [&](wxDialog& dialog) {
+    EXPECT_TRUE(work([&] { return env.runCopyPasteCfgDlg(options, TLDEnvironment::copyPasteModePaste); }, [&](wxDialog& dialog) {
         saveShot(dialog, "copy-paste-options-paste.png");
         for (wxStaticText* text : allOf<wxStaticText>(&dialog)) {
             if (text->IsShown()) shown.push_back(text->GetLabel().utf8_string());
@@ -362,7 +363,7 @@ TEST_F(OptionDialogs, CopyPasteOptionsShowTheQuestionsThatApplyAndStoreTheirAnsw
     options.setCopyEnabled(true);
     options.setPasteEnabled(true);
     int rows = 0;
-    EXPECT_FALSE(work([&] { return env.runCopyPasteCfgDlg(options, cpdSettings); }, [&](wxDialog& dialog) {
+    EXPECT_FALSE(work([&] { return env.runCopyPasteCfgDlg(options, TLDEnvironment::copyPasteModeSettings); }, [&](wxDialog& dialog) {
         saveShot(dialog, "copy-paste-options-settings.png");
         for (wxStaticText* text : allOf<wxStaticText>(&dialog)) rows += text->IsShown() ? 1 : 0;
         for (wxRadioButton* radio : allOf<wxRadioButton>(&dialog)) {

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "app/action.h"
+#include "app/env_manager.h"
 #include "app/input_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "edit/edit_manager.h"
+#include "library/copy_paste_options.h"
+#include "library/ld_environment.h"
 #include "library/ld_event.h"
 #include "app/ld_library_action.h"
 #include "library/ld_library_manager.h"
@@ -299,6 +302,36 @@ TEST_F(LibraryMenu, DialogCommandsAreGreyedWithTheirHintAndChangeNothing)
     EXPECT_EQ(manager.searchPaths.count, 1);
     EXPECT_NE(manager.ldConfigSubFiles, nullptr);
     EXPECT_TRUE(listener.settings.empty());
+}
+
+// Records the copy and paste options dialog: the mode and the rows shown.
+class TCopyPasteDefaultsEnv : public TEnvManager {
+public:
+    bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode) override
+    {
+        modes.push_back(mode);
+        allShown = options.copyMoveMainLine.enabled && options.pasteStripNonVis.enabled;
+        if (accept) options.pasteStripSteps.mode = TCopyPasteOptions::always;
+        return accept;
+    }
+    std::vector<int> modes;
+    bool allShown = false;
+    bool accept = true;
+};
+
+TEST_F(LibraryMenu, CopyPasteDefaultsShowEveryQuestionAndKeepTheAnswers)
+{
+    TCopyPasteDefaultsEnv env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    manager.copyPasteOptions.setCopyEnabled(false);
+    manager.copyPasteOptions.pasteStripNonVis.enabled = false;
+    EXPECT_TRUE(action(4)->isEnabled());
+    EXPECT_TRUE(action(4)->execute(1));
+    EXPECT_EQ(env.modes, std::vector<int>{TLDEnvironment::copyPasteModeSettings});
+    EXPECT_TRUE(env.allShown);
+    EXPECT_EQ(manager.copyPasteOptions.pasteStripSteps.mode, TCopyPasteOptions::always);
+    env.accept = false;
+    EXPECT_FALSE(action(4)->execute(1));
 }
 
 TEST_F(LibraryMenu, ClearingRecentFilesAnnouncesTheEmptyList)
