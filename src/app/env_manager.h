@@ -34,6 +34,8 @@ class TGLWin;
 class TIniFile;
 struct TInputEvent;
 class TManualMoveInput;
+class TCopyPasteOptions;
+struct TMirrorRequest;
 class TManualRotationInput;
 class TSelCentreInput;
 struct TDlgForm;
@@ -206,6 +208,18 @@ public:
     virtual bool runManualMoveDlg(TManualMoveInput& input);
     virtual bool runSelCenterDlg(TSelCentreInput& input);
     virtual bool runManualRotationDlg(TManualRotationInput& input);
+
+    // ---- Options of the editing commands: copy and paste, mirroring,
+    // moving the selection to a new sub-model, detaching sub-files ----
+    // Each edits the caller's values and answers true when its dialog was
+    // closed with the accept button; otherwise the values stay as they were.
+    // The copy and paste options in one of TLDEnvironment's copyPasteMode
+    // values (copy, paste or the standing answers).
+    virtual bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode);
+    virtual bool runMirrorOptionsDlg(TMirrorRequest& options);
+    // placement: 0 relative position, 1 relative, 2 absolute.
+    virtual bool runMoveSel2NewSfOptionsDlg(bool& doMPD, int& placement);
+    virtual bool runSubfileDetachDlg(TWideString& folder, TWideString& prefix, bool& remove);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is

@@ -1,9 +1,12 @@
 #include "app/ld_library_action.h"
 
+#include "app/env_manager.h"
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
 #include "ldraw/documents/shadow_cleanup_options.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "library/copy_paste_options.h"
+#include "library/ld_environment.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 
@@ -80,13 +83,21 @@ bool opensMissingDialog(int index)
     case laConfigFiles:
     case laTemplateLocations:
     case laSearchPaths:
-    case laCopyPasteDefaults:
     case laShadowCleanup: return true;
     default: return false;
     }
 }
 
 bool isValidIndex(int index) { return index >= 0 && index < libraryActionCount; }
+
+// The standing answers, every question shown; they are written at shutdown.
+bool editCopyPasteDefaults(TLDLibraryManager& manager)
+{
+    TCopyPasteOptions& options = manager.copyPasteOptions;
+    options.setCopyEnabled(true);
+    options.setPasteEnabled(true);
+    return envMan && envMan->runCopyPasteCfgDlg(options, TLDEnvironment::copyPasteModeSettings);
+}
 
 // A multi-valued option moves by step with wrap-around; only a change is
 // stored and announced.
@@ -176,11 +187,11 @@ bool TLDLibraryAction::execute(int step)
     if (!libMan) return false;
     TLDLibraryManager& manager = *libMan;
     switch (index) {
-    // The lists and the copy paste answers are edited in their dialogs only.
+    // The lists are edited in their dialogs only.
     case laConfigFiles:
     case laTemplateLocations:
-    case laSearchPaths:
-    case laCopyPasteDefaults: return false;
+    case laSearchPaths: return false;
+    case laCopyPasteDefaults: return editCopyPasteDefaults(manager);
     case 3: return clearRecentFiles(manager);
     // The run the clean-up dialog would start from its defaults.
     case laShadowCleanup: return manager.runShadowCleanup(TShadowCleanupOptions());

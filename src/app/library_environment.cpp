@@ -66,6 +66,11 @@ void TLibraryEnvironment::runTextViewDlg(const TWideStringList& lines, const TWi
 
 bool TLibraryEnvironment::runNagMsg(int id) { return envMan->runNagMsg(id); }
 
+bool TLibraryEnvironment::runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode)
+{
+    return envMan->runCopyPasteCfgDlg(options, mode);
+}
+
 bool TLibraryEnvironment::hasInstallation() const { return appEnv != nullptr; }
 
 TWideString TLibraryEnvironment::configFolder() const { return appEnv->cfgDir; }

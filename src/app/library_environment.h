@@ -25,6 +25,7 @@ public:
     std::unique_ptr<TLDProgress> createProgress() override;
     void runTextViewDlg(const TWideStringList& lines, const TWideString& caption) override;
     bool runNagMsg(int id) override;
+    bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode) override;
 
     bool hasInstallation() const override;
     TWideString configFolder() const override;

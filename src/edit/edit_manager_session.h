@@ -632,9 +632,10 @@ public:
 
     // Embedding and detaching (edit_manager_session_embed.cpp).
     bool embedUnofficial();
-    // Writes the selected embedded sub-files to files in the options' folder
-    // (the file's own folder when empty), their names after the prefix.
-    bool detachSelContent(TSubfileDetachOptions options);
+    // Writes the selected embedded sub-files to files in the folder the
+    // detachment options dialog names (the file's own folder to begin with),
+    // their file names after its prefix.
+    bool detachSelContent();
 
 private:
     static void tellUser(const char* text);

@@ -65,6 +65,13 @@ bool canWriteAt(const TWideString& path)
     return writable;
 }
 
+// The name with the prefix in front of its file part, after any folder.
+TWideString prefixedName(const TWideString& name, const TWideString& prefix)
+{
+    const int slash = name.findLastOf(TWideString("/\\"));
+    return name.subStr(0, slash + 1) + prefix + name.subStr(slash + 1);
+}
+
 // The path a detached sub-file is written to, inside the folder; false once
 // the user was told why not or declined to overwrite a file.
 bool detachPathAccepted(const TWideString& folder, const TWideString& name, TWideString& path)
@@ -155,7 +162,7 @@ bool TEditManagerSession::embedUnofficial()
     return true;
 }
 
-bool TEditManagerSession::detachSelContent(TSubfileDetachOptions options)
+bool TEditManagerSession::detachSelContent()
 {
     if (!subFile || selection.itemCount() == 0 || !inEditingMode()) return false;
     TLDFile* file = subFile->file;
@@ -188,21 +195,32 @@ bool TEditManagerSession::detachSelContent(TSubfileDetachOptions options)
                                                                  "action.")) != TEnvManager::answerYes) {
         return false;
     }
-    if (options.folder.isEmpty()) options.folder = file->folder;
-    // The prefix goes in front of file names: a folder in it would lead the
-    // files elsewhere.
-    if (holdsFolderSeparator(options.prefix)) {
-        tellUser("The prefix must be a filename safe string, \"/\" and \"\\\" are invalid characters.");
-        return false;
-    }
+    TSubfileDetachOptions options;
+    options.folder = file->folder;
     TWideStringList names;
     TWideStringList paths;
-    for (const TLDSubFile* item : items) {
-        TWideString path;
-        const TWideString name = options.prefix + item->name;
-        if (!detachPathAccepted(options.folder, name, path)) return false;
-        names.add(name);
-        paths.add(path);
+    // A refused name or file opens the options again with what was entered.
+    for (bool accepted = false; !accepted;) {
+        if (!envMan->runSubfileDetachDlg(options.folder, options.prefix, options.remove)) return false;
+        // The prefix goes in front of file names: a folder in it would lead
+        // the files elsewhere.
+        if (holdsFolderSeparator(options.prefix)) {
+            tellUser("The prefix must be a filename safe string, \"/\" and \"\\\" are invalid characters.");
+            continue;
+        }
+        names.clear();
+        paths.clear();
+        accepted = true;
+        for (const TLDSubFile* item : items) {
+            TWideString path;
+            const TWideString name = prefixedName(item->name, options.prefix);
+            if (!detachPathAccepted(options.folder, name, path)) {
+                accepted = false;
+                break;
+            }
+            names.add(name);
+            paths.add(path);
+        }
     }
     TGrowArray<TLDSubFile*> written;
     if (!file->detachSubFilesToFiles(items, options.folder, names, written) || written.isEmpty()) {

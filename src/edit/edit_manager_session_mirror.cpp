@@ -100,7 +100,9 @@ bool TEditManagerSession::mirrorSubfile()
         tellUser("Mirroring not available for this kind of subfile.");
         return false;
     }
-    const TMirrorRequest options{1, true, true, true, false};
+    // Every run starts from the defaults.
+    TMirrorRequest options{1, true, true, true, false};
+    if (!envMan || !envMan->runMirrorOptionsDlg(options)) return false;
     const TVec3d origin;
     TMirrorSteps steps;
     const int end = subFile->getUserContentEnd(false);

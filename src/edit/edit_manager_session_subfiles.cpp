@@ -157,7 +157,8 @@ bool TEditManagerSession::moveSelToNewSubfile()
         tellUser(generatedContentRefusal);
         return false;
     }
-    const TMoveSel2NewSfOptions& options = editMan->moveSel2NewSfOptions;
+    TMoveSel2NewSfOptions& options = editMan->moveSel2NewSfOptions;
+    if (!envMan || !envMan->runMoveSel2NewSfOptionsDlg(options.doMPD, options.placement)) return false;
     TPlacedLineList list;
     collectSelPlacedLines(list, false);
     list.removeGenerated();

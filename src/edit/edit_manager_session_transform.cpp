@@ -190,6 +190,10 @@ bool TEditManagerSession::mirrorSel()
         setPickMode(pmNone);
         return true;
     }
+    if (!envMan || !envMan->runMirrorOptionsDlg(mirrorOptions)) {
+        setPickMode(pmNone);
+        return true;
+    }
     TVec3d centre;
     const bool custom = selection.getMirrorCentre(centre);
     centre = grid.world2LocalPos(centre);

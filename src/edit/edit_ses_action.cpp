@@ -13,7 +13,6 @@
 #include "edit/edit_ses_action_texts.h"
 #include "edit/group_manager.h"
 #include "edit/sel_filter.h"
-#include "edit/subfile_detach_options.h"
 #include "edit/session_event.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -31,19 +30,6 @@ constexpr int stateChannels[] = {hubChannelCurSessionChanged, hubChannelSessionC
                                  hubChannelSessionOption, hubChannelActiveEditWin};
 
 bool isValidCommand(int index) { return index >= 0 && index < sesCommandCount; }
-
-// The commands that ask for their options in a dialog the program does not
-// have yet: greyed, since their work needs the user's choice.
-bool asksMissingDialog(int index)
-{
-    switch (index) {
-    case scSubfileMir:
-    case scSelMove2Sf:
-    case scSelDetach:
-    case scSelMirror: return true;
-    default: return false;
-    }
-}
 
 // A flipped session setting is stored and announced with its option code.
 bool flipOption(TEditManagerSession& s, bool& value, int optionCode)
@@ -183,7 +169,7 @@ bool runMutationCommand(TEditManagerSession& s, int index)
     case scSelMove2Top: return s.moveSelToInsTarget();
     case scSelMove2CurStep: return s.moveSelToStep(0);
     case scSelEmbed: return s.embedUnofficial();
-    case scSelDetach: return s.detachSelContent(TSubfileDetachOptions());
+    case scSelDetach: return s.detachSelContent();
     case scSelMirror: return s.mirrorSel();
     case scSelRotateDlg: return s.runManualRotationDlg();
     case scSelMoveDlg: return s.runManualMoveDlg();
@@ -374,7 +360,6 @@ void TEditSesAction::getCaption(TWideString& out) const
 void TEditSesAction::getHint(TWideString& out) const
 {
     out = TWideString(isValidCommand(index) ? sesCommandTexts[index].hint : "");
-    if (asksMissingDialog(index)) appendNotAvailable(out);
 }
 
 void TEditSesAction::getCategory(TWideString& out) const
@@ -403,5 +388,5 @@ void TEditSesAction::subscribeStateEvents(TEventListener* listener)
 bool TEditSesAction::isEnabled() const
 {
     session = editMan ? editMan->curSession : nullptr;
-    return session && isValidCommand(index) && !asksMissingDialog(index);
+    return session && isValidCommand(index);
 }

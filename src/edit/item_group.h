@@ -209,8 +209,9 @@ public:
     // Appends one LDraw text line per selected line, as saving writes it, each
     // placed and coloured as it shows in the session's sub-file; flat leaves
     // the lines of nested groups out. With userOptions the user's copy options
-    // apply as they stand. Answers the number of lines written; 0 when there
-    // were none. The document is not touched.
+    // apply (their dialog runs when one needs an answer). Answers the number
+    // of lines written; 0 when there were none or the dialog was cancelled.
+    // The document is not touched.
     int writeAsLDrawText(TWideStringList& out, bool flat, bool userOptions);
 
     // ---- views of the selection for other operations (item_group_views.cpp) ----

@@ -5,11 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/env_manager.h"
 #include "base/wide_string_list.h"
 #include "edit/item_group.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_list.h"
 #include "library/copy_paste_options.h"
+#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 #include "library/paste_transform.h"
 
@@ -81,10 +83,14 @@ int TItemGroup::writeAsLDrawText(TWideStringList& out, bool flat, bool userOptio
     if (userOptions && libMan) {
         TLineList lines;
         for (const TTextEntry& entry : entries) lines.add(entry.line);
-        // A Yes or No answer is the one the copy options dialog would offer
-        // again; without that dialog the copy goes on with it as it stands.
-        libMan->copyPasteOptions.prepareCopy(lines, mainLine);
-        options = libMan->copyPasteOptions;
+        // The answers given are the standing ones for the next copy.
+        TCopyPasteOptions& standing = libMan->copyPasteOptions;
+        standing.prepareCopy(lines, mainLine);
+        if (standing.anyApplies() &&
+            !(envMan && envMan->runCopyPasteCfgDlg(standing, TLDEnvironment::copyPasteModeCopy))) {
+            return 0;
+        }
+        options = standing;
     }
     auto isMain = [mainLine](const TTextEntry& entry) { return entry.line == mainLine; };
     if (TCopyPasteOptions::applies(options.copyMoveMainLine)) {

@@ -70,6 +70,15 @@ void TCopyPasteOptions::setPlainPaste()
     for (int i = copyOptionCount + 1; i < optionCount; i++) this->*optionFields[i] = {true, never};
 }
 
+bool TCopyPasteOptions::anyApplies() const
+{
+    for (TCopyPasteOption TCopyPasteOptions::* field : optionFields) {
+        const TCopyPasteOption& option = this->*field;
+        if (option.enabled && (option.mode == yes || option.mode == no)) return true;
+    }
+    return false;
+}
+
 void TCopyPasteOptions::prepareStrip(const TLineList& lines, TCopyPasteOption& steps, TCopyPasteOption& nonVis)
 {
     steps.enabled = lines.containsStep();

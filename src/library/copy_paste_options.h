@@ -32,20 +32,23 @@ public:
     // Enable the options that matter for pasting the lines with that main line
     // at the working matrix.
     void preparePaste(const TLineList& lines, TLDLine* mainLine, const TMatrix& workMatrix);
+    // Some enabled option answers "yes" or "no": the user is asked first.
+    bool anyApplies() const;
     // The enabled flag of the five copy or the five paste options.
     void setCopyEnabled(bool enabled);
     void setPasteEnabled(bool enabled);
 
-    TCopyPasteOption copyMoveMainLine{true, yes};
-    TCopyPasteOption copyCorPos{true, never};
-    TCopyPasteOption copyCorOri{true, never};
-    TCopyPasteOption copyStripSteps{true, never};
-    TCopyPasteOption copyStripNonVis{true, never};
-    TCopyPasteOption pasteIgnoreWrkOri{true, always};
-    TCopyPasteOption pasteCorPos{true, always};
-    TCopyPasteOption pasteCorOri{true, never};
+    // A fresh record asks every question that applies, with "no" chosen.
+    TCopyPasteOption copyMoveMainLine{true, no};
+    TCopyPasteOption copyCorPos{true, no};
+    TCopyPasteOption copyCorOri{true, no};
+    TCopyPasteOption copyStripSteps{true, no};
+    TCopyPasteOption copyStripNonVis{true, no};
+    TCopyPasteOption pasteIgnoreWrkOri{true, no};
+    TCopyPasteOption pasteCorPos{true, no};
+    TCopyPasteOption pasteCorOri{true, no};
     TCopyPasteOption pasteStripSteps{true, no};
-    TCopyPasteOption pasteStripNonVis{true, yes};
+    TCopyPasteOption pasteStripNonVis{true, no};
 
 private:
     // Enables the two strip options of copying or pasting for the lines.

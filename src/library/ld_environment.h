@@ -12,6 +12,7 @@
 #include "base/wide_string.h"
 #include "library/ld_install_defaults.h"
 
+class TCopyPasteOptions;
 class TLDProgress;
 class TWideStringList;
 
@@ -67,6 +68,12 @@ public:
     // The notice of the id (the shell's notice table); a notice switched off
     // answers as it was answered then. True for yes.
     virtual bool runNagMsg(int id) = 0;
+    // The copy and paste options dialog on the record, mode 0 copy, 1 paste,
+    // 2 the standing answers; true when closed with its action button.
+    virtual bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode) = 0;
+    static constexpr int copyPasteModeCopy = 0;
+    static constexpr int copyPasteModePaste = 1;
+    static constexpr int copyPasteModeSettings = 2;
 
     // ---- The installation (installation() answers the environment) ----
     // Whether the installation's folders and defaults are known.

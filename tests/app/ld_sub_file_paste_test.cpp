@@ -11,6 +11,8 @@
 #include "app/env_manager.h"
 #include "base/matrix.h"
 #include "base/wide_string_list.h"
+#include "library/copy_paste_options.h"
+#include "library/ld_environment.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/documents/memory_document.h"
@@ -52,6 +54,19 @@ public:
         if (at == offered.end()) return -1;
         return static_cast<int>(at - offered.begin());
     }
+    // The paste options are accepted as they open unless told otherwise; the
+    // rows that were asked are recorded.
+    bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode) override
+    {
+        optionModes.push_back(mode);
+        askedSteps = options.pasteStripSteps.enabled;
+        askedNonVis = options.pasteStripNonVis.enabled;
+        return acceptOptions;
+    }
+    std::vector<int> optionModes;
+    bool askedSteps = false;
+    bool askedNonVis = false;
+    bool acceptOptions = true;
     std::string chosen;
     std::string choiceMessage;
     std::vector<std::string> offered;
@@ -80,12 +95,15 @@ TEST_F(PasteTest, PastedLinesAreJudgedOneByOneAndByTheOptions)
         bool userOptions;
         int stripSteps;     // the user's pasteStripSteps answer
         int pasted;
+        bool asked;         // the paste options dialog ran
+        bool accepted = true;
     } cases[] = {
-        {"plain options keep every supported line", false, TCopyPasteOptions::always, 8},
-        {"the user's options strip the STEP lines", true, TCopyPasteOptions::always, 6},
-        {"a standing yes strips them as always does", true, TCopyPasteOptions::yes, 6},
-        {"a standing no keeps the paste whole", true, TCopyPasteOptions::no, 8},
-        {"never keeps them too", true, TCopyPasteOptions::never, 8},
+        {"plain options keep every supported line", false, TCopyPasteOptions::always, 8, false},
+        {"the user's options strip the STEP lines", true, TCopyPasteOptions::always, 6, false},
+        {"a yes accepted strips them as always does", true, TCopyPasteOptions::yes, 6, true},
+        {"a no accepted keeps the paste whole", true, TCopyPasteOptions::no, 8, true},
+        {"never keeps them too", true, TCopyPasteOptions::never, 8, false},
+        {"the options discarded take the paste back", true, TCopyPasteOptions::no, 0, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +118,8 @@ TEST_F(PasteTest, PastedLinesAreJudgedOneByOneAndByTheOptions)
         options.pasteStripSteps = {true, c.stripSteps};
         const int before = target->lineCount;
         const std::string logBefore = logText();
+        env.optionModes.clear();
+        env.acceptOptions = c.accepted;
 
         int position = 0;
         int stepCounter = 0;
@@ -111,6 +131,7 @@ TEST_F(PasteTest, PastedLinesAreJudgedOneByOneAndByTheOptions)
         const std::string log = logText().substr(logBefore.size());
         EXPECT_EQ(pasted, c.pasted);
         EXPECT_EQ(output.count, c.pasted);
+        EXPECT_EQ(env.optionModes, c.asked ? std::vector<int>{TLDEnvironment::copyPasteModePaste} : std::vector<int>{});
         EXPECT_EQ(target->lineCount, before + c.pasted);
         EXPECT_EQ(countOf(log, "Line not supported for paste or not allowed in target subfile, line: "), 2);
         EXPECT_NE(log.find("line: 0 FILE other.ldr"), std::string::npos);
@@ -123,6 +144,26 @@ TEST_F(PasteTest, PastedLinesAreJudgedOneByOneAndByTheOptions)
         }
         for (int i = 0; i < output.count; i++) EXPECT_EQ(output[i]->subFile, target);
     }
+}
+
+// The standing answers of a fresh start ask about the STEP and comment lines
+// with "No" chosen: accepted as they open, every line goes in.
+TEST_F(PasteTest, AFreshRecordAsksAndKeepsTheStepAndCommentLines)
+{
+    TLDFile* file = loadText("fresh.ldr", {"0 target", ref3001});
+    TLDSubFile* target = file->subFiles[0];
+    manager.copyPasteOptions = TCopyPasteOptions();
+    const Lines block = {"0 STEP", ref3001, "0 a comment", "0 STEP", ref3001};
+    int position = 0;
+    int stepCounter = 0;
+    TGrowArray<TLDLine*> output;
+    EXPECT_EQ(target->addNewLinesOf(*wideList(block), position, true, stepCounter, TMatrix(), output, nullptr, nullptr,
+                                    true),
+              5);
+    EXPECT_EQ(env.optionModes, std::vector<int>{TLDEnvironment::copyPasteModePaste});
+    EXPECT_TRUE(env.askedSteps);
+    EXPECT_TRUE(env.askedNonVis);
+    EXPECT_EQ(textsOf(target), (Lines{"0 target", ref3001, "0 STEP", ref3001, "0 a comment", "0 STEP", ref3001}));
 }
 
 TEST_F(PasteTest, DataBlocksTakeNoNewLines)

@@ -78,7 +78,7 @@ TEST_F(EditingOperationsRealData, ThreePartsMovedToNewSubModelsKeepTheModelsPiec
     const TMatrix mainPlacement = *parts[1]->getPosOri();
     select(session, {parts[0], parts[1], parts[2]});
     ASSERT_TRUE(session->selection.setMainItem(pathOf({parts[1]})));
-    edits->moveSel2NewSfOptions.placement = mspRelative;
+    env.moveOptions.placement = mspRelative;
 
     ASSERT_TRUE(session->moveSelToNewSubfile());
     ASSERT_EQ(file->subFiles.count, subFilesBefore + 1);

@@ -93,7 +93,7 @@ TEST_F(EditingOperationsTest, MovingThreePartsToANewSubModelLeavesOneReferenceAt
     const Lines before = saved();
     select(session, {parts[0], parts[1], parts[2]});
     ASSERT_TRUE(session->selection.setMainItem(pathOf({parts[2]})));
-    edits->moveSel2NewSfOptions.placement = mspRelative;
+    env.moveOptions.placement = mspRelative;
 
     ASSERT_TRUE(session->moveSelToNewSubfile());
     ASSERT_EQ(file->subFiles.count, 2);
@@ -272,16 +272,11 @@ TEST_F(EditingOperationsTest, MirroringASubFileSwapsCounterpartsAndIsOneUndoStep
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(saved(), before);
 
-    // Without its options dialog the command is greyed and changes nothing.
-    edits->curSession = session;
-    TAction* command = env.findAction(TWideString("editSes_subfileMir"));
-    ASSERT_NE(command, nullptr);
-    EXPECT_FALSE(command->isEnabled());
-    TWideString hint;
-    command->getHint(hint);
-    EXPECT_EQ(hint.toUTF8(), "Mirror the current subfile's content. Not available in this version.");
-    edits->curSession = nullptr;
+    // Its options dialog discarded, nothing changes.
+    env.acceptOptions = false;
+    EXPECT_FALSE(session->mirrorSubfile());
     EXPECT_EQ(saved(), before);
+    env.acceptOptions = true;
 
     TEditManagerSession* comments = openModel("notes.ldr", {"0 Notes", "0 Name: notes.ldr", "0 just words"});
     ASSERT_TRUE(comments->mirrorSubfile());
@@ -498,17 +493,21 @@ TEST_F(EditingOperationsTest, DetachingWritesOnlyInsideTheChosenFolderAndPointsT
     std::filesystem::create_directories(out);
     select(session, {refs(main)[0]});
 
-    // A prefix with a folder in it is refused.
-    for (const char* prefix : {"a/b", "c\\d"}) {
-        env.answers = {TEnvManager::answerYes};
-        EXPECT_FALSE(session->detachSelContent(detachTo(out, prefix))) << prefix;
-    }
+    // The dialog opens on the file's own folder; a prefix with a folder in
+    // it is refused and the options are asked again, with what was entered.
+    env.answers = {TEnvManager::answerYes};
+    env.detachOptions = {detachTo(out, "a/b"), detachTo(out, "c\\d")};
+    EXPECT_FALSE(session->detachSelContent());
+    const std::string opened = "detach " + file->folder.toUTF8() + "|";
+    const std::string again = "detach " + out.string() + "/|";
+    EXPECT_EQ(env.dialogs, (std::vector<std::string>{opened, again + "a/b", again + "c\\d"}));
     EXPECT_EQ(countOf(env.messages,
                       "The prefix must be a filename safe string, \"/\" and \"\\\" are invalid characters."), 2);
     EXPECT_TRUE(std::filesystem::is_empty(out));
 
     env.answers = {TEnvManager::answerYes};
-    ASSERT_TRUE(session->detachSelContent(detachTo(out, "p-")));
+    env.detachOptions = {detachTo(out, "p-")};
+    ASSERT_TRUE(session->detachSelContent());
     EXPECT_TRUE(std::filesystem::exists(out / "p-sub.ldr"));
     EXPECT_EQ(file->subFiles.count, 1) << "the detached sub-file left the MPD file";
     ASSERT_EQ(refs(main).size(), 1u);
@@ -532,7 +531,8 @@ TEST_F(EditingOperationsTest, DetachingRefusesNamesThatLeaveTheFolder)
         select(session, {refs(main)[0]});
         env.messages.clear();
         env.answers = {TEnvManager::answerYes};
-        EXPECT_FALSE(session->detachSelContent(detachTo(dir / "inside", "")));
+        env.detachOptions = {detachTo(dir / "inside", "")};
+        EXPECT_FALSE(session->detachSelContent());
         ASSERT_FALSE(env.messages.empty());
         EXPECT_NE(env.messages[0].find("can not be used as a file name"), std::string::npos) << subName;
         EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escape.ldr"));
@@ -547,7 +547,7 @@ TEST_F(EditingOperationsTest, DetachingANewFileAsksForASaveFirst)
     ASSERT_NE(session, nullptr);
     main->isNew = true;
     select(session, {refs(main)[0]});
-    EXPECT_FALSE(session->detachSelContent(TSubfileDetachOptions()));
+    EXPECT_FALSE(session->detachSelContent());
     EXPECT_EQ(env.messages, (std::vector<std::string>{"Operation not available for a new file, please save it to disk first."}));
     EXPECT_TRUE(env.questions.empty());
 }
@@ -573,15 +573,26 @@ TEST_F(EditingOperationsTest, TheSelectionIsWrittenAsSavedTextPlacedAsItShowsWit
     EXPECT_EQ(plain[2].toUTF8(), "1 4 10 -100 0 1 0 0 0 1 0 0 0 1 3002.dat") << "placed and coloured as it shows";
 
     // The user's options put the main line first; the others keep their order.
+    // A final Always asks nothing.
+    manager.copyPasteOptions.copyMoveMainLine.mode = TCopyPasteOptions::always;
+    manager.copyPasteOptions.copyCorPos.mode = TCopyPasteOptions::never;
+    manager.copyPasteOptions.copyStripNonVis.mode = TCopyPasteOptions::never;
     TWideStringList asked;
     ASSERT_EQ(session->selection.writeAsLDrawText(asked, false, true), 3);
+    EXPECT_TRUE(env.dialogs.empty());
     EXPECT_EQ(asked[0].toUTF8(), plain[2].toUTF8());
     EXPECT_EQ(asked[1].toUTF8(), plain[0].toUTF8());
-    // A standing No leaves the order as it is.
+    // A standing No is asked about in the copy options, and then leaves the
+    // order as it is; discarding them copies nothing.
     manager.copyPasteOptions.copyMoveMainLine.mode = TCopyPasteOptions::no;
     TWideStringList kept;
     ASSERT_EQ(session->selection.writeAsLDrawText(kept, false, true), 3);
+    EXPECT_EQ(env.dialogs, (std::vector<std::string>{"copy 0"}));
     EXPECT_EQ(kept[0].toUTF8(), plain[0].toUTF8());
+    env.acceptOptions = false;
+    TWideStringList cancelled;
+    EXPECT_EQ(session->selection.writeAsLDrawText(cancelled, false, true), 0);
+    EXPECT_EQ(cancelled.count(), 0);
 
     EXPECT_EQ(file->needsSave, changedBefore);
     EXPECT_EQ(textOf(inner), "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3002.dat");

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "app/action.h"
+#include "app/env_manager.h"
 #include "app/input_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "edit/edit_manager.h"
+#include "library/copy_paste_options.h"
+#include "library/ld_environment.h"
 #include "library/ld_event.h"
 #include "app/ld_library_action.h"
 #include "library/ld_library_manager.h"
@@ -101,7 +104,7 @@ TEST_F(LibraryMenu, ActionsCarryTheirIdsNamesTextsAndNoHotKey)
         EXPECT_EQ(action(i)->getDefHotKey(), noHotKey);
         EXPECT_EQ(action(i)->hotKey, noHotKey);
         // The dialog commands are greyed (their own test).
-        EXPECT_EQ(action(i)->isEnabled(), i == 3 || i >= 6) << i;
+        EXPECT_EQ(action(i)->isEnabled(), i == 3 || i == 4 || i >= 6) << i;
         TWideString hint;
         action(i)->getHint(hint);
         EXPECT_FALSE(hint.isEmpty()) << i;
@@ -278,8 +281,6 @@ TEST_F(LibraryMenu, DialogCommandsAreGreyedWithTheirHintAndChangeNothing)
     manager.templateLocations.add(TWideString("/t/"));
     manager.searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, TWideString("/lib/")));
     manager.ldConfigSubFiles = std::make_unique<TGrowArray<TLDSubFile*>>();
-    manager.copyPasteOptions.copyCorPos = {false, TCopyPasteOptions::yes};
-
     struct Case {
         int index;
         const char* hint;
@@ -287,7 +288,6 @@ TEST_F(LibraryMenu, DialogCommandsAreGreyedWithTheirHintAndChangeNothing)
         {0, "Manage LDraw configuration (colour definition) files. Not available in this version."},
         {1, "Manage user template locations. Not available in this version."},
         {2, "Manage LDraw library/search location(s). Not available in this version."},
-        {4, "Manage the default copy paste behavior. Not available in this version."},
         {5, "Clean and validate the shadow file library. Not available in this version."},
     };
     for (const Case& c : cases) {
@@ -296,13 +296,42 @@ TEST_F(LibraryMenu, DialogCommandsAreGreyedWithTheirHintAndChangeNothing)
         action(c.index)->getHint(hint);
         EXPECT_EQ(hint.toUTF8(), c.hint);
     }
-    for (int index : {0, 1, 2, 4}) EXPECT_FALSE(action(index)->execute(1)) << index;
+    for (int index : {0, 1, 2}) EXPECT_FALSE(action(index)->execute(1)) << index;
     EXPECT_EQ(manager.ldConfigEntries.count(), 1);
     EXPECT_EQ(manager.templateLocations.count(), 1);
     EXPECT_EQ(manager.searchPaths.count, 1);
     EXPECT_NE(manager.ldConfigSubFiles, nullptr);
-    EXPECT_FALSE(manager.copyPasteOptions.copyCorPos.enabled);
     EXPECT_TRUE(listener.settings.empty());
+}
+
+// Records the copy and paste options dialog: the mode and the rows shown.
+class TCopyPasteDefaultsEnv : public TEnvManager {
+public:
+    bool runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode) override
+    {
+        modes.push_back(mode);
+        allShown = options.copyMoveMainLine.enabled && options.pasteStripNonVis.enabled;
+        if (accept) options.pasteStripSteps.mode = TCopyPasteOptions::always;
+        return accept;
+    }
+    std::vector<int> modes;
+    bool allShown = false;
+    bool accept = true;
+};
+
+TEST_F(LibraryMenu, CopyPasteDefaultsShowEveryQuestionAndKeepTheAnswers)
+{
+    TCopyPasteDefaultsEnv env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    manager.copyPasteOptions.setCopyEnabled(false);
+    manager.copyPasteOptions.pasteStripNonVis.enabled = false;
+    EXPECT_TRUE(action(4)->isEnabled());
+    EXPECT_TRUE(action(4)->execute(1));
+    EXPECT_EQ(env.modes, std::vector<int>{TLDEnvironment::copyPasteModeSettings});
+    EXPECT_TRUE(env.allShown);
+    EXPECT_EQ(manager.copyPasteOptions.pasteStripSteps.mode, TCopyPasteOptions::always);
+    env.accept = false;
+    EXPECT_FALSE(action(4)->execute(1));
 }
 
 TEST_F(LibraryMenu, ClearingRecentFilesAnnouncesTheEmptyList)

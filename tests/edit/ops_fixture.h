@@ -2,7 +2,7 @@
 // A fixture for the editing operations: a folder library of a few parts (two
 // of them each other's mirror counterpart), worker threads that load what the
 // models use, an edit manager, and a GUI facade that records every message and
-// answers the questions from queues.
+// answers the questions and option dialogs from queues.
 #include <deque>
 #include <string>
 #include <vector>
@@ -44,6 +44,36 @@ public:
         inputs.pop_front();
         return true;
     }
+    bool runMirrorOptionsDlg(TMirrorRequest& options) override
+    {
+        dialogs.push_back("mirror");
+        if (mirrorAxis > 0) options.axis = mirrorAxis;
+        return acceptOptions;
+    }
+    bool runMoveSel2NewSfOptionsDlg(bool& doMPD, int& placement) override
+    {
+        dialogs.push_back("move");
+        doMPD = moveOptions.doMPD;
+        placement = moveOptions.placement;
+        return acceptOptions;
+    }
+    // Each run takes the next options; none left cancels. What it was opened
+    // with is recorded.
+    bool runSubfileDetachDlg(TWideString& folder, TWideString& prefix, bool& remove) override
+    {
+        dialogs.push_back("detach " + folder.toUTF8() + "|" + prefix.toUTF8());
+        if (detachOptions.empty()) return false;
+        folder = detachOptions.front().folder;
+        prefix = detachOptions.front().prefix;
+        remove = detachOptions.front().remove;
+        detachOptions.pop_front();
+        return true;
+    }
+    bool runCopyPasteCfgDlg(TCopyPasteOptions&, int mode) override
+    {
+        dialogs.push_back("copy " + std::to_string(mode));
+        return acceptOptions;
+    }
     bool getClipboardText(TWideString& out) override
     {
         out = TWideString(clipboard, true);
@@ -57,6 +87,11 @@ public:
     std::deque<int> answers;
     std::vector<std::string> prompts;
     std::deque<std::string> inputs;
+    std::vector<std::string> dialogs;
+    std::deque<TSubfileDetachOptions> detachOptions;
+    TMoveSel2NewSfOptions moveOptions;
+    bool acceptOptions = true;
+    int mirrorAxis = 0;   // 0 keeps the record's axis
     std::string clipboard;
 };
 

@@ -85,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(CurrentSessionCommandsTest, EveryCommandIsEnabledWithACurrentSessionButThoseWithoutTheirDialog)
+TEST_F(CurrentSessionCommandsTest, EveryCommandIsEnabledWithACurrentSession)
 {
     ASSERT_NE(openCurrent(commandBricks), nullptr);
     const int commands[] = {
@@ -93,7 +93,8 @@ TEST_F(CurrentSessionCommandsTest, EveryCommandIsEnabledWithACurrentSessionButTh
         scSelSameCol, scSelSamePart, scSelSamePartAndCol, scSelSameSteps, scSelInStep, scSelNotInStep,
         scSelLimitToStep, scSelMissing, scSelOffLib, scSelUnoffLib, scSelUnoff, scSelAlias, scSelShortCut,
         scSelMoved, scSelPhCol, scSelDel, scSelDup, scSelSetAsZero, scSelResetRotation, scSelResetCustSelCen,
-        scSelInlineSf, scSelRemoveRedir, scSelMove2Top, scSelMove2CurStep, scSelEmbed,
+        scSelInlineSf, scSelRemoveRedir, scSelMove2Top, scSelMove2CurStep, scSelEmbed, scSelDetach, scSelMirror,
+        scSubfileMir, scSelMove2Sf,
         scSelRotXNeg, scSelRotXPos, scSelRotYNeg, scSelRotYPos, scSelRotZNeg, scSelRotZPos,
         scSelMoveXNeg, scSelMoveXPos, scSelMoveYNeg, scSelMoveYPos, scSelMoveZNeg, scSelMoveZPos,
         scSelCenMoveXNeg, scSelCenMoveXPos, scSelCenMoveYNeg, scSelCenMoveYPos, scSelCenMoveZNeg,
@@ -107,26 +108,6 @@ TEST_F(CurrentSessionCommandsTest, EveryCommandIsEnabledWithACurrentSessionButTh
         TAction* action = command(index);
         ASSERT_NE(action, nullptr) << index;
         EXPECT_TRUE(action->isEnabled()) << nameOf(action);
-    }
-    // The commands that ask for their options first are greyed while their
-    // dialogs are missing, and their hints say so.
-    struct TGreyed {
-        int index;
-        const char* hint;
-    };
-    const TGreyed greyed[] = {
-        {scSubfileMir, "Mirror the current subfile's content. Not available in this version."},
-        {scSelMove2Sf, "Move the selection content to a new subfile. Not available in this version."},
-        {scSelDetach, "Copy/move selected embedded content into new files. Not available in this version."},
-        {scSelMirror, "Mirror the selection. Not available in this version."},
-    };
-    for (const TGreyed& c : greyed) {
-        TAction* action = command(c.index);
-        ASSERT_NE(action, nullptr) << c.index;
-        EXPECT_FALSE(action->isEnabled()) << nameOf(action);
-        TWideString hint;
-        action->getHint(hint);
-        EXPECT_EQ(hint.toUTF8(), c.hint);
     }
 }
 

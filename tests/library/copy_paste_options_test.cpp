@@ -56,13 +56,15 @@ TEST(CopyPasteOption, ValueTextHoldsTheModeName)
 TEST(CopyPasteOptions, PlainPresetsAndTheStandingAnswers)
 {
     TCopyPasteOptions options;
-    // The defaults move the main line to the top and strip the invisible
-    // items on paste; a "no" leaves its option out.
-    EXPECT_TRUE(TCopyPasteOptions::applies(options.copyMoveMainLine));
-    EXPECT_TRUE(TCopyPasteOptions::applies(options.pasteStripNonVis));
+    // A fresh record reworks nothing, but asks every question that applies;
+    // final answers ask nothing.
+    EXPECT_FALSE(TCopyPasteOptions::applies(options.copyMoveMainLine));
+    EXPECT_FALSE(TCopyPasteOptions::applies(options.pasteStripNonVis));
     EXPECT_FALSE(TCopyPasteOptions::applies(options.pasteStripSteps));
+    EXPECT_TRUE(options.anyApplies());
     options.setPlainCopy();
     options.setPlainPaste();
+    EXPECT_FALSE(options.anyApplies());
     EXPECT_EQ(options.copyMoveMainLine.mode, TCopyPasteOptions::never);
     EXPECT_EQ(options.pasteIgnoreWrkOri.mode, TCopyPasteOptions::always);
     EXPECT_EQ(options.pasteStripNonVis.mode, TCopyPasteOptions::never);

@@ -52,6 +52,8 @@ public:
     std::unique_ptr<TLDProgress> createProgress() override { return nullptr; }
     void runTextViewDlg(const TWideStringList&, const TWideString&) override {}
     bool runNagMsg(int) override { return false; }
+    // No dialog is shown: the options are taken as they stand.
+    bool runCopyPasteCfgDlg(TCopyPasteOptions&, int) override { return true; }
 };
 
 }  // namespace vornik::test

@@ -201,14 +201,23 @@ int TLDSubFile::addNewLinesOf(const TWideStringList& texts, int& position, bool 
     }
 
     const bool userOptions = useUserOptions && libMan;
-    TCopyPasteOptions options = userOptions ? libMan->copyPasteOptions : plainPasteOptions();
+    TCopyPasteOptions options = plainPasteOptions();
     TLDLine* mainLine = findMainLine(output);
     if (userOptions) {
         TLineList pasted;
         pasted.addArray(output);
-        // A Yes or No answer is the one the paste options dialog would offer
-        // again; without that dialog the paste goes on with it as it stands.
-        options.preparePaste(pasted, mainLine, workMatrix);
+        // The answers given are the standing ones for the next paste.
+        TCopyPasteOptions& standing = libMan->copyPasteOptions;
+        standing.preparePaste(pasted, mainLine, workMatrix);
+        if (standing.anyApplies()) {
+            TLDEnvironment* environment = TLDEnvironment::shell();
+            if (!environment || !environment->runCopyPasteCfgDlg(standing, TLDEnvironment::copyPasteModePaste)) {
+                deleteListedLines(output, true);
+                output.clear();
+                return 0;
+            }
+        }
+        options = standing;
     }
 
     bool correctPosition = TCopyPasteOptions::applies(options.pasteCorPos);

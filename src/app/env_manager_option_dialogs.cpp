@@ -1,0 +1,41 @@
+// envMan's runners of the option dialogs of the editing commands.
+#include "app/copy_paste_cfg_dlg.h"
+#include "app/env_manager.h"
+#include "app/main_frame.h"
+#include "app/mirror_options_dlg.h"
+#include "app/modal_scope.h"
+#include "app/move_sel_to_new_sf_dlg.h"
+#include "app/subfile_detach_dlg.h"
+
+bool TEnvManager::runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode)
+{
+    TModalScope lock(*this);
+    return TCopyPasteCfgDlg::execute(mainFrame, options, mode);
+}
+
+bool TEnvManager::runMirrorOptionsDlg(TMirrorRequest& options)
+{
+    TModalScope lock(*this);
+    return TMirrorOptionsDlg::execute(mainFrame, options);
+}
+
+bool TEnvManager::runMoveSel2NewSfOptionsDlg(bool& doMPD, int& placement)
+{
+    TModalScope lock(*this);
+    TMoveSel2NewSfDlgValues values{doMPD, placement};
+    if (!TMoveSel2NewSfOptionsDlg::execute(mainFrame, values)) return false;
+    doMPD = values.doMPD;
+    placement = values.placement;
+    return true;
+}
+
+bool TEnvManager::runSubfileDetachDlg(TWideString& folder, TWideString& prefix, bool& remove)
+{
+    TModalScope lock(*this);
+    TSubfileDetachDlgValues values{folder, prefix, remove};
+    if (!TSubfileDetachDlg::execute(mainFrame, values)) return false;
+    folder = values.folder;
+    prefix = values.prefix;
+    remove = values.remove;
+    return true;
+}

@@ -1,0 +1,296 @@
+// The editing commands that ask for their options, in the real program: the
+// selection mirrored with the mirror dialog's default answer, the selection
+// moved into a new MPD sub-model, sub-files detached into the model's own
+// folder (a name that would lead out of it is refused, and nothing is
+// written outside), and a pasted block holding STEP and comment lines
+// inserted whole under the standing copy and paste answers. Each dialog is
+// answered by the scripted answers, which work the real dialog's controls
+// and press its button; each change is checked in the saved file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/byte_files.h"
+#include "support/edit_area_picture.h"
+#include "support/prepared_inventory.h"
+#include "support/running_program.h"
+#include "support/test_data.h"
+#include "support/text_count.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vornik::test;
+
+constexpr auto optionsModelWait = std::chrono::minutes(3);
+constexpr auto optionsKeyPause = std::chrono::milliseconds(400);
+// The edit area right of the source window, and keys for the commands that
+// have none of their own.
+const char* const optionsLayout = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
+const char* const optionsKeys = "[editSesHotKeys]\neditSes_selMove2Sf=F07\neditSes_SelDetach=F08\n";
+
+std::vector<std::string> linesOfText(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> wordsOfLine(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+std::string crlf(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+class VornikOptionDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* root = std::getenv("VORNIK_TEST_DATA");
+        if (root && *root) data = root;
+        fs::create_directories(models);
+    }
+    void TearDown() override
+    {
+        if (program && !program->ended) EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
+    }
+
+    void writeSettings()
+    {
+        const fs::path config = home.path() / ".vornik";
+        fs::create_directories(config);
+        const fs::path library = data / "ldraw" / "complete.zip";
+        std::ofstream(config / "main.cfg") << "[envMan]\n" << optionsLayout << "<LDrawPaths>\noff->" << library.string()
+                                           << "\n";
+        seedPreparedInventory(config, library);
+        std::ofstream(config / "main.hkc") << optionsKeys;
+    }
+
+    // The program on the model, its dialogs answered as given after the
+    // first start's offer of new grid stepping defaults.
+    void start(const fs::path& model, const std::string& answers, bool firstStart = true)
+    {
+        const fs::path file = home.path() / "answers.txt";
+        std::ofstream(file) << (firstStart ? "confirm no\n" : "") << answers;
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, file);
+        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+        ASSERT_TRUE(waitFor([&] { return program->logHas("LDraw file load | " + model.string() + " | Done"); },
+                            optionsModelWait))
+            << program->log();
+        program->settledPicture([](const TWindowPicture&) { return true; }, optionsModelWait);
+        // Keys go to the view under the pointer.
+        ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
+    }
+
+    static bool key(const std::string& name)
+    {
+        const bool done = xdotool("key " + name);
+        std::this_thread::sleep_for(optionsKeyPause);
+        return done;
+    }
+
+    bool logHas(const std::string& text) const
+    {
+        return waitFor([&] { return program->logHas(text); });
+    }
+
+    // Saves and waits until the file differs from before; its text then.
+    std::string save(const fs::path& model, const std::string& before)
+    {
+        if (!key("ctrl+s")) return before;
+        std::string text = before;
+        waitFor([&] {
+            text = readBytes(model);
+            return text != before;
+        });
+        return text;
+    }
+
+    void selectAll()
+    {
+        ASSERT_TRUE(key("ctrl+a"));
+        ASSERT_TRUE(logHas("Selection now holds")) << program->log();
+    }
+
+    fs::path copyModel(const char* name)
+    {
+        const fs::path copy = models / name;
+        fs::copy_file(data / "models" / name, copy);
+        return copy;
+    }
+
+    void shot(const char* name)
+    {
+        program->settledPicture([](const TWindowPicture&) { return true; });
+        program->screenshot(name);
+    }
+
+    fs::path data;
+    TempDir home;
+    fs::path models = home.path() / "models";
+    std::unique_ptr<TRunningProgram> program;
+};
+
+TEST_F(VornikOptionDialogs, MirrorWithTheDefaultAnswerMirrorsTheSelectionAcrossX)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = copyModel("car.mpd");
+    const std::string original = readBytes(model);
+    ASSERT_NO_FATAL_FAILURE(start(model, "dialog accept\n"));
+    ASSERT_NO_FATAL_FAILURE(selectAll());
+    ASSERT_TRUE(key("x"));
+    ASSERT_TRUE(logHas("Scripted answer \"accept \" to the dialog dialog \"Mirror options\"")) << program->log();
+    const std::string saved = save(model, original);
+    ASSERT_NE(saved, original) << program->log();
+    const std::vector<std::string> before = linesOfText(original);
+    const std::vector<std::string> after = linesOfText(saved);
+    ASSERT_EQ(after.size(), before.size());
+    // The car is symmetric about x = 0: every part left or right of the
+    // middle now stands at the other side.
+    int flipped = 0;
+    for (size_t i = 0; i < before.size(); i++) {
+        const std::vector<std::string> was = wordsOfLine(before[i]);
+        const std::vector<std::string> now = wordsOfLine(after[i]);
+        if (was.size() != 15 || was[0] != "1" || now.size() != 15) continue;
+        const double x = std::stod(was[2]);
+        if (x == 0) continue;
+        EXPECT_DOUBLE_EQ(std::stod(now[2]), -x) << before[i] << " became " << after[i];
+        flipped++;
+    }
+    EXPECT_GT(flipped, 0);
+    shot("opsdlg-mirrored-car.png");
+}
+
+TEST_F(VornikOptionDialogs, MoveToSubfileMakesANewMPDSubModelHoldingTheSelection)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = copyModel("car.mpd");
+    const std::string original = readBytes(model);
+    ASSERT_NO_FATAL_FAILURE(start(model, "dialog accept\ndialog discard\n"));
+    ASSERT_NO_FATAL_FAILURE(selectAll());
+    ASSERT_TRUE(key("F7"));
+    ASSERT_TRUE(logHas("to the dialog dialog \"Move selection to new submodel\"")) << program->log();
+    const std::string saved = save(model, original);
+    const std::vector<std::string> lines = linesOfText(saved);
+    std::vector<std::string> files;
+    for (const std::string& line : lines) {
+        if (line.rfind("0 FILE ", 0) == 0) files.push_back(line.substr(7));
+    }
+    ASSERT_EQ(files.size(), 2u) << saved;
+    EXPECT_EQ(files[0], "car.ldr");
+    // The main model holds one reference to the new sub-model in place of
+    // its parts, which the sub-model holds.
+    int mainRefs = 0;
+    int subParts = 0;
+    bool inSub = false;
+    for (const std::string& line : lines) {
+        if (line == "0 FILE " + files[1]) inSub = true;
+        if (line.rfind("1 ", 0) != 0) continue;
+        if (inSub) {
+            subParts++;
+        } else {
+            mainRefs++;
+            EXPECT_EQ(wordsOfLine(line).back(), files[1]) << line;
+        }
+    }
+    EXPECT_EQ(mainRefs, 1) << saved;
+    EXPECT_EQ(subParts, countOf(original, "\n1 ")) << saved;
+}
+
+// A sub-file's name from the document becomes a path: one that would lead
+// out of the model's folder is refused and nothing is written outside it; a
+// plain one is written beside the model, through a temporary file.
+TEST_F(VornikOptionDialogs, DetachWritesOnlyInsideTheModelsFolder)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = models / "hostile.mpd";
+    const std::string original =
+        crlf({"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 ../x.ldr",
+              "1 1 40 0 0 1 0 0 0 1 0 0 0 1 good.ldr", "0 NOFILE", "0 FILE ../x.ldr", "0 X", "0 Name: ../x.ldr",
+              "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 NOFILE", "0 FILE good.ldr", "0 Good", "0 Name: good.ldr",
+              "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3003.dat", "0 NOFILE"});
+    writeBytes(model, original);
+    // The load tells that it corrected the reference's separators. Refused
+    // with the model's folder, asked again, then with a prefix: the name
+    // still leads out; the user gives up.
+    ASSERT_NO_FATAL_FAILURE(start(model, "message ok\nconfirm yes\ndialog accept\nmessage ok\ndialog accept prefix=p-\n"
+                                         "message ok\ndialog discard\n"));
+    ASSERT_NO_FATAL_FAILURE(selectAll());
+    ASSERT_TRUE(key("F8"));
+    ASSERT_TRUE(logHas("Scripted answer \"discard \" to the dialog dialog \"Subfiles detachment options\""))
+        << program->log();
+    EXPECT_EQ(countOf(program->log(), "can not be used as a file name"), 2u) << program->log();
+    EXPECT_FALSE(fs::exists(home.path() / "x.ldr"));
+    EXPECT_FALSE(fs::exists(home.path() / "p-x.ldr"));
+    EXPECT_FALSE(fs::exists(models / "good.ldr")) << "nothing is written before every name is accepted";
+    EXPECT_EQ(program->close(), 0);
+
+    // Without the hostile sub-file the detachment goes through.
+    const std::string plain =
+        crlf({"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 1 40 0 0 1 0 0 0 1 0 0 0 1 good.ldr", "0 NOFILE",
+              "0 FILE good.ldr", "0 Good", "0 Name: good.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3003.dat", "0 NOFILE"});
+    writeBytes(model, plain);
+    ASSERT_NO_FATAL_FAILURE(start(model, "confirm yes\ndialog accept\n", false));
+    ASSERT_NO_FATAL_FAILURE(selectAll());
+    ASSERT_TRUE(key("F8"));
+    ASSERT_TRUE(waitFor([&] { return fs::exists(models / "good.ldr"); })) << program->log();
+    const std::string saved = save(model, plain);
+    EXPECT_EQ(saved.find("0 FILE good.ldr"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("1 1 40 0 0 1 0 0 0 1 0 0 0 1 good.ldr"), std::string::npos) << saved;
+    EXPECT_NE(readBytes(models / "good.ldr").find("3003.dat"), std::string::npos);
+    for (const fs::directory_entry& entry : fs::directory_iterator(models)) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(VornikOptionDialogs, APastedBlockWithStepAndCommentLinesGoesInWhole)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = models / "box.ldr";
+    const std::string original = crlf({"0 Box", "0 Name: box.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    writeBytes(model, original);
+    const fs::path block = home.path() / "block.txt";
+    writeBytes(block, "0 STEP\n1 1 0 -24 0 1 0 0 0 1 0 0 0 1 3003.dat\n0 a pasted note\n0 STEP\n");
+    ASSERT_EQ(std::system(("xclip -selection clipboard -loops 1 " + block.string() + " &").c_str()), 0);
+    std::this_thread::sleep_for(optionsKeyPause);
+    ASSERT_NO_FATAL_FAILURE(start(model, "dialog accept\n"));
+    ASSERT_TRUE(key("ctrl+v"));
+    // Asked about the main line's position, the STEP and the comment lines,
+    // each with "No" chosen.
+    ASSERT_TRUE(logHas("to the dialog dialog \"Copy paste options\" (), shown with \"7=no 9=no 10=no\"."))
+        << program->log();
+    ASSERT_TRUE(program->pointer(editAreaLeft + 150, editAreaTop + 150, "click 1"));
+    std::this_thread::sleep_for(optionsKeyPause);
+    const std::string saved = save(model, original);
+    EXPECT_EQ(countOf(saved, "0 STEP\r\n"), 2u) << saved;
+    EXPECT_EQ(countOf(saved, "0 a pasted note\r\n"), 1u) << saved;
+    EXPECT_EQ(countOf(saved, "3003.dat\r\n"), 1u) << saved;
+    EXPECT_FALSE(program->logHas("Nothing suitable could be added to the current subfile.")) << program->log();
+}
+
+}  // namespace
