@@ -31,6 +31,7 @@ class THotIntObj;
 class TMenuItem;
 class TLDFile;
 class TLDLine;
+class TGroupItem;
 class TLDSubFile;
 class TLDrawColor;
 class TMoveSteppingSet;
@@ -405,6 +406,11 @@ public:
     bool showAllLines();
     bool execPropsCommand();
     bool editMainItemProps();
+    // The property dialogs of the main item (edit_manager_session_item_props.cpp):
+    // a reference or marker line the selection leads to, or the group the
+    // selection's item holds; each accept is one undo step.
+    bool editLineItemProps(TLDLine* line);
+    bool editGroupItemProps(const TGroupItem& item);
     // The header dialog; automatic: only as the "sfHeaderDlgShowKind"
     // setting says. True when it was not shown.
     bool editHeader(bool automatic, bool onSave);

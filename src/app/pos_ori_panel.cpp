@@ -1,0 +1,79 @@
+#include "app/pos_ori_panel.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <string>
+
+#include "app/dialog_field_text.h"
+#include "app/wx_text.h"
+
+namespace {
+
+constexpr int cellBorder = 5;
+constexpr int fieldWidth = 90;
+constexpr int gridColumns = 4;
+constexpr int orientationRows = 3;
+// The matrix entries in the order of an LDraw line's a ... i.
+constexpr std::array<int, 9> ldrawOrder = {0, 4, 8, 1, 5, 9, 2, 6, 10};
+constexpr std::array<int, 3> positionEntries = {12, 13, 14};
+
+wxTextCtrl* addField(wxWindow* parent, wxSizer* grid, const std::string& name, const char* tip)
+{
+    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(fieldWidth, -1), 0,
+                                 wxDefaultValidator, name);
+    field->SetToolTip(wxGetTranslation(tip));
+    grid->Add(field, 0, wxALL | wxEXPAND, cellBorder);
+    return field;
+}
+
+void addLabel(wxWindow* parent, wxSizer* grid, const char* caption)
+{
+    grid->Add(new wxStaticText(parent, wxID_ANY, wxGetTranslation(caption)), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+              cellBorder);
+}
+
+}  // namespace
+
+TPosOriPanel::TPosOriPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                       wxTAB_TRAVERSAL, "posOriPanel")
+{
+    auto* grid = new wxFlexGridSizer(gridColumns, 0, 0);
+    addLabel(this, grid, "Position");
+    static const char* const positionNames[3] = {"posX", "posY", "posZ"};
+    static const char* const positionTips[3] = {"X position", "Y position", "Z position"};
+    for (size_t i = 0; i < position.size(); i++) position[i] = addField(this, grid, positionNames[i], positionTips[i]);
+    static const char* const rowCaptions[orientationRows] = {"Orientation", "", ""};
+    for (int row = 0; row < orientationRows; row++) {
+        addLabel(this, grid, rowCaptions[row]);
+        for (int column = 0; column < orientationRows; column++) {
+            const size_t at = size_t(row * orientationRows + column);
+            orientation[at] = addField(this, grid, std::string("ori") + char('A' + at), "Orientation matrix entry");
+        }
+    }
+    SetSizerAndFit(grid);
+}
+
+void TPosOriPanel::loadData(const TMatrix& placement, int decimals)
+{
+    loaded = placement;
+    for (size_t i = 0; i < position.size(); i++) {
+        position[i]->ChangeValue(str2wx(numberFieldText(placement.m[positionEntries[i]], decimals)));
+    }
+    for (size_t i = 0; i < orientation.size(); i++) {
+        orientation[i]->ChangeValue(str2wx(numberFieldText(placement.m[ldrawOrder[i]], decimals)));
+    }
+}
+
+TMatrix TPosOriPanel::readPlacement() const
+{
+    TMatrix out = loaded;
+    for (size_t i = 0; i < position.size(); i++) {
+        out.m[positionEntries[i]] = numberFieldValue(wx2str(position[i]->GetValue()));
+    }
+    for (size_t i = 0; i < orientation.size(); i++) {
+        out.m[ldrawOrder[i]] = numberFieldValue(wx2str(orientation[i]->GetValue()));
+    }
+    return out;
+}
