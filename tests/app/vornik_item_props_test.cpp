@@ -45,6 +45,10 @@ const char* const groupedModel =
     "0 !VORNIK GROUP_DEF [topLevel=true] [LID=0] [GID=A] [name=Wheels] [layers=1]\r\n"
     "0 !VORNIK GROUP_DEF [topLevel=true] [LID=1] [GID=B] [name=Roof] [layers=2]\r\n"
     "0 !VORNIK GROUP_NXT [ids=0,1] [nrs=-1,-1]\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n";
+// A model of one static marker.
+const char* const markerModel =
+    "0 Marked\r\n0 Name: marked.ldr\r\n0 Author: Tester\r\n"
+    "0 !VORNIK MARKER [posOri=0 -24 0 1 0 0 0 1 0 0 0 1] [lengths=30 30 30 30 30 30] [isTemp=false]\r\n";
 constexpr int minimumModelShare = 20;
 constexpr auto modelWait = std::chrono::minutes(3);
 constexpr auto inputPause = std::chrono::milliseconds(300);
@@ -230,6 +234,30 @@ TEST_F(VornikItemProps, EnterOnAGroupRenamesItAndRefusesTheNameOfAnotherGroup)
     EXPECT_NE(saved.find("[layers=1,3]"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("[name=Wheels]"), std::string::npos) << saved;
     EXPECT_NE(saved.find("[name=Roof]"), std::string::npos) << "the other group lost its name:\n" << saved;
+}
+
+TEST_F(VornikItemProps, EnterOnAMarkerRenamesAndMovesItInOneUndoStep)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = home.path() / "models" / "marked.ldr";
+    writeBytes(model, markerModel);
+    ASSERT_NO_FATAL_FAILURE(start(model, "dialog accept name=Gate posY=-48\n"));
+    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Selection now holds"); })) << program->log();
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Marker/ selection properties"); })) << program->log();
+    ASSERT_TRUE(key("ctrl+s"));
+    std::string saved;
+    ASSERT_TRUE(waitFor([&] {
+        saved = readBytes(model);
+        return saved.find("Gate") != std::string::npos;
+    })) << saved;
+    EXPECT_NE(saved.find("[posOri=0 -48 0 1 0 0 0 1 0 0 0 1]"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[isTemp=false]"), std::string::npos) << saved;
+
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_EQ(save(model, markerModel), markerModel) << "one undo did not give the original file back";
 }
 
 }  // namespace
