@@ -411,6 +411,10 @@ public:
     // selection's item holds; each accept is one undo step.
     bool editLineItemProps(TLDLine* line);
     bool editGroupItemProps(const TGroupItem& item);
+    // Tells the dependants of the session's sub-file (generated content) that
+    // it changed, by the touched step's notice (channel 95); nothing is
+    // registered for undo.
+    void postSubfileTouched();
     // The header dialog; automatic: only as the "sfHeaderDlgShowKind"
     // setting says. True when it was not shown.
     bool editHeader(bool automatic, bool onSave);

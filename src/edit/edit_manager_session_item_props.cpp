@@ -11,6 +11,7 @@
 #include "edit/group_item.h"
 #include "edit/group_manager.h"
 #include "edit/item_group.h"
+#include "edit/sub_file_touched_step.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
@@ -90,4 +91,10 @@ bool TEditManagerSession::editGroupItemProps(const TGroupItem& item)
         return TWideString();
     };
     return envMan->runItemPropsDlg(record);
+}
+
+void TEditManagerSession::postSubfileTouched()
+{
+    TSubFileTouchedStep touched(this);
+    touched.notify(true);
 }
