@@ -18,6 +18,9 @@ constexpr int orientationRows = 3;
 // The matrix entries in the order of an LDraw line's a ... i.
 constexpr std::array<int, 9> ldrawOrder = {0, 4, 8, 1, 5, 9, 2, 6, 10};
 constexpr std::array<int, 3> positionEntries = {12, 13, 14};
+const char* const warningTip =
+    "A negative determinant causes mirroring, a non orthogonal determinant causes scaling. Both situations will "
+    "result in 'non realistic' part usage and will also affect rendering quality.";
 
 wxTextCtrl* addField(wxWindow* parent, wxSizer* grid, const std::string& name, const char* tip)
 {
@@ -39,6 +42,11 @@ void addLabel(wxWindow* parent, wxSizer* grid, const char* caption)
 TPosOriPanel::TPosOriPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                                        wxTAB_TRAVERSAL, "posOriPanel")
 {
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    warning = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "warning");
+    warning->SetForegroundColour(*wxRED);
+    warning->SetToolTip(wxGetTranslation(warningTip));
+    column->Add(warning, 0, wxALL, cellBorder);
     auto* grid = new wxFlexGridSizer(gridColumns, 0, 0);
     addLabel(this, grid, "Position");
     static const char* const positionNames[3] = {"posX", "posY", "posZ"};
@@ -52,7 +60,15 @@ TPosOriPanel::TPosOriPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefau
             orientation[at] = addField(this, grid, std::string("ori") + char('A' + at), "Orientation matrix entry");
         }
     }
-    SetSizerAndFit(grid);
+    column->Add(grid, 0);
+    SetSizerAndFit(column);
+    for (wxTextCtrl* field : orientation) {
+        field->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+            updateWarning();
+            event.Skip();
+        });
+    }
+    warning->Hide();
 }
 
 void TPosOriPanel::loadData(const TMatrix& placement, int decimals)
@@ -64,6 +80,7 @@ void TPosOriPanel::loadData(const TMatrix& placement, int decimals)
     for (size_t i = 0; i < orientation.size(); i++) {
         orientation[i]->ChangeValue(str2wx(numberFieldText(placement.m[ldrawOrder[i]], decimals)));
     }
+    updateWarning();
 }
 
 TMatrix TPosOriPanel::readPlacement() const
@@ -76,4 +93,19 @@ TMatrix TPosOriPanel::readPlacement() const
         out.m[ldrawOrder[i]] = numberFieldValue(wx2str(orientation[i]->GetValue()));
     }
     return out;
+}
+
+wxString TPosOriPanel::warningText() const
+{
+    TWideString text;
+    if (readPlacement().checkOri(text)) return wxString();
+    return wxGetTranslation(str2wx(text));
+}
+
+void TPosOriPanel::updateWarning()
+{
+    const wxString text = warningText();
+    warning->SetLabel(text);
+    warning->Show(!text.empty());
+    Layout();
 }

@@ -7,11 +7,13 @@
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <string>
 #include <vector>
 
+#include "app/dlg_control_values.h"
 #include "app/env_manager.h"
 #include "app/group_layers_text.h"
 #include "app/item_props_record.h"
@@ -136,6 +138,28 @@ TEST_F(ItemPropsDialogs, TickingHexadecimalKeepsTheNumberAndChangesTheBase)
     hex->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(fieldText(dialog, "color"), "4");
     dialog->Destroy();
+}
+
+TEST_F(ItemPropsDialogs, AMirroringOrScalingOrientationIsFlaggedInRed)
+{
+    struct TCase {
+        const char* typed;
+        const char* warning;
+    };
+    for (const TCase& c : {TCase{"oriA=1", ""}, TCase{"oriA=-1", "Determinant is negative"},
+                           TCase{"oriA=0.5", "Matrix is non orthogonal"}, TCase{"oriA=-0.5", "Negative and non orthogonal"}}) {
+        SCOPED_TRACE(c.typed);
+        TItemPropsRecord shown = record(ipkReference);
+        auto* dialog = new TLDRefPropsDlg(frame);
+        dialog->loadValues(shown);
+        std::string problem;
+        ASSERT_TRUE(setControlValues(dialog, {c.typed}, problem)) << problem;
+        auto* warning = dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("warning", dialog));
+        ASSERT_NE(warning, nullptr);
+        EXPECT_EQ(warning->GetLabel().utf8_string(), c.warning);
+        EXPECT_EQ(warning->IsShown(), *c.warning != 0);
+        dialog->Destroy();
+    }
 }
 
 TEST_F(ItemPropsDialogs, TheMarkerDialogShowsItsKindAndHandsBackTheChosenOne)
