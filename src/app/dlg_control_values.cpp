@@ -23,7 +23,8 @@ void sendChange(wxWindow* control, wxEventType type, bool on)
 bool setControlValue(wxWindow* root, const std::string& name, const std::string& value)
 {
     wxWindow* control = wxWindow::FindWindowByName(wxString::FromUTF8(name), root);
-    if (!control) return false;
+    // A user cannot change a disabled control either.
+    if (!control || !control->IsEnabled()) return false;
     if (auto* text = dynamic_cast<wxTextCtrl*>(control)) {
         text->SetValue(wxString::FromUTF8(value));
         return true;

@@ -10,7 +10,7 @@
 class wxWindow;
 
 // Sets the control of the name below the root; false when there is no such
-// control or its kind takes no value.
+// control, it is disabled or its kind takes no value.
 bool setControlValue(wxWindow* root, const std::string& name, const std::string& value);
 
 // Sets every "name=value" word; false, naming the first word that could not

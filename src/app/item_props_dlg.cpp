@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int cellBorder = 5;
+constexpr int frameBorder = 5;
 constexpr int mainColumns = 2;
 constexpr int frameRows = 3;
 
@@ -31,12 +31,12 @@ TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title)
     mainGrid = new wxFlexGridSizer(mainColumns, 0, 0);
     mainGrid->AddGrowableCol(1);
     mainBox->Add(mainGrid, 1, wxEXPAND);
-    top->Add(mainBox, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, cellBorder);
+    top->Add(mainBox, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, frameBorder);
 
     auto* placementBox = new wxStaticBoxSizer(wxHORIZONTAL, this, wxGetTranslation("Position and orientation"));
     posOriPanel = new TPosOriPanel(placementBox->GetStaticBox());
-    placementBox->Add(posOriPanel, 1, wxALL | wxALIGN_CENTER, cellBorder);
-    top->Add(placementBox, 1, wxALL | wxEXPAND, cellBorder);
+    placementBox->Add(posOriPanel, 1, wxALL | wxALIGN_CENTER, frameBorder);
+    top->Add(placementBox, 1, wxALL | wxEXPAND, frameBorder);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     acceptButton = new wxButton(this, wxID_ANY, wxGetTranslation("Accept"), wxDefaultPosition, wxDefaultSize, 0,
@@ -46,8 +46,8 @@ TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title)
     auto* discard = new wxButton(this, wxID_CANCEL, wxGetTranslation("Discard"), wxDefaultPosition, wxDefaultSize,
                                  0, wxDefaultValidator, "discard");
     discard->SetToolTip(wxGetTranslation("Close without saving changes"));
-    buttons->Add(acceptButton, 0, wxALL, cellBorder);
-    buttons->Add(discard, 0, wxALL, cellBorder);
+    buttons->Add(acceptButton, 0, wxALL, frameBorder);
+    buttons->Add(discard, 0, wxALL, frameBorder);
     top->Add(buttons, 0, wxALIGN_CENTER_VERTICAL);
     SetSizer(top);
     acceptButton->Bind(wxEVT_BUTTON, &TItemPropsDlg::onAccept, this);
@@ -56,14 +56,14 @@ TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title)
 void TItemPropsDlg::addMainRow(const char* label, wxWindow* control)
 {
     mainGrid->Add(new wxStaticText(this, wxID_ANY, wxGetTranslation(label)), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-                  cellBorder);
-    mainGrid->Add(control, 1, wxALL | wxEXPAND, cellBorder);
+                  frameBorder);
+    mainGrid->Add(control, 1, wxALL | wxEXPAND, frameBorder);
 }
 
 void TItemPropsDlg::addMainRow(const char* label, wxSizer* controls)
 {
     mainGrid->Add(new wxStaticText(this, wxID_ANY, wxGetTranslation(label)), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-                  cellBorder);
+                  frameBorder);
     mainGrid->Add(controls, 1, wxEXPAND);
 }
 
@@ -106,6 +106,7 @@ bool TItemPropsDlg::runScripted()
 bool TItemPropsDlg::applyRecord(TItemPropsRecord& record)
 {
     record.placement = posOriPanel->readPlacement();
+    record.customCentre = posOriPanel->readCustomCentre(record.centre);
     if (!record.apply) return true;
     const TWideString problem = record.apply(record);
     if (problem.isEmpty()) return true;

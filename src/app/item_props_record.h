@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "base/matrix.h"
+#include "base/vec3d.h"
 #include "base/wide_string.h"
 
 // Which dialog shows the record.
@@ -21,6 +22,15 @@ struct TItemPropsRecord {
     bool fixedGroup = false;       // group: a flexible part's end group, whose name and layers stay
     TMatrix placement;             // the main item's absolute placement
     int decimals = 6;              // the decimals the placement is shown with
+    // The selection's centre (absolute); customCentre tells whether it is a
+    // custom one, the user's own origin for moving and rotating it. Only
+    // with allowCustomCentre may the user change it.
+    TVec3d centre;
+    bool customCentre = false;
+    bool allowCustomCentre = true;
+    // The custom centre to apply: the accepted centre when it is custom and
+    // away from the accepted position, else null.
+    const TVec3d* customCentreToApply() const;
     // Applies the accepted values as one undo step; a refusal's text keeps
     // the dialog open after the user was shown it, an empty text closes it.
     std::function<TWideString(const TItemPropsRecord&)> apply;

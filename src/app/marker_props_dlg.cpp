@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int cellBorder = 5;
+constexpr int kindRowBorder = 5;
 
 }  // namespace
 
@@ -29,8 +29,8 @@ TMarkerPropsDlg::TMarkerPropsDlg(wxWindow* parent) : TItemPropsDlg(parent, "Mark
     staticRadio = new wxRadioButton(this, wxID_ANY, wxGetTranslation("Static"), wxDefaultPosition, wxDefaultSize, 0,
                                     wxDefaultValidator, "static");
     staticRadio->SetToolTip(wxGetTranslation("Set as static marker (it will will be saved to file)"));
-    kinds->Add(tempRadio, 0, wxALL, cellBorder);
-    kinds->Add(staticRadio, 0, wxALL, cellBorder);
+    kinds->Add(tempRadio, 0, wxALL, kindRowBorder);
+    kinds->Add(staticRadio, 0, wxALL, kindRowBorder);
     addMainRow("Kind", kinds);
     finishLayout();
     nameCtrl->SetFocus();
@@ -51,7 +51,7 @@ void TMarkerPropsDlg::loadValues(TItemPropsRecord& shown)
     nameCtrl->ChangeValue(str2wx(shown.name));
     tempRadio->SetValue(shown.temporary);
     staticRadio->SetValue(!shown.temporary);
-    posOriPanel->loadData(shown.placement, shown.decimals);
+    posOriPanel->loadData(shown.placement, shown.decimals, shown.centre, shown.customCentre, shown.allowCustomCentre);
     finishLayout();
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int cellBorder = 5;
+constexpr int colourRowBorder = 5;
 // Codes above this are direct colours, which read best in hexadecimal.
 constexpr unsigned lastDecimalColour = 0x1FFFFFF;
 constexpr int hexDigits = 8;
@@ -33,8 +33,8 @@ TLDRefPropsDlg::TLDRefPropsDlg(wxWindow* parent) : TItemPropsDlg(parent, "Refere
     hexCheck = new wxCheckBox(this, wxID_ANY, wxGetTranslation("Hexadecimal"), wxDefaultPosition, wxDefaultSize, 0,
                               wxDefaultValidator, "hexadecimal");
     hexCheck->SetToolTip(wxGetTranslation("Switch between decimal and hexadecimal display of color code"));
-    colourRow->Add(colorCtrl, 1, wxALL | wxEXPAND, cellBorder);
-    colourRow->Add(hexCheck, 0, wxALL | wxALIGN_CENTER_VERTICAL, cellBorder);
+    colourRow->Add(colorCtrl, 1, wxALL | wxEXPAND, colourRowBorder);
+    colourRow->Add(hexCheck, 0, wxALL | wxALIGN_CENTER_VERTICAL, colourRowBorder);
     addMainRow("Color number", colourRow);
     finishLayout();
     hexCheck->Bind(wxEVT_CHECKBOX, &TLDRefPropsDlg::onHexToggle, this);
@@ -58,7 +58,7 @@ void TLDRefPropsDlg::loadValues(TItemPropsRecord& shown)
     unsigned code = shown.colour;
     hexCheck->SetValue(code > lastDecimalColour);
     colorIO(code, false);
-    posOriPanel->loadData(shown.placement, shown.decimals);
+    posOriPanel->loadData(shown.placement, shown.decimals, shown.centre, shown.customCentre, shown.allowCustomCentre);
     finishLayout();
 }
 

@@ -31,6 +31,14 @@ TMatrix placementOf(const TGroupItem& item)
     return placement;
 }
 
+// The selection's centre, and whether it is a custom one.
+void loadCentre(TEditManagerSession& session, TItemPropsRecord& record)
+{
+    record.centre = TVec3d(record.placement.m[12], record.placement.m[13], record.placement.m[14]);
+    session.getSelPos(record.centre);
+    record.customCentre = session.selection.hasCustomCenter;
+}
+
 }  // namespace
 
 bool TEditManager::editItemProps(TLDLine* line, TEditManagerSession* session)
@@ -48,14 +56,17 @@ bool TEditManagerSession::editLineItemProps(TLDLine* line)
     TItemPropsRecord record;
     record.placement = placementOf(item);
     record.decimals = line->getDecimalCount(true);
+    loadCentre(*this, record);
     if (auto* ref = dynamic_cast<TLDRefLine*>(line)) {
         record.kind = ipkReference;
         record.name = ref->getRefName();
         record.colour = static_cast<unsigned>(ref->colourCode);
         const bool partEditing = ref->isInPartEditing();
+        record.allowCustomCentre = !partEditing;
         record.apply = [this, partEditing](const TItemPropsRecord& accepted) {
             // In a part being edited only the main line takes the placement.
-            applyLDRefPropsMutation(accepted.name, accepted.placement, static_cast<int>(accepted.colour), nullptr,
+            applyLDRefPropsMutation(accepted.name, accepted.placement, static_cast<int>(accepted.colour),
+                                    accepted.customCentreToApply(),
                                     partEditing);
             return TWideString();
         };
@@ -64,7 +75,8 @@ bool TEditManagerSession::editLineItemProps(TLDLine* line)
         record.name = marker->name;
         record.temporary = marker->isTemp;
         record.apply = [this](const TItemPropsRecord& accepted) {
-            applyMarkerPropsMutation(accepted.name, !accepted.temporary, accepted.placement, nullptr);
+            applyMarkerPropsMutation(accepted.name, !accepted.temporary, accepted.placement,
+                                     accepted.customCentreToApply());
             return TWideString();
         };
     } else {
@@ -84,10 +96,11 @@ bool TEditManagerSession::editGroupItemProps(const TGroupItem& item)
     record.fixedGroup = group->kind == gkFlexEnd;
     record.placement = placementOf(item);
     record.decimals = libMan ? libMan->modelFileDecCnt : modelDecimalsWithoutLibrary;
+    loadCentre(*this, record);
     record.apply = [this, group](const TItemPropsRecord& accepted) {
         if (groupMan && !groupMan->isNameUnique(accepted.name, this, group)) return TWideString(notUniqueText);
         applyGroupPropsMutation(group, accepted.name, accepted.layerBits, group->allLayers, accepted.placement,
-                                nullptr);
+                                accepted.customCentreToApply());
         return TWideString();
     };
     return envMan->runItemPropsDlg(record);

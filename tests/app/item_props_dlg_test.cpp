@@ -162,6 +162,39 @@ TEST_F(ItemPropsDialogs, AMirroringOrScalingOrientationIsFlaggedInRed)
     }
 }
 
+TEST_F(ItemPropsDialogs, ACustomCentreIsHandedBackOnlyWhenTickedAndAwayFromThePosition)
+{
+    struct TCase {
+        const char* answer;
+        bool custom;
+        bool applied;
+    };
+    for (const TCase& c : {TCase{"customCenter=1 centerX=40", true, true}, TCase{"customCenter=1 centerX=10", true, false},
+                           TCase{"customCenter=1 centerX=40 customCenter=0", false, false}, TCase{"posX=12", false, false}}) {
+        SCOPED_TRACE(c.answer);
+        applied.clear();
+        TItemPropsRecord shown = record(ipkMarker);
+        shown.placement.set(10, 2, 3, 1, 0, 0, 0, 1, 0, 0, 0, 1);
+        shown.centre = TVec3d(10, 2, 3);
+        ASSERT_TRUE(run(shown, std::string("dialog accept ") + c.answer + "\n"));
+        ASSERT_EQ(applied.size(), 1u);
+        EXPECT_EQ(applied[0].customCentre, c.custom);
+        const TVec3d* centre = applied[0].customCentreToApply();
+        ASSERT_EQ(centre != nullptr, c.applied);
+        if (centre) EXPECT_EQ(centre->x, 40.0);
+        if (!c.custom) EXPECT_EQ(applied[0].centre.x, 10.0) << "unticking did not give the selection's centre back";
+    }
+    // Where the centre may not be changed its controls are disabled, and an
+    // answer that reaches for them fails as a user's click would.
+    applied.clear();
+    TItemPropsRecord shown = record(ipkReference);
+    shown.allowCustomCentre = false;
+    const int failuresBefore = script.failures;
+    EXPECT_FALSE(run(shown, "dialog accept customCenter=1\n"));
+    EXPECT_TRUE(applied.empty());
+    EXPECT_EQ(script.failures, failuresBefore + 1);
+}
+
 TEST_F(ItemPropsDialogs, TheMarkerDialogShowsItsKindAndHandsBackTheChosenOne)
 {
     TItemPropsRecord shown = record(ipkMarker);
