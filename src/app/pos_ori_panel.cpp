@@ -88,6 +88,7 @@ TPosOriPanel::TPosOriPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefau
         });
     }
     warning->Hide();
+    GetSizer()->SetSizeHints(this);
 }
 
 void TPosOriPanel::loadData(const TMatrix& placement, int fieldDecimals, const TVec3d& centre, bool custom,
@@ -132,7 +133,14 @@ void TPosOriPanel::updateWarning()
 {
     const wxString text = warningText();
     warning->SetLabel(text);
-    warning->Show(!text.empty());
+    // The panel and its dialog take the size of what is shown.
+    if (warning->Show(!text.empty()) || !text.empty()) {
+        GetSizer()->SetSizeHints(this);
+        if (wxWindow* top = wxGetTopLevelParent(this)) {
+            top->Layout();
+            top->Fit();
+        }
+    }
     Layout();
 }
 
