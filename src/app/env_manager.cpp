@@ -104,9 +104,6 @@ bool TEnvManager::makeGLCurrent()
     return glCanvas && glCanvas->makeContextCurrent();
 }
 
-bool TEnvManager::runRefPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-bool TEnvManager::runMarkerPropsDlg(TLDLine*, TEditManagerSession*) { return false; }
-
 void TEnvManager::registerAction(TAction* action, bool add)
 {
     if (add) {

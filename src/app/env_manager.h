@@ -28,6 +28,7 @@ class TAction;
 class TActionList;
 class TEditAreaOverlay;
 class TEditManagerSession;
+struct TItemPropsRecord;
 class TExportDlgRecord;
 class TGLDockWin;
 class TGLWin;
@@ -96,6 +97,10 @@ public:
     virtual bool runMirrorInfoPropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runHintsPropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runMarkerPropsDlg(TLDLine* line, TEditManagerSession* session);
+    // The reference and marker dialogs are filled by the session host, which
+    // runs the dialog of the record's kind (groups' too) through this; true
+    // when accepted.
+    virtual bool runItemPropsDlg(TItemPropsRecord& record);
 
     // ---- Dialog gateway: standard dialogs, notices, the modal lock ----
     // Every dialog runs under the modal lock, parented to the main frame

@@ -2,6 +2,8 @@
 // TSessionHost: what the GUI facade asks of the editing sessions, which live
 // in a layer above it. The edit manager registers itself as envMan's host
 // while it exists.
+class TEditManagerSession;
+class TLDLine;
 class TWideString;
 class TWideStringList;
 
@@ -42,6 +44,10 @@ public:
     virtual bool setCurrentScriptFile(const TWideString&) { return false; }
     // Adds the files by reference to the current session.
     virtual bool insertFilesByRef(const TWideStringList&) { return false; }
+
+    // The property dialog of the session's main item, a reference or a
+    // marker line; true when it was accepted.
+    virtual bool editItemProps(TLDLine*, TEditManagerSession*) { return false; }
 
 protected:
     ~TSessionHost() = default;

@@ -31,6 +31,7 @@ class THotIntObj;
 class TMenuItem;
 class TLDFile;
 class TLDLine;
+class TGroupItem;
 class TLDSubFile;
 class TLDrawColor;
 class TMoveSteppingSet;
@@ -405,6 +406,15 @@ public:
     bool showAllLines();
     bool execPropsCommand();
     bool editMainItemProps();
+    // The property dialogs of the main item (edit_manager_session_item_props.cpp):
+    // a reference or marker line the selection leads to, or the group the
+    // selection's item holds; each accept is one undo step.
+    bool editLineItemProps(TLDLine* line);
+    bool editGroupItemProps(const TGroupItem& item);
+    // Tells the dependants of the session's sub-file (generated content) that
+    // it changed, by the touched step's notice (channel 95); nothing is
+    // registered for undo.
+    void postSubfileTouched();
     // The header dialog; automatic: only as the "sfHeaderDlgShowKind"
     // setting says. True when it was not shown.
     bool editHeader(bool automatic, bool onSave);

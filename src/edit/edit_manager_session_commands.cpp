@@ -11,6 +11,7 @@
 #include "base/wide_string_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/group_item.h"
 #include "edit/group_manager.h"
 #include "edit/hot_int_obj.h"
 #include "edit/session_event.h"
@@ -183,10 +184,15 @@ bool TEditManagerSession::execPropsCommand()
     return true;
 }
 
+// A main line grouped on the session's layer stands in the selection as its
+// group, whose dialog then opens, provided the group's main line is placed.
 bool TEditManagerSession::editMainItemProps()
 {
     TLDLine* line = selection.getMainLine();
-    return line && line->createPropertyPanel(this);
+    if (!line) return false;
+    const TGroupItem* item = selection.getMainItem();
+    if (item && item->isGroup()) return line->getPosOri() && editGroupItemProps(*item);
+    return line->createPropertyPanel(this);
 }
 
 bool TEditManagerSession::genShadowHeader()

@@ -7,7 +7,6 @@
 #include "app/gui_colors.h"
 #include "app/gui_fonts.h"
 #include "edit/edit_manager_session.h"
-#include "edit/group_item.h"
 #include "base/wide_string.h"
 #include "ldraw/lines/ld_line.h"
 #include "render/font_face.h"
@@ -39,10 +38,9 @@ void TPartInfoPanel::draw(bool hot)
 
 bool TPartInfoPanel::onClick()
 {
+    // As Enter: the main line's dialog, or its group's when it is grouped.
     TEditManagerSession* session = owner && owner->view ? owner->view->session : nullptr;
-    const TGroupItem* item = session ? session->selection.getMainItem() : nullptr;
-    TLDLine* line = item ? item->getLine() : nullptr;
-    return line && line->createPropertyPanel(session);
+    return session && session->editMainItemProps();
 }
 
 void TPartInfoPanel::getHint(TWideString& text) const

@@ -299,6 +299,12 @@ TEST_F(UndoHistoryTest, StepKindsWithBehaviourOfTheirOwn)
     TLDFile* other = loadText("other.ldr", {"0 Other", "0 Name: other.ldr", "", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
     EXPECT_FALSE(touched.concernsSubfile(other->subFiles[0]));
 
+    // The session's touched notice is that step, applied.
+    hub.subscribe(&recorder, ucSubFileTouched);
+    session->postSubfileTouched();
+    EXPECT_EQ(recorder.channels(), (std::vector<int>{ucSubFileTouched}));
+    EXPECT_EQ(session->undoHistory.count(), 0);
+
     // A live path point step only asks for a redraw until the drag ends.
     hub.subscribe(&recorder, hubChannelRedrawViews);
     TPathPointStep drag(session);
@@ -306,7 +312,7 @@ TEST_F(UndoHistoryTest, StepKindsWithBehaviourOfTheirOwn)
     drag.notify(true);
     drag.live = false;
     drag.notify(true);
-    EXPECT_EQ(recorder.channels(), (std::vector<int>{hubChannelRedrawViews, ucPathPoint}));
+    EXPECT_EQ(recorder.channels(), (std::vector<int>{ucSubFileTouched, hubChannelRedrawViews, ucPathPoint}));
 }
 
 // Records of line properties as the property dialogs make them: the line's

@@ -1,0 +1,122 @@
+#include "app/item_props_dlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "app/dialog_field_text.h"
+#include "app/dlg_control_values.h"
+#include "app/env_manager.h"
+#include "app/item_props_record.h"
+#include "app/pos_ori_panel.h"
+#include "app/scripted_answers.h"
+#include "base/logger.h"
+
+namespace {
+
+constexpr int frameBorder = 5;
+constexpr int mainColumns = 2;
+constexpr int frameRows = 3;
+
+}  // namespace
+
+TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title)
+    : wxDialog(parent, wxID_ANY, wxGetTranslation(title), wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "itemProps"),
+      title(title)
+{
+    auto* top = new wxFlexGridSizer(frameRows, 1, 0, 0);
+    auto* mainBox = new wxStaticBoxSizer(wxHORIZONTAL, this, wxGetTranslation("Main"));
+    mainGrid = new wxFlexGridSizer(mainColumns, 0, 0);
+    mainGrid->AddGrowableCol(1);
+    mainBox->Add(mainGrid, 1, wxEXPAND);
+    top->Add(mainBox, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, frameBorder);
+
+    auto* placementBox = new wxStaticBoxSizer(wxHORIZONTAL, this, wxGetTranslation("Position and orientation"));
+    posOriPanel = new TPosOriPanel(placementBox->GetStaticBox());
+    placementBox->Add(posOriPanel, 1, wxALL | wxALIGN_CENTER, frameBorder);
+    top->Add(placementBox, 1, wxALL | wxEXPAND, frameBorder);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    acceptButton = new wxButton(this, wxID_ANY, wxGetTranslation("Accept"), wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "accept");
+    acceptButton->SetDefault();
+    acceptButton->SetToolTip(wxGetTranslation("Apply changes and close"));
+    auto* discard = new wxButton(this, wxID_CANCEL, wxGetTranslation("Discard"), wxDefaultPosition, wxDefaultSize,
+                                 0, wxDefaultValidator, "discard");
+    discard->SetToolTip(wxGetTranslation("Close without saving changes"));
+    buttons->Add(acceptButton, 0, wxALL, frameBorder);
+    buttons->Add(discard, 0, wxALL, frameBorder);
+    top->Add(buttons, 0, wxALIGN_CENTER_VERTICAL);
+    SetSizer(top);
+    acceptButton->Bind(wxEVT_BUTTON, &TItemPropsDlg::onAccept, this);
+}
+
+void TItemPropsDlg::addMainRow(const char* label, wxWindow* control)
+{
+    mainGrid->Add(new wxStaticText(this, wxID_ANY, wxGetTranslation(label)), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+                  frameBorder);
+    mainGrid->Add(control, 1, wxALL | wxEXPAND, frameBorder);
+}
+
+void TItemPropsDlg::addMainRow(const char* label, wxSizer* controls)
+{
+    mainGrid->Add(new wxStaticText(this, wxID_ANY, wxGetTranslation(label)), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+                  frameBorder);
+    mainGrid->Add(controls, 1, wxEXPAND);
+}
+
+void TItemPropsDlg::finishLayout()
+{
+    GetSizer()->SetSizeHints(this);
+    Fit();
+    Centre(wxBOTH);
+}
+
+bool TItemPropsDlg::run()
+{
+    if (activeScriptedAnswers()) return runScripted();
+    if (!toolkitCanShow("dialog")) return false;
+    return ShowModal() == wxID_OK && accepted;
+}
+
+bool TItemPropsDlg::runScripted()
+{
+    TScriptedAnswers& script = *activeScriptedAnswers();
+    while (!accepted) {
+        TScriptedAnswer answer;
+        if (!script.take("dialog", TWideString(title.c_str()), TWideString(), answer, shownName)) return false;
+        if (answer.button != "accept") return false;
+        std::string problem;
+        if (!setControlValues(this, scriptedWords(answer.value), problem)) {
+            script.failures++;
+            logMsg(nullptr, logLevelError, "Scripted answers: \"%s\" sets no control of the dialog \"%s\".",
+                   problem.c_str(), title.c_str());
+            return false;
+        }
+        // Pressed as a user presses it: through the button's own event.
+        wxCommandEvent press(wxEVT_BUTTON, acceptButton->GetId());
+        press.SetEventObject(acceptButton);
+        acceptButton->GetEventHandler()->ProcessEvent(press);
+    }
+    return true;
+}
+
+bool TItemPropsDlg::applyRecord(TItemPropsRecord& record)
+{
+    record.placement = posOriPanel->readPlacement();
+    record.customCentre = posOriPanel->readCustomCentre(record.centre);
+    if (!record.apply) return true;
+    const TWideString problem = record.apply(record);
+    if (problem.isEmpty()) return true;
+    if (envMan) envMan->runMessage(problem);
+    return false;
+}
+
+void TItemPropsDlg::onAccept(wxCommandEvent&)
+{
+    if (!accept()) return;
+    accepted = true;
+    if (IsModal()) EndModal(wxID_OK);
+}

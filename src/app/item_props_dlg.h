@@ -1,0 +1,55 @@
+#pragma once
+// TItemPropsDlg: the frame of the property dialogs of the selection's main
+// item: a "Main" box whose rows the dialog adds, the "Position and
+// orientation" panel and the "Accept" / "Discard" buttons. "Accept" asks the
+// dialog to apply its values; a dialog that refuses them has told the user
+// why and stays open. "Discard", Escape and the close box change nothing.
+//
+// With scripted answers in use the dialog is built and loaded but not shown:
+// each answer "dialog accept name=value ..." types its values into the named
+// controls and presses "Accept", "dialog discard" presses "Discard". A refused
+// accept takes the next answer, as the user tries again in the open dialog.
+#include <string>
+
+#include <wx/dialog.h>
+
+#include "base/wide_string.h"
+
+class TPosOriPanel;
+struct TItemPropsRecord;
+class wxButton;
+class wxFlexGridSizer;
+
+class TItemPropsDlg : public wxDialog {
+public:
+    // Runs the loaded dialog modally (or on the scripted answers); true when
+    // it was closed by an accepted "Accept".
+    bool run();
+
+protected:
+    TItemPropsDlg(wxWindow* parent, const char* title);
+
+    // Adds a labelled row to the "Main" box.
+    void addMainRow(const char* label, wxWindow* control);
+    void addMainRow(const char* label, wxSizer* controls);
+    // Lays the dialog out once its rows are there.
+    void finishLayout();
+    // Applies the values shown; false keeps the dialog open.
+    virtual bool accept() = 0;
+    // The record's apply with the placement shown; a refusal is shown to
+    // the user and answers false.
+    bool applyRecord(TItemPropsRecord& record);
+
+    wxFlexGridSizer* mainGrid = nullptr;
+    TPosOriPanel* posOriPanel = nullptr;
+    wxButton* acceptButton = nullptr;
+    // The name the dialog was loaded with, recorded with a scripted question.
+    TWideString shownName;
+
+private:
+    bool runScripted();
+    void onAccept(wxCommandEvent& event);
+
+    std::string title;
+    bool accepted = false;
+};

@@ -1,0 +1,15 @@
+#include "app/item_props_record.h"
+
+namespace {
+
+// A centre this close to the position is no centre of its own.
+constexpr double centreTolerance = 1e-4;
+
+}  // namespace
+
+const TVec3d* TItemPropsRecord::customCentreToApply() const
+{
+    if (!customCentre) return nullptr;
+    const TVec3d position(placement.m[12], placement.m[13], placement.m[14]);
+    return centre.sameAs(position, centreTolerance) ? nullptr : &centre;
+}
