@@ -33,6 +33,7 @@
 #include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -261,22 +262,6 @@ int newYellow(const TWindowPicture& picture, const TWindowPicture& before, const
         }
     }
     return count;
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> wordsOf(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
 }
 
 // The words of a part reference line: type, colour, x, y, z, the matrix

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/byte_files.h"
+#include "support/edit_area_mask.h"
 #include "support/edit_area_picture.h"
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
@@ -52,26 +53,6 @@ const char* const markerModel =
 constexpr int minimumModelShare = 20;
 constexpr auto modelWait = std::chrono::minutes(3);
 constexpr auto inputPause = std::chrono::milliseconds(300);
-
-size_t setCount(const TMask& mask) { return size_t(std::count(mask.set.begin(), mask.set.end(), true)); }
-
-// The edit area's pixels that are not its background (the corner right above).
-TMask editAreaMask(const TWindowPicture& picture)
-{
-    TMask mask;
-    if (picture.width <= editAreaLeft + editAreaMargin) return mask;
-    mask.width = picture.width - editAreaMargin - editAreaLeft;
-    mask.height = picture.height - statusBarHeight - editAreaTop;
-    const unsigned long background = picture.at(editAreaLeft + mask.width - 1, editAreaTop);
-    mask.set.assign(size_t(mask.width) * size_t(mask.height), false);
-    for (int y = 0; y < mask.height; y++) {
-        for (int x = 0; x < mask.width; x++) {
-            mask.set[size_t(y * mask.width + x)] = !onDocMark(x, y, mask.width, mask.height) &&
-                                                   differs(picture.at(editAreaLeft + x, editAreaTop + y), background);
-        }
-    }
-    return mask;
-}
 
 // Down the edit area's middle column to the model's topmost part.
 bool topOfMiddleColumn(const TMask& shown, int& x, int& y)

@@ -24,6 +24,7 @@
 #include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -36,25 +37,6 @@ constexpr auto optionsKeyPause = std::chrono::milliseconds(400);
 // have none of their own.
 const char* const optionsLayout = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
 const char* const optionsKeys = "[editSesHotKeys]\neditSes_selMove2Sf=F07\neditSes_SelDetach=F08\n";
-
-std::vector<std::string> linesOfText(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> wordsOfLine(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
-}
 
 std::string crlf(const std::vector<std::string>& lines)
 {
@@ -164,15 +146,15 @@ TEST_F(VornikOptionDialogs, MirrorWithTheDefaultAnswerMirrorsTheSelectionAcrossX
     ASSERT_TRUE(logHas("Scripted answer \"accept \" to the dialog dialog \"Mirror options\"")) << program->log();
     const std::string saved = save(model, original);
     ASSERT_NE(saved, original) << program->log();
-    const std::vector<std::string> before = linesOfText(original);
-    const std::vector<std::string> after = linesOfText(saved);
+    const std::vector<std::string> before = linesOf(original);
+    const std::vector<std::string> after = linesOf(saved);
     ASSERT_EQ(after.size(), before.size());
     // The car is symmetric about x = 0: every part left or right of the
     // middle now stands at the other side.
     int flipped = 0;
     for (size_t i = 0; i < before.size(); i++) {
-        const std::vector<std::string> was = wordsOfLine(before[i]);
-        const std::vector<std::string> now = wordsOfLine(after[i]);
+        const std::vector<std::string> was = wordsOf(before[i]);
+        const std::vector<std::string> now = wordsOf(after[i]);
         if (was.size() != 15 || was[0] != "1" || now.size() != 15) continue;
         const double x = std::stod(was[2]);
         if (x == 0) continue;
@@ -194,7 +176,7 @@ TEST_F(VornikOptionDialogs, MoveToSubfileMakesANewMPDSubModelHoldingTheSelection
     ASSERT_TRUE(key("F7"));
     ASSERT_TRUE(logHas("to the dialog dialog \"Move selection to new submodel\"")) << program->log();
     const std::string saved = save(model, original);
-    const std::vector<std::string> lines = linesOfText(saved);
+    const std::vector<std::string> lines = linesOf(saved);
     std::vector<std::string> files;
     for (const std::string& line : lines) {
         if (line.rfind("0 FILE ", 0) == 0) files.push_back(line.substr(7));
@@ -213,7 +195,7 @@ TEST_F(VornikOptionDialogs, MoveToSubfileMakesANewMPDSubModelHoldingTheSelection
             subParts++;
         } else {
             mainRefs++;
-            EXPECT_EQ(wordsOfLine(line).back(), files[1]) << line;
+            EXPECT_EQ(wordsOf(line).back(), files[1]) << line;
         }
     }
     EXPECT_EQ(mainRefs, 1) << saved;

@@ -26,6 +26,7 @@
 #include "support/edit_area_picture.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -162,17 +163,6 @@ std::string markedRow(const TRunningProgram& program, size_t after)
         return true;
     });
     return text;
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // Ctrl+V over the source window asks for an insertion point; a click in the
@@ -316,14 +306,6 @@ TEST(VornikSrcWin, ARowDraggedInTheSourceWindowMovesItsLine)
     expected.insert(expected.begin() + pasteRow + 1, moved);
     EXPECT_EQ(car.saved(), expected);
     EXPECT_EQ(program.close(), 0) << readBytes(car.home / "output.txt");
-}
-
-std::vector<std::string> wordsOf(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
 }
 
 // A selected row pressed and dragged out of the source window into the edit

@@ -37,11 +37,13 @@
 #include "support/prepared_inventory.h"
 #include "support/program_menu.h"
 #include "support/program_run.h"
+#include "support/edit_area_mask.h"
 #include "support/edit_area_picture.h"
 #include "support/running_program.h"
 #include "support/silhouette.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -92,26 +94,6 @@ const char* const markedModel =
     "0 Marked\r\n0 Name: marked.ldr\r\n0 Author: Tester\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
     "0 !VORNIK MARKER [posOri=0 -24 0 1 0 0 0 1 0 0 0 1] [lengths=30 30 30 30 30 30] [isTemp=false]\r\n";
 
-// The edit area's silhouette: its pixels that are not the background, which
-// the corner right above shows (a fitted model leaves it free), leaving out
-// the document information mark.
-TMask editAreaMask(const TWindowPicture& picture)
-{
-    TMask mask;
-    if (picture.width <= editAreaLeft + editAreaMargin) return mask;
-    mask.width = picture.width - editAreaMargin - editAreaLeft;
-    mask.height = picture.height - statusBarHeight - editAreaTop;
-    const unsigned long background = picture.at(editAreaLeft + mask.width - 1, editAreaTop);
-    mask.set.assign(size_t(mask.width) * size_t(mask.height), false);
-    for (int y = 0; y < mask.height; y++) {
-        for (int x = 0; x < mask.width; x++) {
-            mask.set[size_t(y * mask.width + x)] = !onDocMark(x, y, mask.width, mask.height) &&
-                                                   differs(picture.at(editAreaLeft + x, editAreaTop + y), background);
-        }
-    }
-    return mask;
-}
-
 // The mask with every pixel set whose square of the radius around it lies
 // wholly (erode) or partly (dilate) in the mask; one axis at a time.
 TMask squareFilter(const TMask& mask, int radius, bool erode)
@@ -145,8 +127,6 @@ TMask withoutLines(const TMask& mask)
     return squareFilter(squareFilter(mask, lineRadius, true), lineRadius, false);
 }
 
-size_t setCount(const TMask& mask) { return size_t(std::count(mask.set.begin(), mask.set.end(), true)); }
-
 // The edit area's silhouette once the program has drawn what it was asked
 // and shows a model (more than the origin mark drawn while it loads).
 TMask settledMask(const TRunningProgram& program)
@@ -173,25 +153,6 @@ bool topOfMiddleColumn(const TMask& shown, int& x, int& y)
         }
     }
     return false;
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> wordsOf(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
 }
 
 // How a saved text differs from the one before: the one line that differs

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include <chrono>
 #include <cstdio>
@@ -38,7 +39,16 @@ inline bool ensureToolkit()
         static char* argv[] = {name, nullptr};
         for (int attempt = 1; attempt <= toolkitStartTries; attempt++) {
             wxApp::SetInstance(new wxApp);
-            if (wxEntryStart(argc, argv)) return wxTheApp->CallOnInit();
+            bool up = false;
+            {
+                // A start that fails logs why, and the toolkit keeps the
+                // message for a message box that the next start, which finds
+                // the display, would open and wait on for good. Each failed
+                // try is said below instead.
+                wxLogNull quiet;
+                up = wxEntryStart(argc, argv);
+            }
+            if (up) return wxTheApp->CallOnInit();
             std::fprintf(stderr, "The toolkit did not start (try %d of %d).\n", attempt, toolkitStartTries);
             if (attempt < toolkitStartTries) std::this_thread::sleep_for(toolkitStartPause);
         }
