@@ -24,6 +24,7 @@
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
 #include "support/silhouette.h"
+#include "support/source_window_log.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 
@@ -66,18 +67,6 @@ bool topOfMiddleColumn(const TMask& shown, int& x, int& y)
         }
     }
     return false;
-}
-
-// The text of the row the source window marked last, from its log line.
-std::string markedRowText(const std::string& log)
-{
-    const std::string marks = "Source window marks 1 rows, the first is row ";
-    const size_t at = log.rfind(marks);
-    if (at == std::string::npos) return std::string();
-    const size_t open = log.find(": \"", at);
-    const size_t close = log.find("\".\n", open);
-    if (open == std::string::npos || close == std::string::npos) return std::string();
-    return log.substr(open + 3, close - open - 3);
 }
 
 class VornikItemProps : public ::testing::Test {

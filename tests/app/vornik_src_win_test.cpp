@@ -25,6 +25,7 @@
 
 #include "support/edit_area_picture.h"
 #include "support/running_program.h"
+#include "support/source_window_log.h"
 #include "support/test_data.h"
 #include "support/text_lines.h"
 
@@ -151,16 +152,10 @@ bool key(const std::string& name)
 // after the earlier mentions.
 std::string markedRow(const TRunningProgram& program, size_t after)
 {
-    const std::string marks = "Source window marks 1 rows, the first is row ";
     std::string text;
     waitFor([&] {
-        const std::string log = program.log();
-        const size_t at = log.rfind(marks);
-        if (at == std::string::npos || at < after) return false;
-        const size_t open = log.find('"', at);
-        // The line ends in the closing quote and a full stop.
-        text = log.substr(open + 1, log.find('\n', open) - open - 3);
-        return true;
+        text = markedRowText(program.log(), after);
+        return !text.empty();
     });
     return text;
 }

@@ -32,15 +32,16 @@
 #include <vector>
 
 #include "support/byte_files.h"
+#include "support/edit_area_mask.h"
+#include "support/edit_area_picture.h"
 #include "support/leocad_picture.h"
 #include "support/leocad_reader.h"
 #include "support/prepared_inventory.h"
 #include "support/program_menu.h"
 #include "support/program_run.h"
-#include "support/edit_area_mask.h"
-#include "support/edit_area_picture.h"
 #include "support/running_program.h"
 #include "support/silhouette.h"
+#include "support/source_window_log.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 #include "support/text_lines.h"
@@ -204,18 +205,6 @@ int slashedReferences(const std::string& text)
         if (words.size() >= refLineWords && words[0] == "1" && words.back().find('/') != std::string::npos) count++;
     }
     return count;
-}
-
-// The text of the row the source window marked last, from its log line.
-std::string markedRowText(const std::string& log)
-{
-    const std::string marks = "Source window marks 1 rows, the first is row ";
-    const size_t at = log.rfind(marks);
-    if (at == std::string::npos) return std::string();
-    const size_t open = log.find(": \"", at);
-    const size_t close = log.find("\".\n", open);
-    if (open == std::string::npos || close == std::string::npos) return std::string();
-    return log.substr(open + 3, close - open - 3);
 }
 
 // The processes whose environment names the home: the program and anything
