@@ -166,14 +166,20 @@ std::string markedRow(const TRunningProgram& program, size_t after)
 // A copy of car.mpd in the home, and the program editing it with a tall
 // source window, once its rows take clicks.
 struct TCarSession {
-    explicit TCarSession(const std::filesystem::path& data)
+    // answers: the scripted dialog answers, none when empty.
+    explicit TCarSession(const std::filesystem::path& data, const std::string& answers = std::string())
     {
         std::filesystem::create_directories(home / ".vornik");
         std::filesystem::create_directories(home / "models");
         std::ofstream(home / ".vornik" / "main.cfg") << tallSourceLayout;
         std::filesystem::copy_file(data / "models" / "car.mpd", model);
         original = readBytes(model);
-        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
+        std::filesystem::path answersFile = "/dev/null";
+        if (!answers.empty()) {
+            answersFile = home / "answers.txt";
+            std::ofstream(answersFile) << answers;
+        }
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, answersFile);
     }
     // The rows shown, once the session has loaded and shows its step; no
     // rows when the program did not get there.
@@ -206,7 +212,8 @@ struct TCarSession {
 TEST(VornikSrcWin, APasteLandsAtTheRowClickedInTheSourceWindow)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
-    TCarSession car(data);
+    // The paste asks its options, which are taken as they stand.
+    TCarSession car(data, "dialog accept\n");
     TRunningProgram& program = *car.program;
     const TShownRows shown = car.start();
     ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
