@@ -88,6 +88,10 @@ constexpr int pasteSpotX = 120;
 constexpr int pasteSpotY = 300;
 // A start with fresh settings offers the newest grid stepping first.
 const char* const steppingAnswer = "confirm no\n";
+// The options asked by a copy, taken as they stand, and by two pastes, which
+// drop the main line's position so that the pasted part stands at the work
+// position.
+const char* const copyPasteAnswers = "dialog accept\ndialog accept 7=yes\ndialog accept 7=yes\n";
 const char* const packedCarModel = "car-packed.mpd";
 const char* const unsavedQuestion = "File has unsaved changes, do you want to save it before closing.";
 // A model that needs no correction, with a marker.
@@ -428,7 +432,7 @@ TEST_F(VornikUserFlow, APasteLandsWhereItIsClickedAndUndoTakesBackOnlyTheNewestC
     writeSettings();
     const fs::path model = copyModel(carModel);
     const std::string original = readBytes(model);
-    ASSERT_NO_FATAL_FAILURE(start({model.string()}, steppingAnswer));
+    ASSERT_NO_FATAL_FAILURE(start({model.string()}, std::string(steppingAnswer) + copyPasteAnswers));
     ASSERT_TRUE(loaded(model)) << program->log();
     const TMask shown = settledMask(*program);
 
