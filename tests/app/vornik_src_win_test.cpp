@@ -190,6 +190,13 @@ struct TCarSession {
         if (!waitFor([&] { return program->logHas("Session panel label shows \"Step "); })) return {};
         return shown;
     }
+    // Clicks the text of the copied row; its line as the source window
+    // marks it, empty when the click did not go through.
+    std::string clickCopiedRow(const TShownRows& shown)
+    {
+        if (!program->pointer(shown.x + rowTextOffset, shown.rowY(copiedRow), "click 1")) return std::string();
+        return markedRow(*program, 0);
+    }
     // Saves with Ctrl+S; the file's lines once they changed.
     std::vector<std::string> saved()
     {
@@ -220,8 +227,7 @@ TEST(VornikSrcWin, APasteLandsAtTheRowClickedInTheSourceWindow)
     ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
 
     // The copied line: a part of the first step.
-    ASSERT_TRUE(program.pointer(shown.x + rowTextOffset, shown.rowY(copiedRow), "click 1"));
-    const std::string copied = markedRow(program, 0);
+    const std::string copied = car.clickCopiedRow(shown);
     ASSERT_EQ(copied.rfind("1 ", 0), 0u) << program.log();
     ASSERT_TRUE(key("ctrl+c"));
     const size_t beforePaste = program.log().size();
@@ -260,8 +266,7 @@ TEST(VornikSrcWin, ADuplicateLandsAtTheRowClickedInTheSourceWindow)
     const TShownRows shown = car.start();
     ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
     const int x = shown.x + rowTextOffset;
-    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "click 1"));
-    const std::string copied = markedRow(program, 0);
+    const std::string copied = car.clickCopiedRow(shown);
     ASSERT_EQ(copied.rfind("1 ", 0), 0u) << program.log();
     ASSERT_TRUE(key("ctrl+d"));
     ASSERT_TRUE(waitFor([&] { return program.logHas("Source window takes an insertion point for pick mode 8."); }))
@@ -289,8 +294,7 @@ TEST(VornikSrcWin, ARowDraggedInTheSourceWindowMovesItsLine)
     const TShownRows shown = car.start();
     ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
     const int x = shown.x + rowTextOffset;
-    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "click 1"));
-    const std::string moved = markedRow(program, 0);
+    const std::string moved = car.clickCopiedRow(shown);
     ASSERT_EQ(moved.rfind("1 ", 0), 0u) << program.log();
 
     // Pressed on the selected row, moved up in steps, released in the lower
@@ -323,8 +327,7 @@ TEST(VornikSrcWin, ARowDraggedIntoTheEditViewLandsWhereReleased)
     const TShownRows shown = car.start();
     ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
     const int x = shown.x + rowTextOffset;
-    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "click 1"));
-    const std::string moved = markedRow(program, 0);
+    const std::string moved = car.clickCopiedRow(shown);
     ASSERT_EQ(moved.rfind("1 ", 0), 0u) << program.log();
     const TWindowPicture window = program.picture();
     ASSERT_GT(window.width, editAreaLeft + editAreaMargin);
