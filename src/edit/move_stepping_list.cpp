@@ -1,6 +1,10 @@
 #include "edit/move_stepping_list.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
+
+#include "app/app_environment.h"
 
 TWideString TMoveSteppingList::getCaption(int index) const
 {
@@ -35,4 +39,22 @@ int TMoveSteppingList::findNearest(double x, double y, double z) const
         }
     }
     return best;
+}
+
+void TMoveSteppingList::assign(const TMoveSteppingList& other)
+{
+    clear();
+    for (const TMoveSteppingSet* set : other) add(std::make_unique<TMoveSteppingSet>(*set));
+}
+
+void TMoveSteppingList::loadDefaults()
+{
+    clear();
+    if (!appEnv) return;
+    const TWideStringList& texts = appEnv->defEditMoveStepping;
+    for (int i = 0; i < texts.count(); i++) {
+        auto set = std::make_unique<TMoveSteppingSet>();
+        set->fromText(texts[i]);
+        add(std::move(set));
+    }
 }
