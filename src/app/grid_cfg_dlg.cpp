@@ -12,12 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dialog_field_text.h"
 #include "app/env_manager.h"
 #include "app/options_dlg_run.h"
-#include "app/scripted_answers.h"
 #include "app/wx_text.h"
-#include "base/logger.h"
 
 namespace {
 
@@ -117,7 +114,6 @@ TGridCfgDlg::TGridCfgDlg(wxWindow* parent, TSteppingPresets* presets)
 {
     auto* rows = new wxFlexGridSizer(3, 1, 0, 0);
     rows->AddGrowableCol(0);
-    mainSizer = rows;
     for (int list = 0; list < splCount; list++) rows->Add(buildPane(list), 1, wxALL | wxEXPAND, gridBorder);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -141,16 +137,9 @@ TGridCfgDlg::TGridCfgDlg(wxWindow* parent, TSteppingPresets* presets)
         pane.grid->Bind(wxEVT_GRID_SELECT_CELL, [this, list](wxGridEvent& event) { onSelectCell(list, event); });
     }
     accept->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onAccept(); });
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        if (event.IsShown()) {
-            mainSizer->Layout();
-            Fit();
-            Centre(wxBOTH);
-        }
-        event.Skip();
-    });
+    refitOnEachShow(*this);
 
-    SetSizerAndFit(mainSizer);
+    SetSizerAndFit(rows);
     SetMinSize(GetSize());
     updateButtons();
     SetFocus();
@@ -369,12 +358,7 @@ void TGridCfgDlg::onAccept()
 
 void TGridCfgDlg::applyScripted(const std::string& value)
 {
-    for (const std::string& word : scriptedWords(value)) {
-        if (applyScriptedWord(word)) continue;
-        if (TScriptedAnswers* script = activeScriptedAnswers()) script->failures++;
-        logMsg(nullptr, logLevelError, "Scripted answers: \"%s\" works no control of the dialog \"%s\".",
-               word.c_str(), title());
-    }
+    applyScriptedWords(value, title(), [this](const std::string& word) { return applyScriptedWord(word); });
 }
 
 bool TGridCfgDlg::applyScriptedWord(const std::string& word)

@@ -65,7 +65,6 @@ private:
     bool applyScriptedWord(const std::string& word);
 
     TSteppingPresets* presets = nullptr;
-    wxSizer* mainSizer = nullptr;
     std::array<TPane, splCount> panes;
     wxButton* accept = nullptr;
     wxButton* discard = nullptr;

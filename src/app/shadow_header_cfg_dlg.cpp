@@ -13,12 +13,9 @@
 #include <string>
 #include <utility>
 
-#include "app/dialog_field_text.h"
 #include "app/dlg_control_values.h"
 #include "app/options_dlg_run.h"
-#include "app/scripted_answers.h"
 #include "app/wx_text.h"
-#include "base/logger.h"
 #include "base/wide_string_list.h"
 #include "ldraw/documents/shadow_header_cfg.h"
 
@@ -155,14 +152,7 @@ TShadowHeaderCfgDlg::TShadowHeaderCfgDlg(wxWindow* parent, const TWideStringList
     license->Clear();
     for (int i = 0; i < licenses->count(); i++) license->Append(str2wx((*licenses)[i]));
     coolDown->SetRange(minCoolDown, maxCoolDown);
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        if (event.IsShown()) {
-            GetSizer()->Layout();
-            Fit();
-            Centre(wxBOTH);
-        }
-        event.Skip();
-    });
+    refitOnEachShow(*this);
 
     SetSizerAndFit(root);
     SetMinSize(GetSize());
@@ -221,12 +211,7 @@ void TShadowHeaderCfgDlg::onFormat()
 
 void TShadowHeaderCfgDlg::applyScripted(const std::string& value)
 {
-    for (const std::string& word : scriptedWords(value)) {
-        if (applyScriptedWord(word)) continue;
-        if (TScriptedAnswers* script = activeScriptedAnswers()) script->failures++;
-        logMsg(nullptr, logLevelError, "Scripted answers: \"%s\" sets no control of the dialog \"%s\".",
-               word.c_str(), title());
-    }
+    applyScriptedWords(value, title(), [this](const std::string& word) { return applyScriptedWord(word); });
 }
 
 bool TShadowHeaderCfgDlg::applyScriptedWord(const std::string& word)

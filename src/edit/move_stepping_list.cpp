@@ -1,10 +1,9 @@
 #include "edit/move_stepping_list.h"
 
 #include <cmath>
-#include <memory>
-#include <utility>
 
 #include "app/app_environment.h"
+#include "edit/stepping_list_fill.h"
 
 TWideString TMoveSteppingList::getCaption(int index) const
 {
@@ -44,17 +43,11 @@ int TMoveSteppingList::findNearest(double x, double y, double z) const
 void TMoveSteppingList::assign(const TMoveSteppingList& other)
 {
     clear();
-    for (const TMoveSteppingSet* set : other) add(std::make_unique<TMoveSteppingSet>(*set));
+    appendSteppingCopies(*this, other);
 }
 
 void TMoveSteppingList::loadDefaults()
 {
     clear();
-    if (!appEnv) return;
-    const TWideStringList& texts = appEnv->defEditMoveStepping;
-    for (int i = 0; i < texts.count(); i++) {
-        auto set = std::make_unique<TMoveSteppingSet>();
-        set->fromText(texts[i]);
-        add(std::move(set));
-    }
+    if (appEnv) appendSteppingTexts(*this, appEnv->defEditMoveStepping);
 }

@@ -1,9 +1,7 @@
 #include "edit/rotate_stepping_list.h"
 
-#include <memory>
-#include <utility>
-
 #include "app/app_environment.h"
+#include "edit/stepping_list_fill.h"
 
 TWideString TRotateSteppingList::getCaption(int index) const
 {
@@ -26,17 +24,11 @@ void TRotateSteppingList::clear()
 void TRotateSteppingList::assign(const TRotateSteppingList& other)
 {
     clear();
-    for (const TRotateSteppingSet* set : other) add(std::make_unique<TRotateSteppingSet>(*set));
+    appendSteppingCopies(*this, other);
 }
 
 void TRotateSteppingList::loadDefaults()
 {
     clear();
-    if (!appEnv) return;
-    const TWideStringList& texts = appEnv->defEditRotateStepping;
-    for (int i = 0; i < texts.count(); i++) {
-        auto set = std::make_unique<TRotateSteppingSet>();
-        set->fromText(texts[i]);
-        add(std::move(set));
-    }
+    if (appEnv) appendSteppingTexts(*this, appEnv->defEditRotateStepping);
 }
