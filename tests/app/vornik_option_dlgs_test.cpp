@@ -3,12 +3,15 @@
 // moved into a new MPD sub-model, sub-files detached into the model's own
 // folder (a name that would lead out of it is refused, and nothing is
 // written outside), and a pasted block holding STEP and comment lines
-// inserted whole under the standing copy and paste answers. Each dialog is
+// inserted whole under the standing copy and paste answers, and a movement
+// step changed in the grid stepping dialog, opened from its menu, moving the
+// selection by the new step. Each dialog is
 // answered by the scripted answers, which work the real dialog's controls
 // and press its button; each change is checked in the saved file.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,7 @@
 #include "support/byte_files.h"
 #include "support/edit_area_picture.h"
 #include "support/prepared_inventory.h"
+#include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
@@ -34,9 +38,10 @@ using namespace vornik::test;
 constexpr auto optionsModelWait = std::chrono::minutes(3);
 constexpr auto optionsKeyPause = std::chrono::milliseconds(400);
 // The edit area right of the source window, and keys for the commands that
-// have none of their own.
+// have none of their own (F6: the front view).
 const char* const optionsLayout = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
-const char* const optionsKeys = "[editSesHotKeys]\neditSes_selMove2Sf=F07\neditSes_SelDetach=F08\n";
+const char* const optionsKeys =
+    "[editSesHotKeys]\neditSes_selMove2Sf=F07\neditSes_SelDetach=F08\n[editWinHotKeys]\neditWin_viewAngleFront=F06\n";
 
 std::string crlf(const std::vector<std::string>& lines)
 {
@@ -273,6 +278,65 @@ TEST_F(VornikOptionDialogs, APastedBlockWithStepAndCommentLinesGoesInWhole)
     EXPECT_EQ(countOf(saved, "0 a pasted note\r\n"), 1u) << saved;
     EXPECT_EQ(countOf(saved, "3003.dat\r\n"), 1u) << saved;
     EXPECT_FALSE(program->logHas("Nothing suitable could be added to the current subfile.")) << program->log();
+}
+
+// The menu rows walked to the grid stepping dialog: the File menu's home
+// button, the main menu's "Preferences" row, that menu's "Editing" row and
+// its "Grid stepping .." row.
+constexpr int homeButtonX = 17;
+constexpr int captionButtonY = 16;
+constexpr int mainMenuRows = 12;
+constexpr int prefsRow = 10;
+constexpr int prefsRows = 6;
+constexpr int editPrefsRow = 2;
+constexpr int editPrefsRows = 25;
+constexpr int gridCfgRow = 1;
+
+TEST_F(VornikOptionDialogs, AMovementStepChangedInTheGridSteppingDialogMovesTheSelectionByIt)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = models / "box.ldr";
+    const std::string original = crlf({"0 Box", "0 Name: box.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    writeBytes(model, original);
+    // The session moves with the third movement preset, "Normal" (X step
+    // 10); its X step becomes 30.
+    ASSERT_NO_FATAL_FAILURE(start(model, "dialog accept move.3.xstep=30\n"));
+
+    const TOpenedMenu file = openFileMenu(*program);
+    ASSERT_GT(file.width, 0) << program->describeScreen() << program->log();
+    program->settledPicture();
+    ASSERT_TRUE(program->pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1"));
+    const TOpenedMenu mainMenu = waitForMenu(*program, "Main menu", 1);
+    ASSERT_GT(mainMenu.width, 0) << program->log();
+    program->settledPicture();
+    ASSERT_TRUE(program->pointer(mainMenu.x + rowX, mainMenu.rowY(mainMenuRows, prefsRow), "click 1"));
+    const TOpenedMenu prefs = waitForMenu(*program, "Preferences", 1);
+    ASSERT_GT(prefs.width, 0) << program->log();
+    program->settledPicture();
+    ASSERT_TRUE(program->pointer(prefs.x + rowX, prefs.rowY(prefsRows, editPrefsRow), "click 1"));
+    const TOpenedMenu editing = waitForMenu(*program, "Editing", 1);
+    ASSERT_GT(editing.width, 0) << program->log();
+    program->settledPicture();
+    shot("opsdlg-editing-menu.png");
+    ASSERT_TRUE(program->pointer(editing.x + rowX, editing.rowY(editPrefsRows, gridCfgRow), "click 1"));
+    ASSERT_TRUE(logHas("Scripted answer \"accept move.3.xstep=30\" to the dialog dialog \"Grid stepping\"")) << program->log();
+    EXPECT_TRUE(program->logHas("3=Normal,10,8,10,4,6,4,10")) << "the dialog opened with the presets";
+
+    // Seen from the front, the right arrow key in move mode moves the
+    // selection one step along X.
+    ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
+    ASSERT_NO_FATAL_FAILURE(selectAll());
+    for (const char* name : {"F6", "m", "Right"}) ASSERT_TRUE(key(name));
+    shot("opsdlg-moved-by-new-step.png");
+    const std::string saved = save(model, original);
+    const std::vector<std::string> lines = linesOf(saved);
+    ASSERT_EQ(lines.size(), 3u) << saved;
+    const std::vector<std::string> part = wordsOf(lines[2]);
+    ASSERT_EQ(part.size(), 15u) << lines[2];
+    EXPECT_DOUBLE_EQ(std::fabs(std::stod(part[2])), 30.0) << lines[2];
+    EXPECT_EQ(part[3], "0") << lines[2];
+    EXPECT_EQ(part[4], "0") << lines[2];
 }
 
 }  // namespace
