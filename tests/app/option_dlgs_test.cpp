@@ -523,14 +523,17 @@ TEST_F(GridSteppingDialog, OpensWithThePresetsAndStoresTheEditedRowsOnAccept)
     EXPECT_EQ(env.modalCount, 0);
 }
 
-// "Default" resets its own list at once and reloads only its grid; Discard
-// then stores none of the rows, edited or not.
+// "Default" resets its own list at once and reloads only its grid; deleting
+// the last row leaves none current. Discard then stores none of the rows,
+// edited or not.
 TEST_F(GridSteppingDialog, DefaultResetsItsOwnListAndDiscardStoresNothing)
 {
     TSteppingPresetCopies presets(ownMove, ownRotate);
     int moveRows = 0;
-    std::vector<std::string> firstDefault;
+    std::vector<std::string> lastDefault;
     std::vector<std::string> editedRotation;
+    std::vector<std::string> buttons;
+    int rotateRows = -1;
     EXPECT_FALSE(work([&] { return env.runGridCfgDlg(presets); }, [&](wxDialog& dialog) {
         wxGrid* move = named<wxGrid>(dialog, "move");
         wxGrid* rotate = named<wxGrid>(dialog, "rotate");
@@ -539,17 +542,27 @@ TEST_F(GridSteppingDialog, DefaultResetsItsOwnListAndDiscardStoresNothing)
         clickCell(move, 2);
         click(named<wxButton>(dialog, "moveDefault"));
         moveRows = move->GetNumberRows();
-        firstDefault = rowOf(move, moveRows - 1);
+        lastDefault = rowOf(move, moveRows - 1);
         editedRotation = rowOf(rotate, 0);
         // The current row 2 is still there; it stays current.
-        EXPECT_EQ(rowButtons(dialog, "move"), "udx");
+        buttons.push_back(rowButtons(dialog, "move"));
+        move->SetCellValue(0, 0, "Edited");
+        for (int row : {1, 0}) {
+            clickCell(rotate, row);
+            click(named<wxButton>(dialog, "rotateDelete"));
+        }
+        rotateRows = rotate->GetNumberRows();
+        buttons.push_back(rowButtons(dialog, "rotate"));
         click(named<wxButton>(dialog, "discard"));
     }));
     EXPECT_EQ(moveRows, environment.defEditMoveStepping.count());
-    EXPECT_EQ(firstDefault, (std::vector<std::string>{"Modulex", "12.5", "12.5", "12.5", "5", "5", "5", "0.5"}));
+    EXPECT_EQ(lastDefault, (std::vector<std::string>{"Modulex", "12.5", "12.5", "12.5", "5", "5", "5", "0.5"}));
     EXPECT_EQ(editedRotation, (std::vector<std::string>{"Quarter", "30", "2"}));
+    EXPECT_EQ(rotateRows, 0);
+    EXPECT_EQ(buttons, (std::vector<std::string>{"udx", "---"}));
     // The working movement list holds the defaults; no grid row was stored.
-    EXPECT_EQ(presets.move.count, environment.defEditMoveStepping.count());
+    ASSERT_EQ(presets.move.count, environment.defEditMoveStepping.count());
+    EXPECT_EQ(presets.move[0]->caption.toUTF8(), "Fine");
     ASSERT_EQ(presets.rotate.count, 2);
     EXPECT_EQ(presets.rotate[0]->stepText.toUTF8(), "90");
 }
