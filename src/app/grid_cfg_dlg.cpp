@@ -112,18 +112,19 @@ TGridCfgDlg::TGridCfgDlg(wxWindow* parent, TSteppingPresets* presets)
                "gridStepping"),
       presets(presets)
 {
-    auto* rows = new wxFlexGridSizer(3, 1, 0, 0);
+    // The two panes and the button row.
+    auto* rows = new wxFlexGridSizer(splCount + 1, 1, 0, 0);
     rows->AddGrowableCol(0);
     for (int list = 0; list < splCount; list++) rows->Add(buildPane(list), 1, wxALL | wxEXPAND, gridBorder);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    accept = new wxButton(this, wxID_ANY, wxGetTranslation("Accept"), wxDefaultPosition, wxDefaultSize, 0,
-                          wxDefaultValidator, "accept");
+    auto* accept = new wxButton(this, wxID_ANY, wxGetTranslation("Accept"), wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "accept");
     accept->SetToolTip(wxGetTranslation("Apply changes and close"));
     accept->SetDefault();
     buttons->Add(accept, 0, wxALL, gridBorder);
-    discard = new wxButton(this, wxID_CANCEL, wxGetTranslation("Discard"), wxDefaultPosition, wxDefaultSize, 0,
-                           wxDefaultValidator, "discard");
+    auto* discard = new wxButton(this, wxID_CANCEL, wxGetTranslation("Discard"), wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, "discard");
     discard->SetToolTip(wxGetTranslation("Close without saving changes"));
     buttons->Add(discard, 0, wxALL, gridBorder);
     rows->Add(buttons, 1, 0, gridBorder);

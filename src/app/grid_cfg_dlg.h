@@ -66,6 +66,4 @@ private:
 
     TSteppingPresets* presets = nullptr;
     std::array<TPane, splCount> panes;
-    wxButton* accept = nullptr;
-    wxButton* discard = nullptr;
 };
