@@ -26,8 +26,8 @@ constexpr int moveGridWidth = 650;
 constexpr int colLabelHeight = 16;
 constexpr int rowLabelWidth = 24;
 constexpr int rowHeight = 20;
-// The movement grid's caption column takes what the seven number columns,
-// the label column and the scroll bar leave of the grid's width.
+// The movement grid's caption column takes the grid's width less the column
+// label height and what the seven number columns and the row labels need.
 constexpr int moveNumbersWidth = 378;
 constexpr int moveNumberColumn = 50;
 constexpr int minCaptionColumn = 50;
