@@ -44,6 +44,7 @@ void saveAndStop()
     // Windows go before the managers they point into (a pinned menu
     // unregisters from the menu manager).
     if (envMan) envMan->destroyAllWins();
+    if (partBinMan) partBinMan->save();
     if (eventHub) eventHub->disable();
     if (fontMan) fontMan->release();
 }
