@@ -49,6 +49,9 @@ void TPartBinManager::load()
     if (binDir.isEmpty() && appEnv) binDir = appEnv->userFolders[ufPartBin];
     if (cfgDir.isEmpty() && appEnv) cfgDir = appEnv->cfgDir;
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Initializing part bin");
+    // The stamps first: the groups loaded next tell by them whether their
+    // files were changed outside.
+    groupInfo.load(cfgDir + TWideString(groupInfoFile));
     bool newlyLoaded = false;
     TPartBinGroup* root = loadGroupFile(TWideString(sysRootName), TWideString(), newlyLoaded, true, false);
     rootGroup = static_cast<TPartBinSysRootGroup*>(root);
@@ -57,7 +60,6 @@ void TPartBinManager::load()
             addGroup(std::make_unique<TPartBinSysRootGroup>(TWideString(sysRootName))));
     }
     syncRootFolders(*rootGroup);
-    groupInfo.load(cfgDir + TWideString(groupInfoFile));
     useFileIO(true, true);
     useFileIO(true, false);
     for (const int channel : loadedChannels) hubSubscribe(this, channel);
