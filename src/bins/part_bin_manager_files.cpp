@@ -12,8 +12,10 @@
 #include "base/wide_string_list.h"
 #include "bins/part_bin_basic_group.h"
 #include "bins/part_bin_event.h"
+#include "bins/part_bin_favorites_group.h"
 #include "bins/part_bin_group_file.h"
 #include "bins/part_bin_group_item.h"
+#include "bins/part_bin_history_group.h"
 #include "bins/part_bin_kept_group.h"
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_search_group.h"
@@ -124,6 +126,10 @@ TPartBinGroup* TPartBinManager::createGroupOfKind(int kind, const TWideString& n
         return addGroup(std::make_unique<TPartBinBasicGroup>(name, bin, kind));
     case pbgkSearch:
         return addGroup(std::make_unique<TPartBinSearchGroup>(name, bin));
+    case pbgkFavorites:
+        return addGroup(std::make_unique<TPartBinFavoritesGroup>(name, bin));
+    case pbgkHistory:
+        return addGroup(std::make_unique<TPartBinHistoryGroup>(name, bin));
     default:
         return addGroup(std::make_unique<TPartBinKeptGroup>(name, bin, kind));
     }
