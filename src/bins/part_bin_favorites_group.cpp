@@ -1,15 +1,13 @@
 #include "bins/part_bin_favorites_group.h"
 
-#include "base/event_hub.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_part_item.h"
 #include "bins/part_bin_vocabulary.h"
 
 TPartBinFavoritesGroup::TPartBinFavoritesGroup(const TWideString& name, const TWideString& binName)
-    : TPartBinBasicGroup(name, binName, pbgkFavorites)
+    : TPartBinUseGroup(name, binName, pbgkFavorites, hubChannelPartBinFavorites)
 {
-    hubSubscribe(this, hubChannelPartBinFavorites);
 }
 
 void TPartBinFavoritesGroup::refreshContent()
@@ -23,13 +21,4 @@ void TPartBinFavoritesGroup::refreshContent()
     }
     changeCount++;
     sortItems(false);
-}
-
-// The list is small: every change rebuilds the items at their next read.
-void TPartBinFavoritesGroup::onEvent(TEvent* event)
-{
-    if (event->channel != hubChannelPartBinFavorites || contentStale) return;
-    contentStale = true;
-    changeCount++;
-    postChanged();
 }

@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "base/event_hub.h"
 #include "base/ini_key_list.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_group_file.h"
@@ -17,14 +16,13 @@ constexpr int64_t secondsPerDay = 86400;
 }  // namespace
 
 TPartBinHistoryGroup::TPartBinHistoryGroup(const TWideString& name, const TWideString& binName)
-    : TPartBinBasicGroup(name, binName, pbgkHistory)
+    : TPartBinUseGroup(name, binName, pbgkHistory, hubChannelPartBinHistory)
 {
-    hubSubscribe(this, hubChannelPartBinHistory);
 }
 
 bool TPartBinHistoryGroup::optionsIO(TPartBinGroupFile& file, bool load, TLogContext* log)
 {
-    TPartBinBasicGroup::optionsIO(file, load, log);
+    TPartBinUseGroup::optionsIO(file, load, log);
     TIniKeyList& keys = file.options();
     keys.intIO(load, TWideString("timeFrame"), timeFrame, 0);
     keys.boolIO(load, TWideString("splitOnColor"), splitOnColor, false);
@@ -53,13 +51,4 @@ void TPartBinHistoryGroup::refreshContent()
     }
     changeCount++;
     sortItems(false);
-}
-
-// The history is bounded: every change rebuilds the items at their next read.
-void TPartBinHistoryGroup::onEvent(TEvent* event)
-{
-    if (event->channel != hubChannelPartBinHistory || contentStale) return;
-    contentStale = true;
-    changeCount++;
-    postChanged();
 }
