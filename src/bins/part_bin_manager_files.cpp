@@ -22,6 +22,8 @@
 #include "bins/part_bin_sys_root_group.h"
 #include "bins/part_bin_vocabulary.h"
 #include "library/ld_event.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
 #include "edit/work_part_event.h"
 
 namespace {
@@ -32,6 +34,8 @@ const char* const binRootName = "root";
 const char* const groupInfoFile = "partBinGroups.inf";
 const char* const favoritesFile = "partBin.fav";
 const char* const historyFile = "partBin.his";
+// Rounds of waiting for the workers at shutdown; each ends only when they are idle.
+constexpr int maxShutdownWaits = 100;
 
 // The channels the manager follows once it is loaded, in this order.
 constexpr int loadedChannels[] = {hubChannelPartUsed,      hubChannelFileRenamed,   hubChannelHeaderChanged,
@@ -70,6 +74,12 @@ void TPartBinManager::load()
 void TPartBinManager::save()
 {
     TLogSection section(logLevelProgress, TLogSection::endDone, "Deinitializing part bin");
+    // A running synchronisation ends first: its workers still build content
+    // for groups that are about to be saved and, later, deleted.
+    for (int round = 0; round < maxShutdownWaits && syncState == pbssRunning && libMan && libMan->threadManager;
+         round++) {
+        libMan->threadManager->waitUntilIdle();
+    }
     saveGroups();
     groupInfo.save(cfgDir + TWideString(groupInfoFile));
     useFileIO(false, true);

@@ -11,6 +11,7 @@
 #include "app/app_environment.h"
 #include "bins/part_bin_group_item.h"
 #include "bins/part_bin_part_item.h"
+#include "bins/part_bin_sys_root_group.h"
 #include "bins/part_bin_vocabulary.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_inventory.h"
@@ -115,6 +116,28 @@ TEST_F(RealSync, TheSearchGroupIsBuiltOnTheWorkersAfterTheHeaderBatch)
     channels.channels.clear();
     manager->startBackgroundSync();
     EXPECT_EQ(channels.channels, (std::vector<int>{hubChannelPartBinSyncBegins, hubChannelPartBinSyncEnds}));
+}
+
+// Shutdown saves the part bin while the workers may still build a group's
+// content: it lets the synchronisation end first.
+TEST_F(RealSync, ShutdownLetsARunningSynchronisationEnd)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\nall\n");
+    writeText("bins/shelf/all.pbg", "[options]\nkind=search\nsortOn=description\n");
+    startLibrary(dataDir / "ldraw" / "complete.zip");
+    start();
+    manager->rootGroup->getItems();
+    library->loadInventories(true);
+    for (int round = 0; round < 100000 && manager->syncState == pbssNotSynced; round++) {
+        library->processJobResults();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(manager->syncState, pbssRunning);
+    manager->save();
+    EXPECT_EQ(manager->syncState, pbssIdle);
+    EXPECT_TRUE(manager->ready);
+    EXPECT_TRUE(logHas("Partbin background syncing is done."));
 }
 
 }  // namespace
