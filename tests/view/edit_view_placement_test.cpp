@@ -449,6 +449,26 @@ TEST_F(PlacementTest, APartDraggedInIsPlacedAndADropInsertsIt)
     env.cancelDrag();
 }
 
+// The hint tells what a drop will do as soon as the part is over the view,
+// also when another window (the part bin) was the active one, and it goes
+// when the part leaves.
+TEST_F(PlacementTest, TheHintOfADraggedPartShowsWhileItIsOverTheView)
+{
+    TEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    edits.setActiveEditWin(nullptr);
+    TWorkPart invisible;
+    invisible.setLine(main->getLine(1));
+    env.startDrag(std::make_unique<TPartDragObject>(nullptr, invisible));
+    TInputState enter = pointerAt(ptrMotion, TVec3d(12.0, 0.0, 27.0));
+    win.pointerEnter(enter);
+    ASSERT_EQ(session->pickMode, pmPlacePartDrag);
+    EXPECT_EQ(session->getHintText().toUTF8(), "invisible part selected, release it anywhere to add it.");
+    win.pointerLeave();
+    EXPECT_EQ(session->getHintText().toUTF8(), "");
+    env.cancelDrag();
+}
+
 // The selection dragged out of the source window: the view that the pointer
 // brings it over takes it, the brick follows the pointer on the grid in its
 // own plane and orientation, leaving the view shows it where it stands
