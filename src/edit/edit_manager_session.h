@@ -130,6 +130,8 @@ public:
     // ---- pick mode, steps, layer, waiting, hint ----
     bool setPickMode(int mode);
     bool pickModeHasTarget() const;
+    // The work part is being placed: dragged in, or waiting for a click.
+    bool placesWorkPart() const;
     bool selGridVisible(bool suppressAuto) const;
     // The sub-file's step lines + 1; 0 while it has not been loaded.
     int getStepCount() const;

@@ -119,7 +119,9 @@ void TEditView::render(bool& another)
         loadMatrices();
     }
     if (preview) drawPlacementPreview(*preview, another);
-    if (withSelection) drawSelGrid();
+    // While the work part is placed nothing is selected: the grid stands at
+    // the part, where the session says it is wanted.
+    if (session && session->placesWorkPart() ? session->selGridVisible(false) : withSelection) drawSelGrid();
     if (withSelection && pinShown()) pin->render();
     renderSelInfo();
     selInfo.drawLines(perspective);
@@ -203,11 +205,16 @@ void TEditView::drawSelGrid()
     const int first = firstAxisOf(editPlane);
     const int second = secondAxisOf(editPlane);
     const int normal = normalAxisOf(editPlane);
-    TVec3d selPos;
-    if (!session->getSelPos(selPos)) return;
-    // Floating lines are drawn where they would land; so is their grid.
-    if (previewMovesLines) selPos.transform(session->selGridPlacement);
-    const TVec3d p = session->grid.world2LocalPos(selPos);
+    TVec3d p;
+    if (session->placesWorkPart()) {
+        p = session->workPos;
+    } else {
+        TVec3d selPos;
+        if (!session->getSelPos(selPos)) return;
+        // Floating lines are drawn where they would land; so is their grid.
+        if (previewMovesLines) selPos.transform(session->selGridPlacement);
+        p = session->grid.world2LocalPos(selPos);
+    }
     const double a = component(p, first);
     const double b = component(p, second);
     const double stepA = session->getMoveStep(first);

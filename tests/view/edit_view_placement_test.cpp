@@ -685,6 +685,38 @@ TEST_F(PlacementDrawTest, TheWorkPartBeingInsertedIsDrawnAtThePointer)
     EXPECT_FALSE(drawnAt(middle)) << "the work part stayed after the insertion pick ended";
 }
 
+// Nothing is selected while the work part is placed: the grid stands at the
+// part, its two highlighted lines through the part's place, unless the
+// session is told to show no grid.
+TEST_F(PlacementDrawTest, TheGridStandsAtTheWorkPartWhileItIsPlaced)
+{
+    edits.useXorGridLines = false;
+    edits.setWorkPartSubfile(brick, false);
+    ASSERT_TRUE(session->startInsert(false));
+    pointTo(spot);
+    ASSERT_TRUE(view->hasDragTarget);
+    draw();
+    const TVec3d at = session->grid.local2WorldPos(session->workPos);
+    const vornik::test::TRgb highlight = vornik::test::rgbOf(currentGuiColors().editor_gridMousePos);
+    const auto highlightedAt = [&](const TVec3d& p) {
+        int x = 0;
+        int y = 0;
+        EXPECT_TRUE(view->viewTransform.projectToWindow(x, y, true, p));
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (vornik::test::sameRgb(gl->pixel(x + dx, y + dy), highlight, 2)) return true;
+            }
+        }
+        return false;
+    };
+    // Beside the part, off the bricks of the model.
+    EXPECT_TRUE(highlightedAt(at + TVec3d(35.0, 0.0, 0.0))) << "no highlighted line along X through the part";
+    EXPECT_TRUE(highlightedAt(at + TVec3d(0.0, 0.0, 25.0))) << "no highlighted line along Z through the part";
+    session->selGridWanted = tsNo;
+    draw();
+    EXPECT_FALSE(highlightedAt(at + TVec3d(35.0, 0.0, 0.0))) << "a grid the session does not want";
+}
+
 TEST_F(PlacementDrawTest, AFloatingCopyIsDrawnAtThePointerAndTheOriginalStays)
 {
     select(2, false);
