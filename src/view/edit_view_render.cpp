@@ -125,15 +125,7 @@ void TEditView::render(bool& another)
     if (withSelection && pinShown()) pin->render();
     renderSelInfo();
     selInfo.drawLines(perspective);
-    if (dragState == vdsRegion && rectSelect->hasRegion()) {
-        glDisable(GL_LIGHTING);
-        glLineWidth(3.0f);
-        glColor3f(1.0f, 0.25f, 1.0f);
-        glBegin(GL_LINE_LOOP);
-        for (int i = 0; i < 4; ++i) glVertex3f(rectSelect->corners[i].x, rectSelect->corners[i].y, rectSelect->corners[i].z);
-        glEnd();
-        glLineWidth(1.0f);
-    }
+    if (dragState == vdsRegion && rectSelect->hasRegion()) rectSelect->draw();
     // The pixel pass: y counted from the top, as the rectangle's coordinates.
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
