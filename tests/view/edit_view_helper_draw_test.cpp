@@ -1,5 +1,6 @@
-// The pin and the rectangle drawn only while the session wants them, and the
-// selection grid's lines XORed into the picture when the edit manager says so.
+// The pin and the rectangle drawn only while the session wants them, the
+// selection grid's lines XORed into the picture when the edit manager says so,
+// and the faces of a region being selected.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
