@@ -239,8 +239,8 @@ void TEditView::keyInput(TInputEvent& event)
     // The canvas fires hot keys on either the press or the release of a
     // key, as the user chose; characters never do.
     if (event.handled || (event.kind != iekKeyDown && event.kind != iekKeyUp)) return;
-    if (event.specialKey == editViewEscapeKey && dragState != vdsIdle) {
-        cancelInteraction();
+    if (event.specialKey == editViewEscapeKey && (dragState != vdsIdle || cancelWidgetDrag())) {
+        if (dragState != vdsIdle) cancelInteraction();
         event.handled = true;
         return;
     }
