@@ -198,6 +198,18 @@ struct TCarSession {
         if (!program->pointer(shown.x + rowTextOffset, shown.rowY(copiedRow), "click 1")) return std::string();
         return markedRow(*program, 0);
     }
+    // Presses the text of the copied row and moves along it until the
+    // source window drags the selection; false when no drag started. The
+    // button stays down.
+    bool dragCopiedRow(const TShownRows& shown)
+    {
+        const int x = shown.x + rowTextOffset;
+        if (!program->pointer(x, shown.rowY(copiedRow), "mousedown 1")) return false;
+        for (int step = 1; step <= 3; step++) {
+            if (!program->pointer(x + 10 * step, shown.rowY(copiedRow))) return false;
+        }
+        return waitFor([&] { return program->logHas("Source window drags 1 selected items."); });
+    }
     // Saves with Ctrl+S; the file's lines once they changed.
     std::vector<std::string> saved()
     {
@@ -341,9 +353,7 @@ TEST(VornikSrcWin, ARowDraggedIntoTheEditViewLandsWhereReleased)
 
     // Pressed on the selected row, moved along it until the drag starts, on
     // into the edit view and about there; released at the last place.
-    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "mousedown 1"));
-    for (int step = 1; step <= 3; step++) ASSERT_TRUE(program.pointer(x + 10 * step, shown.rowY(copiedRow)));
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Source window drags 1 selected items."); })) << program.log();
+    ASSERT_TRUE(car.dragCopiedRow(shown)) << program.log();
     const int path[][2] = {{editAreaLeft + reach, middleY - reach},
                            {middleX - reach, middleY},
                            {middleX + reach, middleY + reach / 2}};
@@ -417,16 +427,13 @@ TEST(VornikSrcWin, EscapeEndsARowDragAndLeavesTheModelAsItWas)
     TRunningProgram& program = *car.program;
     const TShownRows shown = car.start();
     ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
-    const int x = shown.x + rowTextOffset;
     ASSERT_EQ(car.clickCopiedRow(shown).rfind("1 ", 0), 0u) << program.log();
     const TWindowPicture window = program.picture();
     ASSERT_GT(window.width, editAreaLeft + editAreaMargin);
     const int middleX = (editAreaLeft + window.width - editAreaMargin) / 2;
     const int middleY = (editAreaTop + window.height - statusBarHeight) / 2;
 
-    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "mousedown 1"));
-    for (int step = 1; step <= 3; step++) ASSERT_TRUE(program.pointer(x + 10 * step, shown.rowY(copiedRow)));
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Source window drags 1 selected items."); })) << program.log();
+    ASSERT_TRUE(car.dragCopiedRow(shown)) << program.log();
     ASSERT_TRUE(program.pointer(middleX - 40, middleY));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_TRUE(program.pointer(middleX, middleY + 20));
