@@ -121,7 +121,8 @@ void TEditView::render(bool& another)
     if (preview) drawPlacementPreview(*preview, another);
     // While the work part is placed nothing is selected: the grid stands at
     // the part, where the session says it is wanted.
-    if (session && session->placesWorkPart() ? session->selGridVisible(false) : withSelection) drawSelGrid();
+    const bool placing = session && session->placesWorkPart();
+    if (placing ? session->selGridVisible(false) : withSelection) drawSelGrid();
     if (withSelection && pinShown()) pin->render();
     renderSelInfo();
     selInfo.drawLines(perspective);
