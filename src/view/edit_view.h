@@ -367,6 +367,8 @@ public:
     // Loads the projection and model-view into OpenGL, placing the light
     // first in eye space so that it follows the camera.
     void loadMatrices();
+    // Whether this frame draws the selection grid, by the session's wish.
+    bool selGridShown(bool withSelection) const;
     void drawSelGrid();
     // Rebuilds the selection information when it is marked dirty; its
     // labels become the selection boxes.

@@ -119,10 +119,7 @@ void TEditView::render(bool& another)
         loadMatrices();
     }
     if (preview) drawPlacementPreview(*preview, another);
-    // While the work part is placed nothing is selected: the grid stands at
-    // the part, where the session says it is wanted.
-    const bool placing = session && session->placesWorkPart();
-    if (placing ? session->selGridVisible(false) : withSelection) drawSelGrid();
+    if (selGridShown(withSelection)) drawSelGrid();
     if (withSelection && pinShown()) pin->render();
     renderSelInfo();
     selInfo.drawLines(perspective);
@@ -190,6 +187,16 @@ bool TEditView::startBenchmark()
     benchmark = std::make_unique<TViewBenchmark>(ori);
     requestRedraw();
     return true;
+}
+
+bool TEditView::selGridShown(bool withSelection) const
+{
+    if (!session) return false;
+    // While the work part is placed nothing is selected: the grid stands at
+    // the part where the session wants one. A selection at rest keeps its
+    // grid in "auto".
+    if (session->placesWorkPart() || session->selGridWanted != tsAuto) return session->selGridVisible(false);
+    return withSelection;
 }
 
 void TEditView::drawSelGrid()
