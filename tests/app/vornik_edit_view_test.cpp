@@ -11,7 +11,8 @@
 // pin's disc, or in the orthographic view on a corner of the rectangle,
 // turns the part by the angle dragged, and undo takes it back to the same
 // bytes; Escape before the release of the disc drag turns nothing. With the
-// pin switched off (P) no pin is drawn. A
+// pin switched off (P) no pin is drawn, with the grid switched off (G) no
+// grid. A
 // projection switched in one run comes back fitted at the next start in the
 // same home.
 #include <gtest/gtest.h>
@@ -824,6 +825,26 @@ TEST_F(VornikEditView, WithThePinSwitchedOffNoPinIsDrawn)
     ASSERT_TRUE(key("r"));
     const TEditAreaShot rotateOn = settledShot(*program);
     EXPECT_GT(changedIn(moveOn, rotateOn, head), head.width() * head.height() / 10) << "the pin did not come back";
+}
+
+// G cycles the selection grid's visibility from "auto" to "yes", to "no",
+// where the grid goes, and back to "auto", where it is back.
+TEST_F(VornikEditView, TheGridKeyHidesTheSelectionGridAndShowsItAgain)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    startSelectedFromTop(dataDir);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(key("g"));
+    const TEditAreaShot wanted = settledShot(*program);
+    const TArea& area = wanted.area;
+    const int gridLines = area.width() * area.height() / 100;
+    ASSERT_TRUE(key("g"));
+    const TEditAreaShot none = settledShot(*program);
+    program->screenshot("selection grid off.png");
+    EXPECT_GT(changedIn(wanted, none, area), gridLines) << "the grid stayed with \"no\"";
+    ASSERT_TRUE(key("g"));
+    const TEditAreaShot automatic = settledShot(*program);
+    EXPECT_LT(changedIn(wanted, automatic, area), gridLines) << "the grid did not come back with \"auto\"";
 }
 
 // The part under the pointer is outlined in magenta; once the pointer has
