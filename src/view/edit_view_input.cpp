@@ -192,6 +192,10 @@ void TEditView::mouseInput(TInputState& input)
     } else if (getGridPoint(gridPos, false, false, false)) {
         input.position = vec3dToStr(gridPos);
     }
+    // What the pointer is over tells the status bar what it is and how it
+    // is pointed at.
+    THotIntObj* hot = session->hotIntObj;
+    if (dragState == vdsIdle && hot && hot->view == this) hot->describe(input);
 }
 
 bool TEditView::beginCameraDrag(const TInputState& input)
