@@ -105,8 +105,11 @@ bool TItemPropsDlg::runScripted()
 
 bool TItemPropsDlg::applyRecord(TItemPropsRecord& record)
 {
-    record.placement = posOriPanel->readPlacement();
-    record.customCentre = posOriPanel->readCustomCentre(record.centre);
+    // A field still being edited counts as left.
+    posOriPanel->readAll();
+    record.placement = posOriPanel->posOri();
+    record.customCentre = posOriPanel->customCentreTicked();
+    record.centre = posOriPanel->centre();
     if (!record.apply) return true;
     const TWideString problem = record.apply(record);
     if (problem.isEmpty()) return true;

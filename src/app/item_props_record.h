@@ -21,6 +21,7 @@ struct TItemPropsRecord {
     uint32_t layerBits = 0;        // group: bit n - 1 for grouping layer n
     bool fixedGroup = false;       // group: a flexible part's end group, whose name and layers stay
     TMatrix placement;             // the main item's absolute placement
+    TMatrix grid;                  // the session's editing grid, in which relative values are shown
     int decimals = 6;              // the decimals the placement is shown with
     // The selection's centre (absolute); customCentre tells whether it is a
     // custom one, the user's own origin for moving and rotating it. Only

@@ -32,6 +32,16 @@ std::string fieldText(wxWindow* dialog, const char* name)
     return field ? field->GetValue().utf8_string() : std::string("<no field ") + name + ">";
 }
 
+// The focus leaves the field, as when the user tabs on.
+void leaveField(wxWindow* dialog, const char* name)
+{
+    wxWindow* field = wxWindow::FindWindowByName(name, dialog);
+    ASSERT_NE(field, nullptr) << name;
+    wxFocusEvent left(wxEVT_KILL_FOCUS, field->GetId());
+    left.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(left);
+}
+
 class ItemPropsDialogs : public ::testing::Test {
 protected:
     void SetUp() override
@@ -154,6 +164,7 @@ TEST_F(ItemPropsDialogs, AMirroringOrScalingOrientationIsFlaggedInRed)
         dialog->loadValues(shown);
         std::string problem;
         ASSERT_TRUE(setControlValues(dialog, {c.typed}, problem)) << problem;
+        leaveField(dialog, "oriA");
         auto* warning = dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("warning", dialog));
         ASSERT_NE(warning, nullptr);
         EXPECT_EQ(warning->GetLabel().utf8_string(), c.warning);
@@ -168,9 +179,12 @@ TEST_F(ItemPropsDialogs, ACustomCentreIsHandedBackOnlyWhenTickedAndAwayFromThePo
         const char* answer;
         bool custom;
         bool applied;
+        double centreX;   // the centre handed back
     };
-    for (const TCase& c : {TCase{"customCenter=1 centerX=40", true, true}, TCase{"customCenter=1 centerX=10", true, false},
-                           TCase{"customCenter=1 centerX=40 customCenter=0", false, false}, TCase{"posX=12", false, false}}) {
+    // Without a custom centre the centre is the part's, and follows it.
+    for (const TCase& c : {TCase{"customCenter=1 centerX=40", true, true, 40}, TCase{"customCenter=1 centerX=10", true, false, 10},
+                           TCase{"customCenter=1 centerX=40 customCenter=0", false, false, 10},
+                           TCase{"posX=12", false, false, 12}}) {
         SCOPED_TRACE(c.answer);
         applied.clear();
         TItemPropsRecord shown = record(ipkMarker);
@@ -181,8 +195,7 @@ TEST_F(ItemPropsDialogs, ACustomCentreIsHandedBackOnlyWhenTickedAndAwayFromThePo
         EXPECT_EQ(applied[0].customCentre, c.custom);
         const TVec3d* centre = applied[0].customCentreToApply();
         ASSERT_EQ(centre != nullptr, c.applied);
-        if (centre) EXPECT_EQ(centre->x, 40.0);
-        if (!c.custom) EXPECT_EQ(applied[0].centre.x, 10.0) << "unticking did not give the selection's centre back";
+        EXPECT_EQ(applied[0].centre.x, c.centreX);
     }
     // Where the centre may not be changed its controls are disabled, and an
     // answer that reaches for them fails as a user's click would.
