@@ -10,6 +10,7 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
@@ -108,16 +109,18 @@ TEST_F(RealDialogTest, ReloadDialogStoresTheTicksOnAccept)
     EXPECT_EQ(env.modalCount, 0);
 }
 
-TEST_F(RealDialogTest, ChoiceDialogAnswersTheSelectedRow)
+TEST_F(RealDialogTest, ChoiceDialogAnswersTheChosenOption)
 {
     TWideStringList options;
     options.add(TWideString("first"));
     options.add(TWideString("second"));
     TModalDriver driver([](wxDialog& dialog) {
-        auto* list = findNamed<wxListBox>(dialog, "ID_LISTBOX1");
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->GetSelection(), 0);   // the preset
-        list->SetSelection(1);
+        auto* first = findNamed<wxRadioButton>(dialog, "ID_RADIOBUTTON1");
+        auto* second = findNamed<wxRadioButton>(dialog, "ID_RADIOBUTTON2");
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(first->GetValue());   // the preset
+        second->SetValue(true);
         press(findNamed<wxButton>(dialog, "ID_BUTTON1"));
     });
     EXPECT_EQ(env.runChoice(TWideString(), TWideString("Which one?"), options, nullptr, 0), 1);
