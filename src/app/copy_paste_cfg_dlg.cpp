@@ -11,6 +11,7 @@
 
 #include "app/dialog_field_text.h"
 #include "app/options_dlg_run.h"
+#include "app/window_icon.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_environment.h"
 
@@ -127,6 +128,7 @@ TCopyPasteCfgDlg::TCopyPasteCfgDlg(wxWindow* parent, int mode)
         event.Skip();
     });
     SetSizerAndFit(grid);
+    setWindowIcon(this);
     SetMinSize(GetSize());
 }
 

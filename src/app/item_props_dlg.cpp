@@ -11,6 +11,7 @@
 #include "app/item_props_record.h"
 #include "app/pos_ori_panel.h"
 #include "app/scripted_answers.h"
+#include "app/window_icon.h"
 #include "base/logger.h"
 
 namespace {
@@ -50,6 +51,7 @@ TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title)
     buttons->Add(discard, 0, wxALL, frameBorder);
     top->Add(buttons, 0, wxALIGN_CENTER_VERTICAL);
     SetSizer(top);
+    setWindowIcon(this);
     acceptButton->Bind(wxEVT_BUTTON, &TItemPropsDlg::onAccept, this);
 }
 

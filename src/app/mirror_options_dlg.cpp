@@ -12,6 +12,7 @@
 #include "app/dialog_field_text.h"
 #include "app/dlg_choice_list.h"
 #include "app/options_dlg_run.h"
+#include "app/window_icon.h"
 #include "app/wx_text.h"
 #include "ldraw/lines/ld_mirror_request.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -99,6 +100,7 @@ TMirrorOptionsDlg::TMirrorOptionsDlg(wxWindow* parent)
     accept->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
 
     SetSizerAndFit(root);
+    setWindowIcon(this);
     SetMinSize(GetSize());
     Centre(wxBOTH);
 }

@@ -10,6 +10,7 @@
 
 #include "app/dialog_field_text.h"
 #include "app/options_dlg_run.h"
+#include "app/window_icon.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ TMoveSel2NewSfOptionsDlg::TMoveSel2NewSfOptionsDlg(wxWindow* parent)
         event.Skip();
     });
     SetSizerAndFit(top);
+    setWindowIcon(this);
     Centre(wxBOTH);
 }
 
