@@ -5,6 +5,10 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/dialog_field_text.h"
 #include "app/dlg_control_values.h"
 #include "app/env_manager.h"
@@ -19,6 +23,8 @@ namespace {
 constexpr int frameBorder = 5;
 constexpr int mainColumns = 2;
 constexpr int frameRows = 3;
+// A scripted word that chooses an item of the placement's clipboard menu.
+const char* const menuWordPrefix = "menu=";
 
 }  // namespace
 
@@ -91,7 +97,7 @@ bool TItemPropsDlg::runScripted()
         if (!script.take("dialog", TWideString(title.c_str()), TWideString(), answer, shownName)) return false;
         if (answer.button != "accept") return false;
         std::string problem;
-        if (!setControlValues(this, scriptedWords(answer.value), problem)) {
+        if (!applyScriptedWords(scriptedWords(answer.value), problem)) {
             script.failures++;
             logMsg(nullptr, logLevelError, "Scripted answers: \"%s\" sets no control of the dialog \"%s\".",
                    problem.c_str(), title.c_str());
@@ -101,6 +107,26 @@ bool TItemPropsDlg::runScripted()
         wxCommandEvent press(wxEVT_BUTTON, acceptButton->GetId());
         press.SetEventObject(acceptButton);
         acceptButton->GetEventHandler()->ProcessEvent(press);
+    }
+    return true;
+}
+
+bool TItemPropsDlg::applyScriptedWords(const std::vector<std::string>& words, std::string& problem)
+{
+    for (const std::string& word : words) {
+        bool used = false;
+        if (word.rfind(menuWordPrefix, 0) == 0) {
+            // The caption's blanks are written as underscores in the word.
+            std::string caption = word.substr(std::string(menuWordPrefix).size());
+            std::replace(caption.begin(), caption.end(), '_', ' ');
+            used = posOriPanel->chooseMenuItem(wxString::FromUTF8(caption));
+        } else {
+            used = setControlValues(this, {word}, problem);
+        }
+        if (!used) {
+            problem = word;
+            return false;
+        }
     }
     return true;
 }

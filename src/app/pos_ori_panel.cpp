@@ -1,6 +1,7 @@
 #include "app/pos_ori_panel.h"
 
 #include <wx/checkbox.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -272,6 +273,19 @@ void TPosOriPanel::onPosOriMenu(const TPosOriMenuRequest& request)
     }
     exchangeTexts();
     updateDeterminantWarning();
+}
+
+bool TPosOriPanel::chooseMenuItem(const wxString& caption)
+{
+    for (const wxMenuItem* item : menu.getMenu().GetMenuItems()) {
+        if (item->IsSeparator() || item->GetItemLabelText() != caption) continue;
+        // The command reaches the panel as the popup menu's own does.
+        wxCommandEvent chosen(wxEVT_MENU, item->GetId());
+        chosen.SetEventObject(this);
+        GetEventHandler()->ProcessEvent(chosen);
+        return true;
+    }
+    return false;
 }
 
 wxString TPosOriPanel::warningText() const

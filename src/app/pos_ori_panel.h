@@ -61,6 +61,9 @@ public:
     wxString warningText() const;
 
     void onPosOriMenu(const TPosOriMenuRequest& request) override;
+    // Chooses the item of the clipboard menu with the caption, as the user
+    // does after a right click on the panel; false when there is none.
+    bool chooseMenuItem(const wxString& caption);
 
 private:
     void onFieldLeft(wxFocusEvent& event);

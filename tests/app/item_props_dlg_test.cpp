@@ -432,6 +432,24 @@ TEST_F(ItemPropsDialogs, TheClipboardMenuOfThePlacementCopiesPastesAndResets)
     EXPECT_FALSE(applied[0].customCentre);
 }
 
+TEST_F(ItemPropsDialogs, AScriptedAnswerChoosesAnItemOfTheClipboardMenu)
+{
+    TTextClipboardEnv clipboard;
+    vornik::test::TScopedGlobal<TEnvManager> useClipboard(envMan, &clipboard);
+    clipboard.clip = TWideString("1 2 3 0 0 -1 0 1 0 1 0 0");
+    TItemPropsRecord shown = record(ipkReference);
+    ASSERT_TRUE(run(shown, "dialog accept menu=Paste_position_and_orientation posZ=4\n"));
+    ASSERT_EQ(applied.size(), 1u);
+    TItemPropsRecord expected;
+    expected.placement.set(1, 2, 4, 0, 0, -1, 0, 1, 0, 1, 0, 0);
+    EXPECT_TRUE(applied[0].placement.isNear(&expected.placement, true, true, 1e-12));
+    // A caption the menu does not have fails as a word that names no control.
+    const int failuresBefore = script.failures;
+    EXPECT_FALSE(run(shown, "dialog accept menu=Paste_everything\n"));
+    EXPECT_EQ(script.failures, failuresBefore + 1);
+    EXPECT_EQ(applied.size(), 1u);
+}
+
 // The words of a menu: its captions in order, "-" for a separator.
 std::string menuWords(const wxMenu& menu)
 {
