@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "app/app_environment.h"
+#include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
 #include "app/wx_text.h"
 #include "base/program_version.h"
@@ -86,10 +87,7 @@ TAboutDlg::TAboutDlg(wxWindow* parent, const TWideStringList& websites, const TW
     column->Add(close, 0, wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, aboutBorder);
     // Closing the box is all it asks: "Close" and Escape answer OK.
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
-    SetSizer(column);
-    column->Fit(this);
-    column->SetSizeHints(this);
-    Centre(wxBOTH);
+    setDialogSizer(this, column);
 }
 
 bool TAboutDlg::execute(wxWindow* parent)

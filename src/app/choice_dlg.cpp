@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
 #include "app/window_icon.h"
 #include "app/wx_text.h"
@@ -45,8 +46,9 @@ std::string numberedName(const char* prefix, int number) { return prefix + std::
 TChoiceDlg::TChoiceDlg(wxWindow* parent, wxWindowID id)
     : wxDialog(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id")
 {
-    SetMinSize(wxSize(choiceMinWidth, -1));
     mainSizer = new wxFlexGridSizer(0, 1, 0, 0);
+    // Held by the sizer, so that every fit keeps it.
+    mainSizer->SetMinSize(wxSize(choiceMinWidth, -1));
     optionSizer = new wxBoxSizer(wxVERTICAL);
     mainSizer->Add(optionSizer, 1, wxALL | wxEXPAND, choiceBorder);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -60,17 +62,9 @@ TChoiceDlg::TChoiceDlg(wxWindow* parent, wxWindowID id)
     buttons->Add(selectButton, 1, wxALL | wxALIGN_CENTER, choiceBorder);
     buttons->Add(cancelButton, 1, wxALL | wxALIGN_CENTER, choiceBorder);
     mainSizer->Add(buttons, 1, wxALIGN_CENTER | wxFIXED_MINSIZE, choiceBorder);
-    SetSizer(mainSizer);
-    mainSizer->Fit(this);
-    mainSizer->SetSizeHints(this);
-    Centre(wxBOTH);
+    setDialogSizer(this, mainSizer);
     selectButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        mainSizer->Layout();
-        mainSizer->Fit(this);
-        Centre(wxBOTH);
-        event.Skip();
-    });
+    refitOnShow(this);
     setWindowIcon(this);
 }
 

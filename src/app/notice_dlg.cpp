@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
 #include "app/window_icon.h"
 #include "app/wx_text.h"
@@ -56,15 +57,8 @@ TNoticeDlg::TNoticeDlg(wxWindow* parent, const TWideString& message, const TWide
                                             "answer will be assumed for all situations."));
     row->Add(dontAskBox, 1, wxALL | wxALIGN_CENTER, noticeBorder);
     mainSizer->Add(row, 1, wxTOP | wxEXPAND | wxALIGN_CENTER_VERTICAL, noticeBorder);
-    SetSizer(mainSizer);
-    mainSizer->Fit(this);
-    mainSizer->SetSizeHints(this);
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        mainSizer->Layout();
-        mainSizer->Fit(this);
-        Centre(wxBOTH);
-        event.Skip();
-    });
+    setDialogSizer(this, mainSizer);
+    refitOnShow(this);
     proceedButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
     // Without a negative button the close box and Escape still answer no.
     if (note) {

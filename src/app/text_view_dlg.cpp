@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
 #include "app/window_icon.h"
 #include "app/wx_text.h"
@@ -42,10 +43,7 @@ TTextViewDlg::TTextViewDlg(wxWindow* parent, wxWindowID id)
     row->Add(closeButton, 0, 0, 0);
     row->AddStretchSpacer();
     mainSizer->Add(row, 1, wxALL | wxEXPAND, textViewBorder);
-    SetSizer(mainSizer);
-    mainSizer->Fit(this);
-    mainSizer->SetSizeHints(this);
-    Centre(wxBOTH);
+    setDialogSizer(this, mainSizer);
     // "Close" and Escape close the viewer as its close box does.
     closeButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(true); });
     Bind(wxEVT_CLOSE_WINDOW, &TTextViewDlg::onClose, this);

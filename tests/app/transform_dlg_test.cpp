@@ -110,6 +110,16 @@ void tick(wxCheckBox* box, bool on)
     box->GetEventHandler()->ProcessEvent(event);
 }
 
+wxChoicebook* choicebookOf(wxDialog& dialog)
+{
+    std::vector<wxWindow*> all;
+    collect(&dialog, all);
+    for (wxWindow* window : all) {
+        if (auto* found = dynamic_cast<wxChoicebook*>(window)) return found;
+    }
+    return nullptr;
+}
+
 // A command of the clipboard menu that a right click on the window opens.
 void dialogMenuCommand(wxWindow* window, int kind)
 {
@@ -219,12 +229,7 @@ TEST_F(TransformDialogs, TheRotationMatrixIsCheckedAndOnlyARotationPageAccepts)
     };
     std::string centreFields;
     const bool accepted = work([&] { return env.runManualRotationDlg(input); }, [&](wxDialog& dialog) {
-        wxChoicebook* book = nullptr;
-        std::vector<wxWindow*> all;
-        collect(&dialog, all);
-        for (wxWindow* window : all) {
-            if (auto* found = dynamic_cast<wxChoicebook*>(window)) book = found;
-        }
+        wxChoicebook* book = choicebookOf(dialog);
         ASSERT_NE(book, nullptr);
         look(dialog);
         // The matrix page: a stretched axis is refused and said so.
@@ -374,12 +379,7 @@ TEST_F(TransformClipboardMenus, EachRotationPageHasItsOwnMenu)
     bool overrideAfterVectorReset = false;
     std::string vectorAfterPaste;
     const bool accepted = work([&] { return env.runManualRotationDlg(input); }, [&](wxDialog& dialog) {
-        wxChoicebook* book = nullptr;
-        std::vector<wxWindow*> all;
-        collect(&dialog, all);
-        for (wxWindow* window : all) {
-            if (auto* found = dynamic_cast<wxChoicebook*>(window)) book = found;
-        }
+        wxChoicebook* book = choicebookOf(dialog);
         ASSERT_NE(book, nullptr);
         const std::vector<wxTextCtrl*> fields = fieldsOf(&dialog);
         const size_t vectorFirst = 1 + 3;
