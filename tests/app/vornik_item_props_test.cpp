@@ -281,6 +281,8 @@ TEST_F(VornikItemProps, AnOrientationCopiedInOnePartsDialogIsPastedIntoAnothersI
 
     ASSERT_TRUE(key("ctrl+z"));
     EXPECT_EQ(save(model, stackedModel), stackedModel) << "one undo did not take the paste back";
+    // The dialogs found the program's icon beside it.
+    EXPECT_EQ(countOf(program->log(), "window icon"), 0u) << program->log();
 }
 
 }  // namespace
