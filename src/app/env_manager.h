@@ -178,7 +178,8 @@ public:
     virtual bool runFileReloadDlg(const std::vector<TFileChangeHandler*>& pending);
     // A new progress dialog, owned by the caller.
     virtual TProgressDlg* createProgressDlg();
-    // The read-only text view with one row per line.
+    // The read-only text viewer (TTextViewDlg) with one row per line, left
+    // open beside the main window; several can be open at once.
     virtual void runTextViewDlg(const TWideStringList& lines, const TWideString& caption);
 
     // ---- Actions and the library settings dialogs ----
