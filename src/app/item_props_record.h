@@ -13,6 +13,10 @@
 // Which dialog shows the record.
 enum TItemPropsKind : int { ipkReference = 0, ipkMarker = 1, ipkGroup = 2 };
 
+// Whether a centre lies away from the placement's position (by 1e-4 or more
+// on an axis), so that it is a centre of its own.
+bool isCentreOfItsOwn(const TVec3d& centre, const TMatrix& placement);
+
 struct TItemPropsRecord {
     int kind = ipkReference;       // TItemPropsKind
     TWideString name;              // referenced file, marker name or group name

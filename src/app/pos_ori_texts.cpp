@@ -1,6 +1,7 @@
 #include "app/pos_ori_texts.h"
 
 #include "app/dialog_field_text.h"
+#include "app/item_props_record.h"
 #include "app/pos_ori_menu.h"
 #include "app/pos_ori_menu_request.h"
 #include "base/wide_string_list.h"
@@ -15,8 +16,6 @@ constexpr size_t posTextCount = 3;
 constexpr size_t oriTextCount = 9;
 // The diagonal of the orientation among its nine texts.
 constexpr std::array<size_t, 3> diagonalTexts = {0, 4, 8};
-// A centre this close to the position is no centre of its own.
-constexpr double ownCentreTolerance = 1e-4;
 
 TVec3d positionOf(const TMatrix& m) { return TVec3d(m.m[12], m.m[13], m.m[14]); }
 
@@ -258,6 +257,5 @@ TWideString TPosOriTexts::warningText() const
 
 const TVec3d* TPosOriTexts::getCustomCenter() const
 {
-    if (!customChecked) return nullptr;
-    return customCenter.sameAs(positionOf(posOri), ownCentreTolerance) ? nullptr : &customCenter;
+    return customChecked && isCentreOfItsOwn(customCenter, posOri) ? &customCenter : nullptr;
 }
