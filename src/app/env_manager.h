@@ -36,6 +36,8 @@ class TIniFile;
 struct TInputEvent;
 class TManualMoveInput;
 class TCopyPasteOptions;
+class TShadowHeaderCfg;
+class TSteppingPresets;
 struct TMirrorRequest;
 class TManualRotationInput;
 class TSelCentreInput;
@@ -192,7 +194,7 @@ public:
     // The settings dialog of an export; false when cancelled.
     virtual bool runExportOptionsDlg(TExportDlgRecord& options);
 
-    // ---- Header, missing files, shadow header and grid stepping dialogs ----
+    // ---- Header and missing files dialogs ----
     // The editor describes what these dialogs edit as a form (dlg_form.h)
     // and reads the values back on OK; each answers true when closed with
     // OK, and without a toolkit as cancelled.
@@ -202,10 +204,6 @@ public:
     // The missing files of a session's sub-file tree; true when the user
     // confirmed one, which chosen then names.
     virtual bool runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& chosen);
-    // The options of the automatic shadow header generation.
-    virtual bool runShadowHeaderCfgDlg(TDlgForm& form);
-    // The move and rotation stepping sets, one set a line.
-    virtual bool runGridCfgDlg(TDlgForm& form);
 
     // ---- Transform dialogs of the selection: manual movement, selection
     // centre and manual rotation ----
@@ -226,6 +224,12 @@ public:
     // placement: 0 relative position, 1 relative, 2 absolute.
     virtual bool runMoveSel2NewSfOptionsDlg(bool& doMPD, int& placement);
     virtual bool runSubfileDetachDlg(TWideString& folder, TWideString& prefix, bool& remove);
+    // The options of the automatic shadow header generation, the licences
+    // offered in its licence box.
+    virtual bool runShadowHeaderCfgDlg(TShadowHeaderCfg& options, const TWideStringList& licenses);
+    // The movement and rotation stepping presets; a "Default" pressed resets
+    // its list of the presets also when the dialog is discarded.
+    virtual bool runGridCfgDlg(TSteppingPresets& presets);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is

@@ -1,5 +1,4 @@
-// envMan's runners of the header, missing files, shadow header options and
-// grid stepping dialogs.
+// envMan's runners of the header and missing files dialogs.
 #include "app/dlg_form.h"
 #include "app/env_manager.h"
 #include "app/form_dlg.h"
@@ -26,7 +25,3 @@ bool TEnvManager::runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& 
     TModalScope lock(*this);
     return TMissingFilesDlg::execute(mainFrame, list, chosen);
 }
-
-bool TEnvManager::runShadowHeaderCfgDlg(TDlgForm& form) { return runForm(*this, form); }
-
-bool TEnvManager::runGridCfgDlg(TDlgForm& form) { return runForm(*this, form); }

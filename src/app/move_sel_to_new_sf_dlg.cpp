@@ -74,14 +74,7 @@ TMoveSel2NewSfOptionsDlg::TMoveSel2NewSfOptionsDlg(wxWindow* parent)
     buttons->Add(discard, 0, wxALL, moveBorder);
     top->Add(buttons, 1, wxALIGN_CENTER, 0);
     accept->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        if (event.IsShown()) {
-            Layout();
-            Fit();
-            Centre(wxBOTH);
-        }
-        event.Skip();
-    });
+    refitOnEachShow(*this);
     SetSizerAndFit(top);
     setWindowIcon(this);
     Centre(wxBOTH);

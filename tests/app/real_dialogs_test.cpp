@@ -23,6 +23,7 @@
 #include "app/app_environment.h"
 #include "app/dlg_form.h"
 #include "app/env_manager.h"
+#include "app/form_dlg.h"
 #include "base/file_change_notice.h"
 #include "app/main_frame.h"
 #include "app/notice_dlg.h"
@@ -335,12 +336,11 @@ TEST_F(RealDialogTest, FormDialogHandsBackWhatWasTypedOnlyOnOk)
             chosen->SetSelection(1);
             press(dynamic_cast<wxButton*>(dialog.FindWindow(ok ? wxID_OK : wxID_CANCEL)));
         });
-        EXPECT_EQ(env.runShadowHeaderCfgDlg(form), ok);
+        EXPECT_EQ(TFormDlg::execute(frame, form), ok);
         EXPECT_EQ(form.find("author")->text.toUTF8(), ok ? "New" : "Old");
         EXPECT_EQ(form.find("keywords")->text.toUTF8(), ok ? "c" : "a\nb");
         EXPECT_EQ(form.find("force")->flag, !ok);
         EXPECT_EQ(form.find("format")->choice, ok ? 1 : 0);
-        EXPECT_EQ(env.modalCount, 0);
     }
 }
 
