@@ -64,7 +64,7 @@ TChoiceDlg::TChoiceDlg(wxWindow* parent, wxWindowID id)
     mainSizer->Add(buttons, 1, wxALIGN_CENTER | wxFIXED_MINSIZE, choiceBorder);
     setDialogSizer(this, mainSizer);
     selectButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
-    refitOnShow(this);
+    refitOnEachShow(*this);
     setWindowIcon(this);
 }
 

@@ -11,14 +11,14 @@ void setDialogSizer(wxDialog* dialog, wxSizer* sizer)
     dialog->Centre(wxBOTH);
 }
 
-void refitOnShow(wxDialog* dialog)
+void refitOnEachShow(wxDialog& dialog)
 {
-    dialog->Bind(wxEVT_SHOW, [dialog](wxShowEvent& event) {
-        if (wxSizer* sizer = dialog->GetSizer()) {
-            sizer->Layout();
-            sizer->Fit(dialog);
+    dialog.Bind(wxEVT_SHOW, [&dialog](wxShowEvent& event) {
+        if (event.IsShown()) {
+            dialog.Layout();
+            dialog.Fit();
+            dialog.Centre(wxBOTH);
         }
-        dialog->Centre(wxBOTH);
         event.Skip();
     });
 }

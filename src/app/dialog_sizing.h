@@ -7,4 +7,6 @@ class wxDialog;
 class wxSizer;
 
 void setDialogSizer(wxDialog* dialog, wxSizer* sizer);
-void refitOnShow(wxDialog* dialog);
+// Lays the dialog out again, fits and centres it each time it is shown, so
+// that rows hidden or filled before the show leave no gap.
+void refitOnEachShow(wxDialog& dialog);

@@ -58,7 +58,7 @@ TNoticeDlg::TNoticeDlg(wxWindow* parent, const TWideString& message, const TWide
     row->Add(dontAskBox, 1, wxALL | wxALIGN_CENTER, noticeBorder);
     mainSizer->Add(row, 1, wxTOP | wxEXPAND | wxALIGN_CENTER_VERTICAL, noticeBorder);
     setDialogSizer(this, mainSizer);
-    refitOnShow(this);
+    refitOnEachShow(*this);
     proceedButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
     // Without a negative button the close box and Escape still answer no.
     if (note) {
