@@ -39,11 +39,15 @@
 #include "ldraw/lines/ld_mirror_request.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_environment.h"
+#include "support/control_events.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 #include "support/toolkit_app.h"
 
 namespace optiondlgs {
+
+using vornik::test::choose;
+using vornik::test::click;
 
 void collect(wxWindow* root, std::vector<wxWindow*>& out)
 {
@@ -73,13 +77,6 @@ T* findLabelled(wxWindow* root, const char* label)
     }
     ADD_FAILURE() << "no control \"" << label << "\"";
     return nullptr;
-}
-
-void click(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
 }
 
 void tick(wxCheckBox* box)
@@ -602,15 +599,6 @@ TEST_F(GridSteppingDialog, ScriptedAnswersWorkTheGridsAndAnEmptyGridIsRefused)
 }
 
 // ---- Shadow header generation options ----
-
-void choose(wxRadioButton* radio)
-{
-    radio->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-    event.SetEventObject(radio);
-    event.SetInt(1);
-    radio->GetEventHandler()->ProcessEvent(event);
-}
 
 // The controls that the official format fixes: enabled, and their values.
 struct TFixedControls {

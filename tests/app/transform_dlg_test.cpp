@@ -24,11 +24,15 @@
 #include "app/pos_ori_menu_request.h"
 #include "app/sel_centre_input.h"
 #include "app/wx_text.h"
+#include "support/control_events.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
 #include "text_clipboard_env.h"
 
 namespace {
+
+using vornik::test::choose;
+using vornik::test::click;
 
 wxDialog* runningTransformDialog()
 {
@@ -83,22 +87,6 @@ std::string texts(const std::vector<wxTextCtrl*>& fields, size_t first, size_t c
 void type(const std::vector<wxTextCtrl*>& fields, size_t first, const std::vector<const char*>& values)
 {
     for (size_t i = 0; i < values.size(); i++) fields[first + i]->ChangeValue(values[i]);
-}
-
-void click(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
-void choose(wxRadioButton* radio)
-{
-    radio->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-    event.SetEventObject(radio);
-    event.SetInt(1);
-    radio->GetEventHandler()->ProcessEvent(event);
 }
 
 void tick(wxCheckBox* box, bool on)
