@@ -1,7 +1,8 @@
 // The gateway's dialogs shown for real on the test display, driven by a timer
 // that acts on the open modal dialog as a user would: the reload dialog's
 // ticks and "Accept", the choice dialog's list and "Select", a notice's check
-// box, and a progress dialog that comes and goes.
+// box, and a progress dialog that comes and goes. With VORNIK_SCREENSHOT_DIR
+// set, the choice, notice, text viewer and about dialogs leave pictures.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -33,10 +34,12 @@
 #include "ldraw/documents/missing_deps_list.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_environment.h"
+#include "support/window_shot.h"
 
 namespace {
 
 using vornik::test::TScopedGlobal;
+using vornik::test::saveWindowShot;
 
 // Once a modal dialog is open, hands it to the action (on the GUI thread,
 // inside the dialog's own event loop).
@@ -125,6 +128,7 @@ TEST_F(RealDialogTest, ChoiceDialogAnswersTheChosenOption)
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
         EXPECT_TRUE(first->GetValue());   // the preset
+        saveWindowShot(dialog, "choice.png");
         second->SetValue(true);
         press(findNamed<wxButton>(dialog, "ID_BUTTON1"));
     });
@@ -191,6 +195,7 @@ TEST_F(RealDialogTest, ANoticeReportsItsBoxHoweverItWasClosed)
                     buttons += (buttons.empty() ? "" : "|") + button->GetLabel().utf8_string();
                 }
             }
+            if (c.kind == nmkQuestion) saveWindowShot(dialog, "notice.png");
             findNamed<wxCheckBox>(dialog, "ID_CHECKBOX1")->SetValue(true);
             if (c.closeBox) {
                 dialog.Close();
@@ -226,6 +231,7 @@ TEST_F(RealDialogTest, TextViewerStaysOpenBesideTheMainWindowUntilClosed)
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(text->IsEditable());
     EXPECT_EQ(text->GetValue().utf8_string(), "Help for 3001.dat\n\n  indented");
+    saveWindowShot(*shown, "text-viewer.png");
     // "Close" closes it, and it is gone by the next idle time.
     press(findNamed<wxButton>(*shown, "ID_BUTTON1"));
     wxTheApp->ProcessIdle();
@@ -252,6 +258,7 @@ TEST_F(RealDialogTest, AboutBoxShowsOneLinkPerCompletePairAndAnswersOnceClosed)
             if (child->GetLabel() == "No warranty.") disclaimerShown = true;
         }
         EXPECT_TRUE(dialog.GetTitle().empty());
+        saveWindowShot(dialog, "about.png");
         // Escape acts as "Close".
         press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL)));
     });
