@@ -22,8 +22,7 @@
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
-#include "library/ld_search_path.h"
-#include "library/ld_thread_manager.h"
+#include "support/inventory_run.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 
@@ -261,6 +260,8 @@ const EvaluationCase partCases[] = {
     {{"include description 2 x 4"}, {"3001.dat", "3020.dat", "s\\3001s01.dat", "pending.dat"}},
     {{"include description brick  2   x 4*"}, {"3001.dat", "pending.dat"}},
     {{"include description *front face"}, {"s\\3001s01.dat"}},
+    {{"include description *x  4"}, {"3001.dat", "3020.dat"}},
+    {{"include description * x 4 *"}, {"s\\3001s01.dat", "pending.dat"}},
     {{"include flags dirInRef"}, {"3001.dat", "3002.dat", "3020.dat", "u9999.dat", "pending.dat", "donor.dat"}},
     {{"include flags shortCut"}, {"3020.dat"}},
     {{"include flags alias"}, {"u9999.dat"}},
@@ -516,18 +517,9 @@ protected:
         appEnv = &environment;
         manager = std::make_unique<TLDLibraryManager>();
         useManager = std::make_unique<vornik::test::TScopedGlobal<TLDLibraryManager>>(libMan, manager.get());
-        auto entry = std::make_unique<TLDSearchPath>();
-        entry->parseLine(TWideString("off -> " + archive.string(), true));
-        manager->searchPaths.add(std::move(entry));
-        manager->threadManager->start();
-        manager->initLocations(nullptr);
-        manager->loadInventories(false);
-        const TLDInventory& parts = *manager->getInventory(0);
-        do {
-            manager->threadManager->waitUntilIdle();
-            manager->processJobResults();
-        } while (parts.loading);
-        return parts;
+        vornik::test::installArchiveLibrary(*manager, archive);
+        vornik::test::runInventories(*manager, false);
+        return *manager->getInventory(0);
     }
 
     // The names of the entries the part rules accept.
