@@ -90,6 +90,15 @@ TPartBinFilterRule* TPartBinRuleList::parseLine(TWideString& line, TLogContext* 
     return added;
 }
 
+void TPartBinRuleList::readLines(const TWideStringList& lines, TLogContext* log)
+{
+    rules.clear();
+    for (int i = 0; i < lines.count(); i++) {
+        TWideString line = lines[i];
+        parseLine(line, log);
+    }
+}
+
 void TPartBinRuleList::writeLines(TWideStringList& out) const
 {
     for (TPartBinFilterRule* rule : rules) out.add(rule->writeLine());

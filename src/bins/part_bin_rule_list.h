@@ -26,6 +26,9 @@ public:
     // of the context. Warnings go to log; a null log means the root context
     // for part rules and no warnings for the other contexts.
     TPartBinFilterRule* parseLine(TWideString& line, TLogContext* log);
+    // Replaces the rules by those of the lines (a group's "rules" lines),
+    // reading each as parseLine does.
+    void readLines(const TWideStringList& lines, TLogContext* log);
     // Appends one line per rule to out.
     void writeLines(TWideStringList& out) const;
     // After the rules of an overview group were read: warns when the group

@@ -15,6 +15,8 @@
 #include "bins/part_bin_rule_list.h"
 #include "bins/part_bin_rule_usage_source.h"
 #include "bins/part_bin_rule_vocabulary.h"
+#include "base/wide_string_list.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/sub_file_session_link.h"
@@ -92,6 +94,25 @@ TEST_F(RuleLines, RuleLinesAreReadAndWrittenBackInTheirOwnSpelling)
         EXPECT_EQ(writtenLine(*(*again)[0]), c.written);
     }
     EXPECT_TRUE(log.entries.empty()) << messages(log).front();
+}
+
+TEST_F(RuleLines, ReadingLinesReplacesTheRulesAndWritingGivesTheKeptLinesBack)
+{
+    TPartBinRuleList list(frcPart);
+    TWideStringList lines;
+    lines.add(TWideString("include all"));
+    list.readLines(lines, &log);
+    lines.clear();
+    for (const char* line : {"include category Brick", "bogus all", "exclude !partName 3001.dat"}) {
+        lines.add(TWideString(line));
+    }
+    list.readLines(lines, &log);
+    TWideStringList written;
+    list.writeLines(written);
+    TWideString text;
+    written.toText(text);
+    EXPECT_EQ(text.toUTF8(), "include category brick\nexclude !partName 3001.dat");
+    EXPECT_EQ(onlyMessage(), "1:Unknown filter rule type \"bogus\".");
 }
 
 TEST_F(RuleLines, AnUnknownFlagIsSkippedWithAWarningAndTheRuleKept)
@@ -383,7 +404,9 @@ protected:
         // Only the pointer's identity counts: the link answers for it.
         edited->session = reinterpret_cast<TEditManagerSession*>(&link);
         link.levels[edited->session] = slPart;
-        candidates = {{part, 4}, {part, 1}, {model, 16}, {missing, 16}, {edited, 4}};
+        generated = file.addSubFile(TWideString("hose.ldr"));
+        generated->contentHandler = std::make_unique<TContentHandler>(generated);
+        candidates = {{part, 4}, {part, 1}, {model, 16}, {missing, 16}, {edited, 4}, {generated, 0}};
 
         source.plain[{fraSession, frsTop}].add(part);
         source.plain[{fraSession, frsTop}].add(model);
@@ -423,6 +446,7 @@ protected:
     TLDSubFile* model = nullptr;
     TLDSubFile* missing = nullptr;
     TLDSubFile* edited = nullptr;
+    TLDSubFile* generated = nullptr;
     std::vector<TPartBinUsageCandidate> candidates;
     TFakeUsageSource source;
     TFakeOverviewGroup group;
@@ -431,11 +455,11 @@ protected:
 TEST_F(UsageRules, RuleListsChooseUsedPartsByKindSessionAndCurrentUse)
 {
     const std::vector<std::pair<std::vector<std::string>, Names>> cases = {
-        {{"include all"}, {"3001.dat 4", "3001.dat 1", "sub.ldr 16", "gone.ldr 16", "3002.dat 4"}},
-        {{"include bomItemKind part"}, {"3001.dat 4", "3001.dat 1", "3002.dat 4"}},
+        {{"include all"}, {"3001.dat 4", "3001.dat 1", "sub.ldr 16", "gone.ldr 16", "3002.dat 4", "hose.ldr 0"}},
+        {{"include bomItemKind part"}, {"3001.dat 4", "3001.dat 1", "3002.dat 4", "hose.ldr 0"}},
         {{"include bomItemKind model"}, {"sub.ldr 16"}},
         {{"include bomItemKind"}, {}},
-        {{"include sesKind"}, {"3001.dat 4", "3001.dat 1", "sub.ldr 16", "gone.ldr 16"}},
+        {{"include sesKind"}, {"3001.dat 4", "3001.dat 1", "sub.ldr 16", "gone.ldr 16", "hose.ldr 0"}},
         {{"include sesKind part"}, {"3002.dat 4"}},
         {{"include sesKind model"}, {}},
         {{"include current session top"}, {"3001.dat 4", "3001.dat 1", "sub.ldr 16"}},

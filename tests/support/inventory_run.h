@@ -24,7 +24,8 @@ inline void installArchiveLibrary(TLDLibraryManager& manager, const std::filesys
     manager.initLocations(nullptr);
 }
 
-// Answers the header loads the batch queued.
+// Answers the header loads the batch queued; changed caches are written at
+// its end.
 inline int runInventories(TLDLibraryManager& manager, bool readCaches)
 {
     manager.loadInventories(readCaches);
