@@ -11,6 +11,7 @@
 
 #include "app/dialog_field_text.h"
 #include "app/options_dlg_run.h"
+#include "app/window_icon.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_environment.h"
 
@@ -120,6 +121,7 @@ TCopyPasteCfgDlg::TCopyPasteCfgDlg(wxWindow* parent, int mode)
     // The rows shown are known only once loaded: the size follows them.
     refitOnEachShow(*this);
     SetSizerAndFit(grid);
+    setWindowIcon(this);
     SetMinSize(GetSize());
 }
 

@@ -180,7 +180,8 @@ public:
     virtual bool runFileReloadDlg(const std::vector<TFileChangeHandler*>& pending);
     // A new progress dialog, owned by the caller.
     virtual TProgressDlg* createProgressDlg();
-    // The read-only text view with one row per line.
+    // The read-only text viewer (TTextViewDlg) with one row per line, left
+    // open beside the main window; several can be open at once.
     virtual void runTextViewDlg(const TWideStringList& lines, const TWideString& caption);
 
     // ---- Actions and the library settings dialogs ----
@@ -660,12 +661,10 @@ public:
     int defHorWidth = 200;
 
     // ---- Own actions: the about box and the title and hint bar settings ----
-    // The about box: a message with the program's version, the parts
-    // library note and the libraries the program is built on; true when it
-    // was closed with OK.
+    // The about box (TAboutDlg) with the program's version, the parts
+    // library note, the libraries the program is built on and the
+    // environment's links; true once it was closed.
     virtual bool runAboutDlg();
-    // The about box's text.
-    static TWideString aboutText();
     // Each setter stores the flag and announces it on channel 12 with its
     // setting id; the title bar is shown or hidden before the announcement.
     void setUseAbsFileNameInTitleBar(bool on);

@@ -14,6 +14,7 @@
 
 #include "app/env_manager.h"
 #include "app/options_dlg_run.h"
+#include "app/window_icon.h"
 #include "app/wx_text.h"
 
 namespace {
@@ -141,6 +142,7 @@ TGridCfgDlg::TGridCfgDlg(wxWindow* parent, TSteppingPresets* presets)
     refitOnEachShow(*this);
 
     SetSizerAndFit(rows);
+    setWindowIcon(this);
     SetMinSize(GetSize());
     updateButtons();
     SetFocus();

@@ -10,6 +10,7 @@
 
 #include "app/dialog_field_text.h"
 #include "app/options_dlg_run.h"
+#include "app/window_icon.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ TMoveSel2NewSfOptionsDlg::TMoveSel2NewSfOptionsDlg(wxWindow* parent)
     accept->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
     refitOnEachShow(*this);
     SetSizerAndFit(top);
+    setWindowIcon(this);
     Centre(wxBOTH);
 }
 

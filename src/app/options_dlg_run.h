@@ -10,22 +10,9 @@
 #include <string>
 
 #include "app/dialog_field_text.h"
+#include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
 #include "base/logger.h"
-
-// Lays the dialog out again, fits and centres it each time it is shown, so
-// that rows hidden or filled before the show leave no gap.
-inline void refitOnEachShow(wxDialog& dialog)
-{
-    dialog.Bind(wxEVT_SHOW, [&dialog](wxShowEvent& event) {
-        if (event.IsShown()) {
-            dialog.Layout();
-            dialog.Fit();
-            dialog.Centre(wxBOTH);
-        }
-        event.Skip();
-    });
-}
 
 // Hands each word of a scripted answer to apply; a word that works no
 // control fails loudly: an error line, and a failure of the answers.

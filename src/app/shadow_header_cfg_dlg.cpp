@@ -15,6 +15,7 @@
 
 #include "app/dlg_control_values.h"
 #include "app/options_dlg_run.h"
+#include "app/window_icon.h"
 #include "app/wx_text.h"
 #include "base/wide_string_list.h"
 #include "ldraw/documents/shadow_header_cfg.h"
@@ -155,6 +156,7 @@ TShadowHeaderCfgDlg::TShadowHeaderCfgDlg(wxWindow* parent, const TWideStringList
     refitOnEachShow(*this);
 
     SetSizerAndFit(root);
+    setWindowIcon(this);
     SetMinSize(GetSize());
 }
 

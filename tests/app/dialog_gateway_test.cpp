@@ -444,7 +444,8 @@ TEST_F(DialogGatewayTest, TextViewTakesItsAnswer)
     lines.add(TWideString("0 Name: a.ldr"));
     env.runTextViewDlg(lines, TWideString("Header"));
     EXPECT_EQ(lastAsked().title, "Header");
-    EXPECT_EQ(lastAsked().text, "0 FILE a.ldr\n0 Name: a.ldr\n");
+    // No line feed after the last line.
+    EXPECT_EQ(lastAsked().text, "0 FILE a.ldr\n0 Name: a.ldr");
     expectAllAnswersUsed();
 }
 

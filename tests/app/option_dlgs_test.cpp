@@ -8,10 +8,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/dcclient.h>
 #include <wx/dialog.h>
-#include <wx/image.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/radiobut.h>
@@ -20,12 +17,9 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/app_environment.h"
@@ -39,11 +33,17 @@
 #include "ldraw/lines/ld_mirror_request.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_environment.h"
+#include "support/control_events.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 #include "support/toolkit_app.h"
+#include "support/window_shot.h"
 
 namespace optiondlgs {
+
+using vornik::test::choose;
+using vornik::test::click;
+using vornik::test::saveWindowShot;
 
 void collect(wxWindow* root, std::vector<wxWindow*>& out)
 {
@@ -75,13 +75,6 @@ T* findLabelled(wxWindow* root, const char* label)
     return nullptr;
 }
 
-void click(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
 void tick(wxCheckBox* box)
 {
     box->SetValue(!box->GetValue());
@@ -104,34 +97,6 @@ wxCheckBox* boxOfRow(wxDialog& dialog, const char* caption)
     }
     ADD_FAILURE() << "no box in row \"" << caption << "\"";
     return nullptr;
-}
-
-constexpr int shotPaintRounds = 10;
-constexpr int shotPaintPauseMs = 50;
-
-// Saves the picture of the dialog's window.
-void saveShot(wxDialog& dialog, const char* name)
-{
-    const char* folder = std::getenv("VORNIK_SCREENSHOT_DIR");
-    if (!folder || !*folder) return;
-    // Without a window manager the first paint may come late: the events
-    // are worked off for a moment before the screen is read.
-    dialog.Raise();
-    dialog.Refresh();
-    for (int i = 0; i < shotPaintRounds; i++) {
-        wxTheApp->Yield(true);
-        dialog.Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(shotPaintPauseMs));
-    }
-    const wxSize size = dialog.GetClientSize();
-    wxBitmap picture(size.x, size.y);
-    wxMemoryDC target(picture);
-    wxClientDC shown(&dialog);
-    target.Blit(0, 0, size.x, size.y, &shown, 0, 0);
-    target.SelectObject(wxNullBitmap);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    picture.ConvertToImage().SaveFile(wxString::FromUTF8((std::filesystem::path(folder) / name).string()),
-                                      wxBITMAP_TYPE_PNG);
 }
 
 // Acts on the modal dialog once it has been on screen for a moment.
@@ -195,7 +160,7 @@ TEST_F(OptionDialogs, MirrorOptionsOpenWithTheRecordAndStoreTheClicksOnlyOnAccep
     std::string opened;
     std::vector<std::string> axes;
     EXPECT_TRUE(work([&] { return env.runMirrorOptionsDlg(options); }, [&](wxDialog& dialog) {
-        saveShot(dialog, "mirror-options.png");
+        saveWindowShot(dialog, "mirror-options.png");
         wxChoice* direction = allOf<wxChoice>(&dialog).at(0);
         opened = direction->GetStringSelection().utf8_string();
         for (unsigned i = 0; i < direction->GetCount(); i++) axes.push_back(direction->GetString(i).utf8_string());
@@ -230,7 +195,7 @@ TEST_F(OptionDialogs, MoveToNewSubModelOpensWithTheAnswersAndStoresTheChoices)
     bool mpdShown = false;
     bool relPosShown = false;
     EXPECT_TRUE(work([&] { return env.runMoveSel2NewSfOptionsDlg(doMPD, placement); }, [&](wxDialog& dialog) {
-        saveShot(dialog, "move-to-new-submodel.png");
+        saveWindowShot(dialog, "move-to-new-submodel.png");
         mpdShown = findLabelled<wxRadioButton>(&dialog, "New MPD submodel")->GetValue();
         relPosShown = findLabelled<wxRadioButton>(&dialog, "Relative pos only")->GetValue();
         findLabelled<wxRadioButton>(&dialog, "New file")->SetValue(true);
@@ -271,7 +236,7 @@ TEST_F(OptionDialogs, DetachOptionsForceRemovalWithoutAPrefix)
         seen.push_back({box->GetValue(), box->IsEnabled()});
         prefixField->SetValue("new-");
         tick(box);
-        saveShot(dialog, "subfiles-detachment.png");
+        saveWindowShot(dialog, "subfiles-detachment.png");
         click(findLabelled<wxButton>(&dialog, "Accept"));
     }));
     EXPECT_EQ(title, "Subfiles detachment options");
@@ -341,7 +306,7 @@ TEST_F(OptionDialogs, CopyPasteOptionsShowTheQuestionsThatApplyAndStoreTheirAnsw
     std::vector<std::string> shown;
     std::string action;
     EXPECT_TRUE(work([&] { return env.runCopyPasteCfgDlg(options, TLDEnvironment::copyPasteModePaste); }, [&](wxDialog& dialog) {
-        saveShot(dialog, "copy-paste-options-paste.png");
+        saveWindowShot(dialog, "copy-paste-options-paste.png");
         for (wxStaticText* text : allOf<wxStaticText>(&dialog)) {
             if (text->IsShown()) shown.push_back(text->GetLabel().utf8_string());
         }
@@ -371,7 +336,7 @@ TEST_F(OptionDialogs, CopyPasteOptionsShowTheQuestionsThatApplyAndStoreTheirAnsw
     options.setPasteEnabled(true);
     int rows = 0;
     EXPECT_FALSE(work([&] { return env.runCopyPasteCfgDlg(options, TLDEnvironment::copyPasteModeSettings); }, [&](wxDialog& dialog) {
-        saveShot(dialog, "copy-paste-options-settings.png");
+        saveWindowShot(dialog, "copy-paste-options-settings.png");
         for (wxStaticText* text : allOf<wxStaticText>(&dialog)) rows += text->IsShown() ? 1 : 0;
         for (wxRadioButton* radio : allOf<wxRadioButton>(&dialog)) {
             if (radio->GetLabel() == "Yes") radio->SetValue(true);
@@ -457,7 +422,7 @@ TEST_F(GridSteppingDialog, OpensWithThePresetsAndStoresTheEditedRowsOnAccept)
         wxGrid* move = named<wxGrid>(dialog, "move");
         wxGrid* rotate = named<wxGrid>(dialog, "rotate");
         ASSERT_TRUE(move && rotate);
-        saveShot(dialog, "grid-stepping.png");
+        saveWindowShot(dialog, "grid-stepping.png");
         opened = rowOf(move, 1);
         for (int r = 0; r < move->GetNumberRows(); r++) labels.push_back(move->GetRowLabelValue(r).utf8_string());
         for (int c = 0; c < move->GetNumberCols(); c++) columns.push_back(move->GetColLabelValue(c).utf8_string());
@@ -603,15 +568,6 @@ TEST_F(GridSteppingDialog, ScriptedAnswersWorkTheGridsAndAnEmptyGridIsRefused)
 
 // ---- Shadow header generation options ----
 
-void choose(wxRadioButton* radio)
-{
-    radio->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-    event.SetEventObject(radio);
-    event.SetInt(1);
-    radio->GetEventHandler()->ProcessEvent(event);
-}
-
 // The controls that the official format fixes: enabled, and their values.
 struct TFixedControls {
     bool enabled = false;
@@ -663,7 +619,7 @@ TEST_F(ShadowHeaderDialog, OfficialFixesItsControlsAndCustomFreesThemWithTheirVa
     std::vector<std::string> offered;
     bool authorEnabled = false;
     EXPECT_TRUE(work([&] { return env.runShadowHeaderCfgDlg(options, licenses); }, [&](wxDialog& dialog) {
-        saveShot(dialog, "shadow-header-options.png");
+        saveWindowShot(dialog, "shadow-header-options.png");
         EXPECT_TRUE(named<wxRadioButton>(dialog, "official")->GetValue());
         official = fixedControls(dialog);
         authorEnabled = named<wxTextCtrl>(dialog, "author")->IsEnabled();
