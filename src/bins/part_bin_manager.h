@@ -22,6 +22,7 @@ class TIniFile;
 class TLDrawColor;
 class TLDSubFile;
 class TPartBinGroup;
+class TPartBinInventorySnapshot;
 class TPartBinSysRootGroup;
 
 // Where the background synchronisation stands.
@@ -85,6 +86,9 @@ public:
     void startBackgroundSync();
     // GUI thread, when the last group sync of a background batch ended.
     void backgroundSyncDone();
+    // The copy of the inventories that the workers of this synchronisation
+    // read, taken on first use and let go when it ends.
+    std::shared_ptr<const TPartBinInventorySnapshot> syncSnapshot();
 
     void onEvent(TEvent* event) override;
 
@@ -124,6 +128,7 @@ private:
     // Every loaded group in load order; groups never own one another.
     TOwningArray<TPartBinGroup> groups;
     std::map<int, TPartBinGroup*> groupsBySerial;
+    std::shared_ptr<const TPartBinInventorySnapshot> snapshot;
     TWideString binDir;   // with a trailing "/"
     TWideString cfgDir;   // with a trailing "/"
 };

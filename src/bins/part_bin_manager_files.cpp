@@ -13,6 +13,7 @@
 #include "bins/part_bin_basic_group.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_favorites_group.h"
+#include "bins/part_bin_filter_group.h"
 #include "bins/part_bin_group_file.h"
 #include "bins/part_bin_group_item.h"
 #include "bins/part_bin_history_group.h"
@@ -136,6 +137,8 @@ TPartBinGroup* TPartBinManager::createGroupOfKind(int kind, const TWideString& n
         return addGroup(std::make_unique<TPartBinBasicGroup>(name, bin, kind));
     case pbgkSearch:
         return addGroup(std::make_unique<TPartBinSearchGroup>(name, bin));
+    case pbgkFilter:
+        return addGroup(std::make_unique<TPartBinFilterGroup>(name, bin));
     case pbgkFavorites:
         return addGroup(std::make_unique<TPartBinFavoritesGroup>(name, bin));
     case pbgkHistory:

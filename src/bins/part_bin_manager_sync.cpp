@@ -10,6 +10,7 @@
 #include "base/logger.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_group.h"
+#include "bins/part_bin_inventory_snapshot.h"
 #include "bins/part_bin_manager.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
@@ -64,8 +65,15 @@ void TPartBinManager::backgroundSyncDone()
     syncDone();
 }
 
+std::shared_ptr<const TPartBinInventorySnapshot> TPartBinManager::syncSnapshot()
+{
+    if (!snapshot) snapshot = TPartBinInventorySnapshot::take();
+    return snapshot;
+}
+
 void TPartBinManager::syncDone()
 {
+    snapshot.reset();
     refreshCount++;
     syncState = pbssIdle;
     ready = true;

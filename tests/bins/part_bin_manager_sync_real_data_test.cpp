@@ -67,8 +67,11 @@ protected:
 TEST_F(RealSync, TheSearchGroupIsBuiltOnTheWorkersAfterTheHeaderBatch)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
-    writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\nall\n3001.dat\n");
+    writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\nall\n3001.dat\nbricks\n");
     writeText("bins/shelf/all.pbg", "[options]\nkind=search\nsortOn=name\n");
+    // a filter group with a stale result in its file
+    writeText("bins/shelf/bricks.pbg", "[options]\nkind=filter\nsortOn=name\n\n\n<rules>\nexclude flags alias\n"
+                                       "include category brick\n\n\n<items>\n3024.dat\n");
     startLibrary(dataDir / "ldraw" / "complete.zip");
     start();
     bool loaded = false;
@@ -106,13 +109,28 @@ TEST_F(RealSync, TheSearchGroupIsBuiltOnTheWorkersAfterTheHeaderBatch)
         EXPECT_LE(items[i - 1]->getNameText().compareNatural(items[i]->getNameText(), true), 0) << i;
     }
     EXPECT_EQ(brick->getDescription().toUTF8(), "Brick  2 x  4");
+    TPartBinGroup* bricks = manager->loadGroupFile(TWideString("bricks"), TWideString("shelf"), loaded, false, false);
+    ASSERT_NE(bricks, nullptr);
+    const auto& brickItems = bricks->getItems();
+    EXPECT_GT(brickItems.count, 100);
+    bool hasBrick = false;
+    for (TPartBinItem* item : brickItems) {
+        hasBrick = hasBrick || item->getNameText().toUTF8() == "3001.dat";
+        EXPECT_NE(item->getNameText().toUTF8(), "3024.dat");   // a plate
+    }
+    EXPECT_TRUE(hasBrick);
     EXPECT_EQ(channels.channels.front(), hubChannelPartBinSyncBegins);
     EXPECT_EQ(channels.channels.back(), hubChannelPartBinSyncEnds);
     EXPECT_TRUE(logHas("Done syncing part bin group \"all\" content. It now contains " + std::to_string(expected) +
                        " items."));
     EXPECT_TRUE(logHas("Partbin background syncing is done."));
 
-    // an unchanged library starts a synchronisation that queues nothing
+    // the new result is written with the rules, and a later synchronisation
+    // over the unchanged library and file queues nothing
+    manager->save();
+    const std::string written = readText("bins/shelf/bricks.pbg");
+    EXPECT_NE(written.find("<rules>\nexclude flags alias\ninclude category brick\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\n3001.dat\n"), std::string::npos);
     channels.channels.clear();
     manager->startBackgroundSync();
     EXPECT_EQ(channels.channels, (std::vector<int>{hubChannelPartBinSyncBegins, hubChannelPartBinSyncEnds}));
