@@ -32,6 +32,12 @@ TEST(VornikPartBin, AFirstStartFillsThePartBinAndARestartKeepsItsFiles)
         ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
         ASSERT_TRUE(waitFor([&] { return program.logHas("Partbin background syncing is done."); })) << program.log();
         EXPECT_TRUE(program.logHas("Done syncing part bin group \"search\" content. It now contains "));
+        // the hand-made groups name categories, which the library fills
+        for (const char* group : {"bricks", "plates", "technic"}) {
+            const std::string done = std::string("Done syncing part bin group \"") + group + "\" content.";
+            EXPECT_TRUE(program.logHas(done)) << group;
+            EXPECT_FALSE(program.logHas(done + " It now contains 0 items.")) << group;
+        }
         EXPECT_EQ(program.log().find("Unknown group kind"), std::string::npos);
         EXPECT_EQ(program.close(), 0);
         EXPECT_TRUE(program.logHas("Deinitializing part bin | done."));
