@@ -26,6 +26,12 @@ TPartBinGroup* TPartBinGroupItem::linkedGroup() const
     return groupSerial != 0 && partBinMan ? partBinMan->findGroupBySerial(groupSerial) : nullptr;
 }
 
+void TPartBinGroupItem::setLinkedGroup(const TPartBinGroup* group)
+{
+    resolveTried = true;
+    groupSerial = group ? group->serial : 0;
+}
+
 TPartBinGroup* TPartBinGroupItem::resolveGroup(bool refresh)
 {
     resolveTried = true;

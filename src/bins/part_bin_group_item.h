@@ -20,6 +20,8 @@ public:
     TPartBinGroup* resolveGroup(bool refresh);
     // The child group when it is loaded and not removed; null otherwise.
     TPartBinGroup* linkedGroup() const;
+    // Points the link at a group of the manager's list.
+    void setLinkedGroup(const TPartBinGroup* group);
     // The label of the link: the group's description, caption or name.
     void getListLabel(TWideString& out) const;
 

@@ -9,6 +9,7 @@
 #include "bins/part_bin_global_action.h"
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_inventory_snapshot.h"
+#include "bins/part_bin_item.h"
 #include "bins/part_bin_sys_root_group.h"
 #include "edit/edit_manager.h"
 #include "edit/work_part.h"

@@ -11,6 +11,7 @@
 #include "base/path_utils.h"
 #include "base/wide_string_list.h"
 #include "bins/part_bin_basic_group.h"
+#include "bins/part_bin_cat_list_group.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_favorites_group.h"
 #include "bins/part_bin_filter_group.h"
@@ -137,6 +138,8 @@ TPartBinGroup* TPartBinManager::createGroupOfKind(int kind, const TWideString& n
         return addGroup(std::make_unique<TPartBinBasicGroup>(name, bin, kind));
     case pbgkSearch:
         return addGroup(std::make_unique<TPartBinSearchGroup>(name, bin));
+    case pbgkCatList:
+        return addGroup(std::make_unique<TPartBinCatListGroup>(name, bin));
     case pbgkFilter:
         return addGroup(std::make_unique<TPartBinFilterGroup>(name, bin));
     case pbgkFavorites:

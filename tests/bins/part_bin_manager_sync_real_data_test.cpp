@@ -67,7 +67,9 @@ protected:
 TEST_F(RealSync, TheSearchGroupIsBuiltOnTheWorkersAfterTheHeaderBatch)
 {
     VORNIK_REQUIRE_TEST_DATA(dataDir);
-    writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\nall\n3001.dat\nbricks\n");
+    writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\nall\n3001.dat\nbricks\ncats\n");
+    writeText("bins/shelf/cats.pbg", "[options]\nkind=catList\nstoreGroupsIn=cats\nsortOn=name\n\n\n"
+                                     "<basicCatRules>\nexclude flags alias\n\n\n<rules>\ninclude all\n");
     writeText("bins/shelf/all.pbg", "[options]\nkind=search\nsortOn=name\n");
     // a filter group with a stale result in its file
     writeText("bins/shelf/bricks.pbg", "[options]\nkind=filter\nsortOn=name\n\n\n<rules>\nexclude flags alias\n"
@@ -119,6 +121,18 @@ TEST_F(RealSync, TheSearchGroupIsBuiltOnTheWorkersAfterTheHeaderBatch)
         EXPECT_NE(item->getNameText().toUTF8(), "3024.dat");   // a plate
     }
     EXPECT_TRUE(hasBrick);
+    // the category list made a filled group for the category
+    TPartBinGroup* brickCategory =
+        manager->loadGroupFile(TWideString("cats/brick"), TWideString("shelf"), loaded, false, true);
+    ASSERT_NE(brickCategory, nullptr);
+    EXPECT_EQ(brickCategory->caption.toUTF8(), "Brick");
+    EXPECT_EQ(brickCategory->description.toUTF8(), "All parts in the \"Brick\" category");
+    bool listsBrick = false;
+    for (TPartBinItem* item : brickCategory->getItems()) listsBrick = listsBrick || item->getNameText().toUTF8() == "3001.dat";
+    EXPECT_TRUE(listsBrick);
+    TPartBinGroup* cats = manager->loadGroupFile(TWideString("cats"), TWideString("shelf"), loaded, false, false);
+    ASSERT_NE(cats, nullptr);
+    EXPECT_GT(cats->itemCount(), 20);
     EXPECT_EQ(channels.channels.front(), hubChannelPartBinSyncBegins);
     EXPECT_EQ(channels.channels.back(), hubChannelPartBinSyncEnds);
     EXPECT_TRUE(logHas("Done syncing part bin group \"all\" content. It now contains " + std::to_string(expected) +
@@ -131,6 +145,9 @@ TEST_F(RealSync, TheSearchGroupIsBuiltOnTheWorkersAfterTheHeaderBatch)
     const std::string written = readText("bins/shelf/bricks.pbg");
     EXPECT_NE(written.find("<rules>\nexclude flags alias\ninclude category brick\n"), std::string::npos) << written;
     EXPECT_NE(written.find("\n3001.dat\n"), std::string::npos);
+    const std::string category = readText("bins/shelf/cats/brick.pbg");
+    EXPECT_NE(category.find("<rules>\nexclude flags alias\ninclude category brick\n"), std::string::npos) << category;
+    EXPECT_NE(readText("bins/shelf/cats.pbg").find("cats/brick\n"), std::string::npos);
     channels.channels.clear();
     manager->startBackgroundSync();
     EXPECT_EQ(channels.channels, (std::vector<int>{hubChannelPartBinSyncBegins, hubChannelPartBinSyncEnds}));
