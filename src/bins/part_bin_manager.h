@@ -69,7 +69,7 @@ public:
     void syncRootFolders(TPartBinSysRootGroup& root);
     int64_t getStoredTimeStamp(const TPartBinGroup& group) const;
     // Takes a group made in memory into the list.
-    TPartBinGroup* adoptGroup(std::unique_ptr<TPartBinGroup> group) { return addGroup(std::move(group)); }
+    TPartBinGroup* adoptGroup(std::unique_ptr<TPartBinGroup> group);
     // The group of the serial while it is in the list; null once removed.
     TPartBinGroup* findGroupBySerial(int serial) const;
     int groupCount() const { return groups.count; }

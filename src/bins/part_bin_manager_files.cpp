@@ -118,6 +118,8 @@ TPartBinGroup* TPartBinManager::addGroup(std::unique_ptr<TPartBinGroup> group)
     return added;
 }
 
+TPartBinGroup* TPartBinManager::adoptGroup(std::unique_ptr<TPartBinGroup> group) { return addGroup(std::move(group)); }
+
 void TPartBinManager::removeGroupAt(int index)
 {
     groupsBySerial.erase(groups[index]->serial);
