@@ -93,7 +93,11 @@ void TPartBinManager::saveGroups()
     TWideStringList keys;
     for (const TPartBinGroup* group : groups) keys.add(group->getKey());
     groupInfo.prune(keys);
-    for (TPartBinGroup* group : groups) {
+    // Latest first: the groups a category list made are written before the
+    // list, so that the list's file is not older than their folder, which
+    // would make it stale at the next start.
+    for (int i = groups.count - 1; i >= 0; i--) {
+        TPartBinGroup* group = groups[i];
         bool written = false;
         saveGroupFile(*group, written);
         if (written) groupInfo.updateTimeStamp(group->getKey(), groupFilePath(group->name, group->bin, false));
