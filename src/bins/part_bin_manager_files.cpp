@@ -82,6 +82,8 @@ void TPartBinManager::save()
          round++) {
         libMan->threadManager->waitUntilIdle();
     }
+    // A read-only installation keeps every file as it found it.
+    if (appEnv && appEnv->readOnly) return;
     saveGroups();
     groupInfo.save(cfgDir + TWideString(groupInfoFile));
     useFileIO(false, true);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/app_environment.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "bins/part_bin_group.h"
@@ -68,6 +69,20 @@ TEST_F(Manager, TheRootFollowsTheBinFoldersAndIsWrittenWhenItChanged)
     EXPECT_EQ(rootItems(*manager), "bricks tools ");
     stop();
     EXPECT_EQ(fs::last_write_time(dir / "bins/sysRoot.pbg"), written);
+}
+
+TEST_F(Manager, AReadOnlyInstallationWritesNothing)
+{
+    TAppEnvironment environment{TWideString("/inst")};
+    environment.readOnly = true;
+    TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    writeText("bins/tools/root.pbg", "[options]\nkind=basic\n");
+    start();
+    EXPECT_EQ(rootItems(*manager), "tools ");
+    stop();
+    EXPECT_FALSE(exists("bins/sysRoot.pbg"));
+    EXPECT_FALSE(exists("config/partBin.fav"));
+    EXPECT_FALSE(exists("config/partBinGroups.inf"));
 }
 
 TEST_F(Manager, TheGroupInformationFileKeepsOnlyItsOwnVersion)
