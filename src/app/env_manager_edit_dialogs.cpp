@@ -1,7 +1,9 @@
 // envMan's runners of the header, missing files, shadow header options and
 // grid stepping dialogs.
+#include "app/data_header_dlg.h"
 #include "app/dlg_form.h"
 #include "app/env_manager.h"
+#include "app/file_header_dlg.h"
 #include "app/form_dlg.h"
 #include "app/main_frame.h"
 #include "app/missing_files_dlg.h"
@@ -17,9 +19,17 @@ bool runForm(TEnvManager& env, TDlgForm& form)
 
 }  // namespace
 
-bool TEnvManager::runFileHeaderDlg(TDlgForm& form) { return runForm(*this, form); }
+bool TEnvManager::runFileHeaderDlg(THeaderDlgRecord& record)
+{
+    TModalScope lock(*this);
+    return TFileHeaderDlg::execute(mainFrame, record);
+}
 
-bool TEnvManager::runDataHeaderDlg(TDlgForm& form) { return runForm(*this, form); }
+bool TEnvManager::runDataHeaderDlg(THeaderDlgRecord& record)
+{
+    TModalScope lock(*this);
+    return TDataHeaderDlg::execute(mainFrame, record);
+}
 
 bool TEnvManager::runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& chosen)
 {
