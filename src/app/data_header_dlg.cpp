@@ -73,7 +73,7 @@ TDataHeaderDlg::TDataHeaderDlg(wxWindow* parent, THeaderDlgRecord& record)
     fileNameCtrl = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
                                   wxDefaultValidator, "fileName");
     fileNameCtrl->SetToolTip(wxGetTranslation("Internal filename."));
-    grid->Add(fileNameCtrl, 1, dataCellFlags | wxEXPAND, dataBorder);
+    grid->Add(fileNameCtrl, 1, wxALL | wxEXPAND, dataBorder);
     grid->Add(new wxStaticText(this, wxID_ANY, wxGetTranslation("Data")), 0, dataCellFlags, dataBorder);
     auto* dataRow = new wxBoxSizer(wxHORIZONTAL);
     dataInfoText = new wxStaticText(this, wxID_ANY, "???", wxDefaultPosition, wxDefaultSize, 0, "dataInfo");

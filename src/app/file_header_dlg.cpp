@@ -111,7 +111,7 @@ wxBoxSizer* addRow(wxWindow* parent, wxSizer* grid, const char* caption, wxStati
 
 void addToRow(wxBoxSizer* row, wxWindow* control, bool grows)
 {
-    row->Add(control, grows ? 1 : 0, cellFlags | (grows ? wxEXPAND : 0), headerBorder);
+    row->Add(control, grows ? 1 : 0, cellFlags, headerBorder);
 }
 
 wxFlexGridSizer* twoColumns()
@@ -324,7 +324,7 @@ wxWindow* TFileHeaderDlg::buildTagsPage(wxWindow* parent)
     keywordGrid->AddGrowableCol(0);
     keywordGrid->AddGrowableRow(1);
     keywordCtrl = makeCombo(keywordParent, "keyword", "Keyword");
-    keywordGrid->Add(keywordCtrl, 1, cellFlags | wxEXPAND, headerBorder);
+    keywordGrid->Add(keywordCtrl, 1, wxALL | wxEXPAND, headerBorder);
     keywordAdd = makeButton(keywordParent, wxID_ANY, "Add", "keywordAdd", "Add this keyword to the keyword list");
     keywordGrid->Add(keywordAdd, 0, cellFlags, headerBorder);
     keywordList = new wxListBox(keywordParent, wxID_ANY, wxDefaultPosition,
@@ -539,7 +539,8 @@ void TFileHeaderDlg::onNameTagLeft()
 void TFileHeaderDlg::onPageChanged(wxBookCtrlEvent& event)
 {
     event.Skip();
-    if (event.GetSelection() != hpTags || !libMan) return;
+    // Gathered from the inventories, which exist once the library is set up.
+    if (event.GetSelection() != hpTags || !libMan || !libMan->getInventory(0) || !libMan->getInventory(1)) return;
     if (!categoriesFilled) {
         TWideStringList categories;
         categories.sorted = true;

@@ -34,7 +34,7 @@ wxTextCtrl* addHistoryField(wxWindow* parent, wxGridBagSizer* grid, const char* 
     auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
                                  wxDefaultValidator, name);
     field->SetToolTip(wxGetTranslation(tip));
-    grid->Add(field, wxGBPosition(row, column + 1), wxGBSpan(1, span), historyCellFlags | wxEXPAND, historyBorder);
+    grid->Add(field, wxGBPosition(row, column + 1), wxGBSpan(1, span), wxALL | wxEXPAND, historyBorder);
     return field;
 }
 

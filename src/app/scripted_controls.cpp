@@ -9,6 +9,7 @@
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/dlg_control_values.h"
@@ -145,18 +146,24 @@ bool runPagedDialog(wxDialog& dialog, const char* title, const TWideString& show
     while (!accepted) {
         TScriptedAnswer answer;
         if (!script->take("dialog", TWideString(title), TWideString(), answer, shown)) return false;
-        if (answer.button != "accept") return false;
+        // Discarding may follow changes whose effect outlives the dialog.
+        const bool accepting = answer.button == "accept";
+        if (!accepting && answer.button != "discard") return false;
         for (const std::string& word : scriptedFieldWords(answer.value)) {
             const size_t equals = word.find('=');
             if (equals != std::string::npos &&
                 setScriptedControl(&dialog, word.substr(0, equals), word.substr(equals + 1))) {
                 continue;
             }
+            // Loudly, as every unusable answer: an unattended run has no one to see the dialog.
             script->failures++;
-            logMsg(nullptr, logLevelError, "Scripted answers: \"%s\" sets no control of the dialog \"%s\".",
-                   word.c_str(), title);
+            const std::string problem =
+                "Scripted answers: \"" + word + "\" sets no control of the dialog \"" + title + "\".";
+            std::fprintf(stderr, "vornik: %s\n", problem.c_str());
+            logText(nullptr, logLevelError, problem.c_str());
             return false;
         }
+        if (!accepting) return false;
         sendCommand(accept, wxEVT_BUTTON, 0);
     }
     return true;

@@ -1,8 +1,8 @@
 #pragma once
 // The dialogs with pages and lists on scripted answers: each answer
 // "dialog accept name=value ..." works the named controls in order, as the
-// user would, then presses the dialog's accept button; "dialog discard"
-// closes it. A value in double quotes keeps its blanks (name="two words"),
+// user would, then presses the dialog's accept button; "dialog discard ..."
+// works them and closes the dialog unaccepted. A value in double quotes keeps its blanks (name="two words"),
 // and "\n" in it is a line break. Besides what setControlValue sets: a combo
 // box gets the value as its text; a choice selects the item of that text
 // (or, for a number, of that index); a button is pressed by any value; a list
