@@ -79,6 +79,11 @@ THeaderHistoryPage::THeaderHistoryPage(wxWindow* parent, const THeaderDlgDefault
     SetSizer(root);
 
     list->Bind(wxEVT_LIST_ITEM_SELECTED, &THeaderHistoryPage::onHistoryRowSelected, this);
+    // The list gets its size only once the dialog is laid out.
+    list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        if (list->GetColumnCount() > hcText) list->SetColumnWidth(hcText, commentColumnWidth());
+        event.Skip();
+    });
     addButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onAddHistory(); });
     removeButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onRemoveHistory(); });
     upButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -100,9 +105,7 @@ void THeaderHistoryPage::load(const THistoryList& history)
     list->ClearAll();
     list->InsertColumn(hcDate, wxGetTranslation("Date"), wxLIST_FORMAT_LEFT, dateColumnWidth);
     list->InsertColumn(hcUser, wxGetTranslation("User"), wxLIST_FORMAT_LEFT, userColumnWidth);
-    const int commentWidth = list->GetClientSize().x - fixedColumnsWidth;
-    list->InsertColumn(hcText, wxGetTranslation("Comment"), wxLIST_FORMAT_LEFT,
-                       commentWidth > minCommentWidth ? commentWidth : minCommentWidth);
+    list->InsertColumn(hcText, wxGetTranslation("Comment"), wxLIST_FORMAT_LEFT, commentColumnWidth());
     for (int i = 0; i < history.count(); i++) insertHistoryRow(history[i], false);
     currentHistoryRow = -2;
     selectHistoryRow(0);
@@ -115,6 +118,12 @@ void THeaderHistoryPage::store(THistoryList& history) const
         historyRowIO(row, *entry, true);
         history.add(std::move(entry));
     }
+}
+
+int THeaderHistoryPage::commentColumnWidth() const
+{
+    const int width = list->GetClientSize().x - fixedColumnsWidth;
+    return width > minCommentWidth ? width : minCommentWidth;
 }
 
 wxString THeaderHistoryPage::rowDate(int row) const { return list->GetItemText(row, hcDate); }

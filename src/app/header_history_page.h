@@ -46,6 +46,8 @@ private:
     void historyFieldsIO(THistoryEntry& entry, bool store);
     void updateHistoryButtons();
     wxString rowDate(int row) const;
+    // The list's width less the date and user columns.
+    int commentColumnWidth() const;
     void onHistoryRowSelected(wxListEvent& event);
     void onAddHistory();
     void onRemoveHistory();
