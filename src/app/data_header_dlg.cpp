@@ -6,8 +6,8 @@
 #include <wx/textctrl.h>
 
 #include <cstdint>
-#include <memory>
 
+#include "app/dialog_build.h"
 #include "app/env_manager.h"
 #include "app/header_dlg_record.h"
 #include "app/scripted_controls.h"
@@ -42,67 +42,51 @@ TWideString sizeLine(int64_t bytes, int64_t encoded)
     return wx2str(text);
 }
 
-wxButton* makeDataButton(wxWindow* parent, int id, const char* caption, const char* name, const char* tip)
-{
-    auto* button = new wxButton(parent, id, wxGetTranslation(caption), wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, name);
-    button->SetToolTip(wxGetTranslation(tip));
-    return button;
-}
-
 }  // namespace
 
 bool TDataHeaderDlg::execute(wxWindow* parent, THeaderDlgRecord& record)
 {
     if (!record.subFile) return false;
-    auto dialog = std::unique_ptr<TDataHeaderDlg, void (*)(TDataHeaderDlg*)>(
-        new TDataHeaderDlg(parent, record), [](TDataHeaderDlg* shown) { shown->Destroy(); });
+    TOwnedDialog<TDataHeaderDlg> dialog(new TDataHeaderDlg(parent, record));
     dialog->setSession();
     return runPagedDialog(*dialog, title(), record.subFile->name, dialog->acceptButton, dialog->accepted);
 }
 
 TDataHeaderDlg::TDataHeaderDlg(wxWindow* parent, THeaderDlgRecord& record)
-    : wxDialog(parent, wxID_ANY, wxGetTranslation(title()), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "dataHeader"),
+    : wxDialog(parent, wxID_ANY, wxGetTranslation(title()), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+               "dataHeader"),
       record(record)
 {
     auto* root = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxFlexGridSizer(2, 0, 0);
     grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(this, wxID_ANY, wxGetTranslation("Filename")), 0, dataCellFlags, dataBorder);
-    fileNameCtrl = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                  wxDefaultValidator, "fileName");
+    fileNameCtrl =
+        new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "fileName");
     fileNameCtrl->SetToolTip(wxGetTranslation("Internal filename."));
     grid->Add(fileNameCtrl, 1, wxALL | wxEXPAND, dataBorder);
     grid->Add(new wxStaticText(this, wxID_ANY, wxGetTranslation("Data")), 0, dataCellFlags, dataBorder);
     auto* dataRow = new wxBoxSizer(wxHORIZONTAL);
     dataInfoText = new wxStaticText(this, wxID_ANY, "???", wxDefaultPosition, wxDefaultSize, 0, "dataInfo");
     dataRow->Add(dataInfoText, 1, dataCellFlags, dataBorder);
-    auto* load = makeDataButton(this, wxID_ANY, "Load", "load", "Load file to embed.");
-    saveButton = makeDataButton(this, wxID_ANY, "Save", "save", "Save current embeded data to external file.");
+    auto* load = makeNamedButton(this, wxID_ANY, "Load", "load", "Load file to embed.");
+    saveButton = makeNamedButton(this, wxID_ANY, "Save", "save", "Save current embeded data to external file.");
     dataRow->Add(load, 0, dataCellFlags, dataBorder);
     dataRow->Add(saveButton, 0, dataCellFlags, dataBorder);
     grid->Add(dataRow, 1, wxEXPAND);
     root->Add(grid, 1, wxEXPAND);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    acceptButton = makeDataButton(this, wxID_ANY, "Accept", "accept", "Apply changes and close");
+    acceptButton = makeNamedButton(this, wxID_ANY, "Accept", "accept", "Apply changes and close");
     acceptButton->SetDefault();
     buttons->Add(acceptButton, 0, wxALL, dataBorder);
-    buttons->Add(makeDataButton(this, wxID_CANCEL, "Cancel", "cancel", "Close without saving changes"), 0, wxALL,
+    buttons->Add(makeNamedButton(this, wxID_CANCEL, "Cancel", "cancel", "Close without saving changes"), 0, wxALL,
                  dataBorder);
     root->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
     SetSizerAndFit(root);
     load->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onLoad(); });
     saveButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onSave(); });
     acceptButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onAccept(); });
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        if (event.IsShown()) {
-            GetSizer()->Layout();
-            Fit();
-            Centre(wxBOTH);
-        }
-        event.Skip();
-    });
+    fitWhenShown(this);
 }
 
 void TDataHeaderDlg::setSession()

@@ -38,7 +38,7 @@ private:
     wxStaticText* dataInfoText = nullptr;
     wxButton* saveButton = nullptr;
     wxButton* acceptButton = nullptr;
-    bool newDataPending = false;   // a checked file waits to be embedded on "Accept"
+    bool newDataPending = false;  // a checked file waits to be embedded on "Accept"
     TWideString newDataPath;
     bool accepted = false;
 };

@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
+#include "app/dialog_build.h"
 #include "app/env_manager.h"
 #include "app/header_dlg_record.h"
 #include "app/header_history_page.h"
-#include "app/modal_scope.h"
 #include "app/scripted_controls.h"
 #include "app/wx_text.h"
 #include "base/grow_array.h"
@@ -60,8 +60,8 @@ wxStaticText* addCaption(wxWindow* parent, wxSizer* grid, const char* caption)
 
 wxTextCtrl* makeText(wxWindow* parent, const char* name, const char* tip, long style = 0)
 {
-    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style,
-                                 wxDefaultValidator, name);
+    auto* field =
+        new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name);
     if (tip) field->SetToolTip(wxGetTranslation(tip));
     return field;
 }
@@ -72,14 +72,6 @@ wxCheckBox* makeCheck(wxWindow* parent, const char* caption, const char* name, c
                                wxDefaultSize, 0, wxDefaultValidator, name);
     if (tip) box->SetToolTip(wxGetTranslation(tip));
     return box;
-}
-
-wxButton* makeButton(wxWindow* parent, int id, const char* caption, const char* name, const char* tip)
-{
-    auto* button = new wxButton(parent, id, wxGetTranslation(caption), wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, name);
-    if (tip) button->SetToolTip(wxGetTranslation(tip));
-    return button;
 }
 
 wxComboBox* makeCombo(wxWindow* parent, const char* name, const char* tip)
@@ -112,6 +104,18 @@ wxBoxSizer* addRow(wxWindow* parent, wxSizer* grid, const char* caption, wxStati
 void addToRow(wxBoxSizer* row, wxWindow* control, bool grows)
 {
     row->Add(control, grows ? 1 : 0, cellFlags, headerBorder);
+}
+
+// A captioned row that starts with the control, growing; rowOut gets the
+// row for controls that follow in it.
+template <class TControl>
+TControl* addGrowingRow(wxWindow* parent, wxSizer* grid, const char* caption, TControl* control, wxBoxSizer** rowOut,
+                        wxStaticText** captionOut = nullptr)
+{
+    wxBoxSizer* row = addRow(parent, grid, caption, captionOut);
+    addToRow(row, control, true);
+    *rowOut = row;
+    return control;
 }
 
 wxFlexGridSizer* twoColumns()
@@ -178,9 +182,7 @@ TWideString trimmedText(const wxString& text)
 bool TFileHeaderDlg::execute(wxWindow* parent, THeaderDlgRecord& record)
 {
     if (!record.subFile) return false;
-    // Destroyed on leaving, as a dialog run modally on the stack would be.
-    auto dialog = std::unique_ptr<TFileHeaderDlg, void (*)(TFileHeaderDlg*)>(
-        new TFileHeaderDlg(parent, record), [](TFileHeaderDlg* shown) { shown->Destroy(); });
+    TOwnedDialog<TFileHeaderDlg> dialog(new TFileHeaderDlg(parent, record));
     dialog->loadHeader();
     dialog->updateControls(true);
     return runPagedDialog(*dialog, title(), record.subFile->name, dialog->acceptButton, dialog->accepted);
@@ -204,26 +206,19 @@ TFileHeaderDlg::TFileHeaderDlg(wxWindow* parent, THeaderDlgRecord& record)
     root->Add(buttonRow, 0, wxEXPAND);
     SetSizerAndFit(root);
     bindHandlers();
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        if (event.IsShown()) {
-            GetSizer()->Layout();
-            Fit();
-            Centre(wxBOTH);
-        }
-        event.Skip();
-    });
+    fitWhenShown(this);
 }
 
 wxWindow* TFileHeaderDlg::buildMainPage(wxWindow* parent)
 {
     auto* page = new wxPanel(parent);
     auto* grid = twoColumns();
-    wxBoxSizer* row = addRow(page, grid, "(sub)file name", &fileNameCaption);
-    fileNameCtrl = makeText(page, "fileName", "(sub)Model filename, you can only change this in MPD files");
-    addToRow(row, fileNameCtrl, true);
-    row = addRow(page, grid, "Name", &nameTagCaption);
-    nameTagCtrl = makeText(page, "nameTag", "Extra name tag");
-    addToRow(row, nameTagCtrl, true);
+    wxBoxSizer* row = nullptr;
+    fileNameCtrl =
+        addGrowingRow(page, grid, "(sub)file name",
+                      makeText(page, "fileName", "(sub)Model filename, you can only change this in MPD files"), &row,
+                      &fileNameCaption);
+    nameTagCtrl = addGrowingRow(page, grid, "Name", makeText(page, "nameTag", "Extra name tag"), &row, &nameTagCaption);
     syncNameCtrl = makeCheck(page, "Sync with filename", "syncName",
                              "Automatically set the name tag based upon the current filename");
     addToRow(row, syncNameCtrl, false);
@@ -231,29 +226,23 @@ wxWindow* TFileHeaderDlg::buildMainPage(wxWindow* parent)
                                "Checking this will add the name tag to new models. It will be in sync to the "
                                "filename by default");
     addToRow(row, addNameTagCtrl, false);
-    row = addRow(page, grid, "Description");
-    descriptionCtrl = makeText(page, "description", "Short model description");
-    addToRow(row, descriptionCtrl, true);
-    row = addRow(page, grid, "Author");
-    authorCtrl = makeText(page, "author", "Author of this model / drawing");
-    addToRow(row, authorCtrl, true);
-    auto* authorDef = makeButton(page, wxID_ANY, "Use as def", "authorAsDef",
-                                 "Use the current author as the default for new models");
+    descriptionCtrl =
+        addGrowingRow(page, grid, "Description", makeText(page, "description", "Short model description"), &row);
+    authorCtrl = addGrowingRow(page, grid, "Author", makeText(page, "author", "Author of this model / drawing"), &row);
+    auto* authorDef = makeNamedButton(page, wxID_ANY, "Use as def", "authorAsDef",
+                                      "Use the current author as the default for new models");
     addToRow(row, authorDef, false);
     authorDef->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onUseAuthorAsDefault(); });
-    row = addRow(page, grid, "User");
-    userCtrl = makeText(page, "user", "Author's username");
-    addToRow(row, userCtrl, true);
+    userCtrl = addGrowingRow(page, grid, "User", makeText(page, "user", "Author's username"), &row);
     isLDrawCtrl = makeCheck(page, "is LDraw", "userIsLDraw", "The user name is a user name registered with LDraw.org");
     addToRow(row, isLDrawCtrl, false);
     auto* userDef =
-        makeButton(page, wxID_ANY, "Use as def", "userAsDef", "Use the current user as the default new models");
+        makeNamedButton(page, wxID_ANY, "Use as def", "userAsDef", "Use the current user as the default new models");
     addToRow(row, userDef, false);
     userDef->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onUseUserAsDefault(); });
-    row = addRow(page, grid, "License");
-    licenseCtrl = makeCombo(page, "license", "License for this model / part");
-    addToRow(row, licenseCtrl, true);
-    auto* licenseDef = makeButton(page, wxID_ANY, "Use as def", "licenseAsDef", nullptr);
+    licenseCtrl =
+        addGrowingRow(page, grid, "License", makeCombo(page, "license", "License for this model / part"), &row);
+    auto* licenseDef = makeNamedButton(page, wxID_ANY, "Use as def", "licenseAsDef", nullptr);
     addToRow(row, licenseDef, false);
     licenseDef->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onUseLicenseAsDefault(); });
     row = addRow(page, grid, "Options");
@@ -277,21 +266,17 @@ wxWindow* TFileHeaderDlg::buildTagsPage(wxWindow* parent)
     officialCtrl = makeCheck(typeParent, nullptr, "official",
                              "Offical content (e.g. managed through an organisation or central website)");
     addToRow(row, officialCtrl, false);
-    row = addRow(typeParent, typeGrid, "Type");
-    typeCtrl = makeChoice(typeParent, "type", "Content type");
-    addToRow(row, typeCtrl, true);
+    typeCtrl = addGrowingRow(typeParent, typeGrid, "Type", makeChoice(typeParent, "type", "Content type"), &row);
     row = addRow(typeParent, typeGrid, "Qualifiers");
     aliasCtrl = makeCheck(typeParent, "Alias", "alias", nullptr);
     physicalColourCtrl = makeCheck(typeParent, "Physical color", "physicalColor", "Physically coloured part");
     flexibleSectionCtrl = makeCheck(typeParent, "Flexible section", "flexibleSection",
                                     "Designed to be used in flexible part construction");
     for (wxCheckBox* box : {aliasCtrl, physicalColourCtrl, flexibleSectionCtrl}) addToRow(row, box, false);
-    row = addRow(typeParent, typeGrid, "Extra qualifiers");
-    extraQualifiersCtrl = makeText(typeParent, "extraQualifiers", "Extra (unknown) qualifiers");
-    addToRow(row, extraQualifiersCtrl, true);
-    row = addRow(typeParent, typeGrid, "Date");
-    dateCtrl = makeText(typeParent, "releaseDate", "Release date (YYYY-MM) of this content");
-    addToRow(row, dateCtrl, true);
+    extraQualifiersCtrl = addGrowingRow(typeParent, typeGrid, "Extra qualifiers",
+                                        makeText(typeParent, "extraQualifiers", "Extra (unknown) qualifiers"), &row);
+    dateCtrl = addGrowingRow(typeParent, typeGrid, "Date",
+                             makeText(typeParent, "releaseDate", "Release date (YYYY-MM) of this content"), &row);
     row = addRow(typeParent, typeGrid, "Update");
     updateCtrl = makeCheck(typeParent, nullptr, "update", "This is an update of pre existing content");
     addToRow(row, updateCtrl, false);
@@ -301,19 +286,15 @@ wxWindow* TFileHeaderDlg::buildTagsPage(wxWindow* parent)
     auto* miscBox = new wxStaticBoxSizer(wxVERTICAL, page, wxGetTranslation("Misc"));
     wxWindow* miscParent = miscBox->GetStaticBox();
     auto* miscGrid = twoColumns();
-    row = addRow(miscParent, miscGrid, "Theme");
-    themeCtrl = makeCombo(miscParent, "theme", nullptr);
-    addToRow(row, themeCtrl, true);
-    row = addRow(miscParent, miscGrid, "Category");
-    categoryCtrl = makeCombo(miscParent, "category", "Model/part category");
-    addToRow(row, categoryCtrl, true);
+    themeCtrl = addGrowingRow(miscParent, miscGrid, "Theme", makeCombo(miscParent, "theme", nullptr), &row);
+    categoryCtrl =
+        addGrowingRow(miscParent, miscGrid, "Category", makeCombo(miscParent, "category", "Model/part category"), &row);
     row = addRow(miscParent, miscGrid, "BFC");
     bfcCtrl = makeChoice(miscParent, "bfc", "Geometry winding information");
     fillEnumChoice(bfcCtrl, bfcCertifyDisplayNames, bfcStateCount, 0);
     addToRow(row, bfcCtrl, true);
-    row = addRow(miscParent, miscGrid, "Command");
-    commandCtrl = makeText(miscParent, "command", "LDraw command line parameters");
-    addToRow(row, commandCtrl, true);
+    commandCtrl = addGrowingRow(miscParent, miscGrid, "Command",
+                                makeText(miscParent, "command", "LDraw command line parameters"), &row);
     miscBox->Add(miscGrid, 1, wxEXPAND);
     left->Add(miscBox, 0, wxALL | wxEXPAND, headerBorder);
     columns->Add(left, 1, wxEXPAND);
@@ -325,17 +306,17 @@ wxWindow* TFileHeaderDlg::buildTagsPage(wxWindow* parent)
     keywordGrid->AddGrowableRow(1);
     keywordCtrl = makeCombo(keywordParent, "keyword", "Keyword");
     keywordGrid->Add(keywordCtrl, 1, wxALL | wxEXPAND, headerBorder);
-    keywordAdd = makeButton(keywordParent, wxID_ANY, "Add", "keywordAdd", "Add this keyword to the keyword list");
+    keywordAdd = makeNamedButton(keywordParent, wxID_ANY, "Add", "keywordAdd", "Add this keyword to the keyword list");
     keywordGrid->Add(keywordAdd, 0, cellFlags, headerBorder);
-    keywordList = new wxListBox(keywordParent, wxID_ANY, wxDefaultPosition,
-                                wxSize(-1, keywordListRows * GetCharHeight() * 2), 0, nullptr, wxLB_SINGLE,
-                                wxDefaultValidator, "keywordList");
+    keywordList =
+        new wxListBox(keywordParent, wxID_ANY, wxDefaultPosition, wxSize(-1, keywordListRows * GetCharHeight() * 2), 0,
+                      nullptr, wxLB_SINGLE, wxDefaultValidator, "keywordList");
     keywordList->SetToolTip(wxGetTranslation("Keyword list"));
     keywordGrid->Add(keywordList, 1, wxALL | wxEXPAND, headerBorder);
     auto* keywordButtons = new wxBoxSizer(wxVERTICAL);
-    keywordRemove = makeButton(keywordParent, wxID_ANY, "Remove", "keywordRemove",
-                               "Removed selected items from the keyword list");
-    keywordClear = makeButton(keywordParent, wxID_ANY, "Clear", "keywordClear", "Clear the keyword list");
+    keywordRemove = makeNamedButton(keywordParent, wxID_ANY, "Remove", "keywordRemove",
+                                    "Removed selected items from the keyword list");
+    keywordClear = makeNamedButton(keywordParent, wxID_ANY, "Clear", "keywordClear", "Clear the keyword list");
     keywordButtons->Add(keywordRemove, 0, wxALL, headerBorder);
     keywordButtons->Add(keywordClear, 0, wxALL, headerBorder);
     keywordGrid->Add(keywordButtons, 0, 0);
@@ -373,9 +354,9 @@ wxWindow* TFileHeaderDlg::buildLastPage(wxWindow* parent)
         pages->AddPage(page, caption.isEmpty() ? wxGetTranslation("Content") : str2wx(caption));
         return page;
     }
-    wxBoxSizer* row = addRow(page, grid, "Script file");
-    scriptCtrl = makeText(page, "scriptFile", "The main script of this model (empty for none)");
-    addToRow(row, scriptCtrl, true);
+    wxBoxSizer* row = nullptr;
+    scriptCtrl = addGrowingRow(page, grid, "Script file",
+                               makeText(page, "scriptFile", "The main script of this model (empty for none)"), &row);
     page->SetSizer(grid);
     pages->AddPage(page, wxGetTranslation("Scripting"));
     return page;
@@ -384,18 +365,18 @@ wxWindow* TFileHeaderDlg::buildLastPage(wxWindow* parent)
 wxSizer* TFileHeaderDlg::buildButtonRow()
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    acceptButton = makeButton(this, wxID_ANY, "Accept", "accept", "Apply changes and close");
+    acceptButton = makeNamedButton(this, wxID_ANY, "Accept", "accept", "Apply changes and close");
     acceptButton->SetDefault();
     row->Add(acceptButton, 0, wxALL, headerBorder);
-    row->Add(makeButton(this, wxID_CANCEL, "Discard", "discard", "Close without saving changes"), 0, wxALL,
+    row->Add(makeNamedButton(this, wxID_CANCEL, "Discard", "discard", "Close without saving changes"), 0, wxALL,
              headerBorder);
-    auto* defaults =
-        makeButton(this, wxID_ANY, "load defaults", "loadDefaults", "Load the defualts for the author and license fields");
+    auto* defaults = makeNamedButton(this, wxID_ANY, "load defaults", "loadDefaults",
+                                     "Load the defualts for the author and license fields");
     defaults->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onLoadDefaults(); });
     row->Add(defaults, 0, wxALL, headerBorder);
     row->AddStretchSpacer();
-    uniqueNote = new wxStaticText(this, wxID_ANY, wxGetTranslation(uniqueNameText), wxDefaultPosition, wxDefaultSize,
-                                  0, "uniqueNote");
+    uniqueNote = new wxStaticText(this, wxID_ANY, wxGetTranslation(uniqueNameText), wxDefaultPosition, wxDefaultSize, 0,
+                                  "uniqueNote");
     uniqueNote->SetForegroundColour(*wxRED);
     uniqueNote->SetFont(wxFont(uniqueNotePoints, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     uniqueNote->Hide();
@@ -573,21 +554,21 @@ void TFileHeaderDlg::onRemoveKeyword()
 void TFileHeaderDlg::onUseAuthorAsDefault()
 {
     record.defaults.author = trimmedText(authorCtrl->GetValue());
-    if (record.storeDefaults) record.storeDefaults(record.defaults);
+    if (record.storeDefaults) record.storeDefaults();
 }
 
 void TFileHeaderDlg::onUseUserAsDefault()
 {
     record.defaults.user = trimmedText(userCtrl->GetValue());
     record.defaults.userIsLDraw = isLDrawCtrl->GetValue();
-    if (record.storeDefaults) record.storeDefaults(record.defaults);
+    if (record.storeDefaults) record.storeDefaults();
 }
 
 void TFileHeaderDlg::onUseLicenseAsDefault()
 {
     record.defaults.license = trimmedText(licenseCtrl->GetValue());
     if (!record.defaults.license.isEmpty()) record.defaults.licenses.addUnique(record.defaults.license);
-    if (record.storeDefaults) record.storeDefaults(record.defaults);
+    if (record.storeDefaults) record.storeDefaults();
 }
 
 void TFileHeaderDlg::onLoadDefaults()
@@ -660,5 +641,5 @@ void TFileHeaderDlg::storeAcceptedDefaults(const TWideString& author, const TWid
         defaults.licenses.addUnique(license);
     }
     defaults.showKind = choiceData(showKindCtrl);
-    if (record.storeDefaults) record.storeDefaults(defaults);
+    if (record.storeDefaults) record.storeDefaults();
 }

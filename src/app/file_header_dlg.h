@@ -104,8 +104,8 @@ private:
     wxChoice* showKindCtrl = nullptr;
     wxSizer* buttonRow = nullptr;
 
-    bool placeholderName = false;   // "[New file]" stands for a file without a name
-    int loadedType = 0;             // an obsolete type word survives the edit
+    bool placeholderName = false;  // "[New file]" stands for a file without a name
+    int loadedType = 0;            // an obsolete type word survives the edit
     int loadedUpdateKind = 0;
     bool categoriesFilled = false;
     bool keywordsFilled = false;

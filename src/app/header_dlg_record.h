@@ -33,7 +33,7 @@ struct THeaderDlgRecord {
     // (the sub-file is still loading, or the name is taken) keeps the dialog
     // open.
     std::function<bool(const TSubFileHeaderProps&)> apply;
-    // Keeps the defaults as they now are: at once for "Use as def", and
-    // after an accepted header.
-    std::function<void(const THeaderDlgDefaults&)> storeDefaults;
+    // Keeps the record's defaults as they now are: at once for "Use as def",
+    // and after an accepted header.
+    std::function<void()> storeDefaults;
 };

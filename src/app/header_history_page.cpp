@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "app/dialog_build.h"
 #include "app/header_dlg_record.h"
 #include "app/wx_text.h"
 #include "ldraw/lines/history_entry.h"
@@ -29,10 +30,10 @@ const int historyCellFlags = wxALL | wxALIGN_CENTER_VERTICAL;
 wxTextCtrl* addHistoryField(wxWindow* parent, wxGridBagSizer* grid, const char* caption, const char* name,
                             const char* tip, int row, int column, int span)
 {
-    grid->Add(new wxStaticText(parent, wxID_ANY, wxGetTranslation(caption)), wxGBPosition(row, column),
-              wxDefaultSpan, historyCellFlags, historyBorder);
-    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                 wxDefaultValidator, name);
+    grid->Add(new wxStaticText(parent, wxID_ANY, wxGetTranslation(caption)), wxGBPosition(row, column), wxDefaultSpan,
+              historyCellFlags, historyBorder);
+    auto* field =
+        new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
     field->SetToolTip(wxGetTranslation(tip));
     grid->Add(field, wxGBPosition(row, column + 1), wxGBSpan(1, span), wxALL | wxEXPAND, historyBorder);
     return field;
@@ -40,9 +41,7 @@ wxTextCtrl* addHistoryField(wxWindow* parent, wxGridBagSizer* grid, const char* 
 
 wxButton* addHistoryButton(wxWindow* parent, wxSizer* column, const char* caption, const char* name, const char* tip)
 {
-    auto* button = new wxButton(parent, wxID_ANY, wxGetTranslation(caption), wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, name);
-    button->SetToolTip(wxGetTranslation(tip));
+    wxButton* button = makeNamedButton(parent, wxID_ANY, caption, name, tip);
     column->Add(button, 0, wxALL | wxEXPAND, historyBorder);
     return button;
 }
@@ -72,8 +71,7 @@ THeaderHistoryPage::THeaderHistoryPage(wxWindow* parent, const THeaderDlgDefault
     addButton = addHistoryButton(this, buttons, "Add", "historyAdd", "Add as a new history line.");
     removeButton = addHistoryButton(this, buttons, "Remove", "historyRemove", "Remove the current line.");
     upButton = addHistoryButton(this, buttons, "Move up", "historyUp", "Move the current line up if possible.");
-    downButton =
-        addHistoryButton(this, buttons, "Move down", "historyDown", "Move the current line down if possible.");
+    downButton = addHistoryButton(this, buttons, "Move down", "historyDown", "Move the current line down if possible.");
     lower->Add(buttons, 0, wxEXPAND);
     root->Add(lower, 1, wxEXPAND);
     SetSizer(root);

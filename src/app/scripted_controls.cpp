@@ -53,8 +53,7 @@ bool selectListRow(wxListCtrl* list, const std::string& value)
 {
     const long row = isIndex(value) ? std::atol(value.c_str()) : -1;
     if (row < 0 || row >= list->GetItemCount()) return false;
-    list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     wxListEvent event(wxEVT_LIST_ITEM_SELECTED, list->GetId());
     event.SetEventObject(list);
     event.m_itemIndex = row;

@@ -23,28 +23,28 @@ bool offersItself(int showKind, bool onSave, bool pending)
     return showKind == hdsSave && onSave && pending;
 }
 
-void copyDefaults(const TEditManager& from, THeaderDlgDefaults& to)
+// The edit manager's defaults for new headers into the record, or back.
+void defaultsIO(TEditManager& editMan, THeaderDlgDefaults& defaults, bool store)
 {
-    to.author = from.defAuthor;
-    to.user = from.defUser;
-    to.userIsLDraw = from.defUserIsLDraw;
-    to.license = from.defLicense;
-    to.licenses.clear();
-    to.licenses.addStrings(from.licenses);
-    to.addNameTag = from.defAddNameTag;
-    to.showKind = from.sfHeaderDlgShowKind;
-}
-
-void copyDefaults(const THeaderDlgDefaults& from, TEditManager& to)
-{
-    to.defAuthor = from.author;
-    to.defUser = from.user;
-    to.defUserIsLDraw = from.userIsLDraw;
-    to.defLicense = from.license;
-    to.licenses.clear();
-    to.licenses.addStrings(from.licenses);
-    to.defAddNameTag = from.addNameTag;
-    if (from.showKind >= 0 && from.showKind < headerDlgShowKindCount) to.sfHeaderDlgShowKind = from.showKind;
+    auto move = [store](auto& setting, auto& value) {
+        if (store) {
+            setting = value;
+        } else {
+            value = setting;
+        }
+    };
+    move(editMan.defAuthor, defaults.author);
+    move(editMan.defUser, defaults.user);
+    move(editMan.defUserIsLDraw, defaults.userIsLDraw);
+    move(editMan.defLicense, defaults.license);
+    move(editMan.defAddNameTag, defaults.addNameTag);
+    TWideStringList& from = store ? defaults.licenses : editMan.licenses;
+    TWideStringList& to = store ? editMan.licenses : defaults.licenses;
+    to.clear();
+    to.addStrings(from);
+    if (!store || (defaults.showKind >= 0 && defaults.showKind < headerDlgShowKindCount)) {
+        move(editMan.sfHeaderDlgShowKind, defaults.showKind);
+    }
 }
 
 }  // namespace
@@ -60,9 +60,9 @@ bool TEditManagerSession::editHeader(bool automatic, bool onSave)
     record.subFile = subFile;
     record.apply = [this](const TSubFileHeaderProps& props) { return applyHeaderInfo(props); };
     if (subFile->isData) return envMan->runDataHeaderDlg(record);
-    if (editMan) copyDefaults(*editMan, record.defaults);
-    record.storeDefaults = [this](const THeaderDlgDefaults& defaults) {
-        if (editMan) copyDefaults(defaults, *editMan);
+    if (editMan) defaultsIO(*editMan, record.defaults, false);
+    record.storeDefaults = [this, &record] {
+        if (editMan) defaultsIO(*editMan, record.defaults, true);
     };
     return envMan->runFileHeaderDlg(record);
 }

@@ -6,9 +6,9 @@
 std::unique_ptr<TSubFileHeaderProps> copyHeaderProps(const TSubFileHeaderProps& p)
 {
     return std::make_unique<TSubFileHeaderProps>(p.fileName, p.name, p.description, p.author, p.user, p.theme,
-                                                 p.category, p.scriptFile, p.license, p.cmdLine, p.fileType,
-                                                 p.keywords, p.help, p.history, p.bfcCertify, p.syncName,
-                                                 p.userIsLDraw, p.forceLineOrder, p.forceScript);
+                                                 p.category, p.scriptFile, p.license, p.cmdLine, p.fileType, p.keywords,
+                                                 p.help, p.history, p.bfcCertify, p.syncName, p.userIsLDraw,
+                                                 p.forceLineOrder, p.forceScript);
 }
 
 THeaderPropsMutation::THeaderPropsMutation(TLDSubFile* subFile, const TSubFileHeaderProps& props)

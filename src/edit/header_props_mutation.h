@@ -21,7 +21,7 @@ public:
     bool concernsSubfile(TLDSubFile* other) const override { return other == subFile; }
     bool concernsAnyFile(const TGrowArray<TLDFile*>& files) const override;
 
-    TLDSubFile* subFile;   // not owned
+    TLDSubFile* subFile;  // not owned
     std::unique_ptr<TSubFileHeaderProps> oldProps;
     std::unique_ptr<TSubFileHeaderProps> newProps;
 };

@@ -55,9 +55,9 @@ const Lines headerModel = {"0 Bricks",
                            "0 !HELP Put it on a plate",
                            "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"};
 
-const Lines twoModels = {"0 FILE main.ldr", "0 Main", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 wheel.ldr",
-                         "0 FILE wheel.ldr",  "0 Wheel", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
-                         "0 !DATA pic.png",   "0 !: iVBORw0KGgo="};
+const Lines twoModels = {"0 FILE main.ldr",  "0 Main",           "1 4 0 0 0 1 0 0 0 1 0 0 0 1 wheel.ldr",
+                         "0 FILE wheel.ldr", "0 Wheel",          "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                         "0 !DATA pic.png",  "0 !: iVBORw0KGgo="};
 
 template <class T>
 T* named(wxWindow* root, const char* name)
@@ -72,7 +72,10 @@ std::string textOf(wxWindow* root, const char* name)
     return std::string("<no field ") + name + ">";
 }
 
-bool has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+bool has(const Lines& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
 
 class HeaderDialogs : public vornik::test::DocumentFixture {
 protected:
@@ -97,10 +100,10 @@ protected:
             applied++;
             return record.subFile->applyHeaderProps(&props, false);
         };
-        record.storeDefaults = [this](const THeaderDlgDefaults& defaults) {
+        record.storeDefaults = [this] {
             stored++;
-            storedAuthor = defaults.author.toUTF8();
-            storedLicense = defaults.license.toUTF8();
+            storedAuthor = record.defaults.author.toUTF8();
+            storedLicense = record.defaults.license.toUTF8();
         };
     }
 
@@ -198,20 +201,20 @@ TEST_F(HeaderDialogs, AcceptWritesWhatWasTypedOnEveryPage)
     record.defaults.author = TWideString("Someone");
     record.defaults.license = TWideString("CC");
     const std::string today = timeToStr(std::time(nullptr), isoDateFormat);
-    ASSERT_TRUE(runHeader(
-        "dialog accept description=\"Castle  wall \" author=\" Ann Builder\" license=CC-BY "
-        "pages=Tags bfc=\"Certify CCW\" keywordList=0 keywordRemove=1 keyword=\" tower\" keywordAdd=1 "
-        "theme=\" Castle \" command=-l3 pages=Help help=\"Stack it\\nThen paint it\" "
-        "pages=History historyAdd=1 historyText=\"Added a wall\" pages=Scripting\n"))
+    ASSERT_TRUE(
+        runHeader("dialog accept description=\"Castle  wall \" author=\" Ann Builder\" license=CC-BY "
+                  "pages=Tags bfc=\"Certify CCW\" keywordList=0 keywordRemove=1 keyword=\" tower\" keywordAdd=1 "
+                  "theme=\" Castle \" command=-l3 pages=Help help=\"Stack it\\nThen paint it\" "
+                  "pages=History historyAdd=1 historyText=\"Added a wall\" pages=Scripting\n"))
         << logText();
     EXPECT_EQ(applied, 1);
     const Lines saved = savedLines(*file);
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(saved[0], "0 Castle  wall");
     for (const std::string& line :
-         {std::string("0 Author: Ann Builder [tess]"), std::string("0 !LICENSE CC-BY"), std::string("0 BFC CERTIFY CCW"),
-          std::string("0 !KEYWORDS wall, tower"), std::string("0 !THEME Castle"), std::string("0 !CMDLINE -l3"),
-          std::string("0 !HELP Stack it"), std::string("0 !HELP Then paint it"),
+         {std::string("0 Author: Ann Builder [tess]"), std::string("0 !LICENSE CC-BY"),
+          std::string("0 BFC CERTIFY CCW"), std::string("0 !KEYWORDS wall, tower"), std::string("0 !THEME Castle"),
+          std::string("0 !CMDLINE -l3"), std::string("0 !HELP Stack it"), std::string("0 !HELP Then paint it"),
           std::string("0 !HISTORY 2019-05-05 {guest} older, kept after"),
           "0 !HISTORY " + today + " {Someone} Added a wall"}) {
         EXPECT_TRUE(has(saved, line)) << line;
@@ -232,8 +235,9 @@ TEST_F(HeaderDialogs, DiscardChangesNothingButKeepsWhatUseAsDefSet)
     TLDFile* file = loadText("bricks.ldr", headerModel);
     use(file->subFiles[0]);
     const Lines before = savedLines(*file);
-    EXPECT_FALSE(runHeader("dialog discard author=\" Ann \" authorAsDef=1 license=Mine licenseAsDef=1 "
-                           "description=Gone\n"));
+    EXPECT_FALSE(
+        runHeader("dialog discard author=\" Ann \" authorAsDef=1 license=Mine licenseAsDef=1 "
+                  "description=Gone\n"));
     EXPECT_EQ(savedLines(*file), before);
     EXPECT_EQ(applied, 0);
     EXPECT_EQ(stored, 2);
@@ -256,7 +260,8 @@ TEST_F(HeaderDialogs, AcceptOffersTheAuthorAndLicenceAsDefaultsOnlyWhenNoneIsSet
         record.defaults.author = TWideString(c.defaultAuthor);
         record.defaults.license = TWideString("Set");
         script.asked.clear();
-        ASSERT_TRUE(runHeader(std::string("dialog accept author=") + c.author + "\n" + (c.asked ? "notice yes\n" : "")));
+        ASSERT_TRUE(
+            runHeader(std::string("dialog accept author=") + c.author + "\n" + (c.asked ? "notice yes\n" : "")));
         const bool asked = std::any_of(script.asked.begin(), script.asked.end(),
                                        [](const TAskedDialog& shown) { return shown.kind == "notice"; });
         EXPECT_EQ(asked, c.asked);
@@ -325,8 +330,9 @@ protected:
         auto* list = named<wxListCtrl>(page, "historyList");
         std::vector<std::string> out;
         for (int row = 0; row < list->GetItemCount(); row++) {
-            out.push_back((list->GetItemText(row, 0) + "|" + list->GetItemText(row, 1) + "|" +
-                           list->GetItemText(row, 2)).utf8_string());
+            out.push_back(
+                (list->GetItemText(row, 0) + "|" + list->GetItemText(row, 1) + "|" + list->GetItemText(row, 2))
+                    .utf8_string());
         }
         return out;
     }
@@ -374,7 +380,7 @@ TEST_F(HistoryPage, ARedatedRowMovesToItsDatesPlaceAndStaysCurrent)
     // Loaded out of date order, the rows keep it.
     loadDates({"2020-03", "2020-01", "2020-05"});
     EXPECT_EQ(rows()[0], "2020-03|[a]|2020-03");
-    EXPECT_FALSE(enabled("historyDown"));   // another date below
+    EXPECT_FALSE(enabled("historyDown"));  // another date below
     struct TCase {
         int row;
         const char* date;
@@ -430,10 +436,10 @@ TEST_F(HistoryPage, RemovingMakesTheNeighbourCurrent)
     ASSERT_TRUE(setScriptedControl(page, "historyRemove", "1"));
     EXPECT_EQ(page->currentRow(), 1);
     EXPECT_EQ(named<wxTextCtrl>(page, "historyDate")->GetValue(), "2020-03");
-    ASSERT_TRUE(setScriptedControl(page, "historyRemove", "1"));   // the last row
+    ASSERT_TRUE(setScriptedControl(page, "historyRemove", "1"));  // the last row
     EXPECT_EQ(page->currentRow(), 0);
     EXPECT_EQ(named<wxTextCtrl>(page, "historyDate")->GetValue(), "2020-01");
-    ASSERT_TRUE(setScriptedControl(page, "historyRemove", "1"));   // the only row
+    ASSERT_TRUE(setScriptedControl(page, "historyRemove", "1"));  // the only row
     EXPECT_EQ(page->currentRow(), -1);
     EXPECT_EQ(named<wxTextCtrl>(page, "historyDate")->GetValue(), "");
     EXPECT_FALSE(enabled("historyDate"));

@@ -3,11 +3,13 @@
 // moved into a new MPD sub-model, sub-files detached into the model's own
 // folder (a name that would lead out of it is refused, and nothing is
 // written outside), and a pasted block holding STEP and comment lines
-// inserted whole under the standing copy and paste answers. Each dialog is
-// answered by the scripted answers, which work the real dialog's controls
-// and press its button; each change is checked in the saved file.
+// inserted whole under the standing copy and paste answers, and the header
+// dialog opened from the Session menu, whose edit one undo takes back. Each
+// dialog is answered by the scripted answers, which work the real dialog's
+// controls and press its button; each change is checked in the saved file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +23,8 @@
 #include "support/byte_files.h"
 #include "support/edit_area_picture.h"
 #include "support/prepared_inventory.h"
+#include "support/program_menu.h"
+#include "support/program_keys.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
@@ -36,6 +40,13 @@ constexpr auto optionsKeyPause = std::chrono::milliseconds(400);
 // The edit area right of the source window, and keys for the commands that
 // have none of their own.
 const char* const optionsLayout = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
+// The menu bar's "Session" button, and the Session menu's "Edit header .."
+// row (separators counted) among the rows the menu window shows at the
+// program's first window size.
+constexpr int sessionButtonX = 80;
+constexpr int sessionButtonY = 17;
+constexpr int sessionRowsShown = 21;
+constexpr int editHeaderRow = 8;
 const char* const optionsKeys = "[editSesHotKeys]\neditSes_selMove2Sf=F07\neditSes_SelDetach=F08\n";
 
 std::string crlf(const std::vector<std::string>& lines)
@@ -85,12 +96,7 @@ protected:
         ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
     }
 
-    static bool key(const std::string& name)
-    {
-        const bool done = xdotool("key " + name);
-        std::this_thread::sleep_for(optionsKeyPause);
-        return done;
-    }
+    static bool key(const std::string& name) { return pressKey(name); }
 
     bool logHas(const std::string& text) const
     {
@@ -98,16 +104,7 @@ protected:
     }
 
     // Saves and waits until the file differs from before; its text then.
-    std::string save(const fs::path& model, const std::string& before)
-    {
-        if (!key("ctrl+s")) return before;
-        std::string text = before;
-        waitFor([&] {
-            text = readBytes(model);
-            return text != before;
-        });
-        return text;
-    }
+    std::string save(const fs::path& model, const std::string& before) { return saveChanged(model, before); }
 
     void selectAll()
     {
@@ -273,6 +270,44 @@ TEST_F(VornikOptionDialogs, APastedBlockWithStepAndCommentLinesGoesInWhole)
     EXPECT_EQ(countOf(saved, "0 a pasted note\r\n"), 1u) << saved;
     EXPECT_EQ(countOf(saved, "3003.dat\r\n"), 1u) << saved;
     EXPECT_FALSE(program->logHas("Nothing suitable could be added to the current subfile.")) << program->log();
+}
+
+TEST_F(VornikOptionDialogs, TheSessionMenusHeaderDialogWritesTheHeaderAndUndoTakesItBack)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = copyModel("car.mpd");
+    const std::string original = readBytes(model);
+    // The new description and a history line; then, with no default author
+    // set yet, the offer of the header's author as the default is declined.
+    ASSERT_NO_FATAL_FAILURE(start(model,
+                                  "dialog accept description=\"Car with a new header\" pages=History "
+                                  "historyAdd=1 historyText=\"Header edited\"\nnotice no\n"));
+    ASSERT_TRUE(program->pointer(sessionButtonX, sessionButtonY, "click 1"));
+    const TOpenedMenu menu = waitForMenu(*program, "Session", 1);
+    ASSERT_GE(menu.x, 0) << program->log();
+    program->settledPicture([](const TWindowPicture&) { return true; });
+    ASSERT_TRUE(clickAt(*program, menu.x + rowX, menu.rowY(sessionRowsShown, editHeaderRow)));
+    ASSERT_TRUE(logHas("to the dialog dialog \"Edit header\"")) << program->log();
+    ASSERT_TRUE(logHas("to the notice dialog")) << program->log();
+
+    // Keys go to the view under the pointer.
+    ASSERT_TRUE(program->pointer(editAreaLeft + 300, editAreaTop + 300));
+    const std::string saved = save(model, original);
+    const std::vector<std::string> lines = linesOf(saved);
+    ASSERT_GE(lines.size(), 4u) << program->log();
+    EXPECT_EQ(lines[0], "0 FILE car.ldr");
+    EXPECT_EQ(lines[1], "0 Car with a new header");
+    const auto history = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("0 !HISTORY ", 0) == 0 && line.find("Header edited") != std::string::npos;
+    });
+    EXPECT_NE(history, lines.end()) << saved;
+    shot("opsdlg-header-accepted.png");
+
+    // One undo takes the whole header edit back.
+    ASSERT_TRUE(key("ctrl+z"));
+    const std::string undone = save(model, saved);
+    EXPECT_EQ(linesOf(undone), linesOf(original));
 }
 
 }  // namespace

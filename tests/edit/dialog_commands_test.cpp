@@ -213,7 +213,7 @@ TEST_F(DialogCommandsTest, AnAcceptedHeaderIsOneUndoStepAndACancelledOneChangesN
         props.history.add(std::make_unique<THistoryEntry>(TWideString("2026-12-20"), TWideString("bob"),
                                                           TWideString("Added a wall"), true));
         record.defaults.showKind = 2;
-        record.storeDefaults(record.defaults);
+        record.storeDefaults();
     });
     ASSERT_TRUE(runSession(scHeaderDlg));
     const Lines after = saved();
