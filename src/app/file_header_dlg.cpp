@@ -127,6 +127,14 @@ wxFlexGridSizer* twoColumns()
 
 void* itemData(int value) { return reinterpret_cast<void*>(intptr_t(value)); }
 
+// Selects the item that carries the value; none: the selection stays.
+void selectChoiceByData(wxChoice* choice, int value)
+{
+    for (unsigned i = 0; i < choice->GetCount(); i++) {
+        if (int(intptr_t(choice->GetClientData(i))) == value) choice->SetSelection(int(i));
+    }
+}
+
 // One item per value not excluded, carrying the value; the current value's
 // item is selected, else the first.
 void fillEnumChoice(wxChoice* choice, const char* const* names, int count, int current,
@@ -138,9 +146,7 @@ void fillEnumChoice(wxChoice* choice, const char* const* names, int count, int c
         choice->Append(wxGetTranslation(names[value]), itemData(value));
     }
     choice->SetSelection(choice->IsEmpty() ? wxNOT_FOUND : 0);
-    for (unsigned i = 0; i < choice->GetCount(); i++) {
-        if (int(intptr_t(choice->GetClientData(i))) == current) choice->SetSelection(int(i));
-    }
+    selectChoiceByData(choice, current);
 }
 
 // The selected item's value; 0 with nothing selected.
@@ -441,8 +447,8 @@ void TFileHeaderDlg::loadHeader()
     TGrowArray<int> excluded;
     type.getExcludedDisplayKinds(excluded);
     fillEnumChoice(typeCtrl, ldFileTypeDisplayNames, fileTypeKindCount, type.displayKind, &excluded);
-    if (libMan) fillCombo(themeCtrl, libMan->themeNames, props.theme);
-    if (!libMan && !props.theme.isEmpty()) themeCtrl->SetValue(str2wx(props.theme));
+    static const TWideStringList noThemes;
+    fillCombo(themeCtrl, libMan ? libMan->themeNames : noThemes, props.theme);
     aliasCtrl->SetValue(type.alias);
     physicalColourCtrl->SetValue(type.physicalColour);
     flexibleSectionCtrl->SetValue(type.flexibleSection);
@@ -454,9 +460,7 @@ void TFileHeaderDlg::loadHeader()
     keywordList->Clear();
     for (int i = 0; i < props.keywords.count(); i++) keywordList->Append(str2wx(props.keywords[i]));
     keywordsFilled = false;
-    for (unsigned i = 0; i < bfcCtrl->GetCount(); i++) {
-        if (int(intptr_t(bfcCtrl->GetClientData(i))) == props.bfcCertify) bfcCtrl->SetSelection(int(i));
-    }
+    selectChoiceByData(bfcCtrl, props.bfcCertify);
     commandCtrl->ChangeValue(str2wx(props.cmdLine));
     historyPage->load(props.history);
     TWideString help;
@@ -523,15 +527,13 @@ void TFileHeaderDlg::onPageChanged(wxBookCtrlEvent& event)
     // Gathered from the inventories, which exist once the library is set up.
     if (event.GetSelection() != hpTags || !libMan || !libMan->getInventory(0) || !libMan->getInventory(1)) return;
     if (!categoriesFilled) {
-        TWideStringList categories;
-        categories.sorted = true;
+        TWideStringList categories(true);
         libMan->getInventoryCategories(categories);
         fillCombo(categoryCtrl, categories, TWideString());
         categoriesFilled = true;
     }
     if (!keywordsFilled) {
-        TWideStringList keywords;
-        keywords.sorted = true;
+        TWideStringList keywords(true);
         libMan->getInventoryKeywords(keywords);
         fillCombo(keywordCtrl, keywords, TWideString());
         keywordsFilled = true;

@@ -302,7 +302,19 @@ TEST_F(HeaderDialogs, NamesAreRepairedAndANameAnotherSubFileHasIsRefused)
     EXPECT_FALSE(named<wxTextCtrl>(dialog, "nameTag")->IsEnabled());
     dialog->Destroy();
 
+    // A part sub-file's name gets the part extension.
+    TLDFile* parts = loadText("parts.mpd", {"0 FILE main.ldr", "0 Main", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
+                                            "0 FILE brick.dat", "0 Brick", "0 !LDRAW_ORG Unofficial_Part",
+                                            "3 16 0 0 0 1 0 0 0 1 0"});
+    ASSERT_EQ(parts->subFiles.count, 2);
+    use(parts->subFiles[1]);
+    dialog = loaded();
+    ASSERT_TRUE(setScriptedControl(dialog, "fileName", "a/b"));
+    EXPECT_EQ(textOf(dialog, "fileName"), "a_b.dat");
+    dialog->Destroy();
+
     // "Accept" on a taken name says so and stays open; the corrected name is taken.
+    use(file->subFiles[0]);
     const Lines before = savedLines(*file);
     ASSERT_TRUE(runHeader("dialog accept fileName=wheel.LDR\nmessage ok\ndialog accept fileName=body\n"));
     ASSERT_GE(script.asked.size(), 2u);

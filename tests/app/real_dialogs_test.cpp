@@ -19,12 +19,15 @@
 #include "app/app_environment.h"
 #include "app/dlg_form.h"
 #include "app/env_manager.h"
+#include "app/header_dlg_record.h"
 #include "base/file_change_notice.h"
 #include "app/main_frame.h"
 #include "app/progress_dlg.h"
 #include "app/scripted_answers.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/memory_document.h"
 #include "ldraw/documents/missing_deps_list.h"
+#include "ldraw/documents/sub_file_header_props.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_environment.h"
 
@@ -243,6 +246,41 @@ TEST_F(RealDialogTest, ProgressDialogShowsAndHidesAtTheMaximum)
     progress.finish();
     EXPECT_EQ(progress.position, 3);
     EXPECT_EQ(progress.updates, 3);
+}
+
+TEST_F(RealDialogTest, HeaderDialogAppliesOnlyThroughAcceptAndDiscardLeavesTheHeader)
+{
+    auto file = vornik::test::buildDocument({{"0 FILE main.ldr", "0 Main"}, {"0 FILE wheel.ldr", "0 Wheel"}});
+    THeaderDlgRecord record;
+    record.subFile = file->subFiles[0];
+    int applied = 0;
+    record.apply = [&](const TSubFileHeaderProps& props) {
+        applied++;
+        return record.subFile->applyHeaderProps(&props, false);
+    };
+    {
+        TModalDriver driver([](wxDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), "Edit header");
+            auto* description = findNamed<wxTextCtrl>(dialog, "description");
+            ASSERT_NE(description, nullptr);
+            EXPECT_EQ(description->GetValue(), "Main");
+            description->SetValue("Main model");
+            press(findNamed<wxButton>(dialog, "accept"));
+        });
+        EXPECT_TRUE(env.runFileHeaderDlg(record));
+    }
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(record.subFile->getDescription().toUTF8(), "Main model");
+    {
+        TModalDriver driver([](wxDialog& dialog) {
+            findNamed<wxTextCtrl>(dialog, "description")->SetValue("Lost");
+            press(findNamed<wxButton>(dialog, "discard"));
+        });
+        EXPECT_FALSE(env.runFileHeaderDlg(record));
+    }
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(record.subFile->getDescription().toUTF8(), "Main model");
+    EXPECT_EQ(env.modalCount, 0);
 }
 
 }  // namespace
