@@ -230,6 +230,17 @@ TEST_F(HeaderDialogs, AcceptWritesWhatWasTypedOnEveryPage)
     EXPECT_EQ(script.failures, 0);
 }
 
+TEST_F(HeaderDialogs, APastedLineBreakStaysInsideItsHeaderLine)
+{
+    TLDFile* file = loadText("bricks.ldr", headerModel);
+    use(file->subFiles[0]);
+    ASSERT_TRUE(runHeader("dialog accept description=\"Wall\\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\"\n"));
+    const Lines saved = savedLines(*file);
+    EXPECT_EQ(saved[0].rfind("0 Wall", 0), 0u) << saved[0];
+    EXPECT_EQ(std::count_if(saved.begin(), saved.end(), [](const std::string& line) { return line[0] == '1'; }), 1);
+    EXPECT_EQ(saved.size(), headerModel.size());
+}
+
 TEST_F(HeaderDialogs, DiscardChangesNothingButKeepsWhatUseAsDefSet)
 {
     TLDFile* file = loadText("bricks.ldr", headerModel);
