@@ -74,10 +74,14 @@ bool TEditManagerSession::applyHeaderInfo(const TSubFileHeaderProps& props)
     TWideString newName = props.fileName;
     newName.replaceChar(L'/', L'\\');
     if (subFile->fileLine && !subFile->isSubFileNameFree(newName)) return false;
-    auto step = std::make_unique<TMutationList>(this, ucContainer);
-    step->add(std::make_unique<THeaderPropsMutation>(subFile, props));
+    auto mutation = std::make_unique<THeaderPropsMutation>(subFile, props);
     if (!subFile->applyHeaderProps(&props, false)) return false;
-    registerApplied(std::move(step));
+    // A header accepted as it was is no step for undo to spend a key press on.
+    if (!mutation->changedNothing()) {
+        auto step = std::make_unique<TMutationList>(this, ucContainer);
+        step->add(std::move(mutation));
+        registerApplied(std::move(step));
+    }
     headerInfoPending = false;
     return true;
 }

@@ -11,6 +11,35 @@ std::unique_ptr<TSubFileHeaderProps> copyHeaderProps(const TSubFileHeaderProps& 
                                                  p.forceLineOrder, p.forceScript);
 }
 
+namespace {
+
+bool sameHistory(const THistoryList& a, const THistoryList& b)
+{
+    if (a.count() != b.count()) return false;
+    for (int i = 0; i < a.count(); i++) {
+        // The bracket style is part of what the line says.
+        if (a[i].compare(b[i]) != 0 || a[i].userIsLDraw != b[i].userIsLDraw) return false;
+    }
+    return true;
+}
+
+bool sameHeader(const TSubFileHeaderProps& a, const TSubFileHeaderProps& b)
+{
+    const TWideString TSubFileHeaderProps::*texts[] = {
+        &TSubFileHeaderProps::fileName, &TSubFileHeaderProps::name,       &TSubFileHeaderProps::description,
+        &TSubFileHeaderProps::author,   &TSubFileHeaderProps::user,       &TSubFileHeaderProps::theme,
+        &TSubFileHeaderProps::category, &TSubFileHeaderProps::scriptFile, &TSubFileHeaderProps::license,
+        &TSubFileHeaderProps::cmdLine};
+    for (auto text : texts) {
+        if (!(a.*text == b.*text)) return false;
+    }
+    return a.fileType.equals(b.fileType) && a.keywords.sameAs(b.keywords, false, false) &&
+           a.help.sameAs(b.help, false, false) && sameHistory(a.history, b.history) &&
+           a.bfcCertify == b.bfcCertify && a.syncName == b.syncName && a.userIsLDraw == b.userIsLDraw;
+}
+
+}  // namespace
+
 THeaderPropsMutation::THeaderPropsMutation(TLDSubFile* subFile, const TSubFileHeaderProps& props)
     : subFile(subFile), oldProps(std::make_unique<TSubFileHeaderProps>()), newProps(copyHeaderProps(props))
 {
@@ -26,4 +55,13 @@ bool THeaderPropsMutation::undo() { return subFile->applyHeaderProps(oldProps.ge
 bool THeaderPropsMutation::concernsAnyFile(const TGrowArray<TLDFile*>& files) const
 {
     return files.indexOf(subFile->file) >= 0;
+}
+
+bool THeaderPropsMutation::changedNothing() const
+{
+    // Official order may have moved lines whose texts stay.
+    if (newProps->forceLineOrder) return false;
+    TSubFileHeaderProps now;
+    now.readFrom(subFile, false);
+    return sameHeader(now, *oldProps);
 }

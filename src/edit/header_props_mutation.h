@@ -20,6 +20,9 @@ public:
     bool undo() override;
     bool concernsSubfile(TLDSubFile* other) const override { return other == subFile; }
     bool concernsAnyFile(const TGrowArray<TLDFile*>& files) const override;
+    // Once applied: whether the sub-file's header reads as it did before, so
+    // that the edit needs no undo step.
+    bool changedNothing() const;
 
     TLDSubFile* subFile;  // not owned
     std::unique_ptr<TSubFileHeaderProps> oldProps;

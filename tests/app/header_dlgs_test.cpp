@@ -169,6 +169,18 @@ TEST_F(HeaderDialogs, TheHeaderOpensOnItsPagesAsTheFileHasIt)
     ASSERT_EQ(keywords->GetCount(), 2u);
     EXPECT_EQ(keywords->GetString(1), "wall");
     EXPECT_FALSE(named<wxButton>(dialog, "keywordAdd")->IsEnabled());
+    // Blanks alone are no keyword; one with blanks around it is added as
+    // typed, again and again.
+    ASSERT_TRUE(setScriptedControl(dialog, "keyword", "   "));
+    EXPECT_FALSE(setScriptedControl(dialog, "keywordAdd", "1"));
+    ASSERT_TRUE(setScriptedControl(dialog, "keyword", " tower "));
+    ASSERT_TRUE(setScriptedControl(dialog, "keywordAdd", "1"));
+    ASSERT_TRUE(setScriptedControl(dialog, "keywordAdd", "1"));
+    ASSERT_EQ(keywords->GetCount(), 4u);
+    EXPECT_EQ(keywords->GetString(3), " tower ");
+    EXPECT_FALSE(named<wxButton>(dialog, "keywordRemove")->IsEnabled());
+    ASSERT_TRUE(setScriptedControl(dialog, "keywordClear", "1"));
+    EXPECT_EQ(keywords->GetCount(), 0u);
     EXPECT_EQ(textOf(dialog, "help"), "Put it on a plate");
     // History rows keep the file's order; the first is current.
     auto* rows = named<wxListCtrl>(dialog, "historyList");

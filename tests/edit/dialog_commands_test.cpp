@@ -233,6 +233,14 @@ TEST_F(DialogCommandsTest, AnAcceptedHeaderIsOneUndoStepAndACancelledOneChangesN
     EXPECT_EQ(saved(), before);
     ASSERT_TRUE(session->redoStep());
     EXPECT_EQ(saved(), after);
+
+    // Accepted as it stands, the header adds no step: the next undo still
+    // takes the edit back.
+    dialogs.headerAnswers.push_back([](TSubFileHeaderProps&, THeaderDlgRecord&) {});
+    ASSERT_TRUE(runSession(scHeaderDlg));
+    EXPECT_EQ(saved(), after);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
 }
 
 TEST_F(DialogCommandsTest, AHeaderRenameOverAnotherSubFileIsRefused)
