@@ -191,7 +191,11 @@ bool TFileHeaderDlg::execute(wxWindow* parent, THeaderDlgRecord& record)
     TOwnedDialog<TFileHeaderDlg> dialog(new TFileHeaderDlg(parent, record));
     dialog->loadHeader();
     dialog->updateControls(true);
-    return runPagedDialog(*dialog, title(), record.subFile->name, dialog->acceptButton, dialog->accepted);
+    const bool ok = runPagedDialog(*dialog, title(), record.subFile->name, dialog->acceptButton, dialog->accepted);
+    // The record goes with the caller; the fields may still lose the focus
+    // while the toolkit takes the dialog down.
+    dialog->finished = true;
+    return ok;
 }
 
 TFileHeaderDlg::TFileHeaderDlg(wxWindow* parent, THeaderDlgRecord& record)
@@ -399,11 +403,11 @@ void TFileHeaderDlg::bindHandlers()
     acceptButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onAccept(); });
     fileNameCtrl->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { syncNameTag(); });
     fileNameCtrl->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        onFileNameLeft();
+        if (!finished) onFileNameLeft();
         event.Skip();
     });
     nameTagCtrl->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        onNameTagLeft();
+        if (!finished) onNameTagLeft();
         event.Skip();
     });
     syncNameCtrl->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
@@ -525,7 +529,7 @@ void TFileHeaderDlg::onPageChanged(wxBookCtrlEvent& event)
 {
     event.Skip();
     // Gathered from the inventories, which exist once the library is set up.
-    if (event.GetSelection() != hpTags || !libMan || !libMan->getInventory(0) || !libMan->getInventory(1)) return;
+    if (finished || event.GetSelection() != hpTags || !libMan || !libMan->getInventory(0) || !libMan->getInventory(1)) return;
     if (!categoriesFilled) {
         TWideStringList categories(true);
         libMan->getInventoryCategories(categories);

@@ -110,4 +110,5 @@ private:
     bool categoriesFilled = false;
     bool keywordsFilled = false;
     bool accepted = false;
+    bool finished = false;   // the run is over: no handler may reach the record
 };
