@@ -10,6 +10,7 @@
 #include "app/dialog_build.h"
 #include "app/env_manager.h"
 #include "app/header_dlg_record.h"
+#include "app/scripted_answers.h"
 #include "app/scripted_controls.h"
 #include "app/wx_text.h"
 #include "base/file_utils.h"
@@ -46,7 +47,8 @@ TWideString sizeLine(int64_t bytes, int64_t encoded)
 
 bool TDataHeaderDlg::execute(wxWindow* parent, THeaderDlgRecord& record)
 {
-    if (!record.subFile) return false;
+    // Without the toolkit no dialog can be built, scripted or not.
+    if (!record.subFile || !toolkitCanShow("dialog")) return false;
     TOwnedDialog<TDataHeaderDlg> dialog(new TDataHeaderDlg(parent, record));
     dialog->setSession();
     return runPagedDialog(*dialog, title(), record.subFile->name, dialog->acceptButton, dialog->accepted);

@@ -19,6 +19,7 @@
 #include "app/env_manager.h"
 #include "app/header_dlg_record.h"
 #include "app/header_history_page.h"
+#include "app/scripted_answers.h"
 #include "app/scripted_controls.h"
 #include "app/wx_text.h"
 #include "base/grow_array.h"
@@ -187,7 +188,8 @@ TWideString trimmedText(const wxString& text)
 
 bool TFileHeaderDlg::execute(wxWindow* parent, THeaderDlgRecord& record)
 {
-    if (!record.subFile) return false;
+    // Without the toolkit no dialog can be built, scripted or not.
+    if (!record.subFile || !toolkitCanShow("dialog")) return false;
     TOwnedDialog<TFileHeaderDlg> dialog(new TFileHeaderDlg(parent, record));
     dialog->loadHeader();
     dialog->updateControls(true);

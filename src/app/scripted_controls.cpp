@@ -141,7 +141,7 @@ bool runPagedDialog(wxDialog& dialog, const char* title, const TWideString& show
                     const bool& accepted)
 {
     TScriptedAnswers* script = activeScriptedAnswers();
-    if (!script) return toolkitCanShow("dialog") && dialog.ShowModal() == wxID_OK && accepted;
+    if (!script) return dialog.ShowModal() == wxID_OK && accepted;
     while (!accepted) {
         TScriptedAnswer answer;
         if (!script->take("dialog", TWideString(title), TWideString(), answer, shown)) return false;
