@@ -184,6 +184,10 @@ TWideString trimmedText(const wxString& text)
     return value;
 }
 
+// The categories and keywords come from the inventories, which exist once
+// the library is set up.
+bool inventoriesReady() { return libMan && libMan->getInventory(0) && libMan->getInventory(1); }
+
 }  // namespace
 
 bool TFileHeaderDlg::execute(wxWindow* parent, THeaderDlgRecord& record)
@@ -530,8 +534,7 @@ void TFileHeaderDlg::onNameTagLeft()
 void TFileHeaderDlg::onPageChanged(wxBookCtrlEvent& event)
 {
     event.Skip();
-    // Gathered from the inventories, which exist once the library is set up.
-    if (finished || event.GetSelection() != hpTags || !libMan || !libMan->getInventory(0) || !libMan->getInventory(1)) return;
+    if (finished || event.GetSelection() != hpTags || !inventoriesReady()) return;
     if (!categoriesFilled) {
         TWideStringList categories(true);
         libMan->getInventoryCategories(categories);

@@ -34,8 +34,8 @@ bool sameHeader(const TSubFileHeaderProps& a, const TSubFileHeaderProps& b)
         if (!(a.*text == b.*text)) return false;
     }
     return a.fileType.equals(b.fileType) && a.keywords.sameAs(b.keywords, false, false) &&
-           a.help.sameAs(b.help, false, false) && sameHistory(a.history, b.history) &&
-           a.bfcCertify == b.bfcCertify && a.syncName == b.syncName && a.userIsLDraw == b.userIsLDraw;
+           a.help.sameAs(b.help, false, false) && sameHistory(a.history, b.history) && a.bfcCertify == b.bfcCertify &&
+           a.syncName == b.syncName && a.userIsLDraw == b.userIsLDraw;
 }
 
 }  // namespace

@@ -224,10 +224,10 @@ TEST_F(HeaderDialogs, AcceptWritesWhatWasTypedOnEveryPage)
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(saved[0], "0 Castle  wall");
     for (const std::string& line :
-         {std::string("0 Author: Ann Builder [tess]"), std::string("0 !LICENSE CC-BY"),
-          std::string("0 BFC CERTIFY CCW"), std::string("0 !KEYWORDS wall, tower"), std::string("0 !THEME Castle"),
-          std::string("0 !CMDLINE -l3"), std::string("0 !HELP Stack it"), std::string("0 !HELP Then paint it"),
-          std::string("0 !HISTORY 2019-05-05 {guest} older, kept after"),
+         {std::string("0 Author: Ann Builder [tess]"), std::string("0 !LDRAW_ORG Model"),
+          std::string("0 !LICENSE CC-BY"), std::string("0 BFC CERTIFY CCW"), std::string("0 !KEYWORDS wall, tower"),
+          std::string("0 !THEME Castle"), std::string("0 !CMDLINE -l3"), std::string("0 !HELP Stack it"),
+          std::string("0 !HELP Then paint it"), std::string("0 !HISTORY 2019-05-05 {guest} older, kept after"),
           "0 !HISTORY " + today + " {Someone} Added a wall"}) {
         EXPECT_TRUE(has(saved, line)) << line;
     }
@@ -326,9 +326,9 @@ TEST_F(HeaderDialogs, NamesAreRepairedAndANameAnotherSubFileHasIsRefused)
     dialog->Destroy();
 
     // A part sub-file's name gets the part extension.
-    TLDFile* parts = loadText("parts.mpd", {"0 FILE main.ldr", "0 Main", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat",
-                                            "0 FILE brick.dat", "0 Brick", "0 !LDRAW_ORG Unofficial_Part",
-                                            "3 16 0 0 0 1 0 0 0 1 0"});
+    TLDFile* parts =
+        loadText("parts.mpd", {"0 FILE main.ldr", "0 Main", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 brick.dat", "0 FILE brick.dat",
+                               "0 Brick", "0 !LDRAW_ORG Unofficial_Part", "3 16 0 0 0 1 0 0 0 1 0"});
     ASSERT_EQ(parts->subFiles.count, 2);
     use(parts->subFiles[1]);
     dialog = loaded();
