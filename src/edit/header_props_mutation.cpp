@@ -1,6 +1,10 @@
 #include "edit/header_props_mutation.h"
 
+#include <unordered_set>
+
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
 #include "ldraw/documents/sub_file_header_props.h"
 
 std::unique_ptr<TSubFileHeaderProps> copyHeaderProps(const TSubFileHeaderProps& p)
@@ -44,13 +48,57 @@ THeaderPropsMutation::THeaderPropsMutation(TLDSubFile* subFile, const TSubFileHe
     : subFile(subFile), oldProps(std::make_unique<TSubFileHeaderProps>()), newProps(copyHeaderProps(props))
 {
     oldProps->readFrom(subFile, false);
+    snapshotRegion();
 }
 
 THeaderPropsMutation::~THeaderPropsMutation() = default;
 
 void THeaderPropsMutation::apply() { subFile->applyHeaderProps(newProps.get(), false); }
 
-bool THeaderPropsMutation::undo() { return subFile->applyHeaderProps(oldProps.get(), false); }
+bool THeaderPropsMutation::undo()
+{
+    restoreRegion();
+    return subFile->applyHeaderProps(oldProps.get(), false);
+}
+
+void THeaderPropsMutation::snapshotRegion()
+{
+    const int end = subFile->getUserContentEnd(false);
+    int at = 0;
+    for (; at < end; at++) {
+        TLDLine* line = subFile->getLine(at);
+        if (line->state == lsActive && !line->isHeaderLine(at, end, false)) break;
+        regionBefore.push_back({line, line->state == lsActive});
+    }
+    firstContent = at < subFile->lineCount ? subFile->getLine(at) : nullptr;
+}
+
+void THeaderPropsMutation::restoreRegion()
+{
+    const int regionEnd = firstContent ? firstContent->index : subFile->lineCount;
+    std::unordered_set<TLDLine*> known;
+    for (const TRegionLine& entry : regionBefore) known.insert(entry.line);
+    // What the edit added to the header leaves it again.
+    for (int i = 0; i < regionEnd; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (!known.count(line) && line->state == lsActive) line->setRemoved(true, true, false);
+    }
+    bool moved = false;
+    for (int i = 0; i < int(regionBefore.size()); i++) {
+        const TRegionLine& entry = regionBefore[i];
+        // Every line in front of i is in place already: this one stands at i or behind it.
+        if (entry.line->index != i) {
+            subFile->file->moveLine(subFile, entry.line->index, i);
+            moved = true;
+        }
+        const bool active = entry.line->state == lsActive;
+        if (active && !entry.active) entry.line->setRemoved(true, true, false);
+        if (!active && entry.active && entry.line->state == lsRemoved) entry.line->setRemoved(false, true, false);
+    }
+    // Moving lines changes what the file says without changing a line.
+    if (moved) subFile->file->markLineChanged(nullptr);
+    subFile->headerInfo.markDirty();
+}
 
 bool THeaderPropsMutation::concernsAnyFile(const TGrowArray<TLDFile*>& files) const
 {

@@ -3,7 +3,11 @@
 // its header dialog, as two header records. Both directions write their
 // record through the sub-file's own header apply, which also renames an MPD
 // sub-file back and forth; lines the apply takes out stay in the document.
+// Undo first puts the header's lines back in their old order and states (the
+// apply adds lines, takes them out and, in the official format, moves them),
+// so that the old record finds the lines it was read from.
 #include <memory>
+#include <vector>
 
 #include "edit/mutation.h"
 
@@ -24,9 +28,23 @@ public:
     // that the edit needs no undo step.
     bool changedNothing() const;
 
+    // A line of the header as it stood before the edit.
+    struct TRegionLine {
+        TLDLine* line;  // not owned
+        bool active;
+    };
+
     TLDSubFile* subFile;  // not owned
+    // The header's lines, from the first to the one before the first content
+    // line (firstContent, null when the sub-file holds only its header).
+    std::vector<TRegionLine> regionBefore;
+    TLDLine* firstContent = nullptr;
     std::unique_ptr<TSubFileHeaderProps> oldProps;
     std::unique_ptr<TSubFileHeaderProps> newProps;
+
+private:
+    void snapshotRegion();
+    void restoreRegion();
 };
 
 // A copy of the record, field by field.

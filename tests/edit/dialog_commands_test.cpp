@@ -243,6 +243,44 @@ TEST_F(DialogCommandsTest, AnAcceptedHeaderIsOneUndoStepAndACancelledOneChangesN
     EXPECT_EQ(saved(), before);
 }
 
+TEST_F(DialogCommandsTest, UndoGivesTheHeaderBackLineForLineAlsoAfterTheOfficialOrder)
+{
+    // Out of the official order, with a blank line too many and a theme
+    // that the edit takes out.
+    const Lines unordered = {"0 Bricks", "0 !KEYWORDS red", "0 Author: Tester", "", "", "0 !THEME Castle",
+                             "0 Name: bricks.ldr", "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"};
+    TEditManagerSession* session = openCurrent(unordered);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    struct TCase {
+        const char* what;
+        bool official;
+    };
+    for (const TCase& c : {TCase{"as the lines stand", false}, TCase{"in the official order", true}}) {
+        SCOPED_TRACE(c.what);
+        const bool official = c.official;
+        dialogs.headerAnswers.push_back([official](TSubFileHeaderProps& props, THeaderDlgRecord&) {
+            props.theme = TWideString();
+            props.cmdLine = TWideString("-l3");
+            props.keywords.add(TWideString("wall"));
+            props.forceLineOrder = official;
+        });
+        ASSERT_TRUE(runSession(scHeaderDlg));
+        const Lines after = saved();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(std::count(after.begin(), after.end(), "0 !THEME Castle"), 0);
+        // Twice, so that redo leaves a step that undoes as well as the first time.
+        for (int round = 0; round < 2; round++) {
+            ASSERT_TRUE(session->undoStep());
+            EXPECT_EQ(saved(), before);
+            ASSERT_TRUE(session->redoStep());
+            EXPECT_EQ(saved(), after);
+        }
+        ASSERT_TRUE(session->undoStep());
+        EXPECT_EQ(saved(), before);
+    }
+}
+
 TEST_F(DialogCommandsTest, AHeaderRenameOverAnotherSubFileIsRefused)
 {
     const Lines mpd = {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 wheel.ldr",
