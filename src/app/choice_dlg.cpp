@@ -2,18 +2,25 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/listbox.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <string>
+
+#include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
+#include "app/window_icon.h"
 #include "app/wx_text.h"
 
 namespace {
 
 constexpr int choiceBorder = 5;
-constexpr int choiceListWidth = 400;
-constexpr int choiceListHeight = 200;
+constexpr int choiceMinWidth = 500;
+// The option column is wider than the title by this, an option than its text.
+constexpr int choiceTitleMargin = 100;
+constexpr int choiceOptionMargin = 30;
 
 // The text recorded for a scripted answer: the message and the options.
 TWideString askedText(const TWideString& message, const TWideStringList& options)
@@ -32,51 +39,79 @@ int scriptedChoice(TScriptedAnswers& script, const TWideString& title, const TWi
     return index >= 0 && index < options.count() ? index : -1;
 }
 
+std::string numberedName(const char* prefix, int number) { return prefix + std::to_string(number); }
+
 }  // namespace
 
+TChoiceDlg::TChoiceDlg(wxWindow* parent, wxWindowID id)
+    : wxDialog(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id")
+{
+    mainSizer = new wxFlexGridSizer(0, 1, 0, 0);
+    // Held by the sizer, so that every fit keeps it.
+    mainSizer->SetMinSize(wxSize(choiceMinWidth, -1));
+    optionSizer = new wxBoxSizer(wxVERTICAL);
+    mainSizer->Add(optionSizer, 1, wxALL | wxEXPAND, choiceBorder);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    selectButton = new wxButton(this, wxNewId(), wxGetTranslation("Select"), wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "ID_BUTTON1");
+    selectButton->SetToolTip(wxGetTranslation("Choose selected option"));
+    selectButton->SetDefault();
+    cancelButton = new wxButton(this, wxID_CANCEL, wxGetTranslation("Cancel"), wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "ID_BUTTON2");
+    cancelButton->SetToolTip(wxGetTranslation("Cancel action (choose none)"));
+    buttons->Add(selectButton, 1, wxALL | wxALIGN_CENTER, choiceBorder);
+    buttons->Add(cancelButton, 1, wxALL | wxALIGN_CENTER, choiceBorder);
+    mainSizer->Add(buttons, 1, wxALIGN_CENTER | wxFIXED_MINSIZE, choiceBorder);
+    setDialogSizer(this, mainSizer);
+    selectButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
+    refitOnEachShow(*this);
+    setWindowIcon(this);
+}
+
+void TChoiceDlg::buildOptions(const TWideString& message, const TWideStringList& options,
+                              const TWideStringList* hints, int preset)
+{
+    const int n = options.count();
+    if (n <= 0) return;
+    // An option is always chosen, so that Enter never reads as Cancel.
+    const int selected = preset >= 0 && preset < n ? preset : 0;
+    if (!message.isEmpty()) {
+        optionSizer->Add(new wxStaticText(this, wxNewId(), str2wx(message), wxDefaultPosition, wxDefaultSize, 0,
+                                          "ID_STATICTEXT1"),
+                         1, wxALL | wxALIGN_CENTER_HORIZONTAL, choiceBorder);
+    }
+    int width = GetTextExtent(GetTitle()).GetWidth() + choiceTitleMargin;
+    for (int i = 0; i < n; i++) {
+        const wxString text = str2wx(options[i]);
+        auto* button = new wxRadioButton(this, wxNewId(), text, wxDefaultPosition, wxDefaultSize,
+                                         i == 0 ? wxRB_GROUP : 0, wxDefaultValidator,
+                                         numberedName("ID_RADIOBUTTON", i + 1));
+        width = std::max(width, GetTextExtent(text).GetWidth() + choiceOptionMargin);
+        button->SetMinSize(wxSize(width, -1));
+        if (hints && i < hints->count()) button->SetToolTip(str2wx((*hints)[i]));
+        optionSizer->Add(button, 1, wxALL, choiceBorder);
+        if (i == selected) button->SetValue(true);
+        optionButtons.add(button);
+    }
+    mainSizer->Fit(this);
+}
+
+int TChoiceDlg::chosenIndex() const
+{
+    for (int i = 0; i < optionButtons.count; i++) {
+        if (optionButtons[i]->GetValue()) return i;
+    }
+    return -1;
+}
+
 int TChoiceDlg::execute(wxWindow* parent, const TWideString& title, const TWideString& message,
-                        const TWideStringList& options, const TWideStringList* descriptions, int preset)
+                        const TWideStringList& options, const TWideStringList* hints, int preset)
 {
     if (TScriptedAnswers* script = activeScriptedAnswers()) return scriptedChoice(*script, title, message, options);
     if (!toolkitCanShow("choice")) return -1;
-    wxDialog dialog(parent, wxID_ANY, str2wx(title), wxDefaultPosition, wxDefaultSize,
-                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id");
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new wxStaticText(&dialog, wxID_ANY, str2wx(message), wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICTEXT1"),
-                0, wxALL | wxEXPAND, choiceBorder);
-    wxArrayString rows;
-    for (int i = 0; i < options.count(); i++) rows.Add(str2wx(options[i]));
-    auto* list = new wxListBox(&dialog, wxID_ANY, wxDefaultPosition, wxSize(choiceListWidth, choiceListHeight), rows,
-                               wxLB_SINGLE, wxDefaultValidator, "ID_LISTBOX1");
-    column->Add(list, 1, wxALL | wxEXPAND, choiceBorder);
-    wxStaticText* description = nullptr;
-    if (descriptions) {
-        description = new wxStaticText(&dialog, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                       "ID_STATICTEXT2");
-        column->Add(description, 0, wxALL | wxEXPAND, choiceBorder);
-    }
-    auto showDescription = [&]() {
-        const int at = list->GetSelection();
-        if (description && at >= 0 && at < descriptions->count()) description->SetLabel(str2wx((*descriptions)[at]));
-    };
-    list->Bind(wxEVT_LISTBOX, [&](wxCommandEvent&) { showDescription(); });
-    list->Bind(wxEVT_LISTBOX_DCLICK, [&](wxCommandEvent&) { dialog.EndModal(wxID_OK); });
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* select = new wxButton(&dialog, wxID_OK, "Select", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                "ID_BUTTON1");
-    select->SetToolTip("Choose selected option");
-    auto* cancel = new wxButton(&dialog, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, "ID_BUTTON2");
-    cancel->SetToolTip("Cancel action (choose none)");
-    buttons->Add(select, 1, wxALL | wxALIGN_CENTER, choiceBorder);
-    buttons->Add(cancel, 1, wxALL | wxALIGN_CENTER, choiceBorder);
-    column->Add(buttons, 0, wxEXPAND, choiceBorder);
-    if (preset >= 0 && preset < options.count()) list->SetSelection(preset);
-    showDescription();
-    select->SetDefault();
-    dialog.SetSizerAndFit(column);
-    dialog.Centre(wxBOTH);
+    TChoiceDlg dialog(parent, wxID_ANY);
+    dialog.SetTitle(str2wx(title));
+    dialog.buildOptions(message, options, hints, preset);
     if (dialog.ShowModal() != wxID_OK) return -1;
-    return list->GetSelection() == wxNOT_FOUND ? -1 : list->GetSelection();
+    return dialog.chosenIndex();
 }

@@ -11,6 +11,7 @@
 
 #include "app/dialog_field_text.h"
 #include "app/options_dlg_run.h"
+#include "app/window_icon.h"
 #include "library/copy_paste_options.h"
 #include "library/ld_environment.h"
 
@@ -118,15 +119,9 @@ TCopyPasteCfgDlg::TCopyPasteCfgDlg(wxWindow* parent, int mode)
     grid->Add(buttons, 1, wxALIGN_CENTER_VERTICAL, 0);
     action->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
     // The rows shown are known only once loaded: the size follows them.
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        if (event.IsShown()) {
-            GetSizer()->Layout();
-            Fit();
-            Centre(wxBOTH);
-        }
-        event.Skip();
-    });
+    refitOnEachShow(*this);
     SetSizerAndFit(grid);
+    setWindowIcon(this);
     SetMinSize(GetSize());
 }
 

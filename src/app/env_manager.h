@@ -36,10 +36,11 @@ class TIniFile;
 struct TInputEvent;
 class TManualMoveInput;
 class TCopyPasteOptions;
+class TShadowHeaderCfg;
+class TSteppingPresets;
 struct TMirrorRequest;
 class TManualRotationInput;
 class TSelCentreInput;
-struct TDlgForm;
 struct THeaderDlgRecord;
 class TLDSubFile;
 class TMissingDepsList;
@@ -179,7 +180,8 @@ public:
     virtual bool runFileReloadDlg(const std::vector<TFileChangeHandler*>& pending);
     // A new progress dialog, owned by the caller.
     virtual TProgressDlg* createProgressDlg();
-    // The read-only text view with one row per line.
+    // The read-only text viewer (TTextViewDlg) with one row per line, left
+    // open beside the main window; several can be open at once.
     virtual void runTextViewDlg(const TWideStringList& lines, const TWideString& caption);
 
     // ---- Actions and the library settings dialogs ----
@@ -192,10 +194,9 @@ public:
     // The settings dialog of an export; false when cancelled.
     virtual bool runExportOptionsDlg(TExportDlgRecord& options);
 
-    // ---- Header, missing files, shadow header and grid stepping dialogs ----
-    // The editor describes what these dialogs edit as a form (dlg_form.h)
-    // and reads the values back on OK; each answers true when closed with
-    // OK, and without a toolkit as cancelled.
+    // ---- Header and missing files dialogs ----
+    // Each answers true when closed with OK, and without a toolkit as
+    // cancelled.
     // The header of the record's sub-file, and the shorter one of a data
     // sub-file; each hands an accepted header to the record's apply.
     virtual bool runFileHeaderDlg(THeaderDlgRecord& record);
@@ -203,10 +204,6 @@ public:
     // The missing files of a session's sub-file tree; true when the user
     // confirmed one, which chosen then names.
     virtual bool runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& chosen);
-    // The options of the automatic shadow header generation.
-    virtual bool runShadowHeaderCfgDlg(TDlgForm& form);
-    // The move and rotation stepping sets, one set a line.
-    virtual bool runGridCfgDlg(TDlgForm& form);
 
     // ---- Transform dialogs of the selection: manual movement, selection
     // centre and manual rotation ----
@@ -227,6 +224,12 @@ public:
     // placement: 0 relative position, 1 relative, 2 absolute.
     virtual bool runMoveSel2NewSfOptionsDlg(bool& doMPD, int& placement);
     virtual bool runSubfileDetachDlg(TWideString& folder, TWideString& prefix, bool& remove);
+    // The options of the automatic shadow header generation, the licences
+    // offered in its licence box.
+    virtual bool runShadowHeaderCfgDlg(TShadowHeaderCfg& options, const TWideStringList& licenses);
+    // The movement and rotation stepping presets; a "Default" pressed resets
+    // its list of the presets also when the dialog is discarded.
+    virtual bool runGridCfgDlg(TSteppingPresets& presets);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is
@@ -658,12 +661,10 @@ public:
     int defHorWidth = 200;
 
     // ---- Own actions: the about box and the title and hint bar settings ----
-    // The about box: a message with the program's version, the parts
-    // library note and the libraries the program is built on; true when it
-    // was closed with OK.
+    // The about box (TAboutDlg) with the program's version, the parts
+    // library note, the libraries the program is built on and the
+    // environment's links; true once it was closed.
     virtual bool runAboutDlg();
-    // The about box's text.
-    static TWideString aboutText();
     // Each setter stores the flag and announces it on channel 12 with its
     // setting id; the title bar is shown or hidden before the announcement.
     void setUseAbsFileNameInTitleBar(bool on);

@@ -178,6 +178,9 @@ bool TEnvManager::runNagMsg(int id)
     bool dontAsk = false;
     answer = TNoticeDlg::execute(mainFrame, TWideString(nagMsgTexts[id]), TWideString(), TWideString("Notice"),
                                  nagMsgKinds[id], dontAsk);
+    // A note has nothing to refuse: however it was closed, the action goes on,
+    // as it does once the note is switched off.
+    if (nagMsgKinds[id] == nmkNote) answer = true;
     // The answer is kept whatever it was: a notice switched off with Cancel
     // must go on cancelling, never proceed unasked.
     if (appEnv) appEnv->storeNagAnswer(id, answer, dontAsk);
@@ -227,7 +230,8 @@ TProgressDlg* TEnvManager::createProgressDlg() { return new TProgressDlg(); }
 void TEnvManager::runTextViewDlg(const TWideStringList& lines, const TWideString& caption)
 {
     TModalScope lock(*this);
-    TTextViewDlg::execute(mainFrame, lines, caption);
+    // The viewer stays open beside the main window.
+    TTextViewDlg::execute(mainFrame, lines, caption, false);
 }
 
 bool TEnvManager::runExportOptionsDlg(TExportDlgRecord& options)

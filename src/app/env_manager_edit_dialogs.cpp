@@ -1,23 +1,10 @@
-// envMan's runners of the header, missing files, shadow header options and
-// grid stepping dialogs.
+// envMan's runners of the header and missing files dialogs.
 #include "app/data_header_dlg.h"
-#include "app/dlg_form.h"
 #include "app/env_manager.h"
 #include "app/file_header_dlg.h"
-#include "app/form_dlg.h"
 #include "app/main_frame.h"
 #include "app/missing_files_dlg.h"
 #include "app/modal_scope.h"
-
-namespace {
-
-bool runForm(TEnvManager& env, TDlgForm& form)
-{
-    TModalScope lock(env);
-    return TFormDlg::execute(mainFrame, form);
-}
-
-}  // namespace
 
 bool TEnvManager::runFileHeaderDlg(THeaderDlgRecord& record)
 {
@@ -36,7 +23,3 @@ bool TEnvManager::runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& 
     TModalScope lock(*this);
     return TMissingFilesDlg::execute(mainFrame, list, chosen);
 }
-
-bool TEnvManager::runShadowHeaderCfgDlg(TDlgForm& form) { return runForm(*this, form); }
-
-bool TEnvManager::runGridCfgDlg(TDlgForm& form) { return runForm(*this, form); }

@@ -1,10 +1,13 @@
-// envMan's runners of the option dialogs of the editing commands.
+// envMan's runners of the option dialogs of the editing commands, and of
+// the shadow header options and grid stepping dialogs.
 #include "app/copy_paste_cfg_dlg.h"
 #include "app/env_manager.h"
+#include "app/grid_cfg_dlg.h"
 #include "app/main_frame.h"
 #include "app/mirror_options_dlg.h"
 #include "app/modal_scope.h"
 #include "app/move_sel_to_new_sf_dlg.h"
+#include "app/shadow_header_cfg_dlg.h"
 #include "app/subfile_detach_dlg.h"
 
 bool TEnvManager::runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode)
@@ -38,4 +41,16 @@ bool TEnvManager::runSubfileDetachDlg(TWideString& folder, TWideString& prefix, 
     prefix = values.prefix;
     remove = values.remove;
     return true;
+}
+
+bool TEnvManager::runShadowHeaderCfgDlg(TShadowHeaderCfg& options, const TWideStringList& licenses)
+{
+    TModalScope lock(*this);
+    return TShadowHeaderCfgDlg::execute(mainFrame, options, licenses);
+}
+
+bool TEnvManager::runGridCfgDlg(TSteppingPresets& presets)
+{
+    TModalScope lock(*this);
+    return TGridCfgDlg::execute(mainFrame, presets);
 }

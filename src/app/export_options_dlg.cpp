@@ -11,6 +11,7 @@
 
 #include "app/env_manager.h"
 #include "app/export_dlg_record.h"
+#include "app/window_icon.h"
 #include "app/wx_text.h"
 
 namespace {
@@ -142,6 +143,7 @@ bool TExportOptionsDlg::execute(wxWindow* parent, TExportDlgRecord& options)
         },
         wxID_OK);
     dialog.SetSizerAndFit(column);
+    setWindowIcon(&dialog);
     dialog.Centre(wxBOTH);
     return dialog.ShowModal() == wxID_OK;
 }

@@ -1,5 +1,6 @@
 #include "app/gl_drop_target.h"
 
+#include "app/dlg_choice_list.h"
 #include "app/env_manager.h"
 #include "base/wide_string_list.h"
 
@@ -7,6 +8,6 @@ bool TGLDropTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& names)
 {
     if (!envMan) return false;
     TWideStringList list;
-    for (const wxString& name : names) list.add(TWideString(name.utf8_string().c_str(), true));
+    appendWxStrings(names, list);
     return envMan->dropFiles(list, true);
 }

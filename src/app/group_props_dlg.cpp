@@ -46,7 +46,7 @@ void TGroupPropsDlg::loadValues(TItemPropsRecord& shown)
     layersCtrl->ChangeValue(shown.fixedGroup ? wxGetTranslation(allLayersText) : str2wx(layersToText(shown.layerBits)));
     nameCtrl->Enable(!shown.fixedGroup);
     layersCtrl->Enable(!shown.fixedGroup);
-    posOriPanel->loadData(shown.placement, shown.decimals, shown.centre, shown.customCentre, shown.allowCustomCentre);
+    posOriPanel->loadData(shown);
     finishLayout();
 }
 

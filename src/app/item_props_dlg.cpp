@@ -5,12 +5,17 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/dialog_field_text.h"
 #include "app/dlg_control_values.h"
 #include "app/env_manager.h"
 #include "app/item_props_record.h"
 #include "app/pos_ori_panel.h"
 #include "app/scripted_answers.h"
+#include "app/window_icon.h"
 #include "base/logger.h"
 
 namespace {
@@ -18,6 +23,8 @@ namespace {
 constexpr int frameBorder = 5;
 constexpr int mainColumns = 2;
 constexpr int frameRows = 3;
+// A scripted word that chooses an item of the placement's clipboard menu.
+const char* const menuWordPrefix = "menu=";
 
 }  // namespace
 
@@ -50,6 +57,7 @@ TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title)
     buttons->Add(discard, 0, wxALL, frameBorder);
     top->Add(buttons, 0, wxALIGN_CENTER_VERTICAL);
     SetSizer(top);
+    setWindowIcon(this);
     acceptButton->Bind(wxEVT_BUTTON, &TItemPropsDlg::onAccept, this);
 }
 
@@ -89,7 +97,7 @@ bool TItemPropsDlg::runScripted()
         if (!script.take("dialog", TWideString(title.c_str()), TWideString(), answer, shownName)) return false;
         if (answer.button != "accept") return false;
         std::string problem;
-        if (!setControlValues(this, scriptedWords(answer.value), problem)) {
+        if (!applyScriptedWords(scriptedWords(answer.value), problem)) {
             script.failures++;
             logMsg(nullptr, logLevelError, "Scripted answers: \"%s\" sets no control of the dialog \"%s\".",
                    problem.c_str(), title.c_str());
@@ -103,10 +111,33 @@ bool TItemPropsDlg::runScripted()
     return true;
 }
 
+bool TItemPropsDlg::applyScriptedWords(const std::vector<std::string>& words, std::string& problem)
+{
+    for (const std::string& word : words) {
+        bool used = false;
+        if (word.rfind(menuWordPrefix, 0) == 0) {
+            // The caption's blanks are written as underscores in the word.
+            std::string caption = word.substr(std::string(menuWordPrefix).size());
+            std::replace(caption.begin(), caption.end(), '_', ' ');
+            used = posOriPanel->chooseMenuItem(wxString::FromUTF8(caption));
+        } else {
+            used = setControlValues(this, {word}, problem);
+        }
+        if (!used) {
+            problem = word;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TItemPropsDlg::applyRecord(TItemPropsRecord& record)
 {
-    record.placement = posOriPanel->readPlacement();
-    record.customCentre = posOriPanel->readCustomCentre(record.centre);
+    // A field still being edited counts as left.
+    posOriPanel->readAll();
+    record.placement = posOriPanel->posOri();
+    record.customCentre = posOriPanel->customCentreTicked();
+    record.centre = posOriPanel->centre();
     if (!record.apply) return true;
     const TWideString problem = record.apply(record);
     if (problem.isEmpty()) return true;

@@ -7,9 +7,12 @@
 //
 // With scripted answers in use the dialog is built and loaded but not shown:
 // each answer "dialog accept name=value ..." types its values into the named
-// controls and presses "Accept", "dialog discard" presses "Discard". A refused
-// accept takes the next answer, as the user tries again in the open dialog.
+// controls and presses "Accept", "dialog discard" presses "Discard"; a word
+// "menu=Copy_orientation" chooses that item (blanks as underscores) of the
+// placement's clipboard menu. A refused accept takes the next answer, as the
+// user tries again in the open dialog.
 #include <string>
+#include <vector>
 
 #include <wx/dialog.h>
 
@@ -48,6 +51,9 @@ protected:
 
 private:
     bool runScripted();
+    // The words of a scripted answer in order; false naming the first one
+    // that sets no control and chooses no menu item.
+    bool applyScriptedWords(const std::vector<std::string>& words, std::string& problem);
     void onAccept(wxCommandEvent& event);
 
     std::string title;

@@ -7,9 +7,13 @@ constexpr double centreTolerance = 1e-4;
 
 }  // namespace
 
+bool isCentreOfItsOwn(const TVec3d& centre, const TMatrix& placement)
+{
+    const TVec3d position(placement.m[12], placement.m[13], placement.m[14]);
+    return !centre.sameAs(position, centreTolerance);
+}
+
 const TVec3d* TItemPropsRecord::customCentreToApply() const
 {
-    if (!customCentre) return nullptr;
-    const TVec3d position(placement.m[12], placement.m[13], placement.m[14]);
-    return centre.sameAs(position, centreTolerance) ? nullptr : &centre;
+    return customCentre && isCentreOfItsOwn(centre, placement) ? &centre : nullptr;
 }

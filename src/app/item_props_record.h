@@ -13,6 +13,10 @@
 // Which dialog shows the record.
 enum TItemPropsKind : int { ipkReference = 0, ipkMarker = 1, ipkGroup = 2 };
 
+// Whether a centre lies away from the placement's position (by 1e-4 or more
+// on an axis), so that it is a centre of its own.
+bool isCentreOfItsOwn(const TVec3d& centre, const TMatrix& placement);
+
 struct TItemPropsRecord {
     int kind = ipkReference;       // TItemPropsKind
     TWideString name;              // referenced file, marker name or group name
@@ -21,6 +25,7 @@ struct TItemPropsRecord {
     uint32_t layerBits = 0;        // group: bit n - 1 for grouping layer n
     bool fixedGroup = false;       // group: a flexible part's end group, whose name and layers stay
     TMatrix placement;             // the main item's absolute placement
+    TMatrix grid;                  // the session's editing grid, in which relative values are shown
     int decimals = 6;              // the decimals the placement is shown with
     // The selection's centre (absolute); customCentre tells whether it is a
     // custom one, the user's own origin for moving and rotating it. Only

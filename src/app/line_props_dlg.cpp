@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/window_icon.h"
 #include "base/matrix.h"
 #include "base/text_helpers.h"
 #include "ldraw/lines/ld_line.h"
@@ -58,6 +59,7 @@ TLinePropsDlg::TLinePropsDlg(wxWindow* parent, const TWideString& caption, TLDLi
     buttons->Add(discard, 0, wxALL, rowBorder);
     column->Add(buttons, 0, wxALIGN_RIGHT);
     SetSizer(column);
+    setWindowIcon(this);
     accept->Bind(wxEVT_BUTTON, &TLinePropsDlg::onAccept, this);
 }
 

@@ -15,6 +15,7 @@
 #include "app/input_state.h"
 #include "app/app_environment.h"
 #include "app/session_host.h"
+#include "app/window_icon.h"
 #include "base/logger.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
@@ -112,6 +113,7 @@ TMainFrame::TMainFrame(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_CLOSE_WINDOW, &TMainFrame::onClose, this);
     applyHintFont(true);
     applyTitleBarSetting();
+    setFrameIcon(this);
     if (appEnv) {
         appEnv->mainWinState.setWindow(this);
         appEnv->mainWinState.update(true);

@@ -7,8 +7,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/fields_clip_menu.h"
 #include "app/manual_move_input.h"
 #include "app/transform_dlg_controls.h"
+#include "app/window_icon.h"
 
 bool TManualMoveDlg::execute(wxWindow* parent, TManualMoveInput& input)
 {
@@ -48,6 +50,10 @@ bool TManualMoveDlg::execute(wxWindow* parent, TManualMoveInput& input)
         takeVectorFields(fields, input.fields);
         dialog.EndModal(wxID_OK);
     });
+    // Pasted or reset coordinates mean a position or a vector as the mode says.
+    TFieldsClipMenu clipMenu(&dialog, pmgItem, {fields.begin(), fields.end()}, input.decimals,
+                             TWideString("coordinates"));
+    setWindowIcon(&dialog);
     dialog.SetSizerAndFit(top);
     dialog.Centre(wxBOTH);
     return dialog.ShowModal() == wxID_OK;

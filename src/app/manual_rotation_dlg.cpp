@@ -12,8 +12,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/fields_clip_menu.h"
 #include "app/manual_rotation_input.h"
 #include "app/transform_dlg_controls.h"
+#include "app/window_icon.h"
 #include "app/wx_text.h"
 
 namespace {
@@ -24,6 +26,10 @@ const int cellFlags = wxALL | wxALIGN_CENTER;
 // The controls of the dialog, moved to and from the input as a whole.
 struct TRotationCtrls {
     wxChoicebook* book = nullptr;
+    // The pages that carry a clipboard menu.
+    wxPanel* vectorPage = nullptr;
+    wxPanel* matrixPage = nullptr;
+    wxPanel* optionsPage = nullptr;
     wxTextCtrl* planeAngle = nullptr;
     std::array<wxTextCtrl*, 3> rollPitchYaw{};
     TVectorCtrls axis{};
@@ -76,6 +82,7 @@ void buildRotationPages(TRotationCtrls& c)
     }
 
     page = addPage(c.book, "Custom vector rotation", grid, 2, 2);
+    c.vectorPage = page;
     addDlgLabel(page, grid, "Vector");
     auto* vectorRow = new wxFlexGridSizer(1, 7, 0, 0);
     c.axis = addDlgVectorFields(page, vectorRow, {"X-Value", "Y-Value", "Z-Value"}, ":", vectorFieldWidth);
@@ -84,6 +91,7 @@ void buildRotationPages(TRotationCtrls& c)
     c.axisAngle = addDlgField(page, grid, "Angle to use");
 
     page = addPage(c.book, "Rotation matrix", grid, 3, 4);
+    c.matrixPage = page;
     static const char* const rowCaptions[3] = {"x-Axis", "Y-Axis", "Z-Axis"};
     static const char* const rowNames[3] = {"X-Axis", "Y-Axis", "Z-Axis"};
     static const char* const columnNames[3] = {"X", "Y", "Z"};
@@ -100,6 +108,7 @@ void buildOptionsPage(TRotationCtrls& c)
 {
     wxSizer* grid = nullptr;
     wxPanel* page = addPage(c.book, "Advanced options", grid, 2, 1);
+    c.optionsPage = page;
     auto* options = new wxFlexGridSizer(1, 3, 0, 0);
     c.overrideCentre = new wxCheckBox(page, wxID_ANY, wxGetTranslation("Override rotation center"));
     c.modelSpace = new wxRadioButton(page, wxID_ANY, wxGetTranslation("Modelspace"), wxDefaultPosition,
@@ -213,6 +222,18 @@ bool TManualRotationDlg::execute(wxWindow* parent, TManualRotationInput& input)
         recheck();
         if (input.acceptEnabled()) dialog.EndModal(wxID_OK);
     });
+    // A pasted or reset vector or centre is one of the user's own.
+    auto overrideCentre = [&]() {
+        c.overrideCentre->SetValue(true);
+        updateControls(c, input);
+    };
+    TFieldsClipMenu vectorMenu(c.vectorPage, pmgItem, {c.axis.begin(), c.axis.end()}, input.decimals,
+                               TWideString("vector"), overrideCentre);
+    TFieldsClipMenu matrixMenu(c.matrixPage, pmgOri, {c.matrix.begin(), c.matrix.end()}, angleFieldDecimals,
+                               TWideString(), recheck);
+    TFieldsClipMenu centerMenu(c.optionsPage, pmgItem, {c.centre.begin(), c.centre.end()}, input.decimals,
+                               TWideString("center"), overrideCentre);
+    setWindowIcon(&dialog);
     dialog.SetSizerAndFit(top);
     dialog.Centre(wxBOTH);
     return dialog.ShowModal() == wxID_OK;

@@ -51,7 +51,7 @@ void TMarkerPropsDlg::loadValues(TItemPropsRecord& shown)
     nameCtrl->ChangeValue(str2wx(shown.name));
     tempRadio->SetValue(shown.temporary);
     staticRadio->SetValue(!shown.temporary);
-    posOriPanel->loadData(shown.placement, shown.decimals, shown.centre, shown.customCentre, shown.allowCustomCentre);
+    posOriPanel->loadData(shown);
     finishLayout();
 }
 

@@ -6,12 +6,13 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "app/dialog_field_text.h"
+#include "app/dlg_choice_list.h"
 #include "app/options_dlg_run.h"
+#include "app/window_icon.h"
 #include "app/wx_text.h"
 #include "ldraw/lines/ld_mirror_request.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -68,10 +69,9 @@ TMirrorOptionsDlg::TMirrorOptionsDlg(wxWindow* parent)
     grid->AddGrowableCol(1);
     addMirrorLabel(this, grid, "Direction");
     direction = new wxChoice(this, wxID_ANY);
-    for (int axis = firstAxis; axis <= lastAxis; axis++) {
-        direction->Append(wxGetTranslation(mirrorAxisDisplayNames[axis]), reinterpret_cast<void*>(intptr_t(axis)));
-    }
-    direction->SetSelection(0);
+    TGrowArray<int> notOffered;
+    notOffered.add(0);
+    fillEnumChoice(direction, firstAxis, mirrorAxisDisplayNames, lastAxis + 1, &notOffered);
     grid->Add(direction, 1, wxEXPAND | wxALL, mirrorBorder);
     rotate = addMirrorBox(this, grid, "Rotate", "Mirror part(s) orientations.");
     position = addMirrorBox(this, grid, "Position", "Flip position on the mirroring axis");
@@ -100,6 +100,7 @@ TMirrorOptionsDlg::TMirrorOptionsDlg(wxWindow* parent)
     accept->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
 
     SetSizerAndFit(root);
+    setWindowIcon(this);
     SetMinSize(GetSize());
     Centre(wxBOTH);
 }
@@ -107,11 +108,9 @@ TMirrorOptionsDlg::TMirrorOptionsDlg(wxWindow* parent)
 void TMirrorOptionsDlg::controlsIO(TMirrorRequest& options, bool store)
 {
     if (store) {
-        const int at = direction->GetSelection();
-        if (at != wxNOT_FOUND) options.axis = static_cast<int>(reinterpret_cast<intptr_t>(direction->GetClientData(at)));
+        options.axis = getChoiceClientData(direction, options.axis);
     } else {
-        const int at = options.axis - firstAxis;
-        if (at >= 0 && at <= lastAxis - firstAxis) direction->SetSelection(at);
+        selectChoiceByClientData(direction, options.axis);
     }
     mirrorBoxIO(rotate, options.mirrorOri, store);
     mirrorBoxIO(position, options.mirrorPos, store);
@@ -123,7 +122,7 @@ void TMirrorOptionsDlg::applyScripted(const std::string& value)
 {
     for (const std::string& word : scriptedWords(value)) {
         for (int axis = firstAxis; axis <= lastAxis; axis++) {
-            if (word == axisWords[axis]) direction->SetSelection(axis - firstAxis);
+            if (word == axisWords[axis]) selectChoiceByClientData(direction, axis);
         }
         if (word == "rotate") clickMirrorBox(rotate);
         if (word == "position") clickMirrorBox(position);

@@ -10,6 +10,7 @@
 
 #include "app/dialog_field_text.h"
 #include "app/options_dlg_run.h"
+#include "app/window_icon.h"
 
 namespace {
 
@@ -73,15 +74,9 @@ TMoveSel2NewSfOptionsDlg::TMoveSel2NewSfOptionsDlg(wxWindow* parent)
     buttons->Add(discard, 0, wxALL, moveBorder);
     top->Add(buttons, 1, wxALIGN_CENTER, 0);
     accept->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        if (event.IsShown()) {
-            Layout();
-            Fit();
-            Centre(wxBOTH);
-        }
-        event.Skip();
-    });
+    refitOnEachShow(*this);
     SetSizerAndFit(top);
+    setWindowIcon(this);
     Centre(wxBOTH);
 }
 

@@ -2,67 +2,86 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
+#include "app/window_icon.h"
 #include "app/wx_text.h"
 
 namespace {
 
 constexpr int noticeBorder = 5;
+// The button row: affirmative, negative, the stretching space, the box.
+constexpr int noticeRowColumns = 4;
+constexpr int noticeStretchColumn = 2;
 
 bool scriptedNotice(TScriptedAnswers& script, const TWideString& text, const TWideString& title, int kind,
                     bool& dontAsk)
 {
     TScriptedAnswer answer;
     if (!script.take("notice", title, text, answer)) return kind == nmkNote;
-    if (answer.value == "dontask") dontAsk = true;
+    dontAsk = answer.value == "dontask";
     return answer.button == "yes" || answer.button == "ok";
 }
 
 }  // namespace
 
-bool TNoticeDlg::execute(wxWindow* parent, const TWideString& text, const TWideString& detail,
+TNoticeDlg::TNoticeDlg(wxWindow* parent, const TWideString& message, const TWideString& hint,
+                       const TWideString& title, int kind)
+    : wxDialog(parent, wxID_ANY, str2wx(title), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id")
+{
+    const bool note = kind == nmkNote;
+    mainSizer = new wxFlexGridSizer(2, 1, 0, 0);
+    messageLabel = new wxStaticText(this, wxNewId(), str2wx(message), wxDefaultPosition, wxDefaultSize, 0,
+                                    "ID_STATICTEXT1");
+    if (!hint.isEmpty()) messageLabel->SetToolTip(str2wx(hint));
+    mainSizer->Add(messageLabel, 1, wxALL | wxALIGN_CENTER, noticeBorder);
+    auto* row = new wxFlexGridSizer(1, noticeRowColumns, 0, 0);
+    row->AddGrowableCol(noticeStretchColumn);
+    proceedButton = new wxButton(this, wxNewId(), wxGetTranslation(note ? "Ok" : "Yes / Proceed"), wxDefaultPosition,
+                                 wxDefaultSize, 0, wxDefaultValidator, "ID_BUTTON1");
+    proceedButton->SetDefault();
+    row->Add(proceedButton, 1, wxALL | wxALIGN_CENTER, noticeBorder);
+    if (!note) {
+        cancelButton = new wxButton(this, wxID_CANCEL,
+                                    wxGetTranslation(kind == nmkRememberedQuestion ? "No" : "Cancel"),
+                                    wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_BUTTON2");
+        row->Add(cancelButton, 1, wxALL | wxALIGN_CENTER_HORIZONTAL, noticeBorder);
+        row->Add(-1, -1, 1, wxALL | wxEXPAND | wxALIGN_CENTER_HORIZONTAL, noticeBorder);
+    }
+    dontAskBox = new wxCheckBox(this, wxNewId(), wxGetTranslation(note ? "Don't show again" : "Don't ask again"),
+                                wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
+    dontAskBox->SetToolTip(wxGetTranslation("If checked, this notification won't be shown again and a positive "
+                                            "answer will be assumed for all situations."));
+    row->Add(dontAskBox, 1, wxALL | wxALIGN_CENTER, noticeBorder);
+    mainSizer->Add(row, 1, wxTOP | wxEXPAND | wxALIGN_CENTER_VERTICAL, noticeBorder);
+    setDialogSizer(this, mainSizer);
+    refitOnEachShow(*this);
+    proceedButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
+    // Without a negative button the close box and Escape still answer no.
+    if (note) {
+        SetEscapeId(wxID_NONE);
+        Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndModal(wxID_CANCEL); });
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+            if (event.GetKeyCode() == WXK_ESCAPE) {
+                EndModal(wxID_CANCEL);
+            } else {
+                event.Skip();
+            }
+        });
+    }
+    setWindowIcon(this);
+}
+
+bool TNoticeDlg::execute(wxWindow* parent, const TWideString& message, const TWideString& hint,
                          const TWideString& title, int kind, bool& dontAsk)
 {
-    if (TScriptedAnswers* script = activeScriptedAnswers()) return scriptedNotice(*script, text, title, kind, dontAsk);
+    if (TScriptedAnswers* script = activeScriptedAnswers()) return scriptedNotice(*script, message, title, kind, dontAsk);
     if (!toolkitCanShow("notice")) return kind == nmkNote;
-    wxDialog dialog(parent, wxID_ANY, str2wx(title), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new wxStaticText(&dialog, wxID_ANY, str2wx(text), wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICTEXT1"),
-                0, wxALL | wxEXPAND, noticeBorder);
-    if (!detail.isEmpty()) {
-        column->Add(new wxStaticText(&dialog, wxID_ANY, str2wx(detail), wxDefaultPosition, wxDefaultSize, 0,
-                                     "ID_STATICTEXT2"),
-                    0, wxALL | wxEXPAND, noticeBorder);
-    }
-    auto* box = new wxCheckBox(&dialog, wxID_ANY, kind == nmkNote ? "Don't show again" : "Don't ask again",
-                               wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
-    column->Add(box, 0, wxALL, noticeBorder);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    if (kind == nmkNote) {
-        buttons->Add(new wxButton(&dialog, wxID_OK, "Ok", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                  "ID_BUTTON1"),
-                     1, wxALL | wxALIGN_CENTER, noticeBorder);
-    } else {
-        buttons->Add(new wxButton(&dialog, wxID_YES, "Yes / Proceed", wxDefaultPosition, wxDefaultSize, 0,
-                                  wxDefaultValidator, "ID_BUTTON1"),
-                     1, wxALL | wxALIGN_CENTER, noticeBorder);
-        buttons->Add(new wxButton(&dialog, wxID_NO, kind == nmkRememberedQuestion ? "No" : "Cancel",
-                                  wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_BUTTON2"),
-                     1, wxALL | wxALIGN_CENTER, noticeBorder);
-        dialog.SetEscapeId(wxID_NO);
-    }
-    // Yes and No end the modal loop with their own ids.
-    dialog.SetAffirmativeId(kind == nmkNote ? wxID_OK : wxID_YES);
-    dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) { dialog.EndModal(event.GetId()); });
-    column->Add(buttons, 0, wxEXPAND, noticeBorder);
-    dialog.SetSizerAndFit(column);
-    dialog.Centre(wxBOTH);
-    const int pressed = dialog.ShowModal();
-    if (box->GetValue()) dontAsk = true;
-    return pressed == wxID_YES || pressed == wxID_OK || (kind == nmkNote);
+    TNoticeDlg dialog(parent, message, hint, title, kind);
+    const bool proceeded = dialog.ShowModal() == wxID_OK;
+    dontAsk = dialog.dontAskBox->GetValue();
+    return proceeded;
 }

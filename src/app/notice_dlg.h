@@ -1,17 +1,33 @@
 #pragma once
-// TNoticeDlg: the small "Notice" box of a notice the user may switch off.
-// Its kind (TNagMsgKind) chooses the buttons; each has the check
-// box "Don't ask again" ("Don't show again" for notes).
+// TNoticeDlg: the body of the standard "Notice" dialog: a message with one
+// or two buttons (TNagMsgKind chooses them) and the check box with which the
+// user asks not to be bothered again ("Don't ask again", "Don't show again"
+// for a note). What is remembered is the GUI manager's business.
+#include <wx/dialog.h>
+
 #include "app/notices.h"
 #include "base/wide_string.h"
 
-class wxWindow;
+class wxButton;
+class wxCheckBox;
+class wxFlexGridSizer;
+class wxStaticText;
 
-class TNoticeDlg {
+class TNoticeDlg : public wxDialog {
 public:
-    // The answer (yes or ok: true); dontAsk is set when the box was ticked
-    // (it is left alone otherwise). Closing the box any other way answers
-    // false, and true for a note.
-    static bool execute(wxWindow* parent, const TWideString& text, const TWideString& detail,
+    // True exactly when the affirmative button closed the dialog; dontAsk
+    // gets the box's state however it was closed. hint is the message's
+    // tool tip.
+    static bool execute(wxWindow* parent, const TWideString& message, const TWideString& hint,
                         const TWideString& title, int kind, bool& dontAsk);
+
+    TNoticeDlg(wxWindow* parent, const TWideString& message, const TWideString& hint, const TWideString& title,
+               int kind);
+
+private:
+    wxButton* proceedButton = nullptr;
+    wxFlexGridSizer* mainSizer = nullptr;
+    wxStaticText* messageLabel = nullptr;
+    wxButton* cancelButton = nullptr;   // none for a note
+    wxCheckBox* dontAskBox = nullptr;
 };

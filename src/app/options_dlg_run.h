@@ -6,9 +6,26 @@
 // accepted run stores the controls into the record.
 #include <wx/dialog.h>
 
+#include <functional>
 #include <string>
 
+#include "app/dialog_field_text.h"
+#include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
+#include "base/logger.h"
+
+// Hands each word of a scripted answer to apply; a word that works no
+// control fails loudly: an error line, and a failure of the answers.
+inline void applyScriptedWords(const std::string& value, const char* title,
+                               const std::function<bool(const std::string&)>& apply)
+{
+    for (const std::string& word : scriptedWords(value)) {
+        if (apply(word)) continue;
+        if (TScriptedAnswers* script = activeScriptedAnswers()) script->failures++;
+        logMsg(nullptr, logLevelError, "Scripted answers: \"%s\" works no control of the dialog \"%s\".",
+               word.c_str(), title);
+    }
+}
 
 // The dialog class holds: controlsIO(record, store), applyScripted(words of
 // the answer), acceptRefused() (true when "Accept" keeps the dialog open),

@@ -1,140 +1,306 @@
 #include "app/pos_ori_panel.h"
 
 #include <wx/checkbox.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <string>
 
-#include "app/dialog_field_text.h"
+#include "app/item_props_record.h"
+#include "app/pos_ori_menu_request.h"
 #include "app/wx_text.h"
 
 namespace {
 
 constexpr int panelBorder = 5;
 constexpr int placementFieldWidth = 90;
-constexpr int placementColumns = 4;
-constexpr int orientationRows = 3;
-// The matrix entries in the order of an LDraw line's a ... i.
-constexpr std::array<int, 9> ldrawOrder = {0, 4, 8, 1, 5, 9, 2, 6, 10};
-constexpr std::array<int, 3> positionEntries = {12, 13, 14};
+constexpr int axisCount = 3;
 const char* const warningTip =
     "A negative determinant causes mirroring, a non orthogonal determinant causes scaling. Both situations will "
     "result in 'non realistic' part usage and will also affect rendering quality.";
 
-wxTextCtrl* addPlacementField(wxWindow* parent, wxSizer* grid, const std::string& name, const char* tip)
+wxTextCtrl* addPlacementField(wxWindow* parent, wxSizer* sizer, const std::string& name, const wxString& tip)
 {
     auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(placementFieldWidth, -1), 0,
                                  wxDefaultValidator, name);
-    field->SetToolTip(wxGetTranslation(tip));
-    grid->Add(field, 0, wxALL | wxEXPAND, panelBorder);
+    field->SetToolTip(tip);
+    sizer->Add(field, 1, wxALL | wxEXPAND, panelBorder);
     return field;
 }
 
-void addPlacementLabel(wxWindow* parent, wxSizer* grid, const char* caption)
+wxStaticText* addPlacementLabel(wxWindow* parent, wxSizer* sizer, const char* caption)
 {
-    grid->Add(new wxStaticText(parent, wxID_ANY, wxGetTranslation(caption)), 0, wxALL | wxALIGN_CENTER_VERTICAL,
-              panelBorder);
+    auto* label = new wxStaticText(parent, wxID_ANY, wxGetTranslation(caption));
+    sizer->Add(label, 0, wxALL | wxALIGN_CENTER_VERTICAL, panelBorder);
+    return label;
+}
+
+wxRadioButton* addPlacementChoice(wxWindow* parent, wxSizer* sizer, const char* name, const char* caption,
+                                  const char* tip, long style)
+{
+    auto* button = new wxRadioButton(parent, wxID_ANY, wxGetTranslation(caption), wxDefaultPosition, wxDefaultSize,
+                                     style, wxDefaultValidator, name);
+    button->SetToolTip(wxGetTranslation(tip));
+    sizer->Add(button, 0, wxALL | wxALIGN_CENTER_VERTICAL, panelBorder);
+    return button;
+}
+
+// "X" field "Y" field "Z" field in one row, the fields sharing the width.
+std::array<wxTextCtrl*, 3> addAxisFields(wxWindow* parent, wxSizer* column, const char* namePrefix,
+                                         std::array<wxStaticText*, 3>* labels = nullptr)
+{
+    static const char* const axes[axisCount] = {"X", "Y", "Z"};
+    static const char* const tips[axisCount] = {"Position on the X-Axis", "Position on the Y-Axis",
+                                                "Position on the Z-Axis"};
+    auto* row = new wxFlexGridSizer(1, 2 * axisCount, 0, 0);
+    std::array<wxTextCtrl*, 3> fields{};
+    for (int i = 0; i < axisCount; i++) {
+        wxStaticText* label = addPlacementLabel(parent, row, axes[i]);
+        if (labels) (*labels)[size_t(i)] = label;
+        fields[size_t(i)] = addPlacementField(parent, row, std::string(namePrefix) + axes[i], wxGetTranslation(tips[i]));
+        row->AddGrowableCol(size_t(2 * i + 1), 1);
+    }
+    column->Add(row, 0, wxEXPAND);
+    return fields;
 }
 
 }  // namespace
 
-TPosOriPanel::TPosOriPanel(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                                       wxTAB_TRAVERSAL, "posOriPanel")
+TPosOriPanel::TPosOriPanel(wxWindow* parent)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "posOriPanel"),
+      menu(this, pmgAll, true, this)
 {
+    updating++;
     auto* column = new wxBoxSizer(wxVERTICAL);
-    warning = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "warning");
+    auto* modes = new wxBoxSizer(wxHORIZONTAL);
+    absolute = addPlacementChoice(this, modes, "absolute", "Absolute grid values", "All values in absolute model space",
+                                  wxRB_GROUP);
+    relative = addPlacementChoice(this, modes, "relative", "Relative grid values",
+                                  "All values relative to the current grid orientation", 0);
+    column->Add(modes, 0);
+
+    positionHeading = new wxBoxSizer(wxHORIZONTAL);
+    addPlacementLabel(this, positionHeading, "Part position:");
+    positionHeading->AddStretchSpacer();
+    warning = new wxStaticText(this, wxID_ANY, "<dyn>", wxDefaultPosition, wxDefaultSize, 0, "warning");
     warning->SetForegroundColour(*wxRED);
     warning->SetToolTip(wxGetTranslation(warningTip));
-    column->Add(warning, 0, wxALL, panelBorder);
-    auto* grid = new wxFlexGridSizer(placementColumns, 0, 0);
-    addPlacementLabel(this, grid, "Position");
-    static const char* const positionNames[3] = {"posX", "posY", "posZ"};
-    static const char* const positionTips[3] = {"X position", "Y position", "Z position"};
-    for (size_t i = 0; i < position.size(); i++) position[i] = addPlacementField(this, grid, positionNames[i], positionTips[i]);
-    static const char* const rowCaptions[orientationRows] = {"Orientation", "", ""};
-    for (int row = 0; row < orientationRows; row++) {
-        addPlacementLabel(this, grid, rowCaptions[row]);
-        for (int column = 0; column < orientationRows; column++) {
-            const size_t at = size_t(row * orientationRows + column);
-            orientation[at] = addPlacementField(this, grid, std::string("ori") + char('A' + at), "Orientation matrix entry");
+    positionHeading->Add(warning, 0, wxALL | wxALIGN_CENTER_VERTICAL, panelBorder);
+    column->Add(positionHeading, 0, wxEXPAND);
+    position = addAxisFields(this, column, "pos");
+
+    column->Add(new wxStaticText(this, wxID_ANY, wxGetTranslation("Part orientation:")), 0, wxALL, panelBorder);
+    auto* matrix = new wxGridSizer(axisCount, axisCount, 0, 0);
+    for (int row = 0; row < axisCount; row++) {
+        for (int col = 0; col < axisCount; col++) {
+            const size_t at = size_t(row * axisCount + col);
+            const wxString tip = wxString::Format(wxGetTranslation("Rotation matrix row %i col %i"), row + 1, col + 1);
+            orientation[at] = addPlacementField(this, matrix, std::string("ori") + char('A' + at), tip);
         }
     }
-    column->Add(grid, 0);
+    column->Add(matrix, 0, wxEXPAND);
+
+    auto* centreHeading = new wxBoxSizer(wxHORIZONTAL);
     customCentre = new wxCheckBox(this, wxID_ANY, wxGetTranslation("Use custom selection center:"), wxDefaultPosition,
                                   wxDefaultSize, 0, wxDefaultValidator, "customCenter");
     customCentre->SetToolTip(
         wxGetTranslation("Acustom  selection center is used to manipulate the selection using a different origin."));
-    column->Add(customCentre, 0, wxALL, 2 * panelBorder);
-    auto* centreRow = new wxFlexGridSizer(placementColumns, 0, 0);
-    addPlacementLabel(this, centreRow, "Center");
-    static const char* const centreNames[3] = {"centerX", "centerY", "centerZ"};
-    for (size_t i = 0; i < centreFields.size(); i++) {
-        centreFields[i] = addPlacementField(this, centreRow, centreNames[i], positionTips[i]);
+    centreHeading->Add(customCentre, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2 * panelBorder);
+    // A radio group of its own, apart from the absolute / relative pair.
+    auto* spacePanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* spaces = new wxBoxSizer(wxHORIZONTAL);
+    modelSpace = addPlacementChoice(spacePanel, spaces, "modelSpace", "Modelspace",
+                                    "Display the selection center below in (rel/abs) modelspace coordinates", wxRB_GROUP);
+    partSpace = addPlacementChoice(spacePanel, spaces, "partSpace", "Partspace",
+                                   "Display the selection center below in absolute partspace coordinates", 0);
+    spacePanel->SetSizer(spaces);
+    centreHeading->Add(spacePanel, 0, wxALIGN_CENTER_VERTICAL);
+    column->Add(centreHeading, 0);
+    centreFields = addAxisFields(this, column, "center", &centreLabels);
+
+    for (wxRadioButton* mode : {absolute, relative, modelSpace, partSpace}) {
+        mode->Bind(wxEVT_RADIOBUTTON, &TPosOriPanel::onModeChanged, this);
     }
-    column->Add(centreRow, 0);
-    // Unticked, the centre goes back to the selection's own.
-    customCentre->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
-        if (!customCentre->GetValue()) showCentre(loadedCentre);
-        updateCentreEnabling();
-        event.Skip();
-    });
+    customCentre->Bind(wxEVT_CHECKBOX, &TPosOriPanel::onCustomToggled, this);
+    for (wxTextCtrl* field : position) field->Bind(wxEVT_KILL_FOCUS, &TPosOriPanel::onFieldLeft, this);
+    for (wxTextCtrl* field : orientation) field->Bind(wxEVT_KILL_FOCUS, &TPosOriPanel::onFieldLeft, this);
+    for (wxTextCtrl* field : centreFields) field->Bind(wxEVT_KILL_FOCUS, &TPosOriPanel::onFieldLeft, this);
+    menu.showPosOriMenu(TWideString("position"));
     SetSizerAndFit(column);
-    for (wxTextCtrl* field : orientation) {
-        field->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
-            updateWarning();
-            event.Skip();
-        });
-    }
     warning->Hide();
     GetSizer()->SetSizeHints(this);
+    updating--;
 }
 
-void TPosOriPanel::loadData(const TMatrix& placement, int fieldDecimals, const TVec3d& centre, bool custom,
-                            bool allowCustom)
+void TPosOriPanel::loadData(const TItemPropsRecord& record)
 {
-    loaded = placement;
-    decimals = fieldDecimals;
-    loadedCentre = centre;
-    allowCustomCentre = allowCustom;
-    customCentre->SetValue(custom);
-    showCentre(centre);
-    updateCentreEnabling();
-    for (size_t i = 0; i < position.size(); i++) {
-        position[i]->ChangeValue(str2wx(numberFieldText(placement.m[positionEntries[i]], decimals)));
-    }
-    for (size_t i = 0; i < orientation.size(); i++) {
-        orientation[i]->ChangeValue(str2wx(numberFieldText(placement.m[ldrawOrder[i]], decimals)));
-    }
-    updateWarning();
+    updating++;
+    allowCustomCentre = record.allowCustomCentre;
+    selectionCentre = record.centre;
+    texts.load(record.placement, record.centre, record.grid, record.decimals);
+    texts.relative = !texts.gridIsIdentity();
+    absolute->SetValue(!texts.relative);
+    relative->SetValue(texts.relative);
+    texts.customChecked = record.customCentre;
+    customCentre->SetValue(record.customCentre);
+    texts.partSpace = false;
+    modelSpace->SetValue(true);
+    updating--;
+    exchangeTexts();
+    updateDeterminantWarning();
+    updateCenterEnabling();
+    loaded = true;
 }
 
-TMatrix TPosOriPanel::readPlacement() const
+template <size_t n>
+std::array<TWideString, n> TPosOriPanel::fieldTexts(const std::array<wxTextCtrl*, n>& fields) const
 {
-    TMatrix out = loaded;
-    for (size_t i = 0; i < position.size(); i++) {
-        out.m[positionEntries[i]] = numberFieldValue(wx2str(position[i]->GetValue()));
+    std::array<TWideString, n> typed;
+    for (size_t i = 0; i < n; i++) typed[i] = wx2str(fields[i]->GetValue());
+    return typed;
+}
+
+bool TPosOriPanel::readPosition()
+{
+    if (!loaded || !texts.takePosition(fieldTexts(position))) return false;
+    exchangeTexts();
+    return true;
+}
+
+bool TPosOriPanel::readOrientation()
+{
+    if (!loaded || !texts.takeOrientation(fieldTexts(orientation))) return false;
+    exchangeTexts();
+    updateDeterminantWarning();
+    return true;
+}
+
+bool TPosOriPanel::readCenter()
+{
+    if (!loaded || !texts.takeCentre(fieldTexts(centreFields))) return false;
+    exchangeTexts();
+    return true;
+}
+
+void TPosOriPanel::readAll()
+{
+    if (!loaded) return;
+    // Which groups were edited is decided before any is taken over: taking
+    // the position moves the centre's texts, which the centre fields have
+    // not followed yet and must not take back.
+    const TPosFieldTexts typedPos = fieldTexts(position);
+    const TOriFieldTexts typedOri = fieldTexts(orientation);
+    const TPosFieldTexts typedCentre = fieldTexts(centreFields);
+    const bool centreEdited = typedCentre != texts.shownCentre();
+    bool took = texts.takePosition(typedPos);
+    took = texts.takeOrientation(typedOri) || took;
+    if (centreEdited) took = texts.takeCentre(typedCentre) || took;
+    if (!took) return;
+    exchangeTexts();
+    updateDeterminantWarning();
+}
+
+void TPosOriPanel::exchangeTexts()
+{
+    if (updating > 0) return;
+    updating++;
+    const TPosFieldTexts shownPos = texts.shownPosition();
+    const TOriFieldTexts shownOri = texts.shownOrientation();
+    const TPosFieldTexts shownCentre = texts.shownCentre();
+    for (size_t i = 0; i < position.size(); i++) position[i]->ChangeValue(str2wx(shownPos[i]));
+    for (size_t i = 0; i < orientation.size(); i++) orientation[i]->ChangeValue(str2wx(shownOri[i]));
+    for (size_t i = 0; i < centreFields.size(); i++) centreFields[i]->ChangeValue(str2wx(shownCentre[i]));
+    updating--;
+}
+
+void TPosOriPanel::onFieldLeft(wxFocusEvent& event)
+{
+    // The toolkit still needs the focus change itself.
+    event.Skip();
+    if (updating > 0) return;
+    const wxObject* field = event.GetEventObject();
+    for (wxTextCtrl* ctrl : position) {
+        if (ctrl == field) readPosition();
     }
-    for (size_t i = 0; i < orientation.size(); i++) {
-        out.m[ldrawOrder[i]] = numberFieldValue(wx2str(orientation[i]->GetValue()));
+    for (wxTextCtrl* ctrl : orientation) {
+        if (ctrl == field) readOrientation();
     }
-    return out;
+    for (wxTextCtrl* ctrl : centreFields) {
+        if (ctrl == field) readCenter();
+    }
+}
+
+void TPosOriPanel::onModeChanged(wxCommandEvent& event)
+{
+    event.Skip();
+    if (updating > 0 || !loaded) return;
+    // Edits of the fields still in focus belong to the mode they were typed in.
+    readAll();
+    texts.relative = relative->GetValue();
+    texts.partSpace = partSpace->GetValue();
+    exchangeTexts();
+}
+
+void TPosOriPanel::onCustomToggled(wxCommandEvent& event)
+{
+    event.Skip();
+    if (updating > 0 || !loaded) return;
+    texts.customChecked = customCentre->GetValue();
+    // Unticked, the centre goes back to the selection's own.
+    if (!texts.customChecked) texts.resetCentre(selectionCentre);
+    exchangeTexts();
+    updateCenterEnabling();
+}
+
+void TPosOriPanel::onPosOriMenu(const TPosOriMenuRequest& request)
+{
+    if (!loaded) return;
+    // A command acts on what the fields show, also on an edit not yet left.
+    readAll();
+    if (request.copy) {
+        TPosOriMenu::setClipboardText(texts.copyText(request));
+        return;
+    }
+    if (request.normalize) {
+        texts.normalize();
+    } else if (request.paste || request.reset) {
+        TWideString clipboard;
+        if (request.paste) TPosOriMenu::getClipboardText(clipboard);
+        texts.pasteOrReset(request, clipboard);
+    }
+    exchangeTexts();
+    updateDeterminantWarning();
+}
+
+bool TPosOriPanel::chooseMenuItem(const wxString& caption)
+{
+    for (const wxMenuItem* item : menu.getMenu().GetMenuItems()) {
+        if (item->IsSeparator() || item->GetItemLabelText() != caption) continue;
+        // The command reaches the panel as the popup menu's own does.
+        wxCommandEvent chosen(wxEVT_MENU, item->GetId());
+        chosen.SetEventObject(this);
+        GetEventHandler()->ProcessEvent(chosen);
+        return true;
+    }
+    return false;
 }
 
 wxString TPosOriPanel::warningText() const
 {
-    TWideString text;
-    if (readPlacement().checkOri(text)) return wxString();
-    return wxGetTranslation(str2wx(text));
+    const TWideString text = texts.warningText();
+    return text.isEmpty() ? wxString() : wxGetTranslation(str2wx(text));
 }
 
-void TPosOriPanel::updateWarning()
+void TPosOriPanel::updateDeterminantWarning()
 {
     const wxString text = warningText();
     warning->SetLabel(text);
     // The panel and its dialog take the size of what is shown.
     if (warning->Show(!text.empty()) || !text.empty()) {
+        positionHeading->Layout();
         GetSizer()->SetSizeHints(this);
         if (wxWindow* top = wxGetTopLevelParent(this)) {
             top->Layout();
@@ -144,23 +310,10 @@ void TPosOriPanel::updateWarning()
     Layout();
 }
 
-bool TPosOriPanel::readCustomCentre(TVec3d& out) const
-{
-    TVectorFields texts;
-    for (size_t i = 0; i < centreFields.size(); i++) texts[i] = wx2str(centreFields[i]->GetValue());
-    out = readVectorFields(texts);
-    return customCentre->GetValue();
-}
-
-void TPosOriPanel::showCentre(const TVec3d& centre)
-{
-    TVectorFields texts;
-    writeVectorFields(texts, centre, decimals);
-    for (size_t i = 0; i < centreFields.size(); i++) centreFields[i]->ChangeValue(str2wx(texts[i]));
-}
-
-void TPosOriPanel::updateCentreEnabling()
+void TPosOriPanel::updateCenterEnabling()
 {
     customCentre->Enable(allowCustomCentre);
-    for (wxTextCtrl* field : centreFields) field->Enable(allowCustomCentre && customCentre->GetValue());
+    const bool on = allowCustomCentre && customCentre->GetValue();
+    for (wxTextCtrl* field : centreFields) field->Enable(on);
+    for (wxStaticText* label : centreLabels) label->Enable(on);
 }

@@ -58,7 +58,7 @@ void TLDRefPropsDlg::loadValues(TItemPropsRecord& shown)
     unsigned code = shown.colour;
     hexCheck->SetValue(code > lastDecimalColour);
     colorIO(code, false);
-    posOriPanel->loadData(shown.placement, shown.decimals, shown.centre, shown.customCentre, shown.allowCustomCentre);
+    posOriPanel->loadData(shown);
     finishLayout();
 }
 

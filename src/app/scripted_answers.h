@@ -24,6 +24,7 @@
 //     list     accept | discard | pick <row>
 //     reload   accept [<tick> ...] | discard | close   ticks 1/0 per row, missing ones stay
 //     text     close                   the text viewer
+//     about    close                   the about box
 //     dialog   accept | discard        any other dialog, by its name
 // The value is the rest of the line with its outer blanks removed; a value in
 // double quotes keeps the blanks inside them ("name.ldr ").

@@ -11,8 +11,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/fields_clip_menu.h"
 #include "app/sel_centre_input.h"
 #include "app/transform_dlg_controls.h"
+#include "app/window_icon.h"
 
 namespace {
 
@@ -111,6 +113,13 @@ bool TSelCenterDlg::execute(wxWindow* parent, TSelCentreInput& input)
         take();
         dialog.EndModal(wxID_OK);
     });
+    // A pasted or reset position, in the space chosen, is a custom centre.
+    TFieldsClipMenu clipMenu(&dialog, pmgItem, {fields.begin(), fields.end()}, input.decimals, TWideString("position"),
+                             [&]() {
+                                 custom->SetValue(true);
+                                 updateEnabling();
+                             });
+    setWindowIcon(&dialog);
     dialog.SetSizerAndFit(top);
     dialog.Centre(wxBOTH);
     return dialog.ShowModal() == wxID_OK;

@@ -11,6 +11,7 @@
 #include "app/dialog_field_text.h"
 #include "app/env_manager.h"
 #include "app/options_dlg_run.h"
+#include "app/window_icon.h"
 #include "app/wx_text.h"
 #include "base/file_utils.h"
 
@@ -85,6 +86,7 @@ TSubfileDetachDlg::TSubfileDetachDlg(wxWindow* parent)
         if (!acceptRefused()) EndModal(wxID_OK);
     });
     SetSizerAndFit(root);
+    setWindowIcon(this);
     SetMinSize(GetSize());
     Centre(wxBOTH);
 }

@@ -1,44 +1,89 @@
 #include "app/text_view_dlg.h"
 
 #include <wx/button.h>
-#include <wx/dialog.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
+#include "app/window_icon.h"
 #include "app/wx_text.h"
 
 namespace {
 
-constexpr int textViewBorder = 5;
-constexpr int textViewTextWidth = 600;
-constexpr int textViewTextHeight = 400;
+constexpr int textViewBorder = 4;
+constexpr int textViewButtonBorder = 5;
+constexpr int textViewMinWidth = 400;
+constexpr int textViewMinHeight = 200;
+constexpr int textViewPointSize = 11;
 
 }  // namespace
 
-void TTextViewDlg::execute(wxWindow* parent, const TWideStringList& lines, const TWideString& caption)
+TTextViewDlg::TTextViewDlg(wxWindow* parent, wxWindowID id)
+    : wxDialog(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
+               "id")
 {
-    TWideString text;
-    for (int i = 0; i < lines.count(); i++) text += lines[i] + TWideString("\n");
-    if (TScriptedAnswers* script = activeScriptedAnswers()) {
-        TScriptedAnswer answer;
-        script->take("text", caption, text, answer);
+    mainSizer = new wxFlexGridSizer(2, 1, 0, 0);
+    mainSizer->AddGrowableCol(0);
+    mainSizer->AddGrowableRow(0);
+    textCtrl = new wxTextCtrl(this, wxNewId(), wxString(), wxDefaultPosition, wxDefaultSize,
+                              wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP, wxDefaultValidator, "ID_TEXTCTRL1");
+    textCtrl->SetMinSize(wxSize(textViewMinWidth, textViewMinHeight));
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.SetPointSize(textViewPointSize);
+    textCtrl->SetFont(font);
+    mainSizer->Add(textCtrl, 0, wxALL | wxEXPAND, textViewBorder);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    closeButton = new wxButton(this, wxID_CANCEL, wxGetTranslation("Close"), wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "ID_BUTTON1");
+    closeButton->SetDefault();
+    closeButton->SetToolTip(wxGetTranslation("Close dialog"));
+    row->Add(closeButton, 0, 0, 0);
+    row->AddStretchSpacer();
+    mainSizer->Add(row, 1, wxALL | wxEXPAND, textViewBorder);
+    setDialogSizer(this, mainSizer);
+    // "Close" and Escape close the viewer as its close box does.
+    closeButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(true); });
+    Bind(wxEVT_CLOSE_WINDOW, &TTextViewDlg::onClose, this);
+    setWindowIcon(this);
+}
+
+void TTextViewDlg::onClose(wxCloseEvent&)
+{
+    if (IsModal()) {
+        EndModal(wxID_CANCEL);
         return;
     }
-    if (!toolkitCanShow("text view")) return;
-    wxDialog dialog(parent, wxID_ANY, str2wx(caption), wxDefaultPosition, wxDefaultSize,
-                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id");
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* view = new wxTextCtrl(&dialog, wxID_ANY, str2wx(text), wxDefaultPosition,
-                                wxSize(textViewTextWidth, textViewTextHeight),
-                                wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL, wxDefaultValidator, "ID_TEXTCTRL1");
-    column->Add(view, 1, wxALL | wxEXPAND, textViewBorder);
-    auto* close = new wxButton(&dialog, wxID_OK, "Close", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                               "ID_BUTTON1");
-    close->SetToolTip("Close this window");
-    column->Add(close, 0, wxALL | wxALIGN_CENTER, textViewBorder);
-    dialog.SetEscapeId(wxID_OK);
-    dialog.SetSizerAndFit(column);
-    dialog.Centre(wxBOTH);
-    dialog.ShowModal();
+    // A top-level window is destroyed at the next idle time, not in here.
+    Destroy();
+}
+
+TWideString TTextViewDlg::viewText(const TWideStringList& lines)
+{
+    TWideString text;
+    lines.toText(text);
+    return text;
+}
+
+bool TTextViewDlg::execute(wxWindow* parent, const TWideStringList& lines, const TWideString& title, bool modal)
+{
+    const TWideString text = viewText(lines);
+    if (TScriptedAnswers* script = activeScriptedAnswers()) {
+        TScriptedAnswer answer;
+        script->take("text", title, text, answer);
+        return true;
+    }
+    if (!toolkitCanShow("text view")) return true;
+    auto* dialog = new TTextViewDlg(parent, wxID_ANY);
+    dialog->SetTitle(str2wx(title));
+    dialog->textCtrl->SetValue(str2wx(text));
+    if (!modal) {
+        dialog->Show();
+        return true;
+    }
+    dialog->ShowModal();
+    dialog->Destroy();
+    return true;
 }

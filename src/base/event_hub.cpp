@@ -125,7 +125,10 @@ void TEventHub::addListener(TListenerList& list, TEventListener* listener)
     // active entry goes behind it. Leaving drops the listener's records, so
     // subscribing twice after leaving still gives one active entry.
     std::vector<TEventListener::THubEntry>& entries = listener->hubEntries;
-    const auto place = hubEntryPlace(entries, list);
+    // Listeners mostly subscribe in channel order, which is the lists' order:
+    // the record then goes to the end, with nothing to search.
+    const bool behindAll = entries.empty() || std::less<const TListenerList*>()(entries.back().list, &list);
+    const auto place = behindAll ? entries.end() : hubEntryPlace(entries, list);
     const bool recorded = place != entries.end() && place->list == &list;
     if (recorded && holdsActiveAt(list, listener, place->at)) {
         return;

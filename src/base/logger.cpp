@@ -1,6 +1,9 @@
 #include "base/logger.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include <cstdarg>
 
@@ -41,8 +44,8 @@ bool isControlAt(const unsigned char* at)
            (*at == c1LeadByte && at[1] >= firstC1Byte && at[1] <= lastC1Byte);
 }
 
-// The bytes that may begin a control, the terminating zero among them: a log
-// line is scanned with one look-up a byte.
+// The bytes that may begin a control: where a word of them may hold one, it
+// is scanned with one look-up a byte.
 constexpr std::array<bool, 256> controlStarts = [] {
     std::array<bool, 256> starts{};
     for (int byte = 0; byte < firstPrintable; byte++) starts[byte] = true;
@@ -51,12 +54,32 @@ constexpr std::array<bool, 256> controlStarts = [] {
     return starts;
 }();
 
-// The first control of the text, or its terminating zero.
-const unsigned char* nextControl(const unsigned char* at)
+// Eight bytes at once, as one word: true when one of them may begin a
+// control (below 0x20, 0x7F or the C1 lead byte). Log lines rarely hold one,
+// and a load writes hundreds of thousands of them.
+constexpr uint64_t everyByte = ~uint64_t{0} / 0xff;
+constexpr uint64_t highBits = everyByte * 0x80;
+
+bool hasZeroByte(uint64_t word) { return ((word - everyByte) & ~word & highBits) != 0; }
+
+bool mayHoldControl(uint64_t word)
+{
+    const bool below = ((word - everyByte * firstPrintable) & ~word & highBits) != 0;
+    return below || hasZeroByte(word ^ (everyByte * deleteChar)) || hasZeroByte(word ^ (everyByte * c1LeadByte));
+}
+
+// The first control in [at, end), or end.
+const unsigned char* nextControl(const unsigned char* at, const unsigned char* end)
 {
     for (;;) {
-        while (!controlStarts[*at]) ++at;
-        if (!*at || isControlAt(at)) return at;
+        uint64_t word;
+        while (end - at >= static_cast<std::ptrdiff_t>(sizeof word)) {
+            std::memcpy(&word, at, sizeof word);
+            if (mayHoldControl(word)) break;
+            at += sizeof word;
+        }
+        while (at < end && !controlStarts[*at]) ++at;
+        if (at == end || isControlAt(at)) return at;
         ++at;
     }
 }
@@ -65,14 +88,15 @@ const unsigned char* nextControl(const unsigned char* at)
 // "\u009b"): a name or message holding them would otherwise move a
 // terminal that shows the log (ESC sequences) or forge log lines (line
 // breaks). The text between controls goes out in one piece.
-void writeEscaped(std::FILE* file, const char* text)
+void writeEscaped(std::FILE* file, std::string_view text)
 {
-    const unsigned char* at = reinterpret_cast<const unsigned char*>(text);
-    while (*at) {
+    const unsigned char* at = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* end = at + text.size();
+    while (at < end) {
         const unsigned char* run = at;
-        at = nextControl(at);
+        at = nextControl(at, end);
         if (at > run) std::fwrite(run, 1, static_cast<size_t>(at - run), file);
-        if (!*at) break;
+        if (at == end) break;
         if (*at == c1LeadByte) {
             std::fprintf(file, "\\u%04x", at[1]);
             at += 2;
@@ -143,13 +167,13 @@ void TLogger::writef(const char* format, ...)
     const int written = std::vsnprintf(buffer, sizeof(buffer), format, args);
     va_end(args);
     if (written > 0) {
-        writeEscaped(file, buffer);
+        writeEscaped(file, std::string_view(buffer, std::min(static_cast<size_t>(written), sizeof(buffer) - 1)));
     }
 }
 
-void TLogger::writeText(const char* text)
+void TLogger::writeText(std::string_view text)
 {
-    if (file && text) {
+    if (file) {
         writeEscaped(file, text);
     }
 }

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "base/wide_string.h"
 
@@ -25,6 +26,7 @@ constexpr int logLevelInfo = 3;
 constexpr int logLevelCount = 4;
 
 // The level as it appears in a line, padded to 8 characters ("Error   ").
+constexpr size_t logLevelTextLength = 8;
 extern const char* const logLevelTexts[logLevelCount];
 // The code names stored in the configuration ("error", "warning", "progress", "info").
 extern const char* const logLevelNames[logLevelCount];
@@ -67,7 +69,7 @@ public:
     // "\u009b"), so that every line stays one line of plain text.
     void writef(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // Writes the text without a line end.
-    void writeText(const char* text);
+    void writeText(std::string_view text);
     // Ends a line of the level and counts it. Every line reaches the file at
     // once, unless the owner of a timer that calls flushLog asked for timed
     // flushes: then only an error line does, and the others wait in the

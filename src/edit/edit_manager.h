@@ -315,9 +315,8 @@ public:
     bool editShadowHeaderCfg();
     // Takes the options over, with the values their format fixes.
     void setShadowHeaderCfg(const TShadowHeaderCfg& options);
-    // The grid stepping dialog on copies of the stepping lists, one set a
-    // line; on OK the copies replace the lists (a kind left without any set
-    // keeps its old list) and channel 65 tells of it. True on OK.
+    // The grid stepping dialog on copies of the stepping lists; on OK the
+    // copies replace the lists and channel 65 tells of it. True on OK.
     bool runSteppingDlg();
 
     // File commands. Questions and messages go through envMan.

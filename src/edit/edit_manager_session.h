@@ -130,6 +130,8 @@ public:
     // ---- pick mode, steps, layer, waiting, hint ----
     bool setPickMode(int mode);
     bool pickModeHasTarget() const;
+    // The work part is being placed: dragged in, or waiting for a click.
+    bool placesWorkPart() const;
     bool selGridVisible(bool suppressAuto) const;
     // The sub-file's step lines + 1; 0 while it has not been loaded.
     int getStepCount() const;
@@ -215,6 +217,11 @@ public:
     // plane positions start at the position saved when the drag began.
     void resetGridPosOri(TGLWin* window);
     void gridFollowSelection();
+    // The selection grid stands where the work part would go in: placed at
+    // the work placement (world space) through the work position. A window
+    // that places the work part without a pointer on the edit plane (the
+    // source window) shows the part's place so.
+    void gridToWorkPlacement();
 
     // ---- work placement and insertion point ----
     // The main selected item's position and orientation (a proper rotation

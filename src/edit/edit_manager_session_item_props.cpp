@@ -37,6 +37,7 @@ void loadCentre(TEditManagerSession& session, TItemPropsRecord& record)
     record.centre = TVec3d(record.placement.m[12], record.placement.m[13], record.placement.m[14]);
     session.getSelPos(record.centre);
     record.customCentre = session.selection.hasCustomCenter;
+    record.grid = session.grid.getGridMatrix();
 }
 
 }  // namespace

@@ -239,6 +239,8 @@ bool TEditManagerSession::pickModeHasTarget() const
     return mainItemHasPosInfo(true);
 }
 
+bool TEditManagerSession::placesWorkPart() const { return isPlacingPick(pickMode); }
+
 bool TEditManagerSession::selGridVisible(bool suppressAuto) const
 {
     if (selGridWanted == tsNo || !inEditingMode()) return false;

@@ -157,6 +157,12 @@ void TEditManagerSession::resetGridPosOri(TGLWin* window)
     setGridPosOri(&identity, fromSource ? &savedPos : nullptr, fromSource ? &savedPos : nullptr, false);
 }
 
+void TEditManagerSession::gridToWorkPlacement()
+{
+    const TMatrix placement = grid.local2WorldMatrix(getWorkPosOri());
+    setGridPosOri(&placement, &workPos, &workPos, false);
+}
+
 void TEditManagerSession::gridFollowSelection()
 {
     selGridPlacement.setIdentity();

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "app/app_environment.h"
+#include "edit/stepping_list_fill.h"
+
 TWideString TMoveSteppingList::getCaption(int index) const
 {
     if (index < 0 || index >= count) return TWideString("?");
@@ -35,4 +38,16 @@ int TMoveSteppingList::findNearest(double x, double y, double z) const
         }
     }
     return best;
+}
+
+void TMoveSteppingList::assign(const TMoveSteppingList& other)
+{
+    clear();
+    appendSteppingCopies(*this, other);
+}
+
+void TMoveSteppingList::loadDefaults()
+{
+    clear();
+    if (appEnv) appendSteppingTexts(*this, appEnv->defEditMoveStepping);
 }

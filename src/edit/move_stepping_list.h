@@ -6,6 +6,10 @@
 
 class TMoveSteppingList : public TOwningArray<TMoveSteppingSet> {
 public:
+    // The list holds copies of the other list's sets.
+    void assign(const TMoveSteppingList& other);
+    // The list holds the sets of the environment's default texts.
+    void loadDefaults();
     // The caption of the set; "?" beyond the list.
     TWideString getCaption(int index) const;
     // The hint of the set; beyond the list "Change position stepping to #n.".

@@ -1,5 +1,8 @@
 #include "edit/rotate_stepping_list.h"
 
+#include "app/app_environment.h"
+#include "edit/stepping_list_fill.h"
+
 TWideString TRotateSteppingList::getCaption(int index) const
 {
     if (index < 0 || index >= count) return TWideString("?");
@@ -16,4 +19,16 @@ void TRotateSteppingList::clear()
 {
     TOwningArray<TRotateSteppingSet>::clear();
     changeCounter++;
+}
+
+void TRotateSteppingList::assign(const TRotateSteppingList& other)
+{
+    clear();
+    appendSteppingCopies(*this, other);
+}
+
+void TRotateSteppingList::loadDefaults()
+{
+    clear();
+    if (appEnv) appendSteppingTexts(*this, appEnv->defEditRotateStepping);
 }

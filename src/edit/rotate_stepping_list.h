@@ -7,6 +7,10 @@
 
 class TRotateSteppingList : public TOwningArray<TRotateSteppingSet> {
 public:
+    // The list holds copies of the other list's sets.
+    void assign(const TRotateSteppingList& other);
+    // The list holds the sets of the environment's default texts.
+    void loadDefaults();
     // The caption of the set; "?" beyond the list.
     TWideString getCaption(int index) const;
     // The hint of the set; beyond the list "Change rotation stepping to #n.".

@@ -115,7 +115,10 @@ TLDSubFile* TLDLibraryManager::getRefSubFile(const TWideString& name, TLDSubFile
     const TWideString refFolder = file ? file->folder : TWideString();
     TWideString settled;
     TLDSubFile* found = getSubFile(name, refFolder, refSubFile, &settled, createMissing, false);
-    if (answers && found && found->state != sfMissing) answers->keep(name, found, settled);
+    // A sub-file of the same document is found again by its name index as
+    // fast as by an answer kept; keeping it would only copy the name, once
+    // for each of a document's sub-files.
+    if (answers && found && found->state != sfMissing && found->file != file) answers->keep(name, found, settled);
     if (outName) *outName = std::move(settled);
     return found;
 }

@@ -53,6 +53,7 @@ std::unique_ptr<TLDFile> TLDOpenFileList::take(const TLDFile* file)
 void TLDOpenFileList::clear()
 {
     byPath.clear();
+    indexedKeys.clear();
     loading.clear();
     nameCounts.clear();
     countedNames.clear();
@@ -79,7 +80,7 @@ TLDSubFile* TLDOpenFileList::findSubFile(const TWideString& path) const
         TLDSubFile* main = open.file->subFiles[0];
         if (main == open.main && main->filePath == path) return main;
     }
-    if (nameCounts.find(path.text) == nameCounts.end()) return nullptr;
+    if (nameCounts.find(nameKey(path.text)) == nameCounts.end()) return nullptr;
     const int64_t sum = path.codePointSum();
     for (const auto& file : files) {
         if (isLoading(file.get())) continue;
@@ -127,17 +128,18 @@ TLDFile* TLDOpenFileList::findByDiskPath(const TWideString& path, bool& isShadow
 void TLDOpenFileList::write(TLDFile& file, const std::function<void()>& change)
 {
     std::lock_guard lock(mutex);
-    // Nearly every change keeps the file's path (a sub-file is added or
-    // renamed): its entry then stays where it is.
-    const std::wstring before = indexKey(file);
     const bool counted = !isLoading(&file);
     if (counted) uncountNames(&file);
     change();
-    if (!isIndexKey(file, before)) {
-        forget(&file, before);
-        index(file, indexKey(file));
+    // Nearly every change keeps the file's path (a sub-file is added or
+    // renamed): the key it is indexed under is compared, not put together
+    // again, and its entry stays where it is.
+    const auto known = indexedKeys.find(&file);
+    if (known != indexedKeys.end() && isIndexKey(file, known->second)) {
+        byPath[known->second] = TIndexed{&file, file.subFiles[0]};
     } else {
-        index(file, before);
+        forget(&file);
+        index(file);
     }
     if (counted) countNames(file);
 }
@@ -155,35 +157,42 @@ bool TLDOpenFileList::isIndexKey(const TLDFile& file, const std::wstring& key)
            key.compare(folder.size(), name.size(), name) == 0;
 }
 
-void TLDOpenFileList::index(TLDFile& file) { index(file, indexKey(file)); }
-
-void TLDOpenFileList::index(TLDFile& file, const std::wstring& key) { byPath[key] = TIndexed{&file, file.subFiles[0]}; }
-
-void TLDOpenFileList::forget(const TLDFile* file) { forget(file, indexKey(*file)); }
-
-void TLDOpenFileList::forget(const TLDFile* file, const std::wstring& key)
+void TLDOpenFileList::index(TLDFile& file)
 {
-    const auto hit = byPath.find(key);
-    if (hit != byPath.end() && hit->second.file == file) byPath.erase(hit);
+    std::wstring key = indexKey(file);
+    byPath[key] = TIndexed{&file, file.subFiles[0]};
+    indexedKeys[&file] = std::move(key);
 }
+
+void TLDOpenFileList::forget(const TLDFile* file)
+{
+    const auto known = indexedKeys.find(file);
+    if (known == indexedKeys.end()) return;
+    const auto hit = byPath.find(known->second);
+    if (hit != byPath.end() && hit->second.file == file) byPath.erase(hit);
+    indexedKeys.erase(known);
+}
+
+size_t TLDOpenFileList::nameKey(const std::wstring& name) { return std::hash<std::wstring>()(name); }
 
 void TLDOpenFileList::countNames(const TLDFile& file)
 {
-    std::vector<std::wstring>& names = countedNames[&file];
+    std::vector<size_t>& keys = countedNames[&file];
+    keys.reserve(static_cast<size_t>(file.subFiles.count) + 1);
     for (int i = 0; i < file.subFiles.count; i++) {
         const TLDSubFile* subFile = file.subFiles[i];
-        names.push_back(subFile->fullName.text);
-        if (i == 0) names.push_back(subFile->filePath.text);
+        keys.push_back(nameKey(subFile->fullName.text));
+        if (i == 0) keys.push_back(nameKey(subFile->filePath.text));
     }
-    for (const std::wstring& name : names) nameCounts[name]++;
+    for (const size_t key : keys) nameCounts[key]++;
 }
 
 void TLDOpenFileList::uncountNames(const TLDFile* file)
 {
     const auto counted = countedNames.find(file);
     if (counted == countedNames.end()) return;
-    for (const std::wstring& name : counted->second) {
-        const auto hit = nameCounts.find(name);
+    for (const size_t key : counted->second) {
+        const auto hit = nameCounts.find(key);
         if (hit != nameCounts.end() && --hit->second == 0) nameCounts.erase(hit);
     }
     countedNames.erase(counted);

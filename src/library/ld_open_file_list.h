@@ -98,15 +98,15 @@ private:
     static std::wstring indexKey(const TLDFile& file);
     // Whether the file's path is still the key, without putting it together.
     static bool isIndexKey(const TLDFile& file, const std::wstring& key);
+    // Indexes the file under its path; forget drops the entry under the key
+    // it was indexed by, unless another file has taken that key since.
     void index(TLDFile& file);
-    void index(TLDFile& file, const std::wstring& key);
     void forget(const TLDFile* file);
-    // The same for the entry under the key the file was indexed by.
-    void forget(const TLDFile* file, const std::wstring& key);
     // Counts the paths findSubFile can match in a loaded file, or uncounts
     // those counted for it.
     void countNames(const TLDFile& file);
     void uncountNames(const TLDFile* file);
+    static size_t nameKey(const std::wstring& name);
 
     std::vector<std::unique_ptr<TLDFile>> files;   // registration order
     // An open file by its path, with its main sub-file as it was indexed.
@@ -115,13 +115,17 @@ private:
         TLDSubFile* main;
     };
     std::unordered_map<std::wstring, TIndexed> byPath;
+    // The key each file was indexed under.
+    std::unordered_map<const TLDFile*, std::wstring> indexedKeys;
     // Files whose load has not completed: their sub-files change on a worker,
     // so only their indexed path may be compared.
     std::unordered_set<const TLDFile*> loading;
     // How many sub-files of loaded files answer to each path (a sub-file's
-    // fullName, a main sub-file's filePath), and the paths counted per file.
-    // A path counted nowhere is open nowhere: most lookups of a path not open
-    // yet end here instead of walking every open file.
-    std::unordered_map<std::wstring, int> nameCounts;
-    std::unordered_map<const TLDFile*, std::vector<std::wstring>> countedNames;
+    // fullName, a main sub-file's filePath), counted by the path's hash, and
+    // the hashes counted per file. A hash counted nowhere is open nowhere:
+    // most lookups of a path not open yet end here instead of walking every
+    // open file; two paths sharing a hash only cost that walk. Hashes, not
+    // copies of the paths: a document may have a hundred thousand sub-files.
+    std::unordered_map<size_t, int> nameCounts;
+    std::unordered_map<const TLDFile*, std::vector<size_t>> countedNames;
 };

@@ -3,8 +3,10 @@
 // one file while it resolves the references of its sub-files after loading.
 // A part uses the same primitives again and again, and every question to the
 // library takes the lock of the open files, which all workers share; so each
-// name is asked once per file. Only names that led to a file are kept: the
-// other answers come with log lines, which every line that asks must see.
+// name is asked once per file. Only names that led to another file are kept:
+// the other answers come with log lines, which every line that asks must see,
+// and a sub-file of the same document is found by the document's own name
+// index.
 #include <string>
 #include <unordered_map>
 

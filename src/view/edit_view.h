@@ -249,6 +249,9 @@ public:
     // move or centre move goes where the drag showed it, a rotation turns
     // the selection by the angle shown; each is one undo step.
     void finishWidgetDrag();
+    // Ends the pin's or rectangle's drag without changing the model (the
+    // model changes only on the release); false when none runs.
+    bool cancelWidgetDrag();
     // Whether this view draws a running rotation of its pin or rectangle:
     // only the active edit window's view runs it.
     bool showsWidgetRotation() const;
@@ -277,7 +280,8 @@ public:
     // selection, the wheel, and what the session's hot objects do not take.
     void mouseInput(TInputState& input);
     // A key event of the edit window. The view's own keys come first:
-    // Escape ends a running region selection or camera drag. Then the
+    // Escape ends a running region selection, camera drag or drag of the
+    // pin or rectangle. Then the
     // command lists, the first that takes the key ending the search: the
     // placement list while a placement floats, the pin key list of the
     // keyboard edit mode, the view list and the session commands.
@@ -363,6 +367,8 @@ public:
     // Loads the projection and model-view into OpenGL, placing the light
     // first in eye space so that it follows the camera.
     void loadMatrices();
+    // Whether this frame draws the selection grid, by the session's wish.
+    bool selGridShown(bool withSelection) const;
     void drawSelGrid();
     // Rebuilds the selection information when it is marked dirty; its
     // labels become the selection boxes.

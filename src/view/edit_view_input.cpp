@@ -192,6 +192,10 @@ void TEditView::mouseInput(TInputState& input)
     } else if (getGridPoint(gridPos, false, false, false)) {
         input.position = vec3dToStr(gridPos);
     }
+    // What the pointer is over tells the status bar what it is and how it
+    // is pointed at.
+    THotIntObj* hot = session->hotIntObj;
+    if (dragState == vdsIdle && hot && hot->view == this) hot->describe(input);
 }
 
 bool TEditView::beginCameraDrag(const TInputState& input)
@@ -239,8 +243,8 @@ void TEditView::keyInput(TInputEvent& event)
     // The canvas fires hot keys on either the press or the release of a
     // key, as the user chose; characters never do.
     if (event.handled || (event.kind != iekKeyDown && event.kind != iekKeyUp)) return;
-    if (event.specialKey == editViewEscapeKey && dragState != vdsIdle) {
-        cancelInteraction();
+    if (event.specialKey == editViewEscapeKey && (dragState != vdsIdle || cancelWidgetDrag())) {
+        if (dragState != vdsIdle) cancelInteraction();
         event.handled = true;
         return;
     }

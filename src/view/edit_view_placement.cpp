@@ -22,8 +22,6 @@ namespace {
 
 bool floatsLines(int pickMode) { return pickMode == pmDragSel || pickMode == pmFloatCopies || pickMode == pmFloatPaste; }
 
-bool insertsWorkPart(int pickMode) { return pickMode == pmPlacePartDrag || pickMode == pmPlacePartClick; }
-
 bool sameMatrix(const TMatrix& a, const TMatrix& b) { return std::memcmp(a.m, b.m, sizeof(a.m)) == 0; }
 
 }  // namespace
@@ -167,7 +165,8 @@ TLDSubFileRenderHelper* TEditView::preparePlacementPreview()
             previewMovesLines = false;
         }
     }
-    if (!insertsWorkPart(pickMode) || !editMan || !session->workPartHasPosition() || !session->inEditingMode()) {
+    if (!session || !session->placesWorkPart() || !editMan || !session->workPartHasPosition() ||
+        !session->inEditingMode()) {
         // Nothing of a part inserted earlier is kept: its file may close.
         insertHelper.reset();
         return nullptr;

@@ -119,19 +119,11 @@ void TEditView::render(bool& another)
         loadMatrices();
     }
     if (preview) drawPlacementPreview(*preview, another);
-    if (withSelection) drawSelGrid();
+    if (selGridShown(withSelection)) drawSelGrid();
     if (withSelection && pinShown()) pin->render();
     renderSelInfo();
     selInfo.drawLines(perspective);
-    if (dragState == vdsRegion && rectSelect->hasRegion()) {
-        glDisable(GL_LIGHTING);
-        glLineWidth(3.0f);
-        glColor3f(1.0f, 0.25f, 1.0f);
-        glBegin(GL_LINE_LOOP);
-        for (int i = 0; i < 4; ++i) glVertex3f(rectSelect->corners[i].x, rectSelect->corners[i].y, rectSelect->corners[i].z);
-        glEnd();
-        glLineWidth(1.0f);
-    }
+    if (dragState == vdsRegion && rectSelect->hasRegion()) rectSelect->draw();
     // The pixel pass: y counted from the top, as the rectangle's coordinates.
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -197,17 +189,32 @@ bool TEditView::startBenchmark()
     return true;
 }
 
+bool TEditView::selGridShown(bool withSelection) const
+{
+    if (!session) return false;
+    // While the work part is placed nothing is selected: the grid stands at
+    // the part where the session wants one. A selection at rest keeps its
+    // grid in "auto".
+    if (session->placesWorkPart() || session->selGridWanted != tsAuto) return session->selGridVisible(false);
+    return withSelection;
+}
+
 void TEditView::drawSelGrid()
 {
     if (!session) return;
     const int first = firstAxisOf(editPlane);
     const int second = secondAxisOf(editPlane);
     const int normal = normalAxisOf(editPlane);
-    TVec3d selPos;
-    if (!session->getSelPos(selPos)) return;
-    // Floating lines are drawn where they would land; so is their grid.
-    if (previewMovesLines) selPos.transform(session->selGridPlacement);
-    const TVec3d p = session->grid.world2LocalPos(selPos);
+    TVec3d p;
+    if (session->placesWorkPart()) {
+        p = session->workPos;
+    } else {
+        TVec3d selPos;
+        if (!session->getSelPos(selPos)) return;
+        // Floating lines are drawn where they would land; so is their grid.
+        if (previewMovesLines) selPos.transform(session->selGridPlacement);
+        p = session->grid.world2LocalPos(selPos);
+    }
     const double a = component(p, first);
     const double b = component(p, second);
     const double stepA = session->getMoveStep(first);

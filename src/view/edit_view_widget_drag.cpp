@@ -108,6 +108,16 @@ void TEditView::finishWidgetDrag()
     requestRedraw();
 }
 
+bool TEditView::cancelWidgetDrag()
+{
+    const int pickMode = session ? session->pickMode : pmNone;
+    if (pickMode != pmWidgetMove && pickMode != pmWidgetCentre && pickMode != pmWidgetRotate) return false;
+    hasDragTarget = false;
+    session->setPickMode(pmNone);
+    requestRedraw();
+    return true;
+}
+
 bool TEditView::showsWidgetRotation() const
 {
     return session && session->pickMode == pmWidgetRotate && editMan && editMan->activeEditWin == editWin;

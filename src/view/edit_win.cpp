@@ -67,14 +67,24 @@ void TEditWin::pointerEnter(TInputState& event)
 {
     if (!currentView) return;
     currentView->pointerEnter(event);
-    if (currentView->session && currentView->session->pickMode != 0) activate();
+    refreshPickHint();
 }
 
 void TEditWin::pointerLeave()
 {
     if (!currentView) return;
     currentView->pointerLeave();
-    if (currentView->session && currentView->session->pickMode != 0) activate();
+    refreshPickHint();
+}
+
+void TEditWin::refreshPickHint()
+{
+    TEditManagerSession* session = currentView->session;
+    if (!session) return;
+    // The hint of a placement is the active edit window's: a part dragged in
+    // from another window tells what its drop does once this one is active.
+    if (session->pickMode != 0) activate();
+    session->updateHintText();
 }
 
 bool TEditWin::handleDrop(TDragObject& object, TInputState& event, int&)

@@ -53,6 +53,9 @@ public:
     TEditView* currentView = nullptr;   // one of views
 
 private:
+    // After the pointer came or went: a pick makes the window active, and
+    // the session's hint follows.
+    void refreshPickHint();
     // The bevelled frame of a window without a view.
     void renderEmpty();
 };

@@ -1,8 +1,11 @@
 #include "view/region_select.h"
 
+#include <GL/glew.h>
+
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "base/pick_region.h"
 #include "edit/edit_manager_session.h"
@@ -12,6 +15,19 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 #include "view/edit_view.h"
+
+namespace {
+
+constexpr float outlineColour[3] = {1.0f, 0.25f, 1.0f};
+constexpr float outlineWidth = 3.0f;
+constexpr float nearFaceColour[4] = {0.6117647f, 0.6862745f, 0.81960785f, 0.5f};
+
+void quadVertices(const TVec3f* corners)
+{
+    for (int i = 0; i < 4; ++i) glVertex3f(corners[i].x, corners[i].y, corners[i].z);
+}
+
+}  // namespace
 
 TRegionSelect::TRegionSelect(TEditView* view) : view(view) {}
 
@@ -152,4 +168,37 @@ void TRegionSelect::cancel()
     endPreview();
     moved = false;
     found.clear();
+}
+
+void TRegionSelect::draw()
+{
+    if (!view) return;
+    if (dirty || !region) buildRegion();
+    glDisable(GL_LIGHTING);
+    glEnable(GL_CULL_FACE);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixd(&view->viewTransform.modelView[0]);
+    glLineWidth(outlineWidth);
+    glColor3fv(outlineColour);
+    glBegin(GL_LINE_LOOP);
+    quadVertices(corners);
+    glEnd();
+    glLineWidth(1.0f);
+    // Whatever lies beyond the far side is painted over: the wheel shows
+    // where the volume ends.
+    const TVec4f& background = currentGuiColors().editor_BG;
+    glColor3f(background.x, background.y, background.z);
+    glBegin(GL_QUADS);
+    quadVertices(corners + 4);
+    glEnd();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4fv(nearFaceColour);
+    glBegin(GL_QUADS);
+    quadVertices(corners);
+    glEnd();
+    glDisable(GL_BLEND);
 }

@@ -43,6 +43,9 @@ public:
     // Adds the lines found to the selection; true.
     virtual bool finish();
     virtual void cancel();
+    // The rectangle's outline, the far side filled with the background
+    // (which hides what lies beyond it) and the near side tinted, see-through.
+    virtual void draw();
 
     // Walks the session's sub-file and keeps the paths inside the region.
     void collect();

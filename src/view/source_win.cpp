@@ -218,6 +218,11 @@ void TSrcWin::onSessionEvent(const TSessionEvent& event)
         break;
     case hubChannelSessionPickMode:
         view->pickModeChanged(event.a, event.b);
+        // An insertion started from this window places at the work placement.
+        if ((event.b == pmPlacePartDrag || event.b == pmPlacePartClick) && view == curView && editMan &&
+            editMan->activeSrcWin == this && editMan->activeWinKind == winKindSource) {
+            view->session->gridToWorkPlacement();
+        }
         if (hotCode != 0) {
             hotCode = 0;
             requestRedraw();
@@ -599,13 +604,20 @@ void TSrcWin::writeHint(TWideString& out)
 void TSrcWin::pointerEnter(TInputState&)
 {
     TEditManagerSession* session = curView ? curView->session : nullptr;
-    if (!session || !envMan || envMan->dragState != TEnvManager::dsObjectDrag || !envMan->dragObject) return;
+    if (!session) return;
+    if (!envMan || envMan->dragState != TEnvManager::dsObjectDrag || !envMan->dragObject) {
+        // An insertion picked here has no point on the edit plane: the views
+        // show the grid at the work placement meanwhile.
+        if (curView->inInsertPick()) session->gridToWorkPlacement();
+        return;
+    }
     TDragObject* object = envMan->dragObject.get();
     if (object->getKind() == dkPart) {
         // A part dragged in goes in at the insertion point it is dropped on.
         if (!editMan || !session->checkCanEdit(false, false)) return;
         editMan->setWorkPart(static_cast<TPartDragObject*>(object)->part, false);
         session->setPickMode(pmPlacePartDrag);
+        session->gridToWorkPlacement();
         requestRedraw();
     } else if (TSrcWinSelDrag::runningSession() == session && session->pickMode == pmDragSel) {
         session->resetGridPosOri(this);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/app_environment.h"
-#include "app/dlg_form.h"
 #include "app/env_manager.h"
 #include "base/file_change_notice.h"
 #include "app/file_reload_dlg.h"
@@ -23,8 +22,10 @@
 #include "app/save_name_test.h"
 #include "app/scripted_answers.h"
 #include "base/event_hub.h"
+#include "edit/stepping_preset_copies.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"
+#include "ldraw/documents/shadow_header_cfg.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 #include "support/toolkit_environment.h"
@@ -391,11 +392,17 @@ TEST_F(DialogGatewayTest, ListDialogHandsThePickedRowsObject)
     expectAllAnswersUsed();
 }
 
-TEST_F(DialogGatewayTest, FormAndMissingFilesDialogsTakeTheirAnswers)
+TEST_F(DialogGatewayTest, GridSteppingShadowHeaderAndMissingFilesDialogsTakeTheirAnswers)
 {
-    TDlgForm form;
-    form.name = TWideString("grid stepping");
-    form.add("move", "Move", dfkLines).text = TWideString("Fine->1,1,1,5,5,5,1");
+    TMoveSteppingList move;
+    move.loadDefaults();
+    TRotateSteppingList rotate;
+    rotate.loadDefaults();
+    TSteppingPresetCopies presets(move, rotate);
+    TShadowHeaderCfg options;
+    options.setDefaults();
+    TWideStringList licenses;
+    licenses.add(TWideString("CC0"));
     TLDSubFile user(nullptr, false, sfLoaded, 0, 0, nullptr);
     user.name = TWideString("car.ldr");
     TLDSubFile wheel(nullptr, false, sfMissing, 0, 0, nullptr);
@@ -405,12 +412,14 @@ TEST_F(DialogGatewayTest, FormAndMissingFilesDialogsTakeTheirAnswers)
     TMissingDepsList list;
     list.add(&user, &wheel);
     list.add(&user, &axle);
-    answer("dialog accept\ndialog discard\nlist pick 1\nlist pick 2\nlist accept\nlist discard\n");
+    answer("dialog accept move.1.xstep=4\ndialog discard\nlist pick 1\nlist pick 2\nlist accept\nlist discard\n");
 
-    EXPECT_TRUE(env.runGridCfgDlg(form));
-    EXPECT_EQ(lastAsked().title, "grid stepping");
-    EXPECT_FALSE(env.runShadowHeaderCfgDlg(form));
-    EXPECT_EQ(form.find("move")->text.toUTF8(), "Fine->1,1,1,5,5,5,1");
+    EXPECT_TRUE(env.runGridCfgDlg(presets));
+    EXPECT_EQ(lastAsked().title, "Grid stepping");
+    EXPECT_DOUBLE_EQ(presets.move[0]->xStep, 4.0);
+    EXPECT_FALSE(env.runShadowHeaderCfgDlg(options, licenses));
+    EXPECT_EQ(lastAsked().title, "Shadow header generation options");
+    EXPECT_EQ(options.format, shfOfficial);
 
     struct TCase {
         bool result;
@@ -435,7 +444,8 @@ TEST_F(DialogGatewayTest, TextViewTakesItsAnswer)
     lines.add(TWideString("0 Name: a.ldr"));
     env.runTextViewDlg(lines, TWideString("Header"));
     EXPECT_EQ(lastAsked().title, "Header");
-    EXPECT_EQ(lastAsked().text, "0 FILE a.ldr\n0 Name: a.ldr\n");
+    // No line feed after the last line.
+    EXPECT_EQ(lastAsked().text, "0 FILE a.ldr\n0 Name: a.ldr");
     expectAllAnswersUsed();
 }
 

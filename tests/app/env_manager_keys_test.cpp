@@ -383,39 +383,26 @@ TEST_F(HotKeyFileTest, TheTitleAndHintBarSwitchesFlipTheirSettingAndAnnounceIt)
     EXPECT_EQ(entry.settings, std::vector<int>{4});
 }
 
-TEST_F(HotKeyFileTest, TheAboutBoxShowsTheVersionsAndAnswersHowItWasClosed)
+TEST_F(HotKeyFileTest, TheAboutBoxShowsTheVersionAndTheLibrariesAndAnswersOnceClosed)
 {
-    const struct {
-        const char* name;
-        const char* button;
-        bool result;
-    } cases[] = {
-        {"closed with OK", "ok", true},
-        {"closed otherwise", "cancel", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TScriptedAnswers script;
-        script.add("message", c.button);
-        TScopedGlobal<TScriptedAnswers> useScript(scriptedAnswers, &script);
-        EXPECT_EQ(own("misc_aboutDlg")->execute(1), c.result);
-        ASSERT_EQ(script.asked.size(), 1u);
-        EXPECT_EQ(script.asked[0].title, "About Vornik");
-        for (const std::string& part : {vornik::programTitle(),
-                                        std::string("LDraw"), std::string("wxWidgets")}) {
-            EXPECT_NE(script.asked[0].text.find(part), std::string::npos) << part;
-        }
-        EXPECT_EQ(script.failures, 0);
-    }
-    // F01 opens it from the keyboard.
     TScriptedAnswers script;
-    script.add("message", "ok");
+    script.add("about", "close");
     TScopedGlobal<TScriptedAnswers> useScript(scriptedAnswers, &script);
+    EXPECT_TRUE(own("misc_aboutDlg")->execute(1));
+    ASSERT_EQ(script.asked.size(), 1u);
+    for (const std::string& part : {vornik::programTitle(), std::string("LDraw"), std::string("wxWidgets")}) {
+        EXPECT_NE(script.asked[0].text.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(script.failures, 0);
+    // F01 opens it from the keyboard.
+    TScriptedAnswers keyScript;
+    keyScript.add("about", "close");
+    TScopedGlobal<TScriptedAnswers> useKeyScript(scriptedAnswers, &keyScript);
     TInputEvent key;
     key.hotKey = str2HotKey(TWideString("F01"));
     env.dispatchHotKey(key);
     EXPECT_TRUE(key.handled);
-    EXPECT_EQ(script.asked.size(), 1u);
+    EXPECT_EQ(keyScript.asked.size(), 1u);
 }
 
 TEST_F(HotKeyFileTest, ReloadingColoursReadsTheTemplateAgainAndLeavesTheKeyToOthers)

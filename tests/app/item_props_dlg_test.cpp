@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,11 +21,14 @@
 #include "app/group_layers_text.h"
 #include "app/item_props_record.h"
 #include "app/main_frame.h"
+#include "app/pos_ori_menu.h"
+#include "app/pos_ori_menu_request.h"
 #include "app/ref_props_dlg.h"
 #include "app/scripted_answers.h"
 #include "app/wx_text.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
+#include "text_clipboard_env.h"
 
 namespace {
 
@@ -30,6 +36,52 @@ std::string fieldText(wxWindow* dialog, const char* name)
 {
     auto* field = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName(name, dialog));
     return field ? field->GetValue().utf8_string() : std::string("<no field ") + name + ">";
+}
+
+std::string fieldTexts(wxWindow* dialog, const std::vector<const char*>& names)
+{
+    std::string out;
+    for (const char* name : names) out += (out.empty() ? "" : " ") + fieldText(dialog, name);
+    return out;
+}
+
+const std::vector<const char*> positionFields = {"posX", "posY", "posZ"};
+const std::vector<const char*> orientationFields = {"oriA", "oriB", "oriC", "oriD", "oriE", "oriF",
+                                                    "oriG", "oriH", "oriI"};
+const std::vector<const char*> centreFields = {"centerX", "centerY", "centerZ"};
+
+bool isChosen(wxWindow* dialog, const char* name)
+{
+    auto* radio = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowByName(name, dialog));
+    return radio && radio->GetValue();
+}
+
+// A command of the clipboard menu that a right click on the window opens.
+void panelMenuCommand(wxWindow* window, int kind)
+{
+    ASSERT_NE(window, nullptr);
+    wxCommandEvent event(wxEVT_MENU, TPosOriMenu::commandId(kind));
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+void pressAccept(wxWindow* dialog)
+{
+    wxWindow* accept = wxWindow::FindWindowByName("accept", dialog);
+    ASSERT_NE(accept, nullptr);
+    wxCommandEvent press(wxEVT_BUTTON, accept->GetId());
+    press.SetEventObject(accept);
+    accept->GetEventHandler()->ProcessEvent(press);
+}
+
+// The focus leaves the field, as when the user tabs on.
+void leaveField(wxWindow* dialog, const char* name)
+{
+    wxWindow* field = wxWindow::FindWindowByName(name, dialog);
+    ASSERT_NE(field, nullptr) << name;
+    wxFocusEvent left(wxEVT_KILL_FOCUS, field->GetId());
+    left.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(left);
 }
 
 class ItemPropsDialogs : public ::testing::Test {
@@ -154,6 +206,7 @@ TEST_F(ItemPropsDialogs, AMirroringOrScalingOrientationIsFlaggedInRed)
         dialog->loadValues(shown);
         std::string problem;
         ASSERT_TRUE(setControlValues(dialog, {c.typed}, problem)) << problem;
+        leaveField(dialog, "oriA");
         auto* warning = dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("warning", dialog));
         ASSERT_NE(warning, nullptr);
         EXPECT_EQ(warning->GetLabel().utf8_string(), c.warning);
@@ -168,9 +221,12 @@ TEST_F(ItemPropsDialogs, ACustomCentreIsHandedBackOnlyWhenTickedAndAwayFromThePo
         const char* answer;
         bool custom;
         bool applied;
+        double centreX;   // the centre handed back
     };
-    for (const TCase& c : {TCase{"customCenter=1 centerX=40", true, true}, TCase{"customCenter=1 centerX=10", true, false},
-                           TCase{"customCenter=1 centerX=40 customCenter=0", false, false}, TCase{"posX=12", false, false}}) {
+    // Without a custom centre the centre is the part's, and follows it.
+    for (const TCase& c : {TCase{"customCenter=1 centerX=40", true, true, 40}, TCase{"customCenter=1 centerX=10", true, false, 10},
+                           TCase{"customCenter=1 centerX=40 customCenter=0", false, false, 10},
+                           TCase{"posX=12", false, false, 12}}) {
         SCOPED_TRACE(c.answer);
         applied.clear();
         TItemPropsRecord shown = record(ipkMarker);
@@ -181,8 +237,7 @@ TEST_F(ItemPropsDialogs, ACustomCentreIsHandedBackOnlyWhenTickedAndAwayFromThePo
         EXPECT_EQ(applied[0].customCentre, c.custom);
         const TVec3d* centre = applied[0].customCentreToApply();
         ASSERT_EQ(centre != nullptr, c.applied);
-        if (centre) EXPECT_EQ(centre->x, 40.0);
-        if (!c.custom) EXPECT_EQ(applied[0].centre.x, 10.0) << "unticking did not give the selection's centre back";
+        EXPECT_EQ(applied[0].centre.x, c.centreX);
     }
     // Where the centre may not be changed its controls are disabled, and an
     // answer that reaches for them fails as a user's click would.
@@ -268,6 +323,172 @@ TEST(GroupLayersText, LayerListsAreWrittenRisingAndReadLeniently)
                            TCase{" 2 ,2", 0b10}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(textToLayers(TWideString(c.text)), c.bits);
+    }
+}
+
+// A grid turned a quarter about Y, its origin at (100, 0, 0).
+TMatrix quarterTurnedGrid()
+{
+    TMatrix grid;
+    grid.set(100, 0, 0, 0, 0, 1, 0, 1, 0, -1, 0, 0);
+    return grid;
+}
+
+TEST_F(ItemPropsDialogs, ThePlacementShowsGridOrModelValuesAndTheCentreInModelOrPartSpace)
+{
+    TItemPropsRecord flat = record(ipkReference);
+    auto* dialog = new TLDRefPropsDlg(frame);
+    dialog->loadValues(flat);
+    // The grid at the model's origin and axes: both modes show the same.
+    EXPECT_TRUE(isChosen(dialog, "absolute"));
+    dialog->Destroy();
+
+    TItemPropsRecord shown = record(ipkReference);
+    shown.placement.set(110, -24, 20, 1, 0, 0, 0, 1, 0, 0, 0, 1);
+    shown.centre = TVec3d(110, -24, 20);
+    shown.grid = quarterTurnedGrid();
+    dialog = new TLDRefPropsDlg(frame);
+    dialog->loadValues(shown);
+    EXPECT_TRUE(isChosen(dialog, "relative"));
+    EXPECT_EQ(fieldTexts(dialog, positionFields), "-20 -24 10");
+    EXPECT_EQ(fieldTexts(dialog, orientationFields), "0 0 -1 0 1 0 1 0 0");
+    std::string problem;
+    ASSERT_TRUE(setControlValues(dialog, {"absolute=1"}, problem)) << problem;
+    EXPECT_EQ(fieldTexts(dialog, positionFields), "110 -24 20");
+    // What is typed counts in the mode it was typed in, and keeps its form there.
+    ASSERT_TRUE(setControlValues(dialog, {"posX=101.50000", "relative=1"}, problem)) << problem;
+    EXPECT_EQ(fieldTexts(dialog, positionFields), "-20 -24 1.5");
+    ASSERT_TRUE(setControlValues(dialog, {"absolute=1"}, problem)) << problem;
+    EXPECT_EQ(fieldTexts(dialog, positionFields), "101.50000 -24 20");
+    // Without a custom centre the centre follows the part.
+    EXPECT_EQ(fieldTexts(dialog, centreFields), "101.5 -24 20");
+    ASSERT_TRUE(setControlValues(dialog, {"customCenter=1", "centerZ=25", "partSpace=1"}, problem)) << problem;
+    EXPECT_EQ(fieldTexts(dialog, centreFields), "0 0 5");
+    // In the relative mode the centre is in grid coordinates whatever the space.
+    ASSERT_TRUE(setControlValues(dialog, {"relative=1"}, problem)) << problem;
+    EXPECT_EQ(fieldTexts(dialog, centreFields), "-25 -24 1.5");
+    pressAccept(dialog);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].placement.m[12], 101.5);
+    EXPECT_EQ(applied[0].placement.m[14], 20);
+    EXPECT_TRUE(applied[0].customCentre);
+    ASSERT_NE(applied[0].customCentreToApply(), nullptr);
+    EXPECT_TRUE(applied[0].centre.sameAs(TVec3d(101.5, -24, 25), 1e-9));
+}
+
+TEST_F(ItemPropsDialogs, TheClipboardMenuOfThePlacementCopiesPastesAndResets)
+{
+    TTextClipboardEnv clipboard;
+    vornik::test::TScopedGlobal<TEnvManager> useClipboard(envMan, &clipboard);
+    TItemPropsRecord shown = record(ipkReference);
+    shown.placement.set(10, -24, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1);
+    shown.centre = TVec3d(10, -24, 0);
+    auto* dialog = new TLDRefPropsDlg(frame);
+    dialog->loadValues(shown);
+    wxWindow* panel = wxWindow::FindWindowByName("posOriPanel", dialog);
+    auto* warning = dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("warning", dialog));
+    ASSERT_NE(warning, nullptr);
+    panelMenuCommand(panel, pmkCopyItemOri);
+    EXPECT_EQ(clipboard.clip.toUTF8(), "10 -24 0 1 0 0 0 1 0 0 0 1");
+    // A field still being edited is copied as it reads.
+    std::string problem;
+    ASSERT_TRUE(setControlValues(dialog, {"posX=12.50"}, problem)) << problem;
+    panelMenuCommand(panel, pmkCopyItem);
+    EXPECT_EQ(clipboard.clip.toUTF8(), "12.50 -24 0");
+
+    const struct {
+        int kind;
+        const char* clip;
+        const char* position;
+        const char* orientation;
+        const char* warning;
+    } steps[] = {
+        {pmkPasteItemOri, "1 2 3", "1 2 3", "1 0 0 0 1 0 0 0 1", ""},
+        {pmkPasteItemOri, "", "0 0 0", "0 0 0 0 0 0 0 0 0", "Matrix is non orthogonal"},
+        {pmkPasteOri, "", "0 0 0", "1 0 0 0 1 0 0 0 1", ""},
+        {pmkPasteOri, "-1 0 0 0 1 0 0 0 1", "0 0 0", "-1 0 0 0 1 0 0 0 1", "Determinant is negative"},
+        {pmkResetItemOri, "5 5 5", "0 0 0", "1 0 0 0 1 0 0 0 1", ""},
+        {pmkPasteOri, "1 0.1 0 0 1 0 0 0 1", "0 0 0", "1 0.1 0 0 1 0 0 0 1", ""},
+        {pmkNormalize, "", "0 0 0", "0.995 0.1 0 -0.1 0.995 0 0 0 1", ""},
+        {pmkPasteItem, "7 8 9 1 1 1", "7 8 9", "0.995 0.1 0 -0.1 0.995 0 0 0 1", ""},
+        // The centre is not custom: it takes nothing.
+        {pmkPasteCentre, "40 0 0", "7 8 9", "0.995 0.1 0 -0.1 0.995 0 0 0 1", ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.kind) + " \"" + step.clip + "\"");
+        clipboard.clip = TWideString(step.clip);
+        panelMenuCommand(panel, step.kind);
+        EXPECT_EQ(fieldTexts(dialog, positionFields), step.position);
+        EXPECT_EQ(fieldTexts(dialog, orientationFields), step.orientation);
+        EXPECT_EQ(warning->GetLabel().utf8_string(), step.warning);
+        EXPECT_EQ(warning->IsShown(), *step.warning != 0);
+    }
+    EXPECT_EQ(fieldTexts(dialog, centreFields), "7 8 9");
+    pressAccept(dialog);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].placement.m[12], 7);
+    // The rotation is kept exactly, not as its rounded texts.
+    EXPECT_NEAR(applied[0].placement.m[4], 0.1 / std::sqrt(1.01), 1e-12);
+    EXPECT_FALSE(applied[0].customCentre);
+}
+
+TEST_F(ItemPropsDialogs, AScriptedAnswerChoosesAnItemOfTheClipboardMenu)
+{
+    TTextClipboardEnv clipboard;
+    vornik::test::TScopedGlobal<TEnvManager> useClipboard(envMan, &clipboard);
+    clipboard.clip = TWideString("1 2 3 0 0 -1 0 1 0 1 0 0");
+    TItemPropsRecord shown = record(ipkReference);
+    ASSERT_TRUE(run(shown, "dialog accept menu=Paste_position_and_orientation posZ=4\n"));
+    ASSERT_EQ(applied.size(), 1u);
+    TItemPropsRecord expected;
+    expected.placement.set(1, 2, 4, 0, 0, -1, 0, 1, 0, 1, 0, 0);
+    EXPECT_TRUE(applied[0].placement.isNear(&expected.placement, true, true, 1e-12));
+    // A caption the menu does not have fails as a word that names no control.
+    const int failuresBefore = script.failures;
+    EXPECT_FALSE(run(shown, "dialog accept menu=Paste_everything\n"));
+    EXPECT_EQ(script.failures, failuresBefore + 1);
+    EXPECT_EQ(applied.size(), 1u);
+}
+
+// The words of a menu: its captions in order, "-" for a separator.
+std::string menuWords(const wxMenu& menu)
+{
+    std::string out;
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        out += (out.empty() ? "" : "|") + (item->IsSeparator() ? std::string("-") : item->GetItemLabelText().utf8_string());
+    }
+    return out;
+}
+
+TEST_F(ItemPropsDialogs, AClipboardMenuOffersItsGroupsInTheirOrder)
+{
+    const struct {
+        int groups;
+        const char* name;
+        const char* words;
+    } cases[] = {
+        {pmgOri | pmgNormalize, "position",
+         "Copy orientation|Paste orientation|Reset orientation|Normalize orientation"},
+        {pmgItem | pmgNormalize, "position", "Copy position|Paste position|Reset position|-|Normalize orientation"},
+        {pmgCentre, "position", "Copy selection center|Paste selection center|Reset selection center"},
+        {pmgItem, "coordinates", "Copy coordinates|Paste coordinates|Reset coordinates"},
+        {pmgAll, "position",
+         "Copy position and orientation|Paste position and orientation|Reset position and orientation|-|"
+         "Copy position|Paste position|Reset position|-|"
+         "Copy orientation|Paste orientation|Reset orientation|Normalize orientation|-|"
+         "Copy selection center|Paste selection center|Reset selection center|-|"
+         "Copy selection center and orientation|Paste selection center and orientation|"
+         "Reset selection center and orientation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        auto* window = new wxPanel(frame);
+        TPosOriMenu menu(window, c.groups, true, nullptr);
+        menu.showPosOriMenu(TWideString(c.name));
+        EXPECT_EQ(menuWords(menu.getMenu()), c.words);
+        // Without a listener or a handler of its own a command does nothing.
+        panelMenuCommand(window, pmkResetItem);
+        window->Destroy();
     }
 }
 

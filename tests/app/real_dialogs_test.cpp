@@ -1,7 +1,8 @@
 // The gateway's dialogs shown for real on the test display, driven by a timer
 // that acts on the open modal dialog as a user would: the reload dialog's
 // ticks and "Accept", the choice dialog's list and "Select", a notice's check
-// box, and a progress dialog that comes and goes.
+// box, and a progress dialog that comes and goes. With VORNIK_SCREENSHOT_DIR
+// set, the choice, notice, text viewer and about dialogs leave pictures.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -9,19 +10,25 @@
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/hyperlink.h>
 #include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/app_environment.h"
 #include "app/dlg_form.h"
 #include "app/env_manager.h"
+#include "app/form_dlg.h"
 #include "app/header_dlg_record.h"
 #include "base/file_change_notice.h"
 #include "app/main_frame.h"
+#include "app/notice_dlg.h"
 #include "app/progress_dlg.h"
 #include "app/scripted_answers.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -30,10 +37,12 @@
 #include "ldraw/documents/sub_file_header_props.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_environment.h"
+#include "support/window_shot.h"
 
 namespace {
 
 using vornik::test::TScopedGlobal;
+using vornik::test::saveWindowShot;
 
 // Once a modal dialog is open, hands it to the action (on the GUI thread,
 // inside the dialog's own event loop).
@@ -111,19 +120,155 @@ TEST_F(RealDialogTest, ReloadDialogStoresTheTicksOnAccept)
     EXPECT_EQ(env.modalCount, 0);
 }
 
-TEST_F(RealDialogTest, ChoiceDialogAnswersTheSelectedRow)
+TEST_F(RealDialogTest, ChoiceDialogAnswersTheChosenOption)
 {
     TWideStringList options;
     options.add(TWideString("first"));
     options.add(TWideString("second"));
     TModalDriver driver([](wxDialog& dialog) {
-        auto* list = findNamed<wxListBox>(dialog, "ID_LISTBOX1");
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->GetSelection(), 0);   // the preset
-        list->SetSelection(1);
+        auto* first = findNamed<wxRadioButton>(dialog, "ID_RADIOBUTTON1");
+        auto* second = findNamed<wxRadioButton>(dialog, "ID_RADIOBUTTON2");
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(first->GetValue());   // the preset
+        saveWindowShot(dialog, "choice.png");
+        second->SetValue(true);
         press(findNamed<wxButton>(dialog, "ID_BUTTON1"));
     });
     EXPECT_EQ(env.runChoice(TWideString(), TWideString("Which one?"), options, nullptr, 0), 1);
+}
+
+TEST_F(RealDialogTest, ChoiceDialogStartsOnTheFirstOptionWhenThePresetNamesNone)
+{
+    TWideStringList options;
+    options.add(TWideString("keep"));
+    options.add(TWideString("replace"));
+    TWideStringList hints;
+    hints.add(TWideString("Keep the file"));
+    for (const int preset : {-1, 2, 7}) {
+        SCOPED_TRACE(preset);
+        std::string firstTip;
+        std::string secondTip = "none";
+        TModalDriver driver([&](wxDialog& dialog) {
+            auto* first = findNamed<wxRadioButton>(dialog, "ID_RADIOBUTTON1");
+            auto* second = findNamed<wxRadioButton>(dialog, "ID_RADIOBUTTON2");
+            ASSERT_TRUE(first && second);
+            EXPECT_TRUE(first->GetValue());
+            EXPECT_FALSE(second->GetValue());
+            firstTip = first->GetToolTipText().utf8_string();
+            secondTip = second->GetToolTipText().utf8_string();
+            EXPECT_GE(dialog.GetSize().GetWidth(), 500);
+            // Enter presses the default button, "Select".
+            press(dynamic_cast<wxButton*>(dialog.GetDefaultItem()));
+        });
+        EXPECT_EQ(env.runChoice(TWideString("Save"), TWideString(), options, &hints, preset), 0);
+        EXPECT_EQ(firstTip, "Keep the file");
+        EXPECT_EQ(secondTip, "");
+    }
+    // Nothing to choose: "Select" answers none.
+    const TWideStringList none;
+    TModalDriver driver([](wxDialog& dialog) {
+        EXPECT_EQ(findNamed<wxRadioButton>(dialog, "ID_RADIOBUTTON1"), nullptr);
+        EXPECT_EQ(findNamed<wxStaticText>(dialog, "ID_STATICTEXT1"), nullptr);
+        press(findNamed<wxButton>(dialog, "ID_BUTTON1"));
+    });
+    EXPECT_EQ(env.runChoice(TWideString(), TWideString("Nothing here"), none, nullptr, 0), -1);
+}
+
+TEST_F(RealDialogTest, ANoticeReportsItsBoxHoweverItWasClosed)
+{
+    const struct {
+        int kind;
+        bool closeBox;      // closed by the window's close box, else the second button
+        const char* buttons;
+        bool answer;
+    } cases[] = {
+        {nmkQuestion, false, "Yes / Proceed|Cancel", false},
+        {nmkRememberedQuestion, true, "Yes / Proceed|No", false},
+        // A note has no negative button; its close box still answers no.
+        {nmkNote, true, "Ok", false},
+        {7, false, "Yes / Proceed|Cancel", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::string buttons;
+        TModalDriver driver([&](wxDialog& dialog) {
+            for (const char* name : {"ID_BUTTON1", "ID_BUTTON2"}) {
+                if (auto* button = findNamed<wxButton>(dialog, name)) {
+                    buttons += (buttons.empty() ? "" : "|") + button->GetLabel().utf8_string();
+                }
+            }
+            if (c.kind == nmkQuestion) saveWindowShot(dialog, "notice.png");
+            findNamed<wxCheckBox>(dialog, "ID_CHECKBOX1")->SetValue(true);
+            if (c.closeBox) {
+                dialog.Close();
+            } else {
+                press(findNamed<wxButton>(dialog, "ID_BUTTON2"));
+            }
+        });
+        bool dontAsk = false;
+        EXPECT_EQ(TNoticeDlg::execute(frame, TWideString("Really?"), TWideString(), TWideString("Notice"), c.kind,
+                                      dontAsk),
+                  c.answer);
+        EXPECT_TRUE(dontAsk);
+        EXPECT_EQ(buttons, c.buttons);
+    }
+}
+
+TEST_F(RealDialogTest, TextViewerStaysOpenBesideTheMainWindowUntilClosed)
+{
+    TWideStringList lines;
+    lines.add(TWideString("Help for 3001.dat"));
+    lines.add(TWideString());
+    lines.add(TWideString("  indented"));
+    env.runTextViewDlg(lines, TWideString("Brick 2 x 4"));
+    EXPECT_EQ(env.modalCount, 0);
+    wxDialog* shown = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window->GetLabel() == "Brick 2 x 4") shown = dynamic_cast<wxDialog*>(window);
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->IsShown());
+    EXPECT_FALSE(shown->IsModal());
+    auto* text = findNamed<wxTextCtrl>(*shown, "ID_TEXTCTRL1");
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->IsEditable());
+    EXPECT_EQ(text->GetValue().utf8_string(), "Help for 3001.dat\n\n  indented");
+    saveWindowShot(*shown, "text-viewer.png");
+    // "Close" closes it, and it is gone by the next idle time.
+    press(findNamed<wxButton>(*shown, "ID_BUTTON1"));
+    wxTheApp->ProcessIdle();
+    for (wxWindow* window : wxTopLevelWindows) EXPECT_NE(window, shown);
+}
+
+TEST_F(RealDialogTest, AboutBoxShowsOneLinkPerCompletePairAndAnswersOnceClosed)
+{
+    TAppEnvironment environment(TWideString("/tmp/"));
+    environment.websites.clear();
+    environment.websites.add(TWideString("https://www.ldraw.org"));
+    environment.websites.add(TWideString("The LDraw library"));
+    environment.websites.add(TWideString("https://example.org/no-caption"));
+    environment.disclaimers.clear();
+    environment.disclaimers.add(TWideString("No warranty."));
+    TScopedGlobal<TAppEnvironment> useAppEnv(appEnv, &environment);
+    std::vector<std::string> links;
+    bool disclaimerShown = false;
+    TModalDriver driver([&](wxDialog& dialog) {
+        for (wxWindow* child : dialog.GetChildren()) {
+            if (auto* link = dynamic_cast<wxHyperlinkCtrl*>(child)) {
+                links.push_back(link->GetLabel().utf8_string() + " " + link->GetURL().utf8_string());
+            }
+            if (child->GetLabel() == "No warranty.") disclaimerShown = true;
+        }
+        EXPECT_TRUE(dialog.GetTitle().empty());
+        saveWindowShot(dialog, "about.png");
+        // Escape acts as "Close".
+        press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL)));
+    });
+    EXPECT_TRUE(env.runAboutDlg());
+    EXPECT_EQ(links, std::vector<std::string>{"The LDraw library https://www.ldraw.org"});
+    EXPECT_TRUE(disclaimerShown);
+    EXPECT_EQ(env.modalCount, 0);
 }
 
 TEST_F(RealDialogTest, NoticeSwitchedOffWithCancelStaysCancelled)
@@ -201,12 +346,11 @@ TEST_F(RealDialogTest, FormDialogHandsBackWhatWasTypedOnlyOnOk)
             chosen->SetSelection(1);
             press(dynamic_cast<wxButton*>(dialog.FindWindow(ok ? wxID_OK : wxID_CANCEL)));
         });
-        EXPECT_EQ(env.runShadowHeaderCfgDlg(form), ok);
+        EXPECT_EQ(TFormDlg::execute(frame, form), ok);
         EXPECT_EQ(form.find("author")->text.toUTF8(), ok ? "New" : "Old");
         EXPECT_EQ(form.find("keywords")->text.toUTF8(), ok ? "c" : "a\nb");
         EXPECT_EQ(form.find("force")->flag, !ok);
         EXPECT_EQ(form.find("format")->choice, ok ? 1 : 0);
-        EXPECT_EQ(env.modalCount, 0);
     }
 }
 

@@ -20,12 +20,19 @@
 #include "app/main_frame.h"
 #include "app/manual_move_input.h"
 #include "app/manual_rotation_input.h"
+#include "app/pos_ori_menu.h"
+#include "app/pos_ori_menu_request.h"
 #include "app/sel_centre_input.h"
 #include "app/wx_text.h"
+#include "support/control_events.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
+#include "text_clipboard_env.h"
 
 namespace {
+
+using vornik::test::choose;
+using vornik::test::click;
 
 wxDialog* runningTransformDialog()
 {
@@ -82,22 +89,6 @@ void type(const std::vector<wxTextCtrl*>& fields, size_t first, const std::vecto
     for (size_t i = 0; i < values.size(); i++) fields[first + i]->ChangeValue(values[i]);
 }
 
-void click(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
-void choose(wxRadioButton* radio)
-{
-    radio->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-    event.SetEventObject(radio);
-    event.SetInt(1);
-    radio->GetEventHandler()->ProcessEvent(event);
-}
-
 void tick(wxCheckBox* box, bool on)
 {
     box->SetValue(on);
@@ -105,6 +96,24 @@ void tick(wxCheckBox* box, bool on)
     event.SetEventObject(box);
     event.SetInt(on ? 1 : 0);
     box->GetEventHandler()->ProcessEvent(event);
+}
+
+wxChoicebook* choicebookOf(wxDialog& dialog)
+{
+    std::vector<wxWindow*> all;
+    collect(&dialog, all);
+    for (wxWindow* window : all) {
+        if (auto* found = dynamic_cast<wxChoicebook*>(window)) return found;
+    }
+    return nullptr;
+}
+
+// A command of the clipboard menu that a right click on the window opens.
+void dialogMenuCommand(wxWindow* window, int kind)
+{
+    wxCommandEvent event(wxEVT_MENU, TPosOriMenu::commandId(kind));
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
 }
 
 void leave(wxTextCtrl* field)
@@ -208,12 +217,7 @@ TEST_F(TransformDialogs, TheRotationMatrixIsCheckedAndOnlyARotationPageAccepts)
     };
     std::string centreFields;
     const bool accepted = work([&] { return env.runManualRotationDlg(input); }, [&](wxDialog& dialog) {
-        wxChoicebook* book = nullptr;
-        std::vector<wxWindow*> all;
-        collect(&dialog, all);
-        for (wxWindow* window : all) {
-            if (auto* found = dynamic_cast<wxChoicebook*>(window)) book = found;
-        }
+        wxChoicebook* book = choicebookOf(dialog);
         ASSERT_NE(book, nullptr);
         look(dialog);
         // The matrix page: a stretched axis is refused and said so.
@@ -293,6 +297,114 @@ TEST_F(TransformDialogs, TheCentreFieldsFollowTheCustomFlagAndTheSpace)
     EXPECT_TRUE(input.isStatic);
     EXPECT_TRUE(input.mainPartSpace);
     EXPECT_TRUE(readVectorFields(input.fields).sameAs(TVec3d(0, -24, 0), 1e-9));
+}
+
+// The clipboard menus of the three dialogs, on a clipboard of the test's own.
+class TransformClipboardMenus : public TransformDialogs {
+protected:
+    TTextClipboardEnv clipboard;
+    vornik::test::TScopedGlobal<TEnvManager> useClipboard{envMan, &clipboard};
+};
+
+TEST_F(TransformClipboardMenus, TheMovementCoordinatesAreCopiedPastedAndReset)
+{
+    TManualMoveInput input;
+    input.load(TVec3d(10, -8.25, 0), 3);
+    std::string afterPaste;
+    std::string afterEmptyPaste;
+    std::string afterReset;
+    const bool accepted = work([&] { return env.runManualMoveDlg(input); }, [&](wxDialog& dialog) {
+        const std::vector<wxTextCtrl*> fields = fieldsOf(&dialog);
+        dialogMenuCommand(&dialog, pmkCopyItem);
+        clipboard.clip = TWideString("1.5 abc");
+        dialogMenuCommand(&dialog, pmkPasteItem);
+        afterPaste = texts(fields, 0, 3);
+        clipboard.clip = TWideString();
+        dialogMenuCommand(&dialog, pmkPasteItem);
+        afterEmptyPaste = texts(fields, 0, 3);
+        dialogMenuCommand(&dialog, pmkResetItem);
+        afterReset = texts(fields, 0, 3);
+        dialogMenuCommand(&dialog, pmkPasteItem);
+        type(fields, 0, {"4"});
+        click(findLabelled<wxButton>(&dialog, "Accept"));
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(afterPaste, "1.5 0 0");
+    // A clipboard without text changes nothing.
+    EXPECT_EQ(afterEmptyPaste, "1.5 0 0");
+    EXPECT_EQ(afterReset, "0 0 0");
+    EXPECT_TRUE(input.movement().sameAs(TVec3d(-6, 8.25, 0), 1e-9));
+}
+
+TEST_F(TransformClipboardMenus, APastedSelectionCentreIsACustomOne)
+{
+    TSelCentreInput input;
+    input.convertMainItemPoint = [](const TVec3d& p, bool, bool) { return p; };
+    input.worldToGrid = [](const TVec3d& p) { return p; };
+    input.load(TVec3d(100, 0, 0), 0);
+    bool enabledAfterPaste = false;
+    const bool accepted = work([&] { return env.runSelCenterDlg(input); }, [&](wxDialog& dialog) {
+        dialogMenuCommand(&dialog, pmkCopyItem);
+        clipboard.clip = TWideString("5 6 7");
+        dialogMenuCommand(&dialog, pmkPasteItem);
+        enabledAfterPaste = fieldsOf(&dialog)[0]->IsEnabled();
+        click(findLabelled<wxButton>(&dialog, "Accept"));
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(enabledAfterPaste);
+    EXPECT_TRUE(input.useCustom);
+    EXPECT_TRUE(readVectorFields(input.fields).sameAs(TVec3d(5, 6, 7), 1e-9));
+}
+
+TEST_F(TransformClipboardMenus, EachRotationPageHasItsOwnMenu)
+{
+    TManualRotationInput input;
+    input.load(TVec3d(1, 2, 3), 2, true);
+    input.convertMainItemPoint = [](const TVec3d& p, bool, bool) { return p; };
+    std::string copiedMatrix;
+    std::string hintAfterMirror;
+    bool acceptAfterMirror = true;
+    bool overrideAfterVectorReset = false;
+    std::string vectorAfterPaste;
+    const bool accepted = work([&] { return env.runManualRotationDlg(input); }, [&](wxDialog& dialog) {
+        wxChoicebook* book = choicebookOf(dialog);
+        ASSERT_NE(book, nullptr);
+        const std::vector<wxTextCtrl*> fields = fieldsOf(&dialog);
+        const size_t vectorFirst = 1 + 3;
+        book->SetSelection(TManualRotationInput::rpMatrix);
+        wxWindow* matrixPage = book->GetPage(TManualRotationInput::rpMatrix);
+        dialogMenuCommand(matrixPage, pmkCopyOri);
+        copiedMatrix = clipboard.clip.toUTF8();
+        // A mirroring matrix is pasted, checked and refused.
+        clipboard.clip = TWideString("1 0 0 0 -1 0 0 0 1");
+        dialogMenuCommand(matrixPage, pmkPasteOri);
+        acceptAfterMirror = findLabelled<wxButton>(&dialog, "Accept")->IsEnabled();
+        for (wxWindow* child : dialog.GetChildren()) {
+            if (auto* label = dynamic_cast<wxStaticText*>(child)) hintAfterMirror = label->GetLabel().utf8_string();
+        }
+        dialogMenuCommand(matrixPage, pmkResetOri);
+        wxWindow* vectorPage = book->GetPage(TManualRotationInput::rpVector);
+        clipboard.clip = TWideString("0 0 2");
+        dialogMenuCommand(vectorPage, pmkPasteItem);
+        vectorAfterPaste = texts(fields, vectorFirst, 3);
+        dialogMenuCommand(vectorPage, pmkResetItem);
+        overrideAfterVectorReset = findLabelled<wxCheckBox>(&dialog, "Override rotation center")->GetValue();
+        // The centre of the options page takes its own paste.
+        clipboard.clip = TWideString("7 8 9");
+        dialogMenuCommand(book->GetPage(TManualRotationInput::rpAdvanced), pmkPasteItem);
+        click(findLabelled<wxButton>(&dialog, "Accept"));
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(copiedMatrix, "1 0 0 0 1 0 0 0 1");
+    EXPECT_FALSE(acceptAfterMirror);
+    EXPECT_EQ(hintAfterMirror, "Determinant is negative");
+    EXPECT_EQ(vectorAfterPaste, "0 0 2");
+    EXPECT_TRUE(overrideAfterVectorReset);
+    EXPECT_EQ(input.page, TManualRotationInput::rpMatrix);
+    EXPECT_EQ(input.matrix[0].toUTF8(), "1");
+    EXPECT_EQ(input.matrix[4].toUTF8(), "1");
+    EXPECT_TRUE(input.overrideCentre);
+    EXPECT_TRUE(readVectorFields(input.centre).sameAs(TVec3d(7, 8, 9), 1e-9));
 }
 
 }  // namespace

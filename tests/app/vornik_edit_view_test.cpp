@@ -10,7 +10,9 @@
 // selects every part inside it, and Escape drops a region drag. A drag on the
 // pin's disc, or in the orthographic view on a corner of the rectangle,
 // turns the part by the angle dragged, and undo takes it back to the same
-// bytes; with the pin switched off (P) no pin is drawn. A
+// bytes; Escape before the release of the disc drag turns nothing. With the
+// pin switched off (P) no pin is drawn, with the grid switched off (G) no
+// grid. A
 // projection switched in one run comes back fitted at the next start in the
 // same home.
 #include <gtest/gtest.h>
@@ -471,6 +473,37 @@ protected:
         return changedBox(cross, disc);
     }
 
+    // Presses on the pin's disc and goes counter-clockwise on screen (y up)
+    // by a quarter, in steps along the arc, starting off the screen's axes;
+    // the button stays down at (x, y). dragged: the angle gone, in degrees.
+    void dragAroundPinDisc(int& x, int& y, double& dragged)
+    {
+        const TArea head = pinHead();
+        ASSERT_GT(head.width(), 20) << "no pin disc found";
+        ASSERT_GT(head.height(), 20) << "no pin disc found";
+        const double cx = (head.left + head.right) / 2.0;
+        const double cy = (head.top + head.bottom) / 2.0;
+        const double radius = 0.3 * std::min(head.width(), head.height());
+        const double startAngle = 30.0 * std::acos(-1.0) / 180.0;
+        const int steps = 8;
+        const auto at = [&](int step, int& px, int& py) {
+            const double a = startAngle + (std::acos(-1.0) / 2.0) * step / steps;
+            px = int(std::lround(cx + radius * std::cos(a)));
+            py = int(std::lround(cy - radius * std::sin(a)));
+        };
+        int x0 = 0;
+        int y0 = 0;
+        at(0, x0, y0);
+        ASSERT_TRUE(pointer(x0, y0));
+        ASSERT_TRUE(pointer(x0, y0, "mousedown 1"));
+        for (int step = 1; step <= steps; step++) {
+            at(step, x, y);
+            ASSERT_TRUE(pointer(x, y));
+        }
+        dragged = std::atan2(-(y - cy) * (x0 - cx) + (y0 - cy) * (x - cx),
+                             (x0 - cx) * (x - cx) + (y0 - cy) * (y - cy)) * 180.0 / std::acos(-1.0);
+    }
+
     int restX = 0;   // a place of the edit area where nothing is drawn
     int restY = 0;
     fs::path data;
@@ -660,36 +693,11 @@ TEST_F(VornikEditView, ADragOnThePinsDiscTurnsThePartAsShownAndUndoRestoresTheFi
     startSelectedFromTop(dataDir);
     ASSERT_FALSE(HasFailure());
     program->screenshot("pin from the top.png");
-    const TArea head = pinHead();
-    ASSERT_GT(head.width(), 20) << "no pin disc found";
-    ASSERT_GT(head.height(), 20) << "no pin disc found";
-    const double cx = (head.left + head.right) / 2.0;
-    const double cy = (head.top + head.bottom) / 2.0;
-    const double radius = 0.3 * std::min(head.width(), head.height());
-    // Counter-clockwise on screen (y up) by a quarter, in steps along the arc,
-    // starting off the screen's axes.
-    const double startAngle = 30.0 * std::acos(-1.0) / 180.0;
-    const int steps = 8;
-    const auto at = [&](int step, int& x, int& y) {
-        const double a = startAngle + (std::acos(-1.0) / 2.0) * step / steps;
-        x = int(std::lround(cx + radius * std::cos(a)));
-        y = int(std::lround(cy - radius * std::sin(a)));
-    };
     int x = 0;
     int y = 0;
-    at(0, x, y);
-    ASSERT_TRUE(pointer(x, y));
-    ASSERT_TRUE(pointer(x, y, "mousedown 1"));
-    for (int step = 1; step <= steps; step++) {
-        at(step, x, y);
-        ASSERT_TRUE(pointer(x, y));
-    }
+    double dragged = 0.0;
+    ASSERT_NO_FATAL_FAILURE(dragAroundPinDisc(x, y, dragged));
     program->screenshot("pin disc dragged.png");
-    int x0 = 0;
-    int y0 = 0;
-    at(0, x0, y0);
-    const double dragged = std::atan2(-(y - cy) * (x0 - cx) + (y0 - cy) * (x - cx),
-                                      (x0 - cx) * (x - cx) + (y0 - cy) * (y - cy)) * 180.0 / std::acos(-1.0);
     ASSERT_TRUE(pointer(x, y, "mouseup 1"));
     const std::string turned = saveChanged(original);
     const int line = differingLine(original, turned);
@@ -708,6 +716,28 @@ TEST_F(VornikEditView, ADragOnThePinsDiscTurnsThePartAsShownAndUndoRestoresTheFi
     EXPECT_NEAR(angle, -dragged, 5.0) << "dragged " << dragged << "\n" << before << "\n" << after;
     ASSERT_TRUE(key("ctrl+z"));
     EXPECT_TRUE(saveAs(original)) << "undo did not give the file back:\n" << differingLines(original, readBytes(model));
+}
+
+// Escape during the same drag ends it: the release turns nothing, and a save
+// leaves the file as it was.
+TEST_F(VornikEditView, EscapeEndsADragOnThePinsDiscAndTheFileStaysAsItWas)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    const std::string original = readBytes(dataDir / "models" / "car.mpd");
+    startSelectedFromTop(dataDir);
+    ASSERT_FALSE(HasFailure());
+    int x = 0;
+    int y = 0;
+    double dragged = 0.0;
+    ASSERT_NO_FATAL_FAILURE(dragAroundPinDisc(x, y, dragged));
+    ASSERT_GT(std::fabs(dragged), 45.0);
+    ASSERT_TRUE(key("Escape"));
+    ASSERT_TRUE(pointer(x + 5, y + 5));
+    ASSERT_TRUE(pointer(x + 5, y + 5, "mouseup 1"));
+    ASSERT_TRUE(key("ctrl+s"));
+    // Time for a save that would write the file.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(readBytes(model), original) << differingLines(original, readBytes(model));
 }
 
 // The pure cyan of the edit rectangle's frame (and of the selection's outline
@@ -795,6 +825,26 @@ TEST_F(VornikEditView, WithThePinSwitchedOffNoPinIsDrawn)
     ASSERT_TRUE(key("r"));
     const TEditAreaShot rotateOn = settledShot(*program);
     EXPECT_GT(changedIn(moveOn, rotateOn, head), head.width() * head.height() / 10) << "the pin did not come back";
+}
+
+// G cycles the selection grid's visibility from "auto" to "yes", to "no",
+// where the grid goes, and back to "auto", where it is back.
+TEST_F(VornikEditView, TheGridKeyHidesTheSelectionGridAndShowsItAgain)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    startSelectedFromTop(dataDir);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(key("g"));
+    const TEditAreaShot wanted = settledShot(*program);
+    const TArea& area = wanted.area;
+    const int gridLines = area.width() * area.height() / 100;
+    ASSERT_TRUE(key("g"));
+    const TEditAreaShot none = settledShot(*program);
+    program->screenshot("selection grid off.png");
+    EXPECT_GT(changedIn(wanted, none, area), gridLines) << "the grid stayed with \"no\"";
+    ASSERT_TRUE(key("g"));
+    const TEditAreaShot automatic = settledShot(*program);
+    EXPECT_LT(changedIn(wanted, automatic, area), gridLines) << "the grid did not come back with \"auto\"";
 }
 
 // The part under the pointer is outlined in magenta; once the pointer has

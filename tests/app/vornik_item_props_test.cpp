@@ -51,6 +51,12 @@ const char* const groupedModel =
 const char* const markerModel =
     "0 Marked\r\n0 Name: marked.ldr\r\n0 Author: Tester\r\n"
     "0 !VORNIK MARKER [posOri=0 -24 0 1 0 0 0 1 0 0 0 1] [lengths=30 30 30 30 30 30] [isTemp=false]\r\n";
+// A brick turned a quarter about Y on top of a brick that is not turned.
+const char* const turnedBrickLine = "1 4 0 -24 0 0 0 -1 0 1 0 1 0 0 3001.dat";
+const char* const plainBrickLine = "1 1 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
+const char* const turnedPlainBrickLine = "1 1 0 0 0 0 0 -1 0 1 0 1 0 0 3001.dat";
+const std::string stackedModel = std::string("0 Stacked\r\n0 Name: stacked.ldr\r\n0 Author: Tester\r\n") +
+                                 turnedBrickLine + "\r\n" + plainBrickLine + "\r\n";
 constexpr int minimumModelShare = 20;
 constexpr auto modelWait = std::chrono::minutes(3);
 constexpr auto inputPause = std::chrono::milliseconds(300);
@@ -63,6 +69,20 @@ bool topOfMiddleColumn(const TMask& shown, int& x, int& y)
         if (shown.at(column, row) && shown.at(column, row + 4)) {
             x = editAreaLeft + column;
             y = editAreaTop + row + 4;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Up the edit area's middle column to the model's lowest part.
+bool bottomOfMiddleColumn(const TMask& shown, int& x, int& y)
+{
+    const int column = shown.width / 2;
+    for (int row = shown.height - 1; row >= 4; row--) {
+        if (shown.at(column, row) && shown.at(column, row - 4)) {
+            x = editAreaLeft + column;
+            y = editAreaTop + row - 4;
             return true;
         }
     }
@@ -228,6 +248,41 @@ TEST_F(VornikItemProps, EnterOnAMarkerRenamesAndMovesItInOneUndoStep)
 
     ASSERT_TRUE(key("ctrl+z"));
     EXPECT_EQ(save(model, markerModel), markerModel) << "one undo did not give the original file back";
+}
+
+TEST_F(VornikItemProps, AnOrientationCopiedInOnePartsDialogIsPastedIntoAnothersInOneUndoStep)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = home.path() / "models" / "stacked.ldr";
+    writeBytes(model, stackedModel);
+    // The first dialog copies the turned brick's orientation and is accepted
+    // unchanged; the second pastes it into the plain brick.
+    ASSERT_NO_FATAL_FAILURE(
+        start(model, "dialog accept menu=Copy_orientation\ndialog accept menu=Paste_orientation\n"));
+    const TMask shown = editAreaMask(program->settledPicture(
+        [](const TWindowPicture& picture) { return setCount(editAreaMask(picture)) > 0; }, modelWait));
+    int x = -1;
+    int y = -1;
+    ASSERT_TRUE(topOfMiddleColumn(shown, x, y)) << "no brick in the middle of the edit area";
+    ASSERT_TRUE(click(x, y));
+    ASSERT_TRUE(waitFor([&] { return markedRowText(program->log()) == turnedBrickLine; })) << program->log();
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("menu=Copy_orientation"); })) << program->log();
+
+    ASSERT_TRUE(bottomOfMiddleColumn(shown, x, y));
+    ASSERT_TRUE(click(x, y));
+    ASSERT_TRUE(waitFor([&] { return markedRowText(program->log()) == plainBrickLine; })) << program->log();
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("menu=Paste_orientation"); })) << program->log();
+    std::string changed = stackedModel;
+    changed.replace(changed.find(plainBrickLine), std::string(plainBrickLine).size(), turnedPlainBrickLine);
+    EXPECT_EQ(save(model, changed), changed) << "the pasted orientation did not reach the plain brick's line";
+
+    ASSERT_TRUE(key("ctrl+z"));
+    EXPECT_EQ(save(model, stackedModel), stackedModel) << "one undo did not take the paste back";
+    // The dialogs found the program's icon beside it.
+    EXPECT_EQ(countOf(program->log(), "window icon"), 0u) << program->log();
 }
 
 }  // namespace

@@ -2,15 +2,20 @@
 // selection mirrored with the mirror dialog's default answer, the selection
 // moved into a new MPD sub-model, sub-files detached into the model's own
 // folder (a name that would lead out of it is refused, and nothing is
-// written outside), and a pasted block holding STEP and comment lines
-// inserted whole under the standing copy and paste answers, and the header
-// dialog opened from the Session menu, whose edit one undo takes back. Each
-// dialog is answered by the scripted answers, which work the real dialog's
-// controls and press its button; each change is checked in the saved file.
+// written outside), a pasted block holding STEP and comment lines inserted
+// whole under the standing copy and paste answers, a movement step changed
+// in the grid stepping dialog, opened from its menu, moving the selection
+// by the new step, the shadow header options kept as their dialog set them,
+// and the header dialog opened from the Session menu, whose edit one undo
+// takes back. Each dialog is answered by the scripted answers, which work
+// the real dialog's controls and press its button; each change is checked
+// in the saved file, the shadow header options in the settings the program
+// writes as it ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +43,7 @@ using namespace vornik::test;
 constexpr auto optionsModelWait = std::chrono::minutes(3);
 constexpr auto optionsKeyPause = std::chrono::milliseconds(400);
 // The edit area right of the source window, and keys for the commands that
-// have none of their own.
+// have none of their own (F6: the front view, F9: the shadow header options).
 const char* const optionsLayout = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
 // The menu bar's "Session" button, and the Session menu's "Edit header .."
 // row (separators counted) among the rows the menu window shows at the
@@ -47,7 +52,9 @@ constexpr int sessionButtonX = 80;
 constexpr int sessionButtonY = 17;
 constexpr int sessionRowsShown = 21;
 constexpr int editHeaderRow = 8;
-const char* const optionsKeys = "[editSesHotKeys]\neditSes_selMove2Sf=F07\neditSes_SelDetach=F08\n";
+const char* const optionsKeys =
+    "[globalHotKeys]\nedit_autoShadowHeaderGenCfg=F09\n[editSesHotKeys]\neditSes_selMove2Sf=F07\n"
+    "editSes_SelDetach=F08\n[editWinHotKeys]\neditWin_viewAngleFront=F06\n";
 
 std::string crlf(const std::vector<std::string>& lines)
 {
@@ -308,6 +315,100 @@ TEST_F(VornikOptionDialogs, TheSessionMenusHeaderDialogWritesTheHeaderAndUndoTak
     ASSERT_TRUE(key("ctrl+z"));
     const std::string undone = save(model, saved);
     EXPECT_EQ(linesOf(undone), linesOf(original));
+}
+
+// The menu rows walked to the grid stepping dialog: the File menu's home
+// button, the main menu's "Preferences" row, that menu's "Editing" row and
+// its "Grid stepping .." row.
+// Every menu's rows are as high as the main menu's, whose rows all show; the
+// Editing menu is too tall for the window and shows fewer rows.
+constexpr int homeButtonX = 17;
+constexpr int captionButtonY = 16;
+constexpr int mainMenuRows = 12;
+constexpr int prefsRow = 10;
+constexpr int editPrefsRow = 2;
+constexpr int gridCfgRow = 1;
+
+int rowHeightOf(const TOpenedMenu& menu, int rows)
+{
+    return (menu.height - captionHeight - contentExtra + rowGap) / rows - rowGap;
+}
+
+int rowMiddle(const TOpenedMenu& menu, int rowHeight, int index)
+{
+    return menu.y + captionHeight + rowsMargin + index * (rowHeight + rowGap) + rowHeight / 2;
+}
+
+TEST_F(VornikOptionDialogs, AMovementStepChangedInTheGridSteppingDialogMovesTheSelectionByIt)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = models / "box.ldr";
+    const std::string original = crlf({"0 Box", "0 Name: box.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    writeBytes(model, original);
+    // The session moves with the third movement preset, "Normal" (X step
+    // 10); its X step becomes 30.
+    ASSERT_NO_FATAL_FAILURE(start(model, "dialog accept move.3.xstep=30\n"));
+
+    const TOpenedMenu file = openFileMenu(*program);
+    ASSERT_GT(file.width, 0) << program->describeScreen() << program->log();
+    program->settledPicture();
+    ASSERT_TRUE(program->pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1"));
+    const TOpenedMenu mainMenu = waitForMenu(*program, "Main menu", 1);
+    ASSERT_GT(mainMenu.width, 0) << program->log();
+    const int rowHeight = rowHeightOf(mainMenu, mainMenuRows);
+    program->settledPicture();
+    ASSERT_TRUE(program->pointer(mainMenu.x + rowX, rowMiddle(mainMenu, rowHeight, prefsRow), "click 1"));
+    const TOpenedMenu prefs = waitForMenu(*program, "Preferences", 1);
+    ASSERT_GT(prefs.width, 0) << program->log();
+    program->settledPicture();
+    ASSERT_TRUE(program->pointer(prefs.x + rowX, rowMiddle(prefs, rowHeight, editPrefsRow), "click 1"));
+    const TOpenedMenu editing = waitForMenu(*program, "Editing", 1);
+    ASSERT_GT(editing.width, 0) << program->log();
+    program->settledPicture();
+    shot("opsdlg-editing-menu.png");
+    ASSERT_TRUE(program->pointer(editing.x + rowX, rowMiddle(editing, rowHeight, gridCfgRow), "click 1"));
+    ASSERT_TRUE(logHas("Scripted answer \"accept move.3.xstep=30\" to the dialog dialog \"Grid stepping\"")) << program->log();
+    EXPECT_TRUE(program->logHas("3=Normal,10,8,10,4,6,4,10")) << "the dialog opened with the presets";
+
+    // Seen from the front, the right arrow key in move mode moves the
+    // selection one step along X.
+    ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
+    ASSERT_NO_FATAL_FAILURE(selectAll());
+    for (const char* name : {"F6", "m", "Right"}) ASSERT_TRUE(key(name));
+    shot("opsdlg-moved-by-new-step.png");
+    const std::string saved = save(model, original);
+    const std::vector<std::string> lines = linesOf(saved);
+    ASSERT_EQ(lines.size(), 3u) << saved;
+    const std::vector<std::string> part = wordsOf(lines[2]);
+    ASSERT_EQ(part.size(), 15u) << lines[2];
+    EXPECT_DOUBLE_EQ(std::fabs(std::stod(part[2])), 30.0) << lines[2];
+    EXPECT_EQ(part[3], "0") << lines[2];
+    EXPECT_EQ(part[4], "0") << lines[2];
+}
+
+// The shadow header options, set in their dialog, are what the program
+// keeps in its settings when it ends.
+TEST_F(VornikOptionDialogs, ShadowHeaderOptionsAcceptedInTheirDialogAreKeptInTheSettings)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = models / "box.ldr";
+    writeBytes(model, crlf({"0 Box", "0 Name: box.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
+    ASSERT_NO_FATAL_FAILURE(start(model, "dialog accept custom=1 user=builder userIsLDraw=1 license=CC0 "
+                                         "hisCoolDown=3\n"));
+    ASSERT_TRUE(key("F9"));
+    ASSERT_TRUE(logHas("to the dialog dialog \"Shadow header generation options\" (), shown with "
+                       "\"format=official author= user= license=CC BY-SA 4.0, see LICENSE.md userIsLDraw=0"))
+        << program->log();
+    EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
+    const std::string settings = readBytes(home.path() / ".vornik" / "main.cfg");
+    const size_t group = settings.find("[autoShadowHeader]");
+    ASSERT_NE(group, std::string::npos) << settings;
+    const std::string keys = settings.substr(group, settings.find("\n[", group + 1) - group);
+    for (const char* line : {"format=free", "user=builder", "userIsLDraw=true", "license=CC0", "hisCoolDown=3"}) {
+        EXPECT_NE(keys.find(std::string("\n") + line + "\n"), std::string::npos) << line << " in\n" << keys;
+    }
 }
 
 }  // namespace

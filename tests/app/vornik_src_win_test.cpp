@@ -8,7 +8,8 @@
 // small model, a paste or a duplicate started over the window lands at the
 // row clicked and a selected row dragged onto another moves its line there.
 // Dragged on into the edit view, a selected row's line follows the pointer
-// there and lands where it is released, which undo takes back.
+// there and lands where it is released, which undo takes back; Escape before
+// the release ends the drag and the file stays as it was.
 // With VORNIK_SCREENSHOT_DIR set the run leaves a picture of the window.
 #include <gtest/gtest.h>
 
@@ -197,6 +198,18 @@ struct TCarSession {
         if (!program->pointer(shown.x + rowTextOffset, shown.rowY(copiedRow), "click 1")) return std::string();
         return markedRow(*program, 0);
     }
+    // Presses the text of the copied row and moves along it until the
+    // source window drags the selection; false when no drag started. The
+    // button stays down.
+    bool dragCopiedRow(const TShownRows& shown)
+    {
+        const int x = shown.x + rowTextOffset;
+        if (!program->pointer(x, shown.rowY(copiedRow), "mousedown 1")) return false;
+        for (int step = 1; step <= 3; step++) {
+            if (!program->pointer(x + 10 * step, shown.rowY(copiedRow))) return false;
+        }
+        return waitFor([&] { return program->logHas("Source window drags 1 selected items."); });
+    }
     // Saves with Ctrl+S; the file's lines once they changed.
     std::vector<std::string> saved()
     {
@@ -340,9 +353,7 @@ TEST(VornikSrcWin, ARowDraggedIntoTheEditViewLandsWhereReleased)
 
     // Pressed on the selected row, moved along it until the drag starts, on
     // into the edit view and about there; released at the last place.
-    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "mousedown 1"));
-    for (int step = 1; step <= 3; step++) ASSERT_TRUE(program.pointer(x + 10 * step, shown.rowY(copiedRow)));
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Source window drags 1 selected items."); })) << program.log();
+    ASSERT_TRUE(car.dragCopiedRow(shown)) << program.log();
     const int path[][2] = {{editAreaLeft + reach, middleY - reach},
                            {middleX - reach, middleY},
                            {middleX + reach, middleY + reach / 2}};
@@ -403,6 +414,42 @@ TEST(VornikSrcWin, ARowDraggedIntoTheEditViewLandsWhereReleased)
     ASSERT_TRUE(key("ctrl+s"));
     EXPECT_TRUE(waitFor([&] { return readBytes(car.model) == car.original; }))
         << "undo did not give the file back:\n" << readBytes(car.model) << "\nmoved:\n" << movedText;
+    EXPECT_EQ(program.close(), 0) << readBytes(car.home / "output.txt");
+}
+
+// Escape while a selected row is dragged in the edit view ends the drag: the
+// release puts nothing anywhere, the file stays as it was and the history
+// holds no step of the drag.
+TEST(VornikSrcWin, EscapeEndsARowDragAndLeavesTheModelAsItWas)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    TCarSession car(data);
+    TRunningProgram& program = *car.program;
+    const TShownRows shown = car.start();
+    ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
+    ASSERT_EQ(car.clickCopiedRow(shown).rfind("1 ", 0), 0u) << program.log();
+    const TWindowPicture window = program.picture();
+    ASSERT_GT(window.width, editAreaLeft + editAreaMargin);
+    const int middleX = (editAreaLeft + window.width - editAreaMargin) / 2;
+    const int middleY = (editAreaTop + window.height - statusBarHeight) / 2;
+
+    ASSERT_TRUE(car.dragCopiedRow(shown)) << program.log();
+    ASSERT_TRUE(program.pointer(middleX - 40, middleY));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(program.pointer(middleX, middleY + 20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const size_t beforeEscape = program.log().size();
+    ASSERT_TRUE(key("Escape"));
+    ASSERT_TRUE(program.pointer(middleX + 40, middleY + 30));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(program.pointer(middleX + 40, middleY + 30, "mouseup 1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::string after = program.log().substr(beforeEscape);
+    EXPECT_EQ(after.find("Edit view drop places"), std::string::npos) << after;
+    ASSERT_TRUE(key("ctrl+s"));
+    // Time for a save that would write the file.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(readBytes(car.model), car.original);
     EXPECT_EQ(program.close(), 0) << readBytes(car.home / "output.txt");
 }
 

@@ -399,6 +399,27 @@ TEST_F(LogTest, ControlCharactersAreWrittenEscaped)
                        }));
 }
 
+// Lines are scanned several bytes at a time: a control, or a C1 control's two
+// bytes, is found wherever it falls within a run of plain text.
+TEST_F(LogTest, AControlIsEscapedAtEveryPlaceInALongLine)
+{
+    openLog();
+    const std::string plain(20, 'a');
+    Texts expected;
+    for (size_t at = 0; at <= plain.size(); at++) {
+        logMsg(logMainContext, 1, "%s", (plain.substr(0, at) + "\x1b" + plain.substr(at)).c_str());
+        expected.push_back(plain.substr(0, at) + "\\x1b" + plain.substr(at));
+        logMsg(logMainContext, 1, "%s", (plain.substr(0, at) + "\xc2\x9b" + plain.substr(at)).c_str());
+        expected.push_back(plain.substr(0, at) + "\\u009b" + plain.substr(at));
+        // The lead byte alone before a plain byte is no control.
+        logMsg(logMainContext, 1, "%s", (plain.substr(0, at) + "\xc2\xa9" + plain.substr(at)).c_str());
+        expected.push_back(plain.substr(0, at) + "\xc2\xa9" + plain.substr(at));
+    }
+    closeLog();
+    expected.push_back(endLine);
+    EXPECT_EQ(texts(), expected);
+}
+
 // With timed flushes, lines wait in the buffer for a flush, but an error line
 // takes every line before it to the file at once, flushLog (the shell's
 // timer) writes out whatever waits, and so does turning timed flushes off.

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dlg_form.h"
+#include "app/app_environment.h"
 #include "app/header_dlg_record.h"
+#include "app/stepping_presets.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "edit/edit_ses_action.h"
@@ -34,14 +35,6 @@ using vornik::test::readBytes;
 using vornik::test::writeBytes;
 using Lines = std::vector<std::string>;
 
-// One dialog answer: OK or cancel, and the values typed in before (key, text).
-struct TFormAnswer {
-    bool ok = true;
-    std::vector<std::pair<std::string, std::string>> texts;
-    int choiceKey = -1;   // the "format" or "showKind" choice, -1 keeps it
-    int bfc = -1;         // the "bfcCertify" choice, -1 keeps it
-};
-
 // What the user changes in a header dialog before "Accept".
 using THeaderAnswer = std::function<void(TSubFileHeaderProps&, THeaderDlgRecord&)>;
 
@@ -51,8 +44,17 @@ class TDialogEnv : public TOpsEnv {
 public:
     bool runFileHeaderDlg(THeaderDlgRecord& record) override { return answerHeader("file header", record); }
     bool runDataHeaderDlg(THeaderDlgRecord& record) override { return answerHeader("data header", record); }
-    bool runShadowHeaderCfgDlg(TDlgForm& form) override { return answer("shadow", form); }
-    bool runGridCfgDlg(TDlgForm& form) override { return answer("grid", form); }
+    bool runShadowHeaderCfgDlg(TShadowHeaderCfg& options, const TWideStringList& licenses) override
+    {
+        shown.push_back("shadow");
+        offeredLicenses = licenses.count();
+        return answerWith(shadowAnswers, options);
+    }
+    bool runGridCfgDlg(TSteppingPresets& presets) override
+    {
+        shown.push_back("grid");
+        return answerWith(gridAnswers, presets);
+    }
     bool runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& chosen) override
     {
         shown.push_back("missing");
@@ -69,25 +71,6 @@ public:
     {
         shown.push_back("save as");
         return false;
-    }
-
-    bool answer(const char* name, TDlgForm& form)
-    {
-        shown.push_back(name);
-        lastForm = form;
-        if (formAnswers.empty()) return false;
-        const TFormAnswer next = formAnswers.front();
-        formAnswers.pop_front();
-        for (const auto& [key, text] : next.texts) {
-            if (TDlgField* field = form.find(key.c_str())) field->text = TWideString(text, true);
-        }
-        if (next.choiceKey >= 0) {
-            for (const char* key : {"format", "showKind"}) {
-                if (TDlgField* field = form.find(key)) field->choice = next.choiceKey;
-            }
-        }
-        if (TDlgField* field = form.find("bfcCertify"); field && next.bfc >= 0) field->choice = next.bfc;
-        return next.ok;
     }
 
     // As the header dialogs do: the header read from the record's sub-file,
@@ -108,12 +91,24 @@ public:
         return record.apply(props);
     }
 
+    // The next answer works the record as the user works the dialog and
+    // tells whether it was accepted; without one the dialog is cancelled.
+    template <class TRecord>
+    static bool answerWith(std::deque<std::function<bool(TRecord&)>>& answers, TRecord& record)
+    {
+        if (answers.empty()) return false;
+        const std::function<bool(TRecord&)> next = answers.front();
+        answers.pop_front();
+        return next(record);
+    }
+
     std::vector<std::string> shown;
-    std::deque<TFormAnswer> formAnswers;
     std::deque<THeaderAnswer> headerAnswers;
     std::unique_ptr<TSubFileHeaderProps> lastHeader;
     std::string shownDefaultAuthor;
-    TDlgForm lastForm;
+    std::deque<std::function<bool(TShadowHeaderCfg&)>> shadowAnswers;
+    std::deque<std::function<bool(TSteppingPresets&)>> gridAnswers;
+    int offeredLicenses = -1;
     std::vector<std::string> missingNames;
     int pickRow = -1;   // the row of the first user's missing files to confirm; -1 closes
 };
@@ -441,23 +436,35 @@ TEST_F(DialogCommandsTest, ShadowHeaderOptionsChangeOnlyOnOkAndKeepWhatTheirForm
     edits->shadowHeaderCfg.format = shfFree;
     edits->shadowHeaderCfg.license = TWideString("Own licence");
     struct TCase {
-        TFormAnswer answer;
+        const char* name;
+        std::function<bool(TShadowHeaderCfg&)> answer;
         bool result;
         int format;
         std::string author;
         std::string license;
         int coolDown;
     };
+    const auto typed = [](const char* author, int coolDown, const char* license, int format, bool ok) {
+        return [=](TShadowHeaderCfg& options) {
+            if (author) options.author = TWideString(author);
+            if (license) options.license = TWideString(license);
+            if (coolDown) options.hisCoolDown = coolDown;
+            options.format = format;
+            return ok;
+        };
+    };
     const TCase cases[] = {
-        {{false, {{"author", "Nobody"}}, -1}, false, shfFree, "", "Own licence", 1},
-        {{true, {{"author", "A. Builder"}, {"hisCoolDown", "30"}}, -1}, true, shfFree, "A. Builder", "Own licence", 7},
-        {{true, {{"hisCoolDown", "many"}, {"license", "Mine"}}, -1}, true, shfFree, "A. Builder", "Mine", 7},
+        {"cancelled", typed("Nobody", 3, nullptr, shfOfficial, false), false, shfFree, "", "Own licence", 1},
+        {"cool-down beyond a week", typed("A. Builder", 30, nullptr, shfFree, true), true, shfFree, "A. Builder",
+         "Own licence", 7},
+        {"a licence of one's own", typed(nullptr, 0, "Mine", shfFree, true), true, shfFree, "A. Builder", "Mine", 7},
         // The official format writes its own licence whatever was typed.
-        {{true, {{"license", "Mine"}}, shfOfficial}, true, shfOfficial, "A. Builder", officialShadowLicense, 7},
+        {"official", typed(nullptr, 0, "Mine", shfOfficial, true), true, shfOfficial, "A. Builder",
+         officialShadowLicense, 7},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.author + " / " + c.license);
-        dialogs.formAnswers.push_back(c.answer);
+        SCOPED_TRACE(c.name);
+        dialogs.shadowAnswers.push_back(c.answer);
         EXPECT_EQ(runManager("edit_autoShadowHeaderGenCfg"), c.result);
         const TShadowHeaderCfg& now = edits->shadowHeaderCfg;
         EXPECT_EQ(now.format, c.format);
@@ -466,6 +473,7 @@ TEST_F(DialogCommandsTest, ShadowHeaderOptionsChangeOnlyOnOkAndKeepWhatTheirForm
         EXPECT_EQ(now.hisCoolDown, c.coolDown);
     }
     EXPECT_EQ(dialogs.shown.size(), std::size(cases));
+    EXPECT_EQ(dialogs.offeredLicenses, edits->licenses.count());
 }
 
 TEST_F(DialogCommandsTest, GridSteppingReplacesTheListsOnOkAndSessionsKeepValidIndices)
@@ -484,18 +492,35 @@ TEST_F(DialogCommandsTest, GridSteppingReplacesTheListsOnOkAndSessionsKeepValidI
     edits->rotateSteppingSets.add(std::move(rotation));
     session->selectMoveStepping(2);
     TSettingCodes settings;
+    TAppEnvironment environment{TWideString("/inst/")};
+    TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
 
-    // Cancelled: the lists stay, nothing is announced.
+    // Discarded after the defaults were restored: the lists stay, nothing
+    // is announced. The dialog was shown the presets as rows of cells.
+    std::vector<std::string> brick;
+    int defaults = 0;
+    dialogs.gridAnswers.push_back([&](TSteppingPresets& presets) {
+        for (const TWideString& cell : presets.presetCells(splMove, 1)) brick.push_back(cell.toUTF8());
+        presets.loadDefaults(splMove);
+        defaults = presets.presetCount(splMove);
+        return false;
+    });
     ASSERT_FALSE(runManager("edit_gridCfgDlg"));
-    const TDlgField* move = dialogs.lastForm.find("move");
-    ASSERT_NE(move, nullptr);
-    EXPECT_EQ(move->text.toUTF8(), "Fine->1,1,1,5,5,5,1\nBrick->20,8,20,5,5,5,10\nPlate->20,24,20,5,5,5,10");
+    EXPECT_EQ(brick, (std::vector<std::string>{"Brick", "20", "8", "20", "5", "5", "5", "10"}));
+    EXPECT_EQ(defaults, environment.defEditMoveStepping.count());
     EXPECT_EQ(edits->moveSteppingSets.count, 3);
+    EXPECT_EQ(edits->moveSteppingSets[1]->caption.toUTF8(), "Brick");
     EXPECT_TRUE(settings.codes.empty());
 
-    // OK: blank lines are no sets, bad values take their minimum rules, and
-    // the session's index is clamped to the shorter list.
-    dialogs.formAnswers.push_back({true, {{"move", "Coarse->40,0,-3,0,5,5,80\n\n"}, {"rotate", "Half->45,5\nOdd->what,5"}}, -1});
+    // Accepted: bad values take their minimum rules, and the session's
+    // index is clamped to the shorter list.
+    dialogs.gridAnswers.push_back([](TSteppingPresets& presets) {
+        presets.setPresets(splMove, {{TWideString("Coarse"), TWideString("40"), TWideString("0"), TWideString("-3"),
+                                      TWideString("0"), TWideString("5"), TWideString("5"), TWideString("80")}});
+        presets.setPresets(splRotate, {{TWideString("Half"), TWideString("45"), TWideString("4")},
+                                       {TWideString("Odd"), TWideString("what"), TWideString("5")}});
+        return true;
+    });
     ASSERT_TRUE(runManager("edit_gridCfgDlg"));
     EXPECT_EQ(settings.codes, std::vector<int>{escSteppingSets});
     ASSERT_EQ(edits->moveSteppingSets.count, 1);
@@ -505,15 +530,11 @@ TEST_F(DialogCommandsTest, GridSteppingReplacesTheListsOnOkAndSessionsKeepValidI
     EXPECT_DOUBLE_EQ(coarse->yStep, 1.0);
     EXPECT_DOUBLE_EQ(coarse->zStep, 1.0);
     EXPECT_EQ(coarse->xFreq, TMoveSteppingSet::defFreq);
+    EXPECT_DOUBLE_EQ(coarse->slide, 80.0);
     ASSERT_EQ(edits->rotateSteppingSets.count, 2);
+    EXPECT_EQ(edits->rotateSteppingSets[0]->freq, 4);
     EXPECT_EQ(edits->rotateSteppingSets[1]->stepText.toUTF8(), "15");
     EXPECT_EQ(session->stepMoveIndex, 0);
-
-    // A list emptied in the dialog keeps its sets: a session always needs one.
-    dialogs.formAnswers.push_back({true, {{"move", "  \n"}}, -1});
-    ASSERT_TRUE(runManager("edit_gridCfgDlg"));
-    ASSERT_EQ(edits->moveSteppingSets.count, 1);
-    EXPECT_EQ(edits->moveSteppingSets[0]->caption.toUTF8(), "Coarse");
 }
 
 }  // namespace

@@ -635,6 +635,28 @@ TEST_F(EditingOperationsTest, AReferenceDialogsValuesBecomeOneStepOfColourNameAn
     EXPECT_EQ(saved(), before);
 }
 
+TEST_F(EditingOperationsTest, AReferenceDialogOpensWithTheSessionsGridAndTheSelectionsCentre)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    const std::vector<TLDLine*> parts = refs(main);
+    select(session, {parts[2]});
+    // A grid turned a quarter about Y at (100, 0, 0): the dialog shows the
+    // part relative to it.
+    TMatrix turned;
+    turned.set(0, 0, 0, 0, 0, 1, 0, 1, 0, -1, 0, 0);
+    session->grid.set(TVec3d(100, 0, 0), turned);
+    EXPECT_FALSE(session->editMainItemProps());
+    ASSERT_EQ(env.itemProps.size(), 1u);
+    const TItemPropsRecord& shown = env.itemProps[0];
+    EXPECT_EQ(shown.kind, ipkReference);
+    EXPECT_TRUE(shown.placement.isNear(parts[2]->getPosOri(), true, true, 1e-12));
+    EXPECT_TRUE(shown.grid.isNear(&session->grid.getGridMatrix(), true, true, 1e-12));
+    EXPECT_FALSE(shown.grid.isIdentity(false));
+    EXPECT_FALSE(shown.customCentre);
+    EXPECT_TRUE(shown.centre.sameAs(TVec3d(0, -48, 0), 1e-12));
+}
+
 TEST_F(EditingOperationsTest, WhatAScriptChangesInTheEditingModesIsUndoneInOneStep)
 {
     TEditManagerSession* session = openModel("bricks.ldr", threeBricks);

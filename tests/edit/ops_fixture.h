@@ -12,6 +12,7 @@
 #include "edit/move_sel_to_new_sf_options.h"
 #include "edit/subfile_detach_options.h"
 #include "edit_session_fixture.h"
+#include "app/item_props_record.h"
 #include "ldraw/lines/ld_mirror_request.h"
 #include "library/ld_thread_manager.h"
 #include "support/test_library.h"
@@ -74,6 +75,12 @@ public:
         dialogs.push_back("copy " + std::to_string(mode));
         return acceptOptions;
     }
+    // The item property dialog: what it opened with; it is discarded.
+    bool runItemPropsDlg(TItemPropsRecord& record) override
+    {
+        itemProps.push_back(record);
+        return false;
+    }
     bool getClipboardText(TWideString& out) override
     {
         out = TWideString(clipboard, true);
@@ -93,6 +100,7 @@ public:
     bool acceptOptions = true;
     int mirrorAxis = 0;   // 0 keeps the record's axis
     std::string clipboard;
+    std::vector<TItemPropsRecord> itemProps;
 };
 
 // A part file of the folder library: a quad, with an optional meta line.

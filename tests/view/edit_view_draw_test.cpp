@@ -133,6 +133,31 @@ TEST_F(EditViewDrawTest, ASelectionShowsThePinAndTheGrid)
               100);
 }
 
+// The session's grid visibility ("editSes_flipGridVis"): "no" hides the grid
+// of the selection, "yes" and "auto" show it.
+TEST_F(EditViewDrawTest, TheSelectionGridShowsAsTheSessionWants)
+{
+    selectBrick();
+    view->setSize(400.0);
+    const TGuiColors& colours = currentGuiColors();
+    const auto gridPixels = [&] {
+        frame();
+        return countColour(rgbOf(colours.editor_gridSmallStep)) + countColour(rgbOf(colours.editor_gridLargeStep));
+    };
+    const struct {
+        int wanted;
+        bool shown;
+    } cases[] = {{tsNo, false}, {tsYes, true}, {tsAuto, true}};
+    for (const auto& c : cases) {
+        session->selGridWanted = c.wanted;
+        if (c.shown) {
+            EXPECT_GT(gridPixels(), 100) << c.wanted;
+        } else {
+            EXPECT_EQ(gridPixels(), 0) << c.wanted;
+        }
+    }
+}
+
 TEST_F(EditViewDrawTest, ExportFrameAndEditRectangle)
 {
     view->showExportFrame = true;

@@ -449,6 +449,26 @@ TEST_F(PlacementTest, APartDraggedInIsPlacedAndADropInsertsIt)
     env.cancelDrag();
 }
 
+// The hint tells what a drop will do as soon as the part is over the view,
+// also when another window (the part bin) was the active one, and it goes
+// when the part leaves.
+TEST_F(PlacementTest, TheHintOfADraggedPartShowsWhileItIsOverTheView)
+{
+    TEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    edits.setActiveEditWin(nullptr);
+    TWorkPart invisible;
+    invisible.setLine(main->getLine(1));
+    env.startDrag(std::make_unique<TPartDragObject>(nullptr, invisible));
+    TInputState enter = pointerAt(ptrMotion, TVec3d(12.0, 0.0, 27.0));
+    win.pointerEnter(enter);
+    ASSERT_EQ(session->pickMode, pmPlacePartDrag);
+    EXPECT_EQ(session->getHintText().toUTF8(), "invisible part selected, release it anywhere to add it.");
+    win.pointerLeave();
+    EXPECT_EQ(session->getHintText().toUTF8(), "");
+    env.cancelDrag();
+}
+
 // The selection dragged out of the source window: the view that the pointer
 // brings it over takes it, the brick follows the pointer on the grid in its
 // own plane and orientation, leaving the view shows it where it stands
@@ -663,6 +683,38 @@ TEST_F(PlacementDrawTest, TheWorkPartBeingInsertedIsDrawnAtThePointer)
     session->setPickMode(pmNone);
     draw();
     EXPECT_FALSE(drawnAt(middle)) << "the work part stayed after the insertion pick ended";
+}
+
+// Nothing is selected while the work part is placed: the grid stands at the
+// part, its two highlighted lines through the part's place, unless the
+// session is told to show no grid.
+TEST_F(PlacementDrawTest, TheGridStandsAtTheWorkPartWhileItIsPlaced)
+{
+    edits.useXorGridLines = false;
+    edits.setWorkPartSubfile(brick, false);
+    ASSERT_TRUE(session->startInsert(false));
+    pointTo(spot);
+    ASSERT_TRUE(view->hasDragTarget);
+    draw();
+    const TVec3d at = session->grid.local2WorldPos(session->workPos);
+    const vornik::test::TRgb highlight = vornik::test::rgbOf(currentGuiColors().editor_gridMousePos);
+    const auto highlightedAt = [&](const TVec3d& p) {
+        int x = 0;
+        int y = 0;
+        EXPECT_TRUE(view->viewTransform.projectToWindow(x, y, true, p));
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (vornik::test::sameRgb(gl->pixel(x + dx, y + dy), highlight, 2)) return true;
+            }
+        }
+        return false;
+    };
+    // Beside the part, off the bricks of the model.
+    EXPECT_TRUE(highlightedAt(at + TVec3d(35.0, 0.0, 0.0))) << "no highlighted line along X through the part";
+    EXPECT_TRUE(highlightedAt(at + TVec3d(0.0, 0.0, 25.0))) << "no highlighted line along Z through the part";
+    session->selGridWanted = tsNo;
+    draw();
+    EXPECT_FALSE(highlightedAt(at + TVec3d(35.0, 0.0, 0.0))) << "a grid the session does not want";
 }
 
 TEST_F(PlacementDrawTest, AFloatingCopyIsDrawnAtThePointerAndTheOriginalStays)

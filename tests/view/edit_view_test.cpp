@@ -1027,6 +1027,9 @@ TEST_F(EditViewTest, APartUnderThePointerBecomesHotUntilThePointerLeavesAndAClic
     ASSERT_NE(session->hotIntObj, nullptr);
     EXPECT_EQ(session->hotIntObj->getKind(), hkRefLine);
     EXPECT_EQ(session->hotIntObj->getPathLine(), main->getLine(2));
+    // The status bar tells what the part is; the pointer shows it can be taken.
+    EXPECT_NE(move.hint.toUTF8().find("brick.dat"), std::string::npos) << move.hint.toUTF8();
+    EXPECT_EQ(move.cursorKind, cursorKindHand);
 
     win.redrawPending = false;
     TInputState press = pointerEvent(ptrLeftDown, x, y);
@@ -1037,10 +1040,11 @@ TEST_F(EditViewTest, APartUnderThePointerBecomesHotUntilThePointerLeavesAndAClic
     EXPECT_EQ(session->selection.itemCount(), 1);
     EXPECT_TRUE(win.redrawPending);
 
-    // Off the model nothing is hot.
+    // Off the model nothing is hot, and there is nothing to tell.
     TInputState away = pointerEvent(ptrMotion, 5, 5);
     view->mouseInput(away);
     EXPECT_EQ(session->hotIntObj, nullptr);
+    EXPECT_TRUE(away.hint.isEmpty()) << away.hint.toUTF8();
 
     // A press whose move never came (the canvas drops a move still waiting
     // for its timer when a button goes down) selects the part under the
@@ -1387,11 +1391,12 @@ TEST_F(EditViewTest, APinPartUnderThePointerIsTheSessionsHotObject)
     ASSERT_TRUE(view->getPinPlacement(placement, flipped));
     const double height = -(TEditingPin::defaultLength - 26);
     const TVec3d centre = TVec3d(placement[4], placement[5], placement[6]) * height;
+    TInputState hover;
     const auto hoverAt = [&](const TVec3d& at) {
         int x = 0;
         int y = 0;
         pixelOf(at, x, y);
-        TInputState hover = pointerEvent(ptrMotion, x, y);
+        hover = pointerEvent(ptrMotion, x, y);
         view->mouseInput(hover);
         return session->hotIntObj;
     };
@@ -1399,11 +1404,10 @@ TEST_F(EditViewTest, APinPartUnderThePointerIsTheSessionsHotObject)
     ASSERT_NE(onX, nullptr);
     EXPECT_EQ(onX->getKind(), hkEditPin);
     EXPECT_EQ(onX->getHotId(), phiMoveX);
-    TInputState described;
-    onX->describe(described);
+    // The status bar shows the part's hint.
     TWideString hint;
     ASSERT_TRUE(view->pin->getHint(phiMoveX, hint));
-    EXPECT_TRUE(described.hint == hint);
+    EXPECT_TRUE(hover.hint == hint) << hover.hint.toUTF8();
     EXPECT_FALSE(hint.isEmpty());
     THotIntObj* onZ = hoverAt(centre + TVec3d(placement[8], placement[9], placement[10]) * 20.0);
     EXPECT_EQ(onZ, onX) << "the same object follows the pointer along the pin";

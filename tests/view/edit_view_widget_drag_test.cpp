@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/input_event.h"
 #include "app/input_state.h"
 #include "base/pick_ray.h"
 #include "edit/edit_manager.h"
@@ -364,6 +365,56 @@ TEST_F(WidgetDragTest, ACentreDragMovesTheCentreWhereItShowedAndUndoPutsItBack)
     ASSERT_TRUE(session->undoStep());
     ASSERT_TRUE(session->getSelPos(centre));
     EXPECT_TRUE(near(centre, TVec3d(), 1e-9));
+}
+
+// Escape during a drag of the pin ends it: the release that follows changes
+// nothing, and the history holds no step of it.
+TEST_F(WidgetDragTest, EscapeEndsAPinDragAndTheModelStaysAsItWas)
+{
+    selectBrick();
+    view->setViewAngle(vdTop, false);
+    view->setSize(600.0);
+    session->snapToRotateGrid = false;
+    view->setupProjection();
+    const double h = -(TEditingPin::defaultLength - 26);
+    struct TCase {
+        const char* what;
+        int kbMode;
+        TVec3d grab;
+        int hotId;
+        int pickMode;
+    } cases[] = {
+        {"move", kemMove, {6, h, 4}, phiMovePlane, pmWidgetMove},
+        {"centre move", kemCenMove, {6, h, 4}, phiCenMovePlane, pmWidgetCentre},
+        {"rotation", kemRotate, {7, h, 24}, phiDisc, pmWidgetRotate},
+    };
+    const std::string text = brickText();
+    const int steps = session->undoHistory.count();
+    TVec3d centre;
+    ASSERT_TRUE(session->getSelPos(centre));
+    for (const TCase& c : cases) {
+        view->kbEditMode = c.kbMode;
+        int x = 0, y = 0;
+        pixelOf(pinPoint(c.grab.x, c.grab.y, c.grab.z), x, y);
+        send(ptrMotion, x, y, false);
+        ASSERT_EQ(view->widgetHotId, c.hotId) << c.what;
+        send(ptrLeftDown, x, y, true);
+        ASSERT_EQ(session->pickMode, c.pickMode) << c.what;
+        send(ptrMotion, x + 60, y + 30, true);
+        TInputEvent escape;
+        escape.kind = iekKeyDown;
+        escape.specialKey = 15;
+        view->keyInput(escape);
+        EXPECT_TRUE(escape.handled) << c.what;
+        EXPECT_EQ(session->pickMode, pmNone) << c.what;
+        send(ptrMotion, x + 70, y + 40, true);
+        send(ptrLeftUp, x + 70, y + 40, false);
+        EXPECT_EQ(brickText(), text) << c.what;
+        TVec3d now;
+        ASSERT_TRUE(session->getSelPos(now));
+        EXPECT_TRUE(near(now, centre, 1e-9)) << c.what;
+        EXPECT_EQ(session->undoHistory.count(), steps) << c.what;
+    }
 }
 
 TEST_F(WidgetDragTest, ThePinAndTheRectangleAreThereOnlyWhileTheSessionWantsThem)

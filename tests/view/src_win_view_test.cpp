@@ -1144,6 +1144,58 @@ TEST_F(SrcWinTest, APartDraggedInGoesInAtTheRowItIsDroppedOn)
     EXPECT_EQ(lineTexts(main), after);
 }
 
+// While an insertion waits for a row of this window, the selection grid
+// stands at the work placement (where the part goes in), not where the grid
+// was left by the selection before: for a part dragged in, for an insertion
+// pick the pointer brings in, and for one started while this window is the
+// active one.
+TEST_F(SrcWinTest, AnInsertionOverTheWindowPutsTheGridAtTheWorkPlacement)
+{
+    TEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    session->interactionMode = 1;
+    session->grid.set(TVec3d(10.0, 0.0, 0.0), TMatrix());
+    TMatrix turned;
+    turned.setRotate(true, 90.0, 0.0, 1.0, 0.0);
+    session->setWorkPlacement(TVec3d(50.0, -8.0, 30.0), turned);
+    const TMatrix expected = session->grid.local2WorldMatrix(session->getWorkPosOri());
+    const auto strayGrid = [this] {
+        TMatrix elsewhere;
+        elsewhere[12] = 400.0;
+        const TVec3d stray(-70.0, 0.0, 90.0);
+        session->setGridPosOri(&elsewhere, &stray, &stray, true);
+    };
+    const auto expectAtWork = [&](const char* what) {
+        for (int i = 0; i < 16; i++) EXPECT_NEAR(session->selGridPlacement[i], expected[i], 1e-9) << what << " " << i;
+        EXPECT_NEAR((session->planePos - session->workPos).length(), 0.0, 1e-9) << what;
+    };
+    TWorkPart part;
+    part.setSubfile(main->file->subFiles[2]);
+    TInputState enter = pointerAt(ptrMotion, textX(), rowMiddle(3));
+
+    strayGrid();
+    env.startDrag(std::make_unique<TPartDragObject>(nullptr, part));
+    win->pointerEnter(enter);
+    ASSERT_EQ(session->pickMode, pmPlacePartDrag);
+    expectAtWork("a part dragged in");
+    win->pointerLeave();
+    env.cancelDrag();
+
+    ASSERT_TRUE(session->startInsert(false));
+    ASSERT_EQ(session->pickMode, pmPlacePartClick);
+    strayGrid();
+    win->pointerEnter(enter);
+    expectAtWork("an insertion pick brought in");
+    win->pointerLeave();
+    session->setPickMode(pmNone);
+
+    strayGrid();
+    win->activate();
+    ASSERT_TRUE(session->startInsert(false));
+    expectAtWork("an insertion started in the active window");
+    session->setPickMode(pmNone);
+}
+
 namespace {
 
 // The line whose dialog the runner below was asked for; it answers as if cancelled.

@@ -386,6 +386,8 @@ void TLDFile::splitMPD(TLogFileSection* logSection)
                 break;
             }
         }
+        // The name index takes every block without growing on the way.
+        subFiles.reserve(blocks.count);
         bool reuseMain = true;
         for (const TMPDBlock& block : blocks) attachBlock(block.first, block.count, reuseMain, false);
         isMPD = blocks.count > 1;

@@ -40,7 +40,9 @@ TLDSubFile::TLDSubFile(TLDFile* file, bool isNew, int state, int kind, int rende
         renderData = std::make_unique<TRenderData>(this);
         contentHandler = newContentHandler(kind == skPath ? ckPath : ckSpring, this);
     }
-    if (file) updatePathDepsCore();
+    // Not in its file's list yet, so no other thread can read its names: they
+    // are written without the open-file list's lock and recount.
+    if (file) writePathNames();
     // The names first: a "Name:" line kept in step takes the sub-file's name.
     if (file && headerProps) applyHeaderProps(headerProps, true);
 }

@@ -1,5 +1,7 @@
 #include "ldraw/documents/ld_sub_file_list.h"
 
+#include <algorithm>
+
 #include "ldraw/documents/ld_sub_file.h"
 
 TLDSubFileList::~TLDSubFileList() { TBase::clear(); }
@@ -20,6 +22,12 @@ std::unique_ptr<TLDSubFile> TLDSubFileList::take(TLDSubFile* subFile)
     unindex(subFile);
     subFile->listEntry.listed = false;
     return TBase::take(at);
+}
+
+void TLDSubFileList::reserve(int count)
+{
+    TBase::ensureCapacity(count);
+    byName.reserve(static_cast<size_t>(std::max(count, 0)));
 }
 
 TLDSubFile* TLDSubFileList::find(const TWideString& name) const

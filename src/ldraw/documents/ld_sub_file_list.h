@@ -64,6 +64,8 @@ public:
     // listed.
     std::unique_ptr<TLDSubFile> take(TLDSubFile* subFile);
 
+    // Room for that many sub-files, in the list and in its name index.
+    void reserve(int count);
     // The first sub-file in order with that name; null when none.
     TLDSubFile* find(const TWideString& name) const;
     // Indexes a listed sub-file under its new name; nothing for one that is
