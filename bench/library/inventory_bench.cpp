@@ -16,9 +16,8 @@
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
-#include "library/ld_search_path.h"
-#include "library/ld_thread_manager.h"
 #include "support/bench_data.h"
+#include "support/inventory_run.h"
 
 namespace {
 
@@ -29,29 +28,9 @@ std::unique_ptr<TLDLibraryManager> makeManager(const std::string& library)
 {
     auto manager = std::make_unique<TLDLibraryManager>();
     libMan = manager.get();
-    auto entry = std::make_unique<TLDSearchPath>();
-    entry->parseLine(TWideString("off -> " + library, true));
-    manager->searchPaths.add(std::move(entry));
     manager->defThreadCount = workerThreads;
-    manager->threadManager->start();
-    manager->initLocations(nullptr);
+    vornik::test::installArchiveLibrary(*manager, library);
     return manager;
-}
-
-// Validates the inventories and runs their header batch to its end, where
-// changed caches are written; answers the header loads queued.
-int runInventories(TLDLibraryManager& manager, bool readCaches)
-{
-    manager.loadInventories(readCaches);
-    // Only the result processing below marks loaded entries current.
-    const TLDInventory& parts = *manager.getInventory(0);
-    int queued = 0;
-    for (int i = 0; i < parts.count(); i++) queued += parts.getEntry(i)->state == iesPending ? 1 : 0;
-    do {
-        manager.threadManager->waitUntilIdle();
-        manager.processJobResults();
-    } while (parts.loading);
-    return queued;
 }
 
 void buildInventory(benchmark::State& state, bool fromCache)
@@ -70,7 +49,7 @@ void buildInventory(benchmark::State& state, bool fromCache)
     appEnv = &environment;
     if (fromCache) {
         auto manager = makeManager(library);
-        runInventories(*manager, false);
+        vornik::test::runInventories(*manager, false);
     }
     int entries = 0;
     int loaded = 0;
@@ -78,7 +57,7 @@ void buildInventory(benchmark::State& state, bool fromCache)
         state.PauseTiming();
         auto manager = makeManager(library);
         state.ResumeTiming();
-        loaded = runInventories(*manager, fromCache);
+        loaded = vornik::test::runInventories(*manager, fromCache);
         state.PauseTiming();
         entries = manager->getInventory(0)->count();
         manager.reset();

@@ -14,6 +14,7 @@
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
+#include "support/inventory_run.h"
 #include "support/test_data.h"
 #include "support/scoped_global.h"
 #include "support/scoped_log.h"
@@ -42,21 +43,8 @@ protected:
         useManager.reset();
         manager = std::make_unique<TLDLibraryManager>();
         useManager = std::make_unique<vornik::test::TScopedGlobal<TLDLibraryManager>>(libMan, manager.get());
-        auto entry = std::make_unique<TLDSearchPath>();
-        entry->parseLine(TWideString("off -> " + archive.string(), true));
-        manager->searchPaths.add(std::move(entry));
-        manager->threadManager->start();
-        manager->initLocations(nullptr);
-        manager->loadInventories(true);
-        // Only the result processing marks a loaded entry current.
-        const TLDInventory& parts = *manager->getInventory(0);
-        int queued = 0;
-        for (int i = 0; i < parts.count(); i++) queued += parts.getEntry(i)->state == iesPending ? 1 : 0;
-        do {
-            manager->threadManager->waitUntilIdle();
-            manager->processJobResults();
-        } while (parts.loading);
-        return queued;
+        vornik::test::installArchiveLibrary(*manager, archive);
+        return vornik::test::runInventories(*manager, true);
     }
 
     vornik::test::TempDir dir;

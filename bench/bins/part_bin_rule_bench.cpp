@@ -1,0 +1,122 @@
+// The filter rules of the part bin over the whole parts inventory of the
+// zipped official library, as a group sync runs them: one category group's
+// rules ("include category brick"), the same narrowed by a description rule,
+// and a catList's sync that gives every category of the inventory its group
+// and runs each group's rules over every entry. The inventory is built once,
+// outside the timing.
+//
+// Figures: wall time per pass, the entries tested and the entries accepted.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/app_environment.h"
+#include "bins/part_bin_rule_list.h"
+#include "bins/part_bin_rule_vocabulary.h"
+#include "library/ld_inventory.h"
+#include "library/ld_library_manager.h"
+#include "support/bench_data.h"
+#include "support/inventory_run.h"
+
+namespace {
+
+constexpr int workerThreads = 2;
+
+// The library manager of the zipped library with its parts inventory loaded;
+// made at the first use and kept for the whole run.
+struct TLoadedLibrary {
+    std::filesystem::path config = std::filesystem::temp_directory_path() / "vornik-rule-bench";
+    TAppEnvironment environment{TWideString("/inst")};
+    std::unique_ptr<TLDLibraryManager> manager;
+
+    explicit TLoadedLibrary(const std::filesystem::path& archive)
+    {
+        std::filesystem::remove_all(config);
+        std::filesystem::create_directories(config);
+        environment.cfgDir = TWideString(config.string() + "/", true);
+        appEnv = &environment;
+        manager = std::make_unique<TLDLibraryManager>();
+        libMan = manager.get();
+        manager->defThreadCount = workerThreads;
+        vornik::test::installArchiveLibrary(*manager, archive);
+        vornik::test::runInventories(*manager, false);
+    }
+    const TLDInventory& inventory() const { return *manager->getInventory(0); }
+};
+
+const TLDInventory* partsInventory(benchmark::State& state)
+{
+    const auto dir = vornik::bench::benchDataDir();
+    if (!dir) {
+        state.SkipWithError("VORNIK_TEST_DATA not set");
+        return nullptr;
+    }
+    static TLoadedLibrary library(*dir / "ldraw" / "complete.zip");
+    return &library.inventory();
+}
+
+std::unique_ptr<TPartBinRuleList> partRules(const std::vector<std::string>& lines)
+{
+    auto list = std::make_unique<TPartBinRuleList>(frcPart);
+    for (const std::string& line : lines) {
+        TWideString text(line, true);
+        list->parseLine(text, nullptr);
+    }
+    return list;
+}
+
+// Runs each list over every entry; answers the entries accepted.
+int evaluateAll(const TLDInventory& parts, const std::vector<std::unique_ptr<TPartBinRuleList>>& lists)
+{
+    int accepted = 0;
+    for (const auto& list : lists) {
+        for (int i = 0; i < parts.count(); i++) accepted += list->evaluate(TPartBinRuleCandidate(*parts.getEntry(i)));
+    }
+    return accepted;
+}
+
+void run(benchmark::State& state, const TLDInventory& parts, const std::vector<std::unique_ptr<TPartBinRuleList>>& lists)
+{
+    int accepted = 0;
+    for (auto _ : state) {
+        accepted = evaluateAll(parts, lists);
+        benchmark::DoNotOptimize(accepted);
+    }
+    state.counters["tested"] = static_cast<double>(parts.count()) * static_cast<double>(lists.size());
+    state.counters["accepted"] = accepted;
+}
+
+void oneCategory(benchmark::State& state, std::vector<std::string> lines)
+{
+    const TLDInventory* parts = partsInventory(state);
+    if (!parts) return;
+    std::vector<std::unique_ptr<TPartBinRuleList>> lists;
+    lists.push_back(partRules(lines));
+    run(state, *parts, lists);
+}
+BENCHMARK_CAPTURE(oneCategory, brick, std::vector<std::string>{"include category brick"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(oneCategory, brickTwoByFour,
+                  std::vector<std::string>{"include category brick", "exclude !description 2 x 4"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void everyCategory(benchmark::State& state)
+{
+    const TLDInventory* parts = partsInventory(state);
+    if (!parts) return;
+    std::set<std::string> categories;
+    for (int i = 0; i < parts->count(); i++) categories.insert(parts->getEntry(i)->categoryLower.toUTF8());
+    std::vector<std::unique_ptr<TPartBinRuleList>> lists;
+    for (const std::string& category : categories) {
+        if (!category.empty()) lists.push_back(partRules({"include category " + category}));
+    }
+    state.counters["groups"] = static_cast<double>(lists.size());
+    run(state, *parts, lists);
+}
+BENCHMARK(everyCategory)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,15 @@
+#include "bins/part_bin_rule_category.h"
+
+#include "bins/part_bin_rule_text.h"
+#include "bins/part_bin_rule_vocabulary.h"
+#include "library/ld_inventory_entry.h"
+
+TPartBinCategoryRule::TPartBinCategoryRule() : TPartBinFilterRule(frkCategory) {}
+
+void TPartBinCategoryRule::io(bool load, TWideString& text, TLogContext*) { namesIO(names, load, text); }
+
+bool TPartBinCategoryRule::test(const TPartBinRuleCandidate& candidate) const
+{
+    const TLDInventoryEntry* entry = candidate.entry;
+    return entry && entry->state == iesCurrent && names.indexOf(entry->categoryLower) >= 0;
+}

@@ -1,0 +1,14 @@
+#include "bins/part_bin_rule_part_name.h"
+
+#include "bins/part_bin_rule_text.h"
+#include "bins/part_bin_rule_vocabulary.h"
+#include "library/ld_inventory_entry.h"
+
+TPartBinPartNameRule::TPartBinPartNameRule() : TPartBinFilterRule(frkPartName) {}
+
+void TPartBinPartNameRule::io(bool load, TWideString& text, TLogContext*) { patternsIO(patterns, load, text); }
+
+bool TPartBinPartNameRule::test(const TPartBinRuleCandidate& candidate) const
+{
+    return candidate.entry && patterns.matches(candidate.entry->nameLower);
+}
