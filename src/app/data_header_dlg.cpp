@@ -8,10 +8,12 @@
 #include <cstdint>
 
 #include "app/dialog_build.h"
+#include "app/dialog_sizing.h"
 #include "app/env_manager.h"
 #include "app/header_dlg_record.h"
 #include "app/scripted_answers.h"
 #include "app/scripted_controls.h"
+#include "app/window_icon.h"
 #include "app/wx_text.h"
 #include "base/file_utils.h"
 #include "base/path_utils.h"
@@ -88,7 +90,8 @@ TDataHeaderDlg::TDataHeaderDlg(wxWindow* parent, THeaderDlgRecord& record)
     load->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onLoad(); });
     saveButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onSave(); });
     acceptButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { onAccept(); });
-    fitWhenShown(this);
+    refitOnEachShow(*this);
+    setWindowIcon(this);
 }
 
 void TDataHeaderDlg::setSession()

@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/sizer.h>
 
 wxButton* makeNamedButton(wxWindow* parent, int id, const char* caption, const char* name, const char* tip)
 {
@@ -10,18 +9,6 @@ wxButton* makeNamedButton(wxWindow* parent, int id, const char* caption, const c
                                 wxDefaultValidator, name);
     if (tip) button->SetToolTip(wxGetTranslation(tip));
     return button;
-}
-
-void fitWhenShown(wxDialog* dialog)
-{
-    dialog->Bind(wxEVT_SHOW, [dialog](wxShowEvent& event) {
-        if (event.IsShown()) {
-            dialog->GetSizer()->Layout();
-            dialog->Fit();
-            dialog->Centre(wxBOTH);
-        }
-        event.Skip();
-    });
 }
 
 void TDialogDestroyer::operator()(wxDialog* dialog) const { dialog->Destroy(); }

@@ -11,16 +11,18 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "app/dialog_build.h"
+#include "app/dialog_sizing.h"
+#include "app/dlg_choice_list.h"
 #include "app/env_manager.h"
 #include "app/header_dlg_record.h"
 #include "app/header_history_page.h"
 #include "app/scripted_answers.h"
 #include "app/scripted_controls.h"
+#include "app/window_icon.h"
 #include "app/wx_text.h"
 #include "base/grow_array.h"
 #include "ldraw/documents/content_handler.h"
@@ -126,44 +128,6 @@ wxFlexGridSizer* twoColumns()
     return grid;
 }
 
-void* itemData(int value) { return reinterpret_cast<void*>(intptr_t(value)); }
-
-// Selects the item that carries the value; none: the selection stays.
-void selectChoiceByData(wxChoice* choice, int value)
-{
-    for (unsigned i = 0; i < choice->GetCount(); i++) {
-        if (int(intptr_t(choice->GetClientData(i))) == value) choice->SetSelection(int(i));
-    }
-}
-
-// One item per value not excluded, carrying the value; the current value's
-// item is selected, else the first.
-void fillEnumChoice(wxChoice* choice, const char* const* names, int count, int current,
-                    const TGrowArray<int>* excluded = nullptr)
-{
-    choice->Clear();
-    for (int value = 0; value < count; value++) {
-        if (excluded && excluded->indexOf(value) >= 0) continue;
-        choice->Append(wxGetTranslation(names[value]), itemData(value));
-    }
-    choice->SetSelection(choice->IsEmpty() ? wxNOT_FOUND : 0);
-    selectChoiceByData(choice, current);
-}
-
-// The selected item's value; 0 with nothing selected.
-int choiceData(const wxChoice* choice)
-{
-    const int at = choice->GetSelection();
-    return at == wxNOT_FOUND ? 0 : int(intptr_t(choice->GetClientData(at)));
-}
-
-// Appends the strings as choices; a text that is not empty becomes the text.
-void fillCombo(wxComboBox* combo, const TWideStringList& list, const TWideString& text)
-{
-    for (int i = 0; i < list.count(); i++) combo->Append(str2wx(list[i]));
-    if (!text.isEmpty()) combo->SetValue(str2wx(text));
-}
-
 // A header line's text: a pasted line break or tab stays inside the line as
 // a blank instead of starting a line of its own in the file.
 TWideString lineText(const wxString& text)
@@ -222,7 +186,8 @@ TFileHeaderDlg::TFileHeaderDlg(wxWindow* parent, THeaderDlgRecord& record)
     root->Add(buttonRow, 0, wxEXPAND);
     SetSizerAndFit(root);
     bindHandlers();
-    fitWhenShown(this);
+    refitOnEachShow(*this);
+    setWindowIcon(this);
 }
 
 wxWindow* TFileHeaderDlg::buildMainPage(wxWindow* parent)
@@ -307,7 +272,7 @@ wxWindow* TFileHeaderDlg::buildTagsPage(wxWindow* parent)
         addGrowingRow(miscParent, miscGrid, "Category", makeCombo(miscParent, "category", "Model/part category"), &row);
     row = addRow(miscParent, miscGrid, "BFC");
     bfcCtrl = makeChoice(miscParent, "bfc", "Geometry winding information");
-    fillEnumChoice(bfcCtrl, bfcCertifyDisplayNames, bfcStateCount, 0);
+    fillEnumChoice(bfcCtrl, 0, bfcCertifyDisplayNames, bfcStateCount);
     addToRow(row, bfcCtrl, true);
     commandCtrl = addGrowingRow(miscParent, miscGrid, "Command",
                                 makeText(miscParent, "command", "LDraw command line parameters"), &row);
@@ -399,7 +364,7 @@ wxSizer* TFileHeaderDlg::buildButtonRow()
     row->Add(uniqueNote, 0, cellFlags, headerBorder);
     row->AddStretchSpacer();
     showKindCtrl = makeChoice(this, "showKind", "Controls when this dialog is shown");
-    fillEnumChoice(showKindCtrl, showKindDisplayNames, showKindCount, record.defaults.showKind);
+    fillEnumChoice(showKindCtrl, record.defaults.showKind, showKindDisplayNames, showKindCount);
     row->Add(showKindCtrl, 0, cellFlags, headerBorder);
     return row;
 }
@@ -444,7 +409,7 @@ void TFileHeaderDlg::loadHeader()
     descriptionCtrl->ChangeValue(str2wx(props.description));
     authorCtrl->ChangeValue(str2wx(props.author));
     userCtrl->ChangeValue(str2wx(props.user));
-    fillCombo(licenseCtrl, record.defaults.licenses, props.license);
+    fillComboBox(licenseCtrl, record.defaults.licenses, props.license);
     isLDrawCtrl->SetValue(props.userIsLDraw);
     syncNameCtrl->SetValue(props.syncName);
     addNameTagCtrl->SetValue(record.defaults.addNameTag);
@@ -456,9 +421,10 @@ void TFileHeaderDlg::loadHeader()
     officialCtrl->SetValue(type.official);
     TGrowArray<int> excluded;
     type.getExcludedDisplayKinds(excluded);
-    fillEnumChoice(typeCtrl, ldFileTypeDisplayNames, fileTypeKindCount, type.displayKind, &excluded);
+    typeCtrl->Clear();
+    fillEnumChoice(typeCtrl, type.displayKind, ldFileTypeDisplayNames, fileTypeKindCount, &excluded);
     static const TWideStringList noThemes;
-    fillCombo(themeCtrl, libMan ? libMan->themeNames : noThemes, props.theme);
+    fillComboBox(themeCtrl, libMan ? libMan->themeNames : noThemes, props.theme);
     aliasCtrl->SetValue(type.alias);
     physicalColourCtrl->SetValue(type.physicalColour);
     flexibleSectionCtrl->SetValue(type.flexibleSection);
@@ -470,7 +436,7 @@ void TFileHeaderDlg::loadHeader()
     keywordList->Clear();
     for (int i = 0; i < props.keywords.count(); i++) keywordList->Append(str2wx(props.keywords[i]));
     keywordsFilled = false;
-    selectChoiceByData(bfcCtrl, props.bfcCertify);
+    selectChoiceByClientData(bfcCtrl, props.bfcCertify);
     commandCtrl->ChangeValue(str2wx(props.cmdLine));
     historyPage->load(props.history);
     TWideString help;
@@ -538,13 +504,13 @@ void TFileHeaderDlg::onPageChanged(wxBookCtrlEvent& event)
     if (!categoriesFilled) {
         TWideStringList categories(true);
         libMan->getInventoryCategories(categories);
-        fillCombo(categoryCtrl, categories, TWideString());
+        fillComboBox(categoryCtrl, categories, TWideString());
         categoriesFilled = true;
     }
     if (!keywordsFilled) {
         TWideStringList keywords(true);
         libMan->getInventoryKeywords(keywords);
-        fillCombo(keywordCtrl, keywords, TWideString());
+        fillComboBox(keywordCtrl, keywords, TWideString());
         keywordsFilled = true;
     }
 }
@@ -616,7 +582,7 @@ void TFileHeaderDlg::onAccept()
         updateKind = ukOriginal;
     }
     TLDFileTypeInfo fileType;
-    fileType.set(choiceData(typeCtrl), officialCtrl->GetValue(), date, updateKind, aliasCtrl->GetValue(),
+    fileType.set(getChoiceClientData(typeCtrl, 0), officialCtrl->GetValue(), date, updateKind, aliasCtrl->GetValue(),
                  physicalColourCtrl->GetValue(), flexibleSectionCtrl->GetValue(),
                  trimmedText(extraQualifiersCtrl->GetValue()), loadedType);
     const TWideString theme = trimmedText(themeCtrl->GetValue());
@@ -628,7 +594,7 @@ void TFileHeaderDlg::onAccept()
         lineText(fileNameCtrl->GetValue()), lineText(nameTagCtrl->GetValue()), trimmedText(descriptionCtrl->GetValue()),
         author, user, theme, trimmedText(categoryCtrl->GetValue()),
         scriptCtrl ? trimmedText(scriptCtrl->GetValue()) : TWideString(), license, trimmedText(commandCtrl->GetValue()),
-        fileType, keywords, help, history, choiceData(bfcCtrl), syncNameCtrl->GetValue(), isLDrawCtrl->GetValue(),
+        fileType, keywords, help, history, getChoiceClientData(bfcCtrl, 0), syncNameCtrl->GetValue(), isLDrawCtrl->GetValue(),
         forceOfficialCtrl->GetValue(), false);
     if (!record.apply || !record.apply(props)) return;
     storeAcceptedDefaults(author, user, isLDrawCtrl->GetValue(), license);
@@ -651,6 +617,6 @@ void TFileHeaderDlg::storeAcceptedDefaults(const TWideString& author, const TWid
         defaults.license = license;
         defaults.licenses.addUnique(license);
     }
-    defaults.showKind = choiceData(showKindCtrl);
+    defaults.showKind = getChoiceClientData(showKindCtrl, 0);
     if (record.storeDefaults) record.storeDefaults();
 }
