@@ -34,6 +34,8 @@
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/lines/history_list.h"
+#include "library/ld_inventory.h"
+#include "library/ld_inventory_entry.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
 
@@ -291,6 +293,36 @@ TEST_F(HeaderDialogs, AcceptOffersTheAuthorAndLicenceAsDefaultsOnlyWhenNoneIsSet
         EXPECT_EQ(record.defaults.author.toUTF8(), c.asked ? std::string(c.author) : std::string(c.defaultAuthor));
         EXPECT_EQ(script.failures, 0);
     }
+}
+
+TEST_F(HeaderDialogs, TheTagsPageGathersCategoriesAndKeywordsAtItsFirstVisitOnly)
+{
+    // One part in each inventory.
+    for (int index = 0; index < 2; index++) {
+        TLDInventory* inventory = libMan->getInventory(index);
+        ASSERT_NE(inventory, nullptr);
+        auto* entry = new TLDInventoryEntry();
+        entry->category = TWideString(index == 0 ? "Brick" : "Animal");
+        entry->keywords.add(TWideString(index == 0 ? "wall" : "horse"));
+        inventory->entries.add(TWideString(index == 0 ? "/p/brick.dat" : "/t/horse.ldr"), 0, entry);
+    }
+    TLDFile* file = loadText("bricks.ldr", headerModel);
+    use(file->subFiles[0]);
+    TFileHeaderDlg* dialog = loaded();
+    auto* category = named<wxComboBox>(dialog, "category");
+    auto* keyword = named<wxComboBox>(dialog, "keyword");
+    ASSERT_TRUE(setScriptedControl(dialog, "pages", "Help"));
+    EXPECT_EQ(category->GetCount(), 0u);
+    for (const char* visit : {"Tags", "History", "Tags"}) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(setScriptedControl(dialog, "pages", visit));
+        ASSERT_EQ(category->GetCount(), 2u);
+        // Sorted, the field's own text left as it was.
+        EXPECT_EQ(category->GetString(0), "Animal");
+        EXPECT_EQ(category->GetValue(), "");
+        EXPECT_EQ(keyword->GetCount(), 2u);
+    }
+    dialog->Destroy();
 }
 
 TEST_F(HeaderDialogs, NamesAreRepairedAndANameAnotherSubFileHasIsRefused)
