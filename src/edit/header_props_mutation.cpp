@@ -42,6 +42,19 @@ bool sameHeader(const TSubFileHeaderProps& a, const TSubFileHeaderProps& b)
            a.syncName == b.syncName && a.userIsLDraw == b.userIsLDraw;
 }
 
+// The end of a sub-file's header: its first active line that is no header line.
+int headerRegionEnd(TLDSubFile* subFile)
+{
+    const int end = subFile->getUserContentEnd(false);
+    int at = 0;
+    while (at < end) {
+        const TLDLine* line = subFile->getLine(at);
+        if (line->state == lsActive && !line->isHeaderLine(at, end, false)) break;
+        at++;
+    }
+    return at;
+}
+
 }  // namespace
 
 THeaderPropsMutation::THeaderPropsMutation(TLDSubFile* subFile, const TSubFileHeaderProps& props)
@@ -63,34 +76,38 @@ bool THeaderPropsMutation::undo()
 
 void THeaderPropsMutation::snapshotRegion()
 {
-    const int end = subFile->getUserContentEnd(false);
-    int at = 0;
-    for (; at < end; at++) {
+    const int end = headerRegionEnd(subFile);
+    for (int at = 0; at < end; at++) {
         TLDLine* line = subFile->getLine(at);
-        if (line->state == lsActive && !line->isHeaderLine(at, end, false)) break;
         regionBefore.push_back({line, line->state == lsActive});
     }
-    firstContent = at < subFile->lineCount ? subFile->getLine(at) : nullptr;
 }
 
 void THeaderPropsMutation::restoreRegion()
 {
-    const int regionEnd = firstContent ? firstContent->index : subFile->lineCount;
-    std::unordered_set<TLDLine*> known;
+    // The header adds header lines only, so its content still starts at the
+    // first other line. Lines other edits have since deleted are passed over
+    // unread: only the lines the header holds now are looked at.
+    const int end = headerRegionEnd(subFile);
+    std::unordered_set<const TLDLine*> present;
+    for (int i = 0; i < end; i++) present.insert(subFile->getLine(i));
+    std::unordered_set<const TLDLine*> known;
     for (const TRegionLine& entry : regionBefore) known.insert(entry.line);
     // What the edit added to the header leaves it again.
-    for (int i = 0; i < regionEnd; i++) {
+    for (int i = 0; i < end; i++) {
         TLDLine* line = subFile->getLine(i);
         if (!known.count(line) && line->state == lsActive) line->setRemoved(true, true, false);
     }
     bool moved = false;
-    for (int i = 0; i < int(regionBefore.size()); i++) {
-        const TRegionLine& entry = regionBefore[i];
-        // Every line in front of i is in place already: this one stands at i or behind it.
-        if (entry.line->index != i) {
-            subFile->file->moveLine(subFile, entry.line->index, i);
+    int place = 0;
+    for (const TRegionLine& entry : regionBefore) {
+        if (!present.count(entry.line)) continue;
+        // Every line in front of the place is in place already: this one stands there or behind it.
+        if (entry.line->index != place) {
+            subFile->file->moveLine(subFile, entry.line->index, place);
             moved = true;
         }
+        place++;
         const bool active = entry.line->state == lsActive;
         if (active && !entry.active) entry.line->setRemoved(true, true, false);
         if (!active && entry.active && entry.line->state == lsRemoved) entry.line->setRemoved(false, true, false);

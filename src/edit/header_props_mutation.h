@@ -36,9 +36,8 @@ public:
 
     TLDSubFile* subFile;  // not owned
     // The header's lines, from the first to the one before the first content
-    // line (firstContent, null when the sub-file holds only its header).
+    // line, as they stood before the edit.
     std::vector<TRegionLine> regionBefore;
-    TLDLine* firstContent = nullptr;
     std::unique_ptr<TSubFileHeaderProps> oldProps;
     std::unique_ptr<TSubFileHeaderProps> newProps;
 

@@ -276,6 +276,21 @@ TEST_F(DialogCommandsTest, UndoGivesTheHeaderBackLineForLineAlsoAfterTheOfficial
     }
 }
 
+TEST_F(DialogCommandsTest, AHeaderLineDeletedByAnotherEditAfterwardsIsPassedOverByTheUndo)
+{
+    const Lines commented = {"0 Bricks", "0 // a note", "0 Author: Tester", "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"};
+    TEditManagerSession* session = openCurrent(commented);
+    ASSERT_NE(session, nullptr);
+    dialogs.headerAnswers.push_back([](TSubFileHeaderProps& props, THeaderDlgRecord&) {
+        props.description = TWideString("Walls");
+    });
+    ASSERT_TRUE(runSession(scHeaderDlg));
+    // Deleted outright, as some edits delete meta lines of the header.
+    main->deleteLineObject(main->getLine(1), false);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), (Lines{"0 Bricks", "0 Author: Tester", "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
+}
+
 TEST_F(DialogCommandsTest, AHeaderRenameOverAnotherSubFileIsRefused)
 {
     const Lines mpd = {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 wheel.ldr",
