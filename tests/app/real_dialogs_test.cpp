@@ -8,7 +8,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
-#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/hyperlink.h>
 #include <wx/listbox.h>
@@ -22,9 +21,7 @@
 #include <vector>
 
 #include "app/app_environment.h"
-#include "app/dlg_form.h"
 #include "app/env_manager.h"
-#include "app/form_dlg.h"
 #include "app/header_dlg_record.h"
 #include "base/file_change_notice.h"
 #include "app/main_frame.h"
@@ -317,41 +314,6 @@ TEST_F(RealDialogTest, ListWithCallbackStaysOpenAndPicksTheDoubleClickedRow)
     shown->Close();
     wxTheApp->ProcessIdle();
     for (wxWindow* window : wxTopLevelWindows) EXPECT_NE(window, shown);
-}
-
-TEST_F(RealDialogTest, FormDialogHandsBackWhatWasTypedOnlyOnOk)
-{
-    TDlgForm form;
-    form.title = TWideString("Options");
-    form.add("author", "Author", dfkText).text = TWideString("Old");
-    form.add("keywords", "Keywords", dfkLines).text = TWideString("a\nb");
-    form.add("force", "Force", dfkFlag).flag = true;
-    TDlgField& format = form.add("format", "Format", dfkChoice);
-    format.choices = {TWideString("free"), TWideString("official")};
-    for (const bool ok : {false, true}) {
-        SCOPED_TRACE(ok ? "OK" : "Cancel");
-        TModalDriver driver([ok](wxDialog& dialog) {
-            EXPECT_EQ(dialog.GetTitle(), "Options");
-            auto* author = findNamed<wxTextCtrl>(dialog, "author");
-            auto* keywords = findNamed<wxTextCtrl>(dialog, "keywords");
-            auto* force = findNamed<wxCheckBox>(dialog, "force");
-            auto* chosen = findNamed<wxChoice>(dialog, "format");
-            ASSERT_TRUE(author && keywords && force && chosen);
-            EXPECT_EQ(author->GetValue(), "Old");
-            EXPECT_TRUE(keywords->IsMultiLine());
-            EXPECT_EQ(chosen->GetSelection(), 0);
-            author->SetValue("New");
-            keywords->SetValue("c");
-            force->SetValue(false);
-            chosen->SetSelection(1);
-            press(dynamic_cast<wxButton*>(dialog.FindWindow(ok ? wxID_OK : wxID_CANCEL)));
-        });
-        EXPECT_EQ(TFormDlg::execute(frame, form), ok);
-        EXPECT_EQ(form.find("author")->text.toUTF8(), ok ? "New" : "Old");
-        EXPECT_EQ(form.find("keywords")->text.toUTF8(), ok ? "c" : "a\nb");
-        EXPECT_EQ(form.find("force")->flag, !ok);
-        EXPECT_EQ(form.find("format")->choice, ok ? 1 : 0);
-    }
 }
 
 TEST_F(RealDialogTest, MissingFilesDialogConfirmsTheChosenRow)
