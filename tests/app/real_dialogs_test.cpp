@@ -2,7 +2,8 @@
 // that acts on the open modal dialog as a user would: the reload dialog's
 // ticks and "Accept", the choice dialog's list and "Select", a notice's check
 // box, and a progress dialog that comes and goes. With VORNIK_SCREENSHOT_DIR
-// set, the choice, notice, text viewer and about dialogs leave pictures.
+// set, the choice, notice, text viewer, about and header dialogs leave
+// pictures.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -11,6 +12,7 @@
 #include <wx/dialog.h>
 #include <wx/hyperlink.h>
 #include <wx/listbox.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -371,6 +373,11 @@ TEST_F(RealDialogTest, HeaderDialogAppliesOnlyThroughAcceptAndDiscardLeavesTheHe
             ASSERT_NE(description, nullptr);
             EXPECT_EQ(description->GetValue(), "Main");
             description->SetValue("Main model");
+            saveWindowShot(dialog, "edit-header-main.png");
+            auto* pages = findNamed<wxNotebook>(dialog, "pages");
+            ASSERT_NE(pages, nullptr);
+            pages->SetSelection(3);   // History
+            saveWindowShot(dialog, "edit-header-history.png");
             press(findNamed<wxButton>(dialog, "accept"));
         });
         EXPECT_TRUE(env.runFileHeaderDlg(record));
