@@ -22,6 +22,7 @@
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_search_group.h"
 #include "bins/part_bin_sys_root_group.h"
+#include "bins/part_bin_tools_group.h"
 #include "bins/part_bin_vocabulary.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
@@ -150,6 +151,8 @@ TPartBinGroup* TPartBinManager::createGroupOfKind(int kind, const TWideString& n
         return addGroup(std::make_unique<TPartBinCatListGroup>(name, bin));
     case pbgkFilter:
         return addGroup(std::make_unique<TPartBinFilterGroup>(name, bin));
+    case pbgkTools:
+        return addGroup(std::make_unique<TPartBinToolsGroup>(name, bin));
     case pbgkFavorites:
         return addGroup(std::make_unique<TPartBinFavoritesGroup>(name, bin));
     case pbgkHistory:

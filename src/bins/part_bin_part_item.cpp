@@ -23,6 +23,13 @@ TPartBinPartItem::TPartBinPartItem(TPartBinGroup* owner, const TWideString& part
     setName(partName);
 }
 
+TPartBinPartItem::TPartBinPartItem(TPartBinGroup* owner, TLDSubFile* subFile, unsigned colorCode, int sourceInv,
+                                   int64_t timeStamp)
+    : TPartBinItem(owner, pbikPart), colorCode(colorCode), sourceInv(sourceInv), timeStamp(timeStamp), subFile(subFile)
+{
+    resolveName();
+}
+
 TPartBinPartItem::TPartBinPartItem(TPartBinGroup* owner, const TLDInventoryEntry& entry, unsigned colorCode,
                                    int sourceInv)
     : TPartBinItem(owner, pbikPart), colorCode(colorCode), sourceInv(sourceInv)

@@ -19,6 +19,8 @@ public:
     // From a name (item lines, favourites, history): looked up when needed.
     TPartBinPartItem(TPartBinGroup* owner, const TWideString& partName, unsigned colorCode, int sourceInv,
                      int64_t timeStamp);
+    // From a sub-file, cached at once and named after it.
+    TPartBinPartItem(TPartBinGroup* owner, TLDSubFile* subFile, unsigned colorCode, int sourceInv, int64_t timeStamp);
     // From an inventory entry: its texts are taken at once.
     TPartBinPartItem(TPartBinGroup* owner, const TLDInventoryEntry& entry, unsigned colorCode, int sourceInv);
 
