@@ -12,6 +12,7 @@
 #include "base/wide_string_list.h"
 #include "bins/part_bin_basic_group.h"
 #include "bins/part_bin_cat_list_group.h"
+#include "bins/part_bin_dir_list_group.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_favorites_group.h"
 #include "bins/part_bin_filter_group.h"
@@ -151,6 +152,8 @@ TPartBinGroup* TPartBinManager::createGroupOfKind(int kind, const TWideString& n
         return addGroup(std::make_unique<TPartBinCatListGroup>(name, bin));
     case pbgkFilter:
         return addGroup(std::make_unique<TPartBinFilterGroup>(name, bin));
+    case pbgkDirList:
+        return addGroup(std::make_unique<TPartBinDirListGroup>(name, bin));
     case pbgkTools:
         return addGroup(std::make_unique<TPartBinToolsGroup>(name, bin));
     case pbgkFavorites:

@@ -176,5 +176,28 @@ TEST_F(Groups, TheMascotIsTheNamedItemElseTheFirstThatCanStandForTheGroup)
     EXPECT_EQ(root->getMascotItem(), nullptr);
 }
 
+// A folder list links the group files of its folder but the excluded ones,
+// and drops the links of files that went.
+TEST_F(Groups, AFolderListFollowsItsFolder)
+{
+    writeText("bins/shelf/root.pbg", "[options]\nkind=dirList\nlistGroupsIn=sets\\\n\n\n<exclude>\nsets\\old\n\n\n"
+                                     "<items>\nsets/gone\n");
+    for (const char* name : {"sets/cars.pbg", "sets/old.pbg", "sets/Boats.PBG", "sets/notes.txt"}) {
+        writeText(std::string("bins/shelf/") + name, "[options]\nkind=basic\n");
+    }
+    start();
+    bool loaded = false;
+    TPartBinGroup* root = manager->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
+    ASSERT_NE(root, nullptr);
+    root->update();
+    std::string names;
+    for (TPartBinItem* item : root->getItems()) {
+        names += item->getName().toUTF8() + " ";
+        EXPECT_NE(static_cast<TPartBinGroupItem*>(item)->linkedGroup(), nullptr) << item->getName().toUTF8();
+    }
+    EXPECT_EQ(names, "sets/cars ");   // "Boats.PBG" is no file a link could load
+    EXPECT_TRUE(root->modified);
+}
+
 }  // namespace
 }  // namespace vornik::test
