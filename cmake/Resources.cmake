@@ -22,27 +22,34 @@ add_custom_target(vornik_resources
   COMMAND "${CMAKE_COMMAND}" -E copy_directory "${VORNIK_RESOURCES_BUILD_DIR}" "$<TARGET_FILE_DIR:vornik>/resources"
   COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${VORNIK_ENV_CONFIG}" "$<TARGET_FILE_DIR:vornik>/vornik.cfg")
 add_dependencies(vornik vornik_resources)
-# The GUI images (drawn by scripts/make_gui_images.py) reach the user's "gui"
-# folder through its seed archive: a ZIP of the template folders, made again
-# only when a picture changes, so that an unchanged build does not count as a
-# new seed and overwrite the user's own pictures at the next start.
-file(GLOB_RECURSE VORNIK_GUI_FILES CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/resources/gui"
-  "${PROJECT_SOURCE_DIR}/resources/gui/*")
-list(TRANSFORM VORNIK_GUI_FILES PREPEND "${PROJECT_SOURCE_DIR}/resources/gui/" OUTPUT_VARIABLE gui_sources)
-set(VORNIK_GUI_SEED "${PROJECT_BINARY_DIR}/seeds/gui.sf" CACHE INTERNAL "seed archive of the gui user folder")
-add_custom_command(OUTPUT "${VORNIK_GUI_SEED}"
-  COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/seeds"
-  COMMAND "${CMAKE_COMMAND}" -E tar cf "${VORNIK_GUI_SEED}" --format=zip -- ${VORNIK_GUI_FILES}
-  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/resources/gui"
-  DEPENDS ${gui_sources}
-  COMMENT "Packing the GUI images into the gui seed archive")
-# The program built into the build tree finds it beside itself, as the
-# installed one does.
+# The user folders that start from the installation's seed archives: each is
+# a ZIP of its template folder under resources, made again only when a file
+# changes, so that an unchanged build does not count as a new seed and
+# overwrite the user's own files at the next start. The program built into
+# the build tree finds the seeds beside itself, as the installed one does.
 get_target_property(program_dir vornik BINARY_DIR)
-add_custom_command(OUTPUT "${program_dir}/seeds/gui.sf"
-  COMMAND "${CMAKE_COMMAND}" -E make_directory "${program_dir}/seeds"
-  COMMAND "${CMAKE_COMMAND}" -E copy "${VORNIK_GUI_SEED}" "${program_dir}/seeds/gui.sf"
-  DEPENDS "${VORNIK_GUI_SEED}")
-add_custom_target(vornik_gui_seed DEPENDS "${program_dir}/seeds/gui.sf")
-add_dependencies(vornik vornik_gui_seed)
-install(FILES "${VORNIK_GUI_SEED}" DESTINATION "${CMAKE_INSTALL_BINDIR}/seeds")
+function(vornik_seed_archive folder what)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/resources/${folder}"
+    "${PROJECT_SOURCE_DIR}/resources/${folder}/*")
+  list(TRANSFORM files PREPEND "${PROJECT_SOURCE_DIR}/resources/${folder}/" OUTPUT_VARIABLE sources)
+  set(seed "${PROJECT_BINARY_DIR}/seeds/${folder}.sf")
+  add_custom_command(OUTPUT "${seed}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/seeds"
+    COMMAND "${CMAKE_COMMAND}" -E tar cf "${seed}" --format=zip -- ${files}
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}/resources/${folder}"
+    DEPENDS ${sources}
+    COMMENT "Packing ${what} into the ${folder} seed archive")
+  add_custom_command(OUTPUT "${program_dir}/seeds/${folder}.sf"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${program_dir}/seeds"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${seed}" "${program_dir}/seeds/${folder}.sf"
+    DEPENDS "${seed}")
+  add_custom_target(vornik_${folder}_seed DEPENDS "${program_dir}/seeds/${folder}.sf")
+  add_dependencies(vornik vornik_${folder}_seed)
+  install(FILES "${seed}" DESTINATION "${CMAKE_INSTALL_BINDIR}/seeds")
+endfunction()
+# The GUI images are drawn by scripts/make_gui_images.py.
+vornik_seed_archive(gui "the GUI images")
+set(VORNIK_GUI_SEED "${PROJECT_BINARY_DIR}/seeds/gui.sf" CACHE INTERNAL "seed archive of the gui user folder")
+# The colour bin's groups: the system root and the "colors" bin, whose
+# groups are filters over the colour properties.
+vornik_seed_archive(colorBin "the colour bin groups")
