@@ -1,4 +1,5 @@
-// The colour bin groups that show the manager's usage history and favourites.
+// The colour bin groups that show the manager's usage history and favourites,
+// and their common base.
 #include <ctime>
 
 #include "base/event_hub.h"
@@ -31,12 +32,24 @@ const TColorBinEvent* colorBinEventOf(const TEvent* event)
 
 }  // namespace
 
+TColorBinUseGroup::TColorBinUseGroup(const TWideString& name, TColorBinNamedLinkItem* bin, int kind, int channel)
+    : TColorBinColorGroup(name, bin, kind)
+{
+    hubSubscribe(this, channel);
+}
+
+void TColorBinUseGroup::ensureContent()
+{
+    if (!contentStale) return;
+    refreshContent();
+    contentStale = false;
+}
+
 // ---- history ----
 
 TColorBinHistoryGroup::TColorBinHistoryGroup(const TWideString& name, TColorBinNamedLinkItem* bin)
-    : TColorBinColorGroup(name, bin, cbgkHistory)
+    : TColorBinUseGroup(name, bin, cbgkHistory, hubChannelColorHistory)
 {
-    hubSubscribe(this, hubChannelColorHistory);
 }
 
 bool TColorBinHistoryGroup::optionsIO(TColorBinGroupFile& file, bool load, TLogContext* log)
@@ -61,13 +74,6 @@ void TColorBinHistoryGroup::refreshContent()
         }
     }
     sortItems();
-}
-
-void TColorBinHistoryGroup::ensureContent()
-{
-    if (!contentStale) return;
-    refreshContent();
-    contentStale = false;
 }
 
 void TColorBinHistoryGroup::onEvent(TEvent* event)
@@ -102,9 +108,8 @@ void TColorBinHistoryGroup::onEvent(TEvent* event)
 // ---- favourites ----
 
 TColorBinFavoritesGroup::TColorBinFavoritesGroup(const TWideString& name, TColorBinNamedLinkItem* bin)
-    : TColorBinColorGroup(name, bin, cbgkFavorites)
+    : TColorBinUseGroup(name, bin, cbgkFavorites, hubChannelColorFavorites)
 {
-    hubSubscribe(this, hubChannelColorFavorites);
 }
 
 void TColorBinFavoritesGroup::refreshContent()
@@ -114,13 +119,6 @@ void TColorBinFavoritesGroup::refreshContent()
         for (const TColorBinUseRec* record : colorBinMan->favorites) items.add(itemOf(this, *record));
     }
     sortItems();
-}
-
-void TColorBinFavoritesGroup::ensureContent()
-{
-    if (!contentStale) return;
-    refreshContent();
-    contentStale = false;
 }
 
 void TColorBinFavoritesGroup::onEvent(TEvent* event)
