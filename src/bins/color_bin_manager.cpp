@@ -83,6 +83,8 @@ void TColorBinManager::load()
 
 void TColorBinManager::save()
 {
+    // A read-only installation keeps every file as it is.
+    if (appEnv && appEnv->readOnly) return;
     TLogSection section(logLevelProgress, TLogSection::endDone, "%s", "Deinitializing colour bin");
     for (int i = 0; i < groups.count; i++) saveGroupFile(*groups[i]);
     useFileIO(false, true);

@@ -76,6 +76,17 @@ TEST_F(ColorBinManager, WithoutFilesTheRootIsMadeAndWrittenAtShutdown)
     EXPECT_TRUE(std::filesystem::exists(cfgDir() / "colorBin.his"));
 }
 
+TEST_F(ColorBinManager, AReadOnlyInstallationWritesNothing)
+{
+    environment.readOnly = true;
+    bins.load();
+    bins.useColor(4);
+    bins.save();
+    EXPECT_TRUE(bins.rootGroup->modified);
+    EXPECT_FALSE(std::filesystem::exists(binDir() / "sysRoot.cbg"));
+    EXPECT_FALSE(std::filesystem::exists(cfgDir() / "colorBin.his"));
+}
+
 TEST_F(ColorBinManager, BinsFollowTheFolders)
 {
     for (const char* bin : {"beta", "Alpha", "gamma", "skipped"}) {
