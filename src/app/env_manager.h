@@ -41,7 +41,7 @@ class TSteppingPresets;
 struct TMirrorRequest;
 class TManualRotationInput;
 class TSelCentreInput;
-struct TDlgForm;
+struct THeaderDlgRecord;
 class TLDSubFile;
 class TMissingDepsList;
 class TLayoutNode;
@@ -195,12 +195,12 @@ public:
     virtual bool runExportOptionsDlg(TExportDlgRecord& options);
 
     // ---- Header and missing files dialogs ----
-    // The editor describes what these dialogs edit as a form (dlg_form.h)
-    // and reads the values back on OK; each answers true when closed with
-    // OK, and without a toolkit as cancelled.
-    // The header of a sub-file, and the shorter one of a data sub-file.
-    virtual bool runFileHeaderDlg(TDlgForm& form);
-    virtual bool runDataHeaderDlg(TDlgForm& form);
+    // Each answers true when closed with OK, and without a toolkit as
+    // cancelled.
+    // The header of the record's sub-file, and the shorter one of a data
+    // sub-file; each hands an accepted header to the record's apply.
+    virtual bool runFileHeaderDlg(THeaderDlgRecord& record);
+    virtual bool runDataHeaderDlg(THeaderDlgRecord& record);
     // The missing files of a session's sub-file tree; true when the user
     // confirmed one, which chosen then names.
     virtual bool runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& chosen);

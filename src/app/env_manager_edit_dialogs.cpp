@@ -1,24 +1,22 @@
 // envMan's runners of the header and missing files dialogs.
-#include "app/dlg_form.h"
+#include "app/data_header_dlg.h"
 #include "app/env_manager.h"
-#include "app/form_dlg.h"
+#include "app/file_header_dlg.h"
 #include "app/main_frame.h"
 #include "app/missing_files_dlg.h"
 #include "app/modal_scope.h"
 
-namespace {
-
-bool runForm(TEnvManager& env, TDlgForm& form)
+bool TEnvManager::runFileHeaderDlg(THeaderDlgRecord& record)
 {
-    TModalScope lock(env);
-    return TFormDlg::execute(mainFrame, form);
+    TModalScope lock(*this);
+    return TFileHeaderDlg::execute(mainFrame, record);
 }
 
-}  // namespace
-
-bool TEnvManager::runFileHeaderDlg(TDlgForm& form) { return runForm(*this, form); }
-
-bool TEnvManager::runDataHeaderDlg(TDlgForm& form) { return runForm(*this, form); }
+bool TEnvManager::runDataHeaderDlg(THeaderDlgRecord& record)
+{
+    TModalScope lock(*this);
+    return TDataHeaderDlg::execute(mainFrame, record);
+}
 
 bool TEnvManager::runMissingFilesDlg(const TMissingDepsList& list, TLDSubFile*& chosen)
 {

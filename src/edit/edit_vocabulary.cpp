@@ -42,8 +42,6 @@ const char* const triStateDisplayNames[triStateCount] = {"No", "Auto", "Yes"};
 const char* const newSubModelPlacementCodeNames[newSubModelPlacementCount] = {"relPos", "rel", "abs"};
 
 const char* const headerDlgShowKindCodeNames[headerDlgShowKindCount] = {"new", "save", "none"};
-const char* const headerDlgShowKindDisplayNames[headerDlgShowKindCount] = {
-    "Show for new models", "Show on first file save", "No auto show"};
 
 const char* const editPlaneCodeNames[editPlaneCount] = {"YZ", "XZ", "XY"};
 const char* const editPlaneDisplayNames[editPlaneCount] = {"Sides", "Top and bottom", "Front and back"};

@@ -52,7 +52,6 @@ extern const char* const newSubModelPlacementCodeNames[newSubModelPlacementCount
 // When the header dialog shows by itself.
 constexpr int headerDlgShowKindCount = 3;
 extern const char* const headerDlgShowKindCodeNames[headerDlgShowKindCount];
-extern const char* const headerDlgShowKindDisplayNames[headerDlgShowKindCount];
 
 // Edit planes of an editing view.
 enum TEditPlane : int { epYZ = 0, epXZ = 1, epXY = 2 };

@@ -2,16 +2,17 @@
 // that acts on the open modal dialog as a user would: the reload dialog's
 // ticks and "Accept", the choice dialog's list and "Select", a notice's check
 // box, and a progress dialog that comes and goes. With VORNIK_SCREENSHOT_DIR
-// set, the choice, notice, text viewer and about dialogs leave pictures.
+// set, the choice, notice, text viewer, about and header dialogs leave
+// pictures.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
-#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/hyperlink.h>
 #include <wx/listbox.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -22,16 +23,17 @@
 #include <vector>
 
 #include "app/app_environment.h"
-#include "app/dlg_form.h"
 #include "app/env_manager.h"
-#include "app/form_dlg.h"
+#include "app/header_dlg_record.h"
 #include "base/file_change_notice.h"
 #include "app/main_frame.h"
 #include "app/notice_dlg.h"
 #include "app/progress_dlg.h"
 #include "app/scripted_answers.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/memory_document.h"
 #include "ldraw/documents/missing_deps_list.h"
+#include "ldraw/documents/sub_file_header_props.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_environment.h"
 #include "support/window_shot.h"
@@ -316,41 +318,6 @@ TEST_F(RealDialogTest, ListWithCallbackStaysOpenAndPicksTheDoubleClickedRow)
     for (wxWindow* window : wxTopLevelWindows) EXPECT_NE(window, shown);
 }
 
-TEST_F(RealDialogTest, FormDialogHandsBackWhatWasTypedOnlyOnOk)
-{
-    TDlgForm form;
-    form.title = TWideString("Options");
-    form.add("author", "Author", dfkText).text = TWideString("Old");
-    form.add("keywords", "Keywords", dfkLines).text = TWideString("a\nb");
-    form.add("force", "Force", dfkFlag).flag = true;
-    TDlgField& format = form.add("format", "Format", dfkChoice);
-    format.choices = {TWideString("free"), TWideString("official")};
-    for (const bool ok : {false, true}) {
-        SCOPED_TRACE(ok ? "OK" : "Cancel");
-        TModalDriver driver([ok](wxDialog& dialog) {
-            EXPECT_EQ(dialog.GetTitle(), "Options");
-            auto* author = findNamed<wxTextCtrl>(dialog, "author");
-            auto* keywords = findNamed<wxTextCtrl>(dialog, "keywords");
-            auto* force = findNamed<wxCheckBox>(dialog, "force");
-            auto* chosen = findNamed<wxChoice>(dialog, "format");
-            ASSERT_TRUE(author && keywords && force && chosen);
-            EXPECT_EQ(author->GetValue(), "Old");
-            EXPECT_TRUE(keywords->IsMultiLine());
-            EXPECT_EQ(chosen->GetSelection(), 0);
-            author->SetValue("New");
-            keywords->SetValue("c");
-            force->SetValue(false);
-            chosen->SetSelection(1);
-            press(dynamic_cast<wxButton*>(dialog.FindWindow(ok ? wxID_OK : wxID_CANCEL)));
-        });
-        EXPECT_EQ(TFormDlg::execute(frame, form), ok);
-        EXPECT_EQ(form.find("author")->text.toUTF8(), ok ? "New" : "Old");
-        EXPECT_EQ(form.find("keywords")->text.toUTF8(), ok ? "c" : "a\nb");
-        EXPECT_EQ(form.find("force")->flag, !ok);
-        EXPECT_EQ(form.find("format")->choice, ok ? 1 : 0);
-    }
-}
-
 TEST_F(RealDialogTest, MissingFilesDialogConfirmsTheChosenRow)
 {
     TLDSubFile user(nullptr, false, sfLoaded, 0, 0, nullptr);
@@ -387,6 +354,46 @@ TEST_F(RealDialogTest, ProgressDialogShowsAndHidesAtTheMaximum)
     progress.finish();
     EXPECT_EQ(progress.position, 3);
     EXPECT_EQ(progress.updates, 3);
+}
+
+TEST_F(RealDialogTest, HeaderDialogAppliesOnlyThroughAcceptAndDiscardLeavesTheHeader)
+{
+    auto file = vornik::test::buildDocument({{"0 FILE main.ldr", "0 Main"}, {"0 FILE wheel.ldr", "0 Wheel"}});
+    THeaderDlgRecord record;
+    record.subFile = file->subFiles[0];
+    int applied = 0;
+    record.apply = [&](const TSubFileHeaderProps& props) {
+        applied++;
+        return record.subFile->applyHeaderProps(&props, false);
+    };
+    {
+        TModalDriver driver([](wxDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), "Edit header");
+            auto* description = findNamed<wxTextCtrl>(dialog, "description");
+            ASSERT_NE(description, nullptr);
+            EXPECT_EQ(description->GetValue(), "Main");
+            description->SetValue("Main model");
+            saveWindowShot(dialog, "edit-header-main.png");
+            auto* pages = findNamed<wxNotebook>(dialog, "pages");
+            ASSERT_NE(pages, nullptr);
+            pages->SetSelection(3);   // History
+            saveWindowShot(dialog, "edit-header-history.png");
+            press(findNamed<wxButton>(dialog, "accept"));
+        });
+        EXPECT_TRUE(env.runFileHeaderDlg(record));
+    }
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(record.subFile->getDescription().toUTF8(), "Main model");
+    {
+        TModalDriver driver([](wxDialog& dialog) {
+            findNamed<wxTextCtrl>(dialog, "description")->SetValue("Lost");
+            press(findNamed<wxButton>(dialog, "discard"));
+        });
+        EXPECT_FALSE(env.runFileHeaderDlg(record));
+    }
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(record.subFile->getDescription().toUTF8(), "Main model");
+    EXPECT_EQ(env.modalCount, 0);
 }
 
 }  // namespace

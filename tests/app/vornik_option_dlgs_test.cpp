@@ -5,13 +5,15 @@
 // written outside), a pasted block holding STEP and comment lines inserted
 // whole under the standing copy and paste answers, a movement step changed
 // in the grid stepping dialog, opened from its menu, moving the selection
-// by the new step, and the shadow header options kept as their dialog set
-// them. Each dialog is answered by the scripted answers, which work the real
-// dialog's controls and press its button; each change is checked in the
-// saved file, the shadow header options in the settings the program writes
-// as it ends.
+// by the new step, the shadow header options kept as their dialog set them,
+// and the header dialog opened from the Session menu, whose edit one undo
+// takes back. Each dialog is answered by the scripted answers, which work
+// the real dialog's controls and press its button; each change is checked
+// in the saved file, the shadow header options in the settings the program
+// writes as it ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -27,6 +29,7 @@
 #include "support/edit_area_picture.h"
 #include "support/prepared_inventory.h"
 #include "support/program_menu.h"
+#include "support/program_keys.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
@@ -42,6 +45,13 @@ constexpr auto optionsKeyPause = std::chrono::milliseconds(400);
 // The edit area right of the source window, and keys for the commands that
 // have none of their own (F6: the front view, F9: the shadow header options).
 const char* const optionsLayout = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
+// The menu bar's "Session" button, and the Session menu's "Edit header .."
+// row (separators counted) among the rows the menu window shows at the
+// program's first window size.
+constexpr int sessionButtonX = 80;
+constexpr int sessionButtonY = 17;
+constexpr int sessionRowsShown = 21;
+constexpr int editHeaderRow = 8;
 const char* const optionsKeys =
     "[globalHotKeys]\nedit_autoShadowHeaderGenCfg=F09\n[editSesHotKeys]\neditSes_selMove2Sf=F07\n"
     "editSes_SelDetach=F08\n[editWinHotKeys]\neditWin_viewAngleFront=F06\n";
@@ -93,12 +103,7 @@ protected:
         ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
     }
 
-    static bool key(const std::string& name)
-    {
-        const bool done = xdotool("key " + name);
-        std::this_thread::sleep_for(optionsKeyPause);
-        return done;
-    }
+    static bool key(const std::string& name) { return pressKey(name); }
 
     bool logHas(const std::string& text) const
     {
@@ -106,16 +111,7 @@ protected:
     }
 
     // Saves and waits until the file differs from before; its text then.
-    std::string save(const fs::path& model, const std::string& before)
-    {
-        if (!key("ctrl+s")) return before;
-        std::string text = before;
-        waitFor([&] {
-            text = readBytes(model);
-            return text != before;
-        });
-        return text;
-    }
+    std::string save(const fs::path& model, const std::string& before) { return saveChanged(model, before); }
 
     void selectAll()
     {
@@ -281,6 +277,44 @@ TEST_F(VornikOptionDialogs, APastedBlockWithStepAndCommentLinesGoesInWhole)
     EXPECT_EQ(countOf(saved, "0 a pasted note\r\n"), 1u) << saved;
     EXPECT_EQ(countOf(saved, "3003.dat\r\n"), 1u) << saved;
     EXPECT_FALSE(program->logHas("Nothing suitable could be added to the current subfile.")) << program->log();
+}
+
+TEST_F(VornikOptionDialogs, TheSessionMenusHeaderDialogWritesTheHeaderAndUndoTakesItBack)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = copyModel("car.mpd");
+    const std::string original = readBytes(model);
+    // The new description and a history line; then, with no default author
+    // set yet, the offer of the header's author as the default is declined.
+    ASSERT_NO_FATAL_FAILURE(start(model,
+                                  "dialog accept description=\"Car with a new header\" pages=History "
+                                  "historyAdd=1 historyText=\"Header edited\"\nnotice no\n"));
+    ASSERT_TRUE(program->pointer(sessionButtonX, sessionButtonY, "click 1"));
+    const TOpenedMenu menu = waitForMenu(*program, "Session", 1);
+    ASSERT_GE(menu.x, 0) << program->log();
+    program->settledPicture([](const TWindowPicture&) { return true; });
+    ASSERT_TRUE(clickAt(*program, menu.x + rowX, menu.rowY(sessionRowsShown, editHeaderRow)));
+    ASSERT_TRUE(logHas("to the dialog dialog \"Edit header\"")) << program->log();
+    ASSERT_TRUE(logHas("to the notice dialog")) << program->log();
+
+    // Keys go to the view under the pointer.
+    ASSERT_TRUE(program->pointer(editAreaLeft + 300, editAreaTop + 300));
+    const std::string saved = save(model, original);
+    const std::vector<std::string> lines = linesOf(saved);
+    ASSERT_GE(lines.size(), 4u) << program->log();
+    EXPECT_EQ(lines[0], "0 FILE car.ldr");
+    EXPECT_EQ(lines[1], "0 Car with a new header");
+    const auto history = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("0 !HISTORY ", 0) == 0 && line.find("Header edited") != std::string::npos;
+    });
+    EXPECT_NE(history, lines.end()) << saved;
+    shot("opsdlg-header-accepted.png");
+
+    // One undo takes the whole header edit back.
+    ASSERT_TRUE(key("ctrl+z"));
+    const std::string undone = save(model, saved);
+    EXPECT_EQ(linesOf(undone), linesOf(original));
 }
 
 // The menu rows walked to the grid stepping dialog: the File menu's home

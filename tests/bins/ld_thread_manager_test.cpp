@@ -10,8 +10,7 @@
 #include <new>
 #include <set>
 
-#include "bins/part_bin_basic_group.h"
-#include "bins/part_bin_part_item.h"
+#include "bins/part_bin_group.h"
 #include "ldraw/lines/ld_line.h"
 #include "support/test_library.h"
 #include "library/ld_dir_cache.h"
@@ -115,7 +114,7 @@ TEST_F(Pool, WithoutWorkersQueuedJobsRunAtOnce)
         TLDFile* file = fileOnDisk(name, "0 Model\r\n2 24 0 0 0 1 1 1\r\n");
         TLDInventoryEntry entry;
         entry.path = TWideString((dir / name).string(), true);
-        TPartBinBasicGroup group{TWideString("g"), TWideString(), pbgkBasic};
+        TPartBinGroup group;
 
         pool->queueFileLoad(file);
         EXPECT_EQ(file->lines.count, 2);
@@ -151,7 +150,7 @@ TEST_F(Pool, FileLoadsGoFirstAndNoPreparationStartsWhileOneRuns)
     TLDSubFile* a = loadedSubFile("a.ldr");
     TLDSubFile* b = loadedSubFile("b.ldr");
     TLDInventoryEntry entry;
-    TPartBinBasicGroup group{TWideString("g"), TWideString(), pbgkBasic};
+    TPartBinGroup group;
     pool->queueGroupSync(&group);
     pool->queueRenderPrep(a);
     pool->queueRenderPrep(b);
@@ -185,7 +184,7 @@ TEST_F(Pool, FileLoadsGoFirstAndNoPreparationStartsWhileOneRuns)
 TEST_F(Pool, BusyCountsEverythingButQueuedGroupSyncs)
 {
     TDrivenThreadManager* pool = startDriven();
-    TPartBinBasicGroup group{TWideString("g"), TWideString(), pbgkBasic};
+    TPartBinGroup group;
     TLDInventoryEntry entry;
     TLDFile* file = fileOnDisk("busy.ldr", "0 Busy\r\n");
     TLDJob job;
@@ -238,8 +237,7 @@ std::vector<BatchKind> batchKinds()
 TEST_F(Pool, ABatchEndsOnceWithWhicheverComesLast)
 {
     TLDInventoryEntry entries[2];
-    TPartBinBasicGroup groups[2] = {{TWideString("a"), TWideString(), pbgkBasic},
-                                     {TWideString("b"), TWideString(), pbgkBasic}};
+    TPartBinGroup groups[2];
     for (const BatchKind& batch : batchKinds()) {
         SCOPED_TRACE(batch.name);
         const bool header = batch.doneKind == jrHeaderLoaded;

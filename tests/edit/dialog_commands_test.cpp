@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/app_environment.h"
-#include "app/dlg_form.h"
+#include "app/header_dlg_record.h"
 #include "app/stepping_presets.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
@@ -23,6 +23,7 @@
 #include "edit/rotate_stepping_set.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/missing_deps_list.h"
+#include "ldraw/documents/sub_file_header_props.h"
 #include "ops_fixture.h"
 
 namespace {
@@ -34,20 +35,15 @@ using vornik::test::readBytes;
 using vornik::test::writeBytes;
 using Lines = std::vector<std::string>;
 
-// One dialog answer: OK or cancel, and the values typed in before (key, text).
-struct TFormAnswer {
-    bool ok = true;
-    std::vector<std::pair<std::string, std::string>> texts;
-    int choiceKey = -1;   // the "format" or "showKind" choice, -1 keeps it
-    int bfc = -1;         // the "bfcCertify" choice, -1 keeps it
-};
+// What the user changes in a header dialog before "Accept".
+using THeaderAnswer = std::function<void(TSubFileHeaderProps&, THeaderDlgRecord&)>;
 
 // Records what each dialog showed and answers it from a queue; a dialog
 // without an answer left is cancelled.
 class TDialogEnv : public TOpsEnv {
 public:
-    bool runFileHeaderDlg(TDlgForm& form) override { return answer("file header", form); }
-    bool runDataHeaderDlg(TDlgForm& form) override { return answer("data header", form); }
+    bool runFileHeaderDlg(THeaderDlgRecord& record) override { return answerHeader("file header", record); }
+    bool runDataHeaderDlg(THeaderDlgRecord& record) override { return answerHeader("data header", record); }
     bool runShadowHeaderCfgDlg(TShadowHeaderCfg& options, const TWideStringList& licenses) override
     {
         shown.push_back("shadow");
@@ -77,23 +73,22 @@ public:
         return false;
     }
 
-    bool answer(const char* name, TDlgForm& form)
+    // As the header dialogs do: the header read from the record's sub-file,
+    // edited by the next answer, applied through the record; false when the
+    // apply refused it (the dialog would stay open) or no answer is left.
+    bool answerHeader(const char* name, THeaderDlgRecord& record)
     {
         shown.push_back(name);
-        lastForm = form;
-        if (formAnswers.empty()) return false;
-        const TFormAnswer next = formAnswers.front();
-        formAnswers.pop_front();
-        for (const auto& [key, text] : next.texts) {
-            if (TDlgField* field = form.find(key.c_str())) field->text = TWideString(text, true);
-        }
-        if (next.choiceKey >= 0) {
-            for (const char* key : {"format", "showKind"}) {
-                if (TDlgField* field = form.find(key)) field->choice = next.choiceKey;
-            }
-        }
-        if (TDlgField* field = form.find("bfcCertify"); field && next.bfc >= 0) field->choice = next.bfc;
-        return next.ok;
+        lastHeader = std::make_unique<TSubFileHeaderProps>();
+        lastHeader->readFrom(record.subFile, false);
+        shownDefaultAuthor = record.defaults.author.toUTF8();
+        if (headerAnswers.empty()) return false;
+        const THeaderAnswer next = headerAnswers.front();
+        headerAnswers.pop_front();
+        TSubFileHeaderProps props;
+        props.readFrom(record.subFile, false);
+        next(props, record);
+        return record.apply(props);
     }
 
     // The next answer works the record as the user works the dialog and
@@ -108,11 +103,12 @@ public:
     }
 
     std::vector<std::string> shown;
-    std::deque<TFormAnswer> formAnswers;
+    std::deque<THeaderAnswer> headerAnswers;
+    std::unique_ptr<TSubFileHeaderProps> lastHeader;
+    std::string shownDefaultAuthor;
     std::deque<std::function<bool(TShadowHeaderCfg&)>> shadowAnswers;
     std::deque<std::function<bool(TSteppingPresets&)>> gridAnswers;
     int offeredLicenses = -1;
-    TDlgForm lastForm;
     std::vector<std::string> missingNames;
     int pickRow = -1;   // the row of the first user's missing files to confirm; -1 closes
 };
@@ -184,38 +180,143 @@ TEST_F(DialogCommandsTest, TheHeaderDialogOffersItselfAsTheShowKindSays)
     }
 }
 
-TEST_F(DialogCommandsTest, OkWritesTheEditedHeaderAndCancelLeavesItAlone)
+TEST_F(DialogCommandsTest, AnAcceptedHeaderIsOneUndoStepAndACancelledOneChangesNothing)
 {
-    TEditManagerSession* session = openCurrent(headerModel);
+    const Lines scripted = {"0 Bricks", "0 Name: bricks.ldr", "0 Author: Tester",
+                            "0 !VORNIK SCRIPT [source=scripts/spin.lua]",
+                            "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"};
+    TEditManagerSession* session = openCurrent(scripted);
     ASSERT_NE(session, nullptr);
+    edits->defAuthor = TWideString("Default Author");
     const Lines before = saved();
 
     ASSERT_FALSE(runSession(scHeaderDlg));
     EXPECT_EQ(saved(), before);
-    // The form starts from the sub-file's header.
-    const TDlgField* description = dialogs.lastForm.find("description");
-    ASSERT_NE(description, nullptr);
-    EXPECT_EQ(description->text.toUTF8(), "Bricks");
-    EXPECT_EQ(dialogs.lastForm.find("author")->text.toUTF8(), "Tester");
+    // The dialog starts from the sub-file's header and the editing defaults.
+    ASSERT_NE(dialogs.lastHeader, nullptr);
+    EXPECT_EQ(dialogs.lastHeader->description.toUTF8(), "Bricks");
+    EXPECT_EQ(dialogs.lastHeader->author.toUTF8(), "Tester");
+    EXPECT_EQ(dialogs.shownDefaultAuthor, "Default Author");
 
     session->headerInfoPending = true;
-    dialogs.formAnswers.push_back({true, {{"description", "  Castle wall "}, {"keywords", "wall\n\nbrick"}}, 2, 2});
+    dialogs.headerAnswers.push_back([](TSubFileHeaderProps& props, THeaderDlgRecord& record) {
+        props.description = TWideString("Castle wall");
+        props.keywords.clear();
+        props.keywords.add(TWideString("wall"));
+        props.keywords.add(TWideString("brick"));
+        props.bfcCertify = 2;
+        props.history.add(std::make_unique<THistoryEntry>(TWideString("2026-12-20"), TWideString("bob"),
+                                                          TWideString("Added a wall"), true));
+        record.defaults.showKind = 2;
+        record.storeDefaults();
+    });
     ASSERT_TRUE(runSession(scHeaderDlg));
     const Lines after = saved();
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after[0], "0 Castle wall");
-    EXPECT_NE(std::find(after.begin(), after.end(), "0 !KEYWORDS wall, brick"), after.end());
-    EXPECT_NE(std::find(after.begin(), after.end(), "0 BFC CERTIFY CCW"), after.end());
+    for (const char* line : {"0 !KEYWORDS wall, brick", "0 BFC CERTIFY CCW", "0 !HISTORY 2026-12-20 [bob] Added a wall",
+                             "0 !VORNIK SCRIPT [source=scripts/spin.lua]"}) {
+        EXPECT_NE(std::find(after.begin(), after.end(), line), after.end()) << line;
+    }
     EXPECT_FALSE(session->headerInfoPending);
     // The show kind chosen in the dialog is the setting from now on.
     EXPECT_EQ(edits->sfHeaderDlgShowKind, 2);
 
-    // A pasted line break stays inside its header line instead of adding a
-    // line of its own to the model.
-    dialogs.formAnswers.push_back({true, {{"description", "Wall\r\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}}, -1});
+    // One undo takes the whole header back, the script line included; redo
+    // brings the edit again.
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+    ASSERT_TRUE(session->redoStep());
+    EXPECT_EQ(saved(), after);
+
+    // Accepted as it stands, the header adds no step: the next undo still
+    // takes the edit back.
+    dialogs.headerAnswers.push_back([](TSubFileHeaderProps&, THeaderDlgRecord&) {});
     ASSERT_TRUE(runSession(scHeaderDlg));
-    EXPECT_EQ(saved()[0], "0 Wall  1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat");
-    EXPECT_EQ(refs(main).size(), 2u);
+    EXPECT_EQ(saved(), after);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(DialogCommandsTest, UndoGivesTheHeaderBackLineForLineAlsoAfterTheOfficialOrder)
+{
+    // Out of the official order, with a blank line too many and a theme
+    // that the edit takes out.
+    const Lines unordered = {"0 Bricks", "0 !KEYWORDS red", "0 Author: Tester", "", "", "0 !THEME Castle",
+                             "0 Name: bricks.ldr", "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"};
+    TEditManagerSession* session = openCurrent(unordered);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    struct TCase {
+        const char* what;
+        bool official;
+    };
+    for (const TCase& c : {TCase{"as the lines stand", false}, TCase{"in the official order", true}}) {
+        SCOPED_TRACE(c.what);
+        const bool official = c.official;
+        dialogs.headerAnswers.push_back([official](TSubFileHeaderProps& props, THeaderDlgRecord&) {
+            props.theme = TWideString();
+            props.cmdLine = TWideString("-l3");
+            props.keywords.add(TWideString("wall"));
+            props.forceLineOrder = official;
+        });
+        ASSERT_TRUE(runSession(scHeaderDlg));
+        const Lines after = saved();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(std::count(after.begin(), after.end(), "0 !THEME Castle"), 0);
+        // Twice, so that redo leaves a step that undoes as well as the first time.
+        for (int round = 0; round < 2; round++) {
+            ASSERT_TRUE(session->undoStep());
+            EXPECT_EQ(saved(), before);
+            ASSERT_TRUE(session->redoStep());
+            EXPECT_EQ(saved(), after);
+        }
+        ASSERT_TRUE(session->undoStep());
+        EXPECT_EQ(saved(), before);
+    }
+}
+
+TEST_F(DialogCommandsTest, AHeaderLineDeletedByAnotherEditAfterwardsIsPassedOverByTheUndo)
+{
+    const Lines commented = {"0 Bricks", "0 // a note", "0 Author: Tester", "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"};
+    TEditManagerSession* session = openCurrent(commented);
+    ASSERT_NE(session, nullptr);
+    dialogs.headerAnswers.push_back([](TSubFileHeaderProps& props, THeaderDlgRecord&) {
+        props.description = TWideString("Walls");
+    });
+    ASSERT_TRUE(runSession(scHeaderDlg));
+    // Deleted outright, as some edits delete meta lines of the header.
+    main->deleteLineObject(main->getLine(1), false);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), (Lines{"0 Bricks", "0 Author: Tester", "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}));
+}
+
+TEST_F(DialogCommandsTest, AHeaderRenameOverAnotherSubFileIsRefused)
+{
+    const Lines mpd = {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 wheel.ldr",
+                       "0 FILE wheel.ldr", "0 Wheel", "0 Name: wheel.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"};
+    TEditManagerSession* session = openCurrent(mpd);
+    ASSERT_NE(session, nullptr);
+    const Lines before = saved();
+    struct TCase {
+        const char* name;
+        bool applied;
+    };
+    for (const TCase& c : {TCase{"WHEEL.ldr", false}, TCase{"wheel.ldr", false}, TCase{"body.ldr", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        dialogs.headerAnswers.push_back([name](TSubFileHeaderProps& props, THeaderDlgRecord&) {
+            props.fileName = TWideString(name, true);
+        });
+        EXPECT_EQ(runSession(scHeaderDlg), c.applied);
+        if (c.applied) break;
+        EXPECT_EQ(saved(), before);
+    }
+    EXPECT_EQ(saved()[0], "0 FILE body.ldr");
+    // Only the accepted rename is a step.
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), before);
+    EXPECT_FALSE(session->undoStep());
 }
 
 TEST_F(DialogCommandsTest, ADataSubFileGetsTheShortHeaderDialogThatRenamesIt)
@@ -229,14 +330,18 @@ TEST_F(DialogCommandsTest, ADataSubFileGetsTheShortHeaderDialogThatRenamesIt)
     TEditManagerSession* session = openSession(data);
     edits->curSession = session;
 
-    dialogs.formAnswers.push_back({true, {{"fileName", "photo.png"}}, -1});
+    dialogs.headerAnswers.push_back([](TSubFileHeaderProps& props, THeaderDlgRecord&) {
+        props.fileName = TWideString("photo.png");
+    });
     ASSERT_TRUE(runSession(scHeaderDlg));
     EXPECT_EQ(dialogs.shown, std::vector<std::string>{"data header"});
-    EXPECT_EQ(dialogs.lastForm.find("description"), nullptr);
-    EXPECT_EQ(dialogs.lastForm.find("fileName")->text.toUTF8(), "pic.png");
+    EXPECT_EQ(dialogs.lastHeader->fileName.toUTF8(), "pic.png");
     const Lines after = saved();
     EXPECT_NE(std::find(after.begin(), after.end(), "0 !DATA photo.png"), after.end());
     EXPECT_NE(std::find(after.begin(), after.end(), "0 Main"), after.end());
+    ASSERT_TRUE(session->undoStep());
+    const Lines undone = saved();
+    EXPECT_NE(std::find(undone.begin(), undone.end(), "0 !DATA pic.png"), undone.end());
 }
 
 TEST_F(DialogCommandsTest, ACancelledHeaderDialogStopsTheSaveWhenTheSettingAsksAtSaveTime)
@@ -262,7 +367,9 @@ TEST_F(DialogCommandsTest, ACancelledHeaderDialogStopsTheSaveWhenTheSettingAsksA
 
     // Accepted, the save goes on and writes the header with the change.
     dialogs.shown.clear();
-    dialogs.formAnswers.push_back({true, {{"description", "Saved bricks"}}, -1});
+    dialogs.headerAnswers.push_back([](TSubFileHeaderProps& props, THeaderDlgRecord&) {
+        props.description = TWideString("Saved bricks");
+    });
     ASSERT_TRUE(edits->saveSessionFile(session, false, nullptr));
     EXPECT_EQ(dialogs.shown, std::vector<std::string>{"file header"});
     const std::string written = readBytes(dir / "model.ldr");

@@ -299,6 +299,13 @@ public:
     void writePathNames();
     // Renames an MPD sub-file through its FILE line.
     void setMPDSubModelFileName(const TWideString& newName);
+    // Repairs a name typed for this sub-file in place: ':', '\', '/', '?' and
+    // '*' become '_', a missing extension (or a trailing dot) becomes ".dat"
+    // for a part and ".ldr" otherwise, an extension is lowered (A-Z). True
+    // when no other sub-file of the file has that name, ignoring case.
+    bool fixSubFileName(TWideString& name) const;
+    // Whether no other sub-file of the file has the name, ignoring case.
+    bool isSubFileNameFree(const TWideString& name) const;
     // The one entry every change of the content goes through.
     void contentChanged(bool notify, bool dropMesh);
     // A MIRROR_INFO or HINTS meta of the sub-file changed (onDisplayInfoChanged).

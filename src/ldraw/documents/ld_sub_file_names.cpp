@@ -131,3 +131,27 @@ TWideString getRefNameOf(const TLDSubFile* target, const TLDSubFile* from)
     result.flipPathSeps(true);
     return result;
 }
+
+bool TLDSubFile::fixSubFileName(TWideString& name) const
+{
+    name.fixFileName(L'_');
+    const int dot = name.findCharRev(L'.');
+    if (dot < 0 || dot == name.length() - 1) {
+        if (dot >= 0) name.delLast(1);
+        name += TWideString(getLevel() == slPart ? ".dat" : ".ldr");
+    } else {
+        TWideString extension = name.subStr(dot);
+        extension.setCase(-1);
+        name = name.subStr(0, dot) + extension;
+    }
+    return isSubFileNameFree(name);
+}
+
+bool TLDSubFile::isSubFileNameFree(const TWideString& name) const
+{
+    if (!file) return true;
+    for (const TLDSubFile* other : file->subFiles) {
+        if (other != this && other->name.compare(name, true) == 0) return false;
+    }
+    return true;
+}

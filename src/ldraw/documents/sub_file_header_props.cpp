@@ -47,6 +47,8 @@ void TSubFileHeaderProps::readFrom(TLDSubFile* subFile, bool authorOnly)
         history.clear();
         subFile->getHistory(history);
         cmdLine = subFile->getCmdLine();
+        // Applied back unread, an empty path would take the SCRIPT line out.
+        scriptFile = subFile->getScriptFile();
         bfcCertify = subFile->getBfcCertify();
     }
     author = subFile->getAuthorName();
