@@ -190,6 +190,7 @@ TStartupResult appStartup(const TWideString& appFolder, TWideStringList& files)
     partBinMan->load();
     registerBinWindows();
     registerEditWindows();
+    colorBinMan->load();
     envMan->init(files);
     // The shell lies below the menus, so the menu bar is shown from here.
     menuMan->updateMenuBar();

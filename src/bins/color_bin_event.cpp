@@ -1,0 +1,3 @@
+#include "bins/color_bin_event.h"
+
+int TColorBinEvent::getGroup() const { return colorBinEventGroup; }
