@@ -2,10 +2,416 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/gui_colors.h"
+#include "app/env_manager.h"
+#include "app/gui_fonts.h"
 #include "app/gui_theme.h"
+#include "app/input_state.h"
+#include "base/event_hub.h"
+#include "bins/part_bin_cell_list.h"
+#include "bins/part_bin_event.h"
+#include "bins/part_bin_group.h"
+#include "bins/part_bin_manager.h"
+#include "bins/part_bin_sys_root_group.h"
+#include "bins/part_bin_view_state.h"
+#include "library/ld_event.h"
+#include "render/font_face.h"
+#include "render/render_manager.h"
+#include "view/ses_panel_gl.h"
+
+namespace {
+
+constexpr int margin = 8;
+constexpr int tabStripStart = 13;
+constexpr int tabSlack = 26;
+constexpr int captionGap = 10;
+constexpr int cellAreaGap = 54;
+constexpr int scrollBarThickness = 16;
+constexpr int scrollBarSlack = 31;
+constexpr int minCellPixels = 32;
+constexpr int waitTextY[2] = {33, 53};
+constexpr int viewHotInset = 2;
+constexpr double wheelTurnDegrees = 15.0;
+constexpr double wheelTiltDegrees = 5.0;
+
+const char* const waitLines[2] = {"Updating content", "Please wait"};
+
+enum TWheelAxis : int { waX = 0, waY = 1 };
+
+}  // namespace
+
+TPartBinView::TPartBinView(bool docked) : TGLDockWin(docked)
+{
+    if (partBinMan) zoom = partBinMan->defZoom;
+    for (int i = 0; i < partBinViewCount; i++) views.push_back(std::make_unique<TPartBinViewState>(this));
+    waitsForJobResults = true;
+    if (!eventHub) return;
+    for (int channel : {hubChannelPartBinSyncBegins, hubChannelPartBinSyncEnds, hubChannelPartBinGroupContent,
+                        hubChannelPartBinFavorites, hubChannelPartBinHistory, hubChannelFilesClosing}) {
+        eventHub->subscribe(this, channel);
+    }
+}
+
+TPartBinView::~TPartBinView() = default;
+
+bool TPartBinView::binReady() { return partBinMan && partBinMan->ready && partBinMan->syncState == pbssIdle; }
+
+void TPartBinView::onEvent(TEvent* event)
+{
+    // Closing files take the sub-files the scene renderers show with them.
+    if (event->channel == hubChannelFilesClosing) {
+        for (auto& view : views) {
+            for (auto& level : view->levels) level->releaseGL();
+        }
+    }
+    requestRedraw();
+}
+
+void TPartBinView::releaseGL()
+{
+    for (auto& view : views) {
+        for (auto& level : view->levels) level->releaseGL();
+    }
+    TGLDockWin::releaseGL();
+}
+
+void TPartBinView::rectChanged()
+{
+    TGLDockWin::rectChanged();
+    invalidateLayout();
+}
 
 void TPartBinView::setClearColor()
 {
     const TVec4f& bg = currentGuiColors().partBin_BG;
     glClearColor(bg.x, bg.y, bg.z, bg.w);
+}
+
+void TPartBinView::invalidateLayout()
+{
+    layoutDirty = true;
+    thumbDirty = true;
+    for (auto& view : views) {
+        view->changeCount++;
+        for (auto& level : view->levels) level->invalidateLayout();
+    }
+}
+
+bool TPartBinView::selectView(int index)
+{
+    if (index < 0 || index >= int(views.size()) || index == curView) return false;
+    curView = index;
+    invalidateLayout();
+    requestRedraw();
+    TPartBinWinEvent event(hubChannelPartBinWinViewTab, this, curView);
+    if (eventHub) eventHub->post(&event);
+    return true;
+}
+
+bool TPartBinView::setZoom(int n)
+{
+    const int clamped = std::clamp(n, 1, std::max(1, cellArea.width / minCellPixels));
+    if (clamped == zoom) return false;
+    zoom = clamped;
+    invalidateLayout();
+    requestRedraw();
+    return true;
+}
+
+void TPartBinView::calcLayout()
+{
+    const int w = localRect.width;
+    const int h = localRect.height;
+    const int top = margin + (docked ? 0 : dockWinTitleHeight);
+    TFontFace* tabFace = sesPanelFont(&TGuiFonts::bin_viewNr);
+    const int size = tabFace ? tabFace->size : 18;
+    const int lineHeight = tabFace ? tabFace->lineHeight : size;
+    const int thick = size + 4;
+    const int n = int(views.size());
+    int len = std::max(w - tabSlack, (lineHeight + 4) * n);
+    len = std::min(len, (lineHeight + 16) * n);
+    const int tab = len / n;
+    tabRects.clear();
+    for (int i = 0; i < n; i++) tabRects.emplace_back(tabStripStart + i * tab, top, tab, thick);
+    captionPos = top + thick + captionGap;
+    cellArea = TRect(margin, top + thick + cellAreaGap, std::max(1, w - scrollBarSlack), 0);
+    cellArea.height = std::max(1, (h - margin) - cellArea.y + 1);
+    zoom = std::clamp(zoom, 1, std::max(1, cellArea.width / minCellPixels));
+    grid.cols = zoom;
+    grid.cellW = std::max(1, cellArea.width / grid.cols);
+    grid.rows = std::max(1, int(std::lround(double(cellArea.height) / grid.cellW)));
+    grid.cellH = std::max(1, cellArea.height / grid.rows);
+    grid.x = cellArea.x + (cellArea.width % grid.cellW) / 2;
+    grid.y = cellArea.y + (cellArea.height % grid.cellH) / 2;
+    scrollBar.setup(false, cellArea.x + cellArea.width, cellArea.y, scrollBarThickness, cellArea.height,
+                    scrollBar.total, grid.rows);
+    layoutDirty = false;
+    thumbDirty = true;
+}
+
+TRect TPartBinView::getCellRect(int column, int row, bool local) const
+{
+    TRect r(grid.x + column * grid.cellW, grid.y + row * grid.cellH, grid.cellW, grid.cellH);
+    if (local) return r;
+    return TRect(rect.x + r.x, rect.y + rect.height - (grid.y + (row + 1) * grid.cellH), grid.cellW, grid.cellH);
+}
+
+void TPartBinView::updateShownLevel(TPartBinCellList* level)
+{
+    if (level == shownLevel) return;
+    // The old level is looked up among the tabs rather than trusted: a level
+    // that was dropped is gone.
+    for (auto& view : views) {
+        for (auto& other : view->levels) {
+            if (other.get() == shownLevel) other->setActive(false);
+        }
+    }
+    shownLevel = level;
+    invalidateLayout();
+    if (level) level->setActive(true);
+    TPartBinGroup* group = level ? level->group() : nullptr;
+    TWideString caption = group ? (group->caption.isEmpty() ? group->name : group->caption) : TWideString();
+    captionText.setTextFont(caption, sesPanelFont(&TGuiFonts::bin_viewCap));
+    captionText.measure();
+    if (captionText.width > localRect.width - 16) captionText.elide(localRect.width - 16);
+}
+
+void TPartBinView::paintWaiting()
+{
+    TFontFace* face = sesPanelFont(&TGuiFonts::partBin_syncMsg);
+    setSesPanelTexturing(true);
+    setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+    for (int i = 0; i < 2; i++) {
+        waitTexts[i].setTextFont(TWideString(waitLines[i]), face);
+        waitTexts[i].measure();
+        waitTexts[i].draw(float((localRect.width - waitTexts[i].width) / 2), float(waitTextY[i]), false);
+    }
+    setSesPanelTexturing(false);
+}
+
+void TPartBinView::paintChrome()
+{
+    const TGuiColors& colours = sesPanelColours();
+    // Scroll bar.
+    setSesPanelTexturing(false);
+    setSesPanelColour(colours.partBin_scrollBarBG);
+    fillSesPanelRect(scrollBar.bar);
+    if (scrollBar.canScroll()) {
+        setSesPanelColour(colours.partBin_scrollBarBtn);
+        fillSesPanelRect(scrollBar.thumb);
+        setSesPanelColour(colours.partBin_scrollBarBtnBorder);
+        outlineSesPanelRect(scrollBar.thumb);
+    }
+    // Tabs: the current one outlined, the others dimmed.
+    for (int i = 0; i < int(tabRects.size()); i++) {
+        setSesPanelColour(i == curView ? colours.partBin_mainLines : colours.partBin_disabledTabLines);
+        outlineSesPanelRect(tabRects[size_t(i)]);
+    }
+    setSesPanelColour(colours.partBin_mainLines);
+    outlineSesPanelRect(TRect(margin, cellArea.y, localRect.width - 2 * margin, cellArea.height));
+    if (hotId <= pbvhTabBase && hotId > pbvhTabBase - partBinViewCount) {
+        setSesPanelColour(colours.partBin_btnHot);
+        outlineSesPanelRect(tabRects[size_t(pbvhTabBase - hotId)]);
+    }
+    // Tab digits and the caption.
+    TFontFace* tabFace = sesPanelFont(&TGuiFonts::bin_viewNr);
+    tabLabels.resize(views.size());
+    setSesPanelTexturing(true);
+    for (int i = 0; i < int(tabLabels.size()); i++) {
+        TGLText& label = tabLabels[size_t(i)];
+        TWideString digit;
+        digit.addInt(i + 1);
+        label.setTextFont(digit, tabFace);
+        label.measure();
+        const bool hot = hotId == pbvhTabBase - i;
+        setSesPanelColour(i == curView ? colours.partBin_viewCapCur
+                                       : (hot ? colours.partBin_viewCapHot : colours.partBin_viewCapDis));
+        const TRect& r = tabRects[size_t(i)];
+        label.draw(float(r.x + (r.width - label.width) / 2), float(r.y + (r.height - label.height) / 2), false);
+    }
+    setSesPanelColour(colours.partBin_groupCaption);
+    captionText.draw(float((localRect.width - 16 - captionText.width) / 2 + margin), float(captionPos), false);
+    setSesPanelTexturing(false);
+}
+
+void TPartBinView::render()
+{
+    const TRect area(rect.x, rect.y, rect.width, rect.height);
+    beginSesPanelPaint(area);
+    if (!binReady()) {
+        paintWaiting();
+        drawFrame();
+        return;
+    }
+    TPartBinViewState& view = currentView();
+    view.ensureStart(partBinMan->rootGroup);
+    TPartBinCellList* level = view.shownLevel();
+    if (layoutDirty) calcLayout();
+    updateShownLevel(level);
+    if (layoutDirty) calcLayout();
+    bool another = false;
+    if (level && level->update()) {
+        if (renMan) {
+            renMan->setDepthTest(true);
+            renMan->setLighting(true);
+            renMan->setBlend(false);
+            renMan->setTexture2D(false);
+        }
+        level->render3D(another);
+        beginSesPanelPaint(area);
+        const bool tracking = renMan && renMan->partBinHotTracking();
+        level->paint2D(tracking && hotId >= 0 ? hotId : partBinNoHit);
+    }
+    paintChrome();
+    drawFrame();
+    if (another) queueRedraw();
+}
+
+int TPartBinView::hitTest(int x, int y)
+{
+    if (layoutDirty) return pbvhNone;
+    if (x < margin || x >= localRect.width - margin) return pbvhNone;
+    if (!tabRects.empty() && y < tabRects[0].y + tabRects[0].height) {
+        for (int i = 0; i < int(tabRects.size()); i++) {
+            const TRect& r = tabRects[size_t(i)];
+            if (x >= r.x && x < r.x + r.width && y >= r.y) return pbvhTabBase - i;
+        }
+        return pbvhNone;
+    }
+    const int part = scrollBar.hitTest(x, y);
+    if (part != sbpNone) return pbvhScrollBase - part;
+    if (x >= grid.x && x < grid.x + grid.cols * grid.cellW && y >= grid.y && y < grid.y + grid.rows * grid.cellH) {
+        TPartBinCellList* level = currentView().shownLevel();
+        const int hit = level ? level->hitTest(x, y, (x - grid.x) / grid.cellW, (y - grid.y) / grid.cellH)
+                              : partBinNoHit;
+        return hit >= 0 ? hit : pbvhNone;
+    }
+    return pbvhNone;
+}
+
+void TPartBinView::getHint(int hot, TWideString& out)
+{
+    out = TWideString();
+    if (hot <= pbvhScrollBase && hot > pbvhTabBase) {
+        out = TWideString("Scroll parts in group.");
+    } else if (hot >= 0) {
+        TPartBinCellList* level = currentView().shownLevel();
+        if (level) level->getHitHint(hot, out);
+    }
+}
+
+void TPartBinView::handleWheel(TInputState& event)
+{
+    bool moved = false;
+    if (!event.ctrlDown && !event.shiftDown) {
+        moved = scrollBar.scroll(-event.wheel, true, false);
+    } else if (event.shiftDown && !event.altDown) {
+        moved = scrollBar.scroll(-event.wheel, true, true);
+    } else if (event.shiftDown) {
+        moved = setZoom(zoom + event.wheel);
+    } else {
+        const double angle = event.altDown ? wheelTiltDegrees : wheelTurnDegrees;
+        currentView().rotate(event.wheel > 0 ? -angle : angle, event.altDown ? waX : waY);
+        moved = true;
+    }
+    event.handled = true;
+    if (moved) {
+        thumbDirty = true;
+        hotId = pbvhNone;
+        requestRedraw();
+    }
+}
+
+void TPartBinView::handlePress(TInputState& event, int x, int y)
+{
+    TPartBinCellList* level = currentView().shownLevel();
+    if (hotId >= 0 && level) {
+        if (event.ctrlDown) {
+            int column = 0;
+            int row = 0;
+            if (!level->hitToGridPos(hotId, column, row)) return;
+            currentView().beginRotateDrag(event.x, event.y, getCellRect(column, row, false));
+            dragState = pbvdRotate;
+            event.handled = true;
+            return;
+        }
+        if (level->clickHit(hotId, false)) {
+            event.handled = true;
+            hotId = pbvhNone;
+            requestRedraw();
+        }
+        return;
+    }
+    if (hotId <= pbvhTabBase) {
+        selectView(pbvhTabBase - hotId);
+        event.handled = true;
+        return;
+    }
+    if (hotId <= pbvhScrollBase) {
+        bool dragging = false;
+        if (scrollBar.handleMouse(event, dragging, x - event.x, y - event.y)) {
+            thumbDirty = true;
+            hotId = pbvhNone;
+            requestRedraw();
+        }
+        if (dragging) dragState = pbvdScrollBar;
+        event.handled = true;
+    }
+}
+
+void TPartBinView::mouseInput(TInputState& event, int x, int y)
+{
+    TGLDockWin::mouseInput(event, x, y);
+    if (event.handled || !binReady()) return;
+    if (envMan && envMan->dragState != TEnvManager::dsIdle) {
+        if (hotId != pbvhNone) requestRedraw();
+        hotId = pbvhNone;
+        return;
+    }
+    const int oldHot = hotId;
+    if (dragState == pbvdScrollBar) {
+        bool dragging = false;
+        if (scrollBar.handleMouse(event, dragging, x - event.x, y - event.y)) {
+            thumbDirty = true;
+            requestRedraw();
+        }
+        if (!dragging) dragState = pbvdNone;
+        event.handled = true;
+        return;
+    }
+    if (dragState == pbvdRotate) {
+        if (event.kind == ptrLeftUp) {
+            dragState = pbvdNone;
+        } else if (event.kind == ptrMotion) {
+            currentView().rotateDrag(event.x, event.y);
+            requestRedraw();
+        }
+        event.handled = true;
+        return;
+    }
+    hotId = hitTest(x, y);
+    TPartBinCellList* level = currentView().shownLevel();
+    if (event.kind == ptrMotion && event.leftDown) {
+        event.handled = true;
+        hotId = pbvhNone;
+    } else if (event.kind == ptrDoubleClick && hotId >= 0 && level) {
+        level->clickHit(hotId, true);
+        event.handled = true;
+        hotId = pbvhNone;
+        requestRedraw();
+    } else if (event.kind == ptrLeftDown) {
+        handlePress(event, x, y);
+    } else if (event.kind == ptrWheel) {
+        handleWheel(event);
+    }
+    if (hotId != pbvhNone) {
+        event.cursorKind = cursorKindHand;
+        getHint(hotId, event.hint);
+    }
+    const bool tracking = renMan && renMan->partBinHotTracking();
+    if (!tracking) hotId = pbvhNone;
+    if (hotId != oldHot && (oldHot != pbvhNone || tracking)) requestRedraw();
 }

@@ -1,15 +1,93 @@
 #pragma once
 // TPartBinView: the part bin window, a panel docked into the layout or
-// floating over it. So far it shows its frame on the part bin's background;
-// the groups and their parts are not shown yet.
+// floating over it. It holds six view tabs, each a stack of opened groups;
+// the last level of the current tab is shown as a grid of cells that scrolls
+// line by line (a line is a row). Every frame draws the cells' 3D previews
+// first, each in its own viewport, then the 2D overlays, the tabs, the
+// caption and the scroll bar over the whole window, y downwards.
+#include <memory>
+#include <vector>
+
 #include "app/gl_dock_win.h"
+#include "app/gl_scroll_bar.h"
+#include "base/event_listener.h"
+#include "render/gl_text.h"
 
-class TPartBinView : public TGLDockWin {
+class TPartBinCellList;
+class TPartBinViewState;
+
+constexpr int partBinViewCount = 6;
+
+// Hot ids of the window besides the hit codes of the cells (0 and up).
+enum TPartBinViewHot : int {
+    pbvhNone = -2,
+    pbvhScrollBase = -20,   // minus the scroll bar part
+    pbvhTabBase = -30,      // plus the tab index
+};
+
+// How the pointer is dragging inside the window.
+enum TPartBinViewDrag : int { pbvdNone = 0, pbvdScrollBar = 1, pbvdRotate = 2 };
+
+// The cell grid inside the window, window pixels with y downwards.
+struct TPartBinGrid {
+    int x = 0;
+    int y = 0;
+    int cols = 1;
+    int rows = 1;
+    int cellW = 1;
+    int cellH = 1;
+};
+
+class TPartBinView : public TGLDockWin, public TEventListener {
 public:
-    explicit TPartBinView(bool docked) : TGLDockWin(docked) {}
+    explicit TPartBinView(bool docked);
+    ~TPartBinView() override;
 
+    void releaseGL() override;
+    void rectChanged() override;
     void setClearColor() override;
-    void render() override { drawFrame(); }
+    void render() override;
+    void mouseInput(TInputState& event, int x, int y) override;
     int getWinClass() const override { return wcPartBin; }
     int getWinKind() const override { return wkPartBin; }
+    void onEvent(TEvent* event) override;
+
+    TPartBinViewState& currentView() { return *views[size_t(curView)]; }
+    bool selectView(int index);
+    bool setZoom(int n);
+    void invalidateLayout();
+    // The grid for the window's size and zoom; runs when the layout is dirty.
+    void calcLayout();
+    // A grid cell's rect: window pixels (y down) when local, else canvas pixels (y up).
+    TRect getCellRect(int column, int row, bool local) const;
+    int hitTest(int x, int y);
+    // The hint for the status line of a hot id.
+    void getHint(int hot, TWideString& out);
+    // Whether the part bin has its content (the first synchronisation ended
+    // and none runs).
+    static bool binReady();
+
+    std::vector<std::unique_ptr<TPartBinViewState>> views;
+    int curView = 0;
+    TPartBinCellList* shownLevel = nullptr;   // the level the last paint showed; only compared
+    TPartBinGrid grid;
+    TRect cellArea;
+    std::vector<TRect> tabRects;
+    TGLScrollBar scrollBar;
+    int zoom = 2;
+    int hotId = pbvhNone;
+    int dragState = pbvdNone;
+    bool layoutDirty = true;
+    bool thumbDirty = true;
+    int captionPos = 0;
+    TGLText captionText;
+    std::vector<TGLText> tabLabels;
+    TGLText waitTexts[2];
+
+private:
+    void paintWaiting();
+    void paintChrome();
+    void updateShownLevel(TPartBinCellList* level);
+    void handleWheel(TInputState& event);
+    void handlePress(TInputState& event, int x, int y);
 };

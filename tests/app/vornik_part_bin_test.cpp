@@ -62,3 +62,31 @@ TEST(VornikPartBin, AFirstStartFillsThePartBinAndARestartKeepsItsFiles)
 }
 
 }  // namespace
+
+namespace {
+
+// The part bin window's background colour as the screen shows it.
+constexpr unsigned long partBinBackground = 0x4D73A6;
+
+}  // namespace
+
+TEST(VornikPartBinWindow, ShowsTheBinsGroupsAfterTheFirstSync)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    TempDir home;
+    const fs::path config = home / ".vornik";
+    fs::create_directories(config);
+    std::ofstream(config / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string() << "\n";
+    seedPreparedInventory(config, data / "ldraw" / "complete.zip");
+    const fs::path model = home / "empty.ldr";
+    std::ofstream(model) << "0 Empty\n0 Name: empty.ldr\n";
+    TRunningProgram program(home.path(), {model.string()});
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Partbin background syncing is done."); })) << program.log();
+    const TWindowPicture shown = program.settledPicture();
+    program.screenshot("part_bin_first_start.png");
+    int binPixels = 0;
+    for (unsigned long pixel : shown.pixels) binPixels += (pixel & 0xFFFFFF) == partBinBackground;
+    EXPECT_GT(binPixels, 0);
+    EXPECT_EQ(program.close(), 0);
+}

@@ -1,0 +1,44 @@
+#include "bins/part_bin_cell.h"
+
+#include "app/gui_colors.h"
+#include "bins/part_bin_cell_list.h"
+#include "bins/part_bin_group_cell.h"
+#include "bins/part_bin_group_item.h"
+#include "bins/part_bin_part_cell.h"
+#include "bins/part_bin_part_item.h"
+#include "bins/part_bin_tool_cell.h"
+#include "bins/part_bin_tool_item.h"
+#include "view/ses_panel_gl.h"
+
+namespace {
+
+constexpr int cellHotInset = 4;
+
+}  // namespace
+
+bool TPartBinCell::applyFilter(bool defaultVisible)
+{
+    visible = cellList->displayFilterPasses(*item, defaultVisible);
+    return visible;
+}
+
+void TPartBinCell::getHint(int, TWideString& out) { out = item->getDescription(); }
+
+void TPartBinCell::paintHot(const TRect& rect, int)
+{
+    setSesPanelTexturing(false);
+    setSesPanelColour(sesPanelColours().partBin_itemHot);
+    outlineSesPanelRect(partBinInset(rect, cellHotInset));
+}
+
+std::unique_ptr<TPartBinCell> newPartBinCell(TPartBinCellList* cellList, TPartBinItem* item)
+{
+    switch (item->itemKind) {
+    case pbikGroup:
+        return std::make_unique<TPartBinGroupCell>(cellList, static_cast<TPartBinGroupItem*>(item));
+    case pbikTool:
+        return std::make_unique<TPartBinToolCell>(cellList, static_cast<TPartBinToolItem*>(item));
+    default:
+        return std::make_unique<TPartBinPartCell>(cellList, static_cast<TPartBinPartItem*>(item));
+    }
+}

@@ -1,0 +1,297 @@
+#include "bins/part_bin_cell_list.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+
+#include "app/gui_colors.h"
+#include "app/gui_theme.h"
+#include "bins/part_bin_group.h"
+#include "bins/part_bin_manager.h"
+#include "bins/part_bin_view.h"
+#include "bins/part_bin_view_state.h"
+#include "render/gl_texture.h"
+#include "render/render_manager.h"
+#include "view/ses_panel_gl.h"
+
+namespace {
+
+// The light of the previews, from above the viewer's left shoulder.
+constexpr float previewLight[4] = {-0.5f, 1.0f, 1.0f, 0.0f};
+constexpr int upImageSize = 128;
+constexpr int upImageInset = 6;
+constexpr float upImageMaxScale = 2.0f;
+constexpr int hotInset = 4;
+constexpr int workPartInset = 5;
+
+}  // namespace
+
+TPartBinCellList::TPartBinCellList(TPartBinViewState* viewState, TPartBinGroup* group, bool firstLevel)
+    : viewState(viewState), groupSerial(group ? group->serial : 0), firstLevel(firstLevel)
+{
+}
+
+TPartBinCellList::~TPartBinCellList() = default;
+
+TPartBinGroup* TPartBinCellList::group() const
+{
+    TPartBinGroup* found = partBinMan ? partBinMan->findGroupBySerial(groupSerial) : nullptr;
+    return found && !found->removed ? found : nullptr;
+}
+
+bool TPartBinCellList::update()
+{
+    TPartBinGroup* shown = group();
+    if (!shown) {
+        // The cells' items went with their group.
+        cells.clear();
+        visibleCells.clear();
+        return false;
+    }
+    if (shown->changeCount != groupChangeSeen || shown->contentStale) rebuildCells(*shown);
+    if (filterChangeSeen < 0) filterPass();
+    if (layoutPending) layout();
+    return true;
+}
+
+void TPartBinCellList::rebuildCells(TPartBinGroup& shown)
+{
+    cells.clear();
+    visibleCells.clear();
+    // Reading the items rebuilds computed content first.
+    const TOwningArray<TPartBinItem>& items = shown.getItems();
+    cells.reserve(size_t(items.count));
+    for (TPartBinItem* item : items) cells.push_back(newPartBinCell(this, item));
+    allVisible = true;
+    filterChangeSeen = -1;
+    groupChangeSeen = shown.changeCount;
+}
+
+bool TPartBinCellList::displayFilterPasses(TPartBinItem&, bool defaultVisible) const { return defaultVisible; }
+
+void TPartBinCellList::filterPass()
+{
+    visibleCells.clear();
+    allVisible = true;
+    const bool byDefault = defaultVisible();
+    for (size_t i = 0; i < cells.size(); i++) {
+        const bool passes = cells[i]->applyFilter(byDefault);
+        if (allVisible) {
+            if (passes) continue;
+            allVisible = false;
+            for (size_t j = 0; j < i; j++) visibleCells.push_back(cells[j].get());
+        } else if (passes) {
+            visibleCells.push_back(cells[i].get());
+        }
+    }
+    filterChangeSeen = 0;
+    layoutPending = true;
+}
+
+int TPartBinCellList::lineCount() const
+{
+    return cellsPerLine > 0 ? (shownCount + cellsPerLine - 1) / cellsPerLine : 0;
+}
+
+void TPartBinCellList::layout()
+{
+    TPartBinView* view = viewState->view;
+    cellsPerLine = std::max(1, view->grid.cols);
+    shownCount = visibleCount() + (showsUpCell() ? 1 : 0);
+    view->scrollBar.setRange(lineCount(), scrollPosToRestore);
+    scrollPosToRestore = -1;
+    view->thumbDirty = true;
+    layoutPending = false;
+}
+
+TPartBinCell* TPartBinCellList::cellAt(int visibleIndex) const
+{
+    if (visibleIndex < 0 || visibleIndex >= visibleCount()) return nullptr;
+    return allVisible ? cells[size_t(visibleIndex)].get() : visibleCells[size_t(visibleIndex)];
+}
+
+int TPartBinCellList::indexOfCell(const TPartBinCell* cell) const
+{
+    for (size_t i = 0; i < cells.size(); i++) {
+        if (cells[i].get() == cell) return int(i);
+    }
+    return -1;
+}
+
+TPartBinCell* TPartBinCellList::cellOfItem(const TPartBinItem* item)
+{
+    TPartBinGroup* shown = group();
+    if (!shown || !update()) return nullptr;
+    const int index = shown->indexOfItem(item);
+    return index >= 0 && index < int(cells.size()) ? cells[size_t(index)].get() : nullptr;
+}
+
+int TPartBinCellList::firstLine() const { return std::max(0, viewState->view->scrollBar.position); }
+
+TPartBinCell* TPartBinCellList::cellInSlot(int slot, int first) const
+{
+    // The up cell stays in the first slot of the window while it has more
+    // than one cell per line; with one it scrolls away like any cell.
+    if (showsUpCell() && slot == 0) return nullptr;
+    if (showsUpCell() && slot == cellsPerLine * first && (cellsPerLine > 1 || first == 0)) return nullptr;
+    return cellAt(slot - (showsUpCell() ? 1 : 0));
+}
+
+bool TPartBinCellList::slotRect(int slot, int first, TRect& rect, bool canvas) const
+{
+    const TPartBinView* view = viewState->view;
+    const int relative = slot - cellsPerLine * first;
+    if (relative < 0) return false;
+    const int row = relative / cellsPerLine;
+    if (row >= view->grid.rows) return false;
+    rect = view->getCellRect(relative % cellsPerLine, row, !canvas);
+    return true;
+}
+
+void TPartBinCellList::render3D(bool& redraw)
+{
+    if (!update()) return;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glLightfv(GL_LIGHT0, GL_POSITION, previewLight);
+    const int first = firstLine();
+    TRect rect;
+    for (int slot = cellsPerLine * first; slot < shownCount; slot++) {
+        if (!slotRect(slot, first, rect, true)) break;
+        TPartBinCell* cell = cellInSlot(slot, first);
+        if (cell) cell->renderPreview(rect, nullptr, redraw);
+    }
+}
+
+void TPartBinCellList::paint2D(int hotHit)
+{
+    if (!update()) return;
+    const int first = firstLine();
+    const bool tracking = partBinMan && partBinMan->useHotTracking;
+    const int hotPos = hotHit > 0 ? (hotHit - 1) / partBinHitStride : -1;
+    TRect rect;
+    for (int slot = cellsPerLine * first; slot < shownCount; slot++) {
+        if (!slotRect(slot, first, rect, false)) break;
+        TPartBinCell* cell = cellInSlot(slot, first);
+        if (!cell) {
+            if (!upImage && renMan) {
+                upImage = renMan->getResourceTexture(TWideString("partBin_up.png"), false, true, upImageSize);
+            }
+            setSesPanelTexturing(true);
+            setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+            if (upImage) {
+                const TRect inner = partBinInset(rect, upImageInset);
+                upImage->drawFitted(true, float(inner.x), float(inner.y), float(inner.width), float(inner.height),
+                                    upImageMaxScale, true);
+            }
+            if (tracking && hotHit == partBinUpHit) {
+                setSesPanelTexturing(false);
+                setSesPanelColour(sesPanelColours().partBin_itemHot);
+                outlineSesPanelRect(partBinInset(rect, hotInset));
+            }
+            continue;
+        }
+        const int position = slot - (showsUpCell() ? 1 : 0);
+        cell->paint(rect, true, position == hotPos);
+        if (tracking && position == hotPos) cell->paintHot(rect, (hotHit - 1) % partBinHitStride);
+        if (cell->isWorkPart()) {
+            setSesPanelTexturing(false);
+            setSesPanelColour(sesPanelColours().partBin_itemSel);
+            outlineSesPanelRect(partBinInset(rect, workPartInset));
+        }
+    }
+}
+
+bool TPartBinCellList::clickHit(int hit, bool insert)
+{
+    if (hit == partBinUpHit) {
+        if (insert) return false;
+        viewState->setDepth(-1);
+        return true;
+    }
+    TPartBinCell* cell = hit > 0 ? cellAt((hit - 1) / partBinHitStride) : nullptr;
+    return cell && cell->click((hit - 1) % partBinHitStride, insert);
+}
+
+bool TPartBinCellList::activateHit(int hit)
+{
+    TPartBinCell* cell = hit > 0 ? cellAt((hit - 1) / partBinHitStride) : nullptr;
+    return cell && cell->activate();
+}
+
+int TPartBinCellList::hitTest(int x, int y, int column, int row)
+{
+    if (!update()) return partBinNoHit;
+    const int first = firstLine();
+    if (showsUpCell() && column == 0 && row == 0 && (first == 0 || cellsPerLine > 1)) return partBinUpHit;
+    const int position = (row + first) * cellsPerLine + column - (showsUpCell() ? 1 : 0);
+    if (position < 0 || position >= visibleCount()) return partBinNoHit;
+    const TRect rect = viewState->view->getCellRect(column, row, true);
+    return 1 + partBinHitStride * position + cellAt(position)->hitTest(x, y, rect);
+}
+
+bool TPartBinCellList::hitToGridPos(int hit, int& column, int& row)
+{
+    if (hit < 0) return false;
+    if (hit == partBinUpHit) {
+        column = row = 0;
+        return true;
+    }
+    const int slot = (hit - 1) / partBinHitStride + (showsUpCell() ? 1 : 0) - cellsPerLine * firstLine();
+    if (slot < 0) return false;
+    row = slot / cellsPerLine;
+    column = slot % cellsPerLine;
+    return true;
+}
+
+void TPartBinCellList::getHitHint(int hit, TWideString& out)
+{
+    out = TWideString();
+    if (hit == partBinUpHit) {
+        out = TWideString("Back to the group above.");
+        return;
+    }
+    TPartBinCell* cell = hit > 0 ? cellAt((hit - 1) / partBinHitStride) : nullptr;
+    if (cell) cell->getHint((hit - 1) % partBinHitStride, out);
+}
+
+bool TPartBinCellList::scrollToCell(TPartBinCell* cell)
+{
+    if (!cell || !cell->visible || !update()) return false;
+    TGLScrollBar& bar = viewState->view->scrollBar;
+    // The visible position, so that cells the filter hides before it do not count.
+    int position = -1;
+    for (int i = 0; i < visibleCount(); i++) {
+        if (cellAt(i) == cell) position = i;
+    }
+    if (position < 0) return false;
+    position += showsUpCell() ? 1 : 0;
+    const int line = position / cellsPerLine;
+    int target = line;
+    if (line > bar.maxPosition) {
+        target = bar.maxPosition;
+    } else {
+        if (bar.pageSize > 1 && showsUpCell() && (cellsPerLine == 1 || position % cellsPerLine == 0)) target--;
+        if (target < bar.pageSize) target = 0;
+    }
+    if (line >= bar.position && line < bar.position + bar.pageSize) return false;
+    return bar.scroll(target, false, false);
+}
+
+void TPartBinCellList::setActive(bool on)
+{
+    if (on == active) return;
+    active = on;
+    if (on) {
+        layoutPending = true;
+        return;
+    }
+    scrollPosToRestore = viewState->view->scrollBar.position;
+    releaseGL();
+}
+
+void TPartBinCellList::releaseGL()
+{
+    for (auto& cell : cells) cell->releaseGL();
+    upImage = nullptr;
+}

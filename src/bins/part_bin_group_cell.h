@@ -1,0 +1,36 @@
+#pragma once
+// TPartBinGroupCell: the cell of a link to a child group. It shows the
+// group's mascot through a cell of the mascot item, with the group icon over
+// it. The mascot cell follows its group: it is made again whenever the group
+// changed, was removed or chose another mascot, so it never shows an item
+// its group has freed.
+#include <memory>
+
+#include "bins/part_bin_cell.h"
+
+class TGLTexture;
+class TPartBinGroup;
+class TPartBinGroupItem;
+
+class TPartBinGroupCell : public TPartBinCell {
+public:
+    TPartBinGroupCell(TPartBinCellList* cellList, TPartBinGroupItem* groupItem);
+    ~TPartBinGroupCell() override;
+
+    bool hasGLResources() const override { return mascotCell && mascotCell->hasGLResources(); }
+    void releaseGL() override;
+    bool click(int subPart, bool insert) override;
+    void getHint(int subPart, TWideString& out) override;
+    void renderPreview(const TRect& canvasRect, const TMatrix* extraOri, bool& redraw) override;
+    void paint(const TRect& rect, bool withLabels, bool hot) override;
+
+    // Derives the mascot cell again when the linked group moved on.
+    void updateContent();
+
+    TPartBinGroupItem* groupItem;   // the item, as its kind
+    std::unique_ptr<TPartBinCell> mascotCell;
+    TGLTexture* groupIcon = nullptr;   // the render manager's
+    int groupSerialSeen = 0;
+    int groupChangeSeen = -1;
+    int refreshCountSeen = -1;
+};

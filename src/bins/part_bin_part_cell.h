@@ -1,0 +1,45 @@
+#pragma once
+// TPartBinPartCell: the cell of a part item. It shows the part as a small
+// perspective view with the editor's scene renderer and the item's count.
+// The camera is fitted once per key (sub-file, orientation version, library
+// change count) and reused frame after frame.
+#include <memory>
+
+#include "base/matrix.h"
+#include "bins/part_bin_cell.h"
+#include "render/gl_text.h"
+
+class TLDSubFile;
+class TLDSubFileRenderHelper;
+class TPartBinPartItem;
+
+class TPartBinPartCell : public TPartBinCell {
+public:
+    TPartBinPartCell(TPartBinCellList* cellList, TPartBinPartItem* partItem);
+    ~TPartBinPartCell() override;
+
+    bool hasGLResources() const override { return sceneRenderer != nullptr; }
+    void releaseGL() override;
+    bool click(int subPart, bool insert) override;
+    bool activate() override;
+    void getHint(int subPart, TWideString& out) override;
+    void renderPreview(const TRect& canvasRect, const TMatrix* extraOri, bool& redraw) override;
+    void paint(const TRect& rect, bool withLabels, bool hot) override;
+    bool isWorkPart() const override;
+
+    // The camera of the cell's current key, for a cell of that size.
+    void computeCamera(TLDSubFile* subFile, const TRect& canvasRect, const TMatrix* extraOri);
+
+    TPartBinPartItem* partItem;   // the item, as its kind
+    std::unique_ptr<TLDSubFileRenderHelper> sceneRenderer;
+    TLDSubFile* cachedFor = nullptr;   // key only: never dereferenced
+    int oriVersionSeen = -1;
+    int libChangeSeen = -1;
+    TMatrix projection;
+    std::unique_ptr<TGLText> countText;
+    int usedCount = 0;
+
+private:
+    // The renderer shows the sub-file; made for the cell's window on first use.
+    void prepareRenderer(TLDSubFile* subFile);
+};

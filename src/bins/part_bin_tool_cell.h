@@ -1,0 +1,20 @@
+#pragma once
+// TPartBinToolCell: the cell of a tool item (a line kind that is inserted as a
+// new line of that kind). It shows the tool's label.
+#include "bins/part_bin_cell.h"
+#include "render/gl_text.h"
+
+class TPartBinToolItem;
+
+class TPartBinToolCell : public TPartBinCell {
+public:
+    TPartBinToolCell(TPartBinCellList* cellList, TPartBinToolItem* toolItem);
+
+    bool click(int subPart, bool insert) override;
+    bool activate() override;
+    void getHint(int subPart, TWideString& out) override;
+    void paint(const TRect& rect, bool withLabels, bool hot) override;
+
+    TPartBinToolItem* toolItem;   // the item, as its kind
+    TGLText label;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// TPartBinViewState: one of the six view tabs of a part bin window: a stack
+// of opened groups, each a cell list, and the orientation all its previews
+// share. The orientation's version rises whenever it turns, which makes
+// every cell fit its camera again once.
+#include <memory>
+#include <vector>
+
+#include "base/wide_string.h"
+#include "render/ball_rot_ctrl.h"
+
+class TMatrix;
+class TPartBinCellList;
+class TPartBinGroup;
+class TPartBinView;
+
+class TPartBinViewState {
+public:
+    explicit TPartBinViewState(TPartBinView* view);
+    ~TPartBinViewState();
+
+    // Opens the group as a new last level; nothing for null.
+    void pushGroup(TPartBinGroup* group);
+    // Keeps depth levels; a negative depth drops that many from the end.
+    void setDepth(int depth);
+    int depth() const { return int(levels.size()); }
+    // The level the window shows: the last one whose group still exists
+    // (the levels after a removed group go with it); null without levels.
+    TPartBinCellList* shownLevel();
+    // Starts the tab at the group when it has no level.
+    void ensureStart(TPartBinGroup* root);
+    // The names of the groups of the stack, "/" between them.
+    TWideString getPathText() const;
+    // The orientation the previews are drawn in.
+    const TMatrix& orientation();
+    // Turns the orientation by degrees about the axis (0 x, 1 y).
+    void rotate(double degrees, int axis);
+    void beginRotateDrag(int x, int y, const TRect& viewport);
+    void rotateDrag(int x, int y);
+
+    TPartBinView* view;   // not owned: the window owns its tabs
+    std::vector<std::unique_ptr<TPartBinCellList>> levels;
+    TBallRotCtrl rotCtrl;
+    int oriVersion = 0;
+    int changeCount = 0;
+};
