@@ -254,6 +254,10 @@ void TEnvManager::routeObjectDrag(TInputState& state, TGLWin* w)
         state.kind = ptrNone;
         giveToWin(state, w);
         state.kind = kind;
+        // This is the release a drag pulled out of a press waits for: a drag
+        // it ends must not wait on and swallow the next press (the second
+        // click of a double click).
+        if (dragUpKind == ptrLeftUp) dragUpKind = 0;
         if (dragState == dsObjectDrag) dropDragObject(state);
         return;
     }

@@ -366,7 +366,7 @@ void TPartBinView::mouseInput(TInputState& event, int x, int y)
 {
     TGLDockWin::mouseInput(event, x, y);
     if (event.handled || !binReady()) return;
-    if (envMan && envMan->dragState != TEnvManager::dsIdle) {
+    if (envMan && envMan->dragState == TEnvManager::dsObjectDrag) {
         if (hotId != pbvhNone) requestRedraw();
         hotId = pbvhNone;
         return;

@@ -6,7 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/byte_files.h"
 #include "support/prepared_inventory.h"
@@ -66,27 +70,140 @@ TEST(VornikPartBin, AFirstStartFillsThePartBinAndARestartKeepsItsFiles)
 namespace {
 
 // The part bin window's background colour as the screen shows it.
-constexpr unsigned long partBinBackground = 0x4D73A6;
+constexpr unsigned long partBinBackground = 0x4C73A6;
+// The part bin fills the left column, the edit area the rest.
+constexpr int binWidth = 300;
+// Where the part bin lays out its grid: 8 pixels of margin, the tab strip
+// (the tab font's 18 pixels and 4) and the caption and filter rows.
+constexpr int gridLeft = 8;
+constexpr int gridTop = 8 + 22 + 54;
+// Two cells per line in a grid 300 - 31 pixels wide.
+constexpr int cellSize = (binWidth - 31) / 2;
+
+// The real program with a part bin window in the left column over the real
+// library, on an empty model whose saved text the test reads.
+class VornikPartBinWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        VORNIK_REQUIRE_TEST_DATA(found);
+        data = found;
+        const fs::path config = home / ".vornik";
+        fs::create_directories(config);
+        std::ofstream(config / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string()
+                                           << "\n\n\n[envMan]\nmainLayout=[ver " << binWidth
+                                           << " [partBin] [editArea]]\n";
+        seedPreparedInventory(config, data / "ldraw" / "complete.zip");
+        // one favourite without a colour: it comes in the work colour
+        std::ofstream(config / "partBin.fav") << "3001.dat\n";
+        model = home / "empty.ldr";
+        std::ofstream(model) << "0 Empty\n0 Name: empty.ldr\n";
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
+        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+        ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }))
+            << program->log();
+        shown = program->settledPicture();
+        for (int y = 0; y < shown.height && binTop < 0; y++) {
+            if ((shown.at(binWidth / 2, y) & 0xFFFFFF) == partBinBackground) binTop = y;
+        }
+        ASSERT_GE(binTop, 0) << "no part bin on the screen";
+    }
+
+    void TearDown() override
+    {
+        if (program && !program->ended) { EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt"); }
+    }
+
+    // The middle of the grid cell in canvas pixels.
+    int cellX(int column) const { return gridLeft + column * cellSize + cellSize / 2; }
+    int cellY(int row) const { return binTop + gridTop + row * cellSize + cellSize / 2; }
+
+    // A pointer move (and the actions), then the pause the canvas's input
+    // timer needs before a press follows a move.
+    bool pointer(int x, int y, const std::string& actions = std::string())
+    {
+        const bool done = program->pointer(x, y, actions);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return done;
+    }
+    bool key(const std::string& name)
+    {
+        const bool done = xdotool("key " + name);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return done;
+    }
+    // Ctrl+S over the edit area, then the saved text once it differs from before.
+    std::string saveChanged(const std::string& before)
+    {
+        pointer(binWidth + 200, binTop + 200);
+        if (!key("ctrl+s")) return before;
+        std::string text = before;
+        waitFor([&] {
+            text = readBytes(model);
+            return text != before;
+        });
+        return text;
+    }
+    // The library's bin, then its favourites (the up cell comes first).
+    void openFavorites()
+    {
+        ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
+        ASSERT_TRUE(pointer(cellX(0), cellY(1), "click 1"));
+        program->settledPicture();
+    }
+
+    TempDir home;
+    fs::path data;
+    fs::path model;
+    std::unique_ptr<TRunningProgram> program;
+    TWindowPicture shown;
+    int binTop = -1;
+};
+
+// The reference lines of the saved text that use the part.
+std::vector<std::string> linesOf(const std::string& text, const std::string& part)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("1 ") && line.find(part) != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(VornikPartBinWindow, APartDraggedFromItsCellIsPlacedWhereItIsDroppedAndADoubleClickInsertsIt)
+{
+    program->screenshot("part_bin_first_start.png");
+    openFavorites();
+    program->screenshot("part_bin_favorites.png");
+    const std::string original = readBytes(model);
+
+    // press on the brick, drag it over the edit area and let go there
+    ASSERT_TRUE(pointer(cellX(1), cellY(0), "mousedown 1"));
+    const int dropX = binWidth + 250;
+    const int dropY = binTop + 150;
+    for (int step = 1; step <= 5; step++) ASSERT_TRUE(pointer(cellX(1) + (dropX - cellX(1)) * step / 5, dropY));
+    ASSERT_TRUE(pointer(dropX, dropY, "mouseup 1"));
+    program->screenshot("part_bin_dropped.png");
+    const std::string dropped = saveChanged(original);
+    const std::vector<std::string> placed = linesOf(dropped, "3001.dat");
+    ASSERT_EQ(placed.size(), 1u) << dropped;
+    EXPECT_TRUE(placed[0].starts_with("1 16 ")) << placed[0];
+    // where the pointer let go, not at the insertion point in the origin
+    EXPECT_FALSE(placed[0].starts_with("1 16 0 0 0 ")) << placed[0];
+
+    // one undo step takes it out again
+    ASSERT_TRUE(key("ctrl+z"));
+    const std::string undone = saveChanged(dropped);
+    EXPECT_TRUE(linesOf(undone, "3001.dat").empty()) << undone;
+
+    // a double click inserts it at the insertion point, which the drop
+    // left where the brick went
+    ASSERT_TRUE(pointer(cellX(1), cellY(0), "click --repeat 2 --delay 80 1"));
+    const std::string inserted = saveChanged(undone);
+    const std::vector<std::string> added = linesOf(inserted, "3001.dat");
+    ASSERT_EQ(added.size(), 1u) << inserted;
+    EXPECT_EQ(added[0], placed[0]);
+}
 
 }  // namespace
-
-TEST(VornikPartBinWindow, ShowsTheBinsGroupsAfterTheFirstSync)
-{
-    VORNIK_REQUIRE_TEST_DATA(data);
-    TempDir home;
-    const fs::path config = home / ".vornik";
-    fs::create_directories(config);
-    std::ofstream(config / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string() << "\n";
-    seedPreparedInventory(config, data / "ldraw" / "complete.zip");
-    const fs::path model = home / "empty.ldr";
-    std::ofstream(model) << "0 Empty\n0 Name: empty.ldr\n";
-    TRunningProgram program(home.path(), {model.string()});
-    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Partbin background syncing is done."); })) << program.log();
-    const TWindowPicture shown = program.settledPicture();
-    program.screenshot("part_bin_first_start.png");
-    int binPixels = 0;
-    for (unsigned long pixel : shown.pixels) binPixels += (pixel & 0xFFFFFF) == partBinBackground;
-    EXPECT_GT(binPixels, 0);
-    EXPECT_EQ(program.close(), 0);
-}
