@@ -79,6 +79,8 @@ constexpr int gridLeft = 8;
 constexpr int gridTop = 8 + 22 + 54;
 // Two cells per line in a grid 300 - 31 pixels wide.
 constexpr int cellSize = (binWidth - 31) / 2;
+// A row safely below the menu bar and above the part bin's grid.
+constexpr int belowMenuBar = 40;
 
 // The real program with a part bin window in the left column over the real
 // library, on an empty model whose saved text the test reads.
@@ -103,8 +105,10 @@ protected:
         ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }))
             << program->log();
         shown = program->settledPicture();
-        for (int y = 0; y < shown.height && binTop < 0; y++) {
-            if ((shown.at(binWidth / 2, y) & 0xFFFFFF) == partBinBackground) binTop = y;
+        // The grid's white outline is the first white at its left edge
+        // below the menu bar (whose colour the part bin shares).
+        for (int y = belowMenuBar; y < shown.height && binTop < 0; y++) {
+            if ((shown.at(gridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - gridTop;
         }
         ASSERT_GE(binTop, 0) << "no part bin on the screen";
     }
@@ -204,6 +208,38 @@ TEST_F(VornikPartBinWindow, APartDraggedFromItsCellIsPlacedWhereItIsDroppedAndAD
     const std::vector<std::string> added = linesOf(inserted, "3001.dat");
     ASSERT_EQ(added.size(), 1u) << inserted;
     EXPECT_EQ(added[0], placed[0]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
+{
+    // the library's bin, its categories and, three lines down, "Brick"
+    ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
+    ASSERT_TRUE(pointer(cellX(1), cellY(2), "click 1"));
+    ASSERT_TRUE(pointer(cellX(0), cellY(1), "click 5 click 5 click 5"));
+    ASSERT_TRUE(pointer(cellX(0), cellY(2), "click 1"));
+    // four cells a line (Shift+Alt and the wheel away from the user)
+    ASSERT_TRUE(pointer(cellX(0), cellY(1), "keydown shift keydown alt click 4 click 4 keyup alt keyup shift"));
+    const TWindowPicture bricks = program->settledPicture();
+    program->screenshot("part_bin_brick_category.png");
+    // every cell but the up cell shows a part: its middle differs from the background
+    const int size = (binWidth - 31) / 4;
+    int drawn = 0;
+    for (int slot = 1; slot < 8; slot++) {
+        const int x0 = gridLeft + (slot % 4) * size;
+        const int y0 = binTop + gridTop + (slot / 4) * size;
+        int parted = 0;
+        for (int y = y0 + size / 4; y < y0 + 3 * size / 4; y++) {
+            for (int x = x0 + size / 4; x < x0 + 3 * size / 4; x++) {
+                parted += (bricks.at(x, y) & 0xFFFFFF) != partBinBackground;
+            }
+        }
+        drawn += parted > size * size / 20;
+    }
+    EXPECT_EQ(drawn, 7);
 }
 
 }  // namespace
