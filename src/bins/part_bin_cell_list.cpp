@@ -204,6 +204,7 @@ void TPartBinCellList::paint2D(int hotHit)
 
 bool TPartBinCellList::clickHit(int hit, bool insert)
 {
+    if (!update()) return false;
     if (hit == partBinUpHit) {
         if (insert) return false;
         viewState->setDepth(-1);
@@ -215,6 +216,7 @@ bool TPartBinCellList::clickHit(int hit, bool insert)
 
 bool TPartBinCellList::activateHit(int hit)
 {
+    if (!update()) return false;
     TPartBinCell* cell = hit > 0 ? cellAt((hit - 1) / partBinHitStride) : nullptr;
     return cell && cell->activate();
 }

@@ -33,7 +33,6 @@ constexpr int scrollBarThickness = 16;
 constexpr int scrollBarSlack = 31;
 constexpr int minCellPixels = 32;
 constexpr int waitTextY[2] = {33, 53};
-constexpr int viewHotInset = 2;
 constexpr double wheelTurnDegrees = 15.0;
 constexpr double wheelTiltDegrees = 5.0;
 
