@@ -266,6 +266,7 @@ void TPartBinView::render()
     }
     paintChrome();
     drawFrame();
+    previewsPending = another;
     if (another) queueRedraw();
 }
 

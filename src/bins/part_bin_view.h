@@ -79,6 +79,7 @@ public:
     int dragState = pbvdNone;
     bool layoutDirty = true;
     bool thumbDirty = true;
+    bool previewsPending = false;   // the last paint left previews that still load
     int captionPos = 0;
     TGLText captionText;
     std::vector<TGLText> tabLabels;
