@@ -58,8 +58,32 @@ TPartBinView::~TPartBinView() = default;
 
 bool TPartBinView::binReady() { return partBinMan && partBinMan->ready && partBinMan->syncState == pbssIdle; }
 
+void TPartBinView::storePaths()
+{
+    // A re-sync begins with the groups of the last one still in place.
+    if (!partBinMan || !partBinMan->ready) return;
+    storedPaths.clear();
+    for (auto& view : views) storedPaths.push_back(view->getPathText());
+}
+
+void TPartBinView::restorePaths()
+{
+    if (!partBinMan || !partBinMan->ready) return;
+    for (size_t i = 0; i < views.size(); i++) {
+        views[i]->setPathText(i < storedPaths.size() ? storedPaths[i] : TWideString(), partBinMan->rootGroup);
+    }
+}
+
 void TPartBinView::onEvent(TEvent* event)
 {
+    if (event->channel == hubChannelPartBinSyncBegins) {
+        storePaths();
+        shownLevel = nullptr;
+        invalidateLayout();
+    } else if (event->channel == hubChannelPartBinSyncEnds && !storedPaths.empty()) {
+        restorePaths();
+        invalidateLayout();
+    }
     // Closing files take the sub-files the scene renderers show with them.
     if (event->channel == hubChannelFilesClosing) {
         for (auto& view : views) {

@@ -67,7 +67,13 @@ public:
     // and none runs).
     static bool binReady();
 
+    // Each tab's path text, kept while a background re-sync of the bin may
+    // replace the groups.
+    void storePaths();
+    void restorePaths();
+
     std::vector<std::unique_ptr<TPartBinViewState>> views;
+    std::vector<TWideString> storedPaths;
     int curView = 0;
     TPartBinCellList* shownLevel = nullptr;   // the level the last paint showed; only compared
     TPartBinGrid grid;

@@ -2,12 +2,16 @@
 
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_group.h"
+#include "bins/part_bin_group_item.h"
 #include "bins/part_bin_manager.h"
+#include "bins/part_bin_sys_root_group.h"
 #include "bins/part_bin_view.h"
 
 namespace {
 
 enum TRotateAxis : int { raX = 0, raY = 1 };
+// The path text of a tab that stays at the bin selection.
+constexpr char sysRootPathPart[] = "?sysRoot?";
 
 }  // namespace
 
@@ -28,8 +32,10 @@ void TPartBinViewState::pushGroup(TPartBinGroup* group)
 
 void TPartBinViewState::setDepth(int depth)
 {
+    // Popping leaves the first level in place.
+    if (depth < 0 && levels.size() < 2) return;
     const int keep = depth < 0 ? int(levels.size()) + depth : depth;
-    if (keep < 0 || keep >= int(levels.size())) return;
+    if (keep < 0 || keep > int(levels.size())) return;
     // The window compares its shown level with the new one before it paints
     // again, so it must not keep the address of a level that goes.
     for (size_t i = size_t(keep); i < levels.size(); i++) {
@@ -54,19 +60,81 @@ TPartBinCellList* TPartBinViewState::shownLevel()
 void TPartBinViewState::ensureStart(TPartBinGroup* root)
 {
     if (shownLevel() || !root) return;
-    pushGroup(root);
+    if (root->itemCount() == 1) {
+        setPathText(TWideString(), root);
+    } else {
+        pushGroup(root);
+    }
 }
 
 TWideString TPartBinViewState::getPathText() const
 {
     TWideString path;
-    for (const auto& level : levels) {
-        const TPartBinGroup* group = level->group();
+    for (size_t i = 0; i < levels.size(); i++) {
+        const TPartBinGroup* group = levels[i]->group();
         if (!group) break;
-        if (!path.isEmpty()) path += TWideString("/");
-        path += group->getKey();
+        if (partBinMan && group == partBinMan->rootGroup) {
+            if (i == 0) path = TWideString(sysRootPathPart);
+        } else if (path.isEmpty() || path == TWideString(sysRootPathPart)) {
+            path = group->bin;
+        } else {
+            path += TWideString(":") + group->name;
+        }
     }
     return path;
+}
+
+namespace {
+
+// The group the root's item of that name links to; the first linked one for an empty name.
+TPartBinGroup* rootChild(TPartBinGroup& root, const TWideString& name)
+{
+    for (TPartBinItem* item : root.getItems()) {
+        if (item->itemKind != pbikGroup || (!name.isEmpty() && item->getName() != name)) continue;
+        TPartBinGroup* group = static_cast<TPartBinGroupItem*>(item)->resolveGroup(false);
+        if (group || !name.isEmpty()) return group;
+    }
+    return nullptr;
+}
+
+// The group of that name (case ignored) in the bin, loaded from its file
+// when needed; null when there is none or it is flagged for removal.
+TPartBinGroup* binGroup(const TWideString& bin, const TWideString& name)
+{
+    bool loaded = false;
+    TPartBinGroup* group = partBinMan ? partBinMan->loadGroupFile(name, bin, loaded, false, true) : nullptr;
+    return group && !group->removed ? group : nullptr;
+}
+
+}  // namespace
+
+void TPartBinViewState::setPathText(const TWideString& text, TPartBinGroup* root)
+{
+    setDepth(0);
+    if (!root) return;
+    std::vector<TWideString> parts;
+    TWideString rest = text;
+    while (!rest.isEmpty()) {
+        TWideString part;
+        rest.splitAt(TWideString(":"), part, rest, true, true);
+        if (!part.isEmpty()) parts.push_back(part);
+    }
+    const bool singleBin = root->itemCount() == 1;
+    if (!singleBin) {
+        pushGroup(root);
+        if (!parts.empty() && parts[0] == TWideString(sysRootPathPart)) return;
+    }
+    TPartBinGroup* top = parts.empty() ? nullptr : rootChild(*root, parts[0]);
+    if (!top) {
+        pushGroup(rootChild(*root, TWideString()));
+        return;
+    }
+    pushGroup(top);
+    for (size_t i = 1; i < parts.size(); i++) {
+        TPartBinGroup* group = binGroup(top->bin, parts[i]);
+        if (!group) return;
+        pushGroup(group);
+    }
 }
 
 const TMatrix& TPartBinViewState::orientation() { return rotCtrl.getMatrix(); }

@@ -27,10 +27,16 @@ public:
     // The level the window shows: the last one whose group still exists
     // (the levels after a removed group go with it); null without levels.
     TPartBinCellList* shownLevel();
-    // Starts the tab at the group when it has no level.
+    // Starts a tab without levels at the root, or at the group of the root's
+    // only item when it holds one.
     void ensureStart(TPartBinGroup* root);
-    // The names of the groups of the stack, "/" between them.
+    // "?sysRoot?" for a tab at the root; else the bin's name followed by ":"
+    // and the name of every further level's group.
     TWideString getPathText() const;
+    // Rebuilds the levels from a path text; parts that name nothing end it
+    // at the last level found, and a first part that names nothing shows the
+    // root's first linked group.
+    void setPathText(const TWideString& text, TPartBinGroup* root);
     // The orientation the previews are drawn in.
     const TMatrix& orientation();
     // Turns the orientation by degrees about the axis (0 x, 1 y).

@@ -148,11 +148,11 @@ protected:
         });
         return text;
     }
-    // The library's bin, then its favourites (the up cell comes first).
+    // The tabs start at the library's bin, the only one: its favourites
+    // follow its search group.
     void openFavorites()
     {
-        ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
-        ASSERT_TRUE(pointer(cellX(0), cellY(1), "click 1"));
+        ASSERT_TRUE(pointer(cellX(1), cellY(0), "click 1"));
         program->settledPicture();
     }
 
@@ -216,9 +216,9 @@ namespace {
 
 TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
 {
-    // the library's bin, its categories and, three lines down, "Brick"
-    ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
-    ASSERT_TRUE(pointer(cellX(1), cellY(2), "click 1"));
+    // the library's categories (after search, favourites, history and
+    // overview) and, three lines down, "Brick"
+    ASSERT_TRUE(pointer(cellX(0), cellY(2), "click 1"));
     ASSERT_TRUE(pointer(cellX(0), cellY(1), "click 5 click 5 click 5"));
     ASSERT_TRUE(pointer(cellX(0), cellY(2), "click 1"));
     // four cells a line (Shift+Alt and the wheel away from the user)

@@ -7,6 +7,7 @@
 
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_group.h"
+#include "bins/part_bin_sys_root_group.h"
 #include "bins/part_bin_view.h"
 #include "bins/part_bin_view_state.h"
 #include "part_bin_fixture.h"
@@ -138,6 +139,63 @@ TEST_F(CellLists, AChangedGroupGetsNewCellsAndARemovedGroupIsLeft)
     EXPECT_EQ(state().depth(), 1);
     root->removed = true;
     EXPECT_EQ(state().shownLevel(), nullptr);
+}
+
+TEST_F(CellLists, TabsWriteAndReadTheirPathTexts)
+{
+    open(1, 2);
+    TPartBinGroup* binRoot = root;
+    view.reset();
+    view = std::make_unique<TPartBinView>(true);
+    TPartBinViewState& tab = state();
+    TPartBinGroup* sysRoot = manager->rootGroup;
+    ASSERT_NE(sysRoot, nullptr);
+    ASSERT_EQ(sysRoot->itemCount(), 1);
+    // one bin: the tab starts at its top group
+    tab.ensureStart(sysRoot);
+    ASSERT_EQ(tab.depth(), 1);
+    EXPECT_EQ(tab.shownLevel()->group(), binRoot);
+    EXPECT_EQ(tab.getPathText().toUTF8(), "shelf");
+    struct Case {
+        const char* path;
+        int depth;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"shelf:child", 2, "shelf:child"},
+        {" shelf : CHILD ", 2, "shelf:child"},
+        {"shelf:gone:child", 1, "shelf"},
+        {"nothing", 1, "shelf"},
+        {"", 1, "shelf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        tab.setPathText(TWideString(c.path), sysRoot);
+        EXPECT_EQ(tab.depth(), c.depth);
+        EXPECT_EQ(tab.getPathText().toUTF8(), c.written);
+    }
+    // the first level stays when the up action finds nothing above it
+    tab.setPathText(TWideString("shelf"), sysRoot);
+    tab.setDepth(-1);
+    EXPECT_EQ(tab.depth(), 1);
+}
+
+TEST_F(CellLists, WithSeveralBinsATabStartsAtTheBinSelection)
+{
+    writeText("bins/box/root.pbg", "[options]\nkind=basic\n\n\n<items>\n3001.dat\n");
+    open(1, 2);
+    TPartBinGroup* sysRoot = manager->rootGroup;
+    ASSERT_EQ(sysRoot->itemCount(), 2);
+    view = std::make_unique<TPartBinView>(true);
+    TPartBinViewState& tab = state();
+    tab.ensureStart(sysRoot);
+    EXPECT_EQ(tab.getPathText().toUTF8(), "?sysRoot?");
+    tab.setPathText(TWideString("?sysRoot?"), sysRoot);
+    EXPECT_EQ(tab.depth(), 1);
+    tab.setPathText(TWideString("box"), sysRoot);
+    EXPECT_EQ(tab.depth(), 2);
+    EXPECT_EQ(tab.getPathText().toUTF8(), "box");
+    EXPECT_EQ(tab.shownLevel()->group()->bin.toUTF8(), "box");
 }
 
 }  // namespace
