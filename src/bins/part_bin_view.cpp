@@ -11,6 +11,7 @@
 #include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "base/event_hub.h"
+#include "base/ini_key_list.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_group.h"
@@ -72,6 +73,27 @@ void TPartBinView::restorePaths()
     for (size_t i = 0; i < views.size(); i++) {
         views[i]->setPathText(i < storedPaths.size() ? storedPaths[i] : TWideString(), partBinMan->rootGroup);
     }
+}
+
+void TPartBinView::cfgIO(TIniKeyList& keys, bool load)
+{
+    posSizeIO(keys, load);
+    keys.intIO(load, TWideString("curView"), curView, 0);
+    keys.intIO(load, TWideString("curZoom"), zoom, partBinMan ? partBinMan->defZoom : zoom);
+    if (load) {
+        curView = std::clamp(curView, 0, partBinViewCount - 1);
+    } else {
+        storePaths();
+    }
+    storedPaths.resize(views.size());
+    for (size_t i = 0; i < views.size(); i++) {
+        TWideString key("viewState");
+        key.addInt(int(i));
+        keys.strIO(load, key, storedPaths[i], TWideString());
+    }
+    // The groups the paths name exist once the bin has its content.
+    if (load) pathsPending = true;
+    invalidateLayout();
 }
 
 void TPartBinView::onEvent(TEvent* event)
@@ -268,6 +290,10 @@ void TPartBinView::render()
         paintWaiting();
         drawFrame();
         return;
+    }
+    if (pathsPending) {
+        pathsPending = false;
+        restorePaths();
     }
     TPartBinViewState& view = currentView();
     view.ensureStart(partBinMan->rootGroup);

@@ -48,6 +48,9 @@ public:
     void setClearColor() override;
     void render() override;
     void mouseInput(TInputState& event, int x, int y) override;
+    // "posSize", "curView", "curZoom" and one "viewState<n>" path text per tab.
+    void cfgIO(TIniKeyList& keys, bool load) override;
+    bool isPersistent() const override { return true; }
     int getWinClass() const override { return wcPartBin; }
     int getWinKind() const override { return wkPartBin; }
     void onEvent(TEvent* event) override;
@@ -74,6 +77,7 @@ public:
 
     std::vector<std::unique_ptr<TPartBinViewState>> views;
     std::vector<TWideString> storedPaths;
+    bool pathsPending = false;   // read paths wait for the bin's content
     int curView = 0;
     TPartBinCellList* shownLevel = nullptr;   // the level the last paint showed; only compared
     TPartBinGrid grid;

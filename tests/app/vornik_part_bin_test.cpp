@@ -242,4 +242,22 @@ TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
     EXPECT_EQ(drawn, 7);
 }
 
+TEST_F(VornikPartBinWindow, TheNextStartShowsTheGroupTheTabShowedAtTheEnd)
+{
+    openFavorites();
+    ASSERT_EQ(program->close(), 0);
+    program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
+    ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); })) << program->log();
+    program->settledPicture();
+    program->screenshot("part_bin_restarted.png");
+    // the favourites again: a double click on the brick inserts it (on the
+    // library's top level the same cell is the favourites group, which a
+    // double click does not open)
+    const std::string original = readBytes(model);
+    ASSERT_TRUE(pointer(cellX(1), cellY(0), "click --repeat 2 --delay 80 1"));
+    const std::string inserted = saveChanged(original);
+    EXPECT_EQ(linesOf(inserted, "3001.dat").size(), 1u) << inserted;
+}
+
 }  // namespace
