@@ -8,6 +8,7 @@
 #include "app/gui_colors.h"
 #include "app/env_manager.h"
 #include "app/gui_fonts.h"
+#include "app/gui_theme.h"
 #include "base/bounding_box.h"
 #include "base/frustum.h"
 #include "bins/part_bin_cell_list.h"
@@ -18,9 +19,12 @@
 #include "edit/edit_manager_session.h"
 #include "edit/ld_sub_file_render_helper.h"
 #include "edit/part_drag_object.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_library_manager.h"
 #include "render/font_face.h"
+#include "render/gl_texture.h"
+#include "render/render_manager.h"
 #include "view/ses_panel_gl.h"
 
 namespace {
@@ -31,6 +35,13 @@ constexpr double fitMargin = 1.1;
 // Cells narrower than this take the small fonts.
 constexpr int smallCellWidth = 100;
 constexpr int countTextInset = 8;
+// The edit button covers three tenths of the cell, 15 pixels in from its top right corner.
+constexpr double editButtonShare = 0.3;
+constexpr int editButtonInset = 15;
+constexpr int editButtonPlaceholder = 48;
+constexpr int buttonHotMargin = 2;
+// The question before an official template is edited.
+constexpr int officialTemplateNag = 0;
 
 }  // namespace
 
@@ -44,6 +55,7 @@ TPartBinPartCell::~TPartBinPartCell() = default;
 void TPartBinPartCell::releaseGL()
 {
     sceneRenderer.reset();
+    editButton = nullptr;
     // The next renderer starts without the fitted view matrix.
     oriVersionSeen = -1;
 }
@@ -116,9 +128,47 @@ void TPartBinPartCell::renderPreview(const TRect& canvasRect, const TMatrix* ext
     if (!sceneRenderer->render(nullptr, nullptr, nullptr)) redraw = true;
 }
 
+TRect TPartBinPartCell::editButtonRect(const TRect& rect)
+{
+    const int w = int(std::ceil(editButtonShare * rect.width));
+    const int h = int(std::ceil(editButtonShare * rect.height));
+    return TRect(rect.x + rect.width - w - editButtonInset, rect.y + editButtonInset, w, h);
+}
+
+int TPartBinPartCell::hitTest(int x, int y, const TRect& rect)
+{
+    TLDSubFile* subFile = partItem->cachedSubFile();
+    if (!subFile || !subFile->isEditable()) return pbcpBody;
+    const TRect button = editButtonRect(rect);
+    const bool inside = x >= button.x && x < button.x + button.width && y >= button.y && y < button.y + button.height;
+    return inside ? pbcpEditButton : pbcpBody;
+}
+
+void TPartBinPartCell::paintHot(const TRect& rect, int subPart)
+{
+    if (subPart == pbcpEditButton) {
+        setSesPanelTexturing(false);
+        setSesPanelColour(sesPanelColours().partBin_btnHot);
+        outlineSesPanelRect(partBinInset(editButtonRect(rect), -buttonHotMargin));
+    }
+    TPartBinCell::paintHot(rect, subPart);
+}
+
 void TPartBinPartCell::paint(const TRect& rect, bool withLabels, bool hot)
 {
-    if (!withLabels || partItem->count < 1) return;
+    if (!withLabels) return;
+    TLDSubFile* subFile = partItem->cachedSubFile();
+    const bool tracking = renMan && renMan->partBinHotTracking();
+    if (subFile && subFile->isEditable() && (hot || !tracking) && renMan && guiTheme) {
+        if (!editButton) {
+            editButton = renMan->getResourceTexture(guiTheme->getPartBinEditFile(), false, true, editButtonPlaceholder);
+        }
+        setSesPanelTexturing(true);
+        setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+        if (editButton) editButton->drawRect(true, editButtonRect(rect), false, 0.0f);
+        setSesPanelTexturing(false);
+    }
+    if (partItem->count < 1) return;
     auto role = rect.width < smallCellWidth ? &TGuiFonts::partBin_partCntS2 : &TGuiFonts::partBin_partCntS1;
     if (!countText) countText = std::make_unique<TGLText>();
     TWideString text;
@@ -140,11 +190,26 @@ bool TPartBinPartCell::isWorkPart() const
 
 void TPartBinPartCell::getHint(int subPart, TWideString& out) { out = partItem->getDescription(); }
 
+bool TPartBinPartCell::editPart(TLDSubFile* subFile)
+{
+    if (subFile->session) {
+        editMan->setCurSession(subFile->session, false);
+        return true;
+    }
+    if (subFile->file && subFile->file->locationKind == lkDefTemplate && envMan &&
+        !envMan->runNagMsg(officialTemplateNag)) {
+        return false;
+    }
+    return editMan->newSession(subFile, false) != nullptr;
+}
+
 bool TPartBinPartCell::click(int subPart, bool insert)
 {
-    if (subPart != pbcpBody || !editMan) return false;
+    if (!editMan) return false;
     TLDSubFile* subFile = partItem->resolveSubFile(true);
     if (!subFile) return false;
+    if (subPart == pbcpEditButton) return !insert && editPart(subFile);
+    if (subPart != pbcpBody) return false;
     editMan->setWorkPartSubfile(subFile, false);
     if (partItem->hasColor() && libMan) editMan->adoptWorkColor(libMan->getColor(int(partItem->colorCode), false));
     TWorkPart part;

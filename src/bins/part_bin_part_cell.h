@@ -9,6 +9,7 @@
 #include "bins/part_bin_cell.h"
 #include "render/gl_text.h"
 
+class TGLTexture;
 class TLDSubFile;
 class TLDSubFileRenderHelper;
 class TPartBinPartItem;
@@ -24,7 +25,11 @@ public:
     bool activate() override;
     void getHint(int subPart, TWideString& out) override;
     void renderPreview(const TRect& canvasRect, const TMatrix* extraOri, bool& redraw) override;
+    int hitTest(int x, int y, const TRect& rect) override;
     void paint(const TRect& rect, bool withLabels, bool hot) override;
+    void paintHot(const TRect& rect, int subPart) override;
+    // The edit button's rect in the cell's rect (window pixels, y down).
+    static TRect editButtonRect(const TRect& rect);
     bool isWorkPart() const override;
 
     // The camera of the cell's current key, for a cell of that size.
@@ -37,9 +42,12 @@ public:
     int libChangeSeen = -1;
     TMatrix projection;
     std::unique_ptr<TGLText> countText;
+    TGLTexture* editButton = nullptr;   // the render manager's
     int usedCount = 0;
 
 private:
     // The renderer shows the sub-file; made for the cell's window on first use.
     void prepareRenderer(TLDSubFile* subFile);
+    // Switches to the part's editing session, opening one when there is none.
+    bool editPart(TLDSubFile* subFile);
 };
