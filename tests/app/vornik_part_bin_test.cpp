@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/byte_files.h"
+#include "support/leocad_reader.h"
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
@@ -148,6 +149,24 @@ protected:
         });
         return text;
     }
+    // The pixels other than the background in the middle half of the cell
+    // around (x, y).
+    int partPixels(const TWindowPicture& picture, int x, int y) const
+    {
+        int count = 0;
+        for (int py = y - cellSize / 4; py < y + cellSize / 4; py++) {
+            for (int px = x - cellSize / 4; px < x + cellSize / 4; px++) {
+                count += (picture.at(px, py) & 0xFFFFFF) != partBinBackground;
+            }
+        }
+        return count;
+    }
+    // Up from the history to the library's top, then into its favourites.
+    void openFavoritesFromHistory()
+    {
+        ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
+        openFavorites();
+    }
     // The tabs start at the library's bin, the only one: its favourites
     // follow its search group.
     void openFavorites()
@@ -195,8 +214,23 @@ TEST_F(VornikPartBinWindow, APartDraggedFromItsCellIsPlacedWhereItIsDroppedAndAD
     EXPECT_TRUE(placed[0].starts_with("1 16 ")) << placed[0];
     // where the pointer let go, not at the insertion point in the origin
     EXPECT_FALSE(placed[0].starts_with("1 16 0 0 0 ")) << placed[0];
+    if (leoCadUnavailable().empty()) {
+        const fs::path copy = home / "dropped.ldr";
+        std::ofstream(copy) << dropped;
+        EXPECT_EQ(leoCadPieceCount(home.path(), data / "ldraw" / "complete.zip", copy), 1);
+    }
+    // the history lists the brick: its group's second slot (after the up
+    // cell) shows a part
+    ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
+    ASSERT_TRUE(pointer(cellX(0), cellY(1), "click 1"));
+    const TWindowPicture history = program->settledPicture();
+    program->screenshot("part_bin_history.png");
+    EXPECT_GT(partPixels(history, cellX(1), cellY(0)), cellSize * cellSize / 40);
+    EXPECT_EQ(partPixels(history, cellX(0), cellY(1)), 0);
+    openFavoritesFromHistory();
 
-    // one undo step takes it out again
+    // one undo step takes it out again (the key goes to the edit area under the pointer)
+    ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
     ASSERT_TRUE(key("ctrl+z"));
     const std::string undone = saveChanged(dropped);
     EXPECT_TRUE(linesOf(undone, "3001.dat").empty()) << undone;
