@@ -249,6 +249,7 @@ bool TPartBinCellList::hitToGridPos(int hit, int& column, int& row)
 void TPartBinCellList::getHitHint(int hit, TWideString& out)
 {
     out = TWideString();
+    if (!update()) return;
     if (hit == partBinUpHit) {
         out = TWideString("Back to the group above.");
         return;
