@@ -34,7 +34,7 @@ constexpr double fitHalfAngle = M_PI / 8.0;
 constexpr double fitMargin = 1.1;
 // Cells narrower than this take the small fonts.
 constexpr int smallCellWidth = 100;
-constexpr int countTextInset = 8;
+constexpr int textInset = 8;
 // The edit button covers three tenths of the cell, 15 pixels in from its top right corner.
 constexpr double editButtonShare = 0.3;
 constexpr int editButtonInset = 15;
@@ -168,6 +168,7 @@ void TPartBinPartCell::paint(const TRect& rect, bool withLabels, bool hot)
         if (editButton) editButton->drawRect(true, editButtonRect(rect), false, 0.0f);
         setSesPanelTexturing(false);
     }
+    paintLabel(rect, subFile);
     if (partItem->count < 1) return;
     auto role = rect.width < smallCellWidth ? &TGuiFonts::partBin_partCntS2 : &TGuiFonts::partBin_partCntS1;
     if (!countText) countText = std::make_unique<TGLText>();
@@ -177,8 +178,26 @@ void TPartBinPartCell::paint(const TRect& rect, bool withLabels, bool hot)
     countText->measure();
     setSesPanelTexturing(true);
     setSesPanelColour(sesPanelColours().partBin_partCnt);
-    countText->draw(float(rect.x + rect.width - countText->width - countTextInset),
-                    float(rect.y + rect.height - countText->height - countTextInset), false);
+    countText->draw(float(rect.x + rect.width - countText->width - textInset),
+                    float(rect.y + rect.height - countText->height - textInset), false);
+    setSesPanelTexturing(false);
+}
+
+void TPartBinPartCell::paintLabel(const TRect& rect, TLDSubFile* subFile)
+{
+    if (!subFile || !cellList->viewState->view->showUnOffLbl || !subFile->isUnofficial()) {
+        labelText.reset();
+        return;
+    }
+    auto role = rect.width < smallCellWidth ? &TGuiFonts::partBin_itemKindS2 : &TGuiFonts::partBin_itemKindS1;
+    if (!labelText) labelText = std::make_unique<TGLText>();
+    labelText->setTextFont(TWideString("unOff"), sesPanelFont(role));
+    labelText->measure();
+    const bool inMPD = subFile->file && subFile->file->isMPD;
+    setSesPanelTexturing(true);
+    setSesPanelColour(inMPD ? sesPanelColours().partBin_unOffMPDItem : sesPanelColours().partBin_unOffItem);
+    labelText->draw(float(rect.x + rect.width - labelText->width - textInset), float(rect.y + textInset),
+                    false);
     setSesPanelTexturing(false);
 }
 

@@ -42,12 +42,15 @@ public:
     int libChangeSeen = -1;
     TMatrix projection;
     std::unique_ptr<TGLText> countText;
+    std::unique_ptr<TGLText> labelText;   // only while a label is shown
     TGLTexture* editButton = nullptr;   // the render manager's
     int usedCount = 0;
 
 private:
     // The renderer shows the sub-file; made for the cell's window on first use.
     void prepareRenderer(TLDSubFile* subFile);
+    // "unOff" over an unofficial part while the window flags them.
+    void paintLabel(const TRect& rect, TLDSubFile* subFile);
     // Switches to the part's editing session, opening one when there is none.
     bool editPart(TLDSubFile* subFile);
 };

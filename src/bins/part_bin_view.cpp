@@ -80,6 +80,7 @@ void TPartBinView::cfgIO(TIniKeyList& keys, bool load)
     posSizeIO(keys, load);
     keys.intIO(load, TWideString("curView"), curView, 0);
     keys.intIO(load, TWideString("curZoom"), zoom, partBinMan ? partBinMan->defZoom : zoom);
+    keys.boolIO(load, TWideString("showUnOffLbl"), showUnOffLbl, true);
     if (load) {
         curView = std::clamp(curView, 0, partBinViewCount - 1);
     } else {

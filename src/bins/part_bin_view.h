@@ -89,6 +89,7 @@ public:
     int dragState = pbvdNone;
     bool layoutDirty = true;
     bool thumbDirty = true;
+    bool showUnOffLbl = true;   // cells flag unofficial parts
     bool previewsPending = false;   // the last paint left previews that still load
     int captionPos = 0;
     TGLText captionText;
