@@ -1,6 +1,5 @@
 #include "bins/color_bin_view.h"
 
-#include <GL/glew.h>
 
 #include <algorithm>
 
@@ -12,6 +11,8 @@
 #include "base/event_hub.h"
 #include "base/option_event.h"
 #include "bins/color_bin_event.h"
+#include "bins/color_bin_gl.h"
+#include "bins/color_bin_group.h"
 #include "bins/color_bin_manager.h"
 #include "bins/color_bin_number.h"
 #include "edit/edit_manager.h"
@@ -22,6 +23,8 @@
 #include "library/ldraw_color.h"
 #include "render/font_face.h"
 #include "render/render_manager.h"
+
+#include <GL/glew.h>
 
 const char* const colorNumberPrompt = "Enter a valid Color number (use 0x prefix for hex)";
 
@@ -36,30 +39,7 @@ constexpr int32_t globalHotTrackingOption = 5;
 // Rows of the checkerboard that shows a see-through colour.
 constexpr int checkerRows = 3;
 constexpr int recentCheckerColumns = 3;
-constexpr int frameMargin = 8;
 
-void setColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
-
-void outline(const TRect& r)
-{
-    glBegin(GL_LINE_LOOP);
-    glVertex2i(r.x, r.y);
-    glVertex2i(r.x, r.y + r.height);
-    glVertex2i(r.x + r.width, r.y + r.height);
-    glVertex2i(r.x + r.width, r.y);
-    glEnd();
-}
-
-void fill(int x, int y, int w, int h)
-{
-    // Down the left side first, so the quad faces the viewer with y downwards.
-    glBegin(GL_QUADS);
-    glVertex2i(x, y);
-    glVertex2i(x, y + h);
-    glVertex2i(x + w, y + h);
-    glVertex2i(x + w, y);
-    glEnd();
-}
 
 TFontFace* fontOf(TGuiFontDef TGuiFonts::* role)
 {
@@ -74,6 +54,7 @@ int lineHeight(const TFontFace* face) { return face ? face->lineHeight : 0; }
 TColorBinView::TColorBinView(bool docked) : TGLDockWin(docked)
 {
     floatingRect = TRect{0, 0, 275, 275};
+    for (std::unique_ptr<TColorBinViewState>& state : views) state = std::make_unique<TColorBinViewState>(this);
     for (int channel : {hubChannelWorkColor, hubChannelColorHistory, optionEventChannel, hubChannelLibraryContent}) {
         hubSubscribe(this, channel);
     }
@@ -81,11 +62,20 @@ TColorBinView::TColorBinView(bool docked) : TGLDockWin(docked)
 
 TColorBinView::~TColorBinView() = default;
 
+TColorBinViewState& TColorBinView::currentState()
+{
+    TColorBinViewState& state = *views[curView];
+    // The colour bin's tree is read after the layout made the window.
+    if (state.pages.empty()) state.openDefault();
+    return state;
+}
+
 void TColorBinView::releaseGL()
 {
     TGLDockWin::releaseGL();
     if (barList) glDeleteLists(barList, 1);
     barList = 0;
+    if (shownPage) shownPage->releaseGL();
     layoutDirty = true;
 }
 
@@ -157,8 +147,17 @@ void TColorBinView::updateLayout()
     colourText.setTextFont(work ? work->getLabel() : TWideString(), fontOf(&TGuiFonts::bin_viewCap));
     colourText.elide(rect.width - 28);
     colourText.measure();
+    updateCaption();
     buildBarList();
     layoutDirty = false;
+}
+
+void TColorBinView::updateCaption()
+{
+    TColorBinPage* page = currentState().top();
+    captionText.setTextFont(page && page->group ? page->group->caption : TWideString(), fontOf(&TGuiFonts::bin_viewCap));
+    captionText.elide(rect.width - 16);
+    captionText.measure();
 }
 
 void TColorBinView::fillCell(const TRect& cell, const TLDrawColor* colour, int columns)
@@ -167,7 +166,7 @@ void TColorBinView::fillCell(const TRect& cell, const TLDrawColor* colour, int c
     const float* rgba = colour->mainRGBA;
     if (rgba[3] >= 1.0f) {
         glColor4f(rgba[0], rgba[1], rgba[2], 1.0f);
-        fill(cell.x, cell.y, cell.width, cell.height);
+        colorBinFill(cell);
         return;
     }
     // A see-through colour: every other square of a checkerboard carries it.
@@ -179,7 +178,7 @@ void TColorBinView::fillCell(const TRect& cell, const TLDrawColor* colour, int c
             if ((row + column) % 2 != 0) continue;
             const int x = cell.x + column * squareW;
             const int y = cell.y + row * squareH;
-            fill(x, y, std::min(squareW, cell.x + cell.width - x), std::min(squareH, cell.y + cell.height - y));
+            colorBinFill(TRect{x, y, std::min(squareW, cell.x + cell.width - x), std::min(squareH, cell.y + cell.height - y)});
         }
     }
 }
@@ -193,7 +192,7 @@ void TColorBinView::buildBarList()
     const int h = rect.height;
     const TRect& cur = layout.rects[curView];
     glNewList(barList, GL_COMPILE);
-    setColour(colours.colorBin_disabledTabLines);
+    colorBinSetColour(colours.colorBin_disabledTabLines);
     glBegin(GL_LINES);
     for (int i = 0; i < colorBinTabCount; ++i) {
         if (i == curView) continue;
@@ -205,20 +204,20 @@ void TColorBinView::buildBarList()
         glVertex2i(t.x + t.width, t.y);
     }
     glEnd();
-    setColour(colours.colorBin_mainLines);
+    colorBinSetColour(colours.colorBin_mainLines);
     const int stripBottom = cur.y + cur.height;
     glBegin(GL_LINE_LOOP);
-    glVertex2i(frameMargin, stripBottom);
+    glVertex2i(colorBinFrameMargin, stripBottom);
     glVertex2i(cur.x, stripBottom);
     glVertex2i(cur.x, cur.y);
     glVertex2i(cur.x + cur.width, cur.y);
     glVertex2i(cur.x + cur.width, stripBottom);
-    glVertex2i(w - frameMargin, stripBottom);
-    glVertex2i(w - frameMargin, h - frameMargin);
-    glVertex2i(frameMargin, h - frameMargin);
+    glVertex2i(w - colorBinFrameMargin, stripBottom);
+    glVertex2i(w - colorBinFrameMargin, h - colorBinFrameMargin);
+    glVertex2i(colorBinFrameMargin, h - colorBinFrameMargin);
     glEnd();
-    setColour(colours.colorBin_grpBorder);
-    outline(layout.pageArea);
+    colorBinSetColour(colours.colorBin_grpBorder);
+    colorBinOutline(layout.pageArea);
     fillCell(layout.workCell, editMan ? editMan->workColor : nullptr,
              (layout.workCell.width * checkerRows + 23) / 24);
     for (int k = 0; k < layout.recentCount; ++k) {
@@ -226,8 +225,8 @@ void TColorBinView::buildBarList()
         fillCell(TRect{r.x - 1, r.y - 1, r.width + 2, r.height + 2}, recentColor(colorBinFirstRecentId + k),
                  recentCheckerColumns);
     }
-    setColour(colours.colorBin_hisBarLines);
-    outline(layout.barRect);
+    colorBinSetColour(colours.colorBin_hisBarLines);
+    colorBinOutline(layout.barRect);
     glBegin(GL_LINES);
     for (int k = 0; k < layout.recentCount; ++k) {
         const int x = layout.rects[colorBinFirstRecentId + k].x - 1;
@@ -261,13 +260,13 @@ void TColorBinView::render()
     if (barList) glCallList(barList);
     const bool tracking = hotTracking();
     if (tracking && hotId >= 0 && hotId < colorBinTabCount && hotId != curView) {
-        setColour(colours.colorBin_btnHot);
-        outline(layout.rects[hotId]);
+        colorBinSetColour(colours.colorBin_btnHot);
+        colorBinOutline(layout.rects[hotId]);
     }
     const bool hotCell = hotId >= colorBinWorkCellId && hotId < layout.labelId();
     if (tracking && hotCell) {
-        setColour(colours.colorBin_btnHot);
-        outline(layout.rects[hotId]);
+        colorBinSetColour(colours.colorBin_btnHot);
+        colorBinOutline(layout.rects[hotId]);
     }
     if (renMan) {
         renMan->setTexture2D(true);
@@ -276,7 +275,7 @@ void TColorBinView::render()
     for (int i = 0; i < colorBinTabCount; ++i) {
         TGLText& label = tabLabels[i];
         label.measure();
-        setColour(i == curView          ? colours.colorBin_viewCapCur
+        colorBinSetColour(i == curView          ? colours.colorBin_viewCapCur
                   : tracking && i == hotId ? colours.colorBin_viewCapHot
                                           : colours.colorBin_viewCapDis);
         const TRect& t = layout.rects[i];
@@ -287,10 +286,10 @@ void TColorBinView::render()
     if (hotRecent || (tracking && labelHot && !typedNumber.isEmpty())) {
         TGLText temporary(colourText.face, labelHot ? typedNumber : hotRecent->getLabel());
         temporary.elide(layout.barRect.width);
-        setColour(colours.colorBin_hotMatCaption);
+        colorBinSetColour(colours.colorBin_hotMatCaption);
         temporary.draw(float(layout.barRect.x), float(layout.colourTextY), false);
     } else {
-        setColour(labelHot && tracking ? colours.colorBin_hotMatCaption : colours.colorBin_workMatCaption);
+        colorBinSetColour(labelHot && tracking ? colours.colorBin_hotMatCaption : colours.colorBin_workMatCaption);
         colourText.draw(float(layout.barRect.x), float(layout.colourTextY), false);
         // The label is as wide as its text, at least a bar's height so an
         // empty one can still be clicked.
@@ -298,7 +297,27 @@ void TColorBinView::render()
                                               std::max(colourText.width, colorBinBarHeight),
                                               std::max(colourText.height, 1)};
     }
+    colorBinSetColour(colours.colorBin_groupCaption);
+    captionText.draw(float((rect.width - 16 - captionText.width) / 2 + 8), float(layout.captionY), false);
+    paintPage();
     drawFrame();
+}
+
+void TColorBinView::paintPage()
+{
+    TColorBinPage* page = currentState().top();
+    if (page != shownPage) {
+        if (shownPage) {
+            shownPage->releaseGL();
+            shownPage->onHide();
+        }
+        if (page) page->onShow();
+        shownPage = page;
+    }
+    if (!page) return;
+    if (page->group) page->group->ensureContent();
+    const TRect& area = layout.pageArea;
+    page->paint(TRect{area.x + 5, area.y + 5, area.width - 10, area.height - 10});
 }
 
 void TColorBinView::setHot(int id)
@@ -333,11 +352,25 @@ void TColorBinView::mouseInput(TInputState& event, int x, int y)
         pointerLeave();
         return;
     }
+    TColorBinPage* page = currentState().top();
+    const TRect inner{layout.pageArea.x + 5, layout.pageArea.y + 5, layout.pageArea.width - 10,
+                      layout.pageArea.height - 10};
     const int id = layout.hitTest(x, y);
     setHot(id);
+    bool redraw = false;
     if (id != colorBinNoHot) {
         event.hint = getHint(id);
         event.cursorKind = cursorKindHand;
+        if (page) redraw = page->mouseLeave() && hotTracking();
+    } else if (page && x >= inner.x && x < inner.x + inner.width && y >= inner.y && y < inner.y + inner.height) {
+        // The page may go away when it opens or closes a group.
+        page->mouseInput(event, x - inner.x, y - inner.y, redraw);
+    } else if (page) {
+        redraw = page->mouseLeave() && hotTracking();
+    }
+    if (redraw) {
+        layoutDirty = true;
+        requestRedraw();
     }
     if (!event.handled && (event.kind == ptrLeftDown || event.kind == ptrDoubleClick) && id != colorBinNoHot) {
         event.handled = pressElement(id, event);
@@ -380,7 +413,11 @@ void TColorBinView::pickColor(TLDrawColor* colour, bool recolour)
 void TColorBinView::pointerLeave()
 {
     TGLDockWin::pointerLeave();
-    if (hotId == colorBinNoHot) return;
+    if (hotId == colorBinNoHot) {
+        TColorBinPage* page = views[curView]->top();
+        if (page && page->mouseLeave() && hotTracking()) requestRedraw();
+        return;
+    }
     hotId = colorBinNoHot;
     typedNumber = TWideString();
     if (hotTracking()) requestRedraw();

@@ -9,11 +9,13 @@
 // with Return, or clicks the label to enter it in a dialog. The window the
 // user activated last is the colour bin's active one.
 #include <cstdint>
+#include <memory>
 
 #include "app/gl_dock_win.h"
 #include "base/event_listener.h"
 #include "base/wide_string.h"
 #include "bins/color_bin_view_layout.h"
+#include "bins/color_bin_view_state.h"
 #include "render/gl_text.h"
 
 class TLDrawColor;
@@ -58,7 +60,13 @@ public:
     // The status hint of an element of the window.
     TWideString getHint(int id);
 
+    // The current tab, its pages opened at the first need.
+    TColorBinViewState& currentState();
+
     TColorBinViewLayout layout;
+    std::unique_ptr<TColorBinViewState> views[colorBinTabCount];
+    TColorBinPage* shownPage = nullptr;   // what the last paint showed; not owned
+    TGLText captionText;
     int hotId = colorBinNoHot;
     TWideString typedNumber;
     bool layoutDirty = true;
@@ -79,4 +87,7 @@ private:
     void setHot(int id);
     bool hotTracking() const;
     bool newestIsWorkColor();
+    void paintPage();
+    // The shown page's caption, elided to the window.
+    void updateCaption();
 };

@@ -11,7 +11,6 @@ namespace {
 constexpr double recentShare = 0.6;
 // Room left and right of the frame, and the frame's own margin.
 constexpr int sideMargin = 14;
-constexpr int frameMargin = 8;
 constexpr int tabMargin = 13;
 
 }  // namespace
@@ -21,7 +20,7 @@ void TColorBinViewLayout::compute(int width, int height, bool floating, int tabF
     const int barWidth = width - 2 * sideMargin;
     recentCount = std::max(0, static_cast<int>(std::lround(barWidth / double(colorBinRecentCellWidth) * recentShare)));
     rects.assign(static_cast<size_t>(recentCount) + colorBinFirstRecentId + 1, TRect{});
-    const int top = frameMargin + (floating ? dockWinTitleHeight : 0);
+    const int top = colorBinFrameMargin + (floating ? dockWinTitleHeight : 0);
     const int thick = tabFontSize + 4;
     const int len = std::min(std::max(width - 26, colorBinTabCount * (tabLineHeight + 4)),
                              colorBinTabCount * (tabLineHeight + 16));

@@ -15,6 +15,8 @@ constexpr int colorBinNoHot = -1;
 // Width of one recent colour cell and height of the bar.
 constexpr int colorBinRecentCellWidth = 25;
 constexpr int colorBinBarHeight = 26;
+// The window's outline lies this far in from its edges.
+constexpr int colorBinFrameMargin = 8;
 
 struct TColorBinViewLayout {
     // Lays out a window of width x height; floating windows leave room for
