@@ -427,6 +427,7 @@ void TColorBinView::keyInput(TInputEvent& event)
 {
     if (event.handled) return;
     if (hotId != layout.labelId()) {
+        if (colorBinMan && colorBinMan->winActions) colorBinMan->winActions->dispatchHotKey(event);
         return;
     }
     event.handled = true;
