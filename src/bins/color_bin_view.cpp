@@ -18,9 +18,12 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/work_part_event.h"
+#include "base/ini_key_list.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
+#include "menu/menu_manager.h"
+#include "menu/menu_vocabulary.h"
 #include "render/font_face.h"
 #include "render/render_manager.h"
 
@@ -77,6 +80,21 @@ void TColorBinView::releaseGL()
     barList = 0;
     if (shownPage) shownPage->releaseGL();
     layoutDirty = true;
+}
+
+TMenuItem* TColorBinView::getContextMenu(int, int)
+{
+    return menuMan ? menuMan->findPreparedMenu(miColorBin) : nullptr;
+}
+
+void TColorBinView::cfgIO(TIniKeyList& keys, bool load)
+{
+    posSizeIO(keys, load);
+    keys.intIO(load, TWideString("curView"), curView, 0);
+    if (!load) return;
+    curView = std::clamp(curView, 0, colorBinTabCount - 1);
+    layoutDirty = true;
+    requestRedraw();
 }
 
 void TColorBinView::rectChanged()

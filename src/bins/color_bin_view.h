@@ -34,7 +34,11 @@ public:
     void releaseGL() override;
     void mouseInput(TInputState& event, int x, int y) override;
     void keyInput(TInputEvent& event) override;
+    // The colour bin window menu.
+    TMenuItem* getContextMenu(int x, int y) override;
     void rectChanged() override;
+    // The floating rect and the current tab.
+    void cfgIO(TIniKeyList& keys, bool load) override;
     void pointerLeave() override;
     void setClearColor() override;
     void render() override;

@@ -4,7 +4,8 @@
 // CTRL+click on another recent colour recolours them too and the bar then
 // shows red as a recent colour; a number typed over the colour label or
 // entered in the number dialog picks that colour, and a number that no
-// colour has is refused with the dialog's prompt.
+// colour has is refused with the dialog's prompt. A right click opens the
+// colour bin menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -252,6 +253,11 @@ TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
     pointer(bin.centreX(colorBinWorkCellId), bin.centreY(colorBinWorkCellId), "click 1");
     const std::string yellowModel = saveChanged(whiteModel);
     EXPECT_EQ(recoloured(original, yellowModel, 14), parts);
+
+    // A right click on the window opens the colour bin menu.
+    pointer(bin.centreX(colorBinWorkCellId), bin.centreY(colorBinWorkCellId) - 60, "click 3");
+    EXPECT_TRUE(logHas("Menu \"Colour bin\" opened")) << program->log();
+    key("Escape");
 }
 
 }  // namespace
