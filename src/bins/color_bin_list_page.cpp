@@ -1,14 +1,15 @@
 #include "bins/color_bin_list_page.h"
 
+#include <GL/glew.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/gui_theme.h"
 #include "app/input_state.h"
-#include "bins/color_bin_gl.h"
 #include "bins/color_bin_group.h"
 #include "bins/color_bin_view.h"
+#include "menu/menu_gl.h"
 #include "render/font_face.h"
 #include "render/render_manager.h"
 
@@ -69,7 +70,7 @@ void TColorBinListPage::paint(const TRect& area)
         renMan->setTexture2D(true);
         renMan->setBlend(true);
     }
-    colorBinSetColour(colours.colorBin_menuItem);
+    setMenuColour(colours.colorBin_menuItem, 1.0f);
     for (size_t i = 0; i < labels.size(); ++i) {
         labels[i].draw(float(rowRects[i].x), float(rowRects[i].y), false);
     }
@@ -78,21 +79,21 @@ void TColorBinListPage::paint(const TRect& area)
         renMan->setBlend(false);
     }
     if (scrollBar.canScroll()) {
-        colorBinSetColour(colours.colorBin_menuScrollBarBG);
-        colorBinFill(TRect{scrollBar.bar.x, scrollBar.bar.y + 1, scrollBar.bar.width, scrollBar.bar.height - 2});
-        colorBinSetColour(colours.colorBin_menuScrollBarBtn);
-        colorBinFill(scrollBar.thumb);
-        colorBinSetColour(colours.colorBin_menuScrollBarBtnBorder);
-        colorBinOutline(scrollBar.thumb);
-        colorBinSetColour(colours.colorBin_mainLines);
+        setMenuColour(colours.colorBin_menuScrollBarBG, 1.0f);
+        drawMenuQuad(TRect{scrollBar.bar.x, scrollBar.bar.y + 1, scrollBar.bar.width, scrollBar.bar.height - 2});
+        setMenuColour(colours.colorBin_menuScrollBarBtn, 1.0f);
+        drawMenuQuad(scrollBar.thumb);
+        setMenuColour(colours.colorBin_menuScrollBarBtnBorder, 1.0f);
+        drawMenuOutline(scrollBar.thumb);
+        setMenuColour(colours.colorBin_mainLines, 1.0f);
         glBegin(GL_LINES);
         glVertex2i(scrollBar.bar.x, 0);
         glVertex2i(scrollBar.bar.x, rect.height);
         glEnd();
     }
     if (hotTracking() && hot > 0 && size_t(hot) <= rowRects.size()) {
-        colorBinSetColour(colours.colorBin_btnHot);
-        colorBinOutline(rowRects[size_t(hot - 1)]);
+        setMenuColour(colours.colorBin_btnHot, 1.0f);
+        drawMenuOutline(rowRects[size_t(hot - 1)]);
     }
     glPopMatrix();
 }

@@ -1,5 +1,6 @@
 #include "bins/color_bin_view.h"
 
+#include <GL/glew.h>
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@
 #include "base/event_hub.h"
 #include "base/option_event.h"
 #include "bins/color_bin_event.h"
-#include "bins/color_bin_gl.h"
 #include "bins/color_bin_group.h"
 #include "bins/color_bin_manager.h"
 #include "bins/color_bin_number.h"
@@ -22,18 +22,16 @@
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
+#include "menu/menu_gl.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_vocabulary.h"
 #include "render/font_face.h"
 #include "render/render_manager.h"
 
-#include <GL/glew.h>
-
 const char* const colorNumberPrompt = "Enter a valid Color number (use 0x prefix for hex)";
 
 namespace {
 
-constexpr float halfPixel = 0.5f;
 constexpr int enterKey = 14;
 constexpr int backKey = 17;
 // Common option numbers whose change the hot outlines follow.
@@ -184,7 +182,7 @@ void TColorBinView::fillCell(const TRect& cell, const TLDrawColor* colour, int c
     const float* rgba = colour->mainRGBA;
     if (rgba[3] >= 1.0f) {
         glColor4f(rgba[0], rgba[1], rgba[2], 1.0f);
-        colorBinFill(cell);
+        drawMenuQuad(cell);
         return;
     }
     // A see-through colour: every other square of a checkerboard carries it.
@@ -196,7 +194,7 @@ void TColorBinView::fillCell(const TRect& cell, const TLDrawColor* colour, int c
             if ((row + column) % 2 != 0) continue;
             const int x = cell.x + column * squareW;
             const int y = cell.y + row * squareH;
-            colorBinFill(TRect{x, y, std::min(squareW, cell.x + cell.width - x), std::min(squareH, cell.y + cell.height - y)});
+            drawMenuQuad(TRect{x, y, std::min(squareW, cell.x + cell.width - x), std::min(squareH, cell.y + cell.height - y)});
         }
     }
 }
@@ -210,7 +208,7 @@ void TColorBinView::buildBarList()
     const int h = rect.height;
     const TRect& cur = layout.rects[curView];
     glNewList(barList, GL_COMPILE);
-    colorBinSetColour(colours.colorBin_disabledTabLines);
+    setMenuColour(colours.colorBin_disabledTabLines, 1.0f);
     glBegin(GL_LINES);
     for (int i = 0; i < colorBinTabCount; ++i) {
         if (i == curView) continue;
@@ -222,7 +220,7 @@ void TColorBinView::buildBarList()
         glVertex2i(t.x + t.width, t.y);
     }
     glEnd();
-    colorBinSetColour(colours.colorBin_mainLines);
+    setMenuColour(colours.colorBin_mainLines, 1.0f);
     const int stripBottom = cur.y + cur.height;
     glBegin(GL_LINE_LOOP);
     glVertex2i(colorBinFrameMargin, stripBottom);
@@ -234,8 +232,8 @@ void TColorBinView::buildBarList()
     glVertex2i(w - colorBinFrameMargin, h - colorBinFrameMargin);
     glVertex2i(colorBinFrameMargin, h - colorBinFrameMargin);
     glEnd();
-    colorBinSetColour(colours.colorBin_grpBorder);
-    colorBinOutline(layout.pageArea);
+    setMenuColour(colours.colorBin_grpBorder, 1.0f);
+    drawMenuOutline(layout.pageArea);
     fillCell(layout.workCell, editMan ? editMan->workColor : nullptr,
              (layout.workCell.width * checkerRows + 23) / 24);
     for (int k = 0; k < layout.recentCount; ++k) {
@@ -243,8 +241,8 @@ void TColorBinView::buildBarList()
         fillCell(TRect{r.x - 1, r.y - 1, r.width + 2, r.height + 2}, recentColor(colorBinFirstRecentId + k),
                  recentCheckerColumns);
     }
-    colorBinSetColour(colours.colorBin_hisBarLines);
-    colorBinOutline(layout.barRect);
+    setMenuColour(colours.colorBin_hisBarLines, 1.0f);
+    drawMenuOutline(layout.barRect);
     glBegin(GL_LINES);
     for (int k = 0; k < layout.recentCount; ++k) {
         const int x = layout.rects[colorBinFirstRecentId + k].x - 1;
@@ -259,32 +257,18 @@ void TColorBinView::render()
 {
     if (layoutDirty) updateLayout();
     glViewport(rect.x, rect.y, rect.width, rect.height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, rect.width, rect.height, 0.0, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslatef(halfPixel, halfPixel, 0.0f);
-    if (renMan) {
-        renMan->setBlend(false);
-        renMan->setTexture2D(false);
-        renMan->setLighting(false);
-        if (renMan->glDepthTest) {
-            glDisable(GL_DEPTH_TEST);
-            renMan->glDepthTest = false;
-        }
-    }
+    setMenu2DState(rect.width, rect.height, false);
     const TGuiColors& colours = currentGuiColors();
     if (barList) glCallList(barList);
     const bool tracking = hotTracking();
     if (tracking && hotId >= 0 && hotId < colorBinTabCount && hotId != curView) {
-        colorBinSetColour(colours.colorBin_btnHot);
-        colorBinOutline(layout.rects[hotId]);
+        setMenuColour(colours.colorBin_btnHot, 1.0f);
+        drawMenuOutline(layout.rects[hotId]);
     }
     const bool hotCell = hotId >= colorBinWorkCellId && hotId < layout.labelId();
     if (tracking && hotCell) {
-        colorBinSetColour(colours.colorBin_btnHot);
-        colorBinOutline(layout.rects[hotId]);
+        setMenuColour(colours.colorBin_btnHot, 1.0f);
+        drawMenuOutline(layout.rects[hotId]);
     }
     if (renMan) {
         renMan->setTexture2D(true);
@@ -293,9 +277,9 @@ void TColorBinView::render()
     for (int i = 0; i < colorBinTabCount; ++i) {
         TGLText& label = tabLabels[i];
         label.measure();
-        colorBinSetColour(i == curView          ? colours.colorBin_viewCapCur
+        setMenuColour(i == curView          ? colours.colorBin_viewCapCur
                   : tracking && i == hotId ? colours.colorBin_viewCapHot
-                                          : colours.colorBin_viewCapDis);
+                                          : colours.colorBin_viewCapDis, 1.0f);
         const TRect& t = layout.rects[i];
         label.draw(float(t.x + (t.width - label.width) / 2), float(t.y + (t.height - label.height) / 2), false);
     }
@@ -304,10 +288,10 @@ void TColorBinView::render()
     if (hotRecent || (tracking && labelHot && !typedNumber.isEmpty())) {
         TGLText temporary(colourText.face, labelHot ? typedNumber : hotRecent->getLabel());
         temporary.elide(layout.barRect.width);
-        colorBinSetColour(colours.colorBin_hotMatCaption);
+        setMenuColour(colours.colorBin_hotMatCaption, 1.0f);
         temporary.draw(float(layout.barRect.x), float(layout.colourTextY), false);
     } else {
-        colorBinSetColour(labelHot && tracking ? colours.colorBin_hotMatCaption : colours.colorBin_workMatCaption);
+        setMenuColour(labelHot && tracking ? colours.colorBin_hotMatCaption : colours.colorBin_workMatCaption, 1.0f);
         colourText.draw(float(layout.barRect.x), float(layout.colourTextY), false);
         // The label is as wide as its text, at least a bar's height so an
         // empty one can still be clicked.
@@ -315,7 +299,7 @@ void TColorBinView::render()
                                               std::max(colourText.width, colorBinBarHeight),
                                               std::max(colourText.height, 1)};
     }
-    colorBinSetColour(colours.colorBin_groupCaption);
+    setMenuColour(colours.colorBin_groupCaption, 1.0f);
     captionText.draw(float((rect.width - 16 - captionText.width) / 2 + 8), float(layout.captionY), false);
     paintPage();
     drawFrame();

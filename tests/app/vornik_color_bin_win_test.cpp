@@ -20,6 +20,7 @@
 #include "bins/color_bin_view_layout.h"
 #include "support/edit_area_picture.h"
 #include "support/prepared_inventory.h"
+#include "support/program_keys.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
@@ -135,28 +136,9 @@ protected:
         return done;
     }
 
-    bool key(const std::string& name)
-    {
-        const bool done = xdotool("key " + name);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return done;
-    }
-
     bool logHas(const std::string& text, size_t times = 1) const
     {
         return waitFor([&] { return countOf(program->log(), text) >= times; });
-    }
-
-    // Saves and waits until the model file differs from the text; what it then holds.
-    std::string saveChanged(const std::string& before)
-    {
-        if (!key("ctrl+s")) return before;
-        std::string text = before;
-        waitFor([&] {
-            text = readBytes(model);
-            return text != before;
-        });
-        return text;
     }
 
     // The size of the selection the log told last; 0 before it told one.
@@ -193,7 +175,7 @@ protected:
     bool undo()
     {
         pointer(editAreaLeft + 20, editAreaTop + 20);
-        return key("ctrl+z");
+        return pressKey("ctrl+z");
     }
 
     fs::path model;
@@ -219,16 +201,16 @@ TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
     // A double click on the red cell: the three parts become red in one step.
     pointer(bin.centreX(firstRecent), bin.centreY(firstRecent));
     ASSERT_TRUE(pointer(bin.centreX(firstRecent), bin.centreY(firstRecent), "click --repeat 2 1"));
-    const std::string redModel = saveChanged(original);
+    const std::string redModel = saveChanged(model, original);
     EXPECT_EQ(recoloured(original, redModel, red), parts);
     ASSERT_TRUE(undo());
-    EXPECT_EQ(saveChanged(redModel), original) << "one undo did not take the whole recolouring back";
+    EXPECT_EQ(saveChanged(model, redModel), original) << "one undo did not take the whole recolouring back";
 
     // Red is now the work colour, so the first recent cell shows blue; a
     // CTRL+click gives blue to the selection, and red is a recent colour again.
     pointer(bin.centreX(firstRecent), bin.centreY(firstRecent));
     ASSERT_TRUE(pointer(bin.centreX(firstRecent), bin.centreY(firstRecent), "keydown ctrl click 1 keyup ctrl"));
-    const std::string blueModel = saveChanged(original);
+    const std::string blueModel = saveChanged(model, original);
     EXPECT_EQ(recoloured(original, blueModel, blue), parts);
     const TWindowPicture after = program->settledPicture();
     EXPECT_TRUE(isRed(after.at(bin.centreX(firstRecent), bin.centreY(firstRecent))));
@@ -239,11 +221,11 @@ TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
     const int labelY = bin.top + bin.layout.colourTextY + 6;
     pointer(labelX, labelY);
     pointer(labelX + 1, labelY);
-    ASSERT_TRUE(key("1"));
-    ASSERT_TRUE(key("5"));
-    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(pressKey("1"));
+    ASSERT_TRUE(pressKey("5"));
+    ASSERT_TRUE(pressKey("Return"));
     pointer(bin.centreX(colorBinWorkCellId), bin.centreY(colorBinWorkCellId), "click 1");
-    const std::string whiteModel = saveChanged(blueModel);
+    const std::string whiteModel = saveChanged(model, blueModel);
     EXPECT_EQ(recoloured(original, whiteModel, 15), parts);
 
     // A click on the label asks for the number: 999 names no colour and is
@@ -251,13 +233,13 @@ TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
     pointer(labelX, labelY, "click 1");
     ASSERT_TRUE(logHas("Enter a valid Color number (use 0x prefix for hex)", 2)) << program->log();
     pointer(bin.centreX(colorBinWorkCellId), bin.centreY(colorBinWorkCellId), "click 1");
-    const std::string yellowModel = saveChanged(whiteModel);
+    const std::string yellowModel = saveChanged(model, whiteModel);
     EXPECT_EQ(recoloured(original, yellowModel, 14), parts);
 
     // A right click on the window opens the colour bin menu.
     pointer(bin.centreX(colorBinWorkCellId), bin.centreY(colorBinWorkCellId) - 60, "click 3");
     EXPECT_TRUE(logHas("Menu \"Colour bin\" opened")) << program->log();
-    key("Escape");
+    pressKey("Escape");
 }
 
 }  // namespace
