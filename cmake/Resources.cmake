@@ -50,6 +50,8 @@ endfunction()
 # The GUI images are drawn by scripts/make_gui_images.py.
 vornik_seed_archive(gui "the GUI images")
 set(VORNIK_GUI_SEED "${PROJECT_BINARY_DIR}/seeds/gui.sf" CACHE INTERNAL "seed archive of the gui user folder")
+# The part bin's groups: the system root and the "library" bin.
+vornik_seed_archive(partBin "the part bin groups")
 # The colour bin's groups: the system root and the "colors" bin, whose
 # groups are filters over the colour properties.
 vornik_seed_archive(colorBin "the colour bin groups")

@@ -32,6 +32,8 @@ public:
     using Base::moveRange;
     using Base::ensureCapacity;
 
+    // Exchanges the items at two valid indexes (for sorting in place).
+    void swapAt(int i, int j) { std::swap(Base::items[i], Base::items[j]); }
     // The item at a valid index; the array keeps it.
     T* operator[](int index) const { return Base::items[index]; }
     T* const* begin() const { return Base::begin(); }

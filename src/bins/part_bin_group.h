@@ -1,21 +1,126 @@
 #pragma once
-// TPartBinGroup: one group of the part bin. Its content is synced on a worker
-// thread and the end of the sync is reported on the GUI thread.
+// TPartBinGroup: one node of the part bin tree and one group file (".pbg").
+// The part bin manager owns every group in one flat list; the tree is made by
+// group link items, which find their groups through that list. A group's
+// content may be computed on a worker thread: the job works on content of its
+// own that the GUI thread takes over when the job's result arrives, so the
+// items the GUI thread reads are never touched by a worker.
+#include <cstdint>
+#include <memory>
+
+#include "base/owning_array.h"
 #include "base/wide_string.h"
 #include "library/ld_group_sync.h"
 
+class TLDFile;
+class TLogContext;
+class TPartBinGroupFile;
+class TPartBinItem;
+template <class T>
+class TGrowArray;
+
 class TPartBinGroup : public TLDGroupSync {
 public:
-    TPartBinGroup() = default;
+    // binName: the bin folder the group's file lies in, empty for the system root.
+    TPartBinGroup(const TWideString& name, const TWideString& binName, int kind);
     TPartBinGroup(const TPartBinGroup&) = delete;
     TPartBinGroup& operator=(const TPartBinGroup&) = delete;
-    ~TPartBinGroup() override = default;
+    ~TPartBinGroup() override;
 
-    // The sync job, run on a worker thread.
+    // ---- kind operations ----
+    virtual void pickMascot();
+    // Rebuilds computed content before the items are read.
+    virtual void refreshContent() {}
+    virtual bool loadsItems() const { return true; }
+    virtual bool savesItems() const { return true; }
+    // Whether the group's file is written when the group is modified.
+    virtual bool isSaved() const { return true; }
+    virtual bool isSorted() const { return false; }
+    virtual int compareItems(TPartBinItem& a, TPartBinItem& b) const { return 0; }
+    virtual bool optionsIO(TPartBinGroupFile& file, bool load, TLogContext* log) { return true; }
+    virtual bool readItems(TPartBinGroupFile& file, TLogContext* log) { return true; }
+    virtual bool writeItems(TPartBinGroupFile& file, TLogContext* log);
+    virtual bool checksSources() const { return true; }
+    virtual bool resortsLoadedItems() const { return true; }
+    virtual bool trustsSavedOrder() const { return true; }
+    virtual void loadLinkedGroups() {}
+    virtual bool isOutdated(int64_t timeStamp) { return false; }
+    virtual void update() { modified = true; }
+    virtual bool needsContentSync(int64_t timeStamp) { return false; }
+    // Returns whether the group must be queued for a worker.
+    virtual bool startContentSync();
+    virtual void groupsReloaded(bool starting) {}
+    virtual bool isLocatable() const { return true; }
+    // Every item drops what it holds of the closing files.
+    virtual void filesClosed(const TGrowArray<TLDFile*>& files);
+
+    // ---- the worker's share ----
+    // Worker thread: builds the pending content; touches nothing else.
+    virtual void syncItems() {}
+    // GUI thread: takes the pending content over.
+    virtual void syncItemsDone() {}
     void syncContent() override;
-    // On the GUI thread once the sync job has ended: reports the group's size.
     void logSyncDone() override;
 
-    TWideString name;
-    int itemCount = 0;   // items the group holds
+    // ---- file ----
+    bool load(TPartBinGroupFile& file, TLogContext* log);
+    bool save(TPartBinGroupFile& file, TLogContext* log);
+    bool propsIO(TPartBinGroupFile& file, bool load);
+    // The bin's path, "/" and the name; the name alone without a bin.
+    TWideString getKey() const;
+    // A time stamp is recorded for the group and equals the file's time.
+    bool isFileUnchanged(const TWideString& path) const;
+
+    // ---- items ----
+    // The items, after a pending rebuild of computed content.
+    const TOwningArray<TPartBinItem>& getItems();
+    int itemCount() const { return items.count; }
+    void sortItems(bool setModified);
+    // The index an item belongs at in a sorted group (-1 unsorted or empty);
+    // true when an equal item exists.
+    bool findInsertPos(TPartBinItem& item, int& pos);
+    int insertItem(std::unique_ptr<TPartBinItem> item);
+    int appendItem(std::unique_ptr<TPartBinItem> item);
+    // 0 clears every item, another value the items of that kind.
+    void clearItems(int itemKind);
+    void deleteItemAt(int index);
+    std::unique_ptr<TPartBinItem> detachItemAt(int index);
+    int indexOfItem(const TPartBinItem* item);
+    TPartBinItem* findItemByName(const TWideString& text, bool deep, const TPartBinGroup* exclude);
+    // The mascot, chosen again whenever the items changed since it was chosen.
+    TPartBinItem* getMascotItem();
+    // Posts the group's content change (channel 59).
+    void postChanged();
+
+    const int kind;
+    const TWideString name;       // file name without ".pbg", relative to the bin folder
+    const TWideString bin;        // the bin folder's name; empty for the system root
+    const int serial;             // unique in the process; link items find the group by it
+    TWideString caption;
+    TWideString description;
+    TWideString picture;
+    TWideString mascot;
+    int id = 0;
+    bool modified = false;
+    bool removed = false;
+    bool contentStale = true;
+    int changeCount = 0;
+    // Set while a link item asks whether the group can be represented.
+    bool representSearch = false;
+
+protected:
+    // Reads the "items" lines as part items (names with an extension) and link items.
+    bool readItemLines(TPartBinGroupFile& file, bool partsAllowed);
+    void setMascotItem(TPartBinItem* item);
+    // Sorts any array of this group's items with compareItems; the count of swaps.
+    int sortArray(TOwningArray<TPartBinItem>& array) const;
+
+    TOwningArray<TPartBinItem> items;
+
+private:
+    bool findItemIn(const TWideString& text, bool deep, const TPartBinGroup* exclude, TPartBinItem*& found);
+
+    TPartBinItem* mascotItem = nullptr;   // one of items, valid while mascotStamp == changeCount
+    int mascotStamp = -1;
+    bool searching = false;               // on the path of a deep search
 };

@@ -1,33 +1,138 @@
 #pragma once
-// TPartBinManager: the one part bin manager of the process; it syncs the
-// content of the part bin groups in the background.
+// TPartBinManager: the one part bin manager of the process. It owns every
+// loaded group in one flat list (the tree comes from link items), the
+// favourites and the usage history and the record of when the program wrote
+// each group file; it loads them at start-up, saves them at shutdown and keeps
+// the computed group contents up to date in the background on the library's
+// workers, whose results come back through the library's job result list.
 
+#include <cstdint>
+#include <map>
 #include <memory>
 
 #include "app/action_list.h"
+#include "base/event_listener.h"
+#include "base/matrix.h"
+#include "base/owning_array.h"
+#include "bins/part_bin_group_info.h"
+#include "bins/part_bin_use_list.h"
 #include "bins/part_bin_view.h"
 
-class TPartBinManager {
+class TIniFile;
+class TLDrawColor;
+class TLDSubFile;
+class TPartBinGroup;
+class TPartBinInventorySnapshot;
+class TPartBinSysRootGroup;
+
+// Where the background synchronisation stands.
+enum TPartBinSyncState : int {
+    pbssIdle = 0,
+    pbssNotSynced = 1,
+    pbssPreparing = 2,
+    pbssRunning = 3,
+};
+
+class TPartBinManager : public TEventListener {
 public:
     TPartBinManager();
     TPartBinManager(const TPartBinManager&) = delete;
     TPartBinManager& operator=(const TPartBinManager&) = delete;
-    virtual ~TPartBinManager() = default;
+    ~TPartBinManager() override;
 
-    // At the end of every inventory header batch: syncs the group contents
-    // again in the background, as one batch of group syncs on the workers.
+    // The "partBin" group of main.cfg.
+    void configIO(TIniFile& store, bool load);
+    void setDefaults();
+    // Start-up, after the library manager: the system root, the bins, the
+    // group information, the favourites and the history; then the hub.
+    void load();
+    // Shutdown, before the hub is disabled: the modified groups, the group
+    // information, the favourites and the history.
+    void save();
+    // The folders load and save use; taken from the application environment
+    // when not set.
+    void setFolders(const TWideString& binFolder, const TWideString& configFolder);
+
+    // ---- group files ----
+    TWideString groupFilePath(const TWideString& name, const TWideString& bin, bool folderOnly) const;
+    // The loaded group of that name (case ignored) and bin, else one made
+    // from its file; null when there is none or it cannot be used.
+    TPartBinGroup* loadGroupFile(const TWideString& name, const TWideString& bin, bool& newlyLoaded,
+                                 bool topLevel, bool quietIfMissing);
+    // The top group of a bin, made empty when its file cannot be used.
+    TPartBinGroup* loadBinRoot(const TWideString& binName, bool& newlyLoaded);
+    // Writes the group's file when it is modified and saved at all.
+    bool saveGroupFile(TPartBinGroup& group, bool& written);
+    // saveGroupFile, then records the group's time stamp.
+    bool saveGroup(TPartBinGroup& group);
+    // Matches the root's links with the bin folders on disk and loads their tops.
+    void syncRootFolders(TPartBinSysRootGroup& root);
+    int64_t getStoredTimeStamp(const TPartBinGroup& group) const;
+    // Takes a group made in memory into the list.
+    TPartBinGroup* adoptGroup(std::unique_ptr<TPartBinGroup> group);
+    // The group of the serial while it is in the list; null once removed.
+    TPartBinGroup* findGroupBySerial(int serial) const;
+    int groupCount() const { return groups.count; }
+    TPartBinGroup* groupAt(int index) const { return groups[index]; }
+
+    // ---- favourites and history ----
+    bool useFileIO(bool load, bool favoritesFile);
+    bool addFavorite(TLDSubFile* subFile, const TLDrawColor* color);
+    bool addWorkPartToFavorites(bool withColor);
+    bool removeFavorite();
+    bool clearFavorites();
+    bool clearHistory();
+
+    // ---- background synchronisation ----
+    // At the end of every inventory header batch.
     void startBackgroundSync();
-    // On the GUI thread when the last group sync of a background batch ended.
+    // GUI thread, when the last group sync of a background batch ended.
     void backgroundSyncDone();
+    // The copy of the inventories that the workers of this synchronisation
+    // read, taken on first use and let go when it ends.
+    std::shared_ptr<const TPartBinInventorySnapshot> syncSnapshot();
+
+    void onEvent(TEvent* event) override;
 
     // A new part bin window, docked or floating; the caller adds it to the
     // window list.
     std::unique_ptr<TPartBinView> newView(bool docked);
 
-    // Highlight the part under the pointer.
+    TPartBinSysRootGroup* rootGroup = nullptr;   // also in the group list
+    bool ready = false;                          // the first synchronisation has finished
+    int syncState = pbssNotSynced;
+    int refreshCount = 0;
+    TPartBinGroupInfo groupInfo;
+    TPartBinUseList favorites;
+    TPartBinUseList history;
+
+    // Settings.
     bool useHotTracking = true;
+    TMatrix defCellOri;
+    int hisMaxCnt = 2000;
+    int hisMaxAge = 0;
+    TWideString lastExportDir;
+    int defZoom = 2;
     // The commands that need no bin window, owned and registered.
     TActionList globalActions{true, true};
+
+private:
+    void prepareSync();
+    void syncDone();
+    void postSyncState(bool begins);
+    void postUseChange(int channel, int action, TPartBinUseRec* record, TLDSubFile* subFile);
+    void saveGroups();
+    TPartBinGroup* addGroup(std::unique_ptr<TPartBinGroup> group);
+    TPartBinGroup* createGroupOfKind(int kind, const TWideString& name, const TWideString& bin);
+    void removeGroupAt(int index);
+    bool confirmClear(TPartBinUseList& list, const char* question, int channel);
+
+    // Every loaded group in load order; groups never own one another.
+    TOwningArray<TPartBinGroup> groups;
+    std::map<int, TPartBinGroup*> groupsBySerial;
+    std::shared_ptr<const TPartBinInventorySnapshot> snapshot;
+    TWideString binDir;   // with a trailing "/"
+    TWideString cfgDir;   // with a trailing "/"
 };
 
 // The process-wide part bin manager; null while none exists.

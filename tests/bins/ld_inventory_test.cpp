@@ -490,7 +490,8 @@ TEST_F(Inventories, AFirstStartLoadsEveryHeaderAndWritesTheCache)
     EXPECT_NE(text.find("\n4\n\n"), std::string::npos);
     EXPECT_NE(text.find("\n3\nWall\nClassic\nRed Thing\n\n"), std::string::npos);
     EXPECT_EQ(logCount("Done loading LDraw file headers."), 1);
-    EXPECT_EQ(logCount("Partbin background syncing is done."), 1);
+    // every finished header batch synchronised the part bin, which holds no group
+    EXPECT_EQ(partBin.refreshCount, 1);
 }
 
 TEST_F(Inventories, ASecondStartTrustsTheCacheAndReloadsOnlyWhatChanged)
@@ -510,7 +511,8 @@ TEST_F(Inventories, ASecondStartTrustsTheCacheAndReloadsOnlyWhatChanged)
     EXPECT_EQ(partEntry("3001.dat")->dirCache, manager->dirCaches[0]);
     EXPECT_EQ(parts().lastHeaderLoad, firstHeaderLoad);
     EXPECT_EQ(fs::last_write_time(dir / "config" / "parts.inv"), cacheTime);
-    EXPECT_EQ(logCount("Partbin background syncing is done."), 2);
+    // every finished header batch synchronised the part bin, which holds no group
+    EXPECT_EQ(partBin.refreshCount, 2);
 
     // One file touched: exactly that one is loaded again.
     rewriteKeepingTime(dir / "lib/parts/3003.dat", partText("Also changed unseen"));
@@ -620,7 +622,8 @@ TEST_F(Inventories, WorkerThreadsLoadTheHeadersOfABatch)
     ASSERT_EQ(parts().count(), 200);
     for (int i = 0; i < 200; i += 37) EXPECT_EQ(description(std::to_string(10000 + i) + ".dat"), "Part " + std::to_string(i));
     EXPECT_EQ(startLibrary(true), 0);
-    EXPECT_EQ(logCount("Partbin background syncing is done."), 2);
+    // every finished header batch synchronised the part bin, which holds no group
+    EXPECT_EQ(partBin.refreshCount, 2);
 }
 
 // ---- Zipped locations ----

@@ -2,7 +2,8 @@
 // the GUI thread.
 #include <functional>
 
-#include "bins/part_bin_group.h"
+#include "bins/part_bin_basic_group.h"
+#include "bins/part_bin_part_item.h"
 #include "library/ld_inventory_entry.h"
 #include "job_test_fixture.h"
 #include "support/scoped_global.h"
@@ -18,7 +19,7 @@ TEST_F(Results, OnlySubFileResultsOfOneKindMerge)
     TLDSubFile* a = file.subFiles[0];
     TLDSubFile* b = file.addSubFile(TWideString("b.ldr"));
     TLDInventoryEntry entry;
-    TPartBinGroup group;
+    TPartBinBasicGroup group{TWideString("g"), TWideString(), pbgkBasic};
     struct Case {
         const char* name;
         std::function<void(TLDLibraryManager&)> post;
@@ -167,9 +168,10 @@ TEST_F(Results, RenderRequestsAndResultsSetTheLoadState)
 TEST_F(Results, HeaderAndGroupResultsReachTheInventoriesAndThePartBin)
 {
     TLDInventoryEntry loaded, last;
-    TPartBinGroup bricks;
-    bricks.name = TWideString("Bricks");
-    bricks.itemCount = 3;
+    TPartBinBasicGroup bricks{TWideString("Bricks"), TWideString(), pbgkBasic};
+    for (const char* name : {"3001.dat", "3002.dat", "3003.dat"}) {
+        bricks.appendItem(std::make_unique<TPartBinPartItem>(&bricks, TWideString(name), 16u, pbsiParts, 0));
+    }
     manager.postHeaderResult(&loaded, jrHeaderLoaded);
     manager.postHeaderResult(&last, jrHeaderBatchDone);
     manager.postGroupResult(&bricks, jrGroupSynced);
@@ -202,8 +204,7 @@ TEST_F(Results, WithoutPartBinManagerTheGroupBatchEndIsOnlyLogged)
     vornik::test::TScopedGlobal<TPartBinManager> noPartBin(partBinMan, nullptr);
     vornik::test::TScopedGlobal<TColorBinManager> noColorBin(colorBinMan, nullptr);
     vornik::test::TScopedGlobal<TEditManager> noEditing(editMan, nullptr);
-    TPartBinGroup group;
-    group.name = TWideString("Plates");
+    TPartBinBasicGroup group{TWideString("Plates"), TWideString(), pbgkBasic};
     manager.initialised = true;
     manager.postGroupResult(&group, jrGroupBatchDone);
     manager.postNotification(jrColorAdded);

@@ -10,7 +10,8 @@
 #include <new>
 #include <set>
 
-#include "bins/part_bin_group.h"
+#include "bins/part_bin_basic_group.h"
+#include "bins/part_bin_part_item.h"
 #include "ldraw/lines/ld_line.h"
 #include "support/test_library.h"
 #include "library/ld_dir_cache.h"
@@ -114,7 +115,7 @@ TEST_F(Pool, WithoutWorkersQueuedJobsRunAtOnce)
         TLDFile* file = fileOnDisk(name, "0 Model\r\n2 24 0 0 0 1 1 1\r\n");
         TLDInventoryEntry entry;
         entry.path = TWideString((dir / name).string(), true);
-        TPartBinGroup group;
+        TPartBinBasicGroup group{TWideString("g"), TWideString(), pbgkBasic};
 
         pool->queueFileLoad(file);
         EXPECT_EQ(file->lines.count, 2);
@@ -150,7 +151,7 @@ TEST_F(Pool, FileLoadsGoFirstAndNoPreparationStartsWhileOneRuns)
     TLDSubFile* a = loadedSubFile("a.ldr");
     TLDSubFile* b = loadedSubFile("b.ldr");
     TLDInventoryEntry entry;
-    TPartBinGroup group;
+    TPartBinBasicGroup group{TWideString("g"), TWideString(), pbgkBasic};
     pool->queueGroupSync(&group);
     pool->queueRenderPrep(a);
     pool->queueRenderPrep(b);
@@ -184,7 +185,7 @@ TEST_F(Pool, FileLoadsGoFirstAndNoPreparationStartsWhileOneRuns)
 TEST_F(Pool, BusyCountsEverythingButQueuedGroupSyncs)
 {
     TDrivenThreadManager* pool = startDriven();
-    TPartBinGroup group;
+    TPartBinBasicGroup group{TWideString("g"), TWideString(), pbgkBasic};
     TLDInventoryEntry entry;
     TLDFile* file = fileOnDisk("busy.ldr", "0 Busy\r\n");
     TLDJob job;
@@ -237,7 +238,8 @@ std::vector<BatchKind> batchKinds()
 TEST_F(Pool, ABatchEndsOnceWithWhicheverComesLast)
 {
     TLDInventoryEntry entries[2];
-    TPartBinGroup groups[2];
+    TPartBinBasicGroup groups[2] = {{TWideString("a"), TWideString(), pbgkBasic},
+                                     {TWideString("b"), TWideString(), pbgkBasic}};
     for (const BatchKind& batch : batchKinds()) {
         SCOPED_TRACE(batch.name);
         const bool header = batch.doneKind == jrHeaderLoaded;

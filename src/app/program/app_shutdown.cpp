@@ -44,7 +44,8 @@ void saveAndStop()
     // Windows go before the managers they point into (a pinned menu
     // unregisters from the menu manager).
     if (envMan) envMan->destroyAllWins();
-    // The colour bin saves its files while the hub still runs.
+    // The bins save their files while the hub still runs, the part bin first.
+    if (partBinMan) partBinMan->save();
     if (colorBinMan) colorBinMan->save();
     if (eventHub) eventHub->disable();
     if (fontMan) fontMan->release();

@@ -64,6 +64,11 @@ void scriptingCfgIO(TIniFile& store, bool load, bool)
     }
 }
 
+void partBinCfgIO(TIniFile& store, bool load, bool)
+{
+    if (partBinMan) partBinMan->configIO(store, load);
+}
+
 void editingCfgIO(TIniFile& store, bool load, bool firstStart)
 {
     if (editMan) editMan->settingsIO(store, load, firstStart);
@@ -83,6 +88,7 @@ void animationCfgIO(TIniFile& store, bool load, bool)
 void registerCfgSections()
 {
     registerMainCfgSection(mcsScripting, scriptingCfgIO);
+    registerMainCfgSection(mcsPartBin, partBinCfgIO);
     registerMainCfgSection(mcsEditing, editingCfgIO);
     registerMainCfgSection(mcsMenu, menuCfgIO);
     registerMainCfgSection(mcsAnimation, animationCfgIO);
@@ -181,6 +187,7 @@ TStartupResult appStartup(const TWideString& appFolder, TWideStringList& files)
     guiTheme->loadTemplate();
     fontMan->init();
     libMan->init();
+    partBinMan->load();
     registerBinWindows();
     registerEditWindows();
     colorBinMan->load();

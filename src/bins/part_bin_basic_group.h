@@ -1,0 +1,23 @@
+#pragma once
+// TPartBinBasicGroup: a group whose items are typed into its file, and the
+// base of every computed kind: the sort options, the comparison and the
+// loading of linked groups.
+#include "bins/part_bin_group.h"
+
+class TPartBinBasicGroup : public TPartBinGroup {
+public:
+    TPartBinBasicGroup(const TWideString& name, const TWideString& binName, int kind);
+
+    bool isSorted() const override;
+    int compareItems(TPartBinItem& a, TPartBinItem& b) const override;
+    bool optionsIO(TPartBinGroupFile& file, bool load, TLogContext* log) override;
+    bool readItems(TPartBinGroupFile& file, TLogContext* log) override;
+    void loadLinkedGroups() override;
+    bool startContentSync() override;
+    // Whether the content must be built on a worker.
+    virtual bool needsWorkerSync() { return false; }
+
+    int sortOn = 0;
+    bool sortDesc = false;
+    bool sortCaseInSens = true;
+};

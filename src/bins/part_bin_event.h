@@ -1,0 +1,59 @@
+#pragma once
+// The part bin's hub notifications (channels 51 to 59) and their three event
+// classes. Every pointer of a payload is not owned; the events are posted
+// immediately, on the poster's stack.
+#include "base/event.h"
+
+class TLDSubFile;
+class TPartBinGroup;
+class TPartBinView;
+struct TPartBinUseRec;
+
+constexpr int hubChannelPartBinSyncBegins = 51;
+constexpr int hubChannelPartBinSyncEnds = 52;
+constexpr int hubChannelPartBinFavorites = 53;
+constexpr int hubChannelPartBinHistory = 54;
+constexpr int hubChannelPartBinActiveWin = 55;
+constexpr int hubChannelPartBinGroupProps = 56;
+constexpr int hubChannelPartBinWinIndication = 57;
+constexpr int hubChannelPartBinWinViewTab = 58;
+constexpr int hubChannelPartBinGroupContent = 59;
+
+constexpr int partBinEventGroup = 11;
+constexpr int partBinWinEventGroup = 12;
+constexpr int partBinGroupEventGroup = 13;
+
+// What a favourites or history notification did.
+enum TPartBinUseAction : int { pbuaNone = 0, pbuaCleared = 1, pbuaAdded = 2, pbuaRemoved = 3 };
+
+class TPartBinEvent : public TEvent {
+public:
+    explicit TPartBinEvent(int channel, int action = pbuaNone, TPartBinUseRec* useRec = nullptr,
+                           TLDSubFile* subFile = nullptr)
+        : TEvent(channel), action(action), useRec(useRec), subFile(subFile) {}
+
+    int getGroup() const override;
+
+    int action;
+    TPartBinUseRec* useRec;
+    TLDSubFile* subFile;
+};
+
+class TPartBinWinEvent : public TEvent {
+public:
+    TPartBinWinEvent(int channel, TPartBinView* view, int detail) : TEvent(channel), view(view), detail(detail) {}
+
+    int getGroup() const override;
+
+    TPartBinView* view;
+    int detail;
+};
+
+class TPartBinGroupEvent : public TEvent {
+public:
+    TPartBinGroupEvent(int channel, TPartBinGroup* group) : TEvent(channel), group(group) {}
+
+    int getGroup() const override;
+
+    TPartBinGroup* group;
+};

@@ -1,0 +1,80 @@
+#include "bins/part_bin_filter_group.h"
+
+#include "base/file_utils.h"
+#include "base/ini_key_list.h"
+#include "base/wide_string_list.h"
+#include "bins/part_bin_group_file.h"
+#include "bins/part_bin_inventory_snapshot.h"
+#include "bins/part_bin_manager.h"
+#include "bins/part_bin_part_item.h"
+#include "bins/part_bin_rule_candidate.h"
+#include "bins/part_bin_rule_list.h"
+#include "bins/part_bin_rule_vocabulary.h"
+#include "bins/part_bin_vocabulary.h"
+#include "library/ld_inventory.h"
+#include "library/ld_inventory_entry.h"
+#include "library/ld_library_manager.h"
+
+TPartBinFilterGroup::TPartBinFilterGroup(const TWideString& name, const TWideString& binName)
+    : TPartBinBasicGroup(name, binName, pbgkFilter), rules(std::make_unique<TPartBinRuleList>(frcPart))
+{
+}
+
+TPartBinFilterGroup::~TPartBinFilterGroup() = default;
+
+bool TPartBinFilterGroup::optionsIO(TPartBinGroupFile& file, bool load, TLogContext* log)
+{
+    TPartBinBasicGroup::optionsIO(file, load, log);
+    file.options().enumIO(load, TWideString("sourceInv"), sourceInv, partBinSourceInvNames, pbsiCount, pbsiParts);
+    if (sourceInv < pbsiParts || sourceInv >= pbsiCount) sourceInv = pbsiParts;
+    TWideStringList& lines = file.lines("rules");
+    if (load) {
+        rules->readLines(lines, log);
+    } else {
+        lines.clear();
+        rules->writeLines(lines);
+    }
+    return true;
+}
+
+bool TPartBinFilterGroup::needsContentSync(int64_t timeStamp)
+{
+    if (timeStamp == 0 || modified || !partBinMan) return true;
+    const TWideString path = partBinMan->groupFilePath(name, bin, false);
+    const int64_t fileTime = getFileModTime(path);
+    if (fileTime == 0 || fileTime != timeStamp) return true;
+    const TLDInventory* inventory = libMan ? libMan->getInventory(sourceInv) : nullptr;
+    return inventory && inventory->lastHeaderLoad > partBinMan->groupInfo.fileTime;
+}
+
+bool TPartBinFilterGroup::needsWorkerSync()
+{
+    snapshot = partBinMan ? partBinMan->syncSnapshot() : TPartBinInventorySnapshot::take();
+    pending.clear();
+    return true;
+}
+
+void TPartBinFilterGroup::syncItems()
+{
+    if (!snapshot) return;
+    for (const TLDInventoryEntry* entry : snapshot->entries(sourceInv)) {
+        if (rules->evaluate(TPartBinRuleCandidate(*entry))) {
+            pending.add(std::make_unique<TPartBinPartItem>(this, *entry, partBinNoColorCode, sourceInv));
+        }
+    }
+    sortArray(pending);
+}
+
+void TPartBinFilterGroup::syncItemsDone()
+{
+    snapshot.reset();
+    const bool hasLinks = items.count > 0;
+    clearItems(pbikPart);
+    const bool mixed = hasLinks && items.count > 0;
+    items.takeAll(pending);
+    changeCount++;
+    // Links kept from the file go through the sort with the new parts.
+    if (mixed) sortItems(false);
+    modified = true;
+    postChanged();
+}

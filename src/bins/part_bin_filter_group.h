@@ -1,0 +1,33 @@
+#pragma once
+// TPartBinFilterGroup: the parts (or templates) of an inventory that its
+// rules accept. The items stored in its file are the last result, so the bin
+// is usable before the next synchronisation; that one builds the new items on
+// a worker from a copy of the inventory and the GUI thread puts them in place.
+#include <cstdint>
+#include <memory>
+
+#include "bins/part_bin_basic_group.h"
+
+class TPartBinInventorySnapshot;
+class TPartBinRuleList;
+
+class TPartBinFilterGroup : public TPartBinBasicGroup {
+public:
+    TPartBinFilterGroup(const TWideString& name, const TWideString& binName);
+    ~TPartBinFilterGroup() override;
+
+    bool optionsIO(TPartBinGroupFile& file, bool load, TLogContext* log) override;
+    bool resortsLoadedItems() const override { return false; }
+    bool needsContentSync(int64_t timeStamp) override;
+    bool needsWorkerSync() override;
+    void syncItems() override;
+    void syncItemsDone() override;
+
+    int sourceInv = 0;
+    std::unique_ptr<TPartBinRuleList> rules;
+
+private:
+    // What the worker reads and builds; its alone while its job runs.
+    std::shared_ptr<const TPartBinInventorySnapshot> snapshot;
+    TOwningArray<TPartBinItem> pending;
+};

@@ -1,0 +1,89 @@
+// The background synchronisation of the group contents. The GUI thread
+// prepares the batch and queues the groups whose content a worker builds; a
+// worker touches only the pending content of its group; each result comes
+// back through the library's job result list, and the last one ends the
+// synchronisation.
+#include <vector>
+
+#include "base/event_hub.h"
+#include "base/log_section.h"
+#include "base/logger.h"
+#include "bins/part_bin_event.h"
+#include "bins/part_bin_group.h"
+#include "bins/part_bin_inventory_snapshot.h"
+#include "bins/part_bin_manager.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
+
+void TPartBinManager::startBackgroundSync()
+{
+    if (syncState == pbssPreparing || syncState == pbssRunning) return;
+    TLogSection section(logLevelProgress, TLogSection::endDone, "Syncing partbin content");
+    prepareSync();
+    if (syncState == pbssPreparing) {
+        syncDone();
+        return;
+    }
+    if (libMan && libMan->threadManager) libMan->threadManager->queueGroupSync(nullptr);
+    if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Some work will be done in the background, please wait.");
+}
+
+void TPartBinManager::prepareSync()
+{
+    postSyncState(true);
+    syncState = pbssPreparing;
+    // Checking sources can load further groups; those are not visited here.
+    const std::vector<TPartBinGroup*> present(groups.begin(), groups.end());
+    for (TPartBinGroup* group : present) {
+        group->changeCount++;
+        group->groupsReloaded(true);
+    }
+    for (TPartBinGroup* group : present) {
+        if (!group->checksSources()) continue;
+        if (group->isOutdated(getStoredTimeStamp(*group))) group->update();
+        group->loadLinkedGroups();
+    }
+    for (int i = groups.count - 1; i >= 0; i--) {
+        if (groups[i]->removed) removeGroupAt(i);
+    }
+    for (TPartBinGroup* group : groups) {
+        if (!group->needsContentSync(getStoredTimeStamp(*group)) || !group->startContentSync()) continue;
+        if (!libMan || !libMan->threadManager) {
+            // Without a library there is no worker: the content is built here.
+            group->syncContent();
+            group->logSyncDone();
+            continue;
+        }
+        syncState = pbssRunning;
+        libMan->threadManager->queueGroupSync(group);
+    }
+}
+
+void TPartBinManager::backgroundSyncDone()
+{
+    if (logAdmits(logLevelProgress)) logMsg(nullptr, logLevelProgress, "Partbin background syncing is done.");
+    syncDone();
+}
+
+std::shared_ptr<const TPartBinInventorySnapshot> TPartBinManager::syncSnapshot()
+{
+    if (!snapshot) snapshot = TPartBinInventorySnapshot::take();
+    return snapshot;
+}
+
+void TPartBinManager::syncDone()
+{
+    snapshot.reset();
+    refreshCount++;
+    syncState = pbssIdle;
+    ready = true;
+    for (TPartBinGroup* group : groups) group->groupsReloaded(false);
+    postSyncState(false);
+}
+
+void TPartBinManager::postSyncState(bool begins)
+{
+    if (!eventHub) return;
+    TPartBinEvent event(begins ? hubChannelPartBinSyncBegins : hubChannelPartBinSyncEnds);
+    eventHub->post(&event);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// TPartBinSearchGroup: every part and template, for searching with a window's
+// filter text. Its items are built from the inventories in the background:
+// the GUI thread copies the entries' texts into new items, a worker sorts
+// them, and the GUI thread puts them in place of the old ones.
+#include <cstdint>
+
+#include "bins/part_bin_basic_group.h"
+
+class TPartBinSearchGroup : public TPartBinBasicGroup {
+public:
+    TPartBinSearchGroup(const TWideString& name, const TWideString& binName);
+    ~TPartBinSearchGroup() override;
+
+    bool readItems(TPartBinGroupFile& file, TLogContext* log) override { return true; }
+    bool savesItems() const override { return false; }
+    bool trustsSavedOrder() const override { return false; }
+    bool isLocatable() const override { return false; }
+    bool needsContentSync(int64_t timeStamp) override;
+    bool needsWorkerSync() override;
+    void syncItems() override;
+    void syncItemsDone() override;
+
+private:
+    // What the inventories looked like when the items were last built.
+    int64_t builtFrom = -1;
+    // The items being built; the worker's alone while its job runs.
+    TOwningArray<TPartBinItem> pending;
+};

@@ -1,0 +1,208 @@
+// The part bin manager's start-up and shutdown over temporary folders, the
+// bins it finds, the group information file, the shipped seed, its settings
+// and a synchronisation without any worker.
+#include <filesystem>
+#include <string>
+
+#include "app/app_environment.h"
+#include "base/ini_file.h"
+#include "base/ini_key_group.h"
+#include "bins/part_bin_group.h"
+#include "bins/part_bin_group_item.h"
+#include "bins/part_bin_sys_root_group.h"
+#include "bins/part_bin_vocabulary.h"
+#include "part_bin_fixture.h"
+
+namespace vornik::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Manager = PartBinFixture;
+
+std::string rootItems(TPartBinManager& manager)
+{
+    std::string out;
+    for (TPartBinItem* item : manager.rootGroup->getItems()) out += item->getName().toUTF8() + " ";
+    return out;
+}
+
+TEST_F(Manager, WithoutBinsTheRootIsFreshAndNothingOfItIsWritten)
+{
+    start();
+    ASSERT_NE(manager->rootGroup, nullptr);
+    EXPECT_EQ(manager->rootGroup->name.toUTF8(), "sysRoot");
+    EXPECT_EQ(manager->rootGroup->caption.toUTF8(), "Bin selection");
+    EXPECT_EQ(manager->groupCount(), 1);
+    EXPECT_TRUE(logHas("File not found."));
+    stop();
+    EXPECT_FALSE(exists("bins/sysRoot.pbg"));
+    EXPECT_FALSE(exists("config/partBinGroups.inf"));   // no stamp recorded or pruned
+    EXPECT_TRUE(exists("config/partBin.fav"));
+    EXPECT_TRUE(exists("config/partBin.his"));
+}
+
+TEST_F(Manager, TheRootFollowsTheBinFoldersAndIsWrittenWhenItChanged)
+{
+    writeText("bins/tools/root.pbg", "[options]\nkind=basic\n");
+    writeText("bins/bricks/root.pbg", "[options]\nkind=basic\n");
+    writeText("bins/noRoot/other.pbg", "[options]\nkind=basic\n");
+    writeText("bins/hidden/root.pbg", "[options]\nkind=basic\n");
+    writeText("bins/sysRoot.pbg", "[options]\nkind=sysRoot\n\n\n<ignore>\nhidden\n\n\n<items>\ngone\ntools\n");
+    start();
+    // the vanished bin leaves, the new one joins, and the root is sorted
+    EXPECT_EQ(rootItems(*manager), "bricks tools ");
+    for (TPartBinItem* item : manager->rootGroup->getItems()) {
+        TPartBinGroup* top = static_cast<TPartBinGroupItem*>(item)->linkedGroup();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->getKey().toUTF8(), item->getName().toUTF8() + "/root");
+    }
+    stop();
+    const std::string root = readText("bins/sysRoot.pbg");
+    EXPECT_NE(root.find("<items>\nbricks\ntools\n"), std::string::npos);
+    EXPECT_NE(root.find("<ignore>\nhidden\n"), std::string::npos);
+    const std::string info = readText("config/partBinGroups.inf");
+    EXPECT_EQ(info.rfind("[info]\nversion=3\n\n\n<timeStamps>\nsysRoot=", 0), 0u);
+
+    // a second run finds nothing new and writes nothing
+    const auto written = fs::last_write_time(dir / "bins/sysRoot.pbg");
+    start();
+    EXPECT_EQ(rootItems(*manager), "bricks tools ");
+    stop();
+    EXPECT_EQ(fs::last_write_time(dir / "bins/sysRoot.pbg"), written);
+}
+
+TEST_F(Manager, AReadOnlyInstallationWritesNothing)
+{
+    TAppEnvironment environment{TWideString("/inst")};
+    environment.readOnly = true;
+    TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    writeText("bins/tools/root.pbg", "[options]\nkind=basic\n");
+    start();
+    EXPECT_EQ(rootItems(*manager), "tools ");
+    stop();
+    EXPECT_FALSE(exists("bins/sysRoot.pbg"));
+    EXPECT_FALSE(exists("config/partBin.fav"));
+    EXPECT_FALSE(exists("config/partBinGroups.inf"));
+}
+
+TEST_F(Manager, TheGroupInformationFileKeepsOnlyItsOwnVersion)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        bool warns;
+        const char* key;
+        int64_t stamp;
+    };
+    const Case cases[] = {
+        {"version 3", "[info]\nversion=3\n\n\n<timeStamps>\n a/b = 12 \n=5\nlonely\n", false, "a/b", 12},
+        {"a line without \"=\" is a key", "[info]\nversion=3\n\n\n<timeStamps>\nlonely\n", false, "lonely", 0},
+        {"version 2", "[info]\nversion=2\n\n\n<timeStamps>\na/b=12\n", true, "a/b", 0},
+        {"no info", "<timeStamps>\na/b=12\n", true, "a/b", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeText("config/partBinGroups.inf", c.text);
+        TPartBinGroupInfo info;
+        EXPECT_TRUE(info.load(TWideString((dir / "config/partBinGroups.inf").string(), true)));
+        EXPECT_EQ(info.getStamp(TWideString(c.key)), c.stamp);
+        EXPECT_EQ(info.dirty, c.warns);
+        EXPECT_EQ(info.stamps.count(""), 0u);
+    }
+    EXPECT_TRUE(logHas("Version not supported, ignoring content. This will trigger re-caching of all part bin group items."));
+    // an old version is written again as version 3 at shutdown
+    start();
+    stop();
+    EXPECT_EQ(readText("config/partBinGroups.inf").rfind("[info]\nversion=3\n", 0), 0u);
+}
+
+// The seed the program ships loads without a failure: every kind it names is
+// known, and nothing of it is rewritten by a run that changed nothing.
+TEST_F(Manager, TheShippedSeedLoadsWithoutErrors)
+{
+    fs::copy(VORNIK_PARTBIN_SEED_DIR, dir / "bins", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // a run before left its files, so that any error line is the seed's
+    writeText("config/partBin.fav", "");
+    writeText("config/partBin.his", "");
+    writeText("config/partBinGroups.inf", "[info]\nversion=3\n");
+    start();
+    EXPECT_EQ(logText().find("| Error    |"), std::string::npos) << logText();
+    EXPECT_EQ(rootItems(*manager), "library ");
+    TPartBinGroup* top = static_cast<TPartBinGroupItem*>(manager->rootGroup->getItems()[0])->linkedGroup();
+    ASSERT_NE(top, nullptr);
+    top->loadLinkedGroups();
+    int kinds[pbgkCount] = {};
+    for (int i = 0; i < manager->groupCount(); i++) kinds[manager->groupAt(i)->kind]++;
+    EXPECT_EQ(kinds[pbgkSysRoot], 1);
+    EXPECT_EQ(kinds[pbgkBasic], 1);
+    EXPECT_EQ(kinds[pbgkSearch], 1);
+    EXPECT_EQ(kinds[pbgkFavorites], 1);
+    EXPECT_EQ(kinds[pbgkHistory], 1);
+    EXPECT_EQ(kinds[pbgkOverview], 1);
+    EXPECT_EQ(kinds[pbgkCatList], 1);
+    EXPECT_EQ(kinds[pbgkFilter], 3);
+    EXPECT_EQ(logText().find("| Error    |"), std::string::npos) << logText();
+    // the link items of the seed's top group, by their ids
+    std::string order;
+    for (TPartBinItem* item : top->getItems()) order += item->getName().toUTF8() + " ";
+    EXPECT_EQ(order, "search favorites history overview categories bricks plates technic ");
+    const std::string before = readText("bins/library/bricks.pbg");
+    stop();
+    EXPECT_EQ(readText("bins/library/bricks.pbg"), before);
+}
+
+TEST_F(Manager, TheSettingsGroupNormalisesWhatItReads)
+{
+    TIniFile store;
+    TIniKeyList& keys = store.getKeyGroup(TWideString("partBin"))->keys;
+    keys.setValue(TWideString("lastExportDir"), TWideString("/home/me/lists"));
+    keys.setValue(TWideString("hisMaxAge"), TWideString("30"));
+    keys.setValue(TWideString("hisMaxCnt"), TWideString("5"));
+    keys.setValue(TWideString("useHotTracking"), TWideString("false"));
+    TPartBinManager bins;
+    bins.configIO(store, true);
+    EXPECT_EQ(bins.lastExportDir.toUTF8(), "/home/me/lists/");
+    EXPECT_EQ(bins.hisMaxAge, 0);   // no age limit is applied
+    EXPECT_EQ(bins.hisMaxCnt, 5);
+    EXPECT_FALSE(bins.useHotTracking);
+    TIniFile written;
+    bins.configIO(written, false);
+    TWideStringList lines;
+    written.getKeyGroup(TWideString("partBin"))->keys.toStrings(lines, TWideString("="), false);
+    TWideString text;
+    lines.join(text, TWideString("|"));
+    EXPECT_EQ(text.toUTF8(), "useHotTracking=false|defCellOri=" + [] {
+        TIniFile ori;
+        TPartBinManager fresh;
+        fresh.configIO(ori, false);
+        return ori.getKeyGroup(TWideString("partBin"))->keys.getValue(TWideString("defCellOri"), TWideString()).toUTF8();
+    }() + "|hisMaxCnt=5|hisMaxAge=0|lastExportDir=/home/me/lists/");
+}
+
+// Without a library no worker exists: a synchronisation ends at once and
+// every later one begins and ends again.
+TEST_F(Manager, ASynchronisationWithoutWorkersEndsAtOnce)
+{
+    writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\nall\n");
+    writeText("bins/shelf/all.pbg", "[options]\nkind=search\n");
+    start();
+    EXPECT_FALSE(manager->ready);
+    EXPECT_EQ(manager->syncState, pbssNotSynced);
+    manager->startBackgroundSync();
+    EXPECT_TRUE(manager->ready);
+    EXPECT_EQ(manager->syncState, pbssIdle);
+    manager->startBackgroundSync();
+    EXPECT_EQ(channels.channels, (std::vector<int>{hubChannelPartBinSyncBegins, hubChannelPartBinGroupContent,
+                                                    hubChannelPartBinSyncEnds, hubChannelPartBinSyncBegins,
+                                                    hubChannelPartBinSyncEnds}));
+    EXPECT_EQ(manager->refreshCount, 2);
+    // a synchronisation being prepared or running refuses another
+    channels.channels.clear();
+    manager->syncState = pbssRunning;
+    manager->startBackgroundSync();
+    EXPECT_TRUE(channels.channels.empty());
+    manager->syncState = pbssIdle;
+}
+
+}  // namespace
+}  // namespace vornik::test
