@@ -8,6 +8,7 @@
 #include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "bins/color_bin_group.h"
+#include "bins/color_bin_manager.h"
 #include "bins/color_bin_view.h"
 #include "menu/menu_gl.h"
 #include "render/font_face.h"
@@ -154,4 +155,17 @@ void TColorBinListPage::mouseInput(TInputState& event, int x, int y, bool& redra
         event.handled = true;
     }
     if (!redraw && hot != before && (before == 0 || hotTracking())) redraw = true;
+}
+
+void TColorBinListPage::keyInput(TInputEvent& event)
+{
+    if (colorBinMan && colorBinMan->menuActions) colorBinMan->menuActions->dispatchHotKey(event);
+}
+
+bool TColorBinListPage::scrollAction(int action)
+{
+    if (!scrollBar.scrollAction(action)) return false;
+    layout(rect.width, rect.height);
+    if (state && state->view) state->view->requestRedraw();
+    return true;
 }

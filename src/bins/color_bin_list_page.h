@@ -17,6 +17,10 @@ public:
     void paint(const TRect& area) override;
     bool mouseLeave() override;
     void mouseInput(TInputState& event, int x, int y, bool& redraw) override;
+    // The colour bin's list navigation keys.
+    void keyInput(TInputEvent& event) override;
+    // One of the scroll bar's actions; true (laid out and redrawn) when it moved.
+    bool scrollAction(int action);
 
     // Lays the rows out for a page of the size (also after a scroll).
     void layout(int width, int height);

@@ -12,10 +12,11 @@
 #include "bins/color_bin_filter_group.h"
 #include "bins/color_bin_global_action.h"
 #include "bins/color_bin_group_link_item.h"
+#include "bins/color_bin_menu_nav_action.h"
 #include "bins/color_bin_sys_root_group.h"
-#include "bins/library_bin_client.h"
 #include "bins/color_bin_view_sel_action.h"
 #include "bins/color_bin_win_action.h"
+#include "bins/library_bin_client.h"
 #include "edit/work_part_event.h"
 #include "library/ld_event.h"
 #include "library/ldraw_color.h"
@@ -55,6 +56,7 @@ TColorBinManager::TColorBinManager()
     winActions = std::make_unique<TColorBinWinActionList>();
     for (int i = 0; i < cbwaCount; i++) winActions->add(new TColorBinWinAction(i));
     for (int i = 0; i < colorBinTabCount; i++) winActions->add(new TColorBinViewSelAction(i));
+    menuActions = std::make_unique<TColorBinMenuActionList>();
 }
 
 TColorBinManager::~TColorBinManager() { clearGroups(); }

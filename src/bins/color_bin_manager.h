@@ -99,6 +99,8 @@ public:
     TActionList globalActions{true, true};
     // The commands of the active colour bin window and its tabs.
     std::unique_ptr<TActionList> winActions;
+    // The scrolling commands of the list pages.
+    std::unique_ptr<TActionList> menuActions;
     TOwningArray<TColorBinUseRec> favorites;       // in the order they were added
     TOwningArray<TColorBinUseRec> history;         // most recent first
     int colorWheelSegCount = 32;                   // 8 to 64

@@ -430,6 +430,8 @@ void TColorBinView::keyInput(TInputEvent& event)
     if (event.handled) return;
     if (hotId != layout.labelId()) {
         if (colorBinMan && colorBinMan->winActions) colorBinMan->winActions->dispatchHotKey(event);
+        TColorBinPage* page = views[curView]->top();
+        if (!event.handled && page) page->keyInput(event);
         return;
     }
     event.handled = true;
