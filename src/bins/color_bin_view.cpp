@@ -47,6 +47,16 @@ TFontFace* fontOf(TGuiFontDef TGuiFonts::* role)
     return guiTheme ? guiTheme->prepGuiFont(guiTheme->fonts.*role) : nullptr;
 }
 
+// Whether the library defines the code or the code itself describes a
+// colour (the direct colours).
+bool hasColor(unsigned code)
+{
+    if (libMan && libMan->getColor(static_cast<int>(code), false)) return true;
+    TLDrawColor decoded;
+    decoded.decode(code);
+    return decoded.origin != TLDrawColor::missing;
+}
+
 int fontSize(const TFontFace* face) { return face ? face->size : 0; }
 int lineHeight(const TFontFace* face) { return face ? face->lineHeight : 0; }
 
@@ -448,17 +458,19 @@ void TColorBinView::keyInput(TInputEvent& event)
 bool TColorBinView::enterNumber(bool ask)
 {
     TWideString text = typedNumber;
-    while (ask) {
-        if (!envMan || !envMan->runInput(text, TWideString(colorNumberPrompt), TWideString("Input"))) return false;
-        if (text.isEmpty()) return false;
-        if (libMan && libMan->getColor(static_cast<int>(parseColorNumber(text)), false)) break;
-        // A number no colour has: the prompt says what a valid one is.
-        envMan->runMessage(TWideString(colorNumberPrompt));
-    }
-    if (text.isEmpty() || !libMan) return false;
-    TLDrawColor* colour = libMan->getColor(static_cast<int>(parseColorNumber(text)), true);
     typedNumber = TWideString();
-    if (editMan) editMan->adoptWorkColor(colour);
     requestRedraw();
+    while (true) {
+        if (ask && (!envMan || !envMan->runInput(text, TWideString(colorNumberPrompt), TWideString("Input")))) {
+            return false;
+        }
+        if (text.isEmpty() || !libMan) return false;
+        if (hasColor(parseColorNumber(text))) break;
+        // A number no colour has: the prompt says what a valid one is.
+        if (envMan) envMan->runMessage(TWideString(colorNumberPrompt));
+        if (!ask) return false;
+    }
+    TLDrawColor* colour = libMan->getColor(static_cast<int>(parseColorNumber(text)), true);
+    if (editMan) editMan->adoptWorkColor(colour);
     return colour != nullptr;
 }

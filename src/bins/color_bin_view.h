@@ -53,8 +53,8 @@ public:
 
     // Applies the typed number (ask: first lets the user edit it in the
     // number dialog); the colour of that code becomes the work colour. A
-    // number that no colour has is refused with the prompt. False when
-    // nothing was applied.
+    // number that no colour has (neither defined nor a direct colour) is
+    // refused with the prompt. False when nothing was applied.
     bool enterNumber(bool ask);
     // Makes the colour the work colour; with recolour also the colour of the
     // current session's selection (one undo step).
