@@ -118,10 +118,24 @@ void TPartBinViewFilter::setRecord(const TPartBinDisplayFilter& newRecord)
     refresh(true);
 }
 
+const TPartBinDisplayFilterOverrides* TPartBinViewFilter::getOverrides() const
+{
+    return level ? level->filterOverrides() : nullptr;
+}
+
+void TPartBinViewFilter::applyToLevels(const TPartBinDisplayFilter& newRecord, bool allWindows)
+{
+    if (level) {
+        level->applyToLevels(newRecord, allWindows);
+    } else {
+        setRecord(newRecord);
+    }
+}
+
 void TPartBinViewFilter::refresh(bool applyOverrides)
 {
-    if (applyOverrides && level) {
-        if (const TPartBinDisplayFilterOverrides* overrides = level->filterOverrides()) overrides->applyTo(record);
+    if (applyOverrides) {
+        if (const TPartBinDisplayFilterOverrides* overrides = getOverrides()) overrides->applyTo(record);
     }
     if (text.isEmpty()) {
         caption = TWideString(partBinNoFilterCaption);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/part_bin_display_filter.h"
+#include "app/part_bin_filter_target.h"
 #include "base/wide_string.h"
 
 class TPartBinFilterLevel;
@@ -18,18 +19,22 @@ struct TPartBinItemFlags;
 
 constexpr char partBinNoFilterCaption[] = "[no filter]";
 
-class TPartBinViewFilter {
+class TPartBinViewFilter : public TPartBinFilterTarget {
 public:
     // The record starts as a copy of the environment's default (the defaults
     // without one), forced by the level's overrides. level may be null.
     explicit TPartBinViewFilter(TPartBinFilterLevel* level);
 
-    void setText(const TWideString& newText);
+    void setText(const TWideString& newText) override;
     void clearText();
     // Parses the text again and tells the level; with applyOverrides the
     // level's group forces the record's switches first.
-    void refresh(bool applyOverrides);
+    void refresh(bool applyOverrides) override;
     void setRecord(const TPartBinDisplayFilter& newRecord);
+    TPartBinDisplayFilter& getRecord() override { return record; }
+    const TPartBinDisplayFilterOverrides* getOverrides() const override;
+    // Without a level only this filter takes the record.
+    void applyToLevels(const TPartBinDisplayFilter& newRecord, bool allWindows) override;
 
     // Whether the item shows while the filter text is not empty: a part item
     // by its texts, flags and colour, any other item by its name and description.
@@ -41,7 +46,7 @@ public:
                    const TWideStringList* keywords, const TWideString* updateTag, const TPartBinItemFlags* flags,
                    unsigned colorCode) const;
 
-    const TWideString& getText() const { return text; }
+    const TWideString& getText() const override { return text; }
     const TWideString& getCaption() const { return caption; }
     TPartBinFilterLevel* getLevel() const { return level; }
     int getChangeCount() const { return changeCount; }
