@@ -85,7 +85,7 @@ bool entryPassesInclusion(const TLDInventoryEntry& entry, const TPartBinDisplayF
 }  // namespace
 
 struct TPartBinViewFilter::TMatchState {
-    std::vector<int> counters;   // mode and: the fields each word hit
+    std::vector<int>& counters;  // mode and: the fields each word hit
     bool anyNegated = false;
     int tested = 0;
     int hits = 0;
@@ -246,7 +246,8 @@ bool TPartBinViewFilter::matchText(const std::wstring& folded, std::vector<int>*
 bool TPartBinViewFilter::matchDescription(const std::wstring& folded, std::vector<int>* counters) const
 {
     if (!wordWithX) return matchText(folded, counters);
-    std::wstring bare;
+    // Kept between the calls: a keystroke tests every item of a group.
+    thread_local std::wstring bare;
     dropBlanks(folded, bare);
     return matchText(bare, counters);
 }
@@ -301,11 +302,12 @@ bool TPartBinViewFilter::matchItem(const TWideString& name, bool nameFolded, con
 {
     if (!passesColor(colorCode)) return false;
     if (flags && !passesInclusion(*flags, record)) return false;
-    TMatchState state;
+    thread_local std::vector<int> wordCounts;
+    TMatchState state{wordCounts};
     state.anyNegated = hasNegatedWord();
     state.counters.assign(words.size(), 0);
     std::vector<int>* counters = record.kind == pbmkAnd ? &state.counters : nullptr;
-    std::wstring folded;
+    thread_local std::wstring folded;
     if (record.testName) {
         foldFilterText(name.text, !nameFolded, folded);
         if (countField(state, matchText(folded, counters))) return true;
@@ -336,9 +338,11 @@ bool TPartBinViewFilter::passes(TPartBinItem& item) const
         return matchItem(item.getNameText(), false, item.getDescription(), false, nullptr, nullptr, nullptr, noItemColor);
     }
     const TWideString description = part->getDescription();
-    const TWideString& fileType = part->getFileTypeText();
-    TWideString updateTag = fileType;
-    updateTag.setCase(-1);
+    TWideString updateTag;
+    if (record.testUpdateTag) {
+        updateTag = part->getFileTypeText();
+        updateTag.setCase(-1);
+    }
     return matchItem(part->getNameText(), false, description, false, &part->getKeywords(), &updateTag,
                      &part->getFlags(), part->getColorCode());
 }
