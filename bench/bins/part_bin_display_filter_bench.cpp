@@ -13,42 +13,26 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
 #include "bins/part_bin_basic_group.h"
 #include "bins/part_bin_part_item.h"
 #include "bins/part_bin_view_filter.h"
 #include "bins/part_bin_vocabulary.h"
 #include "library/ld_inventory.h"
-#include "library/ld_library_manager.h"
 #include "support/bench_data.h"
-#include "support/inventory_run.h"
+#include "support/loaded_library.h"
 
 namespace {
 
-constexpr int workerThreads = 2;
-
-// The search group's items over the loaded library; made at the first use
-// and kept for the whole run.
+// The search group's items over the loaded library.
 struct TSearchItems {
-    std::filesystem::path config = std::filesystem::temp_directory_path() / "vornik-display-filter-bench";
-    TAppEnvironment environment{TWideString("/inst")};
-    std::unique_ptr<TLDLibraryManager> manager;
+    vornik::bench::TLoadedLibrary library;
     TPartBinBasicGroup group{TWideString("all"), TWideString("bench"), pbgkSearch};
     std::vector<std::unique_ptr<TPartBinPartItem>> items;
 
-    explicit TSearchItems(const std::filesystem::path& archive)
+    explicit TSearchItems(const std::filesystem::path& archive) : library(archive, "vornik-display-filter-bench")
     {
-        std::filesystem::remove_all(config);
-        std::filesystem::create_directories(config);
-        environment.cfgDir = TWideString(config.string() + "/", true);
-        appEnv = &environment;
-        manager = std::make_unique<TLDLibraryManager>();
-        libMan = manager.get();
-        manager->defThreadCount = workerThreads;
-        vornik::test::installArchiveLibrary(*manager, archive);
-        vornik::test::runInventories(*manager, false);
         for (int index = pbsiParts; index < pbsiCount; index++) {
-            const TLDInventory* inventory = manager->getInventory(index);
+            const TLDInventory* inventory = library.manager->getInventory(index);
             if (!inventory) continue;
             for (int i = 0; i < inventory->count(); i++) {
                 items.push_back(std::make_unique<TPartBinPartItem>(&group, *inventory->getEntry(i),

@@ -22,6 +22,7 @@
 #include "app/part_bin_display_filter_overrides.h"
 #include "app/part_bin_filter_target.h"
 #include "app/scripted_answers.h"
+#include "support/modal_driver.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
 #include "support/window_shot.h"
@@ -88,28 +89,7 @@ protected:
     TRecordingFilter filter;
 };
 
-// Acts on the modal dialog once it is on screen.
-class TModalDriver : public wxTimer {
-public:
-    explicit TModalDriver(std::function<void(wxDialog&)> action) : action(std::move(action)) { Start(settleMs); }
-    void Notify() override
-    {
-        for (wxWindow* window : wxTopLevelWindows) {
-            auto* dialog = dynamic_cast<wxDialog*>(window);
-            if (!dialog || !dialog->IsModal()) continue;
-            Stop();
-            found = true;
-            action(*dialog);
-            if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
-            return;
-        }
-    }
-    bool found = false;
-
-private:
-    static constexpr int settleMs = 300;
-    std::function<void(wxDialog&)> action;
-};
+using vornik::test::TModalDriver;
 
 template <class T>
 T* named(wxDialog& dialog, const char* name)
