@@ -7,6 +7,8 @@ class TPartBinDisplayFilter;
 enum TPartBinOverride : int { pboNone = 0, pboForceFalse = 1, pboForceTrue = 2, pboCount };
 
 extern const char* const partBinOverrideNames[pboCount];
+// The key group of a part bin group's file that holds them.
+constexpr char displayFilterOverridesGroup[] = "displayFilterOverrides";
 
 // The switch as the override leaves it.
 bool forceByOverride(bool value, int override);
