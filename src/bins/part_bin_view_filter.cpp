@@ -95,7 +95,8 @@ struct TPartBinViewFilter::TMatchState {
 TPartBinViewFilter::TPartBinViewFilter(TPartBinFilterLevel* level) : level(level)
 {
     if (appEnv) record = appEnv->defaultDisplayFilter;
-    refresh(true);
+    // A new level filters afresh anyway: it is not told.
+    update(true);
 }
 
 void TPartBinViewFilter::setText(const TWideString& newText)
@@ -134,6 +135,12 @@ void TPartBinViewFilter::applyToLevels(const TPartBinDisplayFilter& newRecord, b
 
 void TPartBinViewFilter::refresh(bool applyOverrides)
 {
+    update(applyOverrides);
+    if (level) level->filterChanged();
+}
+
+void TPartBinViewFilter::update(bool applyOverrides)
+{
     if (applyOverrides) {
         if (const TPartBinDisplayFilterOverrides* overrides = getOverrides()) overrides->applyTo(record);
     }
@@ -147,7 +154,6 @@ void TPartBinViewFilter::refresh(bool applyOverrides)
     }
     changeCount++;
     parseWords();
-    if (level) level->filterChanged();
 }
 
 void TPartBinViewFilter::parseWords()

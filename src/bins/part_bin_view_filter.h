@@ -22,7 +22,8 @@ constexpr char partBinNoFilterCaption[] = "[no filter]";
 class TPartBinViewFilter : public TPartBinFilterTarget {
 public:
     // The record starts as a copy of the environment's default (the defaults
-    // without one), forced by the level's overrides. level may be null.
+    // without one), forced by the level's overrides, which the level must
+    // answer already. level may be null.
     explicit TPartBinViewFilter(TPartBinFilterLevel* level);
 
     void setText(const TWideString& newText) override;
@@ -60,6 +61,8 @@ private:
     // What one test of the fields collects (mode and counts per word).
     struct TMatchState;
 
+    // refresh without telling the level.
+    void update(bool applyOverrides);
     void parseWords();
     void joinDimensions();
     bool passesColor(unsigned colorCode) const;

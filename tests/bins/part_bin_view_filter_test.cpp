@@ -246,7 +246,7 @@ TEST(ViewFilter, ALevelStartsFromTheDefaultRecordForcedByItsGroup)
     EXPECT_FALSE(filter.record.inclOff);
     EXPECT_TRUE(filter.record.inclAlias);
     EXPECT_TRUE(filter.record.inclUnOff);
-    EXPECT_EQ(level.changes, 1);
+    EXPECT_EQ(level.changes, 0);   // a new level filters afresh anyway
 
     filter.setText(TWideString("brick"));
     const auto entry = entryOf("3001.dat", "Brick  2 x  4", lkOffLibParts);
@@ -258,7 +258,7 @@ TEST(ViewFilter, ALevelStartsFromTheDefaultRecordForcedByItsGroup)
     filter.setRecord(TPartBinDisplayFilter());
     EXPECT_FALSE(filter.record.inclOff);
     EXPECT_EQ(filter.getText().toUTF8(), "bricks");
-    EXPECT_EQ(level.changes, 4);
+    EXPECT_EQ(level.changes, 3);
     EXPECT_EQ(filter.getChangeCount(), 4);
 }
 
