@@ -10,6 +10,7 @@
 #include "bins/part_bin_item_flags.h"
 #include "bins/part_bin_part_item.h"
 #include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_inventory_entry.h"
 
 namespace {
@@ -349,6 +350,11 @@ bool TPartBinViewFilter::passes(TPartBinItem& item) const
         updateTag = part->getFileTypeText();
         updateTag.setCase(-1);
     }
-    return matchItem(part->getNameText(), false, description, false, &part->getKeywords(), &updateTag,
-                     &part->getFlags(), part->getColorCode());
+    // Library entries show whatever inclHid says; only a loaded sub-file's
+    // hidden flag counts.
+    TPartBinItemFlags flags = part->getFlags();
+    const TLDSubFile* subFile = part->cachedSubFile();
+    if (!subFile || subFile->state != sfReady) flags.isHidden = false;
+    return matchItem(part->getNameText(), false, description, false, &part->getKeywords(), &updateTag, &flags,
+                     part->getColorCode());
 }

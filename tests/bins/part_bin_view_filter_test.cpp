@@ -11,8 +11,11 @@
 #include "app/app_environment.h"
 #include "app/part_bin_display_filter_overrides.h"
 #include "base/wide_string_list.h"
+#include "bins/part_bin_basic_group.h"
 #include "bins/part_bin_filter_level.h"
 #include "bins/part_bin_item_flags.h"
+#include "bins/part_bin_part_item.h"
+#include "bins/part_bin_vocabulary.h"
 #include "bins/part_bin_view_filter.h"
 #include "ldraw/documents/ld_file.h"
 #include "library/ld_inventory_entry.h"
@@ -230,6 +233,24 @@ TEST(ViewFilter, EntriesPassByTheirLocationAndFlagsButNeverByTheHiddenFlag)
     EXPECT_TRUE(filter.matchEntry(*entry, 16));
     entry->isPhysicalColour = true;
     EXPECT_FALSE(filter.matchEntry(*entry, 16));
+}
+
+TEST(ViewFilter, AnItemFromAHiddenLibraryEntryShowsButItsFlagsAndColourCount)
+{
+    TPartBinBasicGroup group(TWideString("g"), TWideString("b"), pbgkBasic);
+    auto entry = entryOf("3001.dat", "Brick  2 x  4", lkOffLibParts);
+    entry->fileType = TWideString("Part");
+    entry->isHidden = true;
+    TPartBinPartItem hidden(&group, *entry, 4, pbsiParts);
+    entry->isHidden = false;
+    entry->isAlias = true;
+    TPartBinPartItem alias(&group, *entry, partBinNoColorCode, pbsiParts);
+    TPartBinViewFilter filter(nullptr);
+    filter.setText(TWideString("2 x 4"));
+    EXPECT_TRUE(filter.passes(hidden));
+    EXPECT_FALSE(filter.passes(alias));
+    filter.setText(TWideString("2 x 4 !@4"));
+    EXPECT_FALSE(filter.passes(hidden));
 }
 
 TEST(ViewFilter, ALevelStartsFromTheDefaultRecordForcedByItsGroup)
