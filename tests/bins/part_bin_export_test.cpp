@@ -14,6 +14,7 @@
 #include "bins/part_bin_vocabulary.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
+#include "library/ldraw_color.h"
 #include "part_bin_fixture.h"
 
 namespace vornik::test {
