@@ -14,39 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
 #include "bins/part_bin_rule_list.h"
 #include "bins/part_bin_rule_vocabulary.h"
 #include "library/ld_inventory.h"
-#include "library/ld_library_manager.h"
 #include "support/bench_data.h"
-#include "support/inventory_run.h"
+#include "support/loaded_library.h"
 
 namespace {
-
-constexpr int workerThreads = 2;
-
-// The library manager of the zipped library with its parts inventory loaded;
-// made at the first use and kept for the whole run.
-struct TLoadedLibrary {
-    std::filesystem::path config = std::filesystem::temp_directory_path() / "vornik-rule-bench";
-    TAppEnvironment environment{TWideString("/inst")};
-    std::unique_ptr<TLDLibraryManager> manager;
-
-    explicit TLoadedLibrary(const std::filesystem::path& archive)
-    {
-        std::filesystem::remove_all(config);
-        std::filesystem::create_directories(config);
-        environment.cfgDir = TWideString(config.string() + "/", true);
-        appEnv = &environment;
-        manager = std::make_unique<TLDLibraryManager>();
-        libMan = manager.get();
-        manager->defThreadCount = workerThreads;
-        vornik::test::installArchiveLibrary(*manager, archive);
-        vornik::test::runInventories(*manager, false);
-    }
-    const TLDInventory& inventory() const { return *manager->getInventory(0); }
-};
 
 const TLDInventory* partsInventory(benchmark::State& state)
 {
@@ -55,7 +29,7 @@ const TLDInventory* partsInventory(benchmark::State& state)
         state.SkipWithError("VORNIK_TEST_DATA not set");
         return nullptr;
     }
-    static TLoadedLibrary library(*dir / "ldraw" / "complete.zip");
+    static vornik::bench::TLoadedLibrary library(*dir / "ldraw" / "complete.zip", "vornik-rule-bench");
     return &library.inventory();
 }
 

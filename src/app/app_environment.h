@@ -4,6 +4,7 @@
 // manager and the notices' states. Other subsystems read its fields directly
 // through the process-wide pointer.
 #include "app/notices.h"
+#include "app/part_bin_display_filter.h"
 #include "app/seed_options.h"
 #include "app/seed_state.h"
 #include "app/win_state.h"
@@ -151,6 +152,8 @@ public:
     int keepCount = 3;                          // log files kept, the current one included
     int level = 3;                              // log level, 0 error to 3 info
     TWinState mainWinState{true, 800, 600};
+    // The display filter a part bin level starts from; main.cfg group "partBinDisplayFilterState".
+    TPartBinDisplayFilter defaultDisplayFilter;
     bool nagShow[nagMsgCount];
     bool nagAnswer[nagMsgCount];
 

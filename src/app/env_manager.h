@@ -39,6 +39,7 @@ class TCopyPasteOptions;
 class TShadowHeaderCfg;
 class TSteppingPresets;
 struct TMirrorRequest;
+class TPartBinFilterTarget;
 class TManualRotationInput;
 class TSelCentreInput;
 struct THeaderDlgRecord;
@@ -230,6 +231,8 @@ public:
     // The movement and rotation stepping presets; a "Default" pressed resets
     // its list of the presets also when the dialog is discarded.
     virtual bool runGridCfgDlg(TSteppingPresets& presets);
+    // The display filter of a part bin level; true after "Accept".
+    virtual bool runPartBinDisplayFilterDlg(TPartBinFilterTarget& filter);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is

@@ -1,5 +1,5 @@
 // envMan's runners of the option dialogs of the editing commands, and of
-// the shadow header options and grid stepping dialogs.
+// the shadow header options, grid stepping and part bin display filter dialogs.
 #include "app/copy_paste_cfg_dlg.h"
 #include "app/env_manager.h"
 #include "app/grid_cfg_dlg.h"
@@ -7,6 +7,7 @@
 #include "app/mirror_options_dlg.h"
 #include "app/modal_scope.h"
 #include "app/move_sel_to_new_sf_dlg.h"
+#include "app/part_bin_display_filter_dlg.h"
 #include "app/shadow_header_cfg_dlg.h"
 #include "app/subfile_detach_dlg.h"
 
@@ -53,4 +54,10 @@ bool TEnvManager::runGridCfgDlg(TSteppingPresets& presets)
 {
     TModalScope lock(*this);
     return TGridCfgDlg::execute(mainFrame, presets);
+}
+
+bool TEnvManager::runPartBinDisplayFilterDlg(TPartBinFilterTarget& filter)
+{
+    TModalScope lock(*this);
+    return TPartBinDisplayFilterDlg::execute(mainFrame, filter);
 }

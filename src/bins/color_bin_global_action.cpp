@@ -2,17 +2,40 @@
 
 #include "app/env_manager.h"
 #include "app/layout_text.h"
+#include "base/event_hub.h"
+#include "base/option_event.h"
+#include "bins/color_bin_manager.h"
 
 namespace {
 
 const TBinActionText colorBinGlobalTexts[cbgaCount] = {
     {"colBinWin_new", "New colour bin window", "Open a new colour bin window", "Windows"},
+    {"colBin_flipHotTracking", "In colour bins",
+     "Enable/disable hot tracking in the colourBin (The OpenGL option will override this).", "Config"},
 };
 
 }  // namespace
 
 TColorBinGlobalAction::TColorBinGlobalAction(int actionIndex) : TBinTableAction(actionIndex, colorBinGlobalTexts) {}
 
-bool TColorBinGlobalAction::execute(int step) { return index == cbgaNewWin && envMan && envMan->openFloatingWin(lwkColBin); }
+bool TColorBinGlobalAction::execute(int step)
+{
+    if (index == cbgaFlipHotTracking) {
+        if (!colorBinMan) return false;
+        colorBinMan->setHotTracking(!colorBinMan->useHotTracking);
+        return true;
+    }
+    return index == cbgaNewWin && envMan && envMan->openFloatingWin(lwkColBin);
+}
+
+void TColorBinGlobalAction::getStateText(TWideString& out) const
+{
+    out = TWideString(colorBinMan && colorBinMan->useHotTracking ? "Enabled" : "Disabled");
+}
+
+void TColorBinGlobalAction::subscribeStateEvents(TEventListener* listener)
+{
+    if (index == cbgaFlipHotTracking) hubSubscribe(listener, optionEventChannel);
+}
 
 int TColorBinGlobalAction::getId() const { return colorBinGlobalActionBase + index; }

@@ -1,12 +1,13 @@
 #pragma once
 // TColorBinGlobalAction: a colour bin command that needs no colour bin window (ids
 // 40000 + index), in the colour bin manager's global list: opening a new
-// colour bin window.
+// colour bin window, and switching the colour bin's hot tracking.
 #include "bins/bin_table_action.h"
 
 enum TColorBinGlobalActionIndex : int {
     cbgaNewWin = 0,
-    cbgaCount = 1,
+    cbgaFlipHotTracking = 1,
+    cbgaCount = 2,
 };
 constexpr int colorBinGlobalActionBase = 40000;
 
@@ -16,4 +17,8 @@ public:
 
     bool execute(int step) override;
     int getId() const override;
+    // The hot tracking switch shows whether it is on.
+    bool hasState() const override { return index == cbgaFlipHotTracking; }
+    void getStateText(TWideString& out) const override;
+    void subscribeStateEvents(TEventListener* listener) override;
 };

@@ -3,6 +3,7 @@
 #include "base/ini_key_list.h"
 #include "base/ini_line_group.h"
 #include "bins/color_bin_group_file.h"
+#include "bins/color_bin_page.h"
 #include "bins/color_bin_vocabulary.h"
 
 TColorBinGroup::TColorBinGroup(const TWideString& name, TColorBinNamedLinkItem* bin, int kind)
@@ -11,6 +12,8 @@ TColorBinGroup::TColorBinGroup(const TWideString& name, TColorBinNamedLinkItem* 
 }
 
 TColorBinGroup::~TColorBinGroup() = default;
+
+std::unique_ptr<TColorBinPage> TColorBinGroup::newPage(TColorBinViewState&) { return nullptr; }
 
 bool TColorBinGroup::optionsIO(TColorBinGroupFile&, bool, TLogContext*) { return true; }
 

@@ -10,6 +10,8 @@
 
 class TColorBinGroupFile;
 class TColorBinNamedLinkItem;
+class TColorBinPage;
+class TColorBinViewState;
 class TLogContext;
 
 class TColorBinGroup {
@@ -34,6 +36,9 @@ public:
     virtual void updateContent() {}
     // Called before the entries are shown.
     virtual void ensureContent() {}
+    // The page that shows the group on the tab; null for kinds that have no
+    // page yet.
+    virtual std::unique_ptr<TColorBinPage> newPage(TColorBinViewState& state);
 
     // Reads the group from its file; a group read whole is not modified.
     bool load(TColorBinGroupFile& file, TLogContext* log);

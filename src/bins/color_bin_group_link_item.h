@@ -14,6 +14,10 @@ public:
     TWideString getNameText() const override;
     // The target's description, else its caption.
     TWideString getHint() const override;
+    // Opens the target on the tab.
+    bool activate(TColorBinViewState& state, TInputState& event) override;
+    // The target's caption.
+    TWideString getListText() const override;
 
     TColorBinGroup* target;   // not owned
 };

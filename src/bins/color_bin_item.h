@@ -4,6 +4,8 @@
 #include "base/wide_string.h"
 
 class TColorBinGroup;
+class TColorBinViewState;
+struct TInputState;
 
 class TColorBinItem {
 public:
@@ -21,6 +23,14 @@ public:
     virtual TWideString getNameText() const = 0;
     // The hint shown for the entry.
     virtual TWideString getHint() const = 0;
+    // What a click on the entry does on the tab; true when something happened.
+    virtual bool activate(TColorBinViewState& state, TInputState& event)
+    {
+        static_cast<void>(state), static_cast<void>(event);
+        return false;
+    }
+    // The text of the entry in a list page.
+    virtual TWideString getListText() const { return TWideString(); }
 
     TColorBinGroup* group;   // the owner
     int itemKind;            // TColorBinItemKind

@@ -3,6 +3,7 @@
 #include "bins/color_bin_group_link_item.h"
 #include "bins/color_bin_manager.h"
 #include "bins/color_bin_named_link_item.h"
+#include "bins/color_bin_view_state.h"
 #include "bins/color_bin_vocabulary.h"
 
 namespace {
@@ -28,6 +29,15 @@ bool TColorBinNamedLinkItem::loadText(const TWideString& text)
 
 TWideString TColorBinNamedLinkItem::getHint() const { return linkHint(target); }
 
+bool TColorBinNamedLinkItem::activate(TColorBinViewState& state, TInputState&)
+{
+    if (!target) return false;
+    state.enter(target);
+    return true;
+}
+
+TWideString TColorBinNamedLinkItem::getListText() const { return name; }
+
 TColorBinGroupLinkItem::TColorBinGroupLinkItem(TColorBinGroup* group, TColorBinGroup* target)
     : TColorBinItem(group, cbikLink), target(target)
 {
@@ -44,3 +54,12 @@ bool TColorBinGroupLinkItem::loadText(const TWideString& text)
 TWideString TColorBinGroupLinkItem::getNameText() const { return target ? target->name : TWideString(); }
 
 TWideString TColorBinGroupLinkItem::getHint() const { return linkHint(target); }
+
+bool TColorBinGroupLinkItem::activate(TColorBinViewState& state, TInputState&)
+{
+    if (!target) return false;
+    state.enter(target);
+    return true;
+}
+
+TWideString TColorBinGroupLinkItem::getListText() const { return target ? target->caption : TWideString(); }

@@ -12,7 +12,10 @@
 #include "bins/color_bin_filter_group.h"
 #include "bins/color_bin_global_action.h"
 #include "bins/color_bin_group_link_item.h"
+#include "bins/color_bin_menu_nav_action.h"
 #include "bins/color_bin_sys_root_group.h"
+#include "bins/color_bin_view_sel_action.h"
+#include "bins/color_bin_win_action.h"
 #include "bins/library_bin_client.h"
 #include "edit/work_part_event.h"
 #include "library/ld_event.h"
@@ -50,6 +53,10 @@ TColorBinManager::TColorBinManager()
     // The shell visits the group in main.cfg's order without knowing the bins.
     registerMainCfgSection(mcsColorBin, colorBinCfgIO);
     for (int i = 0; i < cbgaCount; i++) globalActions.add(new TColorBinGlobalAction(i));
+    winActions = std::make_unique<TColorBinWinActionList>();
+    for (int i = 0; i < cbwaCount; i++) winActions->add(new TColorBinWinAction(i));
+    for (int i = 0; i < colorBinTabCount; i++) winActions->add(new TColorBinViewSelAction(i));
+    menuActions = std::make_unique<TColorBinMenuActionList>();
 }
 
 TColorBinManager::~TColorBinManager() { clearGroups(); }

@@ -97,6 +97,10 @@ public:
     TColorBinView* activeView = nullptr;           // not owned
     // The commands that need no bin window, owned and registered.
     TActionList globalActions{true, true};
+    // The commands of the active colour bin window and its tabs.
+    std::unique_ptr<TActionList> winActions;
+    // The scrolling commands of the list pages.
+    std::unique_ptr<TActionList> menuActions;
     TOwningArray<TColorBinUseRec> favorites;       // in the order they were added
     TOwningArray<TColorBinUseRec> history;         // most recent first
     int colorWheelSegCount = 32;                   // 8 to 64
@@ -111,3 +115,6 @@ private:
 
 // The process-wide colour bin manager; null while none exists.
 extern TColorBinManager* colorBinMan;
+
+// The active colour bin window, null without one or without the manager.
+inline TColorBinView* activeColorBinView() { return colorBinMan ? colorBinMan->activeView : nullptr; }

@@ -8,4 +8,6 @@ public:
 
     // A link to the group the line names, found or loaded in the same bin.
     std::unique_ptr<TColorBinItem> newItemFromText(const TWideString& text) override;
+    // A list page of the linked groups.
+    std::unique_ptr<TColorBinPage> newPage(TColorBinViewState& state) override;
 };

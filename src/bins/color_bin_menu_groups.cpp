@@ -7,6 +7,7 @@
 #include "base/quick_sort.h"
 #include "bins/color_bin_group_file.h"
 #include "bins/color_bin_group_link_item.h"
+#include "bins/color_bin_list_page.h"
 #include "bins/color_bin_named_link_item.h"
 #include "bins/color_bin_sys_root_group.h"
 #include "bins/color_bin_vocabulary.h"
@@ -28,6 +29,11 @@ std::unique_ptr<TColorBinItem> TColorBinMenuGroup::newItemFromText(const TWideSt
     auto link = std::make_unique<TColorBinGroupLinkItem>(this);
     if (!link->loadText(text)) return nullptr;
     return link;
+}
+
+std::unique_ptr<TColorBinPage> TColorBinMenuGroup::newPage(TColorBinViewState& state)
+{
+    return std::make_unique<TColorBinListPage>(&state, this);
 }
 
 TColorBinSysRootGroup::TColorBinSysRootGroup(const TWideString& name) : TColorBinMenuGroup(name, nullptr, cbgkSysRoot)

@@ -12,6 +12,10 @@ public:
     TWideString getNameText() const override { return name; }
     // The target's description, else its caption; empty without a target.
     TWideString getHint() const override;
+    // Opens the target on the tab.
+    bool activate(TColorBinViewState& state, TInputState& event) override;
+    // The bin folder's name.
+    TWideString getListText() const override;
 
     TColorBinGroup* target = nullptr;   // the bin's top group; not owned
     TWideString name;                   // the bin folder's name

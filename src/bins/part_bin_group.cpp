@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "base/event_hub.h"
+#include "base/ini_key_group.h"
 #include "base/ini_key_list.h"
 #include "base/logger.h"
 #include "base/quick_sort.h"
@@ -110,7 +111,29 @@ bool TPartBinGroup::propsIO(TPartBinGroupFile& file, bool load)
     keys.strIO(load, TWideString("picture"), picture, TWideString());
     keys.strIO(load, TWideString("mascot"), mascot, TWideString());
     if (load || id != 0) keys.intIO(load, TWideString("id"), id, 0);
+    overridesIO(file, load);
     return true;
+}
+
+// Only a record that forces something is written; an older group of the
+// file goes when the record forces nothing.
+void TPartBinGroup::overridesIO(TPartBinGroupFile& file, bool load)
+{
+    const TWideString groupName(displayFilterOverridesGroup);
+    TIniGroup* found = file.findGroup(groupName, TIniGroup::keyGroup);
+    if (load) {
+        if (!found) return;
+        if (!displayFilterOverrides) displayFilterOverrides = std::make_unique<TPartBinDisplayFilterOverrides>();
+        displayFilterOverrides->configIO(static_cast<TIniKeyGroup*>(found)->keys, true);
+    } else if (displayFilterOverrides && !displayFilterOverrides->isEmpty()) {
+        displayFilterOverrides->configIO(file.getKeyGroup(groupName)->keys, false);
+    } else if (found) {
+        for (int index = 0; index < file.count(); index++) {
+            if (file.groups[index] != found) continue;
+            file.delGroup(index);
+            break;
+        }
+    }
 }
 
 bool TPartBinGroup::writeItems(TPartBinGroupFile& file, TLogContext*)

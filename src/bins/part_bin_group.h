@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/part_bin_display_filter_overrides.h"
 #include "base/owning_array.h"
 #include "base/wide_string.h"
 #include "library/ld_group_sync.h"
@@ -101,6 +102,9 @@ public:
     TWideString picture;
     TWideString mascot;
     int id = 0;
+    // What the group forces of the display filter's switches; null when it
+    // forces nothing. Key group "displayFilterOverrides" of its file.
+    std::unique_ptr<TPartBinDisplayFilterOverrides> displayFilterOverrides;
     bool modified = false;
     bool removed = false;
     bool contentStale = true;
@@ -118,6 +122,7 @@ protected:
     TOwningArray<TPartBinItem> items;
 
 private:
+    void overridesIO(TPartBinGroupFile& file, bool load);
     bool findItemIn(const TWideString& text, bool deep, const TPartBinGroup* exclude, TPartBinItem*& found);
 
     TPartBinItem* mascotItem = nullptr;   // one of items, valid while mascotStamp == changeCount

@@ -1,11 +1,8 @@
 #include "bins/part_bin_vocabulary.h"
 
-const char* const partBinFilterMatchNames[pbfmCount] = {"or", "and", "partial", "exact"};
-const char* const partBinFilterSourceNames[pbfsCount] = {"name", "description", "nameOrDescription"};
 // Index 0 keeps the spelling that group files have always carried.
 const char* const partBinGroupKindNames[pbgkCount] = {"unkown",    "sysRoot", "basic",    "filter",
                                                       "dirList",   "catList", "favorites", "history",
                                                       "overview",  "tools",   "search"};
 const char* const partBinSortKeyNames[pbskCount] = {"none", "name", "description", "id", "timeStamp"};
-const char* const partBinOverrideNames[pboCount] = {"none", "forceFalse", "forceTrue"};
 const char* const partBinSourceInvNames[pbsiCount] = {"parts", "templates"};

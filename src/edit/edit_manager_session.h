@@ -438,6 +438,9 @@ public:
     // A change of the MPD structure: refused outside MPD files and while the
     // file loads; otherwise the question. True only on Yes.
     bool confirmMPDOperation(const TWideString& question);
+    // Shows the main selected line's part in the part bin, or tells that the
+    // bin does not hold it; true also when there is no part to look for.
+    bool locateMainPartInBin();
     // The selection as LDraw text on the clipboard, each line as it would be
     // saved; the file is not changed. False for nothing copied.
     bool copyAsText();

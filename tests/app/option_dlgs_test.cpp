@@ -34,6 +34,7 @@
 #include "library/copy_paste_options.h"
 #include "library/ld_environment.h"
 #include "support/control_events.h"
+#include "support/modal_driver.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 #include "support/toolkit_app.h"
@@ -99,28 +100,7 @@ wxCheckBox* boxOfRow(wxDialog& dialog, const char* caption)
     return nullptr;
 }
 
-// Acts on the modal dialog once it has been on screen for a moment.
-class TModalDriver : public wxTimer {
-public:
-    TModalDriver(std::function<void(wxDialog&)> action) : action(std::move(action)) { Start(settleMs); }
-    void Notify() override
-    {
-        for (wxWindow* window : wxTopLevelWindows) {
-            auto* dialog = dynamic_cast<wxDialog*>(window);
-            if (!dialog || !dialog->IsModal()) continue;
-            Stop();
-            found = true;
-            action(*dialog);
-            if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
-            return;
-        }
-    }
-    bool found = false;
-
-private:
-    static constexpr int settleMs = 300;
-    std::function<void(wxDialog&)> action;
-};
+using vornik::test::TModalDriver;
 
 class OptionDialogs : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "edit/edit_action_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/part_bin_locator.h"
 #include "edit/edit_mode_action.h"
 #include "edit/edit_ses_action.h"
 #include "edit/edit_setting_event.h"
@@ -379,6 +380,34 @@ TEST_F(SessionCommandsTest, NestingExclusionsTakeTheReferenceAboveTheSelectedLin
     EXPECT_FALSE(session->hideSelLines(false));
     EXPECT_FALSE(session->showAllLines());
     EXPECT_EQ(posted, 2);
+}
+
+// The part bin window answers through the locator; without one, or when it
+// does not hold the part, the user is told by the part's name.
+TEST_F(SessionCommandsTest, LocatingTheSelectedPartAsksThePartBinAndTellsWhenItIsMissing)
+{
+    TLDFile* mpd = loadText("locate.mpd", {"0 FILE top.ldr", "0 Top", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 br\u00fcck.ldr",
+                                           "0 FILE br\u00fcck.ldr", "0 Inner"});
+    TEditManagerSession* session = sessionOn(mpd->subFiles[0]);
+    // Nothing selected: nothing to look for.
+    EXPECT_TRUE(session->locateMainPartInBin());
+    TLinePath path;
+    path.add(mpd->subFiles[0]->getLine(2));   // behind the FILE line and the title
+    ASSERT_TRUE(session->selection.selectItem(path, nullptr, false, 2, true));
+    static TLDSubFile* asked = nullptr;
+    static bool holds = false;
+    struct TUseLocator {
+        TUseLocator(TPartBinLocator locator) { partBinLocator = locator; }
+        ~TUseLocator() { partBinLocator = nullptr; }
+    } useLocator([](TLDSubFile* part) {
+        asked = part;
+        return holds;
+    });
+    EXPECT_FALSE(session->locateMainPartInBin());
+    EXPECT_EQ(asked, mpd->subFiles[1]);
+    holds = true;
+    EXPECT_TRUE(session->locateMainPartInBin());
+    EXPECT_EQ(env.messages, (std::vector<std::string>{"Part \"br_ck.ldr\" is not present in the partBin"}));
 }
 
 class SteppingVersionTest : public vornik::test::DocumentFixture {

@@ -84,6 +84,11 @@ void animationCfgIO(TIniFile& store, bool load, bool)
     if (aniMan) aniMan->configIO(store, load);
 }
 
+void partBinFilterCfgIO(TIniFile& store, bool load, bool)
+{
+    if (appEnv) appEnv->defaultDisplayFilter.stateIO(store, load);
+}
+
 // The groups of main.cfg that belong to managers the environment may not include.
 void registerCfgSections()
 {
@@ -92,6 +97,7 @@ void registerCfgSections()
     registerMainCfgSection(mcsEditing, editingCfgIO);
     registerMainCfgSection(mcsMenu, menuCfgIO);
     registerMainCfgSection(mcsAnimation, animationCfgIO);
+    registerMainCfgSection(mcsPartBinFilter, partBinFilterCfgIO);
 }
 
 // The managers of the fixed order, from the event hub to the macro manager.

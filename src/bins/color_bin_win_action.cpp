@@ -1,0 +1,83 @@
+#include "bins/color_bin_win_action.h"
+
+#include "app/env_manager.h"
+#include "app/hot_key.h"
+#include "base/event_hub.h"
+#include "bins/color_bin_event.h"
+#include "bins/color_bin_manager.h"
+#include "bins/color_bin_view.h"
+#include "edit/edit_manager.h"
+#include "library/ldraw_color.h"
+
+namespace {
+
+const TBinActionText colorBinWinTexts[cbwaCount] = {
+    {"colBinWin_close", "Close window", "Close last used colour bin window", "Windows"},
+    {"colBin_favAdd", "Add current", "Add the current working colour to your favourites.", "Favorites"},
+    {"colBin_favRemove", "Remove current", "Remove the current working colour from your favourites.", "Favorites"},
+    {"colBin_favClear", "Clear", "Clear all colours in the favourites group.", "Favorites"},
+    {"colBin_hisClear", "Clear", "Clear colour usage history.", "History"},
+    {"colBinWin_grpNavUp", "?", "Navigate to the parent group.", "Navigation"},
+    {"colBinWin_dirColNr", "?", "Enter a colour number.", "Windows"},
+};
+
+const char* const colorBinWinKeys[cbwaCount] = {"", "F", "SHIFT+F", "", "", "ESC", "C"};
+
+}  // namespace
+
+TColorBinWinAction::TColorBinWinAction(int actionIndex) : TBinTableAction(actionIndex, colorBinWinTexts) {}
+
+int TColorBinWinAction::getId() const { return colorBinWinActionBase + index; }
+
+int TColorBinWinAction::getDefHotKey() const
+{
+    return *colorBinWinKeys[index] ? str2HotKey(TWideString(colorBinWinKeys[index])) : noHotKey;
+}
+
+bool TColorBinWinAction::isEnabled() const
+{
+    TColorBinView* view = activeColorBinView();
+    switch (index) {
+    case cbwaClose:
+        return view && (!view->docked || (envMan && !envMan->dockingLocked));
+    case cbwaColorNumber:
+        return view != nullptr;
+    default:
+        return true;
+    }
+}
+
+bool TColorBinWinAction::execute(int)
+{
+    if (!colorBinMan) return false;
+    TColorBinView* view = activeColorBinView();
+    switch (index) {
+    case cbwaClose:
+        if (view) view->close();
+        return view != nullptr;
+    case cbwaFavAdd:
+        if (editMan && editMan->workColor) {
+            if (TColorBinUseRec* added = colorBinMan->addFavorite(static_cast<int>(editMan->workColor->code))) {
+                TColorBinEvent changed(hubChannelColorFavorites, cbeaAdded, added);
+                if (eventHub) eventHub->post(&changed);
+            }
+        }
+        return true;
+    case cbwaFavRemove:
+        colorBinMan->removeFavorite();
+        return true;
+    case cbwaFavClear:
+        return colorBinMan->clearFavorites();
+    case cbwaHisClear:
+        return colorBinMan->clearHistory();
+    case cbwaGroupUp:
+        if (view) view->currentState().goBack();
+        return true;
+    case cbwaColorNumber:
+        return view && view->enterNumber(true);
+    default:
+        return false;
+    }
+}
+
+int TColorBinWinActionList::getHotKeyGroup() const { return hkgColBinWin; }

@@ -1,0 +1,245 @@
+// The colour bin window in the real program under real pointer and key
+// input: with three parts of the car selected, a double click on the red
+// cell of the recent colour bar makes all three red in one undo step, a
+// CTRL+click on another recent colour recolours them too and the bar then
+// shows red as a recent colour; a number typed over the colour label or
+// entered in the number dialog picks that colour, and a number that no
+// colour has is refused with the dialog's prompt. A right click opens the
+// colour bin menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bins/color_bin_view_layout.h"
+#include "support/edit_area_picture.h"
+#include "support/prepared_inventory.h"
+#include "support/program_keys.h"
+#include "support/running_program.h"
+#include "support/test_data.h"
+#include "support/text_count.h"
+#include "support/text_lines.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vornik::test;
+
+constexpr int parts = 3;
+constexpr int red = 4;
+constexpr int blue = 1;
+constexpr int colourWord = 1;
+
+bool isRed(unsigned long p) { return ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) < 60 && (p & 0xFF) < 60; }
+
+// Where the colour bin window lies on the screen, found by its frame: the
+// lowest white line of the left column is its bottom edge, 8 pixels in from
+// the window's sides and bottom. The bar and the colour label keep their
+// distance to the bottom edge whatever the window's height.
+struct TBinPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    TColorBinViewLayout layout;
+    // The middle of one of the window's elements, in picture pixels.
+    int centreX(int id) const { return left + layout.rects[size_t(id)].x + layout.rects[size_t(id)].width / 2; }
+    int centreY(int id) const { return top + layout.rects[size_t(id)].y + layout.rects[size_t(id)].height / 2; }
+};
+
+constexpr unsigned long frameWhite = 0xFFFFFF;
+constexpr int frameInset = 8;
+constexpr int minimumFrameRun = 200;
+// Any height: only what keeps its distance to the bottom edge is looked at.
+constexpr int assumedHeight = 250;
+
+TBinPlace findBin(const TWindowPicture& shown)
+{
+    TBinPlace place;
+    for (int y = shown.height - 1; y >= 0 && place.width == 0; y--) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < std::min(shown.width, editAreaLeft); x++) {
+            if (shown.at(x, y) != frameWhite) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0 || last - first < minimumFrameRun) continue;
+        place.left = first - frameInset;
+        place.width = last - first + 2 * frameInset;
+        place.top = y + frameInset - assumedHeight;
+    }
+    place.layout.compute(place.width, assumedHeight, false, 0, 0);
+    return place;
+}
+
+// The colour numbers of the part lines.
+std::vector<std::string> colours(const std::string& model)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : linesOf(model)) {
+        const std::vector<std::string> words = wordsOf(line);
+        if (words.size() > size_t(colourWord) && words[0] == "1") out.push_back(words[colourWord]);
+    }
+    return out;
+}
+
+// How many part lines changed between the texts, and whether each changed one
+// now has the colour.
+int recoloured(const std::string& before, const std::string& after, int colour)
+{
+    const std::vector<std::string> a = colours(before);
+    const std::vector<std::string> b = colours(after);
+    if (a.size() != b.size()) return -1;
+    int changed = 0;
+    for (size_t i = 0; i < a.size(); i++) {
+        if (a[i] == b[i]) continue;
+        if (b[i] != std::to_string(colour)) return -1;
+        changed++;
+    }
+    return changed;
+}
+
+class VornikColorBinWindow : public ::testing::Test {
+protected:
+    void start(const fs::path& data)
+    {
+        const fs::path user = home.path() / ".vornik";
+        fs::create_directories(user);
+        std::ofstream(user / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string()
+                                         << "\n";
+        seedPreparedInventory(user, data / "ldraw" / "complete.zip");
+        // Red was used last, blue before it.
+        std::ofstream(user / "colorBin.his") << red << ":1000\n" << blue << ":900\n";
+        model = home.path() / "car.mpd";
+        fs::copy_file(data / "models" / "car.mpd", model);
+        const fs::path answers = home.path() / "answers.txt";
+        std::ofstream(answers) << "confirm no\ninput ok 999\nmessage ok\ninput ok 0xE\n";
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, answers);
+        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    }
+
+    void TearDown() override
+    {
+        if (program && !program->ended) { EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt"); }
+    }
+
+    bool pointer(int x, int y, const std::string& actions = std::string())
+    {
+        const bool done = program->pointer(x, y, actions);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return done;
+    }
+
+    bool logHas(const std::string& text, size_t times = 1) const
+    {
+        return waitFor([&] { return countOf(program->log(), text) >= times; });
+    }
+
+    // The size of the selection the log told last; 0 before it told one.
+    int selectionSize() const
+    {
+        const std::string log = program->log();
+        const std::string told = "Selection now holds ";
+        const size_t at = log.rfind(told);
+        return at == std::string::npos ? 0 : std::atoi(log.c_str() + at + told.size());
+    }
+
+    // CTRL+clicks parts of the model's picture until three are selected; a
+    // click that let go of a part selected already is taken back.
+    bool selectThreeParts(const TWindowPicture& shown)
+    {
+        const int right = shown.width - editAreaMargin;
+        const int bottom = shown.height - statusBarHeight;
+        const unsigned long background = shown.at(right - 1, editAreaTop);
+        for (int y = editAreaTop + 40; y < bottom - 40; y += 23) {
+            for (int x = editAreaLeft + 40; x < right - 60; x += 37) {
+                if (!differs(shown.at(x, y), background)) continue;
+                const int before = selectionSize();
+                pointer(x, y);
+                pointer(x, y, "keydown ctrl click 1 keyup ctrl");
+                waitFor([&] { return selectionSize() != before; }, std::chrono::seconds(2));
+                if (selectionSize() < before) pointer(x, y, "keydown ctrl click 1 keyup ctrl");
+                if (selectionSize() == parts) return true;
+            }
+        }
+        return false;
+    }
+
+    // Undoes with the pointer on the edit area, where the session's keys go.
+    bool undo()
+    {
+        pointer(editAreaLeft + 20, editAreaTop + 20);
+        return pressKey("ctrl+z");
+    }
+
+    fs::path model;
+    TempDir home;
+    std::unique_ptr<TRunningProgram> program;
+};
+
+TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    start(data);
+    if (HasFatalFailure()) return;
+    const std::string original = readBytes(model);
+    const TWindowPicture shown = program->settledPicture();
+    const TBinPlace bin = findBin(shown);
+    ASSERT_GT(bin.width, 200) << "no colour bin window found";
+    const int firstRecent = colorBinFirstRecentId;
+    ASSERT_TRUE(isRed(shown.at(bin.centreX(firstRecent), bin.centreY(firstRecent))))
+        << std::hex << shown.at(bin.centreX(firstRecent), bin.centreY(firstRecent));
+
+    ASSERT_TRUE(selectThreeParts(shown)) << program->log();
+
+    // A double click on the red cell: the three parts become red in one step.
+    pointer(bin.centreX(firstRecent), bin.centreY(firstRecent));
+    ASSERT_TRUE(pointer(bin.centreX(firstRecent), bin.centreY(firstRecent), "click --repeat 2 1"));
+    const std::string redModel = saveChanged(model, original);
+    EXPECT_EQ(recoloured(original, redModel, red), parts);
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(saveChanged(model, redModel), original) << "one undo did not take the whole recolouring back";
+
+    // Red is now the work colour, so the first recent cell shows blue; a
+    // CTRL+click gives blue to the selection, and red is a recent colour again.
+    pointer(bin.centreX(firstRecent), bin.centreY(firstRecent));
+    ASSERT_TRUE(pointer(bin.centreX(firstRecent), bin.centreY(firstRecent), "keydown ctrl click 1 keyup ctrl"));
+    const std::string blueModel = saveChanged(model, original);
+    EXPECT_EQ(recoloured(original, blueModel, blue), parts);
+    const TWindowPicture after = program->settledPicture();
+    EXPECT_TRUE(isRed(after.at(bin.centreX(firstRecent), bin.centreY(firstRecent))));
+
+    // 15 typed over the colour label and Return make white the work colour;
+    // a click on the work colour cell gives it to the selection.
+    const int labelX = bin.left + bin.layout.barRect.x + 4;
+    const int labelY = bin.top + bin.layout.colourTextY + 6;
+    pointer(labelX, labelY);
+    pointer(labelX + 1, labelY);
+    ASSERT_TRUE(pressKey("1"));
+    ASSERT_TRUE(pressKey("5"));
+    ASSERT_TRUE(pressKey("Return"));
+    pointer(bin.centreX(colorBinWorkCellId), bin.centreY(colorBinWorkCellId), "click 1");
+    const std::string whiteModel = saveChanged(model, blueModel);
+    EXPECT_EQ(recoloured(original, whiteModel, 15), parts);
+
+    // A click on the label asks for the number: 999 names no colour and is
+    // refused with the prompt, 0xE is yellow.
+    pointer(labelX, labelY, "click 1");
+    ASSERT_TRUE(logHas("Enter a valid Color number (use 0x prefix for hex)", 2)) << program->log();
+    pointer(bin.centreX(colorBinWorkCellId), bin.centreY(colorBinWorkCellId), "click 1");
+    const std::string yellowModel = saveChanged(model, whiteModel);
+    EXPECT_EQ(recoloured(original, yellowModel, 14), parts);
+
+    // A right click on the window opens the colour bin menu.
+    pointer(bin.centreX(colorBinWorkCellId), bin.centreY(colorBinWorkCellId) - 60, "click 3");
+    EXPECT_TRUE(logHas("Menu \"Colour bin\" opened")) << program->log();
+    pressKey("Escape");
+}
+
+}  // namespace
