@@ -9,6 +9,7 @@
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_view.h"
+#include "bins/part_bin_view_filter.h"
 #include "bins/part_bin_view_state.h"
 #include "render/gl_texture.h"
 #include "render/render_manager.h"
@@ -29,9 +30,35 @@ constexpr int workPartInset = 5;
 TPartBinCellList::TPartBinCellList(TPartBinViewState* viewState, TPartBinGroup* group, bool firstLevel)
     : viewState(viewState), groupSerial(group ? group->serial : 0), firstLevel(firstLevel)
 {
+    // The filter asks for the group's overrides while it is made.
+    filter = std::make_unique<TPartBinViewFilter>(this);
 }
 
 TPartBinCellList::~TPartBinCellList() = default;
+
+const TPartBinDisplayFilterOverrides* TPartBinCellList::filterOverrides() const
+{
+    TPartBinGroup* shown = group();
+    return shown ? shown->displayFilterOverrides.get() : nullptr;
+}
+
+void TPartBinCellList::filterChanged()
+{
+    filterChangeSeen = -1;
+    // A new filter shows its first line.
+    if (active) viewState->view->scrollBar.scroll(0, false, false);
+    viewState->view->thumbDirty = true;
+    viewState->view->requestRedraw();
+}
+
+void TPartBinCellList::applyToLevels(const TPartBinDisplayFilter& record, bool)
+{
+    for (auto& tab : viewState->view->views) {
+        for (auto& level : tab->levels) {
+            if (level->filter) level->filter->setRecord(record);
+        }
+    }
+}
 
 TPartBinGroup* TPartBinCellList::group() const
 {
@@ -67,7 +94,10 @@ void TPartBinCellList::rebuildCells(TPartBinGroup& shown)
     groupChangeSeen = shown.changeCount;
 }
 
-bool TPartBinCellList::displayFilterPasses(TPartBinItem&, bool defaultVisible) const { return defaultVisible; }
+bool TPartBinCellList::displayFilterPasses(TPartBinItem& item, bool defaultVisible) const
+{
+    return !filter || filter->getText().isEmpty() ? defaultVisible : filter->passes(item);
+}
 
 void TPartBinCellList::filterPass()
 {

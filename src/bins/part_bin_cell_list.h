@@ -15,29 +15,37 @@
 #include "base/rect.h"
 #include "base/wide_string.h"
 #include "bins/part_bin_cell.h"
+#include "bins/part_bin_filter_level.h"
 
 class TGLTexture;
 class TPartBinGroup;
 class TPartBinItem;
+class TPartBinViewFilter;
 class TPartBinViewState;
 
 constexpr int partBinUpHit = 0;
 constexpr int partBinNoHit = -1;
 constexpr int partBinHitStride = 10;
 
-class TPartBinCellList {
+class TPartBinCellList : public TPartBinFilterLevel {
 public:
     TPartBinCellList(TPartBinViewState* viewState, TPartBinGroup* group, bool firstLevel);
     TPartBinCellList(const TPartBinCellList&) = delete;
     TPartBinCellList& operator=(const TPartBinCellList&) = delete;
-    virtual ~TPartBinCellList();
+    ~TPartBinCellList() override;
+
+    // The level's display filter.
+    const TPartBinDisplayFilterOverrides* filterOverrides() const override;
+    void filterChanged() override;
+    // Every level of the window's tabs takes the record.
+    void applyToLevels(const TPartBinDisplayFilter& record, bool allWindows) override;
 
     // The group while the manager still has it; null once it was removed.
     TPartBinGroup* group() const;
     // Cells, filter pass and layout brought up to date; false when the group is gone.
     bool update();
-    // Whether the level's display filter lets the item through. The display
-    // filter is not part of the level yet: every item passes with the default.
+    // Whether the level's display filter lets the item through; the default
+    // while its text is empty.
     bool displayFilterPasses(TPartBinItem& item, bool defaultVisible) const;
     virtual bool defaultVisible() const { return true; }
 
@@ -70,6 +78,7 @@ public:
     TPartBinViewState* viewState;   // not owned
     const int groupSerial;
     const bool firstLevel;
+    std::unique_ptr<TPartBinViewFilter> filter;
     std::vector<std::unique_ptr<TPartBinCell>> cells;
     std::vector<TPartBinCell*> visibleCells;   // used only while not allVisible
     TGLTexture* upImage = nullptr;              // the render manager's

@@ -9,6 +9,7 @@
 #include "app/env_manager.h"
 #include "app/gui_fonts.h"
 #include "app/gui_theme.h"
+#include "app/input_event.h"
 #include "app/input_state.h"
 #include "base/event_hub.h"
 #include "base/ini_key_list.h"
@@ -17,6 +18,7 @@
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_sys_root_group.h"
+#include "bins/part_bin_view_filter.h"
 #include "bins/part_bin_view_state.h"
 #include "library/ld_event.h"
 #include "render/font_face.h"
@@ -30,6 +32,12 @@ constexpr int tabStripStart = 13;
 constexpr int tabSlack = 26;
 constexpr int captionGap = 10;
 constexpr int cellAreaGap = 54;
+constexpr int filterBandGap = 30;
+constexpr int filterBandHeight = 24;
+constexpr int filterInset = 14;
+// Positions of the keys that edit the filter text in the key name table.
+constexpr int escapeKey = 15;
+constexpr int backKey = 17;
 constexpr int scrollBarThickness = 16;
 constexpr int scrollBarSlack = 31;
 constexpr int minCellPixels = 32;
@@ -183,6 +191,7 @@ void TPartBinView::calcLayout()
     tabRects.clear();
     for (int i = 0; i < n; i++) tabRects.emplace_back(tabStripStart + i * tab, top, tab, thick);
     captionPos = top + thick + captionGap;
+    filterRect = TRect(filterInset, top + thick + filterBandGap, std::max(1, w - 2 * filterInset), filterBandHeight);
     cellArea = TRect(margin, top + thick + cellAreaGap, std::max(1, w - scrollBarSlack), 0);
     cellArea.height = std::max(1, (h - margin) - cellArea.y + 1);
     zoom = std::clamp(zoom, 1, std::max(1, cellArea.width / minCellPixels));
@@ -280,7 +289,21 @@ void TPartBinView::paintChrome()
     }
     setSesPanelColour(colours.partBin_groupCaption);
     captionText.draw(float((localRect.width - 16 - captionText.width) / 2 + margin), float(captionPos), false);
+    TPartBinCellList* level = currentView().shownLevel();
+    if (level && level->filter) {
+        filterText.setTextFont(level->filter->getCaption(), sesPanelFont(&TGuiFonts::partBin_search));
+        filterText.measure();
+        if (filterText.width > filterRect.width) filterText.elide(filterRect.width);
+        filterText.measure();
+        setSesPanelColour(colours.partBin_displayFilterText);
+        filterText.draw(float(filterRect.x + (filterRect.width - filterText.width) / 2),
+                        float(filterRect.y + (filterRect.height - filterText.height) / 2), false);
+    }
     setSesPanelTexturing(false);
+    if (hotId == pbvhFilterText) {
+        setSesPanelColour(colours.partBin_btnHot);
+        outlineSesPanelRect(filterRect);
+    }
 }
 
 void TPartBinView::render()
@@ -340,6 +363,8 @@ int TPartBinView::hitTest(int x, int y)
                               : partBinNoHit;
         return hit >= 0 ? hit : pbvhNone;
     }
+    const TRect& f = filterRect;
+    if (x >= f.x && x < f.x + f.width && y >= f.y && y < f.y + f.height) return pbvhFilterText;
     return pbvhNone;
 }
 
@@ -348,6 +373,8 @@ void TPartBinView::getHint(int hot, TWideString& out)
     out = TWideString();
     if (hot <= pbvhScrollBase && hot > pbvhTabBase) {
         out = TWideString("Scroll parts in group.");
+    } else if (hot == pbvhFilterText) {
+        out = TWideString("Current display filter text, type to change or click for advanced input.");
     } else if (hot >= 0) {
         TPartBinCellList* level = currentView().shownLevel();
         if (level) level->getHitHint(hot, out);
@@ -396,6 +423,11 @@ void TPartBinView::handlePress(TInputState& event, int x, int y)
         }
         return;
     }
+    if (hotId == pbvhFilterText) {
+        if (level && level->filter && envMan) envMan->runPartBinDisplayFilterDlg(*level->filter);
+        event.handled = true;
+        return;
+    }
     if (hotId <= pbvhTabBase) {
         selectView(pbvhTabBase - hotId);
         event.handled = true;
@@ -411,6 +443,30 @@ void TPartBinView::handlePress(TInputState& event, int x, int y)
         if (dragging) dragState = pbvdScrollBar;
         event.handled = true;
     }
+}
+
+void TPartBinView::keyInput(TInputEvent& event)
+{
+    if (!binReady() || layoutDirty) return;
+    const TRect& f = filterRect;
+    if (event.winX < f.x || event.winX >= f.x + f.width || event.winY < f.y || event.winY >= f.y + f.height) return;
+    TPartBinCellList* level = currentView().shownLevel();
+    if (!level || !level->filter) return;
+    event.handled = true;
+    TPartBinViewFilter& filter = *level->filter;
+    const TWideString& text = filter.getText();
+    if (event.kind == iekCharacter && event.character >= U' ' && event.character <= U'\xFF') {
+        TWideString next = text;
+        next += wchar_t(event.character);
+        filter.setText(next);
+    } else if (event.kind == iekKeyDown && event.specialKey == escapeKey) {
+        filter.clearText();
+    } else if (event.kind == iekKeyDown && event.specialKey == backKey && !text.isEmpty()) {
+        filter.setText(text.subStr(0, text.length() - 1));
+    } else {
+        return;
+    }
+    requestRedraw();
 }
 
 void TPartBinView::mouseInput(TInputState& event, int x, int y)

@@ -21,6 +21,7 @@ constexpr int partBinViewCount = 6;
 // Hot ids of the window besides the hit codes of the cells (0 and up).
 enum TPartBinViewHot : int {
     pbvhNone = -2,
+    pbvhFilterText = -3,
     pbvhScrollBase = -20,   // minus the scroll bar part
     pbvhTabBase = -30,      // plus the tab index
 };
@@ -48,6 +49,8 @@ public:
     void setClearColor() override;
     void render() override;
     void mouseInput(TInputState& event, int x, int y) override;
+    // With the pointer over the filter text, keys edit the shown level's filter text.
+    void keyInput(TInputEvent& event) override;
     // "posSize", "curView", "curZoom" and one "viewState<n>" path text per tab.
     void cfgIO(TIniKeyList& keys, bool load) override;
     bool isPersistent() const override { return true; }
@@ -82,6 +85,8 @@ public:
     TPartBinCellList* shownLevel = nullptr;   // the level the last paint showed; only compared
     TPartBinGrid grid;
     TRect cellArea;
+    TRect filterRect;
+    TGLText filterText;
     std::vector<TRect> tabRects;
     TGLScrollBar scrollBar;
     int zoom = 2;

@@ -70,6 +70,17 @@ TEST(VornikPartBin, AFirstStartFillsThePartBinAndARestartKeepsItsFiles)
 
 namespace {
 
+// Whether two colours differ by at most 2 in each channel (rounding of the
+// theme's fractions).
+bool near(unsigned long a, unsigned long b)
+{
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
+        if (d < -2 || d > 2) return false;
+    }
+    return true;
+}
+
 // The part bin window's background colour as the screen shows it.
 constexpr unsigned long partBinBackground = 0x4C73A6;
 // The part bin fills the left column, the edit area the rest.
@@ -80,6 +91,11 @@ constexpr int gridLeft = 8;
 constexpr int gridTop = 8 + 22 + 54;
 // Two cells per line in a grid 300 - 31 pixels wide.
 constexpr int cellSize = (binWidth - 31) / 2;
+// The scroll bar right of the grid, and its thumb's colour.
+constexpr int scrollBarMiddle = gridLeft + (binWidth - 31) + 8;
+constexpr unsigned long scrollThumb = 0x334D80;
+// The middle of the filter text's row below the tab strip.
+constexpr int filterRowMiddle = 8 + 22 + 30 + 12;
 // A row safely below the menu bar and above the part bin's grid.
 constexpr int belowMenuBar = 40;
 
@@ -160,6 +176,13 @@ protected:
             }
         }
         return count;
+    }
+    // The scroll bar thumb's length in pixels.
+    int thumbLength(const TWindowPicture& picture) const
+    {
+        int length = 0;
+        for (int y = binTop + gridTop; y < picture.height; y++) length += near(picture.at(scrollBarMiddle, y), scrollThumb);
+        return length;
     }
     // Up from the history to the library's top, then into its favourites.
     void openFavoritesFromHistory()
@@ -274,6 +297,16 @@ TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
         drawn += parted > size * size / 20;
     }
     EXPECT_EQ(drawn, 7);
+
+    // "2 x 4" typed over the filter text keeps the bricks of that size: the
+    // level has fewer lines, so the scroll bar's thumb grows
+    ASSERT_TRUE(pointer(binWidth / 2, binTop + filterRowMiddle));
+    ASSERT_TRUE(xdotool("type --delay 100 '2 x 4'"));
+    const TWindowPicture filtered = program->settledPicture();
+    program->screenshot("part_bin_brick_2x4.png");
+    const int thumbBefore = thumbLength(bricks);
+    EXPECT_GT(thumbBefore, 0);
+    EXPECT_GT(thumbLength(filtered), thumbBefore);
 }
 
 TEST_F(VornikPartBinWindow, TheNextStartShowsTheGroupTheTabShowedAtTheEnd)
