@@ -286,7 +286,8 @@ TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
 
 
 // The Solid group opens a wheel page: a double click on one of its segments
-// gives that colour to the three selected parts in one undo step.
+// gives that colour to the three selected parts in one undo step, and the tab
+// still shows the page after a restart.
 TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelection)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
@@ -319,6 +320,18 @@ TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelection)
     EXPECT_EQ(recoloured(original, picked, colour), parts);
     ASSERT_TRUE(undo());
     EXPECT_EQ(saveChanged(model, picked), original) << "one undo did not take the whole recolouring back";
+
+    // After a restart the tab shows the Solid group's wheel again.
+    ASSERT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
+    EXPECT_NE(readBytes(home.path() / ".vornik" / "main.cfg").find("colors:solid"), std::string::npos)
+        << readBytes(home.path() / ".vornik" / "main.cfg");
+    program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()},
+                                                home.path() / "answers.txt");
+    ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    const TWindowPicture restarted = program->settledPicture();
+    EXPECT_EQ(restarted.at(frontX, frontY), wheel.at(frontX, frontY)) << "the tab shows no wheel";
+    EXPECT_NE(restarted.at(frontX, frontY), shown.at(frontX, frontY)) << "the tab shows the list page";
+    program->screenshot("color_bin_wheel_page_restarted.png");
 }
 
 }  // namespace
