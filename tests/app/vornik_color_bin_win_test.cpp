@@ -166,6 +166,17 @@ protected:
         ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     }
 
+    // Starts the program and finds the colour bin window in what it shows.
+    void startAndFindBin(const fs::path& data)
+    {
+        start(data);
+        if (HasFatalFailure()) return;
+        original = readBytes(model);
+        shown = program->settledPicture();
+        bin = findBin(shown);
+        ASSERT_GT(bin.width, 200) << "no colour bin window found";
+    }
+
     void TearDown() override
     {
         if (program && !program->ended) { EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt"); }
@@ -221,6 +232,9 @@ protected:
     }
 
     fs::path model;
+    std::string original;   // the model's text at the start
+    TWindowPicture shown;   // the first picture
+    TBinPlace bin;
     TempDir home;
     std::unique_ptr<TRunningProgram> program;
 };
@@ -228,12 +242,8 @@ protected:
 TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
-    start(data);
+    startAndFindBin(data);
     if (HasFatalFailure()) return;
-    const std::string original = readBytes(model);
-    const TWindowPicture shown = program->settledPicture();
-    const TBinPlace bin = findBin(shown);
-    ASSERT_GT(bin.width, 200) << "no colour bin window found";
     const int firstRecent = colorBinFirstRecentId;
     ASSERT_TRUE(isRed(shown.at(bin.centreX(firstRecent), bin.centreY(firstRecent))))
         << std::hex << shown.at(bin.centreX(firstRecent), bin.centreY(firstRecent));
@@ -291,12 +301,8 @@ TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
 TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelection)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
-    start(data);
+    startAndFindBin(data);
     if (HasFatalFailure()) return;
-    const std::string original = readBytes(model);
-    const TWindowPicture shown = program->settledPicture();
-    const TBinPlace bin = findBin(shown);
-    ASSERT_GT(bin.width, 200) << "no colour bin window found";
     const std::vector<int> rows = listRows(shown, bin);
     ASSERT_GE(rows.size(), 2u) << "the bin's first page shows no rows";
     ASSERT_TRUE(selectThreeParts(shown)) << program->log();
