@@ -322,8 +322,12 @@ void TColorBinView::render()
     }
     const bool labelHot = hotId == layout.labelId();
     TLDrawColor* hotRecent = tracking ? recentColor(hotId) : nullptr;
-    if (hotRecent || (tracking && labelHot && !typedNumber.isEmpty())) {
-        TGLText temporary(colourText.face, labelHot ? typedNumber : hotRecent->getLabel());
+    const bool typedHot = tracking && labelHot && !typedNumber.isEmpty();
+    const bool pageHot = tracking && shownPage && shownPage->hasHotCaption();
+    if (hotRecent || typedHot || pageHot) {
+        TGLText temporary(colourText.face, typedHot    ? typedNumber
+                                           : hotRecent ? hotRecent->getLabel()
+                                                       : shownPage->getHotCaption());
         temporary.elide(layout.barRect.width);
         setMenuColour(colours.colorBin_hotMatCaption, 1.0f);
         temporary.draw(float(layout.barRect.x), float(layout.colourTextY), false);

@@ -36,6 +36,21 @@ constexpr int defaultColorCode = 16;
 
 const char* const buttonTexts[cbwbCount] = {"^", "<", ">"};
 
+// The status hint of a button hit, empty for anything else.
+TWideString buttonHint(int hit)
+{
+    switch (hit) {
+    case cbwhBack:
+        return TWideString("Navigate to the parent group.");
+    case cbwhPrevPage:
+        return TWideString("Go to the previous colour wheel page.");
+    case cbwhNextPage:
+        return TWideString("Go to the next colour wheel page.");
+    default:
+        return TWideString();
+    }
+}
+
 bool hotTracking() { return renMan && renMan->colorBinHotTracking(); }
 
 TFontFace* pageFace() { return guiTheme ? guiTheme->prepGuiFont(guiTheme->fonts.colorBin_pageInfo) : nullptr; }
@@ -434,11 +449,7 @@ void TColorBinWheelPage::mouseInput(TInputState& event, int x, int y, bool& redr
     if (dirty) return;
     const int i = pick(x, y);
     TColorBinColorItem* item = colorItem(i);
-    if (item) {
-        hotCaption = item->getHint();
-    } else {
-        hotCaption = TWideString();
-    }
+    hotCaption = item && item->color ? item->color->getLabel() : TWideString();
     if (i != hot && hotTracking()) {
         hot = i;
         redraw = true;
@@ -469,7 +480,7 @@ void TColorBinWheelPage::mouseInput(TInputState& event, int x, int y, bool& redr
         if (changed) redraw = true;
         event.handled = true;
     }
-    if (item) event.hint = item->getHint();
+    event.hint = item ? item->getHint() : buttonHint(i);
 }
 
 void TColorBinWheelPage::keyInput(TInputEvent& event)

@@ -327,6 +327,16 @@ TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelection)
     ASSERT_TRUE(undo());
     EXPECT_EQ(saveChanged(model, picked), original) << "one undo did not take the whole recolouring back";
 
+    // With the pointer over the wheel, page up shows the next ring of colours
+    // and home the first one again.
+    pointer(frontX, frontY);
+    program->screenshot("color_bin_wheel_page_hot.png");
+    const unsigned long firstRing = program->settledPicture().at(frontX, frontY);
+    ASSERT_TRUE(pressKey("Prior"));
+    EXPECT_NE(program->settledPicture().at(frontX, frontY), firstRing) << "page up did not page the wheel";
+    ASSERT_TRUE(pressKey("Home"));
+    EXPECT_EQ(program->settledPicture().at(frontX, frontY), firstRing) << "home did not show the first page";
+
     // After a restart the tab shows the Solid group's wheel again.
     ASSERT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
     EXPECT_NE(readBytes(home.path() / ".vornik" / "main.cfg").find("colors:solid"), std::string::npos)
