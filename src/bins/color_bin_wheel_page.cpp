@@ -245,14 +245,16 @@ void TColorBinWheelPage::rebuild(int width, int height)
             }
         }
         showRange = low <= high;
-        rangeLabel.setTextFont(showRange ? TWideString(low) + TWideString("-") + TWideString(high) : TWideString(), face);
+        const TWideString range = TWideString(low) + TWideString("-") + TWideString(high);
+        rangeLabel.setTextFont(showRange ? range : TWideString(), face);
     }
     buttonEnabled[cbwbBack] = state && state->pages.size() > 1;
     buttonEnabled[cbwbPrev] = buttonEnabled[cbwbNext] = pages >= 2;
 
     TWheelMatrix m = rotationAbout(double(tilt), true);
     m = multiply(translation(0.0, -apply(m, 0.0, -ringHalfHeight, ringRadius)[1], 0.0), m);
-    m = multiply(translation(0.0, 0.0, -apply(m, 0.0, ringHalfHeight, ringRadius)[2] - cameraDistance - ringHalfHeight), m);
+    const double frontTopZ = apply(m, 0.0, ringHalfHeight, ringRadius)[2];
+    m = multiply(translation(0.0, 0.0, -frontTopZ - cameraDistance - ringHalfHeight), m);
     const double zBack = apply(m, 0.0, -ringHalfHeight, -ringRadius)[2];
     const double aspect = double(std::max(width, 1)) / double(std::max(height, 1));
     projection = frustum(-frustumHalfWidth, frustumHalfWidth, 0.0, 2.0 * double(frustumHalfWidth) / aspect, nearPlane,
