@@ -17,6 +17,7 @@
 #include "library/ldraw_color.h"
 #include "menu/menu_gl.h"
 #include "render/font_face.h"
+#include "render/gl_texture.h"
 #include "render/render_manager.h"
 
 namespace {
@@ -226,11 +227,23 @@ void TColorBinWheelPage::rebuild(int width, int height)
     areaHeight = height;
     TFontFace* face = pageFace();
     const int fontHeight = face ? face->lineHeight : 16;
-    // The buttons are drawn glyphs as large as a line of the page font.
-    const int side = fontHeight + 4;
-    buttonRects[cbwbBack] = TRect{buttonMargin, buttonMargin, side, side};
-    buttonRects[cbwbNext] = TRect{width - side - buttonMargin, buttonMargin, side, side};
-    buttonRects[cbwbPrev] = TRect{width - 2 * side - 2 * buttonMargin, buttonMargin, side, side};
+    if (needsSetup && renMan && guiTheme) {
+        const TWideString files[cbwbCount] = {guiTheme->getColorBinWheelUpFile(), guiTheme->getColorBinWheelPrevFile(),
+                                              guiTheme->getColorBinWheelNextFile()};
+        for (int b = 0; b < cbwbCount; ++b) buttonTextures[b] = renMan->getResourceTexture(files[b], false, false, 0);
+        needsSetup = false;
+    }
+    // Each button is as large as its image, or a glyph a line of the page font high.
+    int sides[cbwbCount][2];
+    for (int b = 0; b < cbwbCount; ++b) {
+        sides[b][0] = buttonTextures[b] ? buttonTextures[b]->imageWidth : fontHeight + 4;
+        sides[b][1] = buttonTextures[b] ? buttonTextures[b]->imageHeight : fontHeight + 4;
+    }
+    const int nextX = width - sides[cbwbNext][0] - buttonMargin;
+    buttonRects[cbwbBack] = TRect{buttonMargin, buttonMargin, sides[cbwbBack][0], sides[cbwbBack][1]};
+    buttonRects[cbwbNext] = TRect{nextX, buttonMargin, sides[cbwbNext][0], sides[cbwbNext][1]};
+    buttonRects[cbwbPrev] = TRect{nextX - sides[cbwbPrev][0] - 2 * buttonMargin, buttonMargin, sides[cbwbPrev][0],
+                                  sides[cbwbPrev][1]};
     for (int b = 0; b < cbwbCount; ++b) buttonLabels[b].setTextFont(TWideString(buttonTexts[b]), face);
     const int pages = pageCount();
     labelY = height - fontHeight - buttonMargin;
@@ -415,7 +428,11 @@ void TColorBinWheelPage::draw2D()
     for (int b = 0; b < cbwbCount; ++b) {
         if (!buttonEnabled[b]) continue;
         const TRect& r = buttonRects[b];
-        buttonLabels[b].draw(float(r.x + (r.width - buttonLabels[b].width) / 2), float(r.y + 2), false);
+        if (buttonTextures[b]) {
+            buttonTextures[b]->drawAt(true, float(r.x), float(r.y), true);
+        } else {
+            buttonLabels[b].draw(float(r.x + (r.width - buttonLabels[b].width) / 2), float(r.y + 2), false);
+        }
     }
     if (pageCount() > 1) {
         setMenuColour(colours.colorBin_matGroupPageInfo, 1.0f);
@@ -429,7 +446,7 @@ void TColorBinWheelPage::draw2D()
     }
     setMenuColour(colours.colorBin_mainLines, 1.0f);
     for (int b = 0; b < cbwbCount; ++b) {
-        if (buttonEnabled[b]) drawMenuOutline(buttonRects[b]);
+        if (buttonEnabled[b] && !buttonTextures[b]) drawMenuOutline(buttonRects[b]);
     }
     if (hotTracking() && hot <= cbwhBack && hot >= cbwhNextPage) {
         const TRect& r = buttonRects[cbwhBack - hot];

@@ -12,6 +12,7 @@
 #include "render/gl_text.h"
 
 class TColorBinColorItem;
+class TGLTexture;
 
 // A 4 x 4 matrix in OpenGL's column order.
 using TWheelMatrix = std::array<double, 16>;
@@ -70,6 +71,10 @@ public:
     int areaHeight = 0;
     TRect buttonRects[cbwbCount];
     bool buttonEnabled[cbwbCount] = {false, false, false};
+    // The theme's button images (the render manager's), null until loaded or
+    // when the theme has none: then a glyph stands for the button.
+    TGLTexture* buttonTextures[cbwbCount] = {nullptr, nullptr, nullptr};
+    bool needsSetup = true;
     TGLText buttonLabels[cbwbCount];
     TGLText pageLabel;
     TGLText rangeLabel;
