@@ -85,7 +85,7 @@ void TEnvManager::unDockedWindowsIO(TIniFile& ini, bool load)
         for (const auto& win : winList) {
             if (!win->isPersistent() || win->persistentIndex < 0) continue;
             auto* keys = dynamic_cast<TIniKeyGroup*>(ini.findGroup(win->getConfigGroupName(), TIniGroup::keyGroup));
-            if (keys) win->cfgIO(keys->keys, true);
+            if (keys) win->layoutStateIO(ini, keys->keys, true);
         }
         return;
     }

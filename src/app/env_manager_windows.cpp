@@ -439,12 +439,13 @@ void TEnvManager::windowsCfgIO(TIniFile& cfg, bool load)
         if (!win->isPersistent()) continue;
         const TWideString name = win->getConfigGroupName();
         if (load) {
-            if (auto* group = dynamic_cast<TIniKeyGroup*>(cfg.findGroup(name, 1))) win->cfgIO(group->keys, true);
+            auto* group = dynamic_cast<TIniKeyGroup*>(cfg.findGroup(name, 1));
+            if (group) win->layoutStateIO(cfg, group->keys, true);
         } else {
             TIniKeyGroup* group = cfg.getKeyGroup(name);
             if (!group) continue;
             group->keys.clear();
-            win->cfgIO(group->keys, false);
+            win->layoutStateIO(cfg, group->keys, false);
         }
     }
 }

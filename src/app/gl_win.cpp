@@ -36,6 +36,7 @@ void TGLWin::fitRect(TRect& newRect)
 
 void TGLWin::beforeReleaseGL() {}
 void TGLWin::cfgIO(TIniKeyList&, bool) {}
+void TGLWin::layoutStateIO(TIniFile&, TIniKeyList& keys, bool load) { cfgIO(keys, load); }
 void TGLWin::pointerEnter(TInputState&) {}
 void TGLWin::pointerLeave() {}
 void TGLWin::activate() {}

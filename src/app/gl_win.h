@@ -13,6 +13,7 @@
 #include "base/wide_string.h"
 
 class TDragObject;
+class TIniFile;
 class TIniKeyList;
 class TMenuItem;
 class TWideStringList;
@@ -62,6 +63,9 @@ public:
     virtual void beforeReleaseGL();
     // Reads (load) or writes the window's settings in its settings group.
     virtual void cfgIO(TIniKeyList& keys, bool load);
+    // The same from the layout state, whose file also holds the further
+    // groups a window may keep there under its group's name.
+    virtual void layoutStateIO(TIniFile& file, TIniKeyList& keys, bool load);
     virtual ~TGLWin();
     virtual void pointerEnter(TInputState& event);
     virtual void pointerLeave();

@@ -8,6 +8,7 @@
 #include "bins/color_bin_group_file.h"
 #include "bins/color_bin_manager.h"
 #include "bins/color_bin_vocabulary.h"
+#include "bins/color_bin_wheel_page.h"
 
 TColorBinColorGroup::TColorBinColorGroup(const TWideString& name, TColorBinNamedLinkItem* bin, int kind)
     : TColorBinGroup(name, bin, kind)
@@ -98,4 +99,11 @@ void TColorBinColorGroup::announceChange()
 {
     changeCount++;
     if (colorBinMan) colorBinMan->postGroupChanged(this);
+}
+
+std::unique_ptr<TColorBinPage> TColorBinColorGroup::newPage(TColorBinViewState& state)
+{
+    const int segments = colorBinMan ? colorBinMan->colorWheelSegCount : colorBinDefaultWheelSegments;
+    const int tilt = colorBinMan ? colorBinMan->colorWheelTilt : colorBinDefaultWheelTilt;
+    return std::make_unique<TColorBinWheelPage>(&state, this, segments, tilt);
 }

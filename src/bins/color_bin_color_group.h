@@ -16,6 +16,8 @@ public:
     // A colour entry read from the line.
     std::unique_ptr<TColorBinItem> newItemFromText(const TWideString& text) override;
     void sortItems() override;
+    // A colour wheel page.
+    std::unique_ptr<TColorBinPage> newPage(TColorBinViewState& state) override;
 
     bool isSorted() const { return sortOn != cbskNone; }
     // Below 0 when a comes first, above 0 when b does, by the sort key.

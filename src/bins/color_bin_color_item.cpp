@@ -1,6 +1,8 @@
 #include "bins/color_bin_color_item.h"
 
+#include "app/input_state.h"
 #include "bins/color_bin_event.h"
+#include "bins/color_bin_view.h"
 #include "bins/color_bin_vocabulary.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
@@ -39,4 +41,11 @@ TWideString TColorBinColorItem::getHint() const
 void TColorBinColorItem::resolveColor()
 {
     if (libMan) color = libMan->getColor(static_cast<int>(code), true);
+}
+
+bool TColorBinColorItem::activate(TColorBinViewState& state, TInputState& event)
+{
+    if (!color || !state.view) return false;
+    state.view->pickColor(color, event.ctrlDown || event.kind == ptrDoubleClick);
+    return true;
 }

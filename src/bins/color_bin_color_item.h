@@ -18,6 +18,9 @@ public:
     TWideString getNameText() const override;
     // The colour's long text ("Red (4, P)").
     TWideString getHint() const override;
+    // Makes the colour the work colour; with CTRL or as a double click also
+    // the selection's colour.
+    bool activate(TColorBinViewState& state, TInputState& event) override;
 
     // The library's record of the code, made from the number when no
     // definition has it.

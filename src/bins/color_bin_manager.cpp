@@ -15,6 +15,7 @@
 #include "bins/color_bin_menu_nav_action.h"
 #include "bins/color_bin_sys_root_group.h"
 #include "bins/color_bin_view_sel_action.h"
+#include "bins/color_bin_wheel_action.h"
 #include "bins/color_bin_win_action.h"
 #include "bins/library_bin_client.h"
 #include "edit/work_part_event.h"
@@ -57,6 +58,7 @@ TColorBinManager::TColorBinManager()
     for (int i = 0; i < cbwaCount; i++) winActions->add(new TColorBinWinAction(i));
     for (int i = 0; i < colorBinTabCount; i++) winActions->add(new TColorBinViewSelAction(i));
     menuActions = std::make_unique<TColorBinMenuActionList>();
+    wheelActions = std::make_unique<TColorBinWheelActionList>();
 }
 
 TColorBinManager::~TColorBinManager() { clearGroups(); }

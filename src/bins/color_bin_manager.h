@@ -21,6 +21,10 @@ class TIniFile;
 class TLDrawColor;
 class TWideStringList;
 
+// The colour wheel's segments and tilt (degrees) until the settings say otherwise.
+constexpr int colorBinDefaultWheelSegments = 32;
+constexpr int colorBinDefaultWheelTilt = 35;
+
 class TColorBinManager : public TEventListener {
 public:
     TColorBinManager();
@@ -101,10 +105,11 @@ public:
     std::unique_ptr<TActionList> winActions;
     // The scrolling commands of the list pages.
     std::unique_ptr<TActionList> menuActions;
+    std::unique_ptr<TActionList> wheelActions;
     TOwningArray<TColorBinUseRec> favorites;       // in the order they were added
     TOwningArray<TColorBinUseRec> history;         // most recent first
-    int colorWheelSegCount = 32;                   // 8 to 64
-    int colorWheelTilt = 35;                       // degrees, 10 to 80
+    int colorWheelSegCount = colorBinDefaultWheelSegments;   // 8 to 64
+    int colorWheelTilt = colorBinDefaultWheelTilt;           // degrees, 10 to 80
     // Highlight the colour under the pointer.
     bool useHotTracking = true;
 

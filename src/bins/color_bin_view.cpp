@@ -18,7 +18,9 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/work_part_event.h"
+#include "base/ini_file.h"
 #include "base/ini_key_list.h"
+#include "base/ini_line_group.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "library/ldraw_color.h"
@@ -77,7 +79,7 @@ TColorBinViewState& TColorBinView::currentState()
 {
     TColorBinViewState& state = *views[curView];
     // The colour bin's tree is read after the layout made the window.
-    if (state.pages.empty()) state.openDefault();
+    if (state.pages.empty()) state.setPathText(pendingPaths[curView]);
     return state;
 }
 
@@ -103,6 +105,31 @@ void TColorBinView::cfgIO(TIniKeyList& keys, bool load)
     curView = std::clamp(curView, 0, colorBinTabCount - 1);
     layoutDirty = true;
     requestRedraw();
+}
+
+void TColorBinView::layoutStateIO(TIniFile& file, TIniKeyList& keys, bool load)
+{
+    cfgIO(keys, load);
+    const TWideString groupName = getConfigGroupName() + TWideString("viewStates");
+    if (load) {
+        const auto* group = static_cast<const TIniLineGroup*>(file.findGroup(groupName, TIniGroup::lineGroup));
+        // The colour bin's tree may still be unread: the tabs open their
+        // paths at the first need.
+        shownPage = nullptr;
+        for (int i = 0; i < colorBinTabCount; ++i) {
+            const bool has = group && i < group->lines.count();
+            pendingPaths[i] = has ? group->lines[i] : TWideString();
+            views[i]->pages.clear();
+        }
+        layoutDirty = true;
+        requestRedraw();
+        return;
+    }
+    auto* group = static_cast<TIniLineGroup*>(file.getGroup(groupName, TIniGroup::lineGroup));
+    group->clear();
+    for (int i = 0; i < colorBinTabCount; ++i) {
+        group->lines.add(views[i]->pages.empty() ? pendingPaths[i] : views[i]->getPathText());
+    }
 }
 
 void TColorBinView::rectChanged()
@@ -295,8 +322,12 @@ void TColorBinView::render()
     }
     const bool labelHot = hotId == layout.labelId();
     TLDrawColor* hotRecent = tracking ? recentColor(hotId) : nullptr;
-    if (hotRecent || (tracking && labelHot && !typedNumber.isEmpty())) {
-        TGLText temporary(colourText.face, labelHot ? typedNumber : hotRecent->getLabel());
+    const bool typedHot = tracking && labelHot && !typedNumber.isEmpty();
+    const bool pageHot = tracking && shownPage && shownPage->hasHotCaption();
+    if (hotRecent || typedHot || pageHot) {
+        TGLText temporary(colourText.face, typedHot    ? typedNumber
+                                           : hotRecent ? hotRecent->getLabel()
+                                                       : shownPage->getHotCaption());
         temporary.elide(layout.barRect.width);
         setMenuColour(colours.colorBin_hotMatCaption, 1.0f);
         temporary.draw(float(layout.barRect.x), float(layout.colourTextY), false);

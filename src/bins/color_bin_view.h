@@ -39,11 +39,15 @@ public:
     void rectChanged() override;
     // The floating rect and the current tab.
     void cfgIO(TIniKeyList& keys, bool load) override;
+    // Also the group path of every tab, one line each.
+    void layoutStateIO(TIniFile& file, TIniKeyList& keys, bool load) override;
     void pointerLeave() override;
     void setClearColor() override;
     void render() override;
     int getWinClass() const override { return wcColorBin; }
     int getWinKind() const override { return wkColorBin; }
+    // Its settings and tabs are kept in the layout state.
+    bool isPersistent() const override { return true; }
     int getMinWidth() const override;
     int getMinHeight() const override;
     bool usesViewport() const override { return false; }
@@ -69,6 +73,9 @@ public:
 
     TColorBinViewLayout layout;
     std::unique_ptr<TColorBinViewState> views[colorBinTabCount];
+    // The group path of each tab read from the layout state, opened when the
+    // tab is first shown.
+    TWideString pendingPaths[colorBinTabCount];
     TColorBinPage* shownPage = nullptr;   // what the last paint showed; not owned
     TGLText captionText;
     int hotId = colorBinNoHot;

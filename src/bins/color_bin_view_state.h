@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "base/wide_string.h"
 #include "bins/color_bin_page.h"
 
 class TColorBinGroup;
+class TColorBinNamedLinkItem;
 class TColorBinView;
 
 class TColorBinViewState {
@@ -23,9 +25,14 @@ public:
     void goBack();
     // The shown page, null while the tab is empty.
     TColorBinPage* top() const { return pages.empty() ? nullptr : pages.back().get(); }
-    // Opens the first bin's group, above the bin selection when there are
-    // several bins; all pages before are dropped.
-    void openDefault();
+    // The tab's pages as a group path: "?sysRoot?" for the root, otherwise
+    // the bin's name and, for every further page, ":" and its group's name.
+    TWideString getPathText() const;
+    // Opens the pages a group path names, up to the first part that names
+    // nothing; a path that names no bin opens the first bin's group.
+    void setPathText(const TWideString& text);
+    // The root's bin of the name (exact), null when there is none.
+    static TColorBinNamedLinkItem* findRootItem(const TWideString& name);
 
     TColorBinView* view;   // not owned
     std::vector<std::unique_ptr<TColorBinPage>> pages;

@@ -105,6 +105,48 @@ int recoloured(const std::string& before, const std::string& after, int colour)
     return changed;
 }
 
+// The colour the changed part lines all have now, -1 when they differ or none changed.
+int commonNewColour(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> a = colours(before);
+    const std::vector<std::string> b = colours(after);
+    std::string common;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); i++) {
+        if (a[i] == b[i]) continue;
+        if (!common.empty() && b[i] != common) return -1;
+        common = b[i];
+    }
+    return common.empty() ? -1 : std::atoi(common.c_str());
+}
+
+bool isBright(unsigned long p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200; }
+
+// The page area's frame ends above this distance to the window's bottom edge.
+constexpr int pageFrameToBottom = 60;
+
+// The vertical middles of the text rows a list page shows, top first, found
+// inside the white frame around the page area.
+std::vector<int> listRows(const TWindowPicture& shown, const TBinPlace& bin)
+{
+    const int probeX = bin.left + bin.layout.pageArea.x + bin.layout.pageArea.width / 2;
+    int frameBottom = bin.top + assumedHeight - pageFrameToBottom;
+    while (frameBottom > 0 && shown.at(probeX, frameBottom) != frameWhite) frameBottom--;
+    int frameTop = frameBottom - 1;
+    while (frameTop > 0 && shown.at(probeX, frameTop) != frameWhite) frameTop--;
+    std::vector<int> rows;
+    int bandStart = -1;
+    for (int y = frameTop + 2; y < frameBottom - 1; y++) {
+        bool text = false;
+        for (int x = bin.left + bin.layout.pageArea.x + 6; x < probeX; x++) text = text || isBright(shown.at(x, y));
+        if (text && bandStart < 0) bandStart = y;
+        if (!text && bandStart >= 0) {
+            rows.push_back((bandStart + y) / 2);
+            bandStart = -1;
+        }
+    }
+    return rows;
+}
+
 class VornikColorBinWindow : public ::testing::Test {
 protected:
     void start(const fs::path& data)
@@ -122,6 +164,17 @@ protected:
         std::ofstream(answers) << "confirm no\ninput ok 999\nmessage ok\ninput ok 0xE\n";
         program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, answers);
         ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    }
+
+    // Starts the program and finds the colour bin window in what it shows.
+    void startAndFindBin(const fs::path& data)
+    {
+        start(data);
+        if (HasFatalFailure()) return;
+        original = readBytes(model);
+        shown = program->settledPicture();
+        bin = findBin(shown);
+        ASSERT_GT(bin.width, 200) << "no colour bin window found";
     }
 
     void TearDown() override
@@ -179,6 +232,9 @@ protected:
     }
 
     fs::path model;
+    std::string original;   // the model's text at the start
+    TWindowPicture shown;   // the first picture
+    TBinPlace bin;
     TempDir home;
     std::unique_ptr<TRunningProgram> program;
 };
@@ -186,12 +242,8 @@ protected:
 TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
-    start(data);
+    startAndFindBin(data);
     if (HasFatalFailure()) return;
-    const std::string original = readBytes(model);
-    const TWindowPicture shown = program->settledPicture();
-    const TBinPlace bin = findBin(shown);
-    ASSERT_GT(bin.width, 200) << "no colour bin window found";
     const int firstRecent = colorBinFirstRecentId;
     ASSERT_TRUE(isRed(shown.at(bin.centreX(firstRecent), bin.centreY(firstRecent))))
         << std::hex << shown.at(bin.centreX(firstRecent), bin.centreY(firstRecent));
@@ -240,6 +292,62 @@ TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
     pointer(bin.centreX(colorBinWorkCellId), bin.centreY(colorBinWorkCellId) - 60, "click 3");
     EXPECT_TRUE(logHas("Menu \"Colour bin\" opened")) << program->log();
     pressKey("Escape");
+}
+
+
+// The Solid group opens a wheel page: a double click on one of its segments
+// gives that colour to the three selected parts in one undo step, and the tab
+// still shows the page after a restart.
+TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelection)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    startAndFindBin(data);
+    if (HasFatalFailure()) return;
+    const std::vector<int> rows = listRows(shown, bin);
+    ASSERT_GE(rows.size(), 2u) << "the bin's first page shows no rows";
+    ASSERT_TRUE(selectThreeParts(shown)) << program->log();
+
+    // The second row of the colour groups is Solid.
+    const int rowX = bin.left + bin.layout.pageArea.x + 30;
+    pointer(rowX, rows[1]);
+    pointer(rowX + 1, rows[1], "click 1");
+    const TWindowPicture wheel = program->settledPicture();
+    program->screenshot("color_bin_wheel_page.png");
+    // The front of the ring lies low in the page area, in its middle.
+    const int frontX = bin.left + bin.layout.pageArea.x + bin.layout.pageArea.width / 2;
+    const int frontY = bin.top + assumedHeight - pageFrameToBottom - 35;
+    EXPECT_NE(wheel.at(frontX, frontY), shown.at(frontX, frontY)) << "the page did not change to a wheel";
+
+    pointer(frontX, frontY);
+    ASSERT_TRUE(pointer(frontX, frontY, "click --repeat 2 1"));
+    const std::string picked = saveChanged(model, original);
+    const int colour = commonNewColour(original, picked);
+    ASSERT_GE(colour, 0) << "the selection was not given one colour";
+    EXPECT_EQ(recoloured(original, picked, colour), parts);
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(saveChanged(model, picked), original) << "one undo did not take the whole recolouring back";
+
+    // With the pointer over the wheel, page up shows the next ring of colours
+    // and home the first one again.
+    pointer(frontX, frontY);
+    program->screenshot("color_bin_wheel_page_hot.png");
+    const unsigned long firstRing = program->settledPicture().at(frontX, frontY);
+    ASSERT_TRUE(pressKey("Prior"));
+    EXPECT_NE(program->settledPicture().at(frontX, frontY), firstRing) << "page up did not page the wheel";
+    ASSERT_TRUE(pressKey("Home"));
+    EXPECT_EQ(program->settledPicture().at(frontX, frontY), firstRing) << "home did not show the first page";
+
+    // After a restart the tab shows the Solid group's wheel again.
+    ASSERT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
+    EXPECT_NE(readBytes(home.path() / ".vornik" / "main.cfg").find("colors:solid"), std::string::npos)
+        << readBytes(home.path() / ".vornik" / "main.cfg");
+    program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()},
+                                                home.path() / "answers.txt");
+    ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    const TWindowPicture restarted = program->settledPicture();
+    EXPECT_EQ(restarted.at(frontX, frontY), wheel.at(frontX, frontY)) << "the tab shows no wheel";
+    EXPECT_NE(restarted.at(frontX, frontY), shown.at(frontX, frontY)) << "the tab shows the list page";
+    program->screenshot("color_bin_wheel_page_restarted.png");
 }
 
 }  // namespace
