@@ -5,6 +5,7 @@
 #include "app/gui_fonts.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_tool_item.h"
+#include "bins/part_bin_view.h"
 #include "bins/part_bin_view_state.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

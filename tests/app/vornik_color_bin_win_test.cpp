@@ -38,10 +38,12 @@ constexpr int colourWord = 1;
 
 bool isRed(unsigned long p) { return ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) < 60 && (p & 0xFF) < 60; }
 
-// Where the colour bin window lies on the screen, found by its frame: the
-// lowest white line of the left column is its bottom edge, 8 pixels in from
-// the window's sides and bottom. The bar and the colour label keep their
-// distance to the bottom edge whatever the window's height.
+// Where the colour bin window lies on the screen, found by its frame: a white
+// outline 8 pixels in from the window's sides and bottom. The colour bin is
+// the top window of the left column; the part bin below it draws the same
+// kind of frame, so the colour bin's is the first outline from the top, and
+// its bottom edge is where the outline's left side ends. The bar and the
+// colour label keep their distance to that edge whatever the window's height.
 struct TBinPlace {
     int left = 0;
     int top = 0;
@@ -55,13 +57,15 @@ struct TBinPlace {
 constexpr unsigned long frameWhite = 0xFFFFFF;
 constexpr int frameInset = 8;
 constexpr int minimumFrameRun = 200;
+// A frame's side is taller than this; a tab's underline has none.
+constexpr int minimumFrameSide = 100;
 // Any height: only what keeps its distance to the bottom edge is looked at.
 constexpr int assumedHeight = 250;
 
 TBinPlace findBin(const TWindowPicture& shown)
 {
     TBinPlace place;
-    for (int y = shown.height - 1; y >= 0 && place.width == 0; y--) {
+    for (int y = 0; y < shown.height && place.width == 0; y++) {
         int first = -1;
         int last = -1;
         for (int x = 0; x < std::min(shown.width, editAreaLeft); x++) {
@@ -70,9 +74,12 @@ TBinPlace findBin(const TWindowPicture& shown)
             last = x;
         }
         if (first < 0 || last - first < minimumFrameRun) continue;
+        int bottom = y;
+        while (bottom + 1 < shown.height && shown.at(first, bottom + 1) == frameWhite) bottom++;
+        if (bottom - y < minimumFrameSide) continue;
         place.left = first - frameInset;
         place.width = last - first + 2 * frameInset;
-        place.top = y + frameInset - assumedHeight;
+        place.top = bottom + frameInset - assumedHeight;
     }
     place.layout.compute(place.width, assumedHeight, false, 0, 0);
     return place;
