@@ -119,7 +119,10 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
     ASSERT_TRUE(pressOutsideMenus(program, 1));
     EXPECT_TRUE(waitFor([&] { return program.logHas("Menu \"LDraw\" closed."); })) << program.log();
 
-    // A pinned menu stays open through the same press.
+    // A pinned menu stays open through the same press. The File menu's
+    // closes are counted from here: opening it at the start may have taken
+    // a second click on a busy machine.
+    const size_t fileClosesBefore = countOf(program.log(), "Menu \"File\" closed.");
     ASSERT_TRUE(program.pointer(fileButtonX, fileButtonY, "click 1"));
     const TOpenedMenu pinned = waitForMenu(program, "File", 2);
     ASSERT_GT(pinned.width, 0) << program.log();
@@ -128,7 +131,7 @@ TEST(VornikMenu, MenuBarMenusOpenAtTheButtonStepAndCloseUnlessPinned)
     program.settledPicture();
     ASSERT_TRUE(program.pointer(pinned.x + pinned.width - pinFromRight, pinned.y + captionButtonY, "click 1"));
     ASSERT_TRUE(pressOutsideMenus(program, 2));
-    EXPECT_EQ(countOf(program.log(), "Menu \"File\" closed."), 1u) << program.log();
+    EXPECT_EQ(countOf(program.log(), "Menu \"File\" closed."), fileClosesBefore) << program.log();
 
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
