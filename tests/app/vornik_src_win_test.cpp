@@ -51,6 +51,8 @@ constexpr int rowTextOffset = 60;
 // first step, copied, and the first comment, after which the paste goes.
 constexpr int copiedRow = 14;
 constexpr int pasteRow = 5;
+// Longer than the toolkit's double click time.
+constexpr std::chrono::milliseconds doubleClickPause{700};
 
 struct TShownRows {
     int rows = 0;
@@ -204,6 +206,9 @@ struct TCarSession {
     bool dragCopiedRow(const TShownRows& shown)
     {
         const int x = shown.x + rowTextOffset;
+        // A press soon after the click that selected the row would make a
+        // double click of the two, which starts no drag.
+        std::this_thread::sleep_for(doubleClickPause);
         if (!program->pointer(x, shown.rowY(copiedRow), "mousedown 1")) return false;
         for (int step = 1; step <= 3; step++) {
             if (!program->pointer(x + 10 * step, shown.rowY(copiedRow))) return false;
@@ -310,13 +315,12 @@ TEST(VornikSrcWin, ARowDraggedInTheSourceWindowMovesItsLine)
     const std::string moved = car.clickCopiedRow(shown);
     ASSERT_EQ(moved.rfind("1 ", 0), 0u) << program.log();
 
-    // Pressed on the selected row, moved up in steps, released in the lower
-    // half of the row the line goes after.
-    ASSERT_TRUE(program.pointer(x, shown.rowY(copiedRow), "mousedown 1"));
+    // Pressed on the selected row until the drag starts, moved up in steps,
+    // released in the lower half of the row the line goes after.
+    ASSERT_TRUE(car.dragCopiedRow(shown)) << program.log();
     for (int row = copiedRow - 1; row >= pasteRow; row--) ASSERT_TRUE(program.pointer(x, shown.rowY(row)));
     const int below = shown.rowY(pasteRow) + shown.height / 4;
     ASSERT_TRUE(program.pointer(x, below));
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Source window drags 1 selected items."); })) << program.log();
     ASSERT_TRUE(program.pointer(x, below, "mouseup 1"));
     const std::string dropped = "Source window drop at row " + std::to_string(pasteRow) + ", zone 2, taken.";
     ASSERT_TRUE(waitFor([&] { return program.logHas(dropped); })) << program.log();
