@@ -200,6 +200,14 @@ struct TCarSession {
         if (!program->pointer(shown.x + rowTextOffset, shown.rowY(copiedRow), "click 1")) return std::string();
         return markedRow(*program, 0);
     }
+    // Starts the program and clicks the copied row; what the row then
+    // marks, empty when the window shows too few rows.
+    std::string startOnCopiedRow(TShownRows& shown)
+    {
+        shown = start();
+        EXPECT_GT(shown.rows, copiedRow) << program->log() << readBytes(home / "output.txt");
+        return shown.rows > copiedRow ? clickCopiedRow(shown) : std::string();
+    }
     // Presses the text of the copied row and moves along it until the
     // source window drags the selection; false when no drag started. The
     // button stays down.
@@ -281,10 +289,9 @@ TEST(VornikSrcWin, ADuplicateLandsAtTheRowClickedInTheSourceWindow)
     VORNIK_REQUIRE_TEST_DATA(data);
     TCarSession car(data);
     TRunningProgram& program = *car.program;
-    const TShownRows shown = car.start();
-    ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
+    TShownRows shown;
+    const std::string copied = car.startOnCopiedRow(shown);
     const int x = shown.x + rowTextOffset;
-    const std::string copied = car.clickCopiedRow(shown);
     ASSERT_EQ(copied.rfind("1 ", 0), 0u) << program.log();
     ASSERT_TRUE(key("ctrl+d"));
     ASSERT_TRUE(waitFor([&] { return program.logHas("Source window takes an insertion point for pick mode 8."); }))
@@ -309,10 +316,9 @@ TEST(VornikSrcWin, ARowDraggedInTheSourceWindowMovesItsLine)
     VORNIK_REQUIRE_TEST_DATA(data);
     TCarSession car(data);
     TRunningProgram& program = *car.program;
-    const TShownRows shown = car.start();
-    ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
+    TShownRows shown;
+    const std::string moved = car.startOnCopiedRow(shown);
     const int x = shown.x + rowTextOffset;
-    const std::string moved = car.clickCopiedRow(shown);
     ASSERT_EQ(moved.rfind("1 ", 0), 0u) << program.log();
 
     // Pressed on the selected row until the drag starts, moved up in steps,
@@ -341,10 +347,9 @@ TEST(VornikSrcWin, ARowDraggedIntoTheEditViewLandsWhereReleased)
     VORNIK_REQUIRE_TEST_DATA(data);
     TCarSession car(data);
     TRunningProgram& program = *car.program;
-    const TShownRows shown = car.start();
-    ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
+    TShownRows shown;
+    const std::string moved = car.startOnCopiedRow(shown);
     const int x = shown.x + rowTextOffset;
-    const std::string moved = car.clickCopiedRow(shown);
     ASSERT_EQ(moved.rfind("1 ", 0), 0u) << program.log();
     const TWindowPicture window = program.picture();
     ASSERT_GT(window.width, editAreaLeft + editAreaMargin);
@@ -429,9 +434,8 @@ TEST(VornikSrcWin, EscapeEndsARowDragAndLeavesTheModelAsItWas)
     VORNIK_REQUIRE_TEST_DATA(data);
     TCarSession car(data);
     TRunningProgram& program = *car.program;
-    const TShownRows shown = car.start();
-    ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");
-    ASSERT_EQ(car.clickCopiedRow(shown).rfind("1 ", 0), 0u) << program.log();
+    TShownRows shown;
+    ASSERT_EQ(car.startOnCopiedRow(shown).rfind("1 ", 0), 0u) << program.log();
     const TWindowPicture window = program.picture();
     ASSERT_GT(window.width, editAreaLeft + editAreaMargin);
     const int middleX = (editAreaLeft + window.width - editAreaMargin) / 2;
