@@ -191,9 +191,7 @@ protected:
 
     bool pointer(int x, int y, const std::string& actions = std::string())
     {
-        const bool done = program->pointer(x, y, actions);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return done;
+        return program->pointerThenPause(x, y, actions);
     }
 
     bool logHas(const std::string& text, size_t times = 1) const

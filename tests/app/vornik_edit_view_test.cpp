@@ -394,14 +394,10 @@ protected:
         if (program && !program->ended) { EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt"); }
     }
 
-    // A pointer move (and the actions), then a pause: the canvas hands moves
-    // over on its input timer, while a press or release goes at once, so a
-    // press right after a move would come before the move.
+    // Every move of these tests waits for the canvas's input timer.
     bool pointer(int x, int y, const std::string& actions = std::string())
     {
-        const bool done = program->pointer(x, y, actions);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return done;
+        return program->pointerThenPause(x, y, actions);
     }
 
     bool logHas(const std::string& text, size_t times = 1) const

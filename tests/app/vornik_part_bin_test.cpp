@@ -139,13 +139,10 @@ protected:
     int cellX(int column) const { return gridLeft + column * cellSize + cellSize / 2; }
     int cellY(int row) const { return binTop + gridTop + row * cellSize + cellSize / 2; }
 
-    // A pointer move (and the actions), then the pause the canvas's input
-    // timer needs before a press follows a move.
+    // Every move of these tests waits for the canvas's input timer.
     bool pointer(int x, int y, const std::string& actions = std::string())
     {
-        const bool done = program->pointer(x, y, actions);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return done;
+        return program->pointerThenPause(x, y, actions);
     }
     bool key(const std::string& name)
     {

@@ -178,6 +178,17 @@ public:
         return xdotool("mousemove --sync " + std::to_string(screenX) + " " + std::to_string(screenY) + " " + actions);
     }
 
+    // pointer, then a pause: the canvas hands moves over on its input
+    // timer, while a press or release goes at once, so a press right after a
+    // move would come before the move.
+    bool pointerThenPause(int x, int y, const std::string& actions = std::string())
+    {
+        constexpr std::chrono::milliseconds inputTimerPause{300};
+        const bool done = pointer(x, y, actions);
+        std::this_thread::sleep_for(inputTimerPause);
+        return done;
+    }
+
     // Whether the pointer is at the screen point.
     static bool pointerIsAt(int screenX, int screenY)
     {
