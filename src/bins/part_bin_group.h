@@ -52,6 +52,9 @@ public:
     virtual bool startContentSync();
     virtual void groupsReloaded(bool starting) {}
     virtual bool isLocatable() const { return true; }
+    // Whether the user can edit the group's properties, and the editing.
+    virtual bool isEditable() const { return false; }
+    virtual bool edit() { return false; }
     // Every item drops what it holds of the closing files.
     virtual void filesClosed(const TGrowArray<TLDFile*>& files);
 

@@ -89,6 +89,10 @@ void TPartBinView::cfgIO(TIniKeyList& keys, bool load)
     keys.intIO(load, TWideString("curView"), curView, 0);
     keys.intIO(load, TWideString("curZoom"), zoom, partBinMan ? partBinMan->defZoom : zoom);
     keys.boolIO(load, TWideString("showUnOffLbl"), showUnOffLbl, true);
+    keys.boolIO(load, TWideString("showTemplLbl"), showTemplLbl, true);
+    keys.boolIO(load, TWideString("showHelp"), showHelp, true);
+    keys.boolIO(load, TWideString("countDownActive"), countDownActive, false);
+    keys.boolIO(load, TWideString("countDownHideZero"), countDownHideZero, false);
     if (load) {
         curView = std::clamp(curView, 0, partBinViewCount - 1);
     } else {

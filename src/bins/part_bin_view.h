@@ -94,7 +94,11 @@ public:
     int dragState = pbvdNone;
     bool layoutDirty = true;
     bool thumbDirty = true;
-    bool showUnOffLbl = true;   // cells flag unofficial parts
+    bool showUnOffLbl = true;        // cells flag unofficial parts
+    bool showTemplLbl = true;        // cells flag templates
+    bool showHelp = true;            // cells flag parts with help text
+    bool countDownActive = false;    // cells count down the model's part usage
+    bool countDownHideZero = false;  // the countdown hides parts used up
     bool previewsPending = false;   // the last paint left previews that still load
     int captionPos = 0;
     TGLText captionText;
