@@ -10,9 +10,11 @@
 #include "app/gui_fonts.h"
 #include "app/gui_theme.h"
 #include "app/input_event.h"
+#include "app/hot_key.h"
 #include "app/input_state.h"
 #include "base/event_hub.h"
 #include "base/ini_key_list.h"
+#include "base/option_event.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_group.h"
@@ -35,9 +37,6 @@ constexpr int cellAreaGap = 54;
 constexpr int filterBandGap = 30;
 constexpr int filterBandHeight = 24;
 constexpr int filterInset = 14;
-// Positions of the keys that edit the filter text in the key name table.
-constexpr int escapeKey = 15;
-constexpr int backKey = 17;
 constexpr int scrollBarThickness = 16;
 constexpr int scrollBarSlack = 31;
 constexpr int minCellPixels = 32;
@@ -49,6 +48,8 @@ const char* const waitLines[2] = {"Updating content", "Please wait"};
 
 enum TWheelAxis : int { waX = 0, waY = 1 };
 
+int pasteKey() { return str2HotKey(TWideString("CTRL+V")); }
+
 }  // namespace
 
 TPartBinView::TPartBinView(bool docked) : TGLDockWin(docked)
@@ -58,12 +59,16 @@ TPartBinView::TPartBinView(bool docked) : TGLDockWin(docked)
     waitsForJobResults = true;
     if (!eventHub) return;
     for (int channel : {hubChannelPartBinSyncBegins, hubChannelPartBinSyncEnds, hubChannelPartBinGroupContent,
-                        hubChannelPartBinFavorites, hubChannelPartBinHistory, hubChannelFilesClosing}) {
+                        hubChannelPartBinFavorites, hubChannelPartBinHistory, hubChannelFilesClosing,
+                        optionEventChannel}) {
         eventHub->subscribe(this, channel);
     }
 }
 
-TPartBinView::~TPartBinView() = default;
+TPartBinView::~TPartBinView()
+{
+    if (partBinMan && partBinMan->activeView == this) partBinMan->setActiveView(nullptr);
+}
 
 bool TPartBinView::binReady() { return partBinMan && partBinMan->ready && partBinMan->syncState == pbssIdle; }
 
@@ -451,21 +456,35 @@ void TPartBinView::handlePress(TInputState& event, int x, int y)
 
 void TPartBinView::keyInput(TInputEvent& event)
 {
-    if (!binReady() || layoutDirty) return;
+    if (!binReady() || layoutDirty || event.handled) return;
     const TRect& f = filterRect;
-    if (event.winX < f.x || event.winX >= f.x + f.width || event.winY < f.y || event.winY >= f.y + f.height) return;
+    if (event.winX >= f.x && event.winX < f.x + f.width && event.winY >= f.y && event.winY < f.y + f.height) {
+        event.handled = true;
+        editFilterText(event);
+        return;
+    }
+    if (partBinMan && partBinMan->winActions) partBinMan->winActions->dispatchHotKey(event);
+}
+
+void TPartBinView::editFilterText(TInputEvent& event)
+{
     TPartBinCellList* level = currentView().shownLevel();
     if (!level || !level->filter) return;
-    event.handled = true;
     TPartBinViewFilter& filter = *level->filter;
     const TWideString& text = filter.getText();
+    const bool keyDown = event.kind == iekKeyDown;
+    TWideString pasted;
+    // The blank comes as a character too.
     if (event.kind == iekCharacter && event.character >= U' ' && event.character <= U'\xFF') {
         TWideString next = text;
         next += wchar_t(event.character);
         filter.setText(next);
-    } else if (event.kind == iekKeyDown && event.specialKey == escapeKey) {
+    } else if (keyDown && event.ctrlDown && (event.specialKey == nkIns || event.hotKey == pasteKey())) {
+        if (!envMan || !envMan->getClipboardText(pasted)) return;
+        filter.setText(text + pasted);
+    } else if (keyDown && (event.specialKey == nkEsc || event.specialKey == nkDel)) {
         filter.clearText();
-    } else if (event.kind == iekKeyDown && event.specialKey == backKey && !text.isEmpty()) {
+    } else if (keyDown && event.specialKey == nkBack && !text.isEmpty()) {
         filter.setText(text.subStr(0, text.length() - 1));
     } else {
         return;

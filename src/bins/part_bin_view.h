@@ -13,6 +13,7 @@
 #include "base/event_listener.h"
 #include "render/gl_text.h"
 
+class TLDSubFile;
 class TPartBinCellList;
 class TPartBinViewState;
 
@@ -45,6 +46,9 @@ public:
     ~TPartBinView() override;
 
     void releaseGL() override;
+    // The window becomes the one the part bin commands act on.
+    void activate() override;
+    void beforeReleaseGL() override;
     void rectChanged() override;
     void setClearColor() override;
     void render() override;
@@ -72,6 +76,29 @@ public:
     // Whether the part bin has its content (the first synchronisation ended
     // and none runs).
     static bool binReady();
+
+    // ---- the window commands ----
+    // Scrolls by a navigation command; true when the position moved.
+    bool navigate(int command);
+    // The display filter dialog for the shown level.
+    bool runFilterDialog();
+    // Clears the filter text of the shown level, or of every level of every tab.
+    void clearFilters(bool all);
+    // The shown level's filter options, not its text, for every level.
+    bool useFilterForAll();
+    // The current or every tab's previews turn back to the default orientation.
+    void resetRotation(bool all);
+    // Every other tab takes the current tab's orientation.
+    void rotationForAll();
+    // Inserts the part of the cell under the pointer into the current sub-file.
+    bool insertHotPart();
+    // Writes the shown group's items to a file the user chooses.
+    bool exportGroup();
+    // Shows the group that holds the sub-file in the current tab and scrolls
+    // to its cell; false when no group of the tab's tree holds it.
+    bool locate(TLDSubFile* subFile);
+    // Tells the cells and the switches' menu rows that a switch flipped.
+    void indicationChanged(int kind);
 
     // Each tab's path text, kept while a background re-sync of the bin may
     // replace the groups.
@@ -107,6 +134,7 @@ public:
 
 private:
     void paintWaiting();
+    void editFilterText(TInputEvent& event);
     void paintChrome();
     void updateShownLevel(TPartBinCellList* level);
     void handleWheel(TInputState& event);
