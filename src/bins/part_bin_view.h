@@ -13,6 +13,7 @@
 #include "base/event_listener.h"
 #include "render/gl_text.h"
 
+class TGLTexture;
 class TLDSubFile;
 class TPartBinCellList;
 class TPartBinViewState;
@@ -24,8 +25,13 @@ enum TPartBinViewHot : int {
     pbvhNone = -2,
     pbvhFilterText = -3,
     pbvhScrollBase = -20,   // minus the scroll bar part
-    pbvhTabBase = -30,      // plus the tab index
+    pbvhTabBase = -30,      // minus the tab index
+    pbvhClearButton = -39,  // clears the filter text
+    pbvhDialogButton = -40, // opens the display filter dialog
 };
+
+// The two buttons of the filter row.
+enum TPartBinFilterButton : int { pbfbDialog = 0, pbfbClear = 1, pbfbCount = 2 };
 
 // How the pointer is dragging inside the window.
 enum TPartBinViewDrag : int { pbvdNone = 0, pbvdScrollBar = 1, pbvdRotate = 2 };
@@ -113,6 +119,8 @@ public:
     TPartBinGrid grid;
     TRect cellArea;
     TRect filterRect;
+    TRect buttonRects[pbfbCount];
+    TGLTexture* buttonIcons[pbfbCount] = {};   // the render manager's
     TGLText filterText;
     std::vector<TRect> tabRects;
     TGLScrollBar scrollBar;
@@ -135,6 +143,10 @@ public:
 private:
     void paintWaiting();
     void editFilterText(TInputEvent& event);
+    void layoutFilterRow(int top);
+    void paintButtons();
+    // The tab hint names the group the tab shows.
+    void getTabHint(int tab, TWideString& out) const;
     void paintChrome();
     void updateShownLevel(TPartBinCellList* level);
     void handleWheel(TInputState& event);

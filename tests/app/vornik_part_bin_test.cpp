@@ -96,6 +96,9 @@ constexpr int scrollBarMiddle = gridLeft + (binWidth - 31) + 8;
 constexpr unsigned long scrollThumb = 0x334D80;
 // The middle of the filter text's row below the tab strip.
 constexpr int filterRowMiddle = 8 + 22 + 30 + 12;
+// The middle of the clear filter button from the bin's right edge: 14
+// pixels in, a 24 pixel icon.
+constexpr int clearButtonInset = 14 + 12;
 // A row safely below the menu bar and above the part bin's grid.
 constexpr int belowMenuBar = 40;
 
@@ -304,6 +307,10 @@ TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
     const int thumbBefore = thumbLength(bricks);
     EXPECT_GT(thumbBefore, 0);
     EXPECT_GT(thumbLength(filtered), thumbBefore);
+
+    // the button at the right end of the filter row clears the text
+    ASSERT_TRUE(pointer(binWidth - clearButtonInset, binTop + filterRowMiddle, "click 1"));
+    EXPECT_EQ(thumbLength(program->settledPicture()), thumbBefore);
 }
 
 TEST_F(VornikPartBinWindow, TheNextStartShowsTheGroupTheTabShowedAtTheEnd)

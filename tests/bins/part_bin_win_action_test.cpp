@@ -171,6 +171,15 @@ TEST_F(PartBinWinActions, TheCommandsActOnTheActiveWindowsTabs)
     EXPECT_EQ(hint.toUTF8(), "Change current view to #3 (The small bricks).");
     action("partBinWin_viewSel3").getHint(hint);
     EXPECT_EQ(hint.toUTF8(), "Change current view to #3.");
+    // the window's tabs and filter buttons hint the same
+    window.getHint(pbvhTabBase - 2, hint);
+    EXPECT_EQ(hint.toUTF8(), "Change current view to #3 (The small bricks).");
+    window.getHint(pbvhTabBase, hint);
+    EXPECT_TRUE(hint.isEmpty());
+    window.getHint(pbvhDialogButton, hint);
+    EXPECT_EQ(hint.toUTF8(), "Open the filter dialog for the current partbin view.");
+    window.getHint(pbvhClearButton, hint);
+    EXPECT_EQ(hint.toUTF8(), "Clear the filter text for the current view.");
     ASSERT_TRUE(action("partBinWin_viewSel3").execute(1));
     EXPECT_EQ(window.curView, 2);
     EXPECT_FALSE(action("partBinWin_viewSel3").execute(1));
