@@ -63,11 +63,12 @@ void TPartBinFilterGroup::syncItems()
         }
     }
     sortArray(pending);
+    // The last job to let the copy go frees it, on its worker.
+    snapshot.reset();
 }
 
 void TPartBinFilterGroup::syncItemsDone()
 {
-    snapshot.reset();
     const bool hasLinks = items.count > 0;
     clearItems(pbikPart);
     const bool mixed = hasLinks && items.count > 0;

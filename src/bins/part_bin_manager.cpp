@@ -45,6 +45,11 @@ TMatrix defaultCellOri()
     return ori;
 }
 
+bool locateInActiveView(TLDSubFile* subFile)
+{
+    return partBinMan && partBinMan->activeView && partBinMan->activeView->locate(subFile);
+}
+
 }  // namespace
 
 TPartBinManager::TPartBinManager()
@@ -194,9 +199,7 @@ void TPartBinManager::setActiveView(TPartBinView* view)
 {
     if (view == activeView) return;
     activeView = view;
-    partBinLocator = view ? [](TLDSubFile* subFile) { return partBinMan && partBinMan->activeView &&
-                                                             partBinMan->activeView->locate(subFile); }
-                          : nullptr;
+    partBinLocator = view ? locateInActiveView : nullptr;
     TPartBinWinEvent changed(hubChannelPartBinActiveWin, view, 0);
     if (eventHub) eventHub->post(&changed);
 }
