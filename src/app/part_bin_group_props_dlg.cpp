@@ -29,7 +29,6 @@ const int propsCellFlags = wxALL | wxALIGN_CENTER_VERTICAL;
 constexpr int captionWidth = 250;
 constexpr int descriptionWidth = 500;
 constexpr int pictureWidth = 150;
-constexpr int idWidth = 60;
 constexpr int maxGroupId = 100000;
 constexpr int rulesMinWidth = 400;
 constexpr int rulesMinHeight = 200;
@@ -208,8 +207,9 @@ void TPartBinGroupPropsDlg::buildOptions(wxSizer* root)
     descendingBox = addPropsBox(parent, sortRow, "Descending", "sortDesc");
     caseBox = addPropsBox(parent, sortRow, "Case insensitive", "sortCaseInSens");
     addPropsCaption(parent, sortRow, "ID");
-    idSpin = new wxSpinCtrl(parent, wxID_ANY, "0", wxDefaultPosition, wxSize(idWidth, wxDefaultCoord),
-                            wxSP_ARROW_KEYS, 0, maxGroupId, 0, "id");
+    // The toolkit's own width: its spin buttons need more than a narrow field leaves them.
+    idSpin = new wxSpinCtrl(parent, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, maxGroupId,
+                            0, "id");
     sortRow->Add(idSpin, 0, propsCellFlags, propsBorder);
     grid->Add(sortRow, 1, wxEXPAND);
 
