@@ -13,6 +13,7 @@
 
 #include "app/dialog_build.h"
 #include "app/dlg_choice_list.h"
+#include "app/dlg_control_io.h"
 #include "app/env_manager.h"
 #include "app/part_bin_display_filter.h"
 #include "app/part_bin_group_props.h"
@@ -79,33 +80,6 @@ wxChoice* addPropsChoice(wxWindow* parent, wxSizer* sizer, const char* name, con
     fillEnumChoice(choice, 0, texts, count);
     sizer->Add(choice, 0, propsCellFlags, propsBorder);
     return choice;
-}
-
-void fieldIO(wxTextCtrl* field, TWideString& value, bool store)
-{
-    if (store) {
-        value = wx2str(field->GetValue());
-    } else {
-        field->ChangeValue(str2wx(value));
-    }
-}
-
-void boxIO(wxCheckBox* box, bool& value, bool store)
-{
-    if (store) {
-        value = box->GetValue();
-    } else {
-        box->SetValue(value);
-    }
-}
-
-void choiceIO(wxChoice* choice, int& value, bool store)
-{
-    if (store) {
-        value = getChoiceClientData(choice, 0);
-    } else {
-        selectChoiceByClientData(choice, value);
-    }
 }
 
 // One rule a line; blank lines hold no rule.
@@ -246,22 +220,22 @@ void TPartBinGroupPropsDlg::loadFromGroup()
 
 void TPartBinGroupPropsDlg::propsIO(TPartBinGroupProps& props, bool store)
 {
-    fieldIO(captionField, props.caption, store);
-    fieldIO(descriptionField, props.description, store);
-    fieldIO(pictureField, props.picture, store);
-    fieldIO(mascotField, props.mascot, store);
-    choiceIO(sortChoice, props.sortOn, store);
-    boxIO(descendingBox, props.sortDesc, store);
-    boxIO(caseBox, props.sortCaseInSens, store);
+    textFieldIO(captionField, props.caption, store);
+    textFieldIO(descriptionField, props.description, store);
+    textFieldIO(pictureField, props.picture, store);
+    textFieldIO(mascotField, props.mascot, store);
+    choiceDataIO(sortChoice, props.sortOn, store);
+    checkBoxIO(descendingBox, props.sortDesc, store);
+    checkBoxIO(caseBox, props.sortCaseInSens, store);
     if (store) {
         props.id = idSpin->GetValue();
     } else {
         idSpin->SetValue(props.id);
     }
-    choiceIO(sourceChoice, props.sourceInv, store);
+    choiceDataIO(sourceChoice, props.sourceInv, store);
     rulesIO(rulesField, props.rules, store);
     for (int which = 0; which < pbinCount; which++) {
-        choiceIO(overrideChoices[which], props.overrides.values[which], store);
+        choiceDataIO(overrideChoices[which], props.overrides.values[which], store);
     }
 }
 
