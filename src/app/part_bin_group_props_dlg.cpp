@@ -85,28 +85,13 @@ wxChoice* addPropsChoice(wxWindow* parent, wxSizer* sizer, const char* name, con
 // One rule a line; blank lines hold no rule.
 void rulesIO(wxTextCtrl* field, TWideStringList& rules, bool store)
 {
-    if (!store) {
-        std::wstring text;
-        for (int i = 0; i < rules.count(); i++) {
-            if (i > 0) text += L'\n';
-            text += rules[i].text;
-        }
-        field->ChangeValue(str2wx(TWideString(text)));
+    if (store) {
+        rules.setText(wx2str(field->GetValue()), true);
         return;
     }
-    rules.clear();
-    const std::wstring text = wx2str(field->GetValue()).text;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(L'\n', start);
-        if (end == std::wstring::npos) end = text.size();
-        TWideString line(text.substr(start, end - start));
-        if (!line.text.empty() && line.text.back() == L'\r') line.text.pop_back();
-        TWideString trimmed = line;
-        trimmed.trim();
-        if (!trimmed.isEmpty()) rules.add(line);
-        start = end + 1;
-    }
+    TWideString text;
+    rules.toText(text);
+    field->ChangeValue(str2wx(text));
 }
 
 }  // namespace
