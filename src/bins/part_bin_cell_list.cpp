@@ -204,8 +204,8 @@ void TPartBinCellList::paint2D(int hotHit)
         if (!slotRect(slot, first, rect, false)) break;
         TPartBinCell* cell = cellInSlot(slot, first);
         if (!cell) {
-            if (!upImage && renMan) {
-                upImage = renMan->getResourceTexture(TWideString("partBin_up.png"), false, true, upImageSize);
+            if (!upImage && renMan && guiTheme) {
+                upImage = renMan->getResourceTexture(guiTheme->getPartBinUpFile(), false, true, upImageSize);
             }
             setSesPanelTexturing(true);
             setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));

@@ -7,6 +7,7 @@
 // items the GUI thread reads are never touched by a worker.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/part_bin_display_filter_overrides.h"
 #include "app/part_bin_group_props_target.h"
@@ -93,6 +94,11 @@ public:
     std::unique_ptr<TPartBinItem> detachItemAt(int index);
     int indexOfItem(const TPartBinItem* item);
     TPartBinItem* findItemByName(const TWideString& text, bool deep, const TPartBinGroup* exclude);
+    // The first item of the tree below the group that shows the sub-file,
+    // depth first, leaving out exclude; path, when given, receives the groups
+    // from this one down to the one that holds the item.
+    TPartBinItem* findSubFileItem(const TLDSubFile* subFile, const TPartBinGroup* exclude,
+                                  std::vector<TPartBinGroup*>* path);
     // The mascot, chosen again whenever the items changed since it was chosen.
     TPartBinItem* getMascotItem();
     // Whether a part item shows the sub-file; items not resolved yet look it

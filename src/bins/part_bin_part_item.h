@@ -34,6 +34,7 @@ public:
     unsigned getColorCode() const override { return colorCode; }
     void getExportRow(int& count, unsigned& colorCode, TWideString& outName, TWideString& description) override;
     TLDSubFile* getSubFile() override { return subFile ? subFile : resolveSubFile(true); }
+    TLDSubFile* knownSubFile() override { return resolveSubFile(false); }
 
     // The cached keyword list (case-folded), file type text and flags.
     const TWideStringList& getKeywords();

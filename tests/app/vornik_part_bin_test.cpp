@@ -96,6 +96,9 @@ constexpr int scrollBarMiddle = gridLeft + (binWidth - 31) + 8;
 constexpr unsigned long scrollThumb = 0x334D80;
 // The middle of the filter text's row below the tab strip.
 constexpr int filterRowMiddle = 8 + 22 + 30 + 12;
+// The middle of the clear filter button from the bin's right edge: 14
+// pixels in, a 24 pixel icon.
+constexpr int clearButtonInset = 14 + 12;
 // A row safely below the menu bar and above the part bin's grid.
 constexpr int belowMenuBar = 40;
 
@@ -304,6 +307,10 @@ TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
     const int thumbBefore = thumbLength(bricks);
     EXPECT_GT(thumbBefore, 0);
     EXPECT_GT(thumbLength(filtered), thumbBefore);
+
+    // the button at the right end of the filter row clears the text
+    ASSERT_TRUE(pointer(binWidth - clearButtonInset, binTop + filterRowMiddle, "click 1"));
+    EXPECT_EQ(thumbLength(program->settledPicture()), thumbBefore);
 }
 
 TEST_F(VornikPartBinWindow, TheNextStartShowsTheGroupTheTabShowedAtTheEnd)
@@ -322,6 +329,37 @@ TEST_F(VornikPartBinWindow, TheNextStartShowsTheGroupTheTabShowedAtTheEnd)
     ASSERT_TRUE(pointer(cellX(1), cellY(0), "click --repeat 2 --delay 80 1"));
     const std::string inserted = saveChanged(original);
     EXPECT_EQ(linesOf(inserted, "3001.dat").size(), 1u) << inserted;
+}
+
+TEST_F(VornikPartBinWindow, KeysOverTheBinTakeTheWorkPartOutOfTheFavouritesAndBackAndInsertTheCellUnderThePointer)
+{
+    openFavorites();
+    const std::string original = readBytes(model);
+    // a double click inserts the favourite and makes it the work part
+    ASSERT_TRUE(pointer(cellX(1), cellY(0), "click --repeat 2 --delay 80 1"));
+    const std::string inserted = saveChanged(original);
+    ASSERT_EQ(linesOf(inserted, "3001.dat").size(), 1u) << inserted;
+
+    // Shift+F over the bin takes it out of the favourites, F puts it back
+    ASSERT_TRUE(pointer(cellX(1), cellY(2)));
+    ASSERT_TRUE(key("shift+f"));
+    const TWindowPicture removed = program->settledPicture();
+    program->screenshot("part_bin_favorite_removed.png");
+    EXPECT_EQ(partPixels(removed, cellX(1), cellY(0)), 0);
+    ASSERT_TRUE(key("f"));
+    const TWindowPicture added = program->settledPicture();
+    program->screenshot("part_bin_favorite_added.png");
+    EXPECT_GT(partPixels(added, cellX(1), cellY(0)), cellSize * cellSize / 40);
+
+    // Insert puts in the part of the cell under the pointer
+    ASSERT_TRUE(pointer(cellX(1), cellY(0)));
+    ASSERT_TRUE(key("Insert"));
+    const std::string again = saveChanged(inserted);
+    EXPECT_EQ(linesOf(again, "3001.dat").size(), 2u) << again;
+
+    // the favourites file keeps it for the next start
+    ASSERT_EQ(program->close(), 0);
+    EXPECT_NE(readBytes(home / ".vornik" / "partBin.fav").find("3001.dat"), std::string::npos);
 }
 
 }  // namespace
