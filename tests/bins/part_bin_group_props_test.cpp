@@ -136,6 +136,7 @@ TEST_F(GroupProps, ApplyingTakesTheRecordBuildsTheContentAtOnceAndSavesTheFile)
     ASSERT_TRUE(level.update());
     EXPECT_TRUE(level.filter->getRecord().inclOff);
     level.filter->getRecord().inclHid = false;
+    view.shownLevel = &level;   // as a paint leaves it
     channels.channels.clear();
 
     TPartBinGroupProps props;
@@ -183,7 +184,9 @@ TEST_F(GroupProps, ApplyingTakesTheRecordBuildsTheContentAtOnceAndSavesTheFile)
     EXPECT_EQ(manager->getStoredTimeStamp(group),
               getFileModTime(TWideString((dir / "bins/shelf/bricks.pbg").string(), true)));
 
-    // the window's level forces the new override and shows the new content
+    // the window's level forces the new override and shows the new content;
+    // the next paint takes the caption afresh
+    EXPECT_EQ(view.shownLevel, nullptr);
     EXPECT_TRUE(level.filter->getRecord().inclHid);
     ASSERT_TRUE(level.update());
     EXPECT_EQ(level.cells.size(), 2u);
