@@ -3,7 +3,9 @@
 // for each other, the rules as lines), what applying does (the group takes
 // the record, builds its content from the inventory at once, says so on the
 // hub, saves its file and shows in a window's level), rule lines that cannot
-// be read, and the refusal of both while the part bin is not at rest.
+// be read, a file that cannot be written, and the refusal of both while the
+// part bin is not at rest.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,6 +228,22 @@ TEST_F(GroupProps, RuleLinesThatCannotBeReadAreReportedAndTheOthersKept)
     setRules(props, {"include partName 3001.dat"});
     ASSERT_TRUE(group.applyProps(props, problems));
     EXPECT_FALSE(problems);
+}
+
+TEST_F(GroupProps, AFileThatCannotBeWrittenIsAProblemAndTheGroupStaysToBeSaved)
+{
+    TPartBinFilterGroup& group = open("[options]\nkind=filter\n\n\n<rules>\ninclude all\n");
+    std::filesystem::remove(dir / "bins/shelf/bricks.pbg");
+    std::filesystem::create_directories(dir / "bins/shelf/bricks.pbg");
+    TPartBinGroupProps props;
+    ASSERT_TRUE(group.getProps(props));
+    props.caption = TWideString("Bricks");
+    bool problems = false;
+    ASSERT_TRUE(group.applyProps(props, problems));
+    EXPECT_TRUE(problems);
+    EXPECT_EQ(group.caption.toUTF8(), "Bricks");
+    EXPECT_TRUE(group.modified);
+    EXPECT_TRUE(logHas("Error during writing."));
 }
 
 TEST_F(GroupProps, NothingIsReadOrAppliedWhileThePartBinIsNotAtRest)
