@@ -17,6 +17,11 @@ public:
     // Whether the content must be built on a worker.
     virtual bool needsWorkerSync() { return false; }
 
+protected:
+    void getKindProps(TPartBinGroupProps& props) const override;
+    bool applyKindProps(const TPartBinGroupProps& props, TLogContext* log) override;
+
+public:
     int sortOn = 0;
     bool sortDesc = false;
     bool sortCaseInSens = true;

@@ -68,7 +68,7 @@ TPartBinView::TPartBinView(bool docked) : TGLDockWin(docked)
     if (!eventHub) return;
     for (int channel : {hubChannelPartBinSyncBegins, hubChannelPartBinSyncEnds, hubChannelPartBinGroupContent,
                         hubChannelPartBinFavorites, hubChannelPartBinHistory, hubChannelFilesClosing,
-                        optionEventChannel}) {
+                        optionEventChannel, hubChannelPartBinGroupProps}) {
         eventHub->subscribe(this, channel);
     }
 }
@@ -131,6 +131,14 @@ void TPartBinView::onEvent(TEvent* event)
     } else if (event->channel == hubChannelPartBinSyncEnds && !storedPaths.empty()) {
         restorePaths();
         invalidateLayout();
+    } else if (event->channel == hubChannelPartBinGroupProps) {
+        // An edited group shows its new caption, and its levels force its new overrides.
+        shownLevel = nullptr;
+        for (auto& view : views) {
+            for (auto& level : view->levels) {
+                if (level->filter && level->filterOverrides()) level->filter->refresh(true);
+            }
+        }
     }
     // Closing files take the sub-files the scene renderers show with them.
     if (event->channel == hubChannelFilesClosing) {
