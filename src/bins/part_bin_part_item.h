@@ -45,6 +45,9 @@ public:
     // The name as the cached sub-file gives it, else the stored one.
     void resolveName();
     TLDSubFile* cachedSubFile() const { return subFile; }
+    // The kind of template the cell flags: its CONTENT line's quality, or
+    // plain "Templ"; empty while the sub-file is not loaded.
+    TWideString getTemplateLabel() const;
 
     unsigned colorCode = partBinNoColorCode;   // 16 (and, for bill-of-materials entries, 24) is none
     int count = 0;
