@@ -1,7 +1,8 @@
 // The real program's part bin at start-up and shutdown: a first start fills
 // the part bin folder from the shipped seed, builds the groups' contents in
 // the background against the real library, and the end of the run keeps the
-// favourites, the history and the group information for the next start.
+// favourites, the history and the group information for the next start. In
+// the window a part with help text shows it when its help label is clicked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -133,6 +134,23 @@ protected:
     void TearDown() override
     {
         if (program && !program->ended) { EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt"); }
+    }
+
+    // Ends the program and starts it again on the same home and model, with
+    // the favourites given (the end of a run writes its own) and the answers
+    // of its dialogs.
+    void restart(const std::string& favourites = std::string(), const std::string& answers = std::string())
+    {
+        ASSERT_EQ(program->close(), 0);
+        if (!favourites.empty()) std::ofstream(home / ".vornik" / "partBin.fav") << favourites;
+        const fs::path answersFile = home / "answers.txt";
+        std::ofstream(answersFile) << answers;
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()},
+                                                    answersFile);
+        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+        ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }))
+            << program->log();
+        program->settledPicture();
     }
 
     // The middle of the grid cell in canvas pixels.
@@ -306,14 +324,27 @@ TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
     EXPECT_GT(thumbLength(filtered), thumbBefore);
 }
 
+TEST_F(VornikPartBinWindow, AClickOnTheHelpLabelOfAPartShowsItsHelpText)
+{
+    // a minifig arm whose header tells how to place it
+    ASSERT_NO_FATAL_FAILURE(restart("16000.dat\n", "text close\n"));
+    openFavorites();
+    program->screenshot("part_bin_help_label.png");
+    // "HLP" sits in the cell's top left corner, 8 pixels in
+    const int cellLeft = gridLeft + cellSize;
+    const int cellTop = binTop + gridTop;
+    ASSERT_TRUE(pointer(cellLeft + 12, cellTop + 13, "click 1"));
+    // the text window captioned with the part's description lists the help lines
+    EXPECT_TRUE(waitFor([&] {
+        return program->logHas("to the text dialog \"~Minifig Arm Right Dual Mould\" (Place at -15.552 9 0 "
+                               "relative to torso\\x0aThen rotate about x axis");
+    })) << program->log();
+}
+
 TEST_F(VornikPartBinWindow, TheNextStartShowsTheGroupTheTabShowedAtTheEnd)
 {
     openFavorites();
-    ASSERT_EQ(program->close(), 0);
-    program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
-    ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-    ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); })) << program->log();
-    program->settledPicture();
+    ASSERT_NO_FATAL_FAILURE(restart());
     program->screenshot("part_bin_restarted.png");
     // the favourites again: a double click on the brick inserts it (on the
     // library's top level the same cell is the favourites group, which a
