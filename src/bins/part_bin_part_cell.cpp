@@ -307,7 +307,7 @@ void TPartBinPartCell::getHint(int subPart, TWideString& out)
             return;
         }
     }
-    out = partItem->getDescription();
+    partItem->getListLabel(out);
 }
 
 bool TPartBinPartCell::editPart(TLDSubFile* subFile)

@@ -8,6 +8,7 @@
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
+#include "library/ldraw_color.h"
 
 namespace {
 
@@ -210,4 +211,22 @@ TWideString TPartBinPartItem::getTemplateLabel() const
     if (content && content->quality == cqLow) return TWideString("LQ-Tmpl");
     if (content && content->quality == cqHigh) return TWideString("HQ-Tmpl");
     return TWideString("Templ");
+}
+
+void TPartBinPartItem::getListLabel(TWideString& out) const
+{
+    if (!subFile) {
+        out = name;
+        return;
+    }
+    if (subFile->session) {
+        out = subFile->getListLabel(true, true);
+        return;
+    }
+    subFile->getStateText(nullptr, out);
+    const TLDrawColor* colour = hasColor() && libMan ? libMan->getColor(int(colorCode), true) : nullptr;
+    if (!colour) return;
+    TWideString colourText;
+    colour->getHint(colourText);
+    out += TWideString(" in ") + colourText;
 }

@@ -1,6 +1,6 @@
 // The cells of the part bin drawn into an offscreen context: which label a
 // part cell puts in its corner under the window's switches, the help label
-// that takes the clicks it covers from the edit button, the picture of an
+// that takes the clicks it covers from the edit button, the hints, the picture of an
 // image sub-file, a group's picture (a placeholder when its file is missing)
 // in place of its mascot, and the line kinds that get a 3D preview.
 #include <gtest/gtest.h>
@@ -206,6 +206,18 @@ TEST_F(PartBinCellsDraw, TheHelpLabelTakesTheClicksItCoversFromTheEditButton)
     TWideString hint;
     cell->getHint(pbcpHelp, hint);
     EXPECT_EQ(hint.toUTF8(), "This part contains help text.");
+    cell->getHint(pbcpEditButton, hint);
+    EXPECT_EQ(hint.toUTF8(), "Edit this model");
+    // The body tells the part, its state and its colour.
+    TPartBinPartItem red(root, official, 4, pbsiParts, 0);
+    TPartBinPartCell redCell(&level(), &red);
+    redCell.getHint(pbcpBody, hint);
+    EXPECT_TRUE(hint.toUTF8().starts_with("Official (")) << hint.toUTF8();
+    EXPECT_NE(hint.toUTF8().find(") in "), std::string::npos) << hint.toUTF8();
+    official->state = sfLoading;
+    redCell.getHint(pbcpBody, hint);
+    EXPECT_TRUE(hint.toUTF8().starts_with("File is still loading, please wait...")) << hint.toUTF8();
+    official->state = sfReady;
 
     // Without the switch, or for a part without help, the button has the click.
     view->showHelp = false;
