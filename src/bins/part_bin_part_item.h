@@ -46,6 +46,12 @@ public:
     // The name as the cached sub-file gives it, else the stored one.
     void resolveName();
     TLDSubFile* cachedSubFile() const { return subFile; }
+    // The label of the part in hints: an edited sub-file's own list label,
+    // another sub-file's state text with the colour, else the stored name.
+    void getListLabel(TWideString& out) const;
+    // The kind of template the cell flags: its CONTENT line's quality, or
+    // plain "Templ"; empty while the sub-file is not loaded.
+    TWideString getTemplateLabel() const;
 
     unsigned colorCode = partBinNoColorCode;   // 16 (and, for bill-of-materials entries, 24) is none
     int count = 0;
