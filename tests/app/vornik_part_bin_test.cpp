@@ -423,4 +423,26 @@ TEST_F(VornikPartBinWindow, KeysOverTheBinTakeTheWorkPartOutOfTheFavouritesAndBa
     EXPECT_NE(readBytes(home / ".vornik" / "partBin.fav").find("3001.dat"), std::string::npos);
 }
 
+TEST_F(VornikPartBinWindow, EOverAFilterGroupEditsItsPropertiesAndTheGroupShowsWhatItsNewRulesKeep)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        restart({}, "dialog accept caption=\"Two studs\" rules=\"include partName 3001.dat\"\n"));
+    // the library's basic bricks, a filter group: the second cell of the third line
+    ASSERT_TRUE(pointer(cellX(1), cellY(2), "click 1"));
+    const TWindowPicture bricks = program->settledPicture();
+    EXPECT_GT(partPixels(bricks, cellX(0), cellY(1)), cellSize * cellSize / 40);
+    ASSERT_TRUE(pointer(cellX(1), cellY(2)));
+    ASSERT_TRUE(key("e"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Filtered partBin group options"); })) << program->log();
+    const TWindowPicture edited = program->settledPicture();
+    program->screenshot("part_bin_group_edited.png");
+    // the up cell and the one brick the rule keeps
+    EXPECT_GT(partPixels(edited, cellX(1), cellY(0)), cellSize * cellSize / 40);
+    EXPECT_EQ(partPixels(edited, cellX(0), cellY(1)), 0);
+    const std::string file = readBytes(home / ".vornik" / "partBin" / "library" / "bricks.pbg");
+    EXPECT_NE(file.find("caption=Two studs"), std::string::npos) << file;
+    EXPECT_NE(file.find("include partName 3001.dat"), std::string::npos) << file;
+    EXPECT_EQ(file.find("include category brick"), std::string::npos) << file;
+}
+
 }  // namespace
