@@ -233,6 +233,10 @@ public:
     virtual bool runGridCfgDlg(TSteppingPresets& presets);
     // The display filter of a part bin level; true after "Accept".
     virtual bool runPartBinDisplayFilterDlg(TPartBinFilterTarget& filter);
+    // The LDraw configuration files and the user template locations, each an
+    // ordered list; true, with the list replaced, after "Accept".
+    virtual bool runConfigFilesDlg(TWideStringList& files);
+    virtual bool runTemplateLocsDlg(TWideStringList& folders);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is

@@ -1,7 +1,9 @@
 // envMan's runners of the option dialogs of the editing commands, and of
-// the shadow header options, grid stepping and part bin display filter dialogs.
+// the shadow header options, grid stepping and part bin display filter dialogs,
+// and of the lists of configuration files and template locations.
 #include "app/copy_paste_cfg_dlg.h"
 #include "app/env_manager.h"
+#include "app/file_list_dlg.h"
 #include "app/grid_cfg_dlg.h"
 #include "app/main_frame.h"
 #include "app/mirror_options_dlg.h"
@@ -60,4 +62,16 @@ bool TEnvManager::runPartBinDisplayFilterDlg(TPartBinFilterTarget& filter)
 {
     TModalScope lock(*this);
     return TPartBinDisplayFilterDlg::execute(mainFrame, filter);
+}
+
+bool TEnvManager::runConfigFilesDlg(TWideStringList& files)
+{
+    TModalScope lock(*this);
+    return TFileListDlg::executeConfigFiles(mainFrame, files);
+}
+
+bool TEnvManager::runTemplateLocsDlg(TWideStringList& folders)
+{
+    TModalScope lock(*this);
+    return TFileListDlg::executeTemplateLocs(mainFrame, folders);
 }
