@@ -161,6 +161,16 @@ std::vector<int> listRows(const TWindowPicture& shown, const TBinPlace& bin)
 // defaults, answered no.
 const char* const numberAnswers = "confirm no\ninput ok 999\nmessage ok\ninput ok 0xE\n";
 
+// The code of the first line of a favourites or history file, -1 without one.
+int firstCode(const std::string& text)
+{
+    const std::vector<std::string> lines = linesOf(text);
+    return lines.empty() || lines[0].empty() ? -1 : std::atoi(lines[0].c_str());
+}
+
+// Segments the ring is turned by before the restart.
+constexpr int turnSteps = 3;
+
 class VornikColorBinWindow : public ::testing::Test {
 protected:
     void start(const fs::path& data, const std::string& answers = numberAnswers)
@@ -308,9 +318,10 @@ TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
 
 
 // The Solid group opens a wheel page: a double click on one of its segments
-// gives that colour to the three selected parts in one undo step, and the tab
-// still shows the page after a restart.
-TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelection)
+// gives that colour to the three selected parts in one undo step. After a
+// restart the tab shows the page again, turned as it was left, and the colour
+// is still the newest of the history and a favourite.
+TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelectionAndComesBackTurned)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
     startAndFindBin(data);
@@ -349,7 +360,18 @@ TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelection)
     ASSERT_TRUE(pressKey("Home"));
     EXPECT_EQ(program->settledPicture().at(frontX, frontY), firstRing) << "home did not show the first page";
 
-    // After a restart the tab shows the Solid group's wheel again.
+    // F makes the picked colour a favourite; the arrow keys turn the ring by
+    // three segments. The picture is taken with the pointer off the ring, so
+    // that no segment is outlined.
+    ASSERT_TRUE(pressKey("f"));
+    for (int step = 0; step < turnSteps; step++) ASSERT_TRUE(pressKey("Right"));
+    const int captionY = bin.top + bin.layout.captionY + 4;
+    pointer(frontX, captionY);
+    pointer(frontX + 1, captionY);
+    const TWindowPicture turned = program->settledPicture();
+    ASSERT_NE(turned.at(frontX, frontY), wheel.at(frontX, frontY)) << "the keys did not turn the ring";
+
+    // After a restart the tab shows the Solid group's wheel again, turned.
     ASSERT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
     EXPECT_NE(readBytes(home.path() / ".vornik" / "main.cfg").find("colors:solid"), std::string::npos)
         << readBytes(home.path() / ".vornik" / "main.cfg");
@@ -357,10 +379,16 @@ TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelection)
                                                 home.path() / "answers.txt");
     ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     const TWindowPicture restarted = program->settledPicture();
-    EXPECT_EQ(restarted.at(frontX, frontY), wheel.at(frontX, frontY)) << "the tab shows no wheel";
-    EXPECT_NE(restarted.at(frontX, frontY), shown.at(frontX, frontY)) << "the tab shows the list page";
     program->screenshot("color_bin_wheel_page_restarted.png");
+    EXPECT_EQ(restarted.at(frontX, frontY), turned.at(frontX, frontY)) << "the tab's wheel is not turned as it was";
+    EXPECT_NE(restarted.at(frontX, frontY), shown.at(frontX, frontY)) << "the tab shows the list page";
+
+    // What the restarted program read it writes again at its end.
+    ASSERT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
+    EXPECT_EQ(firstCode(readBytes(home.path() / ".vornik" / "colorBin.his")), colour);
+    EXPECT_EQ(firstCode(readBytes(home.path() / ".vornik" / "colorBin.fav")), colour);
 }
+
 
 // An LDConfig file with one more colour: a metallic magenta, a colour the
 // library's metallic colours come nowhere near, under a code above all of
