@@ -13,6 +13,7 @@
 #include "app/main_frame.h"
 #include "app/scripted_answers.h"
 #include "base/wide_string_list.h"
+#include "support/main_frame_test.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
 #include "support/wide_text.h"
@@ -21,21 +22,8 @@ namespace {
 
 using vornik::test::utf8ItemsOf;
 
-class FileListDialog : public ::testing::Test {
+class FileListDialog : public vornik::test::MainFrameTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
-        frame = new TMainFrame(nullptr);
-        mainFrame = frame;
-    }
-    void TearDown() override
-    {
-        mainFrame = nullptr;
-        delete frame;
-    }
-
-    TMainFrame* frame = nullptr;
     TEnvManager env;
     vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
     TScriptedAnswers script;

@@ -35,6 +35,7 @@
 #include "library/ld_environment.h"
 #include "support/control_events.h"
 #include "support/modal_driver.h"
+#include "support/main_frame_test.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 #include "support/toolkit_app.h"
@@ -102,20 +103,8 @@ wxCheckBox* boxOfRow(wxDialog& dialog, const char* caption)
 
 using vornik::test::TModalDriver;
 
-class OptionDialogs : public ::testing::Test {
+class OptionDialogs : public vornik::test::MainFrameTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
-        frame = new TMainFrame(nullptr);
-        mainFrame = frame;
-    }
-    void TearDown() override
-    {
-        mainFrame = nullptr;
-        delete frame;
-    }
-
     // Runs the dialog while the steps work it; fails when none came.
     bool work(const std::function<bool()>& run, const std::function<void(wxDialog&)>& steps)
     {
@@ -128,7 +117,6 @@ protected:
         return result;
     }
 
-    TMainFrame* frame = nullptr;
     TEnvManager env;
     vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
     std::string title;
