@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/action_list.h"
 #include "app/env_manager.h"
 #include "app/gui_theme.h"
 #include "app/input_event.h"
@@ -16,6 +17,7 @@
 #include "bins/color_bin_group.h"
 #include "bins/color_bin_manager.h"
 #include "bins/color_bin_number.h"
+#include "bins/color_bin_view_sel_action.h"
 #include "bins/color_bin_wheel_page.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
@@ -423,7 +425,22 @@ TWideString TColorBinView::getHint(int id)
         return TWideString("Re-select recent used colour: ") + colourHint;
     }
     if (id == layout.labelId()) return TWideString("Enter a colour number.");
+    if (id >= 0 && id < colorBinTabCount && id != curView) return tabHint(id);
     return TWideString();
+}
+
+TWideString TColorBinView::tabHint(int tab)
+{
+    TWideString hint;
+    TActionList* actions = colorBinMan ? colorBinMan->winActions.get() : nullptr;
+    auto* select = actions ? dynamic_cast<TColorBinViewSelAction*>(actions->findById(colorBinViewSelActionBase + tab))
+                           : nullptr;
+    if (!select) return hint;
+    // The hint names the group of this window's tab, not the active window's.
+    select->tabHint = true;
+    select->getHintWithHotKey(hint, true);
+    select->tabHint = false;
+    return hint;
 }
 
 void TColorBinView::mouseInput(TInputState& event, int x, int y)

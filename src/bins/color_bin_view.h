@@ -69,6 +69,8 @@ public:
     TLDrawColor* recentColor(int id);
     // The status hint of an element of the window.
     TWideString getHint(int id);
+    // The hint of the tab's view selection, naming the group it shows here.
+    TWideString tabHint(int tab);
 
     // The current tab, its pages opened at the first need.
     TColorBinViewState& currentState();
