@@ -14,6 +14,8 @@
 #include "app/wx_text.h"
 #include "base/path_utils.h"
 #include "base/wide_string_list.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_search_path.h"
 
 namespace {
 
@@ -24,6 +26,20 @@ const char* const autoPrefix = "auto->";
 constexpr int autoPrefixLength = 6;
 
 bool isAutoItem(const TWideString& item) { return item.subStr(0, autoPrefixLength) == TWideString(autoPrefix); }
+
+// Where a picker for a first item starts: the folder that holds the first
+// library location (official, unofficial or donors); empty without one.
+TWideString libraryRootFolder()
+{
+    if (!libMan) return TWideString();
+    for (const TLDSearchPath* location : libMan->searchPaths) {
+        if (!location->isLibrary() && location->kind != spkDonors) continue;
+        TWideString path = location->path;
+        if (path.endsWith(TWideString("/"))) path = path.subStr(0, path.length() - 1);
+        return extractFileDir(path, true);
+    }
+    return TWideString();
+}
 
 wxButton* columnButton(wxWindow* parent, wxSizer* column, const char* caption, const char* tip, int gapAfter)
 {
@@ -106,8 +122,9 @@ void TFileListDlg::controlsIO(TWideStringList& items, bool store)
     for (int i = 0; i < items.count(); i++) list->Append(str2wx(items[i]));
     if (!items.isEmpty()) {
         lastFolder = fileMode ? extractFileDir(items[0], true) : items[0];
-    } else if (appEnv) {
-        lastFolder = appEnv->appDir;
+    } else {
+        lastFolder = libraryRootFolder();
+        if (lastFolder.isEmpty() && appEnv) lastFolder = appEnv->appDir;
     }
     updateButtons();
 }

@@ -6,6 +6,7 @@
 // changes the caller's list.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "app/main_frame.h"
 #include "app/scripted_answers.h"
 #include "base/wide_string_list.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_search_path.h"
 #include "support/main_frame_test.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
@@ -83,6 +86,19 @@ TEST_F(FileListDialog, PickersStartInTheFolderOfTheLastPickAndTheInputShowsTheNa
     EXPECT_EQ(script.asked[1].value, "LDConfig.ldr");
     EXPECT_EQ(script.asked[2].title, "Please locate a LDraw configuration file");
     EXPECT_EQ(script.asked[3].value, "/picked/");
+}
+
+TEST_F(FileListDialog, AnEmptyListStartsThePickerBesideTheLibrary)
+{
+    TLDLibraryManager library;
+    vornik::test::TScopedGlobal<TLDLibraryManager> useLibrary(libMan, &library);
+    library.searchPaths.add(std::make_unique<TLDSearchPath>(spkUser, TWideString("/own/parts/")));
+    library.searchPaths.add(std::make_unique<TLDSearchPath>(spkOff, TWideString("/data/ldraw/")));
+    ASSERT_TRUE(script.addText("dialog accept new\nopen cancel\n"));
+    TWideStringList list;
+    ASSERT_TRUE(env.runConfigFilesDlg(list));
+    ASSERT_EQ(script.asked.size(), 2u);
+    EXPECT_EQ(script.asked[1].value, "/data/");
 }
 
 TEST_F(FileListDialog, TemplateLocationsPickFoldersAndHaveNoAutoItems)
