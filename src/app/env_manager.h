@@ -237,6 +237,10 @@ public:
     // The options of a part bin filter group; true after an "Accept" that the
     // group took without problems.
     virtual bool runPartBinGroupPropsDlg(TPartBinGroupPropsTarget& group);
+    // The LDraw configuration files and the user template locations, each an
+    // ordered list; true, with the list replaced, after "Accept".
+    virtual bool runConfigFilesDlg(TWideStringList& files);
+    virtual bool runTemplateLocsDlg(TWideStringList& folders);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is

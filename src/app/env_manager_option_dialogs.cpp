@@ -1,8 +1,10 @@
 // envMan's runners of the option dialogs of the editing commands, and of
 // the shadow header options, grid stepping, part bin display filter and part
-// bin group options dialogs.
+// bin group options dialogs, and of the lists of configuration files and
+// template locations.
 #include "app/copy_paste_cfg_dlg.h"
 #include "app/env_manager.h"
+#include "app/file_list_dlg.h"
 #include "app/grid_cfg_dlg.h"
 #include "app/main_frame.h"
 #include "app/mirror_options_dlg.h"
@@ -68,4 +70,16 @@ bool TEnvManager::runPartBinGroupPropsDlg(TPartBinGroupPropsTarget& group)
 {
     TModalScope lock(*this);
     return TPartBinGroupPropsDlg::execute(mainFrame, group);
+}
+
+bool TEnvManager::runConfigFilesDlg(TWideStringList& files)
+{
+    TModalScope lock(*this);
+    return TFileListDlg::executeConfigFiles(mainFrame, files);
+}
+
+bool TEnvManager::runTemplateLocsDlg(TWideStringList& folders)
+{
+    TModalScope lock(*this);
+    return TFileListDlg::executeTemplateLocs(mainFrame, folders);
 }

@@ -80,8 +80,6 @@ enum TDialogAction : int {
 bool opensMissingDialog(int index)
 {
     switch (index) {
-    case laConfigFiles:
-    case laTemplateLocations:
     case laSearchPaths:
     case laShadowCleanup: return true;
     default: return false;
@@ -97,6 +95,27 @@ bool editCopyPasteDefaults(TLDLibraryManager& manager)
     options.setCopyEnabled(true);
     options.setPasteEnabled(true);
     return envMan && envMan->runCopyPasteCfgDlg(options, TLDEnvironment::copyPasteModeSettings);
+}
+
+// On "Accept" the library gathers and applies the configuration files of
+// the new list at its next idle tick, so their colours are in use at once.
+bool editConfigFiles(TLDLibraryManager& manager)
+{
+    TWideStringList files;
+    files.assignFrom(manager.ldConfigEntries);
+    if (!envMan || !envMan->runConfigFilesDlg(files)) return false;
+    manager.ldConfigEntries.assignFrom(files);
+    manager.ldConfigSubFiles.reset();
+    return true;
+}
+
+bool editTemplateLocations(TLDLibraryManager& manager)
+{
+    TWideStringList folders;
+    folders.assignFrom(manager.templateLocations);
+    if (!envMan || !envMan->runTemplateLocsDlg(folders)) return false;
+    manager.templateLocations.assignFrom(folders);
+    return true;
 }
 
 // A multi-valued option moves by step with wrap-around; only a change is
@@ -187,9 +206,9 @@ bool TLDLibraryAction::execute(int step)
     if (!libMan) return false;
     TLDLibraryManager& manager = *libMan;
     switch (index) {
-    // The lists are edited in their dialogs only.
-    case laConfigFiles:
-    case laTemplateLocations:
+    case laConfigFiles: return editConfigFiles(manager);
+    case laTemplateLocations: return editTemplateLocations(manager);
+    // The search paths are edited in their dialog only.
     case laSearchPaths: return false;
     case laCopyPasteDefaults: return editCopyPasteDefaults(manager);
     case 3: return clearRecentFiles(manager);

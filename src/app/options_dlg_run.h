@@ -30,9 +30,10 @@ inline void applyScriptedWords(const std::string& value, const char* title,
 // The dialog class holds: controlsIO(record, store), applyScripted(words of
 // the answer), acceptRefused() (true when "Accept" keeps the dialog open),
 // shownText() (what the dialog opened with, recorded with a scripted answer)
-// and the static title().
+// and the static title(); a dialog class that serves under several titles
+// names the one it runs under.
 template <class TDialog, class TRecord, class... TArgs>
-bool runOptionsDlg(wxWindow* parent, TRecord& record, TArgs... args)
+bool runOptionsDlgTitled(const char* title, wxWindow* parent, TRecord& record, TArgs... args)
 {
     TScriptedAnswers* script = activeScriptedAnswers();
     if (!toolkitCanShow("dialog")) return false;
@@ -43,7 +44,7 @@ bool runOptionsDlg(wxWindow* parent, TRecord& record, TArgs... args)
     } else {
         for (;;) {
             TScriptedAnswer answer;
-            if (!script->take("dialog", TWideString(TDialog::title()), TWideString(), answer, dialog.shownText())) {
+            if (!script->take("dialog", TWideString(title), TWideString(), answer, dialog.shownText())) {
                 return false;
             }
             if (answer.button != "accept") return false;
@@ -53,4 +54,10 @@ bool runOptionsDlg(wxWindow* parent, TRecord& record, TArgs... args)
     }
     dialog.controlsIO(record, true);
     return true;
+}
+
+template <class TDialog, class TRecord, class... TArgs>
+bool runOptionsDlg(wxWindow* parent, TRecord& record, TArgs... args)
+{
+    return runOptionsDlgTitled<TDialog>(TDialog::title(), parent, record, args...);
 }

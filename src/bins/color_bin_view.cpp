@@ -4,17 +4,21 @@
 
 #include <algorithm>
 
+#include "app/action_list.h"
 #include "app/env_manager.h"
 #include "app/gui_theme.h"
 #include "app/input_event.h"
 #include "app/input_state.h"
 #include "base/event.h"
 #include "base/event_hub.h"
+#include "base/number_text.h"
 #include "base/option_event.h"
 #include "bins/color_bin_event.h"
 #include "bins/color_bin_group.h"
 #include "bins/color_bin_manager.h"
 #include "bins/color_bin_number.h"
+#include "bins/color_bin_view_sel_action.h"
+#include "bins/color_bin_wheel_page.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/work_part_event.h"
@@ -42,6 +46,8 @@ constexpr int32_t globalHotTrackingOption = 5;
 // Rows of the checkerboard that shows a see-through colour.
 constexpr int checkerRows = 3;
 constexpr int recentCheckerColumns = 3;
+// A wheel's turn is kept to a hundredth of a degree.
+constexpr int turnDecimals = 2;
 
 
 TFontFace* fontOf(TGuiFontDef TGuiFonts::* role)
@@ -79,8 +85,41 @@ TColorBinViewState& TColorBinView::currentState()
 {
     TColorBinViewState& state = *views[curView];
     // The colour bin's tree is read after the layout made the window.
-    if (state.pages.empty()) state.setPathText(pendingPaths[curView]);
+    if (state.pages.empty()) {
+        state.setPathText(pendingPaths[curView]);
+        auto* wheel = dynamic_cast<TColorBinWheelPage*>(state.top());
+        if (wheel && pendingTurns[curView]) wheel->setRotation(*pendingTurns[curView]);
+    }
     return state;
+}
+
+std::optional<double> TColorBinView::wheelTurn(int tab) const
+{
+    const TColorBinViewState& state = *views[tab];
+    if (state.pages.empty()) return pendingTurns[tab];
+    if (const auto* wheel = dynamic_cast<const TColorBinWheelPage*>(state.top())) return wheel->rotation;
+    return std::nullopt;
+}
+
+void TColorBinView::wheelTurnsIO(TIniKeyList& keys, bool load)
+{
+    for (int i = 0; i < colorBinTabCount; ++i) {
+        const TWideString key = TWideString("wheelTurn") + intToStr(i);
+        if (load) {
+            pendingTurns[i].reset();
+            if (keys.getValue(key, TWideString()).isEmpty()) continue;
+            double turn = 0.0;
+            keys.doubleIO(true, key, turn, 0.0, turnDecimals, true, true);
+            pendingTurns[i] = turn;
+            continue;
+        }
+        std::optional<double> turn = wheelTurn(i);
+        if (!turn) {
+            keys.delKey(key);
+            continue;
+        }
+        keys.doubleIO(false, key, *turn, 0.0, turnDecimals, true, true);
+    }
 }
 
 void TColorBinView::releaseGL()
@@ -110,6 +149,7 @@ void TColorBinView::cfgIO(TIniKeyList& keys, bool load)
 void TColorBinView::layoutStateIO(TIniFile& file, TIniKeyList& keys, bool load)
 {
     cfgIO(keys, load);
+    wheelTurnsIO(keys, load);
     const TWideString groupName = getConfigGroupName() + TWideString("viewStates");
     if (load) {
         const auto* group = static_cast<const TIniLineGroup*>(file.findGroup(groupName, TIniGroup::lineGroup));
@@ -385,7 +425,22 @@ TWideString TColorBinView::getHint(int id)
         return TWideString("Re-select recent used colour: ") + colourHint;
     }
     if (id == layout.labelId()) return TWideString("Enter a colour number.");
+    if (id >= 0 && id < colorBinTabCount && id != curView) return tabHint(id);
     return TWideString();
+}
+
+TWideString TColorBinView::tabHint(int tab)
+{
+    TWideString hint;
+    TActionList* actions = colorBinMan ? colorBinMan->winActions.get() : nullptr;
+    auto* select = actions ? dynamic_cast<TColorBinViewSelAction*>(actions->findById(colorBinViewSelActionBase + tab))
+                           : nullptr;
+    if (!select) return hint;
+    // The hint names the group of this window's tab, not the active window's.
+    select->tabHint = true;
+    select->getHintWithHotKey(hint, true);
+    select->tabHint = false;
+    return hint;
 }
 
 void TColorBinView::mouseInput(TInputState& event, int x, int y)

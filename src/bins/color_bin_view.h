@@ -10,6 +10,7 @@
 // user activated last is the colour bin's active one.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/gl_dock_win.h"
 #include "base/event_listener.h"
@@ -39,7 +40,8 @@ public:
     void rectChanged() override;
     // The floating rect and the current tab.
     void cfgIO(TIniKeyList& keys, bool load) override;
-    // Also the group path of every tab, one line each.
+    // Also the group path of every tab, one line each, and the turn of each
+    // tab's wheel, when it shows one.
     void layoutStateIO(TIniFile& file, TIniKeyList& keys, bool load) override;
     void pointerLeave() override;
     void setClearColor() override;
@@ -67,6 +69,8 @@ public:
     TLDrawColor* recentColor(int id);
     // The status hint of an element of the window.
     TWideString getHint(int id);
+    // The hint of the tab's view selection, naming the group it shows here.
+    TWideString tabHint(int tab);
 
     // The current tab, its pages opened at the first need.
     TColorBinViewState& currentState();
@@ -74,8 +78,9 @@ public:
     TColorBinViewLayout layout;
     std::unique_ptr<TColorBinViewState> views[colorBinTabCount];
     // The group path of each tab read from the layout state, opened when the
-    // tab is first shown.
+    // tab is first shown, and the turn of its wheel when it showed one.
     TWideString pendingPaths[colorBinTabCount];
+    std::optional<double> pendingTurns[colorBinTabCount];
     TColorBinPage* shownPage = nullptr;   // what the last paint showed; not owned
     TGLText captionText;
     int hotId = colorBinNoHot;
@@ -90,6 +95,9 @@ public:
     TLDrawColor* pressedColor = nullptr;
 
 private:
+    // The turn of the tab's wheel page, none when it shows another page.
+    std::optional<double> wheelTurn(int tab) const;
+    void wheelTurnsIO(TIniKeyList& keys, bool load);
     // True when the press was one of the window's own elements.
     bool pressElement(int id, const TInputState& event);
     void updateLayout();

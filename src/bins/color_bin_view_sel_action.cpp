@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/env_manager.h"
 #include "app/hot_key.h"
 #include "bins/color_bin_group.h"
 #include "bins/color_bin_manager.h"
@@ -33,6 +34,10 @@ void TColorBinViewSelAction::getHint(TWideString& out) const
 {
     out = numbered("Change current view to #", index + 1);
     TColorBinView* view = activeColorBinView();
+    if (tabHint) {
+        TGLWin* hot = envMan ? envMan->hotWin : nullptr;
+        view = hot && hot->getWinClass() == wcColorBin ? static_cast<TColorBinView*>(hot) : nullptr;
+    }
     TColorBinPage* page = view ? view->views[index]->top() : nullptr;
     if (page && page->group) {
         const TColorBinGroup& group = *page->group;

@@ -14,8 +14,12 @@ public:
     void getName(TWideString& out) const override;
     int getDefHotKey() const override;
     void getCaption(TWideString& out) const override;
-    // Names the group the tab shows when there is an active window.
+    // Names the group the tab shows when there is an active window, or,
+    // while tabHint is set, when the pointer is over a colour bin window.
     void getHint(TWideString& out) const override;
     void getCategory(TWideString& out) const override { out = TWideString("View navigation"); }
     bool isEnabled() const override;
+
+    // Set by a colour bin window while it asks the hint of one of its tabs.
+    bool tabHint = false;
 };

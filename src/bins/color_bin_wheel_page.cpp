@@ -201,6 +201,10 @@ bool TColorBinWheelPage::setPage(int k)
     k %= pages;
     if (k == page) return false;
     page = k;
+    // The colour under the pointer is on the page left; the next pointer
+    // move finds the one of this page.
+    hot = cbwhNone;
+    hotCaption = TWideString();
     dirty = true;
     requestRedraw();
     return true;

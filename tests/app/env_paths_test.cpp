@@ -11,6 +11,7 @@
 #include "app/app_environment.h"
 #include "app/gui_theme.h"
 #include "support/scoped_global.h"
+#include "support/wide_text.h"
 #include "support/test_data.h"
 
 namespace {
@@ -21,12 +22,7 @@ using vornik::test::TScopedGlobal;
 TWideString pathText(const fs::path& path) { return TWideString(path.string(), true); }
 TWideString folderOf(const fs::path& path) { return TWideString(path.string() + "/", true); }
 
-std::vector<std::string> itemsOf(const TWideStringList& list)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < list.count(); i++) items.push_back(list[i].toUTF8());
-    return items;
-}
+using vornik::test::utf8ItemsOf;
 
 class EnvPathsTest : public ::testing::Test {
 protected:
@@ -50,7 +46,7 @@ TEST_F(EnvPathsTest, FontFoldersKeepOnlyFoldersThatOpen)
     environment.listFontFolders(folders);
     std::vector<std::string> expected{(gui / "default").string() + "/", (dir / "fonts").string() + "/"};
     if (fs::is_directory("/usr/share/fonts")) expected.push_back("/usr/share/fonts/");
-    EXPECT_EQ(itemsOf(folders), expected);
+    EXPECT_EQ(utf8ItemsOf(folders), expected);
 }
 
 TEST_F(EnvPathsTest, IconAndSingleInstanceIdentifier)
@@ -80,7 +76,7 @@ TEST_F(EnvPathsTest, TemplateFoldersAreListedWithTheIndexOfDefault)
     std::ofstream(povray / "a file");
     TWideStringList names;
     const int index = TAppEnvironment::listCfgFolders(folderOf(povray), names);
-    std::vector<std::string> found = itemsOf(names);
+    std::vector<std::string> found = utf8ItemsOf(names);
     ASSERT_EQ(found.size(), 3u);
     ASSERT_GE(index, 0);
     EXPECT_EQ(found[static_cast<size_t>(index)], "default");

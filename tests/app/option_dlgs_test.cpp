@@ -1,4 +1,5 @@
-// The option dialogs of the editing commands shown for real on the test
+// The option dialogs of the editing commands, and the list dialogs of the
+// configuration files and template locations, shown for real on the test
 // display: what they open with, what the user's clicks leave in the caller's
 // values on "Accept", that "Discard" leaves them alone, and that a scripted
 // answer works the same controls and presses the same button. Each dialog's
@@ -11,6 +12,7 @@
 #include <wx/dialog.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -28,6 +30,7 @@
 #include "app/main_frame.h"
 #include "app/scripted_answers.h"
 #include "app/stepping_presets.h"
+#include "base/wide_string_list.h"
 #include "edit/stepping_preset_copies.h"
 #include "ldraw/documents/shadow_header_cfg.h"
 #include "ldraw/lines/ld_mirror_request.h"
@@ -35,6 +38,7 @@
 #include "library/ld_environment.h"
 #include "support/control_events.h"
 #include "support/modal_driver.h"
+#include "support/main_frame_test.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 #include "support/toolkit_app.h"
@@ -102,20 +106,8 @@ wxCheckBox* boxOfRow(wxDialog& dialog, const char* caption)
 
 using vornik::test::TModalDriver;
 
-class OptionDialogs : public ::testing::Test {
+class OptionDialogs : public vornik::test::MainFrameTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
-        frame = new TMainFrame(nullptr);
-        mainFrame = frame;
-    }
-    void TearDown() override
-    {
-        mainFrame = nullptr;
-        delete frame;
-    }
-
     // Runs the dialog while the steps work it; fails when none came.
     bool work(const std::function<bool()>& run, const std::function<void(wxDialog&)>& steps)
     {
@@ -128,7 +120,6 @@ protected:
         return result;
     }
 
-    TMainFrame* frame = nullptr;
     TEnvManager env;
     vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
     std::string title;
@@ -273,6 +264,54 @@ TEST_F(OptionDialogs, ScriptedAnswersWorkTheControlsAndPressTheButtons)
     EXPECT_FALSE(env.runMirrorOptionsDlg(kept));
     EXPECT_EQ(kept.axis, 3);
     EXPECT_EQ(script.failures, 0);
+}
+
+// A list box row chosen as a click chooses it.
+void selectRow(wxListBox* list, int row)
+{
+    list->SetSelection(row);
+    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(row);
+    list->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(OptionDialogs, ConfigurationFilesOpenWithNothingSelectedAndTheButtonsFollowTheSelection)
+{
+    TWideStringList files;
+    files.add(TWideString("auto->LDConfig.ldr"));
+    files.add(TWideString("/m/extra.ldr"));
+    std::vector<bool> unselected;
+    std::vector<bool> first;
+    EXPECT_TRUE(work([&] { return env.runConfigFilesDlg(files); }, [&](wxDialog& dialog) {
+        saveWindowShot(dialog, "configuration-files.png");
+        const char* captions[] = {"Change", "New", "New auto", "Remove", "Move up", "Move down"};
+        for (const char* caption : captions) unselected.push_back(findLabelled<wxButton>(&dialog, caption)->IsEnabled());
+        auto* list = allOf<wxListBox>(&dialog).at(0);
+        selectRow(list, 0);
+        for (const char* caption : captions) first.push_back(findLabelled<wxButton>(&dialog, caption)->IsEnabled());
+        click(findLabelled<wxButton>(&dialog, "Move down"));
+        click(findLabelled<wxButton>(&dialog, "Accept"));
+    }));
+    EXPECT_EQ(title, "LDraw configuration files");
+    EXPECT_EQ(unselected, (std::vector<bool>{false, true, true, false, false, false}));
+    EXPECT_EQ(first, (std::vector<bool>{true, true, true, true, false, true}));
+    ASSERT_EQ(files.count(), 2);
+    EXPECT_EQ(files[0].toUTF8(), "/m/extra.ldr");
+    EXPECT_EQ(files[1].toUTF8(), "auto->LDConfig.ldr");
+
+    TWideStringList folders;
+    folders.add(TWideString("/t/"));
+    bool autoShown = true;
+    EXPECT_FALSE(work([&] { return env.runTemplateLocsDlg(folders); }, [&](wxDialog& dialog) {
+        autoShown = findLabelled<wxButton>(&dialog, "New auto")->IsShown();
+        selectRow(allOf<wxListBox>(&dialog).at(0), 0);
+        click(findLabelled<wxButton>(&dialog, "Remove"));
+        click(findLabelled<wxButton>(&dialog, "Discard"));
+    }));
+    EXPECT_EQ(title, "User template locations");
+    EXPECT_FALSE(autoShown);
+    EXPECT_EQ(folders.count(), 1) << "discarded";
 }
 
 TEST_F(OptionDialogs, CopyPasteOptionsShowTheQuestionsThatApplyAndStoreTheirAnswers)

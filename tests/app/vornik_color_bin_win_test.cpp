@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "support/edit_area_picture.h"
 #include "support/prepared_inventory.h"
 #include "support/program_keys.h"
+#include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
@@ -154,9 +156,24 @@ std::vector<int> listRows(const TWindowPicture& shown, const TBinPlace& bin)
     return rows;
 }
 
+// The answers of the number dialog: a number no colour has, refused, then
+// yellow in hex, after the start-up question about the grid stepping
+// defaults, answered no.
+const char* const numberAnswers = "confirm no\ninput ok 999\nmessage ok\ninput ok 0xE\n";
+
+// The code of the first line of a favourites or history file, -1 without one.
+int firstCode(const std::string& text)
+{
+    const std::vector<std::string> lines = linesOf(text);
+    return lines.empty() || lines[0].empty() ? -1 : std::atoi(lines[0].c_str());
+}
+
+// Segments the ring is turned by before the restart.
+constexpr int turnSteps = 3;
+
 class VornikColorBinWindow : public ::testing::Test {
 protected:
-    void start(const fs::path& data)
+    void start(const fs::path& data, const std::string& answers = numberAnswers)
     {
         const fs::path user = home.path() / ".vornik";
         fs::create_directories(user);
@@ -167,16 +184,16 @@ protected:
         std::ofstream(user / "colorBin.his") << red << ":1000\n" << blue << ":900\n";
         model = home.path() / "car.mpd";
         fs::copy_file(data / "models" / "car.mpd", model);
-        const fs::path answers = home.path() / "answers.txt";
-        std::ofstream(answers) << "confirm no\ninput ok 999\nmessage ok\ninput ok 0xE\n";
-        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, answers);
+        std::ofstream(home.path() / "answers.txt") << answers;
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()},
+                                                    home.path() / "answers.txt");
         ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     }
 
     // Starts the program and finds the colour bin window in what it shows.
-    void startAndFindBin(const fs::path& data)
+    void startAndFindBin(const fs::path& data, const std::string& answers = numberAnswers)
     {
-        start(data);
+        start(data, answers);
         if (HasFatalFailure()) return;
         original = readBytes(model);
         shown = program->settledPicture();
@@ -301,9 +318,10 @@ TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
 
 
 // The Solid group opens a wheel page: a double click on one of its segments
-// gives that colour to the three selected parts in one undo step, and the tab
-// still shows the page after a restart.
-TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelection)
+// gives that colour to the three selected parts in one undo step. After a
+// restart the tab shows the page again, turned as it was left, and the colour
+// is still the newest of the history and a favourite.
+TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelectionAndComesBackTurned)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
     startAndFindBin(data);
@@ -342,7 +360,18 @@ TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelection)
     ASSERT_TRUE(pressKey("Home"));
     EXPECT_EQ(program->settledPicture().at(frontX, frontY), firstRing) << "home did not show the first page";
 
-    // After a restart the tab shows the Solid group's wheel again.
+    // F makes the picked colour a favourite; the arrow keys turn the ring by
+    // three segments. The picture is taken with the pointer off the ring, so
+    // that no segment is outlined.
+    ASSERT_TRUE(pressKey("f"));
+    for (int step = 0; step < turnSteps; step++) ASSERT_TRUE(pressKey("Right"));
+    const int captionY = bin.top + bin.layout.captionY + 4;
+    pointer(frontX, captionY);
+    pointer(frontX + 1, captionY);
+    const TWindowPicture turned = program->settledPicture();
+    ASSERT_NE(turned.at(frontX, frontY), wheel.at(frontX, frontY)) << "the keys did not turn the ring";
+
+    // After a restart the tab shows the Solid group's wheel again, turned.
     ASSERT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
     EXPECT_NE(readBytes(home.path() / ".vornik" / "main.cfg").find("colors:solid"), std::string::npos)
         << readBytes(home.path() / ".vornik" / "main.cfg");
@@ -350,9 +379,94 @@ TEST_F(VornikColorBinWindow, WheelPageOfSolidColoursRecoloursTheSelection)
                                                 home.path() / "answers.txt");
     ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     const TWindowPicture restarted = program->settledPicture();
-    EXPECT_EQ(restarted.at(frontX, frontY), wheel.at(frontX, frontY)) << "the tab shows no wheel";
-    EXPECT_NE(restarted.at(frontX, frontY), shown.at(frontX, frontY)) << "the tab shows the list page";
     program->screenshot("color_bin_wheel_page_restarted.png");
+    EXPECT_EQ(restarted.at(frontX, frontY), turned.at(frontX, frontY)) << "the tab's wheel is not turned as it was";
+    EXPECT_NE(restarted.at(frontX, frontY), shown.at(frontX, frontY)) << "the tab shows the list page";
+
+    // What the restarted program read it writes again at its end.
+    ASSERT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
+    EXPECT_EQ(firstCode(readBytes(home.path() / ".vornik" / "colorBin.his")), colour);
+    EXPECT_EQ(firstCode(readBytes(home.path() / ".vornik" / "colorBin.fav")), colour);
+}
+
+
+// An LDConfig file with one more colour: a metallic magenta, a colour the
+// library's metallic colours come nowhere near, under a code above all of
+// theirs, so that it is the Metallic group's last colour.
+constexpr int extraCode = 10500;
+const char* const extraLDConfig = "0 Extra colours\n"
+                                  "0 Name: extra.ldr\n"
+                                  "0 !COLOUR Metallic_Test_Magenta CODE 10500 VALUE #FF00FF EDGE #333333 METAL\n";
+
+bool isMagenta(unsigned long p)
+{
+    const int r = int((p >> 16) & 0xFF);
+    const int g = int((p >> 8) & 0xFF);
+    const int b = int(p & 0xFF);
+    return r > 80 && b > 80 && g < 25 && std::abs(r - b) < 60;
+}
+
+// Whether the page area shows a pixel of the colour.
+bool pageShows(const TWindowPicture& shown, const TBinPlace& bin, bool (*is)(unsigned long))
+{
+    const int top = bin.top + bin.layout.pageArea.y;
+    const int bottom = bin.top + assumedHeight - pageFrameToBottom;
+    for (int y = std::max(top, 0); y < bottom; y++) {
+        for (int x = bin.left + bin.layout.pageArea.x; x < bin.left + bin.layout.pageArea.x + bin.layout.pageArea.width;
+             x++) {
+            if (is(shown.at(x, y))) return true;
+        }
+    }
+    return false;
+}
+
+// The Preferences menu's "LDraw" row and its "Configuration files .." row.
+constexpr int ldrawPrefsRow = 0;
+constexpr int configFilesRow = 2;
+// The colour groups' row of the Metallic group.
+constexpr int metallicRow = 3;
+
+// A configuration file added in the configuration files dialog, reached by
+// the Preferences menu, is loaded at once: its metallic colour joins the
+// Metallic group's wheel, which shows it on its last page.
+TEST_F(VornikColorBinWindow, AnAddedConfigurationFilesMetallicColourJoinsTheMetallicWheel)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    const fs::path extra = home.path() / "extra.ldr";
+    std::ofstream(extra) << extraLDConfig;
+    startAndFindBin(data, "confirm no\ndialog accept new\nopen ok " + extra.string() + "\n");
+    if (HasFatalFailure()) return;
+    const std::vector<int> rows = listRows(shown, bin);
+    ASSERT_GT(rows.size(), size_t(metallicRow)) << "the bin's first page shows too few rows";
+    const int groupRowX = bin.left + bin.layout.pageArea.x + 30;
+    pointer(groupRowX, rows[metallicRow]);
+    pointer(groupRowX + 1, rows[metallicRow], "click 1");
+    const int wheelX = bin.left + bin.layout.pageArea.x + bin.layout.pageArea.width / 2;
+    const int wheelY = bin.top + assumedHeight - pageFrameToBottom - 35;
+    pointer(wheelX, wheelY);
+    ASSERT_TRUE(pressKey("End"));
+    const TWindowPicture before = program->settledPicture();
+    program->screenshot("color_bin_metallic_before.png");
+    EXPECT_FALSE(pageShows(before, bin, isMagenta)) << "the library's metallic colours include the test's";
+
+    const TPrefsSubMenu ldraw = openPreferencesSubMenu(*program, ldrawPrefsRow, "LDraw");
+    ASSERT_GT(ldraw.menu.width, 0) << program->describeScreen() << program->log();
+    ASSERT_TRUE(pointer(ldraw.menu.x + rowX, ldraw.rowY(configFilesRow), "click 1"));
+    ASSERT_TRUE(logHas("to the dialog dialog \"LDraw configuration files\"")) << program->log();
+    ASSERT_TRUE(logHas("Using \"" + extra.string() + "\"")) << program->log();
+    ASSERT_TRUE(logHas("materials available.", 2)) << program->log();
+
+    // The wheel may have gained a page: its last one shows the new colour.
+    pointer(wheelX, wheelY);
+    pointer(wheelX + 1, wheelY);
+    ASSERT_TRUE(pressKey("End"));
+    const TWindowPicture after = program->settledPicture();
+    program->screenshot("color_bin_metallic_after.png");
+    EXPECT_TRUE(pageShows(after, bin, isMagenta)) << "the Metallic wheel does not show colour " << extraCode;
+    EXPECT_EQ(readBytes(home.path() / ".vornik" / "main.cfg").find(extra.string()), std::string::npos);
+    ASSERT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
+    EXPECT_NE(readBytes(home.path() / ".vornik" / "main.cfg").find(extra.string()), std::string::npos)
+        << "the configuration files are not kept";
 }
 
 }  // namespace

@@ -34,17 +34,13 @@ constexpr int freeBarX = 780;
 constexpr int freeBarY = 17;
 constexpr int editAreaX = 600;
 constexpr int editAreaY = 400;
-// Caption bar buttons, from the menu window's top-left corner: home at the
-// left, the pin's centre 45 pixels in from the right edge.
-constexpr int captionButtonY = 16;
-constexpr int homeButtonX = 17;
+// Caption bar buttons, from the menu window's top-left corner, besides the
+// home button: up, and the pin's centre 45 pixels in from the right edge.
 constexpr int upButtonX = 45;
 constexpr int pinFromRight = 45;
 
-// Rows of the menus walked: the main menu's "Preferences" row, that menu's
-// "GUI" row, and its second row, a yes/no setting of the title bar.
-constexpr int mainMenuRows = 12;
-constexpr int prefsRow = 10;
+// Rows of the menus walked besides the main menu's "Preferences" row: that
+// menu's "GUI" row, and its second row, a yes/no setting of the title bar.
 constexpr int prefsRows = 6;
 constexpr int guiRow = 5;
 constexpr int guiRows = 16;

@@ -317,27 +317,9 @@ TEST_F(VornikOptionDialogs, TheSessionMenusHeaderDialogWritesTheHeaderAndUndoTak
     EXPECT_EQ(linesOf(undone), linesOf(original));
 }
 
-// The menu rows walked to the grid stepping dialog: the File menu's home
-// button, the main menu's "Preferences" row, that menu's "Editing" row and
-// its "Grid stepping .." row.
-// Every menu's rows are as high as the main menu's, whose rows all show; the
-// Editing menu is too tall for the window and shows fewer rows.
-constexpr int homeButtonX = 17;
-constexpr int captionButtonY = 16;
-constexpr int mainMenuRows = 12;
-constexpr int prefsRow = 10;
+// The Preferences menu's "Editing" row and its "Grid stepping .." row.
 constexpr int editPrefsRow = 2;
 constexpr int gridCfgRow = 1;
-
-int rowHeightOf(const TOpenedMenu& menu, int rows)
-{
-    return (menu.height - captionHeight - contentExtra + rowGap) / rows - rowGap;
-}
-
-int rowMiddle(const TOpenedMenu& menu, int rowHeight, int index)
-{
-    return menu.y + captionHeight + rowsMargin + index * (rowHeight + rowGap) + rowHeight / 2;
-}
 
 TEST_F(VornikOptionDialogs, AMovementStepChangedInTheGridSteppingDialogMovesTheSelectionByIt)
 {
@@ -350,24 +332,10 @@ TEST_F(VornikOptionDialogs, AMovementStepChangedInTheGridSteppingDialogMovesTheS
     // 10); its X step becomes 30.
     ASSERT_NO_FATAL_FAILURE(start(model, "dialog accept move.3.xstep=30\n"));
 
-    const TOpenedMenu file = openFileMenu(*program);
-    ASSERT_GT(file.width, 0) << program->describeScreen() << program->log();
-    program->settledPicture();
-    ASSERT_TRUE(program->pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1"));
-    const TOpenedMenu mainMenu = waitForMenu(*program, "Main menu", 1);
-    ASSERT_GT(mainMenu.width, 0) << program->log();
-    const int rowHeight = rowHeightOf(mainMenu, mainMenuRows);
-    program->settledPicture();
-    ASSERT_TRUE(program->pointer(mainMenu.x + rowX, rowMiddle(mainMenu, rowHeight, prefsRow), "click 1"));
-    const TOpenedMenu prefs = waitForMenu(*program, "Preferences", 1);
-    ASSERT_GT(prefs.width, 0) << program->log();
-    program->settledPicture();
-    ASSERT_TRUE(program->pointer(prefs.x + rowX, rowMiddle(prefs, rowHeight, editPrefsRow), "click 1"));
-    const TOpenedMenu editing = waitForMenu(*program, "Editing", 1);
-    ASSERT_GT(editing.width, 0) << program->log();
-    program->settledPicture();
+    const TPrefsSubMenu editing = openPreferencesSubMenu(*program, editPrefsRow, "Editing");
+    ASSERT_GT(editing.menu.width, 0) << program->describeScreen() << program->log();
     shot("opsdlg-editing-menu.png");
-    ASSERT_TRUE(program->pointer(editing.x + rowX, rowMiddle(editing, rowHeight, gridCfgRow), "click 1"));
+    ASSERT_TRUE(program->pointer(editing.menu.x + rowX, editing.rowY(gridCfgRow), "click 1"));
     ASSERT_TRUE(logHas("Scripted answer \"accept move.3.xstep=30\" to the dialog dialog \"Grid stepping\"")) << program->log();
     EXPECT_TRUE(program->logHas("3=Normal,10,8,10,4,6,4,10")) << "the dialog opened with the presets";
 

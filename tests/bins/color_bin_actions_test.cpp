@@ -6,14 +6,17 @@
 #include <set>
 #include <string>
 
+#include "app/env_manager.h"
 #include "app/hot_key.h"
 #include "app/input_event.h"
 #include "bins/color_bin_global_action.h"
 #include "bins/color_bin_group_link_item.h"
 #include "bins/color_bin_list_page.h"
 #include "bins/color_bin_menu_group.h"
+#include "bins/color_bin_view.h"
 #include "bins/color_bin_win_action.h"
 #include "color_bin_fixture.h"
+#include "support/scoped_global.h"
 
 namespace {
 
@@ -91,6 +94,29 @@ TEST_F(ColorBinActions, WindowCommandsWaitForAWindowAndTabsSwitch)
     flip->getStateText(state);
     EXPECT_EQ(state, TWideString("Disabled"));
     EXPECT_EQ(binEvents.count(optionEventChannel), 1);
+}
+
+TEST_F(ColorBinActions, ATabsHintNamesTheGroupItShowsInTheWindowUnderThePointer)
+{
+    TEnvManager env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    TColorBinMenuGroup menu(TWideString("menu"), nullptr, cbgkMenu);
+    menu.caption = TWideString("Reds");
+    TColorBinView pointed(false);
+    TColorBinView active(false);
+    bins.setActiveView(&active);
+    pointed.views[1]->pushGroup(&menu);
+    env.hotWin = &pointed;
+    TAction* view2 = byName(*bins.winActions, "colBinWin_viewSel2");
+    view2->setHotKey(view2->getDefHotKey());
+
+    EXPECT_EQ(pointed.getHint(1).toUTF8(), "Change current view to #2 (Reds). [2]");
+    EXPECT_TRUE(pointed.getHint(0).isEmpty()) << "the current tab has no hint";
+    TWideString hint;
+    view2->getHint(hint);
+    EXPECT_EQ(hint.toUTF8(), "Change current view to #2.") << "the active window's tab shows nothing";
+    pointed.beforeReleaseGL();
+    active.beforeReleaseGL();
 }
 
 }  // namespace

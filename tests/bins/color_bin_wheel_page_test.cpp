@@ -51,6 +51,11 @@ TEST(ColorBinWheelPage, PagesWrapAndTheLastPageNamesItsCodes)
     EXPECT_TRUE(wheel.page->stepPage(false, false));
     EXPECT_EQ(wheel.page->page, 2);
     EXPECT_FALSE(wheel.page->stepPage(true, true)) << "already on the last page";
+    wheel.page->hot = 5;
+    wheel.page->hotCaption = TWideString("5");
+    EXPECT_TRUE(wheel.page->stepPage(false, true));
+    EXPECT_EQ(wheel.page->hot, cbwhNone) << "the colour under the pointer stays with the page left";
+    EXPECT_TRUE(wheel.page->hotCaption.isEmpty());
 
     TWheel mixed({10, 3, 7});
     EXPECT_EQ(mixed.page->pageCount(), 1);

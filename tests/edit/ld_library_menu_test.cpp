@@ -103,8 +103,8 @@ TEST_F(LibraryMenu, ActionsCarryTheirIdsNamesTextsAndNoHotKey)
         EXPECT_EQ(action(i)->getId(), 20000 + i);
         EXPECT_EQ(action(i)->getDefHotKey(), noHotKey);
         EXPECT_EQ(action(i)->hotKey, noHotKey);
-        // The dialog commands are greyed (their own test).
-        EXPECT_EQ(action(i)->isEnabled(), i == 3 || i == 4 || i >= 6) << i;
+        // The commands of missing dialogs are greyed (their own test).
+        EXPECT_EQ(action(i)->isEnabled(), i != 2 && i != 5) << i;
         TWideString hint;
         action(i)->getHint(hint);
         EXPECT_FALSE(hint.isEmpty()) << i;
@@ -275,7 +275,7 @@ TEST_F(LibraryMenu, AntiAliasSkipsMultisamplingWithoutSupport)
     EXPECT_TRUE(manager.isConEdgeMethodAvailable(0));
 }
 
-TEST_F(LibraryMenu, DialogCommandsAreGreyedWithTheirHintAndChangeNothing)
+TEST_F(LibraryMenu, CommandsOfMissingDialogsAreGreyedWithTheirHintAndChangeNothing)
 {
     manager.ldConfigEntries.add(TWideString("auto->LDConfig.ldr"));
     manager.templateLocations.add(TWideString("/t/"));
@@ -285,8 +285,6 @@ TEST_F(LibraryMenu, DialogCommandsAreGreyedWithTheirHintAndChangeNothing)
         int index;
         const char* hint;
     } cases[] = {
-        {0, "Manage LDraw configuration (colour definition) files. Not available in this version."},
-        {1, "Manage user template locations. Not available in this version."},
         {2, "Manage LDraw library/search location(s). Not available in this version."},
         {5, "Clean and validate the shadow file library. Not available in this version."},
     };
@@ -296,7 +294,7 @@ TEST_F(LibraryMenu, DialogCommandsAreGreyedWithTheirHintAndChangeNothing)
         action(c.index)->getHint(hint);
         EXPECT_EQ(hint.toUTF8(), c.hint);
     }
-    for (int index : {0, 1, 2}) EXPECT_FALSE(action(index)->execute(1)) << index;
+    EXPECT_FALSE(action(2)->execute(1));
     EXPECT_EQ(manager.ldConfigEntries.count(), 1);
     EXPECT_EQ(manager.templateLocations.count(), 1);
     EXPECT_EQ(manager.searchPaths.count, 1);
@@ -332,6 +330,44 @@ TEST_F(LibraryMenu, CopyPasteDefaultsShowEveryQuestionAndKeepTheAnswers)
     EXPECT_EQ(manager.copyPasteOptions.pasteStripSteps.mode, TCopyPasteOptions::always);
     env.accept = false;
     EXPECT_FALSE(action(4)->execute(1));
+}
+
+// Answers the list dialogs: accepted, each list gains an item.
+class TFileListsEnv : public TEnvManager {
+public:
+    bool runConfigFilesDlg(TWideStringList& files) override { return edit(files, "/m/extra.ldr"); }
+    bool runTemplateLocsDlg(TWideStringList& folders) override { return edit(folders, "/t/more/"); }
+    bool edit(TWideStringList& list, const char* item)
+    {
+        list.add(TWideString(item));
+        return accept;
+    }
+    bool accept = true;
+};
+
+TEST_F(LibraryMenu, AcceptedListDialogsReplaceTheListsAndConfigurationFilesAreGatheredAgain)
+{
+    TFileListsEnv env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv(envMan, &env);
+    manager.ldConfigEntries.add(TWideString("auto->LDConfig.ldr"));
+    manager.templateLocations.add(TWideString("/t/"));
+    manager.ldConfigSubFiles = std::make_unique<TGrowArray<TLDSubFile*>>();
+    env.accept = false;
+    EXPECT_FALSE(action(0)->execute(1));
+    EXPECT_FALSE(action(1)->execute(1));
+    EXPECT_EQ(manager.ldConfigEntries.count(), 1);
+    EXPECT_EQ(manager.templateLocations.count(), 1);
+    EXPECT_NE(manager.ldConfigSubFiles, nullptr);
+
+    env.accept = true;
+    EXPECT_TRUE(action(0)->execute(1));
+    ASSERT_EQ(manager.ldConfigEntries.count(), 2);
+    EXPECT_EQ(manager.ldConfigEntries[1].toUTF8(), "/m/extra.ldr");
+    // The next idle tick gathers the files of the new list.
+    EXPECT_EQ(manager.ldConfigSubFiles, nullptr);
+    EXPECT_TRUE(action(1)->execute(1));
+    ASSERT_EQ(manager.templateLocations.count(), 2);
+    EXPECT_EQ(manager.templateLocations[1].toUTF8(), "/t/more/");
 }
 
 TEST_F(LibraryMenu, ClearingRecentFilesAnnouncesTheEmptyList)

@@ -33,12 +33,15 @@ struct TOpenedMenu {
     int width = 0;
     int height = 0;
 
-    // The canvas y of the middle of the row at index, of rows shown.
-    int rowY(int rows, int index) const
+    // The height of every row when the window shows that many.
+    int rowHeight(int rows) const { return (height - captionHeight - contentExtra + rowGap) / rows - rowGap; }
+    // The canvas y of the middle of the row at index, rows of that height.
+    int rowMiddle(int rowHeight, int index) const
     {
-        const int rowHeight = (height - captionHeight - contentExtra + rowGap) / rows - rowGap;
         return y + captionHeight + rowsMargin + index * (rowHeight + rowGap) + rowHeight / 2;
     }
+    // The canvas y of the middle of the row at index, of rows shown.
+    int rowY(int rows, int index) const { return rowMiddle(rowHeight(rows), index); }
 };
 
 // The last window of the menu that opened, once its line is in the log.
@@ -69,6 +72,44 @@ inline TOpenedMenu openFileMenu(TRunningProgram& program)
         }
     }
     return {};
+}
+
+// The File menu's home button opens the main menu, whose "Preferences" row
+// opens the Preferences menu. Every menu's rows are as high as the main
+// menu's, whose rows all show; a menu too tall for the window shows fewer.
+constexpr int homeButtonX = 17;
+constexpr int captionButtonY = 16;
+constexpr int mainMenuRows = 12;
+constexpr int prefsRow = 10;
+
+// A sub menu of the Preferences menu and the height of its rows.
+struct TPrefsSubMenu {
+    TOpenedMenu menu;
+    int rowHeight = 0;
+    int rowY(int index) const { return menu.rowMiddle(rowHeight, index); }
+};
+
+// Walks from the File menu to the Preferences menu's row at index, whose sub
+// menu has the caption; a menu that did not open leaves the width 0.
+inline TPrefsSubMenu openPreferencesSubMenu(TRunningProgram& program, int row, const std::string& caption)
+{
+    TPrefsSubMenu sub;
+    const TOpenedMenu file = openFileMenu(program);
+    if (file.width == 0) return sub;
+    program.settledPicture();
+    if (!program.pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1")) return sub;
+    const TOpenedMenu mainMenu = waitForMenu(program, "Main menu", 1);
+    if (mainMenu.width == 0) return sub;
+    sub.rowHeight = mainMenu.rowHeight(mainMenuRows);
+    program.settledPicture();
+    if (!program.pointer(mainMenu.x + rowX, mainMenu.rowMiddle(sub.rowHeight, prefsRow), "click 1")) return sub;
+    const TOpenedMenu prefs = waitForMenu(program, "Preferences", 1);
+    if (prefs.width == 0) return sub;
+    program.settledPicture();
+    if (!program.pointer(prefs.x + rowX, prefs.rowMiddle(sub.rowHeight, row), "click 1")) return sub;
+    sub.menu = waitForMenu(program, caption, 1);
+    program.settledPicture();
+    return sub;
 }
 
 }  // namespace vornik::test

@@ -22,6 +22,13 @@ inline std::vector<std::wstring> itemsOf(const TWideStringList& list)
     return items;
 }
 
+inline std::vector<std::string> utf8ItemsOf(const TWideStringList& list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list.count(); ++i) items.push_back(list[i].toUTF8());
+    return items;
+}
+
 // Keys and values of a key list as "key=value" texts.
 inline std::vector<std::wstring> pairsOf(const TIniKeyList& keys)
 {
