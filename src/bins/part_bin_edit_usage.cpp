@@ -15,8 +15,7 @@ constexpr int sessionSlots[] = {5, 6, 7};
 constexpr int stepSlots[] = {8, 9, 10};
 constexpr int sessionUsageSlots[] = {11, 12, 13};
 constexpr int stepUsageSlots[] = {15, 16, 17};
-constexpr int allSessionsBomSlot = 0;
-constexpr int allSessionsFullSlot = 1;
+constexpr int allSessionsSlot = 0;
 
 // The walk of a scope: whether it descends, and the manager's switch that
 // keeps the full tree (it leaves the bill of materials when clear). The top
@@ -64,10 +63,9 @@ const TGrowArray<TLDSubFile*>* TPartBinEditUsage::plainList(int area, int scope)
     }
 }
 
-const TGrowArray<TLDSubFile*>* TPartBinEditUsage::allSessionsParts(bool fullTree)
+const TGrowArray<TLDSubFile*>* TPartBinEditUsage::allSessionsParts()
 {
-    if (!editMan) return nullptr;
-    return &editMan->getAllSessionsParts(fullTree ? allSessionsFullSlot : allSessionsBomSlot, fullTree);
+    return editMan ? &editMan->getAllSessionsParts(allSessionsSlot, false) : nullptr;
 }
 
 int TPartBinEditUsage::sessionUseCount(const TLDSubFile* subFile, unsigned colorCode)

@@ -29,9 +29,9 @@ public:
     // The manager's list of the sub-files used by the current file, session
     // or step, brought up to date; null without an edit manager.
     static const TGrowArray<TLDSubFile*>* plainList(int area, int scope);
-    // Every session's sub-file followed by what it uses, down the whole
-    // reference tree or the tree as the bill of materials counts it.
-    static const TGrowArray<TLDSubFile*>* allSessionsParts(bool fullTree);
+    // Every session's sub-file followed by what it uses, down the tree as
+    // the bill of materials counts it.
+    static const TGrowArray<TLDSubFile*>* allSessionsParts();
     // How often the current session's model uses the sub-file in the colour
     // (16 and 24: without colour), counted over all its steps as the bill of
     // materials counts it; 0 without a session.

@@ -78,15 +78,17 @@ void TPartBinOverviewGroup::noteRuleScopes()
 void TPartBinOverviewGroup::refreshContent()
 {
     items.clear();
+    // What is offered is what the bill of materials counts, whatever tree
+    // the rules look at: the whole tree would offer the primitives and
+    // sub-parts inside every part too, which the model does not use as parts.
     if (countsUses()) {
-        const TPartUsageList* uses =
-            TPartBinEditUsage::countedList(fraSession, usesFullTree ? frsFullTree : frsBomTree);
+        const TPartUsageList* uses = TPartBinEditUsage::countedList(fraSession, frsBomTree);
         for (int i = 0; uses && i < uses->count(); i++) {
             const TPartUsage& use = (*uses)[i];
             offer(use.subFile, TPartBinEditUsage::colorCodeOf(use.colour), use.count);
         }
     } else {
-        const TGrowArray<TLDSubFile*>* used = TPartBinEditUsage::allSessionsParts(usesFullTree);
+        const TGrowArray<TLDSubFile*>* used = TPartBinEditUsage::allSessionsParts();
         for (int i = 0; used && i < used->count; i++) offer((*used)[i], int(partBinNoColorCode), 0);
     }
     changeCount++;
