@@ -132,8 +132,10 @@ bool TPartBinOverviewGroup::isShown() const
     if (!envMan) return false;
     for (const auto& win : envMan->winList) {
         if (win->getWinKind() != wkPartBin) continue;
-        TPartBinCellList* level = static_cast<TPartBinView*>(win.get())->currentView().shownLevel();
-        if (level && level->group() == this) return true;
+        // The tab's last level, as it stands: dropping the levels of removed
+        // groups here could delete listeners of the notification under way.
+        const TPartBinViewState& tab = static_cast<TPartBinView*>(win.get())->currentView();
+        if (!tab.levels.empty() && tab.levels.back()->group() == this) return true;
     }
     return false;
 }

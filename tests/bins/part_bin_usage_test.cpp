@@ -276,6 +276,9 @@ TEST_F(PartBinUsage, OnlyABasicGroupWithAColouredCountedPartCountsDown)
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->hasCountdown(), c.countsDown);
     }
+    // Counts exist only for the current session, which the overview's rule
+    // of every session's parts leaves behind.
+    EXPECT_TRUE(logHas("One or more rules are multiple session depended"));
 }
 
 }  // namespace
