@@ -1,6 +1,8 @@
-// The real program's overview of the current model: with a real model open,
-// the part bin's "Current model" group shows the parts the model uses, and
-// a part inserted into the model shows up there.
+// The real program's part bin over the current model: with a real model
+// open, the "Current model" group shows the parts the model uses and follows
+// an inserted part and its undo, and a group of counted parts in the user's
+// bin counts down what the model uses, as the window's stored countdown
+// switches say.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -141,6 +143,61 @@ TEST_F(VornikPartBinOverview, APartInsertedIntoAnEmptyModelComesAndGoesWithItsUn
     const std::string inserted = readBytes(model);
     ASSERT_TRUE(xdotool("key ctrl+s"));
     EXPECT_TRUE(waitFor([&] { return readBytes(model) != inserted; }));
+}
+
+// An inventory of the truck's parts in the user's bin: two plates the truck
+// uses both of, three plates of which it uses two, and a brick it does not use.
+constexpr const char* inventoryGroup = "[options]\nkind=basic\ncaption=Truck inventory\n\n\n<items>\n"
+                                       "3023.dat:[color=7] [count=2]\n"
+                                       "3021.dat:[color=7] [count=3]\n"
+                                       "3001.dat:[color=4] [count=1]\n";
+
+// The text with every "key=old" line of a settings file turned into "key=new".
+std::string withSetting(std::string text, const std::string& key, const std::string& old, const std::string& value)
+{
+    const std::string from = "\n" + key + "=" + old + "\n";
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
+        text.replace(at, from.size(), "\n" + key + "=" + value + "\n");
+    }
+    return text;
+}
+
+TEST_F(VornikPartBinOverview, TheCountdownOfAnInventoryHidesThePartsTheModelUsesUp)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    // the first start makes the user's bin and settings
+    start(data / "models" / "889-1-RadarTruck.mpd");
+    ASSERT_EQ(program->close(), 0);
+    const fs::path config = home / ".vornik";
+    std::ofstream(config / "partBin" / "library" / "inventory.pbg") << inventoryGroup;
+    std::ofstream(config / "partBin" / "library" / "root.pbg", std::ios::app) << "inventory\n";
+    const std::string settings = withSetting(readBytes(config / "main.cfg"), "viewState0", "library",
+                                             "library:inventory");
+    struct Case {
+        const char* what;
+        bool countdown;
+        bool hideZero;
+        int drawn;
+    };
+    const Case cases[] = {
+        {"without countdown", false, true, 3},
+        {"counting down", true, false, 3},
+        {"hiding the used up plates", true, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = withSetting(settings, "countDownActive", "false", c.countdown ? "true" : "false");
+        text = withSetting(text, "countDownHideZero", "false", c.hideZero ? "true" : "false");
+        std::ofstream(config / "main.cfg", std::ios::binary) << text;
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
+        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+        ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }));
+        const TWindowPicture shown = program->settledPicture();
+        program->screenshot(std::string("part_bin_countdown_") + (c.countdown ? "on" : "off") +
+                            (c.hideZero ? "_hide" : "") + ".png");
+        EXPECT_EQ(drawnSlots(shown, 2), c.drawn);
+        ASSERT_EQ(program->close(), 0);
+    }
 }
 
 }  // namespace
