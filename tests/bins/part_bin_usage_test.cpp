@@ -4,11 +4,13 @@
 // group with counted colours counts down what the model uses, hiding the
 // parts that are used up when the window asks, and follows undo steps and
 // the window's countdown switch.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/env_manager.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_group.h"
@@ -21,6 +23,9 @@
 #include "edit/edit_manager_session.h"
 #include "edit/line_color_mutation.h"
 #include "edit/mutation_list.h"
+#include "edit/placement_mutation.h"
+#include "edit/ref_file_name_mutation.h"
+#include "ldraw/lines/line_path.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_library_manager.h"
@@ -202,6 +207,68 @@ TEST_F(PartBinUsage, TheOverviewIsBuiltAgainAfterAStepChangedWhatTheModelUses)
 
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(itemTexts(*group), TTexts({"3001.dat 1 x1", "3001.dat 4 x2", "3003.dat 2 x1", "3003.dat 14 x1"}));
+}
+
+TEST_F(PartBinUsage, AShownOverviewTellsItsWindowOfEveryStepAndRebuildsForNewUsesOnly)
+{
+    openModel();
+    TPartBinGroup* group = loadGroup("overview", std::string("[options]\nkind=overview\nsortOn=name\n"
+                                                             "showCounts=true\n\n\n<rules>\n") +
+                                                     partRules);
+    ASSERT_NE(group, nullptr);
+    auto env = std::make_unique<TEnvManager>();
+    TScopedGlobal<TEnvManager> useEnv{envMan, env.get()};
+    auto* window = static_cast<TPartBinView*>(env->addGLWin(std::make_unique<TPartBinView>(true)));
+    window->currentView().pushGroup(group);
+    const TTexts parts = {"3001.dat - x3", "3003.dat - x2"};
+    ASSERT_EQ(itemTexts(*group), parts);
+
+    struct Case {
+        const char* what;
+        std::function<void()> step;
+        bool rebuilt;
+        TTexts items;
+    };
+    const Case cases[] = {
+        {"a brick moved",
+         [&] {
+             TMatrix move;
+             move.mulTranslateAB(0, -8, 0);
+             auto step = std::make_unique<TMutationList>(session, ucPlacement);
+             TLinePath path;
+             path.add(nthRef(0));
+             step->add(std::make_unique<TPlacementMutation>(path, move, true, false));
+             session->registerStep(std::move(step));
+         },
+         false, parts},
+        // The counts of a part over all its colours stay.
+        {"a brick recoloured", [&] { recolour(0, 1); }, false, parts},
+        {"the sub-model given a brick's name",
+         [&] {
+             auto step = std::make_unique<TMutationList>(session, ucRefName);
+             step->add(std::make_unique<TRefFileNameMutation>(nthRef(3), nthRef(0)->getRefSubFile()));
+             session->registerStep(std::move(step));
+         },
+         true, {"3001.dat - x4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        channels.channels.clear();
+        const int seen = group->changeCount;
+        c.step();
+        EXPECT_EQ(channels.channels, std::vector<int>({hubChannelPartBinGroupContent}));
+        EXPECT_NE(group->changeCount, seen);
+        EXPECT_EQ(group->contentStale, c.rebuilt);
+        EXPECT_EQ(itemTexts(*group), c.items);
+    }
+
+    // Once the window shows another group the overview only counts changes.
+    window->currentView().pushGroup(loadGroup("other", "[options]\nkind=basic\n"));
+    channels.channels.clear();
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_TRUE(channels.channels.empty());
+    EXPECT_TRUE(group->contentStale);
+    EXPECT_EQ(itemTexts(*group), parts);
 }
 
 TEST_F(PartBinUsage, AGroupWithCountedColoursCountsDownWhatTheModelUses)
