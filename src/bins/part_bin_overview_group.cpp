@@ -1,8 +1,5 @@
 #include "bins/part_bin_overview_group.h"
 
-#include <map>
-#include <utility>
-
 #include "app/env_manager.h"
 #include "app/gl_win.h"
 #include "app/session_host.h"
