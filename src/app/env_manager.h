@@ -40,6 +40,7 @@ class TShadowHeaderCfg;
 class TSteppingPresets;
 struct TMirrorRequest;
 class TPartBinFilterTarget;
+class TPartBinGroupPropsTarget;
 class TManualRotationInput;
 class TSelCentreInput;
 struct THeaderDlgRecord;
@@ -233,6 +234,9 @@ public:
     virtual bool runGridCfgDlg(TSteppingPresets& presets);
     // The display filter of a part bin level; true after "Accept".
     virtual bool runPartBinDisplayFilterDlg(TPartBinFilterTarget& filter);
+    // The options of a part bin filter group; true after an "Accept" that the
+    // group took without problems.
+    virtual bool runPartBinGroupPropsDlg(TPartBinGroupPropsTarget& group);
 
     // ---- Hot keys, clipboard and desktop hand-off ----
     // The providers in the order a key event that no window handled is

@@ -1,5 +1,6 @@
 // envMan's runners of the option dialogs of the editing commands, and of
-// the shadow header options, grid stepping and part bin display filter dialogs.
+// the shadow header options, grid stepping, part bin display filter and part
+// bin group options dialogs.
 #include "app/copy_paste_cfg_dlg.h"
 #include "app/env_manager.h"
 #include "app/grid_cfg_dlg.h"
@@ -8,6 +9,7 @@
 #include "app/modal_scope.h"
 #include "app/move_sel_to_new_sf_dlg.h"
 #include "app/part_bin_display_filter_dlg.h"
+#include "app/part_bin_group_props_dlg.h"
 #include "app/shadow_header_cfg_dlg.h"
 #include "app/subfile_detach_dlg.h"
 
@@ -60,4 +62,10 @@ bool TEnvManager::runPartBinDisplayFilterDlg(TPartBinFilterTarget& filter)
 {
     TModalScope lock(*this);
     return TPartBinDisplayFilterDlg::execute(mainFrame, filter);
+}
+
+bool TEnvManager::runPartBinGroupPropsDlg(TPartBinGroupPropsTarget& group)
+{
+    TModalScope lock(*this);
+    return TPartBinGroupPropsDlg::execute(mainFrame, group);
 }

@@ -29,6 +29,8 @@ inline constexpr char hotKeyChars[] = "+-*/\\='\"`";
 
 // Positions 1 to 40 of the key name table are the named keys; 0 is empty.
 constexpr int keyNameCount = 41;
+// Positions of the named keys that text input reads.
+enum TNamedKey : int { nkIns = 9, nkDel = 10, nkEnter = 14, nkEsc = 15, nkBack = 17 };
 extern const char* const keyNames[keyNameCount];
 
 // The hot key groups under which action lists keep their keys in the file.

@@ -7,6 +7,7 @@
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include <cstdio>
@@ -67,6 +68,19 @@ bool selectListBoxRow(wxListBox* list, const std::string& value)
     if (row < 0 || row >= int(list->GetCount())) return false;
     list->SetSelection(row);
     sendCommand(list, wxEVT_LISTBOX, row);
+    return true;
+}
+
+// A whole number, which the control keeps within its range.
+bool setSpinValue(wxSpinCtrl* spin, const std::string& value)
+{
+    const bool negative = !value.empty() && value[0] == '-';
+    if (!isIndex(negative ? value.substr(1) : value)) return false;
+    spin->SetValue(std::atoi(value.c_str()));
+    wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
+    event.SetEventObject(spin);
+    event.SetPosition(spin->GetValue());
+    spin->GetEventHandler()->ProcessEvent(event);
     return true;
 }
 
@@ -132,6 +146,7 @@ bool setScriptedControl(wxWindow* root, const std::string& name, const std::stri
     if (auto* list = dynamic_cast<wxListCtrl*>(control)) return selectListRow(list, value);
     if (auto* list = dynamic_cast<wxListBox*>(control)) return selectListBoxRow(list, value);
     if (auto* pages = dynamic_cast<wxNotebook*>(control)) return turnToPage(pages, value);
+    if (auto* spin = dynamic_cast<wxSpinCtrl*>(control)) return setSpinValue(spin, value);
     if (!setControlValue(root, name, value)) return false;
     if (dynamic_cast<wxTextCtrl*>(control)) leaveField(control);
     return true;

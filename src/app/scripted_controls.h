@@ -7,7 +7,7 @@
 // box gets the value as its text; a choice selects the item of that text
 // (or, for a number, of that index); a button is pressed by any value; a list
 // control or list box selects the row of that index; a page container turns
-// to the page of that caption. A text field is left after its text was set,
+// to the page of that caption; a spin control takes a whole number. A text field is left after its text was set,
 // so that what the dialog does when a field loses the focus happens too.
 #include <string>
 #include <vector>

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "app/dlg_control_io.h"
 #include "app/dlg_control_values.h"
 #include "app/options_dlg_run.h"
 #include "app/window_icon.h"
@@ -43,24 +44,6 @@ wxCheckBox* addBox(wxWindow* parent, wxSizer* row, const char* caption, const ch
                                wxDefaultValidator, name);
     row->Add(box, 0, shadowCellFlags, shadowBorder);
     return box;
-}
-
-void textIO(wxTextCtrl* field, TWideString& value, bool store)
-{
-    if (store) {
-        value = wx2str(field->GetValue());
-    } else {
-        field->ChangeValue(str2wx(value));
-    }
-}
-
-void boxIO(wxCheckBox* box, bool& value, bool store)
-{
-    if (store) {
-        value = box->GetValue();
-    } else {
-        box->SetValue(value);
-    }
 }
 
 // A whole number, or false.
@@ -167,18 +150,18 @@ void TShadowHeaderCfgDlg::controlsIO(TShadowHeaderCfg& options, bool store)
     } else {
         (options.format == shfFree ? custom : official)->SetValue(true);
     }
-    textIO(author, options.author, store);
-    textIO(user, options.user, store);
+    textFieldIO(author, options.author, store);
+    textFieldIO(user, options.user, store);
     if (store) {
         options.license = wx2str(license->GetValue());
     } else {
         license->SetValue(str2wx(options.license));
     }
-    boxIO(forceDescr, options.forceDescr, store);
-    boxIO(forceAuthor, options.forceAuthor, store);
-    boxIO(forceLic, options.forceLic, store);
-    boxIO(userIsLDraw, options.userIsLDraw, store);
-    boxIO(delEmptyFile, options.delEmptyFile, store);
+    checkBoxIO(forceDescr, options.forceDescr, store);
+    checkBoxIO(forceAuthor, options.forceAuthor, store);
+    checkBoxIO(forceLic, options.forceLic, store);
+    checkBoxIO(userIsLDraw, options.userIsLDraw, store);
+    checkBoxIO(delEmptyFile, options.delEmptyFile, store);
     if (store) {
         options.hisCoolDown = coolDown->GetValue();
     } else {

@@ -1,5 +1,6 @@
 #include "bins/part_bin_basic_group.h"
 
+#include "app/part_bin_group_props.h"
 #include "base/ini_key_list.h"
 #include "bins/part_bin_group_file.h"
 #include "bins/part_bin_group_item.h"
@@ -81,4 +82,20 @@ bool TPartBinBasicGroup::hasCountdown()
         hasCountdownItems = hasCountdownItems || (part->count > 0 && !isInheritedCode(part->colorCode));
     }
     return hasCountdownItems;
+}
+
+void TPartBinBasicGroup::getKindProps(TPartBinGroupProps& props) const
+{
+    props.sortOn = sortOn;
+    props.sortDesc = sortDesc;
+    props.sortCaseInSens = sortCaseInSens;
+}
+
+bool TPartBinBasicGroup::applyKindProps(const TPartBinGroupProps& props, TLogContext*)
+{
+    const bool known = props.sortOn >= pbskNone && props.sortOn < pbskCount;
+    sortOn = known ? props.sortOn : pbskNone;
+    sortDesc = props.sortDesc;
+    sortCaseInSens = props.sortCaseInSens;
+    return known;
 }

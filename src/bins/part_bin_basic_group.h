@@ -20,6 +20,11 @@ public:
     // colour and a count; worked out again after its items changed.
     bool hasCountdown() override;
 
+protected:
+    void getKindProps(TPartBinGroupProps& props) const override;
+    bool applyKindProps(const TPartBinGroupProps& props, TLogContext* log) override;
+
+public:
     int sortOn = 0;
     bool sortDesc = false;
     bool sortCaseInSens = true;

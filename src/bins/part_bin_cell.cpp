@@ -8,6 +8,7 @@
 #include "bins/part_bin_part_item.h"
 #include "bins/part_bin_tool_cell.h"
 #include "bins/part_bin_tool_item.h"
+#include "bins/part_bin_tool_preview_cell.h"
 #include "view/ses_panel_gl.h"
 
 namespace {
@@ -36,8 +37,13 @@ std::unique_ptr<TPartBinCell> newPartBinCell(TPartBinCellList* cellList, TPartBi
     switch (item->itemKind) {
     case pbikGroup:
         return std::make_unique<TPartBinGroupCell>(cellList, static_cast<TPartBinGroupItem*>(item));
-    case pbikTool:
-        return std::make_unique<TPartBinToolCell>(cellList, static_cast<TPartBinToolItem*>(item));
+    case pbikTool: {
+        auto* toolItem = static_cast<TPartBinToolItem*>(item);
+        if (TPartBinToolPreviewCell::hasOwnGeometry(toolItem->templateLine())) {
+            return std::make_unique<TPartBinToolPreviewCell>(cellList, toolItem);
+        }
+        return std::make_unique<TPartBinToolCell>(cellList, toolItem);
+    }
     default:
         return std::make_unique<TPartBinPartCell>(cellList, static_cast<TPartBinPartItem*>(item));
     }

@@ -67,7 +67,7 @@ void TPartBinCellList::onEvent(TEvent* event)
     if (event->channel == hubChannelPartBinWinIndication) {
         const auto* flip = event->getGroup() == partBinWinEventGroup ? static_cast<TPartBinWinEvent*>(event) : nullptr;
         if (!flip || flip->view != view || !isShownLevel()) return;
-        if (flip->detail == pbwiCountdown) {
+        if (flip->detail == pbiCountdown) {
             filterChangeSeen = -1;
             if (!view->countDownActive) {
                 for (auto& cell : cells) cell->resetUsage();
@@ -261,8 +261,8 @@ void TPartBinCellList::paint2D(int hotHit)
         if (!slotRect(slot, first, rect, false)) break;
         TPartBinCell* cell = cellInSlot(slot, first);
         if (!cell) {
-            if (!upImage && renMan) {
-                upImage = renMan->getResourceTexture(TWideString("partBin_up.png"), false, true, upImageSize);
+            if (!upImage && renMan && guiTheme) {
+                upImage = renMan->getResourceTexture(guiTheme->getPartBinUpFile(), false, true, upImageSize);
             }
             setSesPanelTexturing(true);
             setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));

@@ -25,7 +25,7 @@ constexpr int partBinGroupEventGroup = 13;
 
 // The window switches a channel 57 notification names; the two countdown
 // switches share one.
-enum TPartBinWinIndication : int { pbwiUnofficial = 1, pbwiTemplate = 2, pbwiHelp = 3, pbwiCountdown = 4 };
+enum TPartBinIndication : int { pbiUnofficial = 1, pbiTemplate = 2, pbiHelp = 3, pbiCountdown = 4 };
 
 // What a favourites or history notification did.
 enum TPartBinUseAction : int { pbuaNone = 0, pbuaCleared = 1, pbuaAdded = 2, pbuaRemoved = 3 };

@@ -1,5 +1,7 @@
 #include "bins/part_bin_filter_group.h"
 
+#include "app/env_manager.h"
+#include "app/part_bin_group_props.h"
 #include "base/file_utils.h"
 #include "base/ini_key_list.h"
 #include "base/wide_string_list.h"
@@ -63,11 +65,12 @@ void TPartBinFilterGroup::syncItems()
         }
     }
     sortArray(pending);
+    // The last job to let the copy go frees it, on its worker.
+    snapshot.reset();
 }
 
 void TPartBinFilterGroup::syncItemsDone()
 {
-    snapshot.reset();
     const bool hasLinks = items.count > 0;
     clearItems(pbikPart);
     const bool mixed = hasLinks && items.count > 0;
@@ -77,4 +80,42 @@ void TPartBinFilterGroup::syncItemsDone()
     if (mixed) sortItems(false);
     modified = true;
     postChanged();
+}
+
+bool TPartBinFilterGroup::edit()
+{
+    if (!binAtRest() || !envMan) return false;
+    return envMan->runPartBinGroupPropsDlg(*this);
+}
+
+void TPartBinFilterGroup::getKindProps(TPartBinGroupProps& props) const
+{
+    TPartBinBasicGroup::getKindProps(props);
+    props.sourceInv = sourceInv;
+    props.rules.clear();
+    rules->writeLines(props.rules);
+}
+
+bool TPartBinFilterGroup::applyKindProps(const TPartBinGroupProps& props, TLogContext* log)
+{
+    bool taken = TPartBinBasicGroup::applyKindProps(props, log);
+    const bool known = props.sourceInv >= pbsiParts && props.sourceInv < pbsiCount;
+    sourceInv = known ? props.sourceInv : pbsiParts;
+    taken = taken && known;
+    rules->clear();
+    for (int i = 0; i < props.rules.count(); i++) {
+        TWideString line = props.rules[i];
+        if (!rules->parseLine(line, log)) taken = false;
+    }
+    return taken;
+}
+
+// The synchronisation's steps on a copy of the inventories of its own, so
+// that a later synchronisation takes a fresh one.
+void TPartBinFilterGroup::rebuildContent()
+{
+    snapshot = TPartBinInventorySnapshot::take();
+    pending.clear();
+    syncContent();
+    logSyncDone();
 }

@@ -22,9 +22,18 @@ public:
     bool needsWorkerSync() override;
     void syncItems() override;
     void syncItemsDone() override;
+    bool isEditable() const override { return true; }
+    // The group options dialog, once the part bin is at rest; true when it
+    // was closed with "Accept".
+    bool edit() override;
 
     int sourceInv = 0;
     std::unique_ptr<TPartBinRuleList> rules;
+
+protected:
+    void getKindProps(TPartBinGroupProps& props) const override;
+    bool applyKindProps(const TPartBinGroupProps& props, TLogContext* log) override;
+    void rebuildContent() override;
 
 private:
     // What the worker reads and builds; its alone while its job runs.

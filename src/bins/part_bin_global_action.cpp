@@ -2,17 +2,40 @@
 
 #include "app/env_manager.h"
 #include "app/layout_text.h"
+#include "base/event_hub.h"
+#include "base/option_event.h"
+#include "bins/part_bin_manager.h"
 
 namespace {
 
 const TBinActionText partBinGlobalTexts[pbgaCount] = {
     {"partBinWin_new", "New part bin window", "Open a new part bin window.", "Windows"},
+    {"partBinWin_flipHotTracking", "In part bins",
+     "Enable/disable hot tracking in the partBin (The OpenGL option will override this).", "Config"},
 };
 
 }  // namespace
 
 TPartBinGlobalAction::TPartBinGlobalAction(int actionIndex) : TBinTableAction(actionIndex, partBinGlobalTexts) {}
 
-bool TPartBinGlobalAction::execute(int step) { return index == pbgaNewWin && envMan && envMan->openFloatingWin(lwkPartBin); }
+bool TPartBinGlobalAction::execute(int step)
+{
+    if (index == pbgaFlipHotTracking) {
+        if (!partBinMan) return false;
+        partBinMan->setHotTracking(!partBinMan->useHotTracking);
+        return true;
+    }
+    return index == pbgaNewWin && envMan && envMan->openFloatingWin(lwkPartBin);
+}
+
+void TPartBinGlobalAction::getStateText(TWideString& out) const
+{
+    out = bool2EnabledStr(partBinMan && partBinMan->useHotTracking);
+}
+
+void TPartBinGlobalAction::subscribeStateEvents(TEventListener* listener)
+{
+    hubSubscribe(listener, optionEventChannel);
+}
 
 int TPartBinGlobalAction::getId() const { return partBinGlobalActionBase + index; }

@@ -1,12 +1,13 @@
 #pragma once
 // TPartBinGlobalAction: a part bin command that needs no part bin window (ids
 // 50000 + index), in the part bin manager's global list: opening a new
-// part bin window.
+// part bin window, and switching the part bin's hot tracking.
 #include "bins/bin_table_action.h"
 
 enum TPartBinGlobalActionIndex : int {
     pbgaNewWin = 0,
-    pbgaCount = 1,
+    pbgaFlipHotTracking = 1,
+    pbgaCount = 2,
 };
 constexpr int partBinGlobalActionBase = 50000;
 
@@ -16,4 +17,8 @@ public:
 
     bool execute(int step) override;
     int getId() const override;
+    // The hot tracking switch shows whether it is on.
+    bool hasState() const override { return index == pbgaFlipHotTracking; }
+    void getStateText(TWideString& out) const override;
+    void subscribeStateEvents(TEventListener* listener) override;
 };

@@ -313,6 +313,28 @@ bool TPartBinGroup::findItemIn(const TWideString& text, bool deep, const TPartBi
     return hit;
 }
 
+TPartBinItem* TPartBinGroup::findSubFileItem(const TLDSubFile* subFile, const TPartBinGroup* exclude,
+                                             std::vector<TPartBinGroup*>* path)
+{
+    // A group already on the search path is reached again through a cycle of links.
+    if (!isLocatable() || searching || !subFile) return nullptr;
+    if (path) path->push_back(this);
+    for (TPartBinItem* item : getItems()) {
+        if (item->knownSubFile() == subFile) return item;
+    }
+    searching = true;
+    TPartBinItem* found = nullptr;
+    for (TPartBinItem* item : items) {
+        if (item->itemKind != pbikGroup) continue;
+        TPartBinGroup* child = static_cast<TPartBinGroupItem*>(item)->linkedGroup();
+        if (child && child != exclude) found = child->findSubFileItem(subFile, nullptr, path);
+        if (found) break;
+    }
+    searching = false;
+    if (!found && path) path->pop_back();
+    return found;
+}
+
 void TPartBinGroup::pickMascot()
 {
     if (!mascot.isEmpty()) {

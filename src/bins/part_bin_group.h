@@ -7,20 +7,23 @@
 // items the GUI thread reads are never touched by a worker.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/part_bin_display_filter_overrides.h"
+#include "app/part_bin_group_props_target.h"
 #include "base/owning_array.h"
 #include "base/wide_string.h"
 #include "library/ld_group_sync.h"
 
 class TLDFile;
+class TLDSubFile;
 class TLogContext;
 class TPartBinGroupFile;
 class TPartBinItem;
 template <class T>
 class TGrowArray;
 
-class TPartBinGroup : public TLDGroupSync {
+class TPartBinGroup : public TLDGroupSync, public TPartBinGroupPropsTarget {
 public:
     // binName: the bin folder the group's file lies in, empty for the system root.
     TPartBinGroup(const TWideString& name, const TWideString& binName, int kind);
@@ -95,10 +98,29 @@ public:
     std::unique_ptr<TPartBinItem> detachItemAt(int index);
     int indexOfItem(const TPartBinItem* item);
     TPartBinItem* findItemByName(const TWideString& text, bool deep, const TPartBinGroup* exclude);
+    // The first item of the tree below the group that shows the sub-file,
+    // depth first, leaving out exclude; path, when given, receives the groups
+    // from this one down to the one that holds the item.
+    TPartBinItem* findSubFileItem(const TLDSubFile* subFile, const TPartBinGroup* exclude,
+                                  std::vector<TPartBinGroup*>* path);
     // The mascot, chosen again whenever the items changed since it was chosen.
     TPartBinItem* getMascotItem();
+    // Whether a part item shows the sub-file; items not resolved yet look it
+    // up without loading.
+    bool indexOfPart(const TLDSubFile* subFile);
     // Posts the group's content change (channel 59).
     void postChanged();
+
+    // ---- properties ----
+    // Both refuse unless the part bin has its content and no synchronisation
+    // runs: a worker may be building this group's content.
+    bool getProps(TPartBinGroupProps& props) override;
+    // Takes the record, builds the content anew at once, tells the part bin
+    // (channel 56) and saves the group's file.
+    bool applyProps(const TPartBinGroupProps& props, bool& problems) override;
+    bool findWorkPart(TWideString& refName, bool& isItem) override;
+    // A copy of the record; one that forces nothing removes the group's.
+    void setDisplayFilterOverrides(const TPartBinDisplayFilterOverrides& record);
 
     const int kind;
     const TWideString name;       // file name without ".pbg", relative to the bin folder
@@ -120,6 +142,14 @@ public:
     bool representSearch = false;
 
 protected:
+    // The part bin has its content and no synchronisation runs.
+    static bool binAtRest();
+    // The kind's share of the properties: its sort options, source and rules.
+    virtual void getKindProps(TPartBinGroupProps& props) const {}
+    // False when some of it could not be taken (the log says why).
+    virtual bool applyKindProps(const TPartBinGroupProps& props, TLogContext* log) { return true; }
+    // Builds computed content at once on the GUI thread, after new properties.
+    virtual void rebuildContent() {}
     // Reads the "items" lines as part items (names with an extension) and link items.
     bool readItemLines(TPartBinGroupFile& file, bool partsAllowed);
     void setMascotItem(TPartBinItem* item);

@@ -16,6 +16,10 @@
 namespace {
 
 constexpr int groupIconSize = 16;
+constexpr int pictureSize = 64;
+// The picture keeps this much room to the cell's edges and grows to at most twice its size.
+constexpr int pictureInset = 6;
+constexpr float pictureMaxScale = 2.0f;
 constexpr float groupIconShare = 0.33f;
 constexpr int groupIconInset = 8;
 constexpr float groupIconAlpha = 0.5f;
@@ -33,6 +37,17 @@ void TPartBinGroupCell::releaseGL()
 {
     if (mascotCell) mascotCell->releaseGL();
     groupIcon = nullptr;
+    // The render manager frees its textures with the GL objects: fetched again.
+    picture = nullptr;
+    refreshCountSeen = -1;
+}
+
+void TPartBinGroupCell::takePicture(const TPartBinGroup& group)
+{
+    if (!renMan || !partBinMan) return;
+    const TWideString path = partBinMan->groupFilePath(group.name, group.bin, true) + group.picture;
+    picture = renMan->getResourceTexture(path, false, true, pictureSize);
+    if (picture) contentKind = ckPicture;
 }
 
 void TPartBinGroupCell::updateContent()
@@ -42,15 +57,24 @@ void TPartBinGroupCell::updateContent()
     const int refresh = partBinMan ? partBinMan->refreshCount : 0;
     const int serial = linked ? linked->serial : 0;
     const int change = linked ? linked->changeCount : -1;
-    if (mascotCell && serial == groupSerialSeen && change == groupChangeSeen && refresh == refreshCountSeen) return;
+    if (serial == groupSerialSeen && change == groupChangeSeen && refresh == refreshCountSeen) return;
     // The mascot item belongs to the linked group: whatever changed there may
     // have freed it.
     mascotCell.reset();
+    picture = nullptr;
+    contentKind = ckNothing;
     groupSerialSeen = serial;
     groupChangeSeen = change;
     refreshCountSeen = refresh;
-    TPartBinItem* mascot = linked ? linked->getMascotItem() : nullptr;
-    if (mascot) mascotCell = newPartBinCell(cellList, mascot);
+    if (!linked) return;
+    if (!linked->picture.isEmpty()) {
+        takePicture(*linked);
+        return;
+    }
+    if (TPartBinItem* mascot = linked->getMascotItem()) {
+        mascotCell = newPartBinCell(cellList, mascot);
+        contentKind = ckMascot;
+    }
 }
 
 void TPartBinGroupCell::renderPreview(const TRect& canvasRect, const TMatrix* extraOri, bool& redraw)
@@ -62,8 +86,20 @@ void TPartBinGroupCell::renderPreview(const TRect& canvasRect, const TMatrix* ex
 void TPartBinGroupCell::paint(const TRect& rect, bool withLabels, bool)
 {
     updateContent();
+    if (picture) {
+        const TRect room = partBinInset(rect, pictureInset);
+        setSesPanelTexturing(true);
+        setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+        picture->drawFitted(true, float(room.x), float(room.y), float(room.width), float(room.height),
+                            pictureMaxScale, false);
+        setSesPanelTexturing(false);
+    }
     if (mascotCell) mascotCell->paint(rect, false, false);
-    if (!withLabels) return;
+    if (withLabels) paintGroupIcon(rect);
+}
+
+void TPartBinGroupCell::paintGroupIcon(const TRect& rect)
+{
     if (!groupIcon && renMan && guiTheme) {
         groupIcon = renMan->getResourceTexture(guiTheme->getPartBinGrpFile(), false, true, groupIconSize);
     }

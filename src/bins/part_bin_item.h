@@ -46,6 +46,8 @@ public:
     virtual void getExportRow(int& count, unsigned& colorCode, TWideString& outName, TWideString& description);
     // The sub-file, resolved (and loaded) through the library when not cached.
     virtual TLDSubFile* getSubFile() { return nullptr; }
+    // The sub-file the item shows when the library knows it already; loads nothing.
+    virtual TLDSubFile* knownSubFile() { return nullptr; }
 
     bool isPartItem() const { return itemKind == pbikPart || itemKind == pbikBom; }
 

@@ -4,6 +4,7 @@
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
+#include "base/option_event.h"
 #include "bins/library_bin_client.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_global_action.h"
@@ -11,7 +12,9 @@
 #include "bins/part_bin_inventory_snapshot.h"
 #include "bins/part_bin_item.h"
 #include "bins/part_bin_sys_root_group.h"
+#include "bins/part_bin_win_action.h"
 #include "edit/edit_manager.h"
+#include "edit/part_bin_locator.h"
 #include "edit/work_part.h"
 #include "edit/work_part_event.h"
 #include "ldraw/documents/ld_file.h"
@@ -42,6 +45,11 @@ TMatrix defaultCellOri()
     return ori;
 }
 
+bool locateInActiveView(TLDSubFile* subFile)
+{
+    return partBinMan && partBinMan->activeView && partBinMan->activeView->locate(subFile);
+}
+
 }  // namespace
 
 TPartBinManager::TPartBinManager()
@@ -51,10 +59,12 @@ TPartBinManager::TPartBinManager()
     TLibraryBinClient::install();
     setDefaults();
     for (int i = 0; i < pbgaCount; i++) globalActions.add(new TPartBinGlobalAction(i));
+    winActions = std::make_unique<TPartBinWinActionList>();
 }
 
 TPartBinManager::~TPartBinManager()
 {
+    partBinLocator = nullptr;
     rootGroup = nullptr;
     groupsBySerial.clear();
     groups.clear();
@@ -180,5 +190,23 @@ bool TPartBinManager::clearHistory()
 
 std::unique_ptr<TPartBinView> TPartBinManager::newView(bool docked)
 {
-    return std::make_unique<TPartBinView>(docked);
+    auto view = std::make_unique<TPartBinView>(docked);
+    setActiveView(view.get());
+    return view;
+}
+
+void TPartBinManager::setActiveView(TPartBinView* view)
+{
+    if (view == activeView) return;
+    activeView = view;
+    partBinLocator = view ? locateInActiveView : nullptr;
+    TPartBinWinEvent changed(hubChannelPartBinActiveWin, view, 0);
+    if (eventHub) eventHub->post(&changed);
+}
+
+void TPartBinManager::setHotTracking(bool on)
+{
+    useHotTracking = on;
+    TOptionEvent changed(optionPartBinHotTracking);
+    if (eventHub) eventHub->post(&changed);
 }

@@ -97,6 +97,11 @@ public:
     // A new part bin window, docked or floating; the caller adds it to the
     // window list.
     std::unique_ptr<TPartBinView> newView(bool docked);
+    // The window the window commands act on: the one last activated; null
+    // when none is open.
+    void setActiveView(TPartBinView* view);
+    // Stores the setting and tells the windows and the switch's menu row.
+    void setHotTracking(bool on);
 
     TPartBinSysRootGroup* rootGroup = nullptr;   // also in the group list
     bool ready = false;                          // the first synchronisation has finished
@@ -115,6 +120,9 @@ public:
     int defZoom = 2;
     // The commands that need no bin window, owned and registered.
     TActionList globalActions{true, true};
+    // The commands of the active window, which offers them its keys.
+    std::unique_ptr<TActionList> winActions;
+    TPartBinView* activeView = nullptr;   // not owned
 
 private:
     void prepareSync();
@@ -137,3 +145,8 @@ private:
 
 // The process-wide part bin manager; null while none exists.
 extern TPartBinManager* partBinMan;
+
+// The number of the part bin's hot tracking in the common option notification.
+constexpr int32_t optionPartBinHotTracking = 1;
+
+inline TPartBinView* activePartBinView() { return partBinMan ? partBinMan->activeView : nullptr; }

@@ -57,6 +57,9 @@ void TPartBinManager::prepareSync()
         syncState = pbssRunning;
         libMan->threadManager->queueGroupSync(group);
     }
+    // The queued groups hold the copy now; freeing its entries takes longer
+    // than a frame, so the worker that lets it go last does that.
+    snapshot.reset();
 }
 
 void TPartBinManager::backgroundSyncDone()

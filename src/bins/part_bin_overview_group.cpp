@@ -15,6 +15,7 @@
 #include "bins/part_bin_view.h"
 #include "bins/part_bin_view_state.h"
 #include "bins/part_bin_vocabulary.h"
+#include "edit/edit_manager.h"
 #include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
 #include "edit/session_event.h"

@@ -13,8 +13,10 @@
 #include "base/frustum.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_part_item.h"
+#include "bins/part_bin_preview_camera.h"
 #include "bins/part_bin_view.h"
 #include "bins/part_bin_view_state.h"
+#include "bins/part_bin_vocabulary.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/ld_sub_file_render_helper.h"
@@ -29,9 +31,6 @@
 
 namespace {
 
-// A 45 degree horizontal field of view, and a tenth of room around the part.
-constexpr double fitHalfAngle = M_PI / 8.0;
-constexpr double fitMargin = 1.1;
 // Cells narrower than this take the small fonts.
 constexpr int smallCellWidth = 100;
 constexpr int textInset = 8;
@@ -40,6 +39,8 @@ constexpr double editButtonShare = 0.3;
 constexpr int editButtonInset = 15;
 constexpr int editButtonPlaceholder = 48;
 constexpr int buttonHotMargin = 2;
+// The picture of an image sub-file keeps this much room to the cell's edges.
+constexpr int dataTextureInset = 4;
 // The question before an official template is edited.
 constexpr int officialTemplateNag = 0;
 
@@ -78,21 +79,11 @@ void TPartBinPartCell::computeCamera(TLDSubFile* subFile, const TRect& canvasRec
     if (extraOri) ori.setMul(ori, *extraOri);
     ori.setMul(ori, cellList->viewState->orientation());
     const int edgeDistance = libMan ? libMan->calcEdgeMaxVisDist(canvasRect.width, true) : 0;
-    const double aspect = double(float(canvasRect.width) / float(std::max(1, canvasRect.height)));
     TBoundingBox box;
     const bool measured = subFile->calcBoundingBox(box, nullptr) && box.valid;
-    const TVec3d centre = (box.min + box.max) * 0.5;
     TMatrix view;
-    view.mulTranslateAB(-centre.x, -centre.y, -centre.z);
-    view.setMul(view, ori);
-    TBoundingBox eyeBox;
-    eyeBox.transformFrom(box, view);
     TFrustum frustum;
-    TVec3f offset;
-    eyeBox.calcFitDistance(nullptr, &frustum, &offset, fitHalfAngle, std::atan(std::tan(fitHalfAngle) / aspect),
-                           aspect, fitMargin);
-    view.mulTranslateAB(-offset.x, -offset.y, -offset.z);
-    frustum.getPerspective(projection);
+    fitPartBinPreview(box, ori, canvasRect, view, projection, frustum);
     if (std::memcmp(&sceneRenderer->viewMatrix[0], &view[0], sizeof(double) * 16) != 0) {
         sceneRenderer->viewMatrix = view;
         sceneRenderer->itemsDirty = true;
@@ -110,10 +101,25 @@ void TPartBinPartCell::computeCamera(TLDSubFile* subFile, const TRect& canvasRec
     }
 }
 
+void TPartBinPartCell::prepareDataTexture(TLDSubFile* subFile)
+{
+    if (!libMan) return;
+    const int released = libMan->texturesReleased.load();
+    if (dataTexture && released == texturesReleasedSeen) return;
+    texturesReleasedSeen = released;
+    dataTexture = libMan->getDataTexture(subFile, false, false);
+}
+
 void TPartBinPartCell::renderPreview(const TRect& canvasRect, const TMatrix* extraOri, bool& redraw)
 {
     TLDSubFile* subFile = partItem->resolveSubFile(true);
-    if (!subFile || subFile->isData) return;
+    if (!subFile) return;
+    if (subFile->isData) {
+        // An image is painted over the cell in the 2D pass, never as a scene.
+        prepareDataTexture(subFile);
+        return;
+    }
+    dataTexture.reset();
     prepareRenderer(subFile);
     glViewport(canvasRect.x, canvasRect.y, canvasRect.width, canvasRect.height);
     const int libChange = libMan ? libMan->changeCount.load() : 0;
@@ -135,27 +141,52 @@ TRect TPartBinPartCell::editButtonRect(const TRect& rect)
     return TRect(rect.x + rect.width - w - editButtonInset, rect.y + editButtonInset, w, h);
 }
 
+namespace {
+
+bool rectHolds(const TRect& r, int x, int y)
+{
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
+
+}  // namespace
+
 int TPartBinPartCell::hitTest(int x, int y, const TRect& rect)
 {
+    // The help label lies over the edit button where the two meet.
+    if (helpRect && rectHolds(*helpRect, x, y)) return pbcpHelp;
     TLDSubFile* subFile = partItem->cachedSubFile();
     if (!subFile || !subFile->isEditable()) return pbcpBody;
-    const TRect button = editButtonRect(rect);
-    const bool inside = x >= button.x && x < button.x + button.width && y >= button.y && y < button.y + button.height;
-    return inside ? pbcpEditButton : pbcpBody;
+    return rectHolds(editButtonRect(rect), x, y) ? pbcpEditButton : pbcpBody;
 }
 
 void TPartBinPartCell::paintHot(const TRect& rect, int subPart)
 {
-    if (subPart == pbcpEditButton) {
+    if (subPart == pbcpEditButton || (subPart == pbcpHelp && helpRect)) {
         setSesPanelTexturing(false);
         setSesPanelColour(sesPanelColours().partBin_btnHot);
-        outlineSesPanelRect(partBinInset(editButtonRect(rect), -buttonHotMargin));
+        const TRect framed = subPart == pbcpHelp ? *helpRect : editButtonRect(rect);
+        outlineSesPanelRect(partBinInset(framed, -buttonHotMargin));
     }
     TPartBinCell::paintHot(rect, subPart);
 }
 
+void TPartBinPartCell::paintDataTexture(const TRect& rect)
+{
+    const float ratio = dataTexture->imageHeight < 1
+                            ? 1.0f
+                            : float(dataTexture->imageWidth) / float(dataTexture->imageHeight);
+    TRect fitted;
+    fitted.setGrownFitted(rect, -dataTextureInset, ratio);
+    setSesPanelTexturing(true);
+    setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+    dataTexture->drawRect(true, fitted, false, 0.0f);
+    setSesPanelTexturing(false);
+}
+
 void TPartBinPartCell::paint(const TRect& rect, bool withLabels, bool hot)
 {
+    // A group cell paints its mascot's picture without the labels.
+    if (dataTexture) paintDataTexture(rect);
     if (!withLabels) return;
     TLDSubFile* subFile = partItem->cachedSubFile();
     const bool tracking = renMan && renMan->partBinHotTracking();
@@ -169,6 +200,7 @@ void TPartBinPartCell::paint(const TRect& rect, bool withLabels, bool hot)
         setSesPanelTexturing(false);
     }
     paintLabel(rect, subFile);
+    paintHelp(rect, subFile);
     if (partItem->count < 1) return;
     auto role = rect.width < smallCellWidth ? &TGuiFonts::partBin_partCntS2 : &TGuiFonts::partBin_partCntS1;
     if (!countText) countText = std::make_unique<TGLText>();
@@ -183,22 +215,78 @@ void TPartBinPartCell::paint(const TRect& rect, bool withLabels, bool hot)
     setSesPanelTexturing(false);
 }
 
+bool TPartBinPartCell::chooseLabel(TLDSubFile* subFile, TWideString& text, TVec4f& colour) const
+{
+    if (!subFile) return false;
+    const TPartBinView* view = cellList->viewState->view;
+    if (view->showUnOffLbl && subFile->isUnofficial()) {
+        const bool inMPD = subFile->file && subFile->file->isMPD;
+        text = TWideString("unOff");
+        colour = inMPD ? sesPanelColours().partBin_unOffMPDItem : sesPanelColours().partBin_unOffItem;
+        return true;
+    }
+    if (view->showTemplLbl && partItem->sourceInv == pbsiTemplates) {
+        // Empty until the template is loaded: drawn as nothing.
+        text = partItem->getTemplateLabel();
+        colour = sesPanelColours().partBin_templItem;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+TFontFace* labelFont(const TRect& rect)
+{
+    return sesPanelFont(rect.width < smallCellWidth ? &TGuiFonts::partBin_itemKindS2 : &TGuiFonts::partBin_itemKindS1);
+}
+
+void drawLabel(TGLText& label, const TVec4f& colour, float x, float y)
+{
+    setSesPanelTexturing(true);
+    setSesPanelColour(colour);
+    label.draw(x, y, false);
+    setSesPanelTexturing(false);
+}
+
+// Whether the sub-file's header has active help lines; a sub-file still
+// loading belongs to its worker and is not read.
+bool hasHelpText(TLDSubFile* subFile)
+{
+    if (!subFile || subFile->state.load() <= sfLoading || !subFile->headerInfo.get(hsHelpFirst)) return false;
+    TGrowArray<TLDLine*> lines;
+    subFile->getHelpLines(lines, false);
+    return lines.count > 0;
+}
+
+}  // namespace
+
 void TPartBinPartCell::paintLabel(const TRect& rect, TLDSubFile* subFile)
 {
-    if (!subFile || !cellList->viewState->view->showUnOffLbl || !subFile->isUnofficial()) {
+    TWideString text;
+    TVec4f colour;
+    if (!chooseLabel(subFile, text, colour)) {
         labelText.reset();
         return;
     }
-    auto role = rect.width < smallCellWidth ? &TGuiFonts::partBin_itemKindS2 : &TGuiFonts::partBin_itemKindS1;
     if (!labelText) labelText = std::make_unique<TGLText>();
-    labelText->setTextFont(TWideString("unOff"), sesPanelFont(role));
+    labelText->setTextFont(text, labelFont(rect));
     labelText->measure();
-    const bool inMPD = subFile->file && subFile->file->isMPD;
-    setSesPanelTexturing(true);
-    setSesPanelColour(inMPD ? sesPanelColours().partBin_unOffMPDItem : sesPanelColours().partBin_unOffItem);
-    labelText->draw(float(rect.x + rect.width - labelText->width - textInset), float(rect.y + textInset),
-                    false);
-    setSesPanelTexturing(false);
+    drawLabel(*labelText, colour, float(rect.x + rect.width - labelText->width - textInset), float(rect.y + textInset));
+}
+
+void TPartBinPartCell::paintHelp(const TRect& rect, TLDSubFile* subFile)
+{
+    if (!cellList->viewState->view->showHelp || !hasHelpText(subFile)) {
+        helpText.reset();
+        helpRect.reset();
+        return;
+    }
+    if (!helpText) helpText = std::make_unique<TGLText>();
+    helpText->setTextFont(TWideString("HLP"), labelFont(rect));
+    helpText->measure();
+    helpRect = TRect(rect.x + textInset, rect.y + textInset, int(helpText->width), int(helpText->height));
+    drawLabel(*helpText, sesPanelColours().partBin_helpIcon, float(helpRect->x), float(helpRect->y));
 }
 
 bool TPartBinPartCell::isWorkPart() const
@@ -207,7 +295,20 @@ bool TPartBinPartCell::isWorkPart() const
     return subFile && editMan && editMan->workPart.refersToSubfile(subFile);
 }
 
-void TPartBinPartCell::getHint(int subPart, TWideString& out) { out = partItem->getDescription(); }
+void TPartBinPartCell::getHint(int subPart, TWideString& out)
+{
+    if (subPart == pbcpHelp) {
+        out = TWideString("This part contains help text.");
+        return;
+    }
+    if (subPart == pbcpEditButton) {
+        if (TLDSubFile* subFile = partItem->resolveSubFile(false)) {
+            subFile->getEditCaption(out);
+            return;
+        }
+    }
+    partItem->getListLabel(out);
+}
 
 bool TPartBinPartCell::editPart(TLDSubFile* subFile)
 {
@@ -228,6 +329,12 @@ bool TPartBinPartCell::click(int subPart, bool insert)
     TLDSubFile* subFile = partItem->resolveSubFile(true);
     if (!subFile) return false;
     if (subPart == pbcpEditButton) return !insert && editPart(subFile);
+    if (subPart == pbcpHelp) {
+        // The press shows the help; the double click that may follow it is
+        // taken without showing it twice.
+        if (!insert) subFile->showHelp();
+        return true;
+    }
     if (subPart != pbcpBody) return false;
     editMan->setWorkPartSubfile(subFile, false);
     if (partItem->hasColor() && libMan) editMan->adoptWorkColor(libMan->getColor(int(partItem->colorCode), false));

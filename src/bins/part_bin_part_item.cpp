@@ -3,9 +3,12 @@
 #include "base/ini_key_list.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/vnk_content_meta_line.h"
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"
+#include "library/ldraw_color.h"
 
 namespace {
 
@@ -13,6 +16,17 @@ const char* const sourceInvKey = "sourceInv";
 const char* const colorKey = "color";
 const char* const countKey = "count";
 const char* const timeStampKey = "ts";
+
+// The CONTENT line of the sub-file, null when it has none.
+const TVNKContentMetaLine* findContentMeta(TLDSubFile* subFile)
+{
+    for (int i = 0; i < subFile->lineCount; i++) {
+        const TLDLine* line = subFile->getLine(i);
+        // Every CONTENT line is read as this class or one derived from it.
+        if (line->getMetaId() == miContent) return static_cast<const TVNKContentMetaLine*>(line);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -187,4 +201,32 @@ void TPartBinPartItem::getExportRow(int& outCount, unsigned& outColor, TWideStri
     const int dot = outName.findCharRev(L'.');
     if (dot >= 0) outName = outName.subStr(0, dot);
     outDescription = getDescription();
+}
+
+TWideString TPartBinPartItem::getTemplateLabel() const
+{
+    // A sub-file still loading belongs to its worker: its lines are not read.
+    if (!subFile || subFile->state.load() <= sfLoading) return TWideString();
+    const TVNKContentMetaLine* content = findContentMeta(subFile);
+    if (content && content->quality == cqLow) return TWideString("LQ-Tmpl");
+    if (content && content->quality == cqHigh) return TWideString("HQ-Tmpl");
+    return TWideString("Templ");
+}
+
+void TPartBinPartItem::getListLabel(TWideString& out) const
+{
+    if (!subFile) {
+        out = name;
+        return;
+    }
+    if (subFile->session) {
+        out = subFile->getListLabel(true, true);
+        return;
+    }
+    subFile->getStateText(nullptr, out);
+    const TLDrawColor* colour = hasColor() && libMan ? libMan->getColor(int(colorCode), true) : nullptr;
+    if (!colour) return;
+    TWideString colourText;
+    colour->getHint(colourText);
+    out += TWideString(" in ") + colourText;
 }

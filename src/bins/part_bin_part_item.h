@@ -34,6 +34,7 @@ public:
     unsigned getColorCode() const override { return colorCode; }
     void getExportRow(int& count, unsigned& colorCode, TWideString& outName, TWideString& description) override;
     TLDSubFile* getSubFile() override { return subFile ? subFile : resolveSubFile(true); }
+    TLDSubFile* knownSubFile() override { return resolveSubFile(false); }
 
     // The cached keyword list (case-folded), file type text and flags.
     const TWideStringList& getKeywords();
@@ -45,6 +46,12 @@ public:
     // The name as the cached sub-file gives it, else the stored one.
     void resolveName();
     TLDSubFile* cachedSubFile() const { return subFile; }
+    // The label of the part in hints: an edited sub-file's own list label,
+    // another sub-file's state text with the colour, else the stored name.
+    void getListLabel(TWideString& out) const;
+    // The kind of template the cell flags: its CONTENT line's quality, or
+    // plain "Templ"; empty while the sub-file is not loaded.
+    TWideString getTemplateLabel() const;
 
     unsigned colorCode = partBinNoColorCode;   // 16 (and, for bill-of-materials entries, 24) is none
     int count = 0;

@@ -1,5 +1,7 @@
 #include "bins/part_bin_search_group.h"
 
+#include "bins/part_bin_inventory_snapshot.h"
+#include "bins/part_bin_manager.h"
 #include "bins/part_bin_part_item.h"
 #include "bins/part_bin_use_rec.h"
 #include "bins/part_bin_vocabulary.h"
@@ -34,19 +36,25 @@ bool TPartBinSearchGroup::needsContentSync(int64_t) { return builtFrom != invent
 bool TPartBinSearchGroup::needsWorkerSync()
 {
     builtFrom = inventoryState();
+    snapshot = partBinMan ? partBinMan->syncSnapshot() : TPartBinInventorySnapshot::take();
     pending.clear();
-    for (int index = pbsiParts; index < pbsiCount; index++) {
-        const TLDInventory* inventory = libMan ? libMan->getInventory(index) : nullptr;
-        if (!inventory) continue;
-        pending.ensureCapacity(pending.count + inventory->count());
-        for (int i = 0; i < inventory->count(); i++) {
-            pending.add(std::make_unique<TPartBinPartItem>(this, *inventory->getEntry(i), partBinNoColorCode, index));
-        }
-    }
     return true;
 }
 
-void TPartBinSearchGroup::syncItems() { sortArray(pending); }
+void TPartBinSearchGroup::syncItems()
+{
+    if (!snapshot) return;
+    for (int index = pbsiParts; index < pbsiCount; index++) {
+        const TOwningArray<TLDInventoryEntry>& entries = snapshot->entries(index);
+        pending.ensureCapacity(pending.count + entries.count);
+        for (const TLDInventoryEntry* entry : entries) {
+            pending.add(std::make_unique<TPartBinPartItem>(this, *entry, partBinNoColorCode, index));
+        }
+    }
+    sortArray(pending);
+    // The last job to let the copy go frees it, on its worker.
+    snapshot.reset();
+}
 
 void TPartBinSearchGroup::syncItemsDone()
 {

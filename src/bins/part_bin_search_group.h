@@ -1,11 +1,14 @@
 #pragma once
 // TPartBinSearchGroup: every part and template, for searching with a window's
-// filter text. Its items are built from the inventories in the background:
-// the GUI thread copies the entries' texts into new items, a worker sorts
-// them, and the GUI thread puts them in place of the old ones.
+// filter text. Its items are built in the background: a worker makes them
+// from the synchronisation's copy of the inventories and sorts them, and the
+// GUI thread puts them in place of the old ones.
 #include <cstdint>
+#include <memory>
 
 #include "bins/part_bin_basic_group.h"
+
+class TPartBinInventorySnapshot;
 
 class TPartBinSearchGroup : public TPartBinBasicGroup {
 public:
@@ -26,4 +29,5 @@ private:
     int64_t builtFrom = -1;
     // The items being built; the worker's alone while its job runs.
     TOwningArray<TPartBinItem> pending;
+    std::shared_ptr<const TPartBinInventorySnapshot> snapshot;
 };

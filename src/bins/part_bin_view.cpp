@@ -10,18 +10,23 @@
 #include "app/gui_fonts.h"
 #include "app/gui_theme.h"
 #include "app/input_event.h"
+#include "app/hot_key.h"
 #include "app/input_state.h"
 #include "base/event_hub.h"
 #include "base/ini_key_list.h"
+#include "base/option_event.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_sys_root_group.h"
 #include "bins/part_bin_view_filter.h"
+#include "bins/part_bin_view_sel_action.h"
 #include "bins/part_bin_view_state.h"
+#include "bins/part_bin_win_action.h"
 #include "library/ld_event.h"
 #include "render/font_face.h"
+#include "render/gl_texture.h"
 #include "render/render_manager.h"
 #include "view/ses_panel_gl.h"
 
@@ -35,9 +40,8 @@ constexpr int cellAreaGap = 54;
 constexpr int filterBandGap = 30;
 constexpr int filterBandHeight = 24;
 constexpr int filterInset = 14;
-// Positions of the keys that edit the filter text in the key name table.
-constexpr int escapeKey = 15;
-constexpr int backKey = 17;
+constexpr int buttonIconSize = 24;
+constexpr int buttonGap = 6;
 constexpr int scrollBarThickness = 16;
 constexpr int scrollBarSlack = 31;
 constexpr int minCellPixels = 32;
@@ -49,6 +53,11 @@ const char* const waitLines[2] = {"Updating content", "Please wait"};
 
 enum TWheelAxis : int { waX = 0, waY = 1 };
 
+int pasteKey() { return str2HotKey(TWideString("CTRL+V")); }
+
+// The tab a hot id stands for, -1 for anything else.
+int tabOfHot(int hot) { return hot <= pbvhTabBase && hot > pbvhTabBase - partBinViewCount ? pbvhTabBase - hot : -1; }
+
 }  // namespace
 
 TPartBinView::TPartBinView(bool docked) : TGLDockWin(docked)
@@ -58,12 +67,16 @@ TPartBinView::TPartBinView(bool docked) : TGLDockWin(docked)
     waitsForJobResults = true;
     if (!eventHub) return;
     for (int channel : {hubChannelPartBinSyncBegins, hubChannelPartBinSyncEnds, hubChannelPartBinGroupContent,
-                        hubChannelPartBinFavorites, hubChannelPartBinHistory, hubChannelFilesClosing}) {
+                        hubChannelPartBinFavorites, hubChannelPartBinHistory, hubChannelFilesClosing,
+                        optionEventChannel, hubChannelPartBinGroupProps}) {
         eventHub->subscribe(this, channel);
     }
 }
 
-TPartBinView::~TPartBinView() = default;
+TPartBinView::~TPartBinView()
+{
+    if (partBinMan && partBinMan->activeView == this) partBinMan->setActiveView(nullptr);
+}
 
 bool TPartBinView::binReady() { return partBinMan && partBinMan->ready && partBinMan->syncState == pbssIdle; }
 
@@ -118,6 +131,14 @@ void TPartBinView::onEvent(TEvent* event)
     } else if (event->channel == hubChannelPartBinSyncEnds && !storedPaths.empty()) {
         restorePaths();
         invalidateLayout();
+    } else if (event->channel == hubChannelPartBinGroupProps) {
+        // An edited group shows its new caption, and its levels force its new overrides.
+        shownLevel = nullptr;
+        for (auto& view : views) {
+            for (auto& level : view->levels) {
+                if (level->filter && level->filterOverrides()) level->filter->refresh(true);
+            }
+        }
     }
     // Closing files take the sub-files the scene renderers show with them.
     if (event->channel == hubChannelFilesClosing) {
@@ -195,7 +216,7 @@ void TPartBinView::calcLayout()
     tabRects.clear();
     for (int i = 0; i < n; i++) tabRects.emplace_back(tabStripStart + i * tab, top, tab, thick);
     captionPos = top + thick + captionGap;
-    filterRect = TRect(filterInset, top + thick + filterBandGap, std::max(1, w - 2 * filterInset), filterBandHeight);
+    layoutFilterRow(top + thick + filterBandGap);
     cellArea = TRect(margin, top + thick + cellAreaGap, std::max(1, w - scrollBarSlack), 0);
     cellArea.height = std::max(1, (h - margin) - cellArea.y + 1);
     zoom = std::clamp(zoom, 1, std::max(1, cellArea.width / minCellPixels));
@@ -209,6 +230,24 @@ void TPartBinView::calcLayout()
                     scrollBar.total, grid.rows);
     layoutDirty = false;
     thumbDirty = true;
+}
+
+void TPartBinView::layoutFilterRow(int band)
+{
+    for (int i = 0; i < pbfbCount; i++) {
+        if (!buttonIcons[i] && renMan && guiTheme) {
+            const TWideString file = i == pbfbDialog ? guiTheme->getPartBinDisplayFilterFile()
+                                                     : guiTheme->getPartBinDisplayFilterClearFile();
+            buttonIcons[i] = renMan->getResourceTexture(file, false, true, buttonIconSize);
+        }
+        const int iconW = buttonIcons[i] ? buttonIcons[i]->imageWidth : buttonIconSize;
+        const int iconH = buttonIcons[i] ? buttonIcons[i]->imageHeight : buttonIconSize;
+        const int x = i == pbfbDialog ? filterInset : localRect.width - filterInset - iconW;
+        buttonRects[i] = TRect(x, band + (filterBandHeight - iconH) / 2, iconW, iconH);
+    }
+    const TRect& dialog = buttonRects[pbfbDialog];
+    const int left = dialog.x + dialog.width + buttonGap;
+    filterRect = TRect(left, dialog.y, std::max(1, buttonRects[pbfbClear].x - buttonGap - left), dialog.height);
 }
 
 TRect TPartBinView::getCellRect(int column, int row, bool local) const
@@ -271,9 +310,9 @@ void TPartBinView::paintChrome()
     }
     setSesPanelColour(colours.partBin_mainLines);
     outlineSesPanelRect(TRect(margin, cellArea.y, localRect.width - 2 * margin, cellArea.height));
-    if (hotId <= pbvhTabBase && hotId > pbvhTabBase - partBinViewCount) {
+    if (tabOfHot(hotId) >= 0 && tabOfHot(hotId) != curView) {
         setSesPanelColour(colours.partBin_btnHot);
-        outlineSesPanelRect(tabRects[size_t(pbvhTabBase - hotId)]);
+        outlineSesPanelRect(tabRects[size_t(tabOfHot(hotId))]);
     }
     // Tab digits and the caption.
     TFontFace* tabFace = sesPanelFont(&TGuiFonts::bin_viewNr);
@@ -303,10 +342,24 @@ void TPartBinView::paintChrome()
         filterText.draw(float(filterRect.x + (filterRect.width - filterText.width) / 2),
                         float(filterRect.y + (filterRect.height - filterText.height) / 2), false);
     }
+    paintButtons();
     setSesPanelTexturing(false);
     if (hotId == pbvhFilterText) {
         setSesPanelColour(colours.partBin_btnHot);
         outlineSesPanelRect(filterRect);
+    }
+    if (hotId == pbvhDialogButton || hotId == pbvhClearButton) {
+        setSesPanelColour(colours.partBin_btnHot);
+        outlineSesPanelRect(buttonRects[hotId == pbvhDialogButton ? pbfbDialog : pbfbClear]);
+    }
+}
+
+void TPartBinView::paintButtons()
+{
+    setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+    for (int i = 0; i < pbfbCount; i++) {
+        const TRect& r = buttonRects[i];
+        if (buttonIcons[i]) buttonIcons[i]->drawFitted(true, float(r.x), float(r.y), float(r.width), float(r.height), 1.0f, true);
     }
 }
 
@@ -367,6 +420,12 @@ int TPartBinView::hitTest(int x, int y)
                               : partBinNoHit;
         return hit >= 0 ? hit : pbvhNone;
     }
+    for (int i = 0; i < pbfbCount; i++) {
+        const TRect& b = buttonRects[i];
+        if (x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height) {
+            return i == pbfbDialog ? pbvhDialogButton : pbvhClearButton;
+        }
+    }
     const TRect& f = filterRect;
     if (x >= f.x && x < f.x + f.width && y >= f.y && y < f.y + f.height) return pbvhFilterText;
     return pbvhNone;
@@ -375,14 +434,28 @@ int TPartBinView::hitTest(int x, int y)
 void TPartBinView::getHint(int hot, TWideString& out)
 {
     out = TWideString();
+    const int tab = tabOfHot(hot);
     if (hot <= pbvhScrollBase && hot > pbvhTabBase) {
         out = TWideString("Scroll parts in group.");
     } else if (hot == pbvhFilterText) {
         out = TWideString("Current display filter text, type to change or click for advanced input.");
+    } else if ((hot == pbvhDialogButton || hot == pbvhClearButton) && partBinMan && partBinMan->winActions) {
+        const TAction* action = (*partBinMan->winActions)[hot == pbvhDialogButton ? pbwaFilterOpen : pbwaFilterClearCur];
+        action->getHintWithHotKey(out, true);
+    } else if (tab >= 0 && tab != curView) {
+        getTabHint(tab, out);
     } else if (hot >= 0) {
         TPartBinCellList* level = currentView().shownLevel();
         if (level) level->getHitHint(hot, out);
     }
+}
+
+void TPartBinView::getTabHint(int tab, TWideString& out) const
+{
+    if (!partBinMan || !partBinMan->winActions) return;
+    const auto* action = static_cast<const TPartBinViewSelAction*>((*partBinMan->winActions)[pbwaCount + tab]);
+    action->getLongHint(out);
+    action->addHotKeyStr(out, true);
 }
 
 void TPartBinView::handleWheel(TInputState& event)
@@ -427,13 +500,18 @@ void TPartBinView::handlePress(TInputState& event, int x, int y)
         }
         return;
     }
-    if (hotId == pbvhFilterText) {
-        if (level && level->filter && envMan) envMan->runPartBinDisplayFilterDlg(*level->filter);
+    if (hotId == pbvhFilterText || hotId == pbvhDialogButton) {
+        runFilterDialog();
         event.handled = true;
         return;
     }
-    if (hotId <= pbvhTabBase) {
-        selectView(pbvhTabBase - hotId);
+    if (hotId == pbvhClearButton) {
+        clearFilters(false);
+        event.handled = true;
+        return;
+    }
+    if (tabOfHot(hotId) >= 0) {
+        selectView(tabOfHot(hotId));
         event.handled = true;
         return;
     }
@@ -451,21 +529,35 @@ void TPartBinView::handlePress(TInputState& event, int x, int y)
 
 void TPartBinView::keyInput(TInputEvent& event)
 {
-    if (!binReady() || layoutDirty) return;
+    if (!binReady() || layoutDirty || event.handled) return;
     const TRect& f = filterRect;
-    if (event.winX < f.x || event.winX >= f.x + f.width || event.winY < f.y || event.winY >= f.y + f.height) return;
+    if (event.winX >= f.x && event.winX < f.x + f.width && event.winY >= f.y && event.winY < f.y + f.height) {
+        event.handled = true;
+        editFilterText(event);
+        return;
+    }
+    if (partBinMan && partBinMan->winActions) partBinMan->winActions->dispatchHotKey(event);
+}
+
+void TPartBinView::editFilterText(TInputEvent& event)
+{
     TPartBinCellList* level = currentView().shownLevel();
     if (!level || !level->filter) return;
-    event.handled = true;
     TPartBinViewFilter& filter = *level->filter;
     const TWideString& text = filter.getText();
+    const bool keyDown = event.kind == iekKeyDown;
+    TWideString pasted;
+    // The blank comes as a character too.
     if (event.kind == iekCharacter && event.character >= U' ' && event.character <= U'\xFF') {
         TWideString next = text;
         next += wchar_t(event.character);
         filter.setText(next);
-    } else if (event.kind == iekKeyDown && event.specialKey == escapeKey) {
+    } else if (keyDown && event.ctrlDown && (event.specialKey == nkIns || event.hotKey == pasteKey())) {
+        if (!envMan || !envMan->getClipboardText(pasted)) return;
+        filter.setText(text + pasted);
+    } else if (keyDown && (event.specialKey == nkEsc || event.specialKey == nkDel)) {
         filter.clearText();
-    } else if (event.kind == iekKeyDown && event.specialKey == backKey && !text.isEmpty()) {
+    } else if (keyDown && event.specialKey == nkBack && !text.isEmpty()) {
         filter.setText(text.subStr(0, text.length() - 1));
     } else {
         return;

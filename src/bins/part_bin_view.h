@@ -13,6 +13,8 @@
 #include "base/event_listener.h"
 #include "render/gl_text.h"
 
+class TGLTexture;
+class TLDSubFile;
 class TPartBinCellList;
 class TPartBinViewState;
 
@@ -23,8 +25,13 @@ enum TPartBinViewHot : int {
     pbvhNone = -2,
     pbvhFilterText = -3,
     pbvhScrollBase = -20,   // minus the scroll bar part
-    pbvhTabBase = -30,      // plus the tab index
+    pbvhTabBase = -30,      // minus the tab index
+    pbvhClearButton = -39,  // clears the filter text
+    pbvhDialogButton = -40, // opens the display filter dialog
 };
+
+// The two buttons of the filter row.
+enum TPartBinFilterButton : int { pbfbDialog = 0, pbfbClear = 1, pbfbCount = 2 };
 
 // How the pointer is dragging inside the window.
 enum TPartBinViewDrag : int { pbvdNone = 0, pbvdScrollBar = 1, pbvdRotate = 2 };
@@ -45,6 +52,9 @@ public:
     ~TPartBinView() override;
 
     void releaseGL() override;
+    // The window becomes the one the part bin commands act on.
+    void activate() override;
+    void beforeReleaseGL() override;
     void rectChanged() override;
     void setClearColor() override;
     void render() override;
@@ -73,6 +83,29 @@ public:
     // and none runs).
     static bool binReady();
 
+    // ---- the window commands ----
+    // Scrolls by a navigation command; true when the position moved.
+    bool navigate(int command);
+    // The display filter dialog for the shown level.
+    bool runFilterDialog();
+    // Clears the filter text of the shown level, or of every level of every tab.
+    void clearFilters(bool all);
+    // The shown level's filter options, not its text, for every level.
+    bool useFilterForAll();
+    // The current or every tab's previews turn back to the default orientation.
+    void resetRotation(bool all);
+    // Every other tab takes the current tab's orientation.
+    void rotationForAll();
+    // Inserts the part of the cell under the pointer into the current sub-file.
+    bool insertHotPart();
+    // Writes the shown group's items to a file the user chooses.
+    bool exportGroup();
+    // Shows the group that holds the sub-file in the current tab and scrolls
+    // to its cell; false when no group of the tab's tree holds it.
+    bool locate(TLDSubFile* subFile);
+    // Tells the cells and the switches' menu rows that a switch flipped.
+    void indicationChanged(int kind);
+
     // Each tab's path text, kept while a background re-sync of the bin may
     // replace the groups.
     void storePaths();
@@ -86,6 +119,8 @@ public:
     TPartBinGrid grid;
     TRect cellArea;
     TRect filterRect;
+    TRect buttonRects[pbfbCount];
+    TGLTexture* buttonIcons[pbfbCount] = {};   // the render manager's
     TGLText filterText;
     std::vector<TRect> tabRects;
     TGLScrollBar scrollBar;
@@ -107,6 +142,11 @@ public:
 
 private:
     void paintWaiting();
+    void editFilterText(TInputEvent& event);
+    void layoutFilterRow(int top);
+    void paintButtons();
+    // The tab hint names the group the tab shows.
+    void getTabHint(int tab, TWideString& out) const;
     void paintChrome();
     void updateShownLevel(TPartBinCellList* level);
     void handleWheel(TInputState& event);

@@ -6,6 +6,8 @@
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_sys_root_group.h"
 #include "bins/part_bin_view.h"
+#include "bins/part_bin_view_filter.h"
+#include "edit/edit_manager.h"
 
 namespace {
 
@@ -139,6 +141,12 @@ void TPartBinViewState::setPathText(const TWideString& text, TPartBinGroup* root
 
 const TMatrix& TPartBinViewState::orientation() { return rotCtrl.getMatrix(); }
 
+void TPartBinViewState::setOrientation(const TMatrix& ori)
+{
+    rotCtrl.setOrientation(ori);
+    oriVersion++;
+}
+
 void TPartBinViewState::rotate(double degrees, int axis)
 {
     TMatrix m = rotCtrl.getMatrix();
@@ -157,4 +165,33 @@ void TPartBinViewState::rotateDrag(int x, int y)
 {
     rotCtrl.drag(x, y);
     oriVersion++;
+}
+
+TPartBinCell* TPartBinViewState::locate(TLDSubFile* subFile)
+{
+    const TPartBinGroup* searched = nullptr;
+    for (int i = depth() - 1; i >= 0; i--) {
+        TPartBinGroup* group = levels[size_t(i)]->group();
+        if (!group) continue;
+        std::vector<TPartBinGroup*> path;
+        TPartBinItem* item = group->findSubFileItem(subFile, searched, &path);
+        searched = group;
+        if (!item) continue;
+        // The tab walks down to the group that holds the item, also when
+        // that lies below the shown level.
+        if (i != depth() - 1 || path.size() > 1) {
+            setDepth(i);
+            for (TPartBinGroup* step : path) pushGroup(step);
+        }
+        TPartBinCellList* level = shownLevel();
+        TPartBinCell* cell = level ? level->cellOfItem(item) : nullptr;
+        if (level && (!cell || !cell->visible) && level->filter) {
+            level->filter->clearText();
+            cell = level->cellOfItem(item);
+        }
+        if (!cell) return nullptr;
+        if (editMan) editMan->setWorkPartSubfile(subFile, false);
+        return cell;
+    }
+    return nullptr;
 }

@@ -9,7 +9,9 @@
 #include "base/wide_string.h"
 #include "render/ball_rot_ctrl.h"
 
+class TLDSubFile;
 class TMatrix;
+class TPartBinCell;
 class TPartBinCellList;
 class TPartBinGroup;
 class TPartBinView;
@@ -39,10 +41,15 @@ public:
     void setPathText(const TWideString& text, TPartBinGroup* root);
     // The orientation the previews are drawn in.
     const TMatrix& orientation();
+    void setOrientation(const TMatrix& ori);
     // Turns the orientation by degrees about the axis (0 x, 1 y).
     void rotate(double degrees, int axis);
     void beginRotateDrag(int x, int y, const TRect& viewport);
     void rotateDrag(int x, int y);
+    // Opens the group that holds the sub-file, searching the trees of the
+    // levels from the shown one up, and makes the sub-file the work part;
+    // the cell that shows it, null when no tree holds it.
+    TPartBinCell* locate(TLDSubFile* subFile);
 
     TPartBinView* view;   // not owned: the window owns its tabs
     std::vector<std::unique_ptr<TPartBinCellList>> levels;

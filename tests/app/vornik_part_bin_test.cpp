@@ -1,17 +1,21 @@
 // The real program's part bin at start-up and shutdown: a first start fills
 // the part bin folder from the shipped seed, builds the groups' contents in
 // the background against the real library, and the end of the run keeps the
-// favourites, the history and the group information for the next start.
+// favourites, the history and the group information for the next start. In
+// the window a part with help text shows it when its help label is clicked,
+// and a group with a picture shows it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/png_writer.h"
 #include "support/byte_files.h"
 #include "support/leocad_reader.h"
 #include "support/prepared_inventory.h"
@@ -96,6 +100,9 @@ constexpr int scrollBarMiddle = gridLeft + (binWidth - 31) + 8;
 constexpr unsigned long scrollThumb = 0x334D80;
 // The middle of the filter text's row below the tab strip.
 constexpr int filterRowMiddle = 8 + 22 + 30 + 12;
+// The middle of the clear filter button from the bin's right edge: 14
+// pixels in, a 24 pixel icon.
+constexpr int clearButtonInset = 14 + 12;
 // A row safely below the menu bar and above the part bin's grid.
 constexpr int belowMenuBar = 40;
 
@@ -133,6 +140,23 @@ protected:
     void TearDown() override
     {
         if (program && !program->ended) { EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt"); }
+    }
+
+    // Ends the program and starts it again on the same home and model, with
+    // the answers of its dialogs; whileStopped changes the part bin's files
+    // in between (the end of a run writes its own).
+    void restart(const std::function<void()>& whileStopped = {}, const std::string& answers = std::string())
+    {
+        ASSERT_EQ(program->close(), 0);
+        if (whileStopped) whileStopped();
+        const fs::path answersFile = home / "answers.txt";
+        std::ofstream(answersFile) << answers;
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()},
+                                                    answersFile);
+        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+        ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }))
+            << program->log();
+        program->settledPicture();
     }
 
     // The middle of the grid cell in canvas pixels.
@@ -304,16 +328,60 @@ TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
     const int thumbBefore = thumbLength(bricks);
     EXPECT_GT(thumbBefore, 0);
     EXPECT_GT(thumbLength(filtered), thumbBefore);
+
+    // the button at the right end of the filter row clears the text
+    ASSERT_TRUE(pointer(binWidth - clearButtonInset, binTop + filterRowMiddle, "click 1"));
+    EXPECT_EQ(thumbLength(program->settledPicture()), thumbBefore);
+}
+
+TEST_F(VornikPartBinWindow, AClickOnTheHelpLabelOfAPartShowsItsHelpText)
+{
+    // a minifig arm whose header tells how to place it
+    ASSERT_NO_FATAL_FAILURE(
+        restart([&] { std::ofstream(home / ".vornik" / "partBin.fav") << "16000.dat\n"; }, "text close\n"));
+    openFavorites();
+    program->screenshot("part_bin_help_label.png");
+    // "HLP" sits in the cell's top left corner, 8 pixels in
+    const int cellLeft = gridLeft + cellSize;
+    const int cellTop = binTop + gridTop;
+    ASSERT_TRUE(pointer(cellLeft + 12, cellTop + 13, "click 1"));
+    // the text window captioned with the part's description lists the help lines
+    EXPECT_TRUE(waitFor([&] {
+        return program->logHas("to the text dialog \"~Minifig Arm Right Dual Mould\" (Place at -15.552 9 0 "
+                               "relative to torso\\x0aThen rotate about x axis");
+    })) << program->log();
+}
+
+TEST_F(VornikPartBinWindow, AGroupWithAPictureShowsItInPlaceOfItsMascot)
+{
+    // a red picture beside the favourites' group file, named in its options
+    ASSERT_NO_FATAL_FAILURE(restart([&] {
+        const fs::path folder = home / ".vornik" / "partBin" / "library";
+        const std::vector<uint8_t> red = [] {
+            std::vector<uint8_t> rgb;
+            for (int i = 0; i < 40 * 40; i++) rgb.insert(rgb.end(), {255, 0, 0});
+            return rgb;
+        }();
+        ASSERT_TRUE(savePNGFile((folder / "fav.png").string(), 40, 40, red.data(), nullptr));
+        std::string text = readBytes(folder / "favorites.pbg");
+        text.insert(text.find("[options]\n") + 10, "picture=fav.png\n");
+        std::ofstream(folder / "favorites.pbg") << text;
+    }));
+    const TWindowPicture top = program->settledPicture();
+    program->screenshot("part_bin_group_picture.png");
+    // the favourites' cell, the second of the library's top, is red in its
+    // middle but where the group icon lies over the picture's corner
+    int red = 0;
+    for (int y = cellY(0) - cellSize / 4; y < cellY(0) + cellSize / 4; y++) {
+        for (int x = cellX(1) - cellSize / 4; x < cellX(1) + cellSize / 4; x++) red += (top.at(x, y) & 0xFFFFFF) == 0xFF0000;
+    }
+    EXPECT_GT(red, (cellSize / 2) * (cellSize / 2) * 3 / 4);
 }
 
 TEST_F(VornikPartBinWindow, TheNextStartShowsTheGroupTheTabShowedAtTheEnd)
 {
     openFavorites();
-    ASSERT_EQ(program->close(), 0);
-    program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
-    ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-    ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); })) << program->log();
-    program->settledPicture();
+    ASSERT_NO_FATAL_FAILURE(restart());
     program->screenshot("part_bin_restarted.png");
     // the favourites again: a double click on the brick inserts it (on the
     // library's top level the same cell is the favourites group, which a
@@ -322,6 +390,37 @@ TEST_F(VornikPartBinWindow, TheNextStartShowsTheGroupTheTabShowedAtTheEnd)
     ASSERT_TRUE(pointer(cellX(1), cellY(0), "click --repeat 2 --delay 80 1"));
     const std::string inserted = saveChanged(original);
     EXPECT_EQ(linesOf(inserted, "3001.dat").size(), 1u) << inserted;
+}
+
+TEST_F(VornikPartBinWindow, KeysOverTheBinTakeTheWorkPartOutOfTheFavouritesAndBackAndInsertTheCellUnderThePointer)
+{
+    openFavorites();
+    const std::string original = readBytes(model);
+    // a double click inserts the favourite and makes it the work part
+    ASSERT_TRUE(pointer(cellX(1), cellY(0), "click --repeat 2 --delay 80 1"));
+    const std::string inserted = saveChanged(original);
+    ASSERT_EQ(linesOf(inserted, "3001.dat").size(), 1u) << inserted;
+
+    // Shift+F over the bin takes it out of the favourites, F puts it back
+    ASSERT_TRUE(pointer(cellX(1), cellY(2)));
+    ASSERT_TRUE(key("shift+f"));
+    const TWindowPicture removed = program->settledPicture();
+    program->screenshot("part_bin_favorite_removed.png");
+    EXPECT_EQ(partPixels(removed, cellX(1), cellY(0)), 0);
+    ASSERT_TRUE(key("f"));
+    const TWindowPicture added = program->settledPicture();
+    program->screenshot("part_bin_favorite_added.png");
+    EXPECT_GT(partPixels(added, cellX(1), cellY(0)), cellSize * cellSize / 40);
+
+    // Insert puts in the part of the cell under the pointer
+    ASSERT_TRUE(pointer(cellX(1), cellY(0)));
+    ASSERT_TRUE(key("Insert"));
+    const std::string again = saveChanged(inserted);
+    EXPECT_EQ(linesOf(again, "3001.dat").size(), 2u) << again;
+
+    // the favourites file keeps it for the next start
+    ASSERT_EQ(program->close(), 0);
+    EXPECT_NE(readBytes(home / ".vornik" / "partBin.fav").find("3001.dat"), std::string::npos);
 }
 
 }  // namespace

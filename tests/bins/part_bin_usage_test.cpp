@@ -303,14 +303,14 @@ TEST_F(PartBinUsage, AGroupWithCountedColoursCountsDownWhatTheModelUses)
         SCOPED_TRACE(c.what);
         view->countDownActive = c.active;
         view->countDownHideZero = c.hideZero;
-        TPartBinWinEvent flipped(hubChannelPartBinWinIndication, view.get(), pbwiCountdown);
+        TPartBinWinEvent flipped(hubChannelPartBinWinIndication, view.get(), pbiCountdown);
         hub.post(&flipped);
         EXPECT_EQ(visibleCells(level), c.cells);
     }
 
     // A red brick becomes blue: one red one is left.
     view->countDownActive = true;
-    TPartBinWinEvent flipped(hubChannelPartBinWinIndication, view.get(), pbwiCountdown);
+    TPartBinWinEvent flipped(hubChannelPartBinWinIndication, view.get(), pbiCountdown);
     hub.post(&flipped);
     ASSERT_EQ(visibleCells(level).size(), 3U);
     recolour(0, 1);
