@@ -1,8 +1,8 @@
 // The real program's part bin over the current model: with a real model
 // open, the "Current model" group shows the parts the model uses and follows
 // an inserted part and its undo, and a group of counted parts in the user's
-// bin counts down what the model uses, as the window's stored countdown
-// switches say.
+// bin counts down what the model uses, switched on and off through hot keys
+// the user gave the window's countdown commands.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,6 +82,17 @@ protected:
         }
         return count > cellSize * cellSize / 40;
     }
+    // The pixels of the slot's bottom right corner, where its count stands.
+    std::vector<unsigned long> countCorner(const TWindowPicture& picture, int slot) const
+    {
+        std::vector<unsigned long> out;
+        const int right = gridLeft + (slot % 2 + 1) * cellSize;
+        const int bottom = binTop + gridTop + (slot / 2 + 1) * cellSize;
+        for (int y = bottom - cellSize / 4; y < bottom; y++) {
+            for (int x = right - cellSize / 4; x < right; x++) out.push_back(picture.at(x, y) & 0xFFFFFF);
+        }
+        return out;
+    }
     // The slots of the grid's first lines that show a part, after the up
     // cell in slot 0.
     int drawnSlots(const TWindowPicture& picture, int lines) const
@@ -152,51 +163,58 @@ constexpr const char* inventoryGroup = "[options]\nkind=basic\ncaption=Truck inv
                                        "3021.dat:[color=7] [count=3]\n"
                                        "3001.dat:[color=4] [count=1]\n";
 
-// The text with every "key=old" line of a settings file turned into "key=new".
-std::string withSetting(std::string text, const std::string& key, const std::string& old, const std::string& value)
+// The text with the line of the key, in a settings file, set to the value.
+std::string withSetting(std::string text, const std::string& key, const std::string& value)
 {
-    const std::string from = "\n" + key + "=" + old + "\n";
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
-        text.replace(at, from.size(), "\n" + key + "=" + value + "\n");
-    }
-    return text;
+    const size_t at = text.find("\n" + key + "=");
+    if (at == std::string::npos) return text;
+    const size_t end = text.find('\n', at + 1);
+    return text.replace(at + 1, end - at - 1, key + "=" + value);
 }
 
 TEST_F(VornikPartBinOverview, TheCountdownOfAnInventoryHidesThePartsTheModelUsesUp)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
-    // the first start makes the user's bin and settings
+    // the first start makes the user's bin, settings and hot key file
     start(data / "models" / "889-1-RadarTruck.mpd");
     ASSERT_EQ(program->close(), 0);
     const fs::path config = home / ".vornik";
     std::ofstream(config / "partBin" / "library" / "inventory.pbg") << inventoryGroup;
     std::ofstream(config / "partBin" / "library" / "root.pbg", std::ios::app) << "inventory\n";
-    const std::string settings = withSetting(readBytes(config / "main.cfg"), "viewState0", "library",
-                                             "library:inventory");
+    // the tab shows the inventory, and the user gives the two countdown
+    // switches keys of their own
+    const std::string settings = withSetting(readBytes(config / "main.cfg"), "viewState0", "library:inventory");
+    std::ofstream(config / "main.cfg", std::ios::binary) << settings;
+    std::string keys = readBytes(config / "main.hkc");
+    ASSERT_NE(keys.find("\npartBinWin_flipCountDown="), std::string::npos) << keys;
+    keys = withSetting(withSetting(keys, "partBinWin_flipCountDown", "F07"), "partBinWin_flipCountDownHideZero", "F08");
+    std::ofstream(config / "main.hkc", std::ios::binary) << keys;
+
+    program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
+    ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }));
+    const TWindowPicture plain = program->settledPicture();
+    EXPECT_EQ(drawnSlots(plain, 2), 3);
     struct Case {
         const char* what;
-        bool countdown;
-        bool hideZero;
+        const char* key;
         int drawn;
+        bool firstCountChanged;
     };
     const Case cases[] = {
-        {"without countdown", false, true, 3},
-        {"counting down", true, false, 3},
-        {"hiding the used up plates", true, true, 2},
+        // the plates the truck uses both of count 0 instead of 2
+        {"counting down", "F7", 3, true},
+        // the three plates of which it uses two come first, counting 1
+        {"hiding the used up plates", "F8", 2, true},
+        {"without countdown", "F7", 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string text = withSetting(settings, "countDownActive", "false", c.countdown ? "true" : "false");
-        text = withSetting(text, "countDownHideZero", "false", c.hideZero ? "true" : "false");
-        std::ofstream(config / "main.cfg", std::ios::binary) << text;
-        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
-        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-        ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }));
-        const TWindowPicture shown = program->settledPicture();
-        program->screenshot(std::string("part_bin_countdown_") + (c.countdown ? "on" : "off") +
-                            (c.hideZero ? "_hide" : "") + ".png");
-        EXPECT_EQ(drawnSlots(shown, 2), c.drawn);
-        ASSERT_EQ(program->close(), 0);
+        ASSERT_TRUE(pointer(cellX(1), cellY(2)));
+        ASSERT_TRUE(xdotool(std::string("key ") + c.key));
+        EXPECT_TRUE(waitFor([&] { return drawnSlots(program->settledPicture(), 2) == c.drawn; }));
+        program->screenshot(std::string("part_bin_countdown_") + c.what + ".png");
+        EXPECT_EQ(countCorner(program->settledPicture(), 1) != countCorner(plain, 1), c.firstCountChanged);
     }
 }
 
