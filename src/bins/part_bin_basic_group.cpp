@@ -6,6 +6,7 @@
 #include "bins/part_bin_group_item.h"
 #include "bins/part_bin_part_item.h"
 #include "bins/part_bin_vocabulary.h"
+#include "library/ldraw_color.h"
 
 TPartBinBasicGroup::TPartBinBasicGroup(const TWideString& name, const TWideString& binName, int kind)
     : TPartBinGroup(name, binName, kind)
@@ -68,6 +69,20 @@ void TPartBinBasicGroup::loadLinkedGroups()
 }
 
 bool TPartBinBasicGroup::startContentSync() { return needsWorkerSync(); }
+
+bool TPartBinBasicGroup::hasCountdown()
+{
+    if (kind != pbgkBasic) return false;
+    if (countdownSeen == changeCount) return hasCountdownItems;
+    countdownSeen = changeCount;
+    hasCountdownItems = false;
+    for (const TPartBinItem* item : items) {
+        if (!item->isPartItem()) continue;
+        const auto* part = static_cast<const TPartBinPartItem*>(item);
+        hasCountdownItems = hasCountdownItems || (part->count > 0 && !isInheritedCode(part->colorCode));
+    }
+    return hasCountdownItems;
+}
 
 void TPartBinBasicGroup::getKindProps(TPartBinGroupProps& props) const
 {

@@ -16,6 +16,9 @@ public:
     bool startContentSync() override;
     // Whether the content must be built on a worker.
     virtual bool needsWorkerSync() { return false; }
+    // Only a basic group counts down, and only when one of its parts has a
+    // colour and a count; worked out again after its items changed.
+    bool hasCountdown() override;
 
 protected:
     void getKindProps(TPartBinGroupProps& props) const override;
@@ -25,4 +28,8 @@ public:
     int sortOn = 0;
     bool sortDesc = false;
     bool sortCaseInSens = true;
+
+private:
+    int countdownSeen = -1;   // changeCount when hasCountdownItems was worked out
+    bool hasCountdownItems = false;
 };

@@ -30,6 +30,11 @@ public:
     // Whether the cell passes the level's display filter (the default while
     // the level has no filter text); stored as visible.
     virtual bool applyFilter(bool defaultVisible);
+    // Whether the cell stays visible while its group counts down the parts
+    // the current model uses; the filter pass asks only then.
+    virtual bool countdownVisible() { return true; }
+    // Forgets the uses the countdown found.
+    virtual void resetUsage() {}
     // The sub-part under the point (window pixels, y down) inside the rect.
     virtual int hitTest(int x, int y, const TRect& rect) { return pbcpBody; }
     // A press (insert false) or a double click (insert true) on the sub-part.

@@ -6,11 +6,18 @@
 
 #include "app/gui_colors.h"
 #include "app/gui_theme.h"
+#include "app/session_host.h"
+#include "base/event_hub.h"
+#include "bins/part_bin_event.h"
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_view.h"
 #include "bins/part_bin_view_filter.h"
 #include "bins/part_bin_view_state.h"
+#include "edit/mutation_list.h"
+#include "edit/mutation_list_event.h"
+#include "edit/session_event.h"
+#include "library/ld_event.h"
 #include "render/gl_texture.h"
 #include "render/render_manager.h"
 #include "view/ses_panel_gl.h"
@@ -25,6 +32,9 @@ constexpr float upImageMaxScale = 2.0f;
 constexpr int hotInset = 4;
 constexpr int workPartInset = 5;
 
+// Notifications after which the model may use other parts.
+constexpr int usageChannels[] = {hubChannelFileCleanedUp, hubChannelSessionReady, hubChannelCurSessionChanged};
+
 }  // namespace
 
 TPartBinCellList::TPartBinCellList(TPartBinViewState* viewState, TPartBinGroup* group, bool firstLevel)
@@ -32,6 +42,50 @@ TPartBinCellList::TPartBinCellList(TPartBinViewState* viewState, TPartBinGroup* 
 {
     // The filter asks for the group's overrides while it is made.
     filter = std::make_unique<TPartBinViewFilter>(this);
+    for (int channel : usageChannels) hubSubscribe(this, channel);
+    hubSubscribe(this, hubChannelPartBinWinIndication);
+    hubSubscribeGroup(this, mutationListEventGroup);
+}
+
+bool TPartBinCellList::isShownLevel() const
+{
+    const TPartBinView* view = viewState->view;
+    if (!view || view->curView < 0 || size_t(view->curView) >= view->views.size()) return false;
+    return view->views[size_t(view->curView)].get() == viewState && !viewState->levels.empty() &&
+           viewState->levels.back().get() == this;
+}
+
+bool TPartBinCellList::countsDown()
+{
+    TPartBinGroup* shown = group();
+    return shown && viewState->view->countDownActive && shown->hasCountdown();
+}
+
+void TPartBinCellList::onEvent(TEvent* event)
+{
+    TPartBinView* view = viewState->view;
+    if (event->channel == hubChannelPartBinWinIndication) {
+        const auto* flip = event->getGroup() == partBinWinEventGroup ? static_cast<TPartBinWinEvent*>(event) : nullptr;
+        if (!flip || flip->view != view || !isShownLevel()) return;
+        if (flip->detail == pbiCountdown) {
+            filterChangeSeen = -1;
+            if (!view->countDownActive) {
+                for (auto& cell : cells) cell->resetUsage();
+            }
+        }
+        view->requestRedraw();
+        return;
+    }
+    if (!isShownLevel()) return;
+    const auto* step =
+        event->getGroup() == mutationListEventGroup ? static_cast<TMutationListEvent*>(event)->step : nullptr;
+    const bool usageMayChange = !step || step->changesPartUsage();
+    if (usageMayChange && countsDown()) {
+        filterChangeSeen = -1;
+        view->requestRedraw();
+    }
+    TPartBinGroup* shown = step ? group() : nullptr;
+    if (shown && shown->tracksSession()) view->requestRedraw();
 }
 
 TPartBinCellList::~TPartBinCellList() = default;
@@ -104,8 +158,11 @@ void TPartBinCellList::filterPass()
     visibleCells.clear();
     allVisible = true;
     const bool byDefault = defaultVisible();
+    const bool countdown = countsDown();
     for (size_t i = 0; i < cells.size(); i++) {
-        const bool passes = cells[i]->applyFilter(byDefault);
+        const bool counted = !countdown || cells[i]->countdownVisible();
+        const bool passes = cells[i]->applyFilter(byDefault) && counted;
+        cells[i]->visible = passes;
         if (allVisible) {
             if (passes) continue;
             allVisible = false;
@@ -316,6 +373,8 @@ void TPartBinCellList::setActive(bool on)
     if (on == active) return;
     active = on;
     if (on) {
+        // The model may have changed while another level was shown.
+        filterChangeSeen = -1;
         layoutPending = true;
         return;
     }

@@ -9,9 +9,14 @@
 // Every level but the first shows an up cell in slot 0 that leads back to
 // the parent level. Hit codes: 0 the up cell, 1 + 10 i + s the visible cell i
 // hit on its sub-part s, -1 nothing.
+//
+// While the group counts down the parts the current model uses (and the
+// window has the countdown on), every change of that usage runs the filter
+// pass again, which has each cell look its uses up.
 #include <memory>
 #include <vector>
 
+#include "base/event_listener.h"
 #include "base/rect.h"
 #include "base/wide_string.h"
 #include "bins/part_bin_cell.h"
@@ -27,7 +32,7 @@ constexpr int partBinUpHit = 0;
 constexpr int partBinNoHit = -1;
 constexpr int partBinHitStride = 10;
 
-class TPartBinCellList : public TPartBinFilterLevel {
+class TPartBinCellList : public TPartBinFilterLevel, public TEventListener {
 public:
     TPartBinCellList(TPartBinViewState* viewState, TPartBinGroup* group, bool firstLevel);
     TPartBinCellList(const TPartBinCellList&) = delete;
@@ -39,6 +44,10 @@ public:
     void filterChanged() override;
     // Every level of the window's tabs takes the record.
     void applyToLevels(const TPartBinDisplayFilter& record, bool allWindows) override;
+
+    // Usage changes, the window's switches and undo steps, while the list
+    // is the shown level of its window's current tab.
+    void onEvent(TEvent* event) override;
 
     // The group while the manager still has it; null once it was removed.
     TPartBinGroup* group() const;
@@ -92,6 +101,11 @@ public:
     bool layoutPending = true;
 
 private:
+    // The last level of the window's current tab (nothing is dropped here,
+    // unlike the tab's shownLevel, so an event never deletes its listener).
+    bool isShownLevel() const;
+    // Whether the group counts down and the window has the countdown on.
+    bool countsDown();
     void rebuildCells(TPartBinGroup& group);
     void filterPass();
     void layout();

@@ -23,6 +23,10 @@ constexpr int partBinEventGroup = 11;
 constexpr int partBinWinEventGroup = 12;
 constexpr int partBinGroupEventGroup = 13;
 
+// The window switches a channel 57 notification names; the two countdown
+// switches share one.
+enum TPartBinIndication : int { pbiUnofficial = 1, pbiTemplate = 2, pbiHelp = 3, pbiCountdown = 4 };
+
 // What a favourites or history notification did.
 enum TPartBinUseAction : int { pbuaNone = 0, pbuaCleared = 1, pbuaAdded = 2, pbuaRemoved = 3 };
 

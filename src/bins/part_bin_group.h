@@ -58,6 +58,10 @@ public:
     // Whether the user can edit the group's properties, and the editing.
     virtual bool isEditable() const { return false; }
     virtual bool edit() { return false; }
+    // Whether a window showing the group redraws on every undo step.
+    virtual bool tracksSession() const { return false; }
+    // Whether the group offers the part usage countdown.
+    virtual bool hasCountdown() { return false; }
     // Every item drops what it holds of the closing files.
     virtual void filesClosed(const TGrowArray<TLDFile*>& files);
 

@@ -19,8 +19,8 @@
 #include "bins/part_bin_group_file.h"
 #include "bins/part_bin_group_item.h"
 #include "bins/part_bin_history_group.h"
-#include "bins/part_bin_kept_group.h"
 #include "bins/part_bin_manager.h"
+#include "bins/part_bin_overview_group.h"
 #include "bins/part_bin_search_group.h"
 #include "bins/part_bin_sys_root_group.h"
 #include "bins/part_bin_tools_group.h"
@@ -160,8 +160,12 @@ TPartBinGroup* TPartBinManager::createGroupOfKind(int kind, const TWideString& n
         return addGroup(std::make_unique<TPartBinFavoritesGroup>(name, bin));
     case pbgkHistory:
         return addGroup(std::make_unique<TPartBinHistoryGroup>(name, bin));
+    case pbgkOverview:
+        return addGroup(std::make_unique<TPartBinOverviewGroup>(name, bin));
     default:
-        return addGroup(std::make_unique<TPartBinKeptGroup>(name, bin, kind));
+        // The loader turns the other kinds away before.
+        logOutOfSync("TPartBinManager::createGroupOfKind");
+        return addGroup(std::make_unique<TPartBinBasicGroup>(name, bin, kind));
     }
 }
 

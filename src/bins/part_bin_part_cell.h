@@ -35,6 +35,10 @@ public:
     // The edit button's rect in the cell's rect (window pixels, y down).
     static TRect editButtonRect(const TRect& rect);
     bool isWorkPart() const override;
+    // Looks up how many of the part in the item's colour the current model
+    // uses; hidden with the window's hide-zero switch once none are left.
+    bool countdownVisible() override;
+    void resetUsage() override { usedCount = 0; }
 
     // The camera of the cell's current key, for a cell of that size.
     void computeCamera(TLDSubFile* subFile, const TRect& canvasRect, const TMatrix* extraOri);

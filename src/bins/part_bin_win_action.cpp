@@ -59,14 +59,6 @@ const char* const partBinWinKeys[pbwaCount] = {
     "", "", "+", "-", "F03", "", "", "", "F", "", "SHIFT+F", "", "", "R", "CTRL+R", "", "", "ESC", "INS", "", "E",
     "",  "", "",  "",  ""};
 
-// What the window's indication notification says changed, per switch action.
-enum TPartBinIndication : int {
-    pbiUnofficial = 1,
-    pbiTemplate = 2,
-    pbiHelp = 3,
-    pbiCountdown = 4,
-};
-
 bool isSwitch(int index) { return index >= pbwaFlipUnOffLbl && index <= pbwaFlipCountDownHideZero; }
 
 int indicationOf(int index)

@@ -2,10 +2,6 @@
 
 #include "edit/mutation_list.h"
 
-namespace {
-constexpr int mutationListEventGroup = 19;
-}  // namespace
-
 int TMutationListEvent::getGroup() const { return mutationListEventGroup; }
 
 TEditManagerSession* TMutationListEvent::getSession() const { return step ? step->session : nullptr; }

@@ -3,6 +3,9 @@
 // channels 95 to 117). The step is not owned.
 #include "base/event.h"
 
+// The event class of every undo step's notification.
+constexpr int mutationListEventGroup = 19;
+
 class TEditManagerSession;
 class TLDSubFile;
 class TMutationList;

@@ -16,6 +16,8 @@ public:
     void apply() override;
     // The line resolves the old name again; always a change.
     bool undo() override;
+    // Another sub-file is used in the line's place.
+    bool changesPartUsage() const override { return true; }
 
     TWideString oldName;
     TWideString newName;

@@ -15,6 +15,9 @@
 #include "edit/edit_manager_session.h"
 #include "edit/group_manager.h"
 #include "edit/item_group.h"
+#include "edit/line_color_mutation.h"
+#include "edit/mutation_list.h"
+#include "edit/ref_file_name_mutation.h"
 #include "edit/hot_int_obj.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -24,6 +27,7 @@
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
 #include "library/ld_thread_manager.h"
+#include "library/ldraw_color.h"
 #include "session_event_recorder.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
@@ -348,6 +352,58 @@ TEST_F(SessionLoadingTest, PartListsFollowTheCurrentStepOnlyWhenTold)
     EXPECT_EQ(bricks, 3);
     // A slot of the other kind answers an empty list.
     EXPECT_EQ(edits.getCurStepParts(usageSlot, false, false).count, 0);
+}
+
+TEST_F(SessionLoadingTest, ThePartUsageCountsEachPartPerColourAndFollowsTheUndoSteps)
+{
+    library.add("models/sub.ldr", subText);
+    TLDSubFile* main = openModel("steps.ldr", stepsText);
+    TEditManagerSession* session = currentSessionOn(main);
+    main->checkDependencies();
+    // The slots of the three trees, each asked with its own switches.
+    struct Tree {
+        int slot;
+        bool recursive;
+        bool keepFullTree;
+    };
+    const Tree top{11, false, true};
+    const Tree bom{13, true, false};
+    using TUses = std::map<std::string, int>;
+    const auto uses = [&](const Tree& tree) {
+        TUses out;
+        const TPartUsageList& usage = edits.updateCurSessionPartList(tree.slot, tree.recursive, tree.keepFullTree, false);
+        for (int i = 0; i < usage.count(); i++) {
+            const std::string colour = usage[i].colour ? std::to_string(usage[i].colour->code) : "none";
+            out[usage[i].subFile->name.toUTF8() + " " + colour] += usage[i].count;
+        }
+        return out;
+    };
+    EXPECT_EQ(uses(top), TUses({{"3001.dat 4", 1}, {"3001.dat 1", 1}, {"sub.ldr 2", 1}}));
+    // The bill of materials goes into the sub-model.
+    EXPECT_EQ(uses(bom), TUses({{"3001.dat 4", 1}, {"3001.dat 1", 1}, {"sub.ldr 2", 1}, {"3001.dat 14", 1}}));
+
+    TLDLine* blue = nullptr;
+    for (int i = 0; i < main->lineCount && !blue; i++) {
+        TLDLine* line = main->getLine(i);
+        if (line->isRef() && line->getColour() && line->getColour()->code == 1) blue = line;
+    }
+    ASSERT_NE(blue, nullptr);
+    auto recolour = std::make_unique<TMutationList>(session, ucColour);
+    recolour->add(std::make_unique<TLineColorMutation>(blue, manager.getColor(4, true)));
+    EXPECT_TRUE(recolour->changesPartUsage());
+    session->registerStep(std::move(recolour));
+    EXPECT_EQ(uses(bom), TUses({{"3001.dat 4", 2}, {"sub.ldr 2", 1}, {"3001.dat 14", 1}}));
+
+    // A line that uses the sub-model in the brick's place.
+    auto rename = std::make_unique<TMutationList>(session, ucRefName);
+    rename->add(std::make_unique<TRefFileNameMutation>(blue, refTo(main, "sub.ldr")->getRefSubFile()));
+    EXPECT_TRUE(rename->changesPartUsage());
+    session->registerStep(std::move(rename));
+    EXPECT_EQ(uses(bom), TUses({{"3001.dat 4", 1}, {"sub.ldr 4", 1}, {"sub.ldr 2", 1}, {"3001.dat 14", 2}}));
+
+    ASSERT_TRUE(session->undoStep());
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(uses(bom), TUses({{"3001.dat 4", 1}, {"3001.dat 1", 1}, {"sub.ldr 2", 1}, {"3001.dat 14", 1}}));
 }
 
 TEST(SessionWaiting, WaitingEndsWhenNothingLoadsTheFile)
