@@ -61,7 +61,7 @@ bool TEditManagerSession::editHeader(bool automatic, bool onSave)
     record.apply = [this](const TSubFileHeaderProps& props) { return applyHeaderInfo(props); };
     if (subFile->isData) return envMan->runDataHeaderDlg(record);
     if (editMan) defaultsIO(*editMan, record.defaults, false);
-    record.storeDefaults = [this, &record] {
+    record.storeDefaults = [&record] {
         if (editMan) defaultsIO(*editMan, record.defaults, true);
     };
     return envMan->runFileHeaderDlg(record);
