@@ -38,11 +38,7 @@ protected:
     {
         VORNIK_REQUIRE_TEST_DATA(data);
         const fs::path config = home / ".vornik";
-        fs::create_directories(config);
-        std::ofstream(config / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string()
-                                           << "\n\n\n[envMan]\nmainLayout=[ver " << binWidth
-                                           << " [partBin] [editArea]]\n";
-        seedPreparedInventory(config, data / "ldraw" / "complete.zip");
+        writePartBinHome(config, data, binWidth);
         // one favourite to insert
         std::ofstream(config / "partBin.fav") << "3001.dat:4\n";
         model = home / modelFile.filename();

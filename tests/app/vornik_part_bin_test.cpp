@@ -115,11 +115,7 @@ protected:
         VORNIK_REQUIRE_TEST_DATA(found);
         data = found;
         const fs::path config = home / ".vornik";
-        fs::create_directories(config);
-        std::ofstream(config / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string()
-                                           << "\n\n\n[envMan]\nmainLayout=[ver " << binWidth
-                                           << " [partBin] [editArea]]\n";
-        seedPreparedInventory(config, data / "ldraw" / "complete.zip");
+        writePartBinHome(config, data, binWidth);
         // one favourite without a colour: it comes in the work colour
         std::ofstream(config / "partBin.fav") << "3001.dat\n";
         model = home / "empty.ldr";

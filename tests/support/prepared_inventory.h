@@ -90,4 +90,17 @@ inline void seedPreparedInventory(const std::filesystem::path& configFolder, con
     ::close(lock);
 }
 
+// A home for a program test of the part bin: the zipped library, a layout
+// with a part bin window binWidth pixels wide left of the edit area, and the
+// prepared inventory.
+inline void writePartBinHome(const std::filesystem::path& configFolder, const std::filesystem::path& data,
+                             int binWidth)
+{
+    std::filesystem::create_directories(configFolder);
+    std::ofstream(configFolder / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string()
+                                             << "\n\n\n[envMan]\nmainLayout=[ver " << binWidth
+                                             << " [partBin] [editArea]]\n";
+    seedPreparedInventory(configFolder, data / "ldraw" / "complete.zip");
+}
+
 }  // namespace vornik::test
