@@ -183,7 +183,7 @@ int TPartBinCellList::lineCount() const
 void TPartBinCellList::layout()
 {
     TPartBinView* view = viewState->view;
-    cellsPerLine = std::max(1, view->grid.cols);
+    cellsPerLine = std::max(1, view->grid.cellsPerLine(view->landscape));
     shownCount = visibleCount() + (showsUpCell() ? 1 : 0);
     view->scrollBar.setRange(lineCount(), scrollPosToRestore);
     scrollPosToRestore = -1;
@@ -224,18 +224,19 @@ TPartBinCell* TPartBinCellList::cellInSlot(int slot, int first) const
     return cellAt(slot - (showsUpCell() ? 1 : 0));
 }
 
-bool TPartBinCellList::slotRect(int slot, int first, TRect& rect, bool canvas) const
+bool TPartBinCellList::slotRect(int slot, int first, bool landscape, TRect& rect, bool canvas) const
 {
     const TPartBinView* view = viewState->view;
     const int relative = slot - cellsPerLine * first;
     if (relative < 0) return false;
-    const int row = relative / cellsPerLine;
-    if (row >= view->grid.rows) return false;
-    rect = view->getCellRect(relative % cellsPerLine, row, !canvas);
+    const int line = relative / cellsPerLine;
+    if (line >= view->grid.visibleLines(landscape)) return false;
+    const int place = relative % cellsPerLine;
+    rect = landscape ? view->getCellRect(line, place, !canvas) : view->getCellRect(place, line, !canvas);
     return true;
 }
 
-void TPartBinCellList::render3D(bool& redraw)
+void TPartBinCellList::render3D(bool landscape, bool& redraw)
 {
     if (!update()) return;
     glMatrixMode(GL_MODELVIEW);
@@ -244,13 +245,13 @@ void TPartBinCellList::render3D(bool& redraw)
     const int first = firstLine();
     TRect rect;
     for (int slot = cellsPerLine * first; slot < shownCount; slot++) {
-        if (!slotRect(slot, first, rect, true)) break;
+        if (!slotRect(slot, first, landscape, rect, true)) break;
         TPartBinCell* cell = cellInSlot(slot, first);
         if (cell) cell->renderPreview(rect, nullptr, redraw);
     }
 }
 
-void TPartBinCellList::paint2D(int hotHit)
+void TPartBinCellList::paint2D(bool landscape, int hotHit)
 {
     if (!update()) return;
     const int first = firstLine();
@@ -258,7 +259,7 @@ void TPartBinCellList::paint2D(int hotHit)
     const int hotPos = hotHit > 0 ? (hotHit - 1) / partBinHitStride : -1;
     TRect rect;
     for (int slot = cellsPerLine * first; slot < shownCount; slot++) {
-        if (!slotRect(slot, first, rect, false)) break;
+        if (!slotRect(slot, first, landscape, rect, false)) break;
         TPartBinCell* cell = cellInSlot(slot, first);
         if (!cell) {
             if (!upImage && renMan && guiTheme) {
@@ -308,18 +309,20 @@ bool TPartBinCellList::activateHit(int hit)
     return cell && cell->activate();
 }
 
-int TPartBinCellList::hitTest(int x, int y, int column, int row)
+int TPartBinCellList::hitTest(int x, int y, int column, int row, bool landscape)
 {
     if (!update()) return partBinNoHit;
     const int first = firstLine();
     if (showsUpCell() && column == 0 && row == 0 && (first == 0 || cellsPerLine > 1)) return partBinUpHit;
-    const int position = (row + first) * cellsPerLine + column - (showsUpCell() ? 1 : 0);
+    const int line = landscape ? column : row;
+    const int place = landscape ? row : column;
+    const int position = (line + first) * cellsPerLine + place - (showsUpCell() ? 1 : 0);
     if (position < 0 || position >= visibleCount()) return partBinNoHit;
     const TRect rect = viewState->view->getCellRect(column, row, true);
     return 1 + partBinHitStride * position + cellAt(position)->hitTest(x, y, rect);
 }
 
-bool TPartBinCellList::hitToGridPos(int hit, int& column, int& row)
+bool TPartBinCellList::hitToGridPos(int hit, bool landscape, int& column, int& row)
 {
     if (hit < 0) return false;
     if (hit == partBinUpHit) {
@@ -328,8 +331,8 @@ bool TPartBinCellList::hitToGridPos(int hit, int& column, int& row)
     }
     const int slot = (hit - 1) / partBinHitStride + (showsUpCell() ? 1 : 0) - cellsPerLine * firstLine();
     if (slot < 0) return false;
-    row = slot / cellsPerLine;
-    column = slot % cellsPerLine;
+    (landscape ? column : row) = slot / cellsPerLine;
+    (landscape ? row : column) = slot % cellsPerLine;
     return true;
 }
 

@@ -10,6 +10,10 @@
 // the parent level. Hit codes: 0 the up cell, 1 + 10 i + s the visible cell i
 // hit on its sub-part s, -1 nothing.
 //
+// The slots fill the grid line by line from its first visible line; a line
+// is a row of the grid (left to right) in the window's portrait arrangement
+// and a column (top to bottom) in its landscape arrangement.
+//
 // While the group counts down the parts the current model uses (and the
 // window has the countdown on), every change of that usage runs the filter
 // pass again, which has each cell look its uses up.
@@ -59,13 +63,14 @@ public:
     virtual bool defaultVisible() const { return true; }
 
     // The passes over the visible window of the grid.
-    void render3D(bool& redraw);
-    void paint2D(int hotHit);
+    void render3D(bool landscape, bool& redraw);
+    void paint2D(bool landscape, int hotHit);
     bool clickHit(int hit, bool insert);
     bool activateHit(int hit);
     // The hit code at the window point in grid column and row.
-    int hitTest(int x, int y, int column, int row);
-    bool hitToGridPos(int hit, int& column, int& row);
+    int hitTest(int x, int y, int column, int row, bool landscape);
+    // The grid column and row of a hit code, relative to the first visible line.
+    bool hitToGridPos(int hit, bool landscape, int& column, int& row);
     void getHitHint(int hit, TWideString& out);
     bool scrollToCell(TPartBinCell* cell);
 
@@ -113,6 +118,6 @@ private:
     int firstLine() const;
     // The cell in a slot of the visible window (null for the up cell or empty).
     TPartBinCell* cellInSlot(int slot, int first) const;
-    // Window rect (y down) and canvas rect (y up) of the slot.
-    bool slotRect(int slot, int first, TRect& rect, bool canvas) const;
+    // Window rect (y down) and canvas rect (y up) of the slot; false past the visible lines.
+    bool slotRect(int slot, int first, bool landscape, TRect& rect, bool canvas) const;
 };

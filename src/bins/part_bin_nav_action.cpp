@@ -19,4 +19,8 @@ bool TPartBinNavAction::execute(int)
 
 void TPartBinNavAction::getName(TWideString& out) const { out = TWideString(navNames[index]); }
 
-bool TPartBinNavAction::isEnabled() const { return activePartBinView() != nullptr; }
+bool TPartBinNavAction::isEnabled() const
+{
+    const TPartBinView* view = activePartBinView();
+    return view && view->navigates(index);
+}

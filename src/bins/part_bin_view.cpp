@@ -43,8 +43,12 @@ constexpr int filterInset = 14;
 constexpr int buttonIconSize = 24;
 constexpr int buttonGap = 6;
 constexpr int scrollBarThickness = 16;
-constexpr int scrollBarSlack = 31;
+// Between the cells and the margin beyond the scroll bar.
+constexpr int scrollBarRoom = scrollBarThickness - 1;
 constexpr int minCellPixels = 32;
+// Across the window: the tab strip, caption, filter row and a line of cells
+// besides the tab font's size.
+constexpr int minAcrossSlack = 124;
 constexpr int waitTextY[2] = {33, 53};
 constexpr double wheelTurnDegrees = 15.0;
 constexpr double wheelTiltDegrees = 5.0;
@@ -54,6 +58,23 @@ const char* const waitLines[2] = {"Updating content", "Please wait"};
 enum TWheelAxis : int { waX = 0, waY = 1 };
 
 int pasteKey() { return str2HotKey(TWideString("CTRL+V")); }
+
+struct TTabFont {
+    int size = 18;
+    int lineHeight = 18;
+};
+
+// The pixel size and line height of the tab digits' font.
+TTabFont tabFont()
+{
+    TFontFace* face = sesPanelFont(&TGuiFonts::bin_viewNr);
+    return face ? TTabFont{face->size, face->lineHeight} : TTabFont{};
+}
+
+// The shortest tab strip: every tab as long as a line of its digit and 4.
+int tabStripMinimum(const TTabFont& font, int tabs) { return (font.lineHeight + 4) * tabs + tabSlack; }
+
+bool inside(const TRect& r, int x, int y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
 
 // The tab a hot id stands for, -1 for anything else.
 int tabOfHot(int hot) { return hot <= pbvhTabBase && hot > pbvhTabBase - partBinViewCount ? pbvhTabBase - hot : -1; }
@@ -192,7 +213,7 @@ bool TPartBinView::selectView(int index)
 
 bool TPartBinView::setZoom(int n)
 {
-    const int clamped = std::clamp(n, 1, std::max(1, cellArea.width / minCellPixels));
+    const int clamped = std::clamp(n, 1, maxZoom());
     if (clamped == zoom) return false;
     zoom = clamped;
     invalidateLayout();
@@ -200,40 +221,102 @@ bool TPartBinView::setZoom(int n)
     return true;
 }
 
+int TPartBinView::getMinWidth() const
+{
+    const TTabFont font = tabFont();
+    return localRect.height < localRect.width ? font.size + minAcrossSlack : tabStripMinimum(font, int(views.size()));
+}
+
+int TPartBinView::getMinHeight() const
+{
+    const TTabFont font = tabFont();
+    return localRect.height < localRect.width ? tabStripMinimum(font, int(views.size())) : font.size + minAcrossSlack;
+}
+
+int TPartBinView::lengthAvailable() const
+{
+    return landscape ? localRect.height - (docked ? 0 : dockWinTitleHeight) : localRect.width;
+}
+
 void TPartBinView::calcLayout()
 {
     const int w = localRect.width;
     const int h = localRect.height;
+    landscape = h < w;
     const int top = margin + (docked ? 0 : dockWinTitleHeight);
-    TFontFace* tabFace = sesPanelFont(&TGuiFonts::bin_viewNr);
-    const int size = tabFace ? tabFace->size : 18;
-    const int lineHeight = tabFace ? tabFace->lineHeight : size;
-    const int thick = size + 4;
-    const int n = int(views.size());
-    int len = std::max(w - tabSlack, (lineHeight + 4) * n);
-    len = std::min(len, (lineHeight + 16) * n);
-    const int tab = len / n;
-    tabRects.clear();
-    for (int i = 0; i < n; i++) tabRects.emplace_back(tabStripStart + i * tab, top, tab, thick);
-    captionPos = top + thick + captionGap;
-    layoutFilterRow(top + thick + filterBandGap);
-    cellArea = TRect(margin, top + thick + cellAreaGap, std::max(1, w - scrollBarSlack), 0);
-    cellArea.height = std::max(1, (h - margin) - cellArea.y + 1);
-    zoom = std::clamp(zoom, 1, std::max(1, cellArea.width / minCellPixels));
-    grid.cols = zoom;
-    grid.cellW = std::max(1, cellArea.width / grid.cols);
-    grid.rows = std::max(1, int(std::lround(double(cellArea.height) / grid.cellW)));
-    grid.cellH = std::max(1, cellArea.height / grid.rows);
-    grid.x = cellArea.x + (cellArea.width % grid.cellW) / 2;
-    grid.y = cellArea.y + (cellArea.height % grid.cellH) / 2;
-    scrollBar.setup(false, cellArea.x + cellArea.width, cellArea.y, scrollBarThickness, cellArea.height,
-                    scrollBar.total, grid.rows);
+    const TTabFont font = tabFont();
+    const int thick = font.size + 4;
+    layoutTabs(top, thick, font.lineHeight);
+    // Across the window the rows of portrait start below the tab strip; in
+    // landscape the same columns start right of it, where no title bar is.
+    const int across = landscape ? margin + thick : top + thick;
+    captionPos = across + captionGap;
+    layoutFilterRow(across + filterBandGap);
+    if (landscape) {
+        cellArea = TRect(across + cellAreaGap, top, 0, std::max(1, (h - margin) - top - scrollBarRoom));
+        cellArea.width = std::max(1, (w - margin) - cellArea.x + 1);
+    } else {
+        cellArea = TRect(margin, across + cellAreaGap, std::max(1, w - 2 * margin - scrollBarRoom), 0);
+        cellArea.height = std::max(1, (h - margin) - cellArea.y + 1);
+    }
+    calcGrid();
+    if (landscape) {
+        scrollBar.setup(true, cellArea.x, cellArea.y + cellArea.height, scrollBarThickness, cellArea.width,
+                        scrollBar.total, grid.cols);
+    } else {
+        scrollBar.setup(false, cellArea.x + cellArea.width, cellArea.y, scrollBarThickness, cellArea.height,
+                        scrollBar.total, grid.rows);
+    }
     layoutDirty = false;
     thumbDirty = true;
 }
 
+void TPartBinView::layoutTabs(int top, int thick, int lineHeight)
+{
+    const int n = int(views.size());
+    int len = std::max(lengthAvailable() - tabSlack, (lineHeight + 4) * n);
+    len = std::min(len, (lineHeight + 16) * n);
+    const int tab = len / n;
+    tabRects.clear();
+    for (int i = 0; i < n; i++) {
+        if (landscape) {
+            // Tab 1 at the bottom, as the turned portrait strip has it.
+            tabRects.emplace_back(margin, (localRect.height - tabStripStart) - (i + 1) * tab, thick, tab);
+        } else {
+            tabRects.emplace_back(tabStripStart + i * tab, top, tab, thick);
+        }
+    }
+}
+
+int TPartBinView::maxZoom() const
+{
+    // A cell keeps at least minCellPixels across the lines.
+    return std::max(1, (landscape ? cellArea.height : cellArea.width) / minCellPixels);
+}
+
+void TPartBinView::calcGrid()
+{
+    zoom = std::clamp(zoom, 1, maxZoom());
+    if (landscape) {
+        grid.rows = zoom;
+        grid.cellH = std::max(1, cellArea.height / grid.rows);
+        grid.cols = std::max(1, int(std::lround(double(cellArea.width) / grid.cellH)));
+        grid.cellW = std::max(1, cellArea.width / grid.cols);
+    } else {
+        grid.cols = zoom;
+        grid.cellW = std::max(1, cellArea.width / grid.cols);
+        grid.rows = std::max(1, int(std::lround(double(cellArea.height) / grid.cellW)));
+        grid.cellH = std::max(1, cellArea.height / grid.rows);
+    }
+    grid.x = cellArea.x + (cellArea.width % grid.cellW) / 2;
+    grid.y = cellArea.y + (cellArea.height % grid.cellH) / 2;
+}
+
 void TPartBinView::layoutFilterRow(int band)
 {
+    const int w = localRect.width;
+    const int h = localRect.height;
+    const int titleBar = docked ? 0 : dockWinTitleHeight;
     for (int i = 0; i < pbfbCount; i++) {
         if (!buttonIcons[i] && renMan && guiTheme) {
             const TWideString file = i == pbfbDialog ? guiTheme->getPartBinDisplayFilterFile()
@@ -242,12 +325,24 @@ void TPartBinView::layoutFilterRow(int band)
         }
         const int iconW = buttonIcons[i] ? buttonIcons[i]->imageWidth : buttonIconSize;
         const int iconH = buttonIcons[i] ? buttonIcons[i]->imageHeight : buttonIconSize;
-        const int x = i == pbfbDialog ? filterInset : localRect.width - filterInset - iconW;
-        buttonRects[i] = TRect(x, band + (filterBandHeight - iconH) / 2, iconW, iconH);
+        if (landscape) {
+            // The dialog button at the bottom, the clear button at the top; the rects turn with the row.
+            const int y = i == pbfbDialog ? h - filterInset - iconW : titleBar + filterInset;
+            buttonRects[i] = TRect(band + (filterBandHeight - iconH) / 2, y, iconH, iconW);
+        } else {
+            const int x = i == pbfbDialog ? filterInset : w - filterInset - iconW;
+            buttonRects[i] = TRect(x, band + (filterBandHeight - iconH) / 2, iconW, iconH);
+        }
     }
     const TRect& dialog = buttonRects[pbfbDialog];
-    const int left = dialog.x + dialog.width + buttonGap;
-    filterRect = TRect(left, dialog.y, std::max(1, buttonRects[pbfbClear].x - buttonGap - left), dialog.height);
+    const TRect& clear = buttonRects[pbfbClear];
+    if (landscape) {
+        const int top = clear.y + clear.height + buttonGap;
+        filterRect = TRect(clear.x, top, clear.width, std::max(1, dialog.y - buttonGap - top));
+    } else {
+        const int left = dialog.x + dialog.width + buttonGap;
+        filterRect = TRect(left, dialog.y, std::max(1, clear.x - buttonGap - left), dialog.height);
+    }
 }
 
 TRect TPartBinView::getCellRect(int column, int row, bool local) const
@@ -257,9 +352,23 @@ TRect TPartBinView::getCellRect(int column, int row, bool local) const
     return TRect(rect.x + r.x, rect.y + rect.height - (grid.y + (row + 1) * grid.cellH), grid.cellW, grid.cellH);
 }
 
+bool TPartBinView::getItemRect(int hit, bool local, TRect& out)
+{
+    TPartBinCellList* level = currentView().shownLevel();
+    int column = 0;
+    int row = 0;
+    if (!level || !level->hitToGridPos(hit, landscape, column, row)) return false;
+    out = getCellRect(column, row, local);
+    return true;
+}
+
 void TPartBinView::updateShownLevel(TPartBinCellList* level)
 {
-    if (level == shownLevel) return;
+    if (level == shownLevel) {
+        // A turn to the other arrangement gives the caption another length.
+        if (captionLength != lengthAvailable() - 2 * margin) refreshCaption(level);
+        return;
+    }
     // The old level is looked up among the tabs rather than trusted: a level
     // that was dropped is gone.
     for (auto& view : views) {
@@ -270,11 +379,17 @@ void TPartBinView::updateShownLevel(TPartBinCellList* level)
     shownLevel = level;
     invalidateLayout();
     if (level) level->setActive(true);
+    refreshCaption(level);
+}
+
+void TPartBinView::refreshCaption(TPartBinCellList* level)
+{
     TPartBinGroup* group = level ? level->group() : nullptr;
     TWideString caption = group ? (group->caption.isEmpty() ? group->name : group->caption) : TWideString();
     captionText.setTextFont(caption, sesPanelFont(&TGuiFonts::bin_viewCap));
     captionText.measure();
-    if (captionText.width > localRect.width - 16) captionText.elide(localRect.width - 16);
+    captionLength = lengthAvailable() - 2 * margin;
+    if (captionText.width > captionLength) captionText.elide(captionLength);
 }
 
 void TPartBinView::paintWaiting()
@@ -308,40 +423,21 @@ void TPartBinView::paintChrome()
         setSesPanelColour(i == curView ? colours.partBin_mainLines : colours.partBin_disabledTabLines);
         outlineSesPanelRect(tabRects[size_t(i)]);
     }
+    // The content area with its scroll bar.
     setSesPanelColour(colours.partBin_mainLines);
-    outlineSesPanelRect(TRect(margin, cellArea.y, localRect.width - 2 * margin, cellArea.height));
+    if (landscape) {
+        const int top = cellArea.y;
+        outlineSesPanelRect(TRect(cellArea.x, top, cellArea.width, localRect.height - margin - top));
+    } else {
+        outlineSesPanelRect(TRect(margin, cellArea.y, localRect.width - 2 * margin, cellArea.height));
+    }
     if (tabOfHot(hotId) >= 0 && tabOfHot(hotId) != curView) {
         setSesPanelColour(colours.partBin_btnHot);
         outlineSesPanelRect(tabRects[size_t(tabOfHot(hotId))]);
     }
-    // Tab digits and the caption.
-    TFontFace* tabFace = sesPanelFont(&TGuiFonts::bin_viewNr);
-    tabLabels.resize(views.size());
     setSesPanelTexturing(true);
-    for (int i = 0; i < int(tabLabels.size()); i++) {
-        TGLText& label = tabLabels[size_t(i)];
-        TWideString digit;
-        digit.addInt(i + 1);
-        label.setTextFont(digit, tabFace);
-        label.measure();
-        const bool hot = hotId == pbvhTabBase - i;
-        setSesPanelColour(i == curView ? colours.partBin_viewCapCur
-                                       : (hot ? colours.partBin_viewCapHot : colours.partBin_viewCapDis));
-        const TRect& r = tabRects[size_t(i)];
-        label.draw(float(r.x + (r.width - label.width) / 2), float(r.y + (r.height - label.height) / 2), false);
-    }
-    setSesPanelColour(colours.partBin_groupCaption);
-    captionText.draw(float((localRect.width - 16 - captionText.width) / 2 + margin), float(captionPos), false);
-    TPartBinCellList* level = currentView().shownLevel();
-    if (level && level->filter) {
-        filterText.setTextFont(level->filter->getCaption(), sesPanelFont(&TGuiFonts::partBin_search));
-        filterText.measure();
-        if (filterText.width > filterRect.width) filterText.elide(filterRect.width);
-        filterText.measure();
-        setSesPanelColour(colours.partBin_displayFilterText);
-        filterText.draw(float(filterRect.x + (filterRect.width - filterText.width) / 2),
-                        float(filterRect.y + (filterRect.height - filterText.height) / 2), false);
-    }
+    paintTabs();
+    paintTexts();
     paintButtons();
     setSesPanelTexturing(false);
     if (hotId == pbvhFilterText) {
@@ -352,6 +448,54 @@ void TPartBinView::paintChrome()
         setSesPanelColour(colours.partBin_btnHot);
         outlineSesPanelRect(buttonRects[hotId == pbvhDialogButton ? pbfbDialog : pbfbClear]);
     }
+}
+
+void TPartBinView::drawCentred(TGLText& label, const TRect& box) const
+{
+    label.measure();
+    if (landscape) {
+        // Turned, the text starts at the bottom and its top faces left.
+        label.draw(float(box.x + (box.width - label.height) / 2), float(box.y + box.height - (box.height - label.width) / 2),
+                   false, 0, -1, true);
+    } else {
+        label.draw(float(box.x + (box.width - label.width) / 2), float(box.y + (box.height - label.height) / 2), false);
+    }
+}
+
+void TPartBinView::paintTabs()
+{
+    const TGuiColors& colours = sesPanelColours();
+    TFontFace* tabFace = sesPanelFont(&TGuiFonts::bin_viewNr);
+    tabLabels.resize(views.size());
+    for (int i = 0; i < int(tabLabels.size()); i++) {
+        TGLText& label = tabLabels[size_t(i)];
+        TWideString digit;
+        digit.addInt(i + 1);
+        label.setTextFont(digit, tabFace);
+        const bool hot = hotId == pbvhTabBase - i;
+        setSesPanelColour(i == curView ? colours.partBin_viewCapCur
+                                       : (hot ? colours.partBin_viewCapHot : colours.partBin_viewCapDis));
+        drawCentred(label, tabRects[size_t(i)]);
+    }
+}
+
+void TPartBinView::paintTexts()
+{
+    const TGuiColors& colours = sesPanelColours();
+    setSesPanelColour(colours.partBin_groupCaption);
+    // The caption's band across the window between the margins, one text high.
+    captionText.measure();
+    const int length = lengthAvailable() - 2 * margin;
+    drawCentred(captionText, landscape ? TRect(captionPos, localRect.height - margin - length, captionText.height, length)
+                                       : TRect(margin, captionPos, length, captionText.height));
+    TPartBinCellList* level = currentView().shownLevel();
+    if (!level || !level->filter) return;
+    const int room = landscape ? filterRect.height : filterRect.width;
+    filterText.setTextFont(level->filter->getCaption(), sesPanelFont(&TGuiFonts::partBin_search));
+    filterText.measure();
+    if (filterText.width > room) filterText.elide(room);
+    setSesPanelColour(colours.partBin_displayFilterText);
+    drawCentred(filterText, filterRect);
 }
 
 void TPartBinView::paintButtons()
@@ -390,10 +534,10 @@ void TPartBinView::render()
             renMan->setBlend(false);
             renMan->setTexture2D(false);
         }
-        level->render3D(another);
+        level->render3D(landscape, another);
         beginSesPanelPaint(area);
         const bool tracking = renMan && renMan->partBinHotTracking();
-        level->paint2D(tracking && hotId >= 0 ? hotId : partBinNoHit);
+        level->paint2D(landscape, tracking && hotId >= 0 ? hotId : partBinNoHit);
     }
     paintChrome();
     drawFrame();
@@ -404,30 +548,31 @@ void TPartBinView::render()
 int TPartBinView::hitTest(int x, int y)
 {
     if (layoutDirty) return pbvhNone;
-    if (x < margin || x >= localRect.width - margin) return pbvhNone;
-    if (!tabRects.empty() && y < tabRects[0].y + tabRects[0].height) {
-        for (int i = 0; i < int(tabRects.size()); i++) {
-            const TRect& r = tabRects[size_t(i)];
-            if (x >= r.x && x < r.x + r.width && y >= r.y) return pbvhTabBase - i;
+    // The margins along the window's length, and the tab strip across it.
+    const int along = landscape ? y : x;
+    const int across = landscape ? x : y;
+    if (along < margin || along >= (landscape ? localRect.height : localRect.width) - margin) return pbvhNone;
+    if (!tabRects.empty()) {
+        const TRect& first = tabRects[0];
+        if (across < (landscape ? first.x + first.width : first.y + first.height)) {
+            for (int i = 0; i < int(tabRects.size()); i++) {
+                if (inside(tabRects[size_t(i)], x, y)) return pbvhTabBase - i;
+            }
+            return pbvhNone;
         }
-        return pbvhNone;
     }
     const int part = scrollBar.hitTest(x, y);
     if (part != sbpNone) return pbvhScrollBase - part;
-    if (x >= grid.x && x < grid.x + grid.cols * grid.cellW && y >= grid.y && y < grid.y + grid.rows * grid.cellH) {
+    if (grid.contains(x, y)) {
         TPartBinCellList* level = currentView().shownLevel();
-        const int hit = level ? level->hitTest(x, y, (x - grid.x) / grid.cellW, (y - grid.y) / grid.cellH)
+        const int hit = level ? level->hitTest(x, y, (x - grid.x) / grid.cellW, (y - grid.y) / grid.cellH, landscape)
                               : partBinNoHit;
         return hit >= 0 ? hit : pbvhNone;
     }
     for (int i = 0; i < pbfbCount; i++) {
-        const TRect& b = buttonRects[i];
-        if (x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height) {
-            return i == pbfbDialog ? pbvhDialogButton : pbvhClearButton;
-        }
+        if (inside(buttonRects[i], x, y)) return i == pbfbDialog ? pbvhDialogButton : pbvhClearButton;
     }
-    const TRect& f = filterRect;
-    if (x >= f.x && x < f.x + f.width && y >= f.y && y < f.y + f.height) return pbvhFilterText;
+    if (inside(filterRect, x, y)) return pbvhFilterText;
     return pbvhNone;
 }
 
@@ -485,10 +630,9 @@ void TPartBinView::handlePress(TInputState& event, int x, int y)
     TPartBinCellList* level = currentView().shownLevel();
     if (hotId >= 0 && level) {
         if (event.ctrlDown) {
-            int column = 0;
-            int row = 0;
-            if (!level->hitToGridPos(hotId, column, row)) return;
-            currentView().beginRotateDrag(event.x, event.y, getCellRect(column, row, false));
+            TRect cell;
+            if (!getItemRect(hotId, false, cell)) return;
+            currentView().beginRotateDrag(event.x, event.y, cell);
             dragState = pbvdRotate;
             event.handled = true;
             return;
@@ -530,8 +674,7 @@ void TPartBinView::handlePress(TInputState& event, int x, int y)
 void TPartBinView::keyInput(TInputEvent& event)
 {
     if (!binReady() || layoutDirty || event.handled) return;
-    const TRect& f = filterRect;
-    if (event.winX >= f.x && event.winX < f.x + f.width && event.winY >= f.y && event.winY < f.y + f.height) {
+    if (inside(filterRect, event.winX, event.winY)) {
         event.handled = true;
         editFilterText(event);
         return;

@@ -2,9 +2,16 @@
 // TPartBinView: the part bin window, a panel docked into the layout or
 // floating over it. It holds six view tabs, each a stack of opened groups;
 // the last level of the current tab is shown as a grid of cells that scrolls
-// line by line (a line is a row). Every frame draws the cells' 3D previews
-// first, each in its own viewport, then the 2D overlays, the tabs, the
-// caption and the scroll bar over the whole window, y downwards.
+// line by line. Every frame draws the cells' 3D previews first, each in its
+// own viewport, then the 2D overlays, the tabs, the caption and the scroll
+// bar over the whole window, y downwards.
+//
+// A window taller than wide (portrait) has the tab strip along the top, the
+// caption and filter row below it and the cells in rows with a vertical
+// scroll bar at the right. A wider one (landscape) is that picture turned a
+// quarter turn counter-clockwise: the tabs run up the left side, the caption
+// and filter text read upwards, a line of the grid is a column and the
+// scroll bar lies below the cells.
 #include <memory>
 #include <vector>
 
@@ -38,6 +45,11 @@ enum TPartBinViewDrag : int { pbvdNone = 0, pbvdScrollBar = 1, pbvdRotate = 2 };
 
 // The cell grid inside the window, window pixels with y downwards.
 struct TPartBinGrid {
+    // A line is a row in portrait and a column in landscape.
+    int cellsPerLine(bool landscape) const { return landscape ? rows : cols; }
+    int visibleLines(bool landscape) const { return landscape ? cols : rows; }
+    bool contains(int px, int py) const { return px >= x && px < x + cols * cellW && py >= y && py < y + rows * cellH; }
+
     int x = 0;
     int y = 0;
     int cols = 1;
@@ -66,16 +78,24 @@ public:
     bool isPersistent() const override { return true; }
     int getWinClass() const override { return wcPartBin; }
     int getWinKind() const override { return wkPartBin; }
+    // Room for the tab strip along the window's length and for the caption,
+    // filter row and a line of cells across it.
+    int getMinWidth() const override;
+    int getMinHeight() const override;
     void onEvent(TEvent* event) override;
 
     TPartBinViewState& currentView() { return *views[size_t(curView)]; }
     bool selectView(int index);
     bool setZoom(int n);
     void invalidateLayout();
-    // The grid for the window's size and zoom; runs when the layout is dirty.
+    // The arrangement, tabs, filter row and grid for the window's size and
+    // zoom; runs when the layout is dirty.
     void calcLayout();
     // A grid cell's rect: window pixels (y down) when local, else canvas pixels (y up).
     TRect getCellRect(int column, int row, bool local) const;
+    // The rect of the grid cell a hit code of the shown level lies in; false
+    // when it is not on the grid.
+    bool getItemRect(int hit, bool local, TRect& out);
     int hitTest(int x, int y);
     // The hint for the status line of a hot id.
     void getHint(int hot, TWideString& out);
@@ -86,6 +106,8 @@ public:
     // ---- the window commands ----
     // Scrolls by a navigation command; true when the position moved.
     bool navigate(int command);
+    // Whether the command moves along the lines: the arrows across them do nothing.
+    bool navigates(int command) const;
     // The display filter dialog for the shown level.
     bool runFilterDialog();
     // Clears the filter text of the shown level, or of every level of every tab.
@@ -117,6 +139,7 @@ public:
     int curView = 0;
     TPartBinCellList* shownLevel = nullptr;   // the level the last paint showed; only compared
     TPartBinGrid grid;
+    bool landscape = false;   // the arrangement of the last layout: wider than high
     TRect cellArea;
     TRect filterRect;
     TRect buttonRects[pbfbCount];
@@ -135,7 +158,8 @@ public:
     bool countDownActive = false;    // cells count down the model's part usage
     bool countDownHideZero = false;  // the countdown hides parts used up
     bool previewsPending = false;   // the last paint left previews that still load
-    int captionPos = 0;
+    int captionPos = 0;   // y of the caption in portrait, its x in landscape
+    int captionLength = -1;   // the length the caption was elided to
     TGLText captionText;
     std::vector<TGLText> tabLabels;
     TGLText waitTexts[2];
@@ -143,7 +167,18 @@ public:
 private:
     void paintWaiting();
     void editFilterText(TInputEvent& event);
-    void layoutFilterRow(int top);
+    void layoutTabs(int top, int thick, int lineHeight);
+    void layoutFilterRow(int band);
+    // Cells per line (the zoom), cells on the screen and the cell size.
+    void calcGrid();
+    int maxZoom() const;
+    // Along the window's length: its width in portrait, its height without the title bar in landscape.
+    int lengthAvailable() const;
+    // The label centred in the box, turned to read upwards in landscape.
+    void drawCentred(TGLText& label, const TRect& box) const;
+    void refreshCaption(TPartBinCellList* level);
+    void paintTabs();
+    void paintTexts();
     void paintButtons();
     // The tab hint names the group the tab shows.
     void getTabHint(int tab, TWideString& out) const;

@@ -30,15 +30,28 @@ void TPartBinView::beforeReleaseGL()
     if (partBinMan && partBinMan->activeView == this) partBinMan->setActiveView(nullptr);
 }
 
+bool TPartBinView::navigates(int command) const
+{
+    // A line is a row in portrait and a column in landscape.
+    if (command == navUp || command == navDown) return !landscape;
+    if (command == navLeft || command == navRight) return landscape;
+    return command >= 0 && command < navCommandCount;
+}
+
 bool TPartBinView::navigate(int command)
 {
+    if (!navigates(command)) return false;
     const int page = scrollBar.pageSize;
     const int step = zoom > 1 && page >= 2 ? page - 1 : page;
     bool moved = false;
     switch (command) {
     case navUp:
+    case navLeft:
+        moved = scrollBar.scroll(-1, true, false);
+        break;
     case navDown:
-        moved = scrollBar.scroll(command == navUp ? -1 : 1, true, false);
+    case navRight:
+        moved = scrollBar.scroll(1, true, false);
         break;
     case navPageUp:
     case navPageDown:
@@ -51,7 +64,6 @@ bool TPartBinView::navigate(int command)
         moved = scrollBar.scroll(scrollBar.maxPosition, false, false);
         break;
     default:
-        // The grid scrolls by lines: left and right have nothing to move.
         return false;
     }
     if (moved) {

@@ -1,7 +1,8 @@
 // The cells of a part bin level on the window's grid: slots and hit codes
-// with and without the up cell, the lines the scroll bar gets, scrolling that
-// keeps the up cell in place, a group change that makes new cells, the way
-// back up, and levels whose group the manager removed.
+// with and without the up cell, in rows (portrait) and in columns
+// (landscape), the lines the scroll bar gets, scrolling that keeps the up
+// cell in place, a group change that makes new cells, the way back up, and
+// levels whose group the manager removed.
 #include <memory>
 #include <string>
 
@@ -18,8 +19,8 @@ namespace {
 class CellLists : public PartBinFixture {
 protected:
     // A shelf whose root holds the part count parts and a link to "child",
-    // shown in a window of columns cells a line.
-    void open(int parts, int columns)
+    // shown in a window of perLine cells a line.
+    void open(int parts, int perLine, bool landscape = false)
     {
         std::string items;
         for (int i = 0; i < parts; i++) items += std::to_string(3001 + i) + ".dat\n";
@@ -29,12 +30,26 @@ protected:
         bool loaded = false;
         root = manager->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
         ASSERT_NE(root, nullptr);
-        view = std::make_unique<TPartBinView>(true);
-        view->localRect = view->rect = TRect(0, 0, 40 * columns + 31, 400);
-        view->zoom = columns;
-        view->calcLayout();
-        ASSERT_EQ(view->grid.cols, columns);
+        makeView(perLine, landscape);
         state().pushGroup(root);
+    }
+    // A docked window with cells of 40 pixels, perLine a line: rows of a
+    // window eight cells high, or columns of a window three cells wide.
+    void makeView(int perLine, bool landscape)
+    {
+        view = std::make_unique<TPartBinView>(true);
+        // Beside the cells: the margins and scroll bar (31) across the
+        // lines, the tab strip, caption and filter row (84) and the margin
+        // (7) along them.
+        const int across = 40 * perLine + 31;
+        view->localRect = view->rect =
+            landscape ? TRect(0, 0, 84 + 3 * 40 + 7, across) : TRect(0, 0, across, 84 + 8 * 40 + 7);
+        view->zoom = perLine;
+        view->calcLayout();
+        ASSERT_EQ(view->landscape, landscape);
+        ASSERT_EQ(view->grid.cellsPerLine(landscape), perLine);
+        ASSERT_EQ(view->grid.cellW, 40);
+        ASSERT_EQ(view->grid.cellH, 40);
     }
     TPartBinViewState& state() { return view->currentView(); }
     TPartBinCellList& level() { return *state().shownLevel(); }
@@ -42,8 +57,10 @@ protected:
     int hitAt(int column, int row)
     {
         const TRect r = view->getCellRect(column, row, true);
-        return level().hitTest(r.x + r.width / 2, r.y + r.height / 2, column, row);
+        return level().hitTest(r.x + r.width / 2, r.y + r.height / 2, column, row, view->landscape);
     }
+    // The hit code of the slot at place in line of the visible window.
+    int hitAtSlot(int line, int place) { return view->landscape ? hitAt(line, place) : hitAt(place, line); }
     // Opens the child group through its cell, the last of the root.
     void openChild(int parts)
     {
@@ -68,7 +85,7 @@ TEST_F(CellLists, TheFirstLevelStartsWithItsFirstCellAndDeeperLevelsWithTheUpCel
     EXPECT_EQ(hitAt(1, 2), partBinNoHit);
     int column = -1;
     int row = -1;
-    ASSERT_TRUE(level().hitToGridPos(1 + partBinHitStride * 4, column, row));
+    ASSERT_TRUE(level().hitToGridPos(1 + partBinHitStride * 4, false, column, row));
     EXPECT_EQ(column, 1);
     EXPECT_EQ(row, 1);
 
@@ -85,16 +102,52 @@ TEST_F(CellLists, TheFirstLevelStartsWithItsFirstCellAndDeeperLevelsWithTheUpCel
     EXPECT_EQ(state().shownLevel()->group(), root);
 }
 
+TEST_F(CellLists, InLandscapeALineIsAColumnThatTheCellsFillFromTheTop)
+{
+    open(6, 3, true);
+    ASSERT_TRUE(level().update());
+    EXPECT_EQ(level().cellsPerLine, 3);
+    EXPECT_EQ(level().lineCount(), 3);
+    EXPECT_EQ(view->scrollBar.total, 3);
+    EXPECT_EQ(view->scrollBar.pageSize, 3);
+    struct Case {
+        int column;
+        int row;
+        int cell;   // -1: none
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{0, 2, 2}, Case{1, 0, 3}, Case{1, 2, 5}, Case{2, 0, 6}, Case{2, 1, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.column << ", " << c.row);
+        EXPECT_EQ(hitAt(c.column, c.row), c.cell < 0 ? partBinNoHit : 1 + partBinHitStride * c.cell);
+        if (c.cell < 0) continue;
+        int column = -1;
+        int row = -1;
+        ASSERT_TRUE(level().hitToGridPos(1 + partBinHitStride * c.cell, true, column, row));
+        EXPECT_EQ(column, c.column);
+        EXPECT_EQ(row, c.row);
+    }
+
+    // deeper down the up cell tops the first column
+    openChild(6);
+    ASSERT_TRUE(level().update());
+    EXPECT_EQ(hitAt(0, 0), partBinUpHit);
+    EXPECT_EQ(hitAt(0, 1), 1);
+    EXPECT_EQ(hitAt(0, 2), 1 + partBinHitStride);
+    EXPECT_EQ(hitAt(1, 0), partBinNoHit);
+}
+
 TEST_F(CellLists, ScrollingKeepsTheUpCellInTheFirstSlotUnlessALineHoldsOneCell)
 {
     struct Case {
-        int columns;
-        int firstSlotHit;   // the first slot's hit code one line down
+        int perLine;
+        bool landscape;
+        int firstSlotHit;   // the first slot's hit code one line on
         int nextCell;       // the cell in the slot after it
     };
-    // four a line: the up cell stays and covers cell 3; one a line: it scrolls away
-    for (const Case& c : {Case{4, partBinUpHit, 4}, Case{1, 1, 1}}) {
-        SCOPED_TRACE(c.columns);
+    // four a line: the up cell stays and covers cell 3; one a line: it
+    // scrolls away; in rows and in columns alike
+    for (const Case& c : {Case{4, false, partBinUpHit, 4}, Case{1, false, 1, 1}, Case{4, true, partBinUpHit, 4},
+                          Case{1, true, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.perLine << (c.landscape ? " landscape" : " portrait"));
         // a child of many parts, so that the level scrolls
         std::string items;
         for (int i = 0; i < 40; i++) items += std::to_string(3001 + i) + ".dat\n";
@@ -103,16 +156,20 @@ TEST_F(CellLists, ScrollingKeepsTheUpCellInTheFirstSlotUnlessALineHoldsOneCell)
         start();
         bool loaded = false;
         root = manager->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
-        view = std::make_unique<TPartBinView>(true);
-        view->localRect = view->rect = TRect(0, 0, 40 * c.columns + 31, 200);
-        view->zoom = c.columns;
-        view->calcLayout();
+        makeView(c.perLine, c.landscape);
         state().pushGroup(root);
         openChild(0);
         ASSERT_TRUE(level().update());
         ASSERT_TRUE(view->scrollBar.scroll(1, true, false));
         EXPECT_EQ(hitAt(0, 0), c.firstSlotHit);
-        EXPECT_EQ(hitAt(1 % c.columns, 1 / c.columns), 1 + partBinHitStride * c.nextCell);
+        const int next = 1 + partBinHitStride * c.nextCell;
+        EXPECT_EQ(hitAtSlot(1 / c.perLine, 1 % c.perLine), next);
+        // the cell's grid place counts from the first visible line
+        int column = -1;
+        int row = -1;
+        ASSERT_TRUE(level().hitToGridPos(next, c.landscape, column, row));
+        EXPECT_EQ(c.landscape ? row : column, 1 % c.perLine);
+        EXPECT_EQ(c.landscape ? column : row, 1 / c.perLine);
         view.reset();
         stop();
     }

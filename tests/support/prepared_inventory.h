@@ -90,17 +90,22 @@ inline void seedPreparedInventory(const std::filesystem::path& configFolder, con
     ::close(lock);
 }
 
-// A home for a program test of the part bin: the zipped library, a layout
-// with a part bin window binWidth pixels wide left of the edit area, and the
-// prepared inventory.
+// A home for a program test of the part bin: the zipped library, the main
+// layout text and the prepared inventory.
 inline void writePartBinHome(const std::filesystem::path& configFolder, const std::filesystem::path& data,
-                             int binWidth)
+                             const std::string& mainLayout)
 {
     std::filesystem::create_directories(configFolder);
     std::ofstream(configFolder / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string()
-                                             << "\n\n\n[envMan]\nmainLayout=[ver " << binWidth
-                                             << " [partBin] [editArea]]\n";
+                                             << "\n\n\n[envMan]\nmainLayout=" << mainLayout << "\n";
     seedPreparedInventory(configFolder, data / "ldraw" / "complete.zip");
+}
+
+// The same with a part bin window binWidth pixels wide left of the edit area.
+inline void writePartBinHome(const std::filesystem::path& configFolder, const std::filesystem::path& data,
+                             int binWidth)
+{
+    writePartBinHome(configFolder, data, "[ver " + std::to_string(binWidth) + " [partBin] [editArea]]");
 }
 
 }  // namespace vornik::test
