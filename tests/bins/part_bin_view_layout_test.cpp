@@ -106,6 +106,27 @@ TEST_F(PartBinViewLayout, AWiderWindowRunsTheTabsUpItsLeftSideAndScrollsColumnsO
     }
 }
 
+TEST_F(PartBinViewLayout, ATurnedWindowTakesTheOtherArrangementAtItsNextLayout)
+{
+    TPartBinView& window = openWindow(TRect(0, 0, 600, 260), true);
+    TPartBinCellList& level = *window.currentView().shownLevel();
+    ASSERT_TRUE(window.navigate(navRight));
+    window.zoom = 2;
+    window.localRect = window.rect = TRect(0, 0, 260, 600);
+    window.rectChanged();
+    EXPECT_TRUE(window.landscape);
+    window.calcLayout();
+    ASSERT_TRUE(level.update());
+    EXPECT_FALSE(window.landscape);
+    EXPECT_FALSE(window.scrollBar.horizontal);
+    // two cells a row now, twenty rows, from the second one: the first cell
+    // of the second row on the screen is the fifth
+    EXPECT_EQ(level.cellsPerLine, 2);
+    EXPECT_EQ(window.scrollBar.total, 20);
+    const TRect cell = window.getCellRect(0, 1, true);
+    EXPECT_EQ(window.hitTest(cell.x + cell.width / 2, cell.y + cell.height / 2), 1 + 4 * partBinHitStride);
+}
+
 TEST_F(PartBinViewLayout, ThePointerFindsTabsButtonsFilterTextScrollBarAndCellsInLandscape)
 {
     TPartBinView& window = openWindow(TRect(0, 0, 600, 260), true);

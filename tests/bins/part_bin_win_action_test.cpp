@@ -185,6 +185,10 @@ TEST_F(PartBinWinActions, TheCommandsActOnTheActiveWindowsTabs)
     EXPECT_FALSE(action("partBinWin_viewSel3").execute(1));
     ASSERT_TRUE(action("partBinWin_viewSel1").execute(1));
 
+    // a square window scrolls rows: the arrows across them are off
+    EXPECT_TRUE(action("partBinWin_navDown").isEnabled());
+    EXPECT_FALSE(action("partBinWin_navRight").isEnabled());
+
     // more and fewer cells a line
     const int zoom = window.zoom;
     EXPECT_TRUE(action("partBinWin_cellsInc").execute(1));
