@@ -247,8 +247,9 @@ void TPartBinView::calcLayout()
     const TTabFont font = tabFont();
     const int thick = font.size + 4;
     layoutTabs(top, thick, font.lineHeight);
-    // Across the window the rows of portrait start below the tab strip; in
-    // landscape the same columns start right of it, where no title bar is.
+    // The caption, the filter row and the cells follow the tab strip across
+    // the window: below it in portrait (under a floating window's title
+    // bar), right of it in landscape.
     const int across = landscape ? margin + thick : top + thick;
     captionPos = across + captionGap;
     layoutFilterRow(across + filterBandGap);
@@ -455,8 +456,8 @@ void TPartBinView::drawCentred(TGLText& label, const TRect& box) const
     label.measure();
     if (landscape) {
         // Turned, the text starts at the bottom and its top faces left.
-        label.draw(float(box.x + (box.width - label.height) / 2), float(box.y + box.height - (box.height - label.width) / 2),
-                   false, 0, -1, true);
+        const int start = box.y + box.height - (box.height - label.width) / 2;
+        label.draw(float(box.x + (box.width - label.height) / 2), float(start), false, 0, -1, true);
     } else {
         label.draw(float(box.x + (box.width - label.width) / 2), float(box.y + (box.height - label.height) / 2), false);
     }
@@ -486,8 +487,9 @@ void TPartBinView::paintTexts()
     // The caption's band across the window between the margins, one text high.
     captionText.measure();
     const int length = lengthAvailable() - 2 * margin;
-    drawCentred(captionText, landscape ? TRect(captionPos, localRect.height - margin - length, captionText.height, length)
-                                       : TRect(margin, captionPos, length, captionText.height));
+    const TRect band = landscape ? TRect(captionPos, localRect.height - margin - length, captionText.height, length)
+                                 : TRect(margin, captionPos, length, captionText.height);
+    drawCentred(captionText, band);
     TPartBinCellList* level = currentView().shownLevel();
     if (!level || !level->filter) return;
     const int room = landscape ? filterRect.height : filterRect.width;

@@ -5,16 +5,16 @@
 // the filter column filters, and a double click inserts a part.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/byte_files.h"
 #include "support/prepared_inventory.h"
+#include "support/program_keys.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 
@@ -52,10 +52,7 @@ protected:
         std::ofstream(config / "partBin.fav") << "3001.dat\n";
         model = home / "empty.ldr";
         std::ofstream(model) << "0 Empty\n0 Name: empty.ldr\n";
-        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
-        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-        ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }))
-            << program->log();
+        ASSERT_NO_FATAL_FAILURE(startForPartBin(home.path(), model, program));
         shown = program->settledPicture();
         // The grid's white outline is the first white in the middle of the
         // window below the menu bar.
@@ -83,12 +80,6 @@ protected:
     bool pointer(int x, int y, const std::string& actions = std::string())
     {
         return program->pointerThenPause(x, y, actions);
-    }
-    bool key(const std::string& name)
-    {
-        const bool done = xdotool("key " + name);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return done;
     }
     // The pixels other than the background in the middle half of the cell.
     int partPixels(const TWindowPicture& picture, int column, int row) const
@@ -134,13 +125,7 @@ protected:
     std::string saveChanged(const std::string& before)
     {
         pointer(binWidth / 2, binTop + binHeight + 150);
-        if (!key("ctrl+s")) return before;
-        std::string text = before;
-        waitFor([&] {
-            text = readBytes(model);
-            return text != before;
-        });
-        return text;
+        return vornik::test::saveChanged(model, before);
     }
 
     TempDir home;
@@ -175,13 +160,13 @@ TEST_F(VornikPartBinLandscape, TheBrickCategoryFillsColumnsThatTheWheelTheArrows
     // the arrow right moves the cells one column on, the arrow down across
     // the columns moves nothing
     ASSERT_TRUE(pointer(cellX(1), cellY(1)));
-    ASSERT_TRUE(key("Right"));
+    ASSERT_TRUE(pressKey("Right"));
     const TThumb moved = thumb(program->settledPicture());
     EXPECT_GT(moved.start, first.start);
     EXPECT_EQ(moved.length, first.length);
-    ASSERT_TRUE(key("Down"));
+    ASSERT_TRUE(pressKey("Down"));
     EXPECT_EQ(thumb(program->settledPicture()).start, moved.start);
-    ASSERT_TRUE(key("Left"));
+    ASSERT_TRUE(pressKey("Left"));
     EXPECT_EQ(thumb(program->settledPicture()).start, first.start);
 
     // "2 x 4" typed over the filter column keeps the bricks of that size: the

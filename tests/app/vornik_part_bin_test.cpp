@@ -120,10 +120,7 @@ protected:
         std::ofstream(config / "partBin.fav") << "3001.dat\n";
         model = home / "empty.ldr";
         std::ofstream(model) << "0 Empty\n0 Name: empty.ldr\n";
-        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()});
-        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-        ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }))
-            << program->log();
+        ASSERT_NO_FATAL_FAILURE(startForPartBin(home.path(), model, program));
         shown = program->settledPicture();
         // The grid's white outline is the first white at its left edge
         // below the menu bar (whose colour the part bin shares).

@@ -17,8 +17,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/byte_files.h"
 #include "support/running_program.h"
@@ -99,6 +101,16 @@ inline void writePartBinHome(const std::filesystem::path& configFolder, const st
     std::ofstream(configFolder / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string()
                                              << "\n\n\n[envMan]\nmainLayout=" << mainLayout << "\n";
     seedPreparedInventory(configFolder, data / "ldraw" / "complete.zip");
+}
+
+// The program started in the home on the model, once its part bin has its
+// content (a fatal failure when it does not come up).
+inline void startForPartBin(const std::filesystem::path& home, const std::filesystem::path& model,
+                            std::unique_ptr<TRunningProgram>& program)
+{
+    program = std::make_unique<TRunningProgram>(home, std::vector<std::string>{model.string()});
+    ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); })) << program->log();
 }
 
 // The same with a part bin window binWidth pixels wide left of the edit area.
