@@ -42,6 +42,8 @@ TPartBinCellList::TPartBinCellList(TPartBinViewState* viewState, TPartBinGroup* 
 {
     // The filter asks for the group's overrides while it is made.
     filter = std::make_unique<TPartBinViewFilter>(this);
+    // A group just opened shows its first line, wherever its parent was scrolled to.
+    scrollPosToRestore = 0;
     for (int channel : usageChannels) hubSubscribe(this, channel);
     hubSubscribe(this, hubChannelPartBinWinIndication);
     hubSubscribeGroup(this, mutationListEventGroup);
@@ -99,8 +101,12 @@ const TPartBinDisplayFilterOverrides* TPartBinCellList::filterOverrides() const
 void TPartBinCellList::filterChanged()
 {
     filterChangeSeen = -1;
-    // A new filter shows its first line.
-    if (active) viewState->view->scrollBar.scroll(0, false, false);
+    // A new filter shows its first line, now or when the level is shown again.
+    if (active) {
+        viewState->view->scrollBar.scroll(0, false, false);
+    } else {
+        scrollPosToRestore = 0;
+    }
     viewState->view->thumbDirty = true;
     viewState->view->requestRedraw();
 }

@@ -38,6 +38,8 @@ constexpr int cellSize = cellAreaHeight / 2;
 // top: 14 pixels down, a 24 pixel icon.
 constexpr int filterColumnMiddle = 8 + 22 + 30 + 12;
 constexpr int clearButtonMiddle = 14 + 12;
+// The scroll bar below the cells, 16 pixels high, and its thumb's colour.
+constexpr int scrollBarMiddle = cellAreaTop + cellAreaHeight + 8;
 constexpr unsigned long scrollThumb = 0x334D80;
 // A row safely below the menu bar.
 constexpr int belowMenuBar = 40;
@@ -105,7 +107,7 @@ protected:
     TThumb thumb(const TWindowPicture& picture) const
     {
         TThumb found;
-        const int y = binTop + cellAreaTop + cellAreaHeight + 8;
+        const int y = binTop + scrollBarMiddle;
         for (int x = cellAreaLeft; x < binWidth; x++) {
             if (!near(picture.at(x, y), scrollThumb)) continue;
             if (found.start < 0) found.start = x;
@@ -167,6 +169,20 @@ TEST_F(VornikPartBinLandscape, TheBrickCategoryFillsColumnsThatTheWheelTheArrows
     ASSERT_TRUE(pressKey("Down"));
     EXPECT_EQ(thumb(program->settledPicture()).start, moved.start);
     ASSERT_TRUE(pressKey("Left"));
+    EXPECT_EQ(thumb(program->settledPicture()).start, first.start);
+
+    // the thumb dragged to the right, and a click right of it for the next page
+    const int barY = binTop + scrollBarMiddle;
+    ASSERT_TRUE(pointer(first.start + 4, barY, "mousedown 1"));
+    ASSERT_TRUE(pointer(first.start + 54, barY));
+    ASSERT_TRUE(pointer(first.start + 104, barY, "mouseup 1"));
+    const TThumb dragged = thumb(program->settledPicture());
+    EXPECT_GT(dragged.start, first.start + 20);
+    EXPECT_LT(dragged.start, first.start + 150);
+    ASSERT_TRUE(pointer(binWidth - 20, barY, "click 1"));
+    EXPECT_GT(thumb(program->settledPicture()).start, dragged.start);
+    ASSERT_TRUE(pointer(cellX(1), cellY(1)));
+    ASSERT_TRUE(pressKey("Home"));
     EXPECT_EQ(thumb(program->settledPicture()).start, first.start);
 
     // "2 x 4" typed over the filter column keeps the bricks of that size: the

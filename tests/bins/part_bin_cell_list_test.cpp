@@ -18,14 +18,12 @@ namespace {
 
 class CellLists : public PartBinFixture {
 protected:
-    // A shelf whose root holds the part count parts and a link to "child",
-    // shown in a window of perLine cells a line.
-    void open(int parts, int perLine, bool landscape = false)
+    // A shelf whose root holds the part count parts and a link to "child"
+    // of childParts parts, shown in a window of perLine cells a line.
+    void open(int parts, int perLine, bool landscape = false, int childParts = 2)
     {
-        std::string items;
-        for (int i = 0; i < parts; i++) items += std::to_string(3001 + i) + ".dat\n";
-        writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\n" + items + "child\n");
-        writeText("bins/shelf/child.pbg", "[options]\nkind=basic\n\n\n<items>\n3020.dat\n3021.dat\n");
+        writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\n" + partLines(parts) + "child\n");
+        writeText("bins/shelf/child.pbg", "[options]\nkind=basic\n\n\n<items>\n" + partLines(childParts));
         start();
         bool loaded = false;
         root = manager->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
@@ -50,6 +48,12 @@ protected:
         ASSERT_EQ(view->grid.cellsPerLine(landscape), perLine);
         ASSERT_EQ(view->grid.cellW, 40);
         ASSERT_EQ(view->grid.cellH, 40);
+    }
+    static std::string partLines(int count)
+    {
+        std::string items;
+        for (int i = 0; i < count; i++) items += std::to_string(3001 + i) + ".dat\n";
+        return items;
     }
     TPartBinViewState& state() { return view->currentView(); }
     TPartBinCellList& level() { return *state().shownLevel(); }
@@ -149,10 +153,8 @@ TEST_F(CellLists, ScrollingKeepsTheUpCellInTheFirstSlotUnlessALineHoldsOneCell)
                           Case{1, true, 1, 1}}) {
         SCOPED_TRACE(testing::Message() << c.perLine << (c.landscape ? " landscape" : " portrait"));
         // a child of many parts, so that the level scrolls
-        std::string items;
-        for (int i = 0; i < 40; i++) items += std::to_string(3001 + i) + ".dat\n";
         writeText("bins/shelf/root.pbg", "[options]\nkind=basic\n\n\n<items>\nchild\n");
-        writeText("bins/shelf/child.pbg", "[options]\nkind=basic\n\n\n<items>\n" + items);
+        writeText("bins/shelf/child.pbg", "[options]\nkind=basic\n\n\n<items>\n" + partLines(40));
         start();
         bool loaded = false;
         root = manager->loadGroupFile(TWideString("root"), TWideString("shelf"), loaded, false, false);
@@ -170,6 +172,22 @@ TEST_F(CellLists, ScrollingKeepsTheUpCellInTheFirstSlotUnlessALineHoldsOneCell)
         ASSERT_TRUE(level().hitToGridPos(next, c.landscape, column, row));
         EXPECT_EQ(c.landscape ? row : column, 1 % c.perLine);
         EXPECT_EQ(c.landscape ? column : row, 1 / c.perLine);
+        view.reset();
+        stop();
+    }
+}
+
+TEST_F(CellLists, AGroupOpenedFromAScrolledLevelShowsItsFirstLine)
+{
+    for (bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        open(40, 2, landscape, 40);
+        ASSERT_TRUE(level().update());
+        ASSERT_TRUE(view->scrollBar.scroll(3, false, false));
+        openChild(40);
+        ASSERT_TRUE(level().update());
+        EXPECT_EQ(view->scrollBar.position, 0);
+        EXPECT_EQ(hitAt(0, 0), partBinUpHit);
         view.reset();
         stop();
     }
