@@ -2,7 +2,8 @@
 // tabs, caption and filter row out along its top and scrolls rows of cells
 // down; a wider one runs them up its left side and scrolls columns of cells
 // to the right. What the pointer hits, the minimum size, the cells' rects on
-// the canvas and the arrow commands follow the arrangement.
+// the canvas, scrolling to a cell and the arrow commands follow the
+// arrangement.
 #include <memory>
 #include <sstream>
 #include <string>
@@ -188,6 +189,20 @@ TEST_F(PartBinViewLayout, ACellsCanvasRectCountsFromTheWindowsBottomAndItsItemRe
     ASSERT_TRUE(window.getItemRect(1 + 4 * partBinHitStride, true, item));
     EXPECT_EQ(text(item), text(window.getCellRect(0, 1, true)));
     EXPECT_EQ(window.hitTest(item.x + item.width / 2, item.y + item.height / 2), 1 + 4 * partBinHitStride);
+}
+
+TEST_F(PartBinViewLayout, ACellScrolledToInLandscapeShowsInItsColumn)
+{
+    TPartBinView& window = openWindow(TRect(0, 0, 600, 260), true);
+    TPartBinCellList& level = *window.currentView().shownLevel();
+    // cell 30 lies in column 10 of 14, of which the last 7 fit
+    ASSERT_TRUE(level.scrollToCell(level.cellAt(30)));
+    EXPECT_EQ(window.scrollBar.position, 7);
+    TRect item;
+    ASSERT_TRUE(window.getItemRect(1 + 30 * partBinHitStride, true, item));
+    EXPECT_EQ(text(item), text(window.getCellRect(3, 0, true)));
+    // a cell on the screen already moves nothing
+    EXPECT_FALSE(level.scrollToCell(level.cellAt(25)));
 }
 
 TEST_F(PartBinViewLayout, TheArrowsAlongTheLinesScrollAndTheOthersDoNothing)
