@@ -19,6 +19,7 @@
 #include "support/byte_files.h"
 #include "support/leocad_reader.h"
 #include "support/prepared_inventory.h"
+#include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 
@@ -103,6 +104,8 @@ constexpr int filterRowMiddle = 8 + 22 + 30 + 12;
 // The middle of the clear filter button from the bin's right edge: 14
 // pixels in, a 24 pixel icon.
 constexpr int clearButtonInset = 14 + 12;
+// "Locate selection" in the Part bin menu.
+constexpr int locateRow = 3;
 // A row safely below the menu bar and above the part bin's grid.
 constexpr int belowMenuBar = 40;
 
@@ -439,6 +442,27 @@ TEST_F(VornikPartBinWindow, EOverAFilterGroupEditsItsPropertiesAndTheGroupShowsW
     EXPECT_NE(file.find("caption=Two studs"), std::string::npos) << file;
     EXPECT_NE(file.find("include partName 3001.dat"), std::string::npos) << file;
     EXPECT_EQ(file.find("include category brick"), std::string::npos) << file;
+}
+
+TEST_F(VornikPartBinWindow, LocatingTheSelectedPartShowsTheGroupThatHoldsIt)
+{
+    // a model of one brick, which the favourites hold and the empty history does not
+    ASSERT_NO_FATAL_FAILURE(restart([&] {
+        std::ofstream(model) << "0 One\n0 Name: empty.ldr\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    }));
+    // the history: the first cell of the library's second line
+    ASSERT_TRUE(pointer(cellX(0), cellY(1), "click 1"));
+    EXPECT_EQ(partPixels(program->settledPicture(), cellX(1), cellY(0)), 0);
+    ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
+    ASSERT_TRUE(key("ctrl+a"));
+    // Part bin > Locate selection: the fourth row, after the Tools label
+    const TPrefsSubMenu partBin = openMainMenuEntry(*program, partBinMenuRow, "Part bin");
+    ASSERT_GT(partBin.menu.width, 0) << program->log();
+    ASSERT_TRUE(pointer(partBin.menu.x + rowX, partBin.rowY(locateRow), "click 1"));
+    const TWindowPicture located = program->settledPicture();
+    program->screenshot("part_bin_located.png");
+    // the tab went up to the library and into the favourites, where the brick is
+    EXPECT_GT(partPixels(located, cellX(1), cellY(0)), cellSize * cellSize / 40);
 }
 
 }  // namespace
