@@ -368,13 +368,13 @@ TEST_F(PartBinCellsDraw, AToolCellShowsItsKindsIconFittedIntoTheCellOrTheDefault
         EXPECT_EQ(cell.icon->imageWidth, 40);
         gl.capture();
         // Twice the picture's size fits inside the margin: 80 pixels, centred.
-        for (const auto [x, y] : {std::pair{150, 100}, {112, 62}, {187, 137}}) {
+        for (const auto& [x, y] : {std::pair{150, 100}, {112, 62}, {187, 137}}) {
             const TRgb p = windowPixel(x, y);
             EXPECT_NEAR(p.r, c.colour.r, 2) << x << "," << y;
             EXPECT_NEAR(p.g, c.colour.g, 2) << x << "," << y;
             EXPECT_NEAR(p.b, c.colour.b, 2) << x << "," << y;
         }
-        for (const auto [x, y] : {std::pair{108, 100}, {150, 58}, {191, 100}, {150, 141}}) {
+        for (const auto& [x, y] : {std::pair{108, 100}, {150, 58}, {191, 100}, {150, 141}}) {
             const TRgb p = windowPixel(x, y);
             EXPECT_EQ(p.r + p.g + p.b, 0) << "outside the enlarged picture at " << x << "," << y;
         }
