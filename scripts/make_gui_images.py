@@ -378,6 +378,211 @@ def editor_pictures():
     }
 
 
+# ---- The line kinds of the part bin's tools groups (64 x 64) ----
+
+# Letters on a 3 x 5 grid, for the kinds that a picture alone does not tell apart.
+GLYPHS = {
+    "A": (".#.", "#.#", "###", "#.#", "#.#"), "C": (".##", "#..", "#..", "#..", ".##"),
+    "F": ("###", "#..", "##.", "#..", "#.."), "G": (".##", "#..", "#.#", "#.#", ".##"),
+    "H": ("#.#", "#.#", "###", "#.#", "#.#"), "K": ("#.#", "#.#", "##.", "#.#", "#.#"),
+    "L": ("#..", "#..", "#..", "#..", "###"), "M": ("#.#", "###", "###", "#.#", "#.#"),
+    "N": ("##.", "#.#", "#.#", "#.#", "#.#"), "O": (".#.", "#.#", "#.#", "#.#", ".#."),
+    "P": ("##.", "#.#", "##.", "#..", "#.."), "S": (".##", "#..", ".#.", "..#", "##."),
+    "T": ("###", ".#.", ".#.", ".#.", ".#."), "U": ("#.#", "#.#", "#.#", "#.#", "###"),
+    "V": ("#.#", "#.#", "#.#", "#.#", ".#."), "W": ("#.#", "#.#", "###", "###", "#.#"),
+    "Y": ("#.#", "#.#", ".#.", ".#.", ".#."), ">": ("#..", ".#.", "..#", ".#.", "#.."),
+    "_": ("...", "...", "...", "...", "###"),
+}
+
+
+def letters(text, x, y, size=1.6):
+    """The text with its top left corner at (x, y); each grid cell is size wide."""
+    rects = []
+    for i, ch in enumerate(text):
+        left = x + i * 4 * size
+        for row, bits in enumerate(GLYPHS[ch]):
+            col = 0
+            while col < 3:
+                if bits[col] != "#":
+                    col += 1
+                    continue
+                end = col
+                while end < 3 and bits[end] == "#":
+                    end += 1
+                rects.append(rect(left + col * size, y + row * size, left + end * size, y + (row + 1) * size))
+                col = end
+    return Union(rects)
+
+
+def tag(text, size=1.6):
+    """A label in the bottom right corner."""
+    width = (4 * len(text) - 1) * size
+    return [(letters(text, 23 - width, 23 - 5 * size, size), ACCENT)]
+
+
+def page():
+    """A sheet with a folded corner and two text lines: a header or meta line."""
+    return Union([Polygon([(4, 2), (15, 2), (20, 7), (20, 22), (4, 22)])])
+
+
+def page_lines():
+    return Union([rect(7, 8, 14, 9.4), rect(7, 11.5, 17, 12.9)])
+
+
+def on_page(text):
+    return [(page(), LIGHT), (page_lines(), DARK)] + tag(text)
+
+
+def shield():
+    return Polygon([(12, 2), (20, 5), (19, 13), (12, 21), (5, 13), (4, 5)])
+
+
+def clock(cx=11, cy=11, r=8):
+    return Union([Disk((cx, cy), r, r - 2), Capsule((cx, cy), (cx, cy - r + 3.5), 1.8),
+                  Capsule((cx, cy), (cx + r - 4, cy), 1.8)])
+
+
+def person(cx=12, top=3):
+    return Union([Disk((cx, top + 4), 4), Polygon([(cx - 7, top + 18), (cx - 6, top + 11), (cx + 6, top + 11),
+                                                    (cx + 7, top + 18)])])
+
+
+def stairs():
+    return Polygon([(3, 20), (3, 15), (8, 15), (8, 10), (13, 10), (13, 5), (20, 5), (20, 20)])
+
+
+def checker(x0=3, y0=3, x1=17, y1=17):
+    cell = (x1 - x0) / 3.0
+    squares = [rect(x0 + i * cell, y0 + j * cell, x0 + (i + 1) * cell, y0 + (j + 1) * cell)
+               for i in range(3) for j in range(3) if (i + j) % 2 == 0]
+    return [(rect(x0, y0, x1, y1), LIGHT), (Union(squares), BLUE)]
+
+
+def cylinder(x0, y0, x1, y1):
+    rx = (x1 - x0) / 2.0
+    return Union([rect(x0, y0 + 1.5, x1, y1 - 1.5), Polygon(ellipse((x0 + rx, y0 + 1.5), rx, 1.5)),
+                  Polygon(ellipse((x0 + rx, y1 - 1.5), rx, 1.5))])
+
+
+def ellipse(centre, rx, ry, steps=24):
+    return [(centre[0] + rx * math.cos(2 * math.pi * i / steps), centre[1] + ry * math.sin(2 * math.pi * i / steps))
+            for i in range(steps)]
+
+
+def spring(x0=3, x1=21, y=12, height=5, turns=4):
+    points = [(x0, y)]
+    step = (x1 - x0) / (2 * turns)
+    for i in range(2 * turns):
+        points.append((x0 + step * (i + 0.5), y - height if i % 2 == 0 else y + height))
+    points.append((x1, y))
+    return line(points, 1.8)
+
+
+def map_pin():
+    return Union([Disk((12, 9), 6.5, 2.5), Polygon([(6.4, 11.5), (17.6, 11.5), (12, 21.5)])])
+
+
+def bulb():
+    return [(Disk((12, 9), 6.5), ACCENT), (rect(9, 15, 15, 18.5), LIGHT), (rect(10, 19, 14, 21), LIGHT)]
+
+
+def node(x, y, colour=ACCENT):
+    return (Disk((x, y), 2.4), colour)
+
+
+def curve(points):
+    """A quadratic curve through three control points."""
+    a, b, c = points
+    samples = [(((1 - t) ** 2) * a[0] + 2 * (1 - t) * t * b[0] + t * t * c[0],
+                ((1 - t) ** 2) * a[1] + 2 * (1 - t) * t * b[1] + t * t * c[1]) for t in [i / 16 for i in range(17)]]
+    return line(samples, 2.0)
+
+
+def snap(base, text):
+    return [(base, LIGHT)] + tag(text)
+
+
+def tool_pictures():
+    """One picture per line kind a tools group can hold, by the kind's code name."""
+    corners, blocks = group_box()
+    buffer_box = line([(4, 10), (4, 20), (20, 20), (20, 10)], 2.0)
+    return {
+        "line": [(Capsule((4, 19), (20, 5), 2.2), LIGHT), node(4, 19), node(20, 5)],
+        "triangle": [(Polygon([(12, 3), (21, 20), (3, 20)]), LIGHT)],
+        "quad": [(Polygon([(5, 4), (20, 6), (21, 20), (3, 18)]), LIGHT)],
+        "conLine": [(Union([Capsule((4 + 4 * i, 19 - 3.5 * i), (6 + 4 * i, 17.25 - 3.5 * i), 2.2) for i in range(4)]),
+                     LIGHT), node(4, 5, GREEN), node(20, 19, GREEN)],
+        "filler": [(Union([Disk((10, 9), 5), rect(12, 4, 14.2, 21), rect(16.5, 4, 18.7, 21), rect(10, 4, 18.7, 6)]),
+                    LIGHT)],
+        "comment": [(Union([Polygon([(3, 4), (21, 4), (21, 16), (11, 16), (6, 21), (7, 16), (3, 16)])]), LIGHT),
+                    (Union([Capsule((10, 13), (12, 7), 1.6), Capsule((14, 13), (16, 7), 1.6)]), DARK)],
+        "BFCCertify": [(shield(), LIGHT), (line([(8, 11), (11, 14.5), (16.5, 7.5)], 2.2), GREEN)],
+        "BFCWinding": [(shield(), LIGHT), (curved_arrow((12, 11), 4.5, 200, 480, 1.8, 4), BLUE)],
+        "BFCClip": [(shield(), LIGHT)] + tag("C"),
+        "BFCInvert": [(shield(), LIGHT), (Union([arrow((7, 8.5), (17, 8.5), 1.8, 4), arrow((17, 13.5), (7, 13.5), 1.8, 4)]),
+                                          ALERT)],
+        "colorDef": [(Disk((8, 9), 4.5), RED), (Disk((16, 9), 4.5), GREEN), (Disk((12, 16), 4.5), BLUE)],
+        "step": [(stairs(), LIGHT)],
+        "rotStep": [(stairs(), LIGHT), (curved_arrow((7, 7), 4.5, 180, 450, 1.8, 4), ACCENT)],
+        "bufExChgSave": [(buffer_box, LIGHT), (arrow((12, 2), (12, 17), 2.2, 6), ACCENT)],
+        "bufExChgLoad": [(buffer_box, LIGHT), (arrow((12, 17), (12, 2), 2.2, 6), ACCENT)],
+        "name": on_page("NM"),
+        "author": [(person(10, 2), LIGHT)] + tag("A"),
+        "fileType": on_page("FT"),
+        "license": [(Disk((11, 11), 8.5, 6.5), LIGHT), (arc((11, 11), 3.5, 45, 315, 2.0), LIGHT)] + tag("L"),
+        "history": [(clock(), LIGHT)],
+        "historyOffInit": [(clock(), LIGHT)] + tag("O"),
+        "historyUnOffInit": [(clock(), LIGHT)] + tag("U"),
+        "historyMadeOff": [(clock(), LIGHT), (line([(14, 19), (17, 22), (22.5, 15)], 2.2), GREEN)],
+        "print": [(rect(6, 3, 18, 9), LIGHT), (rect(3, 9, 21, 17), LIGHT), (rect(6, 14, 18, 21), LIGHT),
+                  (page_lines(), DARK)],
+        "write": [(pencil(), LIGHT)],
+        "pause": [(Union([rect(6, 4, 10, 20), rect(14, 4, 18, 20)]), LIGHT)],
+        "save": disk_icon(4, 4, 20, 20),
+        "clear": [(page(), LIGHT), (Union([Capsule((7, 8), (17, 18), 2.4), Capsule((17, 8), (7, 18), 2.4)]), ALERT)],
+        "command": [(rect(2, 4, 22, 20), DARK), (frame(2, 4, 22, 20, 1.6), LIGHT),
+                    (letters(">_", 5, 8, 1.6), GREEN)],
+        "help": [(Disk((12, 12), 10), BLUE), (question_mark(), LIGHT)],
+        "MLCadGroup": [(Union([corners, blocks]), LIGHT)],
+        "keywords": on_page("KW"),
+        "theme": on_page("TH"),
+        "category": [(folder(3, 5, 21, 19), LIGHT)] + tag("CA", 1.4),
+        "avatar": [(person(12, 2), ACCENT)],
+        "preview": [(eye(), LIGHT)],
+        "texMapStart": checker() + [(triangle(15, 13, 22, 22, True), GREEN)],
+        "texMapNext": checker() + [(Union([triangle(13, 14, 17.5, 22, True), triangle(17.5, 14, 22, 22, True)]), ACCENT)],
+        "texMapFallback": checker() + [(curved_arrow((18, 18), 3.5, 0, -220, 1.8, 3.5), ACCENT)],
+        "texMapEnd": checker() + [(rect(15, 15, 22, 22), ALERT)],
+        "unkownMLCadMeta": [(question_mark(), LIGHT)] + tag("ML", 1.4),
+        "unkownLSynthMeta": [(question_mark(), LIGHT)] + tag("LS", 1.4),
+        "unkownLPubMeta": [(question_mark(), LIGHT)] + tag("LP", 1.4),
+        "unkownVornikMeta": [(question_mark(), LIGHT)] + tag("VK", 1.4),
+        "script": [(Union([curve([(10, 3), (4, 3), (6, 12)]), curve([(6, 12), (4, 21), (10, 21)]),
+                           curve([(14, 3), (20, 3), (18, 12)]), curve([(18, 12), (20, 21), (14, 21)])]), LIGHT)],
+        "snapClear": [(cylinder(6, 3, 18, 21), LIGHT), (slash(), ALERT)],
+        "snapCyl": snap(cylinder(6, 3, 18, 21), "CY"),
+        "snapClp": snap(arc((11, 11), 7, 40, 320, 3.0), "CL"),
+        "snapFgr": snap(Union([rect(3, 4, 7, 18), rect(10, 4, 14, 18), rect(17, 4, 21, 18), rect(3, 4, 21, 7)]), "F"),
+        "snapGen": snap(Union([Disk((12, 11), 8, 6), Disk((12, 11), 2.5)]), "G"),
+        "snapIncl": [(rect(3, 9, 17, 21), LIGHT), (arrow((21, 2), (11, 14), 2.2, 6), ACCENT)],
+        "mirrorInfo": [(Polygon([(10, 4), (10, 20), (2, 20)]), LIGHT), (Polygon([(14, 4), (14, 20), (22, 20)]), BLUE),
+                       (Union([rect(11.3, 2 + 4 * i, 12.7, 4.5 + 4 * i) for i in range(5)]), ACCENT)],
+        "hints": bulb(),
+        "markerTemp": [(map_pin(), LIGHT)] + tag("T"),
+        "markerStat": [(map_pin(), ACCENT)],
+        "pathAnchor": [(curve([(3, 20), (8, 4), (21, 10)]), LIGHT), (rect(1, 17, 6, 22), ACCENT)],
+        "pathPointBezier": [(curve([(3, 20), (12, 2), (21, 20)]), LIGHT), (Capsule((5, 8), (19, 8), 1.4), GREEN),
+                            node(12, 8)],
+        "pathPointCircle": [(arc((12, 14), 8, 180, 360, 2.0), LIGHT), (Disk((12, 14), 1.6), GREEN), node(20, 14)],
+        "pathSkin": [(Union([curve([(2, 16), (12, 2), (22, 16)]), curve([(2, 22), (12, 8), (22, 22)])]), LIGHT)],
+        "pathLength": [(curve([(3, 10), (12, 0), (21, 10)]), LIGHT),
+                       (Union([arrow((12, 17), (3, 17), 1.8, 4), arrow((12, 17), (21, 17), 1.8, 4)]), ACCENT)],
+        "springPoint": [(spring(), LIGHT), node(12, 20)],
+        "springSection": [(spring(6, 18), LIGHT), (Union([rect(2, 4, 4, 20), rect(20, 4, 22, 20)]), ACCENT)],
+        "springAnchor": [(spring(8, 22), LIGHT), (rect(1, 6, 6, 18), ACCENT)],
+    }
+
+
 # (folder below the template, design width, design height, pixel width, pixel height, pictures)
 def picture_sets():
     ani_large = {"ani_" + name: transport(name) for name in
@@ -390,7 +595,7 @@ def picture_sets():
         ("", 24, 24, 32, 32, editor_pictures()),
         ("", 30, 24, 40, 32, ani_large),
         ("", 24, 24, 24, 24, ani_small),
-        ("partBinItems", 24, 24, 64, 64, {"default": outlined(brick(3, 9, 21, 19))}),
+        ("partBinItems", 24, 24, 64, 64, dict(tool_pictures(), default=outlined(brick(3, 9, 21, 19)))),
     ]
 
 

@@ -9,11 +9,15 @@
 #include "bins/part_bin_tool_cell.h"
 #include "bins/part_bin_tool_item.h"
 #include "bins/part_bin_tool_preview_cell.h"
+#include "render/gl_texture.h"
 #include "view/ses_panel_gl.h"
 
 namespace {
 
 constexpr int cellHotInset = 4;
+// A picture keeps this much room to the cell's edges and grows to at most twice its size.
+constexpr int pictureInset = 6;
+constexpr float pictureMaxScale = 2.0f;
 
 }  // namespace
 
@@ -30,6 +34,16 @@ void TPartBinCell::paintHot(const TRect& rect, int)
     setSesPanelTexturing(false);
     setSesPanelColour(sesPanelColours().partBin_itemHot);
     outlineSesPanelRect(partBinInset(rect, cellHotInset));
+}
+
+void paintPartBinPicture(TGLTexture& picture, const TRect& rect)
+{
+    const TRect room = partBinInset(rect, pictureInset);
+    setSesPanelTexturing(true);
+    setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+    picture.drawFitted(true, float(room.x), float(room.y), float(room.width), float(room.height), pictureMaxScale,
+                       false);
+    setSesPanelTexturing(false);
 }
 
 std::unique_ptr<TPartBinCell> newPartBinCell(TPartBinCellList* cellList, TPartBinItem* item)

@@ -9,6 +9,7 @@
 #include "base/rect.h"
 #include "base/wide_string.h"
 
+class TGLTexture;
 class TMatrix;
 class TPartBinCellList;
 class TPartBinItem;
@@ -61,6 +62,10 @@ inline TRect partBinInset(const TRect& r, int margin)
 {
     return TRect(r.x + margin, r.y + margin, r.width - 2 * margin, r.height - 2 * margin);
 }
+
+// A group's picture or a tool's icon over the cell: fitted into the rect
+// (window pixels) a little inside its edges, enlarged to at most twice its size.
+void paintPartBinPicture(TGLTexture& picture, const TRect& rect);
 
 // The cell that fits the item's kind, for the cell list.
 std::unique_ptr<TPartBinCell> newPartBinCell(TPartBinCellList* cellList, TPartBinItem* item);

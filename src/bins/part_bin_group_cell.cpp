@@ -17,9 +17,6 @@ namespace {
 
 constexpr int groupIconSize = 16;
 constexpr int pictureSize = 64;
-// The picture keeps this much room to the cell's edges and grows to at most twice its size.
-constexpr int pictureInset = 6;
-constexpr float pictureMaxScale = 2.0f;
 constexpr float groupIconShare = 0.33f;
 constexpr int groupIconInset = 8;
 constexpr float groupIconAlpha = 0.5f;
@@ -86,14 +83,7 @@ void TPartBinGroupCell::renderPreview(const TRect& canvasRect, const TMatrix* ex
 void TPartBinGroupCell::paint(const TRect& rect, bool withLabels, bool)
 {
     updateContent();
-    if (picture) {
-        const TRect room = partBinInset(rect, pictureInset);
-        setSesPanelTexturing(true);
-        setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
-        picture->drawFitted(true, float(room.x), float(room.y), float(room.width), float(room.height),
-                            pictureMaxScale, false);
-        setSesPanelTexturing(false);
-    }
+    if (picture) paintPartBinPicture(*picture, rect);
     if (mascotCell) mascotCell->paint(rect, false, false);
     if (withLabels) paintGroupIcon(rect);
 }

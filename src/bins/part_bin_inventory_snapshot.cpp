@@ -1,5 +1,7 @@
 #include "bins/part_bin_inventory_snapshot.h"
 
+#include <limits>
+
 #include "bins/part_bin_vocabulary.h"
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
@@ -42,11 +44,53 @@ TPartBinInventorySnapshot::~TPartBinInventorySnapshot() = default;
 std::shared_ptr<const TPartBinInventorySnapshot> TPartBinInventorySnapshot::take()
 {
     auto snapshot = std::make_shared<TPartBinInventorySnapshot>();
+    // While header loads run it stays empty: their batch's end syncs again.
+    snapshot->fill(std::numeric_limits<int>::max());
+    return snapshot;
+}
+
+int64_t TPartBinInventorySnapshot::shapeOfInventories() const
+{
+    int64_t state = 0;
+    for (int index = pbsiParts; index < pbsiCount; index++) {
+        const TLDInventory* inventory = libMan ? libMan->getInventory(index) : nullptr;
+        if (inventory) state = state * 31 + inventory->lastHeaderLoad * 1000003 + inventory->count();
+    }
+    return state;
+}
+
+bool TPartBinInventorySnapshot::inventoriesLoading() const
+{
+    for (int index = pbsiParts; index < pbsiCount; index++) {
+        const TLDInventory* inventory = libMan ? libMan->getInventory(index) : nullptr;
+        if (inventory && inventory->loading) return true;
+    }
+    return false;
+}
+
+void TPartBinInventorySnapshot::restart()
+{
+    for (auto& copy : copies) copy.clear();
+    shape = shapeOfInventories();
+    complete = false;
+}
+
+bool TPartBinInventorySnapshot::fill(int maxEntries)
+{
+    if (complete) return true;
+    if (inventoriesLoading()) return false;
+    if (shape != shapeOfInventories()) restart();
+    int budget = maxEntries;
     for (int index = pbsiParts; index < pbsiCount; index++) {
         const TLDInventory* inventory = libMan ? libMan->getInventory(index) : nullptr;
         if (!inventory) continue;
-        snapshot->copies[index].ensureCapacity(inventory->count());
-        for (int i = 0; i < inventory->count(); i++) snapshot->copies[index].add(copyEntry(*inventory->getEntry(i)));
+        TOwningArray<TLDInventoryEntry>& copy = copies[index];
+        copy.ensureCapacity(inventory->count());
+        for (int i = copy.count; i < inventory->count() && budget > 0; i++, budget--) {
+            copy.add(copyEntry(*inventory->getEntry(i)));
+        }
+        if (copy.count < inventory->count()) return false;
     }
-    return snapshot;
+    complete = true;
+    return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // TPartBinInventorySnapshot: copies of the parts and templates inventories'
-// entries, taken on the GUI thread for one synchronisation. The workers that
-// build filter groups read only the copies, so the GUI thread stays free to
-// revalidate the inventories and the header loads to refresh them meanwhile.
+// entries for one synchronisation. The workers that build the groups read
+// only the copies, so the GUI thread stays free to revalidate the inventories
+// and the header loads to refresh them meanwhile. Copying every entry takes
+// longer than a frame, so the GUI thread fills the copy a slice at a time;
+// the groups read it only once it is complete.
 #include <cstdint>
 #include <memory>
 
@@ -12,16 +14,30 @@ struct TLDInventoryEntry;
 
 class TPartBinInventorySnapshot {
 public:
-    // Copies both inventories of the library manager (empty without one).
+    // Copies both inventories of the library manager (empty without one) at once.
     static std::shared_ptr<const TPartBinInventorySnapshot> take();
     TPartBinInventorySnapshot();
     ~TPartBinInventorySnapshot();
     TPartBinInventorySnapshot(const TPartBinInventorySnapshot&) = delete;
     TPartBinInventorySnapshot& operator=(const TPartBinInventorySnapshot&) = delete;
 
+    // GUI thread: copies up to maxEntries further entries; true once the copy
+    // is complete. While header loads refresh an inventory its entries change
+    // on the workers, so nothing is copied; a copy that an inventory changed
+    // under starts again.
+    bool fill(int maxEntries);
+    bool isComplete() const { return complete; }
+
     // The entries of an inventory (TPartBinSourceInv) in inventory order.
     const TOwningArray<TLDInventoryEntry>& entries(int sourceInv) const { return copies[sourceInv]; }
 
 private:
+    // What the inventories looked like when the copy began.
+    int64_t shapeOfInventories() const;
+    bool inventoriesLoading() const;
+    void restart();
+
     TOwningArray<TLDInventoryEntry> copies[2];
+    int64_t shape = -1;
+    bool complete = false;
 };

@@ -11,6 +11,7 @@
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_inventory_snapshot.h"
 #include "bins/part_bin_item.h"
+#include "bins/part_bin_snapshot_fill.h"
 #include "bins/part_bin_sys_root_group.h"
 #include "bins/part_bin_win_action.h"
 #include "edit/edit_manager.h"
@@ -60,6 +61,7 @@ TPartBinManager::TPartBinManager()
     setDefaults();
     for (int i = 0; i < pbgaCount; i++) globalActions.add(new TPartBinGlobalAction(i));
     winActions = std::make_unique<TPartBinWinActionList>();
+    snapshotFill = std::make_unique<TPartBinSnapshotFill>();
 }
 
 TPartBinManager::~TPartBinManager()

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/action_list.h"
 #include "base/event_listener.h"
@@ -23,6 +24,7 @@ class TLDrawColor;
 class TLDSubFile;
 class TPartBinGroup;
 class TPartBinInventorySnapshot;
+class TPartBinSnapshotFill;
 class TPartBinSysRootGroup;
 
 // Where the background synchronisation stands.
@@ -89,8 +91,12 @@ public:
     // GUI thread, when the last group sync of a background batch ended.
     void backgroundSyncDone();
     // The copy of the inventories that the workers of this synchronisation
-    // read, taken on first use and let go when it ends.
+    // read, made on first use and filled before the groups that read it are
+    // queued.
     std::shared_ptr<const TPartBinInventorySnapshot> syncSnapshot();
+    // GUI thread: copies the next slice of the inventories; once the copy is
+    // complete the waiting groups are queued and the batch is closed.
+    void fillSnapshotSlice();
 
     void onEvent(TEvent* event) override;
 
@@ -127,6 +133,7 @@ public:
 private:
     void prepareSync();
     void syncDone();
+    void queueWaitingGroups();
     void postSyncState(bool begins);
     void postUseChange(int channel, int action, TPartBinUseRec* record, TLDSubFile* subFile);
     void saveGroups();
@@ -138,7 +145,11 @@ private:
     // Every loaded group in load order; groups never own one another.
     TOwningArray<TPartBinGroup> groups;
     std::map<int, TPartBinGroup*> groupsBySerial;
-    std::shared_ptr<const TPartBinInventorySnapshot> snapshot;
+    std::shared_ptr<TPartBinInventorySnapshot> snapshot;
+    // The groups that wait for the copy, by serial: a group removed meanwhile
+    // is not queued.
+    std::vector<int> waitingSerials;
+    std::unique_ptr<TPartBinSnapshotFill> snapshotFill;
     TWideString binDir;   // with a trailing "/"
     TWideString cfgDir;   // with a trailing "/"
 };

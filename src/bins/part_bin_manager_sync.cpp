@@ -1,8 +1,10 @@
 // The background synchronisation of the group contents. The GUI thread
-// prepares the batch and queues the groups whose content a worker builds; a
+// prepares the batch, copies the inventories a slice per round trip through
+// the workers, and then queues the groups whose content a worker builds; a
 // worker touches only the pending content of its group; each result comes
 // back through the library's job result list, and the last one ends the
 // synchronisation.
+#include <limits>
 #include <vector>
 
 #include "base/event_hub.h"
@@ -15,6 +17,13 @@
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
 
+namespace {
+
+// About four milliseconds of copying on the GUI thread.
+constexpr int snapshotSliceEntries = 2000;
+
+}  // namespace
+
 void TPartBinManager::startBackgroundSync()
 {
     if (syncState == pbssPreparing || syncState == pbssRunning) return;
@@ -24,7 +33,6 @@ void TPartBinManager::startBackgroundSync()
         syncDone();
         return;
     }
-    if (libMan && libMan->threadManager) libMan->threadManager->queueGroupSync(nullptr);
     if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Some work will be done in the background, please wait.");
 }
 
@@ -55,8 +63,32 @@ void TPartBinManager::prepareSync()
             continue;
         }
         syncState = pbssRunning;
-        libMan->threadManager->queueGroupSync(group);
+        waitingSerials.push_back(group->serial);
     }
+    if (waitingSerials.empty()) {
+        snapshot.reset();
+        return;
+    }
+    fillSnapshotSlice();
+}
+
+void TPartBinManager::fillSnapshotSlice()
+{
+    if (!libMan || !libMan->threadManager) return;
+    if (snapshot && !snapshot->fill(snapshotSliceEntries)) {
+        libMan->threadManager->queueGroupSync(snapshotFill.get());
+        return;
+    }
+    queueWaitingGroups();
+    libMan->threadManager->queueGroupSync(nullptr);
+}
+
+void TPartBinManager::queueWaitingGroups()
+{
+    for (int serial : waitingSerials) {
+        if (TPartBinGroup* group = findGroupBySerial(serial)) libMan->threadManager->queueGroupSync(group);
+    }
+    waitingSerials.clear();
     // The queued groups hold the copy now; freeing its entries takes longer
     // than a frame, so the worker that lets it go last does that.
     snapshot.reset();
@@ -70,7 +102,10 @@ void TPartBinManager::backgroundSyncDone()
 
 std::shared_ptr<const TPartBinInventorySnapshot> TPartBinManager::syncSnapshot()
 {
-    if (!snapshot) snapshot = TPartBinInventorySnapshot::take();
+    if (snapshot) return snapshot;
+    snapshot = std::make_shared<TPartBinInventorySnapshot>();
+    // Without workers the groups are built at once, from a whole copy.
+    if (!libMan || !libMan->threadManager) snapshot->fill(std::numeric_limits<int>::max());
     return snapshot;
 }
 

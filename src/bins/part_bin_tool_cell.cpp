@@ -51,9 +51,20 @@ bool TPartBinToolCell::activate()
 
 void TPartBinToolCell::getHint(int, TWideString& out) { toolItem->getListLabel(out); }
 
-void TPartBinToolCell::paint(const TRect& rect, bool withLabels, bool)
+void TPartBinToolCell::releaseGL()
 {
-    if (!withLabels) return;
+    // The render manager frees its textures with the GL objects: fetched again.
+    icon = nullptr;
+}
+
+void TPartBinToolCell::paint(const TRect& rect, bool, bool)
+{
+    if (!icon) icon = toolItem->getIconTexture();
+    if (icon) paintPartBinPicture(*icon, rect);
+}
+
+void TPartBinToolCell::paintLabel(const TRect& rect)
+{
     label.setTextFont(toolItem->getNameText(), sesPanelFont(&TGuiFonts::partBin_itemKindS1));
     label.measure();
     if (label.width > rect.width - 2 * labelInset) label.elide(rect.width - 2 * labelInset);

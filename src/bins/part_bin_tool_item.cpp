@@ -1,9 +1,18 @@
 #include "bins/part_bin_tool_item.h"
 
+#include "app/gui_theme.h"
 #include "bins/part_bin_use_rec.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_vocabulary.h"
 #include "ldraw/lines/ld_line.h"
+#include "render/render_manager.h"
+
+namespace {
+
+// The size of the placeholder that stands in for a missing picture.
+constexpr int iconPlaceholderSize = 64;
+
+}  // namespace
 
 TPartBinToolItem::TPartBinToolItem(TPartBinGroup* owner, int lineKind) : TPartBinItem(owner, pbikTool), lineKind(lineKind)
 {
@@ -32,4 +41,12 @@ void TPartBinToolItem::getExportRow(int& count, unsigned& colorCode, TWideString
     colorCode = partBinNoColorCode;
     outName = getNameText();
     description = TWideString();
+}
+
+TGLTexture* TPartBinToolItem::getIconTexture() const
+{
+    if (!renMan) return nullptr;
+    // Without a theme no template folder is known: the placeholder stands in.
+    const TWideString file = guiTheme ? guiTheme->getPartBinItemImageFile(getNameText()) : TWideString();
+    return renMan->getResourceTexture(file, false, true, iconPlaceholderSize);
 }

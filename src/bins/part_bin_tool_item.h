@@ -4,6 +4,7 @@
 // whenever it is needed rather than kept.
 #include "bins/part_bin_item.h"
 
+class TGLTexture;
 class TLDLine;
 
 class TPartBinToolItem : public TPartBinItem {
@@ -21,6 +22,9 @@ public:
     bool isValid() const { return templateLine() != nullptr; }
     // The template's own description.
     void getListLabel(TWideString& out) const;
+    // The GUI template's picture of the kind, else its default item picture,
+    // else a placeholder; the render manager's. Null without render manager.
+    TGLTexture* getIconTexture() const;
 
     const int lineKind;
 };

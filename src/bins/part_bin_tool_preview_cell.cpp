@@ -42,3 +42,8 @@ void TPartBinToolPreviewCell::renderPreview(const TRect& canvasRect, const TMatr
     glLoadMatrixd(&modelView[0]);
     line->drawGL(hlNone, false, nullptr, true);
 }
+
+void TPartBinToolPreviewCell::paint(const TRect& rect, bool withLabels, bool)
+{
+    if (withLabels) paintLabel(rect);
+}

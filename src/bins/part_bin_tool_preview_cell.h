@@ -13,6 +13,8 @@ public:
     TPartBinToolPreviewCell(TPartBinCellList* cellList, TPartBinToolItem* toolItem);
 
     void renderPreview(const TRect& canvasRect, const TMatrix* extraOri, bool& redraw) override;
+    // The line itself shows what the kind is: only its name goes over it.
+    void paint(const TRect& rect, bool withLabels, bool hot) override;
 
     // Whether the line has a shape to draw in space: it can be placed in a
     // model and measures a box.

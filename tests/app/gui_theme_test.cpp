@@ -23,6 +23,8 @@
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/log_section.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_vocabulary.h"
 #include "render/image.h"
 #include "support/byte_files.h"
 #include "support/scoped_global.h"
@@ -416,6 +418,13 @@ TEST_F(GuiThemeTest, TheShippedSeedHoldsEveryPictureTheWindowsAskFor)
           "editSes_selMoveDlg", "editSes_selRotateDlg", "editSes_selCenDlg", "edit_gridCfgDlg", "colBin_favAdd",
           "partBin_favAdd"}) {
         cases.push_back({std::string("menu bar ") + name, theme.getMenuBarIconFile(themeText(name)), 24, 24});
+    }
+    // Every line kind a tools group can offer has a picture of its own, not the default one.
+    for (int kind = prototypeKindFirst; kind < prototypeKindCount; kind++) {
+        const std::string name = lineItemKindCodeNames[kind];
+        const TWideString path = theme.getPartBinItemImageFile(themeText(name));
+        EXPECT_TRUE(path.toUTF8().ends_with("/partBinItems/" + name + ".png")) << path.toUTF8();
+        cases.push_back({"tool " + name, path, 64, 64});
     }
     TResourceManager resources;
     for (const Case& c : cases) {

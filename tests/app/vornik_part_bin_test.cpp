@@ -3,7 +3,8 @@
 // the background against the real library, and the end of the run keeps the
 // favourites, the history and the group information for the next start. In
 // the window a part with help text shows it when its help label is clicked,
-// and a group with a picture shows it.
+// a group with a picture shows it, and the tools group shows the icons of its
+// line kinds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,12 +14,14 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "app/png_writer.h"
 #include "support/byte_files.h"
 #include "support/leocad_reader.h"
 #include "support/prepared_inventory.h"
+#include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 
@@ -103,6 +106,8 @@ constexpr int filterRowMiddle = 8 + 22 + 30 + 12;
 // The middle of the clear filter button from the bin's right edge: 14
 // pixels in, a 24 pixel icon.
 constexpr int clearButtonInset = 14 + 12;
+// "Locate selection" in the Part bin menu.
+constexpr int locateRow = 3;
 // A row safely below the menu bar and above the part bin's grid.
 constexpr int belowMenuBar = 40;
 
@@ -371,6 +376,55 @@ TEST_F(VornikPartBinWindow, AGroupWithAPictureShowsItInPlaceOfItsMascot)
     EXPECT_GT(red, (cellSize / 2) * (cellSize / 2) * 3 / 4);
 }
 
+// The pixels of the icons' light strokes in the middle half of the cell around (x, y).
+int iconPixels(const TWindowPicture& picture, int x, int y, int size)
+{
+    constexpr unsigned long iconStroke = 0xECF0F6;
+    int count = 0;
+    for (int py = y - size / 4; py < y + size / 4; py++) {
+        for (int px = x - size / 4; px < x + size / 4; px++) count += near(picture.at(px, py), iconStroke);
+    }
+    return count;
+}
+
+TEST_F(VornikPartBinWindow, TheShippedToolsGroupShowsTheIconsOfItsLineKinds)
+{
+    // the library's tools, given the lowest id so that they come first at its top
+    ASSERT_NO_FATAL_FAILURE(restart([&] {
+        const fs::path file = home / ".vornik" / "partBin" / "library" / "tools.pbg";
+        std::string text = readBytes(file);
+        ASSERT_NE(text.find("id=9\n"), std::string::npos);
+        text.replace(text.find("id=9\n"), 5, "id=0\n");
+        std::ofstream(file) << text;
+    }));
+    const TWindowPicture top = program->settledPicture();
+    program->screenshot("part_bin_tools_link.png");
+    // the link shows its first tool as the mascot, under the group icon
+    EXPECT_GT(iconPixels(top, cellX(0), cellY(0), cellSize), cellSize * cellSize / 40);
+    ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
+    const TWindowPicture tools = program->settledPicture();
+    program->screenshot("part_bin_tools.png");
+    // after the cell that leads back up
+    for (const auto [name, column, row] : {std::tuple{"comment", 1, 0}, {"filler", 0, 1}, {"step", 1, 1}}) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(iconPixels(tools, cellX(column), cellY(row), cellSize), cellSize * cellSize / 40);
+    }
+    // the icons differ: the comment's bubble is not the stairs of a step
+    int differing = 0;
+    for (int dy = -cellSize / 4; dy < cellSize / 4; dy++) {
+        for (int dx = -cellSize / 4; dx < cellSize / 4; dx++) {
+            differing += !near(tools.at(cellX(1) + dx, cellY(0) + dy), tools.at(cellX(1) + dx, cellY(1) + dy));
+        }
+    }
+    EXPECT_GT(differing, cellSize * cellSize / 40);
+
+    // a double click on the stairs puts a step into the model
+    const std::string before = readBytes(model);
+    ASSERT_TRUE(pointer(cellX(1), cellY(1), "click --repeat 2 --delay 80 1"));
+    const std::string saved = saveChanged(before);
+    EXPECT_NE(saved.find("0 STEP"), std::string::npos) << saved;
+}
+
 TEST_F(VornikPartBinWindow, TheNextStartShowsTheGroupTheTabShowedAtTheEnd)
 {
     openFavorites();
@@ -436,6 +490,27 @@ TEST_F(VornikPartBinWindow, EOverAFilterGroupEditsItsPropertiesAndTheGroupShowsW
     EXPECT_NE(file.find("caption=Two studs"), std::string::npos) << file;
     EXPECT_NE(file.find("include partName 3001.dat"), std::string::npos) << file;
     EXPECT_EQ(file.find("include category brick"), std::string::npos) << file;
+}
+
+TEST_F(VornikPartBinWindow, LocatingTheSelectedPartShowsTheGroupThatHoldsIt)
+{
+    // a model of one brick, which the favourites hold and the empty history does not
+    ASSERT_NO_FATAL_FAILURE(restart([&] {
+        std::ofstream(model) << "0 One\n0 Name: empty.ldr\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+    }));
+    // the history: the first cell of the library's second line
+    ASSERT_TRUE(pointer(cellX(0), cellY(1), "click 1"));
+    EXPECT_EQ(partPixels(program->settledPicture(), cellX(1), cellY(0)), 0);
+    ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
+    ASSERT_TRUE(key("ctrl+a"));
+    // Part bin > Locate selection: the fourth row, after the Tools label
+    const TPrefsSubMenu partBin = openMainMenuEntry(*program, partBinMenuRow, "Part bin");
+    ASSERT_GT(partBin.menu.width, 0) << program->log();
+    ASSERT_TRUE(pointer(partBin.menu.x + rowX, partBin.rowY(locateRow), "click 1"));
+    const TWindowPicture located = program->settledPicture();
+    program->screenshot("part_bin_located.png");
+    // the tab went up to the library and into the favourites, where the brick is
+    EXPECT_GT(partPixels(located, cellX(1), cellY(0)), cellSize * cellSize / 40);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/app_environment.h"
 #include "bins/part_bin_group_item.h"
+#include "bins/part_bin_inventory_snapshot.h"
 #include "bins/part_bin_part_item.h"
 #include "bins/part_bin_sys_root_group.h"
 #include "bins/part_bin_vocabulary.h"
@@ -173,6 +174,39 @@ TEST_F(RealSync, ShutdownLetsARunningSynchronisationEnd)
     EXPECT_EQ(manager->syncState, pbssIdle);
     EXPECT_TRUE(manager->ready);
     EXPECT_TRUE(logHas("Partbin background syncing is done."));
+}
+
+TEST_F(RealSync, TheInventoryCopyIsFilledASliceAtATimeAndWaitsForHeaderLoads)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    startLibrary(dataDir / "ldraw" / "complete.zip");
+    library->loadInventories(true);
+    TLDInventory& parts = *library->getInventory(pbsiParts);
+    while (parts.loading) {
+        library->threadManager->waitUntilIdle();
+        library->processJobResults();
+    }
+    const int entries = parts.count() + library->getInventory(pbsiTemplates)->count();
+    ASSERT_GT(entries, 3000);
+
+    TPartBinInventorySnapshot copy;
+    EXPECT_FALSE(copy.fill(1000));
+    EXPECT_EQ(copy.entries(pbsiParts).count, 1000);
+    // header loads change the entries on the workers: nothing is copied meanwhile
+    parts.loading = true;
+    EXPECT_FALSE(copy.fill(1000));
+    EXPECT_EQ(copy.entries(pbsiParts).count, 1000);
+    parts.loading = false;
+    // a batch that changed the inventory makes the copy start again
+    parts.lastHeaderLoad++;
+    EXPECT_FALSE(copy.fill(1000));
+    EXPECT_EQ(copy.entries(pbsiParts).count, 1000);
+    int rounds = 0;
+    while (!copy.fill(1000)) rounds++;
+    EXPECT_EQ(rounds, (entries - 1) / 1000 - 1);
+    EXPECT_TRUE(copy.isComplete());
+    EXPECT_EQ(copy.entries(pbsiParts).count + copy.entries(pbsiTemplates).count, entries);
+    EXPECT_EQ(copy.entries(pbsiParts)[parts.count() - 1]->name, parts.getEntry(parts.count() - 1)->name);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // bins it finds, the group information file, the shipped seed, its settings
 // and a synchronisation without any worker.
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "app/app_environment.h"
@@ -11,6 +12,8 @@
 #include "bins/part_bin_group_item.h"
 #include "bins/part_bin_sys_root_group.h"
 #include "bins/part_bin_vocabulary.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_vocabulary.h"
 #include "part_bin_fixture.h"
 
 namespace vornik::test {
@@ -141,11 +144,21 @@ TEST_F(Manager, TheShippedSeedLoadsWithoutErrors)
     EXPECT_EQ(kinds[pbgkOverview], 1);
     EXPECT_EQ(kinds[pbgkCatList], 1);
     EXPECT_EQ(kinds[pbgkFilter], 3);
+    EXPECT_EQ(kinds[pbgkTools], 1);
     EXPECT_EQ(logText().find("| Error    |"), std::string::npos) << logText();
     // the link items of the seed's top group, by their ids
     std::string order;
     for (TPartBinItem* item : top->getItems()) order += item->getName().toUTF8() + " ";
-    EXPECT_EQ(order, "search favorites history overview categories bricks plates technic ");
+    EXPECT_EQ(order, "search favorites history overview categories bricks plates technic tools ");
+    // every tool names a line kind that can be inserted
+    const std::string tools = readText("bins/library/tools.pbg");
+    std::istringstream lines(tools.substr(tools.find("<items>\n") + 8));
+    int toolCount = 0;
+    for (std::string name; std::getline(lines, name); toolCount++) {
+        const int kind = TWideString(name, true).indexIn(lineItemKindCodeNames, lineItemKindCount, -1, true);
+        EXPECT_TRUE(kind >= prototypeKindFirst && kind < prototypeKindCount) << name;
+    }
+    EXPECT_GT(toolCount, 0);
     const std::string before = readText("bins/library/bricks.pbg");
     stop();
     EXPECT_EQ(readText("bins/library/bricks.pbg"), before);

@@ -81,32 +81,42 @@ constexpr int homeButtonX = 17;
 constexpr int captionButtonY = 16;
 constexpr int mainMenuRows = 12;
 constexpr int prefsRow = 10;
+constexpr int partBinMenuRow = 7;
 
-// A sub menu of the Preferences menu and the height of its rows.
+// A menu opened from the main menu and the height of its rows.
 struct TPrefsSubMenu {
     TOpenedMenu menu;
     int rowHeight = 0;
     int rowY(int index) const { return menu.rowMiddle(rowHeight, index); }
 };
 
+// Walks from the File menu to the main menu's row at mainRow, whose menu has
+// the caption; a menu that did not open leaves the width 0.
+inline TPrefsSubMenu openMainMenuEntry(TRunningProgram& program, int mainRow, const std::string& caption)
+{
+    TPrefsSubMenu entry;
+    const TOpenedMenu file = openFileMenu(program);
+    if (file.width == 0) return entry;
+    program.settledPicture();
+    if (!program.pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1")) return entry;
+    const TOpenedMenu mainMenu = waitForMenu(program, "Main menu", 1);
+    if (mainMenu.width == 0) return entry;
+    entry.rowHeight = mainMenu.rowHeight(mainMenuRows);
+    program.settledPicture();
+    if (!program.pointer(mainMenu.x + rowX, mainMenu.rowMiddle(entry.rowHeight, mainRow), "click 1")) return entry;
+    entry.menu = waitForMenu(program, caption, 1);
+    program.settledPicture();
+    return entry;
+}
+
 // Walks from the File menu to the Preferences menu's row at index, whose sub
 // menu has the caption; a menu that did not open leaves the width 0.
 inline TPrefsSubMenu openPreferencesSubMenu(TRunningProgram& program, int row, const std::string& caption)
 {
+    const TPrefsSubMenu prefs = openMainMenuEntry(program, prefsRow, "Preferences");
     TPrefsSubMenu sub;
-    const TOpenedMenu file = openFileMenu(program);
-    if (file.width == 0) return sub;
-    program.settledPicture();
-    if (!program.pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1")) return sub;
-    const TOpenedMenu mainMenu = waitForMenu(program, "Main menu", 1);
-    if (mainMenu.width == 0) return sub;
-    sub.rowHeight = mainMenu.rowHeight(mainMenuRows);
-    program.settledPicture();
-    if (!program.pointer(mainMenu.x + rowX, mainMenu.rowMiddle(sub.rowHeight, prefsRow), "click 1")) return sub;
-    const TOpenedMenu prefs = waitForMenu(program, "Preferences", 1);
-    if (prefs.width == 0) return sub;
-    program.settledPicture();
-    if (!program.pointer(prefs.x + rowX, prefs.rowMiddle(sub.rowHeight, row), "click 1")) return sub;
+    sub.rowHeight = prefs.rowHeight;
+    if (prefs.menu.width == 0 || !program.pointer(prefs.menu.x + rowX, prefs.rowY(row), "click 1")) return sub;
     sub.menu = waitForMenu(program, caption, 1);
     program.settledPicture();
     return sub;

@@ -2,7 +2,8 @@
 // part cell puts in its corner under the window's switches, the help label
 // that takes the clicks it covers from the edit button, the hints, the picture of an
 // image sub-file, a group's picture (a placeholder when its file is missing)
-// in place of its mascot, and the line kinds that get a 3D preview.
+// in place of its mascot, the line kinds that get a 3D preview and the icons
+// of the others.
 #include <gtest/gtest.h>
 
 #include <GL/glew.h>
@@ -22,6 +23,7 @@
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_part_cell.h"
 #include "bins/part_bin_part_item.h"
+#include "bins/part_bin_tool_cell.h"
 #include "bins/part_bin_tool_item.h"
 #include "bins/part_bin_tool_preview_cell.h"
 #include "bins/part_bin_view.h"
@@ -325,6 +327,66 @@ TEST_F(PartBinCellsDraw, LineKindsWithAShapeInSpaceGetAPreviewCell)
     const bool drawn = inside > rect.width * rect.height / 100;
     EXPECT_EQ(outside, 0);
     EXPECT_TRUE(drawn) << inside << " pixels of the marker in the cell";
+    EXPECT_TRUE(TGLTestContext::takeErrors().empty());
+}
+
+TEST_F(PartBinCellsDraw, AToolCellShowsItsKindsIconFittedIntoTheCellOrTheDefaultOne)
+{
+    // A GUI template with a green picture for quads and a blue default one.
+    const std::filesystem::path items = dir / "gui" / "default" / "partBinItems";
+    std::filesystem::create_directories(items);
+    const auto writePicture = [&](const char* name, uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> rgb;
+        for (int i = 0; i < 40 * 40; i++) rgb.insert(rgb.end(), {r, g, b});
+        ASSERT_TRUE(savePNGFile((items / name).string(), 40, 40, rgb.data(), nullptr));
+    };
+    writePicture("quad.png", 0, 255, 0);
+    writePicture("default.png", 0, 0, 255);
+    theme.setTemplateFolders(TWideString((dir / "gui").string() + "/", true), TWideString("default"));
+
+    struct Case {
+        const char* name;
+        int kind;
+        bool withLabels;
+        TRgb colour;
+    };
+    const Case cases[] = {
+        {"a kind with its own picture", ikQuad, true, {0, 255, 0}},
+        {"as the mascot of a group link, without labels", ikQuad, false, {0, 255, 0}},
+        {"a kind without a picture of its own", ikComment, true, {0, 0, 255}},
+        {"a kind the vocabulary does not know", itemKindCount + 3, true, {0, 0, 255}},
+    };
+    const TRect rect(100, 50, 100, 100);   // window pixels, y down
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        glClear(GL_COLOR_BUFFER_BIT);
+        TPartBinToolItem item(root, c.kind);
+        TPartBinToolCell cell(&level(), &item);
+        beginSesPanelPaint(TRect(0, 0, canvasWidth, canvasHeight));
+        cell.paint(rect, c.withLabels, false);
+        ASSERT_NE(cell.icon, nullptr);
+        EXPECT_EQ(cell.icon->imageWidth, 40);
+        gl.capture();
+        // Twice the picture's size fits inside the margin: 80 pixels, centred.
+        for (const auto& [x, y] : {std::pair{150, 100}, {112, 62}, {187, 137}}) {
+            const TRgb p = windowPixel(x, y);
+            EXPECT_NEAR(p.r, c.colour.r, 2) << x << "," << y;
+            EXPECT_NEAR(p.g, c.colour.g, 2) << x << "," << y;
+            EXPECT_NEAR(p.b, c.colour.b, 2) << x << "," << y;
+        }
+        for (const auto& [x, y] : {std::pair{108, 100}, {150, 58}, {191, 100}, {150, 141}}) {
+            const TRgb p = windowPixel(x, y);
+            EXPECT_EQ(p.r + p.g + p.b, 0) << "outside the enlarged picture at " << x << "," << y;
+        }
+    }
+
+    // Without the template's folders the kind still gets the placeholder.
+    theme.setTemplateFolders(TWideString((dir / "nowhere").string() + "/", true), TWideString("default"));
+    TPartBinToolItem item(root, ikTriangle);
+    TGLTexture* placeholder = item.getIconTexture();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->imageWidth, 64);
+    EXPECT_EQ(placeholder->imageHeight, 64);
     EXPECT_TRUE(TGLTestContext::takeErrors().empty());
 }
 
