@@ -405,7 +405,7 @@ TEST_F(VornikPartBinWindow, TheShippedToolsGroupShowsTheIconsOfItsLineKinds)
     const TWindowPicture tools = program->settledPicture();
     program->screenshot("part_bin_tools.png");
     // after the cell that leads back up
-    for (const auto [name, column, row] : {std::tuple{"comment", 1, 0}, {"filler", 0, 1}, {"step", 1, 1}}) {
+    for (const auto& [name, column, row] : {std::tuple{"comment", 1, 0}, {"filler", 0, 1}, {"step", 1, 1}}) {
         SCOPED_TRACE(name);
         EXPECT_GT(iconPixels(tools, cellX(column), cellY(row), cellSize), cellSize * cellSize / 40);
     }
