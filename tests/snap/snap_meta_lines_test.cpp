@@ -13,6 +13,8 @@
 #include "ldraw/lines/source_row_recorder.h"
 #include "ldraw/lines/vornik_meta_fixture.h"
 #include "snap/snap_grid.h"
+#include "snap/snap_info.h"
+#include "snap/snap_info_list.h"
 #include "snap/vnk_snap_clear_meta_line.h"
 #include "snap/vnk_snap_clp_meta_line.h"
 #include "snap/vnk_snap_cyl_meta_line.h"
@@ -239,11 +241,16 @@ TEST_F(SnapMetaLines, PlacementAndSectionsReachTheFields)
     EXPECT_EQ((*placement)[12], 1);
     EXPECT_EQ((*placement)[14], 3);
     EXPECT_FALSE(placement->isNearIdentity(true, 1e-6));
-    // Moving the meta marks it changed and writes the new place.
+    // Moving the meta marks it changed; its snap point and its text follow.
     TMatrix moved;
+    moved[13] = -7;
     cyl.setPosOri(moved);
     EXPECT_EQ(cyl.changeState, csChanged);
-    EXPECT_EQ(written(cyl), "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=A 4 8   L_ 6 2   R 5 1]");
+    TSnapInfoList gathered;
+    ASSERT_TRUE(gathered.addMetaLine(&cyl, TMatrix()));
+    ASSERT_EQ(gathered.items.count, 1);
+    EXPECT_TRUE(gathered.items[0]->placement.isNear(&moved, true, true, 1e-12));
+    EXPECT_EQ(written(cyl), "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=A 4 8   L_ 6 2   R 5 1] [pos=0 -7 0]");
 }
 
 TEST_F(SnapMetaLines, SphereMetaIsUpgradedToAGenericShape)
