@@ -111,7 +111,6 @@ bool TSnapGrid::repeats() const { return count[gaX] > 1 || count[gaY] > 1 || cou
 
 TWideString TSnapGrid::toText() const
 {
-    if (!repeats()) return TWideString();
     const bool withY = count[gaY] > 1;
     TWideString out;
     auto addCount = [&](int axis) {

@@ -25,7 +25,7 @@ public:
     void getSpans(double& x, double& y, double& z) const;
     // Whether any axis repeats.
     bool repeats() const;
-    // The key's value text; empty when no axis repeats.
+    // The key's value text (written only when an axis repeats).
     TWideString toText() const;
     // Reads the value text without validating it.
     void parseText(const TWideString& text);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -111,6 +110,14 @@ TEST_F(SnapMetaLines, EachKindWritesItsKeysInOrderWithoutDefaultsAndUnknownKeysB
          "0 !VORNIK SNAP_INCL [ref=stud-group.dat] [pos=0 -8 0] [grid=C 2 C 2 20 20] [ID=x] [group=y]"},
         {"0 !VORNIK SNAP_CLEAR [group=y] [ID= stud ]", {}, "0 !VORNIK SNAP_CLEAR [ID=stud] [group=y]"},
         {"0 !VORNIK SNAP_CLEAR", {}, "0 !VORNIK SNAP_CLEAR "},
+        // Of a key given twice only the first counts, also after saving: a
+        // default is then written out, or the repeat goes when the default
+        // has no text.
+        {"0 !VORNIK SNAP_CLP [scale=none] [scale=YOnly]", {},
+         "0 !VORNIK SNAP_CLP [radius=6] [length=8] [scale=none] [scale=YOnly]"},
+        {"0 !VORNIK SNAP_CYL [secs=R 6 4] [grid=x] [grid=2 2 20 20]", {},
+         "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4] [grid=1 1 0 0] [grid=2 2 20 20]"},
+        {"0 !VORNIK SNAP_CLEAR [ID=] [ID=x]", {}, "0 !VORNIK SNAP_CLEAR "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -314,10 +321,10 @@ TEST_F(SnapGrid, ReadsTheShortAndTheFullFormAndWritesTheShortestThatReadsBack)
         {"2 2", {{2, 1, 2}, {20, 0, 20}, {false, false, false}}, false, "2 2 20 20"},
         // Centring a single count means nothing.
         {"C 1 2 5 5", {{1, 1, 2}, {0, 0, 5}, {false, false, false}}, false, "1 2 0 5"},
-        {"", {}, false, ""},
-        {"C", {}, false, ""},
-        {"x y z", {}, false, ""},
-        {"1 -3 0 0", {}, true, ""},
+        {"", {}, false, "1 1 0 0"},
+        {"C", {}, false, "1 1 0 0"},
+        {"x y z", {}, false, "1 1 0 0"},
+        {"1 -3 0 0", {}, true, "1 1 0 0"},
         // A count beyond the range of int stays inside it.
         {"1e12 -1e12 0 0", {{2147483647, 1, 1}, {20, 0, 0}, {false, false, false}}, true, "2147483647 1 20 0"},
     };
@@ -372,9 +379,7 @@ TEST_F(SnapMetaLines, IncludeRepeatsOnItsGrid)
 // Random parameter blocks behind each snap keyword, built from the words the
 // readers look for and some they do not: no text may crash a reader or a
 // writer, a line that cannot be used keeps its blocks as read, and a usable
-// line written from its fields reads back to the same text. Each key is given
-// at most once: of a key given twice only the first is read, and when that one
-// is left out as a default the next reading takes the second.
+// line written from its fields reads back to the same text.
 TEST_F(SnapMetaLines, ArbitraryTextBehindTheKeywordNeverCrashesAndSettles)
 {
     const char* const keywords[] = {"SNAP_CYL", "SNAP_CLP", "SNAP_FGR", "SNAP_GEN", "SNAP_SPH", "SNAP_INCL",
@@ -392,13 +397,10 @@ TEST_F(SnapMetaLines, ArbitraryTextBehindTheKeywordNeverCrashesAndSettles)
     };
     for (int round = 0; round < 4000; ++round) {
         std::string text = std::string("0 !VORNIK ") + pick(keywords);
-        const int blocks = static_cast<int>(random() % 6);
-        std::set<std::string> used;
+        const int blocks = static_cast<int>(random() % 8);
         for (int b = 0; b < blocks; ++b) {
-            const std::string key = pick(keys);
-            if (!used.insert(key).second) continue;
             text += random() % 8 == 0 ? " " : " [";
-            text += key;
+            text += pick(keys);
             text += random() % 10 == 0 ? "" : "=";
             const int valueWords = static_cast<int>(random() % 7);
             for (int w = 0; w < valueWords; ++w) text += std::string(w ? " " : "") + pick(words);
