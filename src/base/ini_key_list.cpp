@@ -224,11 +224,33 @@ void TIniKeyList::sortCore(int first, int last)
 
 void TIniKeyList::saveValue(const TWideString& key, bool isDefault, const TWideString& text, bool ic)
 {
-    if (skipDefaults && isDefault) {
-        setDefault(key, ic);
-    } else {
+    if (!skipDefaults || !isDefault) {
         setValue(key, text, ic);
+        return;
     }
+    // Of a key given twice only the first is read. Left out as a default, the
+    // next reading would take the repeat instead: the default is then written
+    // out, or, when it has no text, the unread repeats go.
+    if (dropRepeatsUnless(key, !text.isEmpty(), ic)) {
+        setValue(key, text, ic);
+    } else {
+        setDefault(key, ic);
+    }
+}
+
+bool TIniKeyList::dropRepeatsUnless(const TWideString& key, bool keep, bool ic)
+{
+    const int first = keys.indexOf(key, ic);
+    bool repeated = false;
+    for (int i = keys.count() - 1; i > first && first >= 0; --i) {
+        // A repeat without a value is not written, so it is never read either.
+        if (values[i].isEmpty() || keys[i].compare(key, ic) != 0) continue;
+        repeated = true;
+        if (keep) break;
+        keys.delCore(i);
+        values.delCore(i);
+    }
+    return repeated && keep;
 }
 
 void TIniKeyList::boolIO(bool load, const TWideString& key, bool& value, bool def, bool ic)

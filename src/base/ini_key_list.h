@@ -117,7 +117,12 @@ public:
     void intListIO(bool load, const TWideString& key, TGrowArray<int>& values, const char* separator,
                    bool ic = false);
     // Common save step: an empty value in skip-defaults mode when isDefault
-    // holds. Public so that typed reads and writes of higher folders (colour
+    // holds (the value itself when the key stands twice, see saveValue). Public so that typed reads and writes of higher folders (colour
     // references) follow the same rule.
     void saveValue(const TWideString& key, bool isDefault, const TWideString& text, bool ic);
+
+private:
+    // Whether the key stands again, with a value, behind its first place and
+    // keep is set; without keep those repeats are deleted.
+    bool dropRepeatsUnless(const TWideString& key, bool keep, bool ic);
 };

@@ -7,7 +7,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "snap/snap_info.h"
-#include "snap/vnk_snap_meta_line.h"
+#include "snap/vnk_snap_shape_meta_line.h"
 
 namespace {
 
@@ -20,15 +20,11 @@ bool readable(const TLDSubFile* subFile) { return subFile && subFile->state > sf
 
 bool isShapeMeta(int metaId) { return metaId > miSnapClear && metaId < miSnapIncl; }
 
-// The meta's frame from its "pos" and "ori" keys, read from a copy so that
-// the line's parameters stay as they are.
+// The meta's frame in its file; SNAP_CLEAR has none.
 TMatrix snapMetaPlacement(const TVNKSnapMetaLine& meta)
 {
-    TIniKeyList keys = meta.params;
-    TMatrix placement;
-    keys.posIO(true, TWideString("pos"), placement, nullptr, 0, true, true);
-    keys.oriIO(true, TWideString("ori"), placement, nullptr, 0, true, true);
-    return placement;
+    const auto* shape = dynamic_cast<const TVNKSnapShapeMetaLine*>(&meta);
+    return shape ? shape->placement : TMatrix();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // TSnapMetaProps: the values of a snap meta that its properties dialog edits,
 // handed out by the line (createProps) and written back by it (applyProps).
-// Every kind carries its identifier and group name; the shape keys a kind
-// keeps in its parameter list as read are not part of the record.
+// Every kind carries its identifier and group name (SNAP_CLEAR only the
+// identifier, SNAP_INCL neither); the records of the kinds add their values.
 #include "base/wide_string.h"
 
 class TSnapMetaProps {

@@ -4,15 +4,19 @@
 #include "ldraw/lines/vnk_meta_registry.h"
 #include "snap/vnk_snap_clear_meta_line.h"
 #include "snap/vnk_snap_incl_meta_line.h"
-#include "snap/vnk_snap_shape_meta_line.h"
+#include "snap/vnk_snap_clp_meta_line.h"
+#include "snap/vnk_snap_cyl_meta_line.h"
+#include "snap/vnk_snap_fgr_meta_line.h"
+#include "snap/vnk_snap_gen_meta_line.h"
 
 void registerSnapMetas()
 {
     registerVornikMeta(kwSnapClear, constructVornikMeta<TVNKSnapClearMetaLine>);
-    registerVornikMeta(kwSnapCyl, constructVornikMeta<TVNKSnapShapeMetaLine, miSnapCyl>);
-    registerVornikMeta(kwSnapClp, constructVornikMeta<TVNKSnapShapeMetaLine, miSnapClp>);
-    registerVornikMeta(kwSnapSph, constructVornikMeta<TVNKSnapShapeMetaLine, miSnapSph>);
-    registerVornikMeta(kwSnapFgr, constructVornikMeta<TVNKSnapShapeMetaLine, miSnapFgr>);
-    registerVornikMeta(kwSnapGen, constructVornikMeta<TVNKSnapShapeMetaLine, miSnapGen>);
+    registerVornikMeta(kwSnapCyl, constructVornikMeta<TVNKSnapCylMetaLine>);
+    registerVornikMeta(kwSnapClp, constructVornikMeta<TVNKSnapClpMetaLine>);
+    // The older sphere keyword is read into the generic shape and saved as SNAP_GEN.
+    registerVornikMeta(kwSnapSph, constructVornikMeta<TVNKSnapGenMetaLine, true>);
+    registerVornikMeta(kwSnapFgr, constructVornikMeta<TVNKSnapFgrMetaLine>);
+    registerVornikMeta(kwSnapGen, constructVornikMeta<TVNKSnapGenMetaLine>);
     registerVornikMeta(kwSnapIncl, constructVornikMeta<TVNKSnapInclMetaLine>);
 }

@@ -1,7 +1,9 @@
 #include "snap/vnk_snap_incl_meta_line.h"
 
 #include "base/ini_key_list.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "snap/snap_incl_props.h"
 
 TVNKSnapInclMetaLine::TVNKSnapInclMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TVNKSnapShapeMetaLine(file, text, subFile, miSnapIncl)
@@ -18,7 +20,9 @@ int TVNKSnapInclMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* lo
     TWideString name = ref.name;
     list.strIO(load, TWideString("ref"), name, TWideString());
     if (load) ref.setNameText(name);
-    return TVNKSnapShapeMetaLine::ioParams(list, load, log, forFile);
+    placementIO(list, load, forFile);
+    grid.gridIO(list, load, load ? log : nullptr);
+    return 1;
 }
 
 bool TVNKSnapInclMetaLine::hasIdParam() const { return false; }
@@ -66,3 +70,32 @@ void TVNKSnapInclMetaLine::setRefNameQuiet(const TWideString& name)
 }
 
 void TVNKSnapInclMetaLine::resolveRef() { ref.syncName(); }
+
+std::unique_ptr<TSnapMetaProps> TVNKSnapInclMetaLine::createProps(bool fromLine) const
+{
+    auto props = std::make_unique<TSnapInclProps>();
+    fillProps(*props, fromLine);
+    if (!fromLine) return props;
+    props->ref = ref.subFile ? getRefNameOf(ref.subFile, subFile) : ref.name;
+    props->grid = grid;
+    return props;
+}
+
+bool TVNKSnapInclMetaLine::applyProps(const TSnapMetaProps& props)
+{
+    const auto* values = dynamic_cast<const TSnapInclProps*>(&props);
+    if (!values || !TVNKSnapShapeMetaLine::applyProps(props)) return false;
+    setRefText(values->ref);
+    grid = values->grid;
+    boundsDirty = true;
+    return true;
+}
+
+void TVNKSnapInclMetaLine::setRefText(const TWideString& name)
+{
+    if (name == ref.name) return;
+    setRefNameQuiet(name);
+    // Only a name that is looked up tells the sub-file itself.
+    if (name.isEmpty()) notifySubFileChanged(true);
+    boundsDirty = true;
+}

@@ -3,8 +3,9 @@
 // file (usually a file of the shadow library):
 //   0 !VORNIK SNAP_INCL [ref=stud-group.dat] ...
 // The "ref" name resolves like the name of a reference line; it has neither
-// "ID" nor "group".
+// "ID" nor "group", and the included metas may be repeated on a grid.
 #include "ldraw/lines/ld_sub_file_ref.h"
+#include "snap/snap_grid.h"
 #include "snap/vnk_snap_shape_meta_line.h"
 
 class TVNKSnapInclMetaLine : public TVNKSnapShapeMetaLine {
@@ -12,8 +13,16 @@ public:
     TVNKSnapInclMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile);
 
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    // "ref" first; reading stores the name, resolving it is left to setRefName.
+    // "ref", "pos", "ori", "grid"; reading stores the name, resolving it is
+    // left to setRefName.
     int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
+    std::unique_ptr<TSnapMetaProps> createProps(bool fromLine) const override;
+    // The reference name (looked up again only when it differs) and the grid.
+    bool applyProps(const TSnapMetaProps& props) override;
+    // Stores a name that differs (case-sensitively) from the present one and
+    // resolves it without messages; the sub-file prepares its snap
+    // information again.
+    void setRefText(const TWideString& name);
     bool hasIdParam() const override;
     bool hasGroupParam() const override;
     void handleNotification(TEvent* event) override;
@@ -31,4 +40,5 @@ public:
     void resolveRef() override;
 
     TLDSubFileRef ref{this};   // the name as written and the included sub-file
+    TSnapGrid grid;            // repetitions of the included metas
 };

@@ -119,16 +119,22 @@ void TVNKSnapMetaLine::ioCommonParams(TIniKeyList& list, bool load)
 std::unique_ptr<TSnapMetaProps> TVNKSnapMetaLine::createProps(bool fromLine) const
 {
     auto props = std::make_unique<TSnapMetaProps>();
-    props->metaKind = getMetaId();
-    if (!fromLine) return props;
-    if (hasIdParam()) props->id = getIdText();
-    if (hasGroupParam()) props->group = getGroupText();
+    fillProps(*props, fromLine);
     return props;
+}
+
+void TVNKSnapMetaLine::fillProps(TSnapMetaProps& props, bool fromLine) const
+{
+    props.metaKind = getMetaId();
+    if (!fromLine) return;
+    if (hasIdParam()) props.id = getIdText();
+    if (hasGroupParam()) props.group = getGroupText();
 }
 
 bool TVNKSnapMetaLine::applyProps(const TSnapMetaProps& props)
 {
     if (props.getMetaKind() != getMetaId()) return false;
+    if (state == lsMalformed || state == lsUnusable) state = lsActive;
     const int oldGroup = groupIndex;
     if (hasIdParam()) setIdText(props.id);
     if (hasGroupParam()) setGroupText(props.group);

@@ -45,9 +45,15 @@ public:
     // present values, else empty names.
     virtual std::unique_ptr<TSnapMetaProps> createProps(bool fromLine) const;
     // Writes the record's values into the line (the names the kind has) and
-    // marks the line changed; a record of another kind changes nothing.
+    // marks the line changed; a record of another kind changes nothing. A
+    // line that could not be used is read again from the record's values.
     virtual bool applyProps(const TSnapMetaProps& props);
 
+protected:
+    // The record's kind and, with fromLine, the names the line has.
+    void fillProps(TSnapMetaProps& props, bool fromLine) const;
+
+public:
     int idIndex = -1;      // into snapIdRegistry; -1 for none
     int groupIndex = -1;   // into snapGroupRegistry; -1 for none
 };

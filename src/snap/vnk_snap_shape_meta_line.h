@@ -1,9 +1,8 @@
 #pragma once
-// TVNKSnapShapeMetaLine: a snap meta that stands for a shape at a placement
-// (SNAP_CYL, SNAP_CLP, SNAP_FGR, SNAP_GEN and the older SNAP_SPH, and the
-// base of SNAP_INCL). The shape's own keys are kept in the parameter list as
-// read and written back unchanged behind "ID" and "group"; a SNAP_SPH line
-// keeps its keyword.
+// TVNKSnapShapeMetaLine: a snap meta that stands at a placement in its file,
+// given by the "pos" and "ori" keys: the base of the shape metas (SNAP_CYL,
+// SNAP_CLP, SNAP_FGR, SNAP_GEN) and of SNAP_INCL.
+#include "base/matrix.h"
 #include "snap/vnk_snap_meta_line.h"
 
 class TVNKSnapShapeMetaLine : public TVNKSnapMetaLine {
@@ -11,8 +10,18 @@ public:
     // metaId is the meta kind of the line's keyword (35 to 40).
     TVNKSnapShapeMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, int metaId);
 
-    TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
     bool isPlaceable() const override;
     bool hasColour() const override;
     bool hotListsOnSelect() const override;
+    TMatrix* getPosOri() override;
+    // Moves the meta: its mesh and bounds are built again and the sub-file
+    // prepares its snap information again.
+    void setPosOri(const TMatrix& posOri) override;
+
+    // "pos", then "ori", both left out at the origin and the identity.
+    virtual void placementIO(TIniKeyList& list, bool load, bool forFile);
+
+    TMatrix placement;        // the meta's frame in its file
+    bool meshDirty = true;    // the display mesh must be built again
+    bool boundsDirty = true;  // the bounds must be built again
 };

@@ -393,4 +393,21 @@ TEST(IniKeyList, VersionKeys)
     EXPECT_EQ(damaged.getValue(TWideString("v"), TWideString()).text, L"16746496.25");
 }
 
+// A default left out must not let a repeat of its key take its place when
+// the text is read again.
+TEST(IniKeyList, SkippedDefaultDoesNotUncoverARepeatOfItsKey)
+{
+    TIniKeyList keys = listOf({"n=1", "s=", "n=7", "s=x", "s=y"});
+    keys.skipDefaults = true;
+    int n = 1;
+    keys.intIO(false, TWideString("n"), n, 1);
+    TWideString s;
+    keys.strIO(false, TWideString("s"), s, TWideString());
+    EXPECT_EQ(pairsOf(keys), (std::vector<std::wstring>{L"n=1", L"s=", L"n=7"}));
+    TIniKeyList read;
+    read.setText(keys.getText());
+    EXPECT_EQ(read.getValue(TWideString("n"), TWideString()).text, L"1");
+    EXPECT_EQ(read.getValue(TWideString("s"), TWideString()).text, L"");
+}
+
 }  // namespace

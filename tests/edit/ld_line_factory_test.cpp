@@ -159,9 +159,9 @@ const FactoryCase factoryCases[] = {
     // flexible part metas
     {"0 !VORNIK PATH_POINT [x=1]", CLS(TVNKPathPointMetaLine), ltMeta, miPathPoint, "[x=1]", false},
     {"0 !VORNIK SPRING_CAP [group=end]", CLS(TVNKCapMetaLine), ltMeta, miSpringCap, "[group=end]", false},
-    // snap metas: each keyword keeps its own meta kind, SNAP_INCL has its own class
+    // snap metas: each keyword keeps its own meta kind (SNAP_SPH reads as SNAP_GEN)
     {"0 !VORNIK SNAP_CYL [gender=M]", CLS(TVNKSnapShapeMetaLine), ltMeta, miSnapCyl, "[gender=M]", false},
-    {"0 !VORNIK SNAP_SPH [radius=4]", CLS(TVNKSnapShapeMetaLine), ltMeta, miSnapSph, "[radius=4]", false},
+    {"0 !VORNIK SNAP_SPH [radius=4]", CLS(TVNKSnapShapeMetaLine), ltMeta, miSnapGen, "[radius=4]", false},
     {"0 !VORNIK SNAP_CLEAR", CLS(TVNKSnapClearMetaLine), ltMeta, miSnapClear, "", false},
     {"0 !VORNIK SNAP_INCL [ref=a.dat]", CLS(TVNKSnapInclMetaLine), ltMeta, miSnapIncl, "[ref=a.dat]", false},
     {"0 !VORNIK FOO x", CLS(TVNKUnknownMetaLine), ltMeta, miVornikUnknown, "FOO x", false},

@@ -352,7 +352,9 @@ TEST_F(ShadowDocs, ValidationReportsEachRuleItChecks)
         {"content", false,
          withOfficialHeader({"0 !VORNIK SNAP_SPH [radius=4]", "0 STEP", "0 // remark", "0 !VORNIK MIRROR_INFO"}),
          [](TShadowCleanupOptions& o) { o.checkContent = true; },
-         {"Line 8 should not be in an official shadow file.", "Line 6 uses the depreciated SNAP_SPH meta."}},
+         // Reading upgrades the SNAP_SPH line, which leaves the shadow to be saved.
+         {"Line 8 should not be in an official shadow file.", "Line 6 uses the depreciated SNAP_SPH meta.",
+          "Shadow has unsaved changes."}},
     };
     for (const ValidationCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -360,7 +362,10 @@ TEST_F(ShadowDocs, ValidationReportsEachRuleItChecks)
         TShadowCleanupOptions options = noChecks();
         c.set(options);
         EXPECT_EQ(validate(part, options), c.messages);
-        EXPECT_FALSE(part->file->shadowChanged);
+        // The validation itself changes nothing.
+        const bool unsaved = std::find(c.messages.begin(), c.messages.end(), "Shadow has unsaved changes.") !=
+                             c.messages.end();
+        EXPECT_EQ(part->file->shadowChanged, unsaved);
         manager.closeFile(part->file);
     }
 }
@@ -440,7 +445,8 @@ TEST_F(ShadowDocs, OwnMetasAreWrittenAnewAndSavedIntoTheShadowFileOnly)
     EXPECT_TRUE(part->file->mainChanged);
     EXPECT_EQ(readBytes(dir / "lib" / "parts" / "3001.dat"), libraryBefore);
     const std::string saved = readBytes(dir / "shadow" / "parts" / "3001.dat");
-    EXPECT_NE(saved.find("0 !VORNIK SNAP_CYL [ID=stud] [gender=M]\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("0 !VORNIK SNAP_CYL [ID=stud] [gender=M] [caps=one] [secs=R 6 4]\r\n"), std::string::npos)
+        << saved;
 
     // Without saving, the change stays pending and is a problem; a second run
     // that changes nothing still reports it.

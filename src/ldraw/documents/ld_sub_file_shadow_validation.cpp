@@ -230,6 +230,13 @@ void TShadowCheck::regenerateOwnMetas()
     changes++;
 }
 
+// A SNAP_SPH line is read as the generic shape that replaces it; until the
+// file is saved its raw text still shows the old keyword.
+bool isOldSphereMeta(const TLDLine* line)
+{
+    return line->getMetaId() == miSnapGen && line->text.wide().getWordNr(3).compare(keywordText(kwSnapSph), true) == 0;
+}
+
 void TShadowCheck::checkContent()
 {
     TGrowArray<int> foreign;
@@ -243,7 +250,7 @@ void TShadowCheck::checkContent()
         TLDLine* line = subFile->getLine(i);
         if (line->state != lsActive) continue;
         const int n = i - c;
-        if (line->getMetaId() == miSnapSph) message(strFormat("Line %i uses the depreciated SNAP_SPH meta.", n));
+        if (isOldSphereMeta(line)) message(strFormat("Line %i uses the depreciated SNAP_SPH meta.", n));
         if (line->getMetaId() == miSnapIncl) checkSnapInclude(line, n);
     }
 }
