@@ -49,7 +49,7 @@ std::shared_ptr<const TPartBinInventorySnapshot> TPartBinInventorySnapshot::take
     return snapshot;
 }
 
-int64_t TPartBinInventorySnapshot::shapeOfInventories() const
+int64_t TPartBinInventorySnapshot::shapeOfInventories()
 {
     int64_t state = 0;
     for (int index = pbsiParts; index < pbsiCount; index++) {

@@ -27,17 +27,18 @@ public:
     // under starts again.
     bool fill(int maxEntries);
     bool isComplete() const { return complete; }
+    // Changes with every header batch that changed an inventory and with
+    // their sizes.
+    static int64_t shapeOfInventories();
 
     // The entries of an inventory (TPartBinSourceInv) in inventory order.
     const TOwningArray<TLDInventoryEntry>& entries(int sourceInv) const { return copies[sourceInv]; }
 
 private:
-    // What the inventories looked like when the copy began.
-    int64_t shapeOfInventories() const;
     bool inventoriesLoading() const;
     void restart();
 
     TOwningArray<TLDInventoryEntry> copies[2];
-    int64_t shape = -1;
+    int64_t shape = -1;   // what the inventories looked like when the copy began
     bool complete = false;
 };

@@ -3,26 +3,8 @@
 #include "bins/part_bin_inventory_snapshot.h"
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_part_item.h"
-#include "bins/part_bin_use_rec.h"
 #include "bins/part_bin_vocabulary.h"
-#include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
-#include "library/ld_library_manager.h"
-
-namespace {
-
-// Changes with every header batch that changed an inventory and with its size.
-int64_t inventoryState()
-{
-    int64_t state = 0;
-    for (int index = pbsiParts; index < pbsiCount; index++) {
-        const TLDInventory* inventory = libMan ? libMan->getInventory(index) : nullptr;
-        if (inventory) state = state * 31 + inventory->lastHeaderLoad * 1000003 + inventory->count();
-    }
-    return state;
-}
-
-}  // namespace
 
 TPartBinSearchGroup::TPartBinSearchGroup(const TWideString& name, const TWideString& binName)
     : TPartBinBasicGroup(name, binName, pbgkSearch)
@@ -31,11 +13,14 @@ TPartBinSearchGroup::TPartBinSearchGroup(const TWideString& name, const TWideStr
 
 TPartBinSearchGroup::~TPartBinSearchGroup() = default;
 
-bool TPartBinSearchGroup::needsContentSync(int64_t) { return builtFrom != inventoryState(); }
+bool TPartBinSearchGroup::needsContentSync(int64_t)
+{
+    return builtFrom != TPartBinInventorySnapshot::shapeOfInventories();
+}
 
 bool TPartBinSearchGroup::needsWorkerSync()
 {
-    builtFrom = inventoryState();
+    builtFrom = TPartBinInventorySnapshot::shapeOfInventories();
     snapshot = partBinMan ? partBinMan->syncSnapshot() : TPartBinInventorySnapshot::take();
     pending.clear();
     return true;
