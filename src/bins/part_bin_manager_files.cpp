@@ -80,9 +80,11 @@ void TPartBinManager::save()
     TLogSection section(logLevelProgress, TLogSection::endDone, "Deinitializing part bin");
     // A running synchronisation ends first: its workers still build content
     // for groups that are about to be saved and, later, deleted.
+    // The inventory copy's slices queue one another, so a round waits for
+    // queued syncs as well as running ones.
     for (int round = 0; round < maxShutdownWaits && syncState == pbssRunning && libMan && libMan->threadManager;
          round++) {
-        libMan->threadManager->waitUntilIdle();
+        libMan->threadManager->waitForGroupSyncs();
     }
     // A read-only installation keeps every file as it found it.
     if (appEnv && appEnv->readOnly) return;

@@ -299,6 +299,22 @@ void TLDThreadManager::waitForRenderPrep(bool processResults)
     if (processResults) owner->processJobResults();
 }
 
+void TLDThreadManager::waitForGroupSyncs()
+{
+    for (;;) {
+        owner->processJobResults();
+        // A sync's result comes with the end of its run, under both locks:
+        // seen together, nothing is left that could queue another.
+        bool settled = false;
+        underBothLocks(owner->resultMutex, mutex, [this, &settled] {
+            settled = groupSyncsRunning == 0 && groupSyncQueue.isEmpty() && owner->jobResults.isEmpty();
+        });
+        if (settled) return;
+        std::unique_lock lock(mutex);
+        if (groupSyncsRunning > 0 || !groupSyncQueue.isEmpty()) jobSignal.wait(lock);
+    }
+}
+
 void TLDThreadManager::waitUntilIdle()
 {
     owner->processJobResults();

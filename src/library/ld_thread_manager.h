@@ -98,6 +98,8 @@ public:
     void waitForRenderPrep(bool processResults);
     // Until the workers are idle (queued group syncs do not count).
     void waitUntilIdle();
+    // Until no group sync is queued or running; a result may queue another.
+    void waitForGroupSyncs();
     // Holds back every queued render preparation but the sub-file's (when it
     // is queued) and waits until that one and the running ones have ended.
     // The hold stays until releasePrepHold.

@@ -500,6 +500,36 @@ TEST_F(Pool, AWorkerFillsPagesWithTheLinesOfFileAfterFile)
     EXPECT_EQ(manager.linePages->pagesInUse(), pages.size());
 }
 
+// A group sync whose end queues it again, a number of times.
+class TRequeuedSync : public TLDGroupSync {
+public:
+    TRequeuedSync(TLDThreadManager& pool, int times) : pool(pool), left(times) {}
+    void syncContent() override {}
+    void logSyncDone() override
+    {
+        if (--left > 0) pool.queueGroupSync(this);
+    }
+
+    TLDThreadManager& pool;
+    int left;
+};
+
+// The wait for the group syncs also waits for syncs that a result queued and
+// no worker has taken yet, which waiting for idle workers does not count.
+TEST_F(Pool, WaitingForGroupSyncsFollowsSyncsThatResultsQueueAgain)
+{
+    manager.defThreadCount = 2;
+    TDrivenThreadManager* pool = drive();
+    pool->realWorkers = true;
+    pool->start();
+    manager.initialised = true;
+    TRequeuedSync sync(*pool, 50);
+    pool->queueGroupSync(&sync);
+    pool->waitForGroupSyncs();
+    EXPECT_EQ(sync.left, 0);
+    pool->stop();
+}
+
 // Many small loads, preparations and header loads on eight real workers, with
 // loads queued from two threads at once.
 TEST_F(Pool, EightWorkersWorkThroughManyJobs)
