@@ -7,6 +7,7 @@
 #include "app/action_list.h"
 #include "app/env_manager.h"
 #include "app/gui_theme.h"
+#include "app/hot_key.h"
 #include "app/input_event.h"
 #include "app/input_state.h"
 #include "base/event.h"
@@ -38,8 +39,6 @@ const char* const colorNumberPrompt = "Enter a valid Color number (use 0x prefix
 
 namespace {
 
-constexpr int enterKey = 14;
-constexpr int backKey = 17;
 // Common option numbers whose change the hot outlines follow.
 constexpr int32_t colorBinHotTrackingOption = 0;
 constexpr int32_t globalHotTrackingOption = 5;
@@ -531,9 +530,9 @@ void TColorBinView::keyInput(TInputEvent& event)
         return;
     }
     event.handled = true;
-    if (event.kind == iekKeyDown && event.specialKey == enterKey) {
+    if (event.kind == iekKeyDown && event.specialKey == nkEnter) {
         enterNumber(false);
-    } else if (event.kind == iekKeyDown && event.specialKey == backKey && !typedNumber.isEmpty()) {
+    } else if (event.kind == iekKeyDown && event.specialKey == nkBack && !typedNumber.isEmpty()) {
         typedNumber = typedNumber.subStr(0, typedNumber.length() - 1);
         requestRedraw();
     } else if (event.kind == iekCharacter && appendColorNumberChar(typedNumber, event.character)) {

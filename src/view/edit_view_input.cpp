@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/action_list.h"
+#include "app/hot_key.h"
 #include "app/input_event.h"
 #include "app/input_state.h"
 #include "base/pick_ray.h"
@@ -46,9 +47,6 @@ bool rotationButtonsHeld(const TInputState& input)
     if (rotationMode() == 0) return input.leftDown || input.rightDown;
     return input.middleDown && input.shiftDown;
 }
-
-// "ESC" in the key name table.
-constexpr int editViewEscapeKey = 15;
 
 }  // namespace
 
@@ -243,7 +241,7 @@ void TEditView::keyInput(TInputEvent& event)
     // The canvas fires hot keys on either the press or the release of a
     // key, as the user chose; characters never do.
     if (event.handled || (event.kind != iekKeyDown && event.kind != iekKeyUp)) return;
-    if (event.specialKey == editViewEscapeKey && (dragState != vdsIdle || cancelWidgetDrag())) {
+    if (event.specialKey == nkEsc && (dragState != vdsIdle || cancelWidgetDrag())) {
         if (dragState != vdsIdle) cancelInteraction();
         event.handled = true;
         return;
