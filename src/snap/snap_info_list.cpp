@@ -6,7 +6,14 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
-#include "snap/snap_info.h"
+#include "snap/snap_info_clp.h"
+#include "snap/snap_info_cyl.h"
+#include "snap/snap_info_fgr.h"
+#include "snap/snap_info_gen.h"
+#include "snap/vnk_snap_clp_meta_line.h"
+#include "snap/vnk_snap_cyl_meta_line.h"
+#include "snap/vnk_snap_fgr_meta_line.h"
+#include "snap/vnk_snap_gen_meta_line.h"
 #include "snap/vnk_snap_shape_meta_line.h"
 
 namespace {
@@ -25,6 +32,15 @@ TMatrix snapMetaPlacement(const TVNKSnapMetaLine& meta)
 {
     const auto* shape = dynamic_cast<const TVNKSnapShapeMetaLine*>(&meta);
     return shape ? shape->placement : TMatrix();
+}
+
+TSnapInfo* newItem(const TVNKSnapMetaLine& meta, const TMatrix& placement)
+{
+    if (const auto* cyl = dynamic_cast<const TVNKSnapCylMetaLine*>(&meta)) return new TSnapInfoCyl(*cyl, placement);
+    if (const auto* clp = dynamic_cast<const TVNKSnapClpMetaLine*>(&meta)) return new TSnapInfoClp(*clp, placement);
+    if (const auto* fgr = dynamic_cast<const TVNKSnapFgrMetaLine*>(&meta)) return new TSnapInfoFgr(*fgr, placement);
+    if (const auto* gen = dynamic_cast<const TVNKSnapGenMetaLine*>(&meta)) return new TSnapInfoGen(*gen, placement);
+    return nullptr;
 }
 
 }  // namespace
@@ -74,7 +90,7 @@ bool TSnapInfoList::addMetaLine(TLDLine* line, const TMatrix& matrix)
     } else if (isShapeMeta(metaId)) {
         TMatrix placed;
         placed.setMul(snapMetaPlacement(*meta), matrix);
-        items.add(new TSnapInfo(metaId, meta->idIndex, meta->groupIndex, placed));
+        if (TSnapInfo* item = newItem(*meta, placed)) items.add(item);
     }
     return true;
 }
