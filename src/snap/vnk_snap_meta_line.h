@@ -8,6 +8,8 @@
 
 #include "ldraw/lines/vornik_meta_line.h"
 
+class TMatrix;
+class TSnapInfoList;
 class TSnapMetaProps;
 
 class TVNKSnapMetaLine : public TVornikMetaLine {
@@ -48,6 +50,11 @@ public:
     // marks the line changed; a record of another kind changes nothing. A
     // line that could not be used is read again from the record's values.
     virtual bool applyProps(const TSnapMetaProps& props);
+
+    // Adds what the meta contributes to the snap info list (its items, the
+    // included metas' items, or the removal of items), with the parent
+    // placing the meta's sub-file in the list's sub-file.
+    virtual void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) = 0;
 
 protected:
     // The record's kind and, with fromLine, the names the line has.
