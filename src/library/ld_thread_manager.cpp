@@ -136,6 +136,9 @@ void TLDThreadManager::stop()
     // Queued groups would otherwise be synced by the next start, long after
     // their owner may have dropped them.
     groupSyncQueue.clear();
+    // A task whose pieces never run is never finished; its owner deletes it.
+    backgroundQueue.clear();
+    backgroundPiecesLeft.clear();
     headerLoadsRunning = 0;
     groupSyncsRunning = 0;
     prepHold = false;
@@ -218,6 +221,30 @@ void TLDThreadManager::queueGroupSync(TLDGroupSync* group)
         }
     }
     dispatch(now, {jkGroupSync, nullptr, nullptr, nullptr, group});
+}
+
+void TLDThreadManager::queueBackgroundTask(TLDBackgroundTask* task)
+{
+    const int pieces = task ? task->pieceCount() : 0;
+    if (pieces <= 0) {
+        if (task) underBothLocks(owner->resultMutex, mutex, [this, task] { owner->addBackgroundResult(task); });
+        return;
+    }
+    bool now;
+    {
+        std::lock_guard lock(mutex);
+        now = runsInline();
+        backgroundPiecesLeft.emplace_back(task, pieces);
+        // Stacked from the last piece, so that the first is taken first.
+        if (!now) {
+            for (int piece = pieces - 1; piece >= 0; piece--) backgroundQueue.emplace_back(task, piece);
+        }
+    }
+    if (!now) {
+        jobSignal.notify_all();
+        return;
+    }
+    for (int piece = 0; piece < pieces; piece++) runInline({jkBackground, nullptr, nullptr, nullptr, nullptr, task, piece});
 }
 
 void TLDThreadManager::endHeaderBatch()
@@ -384,6 +411,13 @@ bool TLDThreadManager::takeJob(TLDJob& job)
             groupSyncsRunning++;
             return true;
         }
+        if (!backgroundQueue.empty()) {
+            job.kind = jkBackground;
+            job.task = backgroundQueue.back().first;
+            job.piece = backgroundQueue.back().second;
+            backgroundQueue.pop_back();
+            return true;
+        }
         jobSignal.wait(lock);
     }
 }
@@ -423,6 +457,21 @@ void TLDThreadManager::groupSyncDone(TLDGroupSync* group)
         const bool last = groupSyncsRunning == 1 && !groupBatchOpen && groupSyncQueue.isEmpty();
         if (groupSyncsRunning > 0) groupSyncsRunning--;
         owner->addJobResult(nullptr, nullptr, group, last ? jrGroupBatchDone : jrGroupSynced);
+    });
+    jobSignal.notify_all();
+}
+
+void TLDThreadManager::backgroundPieceDone(TLDBackgroundTask* task)
+{
+    underBothLocks(owner->resultMutex, mutex, [this, task] {
+        for (auto left = backgroundPiecesLeft.begin(); left != backgroundPiecesLeft.end(); ++left) {
+            if (left->first != task) continue;
+            if (--left->second == 0) {
+                backgroundPiecesLeft.erase(left);
+                owner->addBackgroundResult(task);
+            }
+            break;
+        }
     });
     jobSignal.notify_all();
 }
