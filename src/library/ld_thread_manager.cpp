@@ -139,6 +139,7 @@ void TLDThreadManager::stop()
     // A task whose pieces never run is never finished; its owner deletes it.
     backgroundQueue.clear();
     backgroundPiecesLeft.clear();
+    backgroundPiecesRunning = 0;
     headerLoadsRunning = 0;
     groupSyncsRunning = 0;
     prepHold = false;
@@ -221,6 +222,18 @@ void TLDThreadManager::queueGroupSync(TLDGroupSync* group)
         }
     }
     dispatch(now, {jkGroupSync, nullptr, nullptr, nullptr, group});
+}
+
+namespace {
+
+// One worker in this many runs background pieces at most.
+constexpr int backgroundShare = 4;
+
+}  // namespace
+
+int TLDThreadManager::maxBackgroundPieces() const
+{
+    return std::max(1, static_cast<int>(threads.size()) / backgroundShare);
 }
 
 void TLDThreadManager::queueBackgroundTask(TLDBackgroundTask* task)
@@ -411,7 +424,11 @@ bool TLDThreadManager::takeJob(TLDJob& job)
             groupSyncsRunning++;
             return true;
         }
-        if (!backgroundQueue.empty()) {
+        // Background pieces wait while files load or meshes are prepared, and
+        // leave most workers free, so that what a user opens is not slowed.
+        const bool othersRunning = !fileLoadsRunning.isEmpty() || !prepsRunning.isEmpty() || !prepQueue.isEmpty();
+        if (!backgroundQueue.empty() && !othersRunning && backgroundPiecesRunning < maxBackgroundPieces()) {
+            backgroundPiecesRunning++;
             job.kind = jkBackground;
             job.task = backgroundQueue.back().first;
             job.piece = backgroundQueue.back().second;
@@ -464,6 +481,7 @@ void TLDThreadManager::groupSyncDone(TLDGroupSync* group)
 void TLDThreadManager::backgroundPieceDone(TLDBackgroundTask* task)
 {
     underBothLocks(owner->resultMutex, mutex, [this, task] {
+        if (backgroundPiecesRunning > 0) backgroundPiecesRunning--;
         for (auto left = backgroundPiecesLeft.begin(); left != backgroundPiecesLeft.end(); ++left) {
             if (left->first != task) continue;
             if (--left->second == 0) {

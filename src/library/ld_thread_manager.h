@@ -174,4 +174,7 @@ protected:
     // not yet ended; the last one to end posts the task's end.
     std::vector<std::pair<TLDBackgroundTask*, int>> backgroundQueue;
     std::vector<std::pair<TLDBackgroundTask*, int>> backgroundPiecesLeft;
+    int backgroundPiecesRunning = 0;
+    // At most a quarter of the workers (at least one) run background pieces at once.
+    int maxBackgroundPieces() const;
 };

@@ -20,7 +20,7 @@ class TSnapLibrarySource;
 
 // Parts per build piece: small enough that a worker is soon back for the
 // files a user waits for.
-inline constexpr int snapPartsPerPiece = 64;
+inline constexpr int snapPartsPerPiece = 32;
 
 // Starts the check (and so the build) for the default shadow archive when a
 // search path uses it; false when none does (the user named a shadow source
