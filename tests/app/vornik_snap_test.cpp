@@ -12,11 +12,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/byte_files.h"
 #include "support/prepared_inventory.h"
+#include "support/program_keys.h"
 #include "support/running_program.h"
 #include "support/snap_shadow.h"
 #include "support/test_data.h"
@@ -129,12 +129,6 @@ protected:
     {
         return program->pointerThenPause(x, y, actions);
     }
-    bool key(const std::string& name)
-    {
-        const bool done = xdotool("key " + name);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return done;
-    }
     // The favourite brick pressed in the part bin, dragged over the edit
     // area and let go at (x, y); then saved. The saved text.
     std::string dropBrickAt(int x, int y)
@@ -145,13 +139,7 @@ protected:
         pointer(x, y, "mouseup 1");
         program->settledPicture();
         pointer(editX, editY);
-        key("ctrl+s");
-        std::string text = before;
-        waitFor([&] {
-            text = readBytes(model);
-            return text != before;
-        });
-        return text;
+        return saveChanged(model, before);
     }
 
     TempDir home;
@@ -176,7 +164,7 @@ TEST_F(VornikSnap, ABrickDraggedOverAnotherGoesOntoItsStudsAndWithoutPartSnappin
     // part snapping off (Shift+P over the view): the brick lands on the
     // edit plane through the work position, level with the other
     pointer(editX, editY);
-    ASSERT_TRUE(key("shift+p"));
+    ASSERT_TRUE(pressKey("shift+p"));
     const std::string gridText = dropBrickAt(dropX, dropY(4));
     program->screenshot("snap_off_dropped.png");
     const std::vector<TPlaced> onGrid = bricksOf(gridText);
@@ -187,8 +175,8 @@ TEST_F(VornikSnap, ABrickDraggedOverAnotherGoesOntoItsStudsAndWithoutPartSnappin
     // studs to the side (a drop that found no stud is taken back and tried
     // a little higher or lower)
     pointer(editX, editY);
-    ASSERT_TRUE(key("ctrl+z"));
-    ASSERT_TRUE(key("shift+p"));
+    ASSERT_TRUE(pressKey("ctrl+z"));
+    ASSERT_TRUE(pressKey("shift+p"));
     std::string snappedText;
     std::vector<TPlaced> snapped;
     for (int sixteenths : {4, 3, 5, 2, 6}) {
@@ -196,7 +184,7 @@ TEST_F(VornikSnap, ABrickDraggedOverAnotherGoesOntoItsStudsAndWithoutPartSnappin
         snapped = bricksOf(snappedText);
         if (snapped.size() == 2 && snapped[1].y == -24.0) break;
         pointer(editX, editY);
-        key("ctrl+z");
+        pressKey("ctrl+z");
     }
     program->screenshot("snap_dropped.png");
     ASSERT_EQ(snapped.size(), 2u) << snappedText;
