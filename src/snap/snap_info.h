@@ -69,6 +69,17 @@ public:
     TWideString getIdText() const;
     TWideString getGroupText() const;
 
+protected:
+    // A copy of an item of the class T with every field but the placement.
+    template <class T>
+    static std::unique_ptr<TSnapInfo> cloneAt(const T& item, const TMatrix& newPlacement)
+    {
+        auto copy = std::make_unique<T>(item);
+        copy->placement = newPlacement;
+        return copy;
+    }
+
+public:
     int kind;         // TSnapInfoKind
     int idIndex;      // into snapIdRegistry; -1 for none
     int groupIndex;   // into snapGroupRegistry; -1 for none

@@ -41,9 +41,7 @@ TSnapInfoGen::TSnapInfoGen(const TVNKSnapGenMetaLine& meta, const TMatrix& place
 
 std::unique_ptr<TSnapInfo> TSnapInfoGen::clone(const TMatrix& newPlacement) const
 {
-    auto copy = std::make_unique<TSnapInfoGen>(*this);
-    copy->placement = newPlacement;
-    return copy;
+    return cloneAt(*this, newPlacement);
 }
 
 void TSnapInfoGen::getBoundingShape(TBoundingBox& box) const

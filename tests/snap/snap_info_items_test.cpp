@@ -50,7 +50,10 @@ protected:
         EXPECT_NE(item, nullptr);
         return item;
     }
-    static TVec3d position(const TSnapInfo* item) { return TVec3d(item->placement[12], item->placement[13], item->placement[14]); }
+    static TVec3d position(const TSnapInfo* item)
+    {
+        return TVec3d(item->placement[12], item->placement[13], item->placement[14]);
+    }
 
     std::unique_ptr<TSnapInfoList> list;
     std::vector<std::unique_ptr<TLDLine>> lines;
@@ -93,7 +96,8 @@ TEST_F(SnapInfoItems, AGridRepeatsTheCylinderZOutermostThenYThenX)
         }
     }
     // Turned a quarter about Y, the meta's X axis is the file's -Z.
-    const TSnapInfoList& turned = itemsOf("0 !VORNIK SNAP_CYL [secs=R 6 4] [ori=0 0 1 0 1 0 -1 0 0] [grid=2 1 1 20 0 0]");
+    const TSnapInfoList& turned =
+        itemsOf("0 !VORNIK SNAP_CYL [secs=R 6 4] [ori=0 0 1 0 1 0 -1 0 0] [grid=2 1 1 20 0 0]");
     ASSERT_EQ(turned.items.count, 2);
     EXPECT_TRUE(position(turned.items[1]).sameAs(TVec3d(0, 0, -20), 1e-9));
 }
@@ -304,8 +308,11 @@ TEST_F(SnapInfoItems, OffsetsAndBoxesRunFromTheStartTowardsNegativeY)
         TVec3d max;
         int length;
     };
-    const GenCase gens[] = {{"pnt", {2.5, 2.5, 2.5}, 0},   {"box 10 4 3", {10, 4, 3}, 2000}, {"cube 5", {5, 5, 5}, 1000},
-                            {"cyl 4 10", {4, 10, 4}, 2000}, {"sph 6", {6, 6, 6}, 1200}};
+    const GenCase gens[] = {{"pnt", {2.5, 2.5, 2.5}, 0},
+                            {"box 10 4 3", {10, 4, 3}, 2000},
+                            {"cube 5", {5, 5, 5}, 1000},
+                            {"cyl 4 10", {4, 10, 4}, 2000},
+                            {"sph 6", {6, 6, 6}, 1200}};
     for (const GenCase& c : gens) {
         SCOPED_TRACE(c.bounding);
         const auto* gen = only<TSnapInfoGen>(std::string("0 !VORNIK SNAP_GEN [bounding=") + c.bounding + "]");
@@ -321,7 +328,8 @@ TEST_F(SnapInfoItems, OffsetsAndBoxesRunFromTheStartTowardsNegativeY)
 
 TEST_F(SnapInfoItems, ACloneKeepsTheShapeAtAnotherPlacement)
 {
-    const auto* cyl = only<TSnapInfoCyl>("0 !VORNIK SNAP_CYL [ID=pin] [group=g] [gender=F] [secs=R 6 2   A 4 4] [slide=true]");
+    const auto* cyl =
+        only<TSnapInfoCyl>("0 !VORNIK SNAP_CYL [ID=pin] [group=g] [gender=F] [secs=R 6 2   A 4 4] [slide=true]");
     ASSERT_NE(cyl, nullptr);
     TMatrix moved;
     moved.setRotate(true, 90, 0, 0, 1);

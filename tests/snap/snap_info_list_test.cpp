@@ -90,8 +90,8 @@ TEST_F(SnapInfoListTest, ClearRemovesWhatItsOwnSubFileGatheredBeforeIt)
           part("sub.dat", {cyl("[ID=a] [pos=1 0 0]"), "0 !VORNIK SNAP_CLEAR", cyl("[ID=a] [pos=2 0 0]")}, false)},
          {"own 0; 0; 5", "a 2; -24; 0"}},
         {"a clear in an included file reaches the including list",
-         {part("main.dat", {cyl("[ID=a] [pos=1 0 0]"), cyl("[ID=b] [pos=2 0 0]"), "0 !VORNIK SNAP_INCL [ref=clear.dat]"},
-               false),
+         {part("main.dat",
+               {cyl("[ID=a] [pos=1 0 0]"), cyl("[ID=b] [pos=2 0 0]"), "0 !VORNIK SNAP_INCL [ref=clear.dat]"}, false),
           part("clear.dat", {"0 !VORNIK SNAP_CLEAR [ID=a]"}, false)},
          {"b 2; 0; 0"}},
     };
