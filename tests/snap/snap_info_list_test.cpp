@@ -105,7 +105,9 @@ TEST_F(SnapInfoListTest, AnIncludeTakesTheTargetsOwnMetasAtEveryCellOfItsGrid)
 {
     // Turned a quarter about Y, the include's own X axis is the part's -Z.
     const TItems items = gathered(
-        {part("main.dat", {"0 !VORNIK SNAP_INCL [ref=shadow.dat] [pos=0 -8 0] [ori=0 0 1 0 1 0 -1 0 0] [grid=2 1 1 20 0 0]"},
+        {part("main.dat",
+              {"0 !VORNIK SNAP_INCL [ref=shadow.dat] [pos=0 -8 0] [ori=0 0 1 0 1 0 -1 0 0] "
+               "[grid=2 1 1 20 0 0]"},
               false),
          part("shadow.dat",
               {cyl("[ID=stud]"), "0 !VORNIK SNAP_GEN [ID=point] [bounding=pnt] [pos=0 -4 0]",
