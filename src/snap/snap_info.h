@@ -54,8 +54,8 @@ public:
     virtual int getStartOffset() const;
     virtual int getEndOffset() const;
     virtual int getLength() const;
-    // The offset of the end the item is measured from: the centre of a
-    // centred shape, else its start (or its end when flipped).
+    // The offset the item is measured from along its axis: half the length
+    // for a centred shape, else 0, or the length when flipped.
     virtual int getRefOffset(bool flipped) const;
     // The same in LDraw units.
     virtual double getMaxRadiusF() const;

@@ -172,13 +172,12 @@ void TVNKSnapInclMetaLine::addToSnapInfo(TSnapInfoList& list, const TMatrix& par
     list.includePath.add(this);
     std::vector<TVec3d> offsets = grid.repeats() ? gridCellOffsets(grid) : std::vector<TVec3d>{TVec3d()};
     for (const TVec3d& offset : offsets) {
-        TMatrix cell = placement;
-        cell.mulTranslateBA(offset.x, offset.y, offset.z);
-        cell.setMul(cell, parent);
+        TSnapPlacement cell;
+        calcPlacement(parent, &offset, cell);
         // Only the snap metas written in the target itself count.
         for (int i = 0; i < target->lineCount; i++) {
             TLDLine* line = target->getLine(i);
-            if (line->lineType == ltMeta) list.addMetaLine(line, cell);
+            if (line->lineType == ltMeta) list.addMetaLine(line, cell.matrix);
         }
     }
     list.includePath.count--;
