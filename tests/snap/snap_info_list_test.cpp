@@ -107,14 +107,16 @@ TEST_F(SnapInfoListTest, AnIncludeTakesTheTargetsOwnMetasAtEveryCellOfItsGrid)
     const TItems items = gathered(
         {part("main.dat",
               {"0 !VORNIK SNAP_INCL [ref=shadow.dat] [pos=0 -8 0] [ori=0 0 1 0 1 0 -1 0 0] "
-               "[grid=2 1 1 20 0 0]"},
+               "[grid=2 1 1 20 0 0]",
+               "0 !VORNIK SNAP_INCL [ref=missing.dat]"},
               false),
          part("shadow.dat",
               {cyl("[ID=stud]"), "0 !VORNIK SNAP_GEN [ID=point] [bounding=pnt] [pos=0 -4 0]",
                "1 16 0 0 0 1 0 0 0 1 0 0 0 1 deeper.dat"},
               false),
          part("deeper.dat", {cyl("[ID=deeper]")}, false)});
-    // The included file's references are not followed.
+    // The included file's references are not followed; a file that cannot be
+    // found adds nothing.
     EXPECT_EQ(items, (TItems{"stud 0; -8; 0", "point 0; -12; 0", "stud 0; -8; -20", "point 0; -12; -20"}));
     EXPECT_EQ(occurrences("Subfile has 4 snap info points."), 1);
 }
