@@ -63,15 +63,17 @@ protected:
 
 using TItems = std::vector<std::string>;
 
+// A document (its "0 FILE" blocks, main.dat first) and what main.dat gathers.
+struct Case {
+    const char* name;
+    std::vector<std::vector<std::string>> blocks;
+    TItems items;
+};
+
 std::string cyl(const std::string& keys) { return "0 !VORNIK SNAP_CYL [secs=R 6 4] " + keys; }
 
 TEST_F(SnapInfoListTest, ClearRemovesWhatItsOwnSubFileGatheredBeforeIt)
 {
-    struct Case {
-        const char* name;
-        std::vector<std::vector<std::string>> blocks;
-        TItems items;
-    };
     const Case cases[] = {
         {"without ID everything before it",
          {part("main.dat",
@@ -123,11 +125,6 @@ TEST_F(SnapInfoListTest, AnIncludeTakesTheTargetsOwnMetasAtEveryCellOfItsGrid)
 
 TEST_F(SnapInfoListTest, IncludesThatLeadBackEndWithWhatWasGathered)
 {
-    struct Case {
-        const char* name;
-        std::vector<std::vector<std::string>> blocks;
-        TItems items;
-    };
     const Case cases[] = {
         // main's include of b reaches main's include of b again.
         {"through another file",
