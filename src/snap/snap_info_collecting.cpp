@@ -12,6 +12,7 @@
 #include "snap/snap_info_fgr.h"
 #include "snap/snap_info_gen.h"
 #include "snap/snap_info_list.h"
+#include "snap/snap_placement.h"
 #include "snap/vnk_snap_clear_meta_line.h"
 #include "snap/vnk_snap_clp_meta_line.h"
 #include "snap/vnk_snap_cyl_meta_line.h"
