@@ -23,9 +23,9 @@
 namespace {
 
 // Axis lengths closer than this count as equal.
-constexpr double scaleTolerance = 1e-4;
+constexpr double axisLengthTolerance = 1e-4;
 
-bool sameScale(double a, double b) { return std::fabs(a - b) < scaleTolerance; }
+bool sameScale(double a, double b) { return std::fabs(a - b) < axisLengthTolerance; }
 
 // TMatrix::getOriKind of a parent placement.
 enum TParentOriKind : int { pokProper = 0, pokMirrored, pokScaled, pokMirroredScaled };

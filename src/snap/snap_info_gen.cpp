@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "base/bounding_box.h"
+#include "snap/snap_bounding.h"
 #include "snap/vnk_snap_gen_meta_line.h"
 
 namespace {
-
-// A point is shown and picked as a small cube of this half size (LDraw units).
-constexpr double pointHalfSize = 2.5;
 
 TSnapInfoBounding boundingOf(const TSnapBounding& bounding)
 {
@@ -53,8 +51,8 @@ void TSnapInfoGen::getBoundingShape(TBoundingBox& box) const
     case sbkCylinder: box.setFromMinMax(TVec3d(-r, -y, -r), TVec3d(r, y, r)); break;
     case sbkSphere: box.setFromMinMax(TVec3d(-r, -r, -r), TVec3d(r, r, r)); break;
     default:
-        box.setFromMinMax(TVec3d(-pointHalfSize, -pointHalfSize, -pointHalfSize),
-                          TVec3d(pointHalfSize, pointHalfSize, pointHalfSize));
+        box.setFromMinMax(TVec3d(-snapPointHalfSize, -snapPointHalfSize, -snapPointHalfSize),
+                          TVec3d(snapPointHalfSize, snapPointHalfSize, snapPointHalfSize));
         break;
     }
 }
