@@ -168,7 +168,7 @@ TEST_F(SnapInfoListTest, APartKeepsItsListOnlyWhileThePreparationFindsAPoint)
 {
     TLDSubFile* main = prepareMain({part("main.dat", {}, false)});
     EXPECT_EQ(main->snapInfo, nullptr);
-    EXPECT_EQ(occurrences("Subfile has no snap info."), 1);
+    EXPECT_EQ(occurrences("| Info     | render prep | main.dat | Subfile has no snap info."), 1);
 
     // Inactive metas add nothing: seq 4 0 4 is malformed, shape X unknown.
     main = prepareMain({part("main.dat",
@@ -180,7 +180,7 @@ TEST_F(SnapInfoListTest, APartKeepsItsListOnlyWhileThePreparationFindsAPoint)
     EXPECT_EQ(list->items.count, 2);
     EXPECT_EQ(list->owner, main);
     EXPECT_EQ(list->logContext, nullptr) << "the preparation's log context is gone with it";
-    EXPECT_EQ(occurrences("Subfile has 2 snap info points."), 1);
+    EXPECT_EQ(occurrences("| Info     | render prep | main.dat | Subfile has 2 snap info points."), 1);
     // Prepared again after the metas went out of use, the part keeps none.
     for (int i = 0; i < main->lineCount; i++) {
         if (main->getLine(i)->getMetaId() == miSnapClp) main->getLine(i)->state = lsUnusable;
