@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "base/bounding_box.h"
 #include "library/snap_name_registry.h"
+#include "snap/snap_info_axial.h"
 
 int toSnapHundredths(double value) { return static_cast<int>(std::lround(value * 100.0)); }
 
@@ -26,3 +28,9 @@ bool TSnapInfo::canSlide() const { return false; }
 
 TWideString TSnapInfo::getIdText() const { return snapIdRegistry.getText(idIndex); }
 TWideString TSnapInfo::getGroupText() const { return snapGroupRegistry.getText(groupIndex); }
+
+void setSnapAxialBox(TBoundingBox& box, const TSnapInfo& item)
+{
+    const double r = item.getMaxRadiusF();
+    box.setFromMinMax(TVec3d(-r, item.getEndOffsetF(), -r), TVec3d(r, item.getStartOffsetF(), r));
+}

@@ -54,8 +54,8 @@ public:
     virtual int getStartOffset() const;
     virtual int getEndOffset() const;
     virtual int getLength() const;
-    // The offset of the end the item is measured from: the centre of a
-    // centred shape, else its start (or its end when flipped).
+    // The offset the item is measured from along its axis: half the length
+    // for a centred shape, else 0, or the length when flipped.
     virtual int getRefOffset(bool flipped) const;
     // The same in LDraw units.
     virtual double getMaxRadiusF() const;
@@ -69,6 +69,17 @@ public:
     TWideString getIdText() const;
     TWideString getGroupText() const;
 
+protected:
+    // A copy of an item of the class T with every field but the placement.
+    template <class T>
+    static std::unique_ptr<TSnapInfo> cloneAt(const T& item, const TMatrix& newPlacement)
+    {
+        auto copy = std::make_unique<T>(item);
+        copy->placement = newPlacement;
+        return copy;
+    }
+
+public:
     int kind;         // TSnapInfoKind
     int idIndex;      // into snapIdRegistry; -1 for none
     int groupIndex;   // into snapGroupRegistry; -1 for none

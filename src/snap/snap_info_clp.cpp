@@ -1,6 +1,5 @@
 #include "snap/snap_info_clp.h"
 
-#include "base/bounding_box.h"
 #include "snap/snap_info_axial.h"
 #include "snap/vnk_snap_clp_meta_line.h"
 
@@ -15,15 +14,10 @@ TSnapInfoClp::TSnapInfoClp(const TVNKSnapClpMetaLine& meta, const TMatrix& place
 
 std::unique_ptr<TSnapInfo> TSnapInfoClp::clone(const TMatrix& newPlacement) const
 {
-    auto copy = std::make_unique<TSnapInfoClp>(*this);
-    copy->placement = newPlacement;
-    return copy;
+    return cloneAt(*this, newPlacement);
 }
 
-void TSnapInfoClp::getBoundingShape(TBoundingBox& box) const
-{
-    setSnapAxialBox(box, radius, getStartOffset(), getEndOffset());
-}
+void TSnapInfoClp::getBoundingShape(TBoundingBox& box) const { setSnapAxialBox(box, *this); }
 
 void TSnapInfoClp::applyScale(bool yScaled, bool radiusScaled, double yFactor, double radiusFactor)
 {

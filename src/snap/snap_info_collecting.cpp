@@ -12,6 +12,7 @@
 #include "snap/snap_info_fgr.h"
 #include "snap/snap_info_gen.h"
 #include "snap/snap_info_list.h"
+#include "snap/snap_placement.h"
 #include "snap/vnk_snap_clear_meta_line.h"
 #include "snap/vnk_snap_clp_meta_line.h"
 #include "snap/vnk_snap_cyl_meta_line.h"
@@ -22,9 +23,9 @@
 namespace {
 
 // Axis lengths closer than this count as equal.
-constexpr double scaleTolerance = 1e-4;
+constexpr double axisLengthTolerance = 1e-4;
 
-bool sameScale(double a, double b) { return std::fabs(a - b) < scaleTolerance; }
+bool sameScale(double a, double b) { return std::fabs(a - b) < axisLengthTolerance; }
 
 // TMatrix::getOriKind of a parent placement.
 enum TParentOriKind : int { pokProper = 0, pokMirrored, pokScaled, pokMirroredScaled };
@@ -172,13 +173,12 @@ void TVNKSnapInclMetaLine::addToSnapInfo(TSnapInfoList& list, const TMatrix& par
     list.includePath.add(this);
     std::vector<TVec3d> offsets = grid.repeats() ? gridCellOffsets(grid) : std::vector<TVec3d>{TVec3d()};
     for (const TVec3d& offset : offsets) {
-        TMatrix cell = placement;
-        cell.mulTranslateBA(offset.x, offset.y, offset.z);
-        cell.setMul(cell, parent);
+        TSnapPlacement cell;
+        calcPlacement(parent, &offset, cell);
         // Only the snap metas written in the target itself count.
         for (int i = 0; i < target->lineCount; i++) {
             TLDLine* line = target->getLine(i);
-            if (line->lineType == ltMeta) list.addMetaLine(line, cell);
+            if (line->lineType == ltMeta) list.addMetaLine(line, cell.matrix);
         }
     }
     list.includePath.count--;

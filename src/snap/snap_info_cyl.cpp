@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/bounding_box.h"
 #include "snap/snap_info_axial.h"
 #include "snap/vnk_snap_cyl_meta_line.h"
 
@@ -34,11 +33,6 @@ bool capsEnd(int caps, bool male)
 
 }  // namespace
 
-void setSnapAxialBox(TBoundingBox& box, int maxRadius, int startOffset, int endOffset)
-{
-    const double r = maxRadius / 100.0;
-    box.setFromMinMax(TVec3d(-r, endOffset / 100.0, -r), TVec3d(r, startOffset / 100.0, r));
-}
 
 TSnapInfoCyl::TSnapInfoCyl(const TVNKSnapCylMetaLine& meta, const TMatrix& placement)
     : TSnapInfo(sikCyl, meta.idIndex, meta.groupIndex, placement),
@@ -85,15 +79,10 @@ void TSnapInfoCyl::computeRadii()
 
 std::unique_ptr<TSnapInfo> TSnapInfoCyl::clone(const TMatrix& newPlacement) const
 {
-    auto copy = std::make_unique<TSnapInfoCyl>(*this);
-    copy->placement = newPlacement;
-    return copy;
+    return cloneAt(*this, newPlacement);
 }
 
-void TSnapInfoCyl::getBoundingShape(TBoundingBox& box) const
-{
-    setSnapAxialBox(box, maxRadius, getStartOffset(), getEndOffset());
-}
+void TSnapInfoCyl::getBoundingShape(TBoundingBox& box) const { setSnapAxialBox(box, *this); }
 
 void TSnapInfoCyl::applyScale(bool yScaled, bool radiusScaled, double yFactor, double radiusFactor)
 {

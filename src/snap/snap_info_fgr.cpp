@@ -1,6 +1,5 @@
 #include "snap/snap_info_fgr.h"
 
-#include "base/bounding_box.h"
 #include "snap/snap_info_axial.h"
 #include "snap/vnk_snap_fgr_meta_line.h"
 
@@ -42,15 +41,10 @@ TSnapInfoFgr::TSnapInfoFgr(const TVNKSnapFgrMetaLine& meta, const TMatrix& place
 
 std::unique_ptr<TSnapInfo> TSnapInfoFgr::clone(const TMatrix& newPlacement) const
 {
-    auto copy = std::make_unique<TSnapInfoFgr>(*this);
-    copy->placement = newPlacement;
-    return copy;
+    return cloneAt(*this, newPlacement);
 }
 
-void TSnapInfoFgr::getBoundingShape(TBoundingBox& box) const
-{
-    setSnapAxialBox(box, radius, getStartOffset(), getEndOffset());
-}
+void TSnapInfoFgr::getBoundingShape(TBoundingBox& box) const { setSnapAxialBox(box, *this); }
 
 void TSnapInfoFgr::applyScale(bool, bool radiusScaled, double, double radiusFactor)
 {

@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "base/bounding_box.h"
+#include "snap/snap_bounding.h"
 #include "snap/vnk_snap_gen_meta_line.h"
 
 namespace {
-
-// A point is shown and picked as a small cube of this half size (LDraw units).
-constexpr double pointHalfSize = 2.5;
 
 TSnapInfoBounding boundingOf(const TSnapBounding& bounding)
 {
@@ -41,9 +39,7 @@ TSnapInfoGen::TSnapInfoGen(const TVNKSnapGenMetaLine& meta, const TMatrix& place
 
 std::unique_ptr<TSnapInfo> TSnapInfoGen::clone(const TMatrix& newPlacement) const
 {
-    auto copy = std::make_unique<TSnapInfoGen>(*this);
-    copy->placement = newPlacement;
-    return copy;
+    return cloneAt(*this, newPlacement);
 }
 
 void TSnapInfoGen::getBoundingShape(TBoundingBox& box) const
@@ -55,8 +51,8 @@ void TSnapInfoGen::getBoundingShape(TBoundingBox& box) const
     case sbkCylinder: box.setFromMinMax(TVec3d(-r, -y, -r), TVec3d(r, y, r)); break;
     case sbkSphere: box.setFromMinMax(TVec3d(-r, -r, -r), TVec3d(r, r, r)); break;
     default:
-        box.setFromMinMax(TVec3d(-pointHalfSize, -pointHalfSize, -pointHalfSize),
-                          TVec3d(pointHalfSize, pointHalfSize, pointHalfSize));
+        box.setFromMinMax(TVec3d(-snapPointHalfSize, -snapPointHalfSize, -snapPointHalfSize),
+                          TVec3d(snapPointHalfSize, snapPointHalfSize, snapPointHalfSize));
         break;
     }
 }

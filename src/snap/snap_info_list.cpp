@@ -64,7 +64,8 @@ void TSnapInfoList::removeByIdOrGroup(int idIndex, int groupIndex)
     }
     int kept = 0;
     for (TSnapInfo* item : items) {
-        const bool drop = (idIndex >= 0 && item->idIndex == idIndex) || (groupIndex >= 0 && item->groupIndex == groupIndex);
+        const bool drop =
+            (idIndex >= 0 && item->idIndex == idIndex) || (groupIndex >= 0 && item->groupIndex == groupIndex);
         if (drop) {
             delete item;
         } else {

@@ -8,7 +8,7 @@ public:
     TVNKSnapClearMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile);
 
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
-    bool hasGroupParam() const override;
     // Removes the items gathered so far: all, or those of the ID.
     void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) override;
+    bool hasGroupParam() const override;
 };

@@ -11,6 +11,7 @@
 class TMatrix;
 class TSnapInfoList;
 class TSnapMetaProps;
+struct TSnapPlacement;
 
 class TVNKSnapMetaLine : public TVornikMetaLine {
 public:
@@ -42,6 +43,10 @@ public:
     // "ID" (when the meta has one) and "group" (when it has one), each left
     // out when empty.
     void ioCommonParams(TIniKeyList& list, bool load);
+    // Adds what the meta contributes to the snap info list (its items, the
+    // included metas' items, or the removal of items), with the parent
+    // placing the meta's sub-file in the list's sub-file.
+    virtual void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) = 0;
 
     // A properties record of the line's kind: with fromLine the line's
     // present values, else empty names.
@@ -50,11 +55,6 @@ public:
     // marks the line changed; a record of another kind changes nothing. A
     // line that could not be used is read again from the record's values.
     virtual bool applyProps(const TSnapMetaProps& props);
-
-    // Adds what the meta contributes to the snap info list (its items, the
-    // included metas' items, or the removal of items), with the parent
-    // placing the meta's sub-file in the list's sub-file.
-    virtual void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) = 0;
 
 protected:
     // The record's kind and, with fromLine, the names the line has.

@@ -3,18 +3,7 @@
 // given by the "pos" and "ori" keys: the base of the shape metas (SNAP_CYL,
 // SNAP_CLP, SNAP_FGR, SNAP_GEN) and of SNAP_INCL.
 #include "base/matrix.h"
-#include "base/vec3d.h"
 #include "snap/vnk_snap_meta_line.h"
-
-// A shape meta's frame under a parent placement, and how a scaled parent
-// scales its shape.
-struct TSnapPlacement {
-    TMatrix matrix;
-    bool yScaled = false;
-    double yFactor = 1;
-    bool radiusScaled = false;
-    double radiusFactor = 1;
-};
 
 class TVNKSnapShapeMetaLine : public TVNKSnapMetaLine {
 public:
@@ -28,15 +17,15 @@ public:
     // Moves the meta: its mesh and bounds are built again and the sub-file
     // prepares its snap information again.
     void setPosOri(const TMatrix& posOri) override;
+    // The meta's frame under the parent (snap_placement.h), moved first in
+    // its own frame by the grid offset when one is given. A mirrored parent
+    // is turned back into a proper frame by the mirror kind, a scaled one
+    // scales the shape by the scale kind; false when the kind refuses the
+    // parent (no snap point).
+    bool calcPlacement(const TMatrix& parent, const TVec3d* gridOffset, TSnapPlacement& out) const;
 
     // "pos", then "ori", both left out at the origin and the identity.
     virtual void placementIO(TIniKeyList& list, bool load, bool forFile);
-
-    // The meta's frame under the parent, moved first in its own frame by the
-    // grid offset when one is given. A mirrored parent is turned back into a
-    // proper frame by the mirror kind, a scaled one scales the shape by the
-    // scale kind; false when the kind refuses the parent (no snap point).
-    bool calcPlacement(const TMatrix& parent, const TVec3d* gridOffset, TSnapPlacement& out) const;
 
     TMatrix placement;        // the meta's frame in its file
     bool meshDirty = true;    // the display mesh must be built again
