@@ -1,6 +1,7 @@
 #include "snap/snap_info_generator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string_view>
