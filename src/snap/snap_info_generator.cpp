@@ -184,6 +184,40 @@ bool isFarEnd(const TGenShape& a, const TGenShape& b)
     return true;
 }
 
+bool sameShape(const TGenShape& a, const TGenShape& b)
+{
+    if (a.kind != b.kind || a.gender != b.gender || a.caps != b.caps || a.slide != b.slide ||
+        a.sections.size() != b.sections.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.sections.size(); i++) {
+        const TGenSection& x = a.sections[i];
+        const TGenSection& y = b.sections[i];
+        if (x.shape != y.shape || std::fabs(x.radius - y.radius) > sizeTolerance ||
+            std::fabs(x.length - y.length) > sizeTolerance) {
+            return false;
+        }
+    }
+    for (int i = 0; i < 3; i++) {
+        if (std::fabs(a.origin[i] - b.origin[i]) > sizeTolerance) return false;
+        for (int j = 0; j < 3; j++) {
+            if (std::fabs(a.axis[i][j] - b.axis[i][j]) > sizeTolerance) return false;
+        }
+    }
+    return true;
+}
+
+// A hole drawn by two primitives at once (an axle hole and its perimeter)
+// is one shape.
+void dropRepeats(std::vector<TGenShape>& shapes)
+{
+    for (size_t i = 0; i < shapes.size(); i++) {
+        for (size_t j = shapes.size(); j-- > i + 1;) {
+            if (sameShape(shapes[i], shapes[j])) shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+    }
+}
+
 // Pin hole ends facing each other across the part become one hole through it.
 void joinPinHoles(std::vector<TGenShape>& shapes)
 {
@@ -327,6 +361,7 @@ std::vector<TGenShape> TSnapInfoGenerator::partShapes(const std::string& partNam
     const TShared part = fileShapes("parts/" + partName, 0);
     if (!part) return {};
     std::vector<TGenShape> shapes = part->shapes;
+    dropRepeats(shapes);
     joinPinHoles(shapes);
     addUndersides(*part, shapes);
     return shapes;
