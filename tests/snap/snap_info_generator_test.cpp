@@ -82,6 +82,20 @@ TEST_F(SnapInfoGenerator, StudsBecomeMaleCylindersAtTheirPlacementsAndReadBack)
     EXPECT_NEAR(cylinder->placement[13], -8, 1e-9);
 }
 
+TEST_F(SnapInfoGenerator, NumbersReadInEveryFormTheLibraryWrites)
+{
+    const TFiles files = {
+        {"parts/thing.dat", "0 Thing\n1 16 1e1 -0.5 +2. 1 0 0 0 1.000 0 0 0 1 stud.dat\n"
+                            "1 16 .25 -.75 12345678901234567 1 0 0 0 1 0 0 0 1 stud.dat\n"
+                            "1 16 x 0 0 1 0 0 0 1 0 0 0 1 stud.dat\n"},
+        primitive("stud.dat"),
+    };
+    const std::vector<TGenShape> shapes = shapesOf(files, "thing.dat");
+    ASSERT_EQ(shapes.size(), 2u);  // a line that does not read is left out
+    EXPECT_TRUE(at(shapes[0], 10, -0.5, 2)) << originText(shapes[0]);
+    EXPECT_TRUE(at(shapes[1], 0.25, -0.75, 12345678901234567.0)) << originText(shapes[1]);
+}
+
 TEST_F(SnapInfoGenerator, SubPartChainsMultiplyTheirPlacementsAndOtherPartsKeepTheirOwn)
 {
     // thing: a sub-part turned a quarter about Y and moved up; in it a
