@@ -111,13 +111,13 @@ void BM_SnapSearchPointerMove(benchmark::State& state)
     if (skipWithoutScene(state)) return;
     scene().pointerMoves(state, true);
 }
-BENCHMARK(BM_SnapSearchPointerMove)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SnapSearchPointerMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_GridOnlyPointerMove(benchmark::State& state)
 {
     if (skipWithoutScene(state)) return;
     scene().pointerMoves(state, false);
 }
-BENCHMARK(BM_GridOnlyPointerMove)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GridOnlyPointerMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
