@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "app/app_environment.h"
 #include "app/input_state.h"
 #include "base/bounding_box.h"
 #include "base/event_hub.h"
@@ -115,6 +116,8 @@ void TEditView::resetSettings()
 {
     perspective = true;
     editPlane = epXZ;
+    // A fresh installation's choice: snapping parts onto parts or to the grid alone.
+    partSnapping = appEnv && appEnv->defEditPartSnap;
     kbEditMode = kemRotate;
     useStepRot = false;
     compassEnabled = true;

@@ -435,7 +435,7 @@ public:
     std::unique_ptr<TEditRect> rect;
     int editPlane = epXZ;       // TEditPlane
     bool autoEditPlane = true;
-    bool partSnapping = true;
+    bool partSnapping = false;
     bool useStepRot = false;
     bool compassEnabled = true;
     bool showExportFrame = false;

@@ -83,8 +83,10 @@ void TEditView::updateInfoPanel(int channel, const TSelectionChangeEvent* change
     } else if (!session->pickModeHasTarget() || (change && movesPanel(change->reason))) {
         placePartInfo(true);
     }
-    TVec3d gridPos;
-    getGridPoint(gridPos, false, false, false);
+    // A snapped placement stands off the grid point under the pointer: the
+    // panel tells where the part goes.
+    TVec3d gridPos = dragTarget;
+    if (!snapped || !hasDragTarget) getGridPoint(gridPos, false, false, false);
     panel.refill(mainLine, gridPos);
 }
 

@@ -170,19 +170,17 @@ TEST_F(VornikSnap, ABrickDraggedOverAnotherGoesOntoItsStudsAndWithoutPartSnappin
     const int dropX = (brick.left + brick.right) / 2;
     auto dropY = [&](int sixteenths) { return brick.top - (brick.bottom - brick.top) * sixteenths / 16; };
 
-    // part snapping off (Shift+P over the view): the brick lands on the
-    // edit plane through the work position, level with the other
-    pointer(editX, editY);
-    ASSERT_TRUE(pressKey("shift+p"));
+    // part snapping off, as a new view starts: the brick lands on the edit
+    // plane through the work position, level with the other
     const std::string gridText = dropBrickAt(dropX, dropY(4));
     program->screenshot("snap_off_dropped.png");
     const std::vector<TPlaced> onGrid = bricksOf(gridText);
     ASSERT_EQ(onGrid.size(), 2u) << gridText;
     EXPECT_EQ(onGrid[1].y, 0.0) << gridText;
 
-    // part snapping on: the same drag puts it on top of the other, whole
-    // studs to the side (a drop that found no stud is taken back and tried
-    // a little higher or lower)
+    // part snapping on (Shift+P over the view): the same drag puts it on
+    // top of the other, whole studs to the side (a drop that found no stud
+    // is taken back and tried a little higher or lower)
     pointer(editX, editY);
     ASSERT_TRUE(pressKey("ctrl+z"));
     ASSERT_TRUE(pressKey("shift+p"));
@@ -224,6 +222,8 @@ TEST_F(VornikAxleSnap, AnAxleDraggedOverAnAxleHoleGoesThroughItInQuarterTurns)
 {
     const TBrickOnScreen brick = findBrick();
     ASSERT_GT(brick.bottom, brick.top) << "the brick is not on the screen";
+    pointer(editX, editY);
+    ASSERT_TRUE(pressKey("shift+p"));
     // the pointer over the middle of the brick, where the hole runs
     const int dropX = (brick.left + brick.right) / 2;
     const int middle = (brick.top + brick.bottom) / 2;
