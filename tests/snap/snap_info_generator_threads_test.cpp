@@ -54,6 +54,20 @@ protected:
         return true;
     }
 
+    // The snap cylinders of the part, loaded when it is not open yet.
+    int cylindersOf(const char* part)
+    {
+        TLDSubFile* subFile = manager.getSubFile(TWideString(part), TWideString(), nullptr, nullptr, true, false);
+        if (!subFile) return -1;
+        manager.threadManager->waitForFileLoads();
+        manager.processJobResults();
+        int cylinders = 0;
+        for (int i = 0; i < subFile->lineCount; i++) {
+            cylinders += dynamic_cast<const TVNKSnapCylMetaLine*>(subFile->getLine(i)) != nullptr;
+        }
+        return cylinders;
+    }
+
     static constexpr int partCount = 3 * snapPartsPerPiece + 5;
     TTestInstallation installation;
 };
@@ -61,6 +75,8 @@ protected:
 TEST_F(SnapShadowGeneration, TheWorkersBuildTheArchiveOnceAndTheLibraryReadsIt)
 {
     const std::filesystem::path archive = dir / "shadow" / "offLib" / "offLibShadow.csl";
+    // A part loaded before the archive is there has no snap lines.
+    ASSERT_EQ(cylindersOf("p3.dat"), 0);
     ASSERT_TRUE(startSnapShadowGeneration(manager));
     ASSERT_TRUE(waitForGeneration());
     ASSERT_TRUE(std::filesystem::exists(archive)) << logText();
@@ -69,15 +85,10 @@ TEST_F(SnapShadowGeneration, TheWorkersBuildTheArchiveOnceAndTheLibraryReadsIt)
                        std::to_string(partCount) + " parts."))
         << logText();
 
-    TLDSubFile* plate = manager.getSubFile(TWideString("p7.dat"), TWideString(), nullptr, nullptr, true, false);
-    ASSERT_NE(plate, nullptr);
-    manager.threadManager->waitForFileLoads();
-    manager.processJobResults();
-    int cylinders = 0;
-    for (int i = 0; i < plate->lineCount; i++) {
-        cylinders += dynamic_cast<const TVNKSnapCylMetaLine*>(plate->getLine(i)) != nullptr;
-    }
-    EXPECT_EQ(cylinders, 4);  // two studs and the positions under them
+    EXPECT_EQ(cylindersOf("p7.dat"), 4);  // two studs and the positions under them
+    // The part loaded before is reloaded at the next idle tick, with them.
+    manager.reloadScheduledFiles();
+    EXPECT_EQ(cylindersOf("p3.dat"), 4);
 
     // Current: the check ends without a build.
     const auto written = std::filesystem::last_write_time(archive);
