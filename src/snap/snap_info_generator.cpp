@@ -13,9 +13,10 @@ namespace {
 
 // Deeper reference chains than this are taken for a loop.
 constexpr int maxReferenceDepth = 40;
-// The radius of a bar, and the shortest cylinder taken for one.
+// The radius of a bar, and the shortest cylinder taken for one: shorter ones
+// are the insides of open studs drawn without their primitive.
 constexpr double barRadius = 4;
-constexpr double shortestBar = 4;
+constexpr double shortestBar = 8;
 constexpr double sizeTolerance = 1e-3;
 // A female position under a stud lies at the bottom of the part, at least
 // this far below the stud's base.

@@ -22,6 +22,7 @@ enum TPrimitiveRole : int {
     prStud,         // a solid stud: male, from its base up
     prHollowStud,   // an open stud: a stud, and a hole a bar fits in from its top
     prStudTube,     // an open tube under a brick: a stud enters it from its open end
+    prPost,         // a solid post under a 1 x n brick: a bar, from its base down
     prAxle,         // an axle one unit long, scaled to its length
     prAxleHole,     // an axle hole one unit long, scaled to its depth
     prPin,          // a pin from its collar outwards
@@ -53,6 +54,7 @@ const std::vector<TPrimitiveFamily>& primitiveFamilies()
           "stud4f1w.dat", "stud4f2n.dat", "stud4f2s.dat", "stud4f2w.dat", "stud4f3n.dat", "stud4f3s.dat",
           "stud4f4n.dat", "stud4f4s.dat", "stud4f5n.dat", "stud16.dat", "stud16a.dat", "stud16od.dat",
           "stud18a.dat", "stud21a.dat", "stud22a.dat", "stud4s.dat"}},
+        {prPost, {"stud3.dat", "stud3a.dat"}},
         {prAxle, {"axle.dat"}},
         {prAxleHole, {"axlehole.dat", "axl2hole.dat", "axl3hole.dat", "axlehol8.dat"}},
         {prPin,
@@ -125,6 +127,14 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
         setOrigin(tube, 0, -studHeight, 0);
         turnOver(tube);
         out.push_back(tube);
+        break;
+    }
+    case prPost: {
+        // Drawn like a stud, 4 long, and turned over and scaled under the brick.
+        TGenShape post = cylinder(sgMale, scNone, ssRound, hollowStudRadius, studHeight);
+        post.lengthScales = true;
+        post.slide = true;
+        out.push_back(post);
         break;
     }
     case prAxle:

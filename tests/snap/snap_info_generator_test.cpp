@@ -200,6 +200,10 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
         {"1 16 0 0 0 4 0 0 0 30 0 0 0 4 4-4cyli.dat", "",
          "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 4 30] [slide=true] [pos=0 30 0]"},
         {"1 16 0 0 0 6 0 0 0 30 0 0 0 6 4-4cyli.dat", "", ""},
+        {"1 16 0 0 0 4 0 0 0 4 0 0 0 4 4-4cyli.dat", "", ""},
+        // A post under a 1 x 2 brick, turned over and stretched to 20.
+        {"1 16 0 4 0 1 0 0 0 -5 0 0 0 1 stud3.dat", "stud3.dat",
+         "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 4 20] [slide=true] [pos=0 4 0] [ori=1 0 0 0 -1 0 0 0 -1]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reference);
