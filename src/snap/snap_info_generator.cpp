@@ -37,6 +37,11 @@ struct TPlacement {
     }
 };
 
+// Sizes are kept to a ten-thousandth: the library's matrices are written
+// with few decimals, and snap points hold hundredths.
+constexpr double sizeGrain = 1e4;
+double roundedSize(double size) { return std::round(size * sizeGrain) / sizeGrain; }
+
 double length3(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
 // Places a shape found in a referenced file into the referencing file's
@@ -55,11 +60,11 @@ bool placeShape(const TGenShape& in, const TPlacement& placement, TGenShape& out
         return false;
     }
     for (TGenSection& section : out.sections) {
-        section.radius *= sx;
-        if (in.lengthScales) section.length *= sy;
+        section.radius = roundedSize(section.radius * sx);
+        if (in.lengthScales) section.length = roundedSize(section.length * sy);
     }
-    out.clipRadius *= sx;
-    if (in.lengthScales) out.clipLength *= sy;
+    out.clipRadius = roundedSize(out.clipRadius * sx);
+    if (in.lengthScales) out.clipLength = roundedSize(out.clipLength * sy);
     // A proper frame again: Y kept, X made square to it, Z from both; a
     // mirrored placement thereby turns X over, which a round shape never shows.
     double* y = out.axis[1];
@@ -221,7 +226,7 @@ bool isFarEnd(const TGenShape& a, const TGenShape& b)
 bool sameShape(const TGenShape& a, const TGenShape& b)
 {
     if (a.kind != b.kind || a.gender != b.gender || a.caps != b.caps || a.slide != b.slide ||
-        a.sections.size() != b.sections.size()) {
+        a.sections.size() != b.sections.size() || a.fingers != b.fingers) {
         return false;
     }
     for (size_t i = 0; i < a.sections.size(); i++) {
@@ -248,6 +253,33 @@ void dropRepeats(std::vector<TGenShape>& shapes)
     for (size_t i = 0; i < shapes.size(); i++) {
         for (size_t j = shapes.size(); j-- > i + 1;) {
             if (sameShape(shapes[i], shapes[j])) shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+    }
+}
+
+// Two halves of a dual finger set back to back at one place become the whole
+// set: the two fingers with the gap between them, centred on the gap.
+void joinFingerHalves(std::vector<TGenShape>& shapes)
+{
+    for (size_t i = 0; i < shapes.size(); i++) {
+        if (!shapes[i].halfFingers) continue;
+        for (size_t j = i + 1; j < shapes.size(); j++) {
+            const TGenShape& other = shapes[j];
+            if (!other.halfFingers) continue;
+            bool together = true;
+            for (int k = 0; k < 3 && together; k++) {
+                together = std::fabs(shapes[i].origin[k] - other.origin[k]) < sizeTolerance &&
+                           std::fabs(shapes[i].axis[1][k] + other.axis[1][k]) < sizeTolerance;
+            }
+            if (!together) continue;
+            TGenShape& whole = shapes[i];
+            const double gap = whole.fingers[0] + other.fingers[0];
+            whole.fingers = {whole.fingers[1], gap, other.fingers[1]};
+            whole.gender = sgMale;
+            whole.center = true;
+            whole.halfFingers = false;
+            shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(j));
+            break;
         }
     }
 }
@@ -398,6 +430,7 @@ std::vector<TGenShape> TSnapInfoGenerator::partShapes(const std::string& partNam
     std::vector<TGenShape> shapes = part->shapes;
     dropRepeats(shapes);
     joinPinHoles(shapes);
+    joinFingerHalves(shapes);
     addUndersides(*part, shapes);
     return shapes;
 }

@@ -16,6 +16,12 @@ constexpr double pinHoleDepth = 10;
 constexpr double axleRadius = 6;
 constexpr double clipRadius = 4;
 constexpr double clipLength = 8;
+// A click hinge: the single finger is 8 wide; each half of the dual set has
+// a finger 4.5 wide that starts 4 from the middle of the gap.
+constexpr double hingeRadius = 6;
+constexpr double singleFingerWidth = 8;
+constexpr double halfGapWidth = 4;
+constexpr double dualFingerWidth = 4.5;
 
 // What a family of primitives stands for.
 enum TPrimitiveRole : int {
@@ -31,6 +37,8 @@ enum TPrimitiveRole : int {
     prClipY,        // a clip around the primitive's Y axis at its origin
     prClipYBack,    // the same, 10 units back along -Z
     prClipX,        // a clip around the X axis, 2 units down
+    prHingeFinger,  // a click hinge's single finger, around X 10 back along -Z
+    prHingeHalf,    // half the dual fingers of a click hinge, around X 4 along +Z
 };
 
 struct TPrimitiveFamily {
@@ -66,6 +74,8 @@ const std::vector<TPrimitiveFamily>& primitiveFamilies()
         {prClipY, {"clip1.dat", "clip16.dat"}},
         {prClipYBack, {"clip9.dat", "clip10.dat"}},
         {prClipX, {"clip3.dat", "clip6.dat"}},
+        {prHingeFinger, {"clh1.dat", "clh2.dat", "clh6.dat", "clh8.dat", "clh9.dat"}},
+        {prHingeHalf, {"clh4.dat", "clh7.dat", "clh10.dat", "clh11.dat"}},
     };
     return families;
 }
@@ -103,6 +113,24 @@ TGenShape clip(double x, double y, double z)
     out.center = true;
     out.slide = true;
     setOrigin(out, x, y, z);
+    return out;
+}
+
+// A set of fingers around the primitive's X axis: the shape's X, Y and Z are
+// the primitive's Y, X (or -X with along set) and Z (or -Z).
+TGenShape fingerSet(int firstGender, std::vector<double> widths, bool centred, bool alongMinusX)
+{
+    TGenShape out;
+    out.kind = gskFingers;
+    out.gender = firstGender;
+    out.fingers = std::move(widths);
+    out.center = centred;
+    out.clipRadius = hingeRadius;
+    const double sign = alongMinusX ? -1 : 1;
+    const double axes[3][3] = {{0, 1, 0}, {sign, 0, 0}, {0, 0, -sign}};
+    for (int i = 0; i < 3; i++) {
+        for (int j = 0; j < 3; j++) out.axis[i][j] = axes[i][j];
+    }
     return out;
 }
 
@@ -175,6 +203,20 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
             for (int j = 0; j < 3; j++) grip.axis[i][j] = axes[i][j];
         }
         out.push_back(grip);
+        break;
+    }
+    case prHingeFinger: {
+        TGenShape finger = fingerSet(sgMale, {singleFingerWidth}, true, false);
+        setOrigin(finger, 0, 0, -10);
+        out.push_back(finger);
+        break;
+    }
+    case prHingeHalf: {
+        // From the middle of the gap outwards along +X: half the gap, then the finger.
+        TGenShape half = fingerSet(sgFemale, {halfGapWidth, dualFingerWidth}, false, true);
+        half.halfFingers = true;
+        setOrigin(half, 0, 0, 4);
+        out.push_back(half);
         break;
     }
     default:

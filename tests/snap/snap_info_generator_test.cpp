@@ -196,6 +196,14 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 stud2.dat", "stud2.dat",
          "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4]"},
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clip1.dat", "clip1.dat", "0 !VORNIK SNAP_CLP [radius=4] [length=8] [center=true]"},
+        // A click hinge's single finger, and the two halves of the dual set
+        // it goes between, turned back to back, as one set.
+        {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clh1.dat", "clh1.dat",
+         "0 !VORNIK SNAP_FGR [genderOfs=M] [seq=8] [pos=0 0 -10] [ori=0 1 0 1 0 0 0 0 -1]"},
+        {"1 16 0 -4 0 1 0 0 0 0 1 0 1 0 clh4.dat\n1 16 0 -4 0 -1 0 0 0 0 1 0 -1 0 clh4.dat", "clh4.dat",
+         "0 !VORNIK SNAP_FGR [genderOfs=M] [seq=4.5 8 4.5] [ori=0 -1 0 0 0 -1 1 0 0]"},
+        {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clh4.dat", "clh4.dat",
+         "0 !VORNIK SNAP_FGR [genderOfs=F] [center=false] [seq=4 4.5] [pos=0 0 4] [ori=0 -1 0 1 0 0 0 0 1]"},
         // A cylinder of a bar's radius is a bar; one of a stud's is nothing.
         {"1 16 0 0 0 4 0 0 0 30 0 0 0 4 4-4cyli.dat", "",
          "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 4 30] [slide=true] [pos=0 30 0]"},
