@@ -260,6 +260,8 @@ void TLDSubFileRenderHelper::updateRenderFlags()
     selection = viewed ? &current->selection : nullptr;
     selectionFollowed = selection != nullptr;
     snapInfoPickMode = viewed && current->pickMode == snapInfoPickModeValue;
+    // F11 shows the snap metas of the part being edited as figures.
+    showSnapInfo = snapInfoPickMode || (editingPart && editMan && editMan->showSnapInfo);
     if (viewed) stepLimit = current->showSteps ? current->getCurStepNr() : 0;
 }
 
