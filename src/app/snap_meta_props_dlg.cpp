@@ -22,7 +22,7 @@ constexpr int shownDecimals = 3;
 const char* const axisCountLabels[] = {"X count", "Y count", "Z count"};
 const char* const axisCountNames[] = {"countX", "countY", "countZ"};
 const char* const axisStepNames[] = {"stepX", "stepY", "stepZ"};
-const char* const axisCentreNames[] = {"centerX", "centerY", "centerZ"};
+const char* const axisCentreNames[] = {"gridCenterX", "gridCenterY", "gridCenterZ"};
 
 // A number with at most the decimals given, without trailing zeros.
 wxString numberText(double value)

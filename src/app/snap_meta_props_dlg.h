@@ -9,7 +9,7 @@
 // names below: "ID", "group", "scale", "mirror", "gender", "genderOfs",
 // "caps", "secs", "center", "slide", "radius", "length", "seq", "shape",
 // "sizes", "match", "placement", "ref", "clearId", and per grid axis
-// "countX", "stepX", "centerX" (Y and Z alike); a choice takes the caption
+// "countX", "stepX", "gridCenterX" (Y and Z alike); a choice takes the caption
 // of its item with blanks as underscores.
 #include "app/item_props_dlg.h"
 #include "app/snap_meta_props_record.h"

@@ -35,6 +35,9 @@ int dialogKindOf(int metaId)
     }
 }
 
+// The display names come from the line model's vocabulary: the tables of
+// the same names in snap_kinds.h are one symbol with its code-name tables.
+
 // One routine for both directions: toRecord fills the dialog's record from
 // the meta's, otherwise the meta's record takes the dialog's values.
 template <class T>
@@ -68,12 +71,12 @@ void exchange(TSnapMetaProps& props, TSnapMetaPropsRecord& record, bool toRecord
     move(props.id, record.id, toRecord);
     move(props.group, record.group, toRecord);
     if (auto* scalable = dynamic_cast<TSnapScalableProps*>(&props)) {
-        enumIO(scalable->scaleKind, record.scale, snapScaleNames, sskCount, toRecord);
-        enumIO(scalable->mirrorKind, record.mirror, snapMirrorNames, smkCount, toRecord);
+        enumIO(scalable->scaleKind, record.scale, snapScaleDisplayNames, sskCount, toRecord);
+        enumIO(scalable->mirrorKind, record.mirror, snapMirrorDisplayNames, smkCount, toRecord);
     }
     if (auto* cyl = dynamic_cast<TSnapCylProps*>(&props)) {
-        enumIO(cyl->gender, record.gender, snapGenderNames, sgCount, toRecord);
-        enumIO(cyl->caps, record.caps, snapCapsNames, scCount, toRecord);
+        enumIO(cyl->gender, record.gender, snapGenderDisplayNames, sgCount, toRecord);
+        enumIO(cyl->caps, record.caps, snapCapsDisplayNames, scCount, toRecord);
         move(cyl->secs, record.secs, toRecord);
         move(cyl->center, record.center, toRecord);
         move(cyl->slide, record.slide, toRecord);
@@ -84,16 +87,16 @@ void exchange(TSnapMetaProps& props, TSnapMetaPropsRecord& record, bool toRecord
         move(clp->center, record.center, toRecord);
         move(clp->slide, record.slide, toRecord);
     } else if (auto* fgr = dynamic_cast<TSnapFgrProps*>(&props)) {
-        enumIO(fgr->genderOffset, record.gender, snapGenderNames, sgCount, toRecord);
+        enumIO(fgr->genderOffset, record.gender, snapGenderDisplayNames, sgCount, toRecord);
         move(fgr->radius, record.radius, toRecord);
         move(fgr->seq, record.seq, toRecord);
         move(fgr->center, record.center, toRecord);
     } else if (auto* gen = dynamic_cast<TSnapGenProps*>(&props)) {
-        enumIO(gen->gender, record.gender, snapGenderNames, sgCount, toRecord);
-        enumIO(gen->boundKind, record.bounding, snapBoundNames, sbkCount, toRecord);
+        enumIO(gen->gender, record.gender, snapGenderDisplayNames, sgCount, toRecord);
+        enumIO(gen->boundKind, record.bounding, snapBoundingDisplayNames, sbkCount, toRecord);
         move(gen->boundNumbers, record.sizes, toRecord);
-        enumIO(gen->match, record.match, snapMatchNames, smCount, toRecord);
-        enumIO(gen->placementKind, record.placement, snapPlacementNames, spCount, toRecord);
+        enumIO(gen->match, record.match, snapMatchDisplayNames, smCount, toRecord);
+        enumIO(gen->placementKind, record.placement, snapPlacementDisplayNames, spCount, toRecord);
     } else if (auto* incl = dynamic_cast<TSnapInclProps*>(&props)) {
         move(incl->ref, record.ref, toRecord);
         gridIO(incl->grid, record.grid, toRecord);
