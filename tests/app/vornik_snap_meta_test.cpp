@@ -117,6 +117,14 @@ TEST_F(VornikSnapMeta, F11ShowsTheFiguresAndThePickedMetasDialogChangesItInOneUn
         shown = settledArea();
         return setCount(shown) > setCount(hidden);
     })) << "F11 drew nothing more";
+    // F11 again hides the figures, and once more shows them.
+    ASSERT_TRUE(key("F11"));
+    EXPECT_TRUE(waitFor([&] { return setCount(settledArea()) == setCount(hidden); })) << "the figures stay";
+    ASSERT_TRUE(key("F11"));
+    ASSERT_TRUE(waitFor([&] {
+        shown = settledArea();
+        return setCount(shown) > setCount(hidden);
+    })) << "F11 did not show the figures again";
     // A pixel of the figure: set with F11 and far from anything drawn before.
     int figureX = -1;
     int figureY = -1;
@@ -151,10 +159,6 @@ TEST_F(VornikSnapMeta, F11ShowsTheFiguresAndThePickedMetasDialogChangesItInOneUn
     const std::string undone = saved(model, snapLine);
     EXPECT_NE(undone.find(snapLine), std::string::npos) << undone;
     EXPECT_EQ(undone.find("[gender=F]"), std::string::npos) << undone;
-
-    // F11 again hides the figures.
-    ASSERT_TRUE(key("F11"));
-    EXPECT_TRUE(waitFor([&] { return setCount(settledArea()) <= setCount(hidden) + setCount(hidden) / 20; }));
 }
 
 }  // namespace
