@@ -25,8 +25,6 @@ public:
 
 private:
     void exchangeProps(TSnapMetaPropsRecord& r, bool store) override { textFieldIO(idCtrl, r.id, store); }
-
-    wxTextCtrl* idCtrl;
 };
 
 bool TSnapMetaPropsDlg::executeClear(wxWindow* parent, TSnapMetaPropsRecord& record)

@@ -13,10 +13,7 @@ class TSnapClpPropsDlg : public TSnapMetaPropsDlg {
 public:
     TSnapClpPropsDlg(wxWindow* parent, const TSnapMetaPropsRecord& shown) : TSnapMetaPropsDlg(parent, "Clip", true)
     {
-        idCtrl = addIdRow();
-        groupCtrl = addGroupRow();
-        scaleCtrl = addScaleRow(shown.scale);
-        mirrorCtrl = addMirrorRow(shown.mirror);
+        addShapeRows(shown);
         radiusCtrl = addTextRow("Radius", "radius", "Clip inner radius.");
         lengthCtrl = addTextRow("Length", "length", "Clip length.");
         centerCtrl = addCenterRow();
@@ -26,20 +23,13 @@ public:
 private:
     void exchangeProps(TSnapMetaPropsRecord& r, bool store) override
     {
-        textFieldIO(idCtrl, r.id, store);
-        textFieldIO(groupCtrl, r.group, store);
-        enumChoiceIO(scaleCtrl, r.scale, store);
-        enumChoiceIO(mirrorCtrl, r.mirror, store);
+        exchangeShapeRows(r, store);
         doubleTextIO(radiusCtrl, r.radius, store);
         doubleTextIO(lengthCtrl, r.length, store);
         checkBoxIO(centerCtrl, r.center, store);
         checkBoxIO(slideCtrl, r.slide, store);
     }
 
-    wxTextCtrl* idCtrl;
-    wxTextCtrl* groupCtrl;
-    wxChoice* scaleCtrl;
-    wxChoice* mirrorCtrl;
     wxTextCtrl* radiusCtrl;
     wxTextCtrl* lengthCtrl;
     wxCheckBox* centerCtrl;

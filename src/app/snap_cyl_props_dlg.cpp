@@ -13,10 +13,7 @@ class TSnapCylPropsDlg : public TSnapMetaPropsDlg {
 public:
     TSnapCylPropsDlg(wxWindow* parent, const TSnapMetaPropsRecord& shown) : TSnapMetaPropsDlg(parent, "Cylinder", true)
     {
-        idCtrl = addIdRow();
-        groupCtrl = addGroupRow();
-        scaleCtrl = addScaleRow(shown.scale);
-        mirrorCtrl = addMirrorRow(shown.mirror);
+        addShapeRows(shown);
         genderCtrl = addChoiceRow("Gender", "gender", "Gender of this snap meta.", shown.gender);
         capsCtrl = addChoiceRow("Caps", "caps", "Cap rules for this snap meta.", shown.caps);
         secsCtrl = addTextRow("Sections", "secs", "Section pattern (<Shape> <Radius> <Length)+.");
@@ -28,10 +25,7 @@ public:
 private:
     void exchangeProps(TSnapMetaPropsRecord& r, bool store) override
     {
-        textFieldIO(idCtrl, r.id, store);
-        textFieldIO(groupCtrl, r.group, store);
-        enumChoiceIO(scaleCtrl, r.scale, store);
-        enumChoiceIO(mirrorCtrl, r.mirror, store);
+        exchangeShapeRows(r, store);
         enumChoiceIO(genderCtrl, r.gender, store);
         enumChoiceIO(capsCtrl, r.caps, store);
         textFieldIO(secsCtrl, r.secs, store);
@@ -40,10 +34,6 @@ private:
         exchangeGrid(r.grid, store);
     }
 
-    wxTextCtrl* idCtrl;
-    wxTextCtrl* groupCtrl;
-    wxChoice* scaleCtrl;
-    wxChoice* mirrorCtrl;
     wxChoice* genderCtrl;
     wxChoice* capsCtrl;
     wxTextCtrl* secsCtrl;

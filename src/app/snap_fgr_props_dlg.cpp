@@ -13,10 +13,7 @@ class TSnapFgrPropsDlg : public TSnapMetaPropsDlg {
 public:
     TSnapFgrPropsDlg(wxWindow* parent, const TSnapMetaPropsRecord& shown) : TSnapMetaPropsDlg(parent, "Fingers", true)
     {
-        idCtrl = addIdRow();
-        groupCtrl = addGroupRow();
-        scaleCtrl = addScaleRow(shown.scale);
-        mirrorCtrl = addMirrorRow(shown.mirror);
+        addShapeRows(shown);
         genderCtrl = addChoiceRow("Gender offset", "genderOfs", "Gender of first item in this snap meta.", shown.gender);
         radiusCtrl = addTextRow("Radius", "radius", "Main shape radius.");
         seqCtrl = addTextRow("Sequence", "seq", "Interlocking finger length sequence.");
@@ -26,20 +23,13 @@ public:
 private:
     void exchangeProps(TSnapMetaPropsRecord& r, bool store) override
     {
-        textFieldIO(idCtrl, r.id, store);
-        textFieldIO(groupCtrl, r.group, store);
-        enumChoiceIO(scaleCtrl, r.scale, store);
-        enumChoiceIO(mirrorCtrl, r.mirror, store);
+        exchangeShapeRows(r, store);
         enumChoiceIO(genderCtrl, r.gender, store);
         doubleTextIO(radiusCtrl, r.radius, store);
         textFieldIO(seqCtrl, r.seq, store);
         checkBoxIO(centerCtrl, r.center, store);
     }
 
-    wxTextCtrl* idCtrl;
-    wxTextCtrl* groupCtrl;
-    wxChoice* scaleCtrl;
-    wxChoice* mirrorCtrl;
     wxChoice* genderCtrl;
     wxTextCtrl* radiusCtrl;
     wxTextCtrl* seqCtrl;

@@ -15,10 +15,7 @@ class TSnapGenPropsDlg : public TSnapMetaPropsDlg {
 public:
     TSnapGenPropsDlg(wxWindow* parent, const TSnapMetaPropsRecord& shown) : TSnapMetaPropsDlg(parent, "Generic", true)
     {
-        idCtrl = addIdRow();
-        groupCtrl = addGroupRow();
-        scaleCtrl = addScaleRow(shown.scale);
-        mirrorCtrl = addMirrorRow(shown.mirror);
+        addShapeRows(shown);
         genderCtrl = addChoiceRow("Gender", "gender", "Gender of this snap meta.", shown.gender);
         shapeCtrl = addComboRow("Shape", "shape", "Genereral (boundingbox) shape.", shown.bounding);
         sizesCtrl = addTextRow("Size(s)", "sizes", "Shape measurements.");
@@ -30,10 +27,7 @@ public:
 private:
     void exchangeProps(TSnapMetaPropsRecord& r, bool store) override
     {
-        textFieldIO(idCtrl, r.id, store);
-        textFieldIO(groupCtrl, r.group, store);
-        enumChoiceIO(scaleCtrl, r.scale, store);
-        enumChoiceIO(mirrorCtrl, r.mirror, store);
+        exchangeShapeRows(r, store);
         enumChoiceIO(genderCtrl, r.gender, store);
         enumChoiceIO(shapeCtrl, r.bounding, store);
         textFieldIO(sizesCtrl, r.sizes, store);
@@ -41,10 +35,6 @@ private:
         enumChoiceIO(placementCtrl, r.placement, store);
     }
 
-    wxTextCtrl* idCtrl;
-    wxTextCtrl* groupCtrl;
-    wxChoice* scaleCtrl;
-    wxChoice* mirrorCtrl;
     wxChoice* genderCtrl;
     wxComboBox* shapeCtrl;
     wxTextCtrl* sizesCtrl;

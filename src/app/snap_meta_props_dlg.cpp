@@ -160,6 +160,14 @@ wxCheckBox* TSnapMetaPropsDlg::addCenterRow() { return addCheckRow("Center", "ce
 
 wxCheckBox* TSnapMetaPropsDlg::addSlideRow() { return addCheckRow("Slide", "slide", "Allow sliding."); }
 
+void TSnapMetaPropsDlg::addShapeRows(const TSnapMetaPropsRecord& shown)
+{
+    idCtrl = addIdRow();
+    groupCtrl = addGroupRow();
+    scaleCtrl = addScaleRow(shown.scale);
+    mirrorCtrl = addMirrorRow(shown.mirror);
+}
+
 void TSnapMetaPropsDlg::addGridAxisRow(int axis)
 {
     auto* cells = new wxBoxSizer(wxHORIZONTAL);
@@ -205,6 +213,14 @@ void TSnapMetaPropsDlg::doubleTextIO(wxTextCtrl* field, double& value, bool stor
 void TSnapMetaPropsDlg::enumChoiceIO(wxItemContainer* choice, TSnapEnumField& field, bool store)
 {
     choiceDataIO(choice, field.value, store);
+}
+
+void TSnapMetaPropsDlg::exchangeShapeRows(TSnapMetaPropsRecord& r, bool store)
+{
+    textFieldIO(idCtrl, r.id, store);
+    textFieldIO(groupCtrl, r.group, store);
+    enumChoiceIO(scaleCtrl, r.scale, store);
+    enumChoiceIO(mirrorCtrl, r.mirror, store);
 }
 
 void TSnapMetaPropsDlg::exchangeGrid(TSnapGridFields& grid, bool store)

@@ -56,6 +56,8 @@ protected:
     wxChoice* addMirrorRow(const TSnapEnumField& field);
     wxCheckBox* addCenterRow();
     wxCheckBox* addSlideRow();
+    // The rows every shape kind starts with: ID, Group, Scale and Mirror.
+    void addShapeRows(const TSnapMetaPropsRecord& shown);
     // The "X count", "Y count" or "Z count" row: count, step and centre of the axis.
     void addGridAxisRow(int axis);
 
@@ -65,6 +67,13 @@ protected:
     static void doubleTextIO(wxTextCtrl* field, double& value, bool store);
     static void enumChoiceIO(wxItemContainer* choice, TSnapEnumField& field, bool store);
     void exchangeGrid(TSnapGridFields& grid, bool store);
+    // The values of the rows of addShapeRows.
+    void exchangeShapeRows(TSnapMetaPropsRecord& record, bool store);
+
+    wxTextCtrl* idCtrl = nullptr;
+    wxTextCtrl* groupCtrl = nullptr;
+    wxChoice* scaleCtrl = nullptr;
+    wxChoice* mirrorCtrl = nullptr;
 
     wxTextCtrl* gridCount[3] = {nullptr, nullptr, nullptr};
     wxTextCtrl* gridStep[3] = {nullptr, nullptr, nullptr};
