@@ -8,6 +8,8 @@ public:
     TVNKSnapClearMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile);
 
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
+    // Removes the items gathered so far: all, or those of the ID.
+    void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) override;
     bool hasGroupParam() const override;
 
     // ---- traversals (snap_clear_display.cpp): each pushes the cleared ID ----

@@ -28,6 +28,8 @@ public:
     // The sections are read from the record's text as from a file, without
     // messages: sections that cannot be used leave the line in state 1 or 2.
     bool applyProps(const TSnapMetaProps& props) override;
+    // One item, or one per cell of the grid.
+    void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) override;
 
     // The "secs" value: per section the code, radius and length (2 decimals),
     // sections three blanks apart.

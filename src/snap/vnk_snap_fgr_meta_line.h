@@ -19,6 +19,7 @@ public:
     std::unique_ptr<TSnapMetaProps> createProps(bool fromLine) const override;
     // The widths are read from the record's text as from a file, without messages.
     bool applyProps(const TSnapMetaProps& props) override;
+    void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) override;
 
     // The widths with the decimals given, one blank apart.
     TWideString writeSeq(int decimals) const;

@@ -24,6 +24,7 @@ public:
     std::unique_ptr<TSnapMetaProps> createProps(bool fromLine) const override;
     // Numbers that do not give a valid volume leave the line unusable.
     bool applyProps(const TSnapMetaProps& props) override;
+    void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) override;
 
     // ---- the figure (snap_meta_mesh_gen.cpp) ----
     void fillMesh(TSnapMeshWriter& writer) const override;

@@ -19,6 +19,9 @@ public:
     std::unique_ptr<TSnapMetaProps> createProps(bool fromLine) const override;
     // The reference name (looked up again only when it differs) and the grid.
     bool applyProps(const TSnapMetaProps& props) override;
+    // The snap metas written in the target, at every cell of the grid; an
+    // include that leads back to itself adds nothing the second time.
+    void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) override;
     // Stores a name that differs (case-sensitively) from the present one and
     // resolves it without messages; the sub-file prepares its snap
     // information again.

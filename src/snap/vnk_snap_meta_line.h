@@ -9,7 +9,10 @@
 #include "base/grow_array.h"
 #include "ldraw/lines/vornik_meta_line.h"
 
+class TMatrix;
+class TSnapInfoList;
 class TSnapMetaProps;
+struct TSnapPlacement;
 
 class TVNKSnapMetaLine : public TVornikMetaLine {
 public:
@@ -41,6 +44,10 @@ public:
     // "ID" (when the meta has one) and "group" (when it has one), each left
     // out when empty.
     void ioCommonParams(TIniKeyList& list, bool load);
+    // Adds what the meta contributes to the snap info list (its items, the
+    // included metas' items, or the removal of items), with the parent
+    // placing the meta's sub-file in the list's sub-file.
+    virtual void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) = 0;
 
     // A properties record of the line's kind: with fromLine the line's
     // present values, else empty names.

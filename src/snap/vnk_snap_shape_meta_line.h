@@ -21,6 +21,12 @@ public:
     // Moves the meta: its mesh and bounds are built again and the sub-file
     // prepares its snap information again.
     void setPosOri(const TMatrix& posOri) override;
+    // The meta's frame under the parent (snap_placement.h), moved first in
+    // its own frame by the grid offset when one is given. A mirrored parent
+    // is turned back into a proper frame by the mirror kind, a scaled one
+    // scales the shape by the scale kind; false when the kind refuses the
+    // parent (no snap point).
+    bool calcPlacement(const TMatrix& parent, const TVec3d* gridOffset, TSnapPlacement& out) const;
 
     // "pos", then "ori", both left out at the origin and the identity.
     virtual void placementIO(TIniKeyList& list, bool load, bool forFile);
