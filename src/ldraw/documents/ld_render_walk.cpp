@@ -185,9 +185,14 @@ bool TLDRenderWalk::addSubFile(TLDSubFile* target, const TMatrix* matrix, TLDraw
     if (handler && handler->getLevel() != slNone && handler->isActive()) return handler->drawItems(this);
     if (drawsAsMesh(target->renderMode)) {
         addRenderData(target->renderData.get(), matrix, colour);
-        // Outside the pick mode only the part being edited shows its metas.
+        // Outside the pick mode only the part being edited and the selected
+        // parts of a model show their metas.
         if (showSnapInfo && (snapInfoPickMode || target == subFile)) {
             target->renderSnapInfo(this, matrix ? *matrix : TMatrix(), colour);
+        } else if (selectionSnapInfo && isSelected(selectionUnit)) {
+            showSnapInfo = true;
+            target->renderSnapInfo(this, matrix ? *matrix : TMatrix(), colour);
+            showSnapInfo = false;
         }
         return true;
     }

@@ -75,6 +75,9 @@ public:
     // snap-info pick mode, and with snap information switched on in a view
     // of a part being edited.
     bool showSnapInfo = false;
+    // With snap information switched on in a model's view: the selected
+    // parts show their snap metas as figures.
+    bool selectionSnapInfo = false;
     bool selectionFollowed = false;    // the session's selection is shown (its members are selection units)
 
     // ---- Walk state ----
