@@ -10,6 +10,7 @@
 
 #include "app/gui_theme.h"
 #include "base/pick_ray.h"
+#include "base/pick_region.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/lines/vornik_meta_fixture.h"
@@ -298,6 +299,44 @@ TEST_F(SnapMetaWalks, IncludesThatLeadBackEndAndClearsHideWhatIsAbove)
     meta<TVNKSnapInclMetaLine>(host, miSnapIncl, 1)->setRefSubFile(byId);
     const std::vector<TLDLine*> shown = queued(host);
     EXPECT_EQ(shown, (std::vector<TLDLine*>{meta<TLDLine>(byId, miSnapGen), meta<TLDLine>(byId, miSnapClp)}));
+}
+
+// A box-shaped selection region: the picture's rectangle from x0, y0 to x1,
+// y1, from z 100 (near) to -100 (far).
+std::unique_ptr<TPickRegion> regionBox(float x0, float y0, float x1, float y1)
+{
+    const float quad[4][2] = {{x0, y1}, {x0, y0}, {x1, y0}, {x1, y1}};
+    TVec3f corners[8];
+    for (int i = 0; i < 8; i++) corners[i] = TVec3f(quad[i % 4][0], quad[i % 4][1], i < 4 ? 100.0f : -100.0f);
+    TPickPlaneSet planes;
+    TPickRegion::buildFrustumPlanes(planes, corners);
+    auto region = std::make_unique<TPickRegion>();
+    region->setWorldPlanes(planes);
+    return region;
+}
+
+TEST_F(SnapMetaWalks, ARegionFindsAShownFigureThatPassesItsClear)
+{
+    TLDSubFile* subFile = part("region.dat", {"0 !VORNIK SNAP_CYL [ID=stud] [secs=R 6 4] [pos=40 0 0]"});
+    ASSERT_NE(subFile, nullptr);
+    auto* cyl = meta<TLDLine>(subFile, miSnapCyl);
+    // Around the figure, and beside it.
+    std::unique_ptr<TPickRegion> around = regionBox(30, -10, 50, 10);
+    std::unique_ptr<TPickRegion> beside = regionBox(-20, -10, 0, 10);
+    ASSERT_TRUE(around->containsPoint(TVec3f(40, 0, 0), 0)) << "the test region is turned inside out";
+    walk.showSnapInfo = true;
+    EXPECT_TRUE(cyl->hitTestRegion(*around, &walk, nullptr));
+    EXPECT_FALSE(cyl->hitTestRegion(*beside, &walk, nullptr));
+    // Moved there by its parent.
+    TMatrix parent;
+    parent.mulTranslateAB(-50, 0, 0);
+    EXPECT_TRUE(cyl->hitTestRegion(*beside, &walk, &parent));
+    // Hidden, or cleared: nothing is found.
+    walk.showSnapInfo = false;
+    EXPECT_FALSE(cyl->hitTestRegion(*around, &walk, nullptr));
+    walk.showSnapInfo = true;
+    walk.snapClearedIds.add(-1);
+    EXPECT_FALSE(cyl->hitTestRegion(*around, &walk, nullptr));
 }
 
 TEST_F(SnapMetaWalks, IncludedMetasRepeatOnTheGrid)
