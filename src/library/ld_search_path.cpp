@@ -5,7 +5,7 @@
 #include "library/ld_lib_location.h"
 #include "library/ld_library_manager.h"
 
-const char* const searchPathKindNames[sdkCount] = {"user", "off", "unOff", "donors"};
+const char* const searchPathKindNames[spkCount] = {"user", "off", "unOff", "donors"};
 
 namespace {
 
@@ -24,7 +24,7 @@ void TLDSearchPath::parseLine(const TWideString& line)
     TWideStringList parts;
     parts.split(line, TWideString("->"), true, 0, false, false);
     parts.setCount(parts.count() < 4 ? 4 : parts.count());
-    kind = parts[0].indexIn(searchPathKindNames, sdkCount, spkUser, false);
+    kind = parts[0].indexIn(searchPathKindNames, spkCount, spkUser, false);
     path = parts[1];
     shadow = parts[2];
     name = parts[3];
@@ -34,7 +34,7 @@ void TLDSearchPath::parseLine(const TWideString& line)
 TWideString TLDSearchPath::toSettingsText() const
 {
     const TWideString separator("->");
-    TWideString text = TWideString(searchPathKindNames[kind >= 0 && kind < sdkCount ? kind : spkUser]);
+    TWideString text = TWideString(searchPathKindNames[kind >= 0 && kind < spkCount ? kind : spkUser]);
     text += separator + path + separator;
     if (name.isEmpty()) return text + shadow;
     // The reader drops empty parts: an empty shadow would read the name as the shadow.
@@ -43,7 +43,7 @@ TWideString TLDSearchPath::toSettingsText() const
 
 void TLDSearchPath::validate(bool fillNoneShadow)
 {
-    if (kind < spkUser || kind >= sdkCount) kind = spkUser;
+    if (kind < spkUser || kind >= spkCount) kind = spkUser;
     if (!isLibrary()) name = TWideString();
     zipped = !path.endsWith(TWideString("/"));
     shadowIsArchive = !shadow.endsWith(TWideString("/"));

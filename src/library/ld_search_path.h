@@ -5,9 +5,9 @@
 #include "base/wide_string.h"
 
 // Kinds of a search path (stored by their code names, searchPathKindNames).
-enum TLDSearchPathKind : int { spkUser = 0, spkOff = 1, spkUnOff = 2, spkDonors = 3, sdkCount = 4 };
+enum TLDSearchPathKind : int { spkUser = 0, spkOff = 1, spkUnOff = 2, spkDonors = 3, spkCount = 4 };
 
-extern const char* const searchPathKindNames[sdkCount];
+extern const char* const searchPathKindNames[spkCount];
 
 class TLDSearchPath {
 public:
