@@ -1,13 +1,18 @@
-// The session's side of the snap meta dialogs: the record it fills from the
-// selected meta, the accepted record turned back into the meta's values and
-// placement as one undo step, SNAP_CLEAR without a placement, and the
-// include check that refuses a file including itself.
+// The session's side of the snap metas: the hot object made for one under
+// the pointer, the record the dialog is filled with from the selected meta,
+// the accepted record turned back into the meta's values and placement as one
+// undo step, SNAP_CLEAR without a placement, and the include check that
+// refuses a file including itself.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "app/input_state.h"
 #include "app/snap_meta_props_record.h"
+#include "edit/snap_hot_object.h"
+#include "ldraw/lines/hot_kind.h"
+#include "ldraw/lines/line_path.h"
 #include "ops_fixture.h"
 #include "snap/snap_kinds.h"
 #include "snap/vnk_snap_meta_line.h"
@@ -43,6 +48,25 @@ protected:
     TSnapDialogEnv dialogs;
     TScopedGlobal<TEnvManager> useDialogs{envMan, &dialogs};
 };
+
+TEST_F(SnapMetaDialogSession, AMetaUnderThePointerGetsASnapHotObjectThatNamesIt)
+{
+    TEditManagerSession* session = openModel("snapped.ldr", snapModel);
+    ASSERT_NE(session, nullptr);
+    TLDLine* cyl = main->getLine(3);
+    ASSERT_EQ(cyl->getHotKind(), hkSnapMeta);
+    THotIntObj* hot = session->setHotIntObj(cyl, cyl->getHotKind(), 0, nullptr, nullptr);
+    ASSERT_NE(dynamic_cast<TSnapHotObject*>(hot), nullptr);
+    EXPECT_EQ(hot->getKind(), hkSnapMeta);
+    EXPECT_EQ(hot->getTargetLine(), cyl);
+    TInputState state;
+    hot->describe(state);
+    EXPECT_EQ(state.hint.toUTF8(), "Vornik cylindrical snap info meta.");
+    // The next meta keeps the object and takes its line.
+    TLDLine* clear = main->getLine(4);
+    EXPECT_EQ(session->setHotIntObj(clear, clear->getHotKind(), 0, nullptr, nullptr), hot);
+    EXPECT_EQ(hot->getTargetLine(), clear);
+}
 
 TEST_F(SnapMetaDialogSession, TheCylindersValuesAndPlacementAreOneStepThatUndoTakesBack)
 {
