@@ -1,8 +1,6 @@
 #include "app/dlg_control_values.h"
 
 #include <wx/checkbox.h>
-#include <wx/choice.h>
-#include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
@@ -10,16 +8,6 @@
 namespace {
 
 const char* const onText = "1";
-
-// An item's caption as a word of an answer: its blanks written as underscores.
-wxString captionOfWord(const std::string& value)
-{
-    std::string caption = value;
-    for (char& c : caption) {
-        if (c == '_') c = ' ';
-    }
-    return wxString::FromUTF8(caption);
-}
 
 // Delivers the control's own change event, as a click would.
 void sendChange(wxWindow* control, wxEventType type, bool on)
@@ -39,18 +27,6 @@ bool setControlValue(wxWindow* root, const std::string& name, const std::string&
     if (!control || !control->IsEnabled()) return false;
     if (auto* text = dynamic_cast<wxTextCtrl*>(control)) {
         text->SetValue(wxString::FromUTF8(value));
-        return true;
-    }
-    if (auto* combo = dynamic_cast<wxComboBox*>(control)) {
-        // Typed as a user types: the text, with no item of the list chosen.
-        combo->SetValue(captionOfWord(value));
-        return true;
-    }
-    if (auto* choice = dynamic_cast<wxChoice*>(control)) {
-        const int item = choice->FindString(captionOfWord(value));
-        if (item == wxNOT_FOUND) return false;
-        choice->SetSelection(item);
-        sendChange(choice, wxEVT_CHOICE, true);
         return true;
     }
     const bool on = value == onText;

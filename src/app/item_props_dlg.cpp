@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/dialog_field_text.h"
-#include "app/dlg_control_values.h"
 #include "app/env_manager.h"
 #include "app/item_props_record.h"
 #include "app/pos_ori_panel.h"
 #include "app/scripted_answers.h"
+#include "app/scripted_controls.h"
 #include "app/window_icon.h"
 #include "base/logger.h"
 
@@ -123,7 +123,10 @@ bool TItemPropsDlg::applyScriptedWords(const std::vector<std::string>& words, st
             std::replace(caption.begin(), caption.end(), '_', ' ');
             used = posOriPanel && posOriPanel->chooseMenuItem(wxString::FromUTF8(caption));
         } else {
-            used = setControlValues(this, {word}, problem);
+            // Set as a user sets it: the choices and combo boxes as well.
+            const size_t equals = word.find('=');
+            used = equals != std::string::npos &&
+                   setScriptedControl(this, word.substr(0, equals), word.substr(equals + 1));
         }
         if (!used) {
             problem = word;

@@ -10,7 +10,7 @@
 // "caps", "secs", "center", "slide", "radius", "length", "seq", "shape",
 // "sizes", "match", "placement", "ref", "clearId", and per grid axis
 // "countX", "stepX", "gridCenterX" (Y and Z alike); a choice takes the caption
-// of its item with blanks as underscores.
+// of its item or its index.
 #include "app/item_props_dlg.h"
 #include "app/snap_meta_props_record.h"
 

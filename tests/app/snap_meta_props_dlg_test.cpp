@@ -73,7 +73,7 @@ TEST_F(SnapMetaPropsDialogs, TheCylinderDialogHandsBackEveryRowAndThePlacement)
     shown.grid.count[0] = 2;
     shown.grid.step[0] = 20;
     shown.item.placement.set(30, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1);
-    ASSERT_TRUE(run(shown, "dialog accept ID=tube group=g1 scale=Radius_only mirror=None gender=Female caps=Two "
+    ASSERT_TRUE(run(shown, "dialog accept ID=tube group=g1 scale=2 mirror=None gender=Female caps=Two "
                            "secs=R_8_2 center=1 slide=1 countX=3 stepX=10.5 gridCenterX=1 countZ=abc posY=-8\n"));
     ASSERT_EQ(applied.size(), 1u);
     const TSnapMetaPropsRecord& got = applied[0];
