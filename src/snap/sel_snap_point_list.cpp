@@ -1,8 +1,5 @@
 #include "snap/sel_snap_point_list.h"
 
-#include <map>
-#include <memory>
-
 #include "snap/snap_info.h"
 #include "snap/snap_info_list.h"
 
@@ -33,24 +30,22 @@ bool sameRefs(const std::vector<TSelSnapPointList::TPlacedRef>& a,
 
 void TSelSnapPointList::update(const std::vector<TPlacedRef>& refs)
 {
-    if (!builtFor.empty() && sameRefs(refs, builtFor)) return;
+    // A part prepared again since the last build brings a new list.
+    std::vector<const TSnapInfoList*> lists;
+    for (const TPlacedRef& ref : refs) lists.push_back(TSnapInfoList::of(ref.first));
+    if (!builtFor.empty() && sameRefs(refs, builtFor) && lists == builtLists) return;
     clear();
     builtFor = refs;
-    // Many selected parts share a sub-file: its points are gathered once.
-    std::map<TLDSubFile*, std::unique_ptr<TSnapInfoList>> gathered;
-    for (const TPlacedRef& ref : refs) {
-        std::unique_ptr<TSnapInfoList>& list = gathered[ref.first];
-        if (!list) {
-            list = std::make_unique<TSnapInfoList>();
-            list->collect(ref.first, TMatrix());
-        }
-        addListPoints(*list, ref.second);
+    builtLists = lists;
+    for (size_t i = 0; i < refs.size(); i++) {
+        if (lists[i]) addListPoints(*lists[i], refs[i].second);
     }
 }
 
 void TSelSnapPointList::clear()
 {
     builtFor.clear();
+    builtLists.clear();
     positions.clear();
     orientations.clear();
     entries.clear();

@@ -3,7 +3,8 @@
 // the selection centre (and the grid) from one to the next: the distinct
 // positions and orientations of the snap information of the selected parts,
 // placed by the parts' absolute placements, as (position, orientation)
-// entries sorted by Y, then X, then Z, with a current entry.
+// entries sorted by Y, then X, then Z, with a current entry. The points come
+// from the snap info lists the parts keep once they are prepared.
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,9 @@ public:
     // A referenced sub-file and the placement of its reference in the session.
     using TPlacedRef = std::pair<TLDSubFile*, TMatrix>;
 
-    // Builds the entries again when the placed references differ from those
-    // of the last build; a rebuild forgets the current entry.
+    // Builds the entries again when the placed references or their parts'
+    // prepared lists differ from those of the last build; a rebuild forgets
+    // the current entry. A part not prepared yet adds nothing.
     void update(const std::vector<TPlacedRef>& refs);
     void clear();
     // One entry for the placement's position and orientation.
@@ -58,6 +60,7 @@ private:
     bool samePlace(const TEntry& a, const TEntry& b, bool withOrientation) const;
 
     std::vector<TPlacedRef> builtFor;
+    std::vector<const TSnapInfoList*> builtLists;   // the prepared lists of builtFor's parts
     std::vector<TVec3d> positions;
     std::vector<TMatrix> orientations;
     std::vector<TEntry> entries;

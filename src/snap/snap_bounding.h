@@ -10,6 +10,10 @@
 class TIniKeyList;
 class TLogContext;
 
+// A point has no extent: it is shown, picked and matched as a cube of this
+// half size (LDraw units).
+inline constexpr double snapPointHalfSize = 2.5;
+
 class TSnapBounding {
 public:
     // Reads the numbers of text (after the kind word when withKind, else for

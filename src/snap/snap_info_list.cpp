@@ -7,29 +7,30 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "snap/snap_info.h"
-#include "snap/vnk_snap_shape_meta_line.h"
+#include "snap/vnk_snap_meta_line.h"
 
 namespace {
 
-// References nested deeper than this are not followed: no real part is built
-// that deep, and a cycle the library let through must not recurse forever.
-constexpr int maxReferenceDepth = 64;
-
-// A sub-file still being read belongs to its worker thread.
-bool readable(const TLDSubFile* subFile) { return subFile && subFile->state > sfLoading; }
-
-bool isShapeMeta(int metaId) { return metaId > miSnapClear && metaId < miSnapIncl; }
-
-// The meta's frame in its file; SNAP_CLEAR has none.
-TMatrix snapMetaPlacement(const TVNKSnapMetaLine& meta)
+std::unique_ptr<TSubFileSnapInfo> newSnapInfoList(TLDSubFile* owner, TLogContext* log)
 {
-    const auto* shape = dynamic_cast<const TVNKSnapShapeMetaLine*>(&meta);
-    return shape ? shape->placement : TMatrix();
+    return std::make_unique<TSnapInfoList>(owner, log);
 }
 
 }  // namespace
 
-TSnapInfoList::~TSnapInfoList() { clear(ownsItems); }
+TSnapInfoList::TSnapInfoList(TLDSubFile* owner, TLogContext* log) : owner(owner), logContext(log) {}
+
+TSnapInfoList::~TSnapInfoList() { clear(true); }
+
+void TSnapInfoList::install() { TSubFileSnapInfo::installFactory(newSnapInfoList); }
+
+const TSnapInfoList* TSnapInfoList::of(const TLDSubFile* subFile)
+{
+    // While it is prepared again the sub-file's list belongs to its worker.
+    if (!subFile || subFile->state != sfReady) return nullptr;
+    // Every list a sub-file keeps was made by the factory installed above.
+    return static_cast<const TSnapInfoList*>(subFile->snapInfo.get());
+}
 
 void TSnapInfoList::clear(bool deleteItems)
 {
@@ -39,62 +40,14 @@ void TSnapInfoList::clear(bool deleteItems)
     items.clear();
 }
 
-void TSnapInfoList::collect(TLDSubFile* subFile, const TMatrix& matrix) { collectLevel(subFile, matrix, 0); }
-
-void TSnapInfoList::collectLevel(TLDSubFile* subFile, const TMatrix& matrix, int depth)
-{
-    if (!readable(subFile) || depth > maxReferenceDepth) return;
-    for (int i = 0; i < subFile->lineCount; i++) {
-        TLDLine* line = subFile->getLine(i);
-        if (!line || line->state != lsActive) continue;
-        if (addMetaLine(line, matrix)) continue;
-        TLDSubFile* used = line->isRef() ? line->getRefSubFile() : nullptr;
-        const TMatrix* placement = used ? line->getPosOri() : nullptr;
-        if (!placement) continue;
-        TMatrix placed;
-        placed.setMul(*placement, matrix);
-        // A SNAP_CLEAR reaches only what its own sub-file gathered.
-        TSnapInfoList below;
-        below.includeGuard = includeGuard;
-        below.collectLevel(used, placed, depth + 1);
-        takeItems(below);
-    }
-}
-
 bool TSnapInfoList::addMetaLine(TLDLine* line, const TMatrix& matrix)
 {
     const int metaId = line ? line->getMetaId() : -1;
     if (metaId < miSnapClear || metaId > miSnapIncl || line->state != lsActive) return false;
-    const auto* meta = dynamic_cast<const TVNKSnapMetaLine*>(line);
+    auto* meta = dynamic_cast<TVNKSnapMetaLine*>(line);
     if (!meta) return false;
-    if (metaId == miSnapClear) {
-        removeByIdOrGroup(meta->idIndex, -1);
-    } else if (metaId == miSnapIncl) {
-        addInclude(line, matrix);
-    } else if (isShapeMeta(metaId)) {
-        TMatrix placed;
-        placed.setMul(snapMetaPlacement(*meta), matrix);
-        items.add(new TSnapInfo(metaId, meta->idIndex, meta->groupIndex, placed));
-    }
+    meta->addToSnapInfo(*this, matrix);
     return true;
-}
-
-void TSnapInfoList::addInclude(TLDLine* line, const TMatrix& matrix)
-{
-    const auto* meta = dynamic_cast<const TVNKSnapMetaLine*>(line);
-    TLDSubFile* target = line->getRefSubFile();
-    if (!meta || !readable(target)) return;
-    if (includeGuard == line) {
-        logText(nullptr, logLevelError, "Circular reference detected in SNAP_INCL usage.");
-        return;
-    }
-    const bool outermost = !includeGuard;
-    if (outermost) includeGuard = line;
-    TMatrix placed;
-    placed.setMul(snapMetaPlacement(*meta), matrix);
-    // Only the snap metas written in the target itself count.
-    for (int i = 0; i < target->lineCount; i++) addMetaLine(target->getLine(i), placed);
-    if (outermost) includeGuard = nullptr;
 }
 
 void TSnapInfoList::takeItems(TSnapInfoList& other)
@@ -106,17 +59,41 @@ void TSnapInfoList::takeItems(TSnapInfoList& other)
 void TSnapInfoList::removeByIdOrGroup(int idIndex, int groupIndex)
 {
     if (idIndex < 0 && groupIndex < 0) {
-        clear(ownsItems);
+        clear(true);
         return;
     }
     int kept = 0;
     for (TSnapInfo* item : items) {
-        const bool drop = (idIndex >= 0 && item->idIndex == idIndex) || (groupIndex >= 0 && item->groupIndex == groupIndex);
-        if (!drop) {
-            items[kept++] = item;
-        } else if (ownsItems) {
+        const bool drop =
+            (idIndex >= 0 && item->idIndex == idIndex) || (groupIndex >= 0 && item->groupIndex == groupIndex);
+        if (drop) {
             delete item;
+        } else {
+            items[kept++] = item;
         }
     }
     items.count = kept;
+}
+
+void TSnapInfoList::logSummary(TLogContext* log) const
+{
+    if (!logAdmits(logLevelInfo)) return;
+    if (items.count > 0) {
+        logMsg(log, logLevelInfo, "Subfile has %i snap info points.", items.count);
+    } else {
+        logText(log, logLevelInfo, "Subfile has no snap info.");
+    }
+}
+
+std::unique_ptr<TSubFileSnapInfo> TSnapInfoList::newLevel() const
+{
+    return std::make_unique<TSnapInfoList>(owner, logContext);
+}
+
+void TSnapInfoList::takeLevel(TSubFileSnapInfo& level)
+{
+    // Levels are made by newLevel, so they are lists of this class.
+    auto& list = static_cast<TSnapInfoList&>(level);
+    takeItems(list);
+    list.clear(true);
 }

@@ -1,43 +1,53 @@
 #pragma once
-// TSnapInfoList: the snap information gathered for a sub-file with its render
-// mesh; one record per snap point the matching can use.
+// TSnapInfoList: the snap info items of a sub-file and of everything it
+// references, placed in the sub-file's own frame, in the order they were
+// gathered. A part or sub-part fills its list while its mesh is prepared on
+// a worker thread and keeps it while it holds an item; afterwards the list
+// is read on the GUI thread only.
 #include "base/grow_array.h"
+#include "ldraw/documents/sub_file_snap_info.h"
 
 class TLDLine;
 class TLDSubFile;
+class TLogContext;
 class TMatrix;
 class TSnapInfo;
 
-class TSnapInfoList {
+class TSnapInfoList : public TSubFileSnapInfo {
 public:
-    TSnapInfoList() = default;
+    explicit TSnapInfoList(TLDSubFile* owner = nullptr, TLogContext* log = nullptr);
     TSnapInfoList(const TSnapInfoList&) = delete;
     TSnapInfoList& operator=(const TSnapInfoList&) = delete;
-    ~TSnapInfoList();
+    ~TSnapInfoList() override;
+
+    // Makes the sub-files' preparations gather their lists.
+    static void install();
+    // The list of a prepared sub-file; null while it is not ready or when it
+    // has no snap information.
+    static const TSnapInfoList* of(const TLDSubFile* subFile);
 
     // Empties the list, deleting every item first when asked.
     void clear(bool deleteItems);
-
-    // Gathers the snap points of the sub-file and of every sub-file it
-    // references, placed by the matrix, in line order. A SNAP_CLEAR drops
-    // what was gathered before it within its own sub-file; a SNAP_INCL takes
-    // over the snap metas written directly in its target.
-    void collect(TLDSubFile* subFile, const TMatrix& matrix);
-    // An active snap meta adds its items under the matrix; false for any
-    // other line.
-    bool addMetaLine(TLDLine* line, const TMatrix& matrix);
+    void setLogContext(TLogContext* log) { logContext = log; }
+    // An active snap meta adds what it contributes under the matrix; false
+    // for any other line.
+    bool addMetaLine(TLDLine* line, const TMatrix& matrix) override;
     // Appends the other list's items (ownership moves) and empties it.
     void takeItems(TSnapInfoList& other);
     // Both negative: every item; otherwise the items of the ID or the group.
     void removeByIdOrGroup(int idIndex, int groupIndex);
+    // "Subfile has %i snap info points." or "Subfile has no snap info.".
+    void logSummary(TLogContext* log) const override;
 
-    TGrowArray<TSnapInfo*> items;
-    bool ownsItems = true;
-    // The SNAP_INCL being expanded at the outermost level, against includes
-    // that lead back to themselves.
-    const TLDLine* includeGuard = nullptr;
+    std::unique_ptr<TSubFileSnapInfo> newLevel() const override;
+    void takeLevel(TSubFileSnapInfo& level) override;
+    int itemCount() const override { return items.count; }
+    void clearLogContext() override { logContext = nullptr; }
 
-private:
-    void collectLevel(TLDSubFile* subFile, const TMatrix& matrix, int depth);
-    void addInclude(TLDLine* line, const TMatrix& matrix);
+    TLDSubFile* owner;                   // not owned
+    TGrowArray<TSnapInfo*> items;        // owned
+    // The SNAP_INCL metas being expanded, outermost first: one met again
+    // leads back to itself and adds nothing.
+    TGrowArray<const TLDLine*> includePath;
+    TLogContext* logContext;             // while filled; null for none
 };

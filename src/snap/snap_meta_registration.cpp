@@ -2,6 +2,7 @@
 
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_meta_registry.h"
+#include "snap/snap_info_list.h"
 #include "snap/vnk_snap_clear_meta_line.h"
 #include "snap/vnk_snap_incl_meta_line.h"
 #include "snap/vnk_snap_clp_meta_line.h"
@@ -19,4 +20,6 @@ void registerSnapMetas()
     registerVornikMeta(kwSnapFgr, constructVornikMeta<TVNKSnapFgrMetaLine>);
     registerVornikMeta(kwSnapGen, constructVornikMeta<TVNKSnapGenMetaLine>);
     registerVornikMeta(kwSnapIncl, constructVornikMeta<TVNKSnapInclMetaLine>);
+    // Prepared parts gather the snap points of these metas.
+    TSnapInfoList::install();
 }

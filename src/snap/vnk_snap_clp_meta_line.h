@@ -14,6 +14,11 @@ public:
     int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
     std::unique_ptr<TSnapMetaProps> createProps(bool fromLine) const override;
     bool applyProps(const TSnapMetaProps& props) override;
+    void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) override;
+
+    // ---- the figure (snap_meta_mesh_clp.cpp) ----
+    void fillMesh(TSnapMeshWriter& writer) const override;
+    bool buildLocalBounds(TBoundingBox& box) const override;
 
     double radius = 6;     // LDraw units
     double length = 8;

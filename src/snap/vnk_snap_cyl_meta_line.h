@@ -28,6 +28,8 @@ public:
     // The sections are read from the record's text as from a file, without
     // messages: sections that cannot be used leave the line in state 1 or 2.
     bool applyProps(const TSnapMetaProps& props) override;
+    // One item, or one per cell of the grid.
+    void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) override;
 
     // The "secs" value: per section the code, radius and length (2 decimals),
     // sections three blanks apart.
@@ -36,6 +38,10 @@ public:
     // (1 or 2) with an error to log when given. No section gives R 6 4.
     void readSecs(const TWideString& text, TLogContext* log);
     void setDefaultSecs();
+
+    // ---- the figure (snap_meta_mesh_cyl.cpp) ----
+    void fillMesh(TSnapMeshWriter& writer) const override;
+    bool buildLocalBounds(TBoundingBox& box) const override;
 
     int gender = sgMale;   // TSnapGender
     int caps = scOne;      // TSnapCaps

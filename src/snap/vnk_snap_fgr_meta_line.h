@@ -19,12 +19,17 @@ public:
     std::unique_ptr<TSnapMetaProps> createProps(bool fromLine) const override;
     // The widths are read from the record's text as from a file, without messages.
     bool applyProps(const TSnapMetaProps& props) override;
+    void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) override;
 
     // The widths with the decimals given, one blank apart.
     TWideString writeSeq(int decimals) const;
     // Reads a "seq" value: a width not above 0 makes the line malformed, no
     // width at all gives 4 4 4.
     void readSeq(const TWideString& text, TLogContext* log);
+
+    // ---- the figure (snap_meta_mesh_fgr.cpp) ----
+    void fillMesh(TSnapMeshWriter& writer) const override;
+    bool buildLocalBounds(TBoundingBox& box) const override;
 
     int genderOffset = sgMale;   // TSnapGender of the first finger
     bool center = true;

@@ -16,6 +16,9 @@ namespace {
 
 using vornik::test::OpsFixture;
 
+// Prepares a part as a worker does for a view, and settles the result.
+void prepare(TLDSubFile* subFile) { subFile->setPrepResult(subFile->prepData()); }
+
 std::string partWith(const std::string& name, const std::vector<std::string>& body)
 {
     std::vector<std::string> lines = {"0 Snap test " + name, "0 Name: " + name, "0 !LDRAW_ORG Part UPDATE 2004-01"};
@@ -59,6 +62,9 @@ protected:
                                           "1 4 100 0 0 1 0 0 0 1 0 0 0 1 studs.dat",
                                           "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
         ASSERT_NE(session, nullptr);
+        // The parts are prepared as a view that shows them prepares them.
+        prepare(part("studs.dat"));
+        prepare(part("3001.dat"));
         select(session, {refs(main)[0]});
         edits->curSession = session;
     }
@@ -140,13 +146,14 @@ TEST_F(SnapPointJumpsTest, WithoutSnapPointsOrOutsideTheEditingModesNothingHappe
     EXPECT_FALSE(session->selection.hasCustomCenter);
 }
 
-// The positions of the points gathered for a part of the library.
+// The positions of the points a part of the library gathers when it is prepared.
 std::vector<std::string> gathered(TLDSubFile* subFile)
 {
-    TSnapInfoList list;
-    list.collect(subFile, TMatrix());
+    prepare(subFile);
+    const TSnapInfoList* list = TSnapInfoList::of(subFile);
     std::vector<std::string> positions;
-    for (const TSnapInfo* item : list.items) {
+    if (!list) return positions;
+    for (const TSnapInfo* item : list->items) {
         positions.push_back(vec3dToStr(TVec3d(item->placement[12], item->placement[13], item->placement[14])).toUTF8());
     }
     return positions;
@@ -160,13 +167,12 @@ TEST_F(SnapPointJumpsTest, PointsAreGatheredThroughReferencesIncludesAndClears)
     EXPECT_EQ(gathered(part("holder.dat")), (std::vector<std::string>{"2; -24; 0", "2; -100; 0", "4; -100; 0"}));
     // Includes that lead back to where they started end there.
     EXPECT_EQ(gathered(part("loopa.dat")), (std::vector<std::string>{"7; 0; 0", "7; 0; 0"}));
-    // A sub-file still being read is its worker's: nothing is taken from it.
+    // While a part is prepared again its list belongs to the worker.
     TLDSubFile* cleared = part("cleared.dat");
-    const int loaded = cleared->state;
-    cleared->state = sfLoading;
-    EXPECT_TRUE(gathered(cleared).empty());
-    EXPECT_EQ(gathered(part("holder.dat")), (std::vector<std::string>{}));
-    cleared->state = loaded;
+    cleared->state = sfPrepping;
+    EXPECT_EQ(TSnapInfoList::of(cleared), nullptr);
+    cleared->state = sfReady;
+    EXPECT_NE(TSnapInfoList::of(cleared), nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ldraw/documents/ld_sub_file_header_info.h"
 #include "ldraw/documents/ld_sub_file_list.h"
 #include "ldraw/documents/rotated_box_cache.h"
+#include "ldraw/documents/sub_file_snap_info.h"
 
 class TByteBuffer;
 class TContentHandler;
@@ -766,6 +767,8 @@ public:
     int bfcStatus = bfcNone;
     std::unique_ptr<TContentHandler> contentHandler;
     std::unique_ptr<TRenderData> renderData;
+    // The snap points gathered by the last preparation; none when it found none.
+    std::unique_ptr<TSubFileSnapInfo> snapInfo;
     std::unique_ptr<TLDMirrorInfoCache> mirrorInfoCache;   // rebuilt on demand
     std::unique_ptr<TLDHintsCache> hintsCache;             // rebuilt on demand
     TBoundingBox boundingBox;

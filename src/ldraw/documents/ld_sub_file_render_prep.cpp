@@ -14,6 +14,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
+#include "ldraw/documents/sub_file_snap_info.h"
 #include "ldraw/documents/tex_map_cylindrical.h"
 #include "ldraw/documents/tex_map_planar.h"
 #include "ldraw/documents/tex_map_spherical.h"
@@ -96,12 +97,17 @@ struct TTexMapLevel {
 // ends instead of recursing without end.
 class TRenderTreeWalk {
 public:
-    explicit TRenderTreeWalk(TRenderData* mesh) : mesh(mesh) {}
+    explicit TRenderTreeWalk(TRenderData* mesh) : mesh(mesh), snapInfo(mesh->snapInfo) {}
 
     void walk(TLDSubFile* subFile, const TMatrix& matrix, const TLDrawColorRef& parentColour,
               TTexMapProjection* inherited, bool invert, bool texturesActive);
 
 private:
+    // Walks a referenced sub-file with a snap info list of its own, whose
+    // items then join the current list: a SNAP_CLEAR down there reaches only
+    // what its own walk gathered.
+    void walkReference(TLDSubFile* used, const TMatrix& matrix, const TLDrawColorRef& parentColour,
+                       TTexMapProjection* inherited, bool invert, bool texturesActive);
     int windingMode(TLDSubFile* subFile, const TMatrix& matrix, bool invert);
     void warn(const char* format, const TWideString* name);
     void handleMeta(TLDLine* line, int index, const TMatrix& matrix, bool texturesActive,
@@ -110,6 +116,7 @@ private:
                     const TLDrawColorRef& colour, TTexMapProjection* projection);
 
     TRenderData* mesh;
+    TSubFileSnapInfo* snapInfo;   // the list of the sub-file being walked; null when none is gathered
     std::unordered_set<const TLDSubFile*> onPath;
     int depth = 0;
 };
@@ -255,14 +262,17 @@ void TRenderTreeWalk::walk(TLDSubFile* subFile, const TMatrix& matrix, const TLD
             }
         }
         switch (line->lineType) {
-        case ltMeta: handleMeta(line, index, matrix, texturesActive, stack, pendingNext); break;
+        case ltMeta:
+            if (snapInfo) snapInfo->addMetaLine(line, matrix);
+            handleMeta(line, index, matrix, texturesActive, stack, pendingNext);
+            break;
         case ltRef: {
             auto* ref = static_cast<TLDRefLine*>(line);
             TLDSubFile* used = ref->getRefSubFile();
             if (!used || onPath.count(used) || depth >= maxRefDepth) break;
             TMatrix child;
             child.setMul(ref->posOri, matrix);
-            walk(used, child, current, projection, invert != ref->inverted, texturesActive);
+            walkReference(used, child, current, projection, invert != ref->inverted, texturesActive);
             break;
         }
         case ltEdge: {
@@ -298,6 +308,27 @@ void TRenderTreeWalk::walk(TLDSubFile* subFile, const TMatrix& matrix, const TLD
     onPath.erase(subFile);
 }
 
+void TRenderTreeWalk::walkReference(TLDSubFile* used, const TMatrix& matrix, const TLDrawColorRef& parentColour,
+                                    TTexMapProjection* inherited, bool invert, bool texturesActive)
+{
+    TSubFileSnapInfo* parent = snapInfo;
+    std::unique_ptr<TSubFileSnapInfo> level = parent ? parent->newLevel() : nullptr;
+    snapInfo = level.get();
+    walk(used, matrix, parentColour, inherited, invert, texturesActive);
+    snapInfo = parent;
+    if (parent) parent->takeLevel(*level);
+}
+
+// Keeps the snap info list of a successful preparation when it holds anything.
+void keepSnapInfo(TLDSubFile* subFile, std::unique_ptr<TSubFileSnapInfo> list, TLogContext* log)
+{
+    if (!list) return;
+    list->logSummary(log);
+    if (list->itemCount() == 0) return;
+    list->clearLogContext();
+    subFile->snapInfo = std::move(list);
+}
+
 }  // namespace
 
 void TLDSubFile::addToRenderData(TRenderData* mesh, const TMatrix& matrix, const TLDrawColorRef& parentColour,
@@ -316,6 +347,7 @@ bool TLDSubFile::prepData()
     }
     releaseRenderMesh(true);
     freeCaches();
+    snapInfo.reset();
     switch (renderMode) {
     case rmUnknown:
         if (logAdmits(logLevelError)) {
@@ -332,12 +364,17 @@ bool TLDSubFile::prepData()
     }
     TLogFileSection section("render prep", name);
     renderData = std::make_unique<TRenderData>(this, bfcStatus != bfcNone);
-    if (!renderData->buildFromSubFile(TMatrix(), TLDrawColorRef(), &section)) return false;
+    std::unique_ptr<TSubFileSnapInfo> snaps = TSubFileSnapInfo::create(this, &section);
+    renderData->snapInfo = snaps.get();
+    const bool built = renderData->buildFromSubFile(TMatrix(), TLDrawColorRef(), &section);
+    renderData->snapInfo = nullptr;
+    if (!built) return false;
     if (logAdmits(logLevelInfo)) {
         logMsg(&section, logLevelInfo, "%s",
                renderData->bfcUsable
                    ? "All recursive data has valid BFC information, part will be rendered with culling enabled."
                    : "Incomplete or missing BFC information, part will be rendered with dual lighting.");
     }
+    keepSnapInfo(this, std::move(snaps), &section);
     return true;
 }

@@ -26,7 +26,7 @@ class TPickRay;
 class TPickRegion;
 class TRenderBuildSpace;
 class TRenderGroup;
-class TSnapInfoList;
+class TSubFileSnapInfo;
 class TTexMapProjection;
 
 // Presence flags of the face groups a mesh holds.
@@ -180,6 +180,8 @@ public:
     int lineDrawVertexCount = 0;
     int lineDrawIndexCount = 0;
     TLogContext* logContext = nullptr;
+    // The owner's snap info list while the mesh is built from it; not owned.
+    TSubFileSnapInfo* snapInfo = nullptr;
     // The render helper's bucket of this mesh in each of its four bucket
     // lists, valid while its stamp equals the helper's collection pass.
     int bucketIndex[bucketListCount] = {-1, -1, -1, -1};
