@@ -80,7 +80,7 @@ const std::vector<TPrimitiveFamily>& primitiveFamilies()
     return families;
 }
 
-TGenShape cylinder(int gender, int caps, int shape, double radius, double length)
+TGenShape primitiveCylinder(int gender, int caps, int shape, double radius, double length)
 {
     TGenShape out;
     out.gender = gender;
@@ -103,7 +103,7 @@ void turnOver(TGenShape& shape)
     shape.axis[2][2] = -1;
 }
 
-TGenShape clip(double x, double y, double z)
+TGenShape primitiveClip(double x, double y, double z)
 {
     TGenShape out;
     out.kind = gskClip;
@@ -138,11 +138,11 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
 {
     switch (role) {
     case prStud:
-        out.push_back(cylinder(sgMale, scOne, ssRound, studRadius, studHeight));
+        out.push_back(primitiveCylinder(sgMale, scOne, ssRound, studRadius, studHeight));
         break;
     case prHollowStud: {
-        out.push_back(cylinder(sgMale, scOne, ssRound, studRadius, studHeight));
-        TGenShape hole = cylinder(sgFemale, scOne, ssRound, hollowStudRadius, studHeight);
+        out.push_back(primitiveCylinder(sgMale, scOne, ssRound, studRadius, studHeight));
+        TGenShape hole = primitiveCylinder(sgFemale, scOne, ssRound, hollowStudRadius, studHeight);
         setOrigin(hole, 0, -studHeight, 0);
         turnOver(hole);
         out.push_back(hole);
@@ -151,7 +151,7 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
     case prStudTube: {
         // The tube is drawn like a stud and turned over under the brick; its
         // open end is the stud's top.
-        TGenShape tube = cylinder(sgFemale, scOne, ssRound, studRadius, studHeight);
+        TGenShape tube = primitiveCylinder(sgFemale, scOne, ssRound, studRadius, studHeight);
         setOrigin(tube, 0, -studHeight, 0);
         turnOver(tube);
         out.push_back(tube);
@@ -159,7 +159,7 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
     }
     case prPost: {
         // Drawn like a stud, 4 long, and turned over and scaled under the brick.
-        TGenShape post = cylinder(sgMale, scNone, ssRound, hollowStudRadius, studHeight);
+        TGenShape post = primitiveCylinder(sgMale, scNone, ssRound, hollowStudRadius, studHeight);
         post.lengthScales = true;
         post.slide = true;
         out.push_back(post);
@@ -167,7 +167,7 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
     }
     case prAxle:
     case prAxleHole: {
-        TGenShape axle = cylinder(role == prAxle ? sgMale : sgFemale, scNone, ssAxle, axleRadius, 1);
+        TGenShape axle = primitiveCylinder(role == prAxle ? sgMale : sgFemale, scNone, ssAxle, axleRadius, 1);
         axle.lengthScales = true;
         axle.slide = true;
         setOrigin(axle, 0, 1, 0);
@@ -176,26 +176,26 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
     }
     case prPin:
     case prHalfPin: {
-        TGenShape pin = cylinder(sgMale, scOne, ssRound, pinRadius, role == prPin ? pinLength : halfPinLength);
+        TGenShape pin = primitiveCylinder(sgMale, scOne, ssRound, pinRadius, role == prPin ? pinLength : halfPinLength);
         pin.lengthScales = true;
         out.push_back(pin);
         break;
     }
     case prPinHole: {
-        TGenShape hole = cylinder(sgFemale, scNone, ssRound, pinRadius, pinHoleDepth);
+        TGenShape hole = primitiveCylinder(sgFemale, scNone, ssRound, pinRadius, pinHoleDepth);
         hole.joinsAcross = true;
         turnOver(hole);
         out.push_back(hole);
         break;
     }
     case prClipY:
-        out.push_back(clip(0, 0, 0));
+        out.push_back(primitiveClip(0, 0, 0));
         break;
     case prClipYBack:
-        out.push_back(clip(0, 0, -10));
+        out.push_back(primitiveClip(0, 0, -10));
         break;
     case prClipX: {
-        TGenShape grip = clip(0, 2, 0);
+        TGenShape grip = primitiveClip(0, 2, 0);
         // The clip's axis is the primitive's X: axes X, Y, Z of the shape are
         // the primitive's Y, X and -Z.
         const double axes[3][3] = {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}};

@@ -37,11 +37,11 @@ std::vector<TGenShape> shapesOf(const TFiles& files, const std::string& part)
     return generator.partShapes(part);
 }
 
-bool near(double a, double b) { return std::fabs(a - b) < 1e-6; }
+bool closeTo(double a, double b) { return std::fabs(a - b) < 1e-6; }
 
 bool at(const TGenShape& shape, double x, double y, double z)
 {
-    return near(shape.origin[0], x) && near(shape.origin[1], y) && near(shape.origin[2], z);
+    return closeTo(shape.origin[0], x) && closeTo(shape.origin[1], y) && closeTo(shape.origin[2], z);
 }
 
 std::string originText(const TGenShape& shape)
@@ -149,14 +149,14 @@ TEST_F(SnapInfoGenerator, ABrickGetsFemalePositionsUnderItsStudsAndInItsTubes)
         }
         EXPECT_NEAR(shape.origin[1], 24, 1e-9) << originText(shape);
         EXPECT_EQ(shape.caps, scOne);
-        if (near(shape.origin[2], 0)) {
+        if (closeTo(shape.origin[2], 0)) {
             inTubes++;
         } else {
             underStuds++;
             bool matchesStud = false;
             for (const TGenShape& stud : shapes) {
-                matchesStud |= stud.gender == sgMale && near(stud.origin[0], shape.origin[0]) &&
-                               near(stud.origin[2], shape.origin[2]);
+                matchesStud |= stud.gender == sgMale && closeTo(stud.origin[0], shape.origin[0]) &&
+                               closeTo(stud.origin[2], shape.origin[2]);
             }
             EXPECT_TRUE(matchesStud) << originText(shape);
         }
