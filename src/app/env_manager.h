@@ -29,6 +29,7 @@ class TActionList;
 class TEditAreaOverlay;
 class TEditManagerSession;
 struct TItemPropsRecord;
+struct TSnapMetaPropsRecord;
 class TExportDlgRecord;
 class TGLDockWin;
 class TGLWin;
@@ -105,6 +106,10 @@ public:
     // runs the dialog of the record's kind (groups' too) through this; true
     // when accepted.
     virtual bool runItemPropsDlg(TItemPropsRecord& record);
+    // The snap meta dialogs: the session host fills the record of the meta
+    // and runs the dialog of its kind through runSnapPropsRecordDlg.
+    virtual bool runSnapMetaPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runSnapPropsRecordDlg(TSnapMetaPropsRecord& record);
 
     // ---- Dialog gateway: standard dialogs, notices, the modal lock ----
     // Every dialog runs under the modal lock, parented to the main frame

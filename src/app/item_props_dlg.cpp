@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/dialog_field_text.h"
-#include "app/dlg_control_values.h"
 #include "app/env_manager.h"
 #include "app/item_props_record.h"
 #include "app/pos_ori_panel.h"
 #include "app/scripted_answers.h"
+#include "app/scripted_controls.h"
 #include "app/window_icon.h"
 #include "base/logger.h"
 
@@ -28,7 +28,7 @@ const char* const menuWordPrefix = "menu=";
 
 }  // namespace
 
-TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title)
+TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title, bool withPlacement)
     : wxDialog(parent, wxID_ANY, wxGetTranslation(title), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "itemProps"),
       title(title)
@@ -40,10 +40,12 @@ TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title)
     mainBox->Add(mainGrid, 1, wxEXPAND);
     top->Add(mainBox, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, frameBorder);
 
-    auto* placementBox = new wxStaticBoxSizer(wxHORIZONTAL, this, wxGetTranslation("Position and orientation"));
-    posOriPanel = new TPosOriPanel(placementBox->GetStaticBox());
-    placementBox->Add(posOriPanel, 1, wxALL | wxALIGN_CENTER, frameBorder);
-    top->Add(placementBox, 1, wxALL | wxEXPAND, frameBorder);
+    if (withPlacement) {
+        auto* placementBox = new wxStaticBoxSizer(wxHORIZONTAL, this, wxGetTranslation("Position and orientation"));
+        posOriPanel = new TPosOriPanel(placementBox->GetStaticBox());
+        placementBox->Add(posOriPanel, 1, wxALL | wxALIGN_CENTER, frameBorder);
+        top->Add(placementBox, 1, wxALL | wxEXPAND, frameBorder);
+    }
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     acceptButton = new wxButton(this, wxID_ANY, wxGetTranslation("Accept"), wxDefaultPosition, wxDefaultSize, 0,
@@ -119,9 +121,12 @@ bool TItemPropsDlg::applyScriptedWords(const std::vector<std::string>& words, st
             // The caption's blanks are written as underscores in the word.
             std::string caption = word.substr(std::string(menuWordPrefix).size());
             std::replace(caption.begin(), caption.end(), '_', ' ');
-            used = posOriPanel->chooseMenuItem(wxString::FromUTF8(caption));
+            used = posOriPanel && posOriPanel->chooseMenuItem(wxString::FromUTF8(caption));
         } else {
-            used = setControlValues(this, {word}, problem);
+            // Set as a user sets it: the choices and combo boxes as well.
+            const size_t equals = word.find('=');
+            used = equals != std::string::npos &&
+                   setScriptedControl(this, word.substr(0, equals), word.substr(equals + 1));
         }
         if (!used) {
             problem = word;
@@ -133,6 +138,7 @@ bool TItemPropsDlg::applyScriptedWords(const std::vector<std::string>& words, st
 
 bool TItemPropsDlg::applyRecord(TItemPropsRecord& record)
 {
+    if (!posOriPanel) return record.apply ? record.apply(record).isEmpty() : true;
     // A field still being edited counts as left.
     posOriPanel->readAll();
     record.placement = posOriPanel->posOri();

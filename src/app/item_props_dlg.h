@@ -30,7 +30,8 @@ public:
     bool run();
 
 protected:
-    TItemPropsDlg(wxWindow* parent, const char* title);
+    // Without placement the "Position and orientation" panel is left out.
+    TItemPropsDlg(wxWindow* parent, const char* title, bool withPlacement = true);
 
     // Adds a labelled row to the "Main" box.
     void addMainRow(const char* label, wxWindow* control);

@@ -30,7 +30,8 @@ struct TKindDialog {
 
 // Kinds of one class share its dialog (the four geometry lines, the history
 // remarks, both steps, both buffer exchanges, both markers); of the TEXMAP
-// methods only those that take a texture have one.
+// methods only those that take a texture have one; the snap metas share
+// the launcher that picks the dialog of their kind.
 constexpr TKindDialog kindDialogs[] = {
     {ikTheme, runOnEnv<&TEnvManager::runThemePropsDlg>},
     {ikCategory, runOnEnv<&TEnvManager::runCategoryPropsDlg>},
@@ -60,6 +61,12 @@ constexpr TKindDialog kindDialogs[] = {
     {ikHints, runOnEnv<&TEnvManager::runHintsPropsDlg>},
     {ikMarker, runOnEnv<&TEnvManager::runMarkerPropsDlg>},
     {ikMarkerTemp, runOnEnv<&TEnvManager::runMarkerPropsDlg>},
+    {ikSnapCyl, runOnEnv<&TEnvManager::runSnapMetaPropsDlg>},
+    {ikSnapClp, runOnEnv<&TEnvManager::runSnapMetaPropsDlg>},
+    {ikSnapFgr, runOnEnv<&TEnvManager::runSnapMetaPropsDlg>},
+    {ikSnapGen, runOnEnv<&TEnvManager::runSnapMetaPropsDlg>},
+    {ikSnapIncl, runOnEnv<&TEnvManager::runSnapMetaPropsDlg>},
+    {ikSnapClear, runOnEnv<&TEnvManager::runSnapMetaPropsDlg>},
 };
 
 }  // namespace

@@ -48,6 +48,8 @@ public:
     // The property dialog of the session's main item, a reference or a
     // marker line; true when it was accepted.
     virtual bool editItemProps(TLDLine*, TEditManagerSession*) { return false; }
+    // The property dialog of a snap meta line; true when it was accepted.
+    virtual bool editSnapMetaProps(TLDLine*, TEditManagerSession*) { return false; }
 
 protected:
     ~TSessionHost() = default;

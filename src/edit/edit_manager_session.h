@@ -418,6 +418,9 @@ public:
     // selection's item holds; each accept is one undo step.
     bool editLineItemProps(TLDLine* line);
     bool editGroupItemProps(const TGroupItem& item);
+    // The dialog of a snap meta line, filled from its properties record; its
+    // accepted values become one undo step.
+    bool editSnapMetaProps(TLDLine* line);
     // Tells the dependants of the session's sub-file (generated content) that
     // it changed, by the touched step's notice (channel 95); nothing is
     // registered for undo.

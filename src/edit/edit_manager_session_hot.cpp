@@ -15,6 +15,7 @@
 #include "edit/hot_line_obj.h"
 #include "edit/hot_spot_obj.h"
 #include "edit/session_event.h"
+#include "edit/snap_hot_object.h"
 #include "edit/vnk_marker_hot_obj.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -45,6 +46,7 @@ THotIntObj* TEditManagerSession::makeHotIntObj(TLDLine* target, int kind, int ho
     TLinePath* handed = path;
     path = nullptr;
     if (kind == hkMarker) return new TVNKMarkerHotObj(this, view, handed, hotId);
+    if (kind == hkSnapMeta) return new TSnapHotObject(this, view, handed);
     // Only the path point keeps the hot id from the start; other lines learn
     // it when they are retargeted.
     return new THotLineObj(this, view, handed, kind == hkPathPoint ? hotId : 0);

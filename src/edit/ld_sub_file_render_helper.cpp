@@ -208,6 +208,8 @@ void TLDSubFileRenderHelper::onEvent(TEvent* event)
     } else if (contains(redrawChannels, channel)) {
         markDirty(true);
     } else if (channel == channelSelectionChanged) {
+        // The selected parts' snap figures are part of the collection.
+        if (selectionSnapInfo) markDirty(true);
         if (trackExtents) itemsDirty = transOrderDirty = true;
     } else if (channel == channelStepChanged) {
         TEditManagerSession* current = sessionView ? session() : nullptr;
@@ -260,6 +262,10 @@ void TLDSubFileRenderHelper::updateRenderFlags()
     selection = viewed ? &current->selection : nullptr;
     selectionFollowed = selection != nullptr;
     snapInfoPickMode = viewed && current->pickMode == snapInfoPickModeValue;
+    // F11 shows the snap metas of the part being edited as figures.
+    const bool snapInfoOn = viewed && editMan && editMan->showSnapInfo;
+    showSnapInfo = snapInfoPickMode || (editingPart && snapInfoOn);
+    selectionSnapInfo = snapInfoOn && !showSnapInfo;
     if (viewed) stepLimit = current->showSteps ? current->getCurStepNr() : 0;
 }
 

@@ -13,16 +13,17 @@ namespace {
 
 // Deeper reference chains than this are taken for a loop.
 constexpr int maxReferenceDepth = 40;
-// The radius of a bar, and the shortest cylinder taken for one.
+// The radius of a bar, and the shortest cylinder taken for one: shorter ones
+// are the insides of open studs drawn without their primitive.
 constexpr double barRadius = 4;
-constexpr double shortestBar = 4;
+constexpr double shortestBar = 8;
 constexpr double sizeTolerance = 1e-3;
 // A female position under a stud lies at the bottom of the part, at least
 // this far below the stud's base.
 constexpr double lowestStudAboveBottom = 0.5;
 
 // An LDraw placement: x' = R x + t, R given row by row.
-struct TPlacement {
+struct TGenPlacement {
     double r[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     double t[3] = {0, 0, 0};
 
@@ -36,29 +37,34 @@ struct TPlacement {
     }
 };
 
-double length3(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+// Sizes are kept to a ten-thousandth: the library's matrices are written
+// with few decimals, and snap points hold hundredths.
+constexpr double sizeGrain = 1e4;
+double roundedSize(double size) { return std::round(size * sizeGrain) / sizeGrain; }
+
+double axisLength(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
 // Places a shape found in a referenced file into the referencing file's
 // frame; false when the placement squeezes its cross-section out of round or
 // flattens it.
-bool placeShape(const TGenShape& in, const TPlacement& placement, TGenShape& out)
+bool placeShape(const TGenShape& in, const TGenPlacement& placement, TGenShape& out)
 {
     out = in;
     placement.apply(in.origin, out.origin);
     double axes[3][3];
     for (int i = 0; i < 3; i++) placement.turn(in.axis[i], axes[i]);
-    const double sx = length3(axes[0]);
-    const double sy = length3(axes[1]);
-    const double sz = length3(axes[2]);
+    const double sx = axisLength(axes[0]);
+    const double sy = axisLength(axes[1]);
+    const double sz = axisLength(axes[2]);
     if (sy < sizeTolerance || sx < sizeTolerance || std::fabs(sx - sz) > sizeTolerance * std::max(sx, sz)) {
         return false;
     }
     for (TGenSection& section : out.sections) {
-        section.radius *= sx;
-        if (in.lengthScales) section.length *= sy;
+        section.radius = roundedSize(section.radius * sx);
+        if (in.lengthScales) section.length = roundedSize(section.length * sy);
     }
-    out.clipRadius *= sx;
-    if (in.lengthScales) out.clipLength *= sy;
+    out.clipRadius = roundedSize(out.clipRadius * sx);
+    if (in.lengthScales) out.clipLength = roundedSize(out.clipLength * sy);
     // A proper frame again: Y kept, X made square to it, Z from both; a
     // mirrored placement thereby turns X over, which a round shape never shows.
     double* y = out.axis[1];
@@ -67,7 +73,7 @@ bool placeShape(const TGenShape& in, const TPlacement& placement, TGenShape& out
     for (int i = 0; i < 3; i++) y[i] = axes[1][i] / sy;
     const double along = axes[0][0] * y[0] + axes[0][1] * y[1] + axes[0][2] * y[2];
     for (int i = 0; i < 3; i++) x[i] = axes[0][i] - along * y[i];
-    const double xLength = length3(x);
+    const double xLength = axisLength(x);
     if (xLength < sizeTolerance) return false;
     for (int i = 0; i < 3; i++) x[i] /= xLength;
     z[0] = x[1] * y[2] - x[2] * y[1];
@@ -78,15 +84,15 @@ bool placeShape(const TGenShape& in, const TPlacement& placement, TGenShape& out
 
 // A unit cylinder placed at a bar's radius is a bar: male, open at both ends,
 // sliding, along the cylinder's +Y.
-bool barShape(const std::string& name, const TPlacement& placement, TGenShape& out)
+bool barShape(const std::string& name, const TGenPlacement& placement, TGenShape& out)
 {
     if (name != "4-4cyli.dat" && name != "48/4-4cyli.dat") return false;
     double axes[3][3];
     const double units[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int i = 0; i < 3; i++) placement.turn(units[i], axes[i]);
-    const double sx = length3(axes[0]);
-    const double sy = length3(axes[1]);
-    const double sz = length3(axes[2]);
+    const double sx = axisLength(axes[0]);
+    const double sy = axisLength(axes[1]);
+    const double sz = axisLength(axes[2]);
     if (std::fabs(sx - barRadius) > sizeTolerance || std::fabs(sz - barRadius) > sizeTolerance || sy < shortestBar) {
         return false;
     }
@@ -175,7 +181,7 @@ std::string referenceName(std::string_view text)
     return name;
 }
 
-void widen(double low[3], double high[3], bool& has, const double point[3])
+void widenExtent(double low[3], double high[3], bool& has, const double point[3])
 {
     for (int i = 0; i < 3; i++) {
         if (!has || point[i] < low[i]) low[i] = point[i];
@@ -220,7 +226,7 @@ bool isFarEnd(const TGenShape& a, const TGenShape& b)
 bool sameShape(const TGenShape& a, const TGenShape& b)
 {
     if (a.kind != b.kind || a.gender != b.gender || a.caps != b.caps || a.slide != b.slide ||
-        a.sections.size() != b.sections.size()) {
+        a.sections.size() != b.sections.size() || a.fingers != b.fingers) {
         return false;
     }
     for (size_t i = 0; i < a.sections.size(); i++) {
@@ -247,6 +253,33 @@ void dropRepeats(std::vector<TGenShape>& shapes)
     for (size_t i = 0; i < shapes.size(); i++) {
         for (size_t j = shapes.size(); j-- > i + 1;) {
             if (sameShape(shapes[i], shapes[j])) shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+    }
+}
+
+// Two halves of a dual finger set back to back at one place become the whole
+// set: the two fingers with the gap between them, centred on the gap.
+void joinFingerHalves(std::vector<TGenShape>& shapes)
+{
+    for (size_t i = 0; i < shapes.size(); i++) {
+        if (!shapes[i].halfFingers) continue;
+        for (size_t j = i + 1; j < shapes.size(); j++) {
+            const TGenShape& other = shapes[j];
+            if (!other.halfFingers) continue;
+            bool together = true;
+            for (int k = 0; k < 3 && together; k++) {
+                together = std::fabs(shapes[i].origin[k] - other.origin[k]) < sizeTolerance &&
+                           std::fabs(shapes[i].axis[1][k] + other.axis[1][k]) < sizeTolerance;
+            }
+            if (!together) continue;
+            TGenShape& whole = shapes[i];
+            const double gap = whole.fingers[0] + other.fingers[0];
+            whole.fingers = {whole.fingers[1], gap, other.fingers[1]};
+            whole.gender = sgMale;
+            whole.center = true;
+            whole.halfFingers = false;
+            shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(j));
+            break;
         }
     }
 }
@@ -326,13 +359,13 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
             for (int p = 0; p < points; p++) {
                 double point[3];
                 if (!words.number(point[0]) || !words.number(point[1]) || !words.number(point[2])) break;
-                widen(file->low, file->high, file->hasExtent, point);
+                widenExtent(file->low, file->high, file->hasExtent, point);
             }
             continue;
         }
         if (type != "1") continue;
         words.next();  // colour
-        TPlacement placement;
+        TGenPlacement placement;
         bool read = words.number(placement.t[0]) && words.number(placement.t[1]) && words.number(placement.t[2]);
         for (int i = 0; i < 3 && read; i++) {
             read = words.number(placement.r[i][0]) && words.number(placement.r[i][1]) && words.number(placement.r[i][2]);
@@ -353,7 +386,7 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
                                          (corner & 4) ? child->high[2] : child->low[2]};
                 double placed[3];
                 placement.apply(local, placed);
-                widen(file->low, file->high, file->hasExtent, placed);
+                widenExtent(file->low, file->high, file->hasExtent, placed);
             }
         }
         // A recognised primitive stands for its shapes alone; another official
@@ -397,6 +430,7 @@ std::vector<TGenShape> TSnapInfoGenerator::partShapes(const std::string& partNam
     std::vector<TGenShape> shapes = part->shapes;
     dropRepeats(shapes);
     joinPinHoles(shapes);
+    joinFingerHalves(shapes);
     addUndersides(*part, shapes);
     return shapes;
 }

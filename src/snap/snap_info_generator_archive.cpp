@@ -12,13 +12,13 @@
 
 namespace {
 
-std::string readText(const std::string& path)
+std::string readStampText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return in ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : std::string();
 }
 
-bool writeText(const std::string& path, const std::string& text)
+bool writeStampText(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
@@ -60,7 +60,7 @@ bool snapShadowIsCurrent(const std::string& archivePath, const TSnapLibrarySourc
 {
     std::error_code error;
     return std::filesystem::is_regular_file(archivePath, error) &&
-           readText(snapShadowStampPath(archivePath)) == snapShadowStampOf(source);
+           readStampText(snapShadowStampPath(archivePath)) == snapShadowStampOf(source);
 }
 
 bool writeSnapShadowArchive(const std::string& archivePath, const std::vector<std::pair<std::string, std::string>>& files,
@@ -95,7 +95,7 @@ bool writeSnapShadowArchive(const std::string& archivePath, const std::vector<st
         std::remove(temporary.c_str());
         return false;
     }
-    if (!writeText(snapShadowStampPath(archivePath), stamp)) {
+    if (!writeStampText(snapShadowStampPath(archivePath), stamp)) {
         error = "could not write the stamp";
         return false;
     }

@@ -16,12 +16,19 @@ constexpr double pinHoleDepth = 10;
 constexpr double axleRadius = 6;
 constexpr double clipRadius = 4;
 constexpr double clipLength = 8;
+// A click hinge: the single finger is 8 wide; each half of the dual set has
+// a finger 4.5 wide that starts 4 from the middle of the gap.
+constexpr double hingeRadius = 6;
+constexpr double singleFingerWidth = 8;
+constexpr double halfGapWidth = 4;
+constexpr double dualFingerWidth = 4.5;
 
 // What a family of primitives stands for.
 enum TPrimitiveRole : int {
     prStud,         // a solid stud: male, from its base up
     prHollowStud,   // an open stud: a stud, and a hole a bar fits in from its top
     prStudTube,     // an open tube under a brick: a stud enters it from its open end
+    prPost,         // a solid post under a 1 x n brick: a bar, from its base down
     prAxle,         // an axle one unit long, scaled to its length
     prAxleHole,     // an axle hole one unit long, scaled to its depth
     prPin,          // a pin from its collar outwards
@@ -30,6 +37,8 @@ enum TPrimitiveRole : int {
     prClipY,        // a clip around the primitive's Y axis at its origin
     prClipYBack,    // the same, 10 units back along -Z
     prClipX,        // a clip around the X axis, 2 units down
+    prHingeFinger,  // a click hinge's single finger, around X 10 back along -Z
+    prHingeHalf,    // half the dual fingers of a click hinge, around X 4 along +Z
 };
 
 struct TPrimitiveFamily {
@@ -53,6 +62,7 @@ const std::vector<TPrimitiveFamily>& primitiveFamilies()
           "stud4f1w.dat", "stud4f2n.dat", "stud4f2s.dat", "stud4f2w.dat", "stud4f3n.dat", "stud4f3s.dat",
           "stud4f4n.dat", "stud4f4s.dat", "stud4f5n.dat", "stud16.dat", "stud16a.dat", "stud16od.dat",
           "stud18a.dat", "stud21a.dat", "stud22a.dat", "stud4s.dat"}},
+        {prPost, {"stud3.dat", "stud3a.dat"}},
         {prAxle, {"axle.dat"}},
         {prAxleHole, {"axlehole.dat", "axl2hole.dat", "axl3hole.dat", "axlehol8.dat"}},
         {prPin,
@@ -64,11 +74,13 @@ const std::vector<TPrimitiveFamily>& primitiveFamilies()
         {prClipY, {"clip1.dat", "clip16.dat"}},
         {prClipYBack, {"clip9.dat", "clip10.dat"}},
         {prClipX, {"clip3.dat", "clip6.dat"}},
+        {prHingeFinger, {"clh1.dat", "clh2.dat", "clh6.dat", "clh8.dat", "clh9.dat"}},
+        {prHingeHalf, {"clh4.dat", "clh7.dat", "clh10.dat", "clh11.dat"}},
     };
     return families;
 }
 
-TGenShape cylinder(int gender, int caps, int shape, double radius, double length)
+TGenShape primitiveCylinder(int gender, int caps, int shape, double radius, double length)
 {
     TGenShape out;
     out.gender = gender;
@@ -91,7 +103,7 @@ void turnOver(TGenShape& shape)
     shape.axis[2][2] = -1;
 }
 
-TGenShape clip(double x, double y, double z)
+TGenShape primitiveClip(double x, double y, double z)
 {
     TGenShape out;
     out.kind = gskClip;
@@ -104,15 +116,33 @@ TGenShape clip(double x, double y, double z)
     return out;
 }
 
+// A set of fingers around the primitive's X axis: the shape's X, Y and Z are
+// the primitive's Y, X (or -X with along set) and Z (or -Z).
+TGenShape fingerSet(int firstGender, std::vector<double> widths, bool centred, bool alongMinusX)
+{
+    TGenShape out;
+    out.kind = gskFingers;
+    out.gender = firstGender;
+    out.fingers = std::move(widths);
+    out.center = centred;
+    out.clipRadius = hingeRadius;
+    const double sign = alongMinusX ? -1 : 1;
+    const double axes[3][3] = {{0, 1, 0}, {sign, 0, 0}, {0, 0, -sign}};
+    for (int i = 0; i < 3; i++) {
+        for (int j = 0; j < 3; j++) out.axis[i][j] = axes[i][j];
+    }
+    return out;
+}
+
 void addRoleShapes(int role, std::vector<TGenShape>& out)
 {
     switch (role) {
     case prStud:
-        out.push_back(cylinder(sgMale, scOne, ssRound, studRadius, studHeight));
+        out.push_back(primitiveCylinder(sgMale, scOne, ssRound, studRadius, studHeight));
         break;
     case prHollowStud: {
-        out.push_back(cylinder(sgMale, scOne, ssRound, studRadius, studHeight));
-        TGenShape hole = cylinder(sgFemale, scOne, ssRound, hollowStudRadius, studHeight);
+        out.push_back(primitiveCylinder(sgMale, scOne, ssRound, studRadius, studHeight));
+        TGenShape hole = primitiveCylinder(sgFemale, scOne, ssRound, hollowStudRadius, studHeight);
         setOrigin(hole, 0, -studHeight, 0);
         turnOver(hole);
         out.push_back(hole);
@@ -121,15 +151,23 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
     case prStudTube: {
         // The tube is drawn like a stud and turned over under the brick; its
         // open end is the stud's top.
-        TGenShape tube = cylinder(sgFemale, scOne, ssRound, studRadius, studHeight);
+        TGenShape tube = primitiveCylinder(sgFemale, scOne, ssRound, studRadius, studHeight);
         setOrigin(tube, 0, -studHeight, 0);
         turnOver(tube);
         out.push_back(tube);
         break;
     }
+    case prPost: {
+        // Drawn like a stud, 4 long, and turned over and scaled under the brick.
+        TGenShape post = primitiveCylinder(sgMale, scNone, ssRound, hollowStudRadius, studHeight);
+        post.lengthScales = true;
+        post.slide = true;
+        out.push_back(post);
+        break;
+    }
     case prAxle:
     case prAxleHole: {
-        TGenShape axle = cylinder(role == prAxle ? sgMale : sgFemale, scNone, ssAxle, axleRadius, 1);
+        TGenShape axle = primitiveCylinder(role == prAxle ? sgMale : sgFemale, scNone, ssAxle, axleRadius, 1);
         axle.lengthScales = true;
         axle.slide = true;
         setOrigin(axle, 0, 1, 0);
@@ -138,26 +176,26 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
     }
     case prPin:
     case prHalfPin: {
-        TGenShape pin = cylinder(sgMale, scOne, ssRound, pinRadius, role == prPin ? pinLength : halfPinLength);
+        TGenShape pin = primitiveCylinder(sgMale, scOne, ssRound, pinRadius, role == prPin ? pinLength : halfPinLength);
         pin.lengthScales = true;
         out.push_back(pin);
         break;
     }
     case prPinHole: {
-        TGenShape hole = cylinder(sgFemale, scNone, ssRound, pinRadius, pinHoleDepth);
+        TGenShape hole = primitiveCylinder(sgFemale, scNone, ssRound, pinRadius, pinHoleDepth);
         hole.joinsAcross = true;
         turnOver(hole);
         out.push_back(hole);
         break;
     }
     case prClipY:
-        out.push_back(clip(0, 0, 0));
+        out.push_back(primitiveClip(0, 0, 0));
         break;
     case prClipYBack:
-        out.push_back(clip(0, 0, -10));
+        out.push_back(primitiveClip(0, 0, -10));
         break;
     case prClipX: {
-        TGenShape grip = clip(0, 2, 0);
+        TGenShape grip = primitiveClip(0, 2, 0);
         // The clip's axis is the primitive's X: axes X, Y, Z of the shape are
         // the primitive's Y, X and -Z.
         const double axes[3][3] = {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}};
@@ -165,6 +203,20 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
             for (int j = 0; j < 3; j++) grip.axis[i][j] = axes[i][j];
         }
         out.push_back(grip);
+        break;
+    }
+    case prHingeFinger: {
+        TGenShape finger = fingerSet(sgMale, {singleFingerWidth}, true, false);
+        setOrigin(finger, 0, 0, -10);
+        out.push_back(finger);
+        break;
+    }
+    case prHingeHalf: {
+        // From the middle of the gap outwards along +X: half the gap, then the finger.
+        TGenShape half = fingerSet(sgFemale, {halfGapWidth, dualFingerWidth}, false, true);
+        half.halfFingers = true;
+        setOrigin(half, 0, 0, 4);
+        out.push_back(half);
         break;
     }
     default:

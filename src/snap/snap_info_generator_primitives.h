@@ -16,7 +16,7 @@ struct TGenSection {
 };
 
 // Kinds of generated snap shapes.
-enum TGenShapeKind : int { gskCylinder = 0, gskClip = 1 };
+enum TGenShapeKind : int { gskCylinder = 0, gskClip = 1, gskFingers = 2 };
 
 // A snap shape placed in the frame of the file it was found in: its origin
 // and its three axes (images of the shape's X, Y and Z), the shape lying
@@ -27,9 +27,10 @@ struct TGenShape {
     int caps = scOne;
     std::vector<TGenSection> sections;
     bool slide = false;
-    bool center = false;     // clips: centred on the origin
-    double clipRadius = 4;   // clips
-    double clipLength = 8;
+    bool center = false;     // clips and fingers: centred on the origin
+    double clipRadius = 4;   // clips and fingers
+    double clipLength = 8;   // clips
+    std::vector<double> fingers;  // finger widths, the first of the gender above; never scaled
     // Whether the lengths follow the scaling along the shape's axis (an axle
     // drawn one unit long and scaled to its length) or stay as they are (the
     // depth a stud enters a tube).
@@ -37,6 +38,9 @@ struct TGenShape {
     // A pin hole's end: two of them facing each other, their depths meeting,
     // are one hole through the part.
     bool joinsAcross = false;
+    // Half a dual hinge finger set: two halves back to back at one place are
+    // the whole set.
+    bool halfFingers = false;
     double origin[3] = {0, 0, 0};
     double axis[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // X, Y, Z
 };

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string lowerCase(std::string text)
+std::string lowerCasePath(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -44,7 +44,7 @@ public:
         archive.listFolder(TWideString("parts/"), files, true, false);
         std::vector<std::string> names;
         for (int i = 0; i < files.count(); i++) {
-            std::string name = lowerCase(files[i].toUTF8());
+            std::string name = lowerCasePath(files[i].toUTF8());
             if (isDatName(name)) names.push_back(std::move(name));
         }
         std::sort(names.begin(), names.end());
@@ -72,7 +72,7 @@ public:
                  !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
                 if (!entry->is_regular_file(error)) continue;
                 const std::string relative = entry->path().lexically_relative(root).generic_string();
-                files.emplace(lowerCase(relative), relative);
+                files.emplace(lowerCasePath(relative), relative);
                 const auto time = entry->last_write_time(error).time_since_epoch().count();
                 newest = std::max<long long>(newest, time);
             }
@@ -115,7 +115,7 @@ class TTextSource : public TSnapLibrarySource {
 public:
     explicit TTextSource(std::vector<std::pair<std::string, std::string>> texts)
     {
-        for (auto& [path, text] : texts) files.emplace(lowerCase(path), std::move(text));
+        for (auto& [path, text] : texts) files.emplace(lowerCasePath(path), std::move(text));
     }
     bool readFile(const std::string& path, std::string& bytes) const override
     {

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "base/logger.h"
+#include "ldraw/documents/ld_file.h"
+#include "library/ld_dir_cache.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
 #include "library/ld_shadow_library.h"
@@ -92,5 +94,19 @@ void TSnapShadowBuild::writeArchive()
 void TSnapShadowBuild::finish()
 {
     if (!written) return;
-    if (TLDShadowLibrary* shadow = manager.findDefaultShadowLibrary()) shadow->reopenArchive();
+    TLDShadowLibrary* shadow = manager.findDefaultShadowLibrary();
+    if (!shadow) return;
+    shadow->reopenArchive();
+    // The parts loaded before are loaded again with the new archive; a part
+    // open in an editing session stays as it is.
+    std::vector<TLDFile*> loadedBefore;
+    {
+        std::lock_guard lock(manager.openFiles.mutex);
+        for (TLDFile* file : manager.openFiles) {
+            const bool withShadow = file->loaded && file->shadowMarker && file->dirCache &&
+                                    file->dirCache->getShadowLibrary() == shadow;
+            if (withShadow && !file->isInSession()) loadedBefore.push_back(file);
+        }
+    }
+    for (TLDFile* file : loadedBefore) manager.scheduleReload(file);
 }

@@ -4,8 +4,9 @@
 // and compares the archive's stamp; when the archive is missing or out of
 // date the build follows, one piece per slice of the parts, the last piece
 // writing the archive. Then the library reads the new archive: every part
-// loaded from then on gets its snap lines; parts loaded before keep what they
-// were loaded with until they are loaded again.
+// loaded from then on gets its snap lines, and the parts loaded before are
+// scheduled for a reload (those open in an editing session keep what they
+// were loaded with).
 #include <atomic>
 #include <memory>
 #include <string>
@@ -38,7 +39,8 @@ public:
     // Generates the shadow files of one slice of the parts; the last piece to
     // end writes the archive.
     void runPiece(int piece) override;
-    // The library opens the written archive.
+    // The library opens the written archive and reloads the parts it had
+    // loaded without it.
     void finish() override;
 
 private:

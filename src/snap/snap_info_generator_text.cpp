@@ -4,6 +4,7 @@
 #include "snap/snap_info_generator.h"
 #include "snap/vnk_snap_clp_meta_line.h"
 #include "snap/vnk_snap_cyl_meta_line.h"
+#include "snap/vnk_snap_fgr_meta_line.h"
 
 namespace {
 
@@ -25,7 +26,15 @@ TMatrix shapePlacement(const TGenShape& shape)
 std::string TSnapInfoGenerator::metaLineText(const TGenShape& shape)
 {
     TWideString text;
-    if (shape.kind == gskClip) {
+    if (shape.kind == gskFingers) {
+        TVNKSnapFgrMetaLine line(nullptr, TWideString(), nullptr);
+        line.genderOffset = shape.gender;
+        line.seq = shape.fingers;
+        line.radius = shape.clipRadius;
+        line.center = shape.center;
+        line.placement = shapePlacement(shape);
+        line.writeLineText(text, true, true);
+    } else if (shape.kind == gskClip) {
         TVNKSnapClpMetaLine line(nullptr, TWideString(), nullptr);
         line.radius = shape.clipRadius;
         line.length = shape.clipLength;

@@ -16,6 +16,10 @@ public:
     bool applyProps(const TSnapMetaProps& props) override;
     void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) override;
 
+    // ---- the figure (snap_meta_mesh_clp.cpp) ----
+    void fillMesh(TSnapMeshWriter& writer) const override;
+    bool buildLocalBounds(TBoundingBox& box) const override;
+
     double radius = 6;     // LDraw units
     double length = 8;
     bool center = false;   // centred on the origin instead of starting there

@@ -39,6 +39,10 @@ public:
     void readSecs(const TWideString& text, TLogContext* log);
     void setDefaultSecs();
 
+    // ---- the figure (snap_meta_mesh_cyl.cpp) ----
+    void fillMesh(TSnapMeshWriter& writer) const override;
+    bool buildLocalBounds(TBoundingBox& box) const override;
+
     int gender = sgMale;   // TSnapGender
     int caps = scOne;      // TSnapCaps
     std::vector<TSnapCylSection> sections;

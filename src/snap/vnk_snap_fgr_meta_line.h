@@ -27,6 +27,10 @@ public:
     // width at all gives 4 4 4.
     void readSeq(const TWideString& text, TLogContext* log);
 
+    // ---- the figure (snap_meta_mesh_fgr.cpp) ----
+    void fillMesh(TSnapMeshWriter& writer) const override;
+    bool buildLocalBounds(TBoundingBox& box) const override;
+
     int genderOffset = sgMale;   // TSnapGender of the first finger
     bool center = true;
     std::vector<double> seq = {4, 4, 4};

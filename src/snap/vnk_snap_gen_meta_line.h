@@ -26,6 +26,10 @@ public:
     bool applyProps(const TSnapMetaProps& props) override;
     void addToSnapInfo(TSnapInfoList& list, const TMatrix& parent) override;
 
+    // ---- the figure (snap_meta_mesh_gen.cpp) ----
+    void fillMesh(TSnapMeshWriter& writer) const override;
+    bool buildLocalBounds(TBoundingBox& box) const override;
+
     bool readAsSphere;   // the next read is of a SNAP_SPH line
     int gender = sgMale;           // TSnapGender
     TSnapBounding bounding;

@@ -42,6 +42,16 @@ public:
     void setRefNameQuiet(const TWideString& name) override;
     void resolveRef() override;
 
+    // ---- walks over the included metas (snap_incl_display.cpp) ----
+    bool render(TLDRenderWalk* helper, const TMatrix& posOri, TLDrawColor* colour) override;
+    bool collectSnapInfo(TBoundingBox& box, TLinePath* path, const TMatrix* posOri, bool exact) override;
+    bool pick(TPickRay& ray, TLDRenderWalk* helper) override;
+    bool pickSnapInfo(TPickRay& ray, TLDRenderWalk* helper) override;
+    bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper, const TMatrix* posOri) override;
+    bool getBoundingBox(TBoundingBox*& box) override;
+    bool buildLocalBounds(TBoundingBox& box) const override;
+
+    mutable bool expanding = false;   // set while a walk is inside the target (include cycles)
     TLDSubFileRef ref{this};   // the name as written and the included sub-file
     TSnapGrid grid;            // repetitions of the included metas
 };

@@ -6,6 +6,7 @@
 // read stay in the parameter list and are written back behind the known ones.
 #include <memory>
 
+#include "base/grow_array.h"
 #include "ldraw/lines/vornik_meta_line.h"
 
 class TMatrix;
@@ -55,6 +56,15 @@ public:
     // marks the line changed; a record of another kind changes nothing. A
     // line that could not be used is read again from the record's values.
     virtual bool applyProps(const TSnapMetaProps& props);
+
+    // ---- display and picking (snap_meta_display.cpp) ----
+    int getHotKind() const override;
+    // The dialog of the meta's kind; true when it was accepted.
+    bool createPropertyPanel(TEditManagerSession* session) override;
+    // Whether the meta takes part in a traversal: not when the cleared IDs
+    // (-1 first: everything) name it; a shape meta also not when the parent
+    // placement (when given) is one its mirror or scale kind refuses.
+    virtual bool passesClearFilter(const TGrowArray<int>* clearedIds, const TMatrix* parent) const;
 
 protected:
     // The record's kind and, with fromLine, the names the line has.

@@ -18,6 +18,8 @@ public:
     // shape is built again.
     bool applyProps(const TSnapMetaProps& props) override;
     void copyScaleMirror(const TSnapScalableProps& props);
+    // The ID test, and whether the kinds accept the parent placement (snap_meta_display.cpp).
+    bool passesClearFilter(const TGrowArray<int>* clearedIds, const TMatrix* parent) const override;
 
 protected:
     // fillProps, and with fromLine the scale and mirror kinds.

@@ -1,6 +1,7 @@
 // The official library's snap information in the real program: a first start
 // in a fresh home builds the shadow archive in the background while the
-// window is up, and the next start finds it current and uses it.
+// window is up and the model is shown, then loads the model's parts again
+// with it; the next start finds it current and uses it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,13 +27,17 @@ TEST(VornikSnapShadow, AFirstStartBuildsTheArchiveInTheBackgroundAndTheNextStart
     std::ofstream(home / ".vornik" / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string()
                                                  << "\n";
     const fs::path folder = home / ".vornik" / "shadow" / "offLib";
+    const std::string model = (data / "models" / "car.mpd").string();
     {
-        TRunningProgram program(home.path());
+        TRunningProgram program(home.path(), {model});
         ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home / "output.txt");
-        // The window came up without waiting for the archive.
+        // The window came up without waiting for the archive, and the model's
+        // parts were loaded without it.
         EXPECT_TRUE(program.logHas("offLibShadow.csl\" does not exist (yet).")) << program.log();
         ASSERT_TRUE(waitFor([&] { return program.logHas("Snap info shadow archive written"); }, std::chrono::minutes(3)))
             << program.log();
+        // Once it is there they are loaded again, with it.
+        EXPECT_TRUE(waitFor([&] { return program.logHas("Using shadow file"); })) << program.log();
         EXPECT_EQ(program.close(), 0);
     }
     TLDLibLocation archive(TWideString((folder / "offLibShadow.csl").string(), true));
@@ -43,7 +48,7 @@ TEST(VornikSnapShadow, AFirstStartBuildsTheArchiveInTheBackgroundAndTheNextStart
     EXPECT_NE(text.find("0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4] [pos=30 0 10]"), std::string::npos)
         << text;
 
-    TRunningProgram again(home.path(), {(data / "models" / "car.mpd").string()});
+    TRunningProgram again(home.path(), {model});
     ASSERT_NE(again.waitForWindow(), 0u) << readBytes(home / "output.txt");
     EXPECT_TRUE(waitFor([&] { return again.logHas("Using shadow file"); })) << again.log();
     EXPECT_FALSE(again.logHas("Building the snap info shadow archive")) << again.log();

@@ -8,17 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "ldraw/documents/ld_file.h"
-#include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_environment.h"
 #include "library/ld_shadow_library.h"
 #include "library/location_fixture.h"
 #include "library/test_installation.h"
-#include "library/ld_thread_manager.h"
 #include "snap/snap_info_generator.h"
 #include "snap/snap_info_generator_source.h"
 #include "snap/vnk_snap_cyl_meta_line.h"
 #include "support/snap_shadow_seed.h"
+#include "loaded_snap_cylinders.h"
 
 namespace {
 
@@ -96,20 +94,6 @@ TEST_F(RealSnapInfo, AnAxleAndABrickWithHoles)
 // the archive was there keeps what it was loaded with.
 class RealSnapShadow : public LocationFixture {
 protected:
-    int activeCylinders(const char* part)
-    {
-        TLDSubFile* subFile = manager.getSubFile(TWideString(part), TWideString(), nullptr, nullptr, true, false);
-        if (!subFile) return -1;
-        manager.threadManager->waitForFileLoads();
-        manager.processJobResults();
-        int cylinders = 0;
-        for (int i = 0; i < subFile->lineCount; i++) {
-            const auto* meta = dynamic_cast<const TVNKSnapCylMetaLine*>(subFile->getLine(i));
-            if (meta && meta->state == lsActive) cylinders++;
-        }
-        return cylinders;
-    }
-
     TTestInstallation installation;
 };
 
@@ -127,12 +111,12 @@ TEST_F(RealSnapShadow, TheGeneratedArchiveIsReadOnceItIsThere)
     TLDShadowLibrary* shadow = manager.findDefaultShadowLibrary();
     ASSERT_NE(shadow, nullptr);
     manager.threadManager->start();
-    EXPECT_EQ(activeCylinders("3001.dat"), 0);
+    EXPECT_EQ(loadedSnapCylinders(manager, "3001.dat"), 0);
 
     std::filesystem::copy_file(archive, dir / "shadow" / "offLib" / "offLibShadow.csl");
     shadow->reopenArchive();
-    EXPECT_EQ(activeCylinders("3003.dat"), 9);  // 4 studs, 4 positions under them, 1 in the tube
-    EXPECT_EQ(activeCylinders("3001.dat"), 0);
+    EXPECT_EQ(loadedSnapCylinders(manager, "3003.dat"), 9);  // 4 studs, 4 positions under them, 1 in the tube
+    EXPECT_EQ(loadedSnapCylinders(manager, "3001.dat"), 0);
     EXPECT_TRUE(logHas("Using shadow file")) << logText();
 }
 

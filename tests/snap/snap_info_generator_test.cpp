@@ -37,11 +37,11 @@ std::vector<TGenShape> shapesOf(const TFiles& files, const std::string& part)
     return generator.partShapes(part);
 }
 
-bool near(double a, double b) { return std::fabs(a - b) < 1e-6; }
+bool closeTo(double a, double b) { return std::fabs(a - b) < 1e-6; }
 
 bool at(const TGenShape& shape, double x, double y, double z)
 {
-    return near(shape.origin[0], x) && near(shape.origin[1], y) && near(shape.origin[2], z);
+    return closeTo(shape.origin[0], x) && closeTo(shape.origin[1], y) && closeTo(shape.origin[2], z);
 }
 
 std::string originText(const TGenShape& shape)
@@ -149,14 +149,14 @@ TEST_F(SnapInfoGenerator, ABrickGetsFemalePositionsUnderItsStudsAndInItsTubes)
         }
         EXPECT_NEAR(shape.origin[1], 24, 1e-9) << originText(shape);
         EXPECT_EQ(shape.caps, scOne);
-        if (near(shape.origin[2], 0)) {
+        if (closeTo(shape.origin[2], 0)) {
             inTubes++;
         } else {
             underStuds++;
             bool matchesStud = false;
             for (const TGenShape& stud : shapes) {
-                matchesStud |= stud.gender == sgMale && near(stud.origin[0], shape.origin[0]) &&
-                               near(stud.origin[2], shape.origin[2]);
+                matchesStud |= stud.gender == sgMale && closeTo(stud.origin[0], shape.origin[0]) &&
+                               closeTo(stud.origin[2], shape.origin[2]);
             }
             EXPECT_TRUE(matchesStud) << originText(shape);
         }
@@ -196,10 +196,22 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 stud2.dat", "stud2.dat",
          "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4]"},
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clip1.dat", "clip1.dat", "0 !VORNIK SNAP_CLP [radius=4] [length=8] [center=true]"},
+        // A click hinge's single finger, and the two halves of the dual set
+        // it goes between, turned back to back, as one set.
+        {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clh1.dat", "clh1.dat",
+         "0 !VORNIK SNAP_FGR [genderOfs=M] [seq=8] [pos=0 0 -10] [ori=0 1 0 1 0 0 0 0 -1]"},
+        {"1 16 0 -4 0 1 0 0 0 0 1 0 1 0 clh4.dat\n1 16 0 -4 0 -1 0 0 0 0 1 0 -1 0 clh4.dat", "clh4.dat",
+         "0 !VORNIK SNAP_FGR [genderOfs=M] [seq=4.5 8 4.5] [ori=0 -1 0 0 0 -1 1 0 0]"},
+        {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clh4.dat", "clh4.dat",
+         "0 !VORNIK SNAP_FGR [genderOfs=F] [center=false] [seq=4 4.5] [pos=0 0 4] [ori=0 -1 0 1 0 0 0 0 1]"},
         // A cylinder of a bar's radius is a bar; one of a stud's is nothing.
         {"1 16 0 0 0 4 0 0 0 30 0 0 0 4 4-4cyli.dat", "",
          "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 4 30] [slide=true] [pos=0 30 0]"},
         {"1 16 0 0 0 6 0 0 0 30 0 0 0 6 4-4cyli.dat", "", ""},
+        {"1 16 0 0 0 4 0 0 0 4 0 0 0 4 4-4cyli.dat", "", ""},
+        // A post under a 1 x 2 brick, turned over and stretched to 20.
+        {"1 16 0 4 0 1 0 0 0 -5 0 0 0 1 stud3.dat", "stud3.dat",
+         "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 4 20] [slide=true] [pos=0 4 0] [ori=1 0 0 0 -1 0 0 0 -1]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reference);

@@ -5,15 +5,15 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
-#include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_shadow_library.h"
 #include "library/ld_thread_manager.h"
 #include "library/location_fixture.h"
 #include "library/test_installation.h"
+#include "loaded_snap_cylinders.h"
 #include "snap/snap_info_generator_archive.h"
 #include "snap/snap_info_generator_task.h"
-#include "snap/vnk_snap_cyl_meta_line.h"
 
 namespace {
 
@@ -61,6 +61,8 @@ protected:
 TEST_F(SnapShadowGeneration, TheWorkersBuildTheArchiveOnceAndTheLibraryReadsIt)
 {
     const std::filesystem::path archive = dir / "shadow" / "offLib" / "offLibShadow.csl";
+    // A part loaded before the archive is there has no snap lines.
+    ASSERT_EQ(loadedSnapCylinders(manager, "p3.dat"), 0);
     ASSERT_TRUE(startSnapShadowGeneration(manager));
     ASSERT_TRUE(waitForGeneration());
     ASSERT_TRUE(std::filesystem::exists(archive)) << logText();
@@ -69,15 +71,10 @@ TEST_F(SnapShadowGeneration, TheWorkersBuildTheArchiveOnceAndTheLibraryReadsIt)
                        std::to_string(partCount) + " parts."))
         << logText();
 
-    TLDSubFile* plate = manager.getSubFile(TWideString("p7.dat"), TWideString(), nullptr, nullptr, true, false);
-    ASSERT_NE(plate, nullptr);
-    manager.threadManager->waitForFileLoads();
-    manager.processJobResults();
-    int cylinders = 0;
-    for (int i = 0; i < plate->lineCount; i++) {
-        cylinders += dynamic_cast<const TVNKSnapCylMetaLine*>(plate->getLine(i)) != nullptr;
-    }
-    EXPECT_EQ(cylinders, 4);  // two studs and the positions under them
+    EXPECT_EQ(loadedSnapCylinders(manager, "p7.dat"), 4);  // two studs and the positions under them
+    // The part loaded before is reloaded at the next idle tick, with them.
+    manager.reloadScheduledFiles();
+    EXPECT_EQ(loadedSnapCylinders(manager, "p3.dat"), 4);
 
     // Current: the check ends without a build.
     const auto written = std::filesystem::last_write_time(archive);

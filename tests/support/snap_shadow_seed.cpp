@@ -47,6 +47,13 @@ std::filesystem::path generatedSnapShadow()
     std::filesystem::create_directories(folder, error);
     const std::filesystem::path archive = folder / archiveName;
     const TFolderLock lock(folder / "lock");
+    // The stamp tells the library it was built from, not the generator: one
+    // kept from before the generator was built again is built anew.
+    std::error_code timeError;
+    const auto built = std::filesystem::last_write_time(archive, timeError);
+    if (!timeError && built < std::filesystem::last_write_time(VORNIK_SNAP_GENERATOR_LIBRARY, timeError)) {
+        std::filesystem::remove(snapShadowStampPath(archive.string()), error);
+    }
     std::string why;
     if (!buildSnapShadowArchive(TWideString(library.string(), true), archive.string(), why)) return {};
     return archive;

@@ -8,8 +8,9 @@
 namespace vornik::test {
 
 // The kept archive of the library in the test data, built now when it is
-// missing or out of date (one test program at a time builds it; the others
-// wait for it). Empty without test data, or when it could not be built.
+// missing, out of date, or older than the generator's library (one test
+// program at a time builds it; the others wait for it). Empty without test
+// data, or when it could not be built.
 std::filesystem::path generatedSnapShadow();
 
 // Copies the kept archive and its stamp into the home's shadow folder

@@ -193,10 +193,11 @@ TStartupResult appStartup(const TWideString& appFolder, TWideStringList& files)
     // The template names the fonts the font manager prepares.
     guiTheme->loadTemplate();
     fontMan->init();
-    // The official library's snap information is made in the background.
-    libMan->generatesDefaultShadow = true;
+    // The official library's snap information is made in the background,
+    // unless the installation may not write.
+    libMan->generatesDefaultShadow = !appEnv->readOnly;
     libMan->init();
-    startSnapShadowGeneration(*libMan);
+    if (libMan->generatesDefaultShadow) startSnapShadowGeneration(*libMan);
     partBinMan->load();
     registerBinWindows();
     registerEditWindows();

@@ -45,6 +45,7 @@ void TLDRenderWalk::emptyWalk()
     hotLines.clear();
     hotMatrices.clear();
     lineStack.clear();
+    snapClearedIds.clear();
     selectionUnit = nullptr;
     currentLine = nullptr;
 }
@@ -107,6 +108,7 @@ bool TLDRenderWalk::pickSubFile(TPickRay& ray, int mark)
 {
     pickPath.clear();
     lineStack.clear();
+    snapClearedIds.clear();
     pickRay = &ray;
     hiddenMark = mark;
     const bool hit = subFile && subFile->pick(ray, this);
@@ -183,7 +185,15 @@ bool TLDRenderWalk::addSubFile(TLDSubFile* target, const TMatrix* matrix, TLDraw
     if (handler && handler->getLevel() != slNone && handler->isActive()) return handler->drawItems(this);
     if (drawsAsMesh(target->renderMode)) {
         addRenderData(target->renderData.get(), matrix, colour);
-        if (snapInfoPickMode) target->renderSnapInfo(this, matrix ? *matrix : TMatrix(), colour);
+        // Outside the pick mode only the part being edited and the selected
+        // parts of a model show their metas.
+        if (showSnapInfo && (snapInfoPickMode || target == subFile)) {
+            target->renderSnapInfo(this, matrix ? *matrix : TMatrix(), colour);
+        } else if (selectionSnapInfo && isSelected(selectionUnit)) {
+            showSnapInfo = true;
+            target->renderSnapInfo(this, matrix ? *matrix : TMatrix(), colour);
+            showSnapInfo = false;
+        }
         return true;
     }
     return walkModel(target, matrix, colour);

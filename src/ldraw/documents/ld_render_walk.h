@@ -71,6 +71,13 @@ public:
     bool animationFilter = false;
     bool groupSelection = false;       // whole groups are selection units and hot together
     bool snapInfoPickMode = false;     // region tests take SNAP_CLEAR lines as well
+    // Snap metas draw their figures and are picked and region-tested: in
+    // snap-info pick mode, and with snap information switched on in a view
+    // of a part being edited.
+    bool showSnapInfo = false;
+    // With snap information switched on in a model's view: the selected
+    // parts show their snap metas as figures.
+    bool selectionSnapInfo = false;
     bool selectionFollowed = false;    // the session's selection is shown (its members are selection units)
 
     // ---- Walk state ----
@@ -80,6 +87,9 @@ public:
     const TMatrix* walkMatrix = nullptr;   // placement of the sub-file being walked in the top one
     TLDLine* currentLine = nullptr;
     TGrowArray<int> snapIncludePath;
+    // IDs of the snap metas the SNAP_CLEAR lines walked so far drop; a first
+    // -1 drops all. Each sub-file's walk keeps its own additions.
+    TGrowArray<int> snapClearedIds;
     TPickRay* pickRay = nullptr;       // the ray of the running pick
     TGrowArray<TLDLine*> pickPath;     // line path of the nearest hit, top first
 

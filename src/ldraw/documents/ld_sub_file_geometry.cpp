@@ -62,7 +62,7 @@ bool TLDSubFile::pick(TPickRay& ray, TLDRenderWalk* helper)
     if (renderMode == rmRefs) return pickLines(ray, helper, parent);
     if (!isMeshMode(renderMode)) return false;
     if (parent) return renderData && renderData->pickFaces(ray, parent->getHotKind(), parent);
-    return helper && helper->pickInsideParts && pickRefs(ray, helper);
+    return helper && (helper->pickInsideParts || helper->showSnapInfo) && pickRefs(ray, helper);
 }
 
 bool TLDSubFile::pickLines(TPickRay& ray, TLDRenderWalk* helper, const TLDLine* parent)
@@ -85,12 +85,17 @@ bool TLDSubFile::pickLines(TPickRay& ray, TLDRenderWalk* helper, const TLDLine* 
 
 bool TLDSubFile::pickRefs(TPickRay& ray, TLDRenderWalk* helper)
 {
+    if (!helper) return false;
+    // From the last line up: a SNAP_CLEAR drops the metas written above it.
+    const int clearedBefore = helper->snapClearedIds.count;
     bool hit = false;
-    for (int i = 0; i < lineCount; i++) {
+    for (int i = lineCount - 1; i >= 0; i--) {
         TLDLine* line = getLine(i);
         if (line->state != lsActive || !(line->lineType == ltRef || line->isSnapInfo())) continue;
-        if (helper && line->pickItem(ray, helper)) hit = true;
+        if (line->hiddenMark() == helper->hiddenMark) continue;
+        if (line->pickItem(ray, helper)) hit = true;
     }
+    helper->snapClearedIds.count = clearedBefore;
     return hit;
 }
 
@@ -100,15 +105,19 @@ bool TLDSubFile::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)
     const TBoundingBox& box = currentBounds(this);
     if (!box.valid || region.excludesBox(box, false)) return false;
     if (contentHandler) return contentHandler->hitTestRegion(region, helper);
-    const bool snapShown = helper && helper->snapInfoPickMode;
+    const bool snapShown = helper && helper->showSnapInfo;
     if (renderData && !snapShown) return renderData->intersectsRegion(region);
-    for (int i = 0; i < lineCount; i++) {
+    // From the last line up: a SNAP_CLEAR drops the metas written above it.
+    const int clearedBefore = helper ? helper->snapClearedIds.count : 0;
+    bool inside = false;
+    for (int i = lineCount - 1; i >= 0 && !inside; i--) {
         TLDLine* line = getLine(i);
         if (line->state != lsActive) continue;
         const bool snapClear = snapShown && line->getMetaId() == miSnapClear;
-        if ((snapClear || isPickTarget(line, helper)) && line->hitTestRegion(region, helper, nullptr)) return true;
+        inside = (snapClear || isPickTarget(line, helper)) && line->hitTestRegion(region, helper, nullptr);
     }
-    return false;
+    if (helper) helper->snapClearedIds.count = clearedBefore;
+    return inside;
 }
 
 void TLDSubFile::drawBounds(int colourMode)
@@ -125,11 +134,22 @@ void TLDSubFile::drawBounds(int colourMode)
 
 bool TLDSubFile::renderSnapInfo(TLDRenderWalk* helper, const TMatrix& posOri, TLDrawColor* colour)
 {
-    for (int i = 0; i < lineCount; i++) {
+    // From the last line up: a SNAP_CLEAR drops the metas written above it.
+    const int clearedBefore = helper->snapClearedIds.count;
+    for (int i = lineCount - 1; i >= 0; i--) {
         TLDLine* line = getLine(i);
         if (line->state != lsActive || !(line->isSnapInfo() || line->lineType == ltRef)) continue;
-        line->renderSnapInfo(helper, posOri, colour);
+        if (line->hiddenMark() == helper->hiddenMark) continue;
+        // Entered, so that a meta of the shown part is its own selection unit.
+        helper->enterLine(line, false);
+        if (line->isSnapInfo()) {
+            line->render(helper, posOri, colour);
+        } else {
+            line->renderSnapInfo(helper, posOri, colour);
+        }
+        helper->leaveLine(line, nullptr);
     }
+    helper->snapClearedIds.count = clearedBefore;
     return true;
 }
 
