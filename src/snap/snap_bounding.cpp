@@ -25,7 +25,7 @@ bool TSnapBounding::parseSpec(const TWideString& text, bool withKind, TLogContex
     const std::vector<TWideString> words = snapWords(text);
     size_t first = 0;
     if (withKind) {
-        kind = words.empty() ? sbkCount : words[0].indexIn(snapBoundCodes, sbkCount, sbkCount, true);
+        kind = words.empty() ? sbkCount : words[0].indexIn(snapBoundingNames, sbkCount, sbkCount, true);
         first = 1;
     }
     const size_t given = words.size() > first ? words.size() - first : 0;
@@ -60,7 +60,7 @@ bool TSnapBounding::parseSpec(const TWideString& text, bool withKind, TLogContex
         return false;
     }
     if (!valid && log && logAdmits(logLevelError)) {
-        logMsg(log, logLevelError, "Invalid bounding specs for a shape of %s, skipping line.", snapBoundCodes[kind]);
+        logMsg(log, logLevelError, "Invalid bounding specs for a shape of %s, skipping line.", snapBoundingNames[kind]);
     }
     return valid;
 }
@@ -72,7 +72,7 @@ TWideString TSnapBounding::toText(bool withKind, int decimals) const
         if (!out.isEmpty()) out += L' ';
         out += word;
     };
-    if (withKind && kind >= 0 && kind < sbkCount) add(TWideString(snapBoundCodes[kind]));
+    if (withKind && kind >= 0 && kind < sbkCount) add(TWideString(snapBoundingNames[kind]));
     switch (kind) {
     case sbkBox:
         for (double value : size) add(snapSizeText(value, decimals));

@@ -20,12 +20,12 @@ void TSnapCylProps::normalize()
             if (!(words[i].toDouble(0.0) > 0)) words[i] = TWideString(place == 1 ? cylDefaultRadius : cylDefaultLength);
             continue;
         }
-        int shape = words[i].indexIn(snapSecShapeCodes, ssCount, ssRound, true);
+        int shape = words[i].indexIn(snapSectionShapeNames, ssCount, ssRound, true);
         const bool followedBySection = i + 2 * cylWordsPerSection <= count;
         if ((shape == ssLockPrev && i == 0) || (shape == ssLockNext && !followedBySection)) shape = ssRound;
-        words[i] = TWideString(snapSecShapeCodes[shape]);
+        words[i] = TWideString(snapSectionShapeNames[shape]);
     }
-    if (words.empty()) words.emplace_back(snapSecShapeCodes[ssRound]);
+    if (words.empty()) words.emplace_back(snapSectionShapeNames[ssRound]);
     if (words.size() % cylWordsPerSection == 1) words.emplace_back(cylDefaultRadius);
     if (words.size() % cylWordsPerSection == 2) words.emplace_back(cylDefaultLength);
     if (grid.repeats()) scaleKind = sskNone;

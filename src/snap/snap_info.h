@@ -20,8 +20,6 @@ class TSnapSweepRegion;
 // The kinds of snap info items; SPH never makes an item (SNAP_SPH is read as SNAP_GEN).
 enum TSnapInfoKind : int { sikCyl = 0, sikClp, sikSph, sikFgr, sikGen, sikCount };
 
-inline constexpr const char* snapInfoKindCodes[sikCount] = {"CYL", "CLP", "SPH", "FGR", "GEN"};
-
 // A real value of a meta in hundredths, rounded half away from zero.
 int toSnapHundredths(double value);
 

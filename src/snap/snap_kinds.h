@@ -1,10 +1,11 @@
 #pragma once
-// The enumerations of the snap metas' keys, each with its code names (as
-// written to files) and display names (as the properties dialogs offer them),
-// indexed by the value, and the key reads that all snap metas share.
+// The enumerations of the snap metas' keys and the key reads that all snap
+// metas share. Their code names (as written to files) and display names (as
+// the properties dialogs offer them) are the line vocabulary's tables.
 #include <vector>
 
 #include "base/wide_string.h"
+#include "ldraw/lines/ld_vocabulary.h"
 
 class TIniKeyList;
 class TLogContext;
@@ -21,24 +22,6 @@ enum TSnapSecShape : int { ssRound = 0, ssAxle, ssSquare, ssLockNext, ssLockPrev
 enum TSnapBoundKind : int { sbkPoint = 0, sbkBox, sbkCube, sbkCylinder, sbkSphere, sbkCount };
 enum TSnapMatchKind : int { smGroup = 0, smShape, smSize, smCount };
 enum TSnapPlacementKind : int { spAbs = 0, spFree, spCount };
-
-inline constexpr const char* snapScaleCodes[sskCount] = {"none", "YOnly", "ROnly", "YandR"};
-inline constexpr const char* snapScaleNames[sskCount] = {"None", "Y-axis only", "Radius only", "Y-axis and radius"};
-inline constexpr const char* snapMirrorCodes[smkCount] = {"none", "cor", "corX", "corY", "corZ"};
-inline constexpr const char* snapMirrorNames[smkCount] = {"None", "Correct (auto)", "Correct (X)", "Correct (Y)",
-                                                          "Correct (Z)"};
-inline constexpr const char* snapGenderCodes[sgCount] = {"M", "F"};
-inline constexpr const char* snapGenderNames[sgCount] = {"Male", "Female"};
-inline constexpr const char* snapCapsCodes[scCount] = {"one", "two", "none", "A", "B"};
-inline constexpr const char* snapCapsNames[scCount] = {"One", "Two", "None", "A", "B"};
-inline constexpr const char* snapSecShapeCodes[ssCount] = {"R", "A", "S", "L_", "_L"};
-inline constexpr const char* snapSecShapeNames[ssCount] = {"Round", "Axle", "Square", "Lock next", "Lock prev"};
-inline constexpr const char* snapBoundCodes[sbkCount] = {"pnt", "box", "cube", "cyl", "sph"};
-inline constexpr const char* snapBoundNames[sbkCount] = {"Point", "Box", "Cube", "Cylinder", "Sphere"};
-inline constexpr const char* snapMatchCodes[smCount] = {"group", "shape", "size"};
-inline constexpr const char* snapMatchNames[smCount] = {"Group", "Shape", "Size"};
-inline constexpr const char* snapPlacementCodes[spCount] = {"abs", "free"};
-inline constexpr const char* snapPlacementNames[spCount] = {"Absolute", "Retain orientation"};
 
 // Whether a section shape samples a neighbour's cross-section.
 inline bool isLockSection(int shape) { return shape == ssLockNext || shape == ssLockPrev; }

@@ -54,8 +54,8 @@ TLDLine* TVNKSnapCylMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile,
 int TVNKSnapCylMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile)
 {
     ioCommonParams(list, load);
-    snapEnumIO(list, load, "gender", gender, snapGenderCodes, sgCount, sgMale, false, false);
-    snapEnumIO(list, load, "caps", caps, snapCapsCodes, scCount, scOne, true, false);
+    snapEnumIO(list, load, "gender", gender, snapGenderNames, sgCount, sgMale, false, false);
+    snapEnumIO(list, load, "caps", caps, snapCapsNames, scCount, scOne, true, false);
     if (load) {
         readSecs(list.getValue(TWideString("secs"), TWideString()), log);
     } else {
@@ -78,7 +78,7 @@ TWideString TVNKSnapCylMetaLine::writeSecs() const
     TWideString out;
     for (const TSnapCylSection& section : sections) {
         if (!out.isEmpty()) out += TWideString("   ");
-        out += snapCode(snapSecShapeCodes, ssCount, section.shape);
+        out += snapCode(snapSectionShapeNames, ssCount, section.shape);
         out += L' ';
         out += snapSizeText(section.radius, secsDecimals);
         out += L' ';
@@ -93,7 +93,7 @@ void TVNKSnapCylMetaLine::readSecs(const TWideString& text, TLogContext* log)
     const std::vector<TWideString> words = snapWords(text);
     auto number = [&words](size_t i) { return i < words.size() ? words[i].toDouble(0.0) : 0.0; };
     for (size_t i = 0; i < words.size(); i += wordsPerSection) {
-        sections.push_back({words[i].indexIn(snapSecShapeCodes, ssCount, ssCount, true), number(i + 1),
+        sections.push_back({words[i].indexIn(snapSectionShapeNames, ssCount, ssCount, true), number(i + 1),
                             number(i + 2)});
     }
     if (sections.empty()) {

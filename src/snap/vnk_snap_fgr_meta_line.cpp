@@ -27,7 +27,7 @@ TLDLine* TVNKSnapFgrMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile,
 int TVNKSnapFgrMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile)
 {
     ioCommonParams(list, load);
-    snapEnumIO(list, load, "genderOfs", genderOffset, snapGenderCodes, sgCount, sgMale, false, false);
+    snapEnumIO(list, load, "genderOfs", genderOffset, snapGenderNames, sgCount, sgMale, false, false);
     list.boolIO(load, TWideString("center"), center, true);
     if (load) {
         readSeq(list.getValue(TWideString("seq"), TWideString()), log);

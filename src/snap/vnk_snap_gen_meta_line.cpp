@@ -27,7 +27,7 @@ TLDLine* TVNKSnapGenMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile,
 int TVNKSnapGenMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile)
 {
     ioCommonParams(list, load);
-    snapEnumIO(list, load, "gender", gender, snapGenderCodes, sgCount, sgMale, false, false);
+    snapEnumIO(list, load, "gender", gender, snapGenderNames, sgCount, sgMale, false, false);
     if (load && readAsSphere) {
         readSphere(list, log);
     } else {
@@ -35,8 +35,8 @@ int TVNKSnapGenMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log
             state = lsUnusable;
             return 1;
         }
-        snapEnumIO(list, load, "match", match, snapMatchCodes, smCount, smShape, false, true);
-        snapEnumIO(list, load, "placement", placementKind, snapPlacementCodes, spCount, spAbs, false, true);
+        snapEnumIO(list, load, "match", match, snapMatchNames, smCount, smShape, false, true);
+        snapEnumIO(list, load, "placement", placementKind, snapPlacementNames, spCount, spAbs, false, true);
     }
     placementIO(list, load, forFile);
     if (load) checkScale(log);

@@ -12,8 +12,8 @@ TVNKSnapScalableMetaLine::TVNKSnapScalableMetaLine(TLDFile* file, const TWideStr
 void TVNKSnapScalableMetaLine::placementIO(TIniKeyList& list, bool load, bool forFile)
 {
     TVNKSnapShapeMetaLine::placementIO(list, load, forFile);
-    snapEnumIO(list, load, "scale", scaleKind, snapScaleCodes, sskCount, sskNone, true, true);
-    snapEnumIO(list, load, "mirror", mirrorKind, snapMirrorCodes, smkCount, smkCor, true, true);
+    snapEnumIO(list, load, "scale", scaleKind, snapScaleNames, sskCount, sskNone, true, true);
+    snapEnumIO(list, load, "mirror", mirrorKind, snapMirrorNames, smkCount, smkCor, true, true);
 }
 
 bool TVNKSnapScalableMetaLine::applyProps(const TSnapMetaProps& props)
