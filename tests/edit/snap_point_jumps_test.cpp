@@ -26,13 +26,15 @@ std::string partWith(const std::string& name, const std::vector<std::string>& bo
     return vornik::test::crlfText(lines);
 }
 
+// Parts keep snap information only when they have something to draw.
+const std::string quad = "4 16 -40 0 -20 40 0 -20 40 0 20 -40 0 20";
+
 // Two points at y -4 (one of them twice, turned the second time) and one at the origin.
 const std::vector<std::string> studs = {
     "0 !VORNIK SNAP_CYL [ID=stud] [gender=M] [secs=R 6 4] [pos=-10 -4 0]",
     "0 !VORNIK SNAP_CYL [ID=stud] [gender=M] [secs=R 6 4] [pos=10 -4 0]",
     "0 !VORNIK SNAP_CYL [ID=hole] [gender=F] [secs=R 6 4] [pos=10 -4 0] [ori=0 1 0 -1 0 0 0 0 1]",
-    "0 !VORNIK SNAP_CYL [ID=hole] [gender=F] [secs=R 8 4] [pos=0 0 0]",
-    "4 16 -40 0 -20 40 0 -20 40 0 20 -40 0 20"};
+    "0 !VORNIK SNAP_CYL [ID=hole] [gender=F] [secs=R 8 4] [pos=0 0 0]", quad};
 
 class SnapPointJumpsTest : public OpsFixture {
 protected:
@@ -45,14 +47,15 @@ protected:
                                              "0 !VORNIK SNAP_CYL [ID=b] [gender=M] [secs=R 6 4] [pos=2 0 0]",
                                              "0 !VORNIK SNAP_CYL [ID=a] [gender=M] [secs=R 6 4] [pos=3 0 0]",
                                              "0 !VORNIK SNAP_CLEAR [ID=a]",
-                                             "0 !VORNIK SNAP_CYL [ID=a] [gender=M] [secs=R 6 4] [pos=4 0 0]"}));
+                                             "0 !VORNIK SNAP_CYL [ID=a] [gender=M] [secs=R 6 4] [pos=4 0 0]",
+                                             quad}));
         library.add("parts/holder.dat",
                     partWith("holder.dat", {"0 !VORNIK SNAP_CYL [gender=F] [secs=R 6 4] [pos=0 0 5]",
                                             "0 !VORNIK SNAP_CLEAR",
                                             "1 16 0 -24 0 1 0 0 0 1 0 0 0 1 cleared.dat",
                                             "0 !VORNIK SNAP_INCL [ref=cleared.dat] [pos=0 -100 0]"}));
         library.add("parts/loopa.dat", partWith("loopa.dat", {"0 !VORNIK SNAP_CYL [gender=M] [secs=R 6 4] [pos=7 0 0]",
-                                                              "0 !VORNIK SNAP_INCL [ref=loopb.dat]"}));
+                                                              "0 !VORNIK SNAP_INCL [ref=loopb.dat]", quad}));
         library.add("parts/loopb.dat", partWith("loopb.dat", {"0 !VORNIK SNAP_INCL [ref=loopa.dat]"}));
     }
     void SetUp() override
@@ -169,6 +172,7 @@ TEST_F(SnapPointJumpsTest, PointsAreGatheredThroughReferencesIncludesAndClears)
     EXPECT_EQ(gathered(part("loopa.dat")), (std::vector<std::string>{"7; 0; 0", "7; 0; 0"}));
     // While a part is prepared again its list belongs to the worker.
     TLDSubFile* cleared = part("cleared.dat");
+    prepare(cleared);
     cleared->state = sfPrepping;
     EXPECT_EQ(TSnapInfoList::of(cleared), nullptr);
     cleared->state = sfReady;
