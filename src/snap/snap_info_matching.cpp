@@ -3,6 +3,7 @@
 // decides between pairs, and the placement that puts the moving parts onto
 // the pair that won. Cylinders, clips and fingers share one axial body; the
 // generic shapes have their own, simpler rules.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -76,10 +77,14 @@ bool checkAxes(TSnapMatchContext& context)
 }
 
 // The closest approach of the pointer ray (from the origin along the unit
-// direction) and the line through a and b: s along the segment (0 at a, 1
-// at b), t along the ray and the distance between the two lines.
-void closestApproach(const TVec3d& origin, const TVec3d& direction, const TVec3d& a, const TVec3d& b, double& s,
-                     double& t, double& distance)
+// direction) and the line through a and b, within the stretch from sLow to
+// sHigh of it: s along the line (0 at a, 1 at b), t along the ray and the
+// distance between the two. Only that stretch counts: the infinite line of a
+// stud passes close to any slanted ray somewhere far above the stud, which
+// would snap the moving part onto the stud nearest the camera instead of the
+// one under the pointer.
+void closestApproach(const TVec3d& origin, const TVec3d& direction, const TVec3d& a, const TVec3d& b, double sLow,
+                     double sHigh, double& s, double& t, double& distance)
 {
     const TVec3d u = b - a;
     const TVec3d w = origin - a;
@@ -95,6 +100,10 @@ void closestApproach(const TVec3d& origin, const TVec3d& direction, const TVec3d
     } else {
         t = (bu * uw - uu * dw) / denominator;
         s = (uw - bu * dw) / denominator;
+        if (s < sLow || s > sHigh) {
+            s = std::clamp(s, sLow, sHigh);
+            t = direction.dot(a + u * s - origin);
+        }
     }
     distance = ((origin + direction * t) - (a + u * s)).length();
 }
@@ -158,10 +167,19 @@ bool matchAxialShape(const TSnapInfo& moving, const TSnapSweepRegion& region, TS
     TVec3d end(0.0, candidate.getEndOffset() / hundredths, 0.0);
     start.transform(toEye);
     end.transform(toEye);
+    // The stretch of the candidate's axis at which the moving item's start
+    // can come to lie: from its own length before the candidate's start to
+    // the candidate's end, with the ray's reach either side.
+    const int length = moving.getLength();
+    const int lead = isCentred(moving) ? -(length / 2) : work.flipped ? -length : 0;
+    const double candidateLength = candidate.getLength();
+    const double reach = rayReach * hundredths;
+    const double sLow = candidateLength > 0.0 ? (-length - reach - lead) / candidateLength : -1e300;
+    const double sHigh = candidateLength > 0.0 ? (candidateLength + reach - lead) / candidateLength : 1e300;
     double s = 0.0;
     double t = 0.0;
     double distance = 0.0;
-    closestApproach(region.movingPosition, region.rayDirection, start, end, s, t, distance);
+    closestApproach(region.movingPosition, region.rayDirection, start, end, sLow, sHigh, s, t, distance);
     if (t < 0.0 || distance > candidate.getMaxRadius() / hundredths + rayReach) return false;
     work.distance = t;
     work.tieValue = candidate.getLengthF();
@@ -173,9 +191,7 @@ bool matchAxialShape(const TSnapInfo& moving, const TSnapSweepRegion& region, TS
     } else if (losesToBest(work, best)) {
         return false;
     }
-    const int length = moving.getLength();
-    const int lead = isCentred(moving) ? -(length / 2) : work.flipped ? -length : 0;
-    work.desiredOffset = int(lead + s * candidate.getLength());
+    work.desiredOffset = int(lead + s * candidateLength);
     return applyPairingRule(moving, candidate, work, fingerDirection);
 }
 
