@@ -36,6 +36,13 @@ constexpr double alignedLimit = 0.33 * std::numbers::pi;
 constexpr double flippedLimit = 0.66 * std::numbers::pi;
 // How far beyond its radius the pointer ray may pass a candidate's axis (LDraw units).
 constexpr double rayReach = 5.0;
+// How much a pair's distance along the pointer ray weighs against how near
+// the ray passes it: a pair 20 units further along the ray scores as one
+// passed a unit further off. The pair the pointer aims at wins over one
+// nearer the camera that the ray only grazes, such as the neighbouring stud
+// in front of the one under the pointer; among pairs the ray passes equally
+// near, such as the bricks of a stack seen from above, the nearest wins.
+constexpr double depthWeight = 0.05;
 // Scores closer than this count as equal.
 constexpr double scoreTolerance = 0.001;
 constexpr double hundredths = 100.0;
@@ -108,8 +115,8 @@ void closestApproach(const TVec3d& origin, const TVec3d& direction, const TVec3d
     distance = ((origin + direction * t) - (a + u * s)).length();
 }
 
-// Whether the pair scores worse than the best so far: farther along the
-// ray, or as far with the larger tie value (on equal ties the later pair goes on).
+// Whether the pair scores worse than the best so far: a higher score, or an
+// equal one with the larger tie value (on equal ties the later pair goes on).
 bool losesToBest(const TSnapMatchContext& work, const TSnapMatchContext& best)
 {
     if (!best.hasResult) return false;
@@ -181,7 +188,7 @@ bool matchAxialShape(const TSnapInfo& moving, const TSnapSweepRegion& region, TS
     double distance = 0.0;
     closestApproach(region.movingPosition, region.rayDirection, start, end, sLow, sHigh, s, t, distance);
     if (t < 0.0 || distance > candidate.getMaxRadius() / hundredths + rayReach) return false;
-    work.distance = t;
+    work.distance = distance + depthWeight * t;
     work.tieValue = candidate.getLengthF();
     TSnapMatcher& matcher = *work.matcher;
     if ((moving.canSlide() || candidate.canSlide()) &&

@@ -145,6 +145,13 @@ protected:
         for (const auto& [name, keys] : single) {
             library.add("parts/" + name, snapPartText(name, {"0 !VORNIK SNAP_CYL " + keys}));
         }
+        // three studs in a row towards the camera
+        library.add("parts/row.dat", snapPartText("row.dat", {"0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4] [pos=0 0 -20]",
+                                                          "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4]",
+                                                          "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4] [pos=0 0 20]"}));
+        // two holes one behind the other, seen from the camera
+        library.add("parts/holePair.dat", snapPartText("holePair.dat", {"0 !VORNIK SNAP_CYL [gender=F] [caps=one] [secs=R 6 4]",
+                                                                    "0 !VORNIK SNAP_CYL [gender=F] [caps=one] [secs=R 6 4] [pos=0 0 20]"}));
         library.add("parts/clip.dat", snapPartText("clip.dat", {"0 !VORNIK SNAP_CLP [radius=4] [length=8] " + tilted(90.0)}));
         const std::vector<std::pair<std::string, std::string>> generic = {
             {"socket.dat", "[gender=F] [bounding=box 4 4 4] [match=size] [pos=0 -10 0] [ori=0 0 1 0 1 0 -1 0 0]"},
@@ -216,6 +223,21 @@ TEST_F(SnapMatcherTest, APlacedPartsHoleGoesOntoTheStudUnderThePointer)
     EXPECT_FALSE(matcher.findSnap(TMatrix(), result, false));
     EXPECT_NEAR(positionOf(result).x, 1.0, 1e-9);
     EXPECT_EQ(matcher.lastCandidateItem, nullptr);
+}
+
+TEST_F(SnapMatcherTest, TheStudsThePointerAimsAtWinOverTheOnesNearerTheCamera)
+{
+    // Seen from above at a slant, the ray of the pair's rear hole passes over
+    // the stud in front of the one it belongs on before it reaches that one.
+    host.walk.queue(prepared("row.dat"), TMatrix::translation(TVec3d(100.0, 0.0, 0.0)), refs(main)[0]);
+    // the pointer on the middle stud's base, and a little below it on
+    // either side
+    for (const TVec3d& aim : {TVec3d(101.0, -2.0, 0.0), TVec3d(100.0, 2.0, -3.0), TVec3d(100.0, 6.0, 3.0)}) {
+        TMatrix result;
+        ASSERT_TRUE(place("holePair.dat", aim, result)) << aim.z;
+        EXPECT_NEAR(positionOf(result).z, 0.0, 1e-6) << "aimed at " << aim.x << " " << aim.y << " " << aim.z;
+        EXPECT_NEAR(positionOf(result).x, 100.0, 1e-6);
+    }
 }
 
 TEST_F(SnapMatcherTest, GendersGroupsAndRadiiDecideWhatPairs)
@@ -341,9 +363,9 @@ TEST_F(SnapMatcherTest, AClipSlidingAlongABarKeepsItWhileAnotherBarComesNearer)
     TMatrix result;
     ASSERT_TRUE(place("clip.dat", TVec3d(95.0, 0.0, 4.0), result));
     EXPECT_NEAR(positionOf(result).z, 0.0, 1e-6) << "on the bar under the pointer";
-    // between the two bars both pair, the nearer one along the ray would win
-    // a fresh search; the sliding clip stays on its bar
-    const TVec3d between(92.0, 0.0, -6.0);
+    // between the two bars both pair, the one the pointer is nearer would
+    // win a fresh search; the sliding clip stays on its bar
+    const TVec3d between(92.0, 0.0, -9.0);
     ASSERT_TRUE(place("clip.dat", between, result));
     EXPECT_NEAR(positionOf(result).z, 0.0, 1e-6) << "kept on its bar";
     EXPECT_NEAR(positionOf(result).y, 0.0, 1e-6);
@@ -351,7 +373,7 @@ TEST_F(SnapMatcherTest, AClipSlidingAlongABarKeepsItWhileAnotherBarComesNearer)
     host.aimAt(between);
     result = TMatrix();
     ASSERT_TRUE(fresh.findSnap(TMatrix(), result, false));
-    EXPECT_NEAR(positionOf(result).z, -14.0, 1e-6) << "a fresh search takes the nearer bar";
+    EXPECT_NEAR(positionOf(result).z, -14.0, 1e-6) << "a fresh search takes the bar nearer the pointer";
 }
 
 }  // namespace
