@@ -7,6 +7,8 @@ find_package(Freetype REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
+# Writing the generated snap info shadow archive.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 
 # wxWidgets' find module only gives variables; wrap them in one target.
 add_library(vornik_wx INTERFACE)

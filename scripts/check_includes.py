@@ -45,6 +45,8 @@ OUTSIDE = {
     "wx": "shell",
     "zlib.h": "model",
     "png.h": "model",
+    # The generated snap info shadow archive is written by libzip.
+    "zip.h": "snap",
     "X11": None,
     "lua.h": "script",
     "lauxlib.h": "script",

@@ -17,6 +17,8 @@ packages=(
   gdb
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev python3
+  # writing the generated shadow archive of snap information
+  libzip-dev
   # the scene export tests read Collada back with a real XML parser and
   # check it against the COLLADA 1.4.1 schema
   libxml2-dev opencollada-tools

@@ -5,6 +5,7 @@
 // order (TLDLibraryManager::processJobResults).
 
 class TLDSubFile;
+class TLDBackgroundTask;
 class TLDGroupSync;
 struct TLDInventoryEntry;
 
@@ -17,7 +18,8 @@ enum TLDJobResultKind : int {
     jrHeaderLoaded = 4,     // headerJob
     jrHeaderBatchDone = 5,  // headerJob or none: the last header load of a batch
     jrGroupSynced = 6,      // partBinGroup
-    jrGroupBatchDone = 7    // partBinGroup or none: the last group sync of a batch
+    jrGroupBatchDone = 7,   // partBinGroup or none: the last group sync of a batch
+    jrBackgroundDone = 8    // task: every piece of the background task has run
 };
 
 class TLDJobResult {
@@ -27,4 +29,5 @@ public:
     TLDGroupSync* partBinGroup = nullptr;
     int kind = jrFileLoaded;
     int extra = 0;
+    TLDBackgroundTask* task = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "base/logger.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_background_task.h"
 #include "library/ld_lib_location.h"
 #include "library/ld_avatar_list.h"
 #include "library/ld_shadow_library.h"
@@ -63,6 +64,7 @@ TLDLibraryManager::~TLDLibraryManager()
     // manager, so they are joined while it is reachable.
     threadManager->stop();
     threadManager.reset();
+    backgroundTasks.clear();
     // The rest goes in this order: results and colours, then the files, then
     // what the files were read from.
     jobResults.clear();

@@ -42,6 +42,7 @@ class TLDJobResult;
 class TLDLibLocation;
 class TLDLine;
 class TLDSearchPath;
+class TLDBackgroundTask;
 class TLDShadowLibrary;
 class TLDThreadManager;
 class TLogContext;
@@ -340,6 +341,13 @@ public:
     // The same without taking resultMutex; the caller holds it.
     void addSubFileResult(TLDSubFile* subFile, int kind, int extra);
     void addJobResult(TLDSubFile* subFile, TLDInventoryEntry* entry, TLDGroupSync* group, int kind);
+    void addBackgroundResult(TLDBackgroundTask* task);
+    // GUI thread: takes the task and queues its pieces on the workers; its
+    // finish runs from processJobResults, then the task is deleted. A task
+    // still queued when the workers stop is deleted unfinished with the manager.
+    void runInBackground(std::unique_ptr<TLDBackgroundTask> task);
+    // The background tasks queued and not yet finished, owned.
+    std::vector<std::unique_ptr<TLDBackgroundTask>> backgroundTasks;
     // GUI thread: handles and deletes every pending result in posting order,
     // then tells the colour bin, the edit manager and the inventories what the
     // batch brought. True when the batch completed a load, queued a render
@@ -405,6 +413,15 @@ public:
     int addShadowLibrary(const TLDSearchPath& searchPath, const TWideString& text);
     // The first shadow library whose folder is exactly the text, -1 when none.
     int findShadowLibrary(const TWideString& text) const;
+    // The installation's default shadow archive in the user's shadow folder;
+    // empty without one.
+    static TWideString defaultShadowArchive();
+    // The shadow library of the default shadow archive when a search path
+    // uses it (the user named no shadow source of their own); null otherwise.
+    TLDShadowLibrary* findDefaultShadowLibrary() const;
+    // The program makes the default shadow archive itself (set before init):
+    // the search paths are offered it also while it does not exist yet.
+    bool generatesDefaultShadow = false;
 
     // ---- Textures and embedded images (ld_library_manager_textures.cpp) ----
     // One cache for library images and "!DATA" images: one texture per image

@@ -3,6 +3,7 @@
 
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_background_task.h"
 #include "library/ld_bin_client.h"
 #include "library/ld_editor_client.h"
 #include "library/ld_group_sync.h"
@@ -24,6 +25,21 @@ void TLDLibraryManager::addSubFileResult(TLDSubFile* subFile, int kind, int extr
 void TLDLibraryManager::addJobResult(TLDSubFile* subFile, TLDInventoryEntry* entry, TLDGroupSync* group, int kind)
 {
     appendResult(std::make_unique<TLDJobResult>(TLDJobResult{subFile, entry, group, kind, 0}));
+}
+
+void TLDLibraryManager::addBackgroundResult(TLDBackgroundTask* task)
+{
+    auto result = std::make_unique<TLDJobResult>();
+    result->kind = jrBackgroundDone;
+    result->task = task;
+    appendResult(std::move(result));
+}
+
+void TLDLibraryManager::runInBackground(std::unique_ptr<TLDBackgroundTask> task)
+{
+    TLDBackgroundTask* queued = task.get();
+    backgroundTasks.push_back(std::move(task));
+    threadManager->queueBackgroundTask(queued);
 }
 
 void TLDLibraryManager::appendResult(std::unique_ptr<TLDJobResult> result)
@@ -78,6 +94,19 @@ struct TBatchEffects {
     bool headerBatchDone = false;
 };
 
+// Finishes the task and deletes it; no piece of it runs any more.
+void finishBackgroundTask(TLDLibraryManager& manager, TLDBackgroundTask* task)
+{
+    auto& tasks = manager.backgroundTasks;
+    for (auto owned = tasks.begin(); owned != tasks.end(); ++owned) {
+        if (owned->get() != task) continue;
+        std::unique_ptr<TLDBackgroundTask> finished = std::move(*owned);
+        tasks.erase(owned);
+        finished->finish();
+        return;
+    }
+}
+
 void handleResult(TLDLibraryManager& manager, const TLDJobResult& result, TBatchEffects& effects)
 {
     TLDSubFile* subFile = result.subFile;
@@ -116,6 +145,9 @@ void handleResult(TLDLibraryManager& manager, const TLDJobResult& result, TBatch
         if (result.kind == jrGroupBatchDone) {
             if (TLDBinClient* bins = TLDBinClient::current()) bins->partBinSyncDone();
         }
+        break;
+    case jrBackgroundDone:
+        finishBackgroundTask(manager, result.task);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 
 #include "base/dir_list.h"
 #include "base/file_utils.h"
+#include "base/folder_paths.h"
 #include "base/path_utils.h"
 #include "ldraw/documents/ld_file.h"
 #include "library/ld_dir_cache.h"
@@ -20,9 +21,11 @@ void TLDLibraryManager::initLocations(TLogContext* log)
     if (!donors.isEmpty() && dirExists(donors.toUTF8()) && searchPaths.isUniquePath(donors, false, -1)) {
         searchPaths.add(std::make_unique<TLDSearchPath>(spkDonors, donors));
     }
-    const TWideString shadowFolder = TLDEnvironment::currentUserFolder(ldufShadow);
-    const TWideString shadowLibrary = shadowFolder + TLDEnvironment::currentDefaults().shadowLibrary;
-    if (!shadowFolder.isEmpty() && fileExists(shadowLibrary.toUTF8())) {
+    const TWideString shadowLibrary = defaultShadowArchive();
+    if (!shadowLibrary.isEmpty() && (generatesDefaultShadow || fileExists(shadowLibrary.toUTF8()))) {
+        // A shadow archive made by the program is offered before it exists,
+        // so that its folder is there when the archive is written.
+        if (generatesDefaultShadow) makeDirs(shadowLibrary, false);
         for (TLDSearchPath* entry : searchPaths) entry->setDefaultShadow(shadowLibrary, spkOff);
     }
     std::lock_guard lock(openFiles.mutex);
@@ -32,6 +35,26 @@ void TLDLibraryManager::initLocations(TLogContext* log)
         addSearchPathRoots(dirCaches, *entry, log);
         dirCaches.searchFolders.add(entry->zipped ? entry->path + TWideString("/") : entry->path);
     }
+}
+
+TWideString TLDLibraryManager::defaultShadowArchive()
+{
+    const TWideString shadowFolder = TLDEnvironment::currentUserFolder(ldufShadow);
+    if (shadowFolder.isEmpty()) return TWideString();
+    return shadowFolder + TLDEnvironment::currentDefaults().shadowLibrary;
+}
+
+TLDShadowLibrary* TLDLibraryManager::findDefaultShadowLibrary() const
+{
+    const TWideString archive = defaultShadowArchive();
+    if (archive.isEmpty()) return nullptr;
+    bool used = false;
+    for (const TLDSearchPath* entry : searchPaths) used |= entry->useShadow && entry->shadow == archive;
+    if (!used) return nullptr;
+    for (TLDShadowLibrary* shadow : shadowLibraries) {
+        if (shadow->isArchive() && shadow->folder + shadow->archiveName == archive) return shadow;
+    }
+    return nullptr;
 }
 
 void TLDLibraryManager::addSearchPathRoots(TLDDirCacheList& caches, const TLDSearchPath& searchPath,

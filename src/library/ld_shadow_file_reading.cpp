@@ -1,3 +1,5 @@
+#include <shared_mutex>
+
 #include "base/file_utils.h"
 #include "base/logger.h"
 #include "base/wide_string_list.h"
@@ -11,6 +13,7 @@ bool TLDShadowLibrary::readFile(const TWideString& relativePath, TWideStringList
     if (folder.isEmpty()) return false;
     if (isArchive()) {
         // Most library files have no shadow file: a missing entry is not reported.
+        std::shared_lock lock(archiveMutex);
         return archive && archive->readZipLines(relativePath, lines, &outPath, log, false) && lines.count() > 0;
     }
     outPath = folder + relativePath;

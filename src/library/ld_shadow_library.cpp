@@ -16,10 +16,27 @@ TLDShadowLibrary::TLDShadowLibrary(int index, const TWideString& basePath, const
         }
         return;
     }
-    if (isArchive()) archive = std::make_unique<TLDLibLocation>(folder + archiveName);
+    if (!isArchive()) return;
+    // An archive the program makes itself may not have been written yet.
+    if (!fileExists((folder + archiveName).toUTF8())) {
+        if (logAdmits(logLevelInfo)) {
+            logMsg(nullptr, logLevelInfo, "Shadow archive \"%s\" does not exist (yet).",
+                   (folder + archiveName).toUTF8().c_str());
+        }
+        return;
+    }
+    archive = std::make_unique<TLDLibLocation>(folder + archiveName);
 }
 
 TLDShadowLibrary::~TLDShadowLibrary() = default;
+
+void TLDShadowLibrary::reopenArchive()
+{
+    if (!isArchive() || !dirExists(folder.toUTF8())) return;
+    auto opened = std::make_unique<TLDLibLocation>(folder + archiveName);
+    std::unique_lock lock(archiveMutex);
+    archive.swap(opened);
+}
 
 void TLDShadowLibrary::addSourceFolders(TWideStringList& out) const
 {

@@ -4,6 +4,7 @@
 // manager's list only grows; a root directory node refers to its shadow
 // library by the index in that list.
 #include <memory>
+#include <shared_mutex>
 
 #include "base/wide_string.h"
 
@@ -28,6 +29,10 @@ public:
     // normal and not reported; outPath gets the file's path.
     bool readFile(const TWideString& relativePath, TWideStringList& lines, TWideString& outPath,
                   TLogContext* log) const;
+    // GUI thread: an archive shadow library opens its archive file again, for
+    // an archive that was written (or replaced) after the library was made.
+    // Loads on the workers read the old or the new archive, never a mix.
+    void reopenArchive();
     // Appends folder + "parts/" and folder + "p/", each unless out holds it.
     void addSourceFolders(TWideStringList& out) const;
 
@@ -38,4 +43,9 @@ public:
     // The opened archive of an archive shadow library; null for a folder and
     // when the folder is missing. It is not one of the manager's archives.
     std::unique_ptr<TLDLibLocation> archive;
+
+private:
+    // Held shared while a shadow file is read from the archive, exclusively
+    // while the archive is replaced.
+    mutable std::shared_mutex archiveMutex;
 };

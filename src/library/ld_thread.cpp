@@ -6,6 +6,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/line_arena.h"
+#include "library/ld_background_task.h"
 #include "library/ld_group_sync.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_thread_manager.h"
@@ -13,7 +14,8 @@
 namespace {
 
 // What each job kind is called in the log.
-const char* const jobKindNames[] = {"Job", "File load", "Render preparation", "Header load", "Group sync"};
+const char* const jobKindNames[] = {"Job", "File load", "Render preparation", "Header load", "Group sync",
+                                    "Background task"};
 
 }  // namespace
 
@@ -44,6 +46,10 @@ void TLDThread::runJob(const TLDJob& job, TLineArena* arena)
     case jkGroupSync:
         runGuarded(job, [&job] { job.group->syncContent(); });
         manager->groupSyncDone(job.group);
+        break;
+    case jkBackground:
+        runGuarded(job, [&job] { job.task->runPiece(job.piece); });
+        manager->backgroundPieceDone(job.task);
         break;
     default:
         logOutOfSync("TLDThread::operator()() -> bogus work given to thread!");

@@ -136,6 +136,10 @@ void TLDThreadManager::stop()
     // Queued groups would otherwise be synced by the next start, long after
     // their owner may have dropped them.
     groupSyncQueue.clear();
+    // A task whose pieces never run is never finished; its owner deletes it.
+    backgroundQueue.clear();
+    backgroundPiecesLeft.clear();
+    backgroundPiecesRunning = 0;
     headerLoadsRunning = 0;
     groupSyncsRunning = 0;
     prepHold = false;
@@ -218,6 +222,42 @@ void TLDThreadManager::queueGroupSync(TLDGroupSync* group)
         }
     }
     dispatch(now, {jkGroupSync, nullptr, nullptr, nullptr, group});
+}
+
+namespace {
+
+// One worker in this many runs background pieces at most.
+constexpr int backgroundShare = 4;
+
+}  // namespace
+
+int TLDThreadManager::maxBackgroundPieces() const
+{
+    return std::max(1, static_cast<int>(threads.size()) / backgroundShare);
+}
+
+void TLDThreadManager::queueBackgroundTask(TLDBackgroundTask* task)
+{
+    const int pieces = task ? task->pieceCount() : 0;
+    if (pieces <= 0) {
+        if (task) underBothLocks(owner->resultMutex, mutex, [this, task] { owner->addBackgroundResult(task); });
+        return;
+    }
+    bool now;
+    {
+        std::lock_guard lock(mutex);
+        now = runsInline();
+        backgroundPiecesLeft.emplace_back(task, pieces);
+        // Stacked from the last piece, so that the first is taken first.
+        if (!now) {
+            for (int piece = pieces - 1; piece >= 0; piece--) backgroundQueue.emplace_back(task, piece);
+        }
+    }
+    if (!now) {
+        jobSignal.notify_all();
+        return;
+    }
+    for (int piece = 0; piece < pieces; piece++) runInline({jkBackground, nullptr, nullptr, nullptr, nullptr, task, piece});
 }
 
 void TLDThreadManager::endHeaderBatch()
@@ -384,6 +424,17 @@ bool TLDThreadManager::takeJob(TLDJob& job)
             groupSyncsRunning++;
             return true;
         }
+        // Background pieces wait while files load or meshes are prepared, and
+        // leave most workers free, so that what a user opens is not slowed.
+        const bool othersRunning = !fileLoadsRunning.isEmpty() || !prepsRunning.isEmpty() || !prepQueue.isEmpty();
+        if (!backgroundQueue.empty() && !othersRunning && backgroundPiecesRunning < maxBackgroundPieces()) {
+            backgroundPiecesRunning++;
+            job.kind = jkBackground;
+            job.task = backgroundQueue.back().first;
+            job.piece = backgroundQueue.back().second;
+            backgroundQueue.pop_back();
+            return true;
+        }
         jobSignal.wait(lock);
     }
 }
@@ -423,6 +474,22 @@ void TLDThreadManager::groupSyncDone(TLDGroupSync* group)
         const bool last = groupSyncsRunning == 1 && !groupBatchOpen && groupSyncQueue.isEmpty();
         if (groupSyncsRunning > 0) groupSyncsRunning--;
         owner->addJobResult(nullptr, nullptr, group, last ? jrGroupBatchDone : jrGroupSynced);
+    });
+    jobSignal.notify_all();
+}
+
+void TLDThreadManager::backgroundPieceDone(TLDBackgroundTask* task)
+{
+    underBothLocks(owner->resultMutex, mutex, [this, task] {
+        if (backgroundPiecesRunning > 0) backgroundPiecesRunning--;
+        for (auto left = backgroundPiecesLeft.begin(); left != backgroundPiecesLeft.end(); ++left) {
+            if (left->first != task) continue;
+            if (--left->second == 0) {
+                backgroundPiecesLeft.erase(left);
+                owner->addBackgroundResult(task);
+            }
+            break;
+        }
     });
     jobSignal.notify_all();
 }

@@ -19,10 +19,12 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/grow_array.h"
 
+class TLDBackgroundTask;
 class TLDFile;
 class TLDLibraryManager;
 class TLinePagePool;
@@ -31,7 +33,14 @@ class TLDGroupSync;
 struct TLDInventoryEntry;
 
 // Job kinds handed out by takeJob.
-enum TLDJobKind : int { jkNone = 0, jkFileLoad = 1, jkRenderPrep = 2, jkHeaderLoad = 3, jkGroupSync = 4 };
+enum TLDJobKind : int {
+    jkNone = 0,
+    jkFileLoad = 1,
+    jkRenderPrep = 2,
+    jkHeaderLoad = 3,
+    jkGroupSync = 4,
+    jkBackground = 5
+};
 
 // One job: the kind and the object it works on (only the one of the kind is set).
 struct TLDJob {
@@ -40,6 +49,8 @@ struct TLDJob {
     TLDSubFile* subFile = nullptr;
     TLDInventoryEntry* entry = nullptr;
     TLDGroupSync* group = nullptr;
+    TLDBackgroundTask* task = nullptr;
+    int piece = 0;  // of the background task
 };
 
 // The highest defThreadCount honoured.
@@ -81,6 +92,9 @@ public:
     void queueHeaderLoad(TLDInventoryEntry* entry);
     // The same for part bin group syncs.
     void queueGroupSync(TLDGroupSync* group);
+    // Queues every piece of the task (owned by the caller until its end is
+    // posted). Pieces are taken only when no other job waits.
+    void queueBackgroundTask(TLDBackgroundTask* task);
     // Drops the queued header loads and closes the header batch.
     void clearHeaderLoads();
 
@@ -113,6 +127,7 @@ public:
     void renderPrepDone(TLDSubFile* subFile, bool success);
     void headerLoadDone(TLDInventoryEntry* entry);
     void groupSyncDone(TLDGroupSync* group);
+    void backgroundPieceDone(TLDBackgroundTask* task);
 
 protected:
     // Seams of the start: the hardware threads the system reports (0 when it
@@ -155,4 +170,11 @@ protected:
     TGrowArray<TLDGroupSync*> groupSyncQueue;
     bool groupBatchOpen = false;
     int groupSyncsRunning = 0;
+    // Queued pieces (a stack, as the other queues), and per task the pieces
+    // not yet ended; the last one to end posts the task's end.
+    std::vector<std::pair<TLDBackgroundTask*, int>> backgroundQueue;
+    std::vector<std::pair<TLDBackgroundTask*, int>> backgroundPiecesLeft;
+    int backgroundPiecesRunning = 0;
+    // At most a quarter of the workers (at least one) run background pieces at once.
+    int maxBackgroundPieces() const;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The parts inventory the program builds from the LDraw library at its first
 // start, made once for all the program tests of a test run and copied into
-// the home of each test that is not about the first start. Building it loads
+// the home of each test that is not about the first start, together with the
+// generated snap info shadow archive (support/snap_shadow_seed.h). Building it loads
 // the header of every file of the library: several processor-seconds under
 // the sanitizers, which each start in a fresh home would spend again. The
 // program still checks the copy against the library, as it checks the
@@ -24,6 +25,7 @@
 
 #include "support/byte_files.h"
 #include "support/running_program.h"
+#include "support/snap_shadow_seed.h"
 #include "support/test_data.h"
 
 namespace vornik::test {
@@ -52,6 +54,7 @@ inline bool makePreparedInventory(const std::filesystem::path& library, const st
     std::filesystem::create_directories(config);
     std::ofstream(config / "main.cfg") << "<LDrawPaths>\noff->" << library.string() << "\n";
     const std::filesystem::path written = config / partsInventoryName;
+    seedSnapShadow(home.path());
     TRunningProgram program(home.path());
     if (program.waitForWindow() == 0) return false;
     // The program writes the inventory under its final name in one step when
@@ -90,6 +93,9 @@ inline void seedPreparedInventory(const std::filesystem::path& configFolder, con
                                    std::filesystem::copy_options::overwrite_existing, error);
     }
     ::close(lock);
+    // Nor does it build the official library's snap information, as after
+    // the first start.
+    seedSnapShadow(configFolder.parent_path());
 }
 
 // A home for a program test of the part bin: the zipped library, the main

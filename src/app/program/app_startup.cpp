@@ -31,6 +31,7 @@
 #include "script/ani_manager.h"
 #include "script/macro_manager.h"
 #include "script/script_manager.h"
+#include "snap/snap_info_generator_task.h"
 #include "view/edit_win.h"
 #include "view/view_editor_views.h"
 
@@ -192,7 +193,10 @@ TStartupResult appStartup(const TWideString& appFolder, TWideStringList& files)
     // The template names the fonts the font manager prepares.
     guiTheme->loadTemplate();
     fontMan->init();
+    // The official library's snap information is made in the background.
+    libMan->generatesDefaultShadow = true;
     libMan->init();
+    startSnapShadowGeneration(*libMan);
     partBinMan->load();
     registerBinWindows();
     registerEditWindows();

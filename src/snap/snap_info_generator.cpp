@@ -1,0 +1,340 @@
+#include "snap/snap_info_generator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "snap/snap_info_generator_source.h"
+
+namespace {
+
+// Deeper reference chains than this are taken for a loop.
+constexpr int maxReferenceDepth = 40;
+// The radius of a bar, and the shortest cylinder taken for one.
+constexpr double barRadius = 4;
+constexpr double shortestBar = 4;
+constexpr double sizeTolerance = 1e-3;
+// A female position under a stud lies at the bottom of the part, at least
+// this far below the stud's base.
+constexpr double lowestStudAboveBottom = 0.5;
+
+// An LDraw placement: x' = R x + t, R given row by row.
+struct TPlacement {
+    double r[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    double t[3] = {0, 0, 0};
+
+    void apply(const double in[3], double out[3]) const
+    {
+        for (int i = 0; i < 3; i++) out[i] = r[i][0] * in[0] + r[i][1] * in[1] + r[i][2] * in[2] + t[i];
+    }
+    void turn(const double in[3], double out[3]) const
+    {
+        for (int i = 0; i < 3; i++) out[i] = r[i][0] * in[0] + r[i][1] * in[1] + r[i][2] * in[2];
+    }
+};
+
+double length3(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+
+// Places a shape found in a referenced file into the referencing file's
+// frame; false when the placement squeezes its cross-section out of round or
+// flattens it.
+bool placeShape(const TGenShape& in, const TPlacement& placement, TGenShape& out)
+{
+    out = in;
+    placement.apply(in.origin, out.origin);
+    double axes[3][3];
+    for (int i = 0; i < 3; i++) placement.turn(in.axis[i], axes[i]);
+    const double sx = length3(axes[0]);
+    const double sy = length3(axes[1]);
+    const double sz = length3(axes[2]);
+    if (sy < sizeTolerance || sx < sizeTolerance || std::fabs(sx - sz) > sizeTolerance * std::max(sx, sz)) {
+        return false;
+    }
+    for (TGenSection& section : out.sections) {
+        section.radius *= sx;
+        if (in.lengthScales) section.length *= sy;
+    }
+    out.clipRadius *= sx;
+    if (in.lengthScales) out.clipLength *= sy;
+    // A proper frame again: Y kept, X made square to it, Z from both; a
+    // mirrored placement thereby turns X over, which a round shape never shows.
+    double* y = out.axis[1];
+    double* x = out.axis[0];
+    double* z = out.axis[2];
+    for (int i = 0; i < 3; i++) y[i] = axes[1][i] / sy;
+    const double along = axes[0][0] * y[0] + axes[0][1] * y[1] + axes[0][2] * y[2];
+    for (int i = 0; i < 3; i++) x[i] = axes[0][i] - along * y[i];
+    const double xLength = length3(x);
+    if (xLength < sizeTolerance) return false;
+    for (int i = 0; i < 3; i++) x[i] /= xLength;
+    z[0] = x[1] * y[2] - x[2] * y[1];
+    z[1] = x[2] * y[0] - x[0] * y[2];
+    z[2] = x[0] * y[1] - x[1] * y[0];
+    return true;
+}
+
+// A unit cylinder placed at a bar's radius is a bar: male, open at both ends,
+// sliding, along the cylinder's +Y.
+bool barShape(const std::string& name, const TPlacement& placement, TGenShape& out)
+{
+    if (name != "4-4cyli.dat" && name != "48/4-4cyli.dat") return false;
+    double axes[3][3];
+    const double units[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int i = 0; i < 3; i++) placement.turn(units[i], axes[i]);
+    const double sx = length3(axes[0]);
+    const double sy = length3(axes[1]);
+    const double sz = length3(axes[2]);
+    if (std::fabs(sx - barRadius) > sizeTolerance || std::fabs(sz - barRadius) > sizeTolerance || sy < shortestBar) {
+        return false;
+    }
+    TGenShape bar;
+    bar.gender = sgMale;
+    bar.caps = scNone;
+    bar.slide = true;
+    bar.lengthScales = true;
+    bar.sections.push_back({ssRound, 1, 1});
+    bar.origin[1] = 1;
+    return placeShape(bar, placement, out);
+}
+
+// The words of a line, from the start.
+struct TLineWords {
+    std::string_view rest;
+
+    std::string_view next()
+    {
+        size_t start = rest.find_first_not_of(" \t");
+        if (start == std::string_view::npos) {
+            rest = {};
+            return {};
+        }
+        size_t end = rest.find_first_of(" \t", start);
+        if (end == std::string_view::npos) end = rest.size();
+        const std::string_view word = rest.substr(start, end - start);
+        rest.remove_prefix(end);
+        return word;
+    }
+    bool number(double& out)
+    {
+        const std::string_view word = next();
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+        return error == std::errc() && end == word.data() + word.size();
+    }
+    // The rest of the line, trimmed: a file name may hold blanks.
+    std::string_view tail() const
+    {
+        const size_t start = rest.find_first_not_of(" \t");
+        if (start == std::string_view::npos) return {};
+        const size_t end = rest.find_last_not_of(" \t");
+        return rest.substr(start, end - start + 1);
+    }
+};
+
+std::string referenceName(std::string_view text)
+{
+    std::string name(text);
+    for (char& c : name) {
+        if (c == '\\') c = '/';
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return name;
+}
+
+void widen(double low[3], double high[3], bool& has, const double point[3])
+{
+    for (int i = 0; i < 3; i++) {
+        if (!has || point[i] < low[i]) low[i] = point[i];
+        if (!has || point[i] > high[i]) high[i] = point[i];
+    }
+    has = true;
+}
+
+// Whether the description names a brick or a plate (the word itself, not a
+// baseplate).
+bool isBrickOrPlate(const std::string& description)
+{
+    if (description.empty() || description[0] == '~') return false;
+    for (std::string_view word : {std::string_view("Brick"), std::string_view("Plate")}) {
+        for (size_t at = description.find(word); at != std::string::npos; at = description.find(word, at + 1)) {
+            const bool startsWord = at == 0 || description[at - 1] == ' ';
+            const size_t after = at + word.size();
+            const bool endsWord = after == description.size() || description[after] == ' ';
+            if (startsWord && endsWord) return true;
+        }
+    }
+    return false;
+}
+
+// Whether b is the other end of a's hole: facing back at a, where the two
+// depths meet.
+bool isFarEnd(const TGenShape& a, const TGenShape& b)
+{
+    if (!b.joinsAcross || b.sections.size() != 1 || a.sections.size() != 1 ||
+        std::fabs(a.sections[0].radius - b.sections[0].radius) > sizeTolerance) {
+        return false;
+    }
+    const double facing = a.axis[1][0] * b.axis[1][0] + a.axis[1][1] * b.axis[1][1] + a.axis[1][2] * b.axis[1][2];
+    if (facing > -1 + sizeTolerance) return false;
+    const double depth = a.sections[0].length + b.sections[0].length;
+    for (int i = 0; i < 3; i++) {
+        if (std::fabs(a.origin[i] - depth * a.axis[1][i] - b.origin[i]) > sizeTolerance) return false;
+    }
+    return true;
+}
+
+// Pin hole ends facing each other across the part become one hole through it.
+void joinPinHoles(std::vector<TGenShape>& shapes)
+{
+    for (size_t i = 0; i < shapes.size(); i++) {
+        if (!shapes[i].joinsAcross) continue;
+        for (size_t j = i + 1; j < shapes.size(); j++) {
+            if (!isFarEnd(shapes[i], shapes[j])) continue;
+            shapes[i].sections[0].length += shapes[j].sections[0].length;
+            shapes[i].joinsAcross = false;
+            shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(j));
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+TSnapInfoGenerator::TSnapInfoGenerator(const TSnapLibrarySource& source) : source(source) {}
+
+TSnapInfoGenerator::TShared TSnapInfoGenerator::fileShapes(const std::string& path, int depth)
+{
+    {
+        std::lock_guard lock(cacheMutex);
+        const auto found = cache.find(path);
+        if (found != cache.end()) return found->second;
+    }
+    // Worked out without the lock: two threads may do one file twice, the
+    // first result is kept.
+    TShared made = depth > maxReferenceDepth ? nullptr : buildFileShapes(path, depth);
+    std::lock_guard lock(cacheMutex);
+    return cache.emplace(path, std::move(made)).first->second;
+}
+
+TSnapInfoGenerator::TShared TSnapInfoGenerator::referencedShapes(const std::string& name, int depth, bool& otherPart)
+{
+    // The library's search order: parts (and their sub-parts), then primitives.
+    const std::string inParts = "parts/" + name;
+    if (TShared found = fileShapes(inParts, depth)) {
+        otherPart = inParts.find('/', 6) == std::string::npos;
+        return found;
+    }
+    otherPart = false;
+    return fileShapes("p/" + name, depth);
+}
+
+TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::string& path, int depth)
+{
+    std::string bytes;
+    if (!source.readFile(path, bytes)) return nullptr;
+    auto file = std::make_shared<TFileShapes>();
+    // A recognised primitive's own references still give its extent below.
+    const bool leaf = path.starts_with("p/") && recognisedPrimitiveShapes(path.substr(2), file->shapes);
+    std::string_view text(bytes);
+    bool firstLine = true;
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        TLineWords words{line};
+        const std::string_view type = words.next();
+        if (type.empty()) continue;
+        if (type == "0") {
+            if (firstLine) file->description = std::string(words.tail());
+            firstLine = false;
+            continue;
+        }
+        firstLine = false;
+        if (type == "2" || type == "3" || type == "4" || type == "5") {
+            words.next();  // colour
+            const int points = type == "2" || type == "5" ? 2 : type[0] - '0';
+            for (int p = 0; p < points; p++) {
+                double point[3];
+                if (!words.number(point[0]) || !words.number(point[1]) || !words.number(point[2])) break;
+                widen(file->low, file->high, file->hasExtent, point);
+            }
+            continue;
+        }
+        if (type != "1") continue;
+        words.next();  // colour
+        TPlacement placement;
+        bool read = words.number(placement.t[0]) && words.number(placement.t[1]) && words.number(placement.t[2]);
+        for (int i = 0; i < 3 && read; i++) {
+            read = words.number(placement.r[i][0]) && words.number(placement.r[i][1]) && words.number(placement.r[i][2]);
+        }
+        if (!read) continue;
+        const std::string name = referenceName(words.tail());
+        if (!leaf) {
+            TGenShape bar;
+            if (barShape(name, placement, bar)) file->shapes.push_back(bar);
+        }
+        bool otherPart = false;
+        const TShared child = referencedShapes(name, depth + 1, otherPart);
+        if (!child) continue;
+        if (child->hasExtent) {
+            for (int corner = 0; corner < 8; corner++) {
+                const double local[3] = {(corner & 1) ? child->high[0] : child->low[0],
+                                         (corner & 2) ? child->high[1] : child->low[1],
+                                         (corner & 4) ? child->high[2] : child->low[2]};
+                double placed[3];
+                placement.apply(local, placed);
+                widen(file->low, file->high, file->hasExtent, placed);
+            }
+        }
+        // A recognised primitive stands for its shapes alone; another official
+        // part brings its own shadow file.
+        if (leaf || otherPart) continue;
+        for (const TGenShape& shape : child->shapes) {
+            TGenShape placed;
+            if (placeShape(shape, placement, placed)) file->shapes.push_back(placed);
+        }
+    }
+    return file;
+}
+
+void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGenShape>& shapes)
+{
+    if (!part.hasExtent || !isBrickOrPlate(part.description)) return;
+    const double bottom = part.high[1];
+    const size_t studs = shapes.size();
+    for (size_t i = 0; i < studs; i++) {
+        const TGenShape stud = shapes[i];
+        const bool upright = std::fabs(stud.axis[1][1] - 1) < sizeTolerance;
+        const bool isStud = stud.kind == gskCylinder && stud.gender == sgMale && stud.sections.size() == 1 &&
+                            stud.sections[0].shape == ssRound &&
+                            std::fabs(stud.sections[0].radius - 6) < sizeTolerance && !stud.slide;
+        if (!upright || !isStud || stud.origin[1] > bottom - lowestStudAboveBottom) continue;
+        TGenShape under;
+        under.gender = sgFemale;
+        under.caps = scOne;
+        under.sections = stud.sections;
+        under.origin[0] = stud.origin[0];
+        under.origin[1] = bottom;
+        under.origin[2] = stud.origin[2];
+        shapes.push_back(under);
+    }
+}
+
+std::vector<TGenShape> TSnapInfoGenerator::partShapes(const std::string& partName)
+{
+    const TShared part = fileShapes("parts/" + partName, 0);
+    if (!part) return {};
+    std::vector<TGenShape> shapes = part->shapes;
+    joinPinHoles(shapes);
+    addUndersides(*part, shapes);
+    return shapes;
+}
+
+std::string TSnapInfoGenerator::shadowText(const std::string& partName)
+{
+    const std::vector<TGenShape> shapes = partShapes(partName);
+    if (shapes.empty()) return {};
+    const TShared part = fileShapes("parts/" + partName, 0);
+    return shadowTextOf(shapes, part ? part->description : std::string());
+}

@@ -1,0 +1,59 @@
+#pragma once
+// TSnapInfoGenerator: snap information for the official parts, built from what
+// they are made of. A part's lines are followed down through its sub-parts
+// with the accumulated placement to the library's primitives; each recognised
+// primitive (studs, stud tubes, axles and axle holes, pins and pin holes,
+// clips; a cylinder of a bar's radius is a bar) stands for snap shapes at its
+// placement, and a brick or plate gets the female positions under the studs on
+// its top. Each file's shapes are worked out once, in its own frame, and kept
+// for every part that refers to it; any number of threads ask at once.
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "snap/snap_info_generator_primitives.h"
+
+class TSnapLibrarySource;
+
+class TSnapInfoGenerator {
+public:
+    explicit TSnapInfoGenerator(const TSnapLibrarySource& source);
+
+    // The snap shapes of the official part (its lower-case file name in
+    // "parts/", "3001.dat"), in the part's frame; empty when it has none.
+    std::vector<TGenShape> partShapes(const std::string& partName);
+    // The part's shadow file: a short header, then one snap meta line per
+    // shape, lines ended by CR LF; empty when the part has no shapes.
+    std::string shadowText(const std::string& partName);
+    // The shadow file text of shapes (the header names the description).
+    static std::string shadowTextOf(const std::vector<TGenShape>& shapes, const std::string& description);
+    // The snap meta line of one shape, as the meta classes write it.
+    static std::string metaLineText(const TGenShape& shape);
+
+private:
+    // What one file holds, in its own frame.
+    struct TFileShapes {
+        std::vector<TGenShape> shapes;
+        double low[3] = {0, 0, 0};     // the extent of its geometry, when hasExtent
+        double high[3] = {0, 0, 0};
+        bool hasExtent = false;
+        std::string description;       // the text of its first line
+    };
+    using TShared = std::shared_ptr<const TFileShapes>;
+
+    // The file at the library path, worked out on the first ask; null when
+    // the library has no such file. depth guards against reference loops.
+    TShared fileShapes(const std::string& path, int depth);
+    TShared buildFileShapes(const std::string& path, int depth);
+    // The file a reference name leads to: in parts/ first, then in p/; null
+    // when neither holds it. otherPart tells a file directly in parts/.
+    TShared referencedShapes(const std::string& name, int depth, bool& otherPart);
+    // The female positions under the studs on top of a brick or plate.
+    static void addUndersides(const TFileShapes& part, std::vector<TGenShape>& shapes);
+
+    const TSnapLibrarySource& source;
+    std::mutex cacheMutex;  // guards cache
+    std::unordered_map<std::string, TShared> cache;
+};

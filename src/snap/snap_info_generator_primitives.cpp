@@ -1,0 +1,191 @@
+#include "snap/snap_info_generator_primitives.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+// The sizes of the library's connections, in LDraw units.
+constexpr double studRadius = 6;
+constexpr double studHeight = 4;
+constexpr double hollowStudRadius = 4;
+constexpr double pinRadius = 6;
+constexpr double pinLength = 20;
+constexpr double halfPinLength = 10;
+constexpr double pinHoleDepth = 10;
+constexpr double axleRadius = 6;
+constexpr double clipRadius = 4;
+constexpr double clipLength = 8;
+
+// What a family of primitives stands for.
+enum TPrimitiveRole : int {
+    prStud,         // a solid stud: male, from its base up
+    prHollowStud,   // an open stud: a stud, and a hole a bar fits in from its top
+    prStudTube,     // an open tube under a brick: a stud enters it from its open end
+    prAxle,         // an axle one unit long, scaled to its length
+    prAxleHole,     // an axle hole one unit long, scaled to its depth
+    prPin,          // a pin from its collar outwards
+    prHalfPin,
+    prPinHole,      // a pin hole's end at the surface, the hole going in along +Y
+    prClipY,        // a clip around the primitive's Y axis at its origin
+    prClipYBack,    // the same, 10 units back along -Z
+    prClipX,        // a clip around the X axis, 2 units down
+};
+
+struct TPrimitiveFamily {
+    int role;
+    std::vector<std::string_view> names;
+};
+
+// Every recognised primitive (names as referenced, lower case), by role.
+const std::vector<TPrimitiveFamily>& primitiveFamilies()
+{
+    static const std::vector<TPrimitiveFamily> families = {
+        {prStud,
+         {"stud.dat", "studa.dat", "stud-logo.dat", "stud-logo2.dat", "stud-logo3.dat", "stud-logo4.dat",
+          "stud-logo5.dat", "studel.dat", "studp01.dat", "stud9.dat", "stud10.dat", "stud13.dat", "stud15.dat",
+          "studx.dat", "studxa.dat"}},
+        {prHollowStud,
+         {"stud2.dat", "stud2a.dat", "stud2-logo.dat", "stud2-logo2.dat", "stud2-logo3.dat", "stud2-logo4.dat",
+          "stud2-logo5.dat", "stud6.dat", "stud6a.dat", "stud17.dat", "stud17a.dat"}},
+        {prStudTube,
+         {"stud4.dat", "stud4a.dat", "stud4o.dat", "stud4od.dat", "stud4h.dat", "stud4f1n.dat", "stud4f1s.dat",
+          "stud4f1w.dat", "stud4f2n.dat", "stud4f2s.dat", "stud4f2w.dat", "stud4f3n.dat", "stud4f3s.dat",
+          "stud4f4n.dat", "stud4f4s.dat", "stud4f5n.dat", "stud16.dat", "stud16a.dat", "stud16od.dat",
+          "stud18a.dat", "stud21a.dat", "stud22a.dat"}},
+        {prAxle, {"axle.dat"}},
+        {prAxleHole, {"axlehole.dat", "axl2hole.dat", "axl3hole.dat"}},
+        {prPin,
+         {"connect.dat", "connect2.dat", "connect5.dat", "connect6.dat", "connect7.dat", "connect8.dat",
+          "connect10.dat", "confric.dat", "confric2.dat", "confric4.dat", "confric5.dat", "confric6.dat",
+          "confric10.dat", "confric11.dat", "confric12.dat"}},
+        {prHalfPin, {"connect3.dat", "connect4.dat"}},
+        {prPinHole, {"peghole.dat", "peghole2.dat", "peghole3.dat", "peghole4.dat", "peghole5.dat", "peghole6.dat"}},
+        {prClipY, {"clip1.dat", "clip16.dat"}},
+        {prClipYBack, {"clip9.dat", "clip10.dat"}},
+        {prClipX, {"clip3.dat", "clip6.dat"}},
+    };
+    return families;
+}
+
+TGenShape cylinder(int gender, int caps, int shape, double radius, double length)
+{
+    TGenShape out;
+    out.gender = gender;
+    out.caps = caps;
+    out.sections.push_back({shape, radius, length});
+    return out;
+}
+
+void setOrigin(TGenShape& shape, double x, double y, double z)
+{
+    shape.origin[0] = x;
+    shape.origin[1] = y;
+    shape.origin[2] = z;
+}
+
+// The shape's -Y runs along the primitive's +Y: X stays, Y and Z turn over.
+void turnOver(TGenShape& shape)
+{
+    shape.axis[1][1] = -1;
+    shape.axis[2][2] = -1;
+}
+
+TGenShape clip(double x, double y, double z)
+{
+    TGenShape out;
+    out.kind = gskClip;
+    out.gender = sgFemale;
+    out.clipRadius = clipRadius;
+    out.clipLength = clipLength;
+    out.center = true;
+    out.slide = true;
+    setOrigin(out, x, y, z);
+    return out;
+}
+
+void addRoleShapes(int role, std::vector<TGenShape>& out)
+{
+    switch (role) {
+    case prStud:
+        out.push_back(cylinder(sgMale, scOne, ssRound, studRadius, studHeight));
+        break;
+    case prHollowStud: {
+        out.push_back(cylinder(sgMale, scOne, ssRound, studRadius, studHeight));
+        TGenShape hole = cylinder(sgFemale, scOne, ssRound, hollowStudRadius, studHeight);
+        setOrigin(hole, 0, -studHeight, 0);
+        turnOver(hole);
+        out.push_back(hole);
+        break;
+    }
+    case prStudTube: {
+        // The tube is drawn like a stud and turned over under the brick; its
+        // open end is the stud's top.
+        TGenShape tube = cylinder(sgFemale, scOne, ssRound, studRadius, studHeight);
+        setOrigin(tube, 0, -studHeight, 0);
+        turnOver(tube);
+        out.push_back(tube);
+        break;
+    }
+    case prAxle:
+    case prAxleHole: {
+        TGenShape axle = cylinder(role == prAxle ? sgMale : sgFemale, scNone, ssAxle, axleRadius, 1);
+        axle.lengthScales = true;
+        axle.slide = true;
+        setOrigin(axle, 0, 1, 0);
+        out.push_back(axle);
+        break;
+    }
+    case prPin:
+    case prHalfPin: {
+        TGenShape pin = cylinder(sgMale, scOne, ssRound, pinRadius, role == prPin ? pinLength : halfPinLength);
+        pin.lengthScales = true;
+        out.push_back(pin);
+        break;
+    }
+    case prPinHole: {
+        TGenShape hole = cylinder(sgFemale, scNone, ssRound, pinRadius, pinHoleDepth);
+        hole.joinsAcross = true;
+        turnOver(hole);
+        out.push_back(hole);
+        break;
+    }
+    case prClipY:
+        out.push_back(clip(0, 0, 0));
+        break;
+    case prClipYBack:
+        out.push_back(clip(0, 0, -10));
+        break;
+    case prClipX: {
+        TGenShape grip = clip(0, 2, 0);
+        // The clip's axis is the primitive's X: axes X, Y, Z of the shape are
+        // the primitive's Y, X and -Z.
+        const double axes[3][3] = {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}};
+        for (int i = 0; i < 3; i++) {
+            for (int j = 0; j < 3; j++) grip.axis[i][j] = axes[i][j];
+        }
+        out.push_back(grip);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+bool recognisedPrimitiveShapes(const std::string& name, std::vector<TGenShape>& out)
+{
+    // Every reference of every file asks, so the names are looked up by hash.
+    static const std::unordered_map<std::string_view, int> roles = [] {
+        std::unordered_map<std::string_view, int> byName;
+        for (const TPrimitiveFamily& family : primitiveFamilies()) {
+            for (std::string_view known : family.names) byName.emplace(known, family.role);
+        }
+        return byName;
+    }();
+    const auto found = roles.find(name);
+    if (found == roles.end()) return false;
+    addRoleShapes(found->second, out);
+    return true;
+}

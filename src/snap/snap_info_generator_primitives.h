@@ -1,0 +1,47 @@
+#pragma once
+// The library primitives the snap info generator recognises, and the snap
+// shapes each one stands for, in the primitive's own frame. A recognised
+// primitive ends the walk: its own references are not followed for snap
+// shapes.
+#include <string>
+#include <vector>
+
+#include "snap/snap_kinds.h"
+
+// One section of a generated cylinder, as the SNAP_CYL "secs" key holds it.
+struct TGenSection {
+    int shape = ssRound;
+    double radius = 6;
+    double length = 4;
+};
+
+// Kinds of generated snap shapes.
+enum TGenShapeKind : int { gskCylinder = 0, gskClip = 1 };
+
+// A snap shape placed in the frame of the file it was found in: its origin
+// and its three axes (images of the shape's X, Y and Z), the shape lying
+// along -Y from the origin as the snap metas have it.
+struct TGenShape {
+    int kind = gskCylinder;
+    int gender = sgMale;
+    int caps = scOne;
+    std::vector<TGenSection> sections;
+    bool slide = false;
+    bool center = false;     // clips: centred on the origin
+    double clipRadius = 4;   // clips
+    double clipLength = 8;
+    // Whether the lengths follow the scaling along the shape's axis (an axle
+    // drawn one unit long and scaled to its length) or stay as they are (the
+    // depth a stud enters a tube).
+    bool lengthScales = false;
+    // A pin hole's end: two of them facing each other, their depths meeting,
+    // are one hole through the part.
+    bool joinsAcross = false;
+    double origin[3] = {0, 0, 0};
+    double axis[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // X, Y, Z
+};
+
+// The shapes the primitive of the lower-case name (as referenced, "stud.dat",
+// "48\\4-4cyli.dat" with "/" separators) stands for; false when the name is
+// no recognised primitive.
+bool recognisedPrimitiveShapes(const std::string& name, std::vector<TGenShape>& out);

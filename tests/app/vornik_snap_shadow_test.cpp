@@ -1,0 +1,53 @@
+// The official library's snap information in the real program: a first start
+// in a fresh home builds the shadow archive in the background while the
+// window is up, and the next start finds it current and uses it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "base/byte_buffer.h"
+#include "library/ld_lib_location.h"
+#include "support/running_program.h"
+#include "support/test_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vornik::test;
+
+TEST(VornikSnapShadow, AFirstStartBuildsTheArchiveInTheBackgroundAndTheNextStartUsesIt)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    TempDir home;
+    fs::create_directories(home / ".vornik");
+    std::ofstream(home / ".vornik" / "main.cfg") << "<LDrawPaths>\noff->" << (data / "ldraw" / "complete.zip").string()
+                                                 << "\n";
+    const fs::path folder = home / ".vornik" / "shadow" / "offLib";
+    {
+        TRunningProgram program(home.path());
+        ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home / "output.txt");
+        // The window came up without waiting for the archive.
+        EXPECT_TRUE(program.logHas("offLibShadow.csl\" does not exist (yet).")) << program.log();
+        ASSERT_TRUE(waitFor([&] { return program.logHas("Snap info shadow archive written"); }, std::chrono::minutes(3)))
+            << program.log();
+        EXPECT_EQ(program.close(), 0);
+    }
+    TLDLibLocation archive(TWideString((folder / "offLibShadow.csl").string(), true));
+    ASSERT_TRUE(archive.isOpen());
+    TByteBuffer brick;
+    ASSERT_TRUE(archive.readZipEntry(TWideString("parts/3001.dat"), brick, true, nullptr, nullptr, false));
+    const std::string text(reinterpret_cast<const char*>(brick.data), size_t(brick.size));
+    EXPECT_NE(text.find("0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4] [pos=30 0 10]"), std::string::npos)
+        << text;
+
+    TRunningProgram again(home.path(), {(data / "models" / "car.mpd").string()});
+    ASSERT_NE(again.waitForWindow(), 0u) << readBytes(home / "output.txt");
+    EXPECT_TRUE(waitFor([&] { return again.logHas("Using shadow file"); })) << again.log();
+    EXPECT_FALSE(again.logHas("Building the snap info shadow archive")) << again.log();
+    EXPECT_EQ(again.close(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The snap info generator over the real official library: the shapes of a
+// few well-known parts, and the generated archive read back through the
+// shadow library when the part is loaded.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "library/ld_environment.h"
+#include "library/ld_shadow_library.h"
+#include "library/location_fixture.h"
+#include "library/test_installation.h"
+#include "library/ld_thread_manager.h"
+#include "snap/snap_info_generator.h"
+#include "snap/snap_info_generator_source.h"
+#include "snap/vnk_snap_cyl_meta_line.h"
+#include "support/snap_shadow_seed.h"
+
+namespace {
+
+using namespace vornik::test;
+
+class RealSnapInfo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::optional<std::filesystem::path> data = testDataDir();
+        if (!data) {
+            if (runningInCI()) FAIL() << "VORNIK_TEST_DATA is not set";
+            GTEST_SKIP() << "VORNIK_TEST_DATA is not set";
+        }
+        library = *data / "ldraw" / "complete.zip";
+        source = openSnapLibrarySource(TWideString(library.string(), true));
+        ASSERT_NE(source, nullptr);
+        generator = std::make_unique<TSnapInfoGenerator>(*source);
+    }
+
+    static bool near(double a, double b) { return std::fabs(a - b) < 1e-3; }
+
+    std::filesystem::path library;
+    std::unique_ptr<TSnapLibrarySource> source;
+    std::unique_ptr<TSnapInfoGenerator> generator;
+};
+
+TEST_F(RealSnapInfo, ABrickHasStudsOnTopAndMatchingPositionsUnderneath)
+{
+    const std::vector<TGenShape> shapes = generator->partShapes("3001.dat");
+    std::vector<const TGenShape*> studs;
+    std::vector<const TGenShape*> under;
+    for (const TGenShape& shape : shapes) {
+        if (shape.gender == sgMale) studs.push_back(&shape);
+        if (shape.gender == sgFemale && near(shape.origin[1], 24) && !near(shape.origin[2], 0)) under.push_back(&shape);
+    }
+    ASSERT_EQ(studs.size(), 8u);
+    ASSERT_EQ(under.size(), 8u);
+    for (const TGenShape* stud : studs) {
+        EXPECT_TRUE(near(stud->origin[1], 0));
+        EXPECT_TRUE(near(stud->axis[1][1], 1));
+        int below = 0;
+        for (const TGenShape* hole : under) {
+            below += near(hole->origin[0], stud->origin[0]) && near(hole->origin[2], stud->origin[2]);
+        }
+        EXPECT_EQ(below, 1) << stud->origin[0] << " " << stud->origin[2];
+    }
+}
+
+TEST_F(RealSnapInfo, AnAxleAndABrickWithHoles)
+{
+    const std::vector<TGenShape> axle = generator->partShapes("3704.dat");
+    ASSERT_EQ(axle.size(), 1u);
+    EXPECT_EQ(axle[0].gender, sgMale);
+    ASSERT_EQ(axle[0].sections.size(), 1u);
+    EXPECT_EQ(axle[0].sections[0].shape, ssAxle);
+    EXPECT_TRUE(near(axle[0].sections[0].length, 40));
+    EXPECT_TRUE(near(std::fabs(axle[0].axis[1][0]), 1));
+
+    // The brick's hole runs through it: one pin hole 20 long across Z.
+    int pinHoles = 0;
+    for (const TGenShape& shape : generator->partShapes("3700.dat")) {
+        const bool hole = shape.gender == sgFemale && shape.sections[0].shape == ssRound &&
+                          near(shape.sections[0].radius, 6) && near(std::fabs(shape.axis[1][2]), 1);
+        if (!hole) continue;
+        pinHoles++;
+        EXPECT_TRUE(near(shape.origin[1], 10));
+        EXPECT_TRUE(near(shape.sections[0].length, 20));
+    }
+    EXPECT_EQ(pinHoles, 1);
+}
+
+// The archive in the user's shadow folder, as the program leaves it there,
+// read through the shadow library when a part is loaded; a part loaded before
+// the archive was there keeps what it was loaded with.
+class RealSnapShadow : public LocationFixture {
+protected:
+    int activeCylinders(const char* part)
+    {
+        TLDSubFile* subFile = manager.getSubFile(TWideString(part), TWideString(), nullptr, nullptr, true, false);
+        if (!subFile) return -1;
+        manager.threadManager->waitForFileLoads();
+        manager.processJobResults();
+        int cylinders = 0;
+        for (int i = 0; i < subFile->lineCount; i++) {
+            const auto* meta = dynamic_cast<const TVNKSnapCylMetaLine*>(subFile->getLine(i));
+            if (meta && meta->state == lsActive) cylinders++;
+        }
+        return cylinders;
+    }
+
+    TTestInstallation installation;
+};
+
+TEST_F(RealSnapShadow, TheGeneratedArchiveIsReadOnceItIsThere)
+{
+    const std::filesystem::path archive = generatedSnapShadow();
+    if (archive.empty()) {
+        if (runningInCI()) FAIL() << "no test data";
+        GTEST_SKIP() << "VORNIK_TEST_DATA is not set";
+    }
+    const std::filesystem::path library = *testDataDir() / "ldraw" / "complete.zip";
+    installation.userFolders[ldufShadow] = wideFolder(dir / "shadow");
+    manager.generatesDefaultShadow = true;
+    useLines({"off->" + library.string()});
+    TLDShadowLibrary* shadow = manager.findDefaultShadowLibrary();
+    ASSERT_NE(shadow, nullptr);
+    manager.threadManager->start();
+    EXPECT_EQ(activeCylinders("3001.dat"), 0);
+
+    std::filesystem::copy_file(archive, dir / "shadow" / "offLib" / "offLibShadow.csl");
+    shadow->reopenArchive();
+    EXPECT_EQ(activeCylinders("3003.dat"), 9);  // 4 studs, 4 positions under them, 1 in the tube
+    EXPECT_EQ(activeCylinders("3001.dat"), 0);
+    EXPECT_TRUE(logHas("Using shadow file")) << logText();
+}
+
+}  // namespace

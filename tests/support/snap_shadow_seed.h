@@ -1,0 +1,20 @@
+#pragma once
+// The snap info shadow archive that the program generates for the real
+// official library, built once and kept in the build folder, so that tests of
+// the real program start with a home that has it, as a user's home has after
+// the first run, instead of each start building it in the background.
+#include <filesystem>
+
+namespace vornik::test {
+
+// The kept archive of the library in the test data, built now when it is
+// missing or out of date (one test program at a time builds it; the others
+// wait for it). Empty without test data, or when it could not be built.
+std::filesystem::path generatedSnapShadow();
+
+// Copies the kept archive and its stamp into the home's shadow folder
+// (".vornik/shadow/offLib/"), where the program looks for them; false when
+// there is no archive.
+bool seedSnapShadow(const std::filesystem::path& home);
+
+}  // namespace vornik::test
