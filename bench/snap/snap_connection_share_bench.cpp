@@ -69,7 +69,7 @@ constexpr double sameOrientation = 2e-3;   // per matrix element, about 0.1 degr
 // Misses nearer than this to the model's placement are the model's rounding.
 constexpr double nearPosition = 0.5;
 constexpr double nearOrientation = 2e-2;
-constexpr int examplesPerCause = 4;
+constexpr int examplesPerCause = 3;
 // The roaming pointer: rings around the place, in the screen's plane.
 constexpr std::array<double, 2> roamRings = {10, 20};
 constexpr int roamSteps = 6;
@@ -196,10 +196,11 @@ struct TMeasurement {
     int wrongWinners = 0;
     int wrongBeyond = 0;
     std::array<int, mcCount> misses{};
-    std::array<std::vector<std::string>, mcCount> examples;
+    std::array<std::array<int, jkCount>, mcCount> missesByKind{};
+    std::array<std::array<std::vector<std::string>, jkCount>, mcCount> examples;
     int unfit = 0;
     std::vector<std::string> unfitExamples;
-    // Parts without snap information, and items joined to nothing inside
+    // Parts without snap information, and studs joined to nothing inside
     // another part's box, by that part: name -> count.
     std::map<std::string, int> withoutSnapInfo;
     std::map<std::string, int> lonelyInside;
@@ -217,8 +218,11 @@ struct TMeasurement {
         wrongBeyond += o.wrongBeyond;
         for (int c = 0; c < mcCount; c++) {
             misses[c] += o.misses[c];
-            for (const std::string& e : o.examples[c]) {
-                if (int(examples[c].size()) < examplesPerCause) examples[c].push_back(e);
+            for (int k = 0; k < jkCount; k++) {
+                missesByKind[c][k] += o.missesByKind[c][k];
+                for (const std::string& e : o.examples[c][k]) {
+                    if (int(examples[c][k].size()) < examplesPerCause) examples[c][k].push_back(e);
+                }
             }
         }
         unfit += o.unfit;
@@ -287,13 +291,19 @@ public:
         }
         for (int c = 0; c < mcCount; c++) {
             if (!m.misses[c]) continue;
-            std::fprintf(stderr, "   miss %-12s %5d\n", missCauseNames[c], m.misses[c]);
-            for (const std::string& e : m.examples[c]) std::fprintf(stderr, "      %s\n", e.c_str());
+            std::fprintf(stderr, "   miss %-12s %5d:", missCauseNames[c], m.misses[c]);
+            for (int k = 0; k < jkCount; k++) {
+                if (m.missesByKind[c][k]) std::fprintf(stderr, " %s %d", jointKindNames[k], m.missesByKind[c][k]);
+            }
+            std::fprintf(stderr, "\n");
+            for (int k = 0; k < jkCount; k++) {
+                for (const std::string& e : m.examples[c][k]) std::fprintf(stderr, "      %s\n", e.c_str());
+            }
         }
         std::fprintf(stderr, "   parts placed when roaming: %d; misses where another pair won: %d, %d of them beyond "
                      "the winner's segment\n", m.reachedParts.found, m.wrongWinners, m.wrongBeyond);
         printTop("without snap info", m.withoutSnapInfo);
-        printTop("items joined to nothing inside the box of", m.lonelyInside);
+        printTop("studs joined to nothing inside the box of", m.lonelyInside);
         std::fprintf(stderr, "   coaxial other-gender items that do not fit: %d\n", m.unfit);
         for (const std::string& e : m.unfitExamples) std::fprintf(stderr, "      %s\n", e.c_str());
     }
@@ -372,8 +382,8 @@ private:
         std::vector<TJoint> unfit;
         const std::vector<TJoint> joints = findJoints(parts, &unfit);
         out.unfit = int(unfit.size());
-        for (const TLoneItem& lone : findLoneItems(parts, joints)) {
-            out.lonelyInside[parts[size_t(lone.cover)].name() + " over " + describeItem(*lone.item.item)]++;
+        for (const TLoneItem& lone : findLoneStuds(parts, joints)) {
+            out.lonelyInside[parts[size_t(lone.cover)].name()]++;
         }
         for (const TJoint& j : unfit) {
             if (out.unfitExamples.size() < examplesPerCause) {
@@ -441,8 +451,10 @@ private:
                 const bool aloneFound = dragOnto(alone, aloneMatcher, moving, joint, camera, centre, radius, dkHeld, &isolated);
                 const int cause = missCause(moving, joint, aloneFound, isolated);
                 out.misses[cause]++;
-                if (int(out.examples[cause].size()) < examplesPerCause) {
-                    out.examples[cause].push_back(example(parts, items, joint, cause == mcCompetition ? first : isolated));
+                out.missesByKind[cause][joint.kind]++;
+                std::vector<std::string>& kept = out.examples[cause][joint.kind];
+                if (int(kept.size()) < examplesPerCause && isNewExample(kept, parts, joint)) {
+                    kept.push_back(example(parts, items, joint, cause == mcCompetition ? first : isolated));
                 }
             }
             items[size_t(part)]->visible = true;
@@ -590,6 +602,18 @@ private:
             allowed = allowed || (offset >= interval.low - 2 && offset <= interval.high + 2);
         }
         return allowed ? mcSearch : mcOffset;
+    }
+
+    // One example per pair of part names.
+    static bool isNewExample(const std::vector<std::string>& kept, const std::vector<TPlacedPart>& parts,
+                             const TJoint& joint)
+    {
+        const std::string start = parts[size_t(joint.part)].name() + " (";
+        const std::string onto = ") onto " + parts[size_t(joint.neighbour)].name() + " (";
+        for (const std::string& e : kept) {
+            if (e.starts_with(start) && e.find(onto) != std::string::npos) return false;
+        }
+        return true;
     }
 
     static std::string example(const std::vector<TPlacedPart>& parts, const std::vector<TRenderItem*>& items,

@@ -185,8 +185,8 @@ inline std::vector<TJoint> findJoints(const std::vector<TPlacedPart>& parts, std
     return joints;
 }
 
-// An item of a part that joins nothing although another part's box holds
-// its middle: where that part most likely lacks the matching item.
+// A stud of a part that joins nothing although another part's box holds its
+// middle: where that part most likely lacks the matching anti-stud.
 struct TLoneItem {
     int part;
     int cover;   // the part whose box holds it
@@ -199,13 +199,16 @@ inline bool boxHolds(const TBoundingBox& box, const TVec3d& p, double inset)
            p.y < box.max.y - inset && p.z > box.min.z + inset && p.z < box.max.z - inset;
 }
 
-inline std::vector<TLoneItem> findLoneItems(const std::vector<TPlacedPart>& parts, const std::vector<TJoint>& joints)
+inline std::vector<TLoneItem> findLoneStuds(const std::vector<TPlacedPart>& parts, const std::vector<TJoint>& joints)
 {
     constexpr double inset = 0.5;
     std::vector<TLoneItem> out;
     for (size_t p = 0; p < parts.size(); p++) {
         for (const TPlacedItem& item : placedItems(parts[p])) {
-            if (item.item->kind == sikGen) continue;
+            if (item.item->kind != sikCyl || !item.item->isMale() ||
+                jointKindOf(*item.item, *item.item) != jkStud) {
+                continue;
+            }
             bool joined = false;
             for (const TJoint& joint : joints) joined = joined || (joint.part == int(p) && joint.own.item == item.item);
             if (joined) continue;
