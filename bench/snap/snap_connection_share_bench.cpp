@@ -206,6 +206,7 @@ struct TMeasurement {
     std::map<std::string, int> lonelyInside;
     int partCount = 0;
     int partsWithSnapInfo = 0;
+    int clipItems = 0;   // in the placed parts
     void add(const TMeasurement& o)
     {
         for (int k = 0; k < jkCount; k++) {
@@ -230,6 +231,7 @@ struct TMeasurement {
         for (const auto& [name, n] : o.lonelyInside) lonelyInside[name] += n;
         partCount += o.partCount;
         partsWithSnapInfo += o.partsWithSnapInfo;
+        clipItems += o.clipItems;
     }
 };
 
@@ -281,8 +283,8 @@ public:
 
     static void report(const std::string& title, const TMeasurement& m)
     {
-        std::fprintf(stderr, "== %s: %d parts, %d with snap info, %d joined (%d placed)\n", title.c_str(),
-                     m.partCount, m.partsWithSnapInfo, m.parts.total, m.parts.found);
+        std::fprintf(stderr, "== %s: %d parts, %d with snap info, %d joined (%d placed), %d clip items\n",
+                     title.c_str(), m.partCount, m.partsWithSnapInfo, m.parts.total, m.parts.found, m.clipItems);
         for (int k = 0; k < jkCount; k++) {
             if (!m.joints[k].total) continue;
             std::fprintf(stderr, "   %-6s %5d / %5d  %5.1f %%   roaming %5d  %5.1f %%\n", jointKindNames[k],
@@ -378,6 +380,7 @@ private:
             const bool has = TSnapInfoList::of(p.part) != nullptr;
             out.partsWithSnapInfo += has;
             if (!has) out.withoutSnapInfo[p.name()]++;
+            for (const TPlacedItem& item : placedItems(p)) out.clipItems += item.item->kind == sikClp;
         }
         std::vector<TJoint> unfit;
         const std::vector<TJoint> joints = findJoints(parts, &unfit);

@@ -199,6 +199,17 @@ inline bool boxHolds(const TBoundingBox& box, const TVec3d& p, double inset)
            p.y < box.max.y - inset && p.z > box.min.z + inset && p.z < box.max.z - inset;
 }
 
+// Whether the part's own box, where it stands, holds the model point.
+inline bool partHolds(const TPlacedPart& placed, const TVec3d& p, double inset)
+{
+    if (!boxHolds(placed.box, p, inset) || !placed.part->renderData) return false;
+    TMatrix toPart = placed.matrix;
+    toPart.invert();
+    TVec3d local = p;
+    local.transform(toPart);
+    return boxHolds(placed.part->renderData->boundingBox, local, inset);
+}
+
 inline std::vector<TLoneItem> findLoneStuds(const std::vector<TPlacedPart>& parts, const std::vector<TJoint>& joints)
 {
     constexpr double inset = 0.5;
@@ -215,7 +226,7 @@ inline std::vector<TLoneItem> findLoneStuds(const std::vector<TPlacedPart>& part
             const double middle = (item.item->getStartOffsetF() + item.item->getEndOffsetF()) * 0.5;
             const TVec3d at = item.origin + item.axis * middle;
             for (size_t q = 0; q < parts.size(); q++) {
-                if (q == p || !boxHolds(parts[q].box, at, inset)) continue;
+                if (q == p || !partHolds(parts[q], at, inset)) continue;
                 out.push_back({int(p), int(q), item});
                 break;
             }
