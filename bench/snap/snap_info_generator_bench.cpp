@@ -4,10 +4,11 @@
 // file the generator asks for read from the archive once, on one thread, which
 // is what it has to read at least.
 //
-// Figures: wall time per build with 1, 3 and 8 workers; the archive's size
-// (bytes) and the parts with snap information as counters.
+// Figures: wall time per build with 2, 4, 8 and 16 workers (half of them run
+// the generator's pieces); the archive's size in bytes as a counter.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -98,8 +99,10 @@ void BM_GenerateShadowArchive(benchmark::State& state)
     libMan = nullptr;
     state.counters["archive_bytes"] = static_cast<double>(std::filesystem::file_size(archive));
     state.counters["workers"] = static_cast<double>(state.range(0));
+    // Background pieces take at most half the workers.
+    state.counters["threads"] = static_cast<double>(std::max<int64_t>(1, state.range(0) / 2));
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_GenerateShadowArchive)->Arg(1)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_GenerateShadowArchive)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 }  // namespace

@@ -227,7 +227,7 @@ void TLDThreadManager::queueGroupSync(TLDGroupSync* group)
 namespace {
 
 // One worker in this many runs background pieces at most.
-constexpr int backgroundShare = 4;
+constexpr int backgroundShare = 2;
 
 }  // namespace
 

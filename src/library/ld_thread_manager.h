@@ -175,6 +175,6 @@ protected:
     std::vector<std::pair<TLDBackgroundTask*, int>> backgroundQueue;
     std::vector<std::pair<TLDBackgroundTask*, int>> backgroundPiecesLeft;
     int backgroundPiecesRunning = 0;
-    // At most a quarter of the workers (at least one) run background pieces at once.
+    // At most half the workers (at least one) run background pieces at once.
     int maxBackgroundPieces() const;
 };

@@ -1,8 +1,10 @@
 #include "snap/snap_info_generator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "snap/snap_info_generator_source.h"
@@ -118,8 +120,40 @@ struct TLineWords {
     bool number(double& out)
     {
         const std::string_view word = next();
+        if (plainDecimal(word, out)) return true;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
         return error == std::errc() && end == word.data() + word.size();
+    }
+    // The usual form of the library's numbers, read without the general
+    // parser: a sign, up to 15 digits and a point. The digits and the power
+    // of ten are exact, so the quotient is the nearest double, as the general
+    // parser gives. False for anything else.
+    static bool plainDecimal(std::string_view word, double& out)
+    {
+        static constexpr double powers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        constexpr size_t maxDigits = 15;
+        size_t at = 0;
+        const bool negative = !word.empty() && word[0] == '-';
+        if (negative || (!word.empty() && word[0] == '+')) at = 1;
+        uint64_t mantissa = 0;
+        size_t digits = 0;
+        size_t decimals = 0;
+        bool point = false;
+        for (; at < word.size(); at++) {
+            const char c = word[at];
+            if (c == '.' && !point) {
+                point = true;
+                continue;
+            }
+            if (c < '0' || c > '9' || ++digits > maxDigits) return false;
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+            if (point) decimals++;
+        }
+        if (digits == 0) return false;
+        const double value = static_cast<double>(mantissa) / powers[decimals];
+        out = negative ? -value : value;
+        return true;
     }
     // The rest of the line, trimmed: a file name may hold blanks.
     std::string_view tail() const
@@ -181,6 +215,40 @@ bool isFarEnd(const TGenShape& a, const TGenShape& b)
         if (std::fabs(a.origin[i] - depth * a.axis[1][i] - b.origin[i]) > sizeTolerance) return false;
     }
     return true;
+}
+
+bool sameShape(const TGenShape& a, const TGenShape& b)
+{
+    if (a.kind != b.kind || a.gender != b.gender || a.caps != b.caps || a.slide != b.slide ||
+        a.sections.size() != b.sections.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.sections.size(); i++) {
+        const TGenSection& x = a.sections[i];
+        const TGenSection& y = b.sections[i];
+        if (x.shape != y.shape || std::fabs(x.radius - y.radius) > sizeTolerance ||
+            std::fabs(x.length - y.length) > sizeTolerance) {
+            return false;
+        }
+    }
+    for (int i = 0; i < 3; i++) {
+        if (std::fabs(a.origin[i] - b.origin[i]) > sizeTolerance) return false;
+        for (int j = 0; j < 3; j++) {
+            if (std::fabs(a.axis[i][j] - b.axis[i][j]) > sizeTolerance) return false;
+        }
+    }
+    return true;
+}
+
+// A hole drawn by two primitives at once (an axle hole and its perimeter)
+// is one shape.
+void dropRepeats(std::vector<TGenShape>& shapes)
+{
+    for (size_t i = 0; i < shapes.size(); i++) {
+        for (size_t j = shapes.size(); j-- > i + 1;) {
+            if (sameShape(shapes[i], shapes[j])) shapes.erase(shapes.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+    }
 }
 
 // Pin hole ends facing each other across the part become one hole through it.
@@ -251,9 +319,10 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
             continue;
         }
         firstLine = false;
-        if (type == "2" || type == "3" || type == "4" || type == "5") {
+        // The faces give the extent; edge and conditional lines lie on them.
+        if (type == "3" || type == "4") {
             words.next();  // colour
-            const int points = type == "2" || type == "5" ? 2 : type[0] - '0';
+            const int points = type[0] - '0';
             for (int p = 0; p < points; p++) {
                 double point[3];
                 if (!words.number(point[0]) || !words.number(point[1]) || !words.number(point[2])) break;
@@ -326,6 +395,7 @@ std::vector<TGenShape> TSnapInfoGenerator::partShapes(const std::string& partNam
     const TShared part = fileShapes("parts/" + partName, 0);
     if (!part) return {};
     std::vector<TGenShape> shapes = part->shapes;
+    dropRepeats(shapes);
     joinPinHoles(shapes);
     addUndersides(*part, shapes);
     return shapes;

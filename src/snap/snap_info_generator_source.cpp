@@ -1,6 +1,7 @@
 #include "snap/snap_info_generator_source.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

@@ -13,7 +13,7 @@
 
 bool startSnapShadowGeneration(TLDLibraryManager& manager)
 {
-    if (!manager.findDefaultShadowLibrary()) return false;
+    if (!manager.useShadowFiles || !manager.findDefaultShadowLibrary()) return false;
     for (const TLDSearchPath* entry : manager.searchPaths) {
         if (entry->kind != spkOff || !entry->useShadow) continue;
         manager.runInBackground(std::make_unique<TSnapShadowCheck>(

@@ -24,7 +24,8 @@ inline constexpr int snapPartsPerPiece = 32;
 
 // Starts the check (and so the build) for the default shadow archive when a
 // search path uses it; false when none does (the user named a shadow source
-// of their own, or there is no shadow folder) or no official library is set.
+// of their own, or there is no shadow folder), when shadow files are switched
+// off, or when no official library is set.
 bool startSnapShadowGeneration(TLDLibraryManager& manager);
 
 class TSnapShadowBuild : public TLDBackgroundTask {

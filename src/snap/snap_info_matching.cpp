@@ -284,7 +284,7 @@ bool TSnapInfoGen::matchShape(const TSnapSweepRegion& region, TSnapMatchContext&
     double distance = 0.0;
     if (!rayEntersBox(region.movingPosition, region.rayDirection, context.getCandidateBox(), distance)) return false;
     context.distance = distance;
-    context.tieValue = bounding.r;
+    context.tieValue = bounding.r / hundredths;
     return !losesToBest(context, best);
 }
 

@@ -46,6 +46,8 @@ void TSnapMatcher::onEvent(TEvent* /*event*/)
 {
     candidateStamp = -1;
     selectionStamp = -1;
+    // The pair kept for sliding may be gone with what changed.
+    clearLastResult();
 }
 
 void TSnapMatcher::clear(bool deletePoints, bool deleteRegions)

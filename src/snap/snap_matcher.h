@@ -40,7 +40,8 @@ public:
     TSnapMatcher& operator=(const TSnapMatcher&) = delete;
     ~TSnapMatcher() override;
 
-    // Forgets the stamps: the next search rebuilds its candidates and points.
+    // Forgets the stamps and the last pair: the next search rebuilds its
+    // candidates and points.
     void onEvent(TEvent* event) override;
 
     // S: the moving set's orientation (no translation) at this pointer

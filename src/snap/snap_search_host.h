@@ -22,7 +22,8 @@ public:
     // eye space.
     virtual void pointerRay(TVec3d& nearPoint, TVec3d& farPoint) const = 0;
     // The walk whose queued instances are the candidates, null when none,
-    // and its change counter.
+    // and a stamp that changes whenever its instances or the snap items of
+    // the prepared sub-files may have changed.
     virtual TLDRenderWalk* candidateWalk() const = 0;
     virtual int candidateStamp() const = 0;
     // The session's selection stamp: its member lines carry it, and every

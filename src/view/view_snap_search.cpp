@@ -5,6 +5,7 @@
 #include "edit/group_flattening.h"
 #include "edit/item_group.h"
 #include "edit/ld_sub_file_render_helper.h"
+#include "library/ld_library_manager.h"
 #include "view/edit_view.h"
 
 TViewSnapSearch::TViewSnapSearch(TEditView& view) : view(view) {}
@@ -37,7 +38,14 @@ void TViewSnapSearch::pointerRay(TVec3d& nearPoint, TVec3d& farPoint) const
 
 TLDRenderWalk* TViewSnapSearch::candidateWalk() const { return view.renderHelper.get(); }
 
-int TViewSnapSearch::candidateStamp() const { return view.renderHelper ? view.renderHelper->changeCounter : -1; }
+int TViewSnapSearch::candidateStamp() const
+{
+    if (!view.renderHelper) return -1;
+    // A part prepared again replaces its snap items, which the cached moving
+    // points refer to, before the helper collects again at the next frame.
+    const int libraryChanges = libMan ? libMan->changeCount.load() : 0;
+    return view.renderHelper->changeCounter + libraryChanges;
+}
 
 int TViewSnapSearch::selectionStamp() const { return view.session ? view.session->selection.stamp : -1; }
 

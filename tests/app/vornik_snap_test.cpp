@@ -1,8 +1,9 @@
 // Part snapping in the real program: a 2 x 4 brick dragged from the part bin
 // over another one goes onto its studs, whole studs to the side and a brick
 // higher, as the saved file shows; with part snapping switched off the same
-// drag leaves it on the grid. The bricks' snap metas come from the official
-// shadow archive in the user's shadow folder.
+// drag leaves it on the grid. A Technic axle dragged over a Technic brick
+// goes through its axle hole, turned in quarter steps. The parts' snap metas
+// come from the official shadow archive in the user's shadow folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +13,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/byte_files.h"
 #include "support/prepared_inventory.h"
+#include "support/program_keys.h"
 #include "support/running_program.h"
 #include "support/snap_shadow.h"
 #include "support/test_data.h"
@@ -36,7 +37,10 @@ constexpr int cellSize = (binWidth - 31) / 2;
 // A row safely below the menu bar and above the part bin's grid; the
 // status strip at the bottom.
 constexpr int belowMenuBar = 40;
-constexpr int statusStrip = 40;
+// The compass in the lower left corner draws its X axis in red as well: the
+// rows it takes, with the status strip below it, are left out of the search
+// for the red part.
+constexpr int compassAndStatusStrip = 180;
 // Wheel notches that leave the fitted brick at about a third of the view.
 constexpr int zoomOutNotches = 4;
 
@@ -44,20 +48,22 @@ struct TPlaced {
     double x = 0.0;
     double y = 0.0;
     double z = 0.0;
+    double orientation[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 };
 
-// The positions of the saved text's reference lines of 3001.dat, in order.
-std::vector<TPlaced> bricksOf(const std::string& text)
+// The positions of the saved text's reference lines of the part, in order.
+std::vector<TPlaced> bricksOf(const std::string& text, const std::string& part = "3001.dat")
 {
     std::vector<TPlaced> out;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
-        if (!line.starts_with("1 ") || line.find("3001.dat") == std::string::npos) continue;
+        if (!line.starts_with("1 ") || line.find(part) == std::string::npos) continue;
         std::istringstream words(line);
         int type = 0;
         int colour = 0;
         TPlaced placed;
         words >> type >> colour >> placed.x >> placed.y >> placed.z;
+        for (double& value : placed.orientation) words >> value;
         out.push_back(placed);
     }
     return out;
@@ -72,10 +78,10 @@ protected:
         VORNIK_REQUIRE_TEST_DATA(found);
         const fs::path config = home / ".vornik";
         writePartBinHome(config, found, binWidth);
-        std::ofstream(config / "partBin.fav") << "3001.dat\n";
+        std::ofstream(config / "partBin.fav") << favourite << "\n";
         installSnapShadow(config);
         model = home / "bricks.ldr";
-        std::ofstream(model) << "0 Bricks\n0 Name: bricks.ldr\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n";
+        std::ofstream(model) << "0 Bricks\n0 Name: bricks.ldr\n" << modelLine << "\n";
         ASSERT_NO_FATAL_FAILURE(startForPartBin(home.path(), model, program));
         shown = program->settledPicture();
         // The grid's white outline is the first white at its left edge
@@ -111,7 +117,7 @@ protected:
     TBrickOnScreen findBrick() const
     {
         TBrickOnScreen found{shown.width, 0, shown.height, 0};
-        for (int y = belowMenuBar; y < shown.height - statusStrip; y++) {
+        for (int y = belowMenuBar; y < shown.height - compassAndStatusStrip; y++) {
             for (int x = binWidth + 4; x < shown.width; x++) {
                 const unsigned long pixel = shown.at(x, y) & 0xFFFFFF;
                 if ((pixel >> 16) < 100 || ((pixel >> 8) & 0xFF) > 40 || (pixel & 0xFF) > 40) continue;
@@ -129,14 +135,8 @@ protected:
     {
         return program->pointerThenPause(x, y, actions);
     }
-    bool key(const std::string& name)
-    {
-        const bool done = xdotool("key " + name);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return done;
-    }
-    // The favourite brick pressed in the part bin, dragged over the edit
-    // area and let go at (x, y); then saved. The saved text.
+    // The favourite pressed in the part bin, dragged over the edit area and
+    // let go at (x, y); then saved. The saved text.
     std::string dropBrickAt(int x, int y)
     {
         const std::string before = readBytes(model);
@@ -145,15 +145,12 @@ protected:
         pointer(x, y, "mouseup 1");
         program->settledPicture();
         pointer(editX, editY);
-        key("ctrl+s");
-        std::string text = before;
-        waitFor([&] {
-            text = readBytes(model);
-            return text != before;
-        });
-        return text;
+        return saveChanged(model, before);
     }
 
+    // The part in the part bin's favourites and the red part of the model.
+    std::string favourite = "3001.dat";
+    std::string modelLine = "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
     TempDir home;
     TWindowPicture shown;
     fs::path model;
@@ -176,7 +173,7 @@ TEST_F(VornikSnap, ABrickDraggedOverAnotherGoesOntoItsStudsAndWithoutPartSnappin
     // part snapping off (Shift+P over the view): the brick lands on the
     // edit plane through the work position, level with the other
     pointer(editX, editY);
-    ASSERT_TRUE(key("shift+p"));
+    ASSERT_TRUE(pressKey("shift+p"));
     const std::string gridText = dropBrickAt(dropX, dropY(4));
     program->screenshot("snap_off_dropped.png");
     const std::vector<TPlaced> onGrid = bricksOf(gridText);
@@ -187,8 +184,8 @@ TEST_F(VornikSnap, ABrickDraggedOverAnotherGoesOntoItsStudsAndWithoutPartSnappin
     // studs to the side (a drop that found no stud is taken back and tried
     // a little higher or lower)
     pointer(editX, editY);
-    ASSERT_TRUE(key("ctrl+z"));
-    ASSERT_TRUE(key("shift+p"));
+    ASSERT_TRUE(pressKey("ctrl+z"));
+    ASSERT_TRUE(pressKey("shift+p"));
     std::string snappedText;
     std::vector<TPlaced> snapped;
     for (int sixteenths : {4, 3, 5, 2, 6}) {
@@ -196,13 +193,56 @@ TEST_F(VornikSnap, ABrickDraggedOverAnotherGoesOntoItsStudsAndWithoutPartSnappin
         snapped = bricksOf(snappedText);
         if (snapped.size() == 2 && snapped[1].y == -24.0) break;
         pointer(editX, editY);
-        key("ctrl+z");
+        pressKey("ctrl+z");
     }
     program->screenshot("snap_dropped.png");
     ASSERT_EQ(snapped.size(), 2u) << snappedText;
     EXPECT_EQ(snapped[1].y, -24.0) << snappedText;
     EXPECT_TRUE(wholeStuds(snapped[1].x)) << snappedText;
     EXPECT_TRUE(wholeStuds(snapped[1].z)) << snappedText;
+}
+
+// The model's part is a Technic brick with an axle hole turned a quarter
+// about Y, so that its hole runs along X as the axle from the part bin does.
+class VornikAxleSnap : public VornikSnap {
+protected:
+    VornikAxleSnap()
+    {
+        favourite = "3705.dat";
+        modelLine = "1 4 0 0 0 0 0 1 0 1 0 -1 0 0 32064a.dat";
+    }
+};
+
+bool quarterTurns(const TPlaced& placed)
+{
+    return std::all_of(std::begin(placed.orientation), std::end(placed.orientation), [](double value) {
+        return std::fabs(value) < 1e-6 || std::fabs(std::fabs(value) - 1.0) < 1e-6;
+    });
+}
+
+TEST_F(VornikAxleSnap, AnAxleDraggedOverAnAxleHoleGoesThroughItInQuarterTurns)
+{
+    const TBrickOnScreen brick = findBrick();
+    ASSERT_GT(brick.bottom, brick.top) << "the brick is not on the screen";
+    // the pointer over the middle of the brick, where the hole runs
+    const int dropX = (brick.left + brick.right) / 2;
+    const int middle = (brick.top + brick.bottom) / 2;
+    std::string text;
+    std::vector<TPlaced> axles;
+    const int shifts[] = {0, -10, 10, -20, 20};
+    for (int shift : shifts) {
+        text = dropBrickAt(dropX, middle + shift);
+        axles = bricksOf(text, "3705.dat");
+        if ((axles.size() == 1 && std::fabs(axles[0].y - 10.0) < 1e-6) || shift == shifts[std::size(shifts) - 1]) break;
+        pointer(editX, editY);
+        pressKey("ctrl+z");
+    }
+    program->screenshot("axle_dropped.png");
+    ASSERT_EQ(axles.size(), 1u) << text;
+    // on the hole's axis: 10 below the brick's top, in its middle
+    EXPECT_NEAR(axles[0].y, 10.0, 1e-6) << text;
+    EXPECT_NEAR(axles[0].z, 0.0, 1e-6) << text;
+    EXPECT_TRUE(quarterTurns(axles[0])) << text;
 }
 
 }  // namespace

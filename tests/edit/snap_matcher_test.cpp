@@ -139,10 +139,13 @@ protected:
             {"wide.dat", "[gender=F] [caps=one] [secs=R 8 4]"},
             {"tilt70.dat", "[gender=F] [caps=none] [secs=R 6 4] " + tilted(70.0)},
             {"tilt125.dat", "[gender=F] [caps=none] [secs=R 6 4] " + tilted(125.0)},
+            // a bar along X
+            {"bar.dat", "[gender=M] [caps=none] [secs=R 4 40] [slide=true] " + tilted(90.0)},
         };
         for (const auto& [name, keys] : single) {
             library.add("parts/" + name, snapPartText(name, {"0 !VORNIK SNAP_CYL " + keys}));
         }
+        library.add("parts/clip.dat", snapPartText("clip.dat", {"0 !VORNIK SNAP_CLP [radius=4] [length=8] " + tilted(90.0)}));
         const std::vector<std::pair<std::string, std::string>> generic = {
             {"socket.dat", "[gender=F] [bounding=box 4 4 4] [match=size] [pos=0 -10 0] [ori=0 0 1 0 1 0 -1 0 0]"},
             {"genSize.dat", "[gender=M] [bounding=box 4 4 4] [match=size]"},
@@ -327,6 +330,28 @@ TEST_F(SnapMatcherTest, ASwitchOfTheCurrentSessionMakesTheMatcherGatherItsCandid
     EXPECT_FALSE(place("hole.dat", TVec3d(110.0, -2.0, 0.0), result));
     host.stamp++;
     EXPECT_TRUE(place("hole.dat", TVec3d(110.0, -2.0, 0.0), result));
+}
+
+TEST_F(SnapMatcherTest, AClipSlidingAlongABarKeepsItWhileAnotherBarComesNearer)
+{
+    // two parallel bars; the one at z -14 lies nearer to the eye
+    TLDSubFile* bar = prepared("bar.dat");
+    host.walk.queue(bar, TMatrix::translation(TVec3d(100.0, 0.0, 0.0)), refs(main)[0]);
+    host.walk.queue(bar, TMatrix::translation(TVec3d(100.0, 0.0, -14.0)), refs(main)[1]);
+    TMatrix result;
+    ASSERT_TRUE(place("clip.dat", TVec3d(95.0, 0.0, 4.0), result));
+    EXPECT_NEAR(positionOf(result).z, 0.0, 1e-6) << "on the bar under the pointer";
+    // between the two bars both pair, the nearer one along the ray would win
+    // a fresh search; the sliding clip stays on its bar
+    const TVec3d between(92.0, 0.0, -6.0);
+    ASSERT_TRUE(place("clip.dat", between, result));
+    EXPECT_NEAR(positionOf(result).z, 0.0, 1e-6) << "kept on its bar";
+    EXPECT_NEAR(positionOf(result).y, 0.0, 1e-6);
+    TSnapMatcher fresh(&host);
+    host.aimAt(between);
+    result = TMatrix();
+    ASSERT_TRUE(fresh.findSnap(TMatrix(), result, false));
+    EXPECT_NEAR(positionOf(result).z, -14.0, 1e-6) << "a fresh search takes the nearer bar";
 }
 
 }  // namespace

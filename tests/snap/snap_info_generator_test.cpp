@@ -13,6 +13,7 @@
 #include "ldraw/lines/vornik_meta_fixture.h"
 #include "snap/snap_info_generator.h"
 #include "snap/snap_info_generator_source.h"
+#include "snap/snap_kinds.h"
 #include "snap/vnk_snap_clp_meta_line.h"
 #include "snap/vnk_snap_cyl_meta_line.h"
 
@@ -79,6 +80,20 @@ TEST_F(SnapInfoGenerator, StudsBecomeMaleCylindersAtTheirPlacementsAndReadBack)
     // Upside down: the shape's Y axis points down.
     EXPECT_NEAR(cylinder->placement[5], -1, 1e-9);
     EXPECT_NEAR(cylinder->placement[13], -8, 1e-9);
+}
+
+TEST_F(SnapInfoGenerator, NumbersReadInEveryFormTheLibraryWrites)
+{
+    const TFiles files = {
+        {"parts/thing.dat", "0 Thing\n1 16 1e1 -0.5 +2. 1 0 0 0 1.000 0 0 0 1 stud.dat\n"
+                            "1 16 .25 -.75 12345678901234567 1 0 0 0 1 0 0 0 1 stud.dat\n"
+                            "1 16 x 0 0 1 0 0 0 1 0 0 0 1 stud.dat\n"},
+        primitive("stud.dat"),
+    };
+    const std::vector<TGenShape> shapes = shapesOf(files, "thing.dat");
+    ASSERT_EQ(shapes.size(), 2u);  // a line that does not read is left out
+    EXPECT_TRUE(at(shapes[0], 10, -0.5, 2)) << originText(shapes[0]);
+    EXPECT_TRUE(at(shapes[1], 0.25, -0.75, 12345678901234567.0)) << originText(shapes[1]);
 }
 
 TEST_F(SnapInfoGenerator, SubPartChainsMultiplyTheirPlacementsAndOtherPartsKeepTheirOwn)
@@ -157,7 +172,7 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
 {
     struct Case {
         const char* reference;   // a type 1 line of the part
-        const char* primitive;   // the primitive it names; empty for none
+        const char* primitive;   // the primitives it names, blank-separated
         const char* written;     // the meta line, as written
     };
     const Case cases[] = {
@@ -165,6 +180,10 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
         {"1 16 20 0 0 0 -40 0 1 0 0 0 0 1 axle.dat", "axle.dat",
          "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=A 6 40] [slide=true] [pos=-20 0 0] [ori=0 -1 0 1 0 0 0 0 1]"},
         {"1 16 0 0 0 1 0 0 0 20 0 0 0 1 axlehole.dat", "axlehole.dat",
+         "0 !VORNIK SNAP_CYL [gender=F] [caps=none] [secs=A 6 20] [slide=true] [pos=0 20 0]"},
+        // The hole and its perimeter drawn at one place are one hole.
+        {"1 16 0 0 0 1 0 0 0 20 0 0 0 1 axlehole.dat\n1 16 0 0 0 1 0 0 0 20 0 0 0 1 axlehol8.dat",
+         "axlehole.dat axlehol8.dat",
          "0 !VORNIK SNAP_CYL [gender=F] [caps=none] [secs=A 6 20] [slide=true] [pos=0 20 0]"},
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 connect.dat", "connect.dat",
          "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 20]"},
@@ -185,7 +204,7 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reference);
         TFiles files = {{"parts/thing.dat", std::string("0 Thing\n") + c.reference + "\n"}};
-        if (*c.primitive) files.push_back(primitive(c.primitive));
+        for (const TWideString& name : snapWords(TWideString(c.primitive))) files.push_back(primitive(name.toUTF8()));
         const std::vector<TGenShape> shapes = shapesOf(files, "thing.dat");
         const std::string written = shapes.empty() ? std::string() : TSnapInfoGenerator::metaLineText(shapes[0]);
         EXPECT_EQ(written, c.written);

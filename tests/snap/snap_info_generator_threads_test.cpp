@@ -85,6 +85,15 @@ TEST_F(SnapShadowGeneration, TheWorkersBuildTheArchiveOnceAndTheLibraryReadsIt)
     ASSERT_TRUE(waitForGeneration());
     EXPECT_EQ(std::filesystem::last_write_time(archive), written);
     EXPECT_EQ(logCount("Building the snap info shadow archive"), 1);
+
+    // A part added to the library: built again, with it.
+    writeText(dir / "lib" / "parts" / "extra.dat", "0 Extra\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 stud.dat\n");
+    ASSERT_TRUE(startSnapShadowGeneration(manager));
+    ASSERT_TRUE(waitForGeneration());
+    EXPECT_EQ(logCount("Building the snap info shadow archive"), 2);
+    EXPECT_TRUE(logHas("Snap info shadow archive written: " + std::to_string(partCount + 1) + " of " +
+                       std::to_string(partCount + 1) + " parts."))
+        << logText();
 }
 
 TEST_F(SnapShadowGeneration, AShadowSourceOfTheUsersOwnIsLeftAlone)
