@@ -4,19 +4,28 @@
 // joint as a user places it from the part bin: the part's sub-file is the
 // work part, every other part of the model is a candidate, the camera looks
 // at the joint at 45 degrees to its axis from the part's side (four turns
-// about the axis), and the pointer holds the part a little away from its
-// place (2 units sideways, 3 along the axis unless the joint slides). The
-// joint is found when one of the four drags snaps the part to where it
-// stands in the model.
+// about the axis, both sides when the part sits across the joint), and the
+// pointer holds the part a little away from its place (2 units sideways, 3
+// along the axis unless the joint slides). The joint is found when one of
+// these drags snaps the part to where it stands in the model (within 0.01
+// units and about 0.1 degree).
 //
 // The camera stands close to the joint (the near point 40 units before it,
 // so that parts further out cannot take the pointer), or outside the whole
 // model as the view's near plane does.
 //
+// A joint missed so is dragged again with the pointer roaming on two rings
+// (10 and 20 units) around the place, as a user hunts for a snap; and alone
+// with the neighbour, to tell the cause: another part's item won, the two
+// parts snapped together elsewhere, the radius ranges, the pairing rule or
+// the offset the model has refused the pair, or the search passed it over.
+//
 // Figures, per model and in total: the joints found and their number per
-// joint kind (stud, axle, pin, clip, bar, other) and their shares; the parts
-// placed through at least one of their joints; the misses by cause. Each
-// miss's cause and a few examples go to the standard error.
+// joint kind (stud, axle, pin, clip, bar, other) and their shares, held and
+// roaming; the parts placed through at least one of their joints; the
+// misses by cause. The causes with examples, the parts without snap
+// information and the studs covered by a part without an anti-stud there go
+// to the standard error.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
