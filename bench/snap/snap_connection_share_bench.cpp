@@ -345,19 +345,15 @@ private:
         }
         data = *dir;
         const std::filesystem::path library = data / "ldraw" / "complete.zip";
-        // The archive kept beside the program, built when missing or stale.
-        const std::filesystem::path kept =
-            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "snap-shadow" / "offLibShadow.csl";
-        std::filesystem::create_directories(kept.parent_path());
-        if (!buildSnapShadowArchive(TWideString(library.string(), true), kept.string(), why)) return;
-        // A home whose shadow folder holds it, as after the program's first run.
+        // A home whose shadow folder holds the generated archive, as after
+        // the program's first run. It is generated afresh: its stamp tells
+        // the library it was made from, not the generator that made it.
         home = std::filesystem::temp_directory_path() / "vornik-snap-share-bench";
         std::filesystem::remove_all(home);
         const std::filesystem::path shadow = home / "shadow" / "offLib";
         std::filesystem::create_directories(shadow);
-        std::filesystem::copy_file(kept, shadow / kept.filename());
-        const std::filesystem::path stamp = snapShadowStampPath(kept.string());
-        std::filesystem::copy_file(stamp, shadow / stamp.filename());
+        const std::string archive = (shadow / "offLibShadow.csl").string();
+        if (!buildSnapShadowArchive(TWideString(library.string(), true), archive, why)) return;
         installation.cfgDir = TWideString(home.string() + "/", true);
         installation.userFolders[ldufShadow] = TWideString((home / "shadow").string() + "/", true);
         // The snap metas are read as such, not as comments.
