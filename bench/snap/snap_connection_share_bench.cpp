@@ -262,7 +262,7 @@ std::string describeItem(const TSnapInfo& item)
     } else if (item.kind == sikClp) {
         std::snprintf(text, sizeof text, "CLP r %g l %g", item.getMaxRadius() / 100.0, item.getLength() / 100.0);
     } else {
-        std::snprintf(text, sizeof text, "%s", snapInfoKindCodes[item.kind]);
+        std::snprintf(text, sizeof text, "%s", snapShapeKindNames[item.kind]);
     }
     return text;
 }
