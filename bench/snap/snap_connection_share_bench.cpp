@@ -51,9 +51,9 @@
 #include "snap/snap_match_context.h"
 #include "snap/snap_matcher.h"
 #include "snap/snap_meta_registration.h"
-#include "snap/snap_search_host.h"
 #include "support/bench_data.h"
 #include "support/bench_library.h"
+#include "support/fixed_view_snap_host.h"
 #include "support/placed_parts.h"
 #include "support/snap_connections.h"
 
@@ -100,69 +100,18 @@ enum TMissCause : int {
 const char* const missCauseNames[mcCount] = {"competition", "rounding", "shifted", "turned", "radii",
                                             "rule",        "offset",   "search",  "mirrored"};
 
-// The instances a render helper queues, made by hand.
-class TQueuedWalk : public TLDRenderWalk {
+// The view as the matcher sees it while the work part is placed: the
+// camera at the eye looking along the direction, the pointer's ray from the
+// eye along it.
+class TDragHost : public vornik::test::TFixedViewSnapHost {
 public:
-    TRenderItem* queue(TLDSubFile* part, const TMatrix& placement, TLDLine* owner)
+    void lookFrom(const TVec3d& eye, const TVec3d& direction)
     {
-        itemPool.add(std::make_unique<TRenderItem>());
-        TRenderItem* item = itemPool[itemsInUse++];
-        item->renderData = part->renderData.get();
-        item->localMatrix = placement;
-        item->ownerLine = owner;
-        return item;
+        look(eye, direction);
+        pointThrough(eye, eye + direction.normalized() * farReach);
     }
-
-protected:
-    void addStateMarker(int, const TMatrix*) override {}
-};
-
-// The view as the matcher sees it while the work part is placed.
-class TDragHost : public TSnapSearchHost {
-public:
-    // The camera at the eye looking along the direction; the pointer's ray
-    // from the eye along it.
-    void look(const TVec3d& eye, const TVec3d& direction)
-    {
-        const TVec3d z = -direction.normalized();
-        TVec3d up(0.0, -1.0, 0.0);
-        if (std::fabs(up.dot(z)) > 0.9) up = TVec3d(1.0, 0.0, 0.0);
-        const TVec3d x = up.cross(z).normalized();
-        const TVec3d y = z.cross(x);
-        view = TMatrix();
-        view.setOriCols(x, y, z);
-        TVec3d moved = -eye;
-        moved.rotate(view);
-        view[12] = moved.x;
-        view[13] = moved.y;
-        view[14] = moved.z;
-        nearEye = eye;
-        farEye = eye + direction.normalized() * farReach;
-        nearEye.transform(view);
-        farEye.transform(view);
-    }
-
-    void refreshCamera() override {}
-    const TMatrix& modelToEye() const override { return view; }
-    void pointerRay(TVec3d& nearPoint, TVec3d& farPoint) const override
-    {
-        nearPoint = nearEye;
-        farPoint = farEye;
-    }
-    TLDRenderWalk* candidateWalk() const override { return &walk; }
-    int candidateStamp() const override { return stamp; }
-    int selectionStamp() const override { return -1; }
-    void flattenSelection(TPlacedLineList&) const override {}
-    TLDSubFile* workPartSubFile() const override { return workPart; }
-    double slideStep() const override { return 0.0; }
 
     static constexpr double farReach = 5000;
-    TMatrix view;
-    TVec3d nearEye;
-    TVec3d farEye;
-    mutable TQueuedWalk walk;
-    int stamp = 1;
-    TLDSubFile* workPart = nullptr;
 };
 
 // The outcome of one drag: no snap, or the placement it gave.
@@ -533,7 +482,7 @@ private:
                     const double distance =
                         camera == cameraNear ? nearDistance : (through - centre).length() + radius + 20.0;
                     const TVec3d eye = through + toEye * distance;
-                    host.look(eye, direction);
+                    host.lookFrom(eye, direction);
                     TMatrix result;
                     matcher.clear(false, false);
                     if (!matcher.findSnap(orientation, result, false)) continue;

@@ -2,8 +2,8 @@
 // over another one goes onto its studs, whole studs to the side and a brick
 // higher, as the saved file shows; with part snapping switched off the same
 // drag leaves it on the grid. A Technic axle dragged over a Technic brick
-// goes through its axle hole, turned in quarter steps. The parts' snap metas
-// come from the official shadow archive in the user's shadow folder.
+// goes through its axle hole, turned in quarter steps. The parts' snap
+// information is what the program generates for the official library.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +19,6 @@
 #include "support/prepared_inventory.h"
 #include "support/program_keys.h"
 #include "support/running_program.h"
-#include "support/snap_shadow.h"
 #include "support/test_data.h"
 
 namespace {
@@ -79,7 +78,6 @@ protected:
         const fs::path config = home / ".vornik";
         writePartBinHome(config, found, binWidth);
         std::ofstream(config / "partBin.fav") << favourite << "\n";
-        installSnapShadow(config);
         model = home / "bricks.ldr";
         std::ofstream(model) << "0 Bricks\n0 Name: bricks.ldr\n" << modelLine << "\n";
         ASSERT_NO_FATAL_FAILURE(startForPartBin(home.path(), model, program));

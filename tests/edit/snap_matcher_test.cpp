@@ -17,7 +17,7 @@
 #include "ldraw/documents/placed_line_list.h"
 #include "ops_fixture.h"
 #include "snap/snap_matcher.h"
-#include "snap/snap_search_host.h"
+#include "support/fixed_view_snap_host.h"
 
 namespace {
 
@@ -44,60 +44,16 @@ std::string tilted(double degrees)
            std::to_string(c) + " 0 0 0 1]";
 }
 
-// The instances a render helper queues, made by hand.
-class TQueuedWalk : public TLDRenderWalk {
-public:
-    TRenderItem* queue(TLDSubFile* part, const TMatrix& placement, TLDLine* owner)
-    {
-        itemPool.add(std::make_unique<TRenderItem>());
-        TRenderItem* item = itemPool[itemsInUse++];
-        item->renderData = part->renderData.get();
-        item->localMatrix = placement;
-        item->ownerLine = owner;
-        return item;
-    }
-
-protected:
-    void addStateMarker(int, const TMatrix*) override {}
-};
-
 // The view as the matcher sees it: a camera turned down onto the model, the
 // pointer's ray through a model point, the queued instances, the session's
 // selection and the work part.
-class TSceneHost : public TSnapSearchHost {
+class TSceneHost : public vornik::test::TFixedViewSnapHost {
 public:
     // The eye above and in front of the model, looking at the lower brick.
-    TSceneHost()
-    {
-        const TVec3d target(100.0, 0.0, 0.0);
-        const TVec3d z = (eye - target).normalized();
-        const TVec3d x = TVec3d(0.0, -1.0, 0.0).cross(z).normalized();
-        const TVec3d y = z.cross(x);
-        view.setOriCols(x, y, z);
-        TVec3d moved = -eye;
-        moved.rotate(view);
-        view[12] = moved.x;
-        view[13] = moved.y;
-        view[14] = moved.z;
-    }
+    TSceneHost() { look(eye, TVec3d(100.0, 0.0, 0.0) - eye); }
     // The pointer's ray from the eye through the model point.
-    void aimAt(const TVec3d& at)
-    {
-        nearEye = eye + (at - eye) * 0.1;
-        farEye = at + (at - eye);
-        nearEye.transform(view);
-        farEye.transform(view);
-    }
+    void aimAt(const TVec3d& at) { pointThrough(eye + (at - eye) * 0.1, at + (at - eye)); }
 
-    void refreshCamera() override {}
-    const TMatrix& modelToEye() const override { return view; }
-    void pointerRay(TVec3d& nearPoint, TVec3d& farPoint) const override
-    {
-        nearPoint = nearEye;
-        farPoint = farEye;
-    }
-    TLDRenderWalk* candidateWalk() const override { return &walk; }
-    int candidateStamp() const override { return stamp; }
     int selectionStamp() const override { return session ? session->selection.stamp : -1; }
     void flattenSelection(TPlacedLineList& out) const override
     {
@@ -106,17 +62,9 @@ public:
         filter.colouredOnly = true;
         if (session) flattenGroupToPlacedLines(session->selection, out, TMatrix(), nullptr, filter, false);
     }
-    TLDSubFile* workPartSubFile() const override { return workPart; }
-    double slideStep() const override { return 0.0; }
 
     TVec3d eye{100.0, -200.0, -250.0};
-    TMatrix view;
-    TVec3d nearEye;
-    TVec3d farEye;
-    mutable TQueuedWalk walk;
-    int stamp = 1;
     TEditManagerSession* session = nullptr;
-    TLDSubFile* workPart = nullptr;
 };
 
 TVec3d positionOf(const TMatrix& m) { return TVec3d(m[12], m[13], m[14]); }
