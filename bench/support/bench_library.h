@@ -14,11 +14,15 @@
 
 namespace vornik::bench {
 
-inline void startLibrary(TLDLibraryManager& manager, const std::string& zipPath, int workers)
+// A shadow archive, when given, is merged into the library's files as the
+// official one is.
+inline void startLibrary(TLDLibraryManager& manager, const std::string& zipPath, int workers,
+                         const std::string& shadowArchive = std::string())
 {
     TLibraryTextureMaker::install();
     auto entry = std::make_unique<TLDSearchPath>();
     entry->parseLine(TWideString("off -> " + zipPath, true));
+    if (!shadowArchive.empty()) entry->setDefaultShadow(TWideString(shadowArchive, true), spkOff);
     manager.searchPaths.add(std::move(entry));
     manager.defThreadCount = workers;
     manager.threadManager->start();

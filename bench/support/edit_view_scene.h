@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "edit/edit_manager.h"
@@ -28,7 +29,8 @@ namespace vornik::bench {
 inline constexpr int sceneFrameSize = 512;
 
 struct TEditViewScene {
-    explicit TEditViewScene(const char* modelName)
+    // With a shadow archive the library's files take its snap metas.
+    explicit TEditViewScene(const char* modelName, const std::string& shadowArchive = std::string())
     {
         const auto dir = benchDataDir();
         if (!dir) return;
@@ -37,7 +39,7 @@ struct TEditViewScene {
         renMan = &render;
         render.checkPlatform();
         libMan = &library;
-        startLibrary(library, (*dir / "ldraw" / "complete.zip").string(), workerCount);
+        startLibrary(library, (*dir / "ldraw" / "complete.zip").string(), workerCount, shadowArchive);
         main = library.openFilePath(TWideString((*dir / "models" / modelName).string(), true), false);
         if (!main) return;
         editMan = &edits;

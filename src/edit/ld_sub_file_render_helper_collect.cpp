@@ -80,6 +80,9 @@ void TLDSubFileRenderHelper::sortQueuedMeshes()
 
 bool TLDSubFileRenderHelper::collect(TLDrawColor* colour)
 {
+    // The queued instances change: whoever keeps them (the snap search)
+    // sees it by the counter.
+    changeCounter++;
     emptyLists();
     const bool complete = subFile && addSubFile(subFile, nullptr, colour);
     sortQueuedMeshes();

@@ -1,33 +1,307 @@
-// How snap info items pair with one another. Until the pairing rules are in
-// place no pair fits, so parts snap only to the grid.
+// How snap info items pair with one another: the candidate tests of a
+// moving item against one candidate item (cheapest first), the score that
+// decides between pairs, and the placement that puts the moving parts onto
+// the pair that won. Cylinders, clips and fingers share one axial body; the
+// generic shapes have their own, simpler rules.
+#include <cmath>
+#include <numbers>
+
+#include "base/bounding_box.h"
+#include "ldraw/documents/render_item.h"
+#include "snap/moving_snap_point.h"
 #include "snap/snap_info_clp.h"
 #include "snap/snap_info_cyl.h"
 #include "snap/snap_info_fgr.h"
 #include "snap/snap_info_gen.h"
+#include "snap/snap_match_context.h"
+#include "snap/snap_matcher.h"
+#include "snap/snap_pairing_rules.h"
+#include "snap/snap_sweep_region.h"
+
+namespace {
+
+// Which kinds may pair: moving kind down, candidate kind across.
+constexpr bool kindsPair[sikCount][sikCount] = {
+    {true, true, false, false, false},
+    {true, false, false, false, false},
+    {false, false, true, false, false},
+    {false, false, false, true, false},
+    {false, false, false, false, true},
+};
+
+// Axes closer than this pair as they are, axes further apart than the
+// second pair flipped; anything between never pairs.
+constexpr double alignedLimit = 0.33 * std::numbers::pi;
+constexpr double flippedLimit = 0.66 * std::numbers::pi;
+// How far beyond its radius the pointer ray may pass a candidate's axis (LDraw units).
+constexpr double rayReach = 5.0;
+// Scores closer than this count as equal.
+constexpr double scoreTolerance = 0.001;
+constexpr double hundredths = 100.0;
+
+bool isCentred(const TSnapInfo& item)
+{
+    switch (item.kind) {
+    case sikCyl: return static_cast<const TSnapInfoCyl&>(item).centred;
+    case sikClp: return static_cast<const TSnapInfoClp&>(item).centred;
+    case sikFgr: return static_cast<const TSnapInfoFgr&>(item).centred;
+    default: return false;
+    }
+}
+
+bool kindsMayPair(int moving, int candidate)
+{
+    return moving >= 0 && moving < sikCount && candidate >= 0 && candidate < sikCount && kindsPair[moving][candidate];
+}
+
+TVec3d yAxisOf(const TMatrix& m) { return TVec3d(m[4], m[5], m[6]).normalized(); }
+
+// Whether the axes pair, and how: aligned, or flipped (the moving axis runs
+// against the candidate's).
+bool checkAxes(TSnapMatchContext& context)
+{
+    const double dot = yAxisOf(context.getMovingMatrix()).dot(yAxisOf(context.getCandidateMatrix()));
+    const double angle = dot > 1.0 ? 0.0 : dot < -1.0 ? std::numbers::pi : std::acos(dot);
+    if (angle <= alignedLimit) {
+        context.flipped = false;
+        context.axisAngle = angle;
+        return true;
+    }
+    if (angle >= flippedLimit) {
+        context.flipped = true;
+        context.axisAngle = angle == std::numbers::pi ? 0.0 : -(std::numbers::pi - angle);
+        return true;
+    }
+    return false;
+}
+
+// The closest approach of the pointer ray (from the origin along the unit
+// direction) and the line through a and b: s along the segment (0 at a, 1
+// at b), t along the ray and the distance between the two lines.
+void closestApproach(const TVec3d& origin, const TVec3d& direction, const TVec3d& a, const TVec3d& b, double& s,
+                     double& t, double& distance)
+{
+    const TVec3d u = b - a;
+    const TVec3d w = origin - a;
+    const double bu = direction.dot(u);
+    const double uu = u.dot(u);
+    const double dw = direction.dot(w);
+    const double uw = u.dot(w);
+    const double denominator = uu - bu * bu;
+    if (uu <= 0.0 || denominator <= 1e-12 * uu) {
+        // Along the ray (or a point): the segment's start is where the ray meets it.
+        s = 0.0;
+        t = -dw;
+    } else {
+        t = (bu * uw - uu * dw) / denominator;
+        s = (uw - bu * dw) / denominator;
+    }
+    distance = ((origin + direction * t) - (a + u * s)).length();
+}
+
+// Whether the pair scores worse than the best so far: farther along the
+// ray, or as far with the larger tie value (on equal ties the later pair goes on).
+bool losesToBest(const TSnapMatchContext& work, const TSnapMatchContext& best)
+{
+    if (!best.hasResult) return false;
+    if (best.distance < work.distance - scoreTolerance) return true;
+    return std::fabs(best.distance - work.distance) < scoreTolerance && work.tieValue > best.tieValue;
+}
+
+// The distance along the ray at which it enters the box; false when it misses.
+bool rayEntersBox(const TVec3d& origin, const TVec3d& direction, const TBoundingBox& box, double& distance)
+{
+    if (!box.valid) return false;
+    double enter = 0.0;
+    double leave = 1e300;
+    const double o[3] = {origin.x, origin.y, origin.z};
+    const double d[3] = {direction.x, direction.y, direction.z};
+    const double low[3] = {box.min.x, box.min.y, box.min.z};
+    const double high[3] = {box.max.x, box.max.y, box.max.z};
+    for (int axis = 0; axis < 3; axis++) {
+        if (std::fabs(d[axis]) < 1e-300) {
+            if (o[axis] < low[axis] || o[axis] > high[axis]) return false;
+            continue;
+        }
+        double t0 = (low[axis] - o[axis]) / d[axis];
+        double t1 = (high[axis] - o[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    distance = enter;
+    return true;
+}
+
+// The shared tests of a cylinder, clip or finger item moving onto a candidate.
+bool matchAxialShape(const TSnapInfo& moving, const TSnapSweepRegion& region, TSnapMatchContext& work,
+                     TSnapMatchContext& best)
+{
+    const TSnapInfo& candidate = *work.candidateItem;
+    if (!kindsMayPair(moving.kind, candidate.kind) || moving.groupIndex != candidate.groupIndex) return false;
+    int fingerDirection = 0;
+    if (candidate.kind == sikFgr) {
+        if (!fingersCompatible(static_cast<const TSnapInfoFgr&>(moving), static_cast<const TSnapInfoFgr&>(candidate),
+                               fingerDirection)) {
+            return false;
+        }
+    } else if (moving.isMale() == candidate.isMale() || candidate.getMaxRadius() < moving.getMinRadius() ||
+               moving.getMaxRadius() < candidate.getMinRadius()) {
+        return false;
+    }
+    if (region.excludesBox(work.getCandidateBox())) return false;
+    if (!checkAxes(work)) return false;
+    TMatrix toEye;
+    toEye.setMul(work.getCandidateMatrix(), work.matcher->viewMatrix);
+    TVec3d start(0.0, candidate.getStartOffset() / hundredths, 0.0);
+    TVec3d end(0.0, candidate.getEndOffset() / hundredths, 0.0);
+    start.transform(toEye);
+    end.transform(toEye);
+    double s = 0.0;
+    double t = 0.0;
+    double distance = 0.0;
+    closestApproach(region.movingPosition, region.rayDirection, start, end, s, t, distance);
+    if (t < 0.0 || distance > candidate.getMaxRadius() / hundredths + rayReach) return false;
+    work.distance = t;
+    work.tieValue = candidate.getLengthF();
+    TSnapMatcher& matcher = *work.matcher;
+    if ((moving.canSlide() || candidate.canSlide()) &&
+        matcher.isLastPair(&candidate, work.candidateRenderItem, work.movingPoint)) {
+        // A sliding pair is kept while the pointer moves along it.
+        matcher.continueSearch = false;
+    } else if (losesToBest(work, best)) {
+        return false;
+    }
+    const int length = moving.getLength();
+    const int lead = isCentred(moving) ? -(length / 2) : work.flipped ? -length : 0;
+    work.desiredOffset = int(lead + s * candidate.getLength());
+    return applyPairingRule(moving, candidate, work, fingerDirection);
+}
+
+// The placement of the moving set that puts the moving item of the pair at
+// the chosen offset on the candidate's axis, the axes made parallel and,
+// where the sections ask for it, the rotation about the axis in whole steps.
+bool calcAxialSnapMatrix(const TSnapInfo& moving, TSnapMatchContext& context, TMatrix& result)
+{
+    const TSnapInfo& candidate = *context.candidateItem;
+    const bool flipped = context.flipped;
+    const int u = flipped ? moving.getEndOffset() : -moving.getStartOffset();
+    const bool slide = moving.canSlide() || candidate.canSlide();
+    const int offset = context.chooseOffset(slide, moving.getRefOffset(flipped), candidate.getRefOffset(false),
+                                            moving.getLength(), candidate.getLength());
+    TVec3d target(0.0, (candidate.getStartOffset() + u - offset) / hundredths, 0.0);
+    target.transform(context.getCandidateMatrix());
+    TVec3d at;
+    at.setPosOf(context.movingPoint->absolute);
+    result = TMatrix::translation(-at);
+    result.setMul(result, context.matcher->movingPlacement);
+    TVec3d a = yAxisOf(context.getMovingMatrix());
+    if (flipped) a = -a;
+    const TVec3d b = yAxisOf(context.getCandidateMatrix());
+    const double angle = std::acos(std::clamp(a.dot(b), -1.0, 1.0));
+    const TVec3d turnAxis = a.cross(b).normalized();
+    if (angle != 0.0 && turnAxis.length() > 0.0) {
+        result.mulRotateAB(false, angle, turnAxis.x, turnAxis.y, turnAxis.z);
+    }
+    double step = 0.0;
+    if (moving.getRotationStep(context, step) && step > 0.0) {
+        TMatrix movedItem;
+        movedItem.setMul(context.movingPoint->absolute, result);
+        TVec3d x(1.0, 0.0, 0.0);
+        x.rotate(movedItem);
+        TVec3d candidateX(1.0, 0.0, 0.0);
+        TVec3d axis(0.0, -1.0, 0.0);
+        candidateX.rotate(context.getCandidateMatrix());
+        axis.rotate(context.getCandidateMatrix());
+        axis.normalize();
+        const double degrees = signedAngleAround3d(axis, x.normalized(), candidateX.normalized(), false) * 180.0 /
+                               std::numbers::pi;
+        if (std::fabs(std::fmod(degrees, step)) > scoreTolerance) {
+            result.mulRotateAB(true, std::round(degrees / step) * step - degrees, axis.x, axis.y, axis.z);
+        }
+    }
+    result.mulTranslateAB(target.x, target.y, target.z);
+    return true;
+}
+
+}  // namespace
 
 bool TSnapInfo::getRotationStep(const TSnapMatchContext&, double&) const { return false; }
 
-bool TSnapInfoCyl::matchShape(const TSnapSweepRegion&, TSnapMatchContext&, TSnapMatchContext&) const
+bool TSnapInfoCyl::matchShape(const TSnapSweepRegion& region, TSnapMatchContext& context,
+                              TSnapMatchContext& best) const
 {
-    return false;
+    return matchAxialShape(*this, region, context, best);
 }
-bool TSnapInfoCyl::calcSnapMatrix(TSnapMatchContext&, TMatrix&) const { return false; }
-bool TSnapInfoCyl::getRotationStep(const TSnapMatchContext&, double&) const { return false; }
 
-bool TSnapInfoClp::matchShape(const TSnapSweepRegion&, TSnapMatchContext&, TSnapMatchContext&) const
+bool TSnapInfoCyl::calcSnapMatrix(TSnapMatchContext& context, TMatrix& result) const
 {
-    return false;
+    return calcAxialSnapMatrix(*this, context, result);
 }
-bool TSnapInfoClp::calcSnapMatrix(TSnapMatchContext&, TMatrix&) const { return false; }
 
-bool TSnapInfoFgr::matchShape(const TSnapSweepRegion&, TSnapMatchContext&, TSnapMatchContext&) const
+bool TSnapInfoCyl::getRotationStep(const TSnapMatchContext& context, double& step) const
 {
-    return false;
+    if (!context.candidateItem || context.candidateItem->kind != sikCyl) return false;
+    return cylRotationStep(*this, static_cast<const TSnapInfoCyl&>(*context.candidateItem), context, step);
 }
-bool TSnapInfoFgr::calcSnapMatrix(TSnapMatchContext&, TMatrix&) const { return false; }
 
-bool TSnapInfoGen::matchShape(const TSnapSweepRegion&, TSnapMatchContext&, TSnapMatchContext&) const
+bool TSnapInfoClp::matchShape(const TSnapSweepRegion& region, TSnapMatchContext& context,
+                              TSnapMatchContext& best) const
 {
-    return false;
+    return matchAxialShape(*this, region, context, best);
 }
-bool TSnapInfoGen::calcSnapMatrix(TSnapMatchContext&, TMatrix&) const { return false; }
+
+bool TSnapInfoClp::calcSnapMatrix(TSnapMatchContext& context, TMatrix& result) const
+{
+    return calcAxialSnapMatrix(*this, context, result);
+}
+
+bool TSnapInfoFgr::matchShape(const TSnapSweepRegion& region, TSnapMatchContext& context,
+                              TSnapMatchContext& best) const
+{
+    return matchAxialShape(*this, region, context, best);
+}
+
+bool TSnapInfoFgr::calcSnapMatrix(TSnapMatchContext& context, TMatrix& result) const
+{
+    return calcAxialSnapMatrix(*this, context, result);
+}
+
+bool TSnapInfoGen::matchShape(const TSnapSweepRegion& region, TSnapMatchContext& context,
+                              TSnapMatchContext& best) const
+{
+    const TSnapInfo& candidate = *context.candidateItem;
+    if (!kindsMayPair(kind, candidate.kind) || male == candidate.isMale() || groupIndex != candidate.groupIndex) {
+        return false;
+    }
+    const auto& other = static_cast<const TSnapInfoGen&>(candidate);
+    if (match != smGroup && bounding.kind != other.bounding.kind) return false;
+    if (match == smSize && (bounding.x != other.bounding.x || bounding.y != other.bounding.y ||
+                            bounding.z != other.bounding.z || bounding.r != other.bounding.r)) {
+        return false;
+    }
+    double distance = 0.0;
+    if (!rayEntersBox(region.movingPosition, region.rayDirection, context.getCandidateBox(), distance)) return false;
+    context.distance = distance;
+    context.tieValue = bounding.r / hundredths;
+    return !losesToBest(context, best);
+}
+
+bool TSnapInfoGen::calcSnapMatrix(TSnapMatchContext& context, TMatrix& result) const
+{
+    const TMatrix& target = context.getCandidateMatrix();
+    if (placementMode == spFree && bounding.kind != sbkPoint) {
+        // The moving set keeps its orientation; only the item's position moves.
+        TVec3d at;
+        at.setPosOf(context.movingPoint->absolute);
+        result = TMatrix::translation(-at);
+        result.setMul(result, context.matcher->movingPlacement);
+        result.mulTranslateAB(target[12], target[13], target[14]);
+        return true;
+    }
+    result = context.movingPoint->absolute;
+    result.invert();
+    result.setMul(result, target);
+    return true;
+}

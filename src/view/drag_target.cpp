@@ -61,7 +61,7 @@ bool TDragTargetFinder::find(const TEditGrid& grid, const TDragTargetInput& inpu
     TMatrix standing;
     standing.setMul(input.objectPlacement, out.placement);
     TMatrix snapped;
-    if (!snapStep->snap(input.pickMode, standing, snapped)) return true;
+    if (!snapStep->snap(input.pickMode, input.objectPlacement, standing, snapped)) return true;
     TMatrix undo = input.objectPlacement;
     undo.invert();
     out.placement.setMul(undo, snapped);

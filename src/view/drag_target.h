@@ -47,9 +47,10 @@ struct TDragTarget {
 class TPlacementSnap {
 public:
     virtual ~TPlacementSnap() = default;
-    // The object would stand at the placement (world); true with the snapped
+    // The object, whose own placement (world) is objectPlacement before it
+    // moves, would stand at the placement (world); true with the snapped
     // placement in out, false leaving it to the grid.
-    virtual bool snap(int pickMode, const TMatrix& placement, TMatrix& out) = 0;
+    virtual bool snap(int pickMode, const TMatrix& objectPlacement, const TMatrix& placement, TMatrix& out) = 0;
 };
 
 class TDragTargetFinder {

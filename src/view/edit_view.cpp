@@ -27,6 +27,7 @@
 #include "view/view_angles.h"
 #include "view/view_benchmark.h"
 #include "view/view_projection.h"
+#include "view/view_snap_search.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ TEditView::TEditView(TEditWin* editWin, TEditManagerSession* session)
     resetSettings();
     TLDSubFile* subFile = session ? session->subFile : nullptr;
     if (subFile) renderHelper = std::make_unique<TLDSubFileRenderHelper>(editWin, subFile, true, true, false);
+    dragTargetFinder.setSnap(std::make_unique<TViewSnapSearch>(*this));
     subscribeEvents();
 }
 

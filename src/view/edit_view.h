@@ -441,6 +441,9 @@ public:
     bool showExportFrame = false;
     int perRotCtrlKind = rckBall;   // TPerRotCtrlKind
     TVec3d dragOffset;
+    // The drag offset in force: none while part snapping places the floating
+    // object, whose snapped place is used as found.
+    TVec3d getDragOffset() const;
     // The drag plane's distance from the work position along the plane normal.
     double dragPlaneOffset = 0.0;
     std::unique_ptr<TRegionSelect> rectSelect;
@@ -475,7 +478,7 @@ public:
     // 0 not yet, 1 from the stored state, 2 from another view, 3 applied by
     // the edit manager.
     int settingsState = 0;
-    // Where placed objects go; a snap step can be installed in it.
+    // Where placed objects go; the view's snap search is its snap step.
     TDragTargetFinder dragTargetFinder;
     // The drag target came from a snap, not from the grid.
     bool snapped = false;

@@ -122,6 +122,7 @@ void TEditView::onSessionEvent(int channel)
         break;
     case hubChannelSessionPickMode:
         dragOffset = TVec3d();
+        snapped = false;
         if (session->pickMode != pmDragSel) holdsDraggedLines = false;
         updateInfoPanel(channel, nullptr);
         if (editMan && editMan->activeEditWin == editWin && editMan->activeWinKind == winKindEdit) {

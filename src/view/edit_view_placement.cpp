@@ -38,7 +38,7 @@ void TEditView::updatePlacementTarget()
     input.pickMode = session->pickMode;
     input.pointer = point;
     input.workOri = session->workOri;
-    input.dragOffset = dragOffset;
+    input.dragOffset = getDragOffset();
     input.normalAxis = normalAxisOf(editPlane);
     input.partSnapping = partSnapping;
     TVec3d selPos;
@@ -57,6 +57,12 @@ void TEditView::updatePlacementTarget()
     // keeps the pointer's depth.
     if (input.pickMode != pmDragSel) session->workPos = target.position;
     session->setGridPosOri(&target.placement, &point, &target.position, false);
+}
+
+TVec3d TEditView::getDragOffset() const
+{
+    if (partSnapping && session && TDragTargetFinder::snapsInPick(session->pickMode)) return TVec3d();
+    return dragOffset;
 }
 
 bool TEditView::finishPlacementClick()

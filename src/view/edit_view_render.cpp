@@ -193,9 +193,10 @@ bool TEditView::selGridShown(bool withSelection) const
 {
     if (!session) return false;
     // While the work part is placed nothing is selected: the grid stands at
-    // the part where the session wants one. A selection at rest keeps its
+    // the part where the session wants one, in "auto" only while the part
+    // follows the grid rather than a snap. A selection at rest keeps its
     // grid in "auto".
-    if (session->placesWorkPart() || session->selGridWanted != tsAuto) return session->selGridVisible(false);
+    if (session->placesWorkPart() || session->selGridWanted != tsAuto) return session->selGridVisible(snapped);
     return withSelection;
 }
 

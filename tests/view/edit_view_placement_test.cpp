@@ -68,15 +68,17 @@ TMatrix rotationAboutY(double degrees)
 class TFixedSnap : public TPlacementSnap {
 public:
     explicit TFixedSnap(const TMatrix& answer) : answer(answer) {}
-    bool snap(int pickMode, const TMatrix& placement, TMatrix& out) override
+    bool snap(int pickMode, const TMatrix& objectPlacement, const TMatrix& placement, TMatrix& out) override
     {
         askedMode = pickMode;
+        askedObject = objectPlacement;
         asked = placement;
         out = answer;
         return true;
     }
     TMatrix answer;
     TMatrix asked;
+    TMatrix askedObject;
     int askedMode = -1;
 };
 
@@ -157,6 +159,7 @@ TEST(DragTargetFinder, ASnapStepTakesTheGridsPlaceOnlyWhilePartSnappingIsOn)
     // Asked where the main line would stand, answered where it goes: the
     // lines are multiplied by what takes the main line there.
     expectNear(posOf(step->asked), TVec3d(21.0, 2.0, 33.0), "asked");
+    expectNear(posOf(step->askedObject), TVec3d(1.0, 2.0, 3.0), "the main line's own placement");
     TMatrix landed;
     landed.setMul(input.objectPlacement, target.placement);
     expectNear(posOf(landed), posOf(answer), "landed");

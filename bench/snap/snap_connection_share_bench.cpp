@@ -1,0 +1,708 @@
+// How many of the snap connections of real models the snap matcher offers:
+// for every part of the model that is joined to another (a snap item of it
+// fitting one of the other's where both stand), the part is dragged onto the
+// joint as a user places it from the part bin: the part's sub-file is the
+// work part, every other part of the model is a candidate, the camera looks
+// at the joint at 45 degrees to its axis from the part's side (four turns
+// about the axis, both sides when the part sits across the joint), and the
+// pointer holds the part a little away from its place (2 units sideways, 3
+// along the axis unless the joint slides). The joint is found when one of
+// these drags snaps the part to where it stands in the model (within 0.01
+// units and about 0.1 degree).
+//
+// The camera stands close to the joint (the near point 40 units before it,
+// so that parts further out cannot take the pointer), or outside the whole
+// model as the view's near plane does.
+//
+// A joint missed so is dragged again with the pointer roaming on two rings
+// (10 and 20 units) around the place, as a user hunts for a snap; and alone
+// with the neighbour, to tell the cause: another part's item won, the two
+// parts snapped together elsewhere, the radius ranges, the pairing rule or
+// the offset the model has refused the pair, or the search passed it over.
+//
+// Figures, per model and in total: the joints found and their number per
+// joint kind (stud, axle, pin, clip, bar, other) and their shares, held and
+// roaming; the parts placed through at least one of their joints; the
+// misses by cause. The causes with examples, the parts without snap
+// information and the studs covered by a part without an anti-stud there go
+// to the standard error.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "base/event_hub.h"
+#include "base/wide_string.h"
+#include "ldraw/documents/ld_render_walk.h"
+#include "ldraw/documents/render_item.h"
+#include "library/ld_environment.h"
+#include "library/ld_library_manager.h"
+#include "library/ld_thread_manager.h"
+#include "library/test_installation.h"
+#include "snap/snap_info_generator_archive.h"
+#include "snap/snap_match_context.h"
+#include "snap/snap_matcher.h"
+#include "snap/snap_meta_registration.h"
+#include "snap/snap_search_host.h"
+#include "support/bench_data.h"
+#include "support/bench_library.h"
+#include "support/placed_parts.h"
+#include "support/snap_connections.h"
+
+namespace {
+
+using namespace vornik::bench;
+
+const char* const modelNames[] = {"10174-1-ImperialAT-ST-UCS.mpd", "car.mpd", "7140-1-X-wingFighter.mpd"};
+constexpr int modelCount = 3;
+constexpr int cameraNear = 0;
+constexpr int cameraOutside = 1;
+
+// The drag.
+constexpr double nearDistance = 40;
+constexpr double sidewaysHold = 2;
+constexpr double axialHold = 3;
+constexpr double viewTilt = std::numbers::pi / 4;
+constexpr std::array<double, 4> viewTurns = {30, 120, 210, 300};
+// A snapped placement equal to the model's.
+constexpr double samePosition = 0.01;
+constexpr double sameOrientation = 2e-3;   // per matrix element, about 0.1 degree
+// Misses nearer than this to the model's placement are the model's rounding.
+constexpr double nearPosition = 0.5;
+constexpr double nearOrientation = 2e-2;
+constexpr int examplesPerCause = 3;
+// The roaming pointer: rings around the place, in the screen's plane.
+constexpr std::array<double, 2> roamRings = {10, 20};
+constexpr int roamSteps = 6;
+constexpr double beyondTolerance = 1;
+constexpr size_t topNames = 12;
+
+enum TMissCause : int {
+    mcCompetition = 0,   // alone with the neighbour it is found: another part's item won
+    mcRounding,          // snapped next to where the model has it
+    mcShifted,           // snapped onto the neighbour elsewhere along the axis or onto another of its items
+    mcTurned,            // snapped in place but turned about the axis
+    mcRadii,             // the radius ranges of the two items exclude each other
+    mcRule,              // the pairing rule refuses the two shapes
+    mcOffset,            // the pairing rule refuses the offset the model has
+    mcSearch,            // fitting, and still not paired: sweep region, axis angle or ray distance
+    mcMirrored,          // the model places the part mirrored, which no snap reproduces
+    mcCount
+};
+const char* const missCauseNames[mcCount] = {"competition", "rounding", "shifted", "turned", "radii",
+                                            "rule",        "offset",   "search",  "mirrored"};
+
+// The instances a render helper queues, made by hand.
+class TQueuedWalk : public TLDRenderWalk {
+public:
+    TRenderItem* queue(TLDSubFile* part, const TMatrix& placement, TLDLine* owner)
+    {
+        itemPool.add(std::make_unique<TRenderItem>());
+        TRenderItem* item = itemPool[itemsInUse++];
+        item->renderData = part->renderData.get();
+        item->localMatrix = placement;
+        item->ownerLine = owner;
+        return item;
+    }
+
+protected:
+    void addStateMarker(int, const TMatrix*) override {}
+};
+
+// The view as the matcher sees it while the work part is placed.
+class TDragHost : public TSnapSearchHost {
+public:
+    // The camera at the eye looking along the direction; the pointer's ray
+    // from the eye along it.
+    void look(const TVec3d& eye, const TVec3d& direction)
+    {
+        const TVec3d z = -direction.normalized();
+        TVec3d up(0.0, -1.0, 0.0);
+        if (std::fabs(up.dot(z)) > 0.9) up = TVec3d(1.0, 0.0, 0.0);
+        const TVec3d x = up.cross(z).normalized();
+        const TVec3d y = z.cross(x);
+        view = TMatrix();
+        view.setOriCols(x, y, z);
+        TVec3d moved = -eye;
+        moved.rotate(view);
+        view[12] = moved.x;
+        view[13] = moved.y;
+        view[14] = moved.z;
+        nearEye = eye;
+        farEye = eye + direction.normalized() * farReach;
+        nearEye.transform(view);
+        farEye.transform(view);
+    }
+
+    void refreshCamera() override {}
+    const TMatrix& modelToEye() const override { return view; }
+    void pointerRay(TVec3d& nearPoint, TVec3d& farPoint) const override
+    {
+        nearPoint = nearEye;
+        farPoint = farEye;
+    }
+    TLDRenderWalk* candidateWalk() const override { return &walk; }
+    int candidateStamp() const override { return stamp; }
+    int selectionStamp() const override { return -1; }
+    void flattenSelection(TPlacedLineList&) const override {}
+    TLDSubFile* workPartSubFile() const override { return workPart; }
+    double slideStep() const override { return 0.0; }
+
+    static constexpr double farReach = 5000;
+    TMatrix view;
+    TVec3d nearEye;
+    TVec3d farEye;
+    mutable TQueuedWalk walk;
+    int stamp = 1;
+    TLDSubFile* workPart = nullptr;
+};
+
+// The outcome of one drag: no snap, or the placement it gave.
+struct TDragOutcome {
+    bool snapped = false;
+    TMatrix placement;
+    const TRenderItem* onto = nullptr;
+    const TSnapInfo* candidateItem = nullptr;
+    double beyond = 0.0;   // how far the winner's ray passes beyond its candidate's segment
+};
+
+double orientationError(const TMatrix& a, const TMatrix& b)
+{
+    double worst = 0;
+    for (int row = 0; row < 3; row++) {
+        for (int col = 0; col < 3; col++) worst = std::max(worst, std::fabs(a[row * 4 + col] - b[row * 4 + col]));
+    }
+    return worst;
+}
+
+struct TShare {
+    int found = 0;
+    int total = 0;
+    void add(const TShare& o)
+    {
+        found += o.found;
+        total += o.total;
+    }
+    double share() const { return total ? double(found) / total : 0.0; }
+};
+
+struct TMeasurement {
+    std::array<TShare, jkCount> joints;
+    TShare parts;
+    // Found when the pointer may roam around the place as well.
+    std::array<TShare, jkCount> reach;
+    TShare reachedParts;
+    // Misses at the held pointer where another pair won, and of them those
+    // whose winning ray passed its candidate beyond the ends of its segment.
+    int wrongWinners = 0;
+    int wrongBeyond = 0;
+    std::array<int, mcCount> misses{};
+    std::array<std::array<int, jkCount>, mcCount> missesByKind{};
+    std::array<std::array<std::vector<std::string>, jkCount>, mcCount> examples;
+    int unfit = 0;
+    std::vector<std::string> unfitExamples;
+    // Parts without snap information, and studs joined to nothing inside
+    // another part's box, by that part: name -> count.
+    std::map<std::string, int> withoutSnapInfo;
+    std::map<std::string, int> lonelyInside;
+    int partCount = 0;
+    int partsWithSnapInfo = 0;
+    int clipItems = 0;   // in the placed parts
+    void add(const TMeasurement& o)
+    {
+        for (int k = 0; k < jkCount; k++) {
+            joints[k].add(o.joints[k]);
+            reach[k].add(o.reach[k]);
+        }
+        parts.add(o.parts);
+        reachedParts.add(o.reachedParts);
+        wrongWinners += o.wrongWinners;
+        wrongBeyond += o.wrongBeyond;
+        for (int c = 0; c < mcCount; c++) {
+            misses[c] += o.misses[c];
+            for (int k = 0; k < jkCount; k++) {
+                missesByKind[c][k] += o.missesByKind[c][k];
+                for (const std::string& e : o.examples[c][k]) {
+                    if (int(examples[c][k].size()) < examplesPerCause) examples[c][k].push_back(e);
+                }
+            }
+        }
+        unfit += o.unfit;
+        for (const auto& [name, n] : o.withoutSnapInfo) withoutSnapInfo[name] += n;
+        for (const auto& [name, n] : o.lonelyInside) lonelyInside[name] += n;
+        partCount += o.partCount;
+        partsWithSnapInfo += o.partsWithSnapInfo;
+        clipItems += o.clipItems;
+    }
+};
+
+std::string describeItem(const TSnapInfo& item)
+{
+    char text[160];
+    if (item.kind == sikCyl) {
+        const auto& cyl = static_cast<const TSnapInfoCyl&>(item);
+        std::string secs;
+        const char* shapes = "RAS<>";
+        for (int s = 0; s < cyl.sectionCount; s++) {
+            char one[40];
+            std::snprintf(one, sizeof one, "%s%c %g %g", s ? " " : "", shapes[cyl.sectionShapes[s]],
+                          cyl.sectionRadii[s] / 100.0, cyl.sectionLengths[s] / 100.0);
+            secs += one;
+        }
+        std::snprintf(text, sizeof text, "CYL %s [%s] caps %c%c%s", cyl.male ? "M" : "F", secs.c_str(),
+                      cyl.startCapped ? 'S' : '-', cyl.endCapped ? 'E' : '-', cyl.slide ? " slide" : "");
+    } else if (item.kind == sikClp) {
+        std::snprintf(text, sizeof text, "CLP r %g l %g", item.getMaxRadius() / 100.0, item.getLength() / 100.0);
+    } else {
+        std::snprintf(text, sizeof text, "%s", snapInfoKindCodes[item.kind]);
+    }
+    return text;
+}
+
+// The whole run over the data: the library with the generated snap archive,
+// each model loaded once, its measurement kept per camera.
+class TConnectionShare {
+public:
+    static TConnectionShare& instance()
+    {
+        static TConnectionShare made;
+        return made;
+    }
+    bool ready() const { return manager != nullptr; }
+    std::string why;
+
+    const TMeasurement& measure(int model, int camera)
+    {
+        const auto key = std::make_pair(model, camera);
+        const auto found = results.find(key);
+        if (found != results.end()) return found->second;
+        TMeasurement& out = results[key];
+        run(model, camera, out);
+        report(std::string(modelNames[model]) + (camera == cameraNear ? " near" : " outside"), out);
+        return out;
+    }
+
+    static void report(const std::string& title, const TMeasurement& m)
+    {
+        std::fprintf(stderr, "== %s: %d parts, %d with snap info, %d joined (%d placed), %d clip items\n",
+                     title.c_str(), m.partCount, m.partsWithSnapInfo, m.parts.total, m.parts.found, m.clipItems);
+        for (int k = 0; k < jkCount; k++) {
+            if (!m.joints[k].total) continue;
+            std::fprintf(stderr, "   %-6s %5d / %5d  %5.1f %%   roaming %5d  %5.1f %%\n", jointKindNames[k],
+                         m.joints[k].found, m.joints[k].total, 100.0 * m.joints[k].share(), m.reach[k].found,
+                         100.0 * m.reach[k].share());
+        }
+        for (int c = 0; c < mcCount; c++) {
+            if (!m.misses[c]) continue;
+            std::fprintf(stderr, "   miss %-12s %5d:", missCauseNames[c], m.misses[c]);
+            for (int k = 0; k < jkCount; k++) {
+                if (m.missesByKind[c][k]) std::fprintf(stderr, " %s %d", jointKindNames[k], m.missesByKind[c][k]);
+            }
+            std::fprintf(stderr, "\n");
+            for (int k = 0; k < jkCount; k++) {
+                for (const std::string& e : m.examples[c][k]) std::fprintf(stderr, "      %s\n", e.c_str());
+            }
+        }
+        std::fprintf(stderr, "   parts placed when roaming: %d; misses where another pair won: %d, %d of them beyond "
+                     "the winner's segment\n", m.reachedParts.found, m.wrongWinners, m.wrongBeyond);
+        printTop("without snap info", m.withoutSnapInfo);
+        printTop("studs joined to nothing inside the box of", m.lonelyInside);
+        std::fprintf(stderr, "   coaxial other-gender items that do not fit: %d\n", m.unfit);
+        for (const std::string& e : m.unfitExamples) std::fprintf(stderr, "      %s\n", e.c_str());
+    }
+
+private:
+    static void printTop(const char* title, const std::map<std::string, int>& counts)
+    {
+        std::vector<std::pair<int, std::string>> sorted;
+        int total = 0;
+        for (const auto& [name, n] : counts) {
+            sorted.emplace_back(n, name);
+            total += n;
+        }
+        std::sort(sorted.rbegin(), sorted.rend());
+        std::fprintf(stderr, "   %s (%d):", title, total);
+        for (size_t i = 0; i < sorted.size() && i < topNames; i++) {
+            std::fprintf(stderr, "%s %s x%d", i ? "," : "", sorted[i].second.c_str(), sorted[i].first);
+        }
+        std::fprintf(stderr, "\n");
+    }
+
+    TConnectionShare()
+    {
+        const auto dir = benchDataDir();
+        if (!dir) {
+            why = "VORNIK_TEST_DATA not set";
+            return;
+        }
+        data = *dir;
+        const std::filesystem::path library = data / "ldraw" / "complete.zip";
+        // The archive kept beside the program, built when missing or stale.
+        const std::filesystem::path kept =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "snap-shadow" / "offLibShadow.csl";
+        std::filesystem::create_directories(kept.parent_path());
+        if (!buildSnapShadowArchive(TWideString(library.string(), true), kept.string(), why)) return;
+        // A home whose shadow folder holds it, as after the program's first run.
+        home = std::filesystem::temp_directory_path() / "vornik-snap-share-bench";
+        std::filesystem::remove_all(home);
+        const std::filesystem::path shadow = home / "shadow" / "offLib";
+        std::filesystem::create_directories(shadow);
+        std::filesystem::copy_file(kept, shadow / kept.filename());
+        const std::filesystem::path stamp = snapShadowStampPath(kept.string());
+        std::filesystem::copy_file(stamp, shadow / stamp.filename());
+        installation.cfgDir = TWideString(home.string() + "/", true);
+        installation.userFolders[ldufShadow] = TWideString((home / "shadow").string() + "/", true);
+        // The snap metas are read as such, not as comments.
+        registerSnapMetas();
+        eventHub = &hub;
+        manager = std::make_unique<TLDLibraryManager>();
+        libMan = manager.get();
+        startLibrary(*manager, library.string(), 3);
+    }
+
+    TLDSubFile* open(int model)
+    {
+        TLDSubFile* main =
+            manager->openFilePath(TWideString((data / "models" / modelNames[model]).string(), true), false);
+        manager->threadManager->waitForFileLoads();
+        manager->processJobResults();
+        return main;
+    }
+
+    void run(int model, int camera, TMeasurement& out)
+    {
+        TLDSubFile* main = open(model);
+        if (!main) return;
+        std::vector<TPlacedPart> parts;
+        flattenParts(main, TMatrix(), 0, parts);
+        prepareParts(parts);
+        out.partCount = int(parts.size());
+        for (const TPlacedPart& p : parts) {
+            const bool has = TSnapInfoList::of(p.part) != nullptr;
+            out.partsWithSnapInfo += has;
+            if (!has) out.withoutSnapInfo[p.name()]++;
+            for (const TPlacedItem& item : placedItems(p)) out.clipItems += item.item->kind == sikClp;
+        }
+        std::vector<TJoint> unfit;
+        const std::vector<TJoint> joints = findJoints(parts, &unfit);
+        out.unfit = int(unfit.size());
+        for (const TLoneItem& lone : findLoneStuds(parts, joints)) {
+            out.lonelyInside[parts[size_t(lone.cover)].name()]++;
+        }
+        for (const TJoint& j : unfit) {
+            if (out.unfitExamples.size() < examplesPerCause) {
+                out.unfitExamples.push_back(parts[size_t(j.part)].name() + " " + describeItem(*j.own.item) + " / " +
+                                            parts[size_t(j.neighbour)].name() + " " + describeItem(*j.other.item));
+            }
+        }
+        // Every part a candidate, the moving one left out while it moves.
+        TDragHost host;
+        std::vector<TRenderItem*> items;
+        for (const TPlacedPart& p : parts) items.push_back(host.walk.queue(p.part, p.matrix, p.line));
+        TSnapMatcher matcher(&host);
+        TDragHost alone;
+        alone.walk.queue(parts.front().part, TMatrix(), nullptr);
+        TSnapMatcher aloneMatcher(&alone);
+        // The model's extent, for the camera outside it.
+        TBoundingBox all;
+        for (const TPlacedPart& p : parts) {
+            if (p.box.valid) all.addBox(p.box);
+        }
+        const TVec3d centre = (all.min + all.max) * 0.5;
+        const double radius = (all.max - all.min).length() * 0.5;
+
+        std::vector<int> placedParts(parts.size(), 0);
+        std::vector<int> joinedParts(parts.size(), 0);
+        std::vector<int> reachedParts(parts.size(), 0);
+        for (size_t begin = 0; begin < joints.size();) {
+            const int part = joints[begin].part;
+            size_t end = begin;
+            while (end < joints.size() && joints[end].part == part) end++;
+            items[size_t(part)]->visible = false;
+            host.stamp++;
+            host.workPart = parts[size_t(part)].part;
+            alone.workPart = host.workPart;
+            joinedParts[size_t(part)] = 1;
+            for (size_t j = begin; j < end; j++) {
+                const TJoint& joint = joints[j];
+                TShare& share = out.joints[joint.kind];
+                share.total++;
+                out.reach[joint.kind].total++;
+                const TPlacedPart& moving = parts[size_t(part)];
+                TDragOutcome first;
+                if (dragOnto(host, matcher, moving, joint, camera, centre, radius, dkHeld, &first)) {
+                    share.found++;
+                    out.reach[joint.kind].found++;
+                    placedParts[size_t(part)] = 1;
+                    reachedParts[size_t(part)] = 1;
+                    continue;
+                }
+                TDragOutcome roaming;
+                if (dragOnto(host, matcher, moving, joint, camera, centre, radius, dkRoam, &roaming)) {
+                    out.reach[joint.kind].found++;
+                    reachedParts[size_t(part)] = 1;
+                }
+                if (first.snapped) {
+                    out.wrongWinners++;
+                    out.wrongBeyond += first.beyond > beyondTolerance;
+                }
+                const TPlacedPart& neighbour = parts[size_t(joint.neighbour)];
+                TRenderItem* only = alone.walk.itemPool[0];
+                only->renderData = neighbour.part->renderData.get();
+                only->localMatrix = neighbour.matrix;
+                alone.stamp++;
+                TDragOutcome isolated;
+                const bool aloneFound = dragOnto(alone, aloneMatcher, moving, joint, camera, centre, radius, dkHeld, &isolated);
+                const int cause = missCause(moving, joint, aloneFound, isolated);
+                out.misses[cause]++;
+                out.missesByKind[cause][joint.kind]++;
+                std::vector<std::string>& kept = out.examples[cause][joint.kind];
+                if (int(kept.size()) < examplesPerCause && isNewExample(kept, parts, joint)) {
+                    kept.push_back(example(parts, items, joint, cause == mcCompetition ? first : isolated));
+                }
+            }
+            items[size_t(part)]->visible = true;
+            begin = end;
+        }
+        for (size_t p = 0; p < parts.size(); p++) {
+            out.parts.total += joinedParts[p];
+            out.parts.found += placedParts[p];
+            out.reachedParts.total += joinedParts[p];
+            out.reachedParts.found += reachedParts[p];
+        }
+    }
+
+    // The drag: where the pointer holds the part, relative to its place.
+    enum TDragKind : int {
+        dkHeld,   // a little away from its place, from each turn of the camera
+        dkRoam,   // on two rings around the place, from the first turn
+    };
+
+    // Drags the moving part onto the joint; true when a drag snaps it to its
+    // place. The first snap that misses is kept in outcome.
+    static bool dragOnto(TDragHost& host, TSnapMatcher& matcher, const TPlacedPart& moving, const TJoint& joint,
+                         int camera, const TVec3d& centre, double radius, int kind, TDragOutcome* outcome)
+    {
+        const TVec3d axis = joint.other.axis;
+        const TVec3d at = joint.own.origin;
+        // The camera on the moving part's side of the joint, both sides when
+        // the part sits across it.
+        std::vector<double> sides;
+        const double lean = moving.box.valid ? ((moving.box.min + moving.box.max) * 0.5 - at).dot(axis) : 0.0;
+        if (lean < 1) sides.push_back(1);
+        if (lean > -1) sides.push_back(-1);
+        TVec3d across = xAxisOf(moving.matrix);
+        across = across - axis * across.dot(axis);
+        if (across.length() < 0.1) {
+            across = TVec3d(moving.matrix[8], moving.matrix[9], moving.matrix[10]);
+            across = across - axis * across.dot(axis);
+        }
+        across = across.normalized();
+        const TVec3d across2 = axis.cross(across);
+        const bool slides = joint.own.item->canSlide() || joint.other.item->canSlide();
+        TMatrix orientation;
+        orientation.setOri(moving.matrix);
+        bool kept = false;
+        for (const double side : sides) {
+            for (const double turn : viewTurns) {
+                const double a = turn * std::numbers::pi / 180.0;
+                const TVec3d around = across * std::cos(a) + across2 * std::sin(a);
+                // From the joint towards the eye: the axis points into the
+                // candidate, so the moving part's side is against it.
+                const TVec3d toEye = (axis * (-side) * std::cos(viewTilt) + around * std::sin(viewTilt)).normalized();
+                const TVec3d direction = -toEye;
+                const TVec3d sideways = axis.cross(direction).normalized();
+                std::vector<TVec3d> holds;
+                if (kind == dkHeld) {
+                    holds.push_back(sideways * sidewaysHold + (slides ? TVec3d() : axis * (-side) * axialHold));
+                } else {
+                    const TVec3d upways = direction.cross(sideways);
+                    for (const double ring : roamRings) {
+                        for (int k = 0; k < roamSteps; k++) {
+                            const double phi = 2 * std::numbers::pi * k / roamSteps;
+                            holds.push_back((sideways * std::cos(phi) + upways * std::sin(phi)) * ring);
+                        }
+                    }
+                }
+                for (const TVec3d& hold : holds) {
+                    const TVec3d through = positionOf(moving.matrix) + hold;
+                    const double distance =
+                        camera == cameraNear ? nearDistance : (through - centre).length() + radius + 20.0;
+                    const TVec3d eye = through + toEye * distance;
+                    host.look(eye, direction);
+                    TMatrix result;
+                    matcher.clear(false, false);
+                    if (!matcher.findSnap(orientation, result, false)) continue;
+                    const double posError = (positionOf(result) - positionOf(moving.matrix)).length();
+                    if (posError < samePosition && orientationError(result, moving.matrix) < sameOrientation) {
+                        return true;
+                    }
+                    if (kept) continue;
+                    kept = true;
+                    outcome->snapped = true;
+                    outcome->placement = result;
+                    outcome->onto = matcher.lastRenderItem;
+                    outcome->candidateItem = matcher.lastCandidateItem;
+                    outcome->beyond = beyondSegment(matcher, orientation, eye, direction);
+                }
+                if (kind == dkRoam) return false;
+            }
+        }
+        return false;
+    }
+
+    // How far beyond the ends of the winning candidate's axis segment the
+    // winning moving item's ray passes it closest (LDraw units).
+    static double beyondSegment(const TSnapMatcher& matcher, const TMatrix& orientation, const TVec3d& eye,
+                                const TVec3d& direction)
+    {
+        if (!matcher.lastMovingPoint || !matcher.lastCandidateItem || !matcher.lastRenderItem) return 0.0;
+        TMatrix movingFrame;
+        movingFrame.setMul(matcher.lastMovingPoint->absolute, orientation);
+        const TVec3d p = positionOf(movingFrame) + eye;
+        const TVec3d dir = direction.normalized();
+        TMatrix candidate;
+        candidate.setMul(matcher.lastCandidateItem->placement, matcher.lastRenderItem->localMatrix);
+        const TVec3d c = positionOf(candidate);
+        const TVec3d u = yAxisOf(candidate);
+        const double b = dir.dot(u);
+        const double denominator = 1 - b * b;
+        if (denominator < 1e-9) return 0.0;
+        const TVec3d w = p - c;
+        const double y = (u.dot(w) - b * dir.dot(w)) / denominator;
+        const double start = matcher.lastCandidateItem->getStartOffsetF();
+        const double end = matcher.lastCandidateItem->getEndOffsetF();
+        return std::max({0.0, y - start, end - y});
+    }
+
+    static int missCause(const TPlacedPart& moving, const TJoint& joint, bool aloneFound, const TDragOutcome& isolated)
+    {
+        if (moving.matrix.oriDeterminant() < 0) return mcMirrored;
+        if (aloneFound) return mcCompetition;
+        if (isolated.snapped) {
+            const double posError = (positionOf(isolated.placement) - positionOf(moving.matrix)).length();
+            const double oriError = orientationError(isolated.placement, moving.matrix);
+            if (posError < nearPosition && oriError < nearOrientation) return mcRounding;
+            return posError >= samePosition ? mcShifted : mcTurned;
+        }
+        const TSnapInfo& m = *joint.own.item;
+        const TSnapInfo& c = *joint.other.item;
+        if (c.kind != sikFgr && (c.getMaxRadius() < m.getMinRadius() || m.getMaxRadius() < c.getMinRadius())) {
+            return mcRadii;
+        }
+        if (m.kind == sikGen) return mcSearch;
+        TSnapMatchContext context;
+        context.candidateItem = &c;
+        context.flipped = joint.own.axis.dot(joint.other.axis) < 0;
+        context.allowedOffsets.clear();
+        if (!applyPairingRule(m, c, context, 0)) return mcRule;
+        // The offset the model has: where the moving item's origin lies on
+        // the candidate's axis, as the placement step counts it.
+        const double along = (joint.own.origin - joint.other.origin).dot(joint.other.axis) * 100.0;
+        const int u = context.flipped ? m.getEndOffset() : -m.getStartOffset();
+        const double offset = c.getStartOffset() + u - along;
+        bool allowed = context.allowedOffsets.count == 0;
+        for (const TSnapInterval& interval : context.allowedOffsets) {
+            allowed = allowed || (offset >= interval.low - 2 && offset <= interval.high + 2);
+        }
+        return allowed ? mcSearch : mcOffset;
+    }
+
+    // One example per pair of part names.
+    static bool isNewExample(const std::vector<std::string>& kept, const std::vector<TPlacedPart>& parts,
+                             const TJoint& joint)
+    {
+        const std::string start = parts[size_t(joint.part)].name() + " (";
+        const std::string onto = ") onto " + parts[size_t(joint.neighbour)].name() + " (";
+        for (const std::string& e : kept) {
+            if (e.starts_with(start) && e.find(onto) != std::string::npos) return false;
+        }
+        return true;
+    }
+
+    static std::string example(const std::vector<TPlacedPart>& parts, const std::vector<TRenderItem*>& items,
+                               const TJoint& joint, const TDragOutcome& outcome)
+    {
+        std::string text = parts[size_t(joint.part)].name() + " (" + describeItem(*joint.own.item) + ") onto " +
+                           parts[size_t(joint.neighbour)].name() + " (" + describeItem(*joint.other.item) + ")";
+        if (!outcome.snapped) return text;
+        const TPlacedPart& moving = parts[size_t(joint.part)];
+        char more[200];
+        std::snprintf(more, sizeof more, "; snapped %.2f away, turned %.3f",
+                      (positionOf(outcome.placement) - positionOf(moving.matrix)).length(),
+                      orientationError(outcome.placement, moving.matrix));
+        text += more;
+        for (size_t i = 0; i < items.size(); i++) {
+            if (items[i] == outcome.onto && outcome.candidateItem) {
+                text += " onto " + parts[i].name() + " (" + describeItem(*outcome.candidateItem) + ")";
+            }
+        }
+        return text;
+    }
+
+    std::filesystem::path data;
+    std::filesystem::path home;
+    vornik::test::TTestInstallation installation;
+    TEventHub hub;
+    std::unique_ptr<TLDLibraryManager> manager;
+    std::map<std::pair<int, int>, TMeasurement> results;
+};
+
+void setCounters(benchmark::State& state, const TMeasurement& m)
+{
+    for (int k = 0; k < jkCount; k++) {
+        const std::string name = jointKindNames[k];
+        state.counters[name + "_found"] = m.joints[k].found;
+        state.counters[name + "_total"] = m.joints[k].total;
+        state.counters[name + "_share"] = m.joints[k].share();
+    }
+    state.counters["parts_joined"] = m.parts.total;
+    state.counters["parts_placed"] = m.parts.found;
+    state.counters["parts_share"] = m.parts.share();
+    for (int k = 0; k < jkCount; k++) state.counters[std::string(jointKindNames[k]) + "_roam_share"] = m.reach[k].share();
+    state.counters["parts_roam_share"] = m.reachedParts.share();
+    state.counters["wrong_winners"] = m.wrongWinners;
+    state.counters["wrong_beyond_segment"] = m.wrongBeyond;
+    for (int c = 0; c < mcCount; c++) state.counters[std::string("miss_") + missCauseNames[c]] = m.misses[c];
+    state.counters["unfit_coaxial"] = m.unfit;
+}
+
+// Args: the model (0 AT-ST, 1 car, 2 X-wing, 3 all three), the camera (0
+// near the joint, 1 outside the model).
+void BM_SnapConnectionShare(benchmark::State& state)
+{
+    TConnectionShare& share = TConnectionShare::instance();
+    if (!share.ready()) {
+        state.SkipWithError(share.why.c_str());
+        return;
+    }
+    const int model = int(state.range(0));
+    const int camera = int(state.range(1));
+    TMeasurement total;
+    for (auto _ : state) {
+        if (model < modelCount) {
+            total = share.measure(model, camera);
+            continue;
+        }
+        total = TMeasurement();
+        for (int m = 0; m < modelCount; m++) total.add(share.measure(m, camera));
+        TConnectionShare::report(std::string("all models") + (camera == cameraNear ? " near" : " outside"), total);
+    }
+    setCounters(state, total);
+}
+BENCHMARK(BM_SnapConnectionShare)
+    ->ArgsProduct({{0, 1, 2, 3}, {cameraNear, cameraOutside}})
+    ->ArgNames({"model", "camera"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// A model flattened into its placed parts: every active reference to a part,
+// through the submodels, with the part's placement in the model and the box
+// of its mesh there.
+#include <string>
+#include <vector>
+
+#include "base/bounding_box.h"
+#include "base/matrix.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/lines/ld_line.h"
+
+namespace vornik::bench {
+
+struct TPlacedPart {
+    TLDSubFile* part = nullptr;
+    TLDLine* line = nullptr;   // the reference, in the part's own submodel
+    TMatrix matrix;            // in the model
+    TBoundingBox box;          // the mesh's box in the model, once prepared
+    std::string name() const { return part->name.toUTF8(); }
+};
+
+// Deeper submodel nesting is taken for a loop.
+constexpr int maxSubmodelDepth = 32;
+
+inline void flattenParts(TLDSubFile* subFile, const TMatrix& placement, int depth, std::vector<TPlacedPart>& out)
+{
+    if (!subFile || depth > maxSubmodelDepth) return;
+    for (int i = 0; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (!line || line->state != lsActive || !line->isRef() || !line->hasColour()) continue;
+        TLDSubFile* target = line->getRefSubFile();
+        const TMatrix* own = line->getPosOri();
+        if (!target || !own || target->state == sfMissing || target->isData) continue;
+        TMatrix matrix;
+        matrix.setMul(*own, placement);
+        if (target->isPartLevel) {
+            out.push_back({target, line, matrix, {}});
+        } else {
+            flattenParts(target, matrix, depth + 1, out);
+        }
+    }
+}
+
+// Prepares every part once, as a view's render helper has it done, and
+// places its mesh's box.
+inline void prepareParts(std::vector<TPlacedPart>& parts)
+{
+    for (TPlacedPart& placed : parts) {
+        if (placed.part->state != sfReady) placed.part->setPrepResult(placed.part->prepData());
+        if (placed.part->renderData && placed.part->renderData->boundingBox.valid) {
+            placed.box.clear();
+            placed.box.addTransformedBox(placed.part->renderData->boundingBox, placed.matrix);
+        }
+    }
+}
+
+}  // namespace vornik::bench

@@ -1,0 +1,253 @@
+#include "snap/snap_matcher.h"
+
+#include <cmath>
+
+#include "base/bounding_box.h"
+#include "base/event.h"
+#include "base/event_hub.h"
+#include "ldraw/documents/ld_render_walk.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/placed_line_list.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/documents/render_item.h"
+#include "ldraw/lines/ld_line.h"
+#include "snap/snap_info.h"
+#include "snap/snap_info_list.h"
+#include "snap/snap_match_context.h"
+#include "snap/snap_search_host.h"
+
+namespace {
+
+// The snap info list of the sub-file an instance's mesh was made from.
+const TSnapInfoList* snapListOf(const TRenderItem& item)
+{
+    return item.renderData ? TSnapInfoList::of(item.renderData->owner) : nullptr;
+}
+
+// Whether the line is one the selection tags with its stamp.
+bool carriesStamp(const TLDLine* line, int stamp) { return line && line->groupStamp() == stamp; }
+
+}  // namespace
+
+TSnapMatcher::TSnapMatcher(TSnapSearchHost* host) : host(host)
+{
+    if (!eventHub) return;
+    eventHub->subscribe(this, snapChannelCurrentSession);
+    eventHub->subscribe(this, snapChannelRefNameStep);
+}
+
+TSnapMatcher::~TSnapMatcher()
+{
+    clear(true, true);
+    resizeSlots(0, true);
+}
+
+void TSnapMatcher::onEvent(TEvent* /*event*/)
+{
+    candidateStamp = -1;
+    selectionStamp = -1;
+    // The pair kept for sliding may be gone with what changed.
+    clearLastResult();
+}
+
+void TSnapMatcher::clear(bool deletePoints, bool deleteRegions)
+{
+    if (deletePoints) movingPoints.clear();
+    if (deleteRegions) sweepRegions.clear();
+    clearLastResult();
+}
+
+void TSnapMatcher::resizeSlots(int count, bool deleteDropped)
+{
+    if (count > int(slots.size())) slots.resize(size_t(count));
+    if (deleteDropped && count < int(slots.size())) slots.resize(size_t(count));
+    usedSlots = count;
+}
+
+void TSnapMatcher::clearLastResult()
+{
+    lastCandidateItem = nullptr;
+    lastRenderItem = nullptr;
+    lastMovingPoint = nullptr;
+}
+
+bool TSnapMatcher::findSnap(const TMatrix& S, TMatrix& R, bool selectionMode)
+{
+    host->refreshCamera();
+    if (!refreshCandidates(selectionMode, R)) {
+        clearLastResult();
+        return false;
+    }
+    movingPlacement = S;
+    viewMatrix = host->modelToEye();
+    buildSweepRegions();
+    TSnapMatchContext work;
+    TSnapMatchContext best;
+    work.matcher = this;
+    best.matcher = this;
+    const double step = host->slideStep();
+    work.slideStep = step > 0.0 ? int(std::lround(step * 100.0)) : 0;
+    continueSearch = true;
+    for (int i = 0; i < usedSlots && continueSearch; i++) {
+        const TSnapCandidate& candidate = *slots[size_t(i)];
+        if (candidateInReach(*candidate.renderItem)) matchCandidate(candidate, work, best);
+    }
+    if (!best.hasResult) {
+        clearLastResult();
+        return false;
+    }
+    best.movingPoint->item->calcSnapMatrix(best, R);
+    lastCandidateItem = best.candidateItem;
+    lastRenderItem = best.candidateRenderItem;
+    lastMovingPoint = best.movingPoint;
+    return true;
+}
+
+bool TSnapMatcher::candidateInReach(const TRenderItem& item) const
+{
+    const TBoundingBox* box = item.getBox();
+    if (!box || !box->valid) return false;
+    TMatrix toEye;
+    toEye.setMul(item.localMatrix, viewMatrix);
+    TVec3d centre = (box->min + box->max) * 0.5;
+    centre.transform(toEye);
+    TVec3d low = box->min;
+    TVec3d high = box->max;
+    low.transform(toEye);
+    high.transform(toEye);
+    return wholeRegion.contains(centre, (high - low).length() * 0.5);
+}
+
+void TSnapMatcher::matchCandidate(const TSnapCandidate& candidate, TSnapMatchContext& work, TSnapMatchContext& best)
+{
+    for (const TSnapInfo* item : candidate.list->items) {
+        work.setCandidate(item, candidate.renderItem);
+        for (int p = 0; p < movingPoints.count && continueSearch; p++) {
+            const TMovingSnapPoint* point = movingPoints[p];
+            work.setMovingPoint(point);
+            if (!point->item->matchShape(*sweepRegions[p], work, best)) continue;
+            best = work;
+            best.hasResult = true;
+        }
+        if (!continueSearch) return;
+    }
+}
+
+// ---- the caches ----
+
+bool TSnapMatcher::refreshCandidates(bool selectionMode, const TMatrix& R)
+{
+    TLDRenderWalk* walk = host->candidateWalk();
+    if (!walk) return false;
+    const int selection = host->selectionStamp();
+    TLDSubFile* source = selectionMode ? nullptr : host->workPartSubFile();
+    const bool selectionChanged = selection != selectionStamp;
+    const bool modeChanged = selectionMode != lastMode;
+    const int stamp = host->candidateStamp();
+    const bool slotsStale = stamp != candidateStamp || selectionMode != slotsMode || (selectionChanged && slotsMode);
+    bool pointsStale = modeChanged || source != lastSource || (selectionChanged && selectionMode);
+    if (slotsStale) {
+        // Only a new selection while the work part is placed leaves the
+        // work part's points as they are.
+        pointsStale = pointsStale || stamp != candidateStamp || selectionMode != slotsMode || selectionMode;
+        rebuildSlots(selectionMode, selection);
+        candidateStamp = stamp;
+        slotsMode = selectionMode;
+    }
+    if (pointsStale) {
+        movingPoints.clear();
+        clearLastResult();
+        if (selectionMode) {
+            gatherMovingPoints(R);
+        } else if (source) {
+            addSubFilePoints(source, TMatrix(), 0);
+        }
+    }
+    selectionStamp = selection;
+    lastMode = selectionMode;
+    lastSource = source;
+    return usedSlots > 0 && movingPoints.count > 0;
+}
+
+void TSnapMatcher::rebuildSlots(bool selectionMode, int selection)
+{
+    TLDRenderWalk* walk = host->candidateWalk();
+    resizeSlots(walk->itemsInUse, false);
+    int used = 0;
+    for (int i = 0; i < walk->itemsInUse; i++) {
+        TRenderItem* item = walk->itemPool[i];
+        if (!item->visible) continue;
+        // The moving parts themselves are no candidates.
+        if (selectionMode && (carriesStamp(item->ownerLine, selection) || carriesStamp(item->currentLine, selection))) {
+            continue;
+        }
+        const TSnapInfoList* list = snapListOf(*item);
+        if (!list || list->items.isEmpty()) continue;
+        std::unique_ptr<TSnapCandidate>& slot = slots[size_t(used++)];
+        if (!slot) slot = std::make_unique<TSnapCandidate>();
+        slot->renderItem = item;
+        slot->list = list;
+    }
+    usedSlots = used;
+}
+
+void TSnapMatcher::gatherMovingPoints(const TMatrix& R)
+{
+    TPlacedLineList lines;
+    host->flattenSelection(lines);
+    for (const TPlacedLine& placed : lines.rows) {
+        TLDSubFile* target = placed.line->getRefSubFile();
+        if (!target) continue;
+        TMatrix M;
+        M.setMul(placed.matrix, R);
+        addSubFilePoints(target, M, 0);
+    }
+}
+
+void TSnapMatcher::addSubFilePoints(TLDSubFile* subFile, const TMatrix& M, int depth)
+{
+    if (!subFile || subFile->state == sfMissing || depth > maxRefDepth) return;
+    if (const TSnapInfoList* list = TSnapInfoList::of(subFile)) {
+        for (const TSnapInfo* item : list->items) movingPoints.add(std::make_unique<TMovingSnapPoint>(item, M));
+        return;
+    }
+    // Generated content without its handler has nothing to walk.
+    const int level = subFile->getLevel();
+    if ((level == slPath || level == slSpring) && !subFile->contentHandler) return;
+    const int end = subFile->contentHandler ? subFile->getUserContentEnd() : subFile->lineCount;
+    for (int i = 0; i < end; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (!line || line->state != lsActive || !line->isRef() || !line->hasColour()) continue;
+        TLDSubFile* target = line->getRefSubFile();
+        if (!target) continue;
+        const TMatrix* own = line->getPosOri();
+        if (!own) continue;
+        TMatrix placement;
+        placement.setMul(*own, M);
+        addSubFilePoints(target, placement, depth + 1);
+    }
+}
+
+void TSnapMatcher::buildSweepRegions()
+{
+    sweepRegions.clear();
+    TVec3d nearEye;
+    TVec3d farEye;
+    host->pointerRay(nearEye, farEye);
+    TMatrix toModel = viewMatrix;
+    toModel.invert();
+    TVec3d nearModel = nearEye;
+    TVec3d farModel = farEye;
+    nearModel.transform(toModel);
+    farModel.transform(toModel);
+    const TVec3d direction = (farEye - nearEye).normalized();
+    TBoundingBox nearAll;
+    TBoundingBox farAll;
+    for (const TMovingSnapPoint* point : movingPoints) {
+        auto region = std::make_unique<TSnapSweepRegion>();
+        region->fromMovingPoint(*point, movingPlacement, viewMatrix, nearModel, farModel, nearEye, direction, nearAll,
+                                farAll);
+        sweepRegions.add(std::move(region));
+    }
+    wholeRegion.build(nearAll, farAll);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// TSnapMatcher: while the user drags parts in an edit view, pairs the snap
+// items of the moving parts with those of the visible parts of the model on
+// every pointer move, keeps the best pair and computes the placement that
+// puts the moving parts onto it. Each edit view owns one; everything runs on
+// the GUI thread.
+//
+// The candidates (the instances the view's render helper queued, with the
+// snap info lists of their meshes) and the moving snap points are cached and
+// rebuilt only when the helper, the selection or the mode changed; the
+// sweep regions are made anew on every search.
+#include <memory>
+#include <vector>
+
+#include "base/event_listener.h"
+#include "base/matrix.h"
+#include "base/owning_array.h"
+#include "snap/moving_snap_point.h"
+#include "snap/snap_candidate.h"
+#include "snap/snap_sweep_region.h"
+
+class TEvent;
+class TLDSubFile;
+class TRenderItem;
+class TSnapInfo;
+class TSnapMatchContext;
+class TSnapSearchHost;
+
+// The hub channels after which the cached candidates and moving points are
+// rebuilt: the current session changed, and undo steps that change a
+// referenced file name.
+constexpr int snapChannelCurrentSession = 68;
+constexpr int snapChannelRefNameStep = 99;
+
+class TSnapMatcher : public TEventListener {
+public:
+    // Subscribes to the channels above.
+    explicit TSnapMatcher(TSnapSearchHost* host);
+    TSnapMatcher(const TSnapMatcher&) = delete;
+    TSnapMatcher& operator=(const TSnapMatcher&) = delete;
+    ~TSnapMatcher() override;
+
+    // Forgets the stamps and the last pair: the next search rebuilds its
+    // candidates and points.
+    void onEvent(TEvent* event) override;
+
+    // S: the moving set's orientation (no translation) at this pointer
+    // position. R: on entry the matrix that maps the moving parts' lines into
+    // the moving set's reference frame; with true it holds the snapped
+    // placement of that frame. selectionMode: the session's selection moves
+    // (else the work part is being placed). False clears the last result
+    // and leaves R alone.
+    bool findSnap(const TMatrix& S, TMatrix& R, bool selectionMode);
+    // Drops the moving points and the sweep regions, when asked.
+    void clear(bool deletePoints, bool deleteRegions);
+    // The number of used candidate slots; shrinking with deleteDropped frees
+    // the dropped ones.
+    void resizeSlots(int count, bool deleteDropped);
+
+    // ---- what the search and the item kinds read ----
+    TSnapSearchHost* host;
+    TMatrix movingPlacement;   // S of the running search
+    TMatrix viewMatrix;        // V of the running search
+    // Cleared when the last pair is met again, which ends the search.
+    bool continueSearch = true;
+    // The pair of the last successful search.
+    const TSnapInfo* lastCandidateItem = nullptr;
+    const TRenderItem* lastRenderItem = nullptr;
+    const TMovingSnapPoint* lastMovingPoint = nullptr;
+
+    // ---- the caches, exposed for the tests ----
+    std::vector<std::unique_ptr<TSnapCandidate>> slots;
+    int usedSlots = 0;
+    TOwningArray<TMovingSnapPoint> movingPoints;
+    TOwningArray<TSnapSweepRegion> sweepRegions;
+    TSnapSweepRegion wholeRegion;
+
+    // Whether the pair is the last result.
+    bool isLastPair(const TSnapInfo* candidate, const TRenderItem* renderItem, const TMovingSnapPoint* point) const
+    {
+        return candidate == lastCandidateItem && renderItem == lastRenderItem && point == lastMovingPoint;
+    }
+
+private:
+    // Brings the candidate slots and moving points up to date; false when
+    // either is empty.
+    bool refreshCandidates(bool selectionMode, const TMatrix& R);
+    void rebuildSlots(bool selectionMode, int selection);
+    // One moving point per snap item of the selection's parts.
+    void gatherMovingPoints(const TMatrix& R);
+    // The snap items of the sub-file under M, or of what it references when
+    // it has no list of its own.
+    void addSubFilePoints(TLDSubFile* subFile, const TMatrix& M, int depth);
+    void buildSweepRegions();
+    // The candidate's centre lies where the moving set's sweep can reach it.
+    bool candidateInReach(const TRenderItem& item) const;
+    // Every pair of the candidate's items with the moving points.
+    void matchCandidate(const TSnapCandidate& candidate, TSnapMatchContext& work, TSnapMatchContext& best);
+    void clearLastResult();
+
+    int candidateStamp = -1;
+    int selectionStamp = -1;
+    bool lastMode = false;
+    bool slotsMode = false;
+    TLDSubFile* lastSource = nullptr;
+};
