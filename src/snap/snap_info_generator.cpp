@@ -177,10 +177,11 @@ struct TLineWords {
     }
 };
 
-// Whether the points share their coordinate along some axis.
-bool shareAxis(const double* const* points, int count)
+// Whether the points share their coordinate along some axis (along Y only
+// when levelOnly).
+bool shareAxis(const double* const* points, int count, bool levelOnly)
 {
-    for (int axis = 0; axis < 3; axis++) {
+    for (int axis = levelOnly ? 1 : 0; axis < (levelOnly ? 2 : 3); axis++) {
         bool shared = true;
         for (int i = 1; i < count && shared; i++) shared = std::fabs(points[i][axis] - points[0][axis]) < sizeTolerance;
         if (shared) return true;
@@ -205,6 +206,8 @@ bool onBoxFace(const double* const* points, int count, const double low[3], cons
 // while reading it; those in the faces of its extent are kept once that is
 // known: the parts of them that a referencing file's extent can share.
 struct TBoundCandidates {
+    // A part's own file is only ever asked for its bottom plane.
+    bool levelOnly = false;
     std::vector<TSpaceEdge> edges;
     std::vector<TSpaceFace> faces;
 
@@ -215,10 +218,10 @@ struct TBoundCandidates {
                                      {face.at[(i + 1) % face.corners][0], face.at[(i + 1) % face.corners][1],
                                       face.at[(i + 1) % face.corners][2]}};
             const double* ends[2] = {edge.a, edge.b};
-            if (shareAxis(ends, 2)) edges.push_back(edge);
+            if (shareAxis(ends, 2, levelOnly)) edges.push_back(edge);
         }
         const double* corners[4] = {face.at[0], face.at[1], face.at[2], face.at[3]};
-        if (shareAxis(corners, face.corners)) faces.push_back(face);
+        if (shareAxis(corners, face.corners, levelOnly)) faces.push_back(face);
     }
     void addPlaced(const std::vector<TSpaceEdge>& childEdges, const std::vector<TSpaceFace>& childFaces,
                    const TGenPlacement& placement)
@@ -228,14 +231,14 @@ struct TBoundCandidates {
             placement.apply(edge.a, placed.a);
             placement.apply(edge.b, placed.b);
             const double* ends[2] = {placed.a, placed.b};
-            if (shareAxis(ends, 2)) edges.push_back(placed);
+            if (shareAxis(ends, 2, levelOnly)) edges.push_back(placed);
         }
         for (const TSpaceFace& face : childFaces) {
             TSpaceFace placed;
             placed.corners = face.corners;
             for (int i = 0; i < face.corners; i++) placement.apply(face.at[i], placed.at[i]);
             const double* corners[4] = {placed.at[0], placed.at[1], placed.at[2], placed.at[3]};
-            if (shareAxis(corners, placed.corners)) faces.push_back(placed);
+            if (shareAxis(corners, placed.corners, levelOnly)) faces.push_back(placed);
         }
     }
     void keep(const double low[3], const double high[3], std::vector<TSpaceEdge>& keptEdges,
@@ -251,6 +254,13 @@ struct TBoundCandidates {
         }
     }
 };
+
+// Whether the library path is a part's own file, directly in parts/.
+bool isPartFile(const std::string& path)
+{
+    constexpr std::string_view partsFolder = "parts/";
+    return path.starts_with(partsFolder) && path.find('/', partsFolder.size()) == std::string::npos;
+}
 
 // What of the edges and faces lies in the horizontal plane at height.
 TFlatPlane levelPlane(const std::vector<TSpaceEdge>& edges, const std::vector<TSpaceFace>& faces, double height)
@@ -435,7 +445,7 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::referencedShapes(const std::stri
     // The library's search order: parts (and their sub-parts), then primitives.
     const std::string inParts = "parts/" + name;
     if (TShared found = fileShapes(inParts, depth)) {
-        otherPart = inParts.find('/', 6) == std::string::npos;
+        otherPart = isPartFile(inParts);
         return found;
     }
     otherPart = false;
@@ -456,6 +466,7 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
     });
     std::string_view text(bytes);
     TBoundCandidates bounds;
+    bounds.levelOnly = isPartFile(path);
     bool firstLine = true;
     while (!text.empty()) {
         size_t end = text.find('\n');

@@ -15,7 +15,8 @@ constexpr double narrowestOpening = 10;
 // A side counts as closed when an edge stands on it on the line through the
 // centre or on one either side of it this far off: a gap in the walls
 // narrower than a stud (a tube standing in the rim) does not open it.
-constexpr double sideLineOffsets[] = {0, -5, 5};
+constexpr double sideLineOffset = 5;
+constexpr double sideLineOffsets[] = {0, -sideLineOffset, sideLineOffset};
 
 // What the edges met so far tell of the ways out of one cell centre along
 // one axis: whether an edge closes each side, and on the line through the
@@ -75,19 +76,36 @@ bool coversCentre(const TFlatFace& face, double x, double z)
     return turning != 0;
 }
 
-bool fitsStud(const TFlatPlane& bottom, double x, double z)
+// The segments that reach the band of lines along one axis through a row
+// (or column) of cell centres at across: those a centre's lines can meet.
+std::vector<const TFlatSegment*> segmentsNear(const std::vector<TFlatSegment>& segments, int acrossAxis, double across)
+{
+    const double reach = sideLineOffset + flatTolerance;
+    std::vector<const TFlatSegment*> near;
+    for (const TFlatSegment& s : segments) {
+        const double low = std::min(s.a[acrossAxis], s.b[acrossAxis]);
+        const double high = std::max(s.a[acrossAxis], s.b[acrossAxis]);
+        if (low <= across + reach && high >= across - reach) near.push_back(&s);
+    }
+    return near;
+}
+
+// Whether the centre's lines along X (with the segments of its row) and
+// along Z (with those of its column) are closed on both sides and roomy.
+bool fitsStud(const std::vector<const TFlatSegment*>& row, const std::vector<const TFlatSegment*>& column,
+              const std::vector<TFlatFace>& faces, double x, double z)
 {
     TAxisSpan alongX;
-    TAxisSpan alongZ;
-    for (const TFlatSegment& s : bottom.segments) {
-        for (const double off : sideLineOffsets) {
-            crossLine(s.a[0], s.a[1], s.b[0], s.b[1], z + off, x, off == 0, alongX);
-            crossLine(s.a[1], s.a[0], s.b[1], s.b[0], x + off, z, off == 0, alongZ);
-        }
+    for (const TFlatSegment* s : row) {
+        for (const double off : sideLineOffsets) crossLine(s->a[0], s->a[1], s->b[0], s->b[1], z + off, x, off == 0, alongX);
     }
-    if (!alongX.closed() || !alongZ.closed() || !alongX.roomy() || !alongZ.roomy()) return false;
-    return std::none_of(bottom.faces.begin(), bottom.faces.end(),
-                        [&](const TFlatFace& face) { return coversCentre(face, x, z); });
+    if (!alongX.closed() || !alongX.roomy()) return false;
+    TAxisSpan alongZ;
+    for (const TFlatSegment* s : column) {
+        for (const double off : sideLineOffsets) crossLine(s->a[1], s->a[0], s->b[1], s->b[0], x + off, z, off == 0, alongZ);
+    }
+    if (!alongZ.closed() || !alongZ.roomy()) return false;
+    return std::none_of(faces.begin(), faces.end(), [&](const TFlatFace& face) { return coversCentre(face, x, z); });
 }
 
 // The first grid line at or above low: gridAt plus a whole number of pitches.
@@ -109,9 +127,16 @@ std::vector<TGridCell> openUndersideCells(const TFlatPlane& bottom, double gridX
             }
         }
     }
+    std::vector<std::vector<const TFlatSegment*>> rows;
+    for (double z = firstOnGrid(low[1], gridZ); z <= high[1] + flatTolerance; z += studPitch) {
+        rows.push_back(segmentsNear(bottom.segments, 1, z));
+    }
     for (double x = firstOnGrid(low[0], gridX); x <= high[0] + flatTolerance; x += studPitch) {
-        for (double z = firstOnGrid(low[1], gridZ); z <= high[1] + flatTolerance; z += studPitch) {
-            if (fitsStud(bottom, x, z)) cells.push_back({x, z});
+        const std::vector<const TFlatSegment*> column = segmentsNear(bottom.segments, 0, x);
+        double z = firstOnGrid(low[1], gridZ);
+        for (const std::vector<const TFlatSegment*>& row : rows) {
+            if (fitsStud(row, column, bottom.faces, x, z)) cells.push_back({x, z});
+            z += studPitch;
         }
     }
     return cells;
