@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "snap/snap_info_generator_source.h"
 
@@ -21,6 +22,11 @@ constexpr double sizeTolerance = 1e-3;
 // A female position under a stud lies at the bottom of the part, at least
 // this far below the stud's base.
 constexpr double lowestStudAboveBottom = 0.5;
+// A female position underneath takes a stud this wide and deep; the stud
+// grid's cells are this wide.
+constexpr double undersideStudRadius = 6;
+constexpr double undersideStudDepth = 4;
+constexpr double undersideStudPitch = 20;
 
 // An LDraw placement: x' = R x + t, R given row by row.
 struct TGenPlacement {
@@ -171,6 +177,115 @@ struct TLineWords {
     }
 };
 
+// Whether the points share their coordinate along some axis (along Y only
+// when levelOnly).
+bool shareAxis(const double* const* points, int count, bool levelOnly)
+{
+    for (int axis = levelOnly ? 1 : 0; axis < (levelOnly ? 2 : 3); axis++) {
+        bool shared = true;
+        for (int i = 1; i < count && shared; i++) shared = std::fabs(points[i][axis] - points[0][axis]) < sizeTolerance;
+        if (shared) return true;
+    }
+    return false;
+}
+
+// Whether the points all lie in one face of the box low..high.
+bool onBoxFace(const double* const* points, int count, const double low[3], const double high[3])
+{
+    for (int axis = 0; axis < 3; axis++) {
+        for (const double plane : {low[axis], high[axis]}) {
+            bool on = true;
+            for (int i = 0; i < count && on; i++) on = std::fabs(points[i][axis] - plane) < sizeTolerance;
+            if (on) return true;
+        }
+    }
+    return false;
+}
+
+// The edges and faces of a file that lie in a plane square to an axis, met
+// while reading it; those in the faces of its extent are kept once that is
+// known: the parts of them that a referencing file's extent can share.
+struct TBoundCandidates {
+    // A part's own file is only ever asked for its bottom plane.
+    bool levelOnly = false;
+    std::vector<TSpaceEdge> edges;
+    std::vector<TSpaceFace> faces;
+
+    void addFace(const TSpaceFace& face)
+    {
+        for (int i = 0; i < face.corners; i++) {
+            const TSpaceEdge edge = {{face.at[i][0], face.at[i][1], face.at[i][2]},
+                                     {face.at[(i + 1) % face.corners][0], face.at[(i + 1) % face.corners][1],
+                                      face.at[(i + 1) % face.corners][2]}};
+            const double* ends[2] = {edge.a, edge.b};
+            if (shareAxis(ends, 2, levelOnly)) edges.push_back(edge);
+        }
+        const double* corners[4] = {face.at[0], face.at[1], face.at[2], face.at[3]};
+        if (shareAxis(corners, face.corners, levelOnly)) faces.push_back(face);
+    }
+    void addPlaced(const std::vector<TSpaceEdge>& childEdges, const std::vector<TSpaceFace>& childFaces,
+                   const TGenPlacement& placement)
+    {
+        for (const TSpaceEdge& edge : childEdges) {
+            TSpaceEdge placed;
+            placement.apply(edge.a, placed.a);
+            placement.apply(edge.b, placed.b);
+            const double* ends[2] = {placed.a, placed.b};
+            if (shareAxis(ends, 2, levelOnly)) edges.push_back(placed);
+        }
+        for (const TSpaceFace& face : childFaces) {
+            TSpaceFace placed;
+            placed.corners = face.corners;
+            for (int i = 0; i < face.corners; i++) placement.apply(face.at[i], placed.at[i]);
+            const double* corners[4] = {placed.at[0], placed.at[1], placed.at[2], placed.at[3]};
+            if (shareAxis(corners, placed.corners, levelOnly)) faces.push_back(placed);
+        }
+    }
+    void keep(const double low[3], const double high[3], std::vector<TSpaceEdge>& keptEdges,
+              std::vector<TSpaceFace>& keptFaces) const
+    {
+        for (const TSpaceEdge& edge : edges) {
+            const double* ends[2] = {edge.a, edge.b};
+            if (onBoxFace(ends, 2, low, high)) keptEdges.push_back(edge);
+        }
+        for (const TSpaceFace& face : faces) {
+            const double* corners[4] = {face.at[0], face.at[1], face.at[2], face.at[3]};
+            if (onBoxFace(corners, face.corners, low, high)) keptFaces.push_back(face);
+        }
+    }
+};
+
+// Whether the library path is a part's own file, directly in parts/.
+bool isPartFile(const std::string& path)
+{
+    constexpr std::string_view partsFolder = "parts/";
+    return path.starts_with(partsFolder) && path.find('/', partsFolder.size()) == std::string::npos;
+}
+
+// What of the edges and faces lies in the horizontal plane at height.
+TFlatPlane levelPlane(const std::vector<TSpaceEdge>& edges, const std::vector<TSpaceFace>& faces, double height)
+{
+    TFlatPlane plane;
+    for (const TSpaceEdge& edge : edges) {
+        if (std::fabs(edge.a[1] - height) < sizeTolerance && std::fabs(edge.b[1] - height) < sizeTolerance) {
+            plane.segments.push_back({{edge.a[0], edge.a[2]}, {edge.b[0], edge.b[2]}});
+        }
+    }
+    for (const TSpaceFace& face : faces) {
+        bool level = true;
+        for (int i = 0; i < face.corners && level; i++) level = std::fabs(face.at[i][1] - height) < sizeTolerance;
+        if (!level) continue;
+        TFlatFace flat;
+        flat.corners = face.corners;
+        for (int i = 0; i < face.corners; i++) {
+            flat.at[i][0] = face.at[i][0];
+            flat.at[i][1] = face.at[i][2];
+        }
+        plane.faces.push_back(flat);
+    }
+    return plane;
+}
+
 std::string referenceName(std::string_view text)
 {
     std::string name(text);
@@ -204,6 +319,14 @@ bool isBrickOrPlate(const std::string& description)
         }
     }
     return false;
+}
+
+// A male stud pointing up.
+bool isUprightStud(const TGenShape& stud)
+{
+    return std::fabs(stud.axis[1][1] - 1) < sizeTolerance && stud.kind == gskCylinder && stud.gender == sgMale &&
+           stud.sections.size() == 1 && stud.sections[0].shape == ssRound &&
+           std::fabs(stud.sections[0].radius - undersideStudRadius) < sizeTolerance && !stud.slide;
 }
 
 // Whether b is the other end of a's hole: facing back at a, where the two
@@ -322,7 +445,7 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::referencedShapes(const std::stri
     // The library's search order: parts (and their sub-parts), then primitives.
     const std::string inParts = "parts/" + name;
     if (TShared found = fileShapes(inParts, depth)) {
-        otherPart = inParts.find('/', 6) == std::string::npos;
+        otherPart = isPartFile(inParts);
         return found;
     }
     otherPart = false;
@@ -336,7 +459,14 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
     auto file = std::make_shared<TFileShapes>();
     // A recognised primitive's own references still give its extent below.
     const bool leaf = path.starts_with("p/") && recognisedPrimitiveShapes(path.substr(2), file->shapes);
+    // The walls of tubes, posts and holes belong to an underside's outline;
+    // a stud's or a pin's never do, and they are the most of a part's lines.
+    const bool outlined = !leaf || std::any_of(file->shapes.begin(), file->shapes.end(), [](const TGenShape& shape) {
+        return shape.gender == sgFemale || shape.slide;
+    });
     std::string_view text(bytes);
+    TBoundCandidates bounds;
+    bounds.levelOnly = isPartFile(path);
     bool firstLine = true;
     while (!text.empty()) {
         size_t end = text.find('\n');
@@ -356,11 +486,13 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
         if (type == "3" || type == "4") {
             words.next();  // colour
             const int points = type[0] - '0';
-            for (int p = 0; p < points; p++) {
-                double point[3];
+            TSpaceFace face;
+            for (; face.corners < points; face.corners++) {
+                double* point = face.at[face.corners];
                 if (!words.number(point[0]) || !words.number(point[1]) || !words.number(point[2])) break;
                 widenExtent(file->low, file->high, file->hasExtent, point);
             }
+            if (outlined && face.corners == points) bounds.addFace(face);
             continue;
         }
         if (type != "1") continue;
@@ -389,38 +521,68 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
                 widenExtent(file->low, file->high, file->hasExtent, placed);
             }
         }
-        // A recognised primitive stands for its shapes alone; another official
-        // part brings its own shadow file.
-        if (leaf || otherPart) continue;
+        // Another official part brings its own shadow file; a recognised
+        // primitive stands for its shapes alone.
+        if (otherPart) continue;
+        if (outlined) bounds.addPlaced(child->boundEdges, child->boundFaces, placement);
+        if (leaf) continue;
         for (const TGenShape& shape : child->shapes) {
             TGenShape placed;
             if (placeShape(shape, placement, placed)) file->shapes.push_back(placed);
         }
     }
+    bounds.keep(file->low, file->high, file->boundEdges, file->boundFaces);
     return file;
 }
 
 void TSnapInfoGenerator::addUndersides(const TFileShapes& part, std::vector<TGenShape>& shapes)
 {
-    if (!part.hasExtent || !isBrickOrPlate(part.description)) return;
+    if (!part.hasExtent || part.description.starts_with('~')) return;
     const double bottom = part.high[1];
-    const size_t studs = shapes.size();
-    for (size_t i = 0; i < studs; i++) {
-        const TGenShape stud = shapes[i];
-        const bool upright = std::fabs(stud.axis[1][1] - 1) < sizeTolerance;
-        const bool isStud = stud.kind == gskCylinder && stud.gender == sgMale && stud.sections.size() == 1 &&
-                            stud.sections[0].shape == ssRound &&
-                            std::fabs(stud.sections[0].radius - 6) < sizeTolerance && !stud.slide;
-        if (!upright || !isStud || stud.origin[1] > bottom - lowestStudAboveBottom) continue;
+    const size_t found = shapes.size();
+    const auto addPosition = [&](double x, double z) {
+        for (const TGenShape& shape : shapes) {
+            const bool here = std::fabs(shape.origin[0] - x) < sizeTolerance && std::fabs(shape.origin[2] - z) < sizeTolerance;
+            if (!here || shape.kind != gskCylinder) continue;
+            // One position per place, and none where the part has a male
+            // shape or already a hole (a tube, a pin hole) along it.
+            if (std::fabs(shape.origin[1] - bottom) < sizeTolerance) return;
+            const bool upright = std::fabs(std::fabs(shape.axis[1][1]) - 1) < sizeTolerance;
+            if (upright && shape.gender == sgFemale && shape.sections.size() == 1 &&
+                std::fabs(shape.sections[0].radius - undersideStudRadius) < sizeTolerance) {
+                return;
+            }
+        }
         TGenShape under;
         under.gender = sgFemale;
         under.caps = scOne;
-        under.sections = stud.sections;
-        under.origin[0] = stud.origin[0];
+        under.sections.push_back({ssRound, undersideStudRadius, undersideStudDepth});
+        under.origin[0] = x;
         under.origin[1] = bottom;
-        under.origin[2] = stud.origin[2];
+        under.origin[2] = z;
         shapes.push_back(under);
+    };
+    // The stud grid runs through the studs on top; a part without any has
+    // it half a cell in from the corner of its extent, on the half-cell
+    // lines through the part's origin (its round ends and rims stand off it).
+    const auto halfCellIn = [](double low) {
+        return std::round((low + undersideStudPitch / 2) / (undersideStudPitch / 2)) * (undersideStudPitch / 2);
+    };
+    double gridX = halfCellIn(part.low[0]);
+    double gridZ = halfCellIn(part.low[2]);
+    bool gridFromStud = false;
+    const bool brickOrPlate = isBrickOrPlate(part.description);
+    for (size_t i = 0; i < found; i++) {
+        const TGenShape stud = shapes[i];
+        if (!isUprightStud(stud)) continue;
+        if (!gridFromStud) {
+            gridX = stud.origin[0];
+            gridZ = stud.origin[2];
+            gridFromStud = true;
+        }
+        if (brickOrPlate && stud.origin[1] <= bottom - lowestStudAboveBottom) addPosition(stud.origin[0], stud.origin[2]);
     }
+    for (const TGridCell& cell : openUndersideCells(levelPlane(part.boundEdges, part.boundFaces, bottom), gridX, gridZ)) addPosition(cell.x, cell.z);
 }
 
 std::vector<TGenShape> TSnapInfoGenerator::partShapes(const std::string& partName)

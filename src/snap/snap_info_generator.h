@@ -4,8 +4,8 @@
 // with the accumulated placement to the library's primitives; each recognised
 // primitive (studs, stud tubes, axles and axle holes, pins and pin holes,
 // clips; a cylinder of a bar's radius is a bar) stands for snap shapes at its
-// placement, and a brick or plate gets the female positions under the studs on
-// its top. Each file's shapes are worked out once, in its own frame, and kept
+// placement, and a part gets female positions where its underside is open to
+// a stud. Each file's shapes are worked out once, in its own frame, and kept
 // for every part that refers to it; any number of threads ask at once.
 #include <memory>
 #include <mutex>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "snap/snap_info_generator_primitives.h"
+#include "snap/snap_info_generator_underside.h"
 
 class TSnapLibrarySource;
 
@@ -39,6 +40,10 @@ private:
         double low[3] = {0, 0, 0};     // the extent of its geometry, when hasExtent
         double high[3] = {0, 0, 0};
         bool hasExtent = false;
+        // Its edges and faces that lie in the faces of its extent, outside
+        // the recognised primitives and other parts.
+        std::vector<TSpaceEdge> boundEdges;
+        std::vector<TSpaceFace> boundFaces;
         std::string description;       // the text of its first line
     };
     using TShared = std::shared_ptr<const TFileShapes>;
@@ -50,7 +55,8 @@ private:
     // The file a reference name leads to: in parts/ first, then in p/; null
     // when neither holds it. otherPart tells a file directly in parts/.
     TShared referencedShapes(const std::string& name, int depth, bool& otherPart);
-    // The female positions under the studs on top of a brick or plate.
+    // The female positions under the studs on top of a brick or plate, and
+    // in the open stud grid cells of any part's bottom.
     static void addUndersides(const TFileShapes& part, std::vector<TGenShape>& shapes);
 
     const TSnapLibrarySource& source;

@@ -3,9 +3,11 @@
 // shadow library when the part is loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "library/ld_environment.h"
@@ -63,6 +65,41 @@ TEST_F(RealSnapInfo, ABrickHasStudsOnTopAndMatchingPositionsUnderneath)
             below += near(hole->origin[0], stud->origin[0]) && near(hole->origin[2], stud->origin[2]);
         }
         EXPECT_EQ(below, 1) << stud->origin[0] << " " << stud->origin[2];
+    }
+}
+
+TEST_F(RealSnapInfo, TilesWedgePlatesAndSlopesGetPositionsInTheirUndersides)
+{
+    using TCells = std::vector<std::pair<double, double>>;
+    struct Case {
+        const char* part;
+        double bottom;
+        TCells expected;  // X, Z of the female positions pointing up from the bottom
+    };
+    const Case cases[] = {
+        // Tile 2 x 2: its four cells and the tube in the middle.
+        {"3068b.dat", 8, {{-10, -10}, {-10, 10}, {10, -10}, {10, 10}, {0, 0}}},
+        {"3070b.dat", 8, {{0, 0}}},  // Tile 1 x 1
+        {"4162.dat", 8, {{-70, 0}, {-50, 0}, {-30, 0}, {-10, 0}, {10, 0}, {30, 0}, {50, 0}, {70, 0}}},  // Tile 1 x 8
+        // Wing 2 x 4 Left: the cells past its cut-away side and the one whose
+        // wall the side thins are left out; two tubes.
+        {"41770.dat", 8, {{-10, -30}, {-10, -10}, {-10, 10}, {-10, 30}, {10, 30}, {0, 0}, {0, 20}}},
+        // Slope Brick Curved 6 x 1: two studs on top, six cells underneath.
+        {"42022.dat", 24, {{0, -90}, {0, -70}, {0, -50}, {0, -30}, {0, -10}, {0, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        TCells found;
+        for (const TGenShape& shape : generator->partShapes(c.part)) {
+            const bool underneath = shape.gender == sgFemale && shape.caps == scOne && shape.sections.size() == 1 &&
+                                    near(shape.sections[0].radius, 6) && near(shape.axis[1][1], 1) &&
+                                    near(shape.origin[1], c.bottom);
+            if (underneath) found.push_back({std::round(shape.origin[0]), std::round(shape.origin[2])});
+        }
+        TCells expected = c.expected;
+        std::sort(found.begin(), found.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected);
     }
 }
 

@@ -4,6 +4,7 @@
 // read back by the snap meta classes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -164,8 +165,90 @@ TEST_F(SnapInfoGenerator, ABrickGetsFemalePositionsUnderItsStudsAndInItsTubes)
     EXPECT_EQ(male, 8);
     EXPECT_EQ(underStuds, 8);
     EXPECT_EQ(inTubes, 3);
-    // A part that is no brick or plate gets no positions underneath.
+    // A part that is no brick or plate gets none under its studs, and its
+    // bottom, one face, is open nowhere.
     EXPECT_EQ(shapesOf(files, "head.dat").size(), 11u);
+}
+
+// The walls round an outline (X, Z corners in order), from the top at y = 0
+// down to the bottom, with the top face over them when the outline is a quad;
+// an open outline has no wall from its last corner back to its first.
+std::string walledOutline(const std::vector<std::pair<double, double>>& outline, double bottom, bool open = false)
+{
+    std::string text;
+    const auto point = [](double x, double y, double z) {
+        return " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z);
+    };
+    for (size_t i = 0; i + (open ? 1 : 0) < outline.size(); i++) {
+        const auto [x0, z0] = outline[i];
+        const auto [x1, z1] = outline[(i + 1) % outline.size()];
+        text += "4 16" + point(x0, 0, z0) + point(x1, 0, z1) + point(x1, bottom, z1) + point(x0, bottom, z0) + "\n";
+    }
+    if (outline.size() == 4 && !open) {
+        text += "4 16";
+        for (const auto& [x, z] : outline) text += point(x, 0, z);
+        text += "\n";
+    }
+    return text;
+}
+
+std::string studAt(double x, double y, double z, bool down = false)
+{
+    return "1 16 " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) +
+           (down ? " 1 0 0 0 -1 0 0 0 -1" : " 1 0 0 0 1 0 0 0 1") + " stud.dat\n";
+}
+
+TEST_F(SnapInfoGenerator, OpenCellsOfTheUndersideGetFemalePositions)
+{
+    using TCells = std::vector<std::pair<double, double>>;
+    struct Case {
+        const char* what;
+        std::string part;
+        double bottom;
+        TCells expected;  // X, Z of the female positions at the bottom
+    };
+    const std::string tile = walledOutline({{-20, -10}, {20, -10}, {20, 10}, {-20, 10}}, 8);
+    // A wedge plate 2 x 4 whose right side runs from (0, -40) to (20, 40):
+    // the centres (10, -30) and (10, -10) lie past it.
+    const std::string wedge = walledOutline({{-20, -40}, {0, -40}, {20, 40}, {-20, 40}}, 8);
+    const std::string slopeWalls = walledOutline({{-10, -20}, {10, -20}, {10, 20}, {-10, 20}}, 24);
+    const Case cases[] = {
+        {"a tile, no studs on top", "0 Tile  1 x  2\n" + tile, 8, {{-10, 0}, {10, 0}}},
+        {"a wedge plate, its cut-away corner left out",
+         "0 Wing  2 x  4\n" + wedge + studAt(-10, 0, -30) + studAt(-10, 0, -10) + studAt(-10, 0, 10) +
+             studAt(-10, 0, 30),
+         8,
+         {{-10, -30}, {-10, -10}, {-10, 10}, {-10, 30}, {10, 10}, {10, 30}}},
+        {"a slope brick with one stud on top of two cells", "0 Slope Brick 45  2 x  1\n" + slopeWalls + studAt(0, 0, 10),
+         24, {{0, 10}, {0, -10}}},
+        {"a tile with a stud pointing down in a cell", "0 Tile  1 x  2\n" + tile + studAt(10, 8, 0, true), 8, {{-10, 0}}},
+        {"a tile with a solid bottom", "0 Tile  1 x  2\n" + tile + "4 16 -20 8 -10 20 8 -10 20 8 10 -20 8 10\n", 8, {}},
+        {"a channel open at one end: no cell is closed round",
+         "0 Tile  1 x  2\n" + walledOutline({{20, -10}, {-20, -10}, {-20, 10}, {20, 10}}, 8, true), 8, {}},
+        {"a tile with a wall across a cell too near its other side for a stud",
+         "0 Tile  1 x  2\n" + tile + "4 16 13 0 -10 13 0 10 13 8 10 13 8 -10\n" +
+             "4 16 5 0 -10 5 0 10 5 8 10 5 8 -10\n",
+         8, {{-10, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TFiles files = {{"parts/part.dat", c.part}, primitive("stud.dat")};
+        TCells found;
+        for (const TGenShape& shape : shapesOf(files, "part.dat")) {
+            if (shape.gender != sgFemale) continue;
+            EXPECT_NEAR(shape.origin[1], c.bottom, 1e-9) << originText(shape);
+            EXPECT_NEAR(shape.axis[1][1], 1, 1e-9) << originText(shape);
+            EXPECT_EQ(shape.caps, scOne);
+            ASSERT_EQ(shape.sections.size(), 1u);
+            EXPECT_EQ(shape.sections[0].radius, 6);
+            EXPECT_EQ(shape.sections[0].length, 4);
+            found.push_back({shape.origin[0], shape.origin[2]});
+        }
+        TCells expected = c.expected;
+        std::sort(found.begin(), found.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found, expected);
+    }
 }
 
 TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
