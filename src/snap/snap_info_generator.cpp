@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "snap/snap_info_generator_source.h"
 
@@ -34,6 +35,13 @@ struct TGenPlacement {
     void turn(const double in[3], double out[3]) const
     {
         for (int i = 0; i < 3; i++) out[i] = r[i][0] * in[0] + r[i][1] * in[1] + r[i][2] * in[2];
+    }
+    bool mirrors() const
+    {
+        const double det = r[0][0] * (r[1][1] * r[2][2] - r[1][2] * r[2][1]) -
+                           r[0][1] * (r[1][0] * r[2][2] - r[1][2] * r[2][0]) +
+                           r[0][2] * (r[1][0] * r[2][1] - r[1][1] * r[2][0]);
+        return det < 0;
     }
 };
 
@@ -83,8 +91,9 @@ bool placeShape(const TGenShape& in, const TGenPlacement& placement, TGenShape& 
 }
 
 // A unit cylinder placed at a bar's radius is a bar: male, open at both ends,
-// sliding, along the cylinder's +Y.
-bool barShape(const std::string& name, const TGenPlacement& placement, TGenShape& out)
+// sliding, along the cylinder's +Y. Turned inside out (inverted, or mirrored
+// by its placement) it is the wall of a hole a bar fits in.
+bool barShape(const std::string& name, const TGenPlacement& placement, bool inverted, TGenShape& out)
 {
     if (name != "4-4cyli.dat" && name != "48/4-4cyli.dat") return false;
     double axes[3][3];
@@ -97,7 +106,8 @@ bool barShape(const std::string& name, const TGenPlacement& placement, TGenShape
         return false;
     }
     TGenShape bar;
-    bar.gender = sgMale;
+    bar.gender = inverted != placement.mirrors() ? sgFemale : sgMale;
+    bar.wall = true;
     bar.caps = scNone;
     bar.slide = true;
     bar.lengthScales = true;
@@ -170,6 +180,14 @@ struct TLineWords {
         return rest.substr(start, end - start + 1);
     }
 };
+
+// Whether a comment's text is the winding meta that turns the next
+// reference inside out.
+bool isInvertNext(std::string_view text)
+{
+    TLineWords words{text};
+    return words.next() == "BFC" && words.next() == "INVERTNEXT" && words.next().empty();
+}
 
 std::string referenceName(std::string_view text)
 {
@@ -338,6 +356,7 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
     const bool leaf = path.starts_with("p/") && recognisedPrimitiveShapes(path.substr(2), file->shapes);
     std::string_view text(bytes);
     bool firstLine = true;
+    bool invertNext = false;
     while (!text.empty()) {
         size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -349,9 +368,12 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
         if (type == "0") {
             if (firstLine) file->description = std::string(words.tail());
             firstLine = false;
+            invertNext = isInvertNext(words.tail());
             continue;
         }
         firstLine = false;
+        // The inversion holds for the next line, when that is a reference.
+        const bool inverted = std::exchange(invertNext, false) && type == "1";
         // The faces give the extent; edge and conditional lines lie on them.
         if (type == "3" || type == "4") {
             words.next();  // colour
@@ -374,7 +396,7 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
         const std::string name = referenceName(words.tail());
         if (!leaf) {
             TGenShape bar;
-            if (barShape(name, placement, bar)) file->shapes.push_back(bar);
+            if (barShape(name, placement, inverted, bar)) file->shapes.push_back(bar);
         }
         bool otherPart = false;
         const TShared child = referencedShapes(name, depth + 1, otherPart);
@@ -392,9 +414,12 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
         // A recognised primitive stands for its shapes alone; another official
         // part brings its own shadow file.
         if (leaf || otherPart) continue;
+        const bool insideOut = inverted != placement.mirrors();
         for (const TGenShape& shape : child->shapes) {
             TGenShape placed;
-            if (placeShape(shape, placement, placed)) file->shapes.push_back(placed);
+            if (!placeShape(shape, placement, placed)) continue;
+            if (placed.wall && insideOut) placed.gender = placed.gender == sgMale ? sgFemale : sgMale;
+            file->shapes.push_back(placed);
         }
     }
     return file;

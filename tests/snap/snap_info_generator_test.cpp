@@ -207,6 +207,17 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
         // A cylinder of a bar's radius is a bar; one of a stud's is nothing.
         {"1 16 0 0 0 4 0 0 0 30 0 0 0 4 4-4cyli.dat", "",
          "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 4 30] [slide=true] [pos=0 30 0]"},
+        // Turned inside out, by the winding meta or by a mirrored placement,
+        // it is the wall of a hole a bar goes through; both at once undo it.
+        {"0 BFC INVERTNEXT\n1 16 0 0 0 4 0 0 0 30 0 0 0 4 4-4cyli.dat", "",
+         "0 !VORNIK SNAP_CYL [gender=F] [caps=none] [secs=R 4 30] [slide=true] [pos=0 30 0]"},
+        {"1 16 0 0 0 -4 0 0 0 30 0 0 0 4 4-4cyli.dat", "",
+         "0 !VORNIK SNAP_CYL [gender=F] [caps=none] [secs=R 4 30] [slide=true] [pos=0 30 0] [ori=-1 0 0 0 1 0 0 0 -1]"},
+        {"0 BFC INVERTNEXT\n1 16 0 0 0 -4 0 0 0 30 0 0 0 4 4-4cyli.dat", "",
+         "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 4 30] [slide=true] [pos=0 30 0] [ori=-1 0 0 0 1 0 0 0 -1]"},
+        // The meta holds for the next line only.
+        {"0 BFC INVERTNEXT\n3 16 0 0 0 1 0 0 0 0 1\n1 16 0 0 0 4 0 0 0 30 0 0 0 4 4-4cyli.dat", "",
+         "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=R 4 30] [slide=true] [pos=0 30 0]"},
         {"1 16 0 0 0 6 0 0 0 30 0 0 0 6 4-4cyli.dat", "", ""},
         {"1 16 0 0 0 4 0 0 0 4 0 0 0 4 4-4cyli.dat", "", ""},
         // A post under a 1 x 2 brick, turned over and stretched to 20.
@@ -220,7 +231,7 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
         const std::vector<TGenShape> shapes = shapesOf(files, "thing.dat");
         const std::string written = shapes.empty() ? std::string() : TSnapInfoGenerator::metaLineText(shapes[0]);
         EXPECT_EQ(written, c.written);
-        if (std::string(c.reference).find("\n") != std::string::npos) EXPECT_EQ(shapes.size(), 1u);
+        if (std::string(c.reference).find("\n1 ") != std::string::npos) EXPECT_EQ(shapes.size(), 1u);
         if (std::string(c.primitive) == "stud2.dat") {
             // The open stud also takes a bar from its top.
             ASSERT_EQ(shapes.size(), 2u);
@@ -235,6 +246,23 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
             EXPECT_EQ(line->state, lsActive) << text;
         }
     }
+}
+
+TEST_F(SnapInfoGenerator, ASubPartTurnedInsideOutMakesItsBarsHoles)
+{
+    const TFiles files = {
+        {"parts/thing.dat", "0 Thing\n"
+                            "0 BFC INVERTNEXT\n"
+                            "1 16 0 0 0 1 0 0 0 1 0 0 0 1 s\\wall.dat\n"
+                            "1 16 20 0 0 -1 0 0 0 1 0 0 0 1 s\\wall.dat\n"
+                            "1 16 40 0 0 1 0 0 0 1 0 0 0 1 s\\wall.dat\n"},
+        {"parts/s/wall.dat", "0 ~Wall\n1 16 0 0 0 4 0 0 0 30 0 0 0 4 4-4cyli.dat\n"},
+    };
+    const std::vector<TGenShape> shapes = shapesOf(files, "thing.dat");
+    ASSERT_EQ(shapes.size(), 3u);
+    EXPECT_EQ(shapes[0].gender, sgFemale);
+    EXPECT_EQ(shapes[1].gender, sgFemale);
+    EXPECT_EQ(shapes[2].gender, sgMale);
 }
 
 TEST_F(SnapInfoGenerator, TheShadowFileHasAHeaderAndOneLinePerShape)
