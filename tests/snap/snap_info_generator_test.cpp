@@ -196,6 +196,11 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 stud2.dat", "stud2.dat",
          "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4]"},
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clip1.dat", "clip1.dat", "0 !VORNIK SNAP_CLP [radius=4] [length=8] [center=true]"},
+        {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clip13.dat", "clip13.dat", "0 !VORNIK SNAP_CLP [radius=4] [length=8] [center=true]"},
+        {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clip2.dat", "clip2.dat",
+         "0 !VORNIK SNAP_CLP [radius=4] [length=8] [center=true] [pos=0 0 -10]"},
+        {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clip8.dat", "clip8.dat",
+         "0 !VORNIK SNAP_CLP [radius=4] [length=8] [center=true] [pos=0 -6 0] [ori=1 0 0 0 0 -1 0 1 0]"},
         // A click hinge's single finger, and the two halves of the dual set
         // it goes between, turned back to back, as one set.
         {"1 16 0 0 0 1 0 0 0 1 0 0 0 1 clh1.dat", "clh1.dat",
