@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "snap/snap_info_generator_bores.h"
 #include "snap/snap_info_generator_source.h"
 
 namespace {
@@ -114,6 +115,24 @@ bool barShape(const std::string& name, const TGenPlacement& placement, bool inve
     bar.sections.push_back({ssRound, 1, 1});
     bar.origin[1] = 1;
     return placeShape(bar, placement, out);
+}
+
+// A unit cylinder placed at a stud's radius is the wall of a hole a stud
+// tube may open into.
+bool boreOf(const std::string& name, const TGenPlacement& placement, TGenBore& out)
+{
+    constexpr double boreRadius = 6;
+    if (name != "4-4cyli.dat" && name != "48/4-4cyli.dat") return false;
+    const double across[2][3] = {{1, 0, 0}, {0, 0, 1}};
+    for (const double* unit : across) {
+        double turned[3];
+        placement.turn(unit, turned);
+        if (std::fabs(axisLength(turned) - boreRadius) > sizeTolerance) return false;
+    }
+    const double ends[2][3] = {{0, 0, 0}, {0, 1, 0}};
+    placement.apply(ends[0], out.from);
+    placement.apply(ends[1], out.to);
+    return true;
 }
 
 // The words of a line, from the start.
@@ -357,6 +376,7 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
     std::string_view text(bytes);
     bool firstLine = true;
     bool invertNext = false;
+    std::vector<TGenBore> bores;
     while (!text.empty()) {
         size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -397,6 +417,8 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
         if (!leaf) {
             TGenShape bar;
             if (barShape(name, placement, inverted, bar)) file->shapes.push_back(bar);
+            TGenBore bore;
+            if (boreOf(name, placement, bore)) bores.push_back(bore);
         }
         bool otherPart = false;
         const TShared child = referencedShapes(name, depth + 1, otherPart);
@@ -422,6 +444,7 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
             file->shapes.push_back(placed);
         }
     }
+    addThroughHoles(bores, file->shapes);
     return file;
 }
 

@@ -3,17 +3,23 @@
 // shadow library when the part is loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ldraw/lines/vornik_meta_fixture.h"
 #include "library/ld_environment.h"
 #include "library/ld_shadow_library.h"
 #include "library/location_fixture.h"
 #include "library/test_installation.h"
 #include "snap/snap_info_generator.h"
+#include "snap/snap_info_cyl.h"
 #include "snap/snap_info_generator_source.h"
+#include "snap/snap_kinds.h"
+#include "snap/snap_match_context.h"
+#include "snap/snap_pairing_rules.h"
 #include "snap/vnk_snap_cyl_meta_line.h"
 #include "support/snap_shadow_seed.h"
 #include "loaded_snap_cylinders.h"
@@ -22,10 +28,11 @@ namespace {
 
 using namespace vornik::test;
 
-class RealSnapInfo : public ::testing::Test {
+class RealSnapInfo : public VornikMetaTest {
 protected:
     void SetUp() override
     {
+        VornikMetaTest::SetUp();
         const std::optional<std::filesystem::path> data = testDataDir();
         if (!data) {
             if (runningInCI()) FAIL() << "VORNIK_TEST_DATA is not set";
@@ -38,6 +45,27 @@ protected:
     }
 
     static bool near(double a, double b) { return std::fabs(a - b) < 1e-3; }
+
+    // The shape as the part's shadow file gives it to the matcher.
+    std::unique_ptr<TSnapInfoCyl> cylinderItem(const TGenShape& shape)
+    {
+        lines.push_back(load(TSnapInfoGenerator::metaLineText(shape).c_str(), &log));
+        auto* meta = dynamic_cast<TVNKSnapCylMetaLine*>(lines.back().get());
+        EXPECT_NE(meta, nullptr);
+        return meta ? std::make_unique<TSnapInfoCyl>(*meta, TMatrix()) : nullptr;
+    }
+    // Whether the pair's rule lets the moving cylinder sit at the offset
+    // along the candidate (in hundredths of a unit).
+    static bool allowsOffset(const TSnapInfoCyl& moving, const TSnapInfoCyl& candidate, int offset)
+    {
+        TSnapMatchContext context;
+        context.candidateItem = &candidate;
+        if (!applyPairingRule(moving, candidate, context, 0)) return false;
+        return std::any_of(context.allowedOffsets.begin(), context.allowedOffsets.end(),
+                           [offset](const TSnapInterval& range) { return range.low <= offset && offset <= range.high; });
+    }
+
+    std::vector<std::unique_ptr<TLDLine>> lines;
 
     std::filesystem::path library;
     std::unique_ptr<TSnapLibrarySource> source;
@@ -87,6 +115,38 @@ TEST_F(RealSnapInfo, AnAxleAndABrickWithHoles)
         EXPECT_TRUE(near(shape.sections[0].length, 20));
     }
     EXPECT_EQ(pinHoles, 1);
+}
+
+TEST_F(RealSnapInfo, APinGoesThroughATechnicPlateHole)
+{
+    std::vector<const TGenShape*> throughHoles;
+    std::vector<const TGenShape*> tubes;
+    const std::vector<TGenShape> plate = generator->partShapes("3709b.dat");
+    for (const TGenShape& shape : plate) {
+        const bool pinSized = shape.gender == sgFemale && shape.sections.size() == 1 &&
+                              near(shape.sections[0].radius, 6) && near(shape.origin[2], 0);
+        if (!pinSized) continue;
+        if (shape.caps == scNone) throughHoles.push_back(&shape);
+        if (shape.caps == scOne && near(shape.sections[0].length, 4)) tubes.push_back(&shape);
+    }
+    // Each of the three holes keeps its tube for a stud from below.
+    ASSERT_EQ(throughHoles.size(), 3u);
+    EXPECT_EQ(tubes.size(), 3u);
+    for (const TGenShape* hole : throughHoles) {
+        EXPECT_TRUE(near(hole->sections[0].length, 8));
+        EXPECT_TRUE(near(hole->origin[1], 8));
+    }
+
+    const std::vector<TGenShape> pin = generator->partShapes("3673.dat");
+    ASSERT_FALSE(pin.empty());
+    const std::unique_ptr<TSnapInfoCyl> pinItem = cylinderItem(pin[0]);
+    const std::unique_ptr<TSnapInfoCyl> holeItem = cylinderItem(*throughHoles[0]);
+    const std::unique_ptr<TSnapInfoCyl> tubeItem = cylinderItem(*tubes[0]);
+    ASSERT_TRUE(pinItem && holeItem && tubeItem);
+    // Half the pin through the plate: the capped tube alone stops it 4 in.
+    constexpr int halfway = -1000;
+    EXPECT_TRUE(allowsOffset(*pinItem, *holeItem, halfway));
+    EXPECT_FALSE(allowsOffset(*pinItem, *tubeItem, halfway));
 }
 
 // The archive in the user's shadow folder, as the program leaves it there,
