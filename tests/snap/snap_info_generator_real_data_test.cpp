@@ -117,6 +117,29 @@ TEST_F(RealSnapInfo, AnAxleAndABrickWithHoles)
     EXPECT_EQ(pinHoles, 1);
 }
 
+TEST_F(RealSnapInfo, ClipsAndTheWallsOfBarHoles)
+{
+    // The plate's vertical clip grips a bar 10 in front of its centre.
+    int clips = 0;
+    for (const TGenShape& shape : generator->partShapes("4085c.dat")) {
+        if (shape.kind == gskClip) clips++;
+        if (shape.kind == gskClip) EXPECT_TRUE(near(shape.clipRadius, 4));
+    }
+    EXPECT_EQ(clips, 1);
+    // The inverted slope's two bar-sized cylinders 13 long, drawn turned
+    // inside out under its open studs, are the insides of holes, not bars.
+    int bars = 0;
+    int barHoles = 0;
+    for (const TGenShape& shape : generator->partShapes("3747a.dat")) {
+        if (shape.kind != gskCylinder || !near(shape.sections[0].radius, 4) || !near(shape.sections[0].length, 13)) {
+            continue;
+        }
+        (shape.gender == sgMale ? bars : barHoles)++;
+    }
+    EXPECT_EQ(bars, 0);
+    EXPECT_EQ(barHoles, 2);
+}
+
 TEST_F(RealSnapInfo, APinGoesThroughATechnicPlateHole)
 {
     std::vector<const TGenShape*> throughHoles;
