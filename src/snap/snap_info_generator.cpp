@@ -91,12 +91,14 @@ bool placeShape(const TGenShape& in, const TGenPlacement& placement, TGenShape& 
     return true;
 }
 
+bool isUnitCylinder(const std::string& name) { return name == "4-4cyli.dat" || name == "48/4-4cyli.dat"; }
+
 // A unit cylinder placed at a bar's radius is a bar: male, open at both ends,
 // sliding, along the cylinder's +Y. Turned inside out (inverted, or mirrored
 // by its placement) it is the wall of a hole a bar fits in.
 bool barShape(const std::string& name, const TGenPlacement& placement, bool inverted, TGenShape& out)
 {
-    if (name != "4-4cyli.dat" && name != "48/4-4cyli.dat") return false;
+    if (!isUnitCylinder(name)) return false;
     double axes[3][3];
     const double units[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int i = 0; i < 3; i++) placement.turn(units[i], axes[i]);
@@ -121,13 +123,12 @@ bool barShape(const std::string& name, const TGenPlacement& placement, bool inve
 // tube may open into.
 bool boreOf(const std::string& name, const TGenPlacement& placement, TGenBore& out)
 {
-    constexpr double boreRadius = 6;
-    if (name != "4-4cyli.dat" && name != "48/4-4cyli.dat") return false;
+    if (!isUnitCylinder(name)) return false;
     const double across[2][3] = {{1, 0, 0}, {0, 0, 1}};
     for (const double* unit : across) {
         double turned[3];
         placement.turn(unit, turned);
-        if (std::fabs(axisLength(turned) - boreRadius) > sizeTolerance) return false;
+        if (std::fabs(axisLength(turned) - studTubeRadius) > sizeTolerance) return false;
     }
     const double ends[2][3] = {{0, 0, 0}, {0, 1, 0}};
     placement.apply(ends[0], out.from);

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr double tubeRadius = 6;
 constexpr double tubeDepth = 4;
 constexpr double tolerance = 1e-3;
 
@@ -14,7 +13,7 @@ bool isStudTube(const TGenShape& shape)
 {
     return shape.kind == gskCylinder && shape.gender == sgFemale && shape.caps == scOne && !shape.slide &&
            shape.sections.size() == 1 && shape.sections[0].shape == ssRound &&
-           near(shape.sections[0].radius, tubeRadius) && near(shape.sections[0].length, tubeDepth);
+           near(shape.sections[0].radius, studTubeRadius) && near(shape.sections[0].length, tubeDepth);
 }
 
 // Whether point lies depth along -axis from origin.

@@ -7,6 +7,9 @@
 
 #include "snap/snap_info_generator_primitives.h"
 
+// The radius of a stud tube's inside, and of the wall that carries it on.
+inline constexpr double studTubeRadius = 6;
+
 // A plain cylinder wall of a stud's radius, from one end's centre to the
 // other's, in the frame of the file that draws it.
 struct TGenBore {
