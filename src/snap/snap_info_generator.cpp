@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "snap/snap_info_generator_bores.h"
 #include "snap/snap_info_generator_source.h"
 
 namespace {
@@ -40,6 +41,13 @@ struct TGenPlacement {
     void turn(const double in[3], double out[3]) const
     {
         for (int i = 0; i < 3; i++) out[i] = r[i][0] * in[0] + r[i][1] * in[1] + r[i][2] * in[2];
+    }
+    bool mirrors() const
+    {
+        const double det = r[0][0] * (r[1][1] * r[2][2] - r[1][2] * r[2][1]) -
+                           r[0][1] * (r[1][0] * r[2][2] - r[1][2] * r[2][0]) +
+                           r[0][2] * (r[1][0] * r[2][1] - r[1][1] * r[2][0]);
+        return det < 0;
     }
 };
 
@@ -88,11 +96,14 @@ bool placeShape(const TGenShape& in, const TGenPlacement& placement, TGenShape& 
     return true;
 }
 
+bool isUnitCylinder(const std::string& name) { return name == "4-4cyli.dat" || name == "48/4-4cyli.dat"; }
+
 // A unit cylinder placed at a bar's radius is a bar: male, open at both ends,
-// sliding, along the cylinder's +Y.
-bool barShape(const std::string& name, const TGenPlacement& placement, TGenShape& out)
+// sliding, along the cylinder's +Y. Turned inside out (inverted, or mirrored
+// by its placement) it is the wall of a hole a bar fits in.
+bool barShape(const std::string& name, const TGenPlacement& placement, bool inverted, TGenShape& out)
 {
-    if (name != "4-4cyli.dat" && name != "48/4-4cyli.dat") return false;
+    if (!isUnitCylinder(name)) return false;
     double axes[3][3];
     const double units[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int i = 0; i < 3; i++) placement.turn(units[i], axes[i]);
@@ -103,13 +114,31 @@ bool barShape(const std::string& name, const TGenPlacement& placement, TGenShape
         return false;
     }
     TGenShape bar;
-    bar.gender = sgMale;
+    bar.gender = inverted != placement.mirrors() ? sgFemale : sgMale;
+    bar.wall = true;
     bar.caps = scNone;
     bar.slide = true;
     bar.lengthScales = true;
     bar.sections.push_back({ssRound, 1, 1});
     bar.origin[1] = 1;
     return placeShape(bar, placement, out);
+}
+
+// A unit cylinder placed at a stud's radius is the wall of a hole a stud
+// tube may open into.
+bool boreOf(const std::string& name, const TGenPlacement& placement, TGenBore& out)
+{
+    if (!isUnitCylinder(name)) return false;
+    const double across[2][3] = {{1, 0, 0}, {0, 0, 1}};
+    for (const double* unit : across) {
+        double turned[3];
+        placement.turn(unit, turned);
+        if (std::fabs(axisLength(turned) - studTubeRadius) > sizeTolerance) return false;
+    }
+    const double ends[2][3] = {{0, 0, 0}, {0, 1, 0}};
+    placement.apply(ends[0], out.from);
+    placement.apply(ends[1], out.to);
+    return true;
 }
 
 // The words of a line, from the start.
@@ -284,6 +313,14 @@ TFlatPlane levelPlane(const std::vector<TSpaceEdge>& edges, const std::vector<TS
         plane.faces.push_back(flat);
     }
     return plane;
+}
+
+// Whether a comment's text is the winding meta that turns the next
+// reference inside out.
+bool isInvertNext(std::string_view text)
+{
+    TLineWords words{text};
+    return words.next() == "BFC" && words.next() == "INVERTNEXT" && words.next().empty();
 }
 
 std::string referenceName(std::string_view text)
@@ -468,6 +505,8 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
     TBoundCandidates bounds;
     bounds.levelOnly = isPartFile(path);
     bool firstLine = true;
+    bool invertNext = false;
+    std::vector<TGenBore> bores;
     while (!text.empty()) {
         size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -479,9 +518,12 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
         if (type == "0") {
             if (firstLine) file->description = std::string(words.tail());
             firstLine = false;
+            invertNext = isInvertNext(words.tail());
             continue;
         }
         firstLine = false;
+        // The inversion holds for the next line, when that is a reference.
+        const bool inverted = std::exchange(invertNext, false) && type == "1";
         // The faces give the extent; edge and conditional lines lie on them.
         if (type == "3" || type == "4") {
             words.next();  // colour
@@ -506,7 +548,9 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
         const std::string name = referenceName(words.tail());
         if (!leaf) {
             TGenShape bar;
-            if (barShape(name, placement, bar)) file->shapes.push_back(bar);
+            if (barShape(name, placement, inverted, bar)) file->shapes.push_back(bar);
+            TGenBore bore;
+            if (boreOf(name, placement, bore)) bores.push_back(bore);
         }
         bool otherPart = false;
         const TShared child = referencedShapes(name, depth + 1, otherPart);
@@ -526,12 +570,16 @@ TSnapInfoGenerator::TShared TSnapInfoGenerator::buildFileShapes(const std::strin
         if (otherPart) continue;
         if (outlined) bounds.addPlaced(child->boundEdges, child->boundFaces, placement);
         if (leaf) continue;
+        const bool insideOut = inverted != placement.mirrors();
         for (const TGenShape& shape : child->shapes) {
             TGenShape placed;
-            if (placeShape(shape, placement, placed)) file->shapes.push_back(placed);
+            if (!placeShape(shape, placement, placed)) continue;
+            if (placed.wall && insideOut) placed.gender = placed.gender == sgMale ? sgFemale : sgMale;
+            file->shapes.push_back(placed);
         }
     }
     bounds.keep(file->low, file->high, file->boundEdges, file->boundFaces);
+    addThroughHoles(bores, file->shapes);
     return file;
 }
 

@@ -1,5 +1,6 @@
 #include "snap/snap_info_generator_primitives.h"
 
+#include <array>
 #include <string_view>
 #include <unordered_map>
 
@@ -37,6 +38,7 @@ enum TPrimitiveRole : int {
     prClipY,        // a clip around the primitive's Y axis at its origin
     prClipYBack,    // the same, 10 units back along -Z
     prClipX,        // a clip around the X axis, 2 units down
+    prClipZ,        // a clip on top, around the Z axis 6 units up
     prHingeFinger,  // a click hinge's single finger, around X 10 back along -Z
     prHingeHalf,    // half the dual fingers of a click hinge, around X 4 along +Z
 };
@@ -71,9 +73,10 @@ const std::vector<TPrimitiveFamily>& primitiveFamilies()
           "confric10.dat", "confric11.dat", "confric12.dat"}},
         {prHalfPin, {"connect3.dat", "connect4.dat"}},
         {prPinHole, {"peghole.dat", "peghole2.dat", "peghole3.dat", "peghole4.dat", "peghole5.dat", "peghole6.dat"}},
-        {prClipY, {"clip1.dat", "clip16.dat"}},
-        {prClipYBack, {"clip9.dat", "clip10.dat"}},
+        {prClipY, {"clip1.dat", "clip5.dat", "clip7.dat", "clip12.dat", "clip13.dat", "clip15.dat", "clip16.dat"}},
+        {prClipYBack, {"clip2.dat", "clip9.dat", "clip10.dat", "clip14.dat"}},
         {prClipX, {"clip3.dat", "clip6.dat"}},
+        {prClipZ, {"clip8.dat", "clip11.dat"}},
         {prHingeFinger, {"clh1.dat", "clh2.dat", "clh6.dat", "clh8.dat", "clh9.dat"}},
         {prHingeHalf, {"clh4.dat", "clh7.dat", "clh10.dat", "clh11.dat"}},
     };
@@ -114,6 +117,16 @@ TGenShape primitiveClip(double x, double y, double z)
     out.slide = true;
     setOrigin(out, x, y, z);
     return out;
+}
+
+// A clip whose axes X, Y and Z are the given directions of the primitive.
+TGenShape turnedClip(double x, double y, double z, const std::array<std::array<double, 3>, 3>& axes)
+{
+    TGenShape grip = primitiveClip(x, y, z);
+    for (int i = 0; i < 3; i++) {
+        for (int j = 0; j < 3; j++) grip.axis[i][j] = axes[i][j];
+    }
+    return grip;
 }
 
 // A set of fingers around the primitive's X axis: the shape's X, Y and Z are
@@ -194,17 +207,16 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
     case prClipYBack:
         out.push_back(primitiveClip(0, 0, -10));
         break;
-    case prClipX: {
-        TGenShape grip = primitiveClip(0, 2, 0);
+    case prClipX:
         // The clip's axis is the primitive's X: axes X, Y, Z of the shape are
         // the primitive's Y, X and -Z.
-        const double axes[3][3] = {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}};
-        for (int i = 0; i < 3; i++) {
-            for (int j = 0; j < 3; j++) grip.axis[i][j] = axes[i][j];
-        }
-        out.push_back(grip);
+        out.push_back(turnedClip(0, 2, 0, {{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}}));
         break;
-    }
+    case prClipZ:
+        // The clip's axis is the primitive's Z: axes X, Y, Z of the shape are
+        // the primitive's X, Z and -Y.
+        out.push_back(turnedClip(0, -6, 0, {{{1, 0, 0}, {0, 0, 1}, {0, -1, 0}}}));
+        break;
     case prHingeFinger: {
         TGenShape finger = fingerSet(sgMale, {singleFingerWidth}, true, false);
         setOrigin(finger, 0, 0, -10);

@@ -41,6 +41,9 @@ struct TGenShape {
     // Half a dual hinge finger set: two halves back to back at one place are
     // the whole set.
     bool halfFingers = false;
+    // A bare cylinder's wall: a bar while its faces look outwards, the inside
+    // of a hole once an inverted or mirrored placement turns them inwards.
+    bool wall = false;
     double origin[3] = {0, 0, 0};
     double axis[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // X, Y, Z
 };

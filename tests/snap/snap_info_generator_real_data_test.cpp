@@ -10,12 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "ldraw/lines/vornik_meta_fixture.h"
 #include "library/ld_environment.h"
 #include "library/ld_shadow_library.h"
 #include "library/location_fixture.h"
 #include "library/test_installation.h"
 #include "snap/snap_info_generator.h"
+#include "snap/snap_info_cyl.h"
 #include "snap/snap_info_generator_source.h"
+#include "snap/snap_kinds.h"
+#include "snap/snap_match_context.h"
+#include "snap/snap_pairing_rules.h"
 #include "snap/vnk_snap_cyl_meta_line.h"
 #include "support/snap_shadow_seed.h"
 #include "loaded_snap_cylinders.h"
@@ -24,10 +29,11 @@ namespace {
 
 using namespace vornik::test;
 
-class RealSnapInfo : public ::testing::Test {
+class RealSnapInfo : public VornikMetaTest {
 protected:
     void SetUp() override
     {
+        VornikMetaTest::SetUp();
         const std::optional<std::filesystem::path> data = testDataDir();
         if (!data) {
             if (runningInCI()) FAIL() << "VORNIK_TEST_DATA is not set";
@@ -40,6 +46,27 @@ protected:
     }
 
     static bool near(double a, double b) { return std::fabs(a - b) < 1e-3; }
+
+    // The shape as the part's shadow file gives it to the matcher.
+    std::unique_ptr<TSnapInfoCyl> cylinderItem(const TGenShape& shape)
+    {
+        lines.push_back(load(TSnapInfoGenerator::metaLineText(shape).c_str(), &log));
+        auto* meta = dynamic_cast<TVNKSnapCylMetaLine*>(lines.back().get());
+        EXPECT_NE(meta, nullptr);
+        return meta ? std::make_unique<TSnapInfoCyl>(*meta, TMatrix()) : nullptr;
+    }
+    // Whether the pair's rule lets the moving cylinder sit at the offset
+    // along the candidate (in hundredths of a unit).
+    static bool allowsOffset(const TSnapInfoCyl& moving, const TSnapInfoCyl& candidate, int offset)
+    {
+        TSnapMatchContext context;
+        context.candidateItem = &candidate;
+        if (!applyPairingRule(moving, candidate, context, 0)) return false;
+        return std::any_of(context.allowedOffsets.begin(), context.allowedOffsets.end(),
+                           [offset](const TSnapInterval& range) { return range.low <= offset && offset <= range.high; });
+    }
+
+    std::vector<std::unique_ptr<TLDLine>> lines;
 
     std::filesystem::path library;
     std::unique_ptr<TSnapLibrarySource> source;
@@ -124,6 +151,61 @@ TEST_F(RealSnapInfo, AnAxleAndABrickWithHoles)
         EXPECT_TRUE(near(shape.sections[0].length, 20));
     }
     EXPECT_EQ(pinHoles, 1);
+}
+
+TEST_F(RealSnapInfo, ClipsAndTheWallsOfBarHoles)
+{
+    // The plate's vertical clip grips a bar 10 in front of its centre.
+    int clips = 0;
+    for (const TGenShape& shape : generator->partShapes("4085c.dat")) {
+        if (shape.kind == gskClip) clips++;
+        if (shape.kind == gskClip) EXPECT_TRUE(near(shape.clipRadius, 4));
+    }
+    EXPECT_EQ(clips, 1);
+    // The inverted slope's two bar-sized cylinders 13 long, drawn turned
+    // inside out under its open studs, are the insides of holes, not bars.
+    int bars = 0;
+    int barHoles = 0;
+    for (const TGenShape& shape : generator->partShapes("3747a.dat")) {
+        if (shape.kind != gskCylinder || !near(shape.sections[0].radius, 4) || !near(shape.sections[0].length, 13)) {
+            continue;
+        }
+        (shape.gender == sgMale ? bars : barHoles)++;
+    }
+    EXPECT_EQ(bars, 0);
+    EXPECT_EQ(barHoles, 2);
+}
+
+TEST_F(RealSnapInfo, APinGoesThroughATechnicPlateHole)
+{
+    std::vector<const TGenShape*> throughHoles;
+    std::vector<const TGenShape*> tubes;
+    const std::vector<TGenShape> plate = generator->partShapes("3709b.dat");
+    for (const TGenShape& shape : plate) {
+        const bool pinSized = shape.gender == sgFemale && shape.sections.size() == 1 &&
+                              near(shape.sections[0].radius, 6) && near(shape.origin[2], 0);
+        if (!pinSized) continue;
+        if (shape.caps == scNone) throughHoles.push_back(&shape);
+        if (shape.caps == scOne && near(shape.sections[0].length, 4)) tubes.push_back(&shape);
+    }
+    // Each of the three holes keeps its tube for a stud from below.
+    ASSERT_EQ(throughHoles.size(), 3u);
+    EXPECT_EQ(tubes.size(), 3u);
+    for (const TGenShape* hole : throughHoles) {
+        EXPECT_TRUE(near(hole->sections[0].length, 8));
+        EXPECT_TRUE(near(hole->origin[1], 8));
+    }
+
+    const std::vector<TGenShape> pin = generator->partShapes("3673.dat");
+    ASSERT_FALSE(pin.empty());
+    const std::unique_ptr<TSnapInfoCyl> pinItem = cylinderItem(pin[0]);
+    const std::unique_ptr<TSnapInfoCyl> holeItem = cylinderItem(*throughHoles[0]);
+    const std::unique_ptr<TSnapInfoCyl> tubeItem = cylinderItem(*tubes[0]);
+    ASSERT_TRUE(pinItem && holeItem && tubeItem);
+    // Half the pin through the plate: the capped tube alone stops it 4 in.
+    constexpr int halfway = -1000;
+    EXPECT_TRUE(allowsOffset(*pinItem, *holeItem, halfway));
+    EXPECT_FALSE(allowsOffset(*pinItem, *tubeItem, halfway));
 }
 
 // The archive in the user's shadow folder, as the program leaves it there,
