@@ -642,6 +642,7 @@ std::vector<TGenShape> TSnapInfoGenerator::partShapes(const std::string& partNam
     joinPinHoles(shapes);
     joinFingerHalves(shapes);
     addUndersides(*part, shapes);
+    std::erase_if(shapes, [](const TGenShape& shape) { return shape.tube; });
     return shapes;
 }
 

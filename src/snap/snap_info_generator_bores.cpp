@@ -56,6 +56,7 @@ void addThroughHoles(const std::vector<TGenBore>& bores, std::vector<TGenShape>&
             // Open at both ends, from the tube's open end to the far face.
             TGenShape hole = shapes[i];
             hole.caps = scNone;
+            hole.tube = false;
             hole.sections[0].length += beyond;
             shapes.push_back(hole);
             break;

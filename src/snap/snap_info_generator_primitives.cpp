@@ -66,7 +66,7 @@ const std::vector<TPrimitiveFamily>& primitiveFamilies()
           "stud18a.dat", "stud21a.dat", "stud22a.dat", "stud4s.dat"}},
         {prPost, {"stud3.dat", "stud3a.dat"}},
         {prAxle, {"axle.dat"}},
-        {prAxleHole, {"axlehole.dat", "axl2hole.dat", "axl3hole.dat", "axlehol8.dat"}},
+        {prAxleHole, {"axlehole.dat", "axlehol4.dat", "axlehol5.dat", "axl2hole.dat", "axl3hole.dat", "axl4hole.dat", "axlehol8.dat"}},
         {prPin,
          {"connect.dat", "connect2.dat", "connect5.dat", "connect6.dat", "connect7.dat", "connect8.dat",
           "connect10.dat", "confric.dat", "confric2.dat", "confric4.dat", "confric5.dat", "confric6.dat",
@@ -165,6 +165,7 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
         // The tube is drawn like a stud and turned over under the brick; its
         // open end is the stud's top.
         TGenShape tube = primitiveCylinder(sgFemale, scOne, ssRound, studRadius, studHeight);
+        tube.tube = true;
         setOrigin(tube, 0, -studHeight, 0);
         turnOver(tube);
         out.push_back(tube);

@@ -44,6 +44,10 @@ struct TGenShape {
     // A bare cylinder's wall: a bar while its faces look outwards, the inside
     // of a hole once an inverted or mirrored placement turns them inwards.
     bool wall = false;
+    // A stud tube's open end. It tells where a bore runs through a plate and
+    // where the underside already has a place, but is not written itself: a
+    // stud taken inside a tube would stand the part half a stud off the studs.
+    bool tube = false;
     double origin[3] = {0, 0, 0};
     double axis[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // X, Y, Z
 };

@@ -104,13 +104,13 @@ TEST_F(RealSnapInfo, TilesWedgePlatesAndSlopesGetPositionsInTheirUndersides)
         TCells expected;  // X, Z of the female positions pointing up from the bottom
     };
     const Case cases[] = {
-        // Tile 2 x 2: its four cells and the tube in the middle.
-        {"3068b.dat", 8, {{-10, -10}, {-10, 10}, {10, -10}, {10, 10}, {0, 0}}},
+        // Tile 2 x 2: its four cells, none in the tube in the middle.
+        {"3068b.dat", 8, {{-10, -10}, {-10, 10}, {10, -10}, {10, 10}}},
         {"3070b.dat", 8, {{0, 0}}},  // Tile 1 x 1
         {"4162.dat", 8, {{-70, 0}, {-50, 0}, {-30, 0}, {-10, 0}, {10, 0}, {30, 0}, {50, 0}, {70, 0}}},  // Tile 1 x 8
         // Wing 2 x 4 Left: the cells past its cut-away side and the one whose
-        // wall the side thins are left out; two tubes.
-        {"41770.dat", 8, {{-10, -30}, {-10, -10}, {-10, 10}, {-10, 30}, {10, 30}, {0, 0}, {0, 20}}},
+        // wall the side thins are left out.
+        {"41770.dat", 8, {{-10, -30}, {-10, -10}, {-10, 10}, {-10, 30}, {10, 30}}},
         // Slope Brick Curved 6 x 1: two studs on top, six cells underneath.
         {"42022.dat", 24, {{0, -90}, {0, -70}, {0, -50}, {0, -30}, {0, -10}, {0, 10}}},
     };
@@ -188,9 +188,9 @@ TEST_F(RealSnapInfo, APinGoesThroughATechnicPlateHole)
         if (shape.caps == scNone) throughHoles.push_back(&shape);
         if (shape.caps == scOne && near(shape.sections[0].length, 4)) tubes.push_back(&shape);
     }
-    // Each of the three holes keeps its tube for a stud from below.
+    // The tubes the holes run through are no places of their own.
     ASSERT_EQ(throughHoles.size(), 3u);
-    EXPECT_EQ(tubes.size(), 3u);
+    EXPECT_TRUE(tubes.empty());
     for (const TGenShape* hole : throughHoles) {
         EXPECT_TRUE(near(hole->sections[0].length, 8));
         EXPECT_TRUE(near(hole->origin[1], 8));
@@ -200,12 +200,10 @@ TEST_F(RealSnapInfo, APinGoesThroughATechnicPlateHole)
     ASSERT_FALSE(pin.empty());
     const std::unique_ptr<TSnapInfoCyl> pinItem = cylinderItem(pin[0]);
     const std::unique_ptr<TSnapInfoCyl> holeItem = cylinderItem(*throughHoles[0]);
-    const std::unique_ptr<TSnapInfoCyl> tubeItem = cylinderItem(*tubes[0]);
-    ASSERT_TRUE(pinItem && holeItem && tubeItem);
-    // Half the pin through the plate: the capped tube alone stops it 4 in.
+    ASSERT_TRUE(pinItem && holeItem);
+    // Half the pin through the plate.
     constexpr int halfway = -1000;
     EXPECT_TRUE(allowsOffset(*pinItem, *holeItem, halfway));
-    EXPECT_FALSE(allowsOffset(*pinItem, *tubeItem, halfway));
 }
 
 // The archive in the user's shadow folder, as the program leaves it there,
@@ -234,7 +232,7 @@ TEST_F(RealSnapShadow, TheGeneratedArchiveIsReadOnceItIsThere)
 
     std::filesystem::copy_file(archive, dir / "shadow" / "offLib" / "offLibShadow.csl");
     shadow->reopenArchive();
-    EXPECT_EQ(loadedSnapCylinders(manager, "3003.dat"), 9);  // 4 studs, 4 positions under them, 1 in the tube
+    EXPECT_EQ(loadedSnapCylinders(manager, "3003.dat"), 8);  // 4 studs, 4 positions under them
     EXPECT_EQ(loadedSnapCylinders(manager, "3001.dat"), 0);
     EXPECT_TRUE(logHas("Using shadow file")) << logText();
 }

@@ -119,7 +119,7 @@ TEST_F(SnapInfoGenerator, SubPartChainsMultiplyTheirPlacementsAndOtherPartsKeepT
     EXPECT_EQ(shapesOf(files, "other.dat").size(), 1u);
 }
 
-TEST_F(SnapInfoGenerator, ABrickGetsFemalePositionsUnderItsStudsAndInItsTubes)
+TEST_F(SnapInfoGenerator, ABrickGetsFemalePositionsUnderItsStudsAndNoneInItsTubes)
 {
     std::string brick = "0 Brick  2 x  4\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 s\\brick01.dat\n";
     std::string sub = "0 ~Brick  2 x  4 without studs\n4 16 -40 24 -20 40 24 -20 40 24 20 -40 24 20\n";
@@ -164,10 +164,10 @@ TEST_F(SnapInfoGenerator, ABrickGetsFemalePositionsUnderItsStudsAndInItsTubes)
     }
     EXPECT_EQ(male, 8);
     EXPECT_EQ(underStuds, 8);
-    EXPECT_EQ(inTubes, 3);
+    EXPECT_EQ(inTubes, 0);
     // A part that is no brick or plate gets none under its studs, and its
-    // bottom, one face, is open nowhere.
-    EXPECT_EQ(shapesOf(files, "head.dat").size(), 11u);
+    // bottom, one face, is open nowhere: it keeps its studs alone.
+    EXPECT_EQ(shapesOf(files, "head.dat").size(), 8u);
 }
 
 // The walls round an outline (X, Z corners in order), from the top at y = 0
@@ -263,6 +263,9 @@ TEST_F(SnapInfoGenerator, EachPrimitiveKindGivesItsShape)
         {"1 16 20 0 0 0 -40 0 1 0 0 0 0 1 axle.dat", "axle.dat",
          "0 !VORNIK SNAP_CYL [gender=M] [caps=none] [secs=A 6 40] [slide=true] [pos=-20 0 0] [ori=0 -1 0 1 0 0 0 0 1]"},
         {"1 16 0 0 0 1 0 0 0 20 0 0 0 1 axlehole.dat", "axlehole.dat",
+         "0 !VORNIK SNAP_CYL [gender=F] [caps=none] [secs=A 6 20] [slide=true] [pos=0 20 0]"},
+        // An axle hole open at its sides still holds an axle.
+        {"1 16 0 0 0 1 0 0 0 20 0 0 0 1 axlehol5.dat", "axlehol5.dat",
          "0 !VORNIK SNAP_CYL [gender=F] [caps=none] [secs=A 6 20] [slide=true] [pos=0 20 0]"},
         // The hole and its perimeter drawn at one place are one hole.
         {"1 16 0 0 0 1 0 0 0 20 0 0 0 1 axlehole.dat\n1 16 0 0 0 1 0 0 0 20 0 0 0 1 axlehol8.dat",
@@ -372,9 +375,6 @@ TEST_F(SnapInfoGenerator, AStudTubeOpenThroughThePlateIsAlsoAHoleThroughIt)
     std::vector<std::string> written;
     for (const TGenShape& shape : shapes) written.push_back(TSnapInfoGenerator::metaLineText(shape));
     const std::vector<std::string> expected = {
-        "0 !VORNIK SNAP_CYL [gender=F] [caps=one] [secs=R 6 4] [pos=0 8 0]",
-        "0 !VORNIK SNAP_CYL [gender=F] [caps=one] [secs=R 6 4] [pos=20 8 0]",
-        "0 !VORNIK SNAP_CYL [gender=F] [caps=one] [secs=R 6 4] [pos=40 8 0]",
         "0 !VORNIK SNAP_CYL [gender=F] [caps=none] [secs=R 6 8] [pos=0 8 0]",
     };
     EXPECT_EQ(written, expected);
