@@ -29,8 +29,17 @@ bool TSnapInfo::canSlide() const { return false; }
 TWideString TSnapInfo::getIdText() const { return snapIdRegistry.getText(idIndex); }
 TWideString TSnapInfo::getGroupText() const { return snapGroupRegistry.getText(groupIndex); }
 
-void setSnapAxialBox(TBoundingBox& box, const TSnapInfo& item)
+void TSnapInfoAxial::getBoundingShape(TBoundingBox& box) const
 {
-    const double r = item.getMaxRadiusF();
-    box.setFromMinMax(TVec3d(-r, item.getEndOffsetF(), -r), TVec3d(r, item.getStartOffsetF(), r));
+    const double r = getMaxRadiusF();
+    box.setFromMinMax(TVec3d(-r, getEndOffsetF(), -r), TVec3d(r, getStartOffsetF(), r));
+}
+
+int TSnapInfoAxial::getStartOffset() const { return centred ? getLength() / 2 : 0; }
+int TSnapInfoAxial::getEndOffset() const { return centred ? getLength() / -2 : -getLength(); }
+
+int TSnapInfoAxial::getRefOffset(bool flipped) const
+{
+    if (centred) return getLength() / 2;
+    return flipped ? getLength() : 0;
 }

@@ -4,8 +4,7 @@
 #include "snap/vnk_snap_clp_meta_line.h"
 
 TSnapInfoClp::TSnapInfoClp(const TVNKSnapClpMetaLine& meta, const TMatrix& placement)
-    : TSnapInfo(sikClp, meta.idIndex, meta.groupIndex, placement),
-      centred(meta.center),
+    : TSnapInfoAxial(sikClp, meta.idIndex, meta.groupIndex, placement, meta.center),
       radius(toSnapHundredths(meta.radius)),
       length(toSnapHundredths(meta.length)),
       slide(meta.slide)
@@ -17,7 +16,6 @@ std::unique_ptr<TSnapInfo> TSnapInfoClp::clone(const TMatrix& newPlacement) cons
     return cloneAt(*this, newPlacement);
 }
 
-void TSnapInfoClp::getBoundingShape(TBoundingBox& box) const { setSnapAxialBox(box, *this); }
 
 void TSnapInfoClp::applyScale(bool yScaled, bool radiusScaled, double yFactor, double radiusFactor)
 {
@@ -27,8 +25,5 @@ void TSnapInfoClp::applyScale(bool yScaled, bool radiusScaled, double yFactor, d
 
 int TSnapInfoClp::getMinRadius() const { return radius; }
 int TSnapInfoClp::getMaxRadius() const { return radius; }
-int TSnapInfoClp::getStartOffset() const { return snapAxialStart(centred, length); }
-int TSnapInfoClp::getEndOffset() const { return snapAxialEnd(centred, length); }
 int TSnapInfoClp::getLength() const { return length; }
-int TSnapInfoClp::getRefOffset(bool flipped) const { return snapAxialRef(centred, flipped, length); }
 bool TSnapInfoClp::canSlide() const { return slide; }

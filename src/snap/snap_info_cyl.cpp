@@ -35,8 +35,7 @@ bool capsEnd(int caps, bool male)
 
 
 TSnapInfoCyl::TSnapInfoCyl(const TVNKSnapCylMetaLine& meta, const TMatrix& placement)
-    : TSnapInfo(sikCyl, meta.idIndex, meta.groupIndex, placement),
-      centred(meta.center),
+    : TSnapInfoAxial(sikCyl, meta.idIndex, meta.groupIndex, placement, meta.center),
       male(meta.gender == sgMale),
       startCapped(capsStart(meta.caps, male)),
       endCapped(capsEnd(meta.caps, male)),
@@ -82,7 +81,6 @@ std::unique_ptr<TSnapInfo> TSnapInfoCyl::clone(const TMatrix& newPlacement) cons
     return cloneAt(*this, newPlacement);
 }
 
-void TSnapInfoCyl::getBoundingShape(TBoundingBox& box) const { setSnapAxialBox(box, *this); }
 
 void TSnapInfoCyl::applyScale(bool yScaled, bool radiusScaled, double yFactor, double radiusFactor)
 {
@@ -102,9 +100,6 @@ void TSnapInfoCyl::applyScale(bool yScaled, bool radiusScaled, double yFactor, d
 
 int TSnapInfoCyl::getMinRadius() const { return minRadius; }
 int TSnapInfoCyl::getMaxRadius() const { return maxRadius; }
-int TSnapInfoCyl::getStartOffset() const { return snapAxialStart(centred, totalLength); }
-int TSnapInfoCyl::getEndOffset() const { return snapAxialEnd(centred, totalLength); }
 int TSnapInfoCyl::getLength() const { return totalLength; }
-int TSnapInfoCyl::getRefOffset(bool flipped) const { return snapAxialRef(centred, flipped, totalLength); }
 bool TSnapInfoCyl::isMale() const { return male; }
 bool TSnapInfoCyl::canSlide() const { return slide; }

@@ -3,28 +3,21 @@
 // sections along the item's axis, male or female, with caps at its start
 // (the origin side) and end.
 #include "base/grow_array.h"
-#include "snap/snap_info.h"
+#include "snap/snap_info_axial.h"
 
 class TVNKSnapCylMetaLine;
 
-class TSnapInfoCyl : public TSnapInfo {
+class TSnapInfoCyl : public TSnapInfoAxial {
 public:
     // The meta's sections, caps and flags at the placement.
     TSnapInfoCyl(const TVNKSnapCylMetaLine& meta, const TMatrix& placement);
 
     std::unique_ptr<TSnapInfo> clone(const TMatrix& newPlacement) const override;
-    void getBoundingShape(TBoundingBox& box) const override;
     void applyScale(bool yScaled, bool radiusScaled, double yFactor, double radiusFactor) override;
-    bool matchShape(const TSnapSweepRegion& region, TSnapMatchContext& context,
-                    TSnapMatchContext& best) const override;
-    bool calcSnapMatrix(TSnapMatchContext& context, TMatrix& result) const override;
     bool getRotationStep(const TSnapMatchContext& context, double& step) const override;
     int getMinRadius() const override;
     int getMaxRadius() const override;
-    int getStartOffset() const override;
-    int getEndOffset() const override;
     int getLength() const override;
-    int getRefOffset(bool flipped) const override;
     bool isMale() const override;
     bool canSlide() const override;
 
@@ -32,7 +25,6 @@ public:
     // section that of the neighbour it samples.
     int sampledShape(int section) const;
 
-    bool centred = false;
     bool male = true;
     bool startCapped = false;
     bool endCapped = false;

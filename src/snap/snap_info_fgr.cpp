@@ -23,8 +23,7 @@ int fingerStep(const TGrowArray<int>& widths)
 }  // namespace
 
 TSnapInfoFgr::TSnapInfoFgr(const TVNKSnapFgrMetaLine& meta, const TMatrix& placement)
-    : TSnapInfo(sikFgr, meta.idIndex, meta.groupIndex, placement),
-      centred(meta.center),
+    : TSnapInfoAxial(sikFgr, meta.idIndex, meta.groupIndex, placement, meta.center),
       male(meta.genderOffset == sgMale),
       radius(toSnapHundredths(meta.radius))
 {
@@ -44,7 +43,6 @@ std::unique_ptr<TSnapInfo> TSnapInfoFgr::clone(const TMatrix& newPlacement) cons
     return cloneAt(*this, newPlacement);
 }
 
-void TSnapInfoFgr::getBoundingShape(TBoundingBox& box) const { setSnapAxialBox(box, *this); }
 
 void TSnapInfoFgr::applyScale(bool, bool radiusScaled, double, double radiusFactor)
 {
@@ -53,8 +51,5 @@ void TSnapInfoFgr::applyScale(bool, bool radiusScaled, double, double radiusFact
 
 int TSnapInfoFgr::getMinRadius() const { return radius; }
 int TSnapInfoFgr::getMaxRadius() const { return radius; }
-int TSnapInfoFgr::getStartOffset() const { return snapAxialStart(centred, totalLength); }
-int TSnapInfoFgr::getEndOffset() const { return snapAxialEnd(centred, totalLength); }
 int TSnapInfoFgr::getLength() const { return totalLength; }
-int TSnapInfoFgr::getRefOffset(bool flipped) const { return snapAxialRef(centred, flipped, totalLength); }
 bool TSnapInfoFgr::isMale() const { return male; }

@@ -2,30 +2,22 @@
 // TSnapInfoFgr: the snap point of a SNAP_FGR: a row of fingers along the
 // item's axis, alternating in gender from the first, all of one radius.
 #include "base/grow_array.h"
-#include "snap/snap_info.h"
+#include "snap/snap_info_axial.h"
 
 class TVNKSnapFgrMetaLine;
 
-class TSnapInfoFgr : public TSnapInfo {
+class TSnapInfoFgr : public TSnapInfoAxial {
 public:
     TSnapInfoFgr(const TVNKSnapFgrMetaLine& meta, const TMatrix& placement);
 
     std::unique_ptr<TSnapInfo> clone(const TMatrix& newPlacement) const override;
-    void getBoundingShape(TBoundingBox& box) const override;
     // Only the radius scales: finger widths are kept.
     void applyScale(bool yScaled, bool radiusScaled, double yFactor, double radiusFactor) override;
-    bool matchShape(const TSnapSweepRegion& region, TSnapMatchContext& context,
-                    TSnapMatchContext& best) const override;
-    bool calcSnapMatrix(TSnapMatchContext& context, TMatrix& result) const override;
     int getMinRadius() const override;
     int getMaxRadius() const override;
-    int getStartOffset() const override;
-    int getEndOffset() const override;
     int getLength() const override;
-    int getRefOffset(bool flipped) const override;
     bool isMale() const override;
 
-    bool centred = true;
     bool male = true;                // the first finger's gender
     TGrowArray<int> fingerWidths;    // hundredths, in order
     int radius = 0;

@@ -47,16 +47,6 @@ constexpr double depthWeight = 0.05;
 constexpr double scoreTolerance = 0.001;
 constexpr double hundredths = 100.0;
 
-bool isCentred(const TSnapInfo& item)
-{
-    switch (item.kind) {
-    case sikCyl: return static_cast<const TSnapInfoCyl&>(item).centred;
-    case sikClp: return static_cast<const TSnapInfoClp&>(item).centred;
-    case sikFgr: return static_cast<const TSnapInfoFgr&>(item).centred;
-    default: return false;
-    }
-}
-
 bool kindsMayPair(int moving, int candidate)
 {
     return moving >= 0 && moving < sikCount && candidate >= 0 && candidate < sikCount && kindsPair[moving][candidate];
@@ -151,7 +141,7 @@ bool rayEntersBox(const TVec3d& origin, const TVec3d& direction, const TBounding
 }
 
 // The shared tests of a cylinder, clip or finger item moving onto a candidate.
-bool matchAxialShape(const TSnapInfo& moving, const TSnapSweepRegion& region, TSnapMatchContext& work,
+bool matchAxialShape(const TSnapInfoAxial& moving, const TSnapSweepRegion& region, TSnapMatchContext& work,
                      TSnapMatchContext& best)
 {
     const TSnapInfo& candidate = *work.candidateItem;
@@ -178,7 +168,7 @@ bool matchAxialShape(const TSnapInfo& moving, const TSnapSweepRegion& region, TS
     // can come to lie: from its own length before the candidate's start to
     // the candidate's end, with the ray's reach either side.
     const int length = moving.getLength();
-    const int lead = isCentred(moving) ? -(length / 2) : work.flipped ? -length : 0;
+    const int lead = moving.centred ? -(length / 2) : work.flipped ? -length : 0;
     const double candidateLength = candidate.getLength();
     const double reach = rayReach * hundredths;
     const double sLow = candidateLength > 0.0 ? (-length - reach - lead) / candidateLength : -1e300;
@@ -252,13 +242,13 @@ bool calcAxialSnapMatrix(const TSnapInfo& moving, TSnapMatchContext& context, TM
 
 bool TSnapInfo::getRotationStep(const TSnapMatchContext&, double&) const { return false; }
 
-bool TSnapInfoCyl::matchShape(const TSnapSweepRegion& region, TSnapMatchContext& context,
-                              TSnapMatchContext& best) const
+bool TSnapInfoAxial::matchShape(const TSnapSweepRegion& region, TSnapMatchContext& context,
+                                TSnapMatchContext& best) const
 {
     return matchAxialShape(*this, region, context, best);
 }
 
-bool TSnapInfoCyl::calcSnapMatrix(TSnapMatchContext& context, TMatrix& result) const
+bool TSnapInfoAxial::calcSnapMatrix(TSnapMatchContext& context, TMatrix& result) const
 {
     return calcAxialSnapMatrix(*this, context, result);
 }
@@ -267,28 +257,6 @@ bool TSnapInfoCyl::getRotationStep(const TSnapMatchContext& context, double& ste
 {
     if (!context.candidateItem || context.candidateItem->kind != sikCyl) return false;
     return cylRotationStep(*this, static_cast<const TSnapInfoCyl&>(*context.candidateItem), context, step);
-}
-
-bool TSnapInfoClp::matchShape(const TSnapSweepRegion& region, TSnapMatchContext& context,
-                              TSnapMatchContext& best) const
-{
-    return matchAxialShape(*this, region, context, best);
-}
-
-bool TSnapInfoClp::calcSnapMatrix(TSnapMatchContext& context, TMatrix& result) const
-{
-    return calcAxialSnapMatrix(*this, context, result);
-}
-
-bool TSnapInfoFgr::matchShape(const TSnapSweepRegion& region, TSnapMatchContext& context,
-                              TSnapMatchContext& best) const
-{
-    return matchAxialShape(*this, region, context, best);
-}
-
-bool TSnapInfoFgr::calcSnapMatrix(TSnapMatchContext& context, TMatrix& result) const
-{
-    return calcAxialSnapMatrix(*this, context, result);
 }
 
 bool TSnapInfoGen::matchShape(const TSnapSweepRegion& region, TSnapMatchContext& context,
