@@ -20,6 +20,9 @@ TEST(VornikInput, APressKeepsThePointerAndADraggedDividerIsSaved)
     vornik::test::TempDir home;
     TRunningProgram program(home.path());
     ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    // The bins take the pointer only once they are laid out and drawn; on a
+    // busy machine the window shows well before that.
+    program.settledPicture();
 
     // The default layout below the 34-pixel menu bar: the colour bin takes the
     // first 250 rows of the left column (y 34 to 284), the part bin the rest,
