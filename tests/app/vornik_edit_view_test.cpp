@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -145,6 +146,17 @@ TEditAreaShot settledShot(const TRunningProgram& program)
     return shoot(program.settledPicture([](const TWindowPicture& shown) {
         const TEditAreaShot shot = shoot(shown);
         return shot.count * minimumModelShare > int(shot.mask.size());
+    }));
+}
+
+// The settled shot once it also passes the check: what a key or a move asked
+// for has been drawn. On a machine busier than it has processors, a key can
+// still wait in the program's queue while the old picture stays the same.
+TEditAreaShot settledShotWhere(const TRunningProgram& program, const std::function<bool(const TEditAreaShot&)>& shows)
+{
+    return shoot(program.settledPicture([&](const TWindowPicture& shown) {
+        const TEditAreaShot shot = shoot(shown);
+        return shot.count * minimumModelShare > int(shot.mask.size()) && shows(shot);
     }));
 }
 
@@ -443,9 +455,10 @@ protected:
         fs::copy_file(data / "models" / "car.mpd", model);
         start(model);
         if (HasFatalFailure()) return;
-        settledShot(*program);
+        const TEditAreaShot perspective = settledShot(*program);
         key("F7");
-        const TEditAreaShot shown = settledShot(*program);
+        const TEditAreaShot shown = settledShotWhere(
+            *program, [&](const TEditAreaShot& shot) { return overlap(perspective, shot) < sameViewOverlap; });
         const int x = (shown.box.left + shown.box.right) / 2;
         const int y = (shown.box.top + shown.box.bottom) / 2;
         EXPECT_TRUE(shown.set(x, y)) << "no part in the middle of the model";
@@ -835,11 +848,13 @@ TEST_F(VornikEditView, TheGridKeyHidesTheSelectionGridAndShowsItAgain)
     const TArea& area = wanted.area;
     const int gridLines = area.width() * area.height() / 100;
     ASSERT_TRUE(key("g"));
-    const TEditAreaShot none = settledShot(*program);
+    const TEditAreaShot none = settledShotWhere(
+        *program, [&](const TEditAreaShot& shot) { return changedIn(wanted, shot, area) > gridLines; });
     program->screenshot("selection grid off.png");
     EXPECT_GT(changedIn(wanted, none, area), gridLines) << "the grid stayed with \"no\"";
     ASSERT_TRUE(key("g"));
-    const TEditAreaShot automatic = settledShot(*program);
+    const TEditAreaShot automatic = settledShotWhere(
+        *program, [&](const TEditAreaShot& shot) { return changedIn(none, shot, area) > gridLines; });
     EXPECT_LT(changedIn(wanted, automatic, area), gridLines) << "the grid did not come back with \"auto\"";
 }
 
@@ -919,7 +934,8 @@ TEST_F(VornikEditView, AFloatingCopyFollowsThePointerOnTheGridAndAClickDropsIt)
     ASSERT_TRUE(pointer(x, y, "click 1"));
     ASSERT_TRUE(logHas(selectionLine(1))) << program->log();
     ASSERT_TRUE(key("F6"));
-    const TEditAreaShot front = settledShot(*program);
+    const TEditAreaShot front = settledShotWhere(
+        *program, [&](const TEditAreaShot& shot) { return overlap(shown, shot) < sameViewOverlap; });
     program->screenshot("copied part.png");
     ASSERT_TRUE(key("ctrl+d"));
 
@@ -927,25 +943,30 @@ TEST_F(VornikEditView, AFloatingCopyFollowsThePointerOnTheGridAndAClickDropsIt)
     const int rowY = front.area.top + front.area.height() / 5;
     const int firstX = front.area.left + front.area.width() / 5;
     const int secondX = firstX + front.area.width() / 4;
-    ASSERT_TRUE(pointer(firstX, rowY));
-    const TEditAreaShot atFirst = settledShot(*program);
-    ASSERT_TRUE(pointer(secondX, rowY));
-    const TEditAreaShot atSecond = settledShot(*program);
-    program->screenshot("floating copy.png");
-    // It leaves the first place and shows at the second; the rest of the
-    // picture stays.
     const int reach = front.area.width() / 12;
-    const auto changedNear = [&](int cx, int cy) {
+    const auto changedNear = [&](const TEditAreaShot& before, const TEditAreaShot& after, int cx, int cy) {
         int changed = 0;
         for (int py = std::max(front.area.top, cy - reach); py < std::min(front.area.bottom, cy + reach); py++) {
             for (int px = std::max(front.area.left, cx - reach); px < std::min(front.area.right, cx + reach); px++) {
-                changed += differs(atFirst.picture.at(px, py), atSecond.picture.at(px, py));
+                changed += differs(before.picture.at(px, py), after.picture.at(px, py));
             }
         }
         return changed;
     };
-    EXPECT_GT(changedNear(firstX, rowY), minimumCopyPixels) << "no floating copy at the first place";
-    EXPECT_GT(changedNear(secondX, rowY), minimumCopyPixels) << "no floating copy at the second place";
+    ASSERT_TRUE(pointer(firstX, rowY));
+    const TEditAreaShot atFirst = settledShotWhere(*program, [&](const TEditAreaShot& shot) {
+        return changedNear(front, shot, firstX, rowY) > minimumCopyPixels;
+    });
+    ASSERT_TRUE(pointer(secondX, rowY));
+    const TEditAreaShot atSecond = settledShotWhere(*program, [&](const TEditAreaShot& shot) {
+        return changedNear(atFirst, shot, secondX, rowY) > minimumCopyPixels;
+    });
+    program->screenshot("floating copy.png");
+    // It leaves the first place and shows at the second; the rest of the
+    // picture stays.
+    EXPECT_GT(changedNear(atFirst, atSecond, firstX, rowY), minimumCopyPixels) << "no floating copy at the first place";
+    EXPECT_GT(changedNear(atFirst, atSecond, secondX, rowY), minimumCopyPixels)
+        << "no floating copy at the second place";
     EXPECT_GT(overlap(atFirst, atSecond), sameViewOverlap) << "more than the copy moved";
 
     ASSERT_TRUE(pointer(secondX, rowY, "click 1"));
