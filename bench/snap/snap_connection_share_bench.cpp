@@ -8,7 +8,8 @@
 // pointer holds the part a little away from its place (2 units sideways, 3
 // along the axis unless the joint slides). The joint is found when one of
 // these drags snaps the part to where it stands in the model (within 0.01
-// units and about 0.1 degree).
+// units and about 0.1 degree). Sliding pairs slide freely, as with the grid
+// off, or in the default slide steps, as a new view starts.
 //
 // The camera stands close to the joint (the near point 40 units before it,
 // so that parts further out cannot take the pointer), or outside the whole
@@ -34,6 +35,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -105,6 +107,8 @@ const char* const missCauseNames[mcCount] = {"competition", "rounding", "shifted
 // eye along it.
 class TDragHost : public vornik::test::TFixedViewSnapHost {
 public:
+    explicit TDragHost(bool stepped) { slide = stepped ? defaultSlideStep : 0.0; }
+
     void lookFrom(const TVec3d& eye, const TVec3d& direction)
     {
         look(eye, direction);
@@ -112,6 +116,9 @@ public:
     }
 
     static constexpr double farReach = 5000;
+    // The program's default move stepping ("Normal") with the grid snapping
+    // relatively, as a new view starts: sliding pairs go in steps of 10.
+    static constexpr double defaultSlideStep = 10;
 };
 
 // The outcome of one drag: no snap, or the placement it gave.
@@ -228,15 +235,20 @@ public:
     bool ready() const { return manager != nullptr; }
     std::string why;
 
-    const TMeasurement& measure(int model, int camera)
+    const TMeasurement& measure(int model, int camera, bool stepped)
     {
-        const auto key = std::make_pair(model, camera);
+        const auto key = std::make_tuple(model, camera, stepped);
         const auto found = results.find(key);
         if (found != results.end()) return found->second;
         TMeasurement& out = results[key];
-        run(model, camera, out);
-        report(std::string(modelNames[model]) + (camera == cameraNear ? " near" : " outside"), out);
+        run(model, camera, stepped, out);
+        report(std::string(modelNames[model]) + title(camera, stepped), out);
         return out;
+    }
+
+    static std::string title(int camera, bool stepped)
+    {
+        return std::string(camera == cameraNear ? " near" : " outside") + (stepped ? ", stepped" : ", free");
     }
 
     static void report(const std::string& title, const TMeasurement& m)
@@ -322,7 +334,7 @@ private:
         return main;
     }
 
-    void run(int model, int camera, TMeasurement& out)
+    void run(int model, int camera, bool stepped, TMeasurement& out)
     {
         TLDSubFile* main = open(model);
         if (!main) return;
@@ -349,11 +361,11 @@ private:
             }
         }
         // Every part a candidate, the moving one left out while it moves.
-        TDragHost host;
+        TDragHost host(stepped);
         std::vector<TRenderItem*> items;
         for (const TPlacedPart& p : parts) items.push_back(host.walk.queue(p.part, p.matrix, p.line));
         TSnapMatcher matcher(&host);
-        TDragHost alone;
+        TDragHost alone(stepped);
         alone.walk.queue(parts.front().part, TMatrix(), nullptr);
         TSnapMatcher aloneMatcher(&alone);
         // The model's extent, for the camera outside it.
@@ -598,7 +610,7 @@ private:
     vornik::test::TTestInstallation installation;
     TEventHub hub;
     std::unique_ptr<TLDLibraryManager> manager;
-    std::map<std::pair<int, int>, TMeasurement> results;
+    std::map<std::tuple<int, int, bool>, TMeasurement> results;
 };
 
 void setCounters(benchmark::State& state, const TMeasurement& m)
@@ -621,7 +633,8 @@ void setCounters(benchmark::State& state, const TMeasurement& m)
 }
 
 // Args: the model (0 AT-ST, 1 car, 2 X-wing, 3 all three), the camera (0
-// near the joint, 1 outside the model).
+// near the joint, 1 outside the model), the sliding (0 free, as with the
+// grid off; 1 in the default slide steps).
 void BM_SnapConnectionShare(benchmark::State& state)
 {
     TConnectionShare& share = TConnectionShare::instance();
@@ -631,21 +644,22 @@ void BM_SnapConnectionShare(benchmark::State& state)
     }
     const int model = int(state.range(0));
     const int camera = int(state.range(1));
+    const bool stepped = state.range(2) != 0;
     TMeasurement total;
     for (auto _ : state) {
         if (model < modelCount) {
-            total = share.measure(model, camera);
+            total = share.measure(model, camera, stepped);
             continue;
         }
         total = TMeasurement();
-        for (int m = 0; m < modelCount; m++) total.add(share.measure(m, camera));
-        TConnectionShare::report(std::string("all models") + (camera == cameraNear ? " near" : " outside"), total);
+        for (int m = 0; m < modelCount; m++) total.add(share.measure(m, camera, stepped));
+        TConnectionShare::report("all models" + TConnectionShare::title(camera, stepped), total);
     }
     setCounters(state, total);
 }
 BENCHMARK(BM_SnapConnectionShare)
-    ->ArgsProduct({{0, 1, 2, 3}, {cameraNear, cameraOutside}})
-    ->ArgNames({"model", "camera"})
+    ->ArgsProduct({{0, 1, 2, 3}, {cameraNear, cameraOutside}, {0, 1}})
+    ->ArgNames({"model", "camera", "stepped"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

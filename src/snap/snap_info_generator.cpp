@@ -90,6 +90,10 @@ bool placeShape(const TGenShape& in, const TGenPlacement& placement, TGenShape& 
     const double xLength = axisLength(x);
     if (xLength < sizeTolerance) return false;
     for (int i = 0; i < 3; i++) x[i] /= xLength;
+    if (!in.lengthScales) {
+        const double shift = in.keptEnd * (sy - 1.0);
+        for (int i = 0; i < 3; i++) out.origin[i] -= shift * y[i];
+    }
     z[0] = x[1] * y[2] - x[2] * y[1];
     z[1] = x[2] * y[0] - x[0] * y[2];
     z[2] = x[0] * y[1] - x[1] * y[0];

@@ -92,6 +92,13 @@ TGenShape primitiveCylinder(int gender, int caps, int shape, double radius, doub
     return out;
 }
 
+TGenShape studShape()
+{
+    TGenShape stud = primitiveCylinder(sgMale, scOne, ssRound, studRadius, studHeight);
+    stud.keptEnd = studHeight;
+    return stud;
+}
+
 void setOrigin(TGenShape& shape, double x, double y, double z)
 {
     shape.origin[0] = x;
@@ -151,10 +158,10 @@ void addRoleShapes(int role, std::vector<TGenShape>& out)
 {
     switch (role) {
     case prStud:
-        out.push_back(primitiveCylinder(sgMale, scOne, ssRound, studRadius, studHeight));
+        out.push_back(studShape());
         break;
     case prHollowStud: {
-        out.push_back(primitiveCylinder(sgMale, scOne, ssRound, studRadius, studHeight));
+        out.push_back(studShape());
         TGenShape hole = primitiveCylinder(sgFemale, scOne, ssRound, hollowStudRadius, studHeight);
         setOrigin(hole, 0, -studHeight, 0);
         turnOver(hole);

@@ -35,6 +35,11 @@ struct TGenShape {
     // drawn one unit long and scaled to its length) or stay as they are (the
     // depth a stud enters a tube).
     bool lengthScales = false;
+    // How far along the shape (from its origin towards its -Y) lies the end
+    // that stays where the placement puts it when the length does not scale:
+    // a stud drawn taller down into its part, as on inverted slopes, keeps
+    // its top.
+    double keptEnd = 0;
     // A pin hole's end: two of them facing each other, their depths meeting,
     // are one hole through the part.
     bool joinsAcross = false;

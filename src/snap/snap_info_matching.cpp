@@ -140,6 +140,35 @@ bool rayEntersBox(const TVec3d& origin, const TVec3d& direction, const TBounding
     return true;
 }
 
+// Where on the candidate's axis the pair puts the moving item's origin, in
+// the candidate's frame: at the offset the sections allow nearest the
+// pointer's wish (sliding) or flush with the nearer end.
+TVec3d landingPoint(const TSnapInfo& moving, const TSnapMatchContext& context)
+{
+    const TSnapInfo& candidate = *context.candidateItem;
+    const int u = context.flipped ? moving.getEndOffset() : -moving.getStartOffset();
+    const bool slide = moving.canSlide() || candidate.canSlide();
+    const int offset = context.chooseOffset(slide, moving.getRefOffset(context.flipped), candidate.getRefOffset(false),
+                                            moving.getLength(), candidate.getLength());
+    return TVec3d(0.0, (candidate.getStartOffset() + u - offset) / hundredths, 0.0);
+}
+
+// The score of a pair that fits: how near the sweep of the moving item
+// passes where the pair puts it, plus the weighted distance along the
+// sweep. A stud fits only where it stands in its place, so a place further
+// up the same axis, which the sweep passes as near, scores by how far off
+// it would put the part.
+double landingScore(const TSnapInfo& moving, TSnapMatchContext& context, const TSnapSweepRegion& region)
+{
+    TMatrix toEye;
+    toEye.setMul(context.getCandidateMatrix(), context.matcher->viewMatrix);
+    TVec3d landing = landingPoint(moving, context);
+    landing.transform(toEye);
+    const TVec3d w = landing - region.movingPosition;
+    const double along = w.dot(region.rayDirection);
+    return (w - region.rayDirection * along).length() + depthWeight * std::max(0.0, along);
+}
+
 // The shared tests of a cylinder, clip or finger item moving onto a candidate.
 bool matchAxialShape(const TSnapInfoAxial& moving, const TSnapSweepRegion& region, TSnapMatchContext& work,
                      TSnapMatchContext& best)
@@ -181,15 +210,20 @@ bool matchAxialShape(const TSnapInfoAxial& moving, const TSnapSweepRegion& regio
     work.distance = distance + depthWeight * t;
     work.tieValue = candidate.getLengthF();
     TSnapMatcher& matcher = *work.matcher;
-    if ((moving.canSlide() || candidate.canSlide()) &&
-        matcher.isLastPair(&candidate, work.candidateRenderItem, work.movingPoint)) {
+    const bool kept = (moving.canSlide() || candidate.canSlide()) &&
+                      matcher.isLastPair(&candidate, work.candidateRenderItem, work.movingPoint);
+    // The landing scores hardly better than the approach: a pair that loses
+    // on the approach is not followed further.
+    if (kept) {
         // A sliding pair is kept while the pointer moves along it.
         matcher.continueSearch = false;
     } else if (losesToBest(work, best)) {
         return false;
     }
     work.desiredOffset = int(lead + s * candidateLength);
-    return applyPairingRule(moving, candidate, work, fingerDirection);
+    if (!applyPairingRule(moving, candidate, work, fingerDirection)) return false;
+    work.distance = landingScore(moving, work, region);
+    return kept || !losesToBest(work, best);
 }
 
 // The placement of the moving set that puts the moving item of the pair at
@@ -197,13 +231,8 @@ bool matchAxialShape(const TSnapInfoAxial& moving, const TSnapSweepRegion& regio
 // where the sections ask for it, the rotation about the axis in whole steps.
 bool calcAxialSnapMatrix(const TSnapInfo& moving, TSnapMatchContext& context, TMatrix& result)
 {
-    const TSnapInfo& candidate = *context.candidateItem;
     const bool flipped = context.flipped;
-    const int u = flipped ? moving.getEndOffset() : -moving.getStartOffset();
-    const bool slide = moving.canSlide() || candidate.canSlide();
-    const int offset = context.chooseOffset(slide, moving.getRefOffset(flipped), candidate.getRefOffset(false),
-                                            moving.getLength(), candidate.getLength());
-    TVec3d target(0.0, (candidate.getStartOffset() + u - offset) / hundredths, 0.0);
+    TVec3d target = landingPoint(moving, context);
     target.transform(context.getCandidateMatrix());
     TVec3d at;
     at.setPosOf(context.movingPoint->absolute);

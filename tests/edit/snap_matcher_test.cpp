@@ -97,6 +97,9 @@ protected:
         library.add("parts/row.dat", snapPartText("row.dat", {"0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4] [pos=0 0 -20]",
                                                           "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4]",
                                                           "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4] [pos=0 0 20]"}));
+        // a plate: a place under it, 8 high, and a stud on top
+        library.add("parts/plate.dat", snapPartText("plate.dat", {"0 !VORNIK SNAP_CYL [gender=F] [caps=one] [secs=R 6 4] [pos=0 8 0]",
+                                                              "0 !VORNIK SNAP_CYL [gender=M] [caps=one] [secs=R 6 4]"}));
         // two holes one behind the other, seen from the camera
         library.add("parts/holePair.dat", snapPartText("holePair.dat", {"0 !VORNIK SNAP_CYL [gender=F] [caps=one] [secs=R 6 4]",
                                                                     "0 !VORNIK SNAP_CYL [gender=F] [caps=one] [secs=R 6 4] [pos=0 0 20]"}));
@@ -184,6 +187,21 @@ TEST_F(SnapMatcherTest, TheStudsThePointerAimsAtWinOverTheOnesNearerTheCamera)
         TMatrix result;
         ASSERT_TRUE(place("holePair.dat", aim, result)) << aim.z;
         EXPECT_NEAR(positionOf(result).z, 0.0, 1e-6) << "aimed at " << aim.x << " " << aim.y << " " << aim.z;
+        EXPECT_NEAR(positionOf(result).x, 100.0, 1e-6);
+    }
+}
+
+TEST_F(SnapMatcherTest, APlateGoesOntoTheStudBelowAndNotUnderAPlaceAPlateHigherUpTheSameAxis)
+{
+    // A stud, and straight above it a place that a plate on the stud would
+    // miss by the height of another plate: the plate's stud fits that place
+    // only 8 higher than the pointer holds the plate.
+    host.walk.queue(prepared("plug.dat"), TMatrix::translation(TVec3d(100.0, 0.0, 0.0)), refs(main)[0]);
+    host.walk.queue(prepared("hole.dat"), TMatrix::translation(TVec3d(100.0, -16.0, 0.0)), refs(main)[1]);
+    for (const TVec3d& aim : {TVec3d(101.0, -8.0, 0.0), TVec3d(100.0, -5.0, 2.0), TVec3d(99.0, -11.0, -2.0)}) {
+        TMatrix result;
+        ASSERT_TRUE(place("plate.dat", aim, result));
+        EXPECT_NEAR(positionOf(result).y, -8.0, 1e-6) << "aimed at " << aim.x << " " << aim.y << " " << aim.z;
         EXPECT_NEAR(positionOf(result).x, 100.0, 1e-6);
     }
 }

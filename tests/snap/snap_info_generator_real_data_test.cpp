@@ -95,6 +95,22 @@ TEST_F(RealSnapInfo, ABrickHasStudsOnTopAndMatchingPositionsUnderneath)
     }
 }
 
+// The inverted slope draws its second stud twice as tall, reaching down into
+// the part: both studs stand on the top, level with each other.
+TEST_F(RealSnapInfo, AStudDrawnTallerDownIntoItsPartStandsOnTheTop)
+{
+    std::vector<const TGenShape*> studs;
+    const std::vector<TGenShape> shapes = generator->partShapes("3665a.dat");
+    for (const TGenShape& shape : shapes) {
+        if (shape.gender == sgMale) studs.push_back(&shape);
+    }
+    ASSERT_EQ(studs.size(), 2u);
+    for (const TGenShape* stud : studs) {
+        EXPECT_TRUE(near(stud->origin[1], 0)) << stud->origin[1];
+        EXPECT_TRUE(near(stud->sections[0].length, 4)) << stud->sections[0].length;
+    }
+}
+
 TEST_F(RealSnapInfo, TilesWedgePlatesAndSlopesGetPositionsInTheirUndersides)
 {
     using TCells = std::vector<std::pair<double, double>>;

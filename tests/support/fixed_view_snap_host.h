@@ -73,7 +73,7 @@ public:
     int selectionStamp() const override { return -1; }
     void flattenSelection(TPlacedLineList&) const override {}
     TLDSubFile* workPartSubFile() const override { return workPart; }
-    double slideStep() const override { return 0.0; }
+    double slideStep() const override { return slide; }
 
     TMatrix view;
     TVec3d nearEye;
@@ -81,6 +81,7 @@ public:
     mutable TQueuedWalk walk;
     int stamp = 1;
     TLDSubFile* workPart = nullptr;
+    double slide = 0.0;   // 0: a sliding pair follows the pointer freely
 };
 
 }  // namespace vornik::test
