@@ -170,6 +170,26 @@ TEST_F(RenderHelperTest, AFlexiblePartWhoseHandlerDrawsNothingLeavesTheFrameComp
     EXPECT_EQ(helper->bucketCount[blOpaque], 1);
 }
 
+// Until its path is turned into geometry, a path part shows the block behind
+// its GENERATED line, as its last save wrote it.
+TEST_F(RenderHelperTest, APathPartShowsTheBlockBehindItsGeneratedLine)
+{
+    TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "hose.dat")},
+                                          {"0 FILE hose.dat", "0 hose", "0 Name: hose.dat", "0 !LDRAW_ORG Part",
+                                           "0 !VORNIK CONTENT [type=path]", "0 !VORNIK GENERATED",
+                                           placeAt("16", 0, 0, 0, "a.dat")},
+                                          squarePart("a.dat", 10)}));
+    TLDSubFile* hose = named("hose.dat");
+    ASSERT_NE(hose->contentHandler, nullptr);
+    // As the library's preparation job does for a loaded part.
+    ASSERT_TRUE(hose->prepData());
+    auto helper = helperFor(model);
+    ASSERT_TRUE(helper->collect(nullptr));
+    ASSERT_NE(hose->renderData, nullptr);
+    EXPECT_GT(hose->renderData->quadCount, 0);
+    EXPECT_EQ(helper->itemsInUse, 1);
+}
+
 TEST_F(RenderHelperTest, InstancesBelongToTheTopLevelLineTheyAreReachedThrough)
 {
     TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "a.dat"),

@@ -95,8 +95,9 @@ void TLDSubFile::onLinesRemoved(int count)
 
 void TLDSubFile::resolveRefs(TLogFileSection* logSection, bool fileLineNumbers)
 {
-    const bool userOnly = contentHandler && contentHandler->hasGeneratedGeometry();
-    const int end = userOnly ? getUserContentEnd(false) : lineCount;
+    // The block behind a GENERATED line is resolved too: a path or spring
+    // part shows it as its last save wrote it.
+    const int end = lineCount;
     const TLDLine* marker = file->shadowMarker;
     const int shadowStart = marker && marker->subFile == this ? marker->index + 1 : -1;
     int lineNumber = fileLineNumbers ? firstLine : 0;

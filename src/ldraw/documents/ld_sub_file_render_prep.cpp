@@ -340,11 +340,8 @@ void TLDSubFile::addToRenderData(TRenderData* mesh, const TMatrix& matrix, const
 
 bool TLDSubFile::prepData()
 {
-    if (contentHandler && contentHandler->getLevel() != slNone) {
-        // A path or spring part: its handler builds the mesh from its own
-        // description, which it does not yet; the last saved content shows.
-        return true;
-    }
+    // A path or spring part's mesh is built from the block behind its
+    // GENERATED line (the walk starts there), as its last save wrote it.
     releaseRenderMesh(true);
     freeCaches();
     snapInfo.reset();
