@@ -8,31 +8,11 @@
 
 #include "flex/path_curve.h"
 #include "flex/path_curve_samplers.h"
+#include "path_test_points.h"
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
-
-TPathCurvePoint bezierAt(const TVec3d& pos)
-{
-    TPathCurvePoint p;
-    p.posOri = TMatrix::translation(pos);
-    return p;
-}
-
-TPathCurvePoint circleAt(const TVec3d& pos, int dir, double radius)
-{
-    TPathCurvePoint p = bezierAt(pos);
-    p.props.type = pptCircle;
-    p.props.cirDir = dir;
-    p.props.cirR = radius;
-    return p;
-}
-
-TVec3d row(const TMatrix& m, int r)
-{
-    return {m.m[4 * r], m.m[4 * r + 1], m.m[4 * r + 2]};
-}
+using namespace path_test;
 
 // The direction the path takes on a circle point's circle at the local point
 // on it, in the circle's local frame.
@@ -48,13 +28,6 @@ TVec3d turnedRef(const TPathCircleTerms& terms, double radius, double angle)
     TVec3d p = terms.ref * radius;
     p.rotate(pathRotation(terms.normal, angle));
     return p;
-}
-
-void expectNear(const TVec3d& actual, const TVec3d& expected, double tolerance, const char* what)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
 }
 
 TEST(PathCurvePoint, BezierPointControlsLieAlongItsYAxis)
