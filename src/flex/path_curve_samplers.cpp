@@ -43,6 +43,18 @@ void samplePathBezier(const TVec3d* control, int count, int steps, std::vector<T
     if (count < 1) return;
     out.reserve(static_cast<size_t>(steps) + 1);
     out.push_back(control[0]);
+    if (count == 4) {
+        // The spans between path points are cubics: their Bernstein form
+        // gives the same points as the repeated interpolation, much faster.
+        for (int k = 1; k < steps; ++k) {
+            const double t = static_cast<double>(k) / steps;
+            const double u = 1 - t;
+            out.push_back(control[0] * (u * u * u) + control[1] * (3 * u * u * t) + control[2] * (3 * u * t * t) +
+                          control[3] * (t * t * t));
+        }
+        out.push_back(control[3]);
+        return;
+    }
     std::vector<TVec3d> work(static_cast<size_t>(count));
     for (int k = 1; k < steps; ++k) {
         const double t = static_cast<double>(k) / steps;
