@@ -248,6 +248,48 @@ TEST(PathSampling, OpenPathEndsOnTheReferenceDirectionOfItsLastCircle)
     expectNear(-row(curve.keyFrames.back(), 1), {0, -1, 0}, 1e-9, "end frame");
 }
 
+// A path that starts on a circle point starts at its reference direction
+// when its arc passes it, else where the arc leaves; a looped path closes
+// at that same place.
+TEST(PathSampling, PathStartingOnACircleStartsAtItsReferenceWhenTheArcPassesIt)
+{
+    struct Case {
+        const char* name;
+        std::vector<TPathCurvePoint> points;
+        bool looped;
+        TVec3d start;
+        size_t keyFrames;
+    };
+    TMatrix down;
+    down.setRotate(false, std::numbers::pi / 2, 0, 0, 1);
+    const Case cases[] = {
+        // The arc runs from above to below on the left: it passes (-10, 0, 0).
+        {"looped, passing the reference", {circleAt({}, pcdXyCW, 10), bezierAt({30, -100, 0}), bezierAt({30, 100, 0})},
+         true, {-10, 0, 0}, 6},
+        // Arriving from below and leaving to the right, the arc misses the left side.
+        {"looped, missing the reference", {circleAt({}, pcdXyCW, 10), bezierAt({100, 0, 0}, down), bezierAt({0, -100, 0})},
+         true, {}, 5},
+        {"open, from the reference", {circleAt({}, pcdXyCW, 10), bezierAt({0, -100, 0})}, false, {-10, 0, 0}, 3},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::vector<TPathPointGeometry> geometry = calcPathGeometry(k.points, k.looped);
+        TPathCurve curve;
+        ASSERT_TRUE(sampleCurve(k.points, geometry, k.looped, 0.5, curve).ok());
+        const TVec3d start = k.start.dot(k.start) > 0 ? k.start : geometry[0].outTangent;
+        expectNear(curve.samples.front(), start, 1e-9, "start");
+        if (k.looped) expectNear(curve.samples.back(), start, 1e-9, "closed where it started");
+        EXPECT_EQ(curve.keyFrames.size(), k.keyFrames);
+        EXPECT_EQ(curve.keyFrameLengths.front(), 0);
+        for (size_t i = 1; i < curve.keyFrameLengths.size(); ++i) {
+            EXPECT_GE(curve.keyFrameLengths[i], curve.keyFrameLengths[i - 1]) << i;
+        }
+        // The first frame runs along the path's start.
+        const TVec3d along = (curve.samples[1] - curve.samples[0]).normalized();
+        EXPECT_GT(-row(curve.keyFrames.front(), 1).dot(along), 0.99);
+    }
+}
+
 TEST(PathSampling, PathsThatCannotBeSampledSaySo)
 {
     struct Case {
