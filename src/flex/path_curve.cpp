@@ -10,20 +10,17 @@ namespace {
 
 constexpr double curvePi = std::numbers::pi;
 
-TVec3d rowOf(const TMatrix& m, int row)
-{
-    return {m.m[4 * row], m.m[4 * row + 1], m.m[4 * row + 2]};
-}
-
 TVec3d positionOf(const TMatrix& m)
 {
-    return rowOf(m, 3);
+    return pathFrameRow(m, 3);
 }
 
 // v turned by the orientation part of m (a row vector times m).
 TVec3d turned(const TVec3d& v, const TMatrix& m)
 {
-    return rowOf(m, 0) * v.x + rowOf(m, 1) * v.y + rowOf(m, 2) * v.z;
+    TVec3d out = v;
+    out.rotate(m);
+    return out;
 }
 
 TVec3d inPlane(const TVec3d& v, const TVec3d& normal)
@@ -48,13 +45,6 @@ double wrapToPi(double angle)
 TVec3d directionTo(const TVec3d& from, const TVec3d& to)
 {
     return (to - from).normalized();
-}
-
-TMatrix orientationOf(const TMatrix& m)
-{
-    TMatrix out;
-    m.getOri(out);
-    return out;
 }
 
 }  // namespace
@@ -90,6 +80,18 @@ TMatrix pathSlerp(const TMatrix& a, const TMatrix& b, double t)
 TVec3d pathToModel(const TVec3d& p, const TMatrix& m)
 {
     return turned(p, m) + positionOf(m);
+}
+
+TVec3d pathFrameRow(const TMatrix& m, int row)
+{
+    return {m.m[4 * row], m.m[4 * row + 1], m.m[4 * row + 2]};
+}
+
+TMatrix pathOrientation(const TMatrix& m)
+{
+    TMatrix out;
+    m.getOri(out);
+    return out;
 }
 
 TPathCircleTerms pathCircleTerms(int cirDir)
@@ -153,8 +155,8 @@ bool tangentCircleToCircle(const TPathCurvePoint& a, const TPathCurvePoint& b, b
     const double rb = b.props.cirR;
     // a's frame turned into b's.
     TMatrix aToB;
-    aToB.setMulOri(orientationOf(a.posOri), [&] {
-        TMatrix t = orientationOf(b.posOri);
+    aToB.setMulOri(pathOrientation(a.posOri), [&] {
+        TMatrix t = pathOrientation(b.posOri);
         t.setTranspose();
         return t;
     }());
@@ -267,6 +269,6 @@ TMatrix TPathPointGeometry::frameAt(const TPathCurvePoint& point, double t, bool
         const double f = getArcFraction(terms.counterClockwise, 0, inAngle, outAngle);
         frame = pathSlerp(inRoll, outRoll, f);
     }
-    if (modelAxes) frame.setMulOri(frame, orientationOf(point.posOri));
+    if (modelAxes) frame.setMulOri(frame, pathOrientation(point.posOri));
     return frame;
 }

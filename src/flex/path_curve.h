@@ -105,3 +105,7 @@ TMatrix pathRotation(const TVec3d& axis, double angle);
 TMatrix pathSlerp(const TMatrix& a, const TMatrix& b, double t);
 // p in the model: p x m, with m's position.
 TVec3d pathToModel(const TVec3d& p, const TMatrix& m);
+// Row 0 to 2 of a frame (its X, Y and Z axis), or 3 (its position).
+TVec3d pathFrameRow(const TMatrix& m, int row);
+// The orientation part of m, without its position.
+TMatrix pathOrientation(const TMatrix& m);

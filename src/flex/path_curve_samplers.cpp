@@ -29,10 +29,8 @@ void samplePathArc(double a0, double a1, const TPathCircleTerms& terms, double r
     out.reserve(static_cast<size_t>(steps) + 1);
     for (int l = 0; l <= steps; ++l) {
         const double angle = a0 + sign * (l / steps) * sweep;
-        const TMatrix turn = pathRotation(terms.normal, angle);
-        const TVec3d local(start.x * turn.m[0] + start.y * turn.m[4] + start.z * turn.m[8],
-                           start.x * turn.m[1] + start.y * turn.m[5] + start.z * turn.m[9],
-                           start.x * turn.m[2] + start.y * turn.m[6] + start.z * turn.m[10]);
+        TVec3d local = start;
+        local.rotate(pathRotation(terms.normal, angle));
         out.push_back(pathToModel(local, toModel));
     }
 }

@@ -19,18 +19,6 @@ constexpr double samePlace = 0.001;
 // Distances along the resampled curve closer than this are the same.
 constexpr double sameLength = 1e-9;
 
-TVec3d frameRow(const TMatrix& m, int row)
-{
-    return {m.m[4 * row], m.m[4 * row + 1], m.m[4 * row + 2]};
-}
-
-TMatrix oriOnly(const TMatrix& m)
-{
-    TMatrix out;
-    m.getOri(out);
-    return out;
-}
-
 TMatrix framesProduct(const TMatrix& a, const TMatrix& b)
 {
     TMatrix out;
@@ -67,7 +55,7 @@ public:
         const TPathCurvePoint& p = points[i];
         const TPathPointGeometry& g = geometry[i];
         if (!p.isCircle()) {
-            if (i == 0) curve.addKeyFrame(oriOnly(p.posOri), 0);
+            if (i == 0) curve.addKeyFrame(pathOrientation(p.posOri), 0);
         } else if (i == 0 && count == 1) {
             sampleLoneCircle(p);
             return;
@@ -99,7 +87,7 @@ private:
         const TVec3d control[4] = {pathToModel(gp.outTangent, p.posOri), pathToModel(gp.outControl, p.posOri),
                                    pathToModel(gn.inControl, n.posOri), pathToModel(gn.inTangent, n.posOri)};
         samplePathBezier(control, 4, pathBezierSteps, piece);
-        curve.appendPiece(piece, n.isCircle() ? gn.frameAt(n, pathFrameIncoming, true) : oriOnly(n.posOri));
+        curve.appendPiece(piece, n.isCircle() ? gn.frameAt(n, pathFrameIncoming, true) : pathOrientation(n.posOri));
         if (n.isCircle()) sampleOwnArc(j, i == count - 1);
     }
 
@@ -121,7 +109,7 @@ private:
     void sampleLoneCircle(const TPathCurvePoint& p)
     {
         const TPathCircleTerms terms = pathCircleTerms(p.props.cirDir);
-        const TMatrix ori = oriOnly(p.posOri);
+        const TMatrix ori = pathOrientation(p.posOri);
         const TMatrix inRoll = pathRoll(p.props.prevYRoll);
         const TMatrix outRoll = pathRoll(p.props.nextYRoll);
         curve.addKeyFrame(framesProduct(inRoll, ori), 0);
@@ -187,7 +175,7 @@ void TPathCurve::reset(double curveStep)
 
 void TPathCurve::addKeyFrame(const TMatrix& frame, double length)
 {
-    keyFrames.push_back(oriOnly(frame));
+    keyFrames.push_back(pathOrientation(frame));
     keyFrameLengths.push_back(length);
 }
 
@@ -274,8 +262,8 @@ TMatrix TPathCurve::segmentFrame(double x, const TVec3d& chord, TPathStatus* sta
         const double span = keyFrameLengths[k] - keyFrameLengths[k - 1];
         tau = span > 0 ? std::clamp((x - keyFrameLengths[k - 1]) / span, 0.0, 1.0) : 1;
     }
-    const TVec3d xa = frameRow(a, 0), xb = frameRow(b, 0);
-    const TVec3d za = frameRow(a, 2), zb = frameRow(b, 2);
+    const TVec3d xa = pathFrameRow(a, 0), xb = pathFrameRow(b, 0);
+    const TVec3d za = pathFrameRow(a, 2), zb = pathFrameRow(b, 2);
     const TVec3d xMix = (xa + (xb - xa) * tau).normalized();
     const TVec3d zMix = (za + (zb - za) * tau).normalized();
     const double wX = std::fabs(xa.dot(xb) + 1);
@@ -289,7 +277,7 @@ TMatrix TPathCurve::segmentFrame(double x, const TVec3d& chord, TPathStatus* sta
                           "The segment at %.2f has no length, its frame follows the path's key frames.", x);
             status->add(logLevelWarning, pscZeroChord, text);
         }
-        const TVec3d ya = frameRow(a, 1), yb = frameRow(b, 1);
+        const TVec3d ya = pathFrameRow(a, 1), yb = pathFrameRow(b, 1);
         y = (ya + (yb - ya) * tau).normalized();
         if (y.dot(y) == 0) y = {0, 1, 0};
     }

@@ -31,7 +31,7 @@ inline TPathCurvePoint circleAt(const TVec3d& pos, int dir, double radius, const
 
 inline TVec3d row(const TMatrix& m, int r)
 {
-    return {m.m[4 * r], m.m[4 * r + 1], m.m[4 * r + 2]};
+    return pathFrameRow(m, r);
 }
 
 inline void expectNear(const TVec3d& actual, const TVec3d& expected, double tolerance, const char* what)
