@@ -89,6 +89,11 @@ void TEditManagerSession::loadItemPlacement(TLDLine* line, TItemPropsRecord& rec
     const TGroupItem item = path && path->count > 0 && (*path)[path->count - 1] == line ? TGroupItem(*path)
                                                                                       : TGroupItem(TLinePath(), line);
     record.placement = placementOf(item);
+    // Placed metas without a colour (points, anchors) hold their own placement.
+    TMatrix parent;
+    if (TMatrix* own = line->getPosOri(); own && !line->hasColour() && item.path.getParentPosOri(parent)) {
+        record.placement.setMul(*own, parent);
+    }
     record.decimals = line->getDecimalCount(true);
     loadCentre(*this, record);
 }
