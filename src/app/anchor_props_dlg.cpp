@@ -39,11 +39,7 @@ TAnchorPropsDlg::TAnchorPropsDlg(wxWindow* parent, int anchorKind) : TItemPropsD
 
 bool TAnchorPropsDlg::execute(wxWindow* parent, TAnchorDlgRecord& record)
 {
-    // Destroyed on leaving, as a dialog run modally on the stack would be.
-    auto dialog = std::unique_ptr<TAnchorPropsDlg, void (*)(TAnchorPropsDlg*)>(
-        new TAnchorPropsDlg(parent, record.kind), [](TAnchorPropsDlg* shown) { shown->Destroy(); });
-    dialog->loadData(record);
-    return dialog->run();
+    return runLoaded(new TAnchorPropsDlg(parent, record.kind), record);
 }
 
 void TAnchorPropsDlg::loadData(TAnchorDlgRecord& shown)

@@ -53,11 +53,7 @@ TCapPropsDlg::~TCapPropsDlg() = default;
 
 bool TCapPropsDlg::execute(wxWindow* parent, TCapDlgRecord& record)
 {
-    // Destroyed on leaving, as a dialog run modally on the stack would be.
-    auto dialog = std::unique_ptr<TCapPropsDlg, void (*)(TCapPropsDlg*)>(
-        new TCapPropsDlg(parent, record.kind), [](TCapPropsDlg* shown) { shown->Destroy(); });
-    dialog->loadData(record);
-    return dialog->run();
+    return runLoaded(new TCapPropsDlg(parent, record.kind), record);
 }
 
 void TCapPropsDlg::loadData(TCapDlgRecord& shown)

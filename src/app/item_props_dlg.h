@@ -12,6 +12,7 @@
 // placement's clipboard menu. A refused accept takes the next answer, as the
 // user tries again in the open dialog.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,16 @@ public:
     bool run();
 
 protected:
+    // Loads the built dialog with the record (its loadData), runs it and
+    // destroys it on leaving, as a dialog run modally on the stack would be.
+    template <class Dialog, class Record>
+    static bool runLoaded(Dialog* dialog, Record& record)
+    {
+        const std::unique_ptr<Dialog, void (*)(Dialog*)> owned(dialog, [](Dialog* shown) { shown->Destroy(); });
+        owned->loadData(record);
+        return owned->run();
+    }
+
     // Without placement the "Position and orientation" panel is left out;
     // without the main box the dialog puts its own boxes on top (setContent).
     TItemPropsDlg(wxWindow* parent, const char* title, bool withPlacement = true, bool withMainBox = true);

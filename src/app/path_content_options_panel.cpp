@@ -43,6 +43,15 @@ wxFlexGridSizer* growingGrid()
     return grid;
 }
 
+// Filled once the options are known.
+wxChoice* emptyChoice(wxWindow* parent, const char* name, const char* tip)
+{
+    auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                                wxDefaultValidator, name);
+    choice->SetToolTip(wxGetTranslation(tip));
+    return choice;
+}
+
 void intTextIO(wxTextCtrl* field, int& value, bool store)
 {
     if (!store) {
@@ -137,20 +146,14 @@ TPathPropsPanel::TPathPropsPanel(wxWindow* parent, wxWindowID id, const wxPoint&
                                  "will cause weird results when used incorrectly. It's best to limit its use to work "
                                  "with static references only.");
     addMain("Gridstepping", curveStepCtrl);
-    displayKindCtrl = new wxChoice(mainParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                                   wxDefaultValidator, "displayKind");
-    displayKindCtrl->SetToolTip(wxGetTranslation("Length format to use in hints etc"));
+    displayKindCtrl = emptyChoice(mainParent, "displayKind", "Length format to use in hints etc");
     addMain("Length display", displayKindCtrl);
     lenCorCtrl = makeFlexText(mainParent, "displayLenCor",
                               "Display length correction (useing the 'length display' unit)");
     addMain("Length correction", lenCorCtrl);
-    fallBackCtrl = new wxChoice(mainParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                                wxDefaultValidator, "addFallBack");
-    fallBackCtrl->SetToolTip(wxGetTranslation("Fallback code generation behaviour"));
+    fallBackCtrl = emptyChoice(mainParent, "addFallBack", "Fallback code generation behaviour");
     addMain("Code gen", fallBackCtrl);
-    qualityCtrl = new wxChoice(mainParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                               wxDefaultValidator, "quality");
-    qualityCtrl->SetToolTip(wxGetTranslation("Quality indication"));
+    qualityCtrl = emptyChoice(mainParent, "quality", "Quality indication");
     addMain("Quality", qualityCtrl);
     mainBox->Add(mainGrid, 1, wxEXPAND);
     layout->Add(mainBox, wxGBPosition(1, 1), wxDefaultSpan, wxALL | wxEXPAND, pathPanelBorder);

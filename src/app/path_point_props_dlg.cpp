@@ -74,11 +74,7 @@ void TPathPointPropsDlg::addSideRow(const char* label, const char* distName, con
 
 bool TPathPointPropsDlg::execute(wxWindow* parent, TPathPointDlgRecord& record)
 {
-    // Destroyed on leaving, as a dialog run modally on the stack would be.
-    auto dialog = std::unique_ptr<TPathPointPropsDlg, void (*)(TPathPointPropsDlg*)>(
-        new TPathPointPropsDlg(parent), [](TPathPointPropsDlg* shown) { shown->Destroy(); });
-    dialog->loadData(record);
-    return dialog->run();
+    return runLoaded(new TPathPointPropsDlg(parent), record);
 }
 
 void TPathPointPropsDlg::loadData(TPathPointDlgRecord& shown)

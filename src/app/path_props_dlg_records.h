@@ -54,7 +54,6 @@ struct TPathSkinDlgRecord {
     int donPlace = 0;                            // 0 static references, 2 deform; 1 is not offered
     bool donInline = false;
     double donYAlign = 0;
-    int decimals = 8;                            // the decimals the line's file writes
     std::function<void(const TPathSkinDlgRecord&)> apply;
 };
 

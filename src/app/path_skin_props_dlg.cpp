@@ -246,11 +246,7 @@ wxStaticBoxSizer* TPathSkinPropsDlg::buildPlacementBox()
 
 bool TPathSkinPropsDlg::execute(wxWindow* parent, TPathSkinDlgRecord& record)
 {
-    // Destroyed on leaving, as a dialog run modally on the stack would be.
-    auto dialog = std::unique_ptr<TPathSkinPropsDlg, void (*)(TPathSkinPropsDlg*)>(
-        new TPathSkinPropsDlg(parent), [](TPathSkinPropsDlg* shown) { shown->Destroy(); });
-    dialog->loadData(record);
-    return dialog->run();
+    return runLoaded(new TPathSkinPropsDlg(parent), record);
 }
 
 void TPathSkinPropsDlg::loadData(TPathSkinDlgRecord& shown)
@@ -308,18 +304,7 @@ void TPathSkinPropsDlg::checkRotation()
 
 wxString TPathSkinPropsDlg::rotationWarning() const { return warning->IsShown() ? warning->GetLabel() : wxString(); }
 
-bool TPathSkinPropsDlg::chooseMenuItem(const wxString& caption)
-{
-    for (const wxMenuItem* item : menu.getMenu().GetMenuItems()) {
-        if (item->IsSeparator() || item->GetItemLabelText() != caption) continue;
-        // The command reaches the dialog as the popup menu's own does.
-        wxCommandEvent chosen(wxEVT_MENU, item->GetId());
-        chosen.SetEventObject(this);
-        GetEventHandler()->ProcessEvent(chosen);
-        return true;
-    }
-    return false;
-}
+bool TPathSkinPropsDlg::chooseMenuItem(const wxString& caption) { return menu.chooseItem(caption); }
 
 void TPathSkinPropsDlg::onPosOriMenu(const TPosOriMenuRequest& request)
 {

@@ -38,6 +38,42 @@ void findNeighbours(const TVNKPathPointMetaLine* point, bool& hasPrev, bool& has
     }
 }
 
+// A path point's values between the line's record and the dialog's, which
+// name them alike.
+template <class From, class To>
+void copyPointValues(const From& from, To& to)
+{
+    to.type = from.type;
+    to.prevCPDist = from.prevCPDist;
+    to.nextCPDist = from.nextCPDist;
+    to.cirR = from.cirR;
+    to.prevYRoll = from.prevYRoll;
+    to.nextYRoll = from.nextYRoll;
+    to.cirDir = from.cirDir;
+}
+
+// A path skin's values likewise.
+template <class From, class To>
+void copySkinValues(const From& from, To& to)
+{
+    to.donOri = from.donOri;
+    to.donYSize = from.donYSize;
+    to.segSize = from.segSize;
+    to.segSizeTol = from.segSizeTol;
+    to.segsCnt = from.segsCnt;
+    to.segsGrp = from.segsGrp;
+    to.segsMaxMerge = from.segsMaxMerge;
+    to.segsMrgAng = from.segsMrgAng;
+    to.segsMrgRollAng = from.segsMrgRollAng;
+    to.segsEdgeDelKind = from.segsEdgeDelKind;
+    to.donCen = from.donCen;
+    to.donFinScale = from.donFinScale;
+    to.donCenYOfs = from.donCenYOfs;
+    to.donPlace = from.donPlace;
+    to.donInline = from.donInline;
+    to.donYAlign = from.donYAlign;
+}
+
 int anchorKindOf(int metaId)
 {
     switch (metaId) {
@@ -71,24 +107,12 @@ bool TEditManagerSession::editPathPointProps(TVNKPathPointMetaLine* point)
     TPathPointDlgRecord record;
     TPathPointProps props;
     point->getProps(props);
-    record.type = props.type;
-    record.prevCPDist = props.prevCPDist;
-    record.nextCPDist = props.nextCPDist;
-    record.cirR = props.cirR;
-    record.prevYRoll = props.prevYRoll;
-    record.nextYRoll = props.nextYRoll;
-    record.cirDir = props.cirDir;
+    copyPointValues(props, record);
     findNeighbours(point, record.hasPrev, record.hasNext);
     loadItemPlacement(point, record.item);
     record.apply = [this](const TPathPointDlgRecord& accepted) {
         TPathPointProps values;
-        values.type = accepted.type;
-        values.prevCPDist = accepted.prevCPDist;
-        values.nextCPDist = accepted.nextCPDist;
-        values.cirR = accepted.cirR;
-        values.prevYRoll = accepted.prevYRoll;
-        values.nextYRoll = accepted.nextYRoll;
-        values.cirDir = accepted.cirDir;
+        copyPointValues(accepted, values);
         applyPathPointPropsMutation(values, accepted.item.placement, accepted.item.customCentreToApply());
     };
     return envMan->runPathPointPropsDlg(record);
@@ -97,44 +121,12 @@ bool TEditManagerSession::editPathPointProps(TVNKPathPointMetaLine* point)
 bool TEditManagerSession::editPathSkinProps(TVNKPathSkinMetaLine* skin)
 {
     TPathSkinDlgRecord record;
-    const TPathSkinProps& props = skin->props;
     record.donor = skin->getRefName();
     record.colour = static_cast<unsigned>(skin->colourCode);
-    record.donOri = props.donOri;
-    record.donYSize = props.donYSize;
-    record.segSize = props.segSize;
-    record.segSizeTol = props.segSizeTol;
-    record.segsCnt = props.segsCnt;
-    record.segsGrp = props.segsGrp;
-    record.segsMaxMerge = props.segsMaxMerge;
-    record.segsMrgAng = props.segsMrgAng;
-    record.segsMrgRollAng = props.segsMrgRollAng;
-    record.segsEdgeDelKind = props.segsEdgeDelKind;
-    record.donCen = props.donCen;
-    record.donFinScale = props.donFinScale;
-    record.donCenYOfs = props.donCenYOfs;
-    record.donPlace = props.donPlace;
-    record.donInline = props.donInline;
-    record.donYAlign = props.donYAlign;
-    record.decimals = skin->getDecimalCount(true);
+    copySkinValues(skin->props, record);
     record.apply = [this](const TPathSkinDlgRecord& accepted) {
         TPathSkinProps values;
-        values.donOri = accepted.donOri;
-        values.donYSize = accepted.donYSize;
-        values.segSize = accepted.segSize;
-        values.segSizeTol = accepted.segSizeTol;
-        values.segsCnt = accepted.segsCnt;
-        values.segsGrp = accepted.segsGrp;
-        values.segsMaxMerge = accepted.segsMaxMerge;
-        values.segsMrgAng = accepted.segsMrgAng;
-        values.segsMrgRollAng = accepted.segsMrgRollAng;
-        values.segsEdgeDelKind = accepted.segsEdgeDelKind;
-        values.donCen = accepted.donCen;
-        values.donFinScale = accepted.donFinScale;
-        values.donCenYOfs = accepted.donCenYOfs;
-        values.donPlace = accepted.donPlace;
-        values.donInline = accepted.donInline;
-        values.donYAlign = accepted.donYAlign;
+        copySkinValues(accepted, values);
         applyPathSkinPropsMutation(accepted.donor, static_cast<int>(accepted.colour), values);
     };
     return envMan->runPathSkinPropsDlg(record);
