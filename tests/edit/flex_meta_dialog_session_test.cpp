@@ -10,6 +10,7 @@
 
 #include "app/path_props_dlg_records.h"
 #include "flex/vnk_point_meta_line.h"
+#include "ldraw/lines/props_dlg_registry.h"
 #include "ops_fixture.h"
 
 namespace {
@@ -185,6 +186,24 @@ TEST_F(FlexMetaDialogSession, ALonePathAnchorIsCountedAlone)
     ASSERT_EQ(dialogs.anchors.size(), 1u);
     EXPECT_EQ(dialogs.anchors[0].kind, anchorDlgPathAnchor);
     EXPECT_EQ(dialogs.anchors[0].kindCount, 1);
+}
+
+TEST_F(FlexMetaDialogSession, EachMetaKindReachesItsDialogThroughTheLineDialogs)
+{
+    TEditManagerSession* session = openModel("hose.ldr", hoseModel);
+    ASSERT_NE(session, nullptr);
+    // Path points (both types), the skin, the anchor, and the cap, which
+    // places its part as a reference does.
+    for (int index : {4, 5, 7, 8, 9}) {
+        SCOPED_TRACE(index);
+        TLDLine* line = lineAt(index);
+        select(session, {line});
+        EXPECT_FALSE(runPropsDlg(line->getItemKind(), line, session));
+    }
+    EXPECT_EQ(dialogs.points.size(), 2u);
+    EXPECT_EQ(dialogs.caps.size(), 1u);
+    EXPECT_EQ(dialogs.skins.size(), 1u);
+    EXPECT_EQ(dialogs.anchors.size(), 1u);
 }
 
 }  // namespace
