@@ -30,6 +30,10 @@ class TEditAreaOverlay;
 class TEditManagerSession;
 struct TItemPropsRecord;
 struct TSnapMetaPropsRecord;
+struct TPathPointDlgRecord;
+struct TPathSkinDlgRecord;
+struct TCapDlgRecord;
+struct TAnchorDlgRecord;
 class TExportDlgRecord;
 class TGLDockWin;
 class TGLWin;
@@ -110,6 +114,14 @@ public:
     // and runs the dialog of its kind through runSnapPropsRecordDlg.
     virtual bool runSnapMetaPropsDlg(TLDLine* line, TEditManagerSession* session);
     virtual bool runSnapPropsRecordDlg(TSnapMetaPropsRecord& record);
+    // The flexible part meta dialogs: the session host fills the record of
+    // the line (a path point, skin, cap or end point) and runs its dialog
+    // through the forwarder of the record.
+    virtual bool runFlexMetaPropsDlg(TLDLine* line, TEditManagerSession* session);
+    virtual bool runPathPointPropsDlg(TPathPointDlgRecord& record);
+    virtual bool runPathSkinPropsDlg(TPathSkinDlgRecord& record);
+    virtual bool runCapPropsDlg(TCapDlgRecord& record);
+    virtual bool runAnchorPropsDlg(TAnchorDlgRecord& record);
 
     // ---- Dialog gateway: standard dialogs, notices, the modal lock ----
     // Every dialog runs under the modal lock, parented to the main frame

@@ -19,6 +19,7 @@
 #include "app/dlg_choice_list.h"
 #include "app/env_manager.h"
 #include "app/header_dlg_record.h"
+#include "app/path_content_options_page.h"
 #include "app/header_history_page.h"
 #include "app/scripted_answers.h"
 #include "app/scripted_controls.h"
@@ -319,6 +320,14 @@ wxWindow* TFileHeaderDlg::buildHelpPage(wxWindow* parent)
 
 wxWindow* TFileHeaderDlg::buildLastPage(wxWindow* parent)
 {
+    if (record.contentPage) {
+        // The content's own page: its options go straight into the document.
+        wxWindow* panel = record.contentPage->createPanel(parent);
+        TWideString caption;
+        record.contentPage->getCaption(caption);
+        pages->AddPage(panel, wxGetTranslation(str2wx(caption)));
+        return panel;
+    }
     auto* page = new wxPanel(parent);
     auto* grid = twoColumns();
     TContentHandler* content = record.subFile->contentHandler.get();
@@ -443,6 +452,7 @@ void TFileHeaderDlg::loadHeader()
     props.help.join(help, TWideString("\n"));
     helpCtrl->ChangeValue(str2wx(help));
     if (scriptCtrl) scriptCtrl->ChangeValue(str2wx(props.scriptFile));
+    if (record.contentPage) record.contentPage->dataIO(true);
 }
 
 void TFileHeaderDlg::updateControls(bool focus)
@@ -597,6 +607,7 @@ void TFileHeaderDlg::onAccept()
         fileType, keywords, help, history, getChoiceClientData(bfcCtrl, 0), syncNameCtrl->GetValue(), isLDrawCtrl->GetValue(),
         forceOfficialCtrl->GetValue(), false);
     if (!record.apply || !record.apply(props)) return;
+    if (record.contentPage && !record.contentPage->dataIO(false)) return;
     storeAcceptedDefaults(author, user, isLDrawCtrl->GetValue(), license);
     accepted = true;
     if (IsModal()) EndModal(wxID_OK);

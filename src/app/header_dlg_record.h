@@ -5,6 +5,9 @@
 // header and keep changed defaults. The data header dialog uses the sub-file
 // and apply only.
 #include <functional>
+#include <memory>
+
+#include "app/path_content_options_page.h"
 
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
@@ -36,4 +39,8 @@ struct THeaderDlgRecord {
     // Keeps the record's defaults as they now are: at once for "Use as def",
     // and after an accepted header.
     std::function<void()> storeDefaults;
+    // The options page of a generated part's content, shown in place of the
+    // scripting page; stored after the accepted header was applied. None:
+    // the content's options are not offered.
+    std::unique_ptr<TContentOptionsPage> contentPage;
 };

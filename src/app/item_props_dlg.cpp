@@ -28,17 +28,19 @@ const char* const menuWordPrefix = "menu=";
 
 }  // namespace
 
-TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title, bool withPlacement)
+TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title, bool withPlacement, bool withMainBox)
     : wxDialog(parent, wxID_ANY, wxGetTranslation(title), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "itemProps"),
       title(title)
 {
     auto* top = new wxFlexGridSizer(frameRows, 1, 0, 0);
-    auto* mainBox = new wxStaticBoxSizer(wxHORIZONTAL, this, wxGetTranslation("Main"));
-    mainGrid = new wxFlexGridSizer(mainColumns, 0, 0);
-    mainGrid->AddGrowableCol(1);
-    mainBox->Add(mainGrid, 1, wxEXPAND);
-    top->Add(mainBox, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, frameBorder);
+    if (withMainBox) {
+        auto* mainBox = new wxStaticBoxSizer(wxHORIZONTAL, this, wxGetTranslation("Main"));
+        mainGrid = new wxFlexGridSizer(mainColumns, 0, 0);
+        mainGrid->AddGrowableCol(1);
+        mainBox->Add(mainGrid, 1, wxEXPAND);
+        top->Add(mainBox, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, frameBorder);
+    }
 
     if (withPlacement) {
         auto* placementBox = new wxStaticBoxSizer(wxHORIZONTAL, this, wxGetTranslation("Position and orientation"));
@@ -58,6 +60,7 @@ TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title, bool withPlace
     buttons->Add(acceptButton, 0, wxALL, frameBorder);
     buttons->Add(discard, 0, wxALL, frameBorder);
     top->Add(buttons, 0, wxALIGN_CENTER_VERTICAL);
+    buttonRow = buttons;
     SetSizer(top);
     setWindowIcon(this);
     acceptButton->Bind(wxEVT_BUTTON, &TItemPropsDlg::onAccept, this);
@@ -75,6 +78,11 @@ void TItemPropsDlg::addMainRow(const char* label, wxSizer* controls)
     mainGrid->Add(new wxStaticText(this, wxID_ANY, wxGetTranslation(label)), 0, wxALL | wxALIGN_CENTER_VERTICAL,
                   frameBorder);
     mainGrid->Add(controls, 1, wxEXPAND);
+}
+
+void TItemPropsDlg::setContent(wxSizer* content)
+{
+    GetSizer()->Insert(0, content, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, frameBorder);
 }
 
 void TItemPropsDlg::finishLayout()
@@ -121,7 +129,7 @@ bool TItemPropsDlg::applyScriptedWords(const std::vector<std::string>& words, st
             // The caption's blanks are written as underscores in the word.
             std::string caption = word.substr(std::string(menuWordPrefix).size());
             std::replace(caption.begin(), caption.end(), '_', ' ');
-            used = posOriPanel && posOriPanel->chooseMenuItem(wxString::FromUTF8(caption));
+            used = chooseMenuItem(wxString::FromUTF8(caption));
         } else {
             // Set as a user sets it: the choices and combo boxes as well.
             const size_t equals = word.find('=');
@@ -134,6 +142,11 @@ bool TItemPropsDlg::applyScriptedWords(const std::vector<std::string>& words, st
         }
     }
     return true;
+}
+
+bool TItemPropsDlg::chooseMenuItem(const wxString& caption)
+{
+    return posOriPanel && posOriPanel->chooseMenuItem(caption);
 }
 
 bool TItemPropsDlg::applyRecord(TItemPropsRecord& record)
@@ -149,6 +162,17 @@ bool TItemPropsDlg::applyRecord(TItemPropsRecord& record)
     if (problem.isEmpty()) return true;
     if (envMan) envMan->runMessage(problem);
     return false;
+}
+
+bool TItemPropsDlg::applyPlacedWith(TItemPropsRecord& record, const std::function<void()>& commit)
+{
+    record.apply = [&commit](const TItemPropsRecord&) {
+        if (commit) commit();
+        return TWideString();
+    };
+    const bool applied = applyRecord(record);
+    record.apply = nullptr;
+    return applied;
 }
 
 void TItemPropsDlg::onAccept(wxCommandEvent&)

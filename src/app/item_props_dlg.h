@@ -11,6 +11,8 @@
 // "menu=Copy_orientation" chooses that item (blanks as underscores) of the
 // placement's clipboard menu. A refused accept takes the next answer, as the
 // user tries again in the open dialog.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,23 +32,43 @@ public:
     bool run();
 
 protected:
-    // Without placement the "Position and orientation" panel is left out.
-    TItemPropsDlg(wxWindow* parent, const char* title, bool withPlacement = true);
+    // Loads the built dialog with the record (its loadData), runs it and
+    // destroys it on leaving, as a dialog run modally on the stack would be.
+    template <class Dialog, class Record>
+    static bool runLoaded(Dialog* dialog, Record& record)
+    {
+        const std::unique_ptr<Dialog, void (*)(Dialog*)> owned(dialog, [](Dialog* shown) { shown->Destroy(); });
+        owned->loadData(record);
+        return owned->run();
+    }
+
+    // Without placement the "Position and orientation" panel is left out;
+    // without the main box the dialog puts its own boxes on top (setContent).
+    TItemPropsDlg(wxWindow* parent, const char* title, bool withPlacement = true, bool withMainBox = true);
 
     // Adds a labelled row to the "Main" box.
     void addMainRow(const char* label, wxWindow* control);
     void addMainRow(const char* label, wxSizer* controls);
+    // The boxes of a dialog built without the main box, above the buttons.
+    void setContent(wxSizer* content);
     // Lays the dialog out once its rows are there.
     void finishLayout();
     // Applies the values shown; false keeps the dialog open.
     virtual bool accept() = 0;
+    // Chooses the clipboard menu item with the caption as the user does;
+    // the placement panel's menu unless the dialog has its own.
+    virtual bool chooseMenuItem(const wxString& caption);
     // The record's apply with the placement shown; a refusal is shown to
     // the user and answers false.
     bool applyRecord(TItemPropsRecord& record);
+    // Takes the placement shown into the record, then commits; never refuses.
+    bool applyPlacedWith(TItemPropsRecord& record, const std::function<void()>& commit);
 
     wxFlexGridSizer* mainGrid = nullptr;
     TPosOriPanel* posOriPanel = nullptr;
     wxButton* acceptButton = nullptr;
+    // "Accept" and "Discard"; a dialog may add its own items behind them.
+    wxSizer* buttonRow = nullptr;
     // The name the dialog was loaded with, recorded with a scripted question.
     TWideString shownName;
 

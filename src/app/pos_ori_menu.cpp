@@ -117,6 +117,19 @@ void TPosOriMenu::showPosOriMenu(const TWideString& itemName)
 
 void TPosOriMenu::onPosOriMenu(const TPosOriMenuRequest&) {}
 
+bool TPosOriMenu::chooseItem(const wxString& caption)
+{
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator() || item->GetItemLabelText() != caption) continue;
+        // The command reaches the window as the popup menu's own does.
+        wxCommandEvent chosen(wxEVT_MENU, item->GetId());
+        chosen.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(chosen);
+        return true;
+    }
+    return false;
+}
+
 void TPosOriMenu::onRightUp(wxMouseEvent& event) { window->PopupMenu(&menu, event.GetPosition()); }
 
 void TPosOriMenu::onMenuCommand(wxCommandEvent& event)

@@ -65,6 +65,9 @@ public:
     static int commandId(int kind);
 
     const wxMenu& getMenu() const { return menu; }
+    // Chooses the item with the caption as the popup menu's user does;
+    // false when the menu has none.
+    bool chooseItem(const wxString& caption);
 
 private:
     void onRightUp(wxMouseEvent& event);

@@ -275,18 +275,7 @@ void TPosOriPanel::onPosOriMenu(const TPosOriMenuRequest& request)
     updateDeterminantWarning();
 }
 
-bool TPosOriPanel::chooseMenuItem(const wxString& caption)
-{
-    for (const wxMenuItem* item : menu.getMenu().GetMenuItems()) {
-        if (item->IsSeparator() || item->GetItemLabelText() != caption) continue;
-        // The command reaches the panel as the popup menu's own does.
-        wxCommandEvent chosen(wxEVT_MENU, item->GetId());
-        chosen.SetEventObject(this);
-        GetEventHandler()->ProcessEvent(chosen);
-        return true;
-    }
-    return false;
-}
+bool TPosOriPanel::chooseMenuItem(const wxString& caption) { return menu.chooseItem(caption); }
 
 wxString TPosOriPanel::warningText() const
 {

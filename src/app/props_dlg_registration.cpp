@@ -31,7 +31,8 @@ struct TKindDialog {
 // Kinds of one class share its dialog (the four geometry lines, the history
 // remarks, both steps, both buffer exchanges, both markers); of the TEXMAP
 // methods only those that take a texture have one; the snap metas share
-// the launcher that picks the dialog of their kind.
+// the launcher that picks the dialog of their kind, the flexible part metas
+// theirs.
 constexpr TKindDialog kindDialogs[] = {
     {ikTheme, runOnEnv<&TEnvManager::runThemePropsDlg>},
     {ikCategory, runOnEnv<&TEnvManager::runCategoryPropsDlg>},
@@ -67,6 +68,12 @@ constexpr TKindDialog kindDialogs[] = {
     {ikSnapGen, runOnEnv<&TEnvManager::runSnapMetaPropsDlg>},
     {ikSnapIncl, runOnEnv<&TEnvManager::runSnapMetaPropsDlg>},
     {ikSnapClear, runOnEnv<&TEnvManager::runSnapMetaPropsDlg>},
+    {ikPathPoint, runOnEnv<&TEnvManager::runFlexMetaPropsDlg>},
+    {ikPathPointAlt, runOnEnv<&TEnvManager::runFlexMetaPropsDlg>},
+    {ikPathSkin, runOnEnv<&TEnvManager::runFlexMetaPropsDlg>},
+    {ikPathAnchor, runOnEnv<&TEnvManager::runFlexMetaPropsDlg>},
+    {ikSpringPoint, runOnEnv<&TEnvManager::runFlexMetaPropsDlg>},
+    {ikSpringAnchor, runOnEnv<&TEnvManager::runFlexMetaPropsDlg>},
 };
 
 }  // namespace

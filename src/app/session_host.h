@@ -50,6 +50,9 @@ public:
     virtual bool editItemProps(TLDLine*, TEditManagerSession*) { return false; }
     // The property dialog of a snap meta line; true when it was accepted.
     virtual bool editSnapMetaProps(TLDLine*, TEditManagerSession*) { return false; }
+    // The property dialog of a flexible part meta line (path point, skin,
+    // cap, anchor or spring point); true when it was accepted.
+    virtual bool editFlexMetaProps(TLDLine*, TEditManagerSession*) { return false; }
 
 protected:
     ~TSessionHost() = default;

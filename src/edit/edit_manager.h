@@ -117,6 +117,7 @@ public:
     bool insertFilesByRef(const TWideStringList& names) override;
     bool editItemProps(TLDLine* line, TEditManagerSession* session) override;
     bool editSnapMetaProps(TLDLine* line, TEditManagerSession* session) override;
+    bool editFlexMetaProps(TLDLine* line, TEditManagerSession* session) override;
     // Asks about each file with unsaved changes, once per file: yes saves
     // it (a failed save is shown), no leaves it; any other answer stops the
     // questions with scmMayCancel (cancelled) and goes on to the next file

@@ -49,6 +49,9 @@ class TSnapMetaProps;
 class TSpringCapProps;
 class TSpringSectionProps;
 class TVNKPathPointMetaLine;
+class TVNKPathSkinMetaLine;
+struct TItemPropsRecord;
+class TVNKPointMetaLine;
 class TVNKSnapMetaLine;
 
 // Where the session's settings came from.
@@ -421,6 +424,17 @@ public:
     // The dialog of a snap meta line, filled from its properties record; its
     // accepted values become one undo step.
     bool editSnapMetaProps(TLDLine* line);
+    // The dialog of a flexible part meta line (path point, skin, cap, path
+    // anchor, spring point or anchor); its accepted values become one undo step.
+    bool editFlexMetaProps(TLDLine* line);
+    bool editPathPointProps(TVNKPathPointMetaLine* point);
+    bool editPathSkinProps(TVNKPathSkinMetaLine* skin);
+    bool editCapProps(TLDLine* cap);
+    bool editEndPointProps(TVNKPointMetaLine* end);
+    // The placement part of a property dialog's record: the line's absolute
+    // placement (the main item's when the selection leads to the line), its
+    // decimals, the selection's centre and the editing grid.
+    void loadItemPlacement(TLDLine* line, TItemPropsRecord& record);
     // Tells the dependants of the session's sub-file (generated content) that
     // it changed, by the touched step's notice (channel 95); nothing is
     // registered for undo.

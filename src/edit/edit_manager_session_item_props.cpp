@@ -50,14 +50,10 @@ bool TEditManager::editItemProps(TLDLine* line, TEditManagerSession* session)
 bool TEditManagerSession::editLineItemProps(TLDLine* line)
 {
     if (!line || !envMan) return false;
-    const std::unique_ptr<TLinePath> path = selection.getMainLinePath();
-    // The selection leads to the line; a line reached otherwise is placed alone.
-    const TGroupItem item = path && path->count > 0 && (*path)[path->count - 1] == line ? TGroupItem(*path)
-                                                                                      : TGroupItem(TLinePath(), line);
+    // Caps place a part as references do, in their own dialog.
+    if (line->asMeta(miPathCap) || line->asMeta(miSpringCap)) return editFlexMetaProps(line);
     TItemPropsRecord record;
-    record.placement = placementOf(item);
-    record.decimals = line->getDecimalCount(true);
-    loadCentre(*this, record);
+    loadItemPlacement(line, record);
     if (auto* ref = dynamic_cast<TLDRefLine*>(line)) {
         record.kind = ipkReference;
         record.name = ref->getRefName();
@@ -84,6 +80,22 @@ bool TEditManagerSession::editLineItemProps(TLDLine* line)
         return false;
     }
     return envMan->runItemPropsDlg(record);
+}
+
+void TEditManagerSession::loadItemPlacement(TLDLine* line, TItemPropsRecord& record)
+{
+    const std::unique_ptr<TLinePath> path = selection.getMainLinePath();
+    // The selection leads to the line; a line reached otherwise is placed alone.
+    const TGroupItem item = path && path->count > 0 && (*path)[path->count - 1] == line ? TGroupItem(*path)
+                                                                                      : TGroupItem(TLinePath(), line);
+    record.placement = placementOf(item);
+    // Placed metas without a colour (points, anchors) hold their own placement.
+    TMatrix parent;
+    if (TMatrix* own = line->getPosOri(); own && !line->hasColour() && item.path.getParentPosOri(parent)) {
+        record.placement.setMul(*own, parent);
+    }
+    record.decimals = line->getDecimalCount(true);
+    loadCentre(*this, record);
 }
 
 bool TEditManagerSession::editGroupItemProps(const TGroupItem& item)

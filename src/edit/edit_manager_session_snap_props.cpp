@@ -133,16 +133,7 @@ bool TEditManagerSession::editSnapMetaProps(TLDLine* line)
     TSnapMetaPropsRecord record;
     record.kind = kind;
     exchange(*props, record, true);
-    // The selection leads to the line; a line reached otherwise is placed alone.
-    const std::unique_ptr<TLinePath> path = selection.getMainLinePath();
-    const TGroupItem item = path && path->count > 0 && (*path)[path->count - 1] == line ? TGroupItem(*path)
-                                                                                      : TGroupItem(TLinePath(), line);
-    if (!item.getMatrix(record.item.placement)) record.item.placement.setIdentity();
-    record.item.decimals = line->getDecimalCount(true);
-    record.item.centre = TVec3d(record.item.placement.m[12], record.item.placement.m[13], record.item.placement.m[14]);
-    getSelPos(record.item.centre);
-    record.item.customCentre = selection.hasCustomCenter;
-    record.item.grid = grid.getGridMatrix();
+    loadItemPlacement(line, record.item);
     record.checkReference = [meta](const TWideString& name, TWideString& message) {
         return includeAllowed(*meta, name, message);
     };
