@@ -2,6 +2,7 @@
 
 #include "base/ini_key_list.h"
 #include "base/logger.h"
+#include "flex/path_part_rules.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
@@ -17,14 +18,16 @@ TWideString TVNKCapMetaLine::getMetaKeyword() const
 
 int TVNKCapMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile)
 {
-    if (!list.enumIO(load, TWideString("group"), group, flexEndGroupNames, flexEndGroupCount, fegUnknown, true)) {
+    if (!list.enumIO(load, TWideString("group"), group, flexEndGroupNames, flexEndGroupCount, fegUnknown)) {
         group = fegUnknown;
     }
+    // A line already set aside while reading keeps its own reason.
+    const bool wasActive = state == lsActive;
     list.intIO(load, TWideString("color"), colourCode, colourCode);
     list.matrixIO(load, TWideString("posOri"), posOri, &posOri, false, flexPosOriDecimals, true, true);
     ioPartName(list, load, "part");
     ioOwnParams(list, load, getDecimalCount(forFile));
-    if (load && group == fegUnknown) {
+    if (load && wasActive && group == fegUnknown) {
         if (log && logAdmits(logLevelWarning)) {
             logMsg(log, logLevelWarning, "Group unknown or not supported, meta will be ignored.");
         }
@@ -50,4 +53,12 @@ void TVNKCapMetaLine::setPosOri(const TMatrix& placement)
     posOri = placement;
     markChanged();
     notifySubFileChanged(true);
+}
+
+bool TVNKCapMetaLine::isScalable() const { return true; }
+bool TVNKCapMetaLine::infoTextNeedsPlacement() const { return false; }
+
+bool TVNKCapMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
+{
+    return getMetaId() != miPathCap || checkInPathPart(target, message);
 }

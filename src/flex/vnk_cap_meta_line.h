@@ -19,6 +19,10 @@ public:
     int getHotKind() const override;
     bool isHotTrackable() const override;
     bool isPlaceable() const override;
+    bool isScalable() const override;
+    bool infoTextNeedsPlacement() const override;
+    // A path cap stands only in a path part.
+    bool checkAllowedIn(TLDSubFile* target, TWideString* message) const override;
     TMatrix* getPosOri() override;
     void setPosOri(const TMatrix& posOri) override;
 

@@ -1,22 +1,19 @@
 #include "flex/vnk_path_point_meta_line.h"
 
+#include "base/event_hub.h"
 #include "base/ini_key_list.h"
 #include "base/logger.h"
+#include "flex/path_part_rules.h"
+#include "flex/path_vocabulary.h"
+#include "ldraw/documents/content_handler_event.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
-
-namespace {
-
-constexpr const char* pointTypeNames[] = {"bezier", "circle"};
-constexpr const char* circleDirNames[] = {"xyCW", "xyCCW", "zyCW", "zyCCW"};
-constexpr int pointTypeCount = 2;
-constexpr int circleDirCount = 4;
-
-}  // namespace
 
 TVNKPathPointMetaLine::TVNKPathPointMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TVornikMetaLine(file, text, subFile, miPathPoint, false)
 {
+    if (eventHub) eventHub->subscribe(&regenListener, hubChannelContentRegen);
 }
 
 TLDLine* TVNKPathPointMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int)
@@ -31,7 +28,8 @@ TWideString TVNKPathPointMetaLine::getMetaKeyword() const { return keywordText(k
 int TVNKPathPointMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile)
 {
     const int decimals = getDecimalCount(forFile);
-    if (!list.enumIO(load, TWideString("type"), props.type, pointTypeNames, pointTypeCount, pptUnknown)) {
+    if (!list.enumIO(load, TWideString("type"), props.type, pathPointTypeNames.codeNames,
+                     pathPointTypeNames.count, pptUnknown)) {
         props.type = pptUnknown;
     }
     list.matrixIO(load, TWideString("posOri"), posOri, &posOri, false, decimals, true, true);
@@ -40,7 +38,8 @@ int TVNKPathPointMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* l
     list.doubleIO(load, TWideString("cirR"), props.cirR, props.cirR, decimals, true, true);
     // An unknown direction keeps the present one.
     const int dir = props.cirDir;
-    if (!list.enumIO(load, TWideString("cirDir"), props.cirDir, circleDirNames, circleDirCount, dir)) {
+    if (!list.enumIO(load, TWideString("cirDir"), props.cirDir, pathCircleDirNames.codeNames,
+                     pathCircleDirNames.count, dir)) {
         props.cirDir = dir;
     }
     list.doubleIO(load, TWideString("prevYRoll"), props.prevYRoll, props.prevYRoll, decimals, true, true);
@@ -97,3 +96,37 @@ void TVNKPathPointMetaLine::setProps(const TPathPointProps& values)
     markChanged();
     notifySubFileChanged(true);
 }
+
+void TVNKPathPointMetaLine::setListIndex(int index, bool isLast)
+{
+    listIndex = isLast ? -(index + 1) : index + 1;
+    geometryDirty = true;
+    handlesDirty = true;
+}
+
+bool TVNKPathPointMetaLine::getCircleAxis(TVec3d& axis) const
+{
+    switch (props.cirDir) {
+    case pcdXyCW: axis = TVec3d(-1, 0, 0); return true;
+    case pcdXyCCW: axis = TVec3d(1, 0, 0); return true;
+    case pcdZyCW: axis = TVec3d(0, 0, -1); return true;
+    case pcdZyCCW: axis = TVec3d(0, 0, 1); return true;
+    case pcdNone: axis = TVec3d(0, 0, 0); return true;
+    default: return false;
+    }
+}
+
+bool TVNKPathPointMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
+{
+    return checkInPathPart(target, message);
+}
+
+void TVNKPathPointMetaLine::TRegenListener::onEvent(TEvent* event)
+{
+    const auto* request = dynamic_cast<const TContentHandlerEvent*>(event);
+    if (!request || !point.subFile || request->handler != point.subFile->contentHandler.get()) return;
+    point.geometryDirty = true;
+    point.handlesDirty = true;
+}
+
+bool TVNKPathPointMetaLine::infoTextNeedsPlacement() const { return false; }

@@ -19,6 +19,12 @@ public:
     int getHotKind() const override;
     bool isHotTrackable() const override;
     bool isFlexShapeItem() const override;
+    bool isPlaceable() const override;
+    bool isScalable() const override;
+    bool showsInfoText() const override;
+    bool infoTextNeedsPlacement() const override;
+    // Refused outside a path part.
+    bool checkAllowedIn(TLDSubFile* target, TWideString* message) const override;
 
     void getProps(TPathSkinProps& out) const { out = props; }
     // Writes the values; unless quiet the line is marked changed.

@@ -2,6 +2,9 @@
 
 #include "base/ini_key_list.h"
 #include "base/logger.h"
+#include "flex/path_part_rules.h"
+#include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
@@ -29,6 +32,8 @@ const TPointKind* kindOf(int metaId)
     return nullptr;
 }
 
+constexpr int maxPathAnchors = 2;
+
 }  // namespace
 
 TVNKPointMetaLine::TVNKPointMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, int metaId)
@@ -49,7 +54,7 @@ TWideString TVNKPointMetaLine::getMetaKeyword() const
 
 int TVNKPointMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bool)
 {
-    if (!list.enumIO(load, TWideString("group"), group, flexEndGroupNames, flexEndGroupCount, fegUnknown, true)) {
+    if (!list.enumIO(load, TWideString("group"), group, flexEndGroupNames, flexEndGroupCount, fegUnknown)) {
         group = fegUnknown;
     }
     list.matrixIO(load, TWideString("posOri"), posOri, &posOri, false, flexPosOriDecimals, true, true);
@@ -97,3 +102,18 @@ void TVNKPointMetaLine::setGroup(int value)
     markChanged();
     notifySubFileChanged(true);
 }
+
+bool TVNKPointMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
+{
+    if (getMetaId() != miPathAnchor) return true;
+    if (!checkInPathPart(target, message)) return false;
+    TGrowArray<TLDLine*> anchors;
+    target->contentHandler->listMetas(miPathAnchor, anchors);
+    int others = 0;
+    for (TLDLine* anchor : anchors) others += anchor != this ? 1 : 0;
+    if (others < maxPathAnchors) return true;
+    if (message) *message = TWideString("Maximum number of path anchors present.");
+    return false;
+}
+
+bool TVNKPointMetaLine::infoTextNeedsPlacement() const { return false; }

@@ -24,6 +24,11 @@ public:
     TMatrix* getPosOri() override;
     void setPosOri(const TMatrix& posOri) override;
 
+    // A path anchor stands only in a path part that holds fewer than two
+    // other active anchors.
+    bool checkAllowedIn(TLDSubFile* target, TWideString* message) const override;
+    bool infoTextNeedsPlacement() const override;
+
     // Writes the group and marks the line changed.
     void setGroup(int value);
 

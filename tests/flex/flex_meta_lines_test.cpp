@@ -101,8 +101,10 @@ TEST(FlexMetaLines, EndPointsAndSectionsAreReadFixedAndWrittenBack)
         const char* written;
     };
     const Case cases[] = {
-        {"0 !VORNIK PATH_ANCHOR [group=END] [posOri=1 2 3 1 0 0 0 1 0 0 0 1]", lsActive,
+        {"0 !VORNIK PATH_ANCHOR [group=end] [posOri=1 2 3 1 0 0 0 1 0 0 0 1]", lsActive,
          "0 !VORNIK PATH_ANCHOR [group=end] [posOri=1 2 3 1 0 0 0 1 0 0 0 1]"},
+        // Group names are matched with their case.
+        {"0 !VORNIK PATH_ANCHOR [group=Start]", lsUnusable, nullptr},
         {"0 !VORNIK SPRING_POINT [group=start]", lsActive,
          "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]"},
         // Without a known group the line is ignored.
@@ -142,6 +144,7 @@ TEST(FlexMetaLines, CapsKeepTheirPartColourAndLengthWithItsUnit)
          "[inlineRef=true]"},
         // Without a group a cap is ignored.
         {"0 !VORNIK PATH_CAP [part=3001.dat]", lsUnusable, nullptr},
+        {"0 !VORNIK PATH_CAP [group=END] [part=3001.dat]", lsUnusable, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);

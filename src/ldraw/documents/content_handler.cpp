@@ -1,6 +1,8 @@
 #include "ldraw/documents/content_handler.h"
 
+#include "base/event_hub.h"
 #include "base/wide_string.h"
+#include "ldraw/documents/content_handler_event.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
@@ -19,8 +21,46 @@ void TContentHandler::markFileChanged(TLDLine* line)
 
 void TContentHandler::requestRegen()
 {
+    if (regenRequested) return;
     regenRequested = true;
+    postHandlerEvent(hubChannelContentRegen);
 }
+
+void TContentHandler::postHandlerEvent(int channel)
+{
+    if (!eventHub) return;
+    TContentHandlerEvent event(channel, this);
+    eventHub->post(&event);
+}
+
+void TContentHandler::refreshMetas()
+{
+    if (!regenRequested) return;
+    clearMetaLists();
+    collectMetas();
+    regenRequested = false;
+    numberMetas();
+}
+
+bool TContentHandler::nextOwnMeta(int& pos, TLDLine*& line, int& metaId) const
+{
+    if (!subFile) return false;
+    const int end = subFile->getUserContentEnd(false);
+    while (++pos < end) {
+        TLDLine* candidate = subFile->getLine(pos);
+        if (candidate->state != lsActive || !isOwnMetaKind(candidate->getMetaId())) continue;
+        line = candidate;
+        metaId = candidate->getMetaId();
+        return true;
+    }
+    return false;
+}
+
+int TContentHandler::getMetaKindCount() const { return 0; }
+int TContentHandler::getMetaKindIndex(int) const { return -1; }
+void TContentHandler::clearMetaLists() {}
+void TContentHandler::collectMetas() {}
+void TContentHandler::numberMetas() {}
 
 void TContentHandler::listMetas(int metaId, TGrowArray<TLDLine*>& out) const
 {
@@ -41,6 +81,7 @@ int TContentHandler::setGeneratedLine(TLDLine* line)
 
 void TContentHandler::onLineStateChanged(TLDLine* line, bool)
 {
+    // Comments count as well: a meta the user typed may be read as one.
     if (line && line->lineType == ltMeta) requestRegen();
 }
 
@@ -110,8 +151,8 @@ TVNKContentMetaLine* TContentHandler::createContentMeta()
 
 void TContentHandler::update()
 {
-    // The plain handler generates nothing, so there is nothing to redo.
-    regenRequested = false;
+    // The plain handler generates nothing, so gathering is all there is to redo.
+    refreshMetas();
 }
 
 void TContentHandler::attachGeneratedMeta(TVNKContentMetaLine*, TLogFileSection*) {}

@@ -1,9 +1,10 @@
 #pragma once
 // TContentHandler: the content of a path or spring sub-file, generated from its
-// metas behind its GENERATED meta line (the lines before are the user's). For
-// now it binds that line and notes the requests for regeneration and
-// animation updates; nothing generates the lines yet (update only clears the
-// requests), and the drawing, picking and export hooks do nothing.
+// metas behind its GENERATED meta line (the lines before are the user's). It
+// binds that line, gathers the handler's own metas into its lists when they
+// went stale (announcing each regeneration request on hubChannelContentRegen),
+// and notes animation updates; nothing generates the lines yet, and the
+// drawing, picking and export hooks do nothing.
 #include "base/grow_array.h"
 
 class TDependencySink;
@@ -35,9 +36,20 @@ public:
     void requestAniUpdate(TLDLine* line);
     // Marks the owning document changed for the line, or as a whole for null.
     void markFileChanged(TLDLine* line);
-    // Marks the handler for regeneration (once): lines of its sub-file were
-    // inserted or removed.
+    // Marks the handler's meta lists stale and announces it on
+    // hubChannelContentRegen, once until they are gathered again: lines of its
+    // sub-file were inserted or removed, or a meta line was set removed or
+    // restored.
     void requestRegen();
+    // Posts a notice with the handler on the channel, at once.
+    void postHandlerEvent(int channel);
+    // Gathers the meta lists again when they are stale: empties them, collects
+    // the metas, then numbers them.
+    void refreshMetas();
+    // Steps pos (start at -1) to the next active own meta of the user content
+    // and hands out the line and its meta id; false at the GENERATED line or
+    // the end.
+    bool nextOwnMeta(int& pos, TLDLine*& line, int& metaId) const;
     // Binds the handler to its GENERATED line; answers the index of the first
     // line after it.
     int setGeneratedLine(TLDLine* line);
@@ -102,6 +114,18 @@ public:
     // metas of its ends.
     virtual void collectEndGroupLines(int end, TGrowArray<TLDLine*>& out) const;
 
+    // ---- Own meta lists ----
+    // How many meta ids the handler keeps lists of, and the list of an id (-1:
+    // not the handler's); the plain handler keeps none.
+    virtual int getMetaKindCount() const;
+    virtual int getMetaKindIndex(int metaId) const;
+    bool isOwnMetaKind(int metaId) const { return getMetaKindIndex(metaId) >= 0; }
+    // Empties the lists, files every own meta of the user content into its
+    // list, and gives every listed line its position (setListIndex).
+    virtual void clearMetaLists();
+    virtual void collectMetas();
+    virtual void numberMetas();
+
     // The kind of content the handler generates (TContentKind): none for the
     // plain handler.
     virtual int getContentKind() const;
@@ -140,7 +164,8 @@ public:
     TLDSubFile* subFile;
     TLDLine* generatedLine = nullptr;
     bool aniUpdateRequested = false;
-    bool regenRequested = false;
+    // The meta lists are stale; a new handler has not gathered them yet.
+    bool regenRequested = true;
     bool busy = false;             // a render preparation of the sub-file runs
     bool outOfDate = false;
 };
