@@ -6,8 +6,13 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
+#include "ldraw/lines/ld_empty_line.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_line_factory.h"
+#include "ldraw/lines/ld_ref_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
+#include "ldraw/lines/vnk_generated_meta_line.h"
 
 void TContentHandler::requestAniUpdate(TLDLine*)
 {
@@ -155,7 +160,109 @@ void TContentHandler::update()
     refreshMetas();
 }
 
-void TContentHandler::attachGeneratedMeta(TVNKContentMetaLine*, TLogFileSection*) {}
+void TContentHandler::attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection)
+{
+    const int kind = getContentKind();
+    if (kind == ckNone || !contentLine || !subFile) {
+        fallBackDirty = false;
+        return;
+    }
+    if (contentLine->type != kind) {
+        contentLine->type = kind;
+        contentLine->markChanged();
+    }
+    // The CONTENT line says what the sub-file is; a file type line would contradict it.
+    const int typeLine = subFile->findMetaLine(miFileType, true);
+    if (typeLine >= 0) subFile->getLine(typeLine)->setRemoved(true, false, true);
+    if (contentLine->addFallBack == cfbNever) return;
+    // A template is meant to be copied and regenerated, so by default it keeps no block.
+    if (contentLine->addFallBack == cfbRemove || !contentLine->usesFallBack()) {
+        removeGeneratedBlock();
+    } else if ((fallBackDirty || !generatedLine) && writesFallBackContent()) {
+        rewriteGeneratedBlock(logSection);
+    }
+    fallBackDirty = false;
+    writePos = -1;
+}
+
+bool TContentHandler::writesFallBackContent() const { return false; }
+
+void TContentHandler::writeFallBackContent(TLogFileSection*) {}
+
+void TContentHandler::removeGeneratedBlock()
+{
+    if (!generatedLine) return;
+    const int first = generatedLine->index;
+    for (int i = subFile->lineCount - 1; i >= first; i--) subFile->deleteLine(i, false);
+    generatedLine = nullptr;
+}
+
+void TContentHandler::rewriteGeneratedBlock(TLogFileSection* logSection)
+{
+    ensureGeneratedMeta(true);
+    if (!generatedLine) return;
+    writePos = generatedLine->index + 1;
+    for (int i = subFile->lineCount - 1; i >= writePos; i--) subFile->deleteLine(i, false);
+    writeFallBackContent(logSection);
+    subFile->renumberLines(nullptr);
+}
+
+void TContentHandler::ensureGeneratedMeta(bool refresh)
+{
+    if (!subFile) return;
+    if (generatedLine) {
+        if (refresh) generatedLine->markChanged();
+        return;
+    }
+    const TLDLine* last = subFile->getLine(subFile->lineCount - 1);
+    if (!last || last->lineType != ltEmpty || last->state != lsActive) {
+        auto* empty = new TLDEmptyLine(subFile->file, TWideString(), subFile);
+        empty->state = lsActive;
+        if (subFile->addLine(empty, 0, true) < 0) delete empty;
+    }
+    auto* line = new TVNKGeneratedMetaLine(subFile->file, TWideString(), subFile);
+    line->state = lsActive;
+    if (subFile->addLine(line, 0, true) < 0) {
+        delete line;
+        return;
+    }
+    generatedLine = line;
+}
+
+int TContentHandler::writeLine(TLDLine* line)
+{
+    line->clearText();
+    const int at = writePos >= 0 ? writePos : subFile->lineCount;
+    const int used = subFile->insLine(at, line, true);
+    if (used < 0) {
+        delete line;
+        return -1;
+    }
+    writePos = line->index + 1;
+    return line->index;
+}
+
+int TContentHandler::writeEmptyLine()
+{
+    return writeLine(new TLDEmptyLine(subFile->file, TWideString(), subFile));
+}
+
+int TContentHandler::writeComment(const TWideString& text, bool slashStyle)
+{
+    TWideString source(slashStyle ? "0 //" : "0 ");
+    source += text;
+    TWideString rest;
+    TLDLine* line = createLineFromText(subFile->file, subFile, source, rest);
+    line->parseText(rest, false, nullptr);
+    return writeLine(line);
+}
+
+int TContentHandler::writeRefLine(int colourCode, const TMatrix& placement, const TWideString& fileName)
+{
+    auto* line = new TLDRefLine(subFile->file, TWideString(), subFile);
+    line->setRefByName(colourCode, placement, fileName);
+    return writeLine(line);
+}
 
 void TContentHandler::checkContent(TLogFileSection*, bool) {}
 

@@ -6,6 +6,7 @@
 // and notes animation updates; nothing generates the lines yet, and the
 // drawing, picking and export hooks do nothing.
 #include "base/grow_array.h"
+#include "base/matrix.h"
 
 class TDependencySink;
 class TLDLine;
@@ -133,9 +134,31 @@ public:
     virtual TVNKContentMetaLine* createContentMeta();
     // Runs a pending regeneration.
     virtual void update();
-    // Before a save: the generated block is written anew behind the CONTENT
-    // line where the handler asks for it; the plain handler has no block.
+    // Before a save, for a handler of a known kind: the CONTENT line takes the
+    // kind and the file type line's role, then its addFallBack rule keeps the
+    // generated block ("never"), removes it with its GENERATED line ("remove",
+    // and "default" in a template location) or writes it anew when it went
+    // stale or is missing ("always", "default" elsewhere).
     virtual void attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection);
+    // Whether the handler writes the lines of its generated block; a handler
+    // that cannot yet keeps the block as it stands instead of emptying it.
+    virtual bool writesFallBackContent() const;
+    // Writes the generated lines at writePos through the line writers.
+    virtual void writeFallBackContent(TLogFileSection* logSection);
+
+    // ---- Line writers: each writes at writePos and advances it ----
+    // The line (owned by the sub-file from then on) is written from its
+    // values; the result is its index.
+    int writeLine(TLDLine* line);
+    int writeEmptyLine();
+    // "0 //" + text with slashStyle, else "0 " + text.
+    int writeComment(const TWideString& text, bool slashStyle);
+    // A type 1 line of the colour, placement and file name.
+    int writeRefLine(int colourCode, const TMatrix& placement, const TWideString& fileName);
+    // Without a GENERATED line: one is appended behind an active empty line
+    // at the end of the sub-file and bound. With one and refresh, it is
+    // marked changed (so it is written with this version's name).
+    void ensureGeneratedMeta(bool refresh);
     // The check at the end of the sub-file's processing; the plain handler
     // has nothing to check.
     virtual void checkContent(TLogFileSection* logSection, bool fileRelativeLines);
@@ -168,4 +191,12 @@ public:
     bool regenRequested = true;
     bool busy = false;             // a render preparation of the sub-file runs
     bool outOfDate = false;
+    // Where the next generated line goes; -1 while no block is being written.
+    int writePos = -1;
+
+private:
+    // Deletes the GENERATED line and every line behind it.
+    void removeGeneratedBlock();
+    // Deletes the lines behind the GENERATED line and lets the handler write them anew.
+    void rewriteGeneratedBlock(TLogFileSection* logSection);
 };
