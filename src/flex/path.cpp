@@ -17,6 +17,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_correction.h"
+#include "library/ldraw_color.h"
 
 namespace {
 
@@ -71,6 +72,24 @@ bool TPath::canUseSubFile(TLDSubFile* item, bool, TWideString* message)
     if (!item || !item->file || !isTemplateLocation(item->file->locationKind)) return true;
     if (message) *message = TWideString("Template usage is not supported inside a path part.");
     return false;
+}
+
+bool TPath::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position, bool append,
+                       TGrowArray<TLDLine*>& output, bool& refAdded)
+{
+    if (!subFile || !item) return false;
+    auto* cap = new TVNKPathCapMetaLine(subFile->file, TWideString(), subFile);
+    cap->state = lsActive;
+    cap->group = fegStart;
+    if (colour) cap->colourCode = static_cast<int>(colour->code);
+    if (matrix) cap->posOri = *matrix;
+    cap->setRefSubFile(item);
+    const int at = insertMetaLine(position, cap, append ? mimAfterLastOfKind : mimAt);
+    if (at < 0) return false;
+    if (!append) position = at + 1;
+    output.add(cap);
+    refAdded = true;
+    return true;
 }
 
 int TPath::getMetaKindCount() const { return pathMetaKindCount; }

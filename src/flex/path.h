@@ -32,6 +32,10 @@ public:
 
     // A path part may not use a template.
     bool canUseSubFile(TLDSubFile* item, bool insert, TWideString* message) override;
+    // A part dropped or pasted into the path becomes a start cap of the
+    // colour (16 without one) and placement, behind the last cap when appended.
+    bool insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position, bool append,
+                    TGrowArray<TLDLine*>& output, bool& refAdded) override;
     // After loading: at most two anchors, in different groups.
     void checkContent(TLogFileSection* logSection, bool fileRelativeLines) override;
     // The anchor of the end, its caps, then its first or last point; nothing

@@ -17,6 +17,8 @@
 #include "ldraw/documents/generated_content_fixture.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/sample_lines.h"
+#include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/parse_log_capture.h"
 
 namespace {
@@ -25,6 +27,7 @@ using vornik::test::generated;
 using vornik::test::GeneratedContentTest;
 using vornik::test::Lines;
 using vornik::test::pathContent;
+using vornik::test::tri;
 
 const char* const bezier = "0 !VORNIK PATH_POINT [type=bezier]";
 const char* const circle = "0 !VORNIK PATH_POINT [type=circle]";
@@ -224,6 +227,109 @@ TEST_F(PathHandlerTest, SkinColoursAndTemplateReferences)
     EXPECT_TRUE(path->canUseSubFile(plain->subFiles[0], true, &message));
     EXPECT_FALSE(path->canUseSubFile(templ->subFiles[0], true, &message));
     EXPECT_EQ(message.toUTF8(), "Template usage is not supported inside a path part.");
+}
+
+}  // namespace
+
+namespace {
+
+// The lines of the sub-file by their first words, for comparing placements.
+std::vector<std::string> shortLines(const TLDSubFile* sf)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < sf->lineCount; i++) {
+        const TLDLine* line = sf->getLine(i);
+        std::string text;
+        switch (line->getMetaId()) {
+        case miPathPoint: text = "P"; break;
+        case miPathCap: text = "C"; break;
+        case miPathSkin: text = "S"; break;
+        case miContent: text = "CONTENT"; break;
+        case miGenerated: text = "GENERATED"; break;
+        default: text = line->lineType == ltEmpty ? "" : "other"; break;
+        }
+        if (line->state == lsRemoved) text += "(removed)";
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST_F(PathHandlerTest, NewMetasArePlacedByModeInTheUserContent)
+{
+    using L = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        Lines lines;
+        int pos;
+        int mode;
+        const char* meta;
+        int index;
+        L after;
+    };
+    const char* const cap = "0 !VORNIK PATH_CAP [group=end] [part=3001.dat]";
+    const char* const skin = "0 !VORNIK PATH_SKIN [donPlace=deform]";
+    const Case cases[] = {
+        {"at an index", {"0 Hose", pathContent, bezier, bezier, generated, tri}, 3, TContentHandler::mimAt, cap, 3,
+         {"other", "CONTENT", "P", "C", "P", "GENERATED", "other"}},
+        {"never behind GENERATED", {"0 Hose", pathContent, bezier, generated, tri}, 5, TContentHandler::mimAt, cap,
+         3, {"other", "CONTENT", "P", "C", "GENERATED", "other"}},
+        {"before GENERATED", {"0 Hose", pathContent, bezier, "", generated}, 0, TContentHandler::mimBeforeGenerated,
+         cap, 4, {"other", "CONTENT", "P", "", "C", "GENERATED"}},
+        {"after the last of its kind", {"0 Hose", pathContent, bezier, bezier, cap, generated}, 0,
+         TContentHandler::mimAfterLastOfKind, bezier, 4, {"other", "CONTENT", "P", "P", "P", "C", "GENERATED"}},
+        {"before the last of several", {"0 Hose", pathContent, bezier, bezier, cap, generated}, 0,
+         TContentHandler::mimBeforeLastOfKind, bezier, 3, {"other", "CONTENT", "P", "P", "P", "C", "GENERATED"}},
+        {"after the only one", {"0 Hose", pathContent, bezier, cap, generated}, 0,
+         TContentHandler::mimBeforeLastOfKind, bezier, 3, {"other", "CONTENT", "P", "P", "C", "GENERATED"}},
+        // The first of a kind starts a group of its own behind an empty line.
+        {"first of its kind", {"0 Hose", pathContent, bezier, generated}, 0, TContentHandler::mimAfterLastOfKind,
+         skin, 4, {"other", "CONTENT", "P", "", "S", "GENERATED"}},
+        {"first of its kind behind an empty line", {"0 Hose", pathContent, bezier, "", "", generated}, 0,
+         TContentHandler::mimAfterLastOfKind, skin, 4, {"other", "CONTENT", "P", "", "S", "", "GENERATED"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPath* path = loadPath(c.lines);
+        ASSERT_NE(path, nullptr);
+        TWideString rest;
+        TLDLine* line = createLineFromText(sf->file, sf, TWideString(c.meta), rest);
+        line->parseText(rest, false, nullptr);
+        EXPECT_EQ(path->insertMetaLine(c.pos, line, c.mode), c.index);
+        EXPECT_EQ(shortLines(sf), c.after);
+    }
+    TPath* path = loadPath({"0 Hose", pathContent, generated});
+    TWideString rest;
+    TLDLine* line = createLineFromText(sf->file, sf, TWideString(bezier), rest);
+    EXPECT_EQ(path->insertMetaLine(0, line, 4), -1);
+    delete line;
+}
+
+TEST_F(PathHandlerTest, APartDroppedIntoAPathBecomesAStartCap)
+{
+    TPath* path = loadPath({"0 Hose", pathContent, bezier, "0 !VORNIK PATH_CAP [group=end] [part=3001.dat]", bezier,
+                            generated});
+    ASSERT_NE(path, nullptr);
+    TLDFile* brick = newFile(dir / "brick.ldr", 0);
+    TLDSubFile* item = brick->addSubFile(TWideString("brick.ldr"));
+    TGrowArray<TLDLine*> output;
+    bool refAdded = false;
+    int position = 0;
+    const TMatrix placement = TMatrix::translation(TVec3d(0, -8, 0));
+    ASSERT_TRUE(path->insertItem(item, &placement, nullptr, position, true, output, refAdded));
+    EXPECT_TRUE(refAdded);
+    ASSERT_EQ(output.count, 1);
+    auto* cap = dynamic_cast<TVNKPathCapMetaLine*>(output[0]);
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(cap->index, 4) << "behind the last cap";
+    EXPECT_EQ(cap->group, fegStart);
+    EXPECT_EQ(cap->colourCode, 16);
+    EXPECT_EQ(cap->extraLen.unit, TLength::mm);
+    EXPECT_EQ(cap->extraLen.value, 0);
+    EXPECT_FALSE(cap->inlineRef);
+    EXPECT_EQ(cap->getRefSubFile(), item);
+    EXPECT_TRUE(cap->posOri.sameAs(placement, 3));
+    path->refreshMetas();
+    EXPECT_EQ(path->caps.count, 2);
 }
 
 }  // namespace

@@ -276,3 +276,62 @@ void TContentHandler::onRefsReleased(bool found)
     // Only generators have content of their own to refresh.
     if (isGeneratorKind()) requestRegen();
 }
+
+void TContentHandler::makeRoomForMeta(int& pos)
+{
+    int runStart = pos;
+    bool holdsEmpty = false;
+    while (runStart > 0) {
+        const TLDLine* before = subFile->getLine(runStart - 1);
+        if (before->state == lsActive && before->lineType != ltEmpty) break;
+        holdsEmpty |= before->state == lsActive && before->lineType == ltEmpty;
+        runStart--;
+    }
+    if (!holdsEmpty) {
+        auto* empty = new TLDEmptyLine(subFile->file, TWideString(), subFile);
+        empty->state = lsActive;
+        if (subFile->insLine(runStart, empty, true) < 0) delete empty;
+    }
+    pos = runStart + 1;
+}
+
+int TContentHandler::insertMetaLine(int pos, TLDLine* line, int mode)
+{
+    if (!subFile || !line) return -1;
+    const int userEnd = subFile->getUserContentEnd(false);
+    switch (mode) {
+    case mimAt:
+        if (generatedLine && (pos < 0 || pos > userEnd)) pos = userEnd;
+        if (pos < 0 || pos > subFile->lineCount) pos = subFile->lineCount;
+        break;
+    case mimBeforeGenerated:
+        pos = userEnd;
+        break;
+    case mimAfterLastOfKind:
+    case mimBeforeLastOfKind: {
+        pos = userEnd;
+        if (line->lineType != ltMeta) break;
+        const TLDLine* last = nullptr;
+        int count = 0;
+        for (int i = 0; i < userEnd; i++) {
+            const TLDLine* other = subFile->getLine(i);
+            if (other->state != lsActive || other->getMetaId() != line->getMetaId()) continue;
+            last = other;
+            count++;
+        }
+        if (!last) {
+            makeRoomForMeta(pos);
+        } else {
+            pos = mode == mimBeforeLastOfKind && count > 1 ? last->index : last->index + 1;
+        }
+        break;
+    }
+    default:
+        return -1;
+    }
+    if (subFile->insLine(pos, line, true) < 0) {
+        delete line;
+        return -1;
+    }
+    return line->index;
+}

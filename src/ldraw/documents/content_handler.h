@@ -115,6 +115,25 @@ public:
     // metas of its ends.
     virtual void collectEndGroupLines(int end, TGrowArray<TLDLine*>& out) const;
 
+    // Where insertMetaLine puts a new line (TMetaInsertMode).
+    enum TMetaInsertMode : int {
+        mimAt = 0,             // at the index, but never behind the GENERATED line
+        mimBeforeGenerated = 1,
+        mimAfterLastOfKind = 2,
+        // As mimAfterLastOfKind with one line of the kind; with several, in
+        // front of the last one.
+        mimBeforeLastOfKind = 3,
+    };
+    // Places the line (owned by the sub-file from then on) in the user
+    // content by the mode; a kind without lines yet goes to the end of the
+    // user content behind an empty line. The result is the line's index, -1
+    // for an unknown mode (the line is then not placed).
+    int insertMetaLine(int pos, TLDLine* line, int mode);
+    // The index at the end of the user content (pos) where a new group of
+    // metas goes: behind the first empty line that ends the content, made
+    // when there is none.
+    void makeRoomForMeta(int& pos);
+
     // ---- Own meta lists ----
     // How many meta ids the handler keeps lists of, and the list of an id (-1:
     // not the handler's); the plain handler keeps none.
