@@ -1,5 +1,7 @@
 #include "flex/vnk_path_skin_meta_line.h"
 
+#include <cmath>
+
 #include "base/ini_key_list.h"
 #include "base/logger.h"
 #include "flex/path_part_rules.h"
@@ -9,6 +11,12 @@
 #include "ldraw/lines/line_correction.h"
 
 namespace {
+
+// Segments shorter than this cannot be laid out; they are taken as fallbackSegmentSize.
+constexpr double minSegmentSize = 0.5;
+constexpr double fallbackSegmentSize = 2;
+// A tolerance below this is none.
+constexpr double minTolerance = 0.001;
 
 void warn(TLogContext* log, const char* text)
 {
@@ -95,4 +103,28 @@ bool TVNKPathSkinMetaLine::infoTextNeedsPlacement() const { return false; }
 bool TVNKPathSkinMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
 {
     return checkInPathPart(target, message);
+}
+
+double TVNKPathSkinMetaLine::resolveDonorSize(double donorHeight) const
+{
+    return props.donYSize.getAsVal(TLength::ldu, donorHeight);
+}
+
+double TVNKPathSkinMetaLine::resolveSegmentSize(double donorHeight) const
+{
+    const double size = props.segSize.getAsVal(TLength::ldu, resolveDonorSize(donorHeight));
+    return size < minSegmentSize ? fallbackSegmentSize : size;
+}
+
+bool TVNKPathSkinMetaLine::resolveSegmentRange(double donorHeight, double& minSize, double& maxSize) const
+{
+    const double size = resolveSegmentSize(donorHeight);
+    const double tolerance = props.segSizeTol.getAsVal(TLength::ldu, size);
+    if (std::fabs(tolerance) < minTolerance) {
+        minSize = maxSize = size;
+        return false;
+    }
+    minSize = size - tolerance;
+    maxSize = size + tolerance;
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flex/path.h"
+#include "flex/vnk_path_cap_meta_line.h"
 #include "ldraw/documents/generated_content_fixture.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -102,5 +103,65 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+}  // namespace
+
+namespace {
+
+// A path handler whose block is its caps.
+class TCapWritingPath : public TPath {
+public:
+    using TPath::TPath;
+    bool writesFallBackContent() const override { return true; }
+    void writeFallBackContent(TLogFileSection*) override
+    {
+        refreshMetas();
+        for (TVNKPathCapMetaLine* cap : caps) cap->writeGeneratedRefs(*this);
+    }
+};
+
+TEST_F(GeneratedContentTest, ACapIsWrittenAsOneReferenceOrByCopyingTheReferencesOfItsPart)
+{
+    const Lines lines = {"0 FILE hose.ldr", "0 Hose", "0 !VORNIK CONTENT [type=path] [addFallBack=always]",
+                         "0 !VORNIK PATH_CAP [group=start] [color=2] [posOri=0 -8 0 1 0 0 0 1 0 0 0 1] "
+                         "[part=conn.ldr] [inlineRef=true]",
+                         "0 !VORNIK PATH_CAP [group=end] [part=plate.ldr] [inlineRef=true]",
+                         "0 !VORNIK PATH_CAP [group=end] [part=missing.ldr]", "", generated,
+                         "0 FILE conn.ldr", "0 Connector", "0 BFC CERTIFY CW",
+                         "1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3002.dat",
+                         "0 FILE plate.ldr", "0 Plate", tri};
+    TLDFile* file = loadCase("hose.ldr", lines);
+    TLDSubFile* sf = file->subFiles[0];
+    TLDLine* block = sf->getLine(7);
+    ASSERT_EQ(block->getMetaId(), miGenerated);
+    sf->contentHandler = std::make_unique<TCapWritingPath>(sf);
+    sf->contentHandler->setGeneratedLine(block);
+    sf->contentHandler->fallBackDirty = true;
+    auto* path = static_cast<TPath*>(sf->contentHandler.get());
+    path->refreshMetas();
+    ASSERT_EQ(path->caps.count, 3);
+    EXPECT_TRUE(path->caps[0]->usesInlineRef());
+    EXPECT_FALSE(path->caps[1]->usesInlineRef()) << "a part with its own faces is referenced";
+    TGrowArray<TLDSubFile*> donors;
+    for (TVNKPathCapMetaLine* cap : path->caps) cap->collectInlinedPart(donors);
+    path->caps[0]->collectInlinedPart(donors);
+    ASSERT_EQ(donors.count, 1);
+    EXPECT_EQ(donors[0], file->subFiles[1]);
+
+    file->mainChanged = true;
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    const Lines saved = savedLines(*file);
+    // The missing part writes nothing.
+    const Lines expected = {generated,
+                            "0 BFC INVERTNEXT",
+                            "1 2 0 -8 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                            "0 BFC INVERTNEXT",
+                            "1 4 0 -8 0 1 0 0 0 1 0 0 0 1 3002.dat",
+                            "1 16 0 0 0 1 0 0 0 1 0 0 0 1 plate.ldr",
+                            "0 FILE conn.ldr",
+                            "0 Connector"};
+    ASSERT_GE(saved.size(), 15u);
+    EXPECT_EQ(Lines(saved.begin() + 7, saved.begin() + 15), expected);
+}
 
 }  // namespace

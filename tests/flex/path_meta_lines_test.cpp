@@ -244,3 +244,42 @@ TEST_F(GeneratedContentTest, PathMetasStandOnlyInPathParts)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PathSkinMetaLine, SizesResolveAgainstTheDonorHeight)
+{
+    struct Case {
+        const char* params;
+        double height;
+        double donorSize;
+        double segmentSize;
+        bool tolerance;
+        double minSize;
+        double maxSize;
+    };
+    const Case cases[] = {
+        // Percentages of the donor height, then of the donor size, then of the segment size.
+        {"[donYSize=50%] [segSize=200%] [segSizeTol=10%]", 8, 4, 8, true, 7.2, 8.8},
+        {"[donYSize=4mm] [segSize=5] [segSizeTol=1]", 8, 10, 5, true, 4, 6},
+        // A segment that resolves below 0.5 units is used as 2.
+        {"[donYSize=3%] [segSize=100%]", 10, 0.3, 2, true, 1.9, 2.1},
+        {"[segSizeTol=0]", 8, 8, 8, false, 8, 8},
+        {"[segSizeTol=0.0005]", 8, 8, 8, false, 8, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params);
+        const auto skin = parseMeta<TVNKPathSkinMetaLine>(std::string("0 !VORNIK PATH_SKIN [donPlace=deform] ") +
+                                                          c.params);
+        ASSERT_NE(skin, nullptr);
+        EXPECT_NEAR(skin->resolveDonorSize(c.height), c.donorSize, 1e-9);
+        EXPECT_NEAR(skin->resolveSegmentSize(c.height), c.segmentSize, 1e-9);
+        double minSize = 0;
+        double maxSize = 0;
+        EXPECT_EQ(skin->resolveSegmentRange(c.height, minSize, maxSize), c.tolerance);
+        EXPECT_NEAR(minSize, c.minSize, 1e-9);
+        EXPECT_NEAR(maxSize, c.maxSize, 1e-9);
+    }
+}
+
+}  // namespace
