@@ -1,5 +1,7 @@
 #include "flex/vnk_point_meta_line.h"
 
+#include <cmath>
+
 #include "base/ini_key_list.h"
 #include "base/logger.h"
 #include "flex/path_part_rules.h"
@@ -33,6 +35,7 @@ const TPointKind* kindOf(int metaId)
 }
 
 constexpr int maxPathAnchors = 2;
+constexpr double defaultHalfSize = 5.0;
 
 }  // namespace
 
@@ -58,6 +61,7 @@ int TVNKPointMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, 
         group = fegUnknown;
     }
     list.matrixIO(load, TWideString("posOri"), posOri, &posOri, false, flexPosOriDecimals, true, true);
+    if (load) boxDirty = true;
     if (load && group == fegUnknown) {
         if (log && logAdmits(logLevelWarning)) {
             logMsg(log, logLevelWarning, "Group unknown or not supported, meta will be ignored.");
@@ -92,6 +96,7 @@ TMatrix* TVNKPointMetaLine::getPosOri() { return &posOri; }
 void TVNKPointMetaLine::setPosOri(const TMatrix& placement)
 {
     posOri = placement;
+    boxDirty = true;
     markChanged();
     notifySubFileChanged(true);
 }
@@ -117,3 +122,51 @@ bool TVNKPointMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message)
 }
 
 bool TVNKPointMetaLine::infoTextNeedsPlacement() const { return false; }
+
+double TVNKPointMetaLine::getHalfSizeX() const { return defaultHalfSize; }
+double TVNKPointMetaLine::getHalfSizeY() const { return defaultHalfSize; }
+double TVNKPointMetaLine::getHalfSizeZ() const { return defaultHalfSize; }
+
+TBoundingBox TVNKPointMetaLine::localBox() const
+{
+    TBoundingBox box;
+    box.setHalfExtents(getHalfSizeX(), getHalfSizeY(), getHalfSizeZ());
+    return box;
+}
+
+void TVNKPointMetaLine::updateBox()
+{
+    hotBox.setHalfExtents(getHalfSizeX(), getHalfSizeY(), getHalfSizeZ());
+    hotBox.transform(posOri);
+    bounds.setFromTransformedBox(localBox(), posOri);
+    boxDirty = false;
+}
+
+bool TVNKPointMetaLine::getBoundingBox(TBoundingBox*& box)
+{
+    if (boxDirty) updateBox();
+    box = &bounds;
+    return true;
+}
+
+bool TVNKPointMetaLine::addToBoundingBox(TBoundingBox& box, const TMatrix* placement)
+{
+    TMatrix m = posOri;
+    if (placement) m.setMul(posOri, *placement);
+    box.addTransformedBox(localBox(), m);
+    return true;
+}
+
+bool TVNKPointMetaLine::pick(TPickRay& ray, TLDRenderWalk*)
+{
+    if (boxDirty) updateBox();
+    return hotBox.pick(ray, getHotKind(), this, 0);
+}
+
+void TVNKPointMetaLine::directionTo(const TVNKPointMetaLine& other, TVec3d& direction, double& distance) const
+{
+    direction = TVec3d(other.posOri.m[12] - posOri.m[12], other.posOri.m[13] - posOri.m[13],
+                       other.posOri.m[14] - posOri.m[14]);
+    distance = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+    if (distance != 0) direction = TVec3d(direction.x / distance, direction.y / distance, direction.z / distance);
+}

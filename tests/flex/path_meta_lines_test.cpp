@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/frustum.h"
+#include "base/gl_view_transform.h"
+#include "base/pick_ray.h"
 #include "flex/path_vocabulary.h"
+#include "flex/vnk_point_meta_line.h"
 #include "flex/vnk_path_content_meta_line.h"
 #include "flex/vnk_path_length_meta_line.h"
 #include "flex/vnk_path_point_meta_line.h"
@@ -280,6 +284,50 @@ TEST(PathSkinMetaLine, SizesResolveAgainstTheDonorHeight)
         EXPECT_NEAR(minSize, c.minSize, 1e-9);
         EXPECT_NEAR(maxSize, c.maxSize, 1e-9);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A ray along -Z through the world point (5, 0): a 128 x 128 pixel view of -64..64.
+TPickRay rayThroughFive()
+{
+    const TFrustum frustum(-64.0f, 64.0f, -64.0f, 64.0f, -100.0f, 100.0f);
+    TGLViewTransform view;
+    frustum.getOrtho(view.projection);
+    view.viewportWidth = 128;
+    view.viewportHeight = 128;
+    return TPickRay(5 + 64, 64, view, frustum, false);
+}
+
+TEST(PathAnchorMetaLine, IsPickedByItsBoxOfHalfSizeFive)
+{
+    // The anchor's local Z runs along the ray, so the ray passes at 5 minus its x.
+    const std::pair<double, bool> cases[] = {{0.1, true}, {-0.1, false}, {9.9, true}, {10.1, false}};
+    for (const auto& [x, hit] : cases) {
+        const auto anchor = parseMeta<TVNKPointMetaLine>("0 !VORNIK PATH_ANCHOR [group=start] [posOri=" +
+                                                         std::to_string(x) + " 0 0 1 0 0 0 1 0 0 0 1]");
+        ASSERT_NE(anchor, nullptr);
+        TPickRay ray = rayThroughFive();
+        EXPECT_EQ(anchor->pick(ray, nullptr), hit) << x;
+        if (hit) { EXPECT_EQ(ray.hitItem, anchor.get()); }
+        TBoundingBox* box = nullptr;
+        ASSERT_TRUE(anchor->getBoundingBox(box));
+        EXPECT_NEAR(box->min.x, x - 5, 1e-6);
+        EXPECT_NEAR(box->max.z, 5, 1e-6);
+    }
+
+    const auto a = parseMeta<TVNKPointMetaLine>("0 !VORNIK PATH_ANCHOR [group=start] [posOri=1 2 3 1 0 0 0 1 0 0 0 1]");
+    const auto b = parseMeta<TVNKPointMetaLine>("0 !VORNIK PATH_ANCHOR [group=end] [posOri=1 2 7 1 0 0 0 1 0 0 0 1]");
+    TVec3d direction;
+    double distance = 0;
+    a->directionTo(*b, direction, distance);
+    EXPECT_EQ(distance, 4);
+    EXPECT_EQ(direction.z, 1);
+    a->directionTo(*a, direction, distance);
+    EXPECT_EQ(distance, 0);
+    EXPECT_EQ(direction.z, 0);
 }
 
 }  // namespace
