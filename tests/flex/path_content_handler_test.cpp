@@ -333,3 +333,33 @@ TEST_F(PathHandlerTest, APartDroppedIntoAPathBecomesAStartCap)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PathHandlerTest, SubPartNamesAreFreeInTheDocument)
+{
+    TLDFile* file = loadCase("hoses.ldr", {"0 FILE hose.ldr", "0 Hose", pathContent, generated, "0 FILE HoseSeg.ldr",
+                                           "0 Taken", tri});
+    TContentHandler* handler = file->subFiles[0]->contentHandler.get();
+    ASSERT_NE(handler, nullptr);
+    TWideString suffix("seg");
+    TWideString name;
+    handler->makeSubPartName(suffix, name);
+    EXPECT_EQ(name.toUTF8(), "hoseseg1.ldr");
+    EXPECT_EQ(suffix.toUTF8(), "seg1") << "the sub-part's header repeats the number";
+    suffix = TWideString("end");
+    handler->makeSubPartName(suffix, name);
+    EXPECT_EQ(name.toUTF8(), "hoseend.ldr");
+    EXPECT_EQ(suffix.toUTF8(), "end");
+
+    // A single-model document becomes a multi-part one named main.ldr.
+    TPath* single = loadPath({"0 Hose", pathContent, generated});
+    single->writePos = 2;
+    suffix = TWideString("seg");
+    single->makeSubPartName(suffix, name);
+    EXPECT_EQ(name.toUTF8(), "mainseg.ldr");
+    EXPECT_EQ(sf->getLine(0)->getMetaId(), miFile);
+    EXPECT_EQ(single->writePos, 3);
+}
+
+}  // namespace

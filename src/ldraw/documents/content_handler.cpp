@@ -1,5 +1,7 @@
 #include "ldraw/documents/content_handler.h"
 
+#include <string>
+
 #include "base/event_hub.h"
 #include "base/wide_string.h"
 #include "ldraw/documents/content_handler_event.h"
@@ -334,4 +336,29 @@ int TContentHandler::insertMetaLine(int pos, TLDLine* line, int mode)
         return -1;
     }
     return line->index;
+}
+
+TWideString TContentHandler::getSubFileName()
+{
+    if (!subFile) return TWideString();
+    if (!subFile->fileLine && subFile->ensureFileLine(true) && writePos >= 0) writePos++;
+    return subFile->name;
+}
+
+void TContentHandler::makeSubPartName(TWideString& suffix, TWideString& name)
+{
+    TWideString base = getSubFileName();
+    const int dot = base.findCharRev(L'.');
+    if (dot >= 0) base = base.subStr(0, dot);
+    const TWideString extension(".ldr");
+    TWideString numbered = suffix;
+    for (int number = 1;; number++) {
+        name = base;
+        name += numbered;
+        name += extension;
+        if (subFile->isSubFileNameFree(name)) break;
+        numbered = suffix;
+        numbered += TWideString(std::to_string(number).c_str());
+    }
+    suffix = numbered;
 }

@@ -174,6 +174,14 @@ public:
     int writeComment(const TWideString& text, bool slashStyle);
     // A type 1 line of the colour, placement and file name.
     int writeRefLine(int colourCode, const TMatrix& placement, const TWideString& fileName);
+    // The sub-file's name; a single-model document first gets the FILE line
+    // "main.ldr" at its top (writePos follows the lines down).
+    TWideString getSubFileName();
+    // The name of a generated sub-part: the sub-file's name without its
+    // extension, the suffix and ".ldr", with the first number from 1 that
+    // makes it free in the document (names compared ignoring case) appended
+    // to the suffix too when the plain name is taken.
+    void makeSubPartName(TWideString& suffix, TWideString& name);
     // Without a GENERATED line: one is appended behind an active empty line
     // at the end of the sub-file and bound. With one and refresh, it is
     // marked changed (so it is written with this version's name).
