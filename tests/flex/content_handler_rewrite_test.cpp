@@ -165,3 +165,38 @@ TEST_F(GeneratedContentTest, ACapIsWrittenAsOneReferenceOrByCopyingTheReferences
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GeneratedContentTest, BindingAMissingOrEmptyBlockMarksTheDocumentForWritingIt)
+{
+    struct Case {
+        const char* fallBack;
+        bool block;
+        bool blockEmpty;
+        bool writer;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"always", true, false, true, false},  {"always", true, true, true, true},
+        {"always", false, false, true, true},  {"default", false, false, true, true},
+        {"never", false, false, true, false},  {"always", false, false, false, false},
+        {"always", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fallBack) + (c.block ? " block" : "") + (c.blockEmpty ? " empty" : "") +
+                     (c.writer ? " writer" : ""));
+        Lines lines = {"0 Hose", std::string("0 !VORNIK CONTENT [type=path] [addFallBack=") + c.fallBack + "]"};
+        if (c.block) lines.push_back(generated);
+        if (c.block && !c.blockEmpty) lines.push_back(tri);
+        TLDFile* file = loadCase("hose.ldr", lines);
+        TLDSubFile* sf = file->subFiles[0];
+        if (c.writer) sf->contentHandler = std::make_unique<TWritingPath>(sf);
+        file->mainChanged = false;
+        const int next = sf->contentHandler->setGeneratedLine(c.block ? sf->getLine(2) : nullptr);
+        EXPECT_EQ(file->mainChanged, c.changed);
+        EXPECT_EQ(next, c.block ? (c.blockEmpty ? 2 : 3) : -1);
+    }
+}
+
+}  // namespace

@@ -83,7 +83,23 @@ void TContentHandler::listMetas(int metaId, TGrowArray<TLDLine*>& out) const
 int TContentHandler::setGeneratedLine(TLDLine* line)
 {
     generatedLine = line;
-    return line ? line->index + 1 : 0;
+    writePos = -1;
+    if (!subFile) return -1;
+    if (line) {
+        for (int i = line->index; i < subFile->lineCount; i++) {
+            const TLDLine* after = subFile->getLine(i);
+            if (after->state == lsActive && after != line) return i;
+        }
+        if (writesFallBackContent()) markFileChanged(nullptr);
+        return line->index;
+    }
+    // The CONTENT line read from the file tells; it is not replaced while the sub-file loads.
+    const int at = subFile->findFirstMeta(miContent);
+    const auto* content = dynamic_cast<const TVNKContentMetaLine*>(subFile->getLine(at));
+    if (content && content->addFallBack != cfbNever && content->usesFallBack() && writesFallBackContent()) {
+        markFileChanged(nullptr);
+    }
+    return -1;
 }
 
 void TContentHandler::onLineStateChanged(TLDLine* line, bool)

@@ -51,8 +51,10 @@ public:
     // and hands out the line and its meta id; false at the GENERATED line or
     // the end.
     bool nextOwnMeta(int& pos, TLDLine*& line, int& metaId) const;
-    // Binds the handler to its GENERATED line; answers the index of the first
-    // line after it.
+    // Binds the handler to its GENERATED line (null: none) and answers the
+    // index of the first active line from it on. For a handler that writes its
+    // block, a block that is missing (where the CONTENT line's rule wants one)
+    // or empty marks the document changed, so that the next save writes it.
     int setGeneratedLine(TLDLine* line);
     // The GENERATED line whose index is the end of the user content; null while unbound.
     TLDLine* getGeneratedLine() const { return generatedLine; }
