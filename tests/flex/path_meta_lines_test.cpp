@@ -10,41 +10,25 @@
 #include "base/gl_view_transform.h"
 #include "base/pick_ray.h"
 #include "flex/path_vocabulary.h"
-#include "flex/vnk_point_meta_line.h"
 #include "flex/vnk_path_content_meta_line.h"
 #include "flex/vnk_path_length_meta_line.h"
 #include "flex/vnk_path_point_meta_line.h"
 #include "flex/vnk_path_skin_meta_line.h"
+#include "flex/vnk_point_meta_line.h"
 #include "ldraw/documents/generated_content_fixture.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/line_correction.h"
+#include "meta_line_parsing.h"
 
 namespace {
 
 using vornik::test::generated;
 using vornik::test::GeneratedContentTest;
+using vornik::test::parseMeta;
 using vornik::test::pathContent;
-
-template <class TMeta>
-std::unique_ptr<TMeta> parseMeta(const std::string& text)
-{
-    TWideString rest;
-    TLDLine* line = createLineFromText(nullptr, nullptr, TWideString(text.c_str()), rest);
-    line->parseText(rest, false, nullptr);
-    auto* meta = dynamic_cast<TMeta*>(line);
-    EXPECT_NE(meta, nullptr) << text;
-    if (!meta) delete line;
-    return std::unique_ptr<TMeta>(meta);
-}
-
-std::string writtenText(const TLDLine& line)
-{
-    TWideString out;
-    line.getLineText(out, true, true);
-    return out.toUTF8();
-}
+using vornik::test::writtenText;
 
 TEST(PathLengthMetaLine, TargetsAndMarginsAreCorrectedAndWrittenBack)
 {
