@@ -46,6 +46,8 @@ int TVNKPathPointMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* l
     list.doubleIO(load, TWideString("nextYRoll"), props.nextYRoll, props.nextYRoll, decimals, true, true);
     if (!load) return 1;
     props.clamp();
+    geometryDirty = true;
+    handlesDirty = true;
     if (props.type == pptUnknown) {
         if (log && logAdmits(logLevelWarning)) {
             logMsg(log, logLevelWarning, "Point type unknown or not supported, meta will be ignored.");
@@ -79,6 +81,8 @@ TMatrix* TVNKPathPointMetaLine::getPosOri() { return &posOri; }
 void TVNKPathPointMetaLine::setPosOri(const TMatrix& placement)
 {
     posOri = placement;
+    geometryDirty = true;
+    handlesDirty = true;
     markChanged();
     notifySubFileChanged(true);
 }
@@ -93,6 +97,8 @@ void TVNKPathPointMetaLine::setProps(const TPathPointProps& values)
 {
     props = values;
     props.clamp();
+    geometryDirty = true;
+    handlesDirty = true;
     markChanged();
     notifySubFileChanged(true);
 }

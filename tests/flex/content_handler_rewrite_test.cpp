@@ -200,3 +200,4 @@ TEST_F(GeneratedContentTest, BindingAMissingOrEmptyBlockMarksTheDocumentForWriti
 }
 
 }  // namespace
+

@@ -219,7 +219,6 @@ public:
     // The meta lists are stale; a new handler has not gathered them yet.
     bool regenRequested = true;
     bool busy = false;             // a render preparation of the sub-file runs
-    bool outOfDate = false;
     // Where the next generated line goes; -1 while no block is being written.
     int writePos = -1;
 
