@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "base/event_hub.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/wide_string.h"
@@ -13,6 +14,7 @@
 #include "flex/vnk_path_point_meta_line.h"
 #include "flex/vnk_path_skin_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
+#include "ldraw/documents/content_handler_event.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -58,6 +60,27 @@ void TPath::getCaption(TWideString& out) const { out = TWideString("Edit this pa
 int TPath::getContentKind() const { return ckPath; }
 
 int TPath::getEndGroupBase() const { return egPath; }
+
+void TPath::startListening()
+{
+    if (eventHub) eventHub->subscribe(this, hubChannelContentRegen);
+}
+
+void TPath::onEvent(TEvent* event)
+{
+    const auto* request = dynamic_cast<const TContentHandlerEvent*>(event);
+    if (!request || request->handler != this) return;
+    // The lists are stale now (their lines may be gone): the live lines tell.
+    int pos = -1;
+    TLDLine* line = nullptr;
+    int metaId = 0;
+    while (nextOwnMeta(pos, line, metaId)) {
+        if (metaId != miPathPoint) continue;
+        auto* point = static_cast<TVNKPathPointMetaLine*>(line);
+        point->geometryDirty = true;
+        point->handlesDirty = true;
+    }
+}
 
 TVNKContentMetaLine* TPath::createContentMeta()
 {

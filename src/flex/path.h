@@ -7,6 +7,7 @@
 // templates. The curve and the skins laid along it are not built here: prepare
 // ends with the inputs of that geometry checked, so the lines behind its
 // GENERATED line stay as read.
+#include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "ldraw/documents/content_handler.h"
 
@@ -19,9 +20,13 @@ class TVNKPathPointMetaLine;
 class TVNKPathSkinMetaLine;
 class TVNKPointMetaLine;
 
-class TPath : public TContentHandler {
+class TPath : public TContentHandler, public TEventListener {
 public:
     using TContentHandler::TContentHandler;
+    // Listens for its own regeneration requests once the sub-file settled.
+    void startListening() override;
+    // A regeneration request of this path flags what its points derived stale.
+    void onEvent(TEvent* event) override;
     int getLevel() const override;
     bool hasGeneratedGeometry() const override;
     void getCaption(TWideString& out) const override;

@@ -1,19 +1,15 @@
 #include "flex/vnk_path_point_meta_line.h"
 
-#include "base/event_hub.h"
 #include "base/ini_key_list.h"
 #include "base/logger.h"
 #include "flex/path_part_rules.h"
 #include "flex/path_vocabulary.h"
-#include "ldraw/documents/content_handler_event.h"
-#include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
 TVNKPathPointMetaLine::TVNKPathPointMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TVornikMetaLine(file, text, subFile, miPathPoint, false)
 {
-    if (eventHub) eventHub->subscribe(&regenListener, hubChannelContentRegen);
 }
 
 TLDLine* TVNKPathPointMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int)
@@ -127,12 +123,5 @@ bool TVNKPathPointMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* mess
     return checkInPathPart(target, message);
 }
 
-void TVNKPathPointMetaLine::TRegenListener::onEvent(TEvent* event)
-{
-    const auto* request = dynamic_cast<const TContentHandlerEvent*>(event);
-    if (!request || !point.subFile || request->handler != point.subFile->contentHandler.get()) return;
-    point.geometryDirty = true;
-    point.handlesDirty = true;
-}
 
 bool TVNKPathPointMetaLine::infoTextNeedsPlacement() const { return false; }

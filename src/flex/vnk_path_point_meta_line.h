@@ -5,7 +5,6 @@
 // A bezier point lies on the curve with its two control point distances; a
 // circle point is a circle the curve wraps around. A line whose type cannot
 // be read is ignored. Numbers outside their ranges are held to them.
-#include "base/event_listener.h"
 #include "base/matrix.h"
 #include "base/vec3d.h"
 #include "flex/path_point_props.h"
@@ -48,19 +47,8 @@ public:
     TMatrix posOri;
     int listIndex = 0;
     // The curve geometry and the handles derived from the point and its
-    // neighbours must be recomputed.
+    // neighbours must be recomputed (also after every regeneration request
+    // of its part, which its handler passes on).
     bool geometryDirty = true;
     bool handlesDirty = true;
-
-private:
-    // A regeneration request of the point's own part flags the derived data stale.
-    class TRegenListener : public TEventListener {
-    public:
-        explicit TRegenListener(TVNKPathPointMetaLine& point) : point(point) {}
-        void onEvent(TEvent* event) override;
-
-    private:
-        TVNKPathPointMetaLine& point;
-    };
-    TRegenListener regenListener{*this};
 };
