@@ -182,8 +182,11 @@ void TPath::checkContent(TLogFileSection* logSection, bool)
     const int other = second->group == fegStart ? fegEnd : fegStart;
     warnAt(logSection, second, "Group \"%s\" already used in preceding anchor, will correct this one to \"%s\".",
            pathEndGroupNames.displayName(second->group), pathEndGroupNames.displayName(other));
-    second->setGroup(other);
+    // Loading may run on a worker thread: the line changes without telling the
+    // sub-file, whose caches are built after loading anyway.
+    second->group = other;
     second->markCorrected(false, lcMetaValue);
+    second->markChanged();
 }
 
 void TPath::collectEndGroupLines(int end, TGrowArray<TLDLine*>& out) const
