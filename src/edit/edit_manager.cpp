@@ -19,6 +19,7 @@
 #include "edit/library_editor_client.h"
 #include "edit/session_event.h"
 #include "edit/work_part_event.h"
+#include "flex/path_point_action.h"
 #include "ldraw/documents/file_cleanup_template.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -115,6 +116,7 @@ void TEditManager::createActions()
     actions = std::make_unique<TActionList>(true, true);
     for (int i = 0; i < editManagerActionCount; i++) actions->add(new TEditManagerAction(i));
     sesActions = std::make_unique<TEditActionList>();
+    pathPointActions = std::make_unique<TPathPointActionList>();
     // The edit manager is the first to be offered a key no window took.
     if (envMan) {
         envMan->setHotKeyHandler(TEnvManager::hkpEditManager,

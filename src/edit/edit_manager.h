@@ -26,6 +26,7 @@
 
 class TActionList;
 class TEditActionList;
+class TPathPointActionList;
 class TEditManagerSession;
 class TEditWin;
 class TIniFile;
@@ -277,6 +278,8 @@ public:
     // session commands (group "editSesHotKeys"), both registered with envMan.
     std::unique_ptr<TActionList> actions;
     std::unique_ptr<TEditActionList> sesActions;
+    // The keys that size a hot path point's control points ("pathPointKeys").
+    std::unique_ptr<TPathPointActionList> pathPointActions;
 
     // Settings of the "editing" group and the groups that follow it.
     TWideString lastFileOpenDir;

@@ -1,6 +1,7 @@
 #include "flex/flex_meta_registration.h"
 
 #include "flex/vnk_path_cap_meta_line.h"
+#include "flex/vnk_path_length_meta_line.h"
 #include "flex/vnk_path_point_meta_line.h"
 #include "flex/vnk_path_skin_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
@@ -15,6 +16,7 @@ void registerFlexMetas()
     registerVornikMeta(kwPathSkin, constructVornikMeta<TVNKPathSkinMetaLine>);
     registerVornikMeta(kwPathCap, constructVornikMeta<TVNKPathCapMetaLine>);
     registerVornikMeta(kwPathAnchor, constructVornikMeta<TVNKPointMetaLine, miPathAnchor>);
+    registerVornikMeta(kwPathLength, constructVornikMeta<TVNKPathLengthMetaLine>);
     registerVornikMeta(kwSpringPoint, constructVornikMeta<TVNKPointMetaLine, miSpringPoint>);
     registerVornikMeta(kwSpringSection, constructVornikMeta<TVNKSpringSectionMetaLine>);
     registerVornikMeta(kwSpringCap, constructVornikMeta<TVNKSpringCapMetaLine>);

@@ -1,8 +1,55 @@
 #include "flex/path.h"
 
+#include <iterator>
+
+#include "base/event_hub.h"
+#include "base/log_file_section.h"
+#include "base/logger.h"
 #include "base/wide_string.h"
+#include "flex/flex_end_group.h"
+#include "flex/path_vocabulary.h"
+#include "flex/vnk_path_cap_meta_line.h"
+#include "flex/vnk_path_content_meta_line.h"
+#include "flex/vnk_path_length_meta_line.h"
+#include "flex/vnk_path_point_meta_line.h"
+#include "flex/vnk_path_skin_meta_line.h"
+#include "flex/vnk_point_meta_line.h"
+#include "ldraw/documents/content_handler_event.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "ldraw/lines/vnk_content_meta_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/line_correction.h"
+#include "library/ldraw_color.h"
+
+namespace {
+
+// The meta ids of the lists, by list index.
+constexpr int pathMetaIds[] = {miPathPoint, miPathSkin, miPathCap, miPathAnchor, miPathLength};
+constexpr int pathMetaKindCount = static_cast<int>(std::size(pathMetaIds));
+constexpr int maxAnchors = 2;
+
+template <class T>
+void numberList(TGrowArray<T*>& list)
+{
+    for (int i = 0; i < list.count; i++) list[i]->setListIndex(i, i == list.count - 1);
+}
+
+void warn(TLogContext* log, const char* text)
+{
+    if (log && logAdmits(logLevelWarning)) logMsg(log, logLevelWarning, "%s", text);
+}
+
+// Points the log at the line while a warning about it is written.
+void warnAt(TLogFileSection* log, const TLDLine* line, const char* format, const char* a = "", const char* b = "")
+{
+    if (!log || !logAdmits(logLevelWarning)) return;
+    const int before = log->lineNo;
+    log->lineNo = line->index + 1;
+    logMsg(log, logLevelWarning, format, a, b);
+    log->lineNo = before;
+}
+
+}  // namespace
 
 int TPath::getLevel() const { return slPath; }
 
@@ -13,3 +60,194 @@ void TPath::getCaption(TWideString& out) const { out = TWideString("Edit this pa
 int TPath::getContentKind() const { return ckPath; }
 
 int TPath::getEndGroupBase() const { return egPath; }
+
+void TPath::startListening()
+{
+    if (eventHub) eventHub->subscribe(this, hubChannelContentRegen);
+}
+
+void TPath::onEvent(TEvent* event)
+{
+    const auto* request = dynamic_cast<const TContentHandlerEvent*>(event);
+    if (!request || request->handler != this) return;
+    // The lists are stale now (their lines may be gone): the live lines tell.
+    int pos = -1;
+    TLDLine* line = nullptr;
+    int metaId = 0;
+    while (nextOwnMeta(pos, line, metaId)) {
+        if (metaId != miPathPoint) continue;
+        auto* point = static_cast<TVNKPathPointMetaLine*>(line);
+        point->geometryDirty = true;
+        point->handlesDirty = true;
+    }
+}
+
+TVNKContentMetaLine* TPath::createContentMeta()
+{
+    auto* line = new TVNKPathContentMetaLine(subFile ? subFile->file : nullptr, TWideString(), subFile);
+    line->type = getContentKind();
+    line->state = lsActive;
+    return line;
+}
+
+bool TPath::canUseSubFile(TLDSubFile* item, bool, TWideString* message)
+{
+    if (!item || !item->file || !isTemplateLocation(item->file->locationKind)) return true;
+    if (message) *message = TWideString("Template usage is not supported inside a path part.");
+    return false;
+}
+
+bool TPath::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position, bool append,
+                       TGrowArray<TLDLine*>& output, bool& refAdded)
+{
+    if (!subFile || !item) return false;
+    auto* cap = new TVNKPathCapMetaLine(subFile->file, TWideString(), subFile);
+    cap->state = lsActive;
+    cap->group = fegStart;
+    if (colour) cap->colourCode = static_cast<int>(colour->code);
+    if (matrix) cap->posOri = *matrix;
+    cap->setRefSubFile(item);
+    const int at = insertMetaLine(position, cap, append ? mimAfterLastOfKind : mimAt);
+    if (at < 0) return false;
+    if (!append) position = at + 1;
+    output.add(cap);
+    refAdded = true;
+    return true;
+}
+
+int TPath::getMetaKindCount() const { return pathMetaKindCount; }
+
+int TPath::getMetaKindIndex(int metaId) const
+{
+    for (int i = 0; i < pathMetaKindCount; i++) {
+        if (pathMetaIds[i] == metaId) return i;
+    }
+    return -1;
+}
+
+void TPath::clearMetaLists()
+{
+    points.clear();
+    skins.clear();
+    caps.clear();
+    anchors.clear();
+    lengthMetas.clear();
+}
+
+void TPath::collectMetas()
+{
+    int pos = -1;
+    TLDLine* line = nullptr;
+    int metaId = 0;
+    while (nextOwnMeta(pos, line, metaId)) {
+        switch (metaId) {
+        case miPathPoint: points.add(static_cast<TVNKPathPointMetaLine*>(line)); break;
+        case miPathSkin: skins.add(static_cast<TVNKPathSkinMetaLine*>(line)); break;
+        case miPathAnchor: anchors.add(static_cast<TVNKPointMetaLine*>(line)); break;
+        case miPathLength: lengthMetas.add(static_cast<TVNKPathLengthMetaLine*>(line)); break;
+        default: caps.add(static_cast<TVNKPathCapMetaLine*>(line)); break;
+        }
+    }
+}
+
+void TPath::numberMetas()
+{
+    numberList(points);
+    numberList(skins);
+    numberList(caps);
+    numberList(anchors);
+    numberList(lengthMetas);
+}
+
+TPath& TPath::fresh() const
+{
+    // Gathering changes only the lists, which every reader sees the same.
+    auto& self = const_cast<TPath&>(*this);
+    self.refreshMetas();
+    return self;
+}
+
+void TPath::checkContent(TLogFileSection* logSection, bool)
+{
+    refreshMetas();
+    while (anchors.count > maxAnchors) {
+        TVNKPointMetaLine* extra = anchors[maxAnchors];
+        warnAt(logSection, extra, "Only 2 anchors are allowed, This line will be removed.");
+        anchors.removeAt(maxAnchors);
+        // Quietly: the list already left the line out.
+        extra->setRemoved(true, false, true);
+    }
+    if (anchors.count != maxAnchors || anchors[0]->group != anchors[1]->group) return;
+    TVNKPointMetaLine* second = anchors[1];
+    const int other = second->group == fegStart ? fegEnd : fegStart;
+    warnAt(logSection, second, "Group \"%s\" already used in preceding anchor, will correct this one to \"%s\".",
+           pathEndGroupNames.displayName(second->group), pathEndGroupNames.displayName(other));
+    // Loading may run on a worker thread: the line changes without telling the
+    // sub-file, whose caches are built after loading anyway.
+    second->group = other;
+    second->markCorrected(false, lcMetaValue);
+    second->markChanged();
+}
+
+void TPath::collectEndGroupLines(int end, TGrowArray<TLDLine*>& out) const
+{
+    out.clear();
+    TPath& path = fresh();
+    if (path.points.count < 2) return;
+    if (TVNKPointMetaLine* anchor = path.getAnchorOfGroup(end)) out.add(anchor);
+    for (TVNKPathCapMetaLine* cap : path.caps) {
+        if (cap->group == end) out.add(cap);
+    }
+    out.add(end == fegStart ? path.points[0] : path.points[path.points.count - 1]);
+}
+
+TVNKPathContentMetaLine* TPath::getContentMeta() const
+{
+    return subFile ? dynamic_cast<TVNKPathContentMetaLine*>(subFile->getContentMetaLine()) : nullptr;
+}
+
+bool TPath::prepare(TLogContext* log)
+{
+    const TVNKPathContentMetaLine* content = getContentMeta();
+    refreshMetas();
+    step = content ? content->getUsedCurveStep() : minStep;
+    const bool looped = content && content->looped;
+    if (looped && points.count == 0) {
+        warn(log, "Can not generate part, at least one pathPoint meta line is required for looped paths.");
+        return false;
+    }
+    if (looped && points.count == 1 && points[0]->props.type != pptCircle) {
+        warn(log, "Cannot generate part, current single pathPoint in not usable for in a looped path.");
+        return false;
+    }
+    if (!looped && points.count < 2) {
+        warn(log, "Can not generate part, at least two pathPoint meta lines are required for non looped paths.");
+        return false;
+    }
+    return true;
+}
+
+bool TPath::hasEndCap() const
+{
+    for (const TVNKPathCapMetaLine* cap : fresh().caps) {
+        if (cap->group == fegEnd) return true;
+    }
+    return false;
+}
+
+TVNKPointMetaLine* TPath::getAnchorOfGroup(int group) const
+{
+    for (TVNKPointMetaLine* anchor : fresh().anchors) {
+        if (anchor->group == group) return anchor;
+    }
+    return nullptr;
+}
+
+bool TPath::hasMixedColours() const
+{
+    const TPath& path = fresh();
+    for (const TVNKPathSkinMetaLine* skin : path.skins) {
+        if (skin->colourCode != path.skins[0]->colourCode) return true;
+    }
+    return false;
+}

@@ -1,16 +1,86 @@
 #pragma once
-// TPath: the content handler of a generated path part (hoses, cables). So far
-// it answers constants only (its level, caption and content kind, that it has
-// generated geometry, and which end groups it keeps): it does not yet turn the path metas of its
-// sub-file into geometry, so the lines behind its GENERATED line stay as read.
+// TPath: the content handler of a generated path part (hoses, cables). It
+// gathers the part's PATH_POINT, PATH_SKIN, PATH_CAP, PATH_ANCHOR and
+// PATH_LENGTH lines into its lists (again whenever they went stale), enforces
+// the anchor rules after loading, checks that the points can make a curve,
+// names the lines of the two end groups, and keeps path parts from using
+// templates. The curve and the skins laid along it are not built here: prepare
+// ends with the inputs of that geometry checked, so the lines behind its
+// GENERATED line stay as read.
+#include "base/event_listener.h"
+#include "base/grow_array.h"
 #include "ldraw/documents/content_handler.h"
 
-class TPath : public TContentHandler {
+class TLogContext;
+class TVNKCapMetaLine;
+class TVNKPathCapMetaLine;
+class TVNKPathContentMetaLine;
+class TVNKPathLengthMetaLine;
+class TVNKPathPointMetaLine;
+class TVNKPathSkinMetaLine;
+class TVNKPointMetaLine;
+
+class TPath : public TContentHandler, public TEventListener {
 public:
     using TContentHandler::TContentHandler;
+    // Listens for its own regeneration requests once the sub-file settled.
+    void startListening() override;
+    // A regeneration request of this path flags what its points derived stale.
+    void onEvent(TEvent* event) override;
     int getLevel() const override;
     bool hasGeneratedGeometry() const override;
     void getCaption(TWideString& out) const override;
     int getContentKind() const override;
     int getEndGroupBase() const override;
+    // A path CONTENT line, which knows the path's own keys.
+    TVNKContentMetaLine* createContentMeta() override;
+
+    // A path part may not use a template.
+    bool canUseSubFile(TLDSubFile* item, bool insert, TWideString* message) override;
+    // A part dropped or pasted into the path becomes a start cap of the
+    // colour (16 without one) and placement, behind the last cap when appended.
+    bool insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position, bool append,
+                    TGrowArray<TLDLine*>& output, bool& refAdded) override;
+    // After loading: at most two anchors, in different groups.
+    void checkContent(TLogFileSection* logSection, bool fileRelativeLines) override;
+    // The anchor of the end, its caps, then its first or last point; nothing
+    // while the path has fewer than two points.
+    void collectEndGroupLines(int end, TGrowArray<TLDLine*>& out) const override;
+
+    // ---- Meta lists ----
+    int getMetaKindCount() const override;
+    int getMetaKindIndex(int metaId) const override;
+    void clearMetaLists() override;
+    void collectMetas() override;
+    void numberMetas() override;
+
+    // The sub-file's CONTENT line (made when it has none); null without a sub-file.
+    TVNKPathContentMetaLine* getContentMeta() const;
+    // Gathers the inputs of the path's geometry: the lists, the sampling step
+    // and the point count the curve needs (looped or open); false, with a
+    // warning to the log when one is given, when the points cannot make a
+    // curve. The curve, the skins' donors and the length constraint are
+    // computed from these inputs.
+    bool prepare(TLogContext* log);
+    // Whether any cap sits at the end of the path.
+    bool hasEndCap() const;
+    // The first anchor of the group; null when none.
+    TVNKPointMetaLine* getAnchorOfGroup(int group) const;
+    // Whether the skins use more than one colour code.
+    bool hasMixedColours() const;
+
+    // The lists, in line order; valid after refreshMetas.
+    TGrowArray<TVNKPathPointMetaLine*> points;
+    TGrowArray<TVNKPathSkinMetaLine*> skins;
+    TGrowArray<TVNKPathCapMetaLine*> caps;
+    TGrowArray<TVNKPointMetaLine*> anchors;
+    TGrowArray<TVNKPathLengthMetaLine*> lengthMetas;
+    // The sampling step of the last preparation, LDraw units.
+    double step = minStep;
+
+private:
+    static constexpr double minStep = 0.5;
+
+    // The lists, refreshed first (the const queries read them through this).
+    TPath& fresh() const;
 };

@@ -2,6 +2,11 @@
 
 #include "base/ini_key_list.h"
 #include "base/logger.h"
+#include "flex/path_part_rules.h"
+#include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line_factory.h"
+#include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
@@ -17,14 +22,16 @@ TWideString TVNKCapMetaLine::getMetaKeyword() const
 
 int TVNKCapMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile)
 {
-    if (!list.enumIO(load, TWideString("group"), group, flexEndGroupNames, flexEndGroupCount, fegUnknown, true)) {
+    if (!list.enumIO(load, TWideString("group"), group, flexEndGroupNames, flexEndGroupCount, fegUnknown)) {
         group = fegUnknown;
     }
+    // A line already set aside while reading keeps its own reason.
+    const bool wasActive = state == lsActive;
     list.intIO(load, TWideString("color"), colourCode, colourCode);
     list.matrixIO(load, TWideString("posOri"), posOri, &posOri, false, flexPosOriDecimals, true, true);
     ioPartName(list, load, "part");
     ioOwnParams(list, load, getDecimalCount(forFile));
-    if (load && group == fegUnknown) {
+    if (load && wasActive && group == fegUnknown) {
         if (log && logAdmits(logLevelWarning)) {
             logMsg(log, logLevelWarning, "Group unknown or not supported, meta will be ignored.");
         }
@@ -50,4 +57,61 @@ void TVNKCapMetaLine::setPosOri(const TMatrix& placement)
     posOri = placement;
     markChanged();
     notifySubFileChanged(true);
+}
+
+bool TVNKCapMetaLine::isScalable() const { return true; }
+bool TVNKCapMetaLine::infoTextNeedsPlacement() const { return false; }
+
+bool TVNKCapMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
+{
+    return getMetaId() != miPathCap || checkInPathPart(target, message);
+}
+
+bool TVNKCapMetaLine::getInlineRef() const { return false; }
+
+bool TVNKCapMetaLine::usesInlineRef() const
+{
+    return getInlineRef() && part.subFile && part.subFile->onlyReferences;
+}
+
+void TVNKCapMetaLine::collectInlinedPart(TGrowArray<TLDSubFile*>& list) const
+{
+    if (!usesInlineRef()) return;
+    for (const TLDSubFile* listed : list) {
+        if (listed == part.subFile) return;
+    }
+    list.add(part.subFile);
+}
+
+namespace {
+
+constexpr int inheritedColourCode = 16;
+
+}  // namespace
+
+void TVNKCapMetaLine::writeGeneratedRefs(TContentHandler& handler) const
+{
+    TLDSubFile* source = part.subFile;
+    // A name no file holds stands for nothing.
+    if (!source || source->state == sfMissing) return;
+    if (!usesInlineRef()) {
+        handler.writeRefLine(colourCode, posOri, part.name);
+        return;
+    }
+    const int end = source->getUserContentEnd(false);
+    for (int i = 0; i < end; i++) {
+        const auto* ref = dynamic_cast<const TLDRefLine*>(source->getLine(i));
+        if (!ref || ref->state != lsActive) continue;
+        if (source->bfcStatus == bfcCw) {
+            TWideString rest;
+            TLDLine* invert = createLineFromText(subFile->file, subFile, TWideString("0 BFC INVERTNEXT"), rest);
+            invert->parseText(rest, false, nullptr);
+            handler.writeLine(invert);
+        }
+        TMatrix placement;
+        placement.setMul(ref->posOri, posOri);
+        // The part's own colour stays; what it leaves to the user takes the cap's.
+        handler.writeRefLine(ref->colourCode == inheritedColourCode ? colourCode : ref->colourCode, placement,
+                             ref->getRefName());
+    }
 }

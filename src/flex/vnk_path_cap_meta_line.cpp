@@ -42,3 +42,5 @@ void TVNKPathCapMetaLine::setProps(const TPathCapProps& props, bool mark)
     if (mark) markChanged();
     notifySubFileChanged(true);
 }
+
+bool TVNKPathCapMetaLine::getInlineRef() const { return inlineRef; }

@@ -16,6 +16,8 @@ public:
     void setProps(const TPathCapProps& props, bool mark);
 
     TLength extraLen{TLength::mm, 0};
+    bool getInlineRef() const override;
+
     bool inlineRef = false;
 
 protected:

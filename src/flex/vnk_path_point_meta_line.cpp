@@ -2,17 +2,10 @@
 
 #include "base/ini_key_list.h"
 #include "base/logger.h"
+#include "flex/path_part_rules.h"
+#include "flex/path_vocabulary.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
-
-namespace {
-
-constexpr const char* pointTypeNames[] = {"bezier", "circle"};
-constexpr const char* circleDirNames[] = {"xyCW", "xyCCW", "zyCW", "zyCCW"};
-constexpr int pointTypeCount = 2;
-constexpr int circleDirCount = 4;
-
-}  // namespace
 
 TVNKPathPointMetaLine::TVNKPathPointMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TVornikMetaLine(file, text, subFile, miPathPoint, false)
@@ -31,7 +24,8 @@ TWideString TVNKPathPointMetaLine::getMetaKeyword() const { return keywordText(k
 int TVNKPathPointMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile)
 {
     const int decimals = getDecimalCount(forFile);
-    if (!list.enumIO(load, TWideString("type"), props.type, pointTypeNames, pointTypeCount, pptUnknown)) {
+    if (!list.enumIO(load, TWideString("type"), props.type, pathPointTypeNames.codeNames,
+                     pathPointTypeNames.count, pptUnknown)) {
         props.type = pptUnknown;
     }
     list.matrixIO(load, TWideString("posOri"), posOri, &posOri, false, decimals, true, true);
@@ -40,13 +34,16 @@ int TVNKPathPointMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* l
     list.doubleIO(load, TWideString("cirR"), props.cirR, props.cirR, decimals, true, true);
     // An unknown direction keeps the present one.
     const int dir = props.cirDir;
-    if (!list.enumIO(load, TWideString("cirDir"), props.cirDir, circleDirNames, circleDirCount, dir)) {
+    if (!list.enumIO(load, TWideString("cirDir"), props.cirDir, pathCircleDirNames.codeNames,
+                     pathCircleDirNames.count, dir)) {
         props.cirDir = dir;
     }
     list.doubleIO(load, TWideString("prevYRoll"), props.prevYRoll, props.prevYRoll, decimals, true, true);
     list.doubleIO(load, TWideString("nextYRoll"), props.nextYRoll, props.nextYRoll, decimals, true, true);
     if (!load) return 1;
     props.clamp();
+    geometryDirty = true;
+    handlesDirty = true;
     if (props.type == pptUnknown) {
         if (log && logAdmits(logLevelWarning)) {
             logMsg(log, logLevelWarning, "Point type unknown or not supported, meta will be ignored.");
@@ -80,6 +77,8 @@ TMatrix* TVNKPathPointMetaLine::getPosOri() { return &posOri; }
 void TVNKPathPointMetaLine::setPosOri(const TMatrix& placement)
 {
     posOri = placement;
+    geometryDirty = true;
+    handlesDirty = true;
     markChanged();
     notifySubFileChanged(true);
 }
@@ -94,6 +93,35 @@ void TVNKPathPointMetaLine::setProps(const TPathPointProps& values)
 {
     props = values;
     props.clamp();
+    geometryDirty = true;
+    handlesDirty = true;
     markChanged();
     notifySubFileChanged(true);
 }
+
+void TVNKPathPointMetaLine::setListIndex(int index, bool isLast)
+{
+    listIndex = isLast ? -(index + 1) : index + 1;
+    geometryDirty = true;
+    handlesDirty = true;
+}
+
+bool TVNKPathPointMetaLine::getCircleAxis(TVec3d& axis) const
+{
+    switch (props.cirDir) {
+    case pcdXyCW: axis = TVec3d(-1, 0, 0); return true;
+    case pcdXyCCW: axis = TVec3d(1, 0, 0); return true;
+    case pcdZyCW: axis = TVec3d(0, 0, -1); return true;
+    case pcdZyCCW: axis = TVec3d(0, 0, 1); return true;
+    case pcdNone: axis = TVec3d(0, 0, 0); return true;
+    default: return false;
+    }
+}
+
+bool TVNKPathPointMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
+{
+    return checkInPathPart(target, message);
+}
+
+
+bool TVNKPathPointMetaLine::infoTextNeedsPlacement() const { return false; }

@@ -6,6 +6,7 @@
 // circle point is a circle the curve wraps around. A line whose type cannot
 // be read is ignored. Numbers outside their ranges are held to them.
 #include "base/matrix.h"
+#include "base/vec3d.h"
 #include "flex/path_point_props.h"
 #include "ldraw/lines/vornik_meta_line.h"
 
@@ -21,6 +22,7 @@ public:
     bool isHotTrackable() const override;
     bool isPlaceable() const override;
     bool isFlexShapeItem() const override;
+    bool infoTextNeedsPlacement() const override;
     int getHotKind() const override;
     TMatrix* getPosOri() override;
     void setPosOri(const TMatrix& posOri) override;
@@ -30,6 +32,23 @@ public:
     // Writes the values (held to their ranges) and marks the line changed.
     void setProps(const TPathPointProps& props);
 
+    // Refused outside a path part.
+    bool checkAllowedIn(TLDSubFile* target, TWideString* message) const override;
+
+    // The position in the handler's point list: index + 1, negated for the
+    // last point. Numbering flags what the point derived from its neighbours
+    // stale.
+    void setListIndex(int index, bool isLast) override;
+    // The reference direction of the circle's winding (none: the zero
+    // vector); false, leaving axis alone, for a direction out of range.
+    bool getCircleAxis(TVec3d& axis) const;
+
     TPathPointProps props;
     TMatrix posOri;
+    int listIndex = 0;
+    // The curve geometry and the handles derived from the point and its
+    // neighbours must be recomputed (also after every regeneration request
+    // of its part, which its handler passes on).
+    bool geometryDirty = true;
+    bool handlesDirty = true;
 };

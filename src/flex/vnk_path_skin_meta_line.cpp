@@ -1,23 +1,22 @@
 #include "flex/vnk_path_skin_meta_line.h"
 
+#include <cmath>
+
 #include "base/ini_key_list.h"
 #include "base/logger.h"
+#include "flex/path_part_rules.h"
+#include "flex/path_vocabulary.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_correction.h"
 
 namespace {
 
-constexpr const char* centreNames[] = {"partCen", "absCen", "absYCen", "absXZCen"};
-constexpr const char* finalScaleNames[] = {"fitDon2Seg", "segMerge", "none"};
-constexpr const char* placementNames[] = {"refsStat", "refsDyn", "deform"};
-constexpr const char* edgeDeleteNames[] = {"keepFirstLeft", "keepLastRight", "keepAll"};
-
-template <size_t N>
-constexpr int countOf(const char* const (&)[N])
-{
-    return static_cast<int>(N);
-}
+// Segments shorter than this cannot be laid out; they are taken as fallbackSegmentSize.
+constexpr double minSegmentSize = 0.5;
+constexpr double fallbackSegmentSize = 2;
+// A tolerance below this is none.
+constexpr double minTolerance = 0.001;
 
 void warn(TLogContext* log, const char* text)
 {
@@ -46,11 +45,13 @@ int TVNKPathSkinMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* lo
     list.matrixIO(load, TWideString("donOri"), p.donOri, &p.donOri, true, decimals, true, true);
     ioPartName(list, load, "donPart");
     list.lengthIO(load, TWideString("donYSize"), p.donYSize, p.donYSize, decimals, true, true);
-    list.enumIO(load, TWideString("donCen"), p.donCen, centreNames, countOf(centreNames), p.donCen);
+    list.enumIO(load, TWideString("donCen"), p.donCen, pathSkinCentreNames.codeNames, pathSkinCentreNames.count,
+                p.donCen);
     list.lengthIO(load, TWideString("donCenYOfs"), p.donCenYOfs, p.donCenYOfs, decimals, true, true);
-    list.enumIO(load, TWideString("donFinScale"), p.donFinScale, finalScaleNames, countOf(finalScaleNames),
-                p.donFinScale);
-    list.enumIO(load, TWideString("donPlace"), p.donPlace, placementNames, countOf(placementNames), spUnknown);
+    list.enumIO(load, TWideString("donFinScale"), p.donFinScale, pathSkinFinalScaleNames.codeNames,
+                pathSkinFinalScaleNames.count, p.donFinScale);
+    list.enumIO(load, TWideString("donPlace"), p.donPlace, pathSkinPlacementNames.codeNames,
+                pathSkinPlacementNames.count, spUnknown);
     list.doubleIO(load, TWideString("donYAlign"), p.donYAlign, p.donYAlign, decimals, true, true);
     list.boolIO(load, TWideString("donInline"), p.donInline, p.donInline);
     list.lengthIO(load, TWideString("segSize"), p.segSize, p.segSize, decimals, true, true);
@@ -60,8 +61,8 @@ int TVNKPathSkinMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* lo
     list.intIO(load, TWideString("segsMaxMerge"), p.segsMaxMerge, p.segsMaxMerge);
     list.doubleIO(load, TWideString("segsMrgAng"), p.segsMrgAng, p.segsMrgAng, decimals, true, true);
     list.doubleIO(load, TWideString("segsMrgRollAng"), p.segsMrgRollAng, p.segsMrgRollAng, decimals, true, true);
-    list.enumIO(load, TWideString("segsEdgeDelKind"), p.segsEdgeDelKind, edgeDeleteNames, countOf(edgeDeleteNames),
-                p.segsEdgeDelKind);
+    list.enumIO(load, TWideString("segsEdgeDelKind"), p.segsEdgeDelKind, pathSkinEdgeDeleteNames.codeNames,
+                pathSkinEdgeDeleteNames.count, p.segsEdgeDelKind);
     if (load) checkLoaded(log);
     return 1;
 }
@@ -93,4 +94,37 @@ void TVNKPathSkinMetaLine::setProps(const TPathSkinProps& values, bool quiet)
     if (quiet) return;
     markChanged();
     notifySubFileChanged(true);
+}
+bool TVNKPathSkinMetaLine::isPlaceable() const { return true; }
+bool TVNKPathSkinMetaLine::isScalable() const { return true; }
+bool TVNKPathSkinMetaLine::showsInfoText() const { return true; }
+bool TVNKPathSkinMetaLine::infoTextNeedsPlacement() const { return false; }
+
+bool TVNKPathSkinMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
+{
+    return checkInPathPart(target, message);
+}
+
+double TVNKPathSkinMetaLine::resolveDonorSize(double donorHeight) const
+{
+    return props.donYSize.getAsVal(TLength::ldu, donorHeight);
+}
+
+double TVNKPathSkinMetaLine::resolveSegmentSize(double donorHeight) const
+{
+    const double size = props.segSize.getAsVal(TLength::ldu, resolveDonorSize(donorHeight));
+    return size < minSegmentSize ? fallbackSegmentSize : size;
+}
+
+bool TVNKPathSkinMetaLine::resolveSegmentRange(double donorHeight, double& minSize, double& maxSize) const
+{
+    const double size = resolveSegmentSize(donorHeight);
+    const double tolerance = props.segSizeTol.getAsVal(TLength::ldu, size);
+    if (std::fabs(tolerance) < minTolerance) {
+        minSize = maxSize = size;
+        return false;
+    }
+    minSize = size - tolerance;
+    maxSize = size + tolerance;
+    return true;
 }

@@ -19,10 +19,28 @@ public:
     int getHotKind() const override;
     bool isHotTrackable() const override;
     bool isFlexShapeItem() const override;
+    bool isPlaceable() const override;
+    bool isScalable() const override;
+    bool showsInfoText() const override;
+    bool infoTextNeedsPlacement() const override;
+    // Refused outside a path part.
+    bool checkAllowedIn(TLDSubFile* target, TWideString* message) const override;
 
     void getProps(TPathSkinProps& out) const { out = props; }
     // Writes the values; unless quiet the line is marked changed.
     void setProps(const TPathSkinProps& values, bool quiet);
+
+    // ---- Sizes resolved against the donor, in LDraw units ----
+    // donorHeight is the Y extent of the donor mesh under donOri.
+    // One donor copy along the path: donYSize, a percentage of the height.
+    double resolveDonorSize(double donorHeight) const;
+    // The nominal segment: segSize, a percentage of the donor size; one below
+    // 0.5 units is taken as 2.
+    double resolveSegmentSize(double donorHeight) const;
+    // The lengths a segment may take: the segment size plus or minus
+    // segSizeTol (a percentage of the segment size). False, with both ends at
+    // the segment size, when the tolerance is below 0.001 units.
+    bool resolveSegmentRange(double donorHeight, double& minSize, double& maxSize) const;
 
     TPathSkinProps props;
 

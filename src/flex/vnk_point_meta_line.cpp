@@ -1,7 +1,12 @@
 #include "flex/vnk_point_meta_line.h"
 
+#include <cmath>
+
 #include "base/ini_key_list.h"
 #include "base/logger.h"
+#include "flex/path_part_rules.h"
+#include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
@@ -29,6 +34,9 @@ const TPointKind* kindOf(int metaId)
     return nullptr;
 }
 
+constexpr int maxPathAnchors = 2;
+constexpr double defaultHalfSize = 5.0;
+
 }  // namespace
 
 TVNKPointMetaLine::TVNKPointMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, int metaId)
@@ -49,10 +57,11 @@ TWideString TVNKPointMetaLine::getMetaKeyword() const
 
 int TVNKPointMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* log, bool)
 {
-    if (!list.enumIO(load, TWideString("group"), group, flexEndGroupNames, flexEndGroupCount, fegUnknown, true)) {
+    if (!list.enumIO(load, TWideString("group"), group, flexEndGroupNames, flexEndGroupCount, fegUnknown)) {
         group = fegUnknown;
     }
     list.matrixIO(load, TWideString("posOri"), posOri, &posOri, false, flexPosOriDecimals, true, true);
+    if (load) boxDirty = true;
     if (load && group == fegUnknown) {
         if (log && logAdmits(logLevelWarning)) {
             logMsg(log, logLevelWarning, "Group unknown or not supported, meta will be ignored.");
@@ -87,6 +96,7 @@ TMatrix* TVNKPointMetaLine::getPosOri() { return &posOri; }
 void TVNKPointMetaLine::setPosOri(const TMatrix& placement)
 {
     posOri = placement;
+    boxDirty = true;
     markChanged();
     notifySubFileChanged(true);
 }
@@ -96,4 +106,67 @@ void TVNKPointMetaLine::setGroup(int value)
     group = value;
     markChanged();
     notifySubFileChanged(true);
+}
+
+bool TVNKPointMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
+{
+    if (getMetaId() != miPathAnchor) return true;
+    if (!checkInPathPart(target, message)) return false;
+    TGrowArray<TLDLine*> anchors;
+    target->contentHandler->listMetas(miPathAnchor, anchors);
+    int others = 0;
+    for (TLDLine* anchor : anchors) others += anchor != this ? 1 : 0;
+    if (others < maxPathAnchors) return true;
+    if (message) *message = TWideString("Maximum number of path anchors present.");
+    return false;
+}
+
+bool TVNKPointMetaLine::infoTextNeedsPlacement() const { return false; }
+
+double TVNKPointMetaLine::getHalfSizeX() const { return defaultHalfSize; }
+double TVNKPointMetaLine::getHalfSizeY() const { return defaultHalfSize; }
+double TVNKPointMetaLine::getHalfSizeZ() const { return defaultHalfSize; }
+
+TBoundingBox TVNKPointMetaLine::localBox() const
+{
+    TBoundingBox box;
+    box.setHalfExtents(getHalfSizeX(), getHalfSizeY(), getHalfSizeZ());
+    return box;
+}
+
+void TVNKPointMetaLine::updateBox()
+{
+    hotBox.setHalfExtents(getHalfSizeX(), getHalfSizeY(), getHalfSizeZ());
+    hotBox.transform(posOri);
+    bounds.setFromTransformedBox(localBox(), posOri);
+    boxDirty = false;
+}
+
+bool TVNKPointMetaLine::getBoundingBox(TBoundingBox*& box)
+{
+    if (boxDirty) updateBox();
+    box = &bounds;
+    return true;
+}
+
+bool TVNKPointMetaLine::addToBoundingBox(TBoundingBox& box, const TMatrix* placement)
+{
+    TMatrix m = posOri;
+    if (placement) m.setMul(posOri, *placement);
+    box.addTransformedBox(localBox(), m);
+    return true;
+}
+
+bool TVNKPointMetaLine::pick(TPickRay& ray, TLDRenderWalk*)
+{
+    if (boxDirty) updateBox();
+    return hotBox.pick(ray, getHotKind(), this, 0);
+}
+
+void TVNKPointMetaLine::directionTo(const TVNKPointMetaLine& other, TVec3d& direction, double& distance) const
+{
+    direction = TVec3d(other.posOri.m[12] - posOri.m[12], other.posOri.m[13] - posOri.m[13],
+                       other.posOri.m[14] - posOri.m[14]);
+    distance = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+    if (distance != 0) direction = TVec3d(direction.x / distance, direction.y / distance, direction.z / distance);
 }

@@ -31,3 +31,5 @@ void TVNKSpringCapMetaLine::setProps(const TSpringCapProps& props)
     markChanged();
     notifySubFileChanged(true);
 }
+
+bool TVNKSpringCapMetaLine::getInlineRef() const { return inlineRef; }

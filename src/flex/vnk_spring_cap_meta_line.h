@@ -14,6 +14,8 @@ public:
     // Writes the values and marks the line changed.
     void setProps(const TSpringCapProps& props);
 
+    bool getInlineRef() const override;
+
     bool inlineRef = false;
 
 protected:

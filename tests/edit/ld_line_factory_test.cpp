@@ -6,6 +6,7 @@
 #include "edit/vnk_group_nxt_meta_line.h"
 #include "edit/vnk_group_obj_meta_line.h"
 #include "flex/vnk_cap_meta_line.h"
+#include "flex/vnk_path_length_meta_line.h"
 #include "flex/vnk_path_point_meta_line.h"
 #include "ldraw/lines/l_simple_meta_line.h"
 #include "ldraw/lines/ld_author_meta_line.h"
@@ -155,9 +156,10 @@ const FactoryCase factoryCases[] = {
     {"0 !VORNIK GROUP_DEF [LID=1]", CLS(TVNKGroupDefMetaLine), ltMeta, miGroupDef, "[LID=1]", false},
     {"0 !VORNIK GROUP_OBJ [ids=1]", CLS(TVNKGroupObjMetaLine), ltMeta, miGroupObj, "[ids=1]", false},
     {"0 !vornik group_nxt", CLS(TVNKGroupNxtMetaLine), ltMeta, miGroupNxt, "", false},
-    {"0 !VORNIK PATH_LENGTH [x=1]", CLS(TVNKUnknownMetaLine), ltMeta, miVornikUnknown, "PATH_LENGTH [x=1]", false},
+    {"0 !VORNIK FUTURE_META [x=1]", CLS(TVNKUnknownMetaLine), ltMeta, miVornikUnknown, "FUTURE_META [x=1]", false},
     // flexible part metas
     {"0 !VORNIK PATH_POINT [x=1]", CLS(TVNKPathPointMetaLine), ltMeta, miPathPoint, "[x=1]", false},
+    {"0 !VORNIK PATH_LENGTH [x=1]", CLS(TVNKPathLengthMetaLine), ltMeta, miPathLength, "[x=1]", false},
     {"0 !VORNIK SPRING_CAP [group=end]", CLS(TVNKCapMetaLine), ltMeta, miSpringCap, "[group=end]", false},
     // snap metas: each keyword keeps its own meta kind (SNAP_SPH reads as SNAP_GEN)
     {"0 !VORNIK SNAP_CYL [gender=M]", CLS(TVNKSnapShapeMetaLine), ltMeta, miSnapCyl, "[gender=M]", false},
@@ -290,7 +292,7 @@ TEST(LDLineFactory, OwnMetaRegistryRefusesWhatItCannotHold)
     EXPECT_FALSE(registerVornikMeta(kwSnapClear, nullptr));
     EXPECT_EQ(registeredVornikMeta(kwSnapClear), snapClear);
     EXPECT_EQ(registeredVornikMeta(kwNone), nullptr);
-    EXPECT_EQ(registeredVornikMeta(kwPathLength), nullptr);
+    EXPECT_EQ(registeredVornikMeta(kwShortcut), nullptr);
 }
 
 }  // namespace

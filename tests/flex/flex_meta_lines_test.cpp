@@ -12,28 +12,18 @@
 #include "flex/vnk_point_meta_line.h"
 #include "flex/vnk_spring_section_meta_line.h"
 #include "ldraw/lines/ld_line_factory.h"
+#include "meta_line_parsing.h"
 
 namespace {
 
+// The line of the text as the meta class, a PATH_POINT unless told.
 template <class TMeta = TVNKPathPointMetaLine>
 std::unique_ptr<TMeta> load(const char* text)
 {
-    TWideString rest;
-    TLDLine* line = createLineFromText(nullptr, nullptr, TWideString(text), rest);
-    line->parseText(rest, false, nullptr);
-    auto* meta = dynamic_cast<TMeta*>(line);
-    EXPECT_NE(meta, nullptr) << text;
-    if (!meta) delete line;
-    return std::unique_ptr<TMeta>(meta);
+    return vornik::test::parseMeta<TMeta>(text);
 }
 
-// The text written from the line's values.
-std::string saved(const TLDLine& line)
-{
-    TWideString out;
-    line.getLineText(out, true, true);
-    return out.toUTF8();
-}
+using vornik::test::writtenText;
 
 TEST(PathPointMetaLine, ValuesAreReadHeldToTheirRangesAndWrittenBackInFull)
 {
@@ -60,7 +50,7 @@ TEST(PathPointMetaLine, ValuesAreReadHeldToTheirRangesAndWrittenBackInFull)
         const auto point = load(c.source);
         ASSERT_NE(point, nullptr);
         EXPECT_EQ(point->state, c.state);
-        if (c.written) { EXPECT_EQ(saved(*point), c.written); }
+        if (c.written) { EXPECT_EQ(writtenText(*point), c.written); }
     }
     EXPECT_EQ(load("0 !VORNIK PATH_POINT [type=circle] [cirDir=sideways]")->props.cirDir, pcdXyCW);
 }
@@ -101,8 +91,10 @@ TEST(FlexMetaLines, EndPointsAndSectionsAreReadFixedAndWrittenBack)
         const char* written;
     };
     const Case cases[] = {
-        {"0 !VORNIK PATH_ANCHOR [group=END] [posOri=1 2 3 1 0 0 0 1 0 0 0 1]", lsActive,
+        {"0 !VORNIK PATH_ANCHOR [group=end] [posOri=1 2 3 1 0 0 0 1 0 0 0 1]", lsActive,
          "0 !VORNIK PATH_ANCHOR [group=end] [posOri=1 2 3 1 0 0 0 1 0 0 0 1]"},
+        // Group names are matched with their case.
+        {"0 !VORNIK PATH_ANCHOR [group=Start]", lsUnusable, nullptr},
         {"0 !VORNIK SPRING_POINT [group=start]", lsActive,
          "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]"},
         // Without a known group the line is ignored.
@@ -114,12 +106,12 @@ TEST(FlexMetaLines, EndPointsAndSectionsAreReadFixedAndWrittenBack)
         const auto point = load<TVNKPointMetaLine>(c.source);
         ASSERT_NE(point, nullptr);
         EXPECT_EQ(point->state, c.state);
-        if (c.written) { EXPECT_EQ(saved(*point), c.written); }
+        if (c.written) { EXPECT_EQ(writtenText(*point), c.written); }
     }
 
     const auto section = load<TVNKSpringSectionMetaLine>("0 !VORNIK SPRING_SECTION [windingCnt=0] [proportion=-1]");
     ASSERT_NE(section, nullptr);
-    EXPECT_EQ(saved(*section), "0 !VORNIK SPRING_SECTION [windingCnt=5] [proportion=1]");
+    EXPECT_EQ(writtenText(*section), "0 !VORNIK SPRING_SECTION [windingCnt=5] [proportion=1]");
 }
 
 TEST(FlexMetaLines, CapsKeepTheirPartColourAndLengthWithItsUnit)
@@ -142,13 +134,14 @@ TEST(FlexMetaLines, CapsKeepTheirPartColourAndLengthWithItsUnit)
          "[inlineRef=true]"},
         // Without a group a cap is ignored.
         {"0 !VORNIK PATH_CAP [part=3001.dat]", lsUnusable, nullptr},
+        {"0 !VORNIK PATH_CAP [group=END] [part=3001.dat]", lsUnusable, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         const auto cap = load<TVNKCapMetaLine>(c.source);
         ASSERT_NE(cap, nullptr);
         EXPECT_EQ(cap->state, c.state);
-        if (c.written) { EXPECT_EQ(saved(*cap), c.written); }
+        if (c.written) { EXPECT_EQ(writtenText(*cap), c.written); }
     }
 
     TPathCapProps mm;
@@ -192,7 +185,7 @@ TEST(FlexMetaLines, APathSkinIsCorrectedOrIgnoredAsItsPlacementTypeAndSizesAsk)
     }
     const auto skin = load<TVNKPathSkinMetaLine>(
         "0 !VORNIK PATH_SKIN [donCol=4] [donPart=3001.dat] [donYSize=8mm] [donPlace=deform] [segsGrp=2]");
-    EXPECT_EQ(saved(*skin),
+    EXPECT_EQ(writtenText(*skin),
               "0 !VORNIK PATH_SKIN [donCol=4] [donOri=1 0 0 0 1 0 0 0 1] [donPart=3001.dat] [donYSize=8mm] "
               "[donCen=absCen] [donCenYOfs=0] [donFinScale=fitDon2Seg] [donPlace=deform] [donYAlign=0] "
               "[donInline=false] [segSize=100%] [segSizeTol=5%] [segsCnt=0] [segsGrp=2] [segsMaxMerge=1] "

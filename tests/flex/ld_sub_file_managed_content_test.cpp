@@ -237,7 +237,8 @@ TEST_F(GeneratedContentTest, SavingWritesGeneratedContentBackAsRead)
     content->quality = cqLow;
     content->markChanged();
     ASSERT_TRUE(file->save(false, nullptr, nullptr));
-    EXPECT_EQ(savedLines(*file)[2], "0 !VORNIK CONTENT [type=path] [addFallBack=never] [quality=LQ]");
+    EXPECT_EQ(savedLines(*file)[2], "0 !VORNIK CONTENT [type=path] [addFallBack=never] [quality=LQ] [looped=false] "
+                                    "[displayKind=mm] [curveStep=0] [displayLenCor=0]");
     EXPECT_FALSE(file->mainChanged);
 }
 
@@ -254,7 +255,8 @@ TEST_F(GeneratedContentTest, AMissingContentLineGoesToTheHeaderEnd)
     EXPECT_EQ(sf->getUserContentEnd(false), 4);
     EXPECT_EQ(savedLines(*file),
               (Lines{"0 Hose", "0 Name: hose.ldr", "0 !VORNIK CONTENT [type=path] [addFallBack=default] "
-                     "[quality=notSet]", "", generated, tri}));
+                     "[quality=notSet] [looped=false] [displayKind=mm] [curveStep=0] [displayLenCor=0]",
+                     "", generated, tri}));
     EXPECT_TRUE(file->needsSave);
 }
 

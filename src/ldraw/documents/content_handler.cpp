@@ -1,11 +1,20 @@
 #include "ldraw/documents/content_handler.h"
 
+#include <string>
+
+#include "base/event_hub.h"
 #include "base/wide_string.h"
+#include "ldraw/documents/content_handler_event.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
+#include "ldraw/lines/ld_empty_line.h"
 #include "ldraw/lines/ld_line.h"
+#include "ldraw/lines/ld_line_factory.h"
+#include "ldraw/lines/ld_ref_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
+#include "ldraw/lines/vnk_generated_meta_line.h"
 
 void TContentHandler::requestAniUpdate(TLDLine*)
 {
@@ -19,8 +28,46 @@ void TContentHandler::markFileChanged(TLDLine* line)
 
 void TContentHandler::requestRegen()
 {
+    if (regenRequested) return;
     regenRequested = true;
+    postHandlerEvent(hubChannelContentRegen);
 }
+
+void TContentHandler::postHandlerEvent(int channel)
+{
+    if (!eventHub) return;
+    TContentHandlerEvent event(channel, this);
+    eventHub->post(&event);
+}
+
+void TContentHandler::refreshMetas()
+{
+    if (!regenRequested) return;
+    clearMetaLists();
+    collectMetas();
+    regenRequested = false;
+    numberMetas();
+}
+
+bool TContentHandler::nextOwnMeta(int& pos, TLDLine*& line, int& metaId) const
+{
+    if (!subFile) return false;
+    const int end = subFile->getUserContentEnd(false);
+    while (++pos < end) {
+        TLDLine* candidate = subFile->getLine(pos);
+        if (candidate->state != lsActive || !isOwnMetaKind(candidate->getMetaId())) continue;
+        line = candidate;
+        metaId = candidate->getMetaId();
+        return true;
+    }
+    return false;
+}
+
+int TContentHandler::getMetaKindCount() const { return 0; }
+int TContentHandler::getMetaKindIndex(int) const { return -1; }
+void TContentHandler::clearMetaLists() {}
+void TContentHandler::collectMetas() {}
+void TContentHandler::numberMetas() {}
 
 void TContentHandler::listMetas(int metaId, TGrowArray<TLDLine*>& out) const
 {
@@ -36,11 +83,28 @@ void TContentHandler::listMetas(int metaId, TGrowArray<TLDLine*>& out) const
 int TContentHandler::setGeneratedLine(TLDLine* line)
 {
     generatedLine = line;
-    return line ? line->index + 1 : 0;
+    writePos = -1;
+    if (!subFile) return -1;
+    if (line) {
+        for (int i = line->index; i < subFile->lineCount; i++) {
+            const TLDLine* after = subFile->getLine(i);
+            if (after->state == lsActive && after != line) return i;
+        }
+        if (writesFallBackContent()) markFileChanged(nullptr);
+        return line->index;
+    }
+    // The CONTENT line read from the file tells; it is not replaced while the sub-file loads.
+    const int at = subFile->findFirstMeta(miContent);
+    const auto* content = dynamic_cast<const TVNKContentMetaLine*>(subFile->getLine(at));
+    if (content && content->addFallBack != cfbNever && content->usesFallBack() && writesFallBackContent()) {
+        markFileChanged(nullptr);
+    }
+    return -1;
 }
 
 void TContentHandler::onLineStateChanged(TLDLine* line, bool)
 {
+    // Comments count as well: a meta the user typed may be read as one.
     if (line && line->lineType == ltMeta) requestRegen();
 }
 
@@ -110,11 +174,113 @@ TVNKContentMetaLine* TContentHandler::createContentMeta()
 
 void TContentHandler::update()
 {
-    // The plain handler generates nothing, so there is nothing to redo.
-    regenRequested = false;
+    // The plain handler generates nothing, so gathering is all there is to redo.
+    refreshMetas();
 }
 
-void TContentHandler::attachGeneratedMeta(TVNKContentMetaLine*, TLogFileSection*) {}
+void TContentHandler::attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection)
+{
+    const int kind = getContentKind();
+    if (kind == ckNone || !contentLine || !subFile) {
+        fallBackDirty = false;
+        return;
+    }
+    if (contentLine->type != kind) {
+        contentLine->type = kind;
+        contentLine->markChanged();
+    }
+    // The CONTENT line says what the sub-file is; a file type line would contradict it.
+    const int typeLine = subFile->findMetaLine(miFileType, true);
+    if (typeLine >= 0) subFile->getLine(typeLine)->setRemoved(true, false, true);
+    if (contentLine->addFallBack == cfbNever) return;
+    // A template is meant to be copied and regenerated, so by default it keeps no block.
+    if (contentLine->addFallBack == cfbRemove || !contentLine->usesFallBack()) {
+        removeGeneratedBlock();
+    } else if ((fallBackDirty || !generatedLine) && writesFallBackContent()) {
+        rewriteGeneratedBlock(logSection);
+    }
+    fallBackDirty = false;
+    writePos = -1;
+}
+
+bool TContentHandler::writesFallBackContent() const { return false; }
+
+void TContentHandler::writeFallBackContent(TLogFileSection*) {}
+
+void TContentHandler::removeGeneratedBlock()
+{
+    if (!generatedLine) return;
+    const int first = generatedLine->index;
+    for (int i = subFile->lineCount - 1; i >= first; i--) subFile->deleteLine(i, false);
+    generatedLine = nullptr;
+}
+
+void TContentHandler::rewriteGeneratedBlock(TLogFileSection* logSection)
+{
+    ensureGeneratedMeta(true);
+    if (!generatedLine) return;
+    writePos = generatedLine->index + 1;
+    for (int i = subFile->lineCount - 1; i >= writePos; i--) subFile->deleteLine(i, false);
+    writeFallBackContent(logSection);
+    subFile->renumberLines(nullptr);
+}
+
+void TContentHandler::ensureGeneratedMeta(bool refresh)
+{
+    if (!subFile) return;
+    if (generatedLine) {
+        if (refresh) generatedLine->markChanged();
+        return;
+    }
+    const TLDLine* last = subFile->getLine(subFile->lineCount - 1);
+    if (!last || last->lineType != ltEmpty || last->state != lsActive) {
+        auto* empty = new TLDEmptyLine(subFile->file, TWideString(), subFile);
+        empty->state = lsActive;
+        if (subFile->addLine(empty, 0, true) < 0) delete empty;
+    }
+    auto* line = new TVNKGeneratedMetaLine(subFile->file, TWideString(), subFile);
+    line->state = lsActive;
+    if (subFile->addLine(line, 0, true) < 0) {
+        delete line;
+        return;
+    }
+    generatedLine = line;
+}
+
+int TContentHandler::writeLine(TLDLine* line)
+{
+    line->clearText();
+    const int at = writePos >= 0 ? writePos : subFile->lineCount;
+    const int used = subFile->insLine(at, line, true);
+    if (used < 0) {
+        delete line;
+        return -1;
+    }
+    writePos = line->index + 1;
+    return line->index;
+}
+
+int TContentHandler::writeEmptyLine()
+{
+    return writeLine(new TLDEmptyLine(subFile->file, TWideString(), subFile));
+}
+
+int TContentHandler::writeComment(const TWideString& text, bool slashStyle)
+{
+    TWideString source(slashStyle ? "0 //" : "0 ");
+    source += text;
+    TWideString rest;
+    TLDLine* line = createLineFromText(subFile->file, subFile, source, rest);
+    line->parseText(rest, false, nullptr);
+    return writeLine(line);
+}
+
+int TContentHandler::writeRefLine(int colourCode, const TMatrix& placement, const TWideString& fileName)
+{
+    auto* line = new TLDRefLine(subFile->file, TWideString(), subFile);
+    line->setRefByName(colourCode, placement, fileName);
+    return writeLine(line);
+}
 
 void TContentHandler::checkContent(TLogFileSection*, bool) {}
 
@@ -127,4 +293,88 @@ void TContentHandler::onRefsReleased(bool found)
     markFileChanged(nullptr);
     // Only generators have content of their own to refresh.
     if (isGeneratorKind()) requestRegen();
+}
+
+void TContentHandler::makeRoomForMeta(int& pos)
+{
+    int runStart = pos;
+    bool holdsEmpty = false;
+    while (runStart > 0) {
+        const TLDLine* before = subFile->getLine(runStart - 1);
+        if (before->state == lsActive && before->lineType != ltEmpty) break;
+        holdsEmpty |= before->state == lsActive && before->lineType == ltEmpty;
+        runStart--;
+    }
+    if (!holdsEmpty) {
+        auto* empty = new TLDEmptyLine(subFile->file, TWideString(), subFile);
+        empty->state = lsActive;
+        if (subFile->insLine(runStart, empty, true) < 0) delete empty;
+    }
+    pos = runStart + 1;
+}
+
+int TContentHandler::insertMetaLine(int pos, TLDLine* line, int mode)
+{
+    if (!subFile || !line) return -1;
+    const int userEnd = subFile->getUserContentEnd(false);
+    switch (mode) {
+    case mimAt:
+        if (generatedLine && (pos < 0 || pos > userEnd)) pos = userEnd;
+        if (pos < 0 || pos > subFile->lineCount) pos = subFile->lineCount;
+        break;
+    case mimBeforeGenerated:
+        pos = userEnd;
+        break;
+    case mimAfterLastOfKind:
+    case mimBeforeLastOfKind: {
+        pos = userEnd;
+        if (line->lineType != ltMeta) break;
+        const TLDLine* last = nullptr;
+        int count = 0;
+        for (int i = 0; i < userEnd; i++) {
+            const TLDLine* other = subFile->getLine(i);
+            if (other->state != lsActive || other->getMetaId() != line->getMetaId()) continue;
+            last = other;
+            count++;
+        }
+        if (!last) {
+            makeRoomForMeta(pos);
+        } else {
+            pos = mode == mimBeforeLastOfKind && count > 1 ? last->index : last->index + 1;
+        }
+        break;
+    }
+    default:
+        return -1;
+    }
+    if (subFile->insLine(pos, line, true) < 0) {
+        delete line;
+        return -1;
+    }
+    return line->index;
+}
+
+TWideString TContentHandler::getSubFileName()
+{
+    if (!subFile) return TWideString();
+    if (!subFile->fileLine && subFile->ensureFileLine(true) && writePos >= 0) writePos++;
+    return subFile->name;
+}
+
+void TContentHandler::makeSubPartName(TWideString& suffix, TWideString& name)
+{
+    TWideString base = getSubFileName();
+    const int dot = base.findCharRev(L'.');
+    if (dot >= 0) base = base.subStr(0, dot);
+    const TWideString extension(".ldr");
+    TWideString numbered = suffix;
+    for (int number = 1;; number++) {
+        name = base;
+        name += numbered;
+        name += extension;
+        if (subFile->isSubFileNameFree(name)) break;
+        numbered = suffix;
+        numbered += TWideString(std::to_string(number).c_str());
+    }
+    suffix = numbered;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // TContentHandler: the content of a path or spring sub-file, generated from its
-// metas behind its GENERATED meta line (the lines before are the user's). For
-// now it binds that line and notes the requests for regeneration and
-// animation updates; nothing generates the lines yet (update only clears the
-// requests), and the drawing, picking and export hooks do nothing.
+// metas behind its GENERATED meta line (the lines before are the user's). It
+// binds that line, gathers the handler's own metas into its lists when they
+// went stale (announcing each regeneration request on hubChannelContentRegen),
+// and notes animation updates; nothing generates the lines yet, and the
+// drawing, picking and export hooks do nothing.
 #include "base/grow_array.h"
+#include "base/matrix.h"
 
 class TDependencySink;
 class TLDLine;
@@ -35,11 +37,24 @@ public:
     void requestAniUpdate(TLDLine* line);
     // Marks the owning document changed for the line, or as a whole for null.
     void markFileChanged(TLDLine* line);
-    // Marks the handler for regeneration (once): lines of its sub-file were
-    // inserted or removed.
+    // Marks the handler's meta lists stale and announces it on
+    // hubChannelContentRegen, once until they are gathered again: lines of its
+    // sub-file were inserted or removed, or a meta line was set removed or
+    // restored.
     void requestRegen();
-    // Binds the handler to its GENERATED line; answers the index of the first
-    // line after it.
+    // Posts a notice with the handler on the channel, at once.
+    void postHandlerEvent(int channel);
+    // Gathers the meta lists again when they are stale: empties them, collects
+    // the metas, then numbers them.
+    void refreshMetas();
+    // Steps pos (start at -1) to the next active own meta of the user content
+    // and hands out the line and its meta id; false at the GENERATED line or
+    // the end.
+    bool nextOwnMeta(int& pos, TLDLine*& line, int& metaId) const;
+    // Binds the handler to its GENERATED line (null: none) and answers the
+    // index of the first active line from it on. For a handler that writes its
+    // block, a block that is missing (where the CONTENT line's rule wants one)
+    // or empty marks the document changed, so that the next save writes it.
     int setGeneratedLine(TLDLine* line);
     // The GENERATED line whose index is the end of the user content; null while unbound.
     TLDLine* getGeneratedLine() const { return generatedLine; }
@@ -102,6 +117,37 @@ public:
     // metas of its ends.
     virtual void collectEndGroupLines(int end, TGrowArray<TLDLine*>& out) const;
 
+    // Where insertMetaLine puts a new line (TMetaInsertMode).
+    enum TMetaInsertMode : int {
+        mimAt = 0,             // at the index, but never behind the GENERATED line
+        mimBeforeGenerated = 1,
+        mimAfterLastOfKind = 2,
+        // As mimAfterLastOfKind with one line of the kind; with several, in
+        // front of the last one.
+        mimBeforeLastOfKind = 3,
+    };
+    // Places the line (owned by the sub-file from then on) in the user
+    // content by the mode; a kind without lines yet goes to the end of the
+    // user content behind an empty line. The result is the line's index, -1
+    // for an unknown mode (the line is then not placed).
+    int insertMetaLine(int pos, TLDLine* line, int mode);
+    // The index at the end of the user content (pos) where a new group of
+    // metas goes: behind the first empty line that ends the content, made
+    // when there is none.
+    void makeRoomForMeta(int& pos);
+
+    // ---- Own meta lists ----
+    // How many meta ids the handler keeps lists of, and the list of an id (-1:
+    // not the handler's); the plain handler keeps none.
+    virtual int getMetaKindCount() const;
+    virtual int getMetaKindIndex(int metaId) const;
+    bool isOwnMetaKind(int metaId) const { return getMetaKindIndex(metaId) >= 0; }
+    // Empties the lists, files every own meta of the user content into its
+    // list, and gives every listed line its position (setListIndex).
+    virtual void clearMetaLists();
+    virtual void collectMetas();
+    virtual void numberMetas();
+
     // The kind of content the handler generates (TContentKind): none for the
     // plain handler.
     virtual int getContentKind() const;
@@ -109,9 +155,39 @@ public:
     virtual TVNKContentMetaLine* createContentMeta();
     // Runs a pending regeneration.
     virtual void update();
-    // Before a save: the generated block is written anew behind the CONTENT
-    // line where the handler asks for it; the plain handler has no block.
+    // Before a save, for a handler of a known kind: the CONTENT line takes the
+    // kind and the file type line's role, then its addFallBack rule keeps the
+    // generated block ("never"), removes it with its GENERATED line ("remove",
+    // and "default" in a template location) or writes it anew when it went
+    // stale or is missing ("always", "default" elsewhere).
     virtual void attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection);
+    // Whether the handler writes the lines of its generated block; a handler
+    // that cannot yet keeps the block as it stands instead of emptying it.
+    virtual bool writesFallBackContent() const;
+    // Writes the generated lines at writePos through the line writers.
+    virtual void writeFallBackContent(TLogFileSection* logSection);
+
+    // ---- Line writers: each writes at writePos and advances it ----
+    // The line (owned by the sub-file from then on) is written from its
+    // values; the result is its index.
+    int writeLine(TLDLine* line);
+    int writeEmptyLine();
+    // "0 //" + text with slashStyle, else "0 " + text.
+    int writeComment(const TWideString& text, bool slashStyle);
+    // A type 1 line of the colour, placement and file name.
+    int writeRefLine(int colourCode, const TMatrix& placement, const TWideString& fileName);
+    // The sub-file's name; a single-model document first gets the FILE line
+    // "main.ldr" at its top (writePos follows the lines down).
+    TWideString getSubFileName();
+    // The name of a generated sub-part: the sub-file's name without its
+    // extension, the suffix and ".ldr", with the first number from 1 that
+    // makes it free in the document (names compared ignoring case) appended
+    // to the suffix too when the plain name is taken.
+    void makeSubPartName(TWideString& suffix, TWideString& name);
+    // Without a GENERATED line: one is appended behind an active empty line
+    // at the end of the sub-file and bound. With one and refresh, it is
+    // marked changed (so it is written with this version's name).
+    void ensureGeneratedMeta(bool refresh);
     // The check at the end of the sub-file's processing; the plain handler
     // has nothing to check.
     virtual void checkContent(TLogFileSection* logSection, bool fileRelativeLines);
@@ -140,7 +216,15 @@ public:
     TLDSubFile* subFile;
     TLDLine* generatedLine = nullptr;
     bool aniUpdateRequested = false;
-    bool regenRequested = false;
+    // The meta lists are stale; a new handler has not gathered them yet.
+    bool regenRequested = true;
     bool busy = false;             // a render preparation of the sub-file runs
-    bool outOfDate = false;
+    // Where the next generated line goes; -1 while no block is being written.
+    int writePos = -1;
+
+private:
+    // Deletes the GENERATED line and every line behind it.
+    void removeGeneratedBlock();
+    // Deletes the lines behind the GENERATED line and lets the handler write them anew.
+    void rewriteGeneratedBlock(TLogFileSection* logSection);
 };

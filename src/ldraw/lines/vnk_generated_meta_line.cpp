@@ -26,7 +26,7 @@ void TVNKGeneratedMetaLine::handleNotification(TEvent* event)
     if (!event || (event->channel != hubChannelSubFileRenamed && event->channel != hubChannelFileRenamed)) return;
     TContentHandler* handler = subFile ? subFile->contentHandler.get() : nullptr;
     if (!handler) return;
-    handler->outOfDate = true;
+    handler->fallBackDirty = true;
     handler->markFileChanged(nullptr);
 }
 

@@ -12,7 +12,8 @@ public:
     // "generator" (written only, always first, never read) and "master".
     int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
     // A renamed sub-file or document may change what the content refers to:
-    // the content handler regenerates it and the document counts as changed.
+    // the block is written anew at the next save and the document counts as
+    // changed.
     void handleNotification(TEvent* event) override;
     // Null: only files and content handlers make GENERATED lines.
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;

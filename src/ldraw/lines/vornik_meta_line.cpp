@@ -106,3 +106,5 @@ void TVornikMetaLine::saveParams(TIniKeyList& list, bool forFile) const
     // is why it is not const.
     const_cast<TVornikMetaLine*>(this)->ioParams(list, false, nullptr, forFile);
 }
+
+void TVornikMetaLine::setListIndex(int, bool) {}

@@ -44,6 +44,9 @@ public:
     virtual void copyExtraFrom(const TVornikMetaLine& other);
     // The theme colour of "!VORNIK" in the source view.
     virtual const char* getSourceStyle() const;
+    // The line's position in its content handler's list of its kind: index
+    // from 0, isLast for the list's last line; nothing by default.
+    virtual void setListIndex(int index, bool isLast);
 
     // Takes over another meta's raw text and parameters and loads the fields
     // from them (a specialised meta replacing a generic one read from a file).

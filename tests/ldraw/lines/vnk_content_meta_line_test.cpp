@@ -187,7 +187,7 @@ TEST_F(ContentMetaTest, GeneratedFollowsRenamesThroughItsContentHandler)
         auto* line = doc.add(new TVNKGeneratedMetaLine(&doc.file, TWideString(), doc.subFile));
         TLDEvent event(c.channel, &doc.file, doc.subFile);
         line->handleNotification(&event);
-        EXPECT_EQ(handler.outOfDate, c.reacts);
+        EXPECT_EQ(handler.fallBackDirty, c.reacts);
         EXPECT_EQ(doc.file.mainChanged, c.reacts);
         EXPECT_EQ(doc.file.needsSave, c.reacts);
     }
