@@ -9,6 +9,7 @@
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 
 TVNKCapMetaLine::TVNKCapMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, int metaId)
     : TVNKRefMetaLine(file, text, subFile, metaId)
@@ -114,4 +115,9 @@ void TVNKCapMetaLine::writeGeneratedRefs(TContentHandler& handler) const
         handler.writeRefLine(ref->colourCode == inheritedColourCode ? colourCode : ref->colourCode, placement,
                              ref->getRefName());
     }
+}
+
+bool TVNKCapMetaLine::createPropertyPanel(TEditManagerSession* session)
+{
+    return runPropsDlg(getItemKind(), this, session);
 }

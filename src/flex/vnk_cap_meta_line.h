@@ -18,6 +18,8 @@ public:
     // "group", then "color", "posOri" and "part"; the kind's own keys follow.
     int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
     int getItemKind() const override;
+    // The property dialog of its kind; one undo step when accepted.
+    bool createPropertyPanel(TEditManagerSession* session) override;
     void getDescription(TWideString& out) const override;
     int getHotKind() const override;
     bool isHotTrackable() const override;

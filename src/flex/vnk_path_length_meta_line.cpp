@@ -1,6 +1,5 @@
 #include "flex/vnk_path_length_meta_line.h"
 
-#include <cmath>
 
 #include "base/ini_key_list.h"
 #include "base/logger.h"
@@ -80,18 +79,13 @@ void TVNKPathLengthMetaLine::setProps(const TPathLengthProps& values, bool mark)
     notifySubFileChanged(true);
 }
 
-TPathLengthFit TVNKPathLengthMetaLine::fit(double length) const
+TPathLengthSpec TVNKPathLengthMetaLine::spec() const
 {
-    TPathLengthFit answer;
-    if (props.lenTarget.value == 0) {
-        answer.anyLength = true;
-        return answer;
-    }
-    const double target = props.lenTarget.getAsVal(TLength::ldu, 0);
-    const double margin = marginLDU();
-    answer.distance = std::fabs(target - length);
-    answer.fits = target - margin <= length && length <= target + margin;
-    return answer;
+    TPathLengthSpec out;
+    out.lenTarget = props.lenTarget;
+    out.lenMargin = props.lenMargin;
+    out.label = getLabel();
+    return out;
 }
 
 std::string TVNKPathLengthMetaLine::getLabel() const

@@ -5,15 +5,9 @@
 // (or the nearest) and fits its skins to that target.
 #include <string>
 
+#include "flex/path_length_fit.h"
 #include "flex/path_length_props.h"
 #include "ldraw/lines/vornik_meta_line.h"
-
-// The answer of the fit test.
-struct TPathLengthFit {
-    bool fits = false;
-    double distance = 0;   // |target - length| in LDraw units
-    bool anyLength = false;
-};
 
 class TVNKPathLengthMetaLine : public TVornikMetaLine {
 public:
@@ -34,8 +28,10 @@ public:
     void getProps(TPathLengthProps& out) const { out = props; }
     // Writes the values; with mark the line counts as changed by editing.
     void setProps(const TPathLengthProps& values, bool mark);
+    // The constraint as the path's length fit reads it.
+    TPathLengthSpec spec() const;
     // Whether a curve of the length (LDraw units) fits the target.
-    TPathLengthFit fit(double length) const;
+    TPathLengthSpec::TFit fit(double length) const { return spec().fitTest(length); }
     // "200", "80mm (name.dat)" or "All lengths", for lists and messages.
     std::string getLabel() const;
 

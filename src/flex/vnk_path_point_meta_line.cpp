@@ -6,6 +6,7 @@
 #include "flex/path_vocabulary.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 
 TVNKPathPointMetaLine::TVNKPathPointMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TVornikMetaLine(file, text, subFile, miPathPoint, false)
@@ -125,3 +126,8 @@ bool TVNKPathPointMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* mess
 
 
 bool TVNKPathPointMetaLine::infoTextNeedsPlacement() const { return false; }
+
+bool TVNKPathPointMetaLine::createPropertyPanel(TEditManagerSession* session)
+{
+    return runPropsDlg(getItemKind(), this, session);
+}

@@ -18,6 +18,8 @@ public:
     TWideString getMetaKeyword() const override;
     int ioParams(TIniKeyList& list, bool load, TLogContext* log, bool forFile) override;
     int getItemKind() const override;
+    // The property dialog of its kind; one undo step when accepted.
+    bool createPropertyPanel(TEditManagerSession* session) override;
     void getDescription(TWideString& out) const override;
     bool isHotTrackable() const override;
     bool isPlaceable() const override;

@@ -9,6 +9,7 @@
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_correction.h"
+#include "ldraw/lines/props_dlg_registry.h"
 
 namespace {
 
@@ -127,4 +128,9 @@ bool TVNKPathSkinMetaLine::resolveSegmentRange(double donorHeight, double& minSi
     minSize = size - tolerance;
     maxSize = size + tolerance;
     return true;
+}
+
+bool TVNKPathSkinMetaLine::createPropertyPanel(TEditManagerSession* session)
+{
+    return runPropsDlg(getItemKind(), this, session);
 }

@@ -9,6 +9,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 
 namespace {
 
@@ -169,4 +170,9 @@ void TVNKPointMetaLine::directionTo(const TVNKPointMetaLine& other, TVec3d& dire
                        other.posOri.m[14] - posOri.m[14]);
     distance = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
     if (distance != 0) direction = TVec3d(direction.x / distance, direction.y / distance, direction.z / distance);
+}
+
+bool TVNKPointMetaLine::createPropertyPanel(TEditManagerSession* session)
+{
+    return runPropsDlg(getItemKind(), this, session);
 }

@@ -10,7 +10,6 @@
 
 #include "app/path_props_dlg_records.h"
 #include "flex/vnk_point_meta_line.h"
-#include "ldraw/lines/props_dlg_registry.h"
 #include "ops_fixture.h"
 
 namespace {
@@ -188,7 +187,7 @@ TEST_F(FlexMetaDialogSession, ALonePathAnchorIsCountedAlone)
     EXPECT_EQ(dialogs.anchors[0].kindCount, 1);
 }
 
-TEST_F(FlexMetaDialogSession, EachMetaKindReachesItsDialogThroughTheLineDialogs)
+TEST_F(FlexMetaDialogSession, EachMetaKindReachesItsDialogThroughThePropertiesCommand)
 {
     TEditManagerSession* session = openModel("hose.ldr", hoseModel);
     ASSERT_NE(session, nullptr);
@@ -198,7 +197,8 @@ TEST_F(FlexMetaDialogSession, EachMetaKindReachesItsDialogThroughTheLineDialogs)
         SCOPED_TRACE(index);
         TLDLine* line = lineAt(index);
         select(session, {line});
-        EXPECT_FALSE(runPropsDlg(line->getItemKind(), line, session));
+        // As the properties command does for the main line of the selection.
+        EXPECT_FALSE(session->editMainItemProps());
     }
     EXPECT_EQ(dialogs.points.size(), 2u);
     EXPECT_EQ(dialogs.caps.size(), 1u);

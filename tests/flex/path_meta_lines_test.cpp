@@ -69,7 +69,7 @@ TEST(PathLengthMetaLine, FitTestAndLabel)
     };
     const Fit fits[] = {{190, true, 10}, {210, true, 10}, {189.9, false, 10.1}, {200, true, 0}, {211, false, 11}};
     for (const Fit& f : fits) {
-        const TPathLengthFit answer = line->fit(f.length);
+        const TPathLengthSpec::TFit answer = line->fit(f.length);
         EXPECT_EQ(answer.fits, f.fits) << f.length;
         EXPECT_NEAR(answer.distance, f.distance, 1e-9) << f.length;
         EXPECT_FALSE(answer.anyLength);
@@ -77,7 +77,7 @@ TEST(PathLengthMetaLine, FitTestAndLabel)
     EXPECT_EQ(line->getLabel(), "200");
 
     const auto any = parseMeta<TVNKPathLengthMetaLine>("0 !VORNIK PATH_LENGTH [lenTarget=0]");
-    const TPathLengthFit answer = any->fit(0);
+    const TPathLengthSpec::TFit answer = any->fit(0);
     EXPECT_TRUE(answer.anyLength);
     EXPECT_FALSE(answer.fits);
     EXPECT_EQ(answer.distance, 0);
