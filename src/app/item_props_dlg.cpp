@@ -36,8 +36,7 @@ TItemPropsDlg::TItemPropsDlg(wxWindow* parent, const char* title, bool withPlace
     auto* top = new wxFlexGridSizer(frameRows, 1, 0, 0);
     if (withMainBox) {
         auto* mainBox = new wxStaticBoxSizer(wxHORIZONTAL, this, wxGetTranslation("Main"));
-        mainGrid = new wxFlexGridSizer(mainColumns, 0, 0);
-        mainGrid->AddGrowableCol(1);
+        mainGrid = newMainGrid();
         mainBox->Add(mainGrid, 1, wxEXPAND);
         top->Add(mainBox, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, frameBorder);
     }
@@ -83,6 +82,19 @@ void TItemPropsDlg::addMainRow(const char* label, wxSizer* controls)
 void TItemPropsDlg::setContent(wxSizer* content)
 {
     GetSizer()->Insert(0, content, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, frameBorder);
+}
+
+void TItemPropsDlg::addBareMainGrid()
+{
+    mainGrid = newMainGrid();
+    setContent(mainGrid);
+}
+
+wxFlexGridSizer* TItemPropsDlg::newMainGrid()
+{
+    auto* grid = new wxFlexGridSizer(mainColumns, 0, 0);
+    grid->AddGrowableCol(1);
+    return grid;
 }
 
 void TItemPropsDlg::finishLayout()

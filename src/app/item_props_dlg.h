@@ -51,6 +51,9 @@ protected:
     void addMainRow(const char* label, wxSizer* controls);
     // The boxes of a dialog built without the main box, above the buttons.
     void setContent(wxSizer* content);
+    // The rows of a dialog built without the main box, in a grid with no box
+    // and no caption around it.
+    void addBareMainGrid();
     // Lays the dialog out once its rows are there.
     void finishLayout();
     // Applies the values shown; false keeps the dialog open.
@@ -73,6 +76,7 @@ protected:
     TWideString shownName;
 
 private:
+    static wxFlexGridSizer* newMainGrid();
     bool runScripted();
     // The words of a scripted answer in order; false naming the first one
     // that sets no control and chooses no menu item.

@@ -45,8 +45,10 @@ std::string TSnapMetaPropsDlg::titleOf(const char* kindCaption)
 }
 
 TSnapMetaPropsDlg::TSnapMetaPropsDlg(wxWindow* parent, const char* kindCaption, bool withPlacement)
-    : TItemPropsDlg(parent, titleOf(kindCaption).c_str(), withPlacement)
+    : TItemPropsDlg(parent, titleOf(kindCaption).c_str(), withPlacement, withPlacement)
 {
+    // A meta without a placement shows its rows alone, without the "Main" caption.
+    if (!withPlacement) addBareMainGrid();
 }
 
 bool TSnapMetaPropsDlg::execute(wxWindow* parent, TSnapMetaPropsRecord& record)
