@@ -1,5 +1,6 @@
-// TEditManagerSession: the header dialog of the session's sub-file and the
-// missing files check of its sub-file tree.
+// TEditManagerSession: the header dialog of the session's sub-file (with the
+// options page of a path part) and the missing files check of its sub-file
+// tree.
 #include <memory>
 
 #include "app/env_manager.h"
@@ -11,6 +12,8 @@
 #include "edit/header_props_mutation.h"
 #include "edit/mutation_list.h"
 #include "edit/selection_change_event.h"
+#include "flex/path.h"
+#include "flex/path_content_props.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"
 #include "ldraw/documents/sub_file_header_props.h"
@@ -47,6 +50,55 @@ void defaultsIO(TEditManager& editMan, THeaderDlgDefaults& defaults, bool store)
     }
 }
 
+TPathLengthItem toLengthItem(const TPathLengthProps& props)
+{
+    TPathLengthItem item;
+    item.lenTarget = props.lenTarget;
+    item.lenMargin = props.lenMargin;
+    item.partName = props.partName;
+    item.partDescr = props.partDescr;
+    return item;
+}
+
+TPathLengthProps toLengthProps(const TPathLengthItem& item)
+{
+    TPathLengthProps props;
+    props.lenTarget = item.lenTarget;
+    props.lenMargin = item.lenMargin;
+    props.partName = item.partName;
+    props.partDescr = item.partDescr;
+    return props;
+}
+
+// The "Path" page of a path part, filled from the path; its store writes the
+// options straight into the path's lines.
+std::unique_ptr<TContentOptionsPage> makePathPage(TPath& path, TEditManagerSession& session)
+{
+    TPathContentProps props;
+    path.getContentProps(props);
+    TPathContentOptionsRecord record;
+    record.addFallBack = props.addFallBack;
+    record.quality = props.quality;
+    record.looped = props.looped;
+    record.displayKind = props.displayKind;
+    record.curveStep = props.curveStep;
+    record.displayLenCor = props.displayLenCor;
+    for (const TPathLengthProps& length : props.lengths) record.lengths.push_back(toLengthItem(length));
+    record.apply = [&path, &session](const TPathContentOptionsRecord& edited) {
+        TPathContentProps values;
+        values.addFallBack = edited.addFallBack;
+        values.quality = edited.quality;
+        values.looped = edited.looped;
+        values.displayKind = edited.displayKind;
+        values.curveStep = edited.curveStep;
+        values.displayLenCor = edited.displayLenCor;
+        for (const TPathLengthItem& item : edited.lengths) values.lengths.push_back(toLengthProps(item));
+        if (path.setContentProps(values)) session.postSubfileTouched();
+        return true;
+    };
+    return std::make_unique<TPathContentOptionsPage>(std::move(record));
+}
+
 }  // namespace
 
 bool TEditManagerSession::editHeader(bool automatic, bool onSave)
@@ -64,6 +116,7 @@ bool TEditManagerSession::editHeader(bool automatic, bool onSave)
     record.storeDefaults = [&record] {
         if (editMan) defaultsIO(*editMan, record.defaults, true);
     };
+    if (auto* path = dynamic_cast<TPath*>(subFile->contentHandler.get())) record.contentPage = makePathPage(*path, *this);
     return envMan->runFileHeaderDlg(record);
 }
 

@@ -7,11 +7,15 @@
 // templates. The curve and the skins laid along it are not built here: prepare
 // ends with the inputs of that geometry checked, so the lines behind its
 // GENERATED line stay as read.
+#include <vector>
+
 #include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "ldraw/documents/content_handler.h"
 
 class TLogContext;
+class TPathLengthProps;
+struct TPathContentProps;
 class TVNKCapMetaLine;
 class TVNKPathCapMetaLine;
 class TVNKPathContentMetaLine;
@@ -68,6 +72,18 @@ public:
     TVNKPointMetaLine* getAnchorOfGroup(int group) const;
     // Whether the skins use more than one colour code.
     bool hasMixedColours() const;
+
+    // ---- The options of the header dialog's page ----
+    // The CONTENT line's path keys and every PATH_LENGTH line's values.
+    void getContentProps(TPathContentProps& out) const;
+    // Appends the values of the PATH_LENGTH lines, in line order.
+    void getLengthPropsList(std::vector<TPathLengthProps>& out) const;
+    // Writes the options into the CONTENT line and the constraints, by
+    // position, into the PATH_LENGTH lines: surplus lines are removed, further
+    // constraints become new lines behind the last one. Straight into the
+    // document, no undo. True when the loop or a constraint changed, which the
+    // session reports as a touch of the sub-file.
+    bool setContentProps(const TPathContentProps& props);
 
     // The lists, in line order; valid after refreshMetas.
     TGrowArray<TVNKPathPointMetaLine*> points;
