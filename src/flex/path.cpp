@@ -34,11 +34,6 @@ void numberList(TGrowArray<T*>& list)
     for (int i = 0; i < list.count; i++) list[i]->setListIndex(i, i == list.count - 1);
 }
 
-void warn(TLogContext* log, const char* text)
-{
-    if (log && logAdmits(logLevelWarning)) logMsg(log, logLevelWarning, "%s", text);
-}
-
 // Points the log at the line while a warning about it is written.
 void warnAt(TLogFileSection* log, const TLDLine* line, const char* format, const char* a = "", const char* b = "")
 {
@@ -208,23 +203,12 @@ TVNKPathContentMetaLine* TPath::getContentMeta() const
 
 bool TPath::prepare(TLogContext* log)
 {
-    const TVNKPathContentMetaLine* content = getContentMeta();
     refreshMetas();
-    step = content ? content->getUsedCurveStep() : minStep;
-    const bool looped = content && content->looped;
-    if (looped && points.count == 0) {
-        warn(log, "Can not generate part, at least one pathPoint meta line is required for looped paths.");
-        return false;
-    }
-    if (looped && points.count == 1 && points[0]->props.type != pptCircle) {
-        warn(log, "Cannot generate part, current single pathPoint in not usable for in a looped path.");
-        return false;
-    }
-    if (!looped && points.count < 2) {
-        warn(log, "Can not generate part, at least two pathPoint meta lines are required for non looped paths.");
-        return false;
-    }
-    return true;
+    const TPathLayoutInput input = pathLayoutInput(*this);
+    const bool made = layout.build(input);
+    lengthMeta = layout.lengthIndex >= 0 ? lengthMetas[layout.lengthIndex] : nullptr;
+    layout.status.writeTo(log);
+    return made;
 }
 
 bool TPath::hasEndCap() const

@@ -4,13 +4,13 @@
 // PATH_LENGTH lines into its lists (again whenever they went stale), enforces
 // the anchor rules after loading, checks that the points can make a curve,
 // names the lines of the two end groups, and keeps path parts from using
-// templates. The curve and the skins laid along it are not built here: prepare
-// ends with the inputs of that geometry checked, so the lines behind its
-// GENERATED line stay as read.
+// templates. Its preparation lays the path out from the lines: the curve, the
+// chosen length constraint, the skins fitted to it and their segments.
 #include <vector>
 
 #include "base/event_listener.h"
 #include "base/grow_array.h"
+#include "flex/path_layout.h"
 #include "ldraw/documents/content_handler.h"
 
 class TLogContext;
@@ -60,11 +60,9 @@ public:
 
     // The sub-file's CONTENT line (made when it has none); null without a sub-file.
     TVNKPathContentMetaLine* getContentMeta() const;
-    // Gathers the inputs of the path's geometry: the lists, the sampling step
-    // and the point count the curve needs (looped or open); false, with a
-    // warning to the log when one is given, when the points cannot make a
-    // curve. The curve, the skins' donors and the length constraint are
-    // computed from these inputs.
+    // Lays the path out from its fresh lists into layout (its messages go to
+    // the log when one is given); false when the points make no curve, the
+    // layout then stays empty.
     bool prepare(TLogContext* log);
     // Whether any cap sits at the end of the path.
     bool hasEndCap() const;
@@ -91,12 +89,12 @@ public:
     TGrowArray<TVNKPathCapMetaLine*> caps;
     TGrowArray<TVNKPointMetaLine*> anchors;
     TGrowArray<TVNKPathLengthMetaLine*> lengthMetas;
-    // The sampling step of the last preparation, LDraw units.
-    double step = minStep;
+    // ---- The last preparation ----
+    TPathLayout layout;
+    // The constraint it chose; null for none.
+    TVNKPathLengthMetaLine* lengthMeta = nullptr;
 
 private:
-    static constexpr double minStep = 0.5;
-
     // The lists, refreshed first (the const queries read them through this).
     TPath& fresh() const;
 };
