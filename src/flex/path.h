@@ -13,6 +13,7 @@
 #include "flex/path_layout.h"
 #include "ldraw/documents/content_handler.h"
 
+class TInfoLineSink;
 class TLogContext;
 class TPathLengthProps;
 struct TPathContentProps;
@@ -70,6 +71,24 @@ public:
     TVNKPointMetaLine* getAnchorOfGroup(int group) const;
     // Whether the skins use more than one colour code.
     bool hasMixedColours() const;
+
+    // ---- The length as the last preparation left it ----
+    // The caps' extras and the display correction.
+    TPathLengthExtras getLengthExtras() const;
+    // The chosen constraint's target, or the laid length with the extras.
+    TLength getPartLength() const;
+    // The placed segments with the extras, for the counting display kinds.
+    int getPartCount() const;
+    // The length in the CONTENT line's display kind (pathLengthText).
+    void getLengthText(TWideString& out, bool withPrefix, bool shortForm) const;
+    // The short length with "Path=" as the panel's next line, behind
+    // indent - 4 blanks when indent is above 4.
+    void addInfoLine(TInfoLineSink& panel, int indent) const;
+    // The caps and the skins' placed segments whose parts exist, and how
+    // many different parts they use.
+    void countParts(int& pieces, int& distinct) const;
+    // "Length=" and the long length text.
+    void appendStateText(TWideString& out) const override;
 
     // ---- The options of the header dialog's page ----
     // The CONTENT line's path keys and every PATH_LENGTH line's values.

@@ -25,6 +25,8 @@ public:
     bool isScalable() const override;
     bool showsInfoText() const override;
     bool infoTextNeedsPlacement() const override;
+    // Its coordinates (a skin: its number, group and segments), then the path's length.
+    void writeInfoText(TInfoLineSink& panel) override;
     // Refused outside a path part.
     bool checkAllowedIn(TLDSubFile* target, TWideString* message) const override;
 

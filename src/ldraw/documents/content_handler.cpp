@@ -114,6 +114,8 @@ bool TContentHandler::hasGeneratedGeometry() const { return false; }
 
 void TContentHandler::getCaption(TWideString& out) const { out = TWideString(); }
 
+void TContentHandler::appendStateText(TWideString&) const {}
+
 bool TContentHandler::calcOwnBounds(TBoundingBox& box)
 {
     if (subFile && subFile->renderData) box.addBox(subFile->renderData->boundingBox);

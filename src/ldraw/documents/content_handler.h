@@ -73,6 +73,9 @@ public:
     // The caption of the command that edits the sub-file; the plain handler
     // leaves it empty.
     virtual void getCaption(TWideString& out) const;
+    // The part's status (its length), shown in brackets behind the sub-file's
+    // name; the plain handler has none.
+    virtual void appendStateText(TWideString& out) const;
     // ---- Geometry of the generated content ----
     // The box of the generated geometry in the sub-file's own space, asked
     // only when hasGeneratedGeometry answers true: here the box of the mesh
