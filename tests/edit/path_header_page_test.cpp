@@ -23,7 +23,7 @@ using vornik::test::TOpsEnv;
 using vornik::test::TScopedGlobal;
 using Lines = std::vector<std::string>;
 
-const Lines hoseModel = {"0 Hose", "0 Name: hose.ldr", "0 Author: Tester",
+const Lines hoseWithLengths = {"0 Hose", "0 Name: hose.ldr", "0 Author: Tester",
                          "0 !VORNIK CONTENT [type=path] [displayKind=L] [curveStep=1.5] [displayLenCor=3]",
                          "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
                          "0 !VORNIK PATH_POINT [type=bezier] [posOri=80 0 0 1 0 0 0 1 0 0 0 1]",
@@ -64,7 +64,7 @@ TPathLengthItem lengthItem(TLength target, TLength margin, const char* name)
     return item;
 }
 
-bool contains(const Lines& lines, const std::string& line)
+bool hasSavedLine(const Lines& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -89,7 +89,7 @@ protected:
 
 TEST_F(PathHeaderPage, ThePageShowsThePathsOptionsAndConstraints)
 {
-    TEditManagerSession* session = open(hoseModel);
+    TEditManagerSession* session = open(hoseWithLengths);
     ASSERT_NE(session, nullptr);
     EXPECT_FALSE(session->editHeader(false, false));
     ASSERT_TRUE(dialogs.offered);
@@ -108,7 +108,7 @@ TEST_F(PathHeaderPage, ThePageShowsThePathsOptionsAndConstraints)
 
 TEST_F(PathHeaderPage, AStoredPageWritesTheLinesDirectlyWithoutAnUndoStep)
 {
-    TEditManagerSession* session = open(hoseModel);
+    TEditManagerSession* session = open(hoseWithLengths);
     ASSERT_NE(session, nullptr);
     const Lines before = saved();
     // Two constraints fewer and one more than the path has: the first is
@@ -133,9 +133,9 @@ TEST_F(PathHeaderPage, AStoredPageWritesTheLinesDirectlyWithoutAnUndoStep)
           "0 !VORNIK PATH_LENGTH [lenTarget=80mm] [lenMargin=2] [partName=hose81.dat]",
           "0 !VORNIK PATH_LENGTH [lenTarget=300] [partDescr=Long hose]",
           "0 !VORNIK PATH_LENGTH [lenTarget=120mm] [lenMargin=2%] [partName=hose120.dat]"}) {
-        EXPECT_TRUE(contains(after, line)) << line << "\n" << ::testing::PrintToString(after);
+        EXPECT_TRUE(hasSavedLine(after, line)) << line << "\n" << ::testing::PrintToString(after);
     }
-    EXPECT_FALSE(contains(after, "0 !VORNIK PATH_LENGTH [lenTarget=0]")) << ::testing::PrintToString(after);
+    EXPECT_FALSE(hasSavedLine(after, "0 !VORNIK PATH_LENGTH [lenTarget=0]")) << ::testing::PrintToString(after);
     // The new constraint stands behind the kept ones.
     const auto kept = std::find(after.begin(), after.end(), "0 !VORNIK PATH_LENGTH [lenTarget=300] [partDescr=Long hose]");
     ASSERT_NE(kept, after.end());
@@ -155,7 +155,7 @@ TEST_F(PathHeaderPage, AStoredPageWritesTheLinesDirectlyWithoutAnUndoStep)
 
 TEST_F(PathHeaderPage, ADiscardedDialogLeavesThePathAsItWas)
 {
-    TEditManagerSession* session = open(hoseModel);
+    TEditManagerSession* session = open(hoseWithLengths);
     ASSERT_NE(session, nullptr);
     const Lines before = saved();
     EXPECT_FALSE(session->editHeader(false, false));
