@@ -73,6 +73,9 @@ public:
     bool hasMixedColours() const;
 
     // ---- The length as the last preparation left it ----
+    // Lays the path out when no preparation has made its curve yet and none
+    // is running: the texts may be asked for before the first one.
+    void ensureLaidOut() const;
     // The caps' extras and the display correction.
     TPathLengthExtras getLengthExtras() const;
     // The chosen constraint's target, or the laid length with the extras.

@@ -85,14 +85,23 @@ TPathLengthExtras TPath::getLengthExtras() const
     return pathLengthExtras(specs, content ? content->displayKind : pldMm, content ? content->displayLenCor : 0);
 }
 
+void TPath::ensureLaidOut() const
+{
+    if (busy || !layout.curve.samples.empty()) return;
+    // Laying out changes only the layout, which every reader sees the same.
+    const_cast<TPath*>(this)->prepare(nullptr);
+}
+
 TLength TPath::getPartLength() const
 {
+    ensureLaidOut();
     return pathPartLength(lengthMeta ? &lengthMeta->props.lenTarget : nullptr, layout.fit.scaledLength,
                           getLengthExtras());
 }
 
 int TPath::getPartCount() const
 {
+    ensureLaidOut();
     return pathPartCount(static_cast<int>(layout.segments.size()), getLengthExtras());
 }
 
@@ -118,6 +127,7 @@ void TPath::countParts(int& pieces, int& distinct) const
 {
     pieces = 0;
     distinct = 0;
+    ensureLaidOut();
     const TPath& path = fresh();
     TGrowArray<TLDSubFile*> seen;
     auto count = [&](const TLDLine* line, int copies) {
@@ -155,6 +165,7 @@ void writePathSkinInfo(const TVNKPathSkinMetaLine& skin, TInfoLineSink& panel)
     TPath* path = pathOfLine(skin);
     if (!path) return;
     path->refreshMetas();
+    path->ensureLaidOut();
     const int index = path->skins.indexOf(const_cast<TVNKPathSkinMetaLine*>(&skin));
     panel.addLine(TWideString(strFormat("   Nr=%i", index + 1), true));
     panel.addLine(TWideString(strFormat("Group=%i", skin.props.segsGrp), true));

@@ -163,6 +163,17 @@ TEST_F(PreparedPathText, TheStateTextAndTheInfoLinesTellTheLengthOfTheLastPrepar
     EXPECT_EQ(distinct, 1);
 }
 
+TEST_F(PreparedPathText, APathNotYetPreparedIsLaidOutForItsTexts)
+{
+    subFile = loadCase("hose.ldr", hose)->subFiles[0];
+    auto* path = dynamic_cast<TPath*>(subFile->contentHandler.get());
+    ASSERT_NE(path, nullptr);
+    ASSERT_TRUE(path->layout.curve.samples.empty());
+    TWideString state;
+    path->appendStateText(state);
+    EXPECT_EQ(state.toUTF8(), "Length=42 mm");
+}
+
 TEST_F(PreparedPathText, AChosenConstraintAndTheDisplayKindShapeTheTexts)
 {
     Lines lines = hose;
