@@ -50,24 +50,26 @@ void defaultsIO(TEditManager& editMan, THeaderDlgDefaults& defaults, bool store)
     }
 }
 
-TPathLengthItem toLengthItem(const TPathLengthProps& props)
+// The page's record and the path's props name their fields alike; each
+// copies into the other.
+template <class From, class To>
+void copyPathOptions(const From& from, To& to)
 {
-    TPathLengthItem item;
-    item.lenTarget = props.lenTarget;
-    item.lenMargin = props.lenMargin;
-    item.partName = props.partName;
-    item.partDescr = props.partDescr;
-    return item;
-}
-
-TPathLengthProps toLengthProps(const TPathLengthItem& item)
-{
-    TPathLengthProps props;
-    props.lenTarget = item.lenTarget;
-    props.lenMargin = item.lenMargin;
-    props.partName = item.partName;
-    props.partDescr = item.partDescr;
-    return props;
+    to.addFallBack = from.addFallBack;
+    to.quality = from.quality;
+    to.looped = from.looped;
+    to.displayKind = from.displayKind;
+    to.curveStep = from.curveStep;
+    to.displayLenCor = from.displayLenCor;
+    to.lengths.clear();
+    for (const auto& length : from.lengths) {
+        typename decltype(to.lengths)::value_type copy;
+        copy.lenTarget = length.lenTarget;
+        copy.lenMargin = length.lenMargin;
+        copy.partName = length.partName;
+        copy.partDescr = length.partDescr;
+        to.lengths.push_back(copy);
+    }
 }
 
 // The "Path" page of a path part, filled from the path; its store writes the
@@ -77,22 +79,10 @@ std::unique_ptr<TContentOptionsPage> makePathPage(TPath& path, TEditManagerSessi
     TPathContentProps props;
     path.getContentProps(props);
     TPathContentOptionsRecord record;
-    record.addFallBack = props.addFallBack;
-    record.quality = props.quality;
-    record.looped = props.looped;
-    record.displayKind = props.displayKind;
-    record.curveStep = props.curveStep;
-    record.displayLenCor = props.displayLenCor;
-    for (const TPathLengthProps& length : props.lengths) record.lengths.push_back(toLengthItem(length));
+    copyPathOptions(props, record);
     record.apply = [&path, &session](const TPathContentOptionsRecord& edited) {
         TPathContentProps values;
-        values.addFallBack = edited.addFallBack;
-        values.quality = edited.quality;
-        values.looped = edited.looped;
-        values.displayKind = edited.displayKind;
-        values.curveStep = edited.curveStep;
-        values.displayLenCor = edited.displayLenCor;
-        for (const TPathLengthItem& item : edited.lengths) values.lengths.push_back(toLengthProps(item));
+        copyPathOptions(edited, values);
         if (path.setContentProps(values)) session.postSubfileTouched();
         return true;
     };

@@ -127,6 +127,16 @@ protected:
         return copy;
     }
 
+    // Clicks the Session menu's "Edit header .." row.
+    void openHeaderFromSessionMenu()
+    {
+        ASSERT_TRUE(program->pointer(sessionButtonX, sessionButtonY, "click 1"));
+        const TOpenedMenu menu = waitForMenu(*program, "Session", 1);
+        ASSERT_GE(menu.x, 0) << program->log();
+        program->settledPicture([](const TWindowPicture&) { return true; });
+        ASSERT_TRUE(clickAt(*program, menu.x + rowX, menu.rowY(sessionRowsShown, editHeaderRow)));
+    }
+
     void shot(const char* name)
     {
         program->settledPicture([](const TWindowPicture&) { return true; });
@@ -291,11 +301,7 @@ TEST_F(VornikOptionDialogs, TheSessionMenusHeaderDialogWritesTheHeaderAndUndoTak
     ASSERT_NO_FATAL_FAILURE(start(model,
                                   "dialog accept description=\"Car with a new header\" pages=History "
                                   "historyAdd=1 historyText=\"Header edited\"\nnotice no\n"));
-    ASSERT_TRUE(program->pointer(sessionButtonX, sessionButtonY, "click 1"));
-    const TOpenedMenu menu = waitForMenu(*program, "Session", 1);
-    ASSERT_GE(menu.x, 0) << program->log();
-    program->settledPicture([](const TWindowPicture&) { return true; });
-    ASSERT_TRUE(clickAt(*program, menu.x + rowX, menu.rowY(sessionRowsShown, editHeaderRow)));
+    ASSERT_NO_FATAL_FAILURE(openHeaderFromSessionMenu());
     ASSERT_TRUE(logHas("to the dialog dialog \"Edit header\"")) << program->log();
     ASSERT_TRUE(logHas("to the notice dialog")) << program->log();
 
@@ -405,11 +411,7 @@ TEST_F(VornikOptionDialogs, TheHeaderDialogOfAPathPartEditsItsOptionsOnThePathPa
     ASSERT_NO_FATAL_FAILURE(start(model,
                                   "dialog accept pages=Path curveStep=2 looped=1 displayKind=L lengths=0 "
                                   "partName=hose41.dat newLength=1 lenTarget=120 partName=hose120.dat\nnotice no\n"));
-    ASSERT_TRUE(program->pointer(sessionButtonX, sessionButtonY, "click 1"));
-    const TOpenedMenu menu = waitForMenu(*program, "Session", 1);
-    ASSERT_GE(menu.x, 0) << program->log();
-    program->settledPicture([](const TWindowPicture&) { return true; });
-    ASSERT_TRUE(clickAt(*program, menu.x + rowX, menu.rowY(sessionRowsShown, editHeaderRow)));
+    ASSERT_NO_FATAL_FAILURE(openHeaderFromSessionMenu());
     ASSERT_TRUE(logHas("to the dialog dialog \"Edit header\"")) << program->log();
     EXPECT_FALSE(program->logHas("sets no control")) << program->log();
     // Keys go to the view under the pointer.
