@@ -5,6 +5,7 @@
 #include "base/bounding_box.h"
 #include "base/matrix.h"
 #include "base/text_helpers.h"
+#include "base/vec3d.h"
 #include "flex/path.h"
 #include "flex/vnk_path_content_meta_line.h"
 #include "ldraw/documents/ld_model_stats.h"
@@ -59,6 +60,9 @@ void TPathInfoPanel::fillRows(int& y)
 
     TBoundingBox box;
     subFile->calcBoundingBox(box, TMatrix());
+    // The curve lies within the part; it gives the size while the part has
+    // no mesh of its own yet.
+    for (const TVec3d& sample : layout.curve.samples) box.addPoint(sample);
     TLDModelStats size;
     setModelSize(size, box);
     y += getCaptionLineSpacing();

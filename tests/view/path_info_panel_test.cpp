@@ -80,8 +80,9 @@ TEST_F(PathInfoPanelTest, TheRowsShowLengthsPiecesAndSize)
         ASSERT_EQ(got.size(), rows.size() + 3) << ::testing::PrintToString(got);
         EXPECT_EQ(std::vector<TRowText>(got.begin(), got.begin() + rows.size()), rows);
         EXPECT_EQ(got[rows.size()], TRowText(irkHeader, "Size (XxYxZ)", ""));
-        EXPECT_EQ(std::get<1>(got[rows.size() + 1]), "In bricks");
-        EXPECT_EQ(std::get<1>(got[rows.size() + 2]), "In mm");
+        // The curve, 100 units down Y: 100 / 24 bricks high.
+        EXPECT_EQ(got[rows.size() + 1], TRowText(irkRow, "In bricks", "0x4x0"));
+        EXPECT_EQ(got[rows.size() + 2], TRowText(irkRow, "In mm", "0x40x0"));
     }
 }
 
