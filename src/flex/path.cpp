@@ -16,7 +16,9 @@
 #include "flex/vnk_point_meta_line.h"
 #include "ldraw/documents/content_handler_event.h"
 #include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_correction.h"
 #include "library/ldraw_color.h"
@@ -204,11 +206,105 @@ TVNKPathContentMetaLine* TPath::getContentMeta() const
 bool TPath::prepare(TLogContext* log)
 {
     refreshMetas();
-    const TPathLayoutInput input = pathLayoutInput(*this);
+    TPathLayoutInput input = pathLayoutInput(*this);
+    prepareDonors(input, log);
     const bool made = layout.build(input);
     lengthMeta = layout.lengthIndex >= 0 ? lengthMetas[layout.lengthIndex] : nullptr;
     layout.status.writeTo(log);
     return made;
+}
+
+void TPath::prepareDonors(TPathLayoutInput& input, TLogContext* log)
+{
+    for (int i = 0; i < skins.count; i++) {
+        TVNKPathSkinMetaLine* skin = skins[i];
+        skin->donor.prepare(skin->getRefSubFile(), i + 1, log);
+        input.skins[i].donorHeight = skin->donor.height(skin->props.donOri);
+    }
+}
+
+// ---- Meshes ----
+
+bool TPath::prepRenderData(TLogFileSection* section)
+{
+    releaseSkinMeshes();
+    laidOut = prepare(section);
+    if (laidOut) buildSkinMeshes(section);
+    return laidOut;
+}
+
+void TPath::buildSkinMeshes(TLogContext* log)
+{
+    for (int i = 0; i < skins.count; i++) {
+        const int count = layout.segmentCount(i);
+        if (count > 0) skins[i]->generated.start(subFile, count, skins[i]->props, skins[i]->donor, log);
+    }
+    for (int index = 0; index < static_cast<int>(layout.segments.size()); index++) {
+        const TPathSegment& segment = layout.segments[index];
+        TVNKPathSkinMetaLine* skin = skins[segment.skin];
+        skin->generated.addSegment(segment, index, skin->props, skin->donor, skin->colourCode);
+    }
+    for (TVNKPathSkinMetaLine* skin : skins) {
+        if (skin->generated.isStarted()) skin->generated.finish();
+    }
+}
+
+void TPath::releaseSkinMeshes()
+{
+    refreshMetas();
+    for (TVNKPathSkinMetaLine* skin : skins) skin->generated.release();
+}
+
+bool TPath::isActive() const { return laidOut; }
+
+bool TPath::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour)
+{
+    TPath& path = fresh();
+    bool complete = true;
+    for (TVNKPathCapMetaLine* cap : path.caps) {
+        TLDSubFile* part = cap->getRefSubFile();
+        if (!part) continue;
+        TMatrix placement = cap->posOri;
+        if (matrix) placement.setMul(cap->posOri, *matrix);
+        TLDrawColor* own = cap->getColour();
+        if (!helper->addSubFile(part, &placement, own ? own : colour)) complete = false;
+    }
+    if (layout.segments.empty()) return complete;
+    for (TVNKPathSkinMetaLine* skin : path.skins) {
+        if (skin->generated.mesh) helper->addRenderData(skin->generated.mesh.get(), matrix, colour);
+    }
+    return complete;
+}
+
+bool TPath::calcOwnBounds(TBoundingBox& box)
+{
+    // Without a layout the part shows its generated block.
+    if (!laidOut) return TContentHandler::calcOwnBounds(box);
+    TPath& path = fresh();
+    bool final = true;
+    for (TVNKPathCapMetaLine* cap : path.caps) {
+        TLDSubFile* part = cap->getRefSubFile();
+        if (!part) continue;
+        TBoundingBox placed;
+        if (!part->calcBoundingBox(placed, cap->posOri)) final = false;
+        if (placed.valid) box.addBox(placed);
+    }
+    for (TVNKPathSkinMetaLine* skin : path.skins) {
+        const TRenderData* mesh = skin->generated.mesh.get();
+        if (mesh && mesh->boundingBox.valid) box.addBox(mesh->boundingBox);
+    }
+    return final;
+}
+
+void TPath::releaseGLData()
+{
+    for (TVNKPathSkinMetaLine* skin : fresh().skins) {
+        for (TRenderData* mesh : {skin->generated.mesh.get(), skin->donor.mesh.get()}) {
+            if (!mesh) continue;
+            mesh->releaseAllBuffers();
+            mesh->releaseBuffers();
+        }
+    }
 }
 
 bool TPath::hasEndCap() const

@@ -47,6 +47,18 @@ public:
     // while the path has fewer than two points.
     void collectEndGroupLines(int end, TGrowArray<TLDLine*>& out) const override;
 
+    // ---- Meshes ----
+    // Lays the path out and builds every skin's generated mesh; false (the
+    // part then shows its generated block) when the points make no curve.
+    bool prepRenderData(TLogFileSection* section) override;
+    // Draws its meshes once a preparation laid the path out.
+    bool isActive() const override;
+    // The skins' generated meshes and the caps' parts.
+    bool drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour) override;
+    // The box of the caps' parts and the skins' meshes.
+    bool calcOwnBounds(TBoundingBox& box) override;
+    void releaseGLData() override;
+
     // ---- Meta lists ----
     int getMetaKindCount() const override;
     int getMetaKindIndex(int metaId) const override;
@@ -77,8 +89,15 @@ public:
     TPathLayout layout;
     // The constraint it chose; null for none.
     TVNKPathLengthMetaLine* lengthMeta = nullptr;
+    // Whether it laid the path out, so that the meshes are drawn.
+    bool laidOut = false;
 
 private:
+    // Prepares every skin's donor and gives the input its height.
+    void prepareDonors(TPathLayoutInput& input, TLogContext* log);
+    // Builds every skin's generated mesh from the placed segments.
+    void buildSkinMeshes(TLogContext* log);
+    void releaseSkinMeshes();
     // The lists, refreshed first (the const queries read them through this).
     TPath& fresh() const;
 };
