@@ -1,5 +1,6 @@
 #include "flex/path.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "base/event_hub.h"
@@ -7,6 +8,7 @@
 #include "base/logger.h"
 #include "base/wide_string.h"
 #include "flex/flex_end_group.h"
+#include "flex/path_fall_back_line.h"
 #include "flex/path_vocabulary.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_content_meta_line.h"
@@ -47,6 +49,8 @@ void warnAt(TLogFileSection* log, const TLDLine* line, const char* format, const
 }
 
 }  // namespace
+
+TPath::~TPath() = default;
 
 int TPath::getLevel() const { return slPath; }
 
@@ -230,7 +234,20 @@ bool TPath::prepRenderData(TLogFileSection* section)
     releaseSkinMeshes();
     laidOut = prepare(section);
     if (laidOut) buildSkinMeshes(section);
+    buildFallBackLine(section);
     return laidOut;
+}
+
+void TPath::buildFallBackLine(TLogContext* log)
+{
+    if (!laidOut || !layout.leavesCurveUncovered()) {
+        fallBackRenderData.reset();
+        return;
+    }
+    if (!fallBackRenderData) fallBackRenderData = std::make_unique<TRenderData>(subFile, false, true);
+    const double from = std::max(layout.fit.drawnLength, 0.0);
+    if (!buildPathFallBackLine(layout.curve, from, layout.curve.curveLength, *fallBackRenderData, log))
+        fallBackRenderData.reset();
 }
 
 void TPath::buildSkinMeshes(TLogContext* log)
@@ -269,6 +286,7 @@ bool TPath::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor*
         TLDrawColor* own = cap->getColour();
         if (!helper->addSubFile(part, &placement, own ? own : colour)) complete = false;
     }
+    if (fallBackRenderData) helper->addRenderData(fallBackRenderData.get(), matrix, colour);
     if (layout.segments.empty()) return complete;
     for (TVNKPathSkinMetaLine* skin : path.skins) {
         if (skin->generated.mesh) helper->addRenderData(skin->generated.mesh.get(), matrix, colour);
@@ -293,17 +311,21 @@ bool TPath::calcOwnBounds(TBoundingBox& box)
         const TRenderData* mesh = skin->generated.mesh.get();
         if (mesh && mesh->boundingBox.valid) box.addBox(mesh->boundingBox);
     }
+    if (fallBackRenderData && fallBackRenderData->boundingBox.valid) box.addBox(fallBackRenderData->boundingBox);
     return final;
 }
 
 void TPath::releaseGLData()
 {
+    auto release = [](TRenderData* mesh) {
+        if (!mesh) return;
+        mesh->releaseAllBuffers();
+        mesh->releaseBuffers();
+    };
+    release(fallBackRenderData.get());
     for (TVNKPathSkinMetaLine* skin : fresh().skins) {
-        for (TRenderData* mesh : {skin->generated.mesh.get(), skin->donor.mesh.get()}) {
-            if (!mesh) continue;
-            mesh->releaseAllBuffers();
-            mesh->releaseBuffers();
-        }
+        release(skin->generated.mesh.get());
+        release(skin->donor.mesh.get());
     }
 }
 

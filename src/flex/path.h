@@ -6,10 +6,13 @@
 // names the lines of the two end groups, and keeps path parts from using
 // templates. Its preparation lays the path out from the lines: the curve, the
 // chosen length constraint, the skins fitted to it and their segments.
+#include <memory>
+
 #include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "flex/path_layout.h"
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/render_data.h"
 
 class TLogContext;
 class TVNKCapMetaLine;
@@ -23,6 +26,7 @@ class TVNKPointMetaLine;
 class TPath : public TContentHandler, public TEventListener {
 public:
     using TContentHandler::TContentHandler;
+    ~TPath() override;
     // Listens for its own regeneration requests once the sub-file settled.
     void startListening() override;
     // A regeneration request of this path flags what its points derived stale.
@@ -91,12 +95,17 @@ public:
     TVNKPathLengthMetaLine* lengthMeta = nullptr;
     // Whether it laid the path out, so that the meshes are drawn.
     bool laidOut = false;
+    // The dashed line along the stretch of the curve the skins leave
+    // uncovered; null when they cover it all.
+    std::unique_ptr<TRenderData> fallBackRenderData;
 
 private:
     // Prepares every skin's donor and gives the input its height.
     void prepareDonors(TPathLayoutInput& input, TLogContext* log);
     // Builds every skin's generated mesh from the placed segments.
     void buildSkinMeshes(TLogContext* log);
+    // The dashed line from the drawn length to the curve's end, or none.
+    void buildFallBackLine(TLogContext* log);
     void releaseSkinMeshes();
     // The lists, refreshed first (the const queries read them through this).
     TPath& fresh() const;

@@ -253,6 +253,45 @@ TEST_F(RenderHelperTest, APathPartDrawsItsSkinAlongItsCurveAndItsCaps)
     }
 }
 
+// The stretch of the curve no segment covers shows as a dashed line.
+TEST_F(RenderHelperTest, APathPartShowsTheCurveItsSkinsLeaveUncoveredAsADashedLine)
+{
+    struct Case {
+        const char* what;
+        const char* skin;    // null: none
+        int items;
+        int dashes;
+    };
+    const Case cases[] = {
+        {"no skin", nullptr, 1, 100},
+        {"a skin cut short", "0 !VORNIK PATH_SKIN [donPart=a.dat] [donPlace=refsStat] [segSize=10] [segSizeTol=0] [segsCnt=3]",
+         2, 70},
+        {"a skin that fills the curve", "0 !VORNIK PATH_SKIN [donPart=a.dat] [donPlace=refsStat] [segSize=10]", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> hoseLines = {"0 FILE hose.dat", "0 hose", "0 Name: hose.dat", "0 !LDRAW_ORG Part",
+                                              "0 !VORNIK CONTENT [type=path]",
+                                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]"};
+        if (c.skin) hoseLines.push_back(c.skin);
+        hoseLines.push_back("0 !VORNIK GENERATED");
+        TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "hose.dat")}, hoseLines,
+                                              squarePart("a.dat", 10)}));
+        TLDSubFile* hose = named("hose.dat");
+        ASSERT_TRUE(hose->prepData());
+        auto helper = helperFor(model);
+        EXPECT_TRUE(helper->collect(nullptr));
+        EXPECT_EQ(helper->itemsInUse, c.items);
+        int dashes = 0;
+        for (int i = 0; i < helper->itemsInUse; i++) {
+            const TRenderData* mesh = helper->itemPool[i]->renderData;
+            if (mesh && mesh->quadCount == 0) dashes += mesh->edgeCount;
+        }
+        EXPECT_EQ(dashes, c.dashes);
+    }
+}
+
 TEST_F(RenderHelperTest, InstancesBelongToTheTopLevelLineTheyAreReachedThrough)
 {
     TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "a.dat"),
