@@ -315,6 +315,35 @@ bool TPath::calcOwnBounds(TBoundingBox& box)
     return final;
 }
 
+bool TPath::pick(TPickRay& ray, TLDRenderWalk* helper)
+{
+    TLDLine* parent = helper && helper->lineStack.count > 0 ? helper->lineStack[helper->lineStack.count - 1] : nullptr;
+    if (!laidOut) return parent && subFile->renderData && subFile->renderData->pickFaces(ray, parent->getHotKind(), parent);
+    bool hit = false;
+    for (TVNKPathSkinMetaLine* skin : fresh().skins) {
+        TRenderData* mesh = skin->generated.mesh.get();
+        if (!mesh) continue;
+        if (parent) {
+            hit = mesh->pickFaces(ray, parent->getHotKind(), parent) || hit;
+            continue;
+        }
+        if (!helper) continue;
+        helper->enterLine(skin, false);
+        hit = mesh->pickFaces(ray, skin->getHotKind(), skin) || hit;
+        helper->leaveLine(skin, &ray);
+    }
+    return hit;
+}
+
+bool TPath::hitTestRegion(TPickRegion& region, TLDRenderWalk*)
+{
+    if (!laidOut) return subFile->renderData && subFile->renderData->intersectsRegion(region);
+    for (TVNKPathSkinMetaLine* skin : fresh().skins) {
+        if (skin->generated.mesh && skin->generated.mesh->intersectsRegion(region)) return true;
+    }
+    return false;
+}
+
 void TPath::releaseGLData()
 {
     auto release = [](TRenderData* mesh) {

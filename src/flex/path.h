@@ -62,6 +62,11 @@ public:
     // The box of the caps' parts and the skins' meshes.
     bool calcOwnBounds(TBoundingBox& box) override;
     void releaseGLData() override;
+    // A ray hits the skins' meshes (the generated block's mesh without a
+    // layout): as the reference into the path when there is one, else as
+    // the skin's line.
+    bool pick(TPickRay& ray, TLDRenderWalk* helper) override;
+    bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper) override;
 
     // ---- Meta lists ----
     int getMetaKindCount() const override;
