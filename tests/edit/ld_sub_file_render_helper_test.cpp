@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "flex/path.h"
+#include "flex/path_donors.h"
+#include "flex/vnk_path_skin_meta_line.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
 #include "library/ldraw_color.h"
 #include "library/alt_ren_obj.h"
 #include "render/depth_sorted_list.h"
+#include "ldraw/lines/parse_log_capture.h"
 #include "render_helper_fixture.h"
 
 using vornik::test::joined;
@@ -292,6 +296,36 @@ TEST_F(RenderHelperTest, APathPartShowsTheCurveItsSkinsLeaveUncoveredAsADashedLi
         }
         EXPECT_EQ(dashes, c.dashes);
     }
+}
+
+TEST_F(RenderHelperTest, AMissingDonorIsReportedOnceAndASkinGivenAnotherPartPreparesItsDonor)
+{
+    loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "hose.dat")},
+                      straightHose({"0 !VORNIK PATH_SKIN [donPart=nothere.dat] [donPlace=refsStat]"}, {}),
+                      squarePart("a.dat", 10)}));
+    auto* path = dynamic_cast<TPath*>(named("hose.dat")->contentHandler.get());
+    ASSERT_NE(path, nullptr);
+    vornik::test::TRecordingLog log;
+    auto missingReports = [&log] {
+        int n = 0;
+        for (const std::string& message : vornik::test::messages(log))
+            n += message.find("Donor part is not available") != std::string::npos;
+        return n;
+    };
+    for (int round = 0; round < 2; round++) {
+        ASSERT_TRUE(path->prepare(&log));
+        ASSERT_EQ(path->skins.count, 1);
+        EXPECT_EQ(path->skins[0]->donor.state, pdsMissing);
+        // Without a donor the segments take their smallest size.
+        EXPECT_EQ(path->layout.segments.size(), 50u);
+    }
+    EXPECT_EQ(missingReports(), 1);
+    path->skins[0]->setRefSubFile(named("a.dat"));
+    ASSERT_TRUE(path->prepare(&log));
+    EXPECT_TRUE(path->skins[0]->donor.ready());
+    // A segment as long as the donor is high.
+    EXPECT_EQ(path->layout.segments.size(), 5u);
+    EXPECT_EQ(missingReports(), 1);
 }
 
 TEST_F(RenderHelperTest, InstancesBelongToTheTopLevelLineTheyAreReachedThrough)
