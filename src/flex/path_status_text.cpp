@@ -87,7 +87,9 @@ TPathLengthExtras TPath::getLengthExtras() const
 
 void TPath::ensureLaidOut() const
 {
-    if (busy || !layout.curve.samples.empty()) return;
+    // A render preparation lays it out on a worker and is not to be raced.
+    if (busy || laidOut || !layout.curve.samples.empty()) return;
+    if (!subFile || subFile->state == sfPrepping) return;
     // Laying out changes only the layout, which every reader sees the same.
     const_cast<TPath*>(this)->prepare(nullptr);
 }

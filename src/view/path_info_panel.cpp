@@ -35,8 +35,7 @@ void TPathInfoPanel::addGroupHeader(int& y, const char* caption)
 void TPathInfoPanel::fillRows(int& y)
 {
     if (!subFile || !path) return;
-    // The figures as the lines stand now, unless a preparation is running.
-    if (!path->busy) path->prepare(nullptr);
+    path->ensureLaidOut();
     const TPathLayout& layout = path->layout;
     addGroupHeader(y, "Length");
     y += addRow(y, TWideString("Path"), pathMmText(layout.curve.curveLength));
