@@ -390,11 +390,13 @@ TEST_F(VornikOptionDialogs, ShadowHeaderOptionsAcceptedInTheirDialogAreKeptInThe
 
 namespace {
 
-// A straight hose part of 100 units with one length constraint.
+// A straight hose part of 100 units (40 mm) covered by bricks, with one
+// length constraint.
 const std::vector<std::string> hosePart = {
     "0 Hose", "0 Name: hose.dat", "0 Author: Tester", "0 !VORNIK CONTENT [type=path]", "",
     "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
     "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]",
+    "0 !VORNIK PATH_SKIN [donPart=3001.dat] [donPlace=refsStat]",
     "0 !VORNIK PATH_LENGTH [lenTarget=40mm] [lenMargin=2] [partName=hose40.dat]"};
 
 }  // namespace
@@ -411,6 +413,8 @@ TEST_F(VornikOptionDialogs, TheHeaderDialogOfAPathPartEditsItsOptionsOnThePathPa
     ASSERT_NO_FATAL_FAILURE(start(model,
                                   "dialog accept pages=Path curveStep=2 looped=1 displayKind=L lengths=0 "
                                   "partName=hose41.dat newLength=1 lenTarget=120 partName=hose120.dat\nnotice no\n"));
+    // The session's tab tells the part's length.
+    EXPECT_TRUE(logHas("Session tab bar shows \"Hose (hose.dat) (Length=40 mm)\".")) << program->log();
     ASSERT_NO_FATAL_FAILURE(openHeaderFromSessionMenu());
     ASSERT_TRUE(logHas("to the dialog dialog \"Edit header\"")) << program->log();
     EXPECT_FALSE(program->logHas("sets no control")) << program->log();
