@@ -1,5 +1,6 @@
-// TEditManagerSession: the header dialog of the session's sub-file and the
-// missing files check of its sub-file tree.
+// TEditManagerSession: the header dialog of the session's sub-file (with the
+// options page of a path part) and the missing files check of its sub-file
+// tree.
 #include <memory>
 
 #include "app/env_manager.h"
@@ -11,6 +12,8 @@
 #include "edit/header_props_mutation.h"
 #include "edit/mutation_list.h"
 #include "edit/selection_change_event.h"
+#include "flex/path.h"
+#include "flex/path_content_props.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"
 #include "ldraw/documents/sub_file_header_props.h"
@@ -47,6 +50,45 @@ void defaultsIO(TEditManager& editMan, THeaderDlgDefaults& defaults, bool store)
     }
 }
 
+// The page's record and the path's props name their fields alike; each
+// copies into the other.
+template <class From, class To>
+void copyPathOptions(const From& from, To& to)
+{
+    to.addFallBack = from.addFallBack;
+    to.quality = from.quality;
+    to.looped = from.looped;
+    to.displayKind = from.displayKind;
+    to.curveStep = from.curveStep;
+    to.displayLenCor = from.displayLenCor;
+    to.lengths.clear();
+    for (const auto& length : from.lengths) {
+        typename decltype(to.lengths)::value_type copy;
+        copy.lenTarget = length.lenTarget;
+        copy.lenMargin = length.lenMargin;
+        copy.partName = length.partName;
+        copy.partDescr = length.partDescr;
+        to.lengths.push_back(copy);
+    }
+}
+
+// The "Path" page of a path part, filled from the path; its store writes the
+// options straight into the path's lines.
+std::unique_ptr<TContentOptionsPage> makePathPage(TPath& path, TEditManagerSession& session)
+{
+    TPathContentProps props;
+    path.getContentProps(props);
+    TPathContentOptionsRecord record;
+    copyPathOptions(props, record);
+    record.apply = [&path, &session](const TPathContentOptionsRecord& edited) {
+        TPathContentProps values;
+        copyPathOptions(edited, values);
+        if (path.setContentProps(values)) session.postSubfileTouched();
+        return true;
+    };
+    return std::make_unique<TPathContentOptionsPage>(std::move(record));
+}
+
 }  // namespace
 
 bool TEditManagerSession::editHeader(bool automatic, bool onSave)
@@ -64,6 +106,7 @@ bool TEditManagerSession::editHeader(bool automatic, bool onSave)
     record.storeDefaults = [&record] {
         if (editMan) defaultsIO(*editMan, record.defaults, true);
     };
+    if (auto* path = dynamic_cast<TPath*>(subFile->contentHandler.get())) record.contentPage = makePathPage(*path, *this);
     return envMan->runFileHeaderDlg(record);
 }
 

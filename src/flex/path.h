@@ -4,14 +4,21 @@
 // PATH_LENGTH lines into its lists (again whenever they went stale), enforces
 // the anchor rules after loading, checks that the points can make a curve,
 // names the lines of the two end groups, and keeps path parts from using
-// templates. The curve and the skins laid along it are not built here: prepare
-// ends with the inputs of that geometry checked, so the lines behind its
-// GENERATED line stay as read.
+// templates. Its preparation lays the path out from the lines: the curve, the
+// chosen length constraint, the skins fitted to it and their segments.
+#include <memory>
+#include <vector>
+
 #include "base/event_listener.h"
 #include "base/grow_array.h"
+#include "flex/path_layout.h"
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/render_data.h"
 
+class TInfoLineSink;
 class TLogContext;
+class TPathLengthProps;
+struct TPathContentProps;
 class TVNKCapMetaLine;
 class TVNKPathCapMetaLine;
 class TVNKPathContentMetaLine;
@@ -23,6 +30,7 @@ class TVNKPointMetaLine;
 class TPath : public TContentHandler, public TEventListener {
 public:
     using TContentHandler::TContentHandler;
+    ~TPath() override;
     // Listens for its own regeneration requests once the sub-file settled.
     void startListening() override;
     // A regeneration request of this path flags what its points derived stale.
@@ -47,6 +55,23 @@ public:
     // while the path has fewer than two points.
     void collectEndGroupLines(int end, TGrowArray<TLDLine*>& out) const override;
 
+    // ---- Meshes ----
+    // Lays the path out and builds every skin's generated mesh; false (the
+    // part then shows its generated block) when the points make no curve.
+    bool prepRenderData(TLogFileSection* section) override;
+    // Draws its meshes once a preparation laid the path out.
+    bool isActive() const override;
+    // The skins' generated meshes and the caps' parts.
+    bool drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour) override;
+    // The box of the caps' parts and the skins' meshes.
+    bool calcOwnBounds(TBoundingBox& box) override;
+    void releaseGLData() override;
+    // A ray hits the skins' meshes (the generated block's mesh without a
+    // layout): as the reference into the path when there is one, else as
+    // the skin's line.
+    bool pick(TPickRay& ray, TLDRenderWalk* helper) override;
+    bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper) override;
+
     // ---- Meta lists ----
     int getMetaKindCount() const override;
     int getMetaKindIndex(int metaId) const override;
@@ -56,11 +81,9 @@ public:
 
     // The sub-file's CONTENT line (made when it has none); null without a sub-file.
     TVNKPathContentMetaLine* getContentMeta() const;
-    // Gathers the inputs of the path's geometry: the lists, the sampling step
-    // and the point count the curve needs (looped or open); false, with a
-    // warning to the log when one is given, when the points cannot make a
-    // curve. The curve, the skins' donors and the length constraint are
-    // computed from these inputs.
+    // Lays the path out from its fresh lists into layout (its messages go to
+    // the log when one is given); false when the points make no curve, the
+    // layout then stays empty.
     bool prepare(TLogContext* log);
     // Whether any cap sits at the end of the path.
     bool hasEndCap() const;
@@ -69,18 +92,63 @@ public:
     // Whether the skins use more than one colour code.
     bool hasMixedColours() const;
 
+    // ---- The length as the last preparation left it ----
+    // Lays the path out when no preparation has laid it out yet and none is
+    // requested or running: the texts may be asked for before the first one.
+    void ensureLaidOut() const;
+    // The caps' extras and the display correction.
+    TPathLengthExtras getLengthExtras() const;
+    // The chosen constraint's target, or the laid length with the extras.
+    TLength getPartLength() const;
+    // The placed segments with the extras, for the counting display kinds.
+    int getPartCount() const;
+    // The length in the CONTENT line's display kind (pathLengthText).
+    void getLengthText(TWideString& out, bool withPrefix, bool shortForm) const;
+    // The short length with "Path=" as the panel's next line, behind
+    // indent - 4 blanks when indent is above 4.
+    void addInfoLine(TInfoLineSink& panel, int indent) const;
+    // The caps and the skins' placed segments whose parts exist, and how
+    // many different parts they use.
+    void countParts(int& pieces, int& distinct) const;
+    // "Length=" and the long length text.
+    void appendStateText(TWideString& out) const override;
+
+    // ---- The options of the header dialog's page ----
+    // The CONTENT line's path keys and every PATH_LENGTH line's values.
+    void getContentProps(TPathContentProps& out) const;
+    // Appends the values of the PATH_LENGTH lines, in line order.
+    void getLengthPropsList(std::vector<TPathLengthProps>& out) const;
+    // Writes the options into the CONTENT line and the constraints, by
+    // position, into the PATH_LENGTH lines: surplus lines are removed, further
+    // constraints become new lines behind the last one. Straight into the
+    // document, no undo. True when the loop or a constraint changed, which the
+    // session reports as a touch of the sub-file.
+    bool setContentProps(const TPathContentProps& props);
+
     // The lists, in line order; valid after refreshMetas.
     TGrowArray<TVNKPathPointMetaLine*> points;
     TGrowArray<TVNKPathSkinMetaLine*> skins;
     TGrowArray<TVNKPathCapMetaLine*> caps;
     TGrowArray<TVNKPointMetaLine*> anchors;
     TGrowArray<TVNKPathLengthMetaLine*> lengthMetas;
-    // The sampling step of the last preparation, LDraw units.
-    double step = minStep;
+    // ---- The last preparation ----
+    TPathLayout layout;
+    // The constraint it chose; null for none.
+    TVNKPathLengthMetaLine* lengthMeta = nullptr;
+    // Whether it laid the path out, so that the meshes are drawn.
+    bool laidOut = false;
+    // The dashed line along the stretch of the curve the skins leave
+    // uncovered; null when they cover it all.
+    std::unique_ptr<TRenderData> fallBackRenderData;
 
 private:
-    static constexpr double minStep = 0.5;
-
+    // Prepares every skin's donor and gives the input its height.
+    void prepareDonors(TPathLayoutInput& input, TLogContext* log);
+    // Builds every skin's generated mesh from the placed segments.
+    void buildSkinMeshes(TLogContext* log);
+    // The dashed line from the drawn length to the curve's end, or none.
+    void buildFallBackLine(TLogContext* log);
+    void releaseSkinMeshes();
     // The lists, refreshed first (the const queries read them through this).
     TPath& fresh() const;
 };

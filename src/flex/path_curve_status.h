@@ -25,6 +25,7 @@ enum TPathStatusCode : int {
     pscNativeLength,           // what the skins resolve to (info)
     pscScaled,                 // segments scaled to the target (info)
     pscTruncated,              // the target cannot be met, the path is cut short
+    pscSegmentCount,           // how many segments the curve has, and how many were merged (info)
 };
 
 struct TPathMessage {

@@ -1,6 +1,7 @@
 #include "flex/vnk_path_cap_meta_line.h"
 
 #include "base/ini_key_list.h"
+#include "flex/path_status_text.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
 namespace {
@@ -44,3 +45,5 @@ void TVNKPathCapMetaLine::setProps(const TPathCapProps& props, bool mark)
 }
 
 bool TVNKPathCapMetaLine::getInlineRef() const { return inlineRef; }
+
+void TVNKPathCapMetaLine::writeInfoText(TInfoLineSink& panel) { writePathPlacementInfo(*this, posOri, panel); }

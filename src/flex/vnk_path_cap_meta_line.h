@@ -17,6 +17,8 @@ public:
 
     TLength extraLen{TLength::mm, 0};
     bool getInlineRef() const override;
+    // Its coordinates, then the path's length.
+    void writeInfoText(TInfoLineSink& panel) override;
 
     bool inlineRef = false;
 

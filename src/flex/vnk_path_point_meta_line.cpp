@@ -3,6 +3,7 @@
 #include "base/ini_key_list.h"
 #include "base/logger.h"
 #include "flex/path_part_rules.h"
+#include "flex/path_status_text.h"
 #include "flex/path_vocabulary.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -126,6 +127,7 @@ bool TVNKPathPointMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* mess
 
 
 bool TVNKPathPointMetaLine::infoTextNeedsPlacement() const { return false; }
+void TVNKPathPointMetaLine::writeInfoText(TInfoLineSink& panel) { writePathPlacementInfo(*this, posOri, panel); }
 
 bool TVNKPathPointMetaLine::createPropertyPanel(TEditManagerSession* session)
 {

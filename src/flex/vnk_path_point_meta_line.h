@@ -25,6 +25,8 @@ public:
     bool isPlaceable() const override;
     bool isFlexShapeItem() const override;
     bool infoTextNeedsPlacement() const override;
+    // Its coordinates (a skin: its number, group and segments), then the path's length.
+    void writeInfoText(TInfoLineSink& panel) override;
     int getHotKind() const override;
     TMatrix* getPosOri() override;
     void setPosOri(const TMatrix& posOri) override;

@@ -5,6 +5,7 @@
 #include "base/ini_key_list.h"
 #include "base/logger.h"
 #include "flex/path_part_rules.h"
+#include "flex/path_status_text.h"
 #include "flex/path_vocabulary.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -100,6 +101,7 @@ bool TVNKPathSkinMetaLine::isPlaceable() const { return true; }
 bool TVNKPathSkinMetaLine::isScalable() const { return true; }
 bool TVNKPathSkinMetaLine::showsInfoText() const { return true; }
 bool TVNKPathSkinMetaLine::infoTextNeedsPlacement() const { return false; }
+void TVNKPathSkinMetaLine::writeInfoText(TInfoLineSink& panel) { writePathSkinInfo(*this, panel); }
 
 bool TVNKPathSkinMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
 {

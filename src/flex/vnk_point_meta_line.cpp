@@ -5,6 +5,7 @@
 #include "base/ini_key_list.h"
 #include "base/logger.h"
 #include "flex/path_part_rules.h"
+#include "flex/path_status_text.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/hot_kind.h"
@@ -123,6 +124,7 @@ bool TVNKPointMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message)
 }
 
 bool TVNKPointMetaLine::infoTextNeedsPlacement() const { return false; }
+void TVNKPointMetaLine::writeInfoText(TInfoLineSink& panel) { writePathPlacementInfo(*this, posOri, panel); }
 
 double TVNKPointMetaLine::getHalfSizeX() const { return defaultHalfSize; }
 double TVNKPointMetaLine::getHalfSizeY() const { return defaultHalfSize; }

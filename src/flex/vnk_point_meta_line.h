@@ -33,6 +33,8 @@ public:
     // other active anchors.
     bool checkAllowedIn(TLDSubFile* target, TWideString* message) const override;
     bool infoTextNeedsPlacement() const override;
+    // Its coordinates (a skin: its number, group and segments), then the path's length.
+    void writeInfoText(TInfoLineSink& panel) override;
 
     // The picking box about the placement; the box of the line.
     bool getBoundingBox(TBoundingBox*& box) override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/vec3d.h"
+#include "ldraw/lines/info_line_sink.h"
 #include "render/gl_text.h"
 #include "view/view_info_box.h"
 
@@ -19,7 +20,7 @@ struct TGuiFonts;
 // The theme's font role for a panel font size: small takes the smallest.
 TGuiFontDef TGuiFonts::*partInfoFontRole(int size);
 
-class TPartInfoPanel : public TViewInfoBox {
+class TPartInfoPanel : public TViewInfoBox, public TInfoLineSink {
 public:
     static constexpr int hotId = 5000;
     static constexpr int defaultLineHeight = 16;
@@ -41,12 +42,12 @@ public:
     // become index + 1.
     void addLine(int index, const TWideString& text);
     // The text as the line after the lines in use.
-    void addLine(const TWideString& text) { addLine(linesInUse, text); }
+    void addLine(const TWideString& text) override { addLine(linesInUse, text); }
     // Takes the font of the size for every line; a new layout follows.
     void refreshFont(int size);
     // Three lines "X=", "Y=" and "Z=" of the position with up to 3 decimals,
     // each after indent - 1 blanks.
-    void addVectorLines(int indent, const TVec3d& pos);
+    void addVectorLines(int indent, const TVec3d& pos) override;
     // The line's information text, or the grid position's three lines
     // without a line or for a line that tells only its placement; then shown
     // and laid out anew.

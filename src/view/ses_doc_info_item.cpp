@@ -17,6 +17,7 @@
 #include "view/edit_ses_panel_label.h"
 #include "view/info_panel.h"
 #include "view/model_info_panel.h"
+#include "view/path_info_panel.h"
 #include "view/ses_panel_gl.h"
 #include "view/ses_panel_state.h"
 
@@ -115,8 +116,9 @@ void TSesDocInfoItem::layout()
     if (open) {
         TEditManagerSession* session = currentPanelSession();
         infoPanel.reset();
-        if (session && session->subFile && session->subFile->getLevel() == slModel)
-            infoPanel = std::make_unique<TModelInfoPanel>(session->subFile);
+        const int kind = session && session->subFile ? session->subFile->getLevel() : slNone;
+        if (kind == slModel) infoPanel = std::make_unique<TModelInfoPanel>(session->subFile);
+        if (kind == slPath) infoPanel = std::make_unique<TPathInfoPanel>(session->subFile);
         measurePanel();
         localRect.width = panelWidth + 2 * tableMargin;
         localRect.height = panelHeight + 2 * tableMargin;

@@ -6,8 +6,9 @@
 // whole under the standing copy and paste answers, a movement step changed
 // in the grid stepping dialog, opened from its menu, moving the selection
 // by the new step, the shadow header options kept as their dialog set them,
-// and the header dialog opened from the Session menu, whose edit one undo
-// takes back. Each dialog is answered by the scripted answers, which work
+// the header dialog opened from the Session menu, whose edit one undo
+// takes back, and the same dialog on a path part, whose "Path" page edits
+// the path's options and length constraints. Each dialog is answered by the scripted answers, which work
 // the real dialog's controls and press its button; each change is checked
 // in the saved file, the shadow header options in the settings the program
 // writes as it ends.
@@ -124,6 +125,16 @@ protected:
         const fs::path copy = models / name;
         fs::copy_file(data / "models" / name, copy);
         return copy;
+    }
+
+    // Clicks the Session menu's "Edit header .." row.
+    void openHeaderFromSessionMenu()
+    {
+        ASSERT_TRUE(program->pointer(sessionButtonX, sessionButtonY, "click 1"));
+        const TOpenedMenu menu = waitForMenu(*program, "Session", 1);
+        ASSERT_GE(menu.x, 0) << program->log();
+        program->settledPicture([](const TWindowPicture&) { return true; });
+        ASSERT_TRUE(clickAt(*program, menu.x + rowX, menu.rowY(sessionRowsShown, editHeaderRow)));
     }
 
     void shot(const char* name)
@@ -290,11 +301,7 @@ TEST_F(VornikOptionDialogs, TheSessionMenusHeaderDialogWritesTheHeaderAndUndoTak
     ASSERT_NO_FATAL_FAILURE(start(model,
                                   "dialog accept description=\"Car with a new header\" pages=History "
                                   "historyAdd=1 historyText=\"Header edited\"\nnotice no\n"));
-    ASSERT_TRUE(program->pointer(sessionButtonX, sessionButtonY, "click 1"));
-    const TOpenedMenu menu = waitForMenu(*program, "Session", 1);
-    ASSERT_GE(menu.x, 0) << program->log();
-    program->settledPicture([](const TWindowPicture&) { return true; });
-    ASSERT_TRUE(clickAt(*program, menu.x + rowX, menu.rowY(sessionRowsShown, editHeaderRow)));
+    ASSERT_NO_FATAL_FAILURE(openHeaderFromSessionMenu());
     ASSERT_TRUE(logHas("to the dialog dialog \"Edit header\"")) << program->log();
     ASSERT_TRUE(logHas("to the notice dialog")) << program->log();
 
@@ -380,3 +387,47 @@ TEST_F(VornikOptionDialogs, ShadowHeaderOptionsAcceptedInTheirDialogAreKeptInThe
 }
 
 }  // namespace
+
+namespace {
+
+// A straight hose part of 100 units (40 mm) covered by bricks, with one
+// length constraint.
+const std::vector<std::string> hosePart = {
+    "0 Hose", "0 Name: hose.dat", "0 Author: Tester", "0 !VORNIK CONTENT [type=path]", "",
+    "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+    "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]",
+    "0 !VORNIK PATH_SKIN [donPart=3001.dat] [donPlace=refsStat]",
+    "0 !VORNIK PATH_LENGTH [lenTarget=40mm] [lenMargin=2] [partName=hose40.dat]"};
+
+}  // namespace
+
+TEST_F(VornikOptionDialogs, TheHeaderDialogOfAPathPartEditsItsOptionsOnThePathPage)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = models / "hose.dat";
+    const std::string original = crlf(hosePart);
+    writeBytes(model, original);
+    // The curve step, the loop and the display kind, the constraint's part
+    // name and a second constraint; the default author offer is declined.
+    ASSERT_NO_FATAL_FAILURE(start(model,
+                                  "dialog accept pages=Path curveStep=2 looped=1 displayKind=L lengths=0 "
+                                  "partName=hose41.dat newLength=1 lenTarget=120 partName=hose120.dat\nnotice no\n"));
+    // The session's tab tells the part's length.
+    EXPECT_TRUE(logHas("Session tab bar shows \"Hose (hose.dat) (Length=40 mm)\".")) << program->log();
+    ASSERT_NO_FATAL_FAILURE(openHeaderFromSessionMenu());
+    ASSERT_TRUE(logHas("to the dialog dialog \"Edit header\"")) << program->log();
+    EXPECT_FALSE(program->logHas("sets no control")) << program->log();
+    // Keys go to the view under the pointer.
+    ASSERT_TRUE(program->pointer(editAreaLeft + 300, editAreaTop + 300));
+    const std::string saved = save(model, original);
+    const std::vector<std::string> lines = linesOf(saved);
+    for (const char* line : {"0 !VORNIK CONTENT [type=path] [addFallBack=default] [quality=notSet] [looped=true] "
+                             "[displayKind=L] [curveStep=2] [displayLenCor=0]",
+                             "0 !VORNIK PATH_LENGTH [lenTarget=40mm] [lenMargin=2] [partName=hose41.dat]",
+                             // A new item of the page has no margin.
+                             "0 !VORNIK PATH_LENGTH [lenTarget=120] [lenMargin=0] [partName=hose120.dat]"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << saved;
+    }
+    shot("opsdlg-path-header.png");
+}

@@ -151,19 +151,20 @@ TEST_F(PathHandlerTest, LoadingKeepsTwoAnchorsInDifferentGroups)
 
 TEST_F(PathHandlerTest, APathNeedsTwoPointsOpenAndOneCirclePointLooped)
 {
+    const char* const below = "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -50 0 1 0 0 0 1 0 0 0 1]";
     struct Case {
         const char* content;
         Lines points;
         const char* warning;   // null: prepares
     };
     const Case cases[] = {
-        {pathContent, {bezier, bezier}, nullptr},
+        {pathContent, {bezier, below}, nullptr},
         {pathContent, {circle},
          "Can not generate part, at least two pathPoint meta lines are required for non looped paths."},
         {looped, {}, "Can not generate part, at least one pathPoint meta line is required for looped paths."},
         {looped, {bezier}, "Cannot generate part, current single pathPoint in not usable for in a looped path."},
         {looped, {circle}, nullptr},
-        {looped, {bezier, bezier}, nullptr},
+        {looped, {bezier, below}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.content) + " with " + std::to_string(c.points.size()));
@@ -174,14 +175,14 @@ TEST_F(PathHandlerTest, APathNeedsTwoPointsOpenAndOneCirclePointLooped)
         ASSERT_NE(path, nullptr);
         vornik::test::TRecordingLog log;
         EXPECT_EQ(path->prepare(&log), c.warning == nullptr);
-        std::vector<std::string> expected;
-        if (c.warning) expected.push_back("1:" + std::string(c.warning));
-        EXPECT_EQ(vornik::test::messages(log), expected);
-        EXPECT_EQ(path->step, 0.5);
+        const std::vector<std::string> logged = vornik::test::messages(log);
+        if (c.warning) EXPECT_EQ(logged, std::vector<std::string>{"1:" + std::string(c.warning)});
+        EXPECT_EQ(path->layout.curve.step, 0.5);
     }
-    TPath* stepped = loadPath({"0 Hose", "0 !VORNIK CONTENT [type=path] [curveStep=2.5]", bezier, bezier, generated});
+    TPath* stepped =
+        loadPath({"0 Hose", "0 !VORNIK CONTENT [type=path] [curveStep=2.5]", bezier, below, generated});
     ASSERT_TRUE(stepped->prepare(nullptr));
-    EXPECT_EQ(stepped->step, 2.5);
+    EXPECT_EQ(stepped->layout.curve.step, 2.5);
 }
 
 TEST_F(PathHandlerTest, EndGroupsHoldTheAnchorTheCapsAndTheEndPoint)

@@ -91,6 +91,31 @@ TEST_F(SesDocInfoItemTest, IconOpensIntoTheDocumentTableUnderThePointer)
     EXPECT_TRUE(item.needsLayout);
 }
 
+TEST_F(SesDocInfoItemTest, APathPartOpensIntoItsLengthTable)
+{
+    TLDFile* file = loadText("hose.ldr", {"0 Hose", "0 !VORNIK CONTENT [type=path]",
+                                          "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                                          "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]"});
+    for (TLDSubFile* sub : file->subFiles) sub->checkDependencies();
+    file->subFiles[0]->state = sfReady;
+    TEditManagerSession* hose = edits.newSession(file->subFiles[0], false);
+    hose->updateEditLevel();
+    hose->docInfoWanted = true;
+    TSesDocInfoItem item(area);
+    makeCurrent(hose);
+    ASSERT_TRUE(item.visible);
+    TInputState move;
+    move.kind = ptrMotion;
+    item.layout();
+    item.onMouse(move, item.localRect.x + 1, item.localRect.y + 1);
+    item.layout();
+    ASSERT_GE(item.rowTexts.size(), 2u);
+    EXPECT_EQ(item.rowTexts[0].caption.text.toUTF8(), "Length");
+    EXPECT_EQ(item.rowTexts[1].caption.text.toUTF8(), "Path");
+    EXPECT_EQ(item.rowTexts[1].value.text.toUTF8(), "40 mm");
+    makeCurrent(session);
+}
+
 TEST_F(SesDocInfoItemTest, ForgetsItsIconWhenTheTexturesAreFreed)
 {
     TEditSesPanel panel;

@@ -165,7 +165,7 @@ class TInfoWritingLine : public TLDCommentLine {
 public:
     using TLDCommentLine::TLDCommentLine;
     bool infoTextNeedsPlacement() const override { return false; }
-    void writeInfoText(TPartInfoPanel& panel) override
+    void writeInfoText(TInfoLineSink& panel) override
     {
         panel.addLine(TWideString("Handle"));
         panel.addVectorLines(4, TVec3d(1.0, 2.0, 3.0));

@@ -114,6 +114,8 @@ bool TContentHandler::hasGeneratedGeometry() const { return false; }
 
 void TContentHandler::getCaption(TWideString& out) const { out = TWideString(); }
 
+void TContentHandler::appendStateText(TWideString&) const {}
+
 bool TContentHandler::calcOwnBounds(TBoundingBox& box)
 {
     if (subFile && subFile->renderData) box.addBox(subFile->renderData->boundingBox);
@@ -137,11 +139,13 @@ bool TContentHandler::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDraw
     return subFile->addItemRef(item, matrix, colour, position, append, output, refAdded);
 }
 
+bool TContentHandler::prepRenderData(TLogFileSection*) { return false; }
+
 bool TContentHandler::isActive() const { return false; }
 
 bool TContentHandler::drawHandles(bool) { return false; }
 
-bool TContentHandler::drawItems(TLDRenderWalk*) { return false; }
+bool TContentHandler::drawItems(TLDRenderWalk*, const TMatrix*, TLDrawColor*) { return false; }
 
 void TContentHandler::exportMesh(TDependencySink*) {}
 

@@ -8,6 +8,7 @@
 #include "base/logger.h"
 #include "base/matrix.h"
 #include "base/wide_string_list.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/sub_file_header_props.h"
@@ -439,6 +440,19 @@ bool TLDSubFile::reorderHeaderLines()
 
 // ---- Descriptive texts ----
 
+namespace {
+
+// " (" + the content handler's status + ")" when it has one.
+void appendHandlerStatus(const TContentHandler* handler, TWideString& out)
+{
+    if (!handler) return;
+    TWideString status;
+    handler->appendStateText(status);
+    if (!status.isEmpty()) out += TWideString(" (") + status + TWideString(")");
+}
+
+}  // namespace
+
 TWideString TLDSubFile::getListLabel(bool withMarks, bool withDescription)
 {
     // A worker reading the file writes its names meanwhile.
@@ -458,6 +472,7 @@ TWideString TLDSubFile::getListLabel(bool withMarks, bool withDescription)
     if (withDescription) {
         const TWideString description = getDescription();
         if (!description.isEmpty()) label = description + TWideString(" (") + label + TWideString(")");
+        appendHandlerStatus(contentHandler.get(), label);
     }
     return label;
 }
@@ -472,6 +487,7 @@ void TLDSubFile::getStateText(const TLDSubFile* relativeTo, TWideString& out)
     const TWideString refName = getRefNameOf(this, isTemplateLocation(file->locationKind) ? nullptr : relativeTo);
     const TWideString description = getDescription();
     out = description.isEmpty() ? refName : description + TWideString(" (") + refName + TWideString(")");
+    appendHandlerStatus(contentHandler.get(), out);
     if (state == sfMissing) out += TWideString(" (MISSING)");
     if (state == sfReadFail) out += TWideString(" (READFAIL)");
     if (state == sfPrepFailed) out += TWideString(" (Renderprep failed)");

@@ -212,7 +212,7 @@ bool TLDLine::isMirrorInfo() const { return false; }
 TMutationList* TLDLine::mirrorInfoFor(TLDLine*, TEditManagerSession*) { return nullptr; }
 bool TLDLine::showsInfoText() const { return hasColour(); }
 bool TLDLine::infoTextNeedsPlacement() const { return true; }
-void TLDLine::writeInfoText(TPartInfoPanel&) {}
+void TLDLine::writeInfoText(TInfoLineSink&) {}
 bool TLDLine::isNumbered() const { return true; }
 void TLDLine::getDescriptionVariant(TWideString& out) const { getDescription(out); }
 bool TLDLine::checkAllowedIn(TLDSubFile*, TWideString*) const { return true; }

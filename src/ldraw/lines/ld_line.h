@@ -32,7 +32,7 @@ class TLogContext;
 class TMatrix;
 struct TMirrorRequest;
 class TMutationList;
-class TPartInfoPanel;
+class TInfoLineSink;
 class TPickRay;
 class TPickRegion;
 class TSourceTextWriter;
@@ -183,7 +183,7 @@ public:
     // it with writeInfoText.
     virtual bool infoTextNeedsPlacement() const;
     // Appends the line's information lines to the panel; none.
-    virtual void writeInfoText(TPartInfoPanel& panel);
+    virtual void writeInfoText(TInfoLineSink& panel);
     virtual bool isNumbered() const;
     virtual void getDescription(TWideString& out) const = 0;
     virtual void getDescriptionVariant(TWideString& out) const;
