@@ -9,6 +9,7 @@
 #include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "flex/path_layout.h"
+#include "flex/path_ldraw_writer.h"
 #include "ldraw/documents/content_handler.h"
 
 class TLogContext;
@@ -67,6 +68,20 @@ public:
     // Whether the skins use more than one colour code.
     bool hasMixedColours() const;
 
+    // ---- The generated LDraw block (path_ldraw_writer.cpp) ----
+    // Before a save the path is laid out anew with its donors, and the block
+    // written from that layout, so the file holds what the view shows. A path
+    // that cannot be laid out keeps the block it has, and the log says so.
+    void attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection) override;
+    // Whether the last layout made a curve to write the block from.
+    bool writesFallBackContent() const override;
+    void writeFallBackContent(TLogFileSection* logSection) override;
+    // Lays the path out with its donors' boxes into layout and output; false
+    // when the points make no curve.
+    bool layoutWithDonors();
+    // The skins with their donors and the segments of layoutWithDonors.
+    TPathOutput output;
+
     // The lists, in line order; valid after refreshMetas.
     TGrowArray<TVNKPathPointMetaLine*> points;
     TGrowArray<TVNKPathSkinMetaLine*> skins;
@@ -79,6 +94,8 @@ public:
     TVNKPathLengthMetaLine* lengthMeta = nullptr;
 
 private:
+    // The last layout for the block made a curve.
+    bool laidOut = false;
     // The lists, refreshed first (the const queries read them through this).
     TPath& fresh() const;
 };
