@@ -73,7 +73,8 @@ public:
     // written from that layout, so the file holds what the view shows. A path
     // that cannot be laid out keeps the block it has, and the log says so.
     void attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection) override;
-    // Whether the last layout made a curve to write the block from.
+    // Whether there is a block to write: not with too few points for a
+    // curve, nor when the last layout for the block made none.
     bool writesFallBackContent() const override;
     void writeFallBackContent(TLogFileSection* logSection) override;
     // Lays the path out with its donors' boxes into layout and output; false
@@ -94,8 +95,8 @@ public:
     TVNKPathLengthMetaLine* lengthMeta = nullptr;
 
 private:
-    // The last layout for the block made a curve.
-    bool laidOut = false;
+    // The last layout for the block made no curve, so there is nothing to write.
+    bool layoutFailed = false;
     // The lists, refreshed first (the const queries read them through this).
     TPath& fresh() const;
 };

@@ -12,6 +12,7 @@
 #include "flex/flex_end_group.h"
 #include "flex/path.h"
 #include "flex/vnk_path_cap_meta_line.h"
+#include "flex/vnk_path_content_meta_line.h"
 #include "flex/vnk_path_skin_meta_line.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_ref_line.h"
@@ -329,12 +330,12 @@ bool TPath::layoutWithDonors()
         output.skins.push_back(skinOutput(skins[i]));
         input.skins[i].donorHeight = output.skins.back().donorBox.height();
     }
-    laidOut = layout.build(input);
+    layoutFailed = !layout.build(input);
     lengthMeta = layout.lengthIndex >= 0 ? lengthMetas[layout.lengthIndex] : nullptr;
     output.segments = layout.segments;
     output.curveLength = layout.curve.curveLength;
     output.drawnLength = layout.fit.drawnLength;
-    return laidOut;
+    return !layoutFailed;
 }
 
 void TPath::attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection)
@@ -353,7 +354,12 @@ void TPath::attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSectio
     TContentHandler::attachGeneratedMeta(contentLine, logSection);
 }
 
-bool TPath::writesFallBackContent() const { return laidOut; }
+bool TPath::writesFallBackContent() const
+{
+    const TVNKPathContentMetaLine* content = getContentMeta();
+    const int needed = content && content->looped ? 1 : 2;
+    return !layoutFailed && fresh().points.count >= needed;
+}
 
 void TPath::writeFallBackContent(TLogFileSection* logSection)
 {

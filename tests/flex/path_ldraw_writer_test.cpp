@@ -294,6 +294,10 @@ TEST_F(PathLDrawWriterTest, SavingReplacesAStaleBlockAndWritesAMissingOne)
                                 [](const std::string& line) { return line.find("tube.ldr") != std::string::npos &&
                                                                      line.rfind("1 ", 0) == 0; }),
                   10);
+
+        // Read back and saved again, the block comes out the same.
+        TLDFile* again = GeneratedContentTest::load(dir / "hose.ldr");
+        EXPECT_EQ(savedBlock(again), block);
     }
 }
 
