@@ -1,5 +1,6 @@
 #include "flex/path.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "base/event_hub.h"
@@ -7,6 +8,7 @@
 #include "base/logger.h"
 #include "base/wide_string.h"
 #include "flex/flex_end_group.h"
+#include "flex/path_fall_back_line.h"
 #include "flex/path_vocabulary.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_content_meta_line.h"
@@ -16,7 +18,9 @@
 #include "flex/vnk_point_meta_line.h"
 #include "ldraw/documents/content_handler_event.h"
 #include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_correction.h"
 #include "library/ldraw_color.h"
@@ -45,6 +49,8 @@ void warnAt(TLogFileSection* log, const TLDLine* line, const char* format, const
 }
 
 }  // namespace
+
+TPath::~TPath() = default;
 
 int TPath::getLevel() const { return slPath; }
 
@@ -204,11 +210,152 @@ TVNKPathContentMetaLine* TPath::getContentMeta() const
 bool TPath::prepare(TLogContext* log)
 {
     refreshMetas();
-    const TPathLayoutInput input = pathLayoutInput(*this);
+    TPathLayoutInput input = pathLayoutInput(*this);
+    prepareDonors(input, log);
     const bool made = layout.build(input);
     lengthMeta = layout.lengthIndex >= 0 ? lengthMetas[layout.lengthIndex] : nullptr;
     layout.status.writeTo(log);
     return made;
+}
+
+void TPath::prepareDonors(TPathLayoutInput& input, TLogContext* log)
+{
+    for (int i = 0; i < skins.count; i++) {
+        TVNKPathSkinMetaLine* skin = skins[i];
+        skin->donor.prepare(skin->getRefSubFile(), i + 1, log);
+        input.skins[i].donorHeight = skin->donor.height(skin->props.donOri);
+    }
+}
+
+// ---- Meshes ----
+
+bool TPath::prepRenderData(TLogFileSection* section)
+{
+    releaseSkinMeshes();
+    laidOut = prepare(section);
+    if (laidOut) buildSkinMeshes(section);
+    buildFallBackLine(section);
+    return laidOut;
+}
+
+void TPath::buildFallBackLine(TLogContext* log)
+{
+    if (!laidOut || !layout.leavesCurveUncovered()) {
+        fallBackRenderData.reset();
+        return;
+    }
+    if (!fallBackRenderData) fallBackRenderData = std::make_unique<TRenderData>(subFile, false, true);
+    const double from = std::max(layout.fit.drawnLength, 0.0);
+    if (!buildPathFallBackLine(layout.curve, from, layout.curve.curveLength, *fallBackRenderData, log))
+        fallBackRenderData.reset();
+}
+
+void TPath::buildSkinMeshes(TLogContext* log)
+{
+    for (int i = 0; i < skins.count; i++) {
+        const int count = layout.segmentCount(i);
+        if (count > 0) skins[i]->generated.start(subFile, count, skins[i]->props, skins[i]->donor, log);
+    }
+    for (int index = 0; index < static_cast<int>(layout.segments.size()); index++) {
+        const TPathSegment& segment = layout.segments[index];
+        TVNKPathSkinMetaLine* skin = skins[segment.skin];
+        skin->generated.addSegment(segment, index, skin->props, skin->donor, skin->colourCode);
+    }
+    for (TVNKPathSkinMetaLine* skin : skins) {
+        if (skin->generated.isStarted()) skin->generated.finish();
+    }
+}
+
+void TPath::releaseSkinMeshes()
+{
+    refreshMetas();
+    for (TVNKPathSkinMetaLine* skin : skins) skin->generated.release();
+}
+
+bool TPath::isActive() const { return laidOut; }
+
+bool TPath::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour)
+{
+    TPath& path = fresh();
+    bool complete = true;
+    for (TVNKPathCapMetaLine* cap : path.caps) {
+        TLDSubFile* part = cap->getRefSubFile();
+        if (!part) continue;
+        TMatrix placement = cap->posOri;
+        if (matrix) placement.setMul(cap->posOri, *matrix);
+        TLDrawColor* own = cap->getColour();
+        if (!helper->addSubFile(part, &placement, own ? own : colour)) complete = false;
+    }
+    if (fallBackRenderData) helper->addRenderData(fallBackRenderData.get(), matrix, colour);
+    if (layout.segments.empty()) return complete;
+    for (TVNKPathSkinMetaLine* skin : path.skins) {
+        if (skin->generated.mesh) helper->addRenderData(skin->generated.mesh.get(), matrix, colour);
+    }
+    return complete;
+}
+
+bool TPath::calcOwnBounds(TBoundingBox& box)
+{
+    // Without a layout the part shows its generated block.
+    if (!laidOut) return TContentHandler::calcOwnBounds(box);
+    TPath& path = fresh();
+    bool final = true;
+    for (TVNKPathCapMetaLine* cap : path.caps) {
+        TLDSubFile* part = cap->getRefSubFile();
+        if (!part) continue;
+        TBoundingBox placed;
+        if (!part->calcBoundingBox(placed, cap->posOri)) final = false;
+        if (placed.valid) box.addBox(placed);
+    }
+    for (TVNKPathSkinMetaLine* skin : path.skins) {
+        const TRenderData* mesh = skin->generated.mesh.get();
+        if (mesh && mesh->boundingBox.valid) box.addBox(mesh->boundingBox);
+    }
+    if (fallBackRenderData && fallBackRenderData->boundingBox.valid) box.addBox(fallBackRenderData->boundingBox);
+    return final;
+}
+
+bool TPath::pick(TPickRay& ray, TLDRenderWalk* helper)
+{
+    TLDLine* parent = helper && helper->lineStack.count > 0 ? helper->lineStack[helper->lineStack.count - 1] : nullptr;
+    if (!laidOut) return parent && subFile->renderData && subFile->renderData->pickFaces(ray, parent->getHotKind(), parent);
+    bool hit = false;
+    for (TVNKPathSkinMetaLine* skin : fresh().skins) {
+        TRenderData* mesh = skin->generated.mesh.get();
+        if (!mesh) continue;
+        if (parent) {
+            hit = mesh->pickFaces(ray, parent->getHotKind(), parent) || hit;
+            continue;
+        }
+        if (!helper) continue;
+        helper->enterLine(skin, false);
+        hit = mesh->pickFaces(ray, skin->getHotKind(), skin) || hit;
+        helper->leaveLine(skin, &ray);
+    }
+    return hit;
+}
+
+bool TPath::hitTestRegion(TPickRegion& region, TLDRenderWalk*)
+{
+    if (!laidOut) return subFile->renderData && subFile->renderData->intersectsRegion(region);
+    for (TVNKPathSkinMetaLine* skin : fresh().skins) {
+        if (skin->generated.mesh && skin->generated.mesh->intersectsRegion(region)) return true;
+    }
+    return false;
+}
+
+void TPath::releaseGLData()
+{
+    auto release = [](TRenderData* mesh) {
+        if (!mesh) return;
+        mesh->releaseAllBuffers();
+        mesh->releaseBuffers();
+    };
+    release(fallBackRenderData.get());
+    for (TVNKPathSkinMetaLine* skin : fresh().skins) {
+        release(skin->generated.mesh.get());
+        release(skin->donor.mesh.get());
+    }
 }
 
 bool TPath::hasEndCap() const

@@ -6,11 +6,14 @@
 // names the lines of the two end groups, and keeps path parts from using
 // templates. Its preparation lays the path out from the lines: the curve, the
 // chosen length constraint, the skins fitted to it and their segments.
+#include <memory>
+
 #include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "flex/path_layout.h"
 #include "flex/path_ldraw_writer.h"
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/render_data.h"
 
 class TLogContext;
 class TVNKCapMetaLine;
@@ -24,6 +27,7 @@ class TVNKPointMetaLine;
 class TPath : public TContentHandler, public TEventListener {
 public:
     using TContentHandler::TContentHandler;
+    ~TPath() override;
     // Listens for its own regeneration requests once the sub-file settled.
     void startListening() override;
     // A regeneration request of this path flags what its points derived stale.
@@ -48,6 +52,23 @@ public:
     // while the path has fewer than two points.
     void collectEndGroupLines(int end, TGrowArray<TLDLine*>& out) const override;
 
+    // ---- Meshes ----
+    // Lays the path out and builds every skin's generated mesh; false (the
+    // part then shows its generated block) when the points make no curve.
+    bool prepRenderData(TLogFileSection* section) override;
+    // Draws its meshes once a preparation laid the path out.
+    bool isActive() const override;
+    // The skins' generated meshes and the caps' parts.
+    bool drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour) override;
+    // The box of the caps' parts and the skins' meshes.
+    bool calcOwnBounds(TBoundingBox& box) override;
+    void releaseGLData() override;
+    // A ray hits the skins' meshes (the generated block's mesh without a
+    // layout): as the reference into the path when there is one, else as
+    // the skin's line.
+    bool pick(TPickRay& ray, TLDRenderWalk* helper) override;
+    bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper) override;
+
     // ---- Meta lists ----
     int getMetaKindCount() const override;
     int getMetaKindIndex(int metaId) const override;
@@ -69,19 +90,18 @@ public:
     bool hasMixedColours() const;
 
     // ---- The generated LDraw block (path_ldraw_writer.cpp) ----
-    // Before a save the path is laid out anew with its donors, and the block
-    // written from that layout, so the file holds what the view shows. A path
-    // that cannot be laid out keeps the block it has, and the log says so.
+    // Before a save the path is laid out anew with its donors as its
+    // preparation does, and the block written from that layout, so the file
+    // holds what the view shows. A path that cannot be laid out keeps the
+    // block it has, and the log says so.
     void attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection) override;
     // Whether there is a block to write: not with too few points for a
     // curve, nor when the last layout for the block made none.
     bool writesFallBackContent() const override;
     void writeFallBackContent(TLogFileSection* logSection) override;
-    // Lays the path out with its donors' boxes into layout and output; false
-    // when the points make no curve.
-    bool layoutWithDonors();
-    // The skins with their donors and the segments of layoutWithDonors.
-    TPathOutput output;
+    // The skins with their donors and the segments of the layout, as the
+    // block is written from them.
+    TPathOutput getOutput();
 
     // The lists, in line order; valid after refreshMetas.
     TGrowArray<TVNKPathPointMetaLine*> points;
@@ -93,8 +113,20 @@ public:
     TPathLayout layout;
     // The constraint it chose; null for none.
     TVNKPathLengthMetaLine* lengthMeta = nullptr;
+    // Whether it laid the path out, so that the meshes are drawn.
+    bool laidOut = false;
+    // The dashed line along the stretch of the curve the skins leave
+    // uncovered; null when they cover it all.
+    std::unique_ptr<TRenderData> fallBackRenderData;
 
 private:
+    // Prepares every skin's donor and gives the input its height.
+    void prepareDonors(TPathLayoutInput& input, TLogContext* log);
+    // Builds every skin's generated mesh from the placed segments.
+    void buildSkinMeshes(TLogContext* log);
+    // The dashed line from the drawn length to the curve's end, or none.
+    void buildFallBackLine(TLogContext* log);
+    void releaseSkinMeshes();
     // The last layout for the block made no curve, so there is nothing to write.
     bool layoutFailed = false;
     // The lists, refreshed first (the const queries read them through this).

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "base/bounding_box.h"
 #include "base/grow_array.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
@@ -15,6 +14,7 @@
 #include "flex/vnk_path_content_meta_line.h"
 #include "flex/vnk_path_skin_meta_line.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_ref_line.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
 
@@ -300,47 +300,30 @@ void writePathLDraw(TPath& path, const TPathOutput& output, TLogFileSection* log
     log->hasSubName = false;
 }
 
-namespace {
-
-// The skin's donor as the block uses it: found, with its box under donOri.
-TPathSkinOutput skinOutput(const TVNKPathSkinMetaLine* skin)
-{
-    TPathSkinOutput out;
-    out.line = skin;
-    TLDSubFile* donor = skin->part.subFile;
-    if (!donor || donor->state == sfMissing) return out;
-    TBoundingBox box;
-    donor->calcBoundingBox(box, &skin->props.donOri);
-    if (!box.valid) return out;
-    out.donorReady = true;
-    out.donorBox = {box.min, box.max};
-    // An uncertified donor is drawn from both sides, which LDraw calls NOCERTIFY.
-    out.meshCertified = donor->bfcStatus != bfcNone;
-    return out;
-}
-
-}  // namespace
-
-bool TPath::layoutWithDonors()
+TPathOutput TPath::getOutput()
 {
     refreshMetas();
-    output = TPathOutput();
-    TPathLayoutInput input = pathLayoutInput(*this);
-    for (int i = 0; i < skins.count; i++) {
-        output.skins.push_back(skinOutput(skins[i]));
-        input.skins[i].donorHeight = output.skins.back().donorBox.height();
+    TPathOutput output;
+    for (TVNKPathSkinMetaLine* skin : skins) {
+        TPathSkinOutput out;
+        out.line = skin;
+        out.donorReady = skin->donor.ready();
+        out.donorBox = skin->donor.box(skin->props.donOri);
+        // The copies are culled as their donor's mesh is.
+        out.meshCertified = out.donorReady && skin->donor.mesh && skin->donor.mesh->bfcUsable;
+        output.skins.push_back(out);
     }
-    layoutFailed = !layout.build(input);
-    lengthMeta = layout.lengthIndex >= 0 ? lengthMetas[layout.lengthIndex] : nullptr;
     output.segments = layout.segments;
     output.curveLength = layout.curve.curveLength;
     output.drawnLength = layout.fit.drawnLength;
-    return !layoutFailed;
+    return output;
 }
 
 void TPath::attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection)
 {
-    if (layoutWithDonors()) {
+    // The preparation's own messages were the view's to give.
+    layoutFailed = !prepare(nullptr);
+    if (!layoutFailed) {
         // The block is written from the layout just made, whatever was saved
         // before; a block the user keeps stays as stale as it was.
         if (contentLine && contentLine->addFallBack != cfbNever) fallBackDirty = true;
@@ -363,6 +346,5 @@ bool TPath::writesFallBackContent() const
 
 void TPath::writeFallBackContent(TLogFileSection* logSection)
 {
-    refreshMetas();
-    writePathLDraw(*this, output, logSection);
+    writePathLDraw(*this, getOutput(), logSection);
 }

@@ -4,6 +4,8 @@
 //   0 !VORNIK PATH_SKIN [donCol=16] [donOri=a b c d e f g h i] [donPart=name.dat] [donYSize=100%] ...
 // A line whose placement type cannot be read is ignored; sizes and counts
 // out of range are corrected with a warning.
+#include "flex/path_donors.h"
+#include "flex/path_skin_meshes.h"
 #include "flex/path_skin_props.h"
 #include "flex/vnk_ref_meta_line.h"
 
@@ -45,6 +47,10 @@ public:
     bool resolveSegmentRange(double donorHeight, double& minSize, double& maxSize) const;
 
     TPathSkinProps props;
+    // What the path's last preparation made of the skin (never stored): its
+    // donor part's mesh and the skin's generated mesh along its segments.
+    TPathSkinDonor donor;
+    TPathSkinMesh generated;
 
 private:
     // The checks after reading: the placement type, then the corrections.

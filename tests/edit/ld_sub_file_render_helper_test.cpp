@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_data.h"
 #include "library/ldraw_color.h"
 #include "library/alt_ren_obj.h"
 #include "render/depth_sorted_list.h"
@@ -170,24 +172,124 @@ TEST_F(RenderHelperTest, AFlexiblePartWhoseHandlerDrawsNothingLeavesTheFrameComp
     EXPECT_EQ(helper->bucketCount[blOpaque], 1);
 }
 
-// Until its path is turned into geometry, a path part shows the block behind
-// its GENERATED line, as its last save wrote it.
-TEST_F(RenderHelperTest, APathPartShowsTheBlockBehindItsGeneratedLine)
+// A path part whose points make no curve shows the block behind its
+// GENERATED line, as its last save wrote it.
+TEST_F(RenderHelperTest, APathPartWithoutACurveShowsTheBlockBehindItsGeneratedLine)
 {
     TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "hose.dat")},
                                           {"0 FILE hose.dat", "0 hose", "0 Name: hose.dat", "0 !LDRAW_ORG Part",
-                                           "0 !VORNIK CONTENT [type=path]", "0 !VORNIK GENERATED",
-                                           placeAt("16", 0, 0, 0, "a.dat")},
+                                           "0 !VORNIK CONTENT [type=path]",
+                                           "0 !VORNIK PATH_SKIN [donPart=a.dat] [donPlace=refsStat]",
+                                           "0 !VORNIK GENERATED", placeAt("16", 0, 0, 0, "a.dat")},
                                           squarePart("a.dat", 10)}));
     TLDSubFile* hose = named("hose.dat");
     ASSERT_NE(hose->contentHandler, nullptr);
     // As the library's preparation job does for a loaded part.
     ASSERT_TRUE(hose->prepData());
+    EXPECT_FALSE(hose->contentHandler->isActive());
     auto helper = helperFor(model);
     ASSERT_TRUE(helper->collect(nullptr));
     ASSERT_NE(hose->renderData, nullptr);
     EXPECT_GT(hose->renderData->quadCount, 0);
     EXPECT_EQ(helper->itemsInUse, 1);
+}
+
+// A path part of 100 units down -Y with one skin of 10-unit segments.
+TEST_F(RenderHelperTest, APathPartDrawsItsSkinAlongItsCurveAndItsCaps)
+{
+    struct Case {
+        const char* what;
+        const char* skin;
+        const char* cap;     // null: none
+        int quads;           // of the skin's mesh
+        int edges;
+        int items;           // queued instances
+        double height;       // of the part's box
+    };
+    const Case cases[] = {
+        {"donor copies", "0 !VORNIK PATH_SKIN [donPart=a.dat] [donPlace=refsStat] [segSize=10] [segSizeTol=0]",
+         nullptr, 10, 10, 1, 100},
+        {"a missing donor draws lines",
+         "0 !VORNIK PATH_SKIN [donPart=nothere.dat] [donPlace=refsStat] [segSize=10] [segSizeTol=0]", nullptr, 0,
+         10, 1, 100},
+        {"a deforming skin places its copies",
+         "0 !VORNIK PATH_SKIN [donPart=a.dat] [donPlace=deform] [segSize=10] [segSizeTol=0]", nullptr, 10, 10, 1,
+         100},
+        {"a cap is drawn as its part", "0 !VORNIK PATH_SKIN [donPart=a.dat] [donPlace=refsStat] [segSize=10]",
+         "0 !VORNIK PATH_CAP [group=start] [color=4] [posOri=0 30 0 1 0 0 0 1 0 0 0 1] [part=a.dat]", 10, 10, 2,
+         140},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> hoseLines = {"0 FILE hose.dat", "0 hose", "0 Name: hose.dat", "0 !LDRAW_ORG Part",
+                                              "0 !VORNIK CONTENT [type=path]",
+                                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]",
+                                              c.skin};
+        if (c.cap) hoseLines.push_back(c.cap);
+        // The old block is not drawn any more.
+        hoseLines.insert(hoseLines.end(), {"0 !VORNIK GENERATED", placeAt("16", 500, 0, 0, "a.dat")});
+        TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "hose.dat")}, hoseLines,
+                                              squarePart("a.dat", 10)}));
+        TLDSubFile* hose = named("hose.dat");
+        ASSERT_NE(hose->contentHandler, nullptr);
+        ASSERT_TRUE(hose->prepData());
+        EXPECT_TRUE(hose->contentHandler->isActive());
+        EXPECT_EQ(hose->renderData, nullptr);
+        auto helper = helperFor(model);
+        EXPECT_TRUE(helper->collect(nullptr));
+        EXPECT_EQ(helper->itemsInUse, c.items);
+        const TRenderData* skin = nullptr;
+        for (int i = 0; i < helper->itemsInUse; i++) {
+            if (helper->itemPool[i]->renderData && helper->itemPool[i]->renderData->owner == hose)
+                skin = helper->itemPool[i]->renderData;
+        }
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->quadCount, c.quads);
+        EXPECT_EQ(skin->edgeCount, c.edges);
+        EXPECT_TRUE(hose->checkDependencies());
+        ASSERT_NE(hose->bounds, nullptr);
+        EXPECT_NEAR(hose->bounds->max.y - hose->bounds->min.y, c.height, 0.01);
+    }
+}
+
+// The stretch of the curve no segment covers shows as a dashed line.
+TEST_F(RenderHelperTest, APathPartShowsTheCurveItsSkinsLeaveUncoveredAsADashedLine)
+{
+    struct Case {
+        const char* what;
+        const char* skin;    // null: none
+        int items;
+        int dashes;
+    };
+    const Case cases[] = {
+        {"no skin", nullptr, 1, 100},
+        {"a skin cut short", "0 !VORNIK PATH_SKIN [donPart=a.dat] [donPlace=refsStat] [segSize=10] [segSizeTol=0] [segsCnt=3]",
+         2, 70},
+        {"a skin that fills the curve", "0 !VORNIK PATH_SKIN [donPart=a.dat] [donPlace=refsStat] [segSize=10]", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> hoseLines = {"0 FILE hose.dat", "0 hose", "0 Name: hose.dat", "0 !LDRAW_ORG Part",
+                                              "0 !VORNIK CONTENT [type=path]",
+                                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]"};
+        if (c.skin) hoseLines.push_back(c.skin);
+        hoseLines.push_back("0 !VORNIK GENERATED");
+        TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "hose.dat")}, hoseLines,
+                                              squarePart("a.dat", 10)}));
+        TLDSubFile* hose = named("hose.dat");
+        ASSERT_TRUE(hose->prepData());
+        auto helper = helperFor(model);
+        EXPECT_TRUE(helper->collect(nullptr));
+        EXPECT_EQ(helper->itemsInUse, c.items);
+        int dashes = 0;
+        for (int i = 0; i < helper->itemsInUse; i++) {
+            const TRenderData* mesh = helper->itemPool[i]->renderData;
+            if (mesh && mesh->quadCount == 0) dashes += mesh->edgeCount;
+        }
+        EXPECT_EQ(dashes, c.dashes);
+    }
 }
 
 TEST_F(RenderHelperTest, InstancesBelongToTheTopLevelLineTheyAreReachedThrough)

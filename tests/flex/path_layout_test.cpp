@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "flex/path.h"
+#include "flex/path_fall_back_line.h"
 #include "flex/path_layout.h"
 #include "flex/vnk_path_length_meta_line.h"
 #include "ldraw/documents/generated_content_fixture.h"
@@ -160,6 +161,24 @@ TEST_F(PathLayoutTest, PointsOnTopOfEachOtherAreWarnedOfAndTheLoopTheirHandlesMa
     EXPECT_TRUE(path->layout.status.has(pscCoincidentPoints));
     EXPECT_GT(path->layout.curve.curveLength, 1);
     EXPECT_FALSE(path->layout.segments.empty());
+}
+
+TEST(PathFallBackLineTest, DashesEndAtWholeArcPositions)
+{
+    struct Case {
+        double a, b;
+        std::vector<double> positions;
+    };
+    const Case cases[] = {
+        {12.4, 15.2, {12.4, 13, 14, 15, 15.2}},
+        {12.05, 14, {12, 13, 14}},
+        {3.5, 3.9, {3.5, 3.9}},
+        {0, 2.5, {0, 1, 2, 2.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a);
+        EXPECT_EQ(pathDashPositions(c.a, c.b), c.positions);
+    }
 }
 
 }  // namespace

@@ -138,11 +138,13 @@ bool TContentHandler::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDraw
     return subFile->addItemRef(item, matrix, colour, position, append, output, refAdded);
 }
 
+bool TContentHandler::prepRenderData(TLogFileSection*) { return false; }
+
 bool TContentHandler::isActive() const { return false; }
 
 bool TContentHandler::drawHandles(bool) { return false; }
 
-bool TContentHandler::drawItems(TLDRenderWalk*) { return false; }
+bool TContentHandler::drawItems(TLDRenderWalk*, const TMatrix*, TLDrawColor*) { return false; }
 
 void TContentHandler::exportMesh(TDependencySink*) {}
 

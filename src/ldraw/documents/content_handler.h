@@ -204,13 +204,19 @@ public:
     virtual void checkContent(TLogFileSection* logSection, bool fileRelativeLines);
 
     // ---- Drawing and export ----
+    // Builds the sub-file's meshes from the handler's metas, on the worker of
+    // the sub-file's render preparation (no GL call), logging into the
+    // section; false leaves the sub-file to build its mesh from the generated
+    // block. The plain handler builds nothing.
+    virtual bool prepRenderData(TLogFileSection* section);
     // Whether the handler draws its content itself; the plain handler does not.
     virtual bool isActive() const;
     // Draws the handles of the content (flag: the edited sub-file); true when
     // anything was drawn.
     virtual bool drawHandles(bool flag);
-    // Draws the generated items through the render helper; true when drawn.
-    virtual bool drawItems(TLDRenderWalk* helper);
+    // Draws the generated items through the render helper, placed by the
+    // matrix (null: none) in the colour (null: inherited); true when drawn.
+    virtual bool drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour);
     // Hands the generated content to the export job; the plain handler has none.
     virtual void exportMesh(TDependencySink* exporter);
 

@@ -182,7 +182,7 @@ bool TLDRenderWalk::addSubFile(TLDSubFile* target, const TMatrix* matrix, TLDraw
     // answer "not drawn" for ever and keep the frame incomplete: its sub-file
     // is drawn as its plain content instead.
     TContentHandler* handler = target->contentHandler.get();
-    if (handler && handler->getLevel() != slNone && handler->isActive()) return handler->drawItems(this);
+    if (handler && handler->getLevel() != slNone && handler->isActive()) return handler->drawItems(this, matrix, colour);
     if (drawsAsMesh(target->renderMode)) {
         addRenderData(target->renderData.get(), matrix, colour);
         // Outside the pick mode only the part being edited and the selected

@@ -340,11 +340,16 @@ void TLDSubFile::addToRenderData(TRenderData* mesh, const TMatrix& matrix, const
 
 bool TLDSubFile::prepData()
 {
-    // A path or spring part's mesh is built from the block behind its
-    // GENERATED line (the walk starts there), as its last save wrote it.
     releaseRenderMesh(true);
     freeCaches();
     snapInfo.reset();
+    // A path or spring part's handler builds its meshes from its metas; when
+    // it cannot, the part's mesh is built from the block behind its GENERATED
+    // line (the walk starts there), as its last save wrote it.
+    if (contentHandler && renderMode != rmUnknown) {
+        TLogFileSection section("render prep", name);
+        if (contentHandler->prepRenderData(&section)) return true;
+    }
     switch (renderMode) {
     case rmUnknown:
         if (logAdmits(logLevelError)) {

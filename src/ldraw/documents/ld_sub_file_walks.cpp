@@ -218,7 +218,7 @@ bool TLDSubFile::drawContentHandler(bool flag)
 
 bool TLDSubFile::drawContentHandlerItems(TLDRenderWalk* helper)
 {
-    return contentHandler && contentHandler->isActive() && contentHandler->drawItems(helper);
+    return contentHandler && contentHandler->isActive() && contentHandler->drawItems(helper, nullptr, nullptr);
 }
 
 void TLDSubFile::warnZippedLocation()
