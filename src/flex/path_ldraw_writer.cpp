@@ -176,8 +176,7 @@ private:
     static TLDSubFile* copiedDonor(const TPathSkinOutput& skin)
     {
         TLDSubFile* donor = skin.line->part.subFile;
-        const bool copies = skin.donorReady && skin.line->props.donInline && skin.line->props.donPlace != spDeform;
-        return copies && donor && donor->onlyReferences ? donor : nullptr;
+        return skin.donorReady && skin.line->props.donInline && donor && donor->onlyReferences ? donor : nullptr;
     }
 
     void writeCaps(int group, const char* heading)
@@ -210,12 +209,12 @@ private:
     }
 
     // The references that place the skin's donor on the segment: the donor
-    // itself, or its own references when it is copied. Deforming skins bend
-    // their donor's mesh and have no references.
+    // itself, or its own references when it is copied. The view does not
+    // bend a deforming skin's donor either: its copies stand as a static
+    // skin's do.
     static void collectRefs(const TPathSkinOutput& skin, const TPathSegment& segment, std::vector<TBlockRef>& out)
     {
         const TPathSkinProps& props = skin.line->props;
-        if (props.donPlace != spRefsStat && props.donPlace != spRefsDyn) return;
         const TMatrix donor = pathDonorTransform(props, skin.donorBox, segment.length());
         const TMatrix placement = pathReferencePlacement(props, donor, segment);
         const TLDSubFile* copied = copiedDonor(skin);

@@ -8,6 +8,7 @@
 
 #include "flex/path.h"
 #include "flex/path_ldraw_writer.h"
+#include "flex/vnk_path_skin_meta_line.h"
 #include "ldraw/documents/generated_content_fixture.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -249,6 +250,35 @@ TEST_F(PathLDrawWriterTest, TheColourListPutsTheInheritedColourFirstAndNamesTheF
         const Lines block = written(file, output);
         const std::string listed = std::string("0 //  Skin meta ") + c.list + " is using a static colour.";
         EXPECT_EQ(std::count(block.begin(), block.end(), listed), *c.list ? 1 : 0);
+    }
+}
+
+TEST_F(PathLDrawWriterTest, EveryPlacementWritesTheDonorAsTheViewPlacesIt)
+{
+    struct Case {
+        int placement;
+        const char* ref;
+    };
+    // The segment turns a quarter about Z from its start to its end joint:
+    // a dynamic copy stands on its middle turned half of that.
+    const Case cases[] = {
+        {spRefsStat, "1 16 0 -10 0 1 0 0 0 1 0 0 0 1 tube.ldr"},
+        {spDeform, "1 16 0 -10 0 1 0 0 0 1 0 0 0 1 tube.ldr"},
+        {spRefsDyn, "1 16 3.53553385 -8.53553397 0 0.70710679 -0.70710677 0 0.70710677 0.70710679 0 0 0 1 tube.ldr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placement);
+        TLDFile* file = load({top, bottom, "0 !VORNIK PATH_SKIN [donPart=tube.ldr] [donPlace=refsStat]"}, {generated},
+                             {tubePart}, "never");
+        // The dynamic placement is chosen in the property dialog only.
+        path->skins[0]->props.donPlace = c.placement;
+        TPathOutput output;
+        output.skins = {readySkin(0)};
+        output.segments = {segment(0, 0, 10)};
+        output.segments[0].endFrame.setRotate(true, 90, 0, 0, 1);
+        output.curveLength = output.drawnLength = 10;
+        const Lines block = written(file, output);
+        EXPECT_EQ(std::count(block.begin(), block.end(), c.ref), 1) << ::testing::PrintToString(block);
     }
 }
 
