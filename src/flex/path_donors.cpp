@@ -40,14 +40,19 @@ TPathSkinDonor::~TPathSkinDonor() = default;
 
 bool TPathSkinDonor::prepare(TLDSubFile* donor, int skinNumber, TLogContext* log)
 {
+    if (donor != source) release();
     if (state != pdsUnprepared) return ready();
+    source = donor;
     if (log && logAdmits(logLevelProgress)) logMsg(log, logLevelProgress, "Prepping donor for skin #%i.", skinNumber);
     const bool unreadable = !donor || donor->state == sfMissing || donor->state == sfReadFail;
     // A donor still loading counts as missing for this preparation only.
     if (unreadable || donor->state <= sfLoading) {
         note(log, logLevelWarning, "Donor part is not available or could not be found, will render fallback.");
         release();
-        if (unreadable) state = pdsMissing;
+        if (unreadable) {
+            state = pdsMissing;
+            source = donor;
+        }
         return false;
     }
     const bool bfc = donorUsesBFC(*donor);
@@ -68,6 +73,7 @@ bool TPathSkinDonor::prepare(TLDSubFile* donor, int skinNumber, TLogContext* log
 
 void TPathSkinDonor::release()
 {
+    source = nullptr;
     mesh.reset();
     state = pdsUnprepared;
     boxStale = true;

@@ -27,8 +27,8 @@ public:
     ~TPathSkinDonor();
 
     // Builds the donor mesh of the sub-file (null or missing: the donor is
-    // missing) unless an earlier preparation settled it; true when ready.
-    // skinNumber names the skin in the messages.
+    // missing) unless an earlier preparation settled it for the same
+    // sub-file; true when ready. skinNumber names the skin in the messages.
     bool prepare(TLDSubFile* donor, int skinNumber, TLogContext* log);
     // Drops the mesh; the next preparation tries again.
     void release();
@@ -42,6 +42,9 @@ public:
     std::unique_ptr<TRenderData> mesh;
 
 private:
+    // The sub-file the state was settled for: a skin given another part
+    // starts over.
+    const TLDSubFile* source = nullptr;
     TPathDonorBox donorBox;
     TMatrix boxOri;
     bool boxStale = true;

@@ -399,4 +399,26 @@ TEST_F(SubFilePickTest, ACheckThatCannotCompleteKeepsTheCacheDirtyAndMissesRegio
     EXPECT_TRUE(pickAt(2));
 }
 
+
+// A path part down the Y axis whose skin lays copies of the cube part along
+// it, a copy centred on the origin: hit through its skin, as the reference
+// into it.
+TEST_F(SubFilePickTest, APathPartIsHitThroughItsSkin)
+{
+    TLDSubFile* main = model({refAt(0, "hose.dat")},
+                             {{"0 FILE hose.dat", "0 Hose", "0 Name: hose.dat", "0 !LDRAW_ORG Part",
+                               "0 !VORNIK CONTENT [type=path]",
+                               "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 55 0 1 0 0 0 1 0 0 0 1]",
+                               "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -45 0 1 0 0 0 1 0 0 0 1]",
+                               "0 !VORNIK PATH_SKIN [donPart=cube.dat] [donPlace=refsStat] [segSize=10]",
+                               "0 !VORNIK GENERATED"}});
+    TLDSubFile* hose = file->subFiles[1];
+    ASSERT_TRUE(hose->prepData());
+    hose->state = sfReady;
+    EXPECT_TRUE(pickAt(1));
+    ASSERT_GT(helper.pickPath.count, 0);
+    EXPECT_EQ(helper.pickPath[helper.pickPath.count - 1], nthRef(main, 0));
+    EXPECT_FALSE(pickAt(30));
+}
+
 }  // namespace

@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "flex/path.h"
+#include "flex/path_donors.h"
+#include "flex/vnk_path_skin_meta_line.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
 #include "library/ldraw_color.h"
 #include "library/alt_ren_obj.h"
 #include "render/depth_sorted_list.h"
+#include "ldraw/lines/parse_log_capture.h"
 #include "render_helper_fixture.h"
 
 using vornik::test::joined;
@@ -194,7 +198,17 @@ TEST_F(RenderHelperTest, APathPartWithoutACurveShowsTheBlockBehindItsGeneratedLi
     EXPECT_EQ(helper->itemsInUse, 1);
 }
 
-// A path part of 100 units down -Y with one skin of 10-unit segments.
+// The part hose.dat, a path of 100 units down -Y with the metas, and the block
+// behind its GENERATED line.
+std::vector<std::string> straightHose(const std::vector<std::string>& metas, const std::vector<std::string>& block)
+{
+    return joined({{"0 FILE hose.dat", "0 hose", "0 Name: hose.dat", "0 !LDRAW_ORG Part", "0 !VORNIK CONTENT [type=path]",
+                    "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                    "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]"},
+                   metas, {"0 !VORNIK GENERATED"}, block});
+}
+
+// One skin of 10-unit segments along the hose.
 TEST_F(RenderHelperTest, APathPartDrawsItsSkinAlongItsCurveAndItsCaps)
 {
     struct Case {
@@ -221,15 +235,11 @@ TEST_F(RenderHelperTest, APathPartDrawsItsSkinAlongItsCurveAndItsCaps)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> hoseLines = {"0 FILE hose.dat", "0 hose", "0 Name: hose.dat", "0 !LDRAW_ORG Part",
-                                              "0 !VORNIK CONTENT [type=path]",
-                                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
-                                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]",
-                                              c.skin};
-        if (c.cap) hoseLines.push_back(c.cap);
+        std::vector<std::string> metas = {c.skin};
+        if (c.cap) metas.push_back(c.cap);
         // The old block is not drawn any more.
-        hoseLines.insert(hoseLines.end(), {"0 !VORNIK GENERATED", placeAt("16", 500, 0, 0, "a.dat")});
-        TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "hose.dat")}, hoseLines,
+        TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "hose.dat")},
+                                              straightHose(metas, {placeAt("16", 500, 0, 0, "a.dat")}),
                                               squarePart("a.dat", 10)}));
         TLDSubFile* hose = named("hose.dat");
         ASSERT_NE(hose->contentHandler, nullptr);
@@ -270,14 +280,10 @@ TEST_F(RenderHelperTest, APathPartShowsTheCurveItsSkinsLeaveUncoveredAsADashedLi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> hoseLines = {"0 FILE hose.dat", "0 hose", "0 Name: hose.dat", "0 !LDRAW_ORG Part",
-                                              "0 !VORNIK CONTENT [type=path]",
-                                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
-                                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]"};
-        if (c.skin) hoseLines.push_back(c.skin);
-        hoseLines.push_back("0 !VORNIK GENERATED");
-        TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "hose.dat")}, hoseLines,
-                                              squarePart("a.dat", 10)}));
+        std::vector<std::string> metas;
+        if (c.skin) metas.push_back(c.skin);
+        TLDSubFile* model = loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "hose.dat")},
+                                              straightHose(metas, {}), squarePart("a.dat", 10)}));
         TLDSubFile* hose = named("hose.dat");
         ASSERT_TRUE(hose->prepData());
         auto helper = helperFor(model);
@@ -290,6 +296,36 @@ TEST_F(RenderHelperTest, APathPartShowsTheCurveItsSkinsLeaveUncoveredAsADashedLi
         }
         EXPECT_EQ(dashes, c.dashes);
     }
+}
+
+TEST_F(RenderHelperTest, AMissingDonorIsReportedOnceAndASkinGivenAnotherPartPreparesItsDonor)
+{
+    loadModel(joined({{"0 FILE main.ldr", placeAt("16", 0, 0, 0, "hose.dat")},
+                      straightHose({"0 !VORNIK PATH_SKIN [donPart=nothere.dat] [donPlace=refsStat]"}, {}),
+                      squarePart("a.dat", 10)}));
+    auto* path = dynamic_cast<TPath*>(named("hose.dat")->contentHandler.get());
+    ASSERT_NE(path, nullptr);
+    vornik::test::TRecordingLog log;
+    auto missingReports = [&log] {
+        int n = 0;
+        for (const std::string& message : vornik::test::messages(log))
+            n += message.find("Donor part is not available") != std::string::npos;
+        return n;
+    };
+    for (int round = 0; round < 2; round++) {
+        ASSERT_TRUE(path->prepare(&log));
+        ASSERT_EQ(path->skins.count, 1);
+        EXPECT_EQ(path->skins[0]->donor.state, pdsMissing);
+        // Without a donor the segments take their smallest size.
+        EXPECT_EQ(path->layout.segments.size(), 50u);
+    }
+    EXPECT_EQ(missingReports(), 1);
+    path->skins[0]->setRefSubFile(named("a.dat"));
+    ASSERT_TRUE(path->prepare(&log));
+    EXPECT_TRUE(path->skins[0]->donor.ready());
+    // A segment as long as the donor is high.
+    EXPECT_EQ(path->layout.segments.size(), 5u);
+    EXPECT_EQ(missingReports(), 1);
 }
 
 TEST_F(RenderHelperTest, InstancesBelongToTheTopLevelLineTheyAreReachedThrough)
