@@ -16,6 +16,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_ref_line.h"
+#include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
 
 namespace {
@@ -338,7 +339,12 @@ void TPath::attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSectio
 
 bool TPath::writesFallBackContent() const
 {
-    const TVNKPathContentMetaLine* content = getContentMeta();
+    // Asked while the sub-file loads too, when its CONTENT line may not be
+    // replaced by a path one yet (getContentMeta would): an unconverted line
+    // counts as an open path's.
+    const auto* content =
+        subFile ? dynamic_cast<const TVNKPathContentMetaLine*>(subFile->getLine(subFile->findFirstMeta(miContent)))
+                : nullptr;
     const int needed = content && content->looped ? 1 : 2;
     return !layoutFailed && fresh().points.count >= needed;
 }
