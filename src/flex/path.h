@@ -12,6 +12,7 @@
 #include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "flex/path_layout.h"
+#include "flex/path_ldraw_writer.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/render_data.h"
 
@@ -125,6 +126,20 @@ public:
     // session reports as a touch of the sub-file.
     bool setContentProps(const TPathContentProps& props);
 
+    // ---- The generated LDraw block (path_ldraw_writer.cpp) ----
+    // Before a save the path is laid out anew with its donors as its
+    // preparation does, and the block written from that layout, so the file
+    // holds what the view shows. A path that cannot be laid out keeps the
+    // block it has, and the log says so.
+    void attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection) override;
+    // Whether there is a block to write: not with too few points for a
+    // curve, nor when the last layout for the block made none.
+    bool writesFallBackContent() const override;
+    void writeFallBackContent(TLogFileSection* logSection) override;
+    // The skins with their donors and the segments of the layout, as the
+    // block is written from them.
+    TPathOutput getOutput();
+
     // The lists, in line order; valid after refreshMetas.
     TGrowArray<TVNKPathPointMetaLine*> points;
     TGrowArray<TVNKPathSkinMetaLine*> skins;
@@ -149,6 +164,8 @@ private:
     // The dashed line from the drawn length to the curve's end, or none.
     void buildFallBackLine(TLogContext* log);
     void releaseSkinMeshes();
+    // The last layout for the block made no curve, so there is nothing to write.
+    bool layoutFailed = false;
     // The lists, refreshed first (the const queries read them through this).
     TPath& fresh() const;
 };

@@ -4,6 +4,7 @@
 
 #include "base/event_hub.h"
 #include "base/wide_string.h"
+#include "base/wide_string_list.h"
 #include "ldraw/documents/content_handler_event.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -269,14 +270,62 @@ int TContentHandler::writeEmptyLine()
     return writeLine(new TLDEmptyLine(subFile->file, TWideString(), subFile));
 }
 
-int TContentHandler::writeComment(const TWideString& text, bool slashStyle)
+int TContentHandler::writeTextLine(const TWideString& source)
 {
-    TWideString source(slashStyle ? "0 //" : "0 ");
-    source += text;
     TWideString rest;
     TLDLine* line = createLineFromText(subFile->file, subFile, source, rest);
     line->parseText(rest, false, nullptr);
     return writeLine(line);
+}
+
+int TContentHandler::writeComment(const TWideString& text, bool slashStyle)
+{
+    TWideString source(slashStyle ? "0 //" : "0 ");
+    source += text;
+    return writeTextLine(source);
+}
+
+void TContentHandler::writeSubPartHeader(const TWideString& suffix)
+{
+    TWideString name = getSubFileName();
+    const int dot = name.findCharRev(L'.');
+    if (dot >= 0) name = name.subStr(0, dot);
+    name += suffix;
+    name += TWideString(".ldr");
+    writeTextLine(TWideString("0 FILE ") + name);
+    const TWideString description = subFile->getDescription();
+    if (!description.isEmpty()) writeComment(description + suffix, false);
+    writeTextLine(TWideString("0 Name: ") + name);
+    // The author and licence lines are written as the sub-file holds them.
+    for (const int metaId : {miAuthor, miLicense}) {
+        const int at = subFile->findMetaLine(metaId, true);
+        if (at < 0) continue;
+        if (metaId == miLicense && subFile->getLicense().isEmpty()) continue;
+        TWideString text;
+        subFile->getLine(at)->writeLineText(text, true, true);
+        writeTextLine(text);
+    }
+    writeEmptyLine();
+    auto* generated = new TVNKGeneratedMetaLine(subFile->file, TWideString(), subFile);
+    generated->state = lsActive;
+    generated->master = subFile->name;
+    writeLine(generated);
+}
+
+void TContentHandler::writeCredits(const TGrowArray<TLDSubFile*>& donors)
+{
+    bool any = false;
+    TWideStringList credits;
+    for (TLDSubFile* donor : donors) {
+        if (donor->getCreditText(credits, true) == 0) continue;
+        if (!any) {
+            writeComment(TWideString("Some of this content has been generated from other LDraw files, many thanks to all involved."), true);
+        }
+        any = true;
+        writeComment(TWideString(" Credits for \"") + donor->name + TWideString("\":"), true);
+        for (int i = 0; i < credits.count(); i++) writeComment(TWideString("  ") + credits[i], true);
+    }
+    if (any) writeEmptyLine();
 }
 
 int TContentHandler::writeRefLine(int colourCode, const TMatrix& placement, const TWideString& fileName)

@@ -179,6 +179,17 @@ public:
     int writeComment(const TWideString& text, bool slashStyle);
     // A type 1 line of the colour, placement and file name.
     int writeRefLine(int colourCode, const TMatrix& placement, const TWideString& fileName);
+    // The line the LDraw text reads as ("0 BFC INVERTNEXT" ...).
+    int writeTextLine(const TWideString& source);
+    // The header of a generated sub-part named by the suffix (see
+    // makeSubPartName): its FILE line, the sub-file's description with the
+    // suffix, "Name:", the sub-file's author and licence, an empty line and
+    // a GENERATED line naming the sub-file as its master.
+    void writeSubPartHeader(const TWideString& suffix);
+    // The credits of the sub-files whose content the block copies: a thanks
+    // line before the first that has credits, then per such sub-file its name
+    // and its author, licence and history lines, and an empty line behind.
+    void writeCredits(const TGrowArray<TLDSubFile*>& donors);
     // The sub-file's name; a single-model document first gets the FILE line
     // "main.ldr" at its top (writePos follows the lines down).
     TWideString getSubFileName();
