@@ -296,8 +296,10 @@ bool TPath::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor*
 
 bool TPath::calcOwnBounds(TBoundingBox& box)
 {
-    // Without a layout the part shows its generated block.
-    if (!laidOut) return TContentHandler::calcOwnBounds(box);
+    // Final once the part is prepared; without a layout it shows its
+    // generated block.
+    const bool prepared = subFile->state > sfPrepping;
+    if (!laidOut) return TContentHandler::calcOwnBounds(box) && prepared;
     TPath& path = fresh();
     bool final = true;
     for (TVNKPathCapMetaLine* cap : path.caps) {
@@ -312,7 +314,7 @@ bool TPath::calcOwnBounds(TBoundingBox& box)
         if (mesh && mesh->boundingBox.valid) box.addBox(mesh->boundingBox);
     }
     if (fallBackRenderData && fallBackRenderData->boundingBox.valid) box.addBox(fallBackRenderData->boundingBox);
-    return final;
+    return final && prepared;
 }
 
 bool TPath::pick(TPickRay& ray, TLDRenderWalk* helper)
