@@ -112,6 +112,9 @@ private:
     // The dashed line from the drawn length to the curve's end, or none.
     void buildFallBackLine(TLogContext* log);
     void releaseSkinMeshes();
+    // Whether the meshes may be read: a preparation builds them on its
+    // worker while the sub-file is not ready.
+    bool meshesReady() const;
     // The lists, refreshed first (the const queries read them through this).
     TPath& fresh() const;
 };
