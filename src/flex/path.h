@@ -105,6 +105,9 @@ public:
     std::unique_ptr<TRenderData> fallBackRenderData;
 
 private:
+    // Whether the meshes may be read: a preparation builds them on its
+    // worker while the sub-file is not ready.
+    bool meshesReady() const;
     // Prepares every skin's donor and gives the input its height.
     void prepareDonors(TPathLayoutInput& input, TLogContext* log);
     // Builds every skin's generated mesh from the placed segments.
@@ -112,9 +115,6 @@ private:
     // The dashed line from the drawn length to the curve's end, or none.
     void buildFallBackLine(TLogContext* log);
     void releaseSkinMeshes();
-    // Whether the meshes may be read: a preparation builds them on its
-    // worker while the sub-file is not ready.
-    bool meshesReady() const;
     // The lists, refreshed first (the const queries read them through this).
     TPath& fresh() const;
 };
