@@ -274,6 +274,8 @@ void TPath::releaseSkinMeshes()
 
 bool TPath::isActive() const { return laidOut; }
 
+bool TPath::meshesReady() const { return subFile && subFile->state == sfReady; }
+
 bool TPath::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour)
 {
     TPath& path = fresh();
@@ -296,7 +298,9 @@ bool TPath::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor*
 
 bool TPath::calcOwnBounds(TBoundingBox& box)
 {
-    // Without a layout the part shows its generated block.
+    // The meshes are the worker's until the part is ready; without a layout
+    // the part shows its generated block.
+    if (!meshesReady()) return false;
     if (!laidOut) return TContentHandler::calcOwnBounds(box);
     TPath& path = fresh();
     bool final = true;
@@ -317,6 +321,7 @@ bool TPath::calcOwnBounds(TBoundingBox& box)
 
 bool TPath::pick(TPickRay& ray, TLDRenderWalk* helper)
 {
+    if (!meshesReady()) return false;
     TLDLine* parent = helper && helper->lineStack.count > 0 ? helper->lineStack[helper->lineStack.count - 1] : nullptr;
     if (!laidOut) return parent && subFile->renderData && subFile->renderData->pickFaces(ray, parent->getHotKind(), parent);
     bool hit = false;
@@ -337,6 +342,7 @@ bool TPath::pick(TPickRay& ray, TLDRenderWalk* helper)
 
 bool TPath::hitTestRegion(TPickRegion& region, TLDRenderWalk*)
 {
+    if (!meshesReady()) return false;
     if (!laidOut) return subFile->renderData && subFile->renderData->intersectsRegion(region);
     for (TVNKPathSkinMetaLine* skin : fresh().skins) {
         if (skin->generated.mesh && skin->generated.mesh->intersectsRegion(region)) return true;

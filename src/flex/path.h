@@ -157,6 +157,9 @@ public:
     std::unique_ptr<TRenderData> fallBackRenderData;
 
 private:
+    // Whether the meshes may be read: a preparation builds them on its
+    // worker while the sub-file is not ready.
+    bool meshesReady() const;
     // Prepares every skin's donor and gives the input its height.
     void prepareDonors(TPathLayoutInput& input, TLogContext* log);
     // Builds every skin's generated mesh from the placed segments.

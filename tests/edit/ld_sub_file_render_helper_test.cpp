@@ -260,6 +260,12 @@ TEST_F(RenderHelperTest, APathPartDrawsItsSkinAlongItsCurveAndItsCaps)
         EXPECT_TRUE(hose->checkDependencies());
         ASSERT_NE(hose->bounds, nullptr);
         EXPECT_NEAR(hose->bounds->max.y - hose->bounds->min.y, c.height, 0.01);
+        // The model placing it is as high.
+        model->dependenciesOk = false;
+        EXPECT_TRUE(model->checkDependencies());
+        TBoundingBox modelBox;
+        model->calcBoundingBox(modelBox, nullptr, 0);
+        EXPECT_NEAR(modelBox.max.y - modelBox.min.y, c.height, 0.01);
     }
 }
 

@@ -2,6 +2,7 @@
 // parts, the lines that report geometry for everything drawn through its
 // references.
 #include "base/matrix.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/step_counter.h"
 #include "ldraw/documents/sub_file_session_link.h"
@@ -110,6 +111,17 @@ bool TLDSubFile::calcBoundingBox(TBoundingBox& box, const TMatrix* matrix, int m
     box = TBoundingBox();
     // Loading, failed and missing sub-files have no geometry of their own.
     if (hasNoGeometry(this)) return state > sfPrepping && dependenciesOk;
+    // A path or spring part is drawn from what its handler builds of its metas.
+    if (contentHandler && contentHandler->hasGeneratedGeometry()) {
+        TBoundingBox own;
+        const bool final = contentHandler->calcOwnBounds(own);
+        if (own.valid && matrix) {
+            box.setFromTransformedBox(own, *matrix);
+        } else if (own.valid) {
+            box = own;
+        }
+        return final;
+    }
     if (hasPreparedMesh(this)) {
         cachedExtent(this, matrix, box, [this](TBoundingBox& out, const TMatrix& rotation) {
             TGrowArray<const TLDSubFile*> path;
