@@ -15,11 +15,13 @@
 #include "flex/path.h"
 #include "flex/path_length_fit.h"
 #include "flex/vnk_path_cap_meta_line.h"
+#include "flex/vnk_path_content_meta_line.h"
 #include "flex/vnk_path_length_meta_line.h"
 #include "flex/vnk_path_point_meta_line.h"
 #include "flex/vnk_path_skin_meta_line.h"
 #include "ldraw/documents/generated_content_fixture.h"
 #include "ldraw/documents/load_log.h"
+#include "ldraw/lines/vnk_content_meta_line.h"
 #include "meta_line_parsing.h"
 
 namespace {
@@ -80,10 +82,13 @@ TEST_F(ShippedPathTemplates, LoadAsPathPartsWhoseMetasReadBackAndWhoseDonorsAreO
         const std::vector<std::string> lines = fileLines(templatesDir / t.file);
         int metas = 0;
         for (int i = 0; i < sf->lineCount; i++) {
-            const std::string text = writtenText(*sf->getLine(i));
+            // The CONTENT line is the path's own, which knows the path's keys.
+            const TLDLine* line = sf->getLine(i);
+            if (dynamic_cast<const TVNKContentMetaLine*>(line)) line = path->getContentMeta();
+            const std::string text = writtenText(*line);
             if (!text.starts_with("0 !VORNIK ")) continue;
             metas++;
-            EXPECT_EQ(sf->getLine(i)->state, lsActive) << text;
+            EXPECT_EQ(line->state, lsActive) << text;
             EXPECT_NE(std::find(lines.begin(), lines.end(), text), lines.end()) << "written differently: " << text;
         }
         EXPECT_EQ(metas, 1 + path->points.count + path->caps.count + path->skins.count + path->lengthMetas.count);
