@@ -31,6 +31,13 @@ get_target_property(program_dir vornik BINARY_DIR)
 function(vornik_seed_archive folder what)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/resources/${folder}"
     "${PROJECT_SOURCE_DIR}/resources/${folder}/*")
+  # The overwrite exclusions hold only for the entries after them, so they
+  # come first.
+  list(FIND files syncOverwriteExcludes.txt excludes)
+  if(excludes GREATER 0)
+    list(REMOVE_AT files ${excludes})
+    list(PREPEND files syncOverwriteExcludes.txt)
+  endif()
   list(TRANSFORM files PREPEND "${PROJECT_SOURCE_DIR}/resources/${folder}/" OUTPUT_VARIABLE sources)
   set(seed "${PROJECT_BINARY_DIR}/seeds/${folder}.sf")
   add_custom_command(OUTPUT "${seed}"
@@ -55,3 +62,7 @@ vornik_seed_archive(partBin "the part bin groups")
 # The colour bin's groups: the system root and the "colors" bin, whose
 # groups are filters over the colour properties.
 vornik_seed_archive(colorBin "the colour bin groups")
+# The path part templates: a flexible hose, a ribbed tube and a cable, whose
+# donor parts are all in the official library. A template the user changed
+# stays as it is when a newer installation brings its own.
+vornik_seed_archive(templates "the path part templates")

@@ -428,15 +428,22 @@ void TEnvManager::endDrag()
 void TEnvManager::dropDragObject(TInputState& state)
 {
     TGLWin* target = hotWin;
-    int dropResult = 0;
-    if (dragObject && target && !target->closing && target->handleDrop(*dragObject, state, dropResult)) {
-        std::unique_ptr<TDragObject> object = std::move(dragObject);
-        resetDrag();
-        object->onDropped(target, dropResult);
-        postWinEvent(hubChannelDragDropped, nullptr, target);
+    if (!dragObject || !target || target->closing) {
+        if (dragState == dsObjectDrag) endDrag();
         return;
     }
-    if (dragState == dsObjectDrag) endDrag();
+    // Taken out first: a dialog that the drop asks (how to use a template)
+    // ends the drag, which must not take the object from under the target.
+    std::unique_ptr<TDragObject> object = std::move(dragObject);
+    int dropResult = 0;
+    if (!target->handleDrop(*object, state, dropResult)) {
+        dragObject = std::move(object);
+        endDrag();
+        return;
+    }
+    resetDrag();
+    object->onDropped(target, dropResult);
+    postWinEvent(hubChannelDragDropped, nullptr, target);
 }
 
 void TEnvManager::resetDrag()

@@ -65,6 +65,7 @@ public:
     bool handleDrop(TDragObject&, TInputState&, int& dropResult) override
     {
         dropResult = dropAnswer;
+        if (duringDrop) duringDrop();
         return takesDrops;
     }
 
@@ -77,6 +78,7 @@ public:
     bool takesDrops = false;
     int dropAnswer = 0;
     std::function<void(TInputState&)> onMouse;
+    std::function<void()> duringDrop;
 };
 
 // A dragged object that logs how its drag ended.
@@ -372,7 +374,7 @@ TEST(InputRouting, KeysReachTheWindowUnderThePointerBeforeTheHotKeys)
 
 TEST(InputRouting, ADraggedObjectIsDroppedOrItsDragEnds)
 {
-    enum TFinish { fRelease, fMoveWithoutButton, fDialog, fCancel, fTargetCloses, fSourceCloses };
+    enum TFinish { fRelease, fDialogOnDrop, fMoveWithoutButton, fDialog, fCancel, fTargetCloses, fSourceCloses };
     struct Case {
         const char* name;
         int releaseX;
@@ -383,6 +385,10 @@ TEST(InputRouting, ADraggedObjectIsDroppedOrItsDragEnds)
     };
     const Case cases[] = {
         {"released over a window that takes it", 500, true, fRelease,
+         {"B none", "dropped on B 7", "object gone"}, {"14 nothing A", "13 A B", "15 nothing B"}},
+        // the window asks how to take it: the dialog's end of the drag leaves
+        // the object to the window, which takes it
+        {"released over a window that asks a dialog first", 500, true, fDialogOnDrop,
          {"B none", "dropped on B 7", "object gone"}, {"14 nothing A", "13 A B", "15 nothing B"}},
         {"released over a window that refuses it", 500, false, fRelease,
          {"B none", "ended over B", "object gone"}, {"14 nothing A", "13 A B"}},
@@ -417,6 +423,13 @@ TEST(InputRouting, ADraggedObjectIsDroppedOrItsDragEnds)
                         world.log.end());
         switch (c.finish) {
         case fRelease:
+            world.send(ptrLeftUp, c.releaseX, 50);
+            break;
+        case fDialogOnDrop:
+            world.b->duringDrop = [&world] {
+                world.env.enterModal();
+                world.env.endModal();
+            };
             world.send(ptrLeftUp, c.releaseX, 50);
             break;
         case fMoveWithoutButton:

@@ -8,6 +8,7 @@
 #include "app/app_environment.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
+#include "bins/part_bin_filter_group.h"
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_group_item.h"
 #include "bins/part_bin_sys_root_group.h"
@@ -143,13 +144,18 @@ TEST_F(Manager, TheShippedSeedLoadsWithoutErrors)
     EXPECT_EQ(kinds[pbgkHistory], 1);
     EXPECT_EQ(kinds[pbgkOverview], 1);
     EXPECT_EQ(kinds[pbgkCatList], 1);
-    EXPECT_EQ(kinds[pbgkFilter], 3);
+    EXPECT_EQ(kinds[pbgkFilter], 4);
     EXPECT_EQ(kinds[pbgkTools], 1);
     EXPECT_EQ(logText().find("| Error    |"), std::string::npos) << logText();
     // the link items of the seed's top group, by their ids
     std::string order;
     for (TPartBinItem* item : top->getItems()) order += item->getName().toUTF8() + " ";
-    EXPECT_EQ(order, "search favorites history overview categories bricks plates technic tools ");
+    EXPECT_EQ(order, "search favorites history overview categories bricks plates technic tools templates ");
+    // the templates group lists the templates inventory
+    TPartBinItem* templates = top->getItems()[top->getItems().count - 1];
+    auto* templatesGroup = dynamic_cast<TPartBinFilterGroup*>(static_cast<TPartBinGroupItem*>(templates)->linkedGroup());
+    ASSERT_NE(templatesGroup, nullptr);
+    EXPECT_EQ(templatesGroup->sourceInv, pbsiTemplates);
     // every tool names a line kind that can be inserted
     const std::string tools = readText("bins/library/tools.pbg");
     std::istringstream lines(tools.substr(tools.find("<items>\n") + 8));

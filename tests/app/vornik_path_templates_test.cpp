@@ -1,0 +1,176 @@
+// The path part templates in the real program: a first start puts the
+// shipped hose, ribbed tube and cable into the user's templates folder, the
+// part bin's templates group lists them, a newer installation leaves a
+// template the user changed as it is, and a template dragged from the part
+// bin into a model becomes a path part of the model.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/byte_files.h"
+#include "support/prepared_inventory.h"
+#include "support/running_program.h"
+#include "support/test_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vornik::test;
+
+const fs::path shippedTemplates = fs::path(VORNIK_SOURCE_DIR) / "resources" / "templates";
+const char* const templateFiles[] = {"cable.dat", "flexible_hose.dat", "ribbed_tube.dat"};
+
+// The part bin fills a left column 300 pixels wide with a grid of two cells
+// a line below its tab strip, caption and filter rows.
+constexpr int binWidth = 300;
+constexpr int gridLeft = 8;
+constexpr int gridTop = 8 + 22 + 54;
+constexpr int cellSize = (binWidth - 31) / 2;
+constexpr unsigned long partBinBackground = 0x4C73A6;
+constexpr int belowMenuBar = 40;
+
+class VornikPathTemplates : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        VORNIK_REQUIRE_TEST_DATA(found);
+        config = home / ".vornik";
+        writePartBinHome(config, found, binWidth);
+        model = home / "empty.ldr";
+        std::ofstream(model) << "0 Empty\n0 Name: empty.ldr\n";
+    }
+    void TearDown() override
+    {
+        if (program && !program->ended) { EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt"); }
+    }
+    void start(const std::string& answers = std::string())
+    {
+        const fs::path answersFile = home / "answers.txt";
+        std::ofstream(answersFile) << answers;
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()},
+                                                    answersFile);
+        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+        ASSERT_TRUE(waitFor([&] {
+            return program->logHas("Done syncing part bin group \"templates\" content. It now contains 3 items.");
+        })) << program->log();
+        ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }))
+            << program->log();
+    }
+    int cellX(int column) const { return gridLeft + column * cellSize + cellSize / 2; }
+    int cellY(int row) const { return binTop + gridTop + row * cellSize + cellSize / 2; }
+    bool pointer(int x, int y, const std::string& actions = std::string())
+    {
+        return program->pointerThenPause(x, y, actions);
+    }
+    // The pixels other than the background inside a cell's frame.
+    int cellPixels(const TWindowPicture& picture, int column, int row) const
+    {
+        constexpr int inset = 6;
+        int count = 0;
+        for (int py = cellY(row) - cellSize / 2 + inset; py < cellY(row) + cellSize / 2 - inset; py++) {
+            for (int px = cellX(column) - cellSize / 2 + inset; px < cellX(column) + cellSize / 2 - inset; px++) {
+                count += (picture.at(px, py) & 0xFFFFFF) != partBinBackground;
+            }
+        }
+        return count;
+    }
+
+    TempDir home;
+    fs::path config;
+    fs::path model;
+    std::unique_ptr<TRunningProgram> program;
+    int binTop = -1;
+};
+
+TEST_F(VornikPathTemplates, AFirstStartSeedsTheTemplatesANewerSeedKeepsTheUsersAndOneDraggedIntoAModelIsAPathPart)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    for (const char* name : templateFiles) {
+        EXPECT_EQ(readBytes(config / "templates" / name), readBytes(shippedTemplates / name)) << name;
+    }
+    EXPECT_FALSE(fs::exists(config / "templates" / "syncOverwriteExcludes.txt"));
+    ASSERT_EQ(program->close(), 0);
+    // the end of the run keeps their headers in the templates inventory
+    const std::string inventory = readBytes(config / "templates.inv");
+    for (const char* description : {"Flexible hose", "Ribbed tube", "Cable"}) {
+        EXPECT_NE(inventory.find(description), std::string::npos) << description << "\n" << inventory;
+    }
+
+    // The user changes a template; an installation with a newer seed keeps
+    // the change. The templates group is moved to the top of the library.
+    const std::string changed = readBytes(config / "templates" / "ribbed_tube.dat") + "0 // my own ribs\n";
+    writeBytes(config / "templates" / "ribbed_tube.dat", changed);
+    std::string seeds = readBytes(config / "seeds.cfg");
+    const size_t group = seeds.find("[templates]");
+    ASSERT_NE(group, std::string::npos) << seeds;
+    const size_t stamp = seeds.find("lastFullUpdate=", group);
+    seeds.replace(stamp, seeds.find('\n', stamp) - stamp, "lastFullUpdate=1");
+    writeBytes(config / "seeds.cfg", seeds);
+    const fs::path groupFile = config / "partBin" / "library" / "templates.pbg";
+    std::string groupText = readBytes(groupFile);
+    ASSERT_NE(groupText.find("id=10\n"), std::string::npos);
+    groupText.replace(groupText.find("id=10\n"), 6, "id=0\n");
+    writeBytes(groupFile, groupText);
+
+    // the template becomes a new sub-file of the model's document
+    ASSERT_NO_FATAL_FAILURE(start("choice select 0\n"));
+    EXPECT_EQ(readBytes(config / "templates" / "ribbed_tube.dat"), changed);
+    const TWindowPicture top = program->settledPicture();
+    for (int y = belowMenuBar; y < top.height && binTop < 0; y++) {
+        if ((top.at(gridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - gridTop;
+    }
+    ASSERT_GE(binTop, 0) << "no part bin on the screen";
+    ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
+    const TWindowPicture templates = program->settledPicture();
+    program->screenshot("path_templates_group.png");
+    // after the cell that leads back up: the cable, the hose and the tube,
+    // each a cell with its label (their pictures are their generated
+    // content, which a template leaves to the program)
+    for (const auto& [column, row] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+        EXPECT_GT(cellPixels(templates, column, row), 20) << column << "," << row;
+    }
+    EXPECT_EQ(cellPixels(templates, 0, 2), 0) << "three templates and no more";
+
+    const std::string before = readBytes(model);
+    ASSERT_TRUE(pointer(cellX(1), cellY(0), "mousedown 1"));
+    const int dropX = binWidth + 250;
+    const int dropY = binTop + 150;
+    for (int step = 1; step <= 5; step++) ASSERT_TRUE(pointer(cellX(1) + (dropX - cellX(1)) * step / 5, dropY));
+    ASSERT_TRUE(pointer(dropX, dropY, "mouseup 1"));
+    program->screenshot("path_templates_dropped.png");
+    EXPECT_TRUE(program->logHas("How do you want to use this template")) << program->log();
+    ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
+    ASSERT_TRUE(xdotool("key ctrl+s"));
+    std::string saved = before;
+    waitFor([&] {
+        saved = readBytes(model);
+        return saved != before;
+    });
+    // a new sub-file of the document made from the cable, placed where it was dropped
+    std::vector<std::string> subFiles;
+    std::vector<std::string> references;
+    std::istringstream lines(saved);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with("0 FILE ")) subFiles.push_back(line.substr(7));
+        if (line.starts_with("1 ")) references.push_back(line);
+    }
+    ASSERT_EQ(subFiles.size(), 2u) << saved;
+    EXPECT_TRUE(subFiles[1].starts_with("cable")) << saved;
+    ASSERT_EQ(references.size(), 1u) << saved;
+    EXPECT_TRUE(references[0].ends_with(" " + subFiles[1])) << saved;
+    EXPECT_FALSE(references[0].starts_with("1 16 0 0 0 ")) << "placed where it was dropped";
+    const std::string cable = saved.substr(saved.find("0 FILE " + subFiles[1]));
+    for (const char* meta : {"0 !VORNIK CONTENT [type=path]", "[part=342.dat]", "[donPart=343.dat]"}) {
+        EXPECT_NE(cable.find(meta), std::string::npos) << meta << "\n" << saved;
+    }
+}
+
+}  // namespace
