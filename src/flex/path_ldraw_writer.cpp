@@ -321,13 +321,11 @@ TPathOutput TPath::getOutput()
 
 void TPath::attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection)
 {
-    // The preparation's own messages were the view's to give.
+    // The preparation's own messages were the view's to give. A path whose
+    // lines did not change since its block was written keeps the block as
+    // read: saving another edit of the document leaves it alone.
     layoutFailed = !prepare(nullptr);
-    if (!layoutFailed) {
-        // The block is written from the layout just made, whatever was saved
-        // before; a block the user keeps stays as stale as it was.
-        if (contentLine && contentLine->addFallBack != cfbNever) fallBackDirty = true;
-    } else if (logSection) {
+    if (layoutFailed && logSection) {
         layout.status.writeTo(logSection);
         if (logAdmits(logLevelWarning)) {
             logMsg(logSection, logLevelWarning, "%s",

@@ -153,14 +153,16 @@ TEST_F(VornikPathTemplates, AFirstStartSeedsTheTemplatesANewerSeedKeepsTheUsersA
         saved = readBytes(model);
         return saved != before;
     });
-    // a new sub-file of the document made from the cable, placed where it was dropped
+    // a new sub-file of the document made from the cable, placed where it was
+    // dropped; the model's own references (the cable's generated lines have
+    // theirs)
     std::vector<std::string> subFiles;
     std::vector<std::string> references;
     std::istringstream lines(saved);
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.starts_with("0 FILE ")) subFiles.push_back(line.substr(7));
-        if (line.starts_with("1 ")) references.push_back(line);
+        if (line.starts_with("1 ") && subFiles.size() == 1) references.push_back(line);
     }
     ASSERT_EQ(subFiles.size(), 2u) << saved;
     EXPECT_TRUE(subFiles[1].starts_with("cable")) << saved;

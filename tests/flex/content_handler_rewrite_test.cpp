@@ -46,6 +46,9 @@ struct RewriteCase {
     bool withBlock;  // the file holds a GENERATED line
     bool inTemplates;
     Lines tail;      // the saved lines behind the CONTENT line
+    // The block is written anew, with a file type line of its own: the one
+    // above the CONTENT line gives way.
+    bool rewritten = false;
 };
 
 class FallBackRewriteTest : public GeneratedContentTest, public ::testing::WithParamInterface<RewriteCase> {};
@@ -73,9 +76,11 @@ TEST_P(FallBackRewriteTest, SavingAppliesTheAddFallBackRule)
     ASSERT_TRUE(file->save(false, nullptr, nullptr));
 
     const Lines saved = savedLines(*file);
-    ASSERT_GE(saved.size(), 2u);
-    EXPECT_EQ(saved[1].rfind("0 !VORNIK CONTENT [type=path]", 0), 0u) << "the file type line gave way to CONTENT";
-    EXPECT_EQ(Lines(saved.begin() + 2, saved.end()), c.tail);
+    const size_t content = c.rewritten ? 1 : 2;
+    ASSERT_GE(saved.size(), content + 1);
+    EXPECT_EQ(saved[1], c.rewritten ? saved[content] : "0 !LDRAW_ORG Part");
+    EXPECT_EQ(saved[content].rfind("0 !VORNIK CONTENT [type=path]", 0), 0u);
+    EXPECT_EQ(Lines(saved.begin() + long(content) + 1, saved.end()), c.tail);
     EXPECT_FALSE(sf->contentHandler->fallBackDirty && std::string(c.fallBack) != "never");
     EXPECT_EQ(sf->contentHandler->writePos, -1);
 }
@@ -88,12 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"never keeps a stale block", "never", true, true, true, false, {"", generated, tri}},
         RewriteCase{"remove drops the block", "remove", true, false, true, false, {""}},
         RewriteCase{"always keeps an unchanged block", "always", true, false, true, false, {"", generated, tri}},
-        RewriteCase{"always rewrites a stale block", "always", true, true, true, false, rewritten},
-        RewriteCase{"default rewrites outside the templates", "default", true, true, true, false, rewritten},
+        RewriteCase{"always rewrites a stale block", "always", true, true, true, false, rewritten, true},
+        RewriteCase{"default rewrites outside the templates", "default", true, true, true, false, rewritten, true},
         RewriteCase{"default drops the block of a template", "default", true, true, true, true, {""}},
         RewriteCase{"a missing block is written behind an empty line", "always", true, false, false, false,
                     {"0 !VORNIK PATH_POINT [type=bezier]", "", generated, "0 Hose made of one brick",
-                     "0 // by hand", writtenRef}},
+                     "0 // by hand", writtenRef},
+                    true},
         RewriteCase{"a handler without a writer keeps its block", "always", false, true, true, false,
                     {"", generated, tri}}),
     [](const ::testing::TestParamInfo<RewriteCase>& info) {

@@ -125,6 +125,8 @@ TEST_F(PathLDrawWriterTest, SavingWritesTheIntroductionTheCapsAndOneReferencePer
 {
     TLDFile* file = load({top, bottom, tubeSkin, "0 !VORNIK PATH_CAP [group=start] [part=conn.ldr]"},
                          {generated, tri}, {tubePart, connPart});
+    // As an edit of its lines leaves it: the block read is stale.
+    path->fallBackDirty = true;
     Lines segments = {"0 //Segments"};
     // Each donor copy stands on the middle of its segment, its centre there.
     for (int k = 1; k <= 10; k++) {
@@ -316,6 +318,7 @@ TEST_F(PathLDrawWriterTest, SavingReplacesAStaleBlockAndWritesAMissingOne)
     for (const bool withBlock : {true, false}) {
         SCOPED_TRACE(withBlock ? "stale" : "missing");
         TLDFile* file = load({top, bottom, tubeSkin}, withBlock ? Lines{generated, tri} : Lines{}, {tubePart});
+        path->fallBackDirty = withBlock;
         const Lines block = savedBlock(file);
         ASSERT_GE(block.size(), 3u);
         EXPECT_EQ(block[1], introduction[0]);

@@ -194,14 +194,15 @@ void TContentHandler::attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLog
         contentLine->type = kind;
         contentLine->markChanged();
     }
-    // The CONTENT line says what the sub-file is; a file type line would contradict it.
-    const int typeLine = subFile->findMetaLine(miFileType, true);
-    if (typeLine >= 0) subFile->getLine(typeLine)->setRemoved(true, false, true);
     if (contentLine->addFallBack == cfbNever) return;
     // A template is meant to be copied and regenerated, so by default it keeps no block.
     if (contentLine->addFallBack == cfbRemove || !contentLine->usesFallBack()) {
         removeGeneratedBlock();
     } else if ((fallBackDirty || !generatedLine) && writesFallBackContent()) {
+        // The CONTENT line says what the regenerated sub-file is; a file type
+        // line would contradict it.
+        const int typeLine = subFile->findMetaLine(miFileType, true);
+        if (typeLine >= 0) subFile->getLine(typeLine)->setRemoved(true, false, true);
         rewriteGeneratedBlock(logSection);
     }
     fallBackDirty = false;
