@@ -158,10 +158,10 @@ TVec3d landingPoint(const TSnapInfo& moving, const TSnapMatchContext& context)
 // sweep. A stud fits only where it stands in its place, so a place further
 // up the same axis, which the sweep passes as near, scores by how far off
 // it would put the part.
-double landingScore(const TSnapInfo& moving, TSnapMatchContext& context, const TSnapSweepRegion& region)
+// toEye takes the candidate's frame to the eye's.
+double landingScore(const TSnapInfo& moving, const TSnapMatchContext& context, const TSnapSweepRegion& region,
+                    const TMatrix& toEye)
 {
-    TMatrix toEye;
-    toEye.setMul(context.getCandidateMatrix(), context.matcher->viewMatrix);
     TVec3d landing = landingPoint(moving, context);
     landing.transform(toEye);
     const TVec3d w = landing - region.movingPosition;
@@ -222,7 +222,7 @@ bool matchAxialShape(const TSnapInfoAxial& moving, const TSnapSweepRegion& regio
     }
     work.desiredOffset = int(lead + s * candidateLength);
     if (!applyPairingRule(moving, candidate, work, fingerDirection)) return false;
-    work.distance = landingScore(moving, work, region);
+    work.distance = landingScore(moving, work, region, toEye);
     return kept || !losesToBest(work, best);
 }
 
