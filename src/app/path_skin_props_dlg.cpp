@@ -255,25 +255,30 @@ void TPathSkinPropsDlg::loadData(TPathSkinDlgRecord& shown)
     shownName = shown.donor;
     donorCtrl->ChangeValue(str2wx(shown.donor));
     colour->load(shown.colour);
-    rotationIO(shown.donOri, false);
-    lengthTextIO(baseSizeCtrl, shown.donYSize, false);
-    lengthTextIO(segSizeCtrl, shown.segSize, false);
-    lengthTextIO(toleranceCtrl, shown.segSizeTol, false);
-    spinIO(groupCtrl, shown.segsGrp, false);
-    spinIO(countCtrl, shown.segsCnt, false);
-    spinIO(maxMergeCtrl, shown.segsMaxMerge, false);
-    threeDecimalsIO(mergeAngleCtrl, shown.segsMrgAng, false);
-    threeDecimalsIO(mergeRollCtrl, shown.segsMrgRollAng, false);
-    selectChoiceByClientData(edgesCtrl, shown.segsEdgeDelKind);
-    selectChoiceByClientData(centreCtrl, shown.donCen);
-    checkBoxIO(inlineCtrl, shown.donInline, false);
-    selectChoiceByClientData(finalScaleCtrl, shown.donFinScale);
-    lengthTextIO(offsetCtrl, shown.donCenYOfs, false);
     // A placement not offered shows the first entry.
     placementCtrl->SetSelection(0);
-    selectChoiceByClientData(placementCtrl, shown.donPlace);
-    threeDecimalsIO(alignmentCtrl, shown.donYAlign, false);
+    fieldsIO(shown, false);
     checkRotation();
+}
+
+void TPathSkinPropsDlg::fieldsIO(TPathSkinDlgRecord& values, bool store)
+{
+    rotationIO(values.donOri, store);
+    lengthTextIO(baseSizeCtrl, values.donYSize, store);
+    lengthTextIO(segSizeCtrl, values.segSize, store);
+    lengthTextIO(toleranceCtrl, values.segSizeTol, store);
+    spinIO(groupCtrl, values.segsGrp, store);
+    spinIO(countCtrl, values.segsCnt, store);
+    spinIO(maxMergeCtrl, values.segsMaxMerge, store);
+    threeDecimalsIO(mergeAngleCtrl, values.segsMrgAng, store);
+    threeDecimalsIO(mergeRollCtrl, values.segsMrgRollAng, store);
+    choiceDataIO(edgesCtrl, values.segsEdgeDelKind, store);
+    choiceDataIO(centreCtrl, values.donCen, store);
+    checkBoxIO(inlineCtrl, values.donInline, store);
+    choiceDataIO(finalScaleCtrl, values.donFinScale, store);
+    lengthTextIO(offsetCtrl, values.donCenYOfs, store);
+    choiceDataIO(placementCtrl, values.donPlace, store);
+    threeDecimalsIO(alignmentCtrl, values.donYAlign, store);
 }
 
 void TPathSkinPropsDlg::rotationIO(TMatrix& matrix, bool store)
@@ -332,22 +337,7 @@ bool TPathSkinPropsDlg::accept()
     if (!record) return true;
     record->donor = wx2str(donorCtrl->GetValue());
     record->colour = colour->store();
-    rotationIO(record->donOri, true);
-    lengthTextIO(baseSizeCtrl, record->donYSize, true);
-    lengthTextIO(segSizeCtrl, record->segSize, true);
-    lengthTextIO(toleranceCtrl, record->segSizeTol, true);
-    spinIO(countCtrl, record->segsCnt, true);
-    spinIO(groupCtrl, record->segsGrp, true);
-    spinIO(maxMergeCtrl, record->segsMaxMerge, true);
-    threeDecimalsIO(mergeAngleCtrl, record->segsMrgAng, true);
-    threeDecimalsIO(mergeRollCtrl, record->segsMrgRollAng, true);
-    record->segsEdgeDelKind = getChoiceClientData(edgesCtrl, 0);
-    record->donCen = getChoiceClientData(centreCtrl, 0);
-    lengthTextIO(offsetCtrl, record->donCenYOfs, true);
-    record->donPlace = getChoiceClientData(placementCtrl, 0);
-    checkBoxIO(inlineCtrl, record->donInline, true);
-    record->donFinScale = getChoiceClientData(finalScaleCtrl, 0);
-    threeDecimalsIO(alignmentCtrl, record->donYAlign, true);
+    fieldsIO(*record, true);
     if (record->apply) record->apply(*record);
     return true;
 }

@@ -46,6 +46,8 @@ private:
     bool chooseMenuItem(const wxString& caption) override;
     void onPosOriMenu(const TPosOriMenuRequest& request) override;
     // The nine fields into the matrix (identity first) or from it.
+    // Every control but the donor's name and colour, to or from the values.
+    void fieldsIO(TPathSkinDlgRecord& values, bool store);
     void rotationIO(TMatrix& rotation, bool store);
     // Shows or hides the warning of a mirrored or scaled rotation.
     void checkRotation();
