@@ -1,8 +1,92 @@
 #include "flex/spring.h"
 
+#include <iterator>
+
+#include "base/log_file_section.h"
+#include "base/logger.h"
 #include "base/wide_string.h"
+#include "flex/flex_end_group.h"
+#include "flex/path_vocabulary.h"
+#include "flex/spring_part_rules.h"
+#include "flex/vnk_point_meta_line.h"
+#include "flex/vnk_spring_cap_meta_line.h"
+#include "flex/vnk_spring_content_meta_line.h"
+#include "flex/vnk_spring_section_meta_line.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "ldraw/lines/vnk_content_meta_line.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/line_correction.h"
+#include "library/ldraw_color.h"
+
+namespace {
+
+// The meta ids of the lists, by list index.
+constexpr int springMetaIds[] = {miSpringPoint, miSpringSection, miSpringCap, miSpringAnchor};
+constexpr int springMetaKindCount = static_cast<int>(std::size(springMetaIds));
+constexpr int springInheritedColour = 16;
+constexpr double springStateMmPerLdu = 0.4;
+// The used length to a millionth of a millimetre, trailing zeros trimmed.
+constexpr int springStateDecimals = 6;
+
+template <class T>
+void numberSpringList(TGrowArray<T*>& list)
+{
+    for (int i = 0; i < list.count; i++) list[i]->setListIndex(i, i == list.count - 1);
+}
+
+// Points the log at the line while a warning about it is written.
+void warnAtSpringLine(TLogFileSection* log, const TLDLine* line, const char* format, const char* a = "", const char* b = "")
+{
+    if (!log || !logAdmits(logLevelWarning)) return;
+    const int before = log->lineNo;
+    log->lineNo = line->index + 1;
+    logMsg(log, logLevelWarning, format, a, b);
+    log->lineNo = before;
+}
+
+// Keeps at most the limit of lines in the list; the others are removed.
+void dropSurplus(TGrowArray<TVNKPointMetaLine*>& list, int limit, TLogFileSection* log, const char* message)
+{
+    while (list.count > limit) {
+        TVNKPointMetaLine* extra = list[limit];
+        warnAtSpringLine(log, extra, message);
+        list.removeAt(limit);
+        // Quietly: the list already left the line out.
+        extra->setRemoved(true, false, true);
+    }
+}
+
+// The second of two lines of one group takes the other group.
+void separateGroups(TGrowArray<TVNKPointMetaLine*>& list, TLogFileSection* log, const char* message)
+{
+    if (list.count != 2 || list[0]->group != list[1]->group) return;
+    TVNKPointMetaLine* second = list[1];
+    const int other = second->group == fegStart ? fegEnd : fegStart;
+    warnAtSpringLine(log, second, message, pathEndGroupNames.displayName(second->group), pathEndGroupNames.displayName(other));
+    // Loading may run on a worker thread: the line changes without telling the
+    // sub-file, whose caches are built after loading anyway.
+    second->group = other;
+    second->markCorrected(false, lcMetaValue);
+    second->markChanged();
+}
+
+void releaseSpringMesh(TRenderData* mesh)
+{
+    if (!mesh) return;
+    mesh->releaseAllBuffers();
+    mesh->releaseBuffers();
+}
+
+TVec3f springPointPosition(const TMatrix& m)
+{
+    return {static_cast<float>(m.m[12]), static_cast<float>(m.m[13]), static_cast<float>(m.m[14])};
+}
+
+}  // namespace
+
+TSpring::~TSpring() = default;
 
 int TSpring::getLevel() const { return slSpring; }
 
@@ -13,3 +97,352 @@ void TSpring::getCaption(TWideString& out) const { out = TWideString("Edit this 
 int TSpring::getContentKind() const { return ckSpring; }
 
 int TSpring::getEndGroupBase() const { return egSpring; }
+
+TVNKContentMetaLine* TSpring::createContentMeta()
+{
+    auto* line = new TVNKSpringContentMetaLine(subFile ? subFile->file : nullptr, TWideString(), subFile);
+    line->type = getContentKind();
+    line->state = lsActive;
+    return line;
+}
+
+bool TSpring::canUseSubFile(TLDSubFile* item, bool, TWideString* message)
+{
+    if (!item || !item->file || !isTemplateLocation(item->file->locationKind)) return true;
+    if (message) *message = TWideString("Template usage is not supported inside a spring part.");
+    return false;
+}
+
+bool TSpring::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position, bool append,
+                         TGrowArray<TLDLine*>& output, bool& refAdded)
+{
+    if (!subFile || !item) return false;
+    auto* cap = new TVNKSpringCapMetaLine(subFile->file, TWideString(), subFile);
+    cap->state = lsActive;
+    cap->group = fegStart;
+    if (colour) cap->colourCode = static_cast<int>(colour->code);
+    if (matrix) cap->posOri = *matrix;
+    cap->setRefSubFile(item);
+    const int at = insertMetaLine(position, cap, append ? mimAfterLastOfKind : mimAt);
+    if (at < 0) return false;
+    if (!append) position = at + 1;
+    output.add(cap);
+    refAdded = true;
+    return true;
+}
+
+int TSpring::getMetaKindCount() const { return springMetaKindCount; }
+
+int TSpring::getMetaKindIndex(int metaId) const
+{
+    for (int i = 0; i < springMetaKindCount; i++) {
+        if (springMetaIds[i] == metaId) return i;
+    }
+    return -1;
+}
+
+void TSpring::clearMetaLists()
+{
+    points.clear();
+    sections.clear();
+    caps.clear();
+    anchors.clear();
+}
+
+void TSpring::collectMetas()
+{
+    int pos = -1;
+    TLDLine* line = nullptr;
+    int metaId = 0;
+    while (nextOwnMeta(pos, line, metaId)) {
+        switch (metaId) {
+        case miSpringPoint: points.add(static_cast<TVNKPointMetaLine*>(line)); break;
+        case miSpringSection: sections.add(static_cast<TVNKSpringSectionMetaLine*>(line)); break;
+        case miSpringAnchor: anchors.add(static_cast<TVNKPointMetaLine*>(line)); break;
+        default: caps.add(static_cast<TVNKSpringCapMetaLine*>(line)); break;
+        }
+    }
+}
+
+void TSpring::numberMetas()
+{
+    numberSpringList(points);
+    numberSpringList(sections);
+    numberSpringList(caps);
+    numberSpringList(anchors);
+}
+
+TSpring& TSpring::fresh() const
+{
+    // Gathering changes only the lists, which every reader sees the same.
+    auto& self = const_cast<TSpring&>(*this);
+    self.refreshMetas();
+    return self;
+}
+
+void TSpring::checkContent(TLogFileSection* logSection, bool)
+{
+    refreshMetas();
+    dropSurplus(points, springMaxPoints, logSection, "Only 2 points are allowed, This line will be removed.");
+    dropSurplus(anchors, springMaxAnchors, logSection, "Only 2 anchors are allowed, This line will be removed.");
+    separateGroups(points, logSection, "Group \"%s\" already used in preceding point, will correct this one to \"%s\".");
+    separateGroups(anchors, logSection,
+                   "Group \"%s\" already used in preceding anchor, will correct this one to \"%s\".");
+}
+
+TVNKPointMetaLine* TSpring::pointOfEnd(int end) const
+{
+    // Two points: the first is the end point when its group says so.
+    const TSpring& spring = fresh();
+    if (spring.points.count < springMaxPoints) return nullptr;
+    const bool swapped = spring.points[0]->group == fegEnd;
+    return spring.points[(end == fegEnd) != swapped ? 1 : 0];
+}
+
+void TSpring::collectEndGroupLines(int end, TGrowArray<TLDLine*>& out) const
+{
+    out.clear();
+    TSpring& spring = fresh();
+    if (spring.points.count < springMaxPoints) return;
+    for (TVNKPointMetaLine* anchor : spring.anchors) {
+        if (anchor->group != end) continue;
+        out.add(anchor);
+        break;
+    }
+    for (TVNKSpringCapMetaLine* cap : spring.caps) {
+        if (cap->group == end) out.add(cap);
+    }
+    for (TVNKPointMetaLine* point : spring.points) {
+        if (point->group == end) out.add(point);
+    }
+}
+
+TVNKSpringContentMetaLine* TSpring::getContentMeta() const
+{
+    return subFile ? dynamic_cast<TVNKSpringContentMetaLine*>(subFile->getContentMetaLine()) : nullptr;
+}
+
+TSpringContentProps TSpring::getSettings() const
+{
+    const TVNKSpringContentMetaLine* content = getContentMeta();
+    return content ? content->props : TSpringContentProps();
+}
+
+bool TSpring::setContentParams(int addFallBack, int quality, const TSpringContentProps& props)
+{
+    TVNKSpringContentMetaLine* content = getContentMeta();
+    if (!content) return false;
+    content->addFallBack = addFallBack;
+    content->markChanged();
+    content->quality = quality;
+    content->markChanged();
+    TSpringContentProps fixed = props;
+    fixed.fixValues();
+    if (!content->props.assign(fixed)) return false;
+    content->props.wCol.resolve();
+    content->markChanged();
+    return true;
+}
+
+bool TSpring::prepareGeometry(TLogContext* log)
+{
+    refreshMetas();
+    if (points.count < springMaxPoints) {
+        geometry.setTooFewPoints(log);
+        return false;
+    }
+    std::vector<TSpringSectionProps> values;
+    for (const TVNKSpringSectionMetaLine* section : sections) values.push_back(section->props);
+    geometry.compute(getSettings(), pointOfEnd(fegStart)->posOri, pointOfEnd(fegEnd)->posOri, values, log);
+    prepared = true;
+    return true;
+}
+
+void TSpring::ensurePrepared() const
+{
+    // A render preparation shapes it on a worker and is not to be raced.
+    if (busy || prepared) return;
+    if (!subFile || subFile->state == sfPrepping) return;
+    // Shaping changes only the geometry, which every reader sees the same.
+    const_cast<TSpring*>(this)->prepareGeometry(nullptr);
+}
+
+// ---- Meshes ----
+
+bool TSpring::prepRenderData(TLogFileSection* section)
+{
+    releaseSectionMeshes();
+    if (!prepareGeometry(section)) {
+        placeholder.reset();
+        return false;
+    }
+    if (geometry.valid) {
+        placeholder.reset();
+        buildSectionMeshes(section);
+    } else {
+        buildPlaceholder(section);
+    }
+    return true;
+}
+
+void TSpring::buildPlaceholder(TLogContext* log)
+{
+    if (!placeholder) placeholder = std::make_unique<TRenderData>(subFile, false, true);
+    TLDrawColorRef colour(placeholderColour);
+    colour.resolve();
+    const TVec3f line[2] = {springPointPosition(points[0]->posOri), springPointPosition(points[1]->posOri)};
+    if (!placeholder->beginRawData(0, 0, 1, 0, false, log) || !placeholder->isBuilding()) {
+        placeholder.reset();
+        return;
+    }
+    placeholder->addLine(line, colour, false);
+    if (!placeholder->finalize()) placeholder.reset();
+}
+
+void TSpring::buildSectionMeshes(TLogContext* log)
+{
+    const TSpringContentProps& settings = geometry.settings;
+    TLDrawColorRef colour = settings.wCol;
+    colour.resolve();
+    TSpringTubeBuilder builder(geometry, settings.wRes, settings.cRes, geometry.startFrame);
+    TSpringTube tube;
+    for (int i = 0; i < builder.sectionCount() && i < sections.count; i++) {
+        const std::array<int, 6> counts = builder.countsOf(i);
+        tube.clear();
+        builder.buildNext(tube);
+        auto mesh = std::make_unique<TRenderData>(subFile, true, true);
+        if (!mesh->beginRawDataCounts(counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], false, log) ||
+            !mesh->isBuilding()) {
+            continue;
+        }
+        for (size_t v = 0; v < tube.positions.size(); v++) mesh->addVertex(tube.positions[v], tube.normals[v]);
+        for (const TVec3f& point : tube.linePoints) mesh->addLineVertex(point, true);
+        for (const auto& t : tube.triangles) mesh->addTriangleByIndex(t[0], t[1], t[2], colour);
+        for (const auto& q : tube.quads) mesh->addQuadByIndex(q[0], q[1], q[2], q[3], colour);
+        for (const auto& e : tube.edges) mesh->addEdgeByIndex(e[0], e[1], colour, true);
+        for (const auto& c : tube.condLines) mesh->addConditionalByIndex(c[0], c[1], c[2], c[3], colour, true);
+        if (mesh->finalize()) sections[i]->mesh = std::move(mesh);
+    }
+}
+
+void TSpring::releaseSectionMeshes()
+{
+    refreshMetas();
+    for (TVNKSpringSectionMetaLine* section : sections) section->mesh.reset();
+}
+
+bool TSpring::isActive() const { return prepared; }
+
+bool TSpring::meshesReady() const { return subFile && subFile->state == sfReady; }
+
+bool TSpring::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour)
+{
+    TSpring& spring = fresh();
+    bool complete = true;
+    for (TVNKSpringCapMetaLine* cap : spring.caps) {
+        TLDSubFile* part = cap->getRefSubFile();
+        if (!part) continue;
+        TMatrix placement = cap->posOri;
+        if (matrix) placement.setMul(cap->posOri, *matrix);
+        TLDrawColor* own = cap->getColour();
+        if (!helper->addSubFile(part, &placement, own ? own : colour)) complete = false;
+    }
+    if (placeholder) helper->addRenderData(placeholder.get(), matrix, colour);
+    if (!geometry.valid) return complete;
+    for (TVNKSpringSectionMetaLine* section : spring.sections) {
+        if (section->mesh) helper->addRenderData(section->mesh.get(), matrix, colour);
+    }
+    return complete;
+}
+
+bool TSpring::calcOwnBounds(TBoundingBox& box)
+{
+    // The meshes are the worker's until the part is ready; without a
+    // preparation the part shows its generated block.
+    if (!meshesReady()) return false;
+    if (!prepared) return TContentHandler::calcOwnBounds(box);
+    TSpring& spring = fresh();
+    bool final = true;
+    for (TVNKSpringCapMetaLine* cap : spring.caps) {
+        TLDSubFile* part = cap->getRefSubFile();
+        if (!part) continue;
+        TBoundingBox placed;
+        if (!part->calcBoundingBox(placed, cap->posOri)) final = false;
+        if (placed.valid) box.addBox(placed);
+    }
+    for (TVNKSpringSectionMetaLine* section : spring.sections) {
+        if (section->mesh && section->mesh->boundingBox.valid) box.addBox(section->mesh->boundingBox);
+    }
+    if (placeholder && placeholder->boundingBox.valid) box.addBox(placeholder->boundingBox);
+    return final;
+}
+
+bool TSpring::pick(TPickRay& ray, TLDRenderWalk* helper)
+{
+    if (!meshesReady()) return false;
+    TLDLine* parent = helper && helper->lineStack.count > 0 ? helper->lineStack[helper->lineStack.count - 1] : nullptr;
+    if (!prepared) return parent && subFile->renderData && subFile->renderData->pickFaces(ray, parent->getHotKind(), parent);
+    bool hit = false;
+    for (TVNKSpringSectionMetaLine* section : fresh().sections) {
+        TRenderData* mesh = section->mesh.get();
+        if (!mesh) continue;
+        if (parent) {
+            hit = mesh->pickFaces(ray, parent->getHotKind(), parent) || hit;
+            continue;
+        }
+        if (!helper) continue;
+        helper->enterLine(section, false);
+        hit = mesh->pickFaces(ray, section->getHotKind(), section) || hit;
+        helper->leaveLine(section, &ray);
+    }
+    return hit;
+}
+
+bool TSpring::hitTestRegion(TPickRegion& region, TLDRenderWalk*)
+{
+    if (!meshesReady()) return false;
+    if (!prepared) return subFile->renderData && subFile->renderData->intersectsRegion(region);
+    if (placeholder && placeholder->intersectsRegion(region)) return true;
+    for (TVNKSpringSectionMetaLine* section : fresh().sections) {
+        if (section->mesh && section->mesh->intersectsRegion(region)) return true;
+    }
+    return false;
+}
+
+void TSpring::releaseGLData()
+{
+    releaseSpringMesh(placeholder.get());
+    for (TVNKSpringSectionMetaLine* section : fresh().sections) releaseSpringMesh(section->mesh.get());
+}
+
+bool TSpring::hasMixedColours() const
+{
+    const TSpring& spring = fresh();
+    const TSpringContentProps settings = getSettings();
+    return settings.wCol.code != springInheritedColour || (spring.caps.count > 0 && settings.sepMesh);
+}
+
+void TSpring::appendStateText(TWideString& out) const
+{
+    ensurePrepared();
+    out += TWideString("Spring length=");
+    out += TWideString(geometry.usedLength() * springStateMmPerLdu, springStateDecimals, true, true);
+    out += TWideString(" mm");
+}
+
+void TSpring::getCapCounts(int& capCount, int& distinct) const
+{
+    const TSpring& spring = fresh();
+    capCount = spring.caps.count;
+    distinct = 0;
+    TGrowArray<TLDSubFile*> seen;
+    for (const TVNKSpringCapMetaLine* cap : spring.caps) {
+        TLDSubFile* part = cap->getRefSubFile();
+        if (!part) continue;
+        bool known = false;
+        for (const TLDSubFile* other : seen) known = known || other == part;
+        if (known) continue;
+        seen.add(part);
+        distinct++;
+    }
+}

@@ -3,6 +3,7 @@
 #include "base/ini_key_list.h"
 #include "base/logger.h"
 #include "flex/path_part_rules.h"
+#include "flex/spring_part_rules.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line_factory.h"
@@ -65,7 +66,7 @@ bool TVNKCapMetaLine::infoTextNeedsPlacement() const { return false; }
 
 bool TVNKCapMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
 {
-    return getMetaId() != miPathCap || checkInPathPart(target, message);
+    return getMetaId() == miPathCap ? checkInPathPart(target, message) : checkInSpringPart(target, message);
 }
 
 bool TVNKCapMetaLine::getInlineRef() const { return false; }

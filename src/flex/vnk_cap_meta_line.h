@@ -26,7 +26,7 @@ public:
     bool isPlaceable() const override;
     bool isScalable() const override;
     bool infoTextNeedsPlacement() const override;
-    // A path cap stands only in a path part.
+    // A path cap stands only in a path part, a spring cap in a spring part.
     bool checkAllowedIn(TLDSubFile* target, TWideString* message) const override;
     TMatrix* getPosOri() override;
     void setPosOri(const TMatrix& posOri) override;

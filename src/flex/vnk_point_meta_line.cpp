@@ -6,6 +6,7 @@
 #include "base/logger.h"
 #include "flex/path_part_rules.h"
 #include "flex/path_status_text.h"
+#include "flex/spring_part_rules.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/hot_kind.h"
@@ -38,6 +39,8 @@ const TPointKind* kindOf(int metaId)
 
 constexpr int maxPathAnchors = 2;
 constexpr double defaultHalfSize = 5.0;
+// A spring's points stand out from its anchors.
+constexpr double springPointHalfSize = 10.0;
 
 }  // namespace
 
@@ -112,7 +115,7 @@ void TVNKPointMetaLine::setGroup(int value)
 
 bool TVNKPointMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message) const
 {
-    if (getMetaId() != miPathAnchor) return true;
+    if (getMetaId() != miPathAnchor) return checkSpringMetaRoom(target, this, getMetaId(), message);
     if (!checkInPathPart(target, message)) return false;
     TGrowArray<TLDLine*> anchors;
     target->contentHandler->listMetas(miPathAnchor, anchors);
@@ -126,9 +129,12 @@ bool TVNKPointMetaLine::checkAllowedIn(TLDSubFile* target, TWideString* message)
 bool TVNKPointMetaLine::infoTextNeedsPlacement() const { return false; }
 void TVNKPointMetaLine::writeInfoText(TInfoLineSink& panel) { writePathPlacementInfo(*this, posOri, panel); }
 
-double TVNKPointMetaLine::getHalfSizeX() const { return defaultHalfSize; }
-double TVNKPointMetaLine::getHalfSizeY() const { return defaultHalfSize; }
-double TVNKPointMetaLine::getHalfSizeZ() const { return defaultHalfSize; }
+double TVNKPointMetaLine::getHalfSizeX() const
+{
+    return getMetaId() == miSpringPoint ? springPointHalfSize : defaultHalfSize;
+}
+double TVNKPointMetaLine::getHalfSizeY() const { return getHalfSizeX(); }
+double TVNKPointMetaLine::getHalfSizeZ() const { return getHalfSizeX(); }
 
 TBoundingBox TVNKPointMetaLine::localBox() const
 {

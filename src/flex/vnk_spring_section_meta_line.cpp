@@ -2,12 +2,15 @@
 
 #include "base/ini_key_list.h"
 #include "ldraw/lines/hot_kind.h"
+#include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_vocabulary.h"
 
 TVNKSpringSectionMetaLine::TVNKSpringSectionMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TVornikMetaLine(file, text, subFile, miSpringSection, false)
 {
 }
+
+TVNKSpringSectionMetaLine::~TVNKSpringSectionMetaLine() = default;
 
 TLDLine* TVNKSpringSectionMetaLine::createNew(int, TLDFile* file, TLDSubFile* subFile, int)
 {

@@ -3,12 +3,17 @@
 //   0 !VORNIK SPRING_SECTION [windingCnt=5] [proportion=1]
 // The sections follow each other from the start point to the end point in
 // line order.
+#include <memory>
+
 #include "flex/spring_section_props.h"
 #include "ldraw/lines/vornik_meta_line.h"
+
+class TRenderData;
 
 class TVNKSpringSectionMetaLine : public TVornikMetaLine {
 public:
     TVNKSpringSectionMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile);
+    ~TVNKSpringSectionMetaLine() override;
 
     TLDLine* createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int lineIndex) override;
     TWideString getMetaKeyword() const override;
@@ -25,4 +30,6 @@ public:
     void setProps(const TSpringSectionProps& values);
 
     TSpringSectionProps props;
+    // The section's stretch of the coil, built by the spring's preparation.
+    std::unique_ptr<TRenderData> mesh;
 };

@@ -1,0 +1,213 @@
+// The spring content handler over a loaded spring part: its CONTENT line's
+// coil and wire settings, its lists of metas, the point and anchor rules
+// applied after loading, the coil it builds as one mesh per section (or the
+// straight line from point to point when the settings make no coil), its end
+// groups, and its state text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flex/spring.h"
+#include "flex/vnk_point_meta_line.h"
+#include "flex/vnk_spring_cap_meta_line.h"
+#include "flex/vnk_spring_content_meta_line.h"
+#include "flex/vnk_spring_section_meta_line.h"
+#include "ldraw/documents/generated_content_fixture.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/render_data.h"
+#include "ldraw/lines/ld_line_factory.h"
+#include "meta_line_parsing.h"
+
+namespace {
+
+using vornik::test::generated;
+using vornik::test::GeneratedContentTest;
+using vornik::test::Lines;
+using vornik::test::springContent;
+
+const char* const startPoint = "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]";
+const char* const endPoint = "0 !VORNIK SPRING_POINT [group=end] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]";
+const char* const tenWindings = "0 !VORNIK SPRING_SECTION [windingCnt=10] [proportion=1]";
+
+class SpringHandlerTest : public GeneratedContentTest {
+protected:
+    TSpring* loadSpring(const Lines& metas, const char* content = springContent)
+    {
+        Lines lines = {"0 Spring", content};
+        lines.insert(lines.end(), metas.begin(), metas.end());
+        lines.push_back("");
+        lines.push_back(generated);
+        file = loadCase("spring.ldr", lines);
+        sf = file->subFiles[0];
+        auto* spring = dynamic_cast<TSpring*>(sf->contentHandler.get());
+        EXPECT_NE(spring, nullptr);
+        return spring;
+    }
+    TLDFile* file = nullptr;
+    TLDSubFile* sf = nullptr;
+};
+
+TEST_F(SpringHandlerTest, TheContentLineReadsTheSettingsFixesThemAndWritesThemBack)
+{
+    struct Case {
+        const char* keys;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"", "[cRes=16] [cResLD=16] [cDia=8] [cRoll=0] [wRes=8] [wResLD=8] [wDia=2] [wCol=16] [sepMesh=false]"},
+        {"[cRes=2] [wResLD=3] [cDia=0] [wDia=0.2mm] [cRoll=12.5] [wCol=4] [sepMesh=true]",
+         "[cRes=4] [cResLD=16] [cDia=1] [cRoll=12.5] [wRes=8] [wResLD=4] [wDia=0.4mm] [wCol=4] [sepMesh=true]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const std::string content = std::string("0 !VORNIK CONTENT [type=spring] ") + c.keys;
+        TSpring* spring = loadSpring({startPoint, endPoint, tenWindings}, content.c_str());
+        ASSERT_NE(spring, nullptr);
+        TVNKSpringContentMetaLine* line = spring->getContentMeta();
+        ASSERT_NE(line, nullptr);
+        line->markChanged();
+        const std::string text = vornik::test::writtenText(*line);
+        EXPECT_NE(text.find(c.written), std::string::npos) << text;
+    }
+}
+
+TEST_F(SpringHandlerTest, SettingTheContentParamsReportsOnlyARealChange)
+{
+    TSpring* spring = loadSpring({startPoint, endPoint, tenWindings});
+    ASSERT_NE(spring, nullptr);
+    TSpringContentProps props = spring->getSettings();
+    EXPECT_FALSE(spring->setContentParams(cfbAlways, cqHigh, props));
+    EXPECT_EQ(spring->getContentMeta()->addFallBack, cfbAlways);
+    EXPECT_EQ(spring->getContentMeta()->quality, cqHigh);
+    props.cRes = 2;
+    EXPECT_TRUE(spring->setContentParams(cfbAlways, cqHigh, props));
+    EXPECT_EQ(spring->getSettings().cRes, 4);
+}
+
+TEST_F(SpringHandlerTest, APreparedSpringIsDrawnAsItsCoilOneMeshPerSection)
+{
+    TSpring* spring = loadSpring({startPoint, endPoint, tenWindings, tenWindings});
+    ASSERT_NE(spring, nullptr);
+    ASSERT_TRUE(spring->prepRenderData(nullptr));
+    EXPECT_TRUE(spring->geometry.valid);
+    EXPECT_EQ(spring->placeholder, nullptr);
+    ASSERT_EQ(spring->sections.count, 2);
+    for (int i = 0; i < 2; i++) {
+        const TRenderData* mesh = spring->sections[i]->mesh.get();
+        ASSERT_NE(mesh, nullptr);
+        // 160 steps of rings of 8, one cap each.
+        EXPECT_EQ(mesh->quadCount, 160 * 8);
+        EXPECT_EQ(mesh->triangleCount, 8);
+        EXPECT_EQ(mesh->edgeCount, 8);
+        EXPECT_TRUE(mesh->boundingBox.valid);
+    }
+    // The coil spans the used length between the points, 5 + 1 from the axis.
+    const TBoundingBox& low = spring->sections[0]->mesh->boundingBox;
+    const TBoundingBox& high = spring->sections[1]->mesh->boundingBox;
+    EXPECT_NEAR(low.max.y, 0, 0.3);
+    EXPECT_NEAR(high.min.y, -100, 0.3);
+    EXPECT_NEAR(high.max.x, 6, 0.01);
+}
+
+TEST_F(SpringHandlerTest, SettingsThatMakeNoCoilShowAStraightLineFromPointToPoint)
+{
+    const char* const samePlace = "0 !VORNIK SPRING_POINT [group=end] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]";
+    struct Case {
+        Lines metas;
+        const char* content;
+        int problem;
+    };
+    const Case cases[] = {
+        {{startPoint, samePlace, tenWindings}, springContent, spZeroLength},
+        {{startPoint, endPoint}, springContent, spNoSections},
+        {{startPoint, endPoint, tenWindings}, "0 !VORNIK CONTENT [type=spring] [wDia=10] [cDia=4]", spWireTooThick},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        TSpring* spring = loadSpring(c.metas, c.content);
+        ASSERT_NE(spring, nullptr);
+        ASSERT_TRUE(spring->prepRenderData(nullptr));
+        EXPECT_FALSE(spring->geometry.valid);
+        EXPECT_EQ(spring->geometry.problem, c.problem);
+        ASSERT_NE(spring->placeholder, nullptr);
+        EXPECT_EQ(spring->placeholder->edgeCount, 1);
+        for (const TVNKSpringSectionMetaLine* section : spring->sections) EXPECT_EQ(section->mesh, nullptr);
+    }
+    // One point is not a spring: nothing is built, the block stands.
+    TSpring* lone = loadSpring({startPoint, tenWindings});
+    EXPECT_FALSE(lone->prepRenderData(nullptr));
+    EXPECT_EQ(lone->placeholder, nullptr);
+    EXPECT_EQ(lone->geometry.problem, spTooFewPoints);
+}
+
+TEST_F(SpringHandlerTest, LoadingKeepsTwoPointsAndTwoAnchorsInDifferentGroups)
+{
+    const char* const thirdPoint = "0 !VORNIK SPRING_POINT [group=end] [posOri=0 -50 0 1 0 0 0 1 0 0 0 1]";
+    const char* const anchor = "0 !VORNIK SPRING_ANCHOR [group=end] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]";
+    TSpring* spring = loadSpring({endPoint, endPoint, thirdPoint, anchor, anchor, anchor, tenWindings});
+    ASSERT_NE(spring, nullptr);
+    EXPECT_EQ(problems(), (std::vector<std::string>{
+                              "warning@5: Only 2 points are allowed, This line will be removed.",
+                              "warning@8: Only 2 anchors are allowed, This line will be removed.",
+                              "warning@4: Group \"End\" already used in preceding point, will correct this one "
+                              "to \"Start\".",
+                              "warning@7: Group \"End\" already used in preceding anchor, will correct this one "
+                              "to \"Start\".",
+                          }));
+    spring->refreshMetas();
+    ASSERT_EQ(spring->points.count, 2);
+    EXPECT_EQ(spring->points[1]->group, fegStart);
+    EXPECT_EQ(spring->anchors.count, 2);
+    // The first listed point is the end point: the coil still runs from the start.
+    ASSERT_TRUE(spring->prepRenderData(nullptr));
+    EXPECT_DOUBLE_EQ(spring->geometry.startFrame.m[13], -100);
+    // A third point is refused.
+    TWideString rest;
+    std::unique_ptr<TLDLine> extra(createLineFromText(file, sf, TWideString(startPoint), rest));
+    extra->parseText(rest, false, nullptr);
+    TWideString message;
+    EXPECT_FALSE(extra->checkAllowedIn(sf, &message));
+    EXPECT_EQ(message.toUTF8(), "Maximum number of spring points present.");
+}
+
+TEST_F(SpringHandlerTest, EndGroupsHoldTheAnchorTheCapsAndThePointOfTheEnd)
+{
+    TSpring* spring = loadSpring({startPoint, endPoint, "0 !VORNIK SPRING_CAP [group=end] [part=3001.dat]",
+                                  "0 !VORNIK SPRING_ANCHOR [group=end]", tenWindings,
+                                  "0 !VORNIK SPRING_CAP [group=end] [part=3001.dat]"});
+    ASSERT_NE(spring, nullptr);
+    TGrowArray<TLDLine*> lines;
+    spring->collectEndGroupLines(fegEnd, lines);
+    ASSERT_EQ(lines.count, 4);
+    EXPECT_EQ(lines[0], spring->anchors[0]);
+    EXPECT_EQ(lines[1], spring->caps[0]);
+    EXPECT_EQ(lines[2], spring->caps[1]);
+    EXPECT_EQ(lines[3], spring->points[1]);
+    spring->collectEndGroupLines(fegStart, lines);
+    ASSERT_EQ(lines.count, 1);
+    EXPECT_EQ(lines[0], spring->points[0]);
+}
+
+TEST_F(SpringHandlerTest, TheStateTextGivesTheUsedLengthInMillimetres)
+{
+    struct Case {
+        const char* end;
+        const char* text;
+    };
+    const Case cases[] = {
+        {endPoint, "Spring length=40 mm"},
+        // Too short for ten windings: drawn solid, 20 + 2 long.
+        {"0 !VORNIK SPRING_POINT [group=end] [posOri=0 -15 0 1 0 0 0 1 0 0 0 1]", "Spring length=8.8 mm"},
+    };
+    for (const Case& c : cases) {
+        TSpring* spring = loadSpring({startPoint, c.end, tenWindings});
+        ASSERT_NE(spring, nullptr);
+        TWideString state;
+        spring->appendStateText(state);
+        EXPECT_EQ(state.toUTF8(), c.text);
+    }
+}
+
+}  // namespace
