@@ -91,6 +91,20 @@ public:
     // "Spring length=" and the used length in millimetres.
     void appendStateText(TWideString& out) const override;
 
+    // ---- The generated LDraw block (spring_ldraw_writer.cpp) ----
+    // Before a save the spring is shaped anew, so the file holds what the
+    // view shows.
+    void attachGeneratedMeta(TVNKContentMetaLine* contentLine, TLogFileSection* logSection) override;
+    // A spring always has a block: without a coil it holds the header and the caps.
+    bool writesFallBackContent() const override;
+    // The header, the credits of inlined caps, the caps by end, and the coil:
+    // in place, or in a "_springMesh" sub-part referenced in the wire colour
+    // when the colours are mixed (hasMixedColours).
+    void writeFallBackContent(TLogFileSection* logSection) override;
+    // The header comments, the file type and the BFC line; additional: the
+    // header of the coil's own sub-part.
+    void writeFallBackHeader(bool additional);
+
     // The lists, in line order; valid after refreshMetas.
     TGrowArray<TVNKPointMetaLine*> points;
     TGrowArray<TVNKSpringSectionMetaLine*> sections;
@@ -110,6 +124,8 @@ private:
     void buildSectionMeshes(TLogContext* log);
     void buildPlaceholder(TLogContext* log);
     void releaseSectionMeshes();
+    // The coil's settings, sections and LDraw lines, placed by the frame.
+    void writeCoil(const TMatrix& frame);
     // The lists, refreshed first (the const queries read them through this).
     TSpring& fresh() const;
 };

@@ -19,17 +19,18 @@
 #include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "meta_line_parsing.h"
+#include "spring_test_lines.h"
 
 namespace {
 
 using vornik::test::generated;
+using vornik::test::springEnd;
+using vornik::test::springStart;
+using vornik::test::springTenWindings;
 using vornik::test::GeneratedContentTest;
 using vornik::test::Lines;
 using vornik::test::springContent;
 
-const char* const startPoint = "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]";
-const char* const endPoint = "0 !VORNIK SPRING_POINT [group=end] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]";
-const char* const tenWindings = "0 !VORNIK SPRING_SECTION [windingCnt=10] [proportion=1]";
 
 class SpringHandlerTest : public GeneratedContentTest {
 protected:
@@ -63,7 +64,7 @@ TEST_F(SpringHandlerTest, TheContentLineReadsTheSettingsFixesThemAndWritesThemBa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         const std::string content = std::string("0 !VORNIK CONTENT [type=spring] ") + c.keys;
-        TSpring* spring = loadSpring({startPoint, endPoint, tenWindings}, content.c_str());
+        TSpring* spring = loadSpring({springStart, springEnd, springTenWindings}, content.c_str());
         ASSERT_NE(spring, nullptr);
         TVNKSpringContentMetaLine* line = spring->getContentMeta();
         ASSERT_NE(line, nullptr);
@@ -75,7 +76,7 @@ TEST_F(SpringHandlerTest, TheContentLineReadsTheSettingsFixesThemAndWritesThemBa
 
 TEST_F(SpringHandlerTest, SettingTheContentParamsReportsOnlyARealChange)
 {
-    TSpring* spring = loadSpring({startPoint, endPoint, tenWindings});
+    TSpring* spring = loadSpring({springStart, springEnd, springTenWindings});
     ASSERT_NE(spring, nullptr);
     TSpringContentProps props = spring->getSettings();
     EXPECT_FALSE(spring->setContentParams(cfbAlways, cqHigh, props));
@@ -88,7 +89,7 @@ TEST_F(SpringHandlerTest, SettingTheContentParamsReportsOnlyARealChange)
 
 TEST_F(SpringHandlerTest, APreparedSpringIsDrawnAsItsCoilOneMeshPerSection)
 {
-    TSpring* spring = loadSpring({startPoint, endPoint, tenWindings, tenWindings});
+    TSpring* spring = loadSpring({springStart, springEnd, springTenWindings, springTenWindings});
     ASSERT_NE(spring, nullptr);
     ASSERT_TRUE(spring->prepRenderData(nullptr));
     EXPECT_TRUE(spring->geometry.valid);
@@ -120,9 +121,9 @@ TEST_F(SpringHandlerTest, SettingsThatMakeNoCoilShowAStraightLineFromPointToPoin
         int problem;
     };
     const Case cases[] = {
-        {{startPoint, samePlace, tenWindings}, springContent, spZeroLength},
-        {{startPoint, endPoint}, springContent, spNoSections},
-        {{startPoint, endPoint, tenWindings}, "0 !VORNIK CONTENT [type=spring] [wDia=10] [cDia=4]", spWireTooThick},
+        {{springStart, samePlace, springTenWindings}, springContent, spZeroLength},
+        {{springStart, springEnd}, springContent, spNoSections},
+        {{springStart, springEnd, springTenWindings}, "0 !VORNIK CONTENT [type=spring] [wDia=10] [cDia=4]", spWireTooThick},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
@@ -136,7 +137,7 @@ TEST_F(SpringHandlerTest, SettingsThatMakeNoCoilShowAStraightLineFromPointToPoin
         for (const TVNKSpringSectionMetaLine* section : spring->sections) EXPECT_EQ(section->mesh, nullptr);
     }
     // One point is not a spring: nothing is built, the block stands.
-    TSpring* lone = loadSpring({startPoint, tenWindings});
+    TSpring* lone = loadSpring({springStart, springTenWindings});
     EXPECT_FALSE(lone->prepRenderData(nullptr));
     EXPECT_EQ(lone->placeholder, nullptr);
     EXPECT_EQ(lone->geometry.problem, spTooFewPoints);
@@ -146,7 +147,7 @@ TEST_F(SpringHandlerTest, LoadingKeepsTwoPointsAndTwoAnchorsInDifferentGroups)
 {
     const char* const thirdPoint = "0 !VORNIK SPRING_POINT [group=end] [posOri=0 -50 0 1 0 0 0 1 0 0 0 1]";
     const char* const anchor = "0 !VORNIK SPRING_ANCHOR [group=end] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]";
-    TSpring* spring = loadSpring({endPoint, endPoint, thirdPoint, anchor, anchor, anchor, tenWindings});
+    TSpring* spring = loadSpring({springEnd, springEnd, thirdPoint, anchor, anchor, anchor, springTenWindings});
     ASSERT_NE(spring, nullptr);
     EXPECT_EQ(problems(), (std::vector<std::string>{
                               "warning@5: Only 2 points are allowed, This line will be removed.",
@@ -165,7 +166,7 @@ TEST_F(SpringHandlerTest, LoadingKeepsTwoPointsAndTwoAnchorsInDifferentGroups)
     EXPECT_DOUBLE_EQ(spring->geometry.startFrame.m[13], -100);
     // A third point is refused.
     TWideString rest;
-    std::unique_ptr<TLDLine> extra(createLineFromText(file, sf, TWideString(startPoint), rest));
+    std::unique_ptr<TLDLine> extra(createLineFromText(file, sf, TWideString(springStart), rest));
     extra->parseText(rest, false, nullptr);
     TWideString message;
     EXPECT_FALSE(extra->checkAllowedIn(sf, &message));
@@ -174,8 +175,8 @@ TEST_F(SpringHandlerTest, LoadingKeepsTwoPointsAndTwoAnchorsInDifferentGroups)
 
 TEST_F(SpringHandlerTest, EndGroupsHoldTheAnchorTheCapsAndThePointOfTheEnd)
 {
-    TSpring* spring = loadSpring({startPoint, endPoint, "0 !VORNIK SPRING_CAP [group=end] [part=3001.dat]",
-                                  "0 !VORNIK SPRING_ANCHOR [group=end]", tenWindings,
+    TSpring* spring = loadSpring({springStart, springEnd, "0 !VORNIK SPRING_CAP [group=end] [part=3001.dat]",
+                                  "0 !VORNIK SPRING_ANCHOR [group=end]", springTenWindings,
                                   "0 !VORNIK SPRING_CAP [group=end] [part=3001.dat]"});
     ASSERT_NE(spring, nullptr);
     TGrowArray<TLDLine*> lines;
@@ -197,12 +198,12 @@ TEST_F(SpringHandlerTest, TheStateTextGivesTheUsedLengthInMillimetres)
         const char* text;
     };
     const Case cases[] = {
-        {endPoint, "Spring length=40 mm"},
+        {springEnd, "Spring length=40 mm"},
         // Too short for ten windings: drawn solid, 20 + 2 long.
         {"0 !VORNIK SPRING_POINT [group=end] [posOri=0 -15 0 1 0 0 0 1 0 0 0 1]", "Spring length=8.8 mm"},
     };
     for (const Case& c : cases) {
-        TSpring* spring = loadSpring({startPoint, c.end, tenWindings});
+        TSpring* spring = loadSpring({springStart, c.end, springTenWindings});
         ASSERT_NE(spring, nullptr);
         TWideString state;
         spring->appendStateText(state);
