@@ -18,6 +18,7 @@
 #include "view/info_panel.h"
 #include "view/model_info_panel.h"
 #include "view/path_info_panel.h"
+#include "view/spring_info_panel.h"
 #include "view/ses_panel_gl.h"
 #include "view/ses_panel_state.h"
 
@@ -119,6 +120,7 @@ void TSesDocInfoItem::layout()
         const int kind = session && session->subFile ? session->subFile->getLevel() : slNone;
         if (kind == slModel) infoPanel = std::make_unique<TModelInfoPanel>(session->subFile);
         if (kind == slPath) infoPanel = std::make_unique<TPathInfoPanel>(session->subFile);
+        if (kind == slSpring) infoPanel = std::make_unique<TSpringInfoPanel>(session->subFile);
         measurePanel();
         localRect.width = panelWidth + 2 * tableMargin;
         localRect.height = panelHeight + 2 * tableMargin;
