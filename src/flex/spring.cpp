@@ -8,6 +8,7 @@
 #include "flex/flex_end_group.h"
 #include "flex/path_vocabulary.h"
 #include "flex/spring_part_rules.h"
+#include "flex/spring_section_mesh.h"
 #include "flex/vnk_point_meta_line.h"
 #include "flex/vnk_spring_cap_meta_line.h"
 #include "flex/vnk_spring_content_meta_line.h"
@@ -311,17 +312,7 @@ void TSpring::buildSectionMeshes(TLogContext* log)
         tube.clear();
         builder.buildNext(tube);
         auto mesh = std::make_unique<TRenderData>(subFile, true, true);
-        if (!mesh->beginRawDataCounts(counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], false, log) ||
-            !mesh->isBuilding()) {
-            continue;
-        }
-        for (size_t v = 0; v < tube.positions.size(); v++) mesh->addVertex(tube.positions[v], tube.normals[v]);
-        for (const TVec3f& point : tube.linePoints) mesh->addLineVertex(point, true);
-        for (const auto& t : tube.triangles) mesh->addTriangleByIndex(t[0], t[1], t[2], colour);
-        for (const auto& q : tube.quads) mesh->addQuadByIndex(q[0], q[1], q[2], q[3], colour);
-        for (const auto& e : tube.edges) mesh->addEdgeByIndex(e[0], e[1], colour, true);
-        for (const auto& c : tube.condLines) mesh->addConditionalByIndex(c[0], c[1], c[2], c[3], colour, true);
-        if (mesh->finalize()) sections[i]->mesh = std::move(mesh);
+        if (fillSpringSectionMesh(*mesh, tube, counts, colour, log)) sections[i]->mesh = std::move(mesh);
     }
 }
 
