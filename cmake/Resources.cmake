@@ -62,7 +62,8 @@ vornik_seed_archive(partBin "the part bin groups")
 # The colour bin's groups: the system root and the "colors" bin, whose
 # groups are filters over the colour properties.
 vornik_seed_archive(colorBin "the colour bin groups")
-# The path part templates: a flexible hose, a ribbed tube and a cable, whose
-# donor parts are all in the official library. A template the user changed
-# stays as it is when a newer installation brings its own.
-vornik_seed_archive(templates "the path part templates")
+# The flexible part templates: a flexible hose, a ribbed tube and a cable,
+# whose donor parts are all in the official library, and a coil spring. A
+# template the user changed stays as it is when a newer installation brings
+# its own.
+vornik_seed_archive(templates "the flexible part templates")

@@ -1,8 +1,8 @@
-// The path part templates in the real program: a first start puts the
-// shipped hose, ribbed tube and cable into the user's templates folder, the
-// part bin's templates group lists them, a newer installation leaves a
-// template the user changed as it is, and a template dragged from the part
-// bin into a model becomes a path part of the model.
+// The flexible part templates in the real program: a first start puts the
+// shipped hose, ribbed tube, cable and coil spring into the user's templates
+// folder, the part bin's templates group lists them, a newer installation
+// leaves a template the user changed as it is, and a template dragged from
+// the part bin into a model becomes a path part of the model.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using namespace vornik::test;
 
 const fs::path shippedTemplates = fs::path(VORNIK_SOURCE_DIR) / "resources" / "templates";
-const char* const templateFiles[] = {"cable.dat", "flexible_hose.dat", "ribbed_tube.dat"};
+const char* const templateFiles[] = {"cable.dat", "coil_spring.dat", "flexible_hose.dat", "ribbed_tube.dat"};
 
 // The part bin fills a left column 300 pixels wide with a grid of two cells
 // a line below its tab strip, caption and filter rows.
@@ -58,7 +58,7 @@ protected:
                                                     answersFile);
         ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
         ASSERT_TRUE(waitFor([&] {
-            return program->logHas("Done syncing part bin group \"templates\" content. It now contains 3 items.");
+            return program->logHas("Done syncing part bin group \"templates\" content. It now contains 4 items.");
         })) << program->log();
         ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }))
             << program->log();
@@ -99,7 +99,7 @@ TEST_F(VornikPathTemplates, AFirstStartSeedsTheTemplatesANewerSeedKeepsTheUsersA
     ASSERT_EQ(program->close(), 0);
     // the end of the run keeps their headers in the templates inventory
     const std::string inventory = readBytes(config / "templates.inv");
-    for (const char* description : {"Flexible hose", "Ribbed tube", "Cable"}) {
+    for (const char* description : {"Flexible hose", "Ribbed tube", "Cable", "Coil spring"}) {
         EXPECT_NE(inventory.find(description), std::string::npos) << description << "\n" << inventory;
     }
 
@@ -130,13 +130,13 @@ TEST_F(VornikPathTemplates, AFirstStartSeedsTheTemplatesANewerSeedKeepsTheUsersA
     ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
     const TWindowPicture templates = program->settledPicture();
     program->screenshot("path_templates_group.png");
-    // after the cell that leads back up: the cable, the hose and the tube,
+    // after the cell that leads back up: the cable, the spring, the hose and the tube,
     // each a cell with its label (their pictures are their generated
     // content, which a template leaves to the program)
-    for (const auto& [column, row] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+    for (const auto& [column, row] : {std::pair{1, 0}, {0, 1}, {1, 1}, {0, 2}}) {
         EXPECT_GT(cellPixels(templates, column, row), 20) << column << "," << row;
     }
-    EXPECT_EQ(cellPixels(templates, 0, 2), 0) << "three templates and no more";
+    EXPECT_EQ(cellPixels(templates, 1, 2), 0) << "four templates and no more";
 
     const std::string before = readBytes(model);
     ASSERT_TRUE(pointer(cellX(1), cellY(0), "mousedown 1"));
