@@ -8,6 +8,7 @@
 #include "base/logger.h"
 #include "base/wide_string.h"
 #include "flex/flex_end_group.h"
+#include "flex/flex_handler_helpers.h"
 #include "flex/path_fall_back_line.h"
 #include "flex/path_vocabulary.h"
 #include "flex/vnk_path_cap_meta_line.h"
@@ -31,22 +32,6 @@ namespace {
 constexpr int pathMetaIds[] = {miPathPoint, miPathSkin, miPathCap, miPathAnchor, miPathLength};
 constexpr int pathMetaKindCount = static_cast<int>(std::size(pathMetaIds));
 constexpr int maxAnchors = 2;
-
-template <class T>
-void numberList(TGrowArray<T*>& list)
-{
-    for (int i = 0; i < list.count; i++) list[i]->setListIndex(i, i == list.count - 1);
-}
-
-// Points the log at the line while a warning about it is written.
-void warnAt(TLogFileSection* log, const TLDLine* line, const char* format, const char* a = "", const char* b = "")
-{
-    if (!log || !logAdmits(logLevelWarning)) return;
-    const int before = log->lineNo;
-    log->lineNo = line->index + 1;
-    logMsg(log, logLevelWarning, format, a, b);
-    log->lineNo = before;
-}
 
 }  // namespace
 
@@ -93,27 +78,13 @@ TVNKContentMetaLine* TPath::createContentMeta()
 
 bool TPath::canUseSubFile(TLDSubFile* item, bool, TWideString* message)
 {
-    if (!item || !item->file || !isTemplateLocation(item->file->locationKind)) return true;
-    if (message) *message = TWideString("Template usage is not supported inside a path part.");
-    return false;
+    return allowFlexItem(item, "Template usage is not supported inside a path part.", message);
 }
 
 bool TPath::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position, bool append,
                        TGrowArray<TLDLine*>& output, bool& refAdded)
 {
-    if (!subFile || !item) return false;
-    auto* cap = new TVNKPathCapMetaLine(subFile->file, TWideString(), subFile);
-    cap->state = lsActive;
-    cap->group = fegStart;
-    if (colour) cap->colourCode = static_cast<int>(colour->code);
-    if (matrix) cap->posOri = *matrix;
-    cap->setRefSubFile(item);
-    const int at = insertMetaLine(position, cap, append ? mimAfterLastOfKind : mimAt);
-    if (at < 0) return false;
-    if (!append) position = at + 1;
-    output.add(cap);
-    refAdded = true;
-    return true;
+    return insertFlexCap<TVNKPathCapMetaLine>(*this, item, matrix, colour, position, append, output, refAdded);
 }
 
 int TPath::getMetaKindCount() const { return pathMetaKindCount; }
@@ -153,11 +124,11 @@ void TPath::collectMetas()
 
 void TPath::numberMetas()
 {
-    numberList(points);
-    numberList(skins);
-    numberList(caps);
-    numberList(anchors);
-    numberList(lengthMetas);
+    numberFlexList(points);
+    numberFlexList(skins);
+    numberFlexList(caps);
+    numberFlexList(anchors);
+    numberFlexList(lengthMetas);
 }
 
 TPath& TPath::fresh() const
@@ -173,7 +144,7 @@ void TPath::checkContent(TLogFileSection* logSection, bool)
     refreshMetas();
     while (anchors.count > maxAnchors) {
         TVNKPointMetaLine* extra = anchors[maxAnchors];
-        warnAt(logSection, extra, "Only 2 anchors are allowed, This line will be removed.");
+        warnAtFlexLine(logSection, extra, "Only 2 anchors are allowed, This line will be removed.");
         anchors.removeAt(maxAnchors);
         // Quietly: the list already left the line out.
         extra->setRemoved(true, false, true);
@@ -181,7 +152,7 @@ void TPath::checkContent(TLogFileSection* logSection, bool)
     if (anchors.count != maxAnchors || anchors[0]->group != anchors[1]->group) return;
     TVNKPointMetaLine* second = anchors[1];
     const int other = second->group == fegStart ? fegEnd : fegStart;
-    warnAt(logSection, second, "Group \"%s\" already used in preceding anchor, will correct this one to \"%s\".",
+    warnAtFlexLine(logSection, second, "Group \"%s\" already used in preceding anchor, will correct this one to \"%s\".",
            pathEndGroupNames.displayName(second->group), pathEndGroupNames.displayName(other));
     // Loading may run on a worker thread: the line changes without telling the
     // sub-file, whose caches are built after loading anyway.
@@ -279,15 +250,7 @@ bool TPath::meshesReady() const { return subFile && subFile->state == sfReady; }
 bool TPath::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour)
 {
     TPath& path = fresh();
-    bool complete = true;
-    for (TVNKPathCapMetaLine* cap : path.caps) {
-        TLDSubFile* part = cap->getRefSubFile();
-        if (!part) continue;
-        TMatrix placement = cap->posOri;
-        if (matrix) placement.setMul(cap->posOri, *matrix);
-        TLDrawColor* own = cap->getColour();
-        if (!helper->addSubFile(part, &placement, own ? own : colour)) complete = false;
-    }
+    const bool complete = drawFlexCaps(helper, path.caps, matrix, colour);
     if (fallBackRenderData) helper->addRenderData(fallBackRenderData.get(), matrix, colour);
     if (layout.segments.empty()) return complete;
     for (TVNKPathSkinMetaLine* skin : path.skins) {
@@ -303,14 +266,7 @@ bool TPath::calcOwnBounds(TBoundingBox& box)
     if (!meshesReady()) return false;
     if (!laidOut) return TContentHandler::calcOwnBounds(box);
     TPath& path = fresh();
-    bool final = true;
-    for (TVNKPathCapMetaLine* cap : path.caps) {
-        TLDSubFile* part = cap->getRefSubFile();
-        if (!part) continue;
-        TBoundingBox placed;
-        if (!part->calcBoundingBox(placed, cap->posOri)) final = false;
-        if (placed.valid) box.addBox(placed);
-    }
+    const bool final = addFlexCapBounds(path.caps, box);
     for (TVNKPathSkinMetaLine* skin : path.skins) {
         const TRenderData* mesh = skin->generated.mesh.get();
         if (mesh && mesh->boundingBox.valid) box.addBox(mesh->boundingBox);

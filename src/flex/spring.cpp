@@ -6,6 +6,7 @@
 #include "base/logger.h"
 #include "base/wide_string.h"
 #include "flex/flex_end_group.h"
+#include "flex/flex_handler_helpers.h"
 #include "flex/path_vocabulary.h"
 #include "flex/spring_part_rules.h"
 #include "flex/spring_section_mesh.h"
@@ -31,28 +32,12 @@ constexpr double springStateMmPerLdu = 0.4;
 // The used length to a millionth of a millimetre, trailing zeros trimmed.
 constexpr int springStateDecimals = 6;
 
-template <class T>
-void numberSpringList(TGrowArray<T*>& list)
-{
-    for (int i = 0; i < list.count; i++) list[i]->setListIndex(i, i == list.count - 1);
-}
-
-// Points the log at the line while a warning about it is written.
-void warnAtSpringLine(TLogFileSection* log, const TLDLine* line, const char* format, const char* a = "", const char* b = "")
-{
-    if (!log || !logAdmits(logLevelWarning)) return;
-    const int before = log->lineNo;
-    log->lineNo = line->index + 1;
-    logMsg(log, logLevelWarning, format, a, b);
-    log->lineNo = before;
-}
-
 // Keeps at most the limit of lines in the list; the others are removed.
 void dropSurplus(TGrowArray<TVNKPointMetaLine*>& list, int limit, TLogFileSection* log, const char* message)
 {
     while (list.count > limit) {
         TVNKPointMetaLine* extra = list[limit];
-        warnAtSpringLine(log, extra, message);
+        warnAtFlexLine(log, extra, message);
         list.removeAt(limit);
         // Quietly: the list already left the line out.
         extra->setRemoved(true, false, true);
@@ -65,7 +50,7 @@ void separateGroups(TGrowArray<TVNKPointMetaLine*>& list, TLogFileSection* log, 
     if (list.count != 2 || list[0]->group != list[1]->group) return;
     TVNKPointMetaLine* second = list[1];
     const int other = second->group == fegStart ? fegEnd : fegStart;
-    warnAtSpringLine(log, second, message, pathEndGroupNames.displayName(second->group), pathEndGroupNames.displayName(other));
+    warnAtFlexLine(log, second, message, pathEndGroupNames.displayName(second->group), pathEndGroupNames.displayName(other));
     // Loading may run on a worker thread: the line changes without telling the
     // sub-file, whose caches are built after loading anyway.
     second->group = other;
@@ -109,27 +94,13 @@ TVNKContentMetaLine* TSpring::createContentMeta()
 
 bool TSpring::canUseSubFile(TLDSubFile* item, bool, TWideString* message)
 {
-    if (!item || !item->file || !isTemplateLocation(item->file->locationKind)) return true;
-    if (message) *message = TWideString("Template usage is not supported inside a spring part.");
-    return false;
+    return allowFlexItem(item, "Template usage is not supported inside a spring part.", message);
 }
 
 bool TSpring::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position, bool append,
                          TGrowArray<TLDLine*>& output, bool& refAdded)
 {
-    if (!subFile || !item) return false;
-    auto* cap = new TVNKSpringCapMetaLine(subFile->file, TWideString(), subFile);
-    cap->state = lsActive;
-    cap->group = fegStart;
-    if (colour) cap->colourCode = static_cast<int>(colour->code);
-    if (matrix) cap->posOri = *matrix;
-    cap->setRefSubFile(item);
-    const int at = insertMetaLine(position, cap, append ? mimAfterLastOfKind : mimAt);
-    if (at < 0) return false;
-    if (!append) position = at + 1;
-    output.add(cap);
-    refAdded = true;
-    return true;
+    return insertFlexCap<TVNKSpringCapMetaLine>(*this, item, matrix, colour, position, append, output, refAdded);
 }
 
 int TSpring::getMetaKindCount() const { return springMetaKindCount; }
@@ -167,10 +138,10 @@ void TSpring::collectMetas()
 
 void TSpring::numberMetas()
 {
-    numberSpringList(points);
-    numberSpringList(sections);
-    numberSpringList(caps);
-    numberSpringList(anchors);
+    numberFlexList(points);
+    numberFlexList(sections);
+    numberFlexList(caps);
+    numberFlexList(anchors);
 }
 
 TSpring& TSpring::fresh() const
@@ -250,6 +221,7 @@ bool TSpring::prepareGeometry(TLogContext* log)
     refreshMetas();
     if (points.count < springMaxPoints) {
         geometry.setTooFewPoints(log);
+        prepared = false;
         return false;
     }
     std::vector<TSpringSectionProps> values;
@@ -329,15 +301,7 @@ bool TSpring::meshesReady() const { return subFile && subFile->state == sfReady;
 bool TSpring::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour)
 {
     TSpring& spring = fresh();
-    bool complete = true;
-    for (TVNKSpringCapMetaLine* cap : spring.caps) {
-        TLDSubFile* part = cap->getRefSubFile();
-        if (!part) continue;
-        TMatrix placement = cap->posOri;
-        if (matrix) placement.setMul(cap->posOri, *matrix);
-        TLDrawColor* own = cap->getColour();
-        if (!helper->addSubFile(part, &placement, own ? own : colour)) complete = false;
-    }
+    const bool complete = drawFlexCaps(helper, spring.caps, matrix, colour);
     if (placeholder) helper->addRenderData(placeholder.get(), matrix, colour);
     if (!geometry.valid) return complete;
     for (TVNKSpringSectionMetaLine* section : spring.sections) {
@@ -353,14 +317,7 @@ bool TSpring::calcOwnBounds(TBoundingBox& box)
     if (!meshesReady()) return false;
     if (!prepared) return TContentHandler::calcOwnBounds(box);
     TSpring& spring = fresh();
-    bool final = true;
-    for (TVNKSpringCapMetaLine* cap : spring.caps) {
-        TLDSubFile* part = cap->getRefSubFile();
-        if (!part) continue;
-        TBoundingBox placed;
-        if (!part->calcBoundingBox(placed, cap->posOri)) final = false;
-        if (placed.valid) box.addBox(placed);
-    }
+    const bool final = addFlexCapBounds(spring.caps, box);
     for (TVNKSpringSectionMetaLine* section : spring.sections) {
         if (section->mesh && section->mesh->boundingBox.valid) box.addBox(section->mesh->boundingBox);
     }

@@ -112,7 +112,7 @@ public:
     TGrowArray<TVNKPointMetaLine*> anchors;
     // ---- The last preparation ----
     TSpringGeometry geometry;
-    // Whether any preparation shaped the spring.
+    // Whether the last preparation shaped the spring (it had its two points).
     bool prepared = false;
     // The straight line while the coil cannot be shaped; null otherwise.
     std::unique_ptr<TRenderData> placeholder;

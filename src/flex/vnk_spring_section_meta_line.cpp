@@ -1,9 +1,14 @@
 #include "flex/vnk_spring_section_meta_line.h"
 
 #include "base/ini_key_list.h"
+#include "flex/spring.h"
+#include "flex/vnk_spring_content_meta_line.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "library/ldraw_color.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/props_dlg_registry.h"
 
 TVNKSpringSectionMetaLine::TVNKSpringSectionMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TVornikMetaLine(file, text, subFile, miSpringSection, false)
@@ -38,6 +43,36 @@ int TVNKSpringSectionMetaLine::getHotKind() const { return hkSpringSection; }
 bool TVNKSpringSectionMetaLine::isHotTrackable() const { return true; }
 bool TVNKSpringSectionMetaLine::isPlaceable() const { return true; }
 bool TVNKSpringSectionMetaLine::isFlexShapeItem() const { return true; }
+
+namespace {
+
+TVNKSpringContentMetaLine* springContentOf(const TLDLine& line)
+{
+    auto* spring = line.subFile ? dynamic_cast<TSpring*>(line.subFile->contentHandler.get()) : nullptr;
+    return spring ? spring->getContentMeta() : nullptr;
+}
+
+}  // namespace
+
+TLDrawColor* TVNKSpringSectionMetaLine::getColour() const
+{
+    const TVNKSpringContentMetaLine* content = springContentOf(*this);
+    return content ? content->props.wCol.color : nullptr;
+}
+
+void TVNKSpringSectionMetaLine::setColour(TLDrawColor* colour, bool quiet)
+{
+    TVNKSpringContentMetaLine* content = springContentOf(*this);
+    if (!content) return;
+    content->props.wCol = TLDrawColorRef(colour ? static_cast<int>(colour->code) : TLDrawColorRef().code);
+    content->props.wCol.resolve();
+    if (!quiet) content->markChanged();
+}
+
+bool TVNKSpringSectionMetaLine::createPropertyPanel(TEditManagerSession* session)
+{
+    return runPropsDlg(getItemKind(), this, session);
+}
 
 void TVNKSpringSectionMetaLine::setProps(const TSpringSectionProps& values)
 {

@@ -24,6 +24,12 @@ public:
     bool isHotTrackable() const override;
     bool isPlaceable() const override;
     bool isFlexShapeItem() const override;
+    // The spring's wire colour, shared by every section: its CONTENT line's
+    // wCol (null for the inherited 16 and 24). Setting it recolours the coil.
+    TLDrawColor* getColour() const override;
+    void setColour(TLDrawColor* colour, bool quiet) override;
+    // The spring section dialog; one undo step when accepted.
+    bool createPropertyPanel(TEditManagerSession* session) override;
 
     void getProps(TSpringSectionProps& out) const { out = props; }
     // Writes the values (fixed as reading fixes them) and marks the line changed.

@@ -18,6 +18,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_line_factory.h"
+#include "library/ldraw_color.h"
 #include "meta_line_parsing.h"
 #include "spring_test_lines.h"
 
@@ -85,6 +86,24 @@ TEST_F(SpringHandlerTest, SettingTheContentParamsReportsOnlyARealChange)
     props.cRes = 2;
     EXPECT_TRUE(spring->setContentParams(cfbAlways, cqHigh, props));
     EXPECT_EQ(spring->getSettings().cRes, 4);
+}
+
+TEST_F(SpringHandlerTest, EverySectionShowsAndSetsTheOneWireColour)
+{
+    TSpring* spring = loadSpring({springStart, springEnd, springTenWindings, springTenWindings});
+    ASSERT_NE(spring, nullptr);
+    spring->refreshMetas();
+    EXPECT_EQ(spring->sections[0]->getColour(), nullptr);
+    EXPECT_FALSE(spring->hasMixedColours());
+    TLDrawColor red;
+    red.code = 4;
+    spring->sections[1]->setColour(&red, false);
+    EXPECT_EQ(spring->getSettings().wCol.code, 4);
+    EXPECT_TRUE(spring->hasMixedColours());
+    ASSERT_NE(spring->sections[0]->getColour(), nullptr);
+    EXPECT_EQ(spring->sections[0]->getColour()->code, 4u);
+    spring->sections[0]->setColour(nullptr, false);
+    EXPECT_EQ(spring->getSettings().wCol.code, 16);
 }
 
 TEST_F(SpringHandlerTest, APreparedSpringIsDrawnAsItsCoilOneMeshPerSection)

@@ -1,0 +1,22 @@
+#include "flex/flex_handler_helpers.h"
+
+#include "base/log_file_section.h"
+#include "base/logger.h"
+#include "base/wide_string.h"
+#include "ldraw/documents/ld_file.h"
+
+void warnAtFlexLine(TLogFileSection* log, const TLDLine* line, const char* format, const char* a, const char* b)
+{
+    if (!log || !logAdmits(logLevelWarning)) return;
+    const int before = log->lineNo;
+    log->lineNo = line->index + 1;
+    logMsg(log, logLevelWarning, format, a, b);
+    log->lineNo = before;
+}
+
+bool allowFlexItem(const TLDSubFile* item, const char* refusal, TWideString* out)
+{
+    if (!item || !item->file || !isTemplateLocation(item->file->locationKind)) return true;
+    if (out) *out = TWideString(refusal);
+    return false;
+}
