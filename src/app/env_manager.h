@@ -33,6 +33,7 @@ struct TSnapMetaPropsRecord;
 struct TPathPointDlgRecord;
 struct TPathSkinDlgRecord;
 struct TCapDlgRecord;
+struct TSpringSectionDlgRecord;
 struct TAnchorDlgRecord;
 class TExportDlgRecord;
 class TGLDockWin;
@@ -122,6 +123,7 @@ public:
     virtual bool runPathSkinPropsDlg(TPathSkinDlgRecord& record);
     virtual bool runCapPropsDlg(TCapDlgRecord& record);
     virtual bool runAnchorPropsDlg(TAnchorDlgRecord& record);
+    virtual bool runSpringSectionPropsDlg(TSpringSectionDlgRecord& record);
 
     // ---- Dialog gateway: standard dialogs, notices, the modal lock ----
     // Every dialog runs under the modal lock, parented to the main frame

@@ -10,6 +10,7 @@
 #include "app/path_point_props_dlg.h"
 #include "app/path_skin_props_dlg.h"
 #include "app/session_host.h"
+#include "app/spring_section_props_dlg.h"
 #include "base/logger.h"
 
 namespace {
@@ -48,4 +49,9 @@ bool TEnvManager::runCapPropsDlg(TCapDlgRecord& record) { return runFlexRecordDl
 bool TEnvManager::runAnchorPropsDlg(TAnchorDlgRecord& record)
 {
     return runFlexRecordDlg<TAnchorPropsDlg>(*this, record);
+}
+
+bool TEnvManager::runSpringSectionPropsDlg(TSpringSectionDlgRecord& record)
+{
+    return runFlexRecordDlg<TSpringSectionPropsDlg>(*this, record);
 }

@@ -74,6 +74,7 @@ constexpr TKindDialog kindDialogs[] = {
     {ikPathAnchor, runOnEnv<&TEnvManager::runFlexMetaPropsDlg>},
     {ikSpringPoint, runOnEnv<&TEnvManager::runFlexMetaPropsDlg>},
     {ikSpringAnchor, runOnEnv<&TEnvManager::runFlexMetaPropsDlg>},
+    {ikSpringSection, runOnEnv<&TEnvManager::runFlexMetaPropsDlg>},
 };
 
 }  // namespace

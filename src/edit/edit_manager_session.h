@@ -52,6 +52,7 @@ class TVNKPathPointMetaLine;
 class TVNKPathSkinMetaLine;
 struct TItemPropsRecord;
 class TVNKPointMetaLine;
+class TVNKSpringSectionMetaLine;
 class TVNKSnapMetaLine;
 
 // Where the session's settings came from.
@@ -431,6 +432,7 @@ public:
     bool editPathSkinProps(TVNKPathSkinMetaLine* skin);
     bool editCapProps(TLDLine* cap);
     bool editEndPointProps(TVNKPointMetaLine* end);
+    bool editSpringSectionProps(TVNKSpringSectionMetaLine* section);
     // The placement part of a property dialog's record: the line's absolute
     // placement (the main item's when the selection leads to the line), its
     // decimals, the selection's centre and the editing grid.

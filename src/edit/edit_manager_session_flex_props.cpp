@@ -1,10 +1,11 @@
 // TEditManagerSession: the property dialogs of the flexible part metas. The
 // session fills the dialog's record from the main line (a path point, skin,
-// cap, anchor or spring point) and the selection's main placement; the
-// record's apply hands the accepted values to the apply operations, which
-// make them one undo step.
+// cap, anchor, spring point or spring section) and the selection's main
+// placement; the record's apply hands the accepted values to the apply
+// operations, which make them one undo step.
 #include "app/env_manager.h"
 #include "app/path_props_dlg_records.h"
+#include "app/spring_props_dlg_records.h"
 #include "base/grow_array.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
@@ -13,6 +14,7 @@
 #include "flex/vnk_path_skin_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
 #include "flex/vnk_spring_cap_meta_line.h"
+#include "flex/vnk_spring_section_meta_line.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -96,6 +98,9 @@ bool TEditManagerSession::editFlexMetaProps(TLDLine* line)
     if (auto* point = static_cast<TVNKPathPointMetaLine*>(line->asMeta(miPathPoint))) return editPathPointProps(point);
     if (auto* skin = static_cast<TVNKPathSkinMetaLine*>(line->asMeta(miPathSkin))) return editPathSkinProps(skin);
     if (line->asMeta(miPathCap) || line->asMeta(miSpringCap)) return editCapProps(line);
+    if (auto* section = static_cast<TVNKSpringSectionMetaLine*>(line->asMeta(miSpringSection))) {
+        return editSpringSectionProps(section);
+    }
     for (int metaId : {miPathAnchor, miSpringPoint, miSpringAnchor}) {
         if (auto* end = static_cast<TVNKPointMetaLine*>(line->asMeta(metaId))) return editEndPointProps(end);
     }
@@ -195,4 +200,19 @@ bool TEditManagerSession::editEndPointProps(TVNKPointMetaLine* end)
         }
     };
     return envMan->runAnchorPropsDlg(record);
+}
+
+bool TEditManagerSession::editSpringSectionProps(TVNKSpringSectionMetaLine* section)
+{
+    TSpringSectionDlgRecord record;
+    record.windingCnt = section->props.windingCnt;
+    record.proportion = section->props.proportion;
+    record.apply = [this](const TSpringSectionDlgRecord& accepted) {
+        TSpringSectionProps values;
+        values.windingCnt = accepted.windingCnt;
+        values.proportion = accepted.proportion;
+        values.fixValues();
+        applySpringSectionPropsMutation(values);
+    };
+    return envMan->runSpringSectionPropsDlg(record);
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/path_props_dlg_records.h"
+#include "app/spring_props_dlg_records.h"
+#include "flex/vnk_spring_section_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
 #include "ops_fixture.h"
 
@@ -31,7 +33,8 @@ const Lines hoseModel = {"0 Hose", "0 Name: hose.ldr", "0 Author: Tester", "0 !V
 
 const Lines springModel = {"0 Spring", "0 Name: spring.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=spring]",
                            "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
-                           "0 !VORNIK SPRING_POINT [group=end] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1]"};
+                           "0 !VORNIK SPRING_POINT [group=end] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1]",
+                           "0 !VORNIK SPRING_SECTION [windingCnt=10] [proportion=0.5]"};
 
 // Each dialog as the user answers it: edit changes the record, then it is
 // accepted; without edit it is discarded.
@@ -50,15 +53,21 @@ public:
     bool runPathSkinPropsDlg(TPathSkinDlgRecord& record) override { return answer(record, skins, editSkin); }
     bool runCapPropsDlg(TCapDlgRecord& record) override { return answer(record, caps, editCap); }
     bool runAnchorPropsDlg(TAnchorDlgRecord& record) override { return answer(record, anchors, editAnchor); }
+    bool runSpringSectionPropsDlg(TSpringSectionDlgRecord& record) override
+    {
+        return answer(record, sections, editSection);
+    }
 
     std::function<void(TPathPointDlgRecord&)> editPoint;
     std::function<void(TPathSkinDlgRecord&)> editSkin;
     std::function<void(TCapDlgRecord&)> editCap;
     std::function<void(TAnchorDlgRecord&)> editAnchor;
+    std::function<void(TSpringSectionDlgRecord&)> editSection;
     std::vector<TPathPointDlgRecord> points;
     std::vector<TPathSkinDlgRecord> skins;
     std::vector<TCapDlgRecord> caps;
     std::vector<TAnchorDlgRecord> anchors;
+    std::vector<TSpringSectionDlgRecord> sections;
 };
 
 class FlexMetaDialogSession : public OpsFixture {
@@ -173,6 +182,30 @@ TEST_F(FlexMetaDialogSession, TheEndOfOneOfTwoSpringPointsSwapsBothInOneStep)
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(first->group, 0);
     EXPECT_EQ(second->group, 1);
+}
+
+TEST_F(FlexMetaDialogSession, ASpringSectionReachedByThePropertiesCommandCommitsFixedValuesInOneStep)
+{
+    TEditManagerSession* session = openModel("spring.ldr", springModel);
+    ASSERT_NE(session, nullptr);
+    auto* section = static_cast<TVNKSpringSectionMetaLine*>(lineAt(6)->asMeta(miSpringSection));
+    ASSERT_NE(section, nullptr);
+    select(session, {section});
+    // A winding count of 0 and a negative share are taken as the line reads them.
+    dialogs.editSection = [](TSpringSectionDlgRecord& record) {
+        record.windingCnt = 0;
+        record.proportion = -1;
+    };
+    ASSERT_TRUE(session->editMainItemProps());
+    ASSERT_EQ(dialogs.sections.size(), 1u);
+    EXPECT_EQ(dialogs.sections[0].windingCnt, 10);
+    EXPECT_EQ(dialogs.sections[0].proportion, 0.5);
+    EXPECT_EQ(section->props.windingCnt, 5);
+    EXPECT_EQ(section->props.proportion, 1);
+    EXPECT_EQ(undoSteps(session), 1);
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(section->props.windingCnt, 10);
+    EXPECT_EQ(section->props.proportion, 0.5);
 }
 
 TEST_F(FlexMetaDialogSession, ALonePathAnchorIsCountedAlone)
