@@ -1,12 +1,16 @@
 #include "flex/vnk_spring_section_meta_line.h"
 
+#include <cstdlib>
+
 #include "base/ini_key_list.h"
+#include "base/text_helpers.h"
 #include "flex/spring.h"
 #include "flex/vnk_spring_content_meta_line.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ldraw_color.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/documents/render_data.h"
+#include "ldraw/lines/info_line_sink.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/props_dlg_registry.h"
 
@@ -53,6 +57,21 @@ TVNKSpringContentMetaLine* springContentOf(const TLDLine& line)
 }
 
 }  // namespace
+
+void TVNKSpringSectionMetaLine::setListIndex(int index, bool isLast)
+{
+    listNumber = isLast ? -(index + 1) : index + 1;
+}
+
+bool TVNKSpringSectionMetaLine::infoTextNeedsPlacement() const { return false; }
+
+void TVNKSpringSectionMetaLine::writeInfoText(TInfoLineSink& panel)
+{
+    constexpr int shownDecimals = 6;
+    panel.addLine(TWideString(strFormat("  NR=%i", std::abs(listNumber)), true));
+    panel.addLine(TWideString("PROP=") + TWideString(props.proportion, shownDecimals, false, true));
+    panel.addLine(TWideString(" WND=") + TWideString(props.windingCnt, shownDecimals, false, true));
+}
 
 TLDrawColor* TVNKSpringSectionMetaLine::getColour() const
 {

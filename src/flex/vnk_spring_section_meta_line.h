@@ -24,6 +24,11 @@ public:
     bool isHotTrackable() const override;
     bool isPlaceable() const override;
     bool isFlexShapeItem() const override;
+    // Its number in the spring's section list (1-based, negative for the last).
+    void setListIndex(int index, bool isLast) override;
+    // Its number, share and windings, without a placement.
+    bool infoTextNeedsPlacement() const override;
+    void writeInfoText(TInfoLineSink& panel) override;
     // The spring's wire colour, shared by every section: its CONTENT line's
     // wCol (null for the inherited 16 and 24). Setting it recolours the coil.
     TLDrawColor* getColour() const override;
@@ -36,6 +41,7 @@ public:
     void setProps(const TSpringSectionProps& values);
 
     TSpringSectionProps props;
+    int listNumber = 0;
     // The section's stretch of the coil, built by the spring's preparation.
     std::unique_ptr<TRenderData> mesh;
 };

@@ -18,6 +18,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_line_factory.h"
+#include "ldraw/lines/info_line_sink.h"
 #include "library/ldraw_color.h"
 #include "meta_line_parsing.h"
 #include "spring_test_lines.h"
@@ -86,6 +87,29 @@ TEST_F(SpringHandlerTest, SettingTheContentParamsReportsOnlyARealChange)
     props.cRes = 2;
     EXPECT_TRUE(spring->setContentParams(cfbAlways, cqHigh, props));
     EXPECT_EQ(spring->getSettings().cRes, 4);
+}
+
+// The info lines of a section, collected.
+class TCollectedLines : public TInfoLineSink {
+public:
+    void addLine(const TWideString& text) override { lines.push_back(text.toUTF8()); }
+    void addVectorLines(int, const TVec3d&) override { lines.push_back("vector"); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(SpringHandlerTest, ASectionsInfoTextGivesItsNumberShareAndWindings)
+{
+    TSpring* spring = loadSpring({springStart, springEnd, springTenWindings,
+                                  "0 !VORNIK SPRING_SECTION [windingCnt=2.5] [proportion=0]"});
+    ASSERT_NE(spring, nullptr);
+    spring->refreshMetas();
+    EXPECT_FALSE(spring->sections[1]->infoTextNeedsPlacement());
+    TCollectedLines first;
+    spring->sections[0]->writeInfoText(first);
+    EXPECT_EQ(first.lines, (std::vector<std::string>{"  NR=1", "PROP=1", " WND=10"}));
+    TCollectedLines last;
+    spring->sections[1]->writeInfoText(last);
+    EXPECT_EQ(last.lines, (std::vector<std::string>{"  NR=2", "PROP=0", " WND=2.5"}));
 }
 
 TEST_F(SpringHandlerTest, EverySectionShowsAndSetsTheOneWireColour)
