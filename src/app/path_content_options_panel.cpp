@@ -52,17 +52,6 @@ wxChoice* emptyChoice(wxWindow* parent, const char* name, const char* tip)
     return choice;
 }
 
-void intTextIO(wxTextCtrl* field, int& value, bool store)
-{
-    if (!store) {
-        field->ChangeValue(wxString::Format("%d", value));
-        return;
-    }
-    TWideString text = wx2str(field->GetValue());
-    text.trim();
-    value = text.toInt(0);
-}
-
 }  // namespace
 
 TWideString TPathLengthItem::lengthText() const

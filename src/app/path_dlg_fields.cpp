@@ -47,6 +47,17 @@ wxCheckBox* makeFlexCheck(wxWindow* parent, const char* label, const char* name,
     return box;
 }
 
+void intTextIO(wxTextCtrl* field, int& value, bool store)
+{
+    if (!store) {
+        field->ChangeValue(wxString::Format("%d", value));
+        return;
+    }
+    TWideString text = wx2str(field->GetValue());
+    text.trim();
+    value = text.toInt(0);
+}
+
 void threeDecimalsIO(wxTextCtrl* field, double& value, bool store)
 {
     if (!store) {

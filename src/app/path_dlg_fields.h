@@ -16,6 +16,8 @@ wxTextCtrl* makeFlexText(wxWindow* parent, const char* name, const char* tip);
 wxChoice* makeFlexChoice(wxWindow* parent, const char* name, const char* tip, const char* const* names, int count);
 wxCheckBox* makeFlexCheck(wxWindow* parent, const char* label, const char* name, const char* tip);
 
+// A decimal integer; a text that is no number stores 0.
+void intTextIO(wxTextCtrl* field, int& value, bool store);
 // Shown with at most three decimals, trailing zeros removed; a text that is
 // no number stores 0.
 void threeDecimalsIO(wxTextCtrl* field, double& value, bool store);

@@ -5,6 +5,7 @@
 
 #include "app/env_manager.h"
 #include "app/header_dlg_record.h"
+#include "app/spring_content_options_page.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
@@ -14,6 +15,8 @@
 #include "edit/selection_change_event.h"
 #include "flex/path.h"
 #include "flex/path_content_props.h"
+#include "flex/spring.h"
+#include "flex/vnk_spring_content_meta_line.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"
 #include "ldraw/documents/sub_file_header_props.h"
@@ -89,6 +92,42 @@ std::unique_ptr<TContentOptionsPage> makePathPage(TPath& path, TEditManagerSessi
     return std::make_unique<TPathContentOptionsPage>(std::move(record));
 }
 
+// The coil and wire settings between the spring's record and the page's,
+// which name them alike.
+template <class From, class To>
+void copySpringSettings(const From& from, To& to)
+{
+    to.cRes = from.cRes;
+    to.cResLD = from.cResLD;
+    to.cDia = from.cDia;
+    to.cRoll = from.cRoll;
+    to.wRes = from.wRes;
+    to.wResLD = from.wResLD;
+    to.wDia = from.wDia;
+    to.sepMesh = from.sepMesh;
+}
+
+// The "Spring" page of a spring part, filled from its CONTENT line; its
+// store writes the settings straight into that line.
+std::unique_ptr<TContentOptionsPage> makeSpringPage(TSpring& spring, TEditManagerSession& session)
+{
+    TSpringContentOptionsRecord record;
+    if (const TVNKSpringContentMetaLine* content = spring.getContentMeta()) {
+        record.addFallBack = content->addFallBack;
+        record.quality = content->quality;
+        copySpringSettings(content->props, record);
+        record.wCol = static_cast<unsigned>(content->props.wCol.code);
+    }
+    record.apply = [&spring, &session](const TSpringContentOptionsRecord& edited) {
+        TSpringContentProps values;
+        copySpringSettings(edited, values);
+        values.wCol = TLDrawColorRef(static_cast<int>(edited.wCol));
+        if (spring.setContentParams(edited.addFallBack, edited.quality, values)) session.postSubfileTouched();
+        return true;
+    };
+    return std::make_unique<TSpringContentOptionsPage>(std::move(record));
+}
+
 }  // namespace
 
 bool TEditManagerSession::editHeader(bool automatic, bool onSave)
@@ -107,6 +146,9 @@ bool TEditManagerSession::editHeader(bool automatic, bool onSave)
         if (editMan) defaultsIO(*editMan, record.defaults, true);
     };
     if (auto* path = dynamic_cast<TPath*>(subFile->contentHandler.get())) record.contentPage = makePathPage(*path, *this);
+    if (auto* spring = dynamic_cast<TSpring*>(subFile->contentHandler.get())) {
+        record.contentPage = makeSpringPage(*spring, *this);
+    }
     return envMan->runFileHeaderDlg(record);
 }
 

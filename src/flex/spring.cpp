@@ -213,6 +213,8 @@ bool TSpring::setContentParams(int addFallBack, int quality, const TSpringConten
     if (!content->props.assign(fixed)) return false;
     content->props.wCol.resolve();
     content->markChanged();
+    // The coil is shaped anew, and the next save writes its block anew.
+    content->notifySubFileChanged(true);
     return true;
 }
 
