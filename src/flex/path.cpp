@@ -257,9 +257,8 @@ void TPath::buildSkinMeshes(TLogContext* log)
         if (count > 0) skins[i]->generated.start(subFile, count, skins[i]->props, skins[i]->donor, log);
     }
     for (int index = 0; index < static_cast<int>(layout.segments.size()); index++) {
-        const TPathSegment& segment = layout.segments[index];
-        TVNKPathSkinMetaLine* skin = skins[segment.skin];
-        skin->generated.addSegment(segment, index, skin->props, skin->donor, skin->colourCode);
+        TVNKPathSkinMetaLine* skin = skins[layout.segments[index].skin];
+        skin->generated.addSegment(layout.segments, index, skin->props, skin->donor, skin->colourCode, log);
     }
     for (TVNKPathSkinMetaLine* skin : skins) {
         if (skin->generated.isStarted()) skin->generated.finish();
