@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
@@ -17,6 +18,7 @@
 #include "flex/vnk_path_skin_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
 #include "ldraw/documents/content_handler_event.h"
+#include "ldraw/documents/dependency_sink.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -360,6 +362,34 @@ void TPath::releaseGLData()
     for (TVNKPathSkinMetaLine* skin : fresh().skins) {
         release(skin->generated.mesh.get());
         release(skin->donor.mesh.get());
+    }
+}
+
+void TPath::exportMesh(TDependencySink* exporter)
+{
+    if (!exporter) return;
+    TPath& path = fresh();
+    auto shown = [exporter](const TLDLine* line) { return exporter->animation ? line->visible != 0 : true; };
+    for (TVNKPathCapMetaLine* cap : path.caps) {
+        TLDSubFile* part = cap->getRefSubFile();
+        if (!part) continue;
+        if (exporter->addSubfile(part, subFile)) part->gatherDependencies(exporter);
+        exporter->addRefState(cap, shown(cap));
+    }
+    for (TVNKPathSkinMetaLine* skin : path.skins) {
+        const std::string state = std::to_string(skin->generated.generation);
+        if (skin->props.donPlace == spDeform) {
+            TRenderData* mesh = skin->generated.mesh.get();
+            if (!mesh) continue;
+            exporter->addRenderData(mesh, subFile);
+            exporter->addGenMeshState(skin, mesh, state, shown(skin));
+            continue;
+        }
+        TLDSubFile* donor = skin->getRefSubFile();
+        if (!donor) continue;
+        donor->requestPreparation(true);
+        if (exporter->addSubfile(donor, subFile)) donor->gatherDependencies(exporter);
+        exporter->addSkinRefsState(skin, donor, state, skin->generated.placements, shown(skin));
     }
 }
 

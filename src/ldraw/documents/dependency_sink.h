@@ -3,6 +3,11 @@
 // (TLDSubFile::gatherDependencies) hands what it finds to, and the limits it
 // walks by. The export jobs, above the documents, implement it, so the walk
 // reaches them without their headers.
+#include <string>
+#include <vector>
+
+#include "base/matrix.h"
+
 class TLDLine;
 class TLDSubFile;
 class TRenderData;
@@ -20,6 +25,13 @@ public:
     virtual void addRenderData(TRenderData* renderData, TLDSubFile* owner) = 0;
     // Takes or updates the state of a reference line.
     virtual void addRefState(TLDLine* line, bool visible) = 0;
+    // Takes or updates the state of a line's generated mesh under the key;
+    // states of one key share the mesh.
+    virtual void addGenMeshState(TLDLine* line, TRenderData* mesh, const std::string& key, bool visible) = 0;
+    // Takes or updates the placements of the copies of the donor a line
+    // places, under the state name.
+    virtual void addSkinRefsState(TLDLine* line, TLDSubFile* donor, const std::string& stateName,
+                                  const std::vector<TMatrix>& placements, bool visible) = 0;
 
     TLDSubFile* rootSubFile = nullptr;
     int stepLimit = 0;            // the root's last step walked; 0 for all
