@@ -387,7 +387,7 @@ void TPath::exportMesh(TDependencySink* exporter)
         }
         TLDSubFile* donor = skin->getRefSubFile();
         if (!donor) continue;
-        donor->requestPreparation(true);
+        if (exporter->readsDonorMeshes) donor->requestPreparation(true);
         if (exporter->addSubfile(donor, subFile)) donor->gatherDependencies(exporter);
         exporter->addSkinRefsState(skin, donor, state, skin->generated.placements, shown(skin));
     }

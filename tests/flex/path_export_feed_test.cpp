@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "export/exporter.h"
 #include "flex/path.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_skin_meta_line.h"
-#include "ldraw/documents/dependency_sink.h"
 #include "ldraw/documents/generated_content_fixture.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -25,56 +25,15 @@ using vornik::test::GeneratedContentTest;
 using vornik::test::Lines;
 using vornik::test::tri;
 
-// Records what the walk hands it, in order.
-class TRecordingSink : public TDependencySink {
-public:
-    bool addSubfile(TLDSubFile* subFile, TLDSubFile*) override
-    {
-        for (const TLDSubFile* known : subFiles) {
-            if (known == subFile) return false;
-        }
-        subFiles.push_back(subFile);
-        return true;
-    }
-    void addRenderData(TRenderData* mesh, TLDSubFile* owner) override { meshes.push_back({mesh, owner}); }
-    void addRefState(TLDLine* line, bool visible) override { refStates.push_back({line, visible}); }
-    void addGenMeshState(TLDLine* line, TRenderData* mesh, const std::string& key, bool visible) override
-    {
-        genMeshStates.push_back({line, mesh, key, visible});
-    }
-    void addSkinRefsState(TLDLine* line, TLDSubFile* donor, const std::string& stateName,
-                          const std::vector<TMatrix>& placements, bool visible) override
-    {
-        skinRefsStates.push_back({line, donor, stateName, placements, visible});
-    }
+// The donor, a tube segment 10 high, and the cap's part.
+const Lines tubeAndConnector = {"0 FILE tube.ldr", "0 Tube", "0 BFC CERTIFY CCW", "4 16 -5 0 -5 5 0 -5 5 10 5 -5 10 5",
+                                "0 FILE conn.ldr", "0 Connector", tri};
 
-    struct TMesh {
-        TRenderData* mesh;
-        TLDSubFile* owner;
-    };
-    struct TRefState {
-        TLDLine* line;
-        bool visible;
-    };
-    struct TGenMeshState {
-        TLDLine* line;
-        TRenderData* mesh;
-        std::string key;
-        bool visible;
-    };
-    struct TSkinRefsState {
-        TLDLine* line;
-        TLDSubFile* donor;
-        std::string name;
-        std::vector<TMatrix> placements;
-        bool visible;
-    };
-    std::vector<TLDSubFile*> subFiles;
-    std::vector<TMesh> meshes;
-    std::vector<TRefState> refStates;
-    std::vector<TGenMeshState> genMeshStates;
-    std::vector<TSkinRefsState> skinRefsStates;
-};
+Lines concat(Lines lines, const Lines& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
 
 class PathExportFeedTest : public GeneratedContentTest {};
 
@@ -82,23 +41,13 @@ TEST_F(PathExportFeedTest, ThePathHandsItsCapsItsBentMeshesAndItsPlacedDonors)
 {
     // A bending and a placing skin take turns along 100 units, a cap on the start.
     const char* const skin = "[donPart=tube.ldr] [segSize=10] [segSizeTol=0] [segsGrp=1]";
-    const Lines lines = {"0 FILE hose.ldr",
-                         "0 Hose",
-                         "0 !VORNIK CONTENT [type=path]",
-                         "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
-                         "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]",
-                         std::string("0 !VORNIK PATH_SKIN [donPlace=deform] ") + skin,
-                         std::string("0 !VORNIK PATH_SKIN [donPlace=refsStat] ") + skin,
-                         "0 !VORNIK PATH_CAP [group=start] [part=conn.ldr]",
-                         "",
-                         generated,
-                         "0 FILE tube.ldr",
-                         "0 Tube",
-                         "0 BFC CERTIFY CCW",
-                         "4 16 -5 0 -5 5 0 -5 5 10 5 -5 10 5",
-                         "0 FILE conn.ldr",
-                         "0 Connector",
-                         tri};
+    const Lines lines = concat({"0 FILE hose.ldr", "0 Hose", "0 !VORNIK CONTENT [type=path]",
+                                "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                                "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]",
+                                std::string("0 !VORNIK PATH_SKIN [donPlace=deform] ") + skin,
+                                std::string("0 !VORNIK PATH_SKIN [donPlace=refsStat] ") + skin,
+                                "0 !VORNIK PATH_CAP [group=start] [part=conn.ldr]", "", generated},
+                               tubeAndConnector);
     TLDFile* file = loadCase("hose.ldr", lines);
     TLDSubFile* hose = file->subFiles[0];
     auto* path = dynamic_cast<TPath*>(hose->contentHandler.get());
@@ -114,32 +63,30 @@ TEST_F(PathExportFeedTest, ThePathHandsItsCapsItsBentMeshesAndItsPlacedDonors)
         SCOPED_TRACE(animation);
         // A script hid the cap: only an animation export follows it.
         path->caps[0]->visible = 0;
-        TRecordingSink sink;
-        sink.rootSubFile = hose;
-        sink.animation = animation;
-        hose->gatherDependencies(&sink);
+        TExporter exporter;
+        exporter.rootSubFile = hose;
+        exporter.animation = animation;
+        hose->gatherDependencies(&exporter);
 
         TLDSubFile* conn = file->subFiles[2];
         TLDSubFile* tube = file->subFiles[1];
-        EXPECT_EQ(sink.subFiles, (std::vector<TLDSubFile*>{conn, tube}));
-        ASSERT_EQ(sink.refStates.size(), 1u);
-        EXPECT_EQ(sink.refStates[0].line, path->caps[0]);
-        EXPECT_EQ(sink.refStates[0].visible, !animation);
+        ASSERT_EQ(exporter.subFiles.count, 2);
+        EXPECT_EQ(exporter.subFiles[0], conn);
+        EXPECT_EQ(exporter.subFiles[1], tube);
+        ASSERT_EQ(exporter.refStates.size(), 1u);
+        EXPECT_EQ(exporter.refStates[0].first, path->caps[0]);
+        EXPECT_EQ(exporter.refStates[0].second, !animation);
 
-        // The parts hand their prepared meshes, the path its bent skin's.
-        std::vector<TRenderData*> ownMeshes;
-        for (const TRecordingSink::TMesh& mesh : sink.meshes) {
-            if (mesh.owner == hose) ownMeshes.push_back(mesh.mesh);
-        }
-        EXPECT_EQ(ownMeshes, (std::vector<TRenderData*>{bent->generated.mesh.get()}));
-        ASSERT_EQ(sink.genMeshStates.size(), 1u);
-        EXPECT_EQ(sink.genMeshStates[0].line, bent);
-        EXPECT_EQ(sink.genMeshStates[0].mesh, bent->generated.mesh.get());
-        EXPECT_EQ(sink.genMeshStates[0].key, std::to_string(bent->generated.generation));
-        EXPECT_TRUE(sink.genMeshStates[0].visible);
+        // Besides the parts' prepared meshes, the bent skin's.
+        EXPECT_GE(exporter.renderData.indexOf(bent->generated.mesh.get()), 0);
+        ASSERT_EQ(exporter.genMeshStates.size(), 1u);
+        EXPECT_EQ(exporter.genMeshStates[0].line, bent);
+        EXPECT_EQ(exporter.genMeshStates[0].mesh, bent->generated.mesh.get());
+        EXPECT_EQ(exporter.genMeshStates[0].key, std::to_string(bent->generated.generation));
+        EXPECT_TRUE(exporter.genMeshStates[0].visible);
 
-        ASSERT_EQ(sink.skinRefsStates.size(), 1u);
-        const TRecordingSink::TSkinRefsState& refs = sink.skinRefsStates[0];
+        ASSERT_EQ(exporter.skinRefsStates.size(), 1u);
+        const TExporter::TSkinRefsState& refs = exporter.skinRefsStates[0];
         EXPECT_EQ(refs.line, placed);
         EXPECT_EQ(refs.donor, tube);
         EXPECT_EQ(refs.name, std::to_string(placed->generated.generation));
@@ -165,14 +112,8 @@ TEST_F(PathExportFeedTest, AModelsExportMeshHoldsThePathAsTheViewShowsIt)
                          "0 !VORNIK PATH_CAP [group=start] [color=1] [posOri=0 20 0 1 0 0 0 1 0 0 0 1] [part=conn.ldr]",
                          "",
                          generated,
-                         "3 16 500 0 0 501 0 0 500 1 0",
-                         "0 FILE tube.ldr",
-                         "0 Tube",
-                         "4 16 -5 0 -5 5 0 -5 5 10 5 -5 10 5",
-                         "0 FILE conn.ldr",
-                         "0 Connector",
-                         tri};
-    TLDFile* file = loadCase("main.ldr", lines);
+                         "3 16 500 0 0 501 0 0 500 1 0"};
+    TLDFile* file = loadCase("main.ldr", concat(lines, tubeAndConnector));
     TLDSubFile* main = file->subFiles[0];
     TLDSubFile* hose = file->subFiles[1];
     ASSERT_NE(hose->contentHandler, nullptr);

@@ -234,6 +234,8 @@ public:
                           bool texturesActive)
         : walk(walk), matrix(matrix), colour(colour), invert(invert), texturesActive(texturesActive)
     {
+        // The walk reads the donors' lines, and may run on a worker.
+        readsDonorMeshes = false;
     }
 
     // The walk enters the parts itself, where they are placed.
