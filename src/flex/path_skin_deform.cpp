@@ -96,10 +96,11 @@ private:
     // A point of the donor (under the donor transform) on the segment at t.
     TVec3d onSegment(const TPathSegment& on, const TVec3d& donor, double t)
     {
-        const TMatrix& frame = &on == &segment ? frameAt(t) : pathSlerp(on.startFrame, on.endFrame, t);
         // The end point itself, not start + chord, which may round apart from
         // the next segment's start.
-        return place(donor, frame, t == 1 ? on.endPoint : on.startPoint + on.chord * t);
+        const TVec3d origin = t == 1 ? on.endPoint : on.startPoint + on.chord * t;
+        if (&on == &segment) return place(donor, frameAt(t), origin);
+        return place(donor, pathSlerp(on.startFrame, on.endFrame, t), origin);
     }
 
     static TVec3d place(TVec3d donor, const TMatrix& frame, const TVec3d& origin)
