@@ -14,9 +14,9 @@
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_content_meta_line.h"
 #include "flex/vnk_path_skin_meta_line.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
-#include "ldraw/documents/ld_file.h"
 #include "ldraw/lines/geom_primitive.h"
 #include "ldraw/lines/ld_con_line.h"
 #include "ldraw/lines/ld_edge_line.h"
@@ -233,8 +233,8 @@ private:
         const TMatrix donor = pathDonorTransform(props, skin.donorBox, segment.length());
         const TPathDeformJob job{skin.donorMesh, donor, &props, pathDonorMirrored(skin.meshCertified, donor),
                                  nullptr};
-        pathDeformDonor(job, output.segments, index, [&out](const TGeomPrimitive& primitive) { out.push_back(primitive); },
-                        log);
+        pathDeformDonor(
+            job, output.segments, index, [&out](const TGeomPrimitive& primitive) { out.push_back(primitive); }, log);
     }
 
     void writeBentSegment(const TPathSkinOutput& skin, int number, const std::vector<TGeomPrimitive>& bent)
