@@ -73,12 +73,14 @@ protected:
     {
         return program->pointerThenPause(x, y, actions);
     }
-    // The pixels other than the background inside a cell's frame.
-    int cellPixels(const TWindowPicture& picture, int column, int row) const
+    // The pixels other than the background inside a cell's frame; with
+    // belowLabel only those of its lower half, which its label leaves alone.
+    int cellPixels(const TWindowPicture& picture, int column, int row, bool belowLabel = false) const
     {
         constexpr int inset = 6;
         int count = 0;
-        for (int py = cellY(row) - cellSize / 2 + inset; py < cellY(row) + cellSize / 2 - inset; py++) {
+        const int top = belowLabel ? cellY(row) : cellY(row) - cellSize / 2 + inset;
+        for (int py = top; py < cellY(row) + cellSize / 2 - inset; py++) {
             for (int px = cellX(column) - cellSize / 2 + inset; px < cellX(column) + cellSize / 2 - inset; px++) {
                 count += (picture.at(px, py) & 0xFFFFFF) != partBinBackground;
             }
@@ -136,10 +138,10 @@ TEST_F(VornikPathTemplates, AFirstStartSeedsTheTemplatesANewerSeedKeepsTheUsersA
     const TWindowPicture templates = program->settledPicture();
     program->screenshot("path_templates_group.png");
     // after the cell that leads back up: the cable, the hose and the tube,
-    // each a cell with its label (their pictures are their generated
-    // content, which a template leaves to the program)
+    // each a cell with its label and, below it, its picture: the path as the
+    // template lays it out
     for (const auto& [column, row] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
-        EXPECT_GT(cellPixels(templates, column, row), 20) << column << "," << row;
+        EXPECT_GT(cellPixels(templates, column, row, true), 100) << column << "," << row;
     }
     EXPECT_EQ(cellPixels(templates, 0, 2), 0) << "three templates and no more";
 
