@@ -9,6 +9,7 @@
 #include "base/wide_string.h"
 #include "flex/flex_end_group.h"
 #include "flex/path_fall_back_line.h"
+#include "flex/path_snap_info.h"
 #include "flex/path_vocabulary.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_content_meta_line.h"
@@ -24,6 +25,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_correction.h"
 #include "library/ldraw_color.h"
+#include "snap/snap_info_list.h"
 
 namespace {
 
@@ -233,7 +235,11 @@ bool TPath::prepRenderData(TLogFileSection* section)
 {
     releaseSkinMeshes();
     laidOut = prepare(section);
-    if (laidOut) buildSkinMeshes(section);
+    if (laidOut) {
+        buildSkinMeshes(section);
+        // Moved in as the sub-file's list, which the preparation emptied.
+        subFile->snapInfo = collectPathSnapInfo(*this, section);
+    }
     buildFallBackLine(section);
     return laidOut;
 }

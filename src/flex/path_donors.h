@@ -1,10 +1,11 @@
 #pragma once
 // TPathSkinDonor: the donor part of one path skin as its segments use it: the
 // donor's own render mesh, built once in the donor's coordinates with the
-// inherited colour, and the box of that mesh under the skin's donOri (whose
-// height sizes the segments). A donor that cannot be found or built is
-// remembered as such, so it is neither retried nor reported again until the
-// skin's donor is released; its segments are then drawn as plain lines.
+// inherited colour, the snap information gathered with it, and the box of
+// that mesh under the skin's donOri (whose height sizes the segments). A
+// donor that cannot be found or built is remembered as such, so it is neither
+// retried nor reported again until the skin's donor is released; its segments
+// are then drawn as plain lines.
 //
 // It is prepared on the worker thread that prepares the path part, while the
 // library keeps its files unchanged; no GL call is made.
@@ -16,6 +17,7 @@
 class TLDSubFile;
 class TLogContext;
 class TRenderData;
+class TSnapInfoList;
 
 enum TPathDonorState : int { pdsUnprepared = 0, pdsMissing = 1, pdsFailed = 2, pdsReady = 3 };
 
@@ -40,6 +42,8 @@ public:
 
     int state = pdsUnprepared;
     std::unique_ptr<TRenderData> mesh;
+    // The donor's snap information in its own frame, gathered with the mesh.
+    std::unique_ptr<TSnapInfoList> snaps;
 
 private:
     // The sub-file the state was settled for: a skin given another part
