@@ -356,6 +356,15 @@ bool TPath::hitTestRegion(TPickRegion& region, TLDRenderWalk*)
     return false;
 }
 
+void TPath::invalidateMeshes()
+{
+    // A preparation asked for or running owns the donors until it is done.
+    if (!subFile || subFile->state == sfPrepping) return;
+    refreshMetas();
+    for (TVNKPathSkinMetaLine* skin : skins) skin->donor.invalidate();
+    if (subFile->state == sfReady) subFile->dropRenderData();
+}
+
 void TPath::releaseGLData()
 {
     auto release = [](TRenderData* mesh) {

@@ -88,6 +88,12 @@ void TPathSkinDonor::release()
     boxStale = true;
 }
 
+void TPathSkinDonor::invalidate()
+{
+    state = pdsUnprepared;
+    boxStale = true;
+}
+
 const TPathDonorBox& TPathSkinDonor::box(const TMatrix& donOri)
 {
     if (!boxStale && sameMatrix(boxOri, donOri)) return donorBox;

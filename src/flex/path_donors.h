@@ -34,6 +34,9 @@ public:
     bool prepare(TLDSubFile* donor, int skinNumber, TLogContext* log);
     // Drops the mesh; the next preparation tries again.
     void release();
+    // The donor part changed: the next preparation builds the donor again
+    // (into the mesh it has), a missing one is looked for again.
+    void invalidate();
     bool ready() const { return state == pdsReady; }
     // The box of the donor mesh under donOri; empty while the donor is not ready.
     const TPathDonorBox& box(const TMatrix& donOri);
