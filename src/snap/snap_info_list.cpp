@@ -60,8 +60,9 @@ void TSnapInfoList::takeItems(TSnapInfoList& other)
 
 namespace {
 
-// The sub-files on the current path of an addSubFile walk, which ends a
-// reference cycle instead of following it.
+// The walk of addSubFile over a sub-file and what it references, keeping the
+// sub-files on its current path so that a reference cycle ends the walk
+// instead of leading it round.
 class TSnapTreeWalk {
 public:
     explicit TSnapTreeWalk(TSnapInfoList& list) : list(&list) {}
