@@ -10,6 +10,7 @@
 #include "base/wide_string.h"
 #include "flex/flex_end_group.h"
 #include "flex/path_fall_back_line.h"
+#include "flex/path_snap_info.h"
 #include "flex/path_vocabulary.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_content_meta_line.h"
@@ -26,6 +27,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_correction.h"
 #include "library/ldraw_color.h"
+#include "snap/snap_info_list.h"
 
 namespace {
 
@@ -235,7 +237,11 @@ bool TPath::prepRenderData(TLogFileSection* section)
 {
     releaseSkinMeshes();
     laidOut = prepare(section);
-    if (laidOut) buildSkinMeshes(section);
+    if (laidOut) {
+        buildSkinMeshes(section);
+        // Moved in as the sub-file's list, which the preparation emptied.
+        subFile->snapInfo = collectPathSnapInfo(*this, section);
+    }
     buildFallBackLine(section);
     return laidOut;
 }
@@ -349,6 +355,15 @@ bool TPath::hitTestRegion(TPickRegion& region, TLDRenderWalk*)
         if (skin->generated.mesh && skin->generated.mesh->intersectsRegion(region)) return true;
     }
     return false;
+}
+
+void TPath::invalidateMeshes()
+{
+    // A preparation asked for or running owns the donors until it is done.
+    if (!subFile || subFile->state == sfPrepping) return;
+    refreshMetas();
+    for (TVNKPathSkinMetaLine* skin : skins) skin->donor.invalidate();
+    if (subFile->state == sfReady) subFile->dropRenderData();
 }
 
 void TPath::releaseGLData()

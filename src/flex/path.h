@@ -76,6 +76,9 @@ public:
     // the skin's line.
     bool pick(TPickRay& ray, TLDRenderWalk* helper) override;
     bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper) override;
+    // A donor or cap part changed: every skin's donor is built again and a
+    // prepared path is prepared again.
+    void invalidateMeshes() override;
 
     // ---- Meta lists ----
     int getMetaKindCount() const override;
