@@ -4,14 +4,21 @@
 // segments with their ends and frames, once per drag step. The aim is to stay
 // well inside one 16.7 ms frame. The floors: copying the 200 points, and
 // cutting a straight two-point path of the same length into the same
-// segments.
+// segments. The second figure: the mesh of a skin that bends a 16-sided
+// tube donor along those 1,000 segments, which the same drag step builds;
+// its floor is the mesh of straight copies of the donor placed on them.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "flex/path_donors.h"
 #include "flex/path_length_fit.h"
 #include "flex/path_sampling.h"
+#include "flex/path_segments.h"
+#include "flex/path_skin_meshes.h"
+#include "ldraw/documents/render_data.h"
 
 namespace {
 
@@ -158,5 +165,74 @@ void BM_PathFloorStraightPolyline(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PathFloorStraightPolyline)->Unit(benchmark::kMillisecond);
+
+// A tube of 16 sides, 4 high along Y: its side quads, the outlines of both
+// faces, and a conditional line along every side joint.
+std::unique_ptr<TRenderData> tubeDonor()
+{
+    constexpr int sides = 16;
+    auto mesh = std::make_unique<TRenderData>(nullptr, true);
+    mesh->beginRawData(0, sides, 2 * sides, sides, true, nullptr);
+    auto ring = [](int i, float y) {
+        const double a = 2 * 3.14159265358979 * i / sides;
+        return TVec3f(static_cast<float>(4 * std::cos(a)), y, static_cast<float>(4 * std::sin(a)));
+    };
+    for (int i = 0; i < sides; ++i) {
+        const TVec3f quad[4] = {ring(i, 0), ring(i + 1, 0), ring(i + 1, 4), ring(i, 4)};
+        mesh->addQuad(quad, TLDrawColorRef(), nullptr);
+        const TVec3f bottom[2] = {quad[0], quad[1]};
+        const TVec3f top[2] = {quad[3], quad[2]};
+        mesh->addLine(bottom, TLDrawColorRef(24), true);
+        mesh->addLine(top, TLDrawColorRef(24), true);
+        const TVec3f joint[4] = {ring(i, 0), ring(i, 4), ring(i - 1, 0), ring(i + 1, 0)};
+        mesh->addConditionalLine(joint, TLDrawColorRef(24), true);
+    }
+    mesh->finalize();
+    return mesh;
+}
+
+// The tube's mesh along the hose's 1,000 segments, built as a drag step
+// builds it, for the placement given (bent, or placed copies as the floor).
+void skinMeshBuild(benchmark::State& state, int placement)
+{
+    TPathCurve curve;
+    const std::vector<TPathCurvePoint> points = hose(0);
+    sampleCurve(points, calcPathGeometry(points, false), false, TPathCurve::minStep, curve);
+    TPathSkinSpec skin;
+    skin.segSize = curve.curveLength / kSegments;
+    TPathLengthFit fit;
+    fit.layout({skin}, curve.curveLength);
+    TPathSkinProps props;
+    props.donPlace = placement;
+    std::vector<TPathSegment> segments = placeSegments(fit.skinGroups);
+    buildSegmentList(curve, {props}, fit.drawnLength, segments, nullptr);
+    TPathSkinDonor donor;
+    donor.mesh = tubeDonor();
+    donor.state = pdsReady;
+    const int count = static_cast<int>(segments.size());
+    int faces = 0;
+    for (auto _ : state) {
+        TPathSkinMesh mesh;
+        mesh.start(nullptr, count, props, donor, nullptr);
+        for (int i = 0; i < count; ++i) mesh.addSegment(segments, i, props, donor, 16, nullptr);
+        mesh.finish();
+        faces = mesh.mesh ? mesh.mesh->quadCount + mesh.mesh->triangleCount / 2 : 0;
+    }
+    state.counters["segments"] = count;
+    state.counters["faces"] = faces;
+}
+
+void BM_PathDeformedMeshBuild(benchmark::State& state)
+{
+    skinMeshBuild(state, spDeform);
+}
+BENCHMARK(BM_PathDeformedMeshBuild)->Unit(benchmark::kMillisecond);
+
+// Floor: the same mesh of straight copies placed on the segments.
+void BM_PathFloorPlacedMeshBuild(benchmark::State& state)
+{
+    skinMeshBuild(state, spRefsStat);
+}
+BENCHMARK(BM_PathFloorPlacedMeshBuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace

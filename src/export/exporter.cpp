@@ -23,6 +23,32 @@ void TExporter::addRefState(TLDLine* line, bool visible)
     refStates.emplace_back(line, visible);
 }
 
+void TExporter::addGenMeshState(TLDLine* line, TRenderData* mesh, const std::string& key, bool visible)
+{
+    for (TGenMeshState& state : genMeshStates) {
+        if (state.line == line && state.key == key) {
+            state.mesh = mesh;
+            state.visible = visible;
+            return;
+        }
+    }
+    genMeshStates.push_back({line, mesh, key, visible});
+}
+
+void TExporter::addSkinRefsState(TLDLine* line, TLDSubFile* donor, const std::string& stateName,
+                                 const std::vector<TMatrix>& placements, bool visible)
+{
+    for (TSkinRefsState& state : skinRefsStates) {
+        if (state.line == line && state.name == stateName) {
+            state.donor = donor;
+            state.placements = placements;
+            state.visible = visible;
+            return;
+        }
+    }
+    skinRefsStates.push_back({line, donor, stateName, placements, visible});
+}
+
 bool TExporter::run(TExportSource& source)
 {
     if (!options || options->fileName.isEmpty()) {

@@ -25,14 +25,35 @@ public:
     void addRenderData(TRenderData* renderData, TLDSubFile* owner) override;
     // Adds or updates the state of a reference line.
     void addRefState(TLDLine* line, bool visible) override;
+    void addGenMeshState(TLDLine* line, TRenderData* mesh, const std::string& key, bool visible) override;
+    void addSkinRefsState(TLDLine* line, TLDSubFile* donor, const std::string& stateName,
+                          const std::vector<TMatrix>& placements, bool visible) override;
 
     // Exports the source into the options' file; true on success. A job
     // without options, or whose options name no file, fails with a log line.
     bool run(TExportSource& source);
 
+    // One state of a line that shows a generated mesh.
+    struct TGenMeshState {
+        TLDLine* line;
+        TRenderData* mesh;
+        std::string key;
+        bool visible;
+    };
+    // One state of a line that places copies of a donor.
+    struct TSkinRefsState {
+        TLDLine* line;
+        TLDSubFile* donor;
+        std::string name;
+        std::vector<TMatrix> placements;
+        bool visible;
+    };
+
     TGrowArray<TLDSubFile*> subFiles;
     TGrowArray<TRenderData*> renderData;
     std::vector<std::pair<TLDLine*, bool>> refStates;
+    std::vector<TGenMeshState> genMeshStates;
+    std::vector<TSkinRefsState> skinRefsStates;
 
 protected:
     // The kind's own work, given the file name (UTF-8); the gathering job

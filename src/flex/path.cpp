@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
@@ -10,6 +11,7 @@
 #include "flex/flex_end_group.h"
 #include "flex/flex_handler_helpers.h"
 #include "flex/path_fall_back_line.h"
+#include "flex/path_snap_info.h"
 #include "flex/path_vocabulary.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_content_meta_line.h"
@@ -18,6 +20,7 @@
 #include "flex/vnk_path_skin_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
 #include "ldraw/documents/content_handler_event.h"
+#include "ldraw/documents/dependency_sink.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -25,6 +28,7 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/line_correction.h"
 #include "library/ldraw_color.h"
+#include "snap/snap_info_list.h"
 
 namespace {
 
@@ -204,7 +208,11 @@ bool TPath::prepRenderData(TLogFileSection* section)
 {
     releaseSkinMeshes();
     laidOut = prepare(section);
-    if (laidOut) buildSkinMeshes(section);
+    if (laidOut) {
+        buildSkinMeshes(section);
+        // Moved in as the sub-file's list, which the preparation emptied.
+        subFile->snapInfo = collectPathSnapInfo(*this, section);
+    }
     buildFallBackLine(section);
     return laidOut;
 }
@@ -228,9 +236,8 @@ void TPath::buildSkinMeshes(TLogContext* log)
         if (count > 0) skins[i]->generated.start(subFile, count, skins[i]->props, skins[i]->donor, log);
     }
     for (int index = 0; index < static_cast<int>(layout.segments.size()); index++) {
-        const TPathSegment& segment = layout.segments[index];
-        TVNKPathSkinMetaLine* skin = skins[segment.skin];
-        skin->generated.addSegment(segment, index, skin->props, skin->donor, skin->colourCode);
+        TVNKPathSkinMetaLine* skin = skins[layout.segments[index].skin];
+        skin->generated.addSegment(layout.segments, index, skin->props, skin->donor, skin->colourCode, log);
     }
     for (TVNKPathSkinMetaLine* skin : skins) {
         if (skin->generated.isStarted()) skin->generated.finish();
@@ -306,6 +313,15 @@ bool TPath::hitTestRegion(TPickRegion& region, TLDRenderWalk*)
     return false;
 }
 
+void TPath::invalidateMeshes()
+{
+    // A preparation asked for or running owns the donors until it is done.
+    if (!subFile || subFile->state == sfPrepping) return;
+    refreshMetas();
+    for (TVNKPathSkinMetaLine* skin : skins) skin->donor.invalidate();
+    if (subFile->state == sfReady) subFile->dropRenderData();
+}
+
 void TPath::releaseGLData()
 {
     auto release = [](TRenderData* mesh) {
@@ -317,6 +333,34 @@ void TPath::releaseGLData()
     for (TVNKPathSkinMetaLine* skin : fresh().skins) {
         release(skin->generated.mesh.get());
         release(skin->donor.mesh.get());
+    }
+}
+
+void TPath::exportMesh(TDependencySink* exporter)
+{
+    if (!exporter) return;
+    TPath& path = fresh();
+    auto shown = [exporter](const TLDLine* line) { return exporter->animation ? line->visible != 0 : true; };
+    for (TVNKPathCapMetaLine* cap : path.caps) {
+        TLDSubFile* part = cap->getRefSubFile();
+        if (!part) continue;
+        if (exporter->addSubfile(part, subFile)) part->gatherDependencies(exporter);
+        exporter->addRefState(cap, shown(cap));
+    }
+    for (TVNKPathSkinMetaLine* skin : path.skins) {
+        const std::string state = std::to_string(skin->generated.generation);
+        if (skin->props.donPlace == spDeform) {
+            TRenderData* mesh = skin->generated.mesh.get();
+            if (!mesh) continue;
+            exporter->addRenderData(mesh, subFile);
+            exporter->addGenMeshState(skin, mesh, state, shown(skin));
+            continue;
+        }
+        TLDSubFile* donor = skin->getRefSubFile();
+        if (!donor) continue;
+        if (exporter->readsDonorMeshes) donor->requestPreparation(true);
+        if (exporter->addSubfile(donor, subFile)) donor->gatherDependencies(exporter);
+        exporter->addSkinRefsState(skin, donor, state, skin->generated.placements, shown(skin));
     }
 }
 

@@ -67,11 +67,18 @@ public:
     // The box of the caps' parts and the skins' meshes.
     bool calcOwnBounds(TBoundingBox& box) override;
     void releaseGLData() override;
+    // The caps' parts with their lines' states, the bent skins' meshes and
+    // the placed skins' donors with their placements, each state named by
+    // the skin's mesh generation.
+    void exportMesh(TDependencySink* exporter) override;
     // A ray hits the skins' meshes (the generated block's mesh without a
     // layout): as the reference into the path when there is one, else as
     // the skin's line.
     bool pick(TPickRay& ray, TLDRenderWalk* helper) override;
     bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper) override;
+    // A donor or cap part changed: every skin's donor is built again and a
+    // prepared path is prepared again.
+    void invalidateMeshes() override;
 
     // ---- Meta lists ----
     int getMetaKindCount() const override;

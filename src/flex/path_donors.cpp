@@ -6,6 +6,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
 #include "library/ldraw_color_ref.h"
+#include "snap/snap_info_list.h"
 
 namespace {
 
@@ -58,14 +59,21 @@ bool TPathSkinDonor::prepare(TLDSubFile* donor, int skinNumber, TLogContext* log
     const bool bfc = donorUsesBFC(*donor);
     if (!mesh) {
         mesh = std::make_unique<TRenderData>(donor, bfc, true);
+        snaps = std::make_unique<TSnapInfoList>(donor, log);
     } else {
         mesh->clear(donor);
         mesh->bfcUsable = bfc;
+        snaps->clear(true);
+        snaps->setLogContext(log);
     }
     if (log && logAdmits(logLevelInfo)) logMsg(log, logLevelInfo, "Using \"%s\".", donor->name.toUTF8().c_str());
+    // The walk that builds the mesh gathers the donor's snap information.
+    mesh->snapInfo = snaps.get();
     state = mesh->buildFromSubFile(TMatrix(), TLDrawColorRef(), log) ? pdsReady : pdsFailed;
+    mesh->snapInfo = nullptr;
     boxStale = true;
     note(log, logLevelProgress, "Done prepping donor.");
+    snaps->clearLogContext();
     if (ready()) return true;
     release();
     return false;
@@ -75,6 +83,13 @@ void TPathSkinDonor::release()
 {
     source = nullptr;
     mesh.reset();
+    snaps.reset();
+    state = pdsUnprepared;
+    boxStale = true;
+}
+
+void TPathSkinDonor::invalidate()
+{
     state = pdsUnprepared;
     boxStale = true;
 }

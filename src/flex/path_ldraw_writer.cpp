@@ -10,12 +10,19 @@
 #include "base/wide_string.h"
 #include "flex/flex_end_group.h"
 #include "flex/path.h"
+#include "flex/path_skin_deform.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_content_meta_line.h"
 #include "flex/vnk_path_skin_meta_line.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
+#include "ldraw/lines/geom_primitive.h"
+#include "ldraw/lines/ld_con_line.h"
+#include "ldraw/lines/ld_edge_line.h"
+#include "ldraw/lines/ld_quad_line.h"
 #include "ldraw/lines/ld_ref_line.h"
+#include "ldraw/lines/ld_triangle_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/vnk_content_meta_line.h"
 
@@ -40,8 +47,8 @@ struct TBlockRef {
 // Writes the block of one path: the main block, then a sub-part per fixed colour.
 class TPathBlockWriter {
 public:
-    TPathBlockWriter(TPath& path, const TPathOutput& output)
-        : path(path), output(output), colours(pathBlockColours(output.skins))
+    TPathBlockWriter(TPath& path, const TPathOutput& output, TLogContext* log)
+        : path(path), output(output), log(log), colours(pathBlockColours(output.skins))
     {
     }
 
@@ -161,15 +168,16 @@ private:
         path.writeCredits(donors);
     }
 
-    // The donor of a skin whose references are copied into the block.
+    // The donor of a skin whose content is copied into the block: a bent
+    // donor with everything it uses, the donor whose references are copied.
     static void collectCopiedDonor(const TPathSkinOutput& skin, TGrowArray<TLDSubFile*>& donors)
     {
-        TLDSubFile* donor = copiedDonor(skin);
+        TLDSubFile* donor = skin.line->part.subFile;
+        const bool bent = skin.donorReady && donor && skin.line->props.donPlace == spDeform;
+        if (!bent) donor = copiedDonor(skin);
         if (!donor) return;
-        for (const TLDSubFile* listed : donors) {
-            if (listed == donor) return;
-        }
-        donors.add(donor);
+        if (donors.indexOf(donor) < 0) donors.add(donor);
+        if (bent) donor->collectUsedParts(donors, true, 0, false, 0, true);
     }
 
     // The donor when the skin's segments copy its references instead of
@@ -197,11 +205,18 @@ private:
         if (output.segments.empty()) return;
         comment("Segments");
         std::vector<TBlockRef> refs;
-        for (const TPathSegment& segment : output.segments) {
-            const TPathSkinOutput& skin = output.skins[segment.skin];
+        std::vector<TGeomPrimitive> bent;
+        for (size_t index = 0; index < output.segments.size(); index++) {
+            const TPathSkinOutput& skin = output.skins[output.segments[index].skin];
             if (!skin.donorReady || !inBlock(skin, colour)) continue;
+            if (skin.line->props.donPlace == spDeform) {
+                bent.clear();
+                bendDonor(skin, static_cast<int>(index), bent);
+                writeBentSegment(skin, static_cast<int>(index) + 1, bent);
+                continue;
+            }
             refs.clear();
-            collectRefs(skin, segment, refs);
+            collectRefs(skin, output.segments[index], refs);
             for (const TBlockRef& ref : refs) {
                 if (ref.invert) path.writeTextLine(TWideString("0 BFC INVERTNEXT"));
                 path.writeRefLine(ref.colour, ref.placement, ref.name);
@@ -209,10 +224,45 @@ private:
         }
     }
 
+    // The skin's donor bent along the segment as the view bends it, its
+    // inherited primitives left in the inherited colours.
+    void bendDonor(const TPathSkinOutput& skin, int index, std::vector<TGeomPrimitive>& out) const
+    {
+        const TPathSkinProps& props = skin.line->props;
+        const TPathSegment& segment = output.segments[static_cast<size_t>(index)];
+        const TMatrix donor = pathDonorTransform(props, skin.donorBox, segment.length());
+        const TPathDeformJob job{skin.donorMesh, donor, &props, pathDonorMirrored(skin.meshCertified, donor),
+                                 nullptr};
+        pathDeformDonor(
+            job, output.segments, index, [&out](const TGeomPrimitive& primitive) { out.push_back(primitive); }, log);
+    }
+
+    void writeBentSegment(const TPathSkinOutput& skin, int number, const std::vector<TGeomPrimitive>& bent)
+    {
+        if (bent.empty()) return;
+        comment(strFormat(" Segment %i, this block is (recursively) generated from \"%s\"", number,
+                          skin.line->part.name.toUTF8().c_str()));
+        for (const TGeomPrimitive& primitive : bent) writePrimitive(primitive);
+        path.writeEmptyLine();
+    }
+
+    // A triangle as a type 3 line, a quad 4, an edge 2, a conditional line 5.
+    void writePrimitive(const TGeomPrimitive& primitive)
+    {
+        TLDFile* file = path.subFile->file;
+        TLDGeoLine* line = nullptr;
+        switch (primitive.kind) {
+        case TGeomPrimitive::triangle: line = new TLDTriangleLine(file, TWideString(), path.subFile); break;
+        case TGeomPrimitive::quad: line = new TLDQuadLine(file, TWideString(), path.subFile); break;
+        case TGeomPrimitive::edge: line = new TLDEdgeLine(file, TWideString(), path.subFile); break;
+        default: line = new TLDConLine(file, TWideString(), path.subFile); break;
+        }
+        line->setFromPrimitive(primitive);
+        path.writeLine(line);
+    }
+
     // The references that place the skin's donor on the segment: the donor
-    // itself, or its own references when it is copied. The view does not
-    // bend a deforming skin's donor either: its copies stand as a static
-    // skin's do.
+    // itself, or its own references when it is copied.
     static void collectRefs(const TPathSkinOutput& skin, const TPathSegment& segment, std::vector<TBlockRef>& out)
     {
         const TPathSkinProps& props = skin.line->props;
@@ -259,6 +309,7 @@ private:
 
     TPath& path;
     const TPathOutput& output;
+    TLogContext* log;
     const std::vector<int> colours;
     std::vector<TWideString> suffixes;  // of the sub-parts, by colour entry from 1
     std::vector<TWideString> names;
@@ -289,7 +340,7 @@ void writePathLDraw(TPath& path, const TPathOutput& output, TLogFileSection* log
         log->lineNo = 0;
         if (logAdmits(logLevelProgress)) logMsg(log, logLevelProgress, "%s", "Generating LDraw lines for path.");
     }
-    if (!output.skins.empty()) TPathBlockWriter(path, output).write();
+    if (!output.skins.empty()) TPathBlockWriter(path, output, log).write();
     if (!log) return;
     if (logAdmits(logLevelInfo)) {
         const TLDLine* generated = path.getGeneratedLine();
@@ -309,6 +360,7 @@ TPathOutput TPath::getOutput()
         out.line = skin;
         out.donorReady = skin->donor.ready();
         out.donorBox = skin->donor.box(skin->props.donOri);
+        out.donorMesh = skin->donor.mesh.get();
         // The copies are culled as their donor's mesh is.
         out.meshCertified = out.donorReady && skin->donor.mesh && skin->donor.mesh->bfcUsable;
         output.skins.push_back(out);

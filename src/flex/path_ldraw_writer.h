@@ -2,7 +2,8 @@
 // The generated LDraw block of a path part, the content other LDraw programs
 // show in place of the path: comments on the path's length and problems, a
 // file type and BFC line, the credits of the parts whose lines it copies, the
-// caps, and the skins' segments as references to their donor parts. Skins in
+// caps, and the skins' segments: references to their donor parts, or, for
+// a skin that bends its donor, the bent donor's own geometry. Skins in
 // a fixed colour go into sub-parts of their own, one per colour, which the
 // main block references in that colour, so their edges take that colour's
 // edge colour; the main block holds the skins in the inherited colour 16.
@@ -12,6 +13,7 @@
 
 class TLogFileSection;
 class TPath;
+class TRenderData;
 class TVNKPathSkinMetaLine;
 
 // A skin as its generated lines see it after a layout.
@@ -20,6 +22,7 @@ struct TPathSkinOutput {
     bool donorReady = false;     // the donor part was found and built
     bool meshCertified = false;  // the skin's generated mesh is BFC-usable
     TPathDonorBox donorBox;      // the donor's box under donOri
+    const TRenderData* donorMesh = nullptr;  // what a bending skin bends; not owned
 };
 
 // The result of a path's layout that its generated block is written from.

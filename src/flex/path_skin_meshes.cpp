@@ -3,8 +3,10 @@
 #include "base/vec3f.h"
 #include "flex/path_donors.h"
 #include "flex/path_segments.h"
+#include "flex/path_skin_deform.h"
 #include "flex/path_skin_props.h"
 #include "ldraw/documents/render_data.h"
+#include "ldraw/lines/geom_primitive.h"
 #include "library/ldraw_color_ref.h"
 
 namespace {
@@ -47,10 +49,11 @@ bool TPathSkinMesh::start(TLDSubFile* owner, int count, const TPathSkinProps& pr
 
 bool TPathSkinMesh::isStarted() const { return mesh && mesh->isBuilding(); }
 
-void TPathSkinMesh::addSegment(const TPathSegment& segment, int index, const TPathSkinProps& props,
-                               TPathSkinDonor& donor, int colourCode)
+void TPathSkinMesh::addSegment(const std::vector<TPathSegment>& segments, int index, const TPathSkinProps& props,
+                               TPathSkinDonor& donor, int colourCode, TLogContext* log)
 {
     if (!isStarted()) return;
+    const TPathSegment& segment = segments[index];
     if (!donor.ready()) {
         const TVec3f points[2] = {toFloat(segment.startPoint), toFloat(segment.endPoint)};
         TLDrawColorRef colour(index % 2 == 1 ? pathBareSegmentColourOdd : pathBareSegmentColourEven);
@@ -58,14 +61,18 @@ void TPathSkinMesh::addSegment(const TPathSegment& segment, int index, const TPa
         mesh->addLine(points, colour, false);
         return;
     }
-    // Bending the donor along the segment is not done: a deforming skin
-    // places its copies like a static one.
     const TMatrix donorTransform = pathDonorTransform(props, donor.box(props.donOri), segment.length());
-    const TMatrix placement = pathReferencePlacement(props, donorTransform, segment);
     TLDrawColorRef colour(colourCode);
     colour.resolve();
+    const TLDrawColorRef* own = isInheritedColour(colourCode) ? nullptr : &colour;
     const bool mirrored = pathDonorMirrored(mesh->bfcUsable, donorTransform);
-    mesh->addDonor(donor.mesh.get(), placement, isInheritedColour(colourCode) ? nullptr : &colour, mirrored);
+    if (props.donPlace == spDeform) {
+        const TPathDeformJob job{donor.mesh.get(), donorTransform, &props, mirrored, own};
+        pathDeformDonor(job, segments, index, [this](const TGeomPrimitive& bent) { mesh->addPrimitive(bent); }, log);
+        return;
+    }
+    const TMatrix placement = pathReferencePlacement(props, donorTransform, segment);
+    mesh->addDonor(donor.mesh.get(), placement, own, mirrored);
     placements.push_back(placement);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // TPathSkinMesh: the generated mesh of one path skin: a copy of its donor's
-// mesh placed on every segment of the skin, or, while the skin has no ready
-// donor, a line along each segment (white and blue in turn, so the segments
-// can be told apart). The placements of the copies are kept for the exports
-// that reference the donor instead of copying it.
+// mesh placed on every segment of the skin (bent along the segment when the
+// skin deforms its donor), or, while the skin has no ready donor, a line
+// along each segment (white and blue in turn, so the segments can be told
+// apart). The placements of the placed copies are kept for the exports that
+// reference the donor instead of copying it.
 //
 // Built on the worker thread that prepares the path part; no GL call is made.
 #include <memory>
@@ -35,10 +36,10 @@ public:
     // unknown placement or when the mesh cannot be begun (nothing is then built).
     bool start(TLDSubFile* owner, int count, const TPathSkinProps& props, const TPathSkinDonor& donor,
                TLogContext* log);
-    // Adds the segment (index: its place among the path's segments) in the
-    // skin's colour code.
-    void addSegment(const TPathSegment& segment, int index, const TPathSkinProps& props, TPathSkinDonor& donor,
-                    int colourCode);
+    // Adds segments[index] (the path's segments, whose neighbours a bent
+    // copy looks into at its joints) in the skin's colour code.
+    void addSegment(const std::vector<TPathSegment>& segments, int index, const TPathSkinProps& props,
+                    TPathSkinDonor& donor, int colourCode, TLogContext* log);
     // Ends the build; false when the mesh could not be finished (it is then dropped).
     bool finish();
     bool isStarted() const;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "base/logger.h"
+#include "base/matrix.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -54,6 +56,66 @@ void TSnapInfoList::takeItems(TSnapInfoList& other)
 {
     for (TSnapInfo* item : other.items) items.add(item);
     other.items.clear();
+}
+
+namespace {
+
+// The walk of addSubFile over a sub-file and what it references, keeping the
+// sub-files on its current path so that a reference cycle ends the walk
+// instead of leading it round.
+class TSnapTreeWalk {
+public:
+    explicit TSnapTreeWalk(TSnapInfoList& list) : list(&list) {}
+
+    void walk(TLDSubFile* subFile, const TMatrix& matrix)
+    {
+        const TContentHandler* handler = subFile->contentHandler.get();
+        const TLDLine* generated = handler && handler->getLevel() != slNone ? handler->getGeneratedLine() : nullptr;
+        onPath.add(subFile);
+        for (int i = generated ? generated->index : 0; i < subFile->lineCount; i++) {
+            TLDLine* line = subFile->getLine(i);
+            if (line->state != lsActive) continue;
+            if (line->lineType == ltMeta) {
+                list->addMetaLine(line, matrix);
+                continue;
+            }
+            if (line->lineType != ltRef) continue;
+            TLDSubFile* used = line->getRefSubFile();
+            const TMatrix* placement = line->getPosOri();
+            if (!used || !placement || onPath.indexOf(used) >= 0 || onPath.count >= maxRefDepth) continue;
+            TMatrix child;
+            child.setMul(*placement, matrix);
+            // A SNAP_CLEAR down there reaches only what its own walk gathered.
+            TSnapInfoList level(list->owner, list->logContext);
+            TSnapInfoList* parent = list;
+            list = &level;
+            walk(used, child);
+            list = parent;
+            list->takeItems(level);
+        }
+        onPath.count--;
+    }
+
+private:
+    TSnapInfoList* list;
+    TGrowArray<const TLDSubFile*> onPath;
+};
+
+}  // namespace
+
+void TSnapInfoList::addSubFile(TLDSubFile* subFile, const TMatrix& matrix)
+{
+    if (subFile && subFile->state != sfMissing) TSnapTreeWalk(*this).walk(subFile, matrix);
+}
+
+void TSnapInfoList::addPlacedCopies(const TSnapInfoList& other, const TMatrix& matrix)
+{
+    for (const TSnapInfo* item : other.items) {
+        TMatrix placement;
+        placement.setMul(item->placement, matrix);
+        placement.orthonormalize();
+        items.add(item->clone(placement).release());
+    }
 }
 
 void TSnapInfoList::removeByIdOrGroup(int idIndex, int groupIndex)

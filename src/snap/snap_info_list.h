@@ -34,6 +34,14 @@ public:
     bool addMetaLine(TLDLine* line, const TMatrix& matrix) override;
     // Appends the other list's items (ownership moves) and empties it.
     void takeItems(TSnapInfoList& other);
+    // What a preparation of the sub-file would gather, placed by the matrix:
+    // its snap metas and, each in a level of its own, those of the sub-files
+    // it references. A sub-file with generated content counts from its
+    // generated block, as its mesh is built from it.
+    void addSubFile(TLDSubFile* subFile, const TMatrix& matrix);
+    // A copy of every item of the other list placed by the matrix; a scale in
+    // the matrix moves the copies but leaves their shapes as they are.
+    void addPlacedCopies(const TSnapInfoList& other, const TMatrix& matrix);
     // Both negative: every item; otherwise the items of the ID or the group.
     void removeByIdOrGroup(int idIndex, int groupIndex);
     // "Subfile has %i snap info points." or "Subfile has no snap info.".

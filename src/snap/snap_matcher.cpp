@@ -1,6 +1,7 @@
 #include "snap/snap_matcher.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "base/bounding_box.h"
 #include "base/event.h"
@@ -23,6 +24,8 @@ const TSnapInfoList* snapListOf(const TRenderItem& item)
 {
     return item.renderData ? TSnapInfoList::of(item.renderData->owner) : nullptr;
 }
+
+bool sameMatrix(const TMatrix& a, const TMatrix& b) { return std::memcmp(a.m, b.m, sizeof(a.m)) == 0; }
 
 // Whether the line is one the selection tags with its stamp.
 bool carriesStamp(const TLDLine* line, int stamp) { return line && line->groupStamp() == stamp; }
@@ -183,6 +186,11 @@ void TSnapMatcher::rebuildSlots(bool selectionMode, int selection)
         }
         const TSnapInfoList* list = snapListOf(*item);
         if (!list || list->items.isEmpty()) continue;
+        // The meshes of one path part follow each other and share its list.
+        if (used > 0 && slots[size_t(used - 1)]->list == list &&
+            sameMatrix(slots[size_t(used - 1)]->renderItem->localMatrix, item->localMatrix)) {
+            continue;
+        }
         std::unique_ptr<TSnapCandidate>& slot = slots[size_t(used++)];
         if (!slot) slot = std::make_unique<TSnapCandidate>();
         slot->renderItem = item;

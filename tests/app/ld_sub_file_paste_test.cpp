@@ -243,7 +243,8 @@ TEST_F(PasteTest, TemplatesAreInlinedOrBecomeNewSubFilesAsTheUserChooses)
     const std::string newSubFile = "create a new MPD subfile with this template.";
     const std::string newFile = "create a new loose file with this template.";
     TLDFile* tpl = loadText("window.ldr", {"0 Window Template", "0 Name: window.ldr", "0 Author: Template Author",
-                                           "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
+                                           "0 !LDRAW_ORG Unofficial_Model", "", "0 BFC CERTIFY CCW", "",
+                                           "0 !KEYWORDS window, frame", "", "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
                                            "1 4 0 24 0 1 0 0 0 1 0 0 0 1 3002.dat"});
     tpl->locationKind = lkDefTemplate;
     TLDSubFile* item = tpl->subFiles[0];
@@ -284,12 +285,22 @@ TEST_F(PasteTest, TemplatesAreInlinedOrBecomeNewSubFilesAsTheUserChooses)
             TLDSubFile* made = output[0]->getRefSubFile();
             ASSERT_NE(made, nullptr);
             EXPECT_EQ(made->file == target, c.chosen == newSubFile);
+            // One header, written from the template's, that names the copy (a
+            // new file has no name before it is saved); one empty line keeps
+            // it apart from the copied content.
+            const std::string nameLine = made->name.isEmpty() ? "0 Name:" : "0 Name: " + made->name.toUTF8();
+            const Lines header = {"0 Window Template", nameLine,
+                                  "0 Author: Template Author", "0 !LDRAW_ORG Unofficial_Model",
+                                  "0 BFC CERTIFY CCW", "0 !KEYWORDS window, frame", "",
+                                  "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 4 0 24 0 1 0 0 0 1 0 0 0 1 3002.dat"};
+            Lines copied = textsOf(made);
             if (c.chosen == newSubFile) {
                 EXPECT_EQ(made->name.toUTF8(), "window-1.ldr");
+                ASSERT_FALSE(copied.empty());
+                EXPECT_EQ(copied.front(), "0 FILE window-1.ldr");
+                copied.erase(copied.begin());
             }
-            const Lines copied = textsOf(made);
-            EXPECT_NE(std::find(copied.begin(), copied.end(), "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"), copied.end());
-            EXPECT_NE(std::find(copied.begin(), copied.end(), "0 Author: Template Author"), copied.end());
+            EXPECT_EQ(copied, header);
             EXPECT_TRUE(output[0]->getPosOri()->isNear(&moved, true, true, 1e-9));
         } else {
             EXPECT_EQ(textsOf(main), (Lines{"0 FILE main.ldr", "0 Main"}));

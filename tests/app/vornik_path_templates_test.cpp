@@ -2,12 +2,14 @@
 // shipped hose, ribbed tube, cable and coil spring into the user's templates
 // folder, the part bin's templates group lists them, a newer installation
 // leaves a template the user changed as it is, and a template dragged from
-// the part bin into a model becomes a path part of the model.
+// the part bin into a model becomes a path part of the model, a sub-file with
+// one header of its own that LeoCAD reads.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "support/byte_files.h"
+#include "support/leocad_reader.h"
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
@@ -41,6 +44,7 @@ protected:
     void SetUp() override
     {
         VORNIK_REQUIRE_TEST_DATA(found);
+        library = found / "ldraw" / "complete.zip";
         config = home / ".vornik";
         writePartBinHome(config, found, binWidth);
         model = home / "empty.ldr";
@@ -69,12 +73,14 @@ protected:
     {
         return program->pointerThenPause(x, y, actions);
     }
-    // The pixels other than the background inside a cell's frame.
-    int cellPixels(const TWindowPicture& picture, int column, int row) const
+    // The pixels other than the background inside a cell's frame; with
+    // belowLabel only those of its lower half, which its label leaves alone.
+    int cellPixels(const TWindowPicture& picture, int column, int row, bool belowLabel = false) const
     {
         constexpr int inset = 6;
         int count = 0;
-        for (int py = cellY(row) - cellSize / 2 + inset; py < cellY(row) + cellSize / 2 - inset; py++) {
+        const int top = belowLabel ? cellY(row) : cellY(row) - cellSize / 2 + inset;
+        for (int py = top; py < cellY(row) + cellSize / 2 - inset; py++) {
             for (int px = cellX(column) - cellSize / 2 + inset; px < cellX(column) + cellSize / 2 - inset; px++) {
                 count += (picture.at(px, py) & 0xFFFFFF) != partBinBackground;
             }
@@ -83,6 +89,7 @@ protected:
     }
 
     TempDir home;
+    fs::path library;
     fs::path config;
     fs::path model;
     std::unique_ptr<TRunningProgram> program;
@@ -130,11 +137,11 @@ TEST_F(VornikPathTemplates, AFirstStartSeedsTheTemplatesANewerSeedKeepsTheUsersA
     ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));
     const TWindowPicture templates = program->settledPicture();
     program->screenshot("path_templates_group.png");
-    // after the cell that leads back up: the cable, the spring, the hose and the tube,
-    // each a cell with its label (their pictures are their generated
-    // content, which a template leaves to the program)
+    // after the cell that leads back up: the cable, the spring, the hose and
+    // the tube, each a cell with its label and, below it, its picture: the
+    // path or the coil as the template lays it out
     for (const auto& [column, row] : {std::pair{1, 0}, {0, 1}, {1, 1}, {0, 2}}) {
-        EXPECT_GT(cellPixels(templates, column, row), 20) << column << "," << row;
+        EXPECT_GT(cellPixels(templates, column, row, true), 100) << column << "," << row;
     }
     EXPECT_EQ(cellPixels(templates, 1, 2), 0) << "four templates and no more";
 
@@ -173,6 +180,38 @@ TEST_F(VornikPathTemplates, AFirstStartSeedsTheTemplatesANewerSeedKeepsTheUsersA
     for (const char* meta : {"0 !VORNIK CONTENT [type=path]", "[part=342.dat]", "[donPart=343.dat]"}) {
         EXPECT_NE(cable.find(meta), std::string::npos) << meta << "\n" << saved;
     }
+
+    // Each sub-file has one header, whose "Name:" names the sub-file; the
+    // generated block behind the cable's own lines is left out.
+    std::map<std::string, std::map<std::string, int>> headerLines;
+    std::map<std::string, std::vector<std::string>> names;
+    std::string current;
+    bool generated = false;
+    std::istringstream again(saved);
+    for (std::string line; std::getline(again, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with("0 FILE ")) {
+            current = line.substr(7);
+            generated = false;
+        }
+        generated = generated || line.starts_with("0 !VORNIK GENERATED");
+        if (generated) continue;
+        if (line.starts_with("0 Name:")) names[current].push_back(line);
+        for (const char* kind : {"0 Author:", "0 !LDRAW_ORG", "0 BFC CERTIFY", "0 !CATEGORY", "0 !KEYWORDS"}) {
+            if (line.starts_with(kind)) headerLines[current][kind]++;
+        }
+    }
+    for (const std::string& subFile : subFiles) {
+        EXPECT_EQ(names[subFile], std::vector<std::string>{"0 Name: " + subFile}) << saved;
+        for (const auto& [kind, count] : headerLines[subFile]) EXPECT_EQ(count, 1) << subFile << ": " << kind;
+    }
+    // (its CONTENT line stands for the file type line)
+    EXPECT_EQ(headerLines[subFiles[1]].size(), 4u) << "the cable's header is the template's\n" << saved;
+    // LeoCAD reads the saved model with the cable's two end caps and its segment.
+    const std::string why = leoCadUnavailable();
+    if (!why.empty()) GTEST_SKIP() << why;
+    EXPECT_EQ(countPlacedParts(saved), 3) << saved;
+    EXPECT_EQ(leoCadPieceCount(home.path(), library, model), 3) << readBytes(home.path() / "leocad.log");
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST_F(RenderHelperTest, APathPartDrawsItsSkinAlongItsCurveAndItsCaps)
         {"a missing donor draws lines",
          "0 !VORNIK PATH_SKIN [donPart=nothere.dat] [donPlace=refsStat] [segSize=10] [segSizeTol=0]", nullptr, 0,
          10, 1, 100},
-        {"a deforming skin places its copies",
+        {"a deforming skin bends its copies",
          "0 !VORNIK PATH_SKIN [donPart=a.dat] [donPlace=deform] [segSize=10] [segSizeTol=0]", nullptr, 10, 10, 1,
          100},
         {"a cap is drawn as its part", "0 !VORNIK PATH_SKIN [donPart=a.dat] [donPlace=refsStat] [segSize=10]",

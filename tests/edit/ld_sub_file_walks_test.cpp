@@ -13,6 +13,7 @@
 #include "export/exporter.h"
 #include "ldraw/documents/part_usage_list.h"
 #include "ldraw/documents/placed_line_list.h"
+#include "ldraw/documents/render_data.h"
 #include "library/ld_folder_cache.h"
 #include "library/ld_shadow_library.h"
 #include "library/ldraw_color.h"
@@ -198,6 +199,36 @@ TEST_F(WalkTest, AnExportGathersEachSubFileOnceUpToItsStepAndSkipsExcludedLines)
     std::vector<TLDLine*> stated;
     for (const auto& state : exporter.refStates) stated.push_back(state.first);
     EXPECT_EQ(stated, (std::vector<TLDLine*>{nthRef(sub, 0), nthRef(main, 0), nthRef(main, 1)}));
+}
+
+TEST_F(WalkTest, AnExportKeepsOneGeneratedStatePerLineAndName)
+{
+    // A generated part hands the states of its lines again on every gathering:
+    // the same line and name update the state, a new name adds one.
+    TLDFile* file = loadText("states.ldr", {"0 Main", ref(4, "3001.dat"), ref(4, "3002.dat")});
+    TLDSubFile* main = file->subFiles[0];
+    TLDLine* first = nthRef(main, 0);
+    TLDLine* second = nthRef(main, 1);
+    TRenderData generated(main, false, true);
+    TRenderData* mesh = &generated;
+    const std::vector<TMatrix> one(1), two(2);
+    TExporter exporter;
+    exporter.addGenMeshState(first, mesh, "0", true);
+    exporter.addGenMeshState(first, mesh, "0", false);
+    exporter.addGenMeshState(first, mesh, "1", true);
+    exporter.addGenMeshState(second, mesh, "0", true);
+    exporter.addSkinRefsState(first, main, "0", one, true);
+    exporter.addSkinRefsState(first, main, "0", two, false);
+    exporter.addSkinRefsState(second, main, "0", one, true);
+
+    ASSERT_EQ(exporter.genMeshStates.size(), 3u);
+    EXPECT_FALSE(exporter.genMeshStates[0].visible);
+    EXPECT_EQ(exporter.genMeshStates[1].key, "1");
+    EXPECT_EQ(exporter.genMeshStates[2].line, second);
+    ASSERT_EQ(exporter.skinRefsStates.size(), 2u);
+    EXPECT_EQ(exporter.skinRefsStates[0].placements.size(), 2u);
+    EXPECT_FALSE(exporter.skinRefsStates[0].visible);
+    EXPECT_EQ(exporter.skinRefsStates[1].line, second);
 }
 
 TEST_F(WalkTest, GroupDefinitionIdsOfTheContent)

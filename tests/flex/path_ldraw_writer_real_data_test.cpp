@@ -1,5 +1,6 @@
 // A path part saved with library parts as its donor and cap opens in LeoCAD,
-// an independent LDraw reader, with a piece per segment and the cap.
+// an independent LDraw reader, with a piece per referenced segment and the
+// cap; the segments of a skin that bends its donor are the donor's geometry.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +26,8 @@ TEST_F(PathLDrawRealDataTest, ASavedPathOpensInLeoCadWithItsSegmentsAndCap)
     const std::filesystem::path library = dataDir / "ldraw" / "complete.zip";
     useSearchPaths({"off -> " + library.string()}, 3);
 
-    // Round bricks in two colours take turns along 100 units, a brick caps the start.
+    // Round bricks in two colours take turns along the first half of the 100
+    // units, bent round bricks fill the second half, a brick caps the start.
     const char* const skin = "[donPart=3062b.dat] [donPlace=refsStat] [segSize=10] [segsGrp=1] [segSizeTol=0]";
     const std::filesystem::path model = dir / "hose.ldr";
     vornik::test::writeBytes(
@@ -35,6 +37,8 @@ TEST_F(PathLDrawRealDataTest, ASavedPathOpensInLeoCadWithItsSegmentsAndCap)
                                        "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]",
                                        std::string("0 !VORNIK PATH_SKIN [donCol=16] ") + skin,
                                        std::string("0 !VORNIK PATH_SKIN [donCol=4] ") + skin,
+                                       "0 !VORNIK PATH_SKIN [donCol=16] [donPart=3062b.dat] [donPlace=deform] "
+                                       "[segSize=10] [segsGrp=2] [segSizeTol=0]",
                                        "0 !VORNIK PATH_CAP [group=start] [part=3001.dat]"}));
     TLDSubFile* main = openLoaded(model);
     ASSERT_NE(main, nullptr);
@@ -46,8 +50,16 @@ TEST_F(PathLDrawRealDataTest, ASavedPathOpensInLeoCadWithItsSegmentsAndCap)
 
     const std::string saved = readBytes(model);
     EXPECT_NE(saved.find("0 FILE hose_subPart1.ldr"), std::string::npos) << saved;
-    EXPECT_EQ(vornik::test::countPlacedParts(saved), 11) << saved;
-    EXPECT_EQ(vornik::test::leoCadPieceCount(dir.path(), library, model), 11) << readBytes(dir / "leocad.log");
+    int bentBlocks = 0;
+    for (size_t at = saved.find("this block is (recursively) generated from \"3062b.dat\""); at != std::string::npos;
+         at = saved.find("this block is (recursively) generated from", at + 1)) {
+        bentBlocks++;
+    }
+    EXPECT_EQ(bentBlocks, 5) << saved;
+    EXPECT_NE(saved.find("0 // Credits for \"stud2a.dat\":"), std::string::npos) << saved;
+    // LeoCAD places no piece for plain geometry lines of a model.
+    EXPECT_EQ(vornik::test::countPlacedParts(saved), 6) << saved;
+    EXPECT_EQ(vornik::test::leoCadPieceCount(dir.path(), library, model), 6) << readBytes(dir / "leocad.log");
 }
 
 }  // namespace

@@ -265,7 +265,6 @@ TEST_F(PathLDrawWriterTest, EveryPlacementWritesTheDonorAsTheViewPlacesIt)
     // a dynamic copy stands on its middle turned half of that.
     const Case cases[] = {
         {spRefsStat, "1 16 0 -10 0 1 0 0 0 1 0 0 0 1 tube.ldr"},
-        {spDeform, "1 16 0 -10 0 1 0 0 0 1 0 0 0 1 tube.ldr"},
         {spRefsDyn, "1 16 3.53553385 -8.53553397 0 0.70710679 -0.70710677 0 0.70710677 0.70710679 0 0 0 1 tube.ldr"},
     };
     for (const Case& c : cases) {
@@ -282,6 +281,58 @@ TEST_F(PathLDrawWriterTest, EveryPlacementWritesTheDonorAsTheViewPlacesIt)
         const Lines block = written(file, output);
         EXPECT_EQ(std::count(block.begin(), block.end(), c.ref), 1) << ::testing::PrintToString(block);
     }
+}
+
+TEST_F(PathLDrawWriterTest, ABentDonorIsWrittenAsItsGeometryPerSegmentWithTheCreditsOfAllItUses)
+{
+    // A donor 10 high with a side, the outlines of its end (y = 0) and start
+    // (y = 10) faces, and a ring part of its own with a line across its middle.
+    const Lines bendPart = {"0 FILE bend.ldr",          "0 Bend",
+                            "0 Author: Jane Doe [jdoe]", "0 BFC CERTIFY CCW",
+                            "4 16 -5 0 -5 5 0 -5 5 10 5 -5 10 5", "2 24 -5 0 -5 5 0 -5",
+                            "2 24 -5 10 5 5 10 5",       "1 16 0 0 0 1 0 0 0 1 0 0 0 1 ring.ldr"};
+    const Lines ringPart = {"0 FILE ring.ldr", "0 Ring", "0 Author: John Roe", "0 BFC CERTIFY CCW",
+                            "2 24 -5 5 0 5 5 0"};
+    TLDFile* file = load({top, bottom,
+                          "0 !VORNIK PATH_SKIN [donPart=bend.ldr] [donPlace=deform] [segSize=10] [segSizeTol=0]"},
+                         {generated}, {bendPart, ringPart});
+    path->fallBackDirty = true;
+    const Lines block = savedBlock(file);
+
+    // Segment k runs from y = 10 - 10 k down to y = -10 k on the straight
+    // path; only the first keeps its start face's outline.
+    Lines segments = {"0 //Segments"};
+    auto y = [](int value) { return std::to_string(value); };
+    for (int k = 1; k <= 10; k++) {
+        const std::string end = y(-10 * k);
+        const std::string start = k == 1 ? "0" : y(10 - 10 * k);
+        const std::string middle = y(5 - 10 * k);
+        segments.push_back("0 // Segment " + y(k) + ", this block is (recursively) generated from \"bend.ldr\"");
+        segments.push_back("4 16 -5 " + end + " -5 5 " + end + " -5 5 " + start + " 5 -5 " + start + " 5");
+        segments.push_back("2 24 -5 " + end + " -5 5 " + end + " -5");
+        if (k == 1) segments.push_back("2 24 -5 " + start + " 5 5 " + start + " 5");
+        segments.push_back("2 24 -5 " + middle + " 0 5 " + middle + " 0");
+        segments.push_back("");
+    }
+    const Lines credits = {"0 //Some of this content has been generated from other LDraw files, many thanks to all "
+                           "involved.",
+                           "0 // Credits for \"bend.ldr\":",
+                           "0 //  Author: Jane Doe",
+                           "0 //  License: Unknown",
+                           "0 // Credits for \"ring.ldr\":",
+                           "0 //  Author: John Roe",
+                           "0 //  License: Unknown",
+                           ""};
+    const Lines expected = concat({{generated},
+                                   introduction,
+                                   {"0 // The path is approx 40.00 mm (100.00) and exists out of 10 segments."},
+                                   hints,
+                                   {"0 BFC CERTIFY CCW", ""},
+                                   credits,
+                                   segments,
+                                   bendPart,
+                                   ringPart});
+    EXPECT_EQ(block, expected);
 }
 
 TEST_F(PathLDrawWriterTest, EmptySegmentsAreCountedAndWriteNothing)

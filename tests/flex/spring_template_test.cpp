@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flex/spring.h"
+#include "flex/vnk_spring_content_meta_line.h"
 #include "ldraw/documents/generated_content_fixture.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/load_log.h"

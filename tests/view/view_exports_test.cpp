@@ -246,4 +246,43 @@ TEST_F(ViewExportsTest, ExportCommandsRunOnTheActiveView)
     EXPECT_TRUE(std::filesystem::exists(dir / "command.gltf"));
 }
 
+// A model placing a hose part: its skin bends a tube 10 units high along
+// the 100 units down from the reference, while the block its last save
+// wrote still holds a triangle far off.
+class ViewPathExportsTest : public ViewExportsTest {
+protected:
+    void SetUp() override
+    {
+        DrawnEditViewFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(openView(
+            shownWidth, shownHeight,
+            {"0 FILE main.ldr", "0 Main", "1 0x2FF0000 0 0 0 1 0 0 0 1 0 0 0 1 hose.dat", "0 FILE hose.dat",
+             "0 Hose", "0 !VORNIK CONTENT [type=path]",
+             "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+             "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]",
+             "0 !VORNIK PATH_SKIN [donPart=tube.dat] [donPlace=deform] [segSize=10] [segSizeTol=0]", "",
+             "0 !VORNIK GENERATED", "3 16 500 0 0 501 0 0 500 1 0", "0 FILE tube.dat", "0 Tube",
+             "0 Name: tube.dat", "0 !LDRAW_ORG Part", "4 16 -5 0 -5 5 0 -5 5 10 5 -5 10 5"}));
+        TLDSubFile* hose = file->subFiles[1];
+        ASSERT_TRUE(hose->prepData());
+        hose->setPrepResult(true);
+    }
+};
+
+TEST_F(ViewPathExportsTest, GlTfHoldsTheHoseAsTheViewShowsIt)
+{
+    acceptWith(edits.glTfExportOptions, "hose.gltf");
+    ASSERT_TRUE(view->exportGlTf());
+    JsonValue root;
+    ASSERT_TRUE(JsonReader::parse(vornik::test::readBytes(dir / "hose.gltf"), root));
+    const JsonValue& primitives = root["meshes"][0]["primitives"];
+    ASSERT_EQ(primitives.items.size(), 1u);
+    // Ten bent copies of the quad, two triangles each, down the hose.
+    EXPECT_EQ(root["accessors"][primitives.items[0]["indices"].integer()]["count"].integer(), 10 * 6);
+    const JsonValue& positions = root["accessors"][primitives.items[0]["attributes"]["POSITION"].integer()];
+    EXPECT_NEAR(positions["min"][1].number, -100, 1e-4);
+    EXPECT_NEAR(positions["max"][1].number, 0, 1e-4);
+    EXPECT_NEAR(positions["max"][0].number, 5, 1e-4);
+}
+
 }  // namespace

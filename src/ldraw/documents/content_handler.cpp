@@ -340,6 +340,8 @@ void TContentHandler::checkContent(TLogFileSection*, bool) {}
 
 void TContentHandler::releaseAll() {}
 
+void TContentHandler::invalidateMeshes() {}
+
 void TContentHandler::onRefsReleased(bool found)
 {
     if (!found) return;

@@ -226,6 +226,9 @@ public:
     // ---- Render data and released references ----
     // The sub-file dropped its render data: the handler lets go of its own.
     virtual void releaseAll();
+    // A sub-file the content is made from changed: what the handler built
+    // from it is stale. The plain handler builds nothing from others.
+    virtual void invalidateMeshes();
     // The document released references of the sub-file to files being
     // closed: when any was found the generated block is written anew at the
     // next save, the file counts as changed and the content is regenerated.

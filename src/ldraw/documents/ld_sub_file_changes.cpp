@@ -33,7 +33,10 @@ void notifyDependants(TLDSubFile* subFile)
     TGrowArray<TLDLine*> lines;
     libMan->collectDependants(subFile, dependants, lines);
     // Their own dependants are in the list already: no further search.
-    for (TLDSubFile* dependant : dependants) dependant->contentChanged(false, true);
+    for (TLDSubFile* dependant : dependants) {
+        if (dependant->contentHandler) dependant->contentHandler->invalidateMeshes();
+        dependant->contentChanged(false, true);
+    }
     for (TLDLine* line : lines) line->invalidateCache();
 }
 

@@ -2,6 +2,8 @@
 // of lines, parts, sub-models and templates used as items. The checks here
 // decide whether a line may enter the sub-file and whether a sub-file may be
 // referenced from it.
+#include <algorithm>
+
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/matrix.h"
@@ -64,6 +66,23 @@ TLDLine* findMainLine(const TGrowArray<TLDLine*>& lines)
 bool isTemplate(const TLDSubFile* subFile)
 {
     return subFile->file && isTemplateLocation(subFile->file->locationKind);
+}
+
+// The lines of a template that its header record already gave the new
+// sub-file: its header lines but the preview line, and the empty lines between
+// them. The empty line behind the header stays to keep it apart from the
+// content.
+void recordedHeaderLines(TLDSubFile* source, TGrowArray<TLDLine*>& lines)
+{
+    source->headerInfo.getOrderedLines(lines, false);
+    const int preview = lines.indexOf(source->headerInfo.get(hsPreview));
+    if (preview >= 0) lines.removeAt(preview);
+    int last = -1;
+    for (const TLDLine* line : lines) last = std::max(last, line->index);
+    for (int i = 0; i < last; i++) {
+        TLDLine* line = source->getLine(i);
+        if (line->lineType == ltEmpty) lines.add(line);
+    }
 }
 
 }  // namespace
@@ -319,6 +338,8 @@ bool TLDSubFile::insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor
         TSubFileHeaderProps props;
         props.readFrom(item, false);
         props.applyUserDefaults(true);
+        // The template's "Name:" names the template; the copy's names the copy.
+        if (!props.name.isEmpty()) props.syncName = true;
         TLDSubFile* made = nullptr;
         if (uses[choice] == useMPD) {
             TWideString base;
@@ -369,10 +390,12 @@ bool TLDSubFile::addItemRef(TLDSubFile* item, const TMatrix* matrix, TLDrawColor
 void TLDSubFile::replicateLines(TLDSubFile* source)
 {
     TLogFileSection section("copy template", filePath);
+    TGrowArray<TLDLine*> written;
+    recordedHeaderLines(source, written);
     const int end = source->holdsShadowContent() ? source->file->shadowMarker->index : source->lineCount;
     for (int i = 0; i < end; i++) {
         TLDLine* line = source->getLine(i);
-        if (line->state == lsRemoved || !line->isRemovableByCleanup()) continue;
+        if (line->state == lsRemoved || !line->isRemovableByCleanup() || written.indexOf(line) >= 0) continue;
         addLine(line->cloneInto(nullptr, this, nullptr, 0, -1), 0, true);
     }
     if (logAdmits(logLevelProgress)) logMsg(&section, logLevelProgress, "Done replicating lines, initializing subfile.");

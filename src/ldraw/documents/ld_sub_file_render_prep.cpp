@@ -4,6 +4,7 @@
 // No GL call is made here.
 #include <cmath>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "base/logger.h"
 #include "base/matrix.h"
 #include "ldraw/documents/content_handler.h"
+#include "ldraw/documents/dependency_sink.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
@@ -103,6 +105,14 @@ public:
               TTexMapProjection* inherited, bool invert, bool texturesActive);
 
 private:
+    friend class TGeneratedContentFeed;
+    // Whether the generated part is walked as its handler shows it rather
+    // than from its generated block: in a model's mesh (an export of what the
+    // view shows), once the handler's own meshes are ready.
+    bool walksShownContent(const TLDSubFile* subFile) const;
+    // The generated part's content as its handler hands it to an export.
+    void walkShownContent(TLDSubFile* subFile, const TMatrix& matrix, const TLDrawColorRef& parentColour,
+                          bool invert, bool texturesActive);
     // Walks a referenced sub-file with a snap info list of its own, whose
     // items then join the current list: a SNAP_CLEAR down there reaches only
     // what its own walk gathered.
@@ -216,9 +226,85 @@ void TRenderTreeWalk::handleQuad(TLDSubFile* subFile, TLDQuadLine* quad, int mod
     mesh->addQuad(points, colour, projection);
 }
 
+// Walks a generated part's content into the mesh as the part's handler hands
+// it to an export: the parts it places and its own generated meshes.
+class TGeneratedContentFeed : public TDependencySink {
+public:
+    TGeneratedContentFeed(TRenderTreeWalk& walk, const TMatrix& matrix, const TLDrawColorRef& colour, bool invert,
+                          bool texturesActive)
+        : walk(walk), matrix(matrix), colour(colour), invert(invert), texturesActive(texturesActive)
+    {
+        // The walk reads the donors' lines, and may run on a worker.
+        readsDonorMeshes = false;
+    }
+
+    // The walk enters the parts itself, where they are placed.
+    bool addSubfile(TLDSubFile*, TLDSubFile*) override { return false; }
+    // Meshes are placed with their states.
+    void addRenderData(TRenderData*, TLDSubFile*) override {}
+    void addRefState(TLDLine* line, bool visible) override
+    {
+        TLDSubFile* part = line->getRefSubFile();
+        const TMatrix* posOri = line->getPosOri();
+        if (visible && part && posOri) place(part, *posOri, line);
+    }
+    void addGenMeshState(TLDLine*, TRenderData* generated, const std::string&, bool visible) override
+    {
+        if (visible && generated) walk.mesh->addDonor(generated, matrix, &colour, invert);
+    }
+    void addSkinRefsState(TLDLine* line, TLDSubFile* donor, const std::string&,
+                          const std::vector<TMatrix>& placements, bool visible) override
+    {
+        if (!visible || !donor) return;
+        for (const TMatrix& placement : placements) place(donor, placement, line);
+    }
+
+private:
+    void place(TLDSubFile* part, const TMatrix& placement, const TLDLine* line)
+    {
+        if (walk.onPath.count(part) || walk.depth >= maxRefDepth) return;
+        TLDrawColorRef own = colour;
+        if (const TLDrawColor* fixed = line->getColour()) {
+            own = TLDrawColorRef(static_cast<int>(fixed->code));
+            own.resolve();
+        }
+        TMatrix child;
+        child.setMul(placement, matrix);
+        walk.walkReference(part, child, own, nullptr, invert, texturesActive);
+    }
+
+    TRenderTreeWalk& walk;
+    const TMatrix& matrix;
+    const TLDrawColorRef& colour;
+    const bool invert;
+    const bool texturesActive;
+};
+
+bool TRenderTreeWalk::walksShownContent(const TLDSubFile* subFile) const
+{
+    const TContentHandler* handler = subFile->contentHandler.get();
+    return handler && subFile != mesh->owner && mesh->owner && !mesh->owner->isPartLevel &&
+           subFile->state == sfReady && handler->isActive();
+}
+
+void TRenderTreeWalk::walkShownContent(TLDSubFile* subFile, const TMatrix& matrix,
+                                       const TLDrawColorRef& parentColour, bool invert, bool texturesActive)
+{
+    TGeneratedContentFeed feed(*this, matrix, parentColour, invert, texturesActive);
+    onPath.insert(subFile);
+    depth++;
+    subFile->contentHandler->exportMesh(&feed);
+    depth--;
+    onPath.erase(subFile);
+}
+
 void TRenderTreeWalk::walk(TLDSubFile* subFile, const TMatrix& matrix, const TLDrawColorRef& parentColour,
                            TTexMapProjection* inherited, bool invert, bool texturesActive)
 {
+    if (walksShownContent(subFile)) {
+        walkShownContent(subFile, matrix, parentColour, invert, texturesActive);
+        return;
+    }
     TContentHandler* handler = subFile->contentHandler.get();
     if (handler && mesh->logContext && subFile != mesh->owner) {
         warn("Using managed content subfiles from from other compilable parts is not (jet) fully supported. Only "
