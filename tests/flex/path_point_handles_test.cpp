@@ -25,7 +25,8 @@
 #include "flex/vnk_path_cap_meta_line.h"
 #include "ldraw/lines/hot_kind.h"
 
-namespace {
+// Named: the test files share unity files, whose anonymous namespaces are one.
+namespace path_point_handles_test {
 
 using vornik::test::GeneratedContentTest;
 using vornik::test::Lines;
@@ -327,4 +328,4 @@ TEST_F(PathPointHandlesTest, ARegionSelectsThePointByItsCrossOrAnExistingHandle)
     EXPECT_FALSE(point(0)->hitTestRegion(snapOnly, nullptr, nullptr));
 }
 
-}  // namespace
+}  // namespace path_point_handles_test
