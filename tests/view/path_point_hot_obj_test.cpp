@@ -182,6 +182,29 @@ TEST_F(PathPointHotObjTest, HintsNameTheHandleAndThePointsNumber)
     }
 }
 
+TEST_F(PathPointHotObjTest, TheSessionMakesTheHotObjectsOfPointsAndAnchors)
+{
+    load();
+    TLDFile* file = loadCase("anchored.ldr", {"0 Hose", pathContent, "0 !VORNIK PATH_ANCHOR [group=end]"});
+    TLDLine* anchor = file->subFiles[0]->getLine(2);
+    auto* held = new TLinePath;
+    held->add(anchor);
+    THotIntObj* hot = session.setHotIntObj(anchor, hkPathAnchor, 0, &view, held);
+    ASSERT_NE(hot, nullptr);
+    TInputState state;
+    hot->describe(state);
+    EXPECT_EQ(state.hint.toUTF8(), "End path anchor");
+
+    held = new TLinePath;
+    held->add(point(1));
+    hot = session.setHotIntObj(point(1), hkPathPoint, pphNextControl, &view, held);
+    ASSERT_NE(dynamic_cast<TPathPointHotObj*>(hot), nullptr);
+    EXPECT_EQ(hot->getHotId(), pphNextControl);
+    EXPECT_EQ(point(1)->hotHandle, pphNextControl);
+    session.changeHotIntObj(nullptr);
+    EXPECT_EQ(point(1)->hotHandle, 0);
+}
+
 TEST_F(PathPointHotObjTest, TheKeysStepTheHotHandleOnlyWhileOneIsHot)
 {
     TEditManager edit;
