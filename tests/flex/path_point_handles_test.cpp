@@ -20,15 +20,16 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
-#include "ldraw/documents/render_data.h"
-#include "ldraw/documents/render_group.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "ldraw/lines/hot_kind.h"
+#include "support/pick_shapes.h"
 
 // Named: the test files share unity files, whose anonymous namespaces are one.
 namespace path_point_handles_test {
 
 using vornik::test::GeneratedContentTest;
+using vornik::test::giveCubeMesh;
+using vornik::test::xyRegion;
 using vornik::test::Lines;
 using vornik::test::pathContent;
 
@@ -230,21 +231,6 @@ TEST_F(PathPointHandlesTest, SeenThroughAnotherLineTheHitIsThatLinesWithoutHandl
     EXPECT_EQ(ray.hitId, 0);
 }
 
-// A cube of half size 5 about its origin, its mesh given by hand.
-void giveCubeMesh(TLDSubFile* part)
-{
-    part->renderData = std::make_unique<TRenderData>(part, 0);
-    TRenderData* mesh = part->renderData.get();
-    for (int i = 0; i < 8; i++) {
-        mesh->positions.add(TVec3f(i & 1 ? 5.0f : -5.0f, i & 2 ? 5.0f : -5.0f, i & 4 ? 5.0f : -5.0f));
-    }
-    const uint32_t quads[24] = {1, 3, 7, 5, 0, 4, 6, 2, 2, 6, 7, 3, 0, 1, 5, 4, 0, 2, 3, 1, 4, 5, 7, 6};
-    for (uint32_t index : quads) mesh->faceIndices.add(index);
-    mesh->addRangeGroup(rgQuads, 0, 24);
-    mesh->calcBoundingBox(mesh->boundingBox, nullptr);
-    part->state = sfReady;
-}
-
 TEST_F(PathPointHandlesTest, AHandleHitWinsOverACapInFrontOfIt)
 {
     // The cap's cube covers the incoming control point from above (the
@@ -295,18 +281,6 @@ TEST_F(PathPointHandlesTest, TheWalkQueuesEveryPointAndAnchorOfThePartShown)
     EXPECT_EQ(model.customItems.count, 0);
 }
 
-// A region of the XY rectangle [x0, x1] x [y0, y1] through all depths.
-TPickRegion regionOf(float x0, float y0, float x1, float y1)
-{
-    const TVec3f corners[8] = {{x0, y0, 100}, {x1, y0, 100}, {x1, y1, 100}, {x0, y1, 100},
-                               {x0, y0, -100}, {x1, y0, -100}, {x1, y1, -100}, {x0, y1, -100}};
-    TPickPlaneSet planes;
-    TPickRegion::buildFrustumPlanes(planes, corners);
-    TPickRegion region;
-    region.setWorldPlanes(planes);
-    return region;
-}
-
 TEST_F(PathPointHandlesTest, ARegionSelectsThePointByItsCrossOrAnExistingHandle)
 {
     ASSERT_NE(loadPath({"0 Hose", pathContent, pointAt(0, 0), pointAt(0, -100)}), nullptr);
@@ -320,10 +294,10 @@ TEST_F(PathPointHandlesTest, ARegionSelectsThePointByItsCrossOrAnExistingHandle)
         {30, 30, 40, 40, false},
     };
     for (const auto& c : cases) {
-        TPickRegion region = regionOf(c.x0, c.y0, c.x1, c.y1);
+        TPickRegion region = xyRegion(c.x0, c.y0, c.x1, c.y1);
         EXPECT_EQ(point(0)->hitTestRegion(region, nullptr, nullptr), c.hit) << c.x0 << "," << c.y0;
     }
-    TPickRegion snapOnly = regionOf(10, -2, 20, 2);
+    TPickRegion snapOnly = xyRegion(10, -2, 20, 2);
     snapOnly.snapInfoOnly = true;
     EXPECT_FALSE(point(0)->hitTestRegion(snapOnly, nullptr, nullptr));
 }

@@ -21,25 +21,17 @@ namespace path_point_draw_test {
 
 using vornik::test::TGLTestContext;
 using vornik::test::TRgb;
+using vornik::test::nearRgb;
+using vornik::test::rgbText;
 
 constexpr int frameSize = 128;   // one unit a pixel, the origin in the middle
 
 constexpr TRgb red{255, 0, 0}, green{0, 255, 0}, white{255, 255, 255}, black{0, 0, 0}, partHot{255, 0, 255};
 
-bool near(const TRgb& a, const TRgb& b, int tolerance = 3)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
 // A lit sphere: its faces do not all face the light fully, so its theme
 // colour shows scaled.
 bool litWhite(const TRgb& c) { return c.r > 150 && std::abs(c.r - c.b) < 15 && std::abs(c.r - c.g) < 15; }
 bool litLightYellow(const TRgb& c) { return c.r > 150 && std::abs(c.r - c.g) < 15 && c.b < c.r * 0.7; }
-
-std::string text(const TRgb& c)
-{
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
 
 class PathPointDrawTest : public ::testing::Test {
 protected:
@@ -47,26 +39,13 @@ protected:
     {
         gl = std::make_unique<TGLTestContext>(frameSize, frameSize);
         ASSERT_TRUE(gl->isValid()) << gl->error();
-        // The fixed state the render manager sets up once: depth test, colour
-        // material, one light shining along the view direction.
         const double half = frameSize / 2.0;
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glOrtho(-half, half, -half, half, -100, 100);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_COLOR_MATERIAL);
-        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-        const GLfloat none[] = {0, 0, 0, 1};
-        const GLfloat full[] = {1, 1, 1, 1};
-        const GLfloat towardViewer[] = {0, 0, 1, 0};
-        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
-        glLightfv(GL_LIGHT0, GL_AMBIENT, none);
-        glLightfv(GL_LIGHT0, GL_DIFFUSE, full);
-        glLightfv(GL_LIGHT0, GL_SPECULAR, none);
-        glLightfv(GL_LIGHT0, GL_POSITION, towardViewer);
-        glEnable(GL_LIGHT0);
+        vornik::test::setUpViewerLight();
         point.props.type = pptCircle;
         point.props.cirR = 20;
         ASSERT_TRUE(TGLTestContext::takeErrors().empty());
@@ -86,8 +65,8 @@ protected:
     }
     void expectAt(double x, double y, const TRgb& colour, int tolerance = 3) const
     {
-        EXPECT_TRUE(near(at(x, y), colour, tolerance))
-            << "at " << x << "," << y << ": " << text(at(x, y)) << " wanted " << text(colour);
+        EXPECT_TRUE(nearRgb(at(x, y), colour, tolerance))
+            << "at " << x << "," << y << ": " << rgbText(at(x, y)) << " wanted " << rgbText(colour);
     }
 
     std::unique_ptr<TGLTestContext> gl;
@@ -105,8 +84,8 @@ TEST_F(PathPointDrawTest, CircleCrossAndRadiusHandlesInTheirColours)
     expectAt(0, 27, white);         // the radius handle stem on +Y
     expectAt(8, 8, black);          // inside the circle, off the arms
     // The radius handles' spheres: lit, in their own light yellow.
-    EXPECT_TRUE(litLightYellow(at(35, 0))) << text(at(35, 0));
-    EXPECT_TRUE(litLightYellow(at(-35, 0))) << text(at(-35, 0));
+    EXPECT_TRUE(litLightYellow(at(35, 0))) << rgbText(at(35, 0));
+    EXPECT_TRUE(litLightYellow(at(-35, 0))) << rgbText(at(-35, 0));
 }
 
 TEST_F(PathPointDrawTest, TheHotHandleAndTheHighlightRebuildTheLists)
@@ -116,8 +95,8 @@ TEST_F(PathPointDrawTest, TheHotHandleAndTheHighlightRebuildTheLists)
     ASSERT_NE(lines, 0u);
     point.hotHandle = pphRadiusFirst + 2;   // +X
     draw();
-    EXPECT_TRUE(litWhite(at(35, 0))) << "the hot handle: " << text(at(35, 0));
-    EXPECT_TRUE(litLightYellow(at(-35, 0))) << text(at(-35, 0));
+    EXPECT_TRUE(litWhite(at(35, 0))) << "the hot handle: " << rgbText(at(35, 0));
+    EXPECT_TRUE(litLightYellow(at(-35, 0))) << rgbText(at(-35, 0));
     EXPECT_EQ(point.lineList, lines) << "the lists are rebuilt in place";
     draw(-1);
     expectAt(8, 0, partHot);         // the cross takes the highlight
