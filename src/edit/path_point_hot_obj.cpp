@@ -164,7 +164,6 @@ void TPathPointHotObj::beginDrag(TVNKPathPointMetaLine& point, TInputState& stat
     startValue = handleValue(props, hotId);
     liveStep = nullptr;
     dragging = true;
-    if (session) session->setActiveIntObj(this);
     state.handled = true;
 }
 
@@ -174,6 +173,10 @@ void TPathPointHotObj::dragTo(TVNKPathPointMetaLine& point, TInputState& state)
     double distance = 0;
     if (!pointerDistance(state, distance)) return;
     state.handled = true;
+    // Grabbed once the pointer moves: the object keeps the drag when the
+    // pointer leaves the handle. A click alone leaves it hot, for a double
+    // click to ask for the value.
+    if (session && session->activeIntObj != this) session->setActiveIntObj(this);
     const double offset = isPathPointRadiusHandle(hotId) ? TPathPointGeometry::handleOffset : 0;
     const double value = roundToHalfUnit(distance - offset) + startValue - startProjection;
     TPathPointProps props;
@@ -214,7 +217,7 @@ void TPathPointHotObj::endDrag()
         }
         liveStep = nullptr;
     }
-    if (session) session->releaseActiveIntObj();
+    if (session && session->activeIntObj == this) session->releaseActiveIntObj();
 }
 
 bool TPathPointHotObj::stepControlPoint(int action)

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/env_manager.h"
 #include "app/input_state.h"
 #include "base/frustum.h"
 #include "base/gl_view_transform.h"
@@ -91,12 +93,13 @@ protected:
         TInputState press = event(ptrLeftDown, from.x, from.y, ctrl);
         hot->handleInput(press);
         ASSERT_TRUE(press.handled);
-        ASSERT_EQ(session.activeIntObj, hot);
+        ASSERT_TRUE(hot->dragging);
         TVec3d last = from;
         for (const TVec3d& at : to) {
             TInputState motion = event(ptrMotion, at.x, at.y, ctrl);
             hot->handleInput(motion);
             EXPECT_TRUE(motion.handled);
+            EXPECT_EQ(session.activeIntObj, hot) << "moved, the object holds the drag";
             last = at;
         }
         TInputState release = event(ptrLeftUp, last.x, last.y, ctrl);
@@ -240,6 +243,53 @@ TEST_F(PathPointHotObjTest, TheKeysStepTheHotHandleOnlyWhileOneIsHot)
     radius->hotChanged(false, false);
     EXPECT_TRUE(keys[ppaVerInc]->execute(0));
     EXPECT_EQ(point(1)->props.cirR, 2.5);
+}
+
+// A scripted answer to the value prompt.
+class TInputAnswer : public TEnvManager {
+public:
+    bool runInput(TWideString& text, const TWideString& message, const TWideString& title) override
+    {
+        prompts.push_back(title.toUTF8() + ": " + message.toUTF8() + " " + text.toUTF8());
+        if (answer.empty()) return false;
+        text = TWideString(answer.c_str(), true);
+        return true;
+    }
+    std::string answer;
+    std::vector<std::string> prompts;
+};
+
+TEST_F(PathPointHotObjTest, ADoubleClickOnAHandleAsksForItsValue)
+{
+    TInputAnswer env;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    load("0 !VORNIK PATH_POINT [type=circle] [cirR=20]");
+    session.setHotIntObj(point(1), hkPathPoint, pphRadiusFirst, &view, [&] {
+        auto* held = new TLinePath;
+        held->add(point(1));
+        return held;
+    }());
+    ASSERT_NE(session.hotIntObj, nullptr);
+    // A click leaves the object hot for the double click that follows.
+    for (int kind : {ptrLeftDown, ptrLeftUp}) {
+        TInputState click = event(kind, -35, 0);
+        session.hotIntObj->handleInput(click);
+        EXPECT_TRUE(click.handled);
+    }
+    ASSERT_NE(session.hotIntObj, nullptr);
+    EXPECT_EQ(session.activeIntObj, nullptr);
+    TInputState twice = event(ptrDoubleClick, -35, 0);
+    session.hotIntObj->handleInput(twice);
+    EXPECT_TRUE(twice.handled);
+    EXPECT_EQ(env.prompts, std::vector<std::string>{"Input: Radius 20"});
+    EXPECT_EQ(point(1)->props.cirR, 20) << "cancelled";
+    env.answer = "1500";
+    session.hotIntObj->handleInput(twice);
+    EXPECT_EQ(point(1)->props.cirR, 1000) << "held to the largest radius";
+    ASSERT_TRUE(session.undoStep());
+    EXPECT_EQ(point(1)->props.cirR, 20);
+    EXPECT_FALSE(session.undoStep()) << "the click made no step";
+    session.changeHotIntObj(nullptr);
 }
 
 TEST_F(PathPointHotObjTest, APressOnThePointItselfSelectsItAsALine)
