@@ -386,9 +386,9 @@ bool TPath::pick(TPickRay& ray, TLDRenderWalk* helper)
 {
     if (!meshesReady()) return false;
     TLDLine* parent = helper && helper->lineStack.count > 0 ? helper->lineStack[helper->lineStack.count - 1] : nullptr;
-    TPath& path = fresh();
-    // A handle hit wins over the caps and skins behind it: it is kept while
-    // they are picked and restored afterwards.
+    fresh();
+    // A handle hit wins over the caps and skins, even where they lie in
+    // front of it: it is kept while they are picked and restored afterwards.
     const bool handleHit = pathHandlesShown(helper, subFile) && pickHandles(ray, helper);
     const std::unique_ptr<TPickedHit> kept = handleHit ? std::make_unique<TPickedHit>(ray, *helper) : nullptr;
     bool hit = handleHit;
@@ -397,18 +397,7 @@ bool TPath::pick(TPickRay& ray, TLDRenderWalk* helper)
               hit;
     } else {
         hit = pickCaps(ray, helper, parent) || hit;
-        for (TVNKPathSkinMetaLine* skin : path.skins) {
-            TRenderData* mesh = skin->generated.mesh.get();
-            if (!mesh) continue;
-            if (parent) {
-                hit = mesh->pickFaces(ray, parent->getHotKind(), parent) || hit;
-                continue;
-            }
-            if (!helper) continue;
-            helper->enterLine(skin, false);
-            hit = mesh->pickFaces(ray, skin->getHotKind(), skin) || hit;
-            helper->leaveLine(skin, &ray);
-        }
+        hit = pickSkins(ray, helper, parent) || hit;
     }
     if (kept) kept->restore(ray, *helper);
     return hit;
@@ -439,6 +428,24 @@ bool TPath::pickCaps(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
         hit = part->pick(ray, helper) || hit;
         ray.popTransform();
         if (!parent && helper) helper->leaveLine(cap, &ray);
+    }
+    return hit;
+}
+
+bool TPath::pickSkins(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
+{
+    bool hit = false;
+    for (TVNKPathSkinMetaLine* skin : skins) {
+        TRenderData* mesh = skin->generated.mesh.get();
+        if (!mesh) continue;
+        if (parent) {
+            hit = mesh->pickFaces(ray, parent->getHotKind(), parent) || hit;
+            continue;
+        }
+        if (!helper) continue;
+        helper->enterLine(skin, false);
+        hit = mesh->pickFaces(ray, skin->getHotKind(), skin) || hit;
+        helper->leaveLine(skin, &ray);
     }
     return hit;
 }

@@ -177,8 +177,10 @@ private:
     void queueHandles(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour);
     // Picks the points' and the anchors' handles; true when one was hit.
     bool pickHandles(TPickRay& ray, TLDRenderWalk* helper);
-    // Picks the caps' parts.
+    // Picks the caps' parts and the skins' meshes: inside a reference (the
+    // parent) as that reference, in the path itself as their own lines.
     bool pickCaps(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent);
+    bool pickSkins(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent);
     // The last layout for the block made no curve, so there is nothing to write.
     bool layoutFailed = false;
     // The lists, refreshed first (the const queries read them through this).
