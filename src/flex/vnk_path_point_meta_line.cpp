@@ -96,6 +96,7 @@ void TVNKPathPointMetaLine::getDescription(TWideString& out) const
 
 bool TVNKPathPointMetaLine::isHotTrackable() const { return true; }
 bool TVNKPathPointMetaLine::isPlaceable() const { return true; }
+bool TVNKPathPointMetaLine::hasColour() const { return true; }
 bool TVNKPathPointMetaLine::isFlexShapeItem() const { return true; }
 int TVNKPathPointMetaLine::getHotKind() const { return hkPathPoint; }
 

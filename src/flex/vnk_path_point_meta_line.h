@@ -32,6 +32,8 @@ public:
     void getDescription(TWideString& out) const override;
     bool isHotTrackable() const override;
     bool isPlaceable() const override;
+    // A placed item: a selection of it has a position and moves.
+    bool hasColour() const override;
     bool isFlexShapeItem() const override;
     bool infoTextNeedsPlacement() const override;
     // Its coordinates (a skin: its number, group and segments), then the path's length.

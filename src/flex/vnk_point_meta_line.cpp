@@ -101,6 +101,7 @@ int TVNKPointMetaLine::getHotKind() const
 
 bool TVNKPointMetaLine::isHotTrackable() const { return true; }
 bool TVNKPointMetaLine::isPlaceable() const { return true; }
+bool TVNKPointMetaLine::hasColour() const { return true; }
 TMatrix* TVNKPointMetaLine::getPosOri() { return &posOri; }
 
 void TVNKPointMetaLine::setPosOri(const TMatrix& placement)

@@ -26,6 +26,8 @@ public:
     int getHotKind() const override;
     bool isHotTrackable() const override;
     bool isPlaceable() const override;
+    // A placed item: a selection of it has a position and moves.
+    bool hasColour() const override;
     TMatrix* getPosOri() override;
     void setPosOri(const TMatrix& posOri) override;
 

@@ -465,7 +465,8 @@ void TEditView::beginPinDrag()
     TEditWidget* widget = getWidget();
     bool firstFree = true;
     bool secondFree = true;
-    if (widget) widget->getFreeAxes(widgetHotId, firstFree, secondFree);
+    // A drag that started on a line, not on a part of the widget, moves in the whole plane.
+    if (widget && widgetHotId != 0) widget->getFreeAxes(widgetHotId, firstFree, secondFree);
     // The pin's parts above the foot are dragged in the plane of the bar's
     // bottom end; everything else in the plane through the work position.
     dragPlaneOffset = isPinId(widgetHotId) && widgetHotId != phiFoot ? pin->dragPlaneHeight : 0.0;
@@ -492,7 +493,7 @@ void TEditView::updateGridFromDrag()
     TEditWidget* widget = getWidget();
     bool firstFree = true;
     bool secondFree = true;
-    if (widget) widget->getFreeAxes(widgetHotId, firstFree, secondFree);
+    if (widget && widgetHotId != 0) widget->getFreeAxes(widgetHotId, firstFree, secondFree);
     TVec3d point;
     if (!getGridPoint(point, !firstFree, !secondFree, false)) return;
     TVec3d selPos;

@@ -22,6 +22,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "ldraw/lines/hot_kind.h"
+#include "ldraw/lines/line_path.h"
 #include "support/pick_shapes.h"
 
 // Named: the test files share unity files, whose anonymous namespaces are one.
@@ -262,6 +263,20 @@ TEST_F(PathPointHandlesTest, AHandleHitWinsOverACapInFrontOfIt)
     EXPECT_EQ(beside.hitItem, path->caps[0]);
     ASSERT_EQ(walk.pickPath.count, 1);
     EXPECT_EQ(walk.pickPath[0], path->caps[0]);
+}
+
+TEST_F(PathPointHandlesTest, PointsAndAnchorsArePlacedItemsASelectionOfThemHasAPosition)
+{
+    ASSERT_NE(loadPath({"0 Hose", pathContent, pointAt(0, 100), pointAt(0, 0),
+                        "0 !VORNIK PATH_ANCHOR [group=start] [posOri=5 6 7 1 0 0 0 1 0 0 0 1]"}),
+              nullptr);
+    for (TLDLine* line : {static_cast<TLDLine*>(point(0)), static_cast<TLDLine*>(path->anchors[0])}) {
+        TLinePath held;
+        held.add(line);
+        TMatrix placement;
+        ASSERT_TRUE(held.getPosOri(placement, nullptr));
+        EXPECT_EQ(placement[13], line == point(0) ? 100 : 6);
+    }
 }
 
 TEST_F(PathPointHandlesTest, TheWalkQueuesEveryPointAndAnchorOfThePartShown)
