@@ -114,24 +114,6 @@ void TVNKPathPointMetaLine::onPointChanged()
     }
 }
 
-bool TVNKPathPointMetaLine::handlePosition(int id, TVec3d& out)
-{
-    const TPathPointGeometry& g = getGeometry();
-    if (id == pphPrevControl && inSide) {
-        out = g.inControl;
-        return true;
-    }
-    if (id == pphNextControl && outSide) {
-        out = g.outControl;
-        return true;
-    }
-    if (isPathPointRadiusHandle(id) && props.type == pptCircle) {
-        out = handlePointD(g.radiusHandles[id - pphRadiusFirst]);
-        return true;
-    }
-    return false;
-}
-
 // ---- box ----
 
 TBoundingBox TVNKPathPointMetaLine::localHandleBox()
@@ -201,7 +183,8 @@ bool TVNKPathPointMetaLine::pick(TPickRay& ray, TLDRenderWalk* helper)
         if (ray.pickShapeAt(handleSphere, position, kind, last, reported)) {
             hit = true;
         } else if (lineFrom) {
-            hit = ray.pickSegment(handlePointF(*lineFrom), position, pathPointLineTolerance, kind, last, reported) || hit;
+            const TVec3f from = handlePointF(*lineFrom);
+            hit = ray.pickSegment(from, position, pathPointLineTolerance, kind, last, reported) || hit;
         }
     };
     // The line is the one drawn, from the handle anchor: on a bezier point the
@@ -209,7 +192,9 @@ bool TVNKPathPointMetaLine::pick(TPickRay& ray, TLDRenderWalk* helper)
     if (inSide) handle(g.inControl, &g.inAnchor, pphPrevControl);
     if (outSide) handle(g.outControl, &g.outAnchor, pphNextControl);
     if (props.type == pptCircle) {
-        for (int i = 0; i < pathPointRadiusHandleCount; i++) handle(handlePointD(g.radiusHandles[i]), nullptr, pphRadiusFirst + i);
+        for (int i = 0; i < pathPointRadiusHandleCount; i++) {
+            handle(handlePointD(g.radiusHandles[i]), nullptr, pphRadiusFirst + i);
+        }
     }
     if (!hit) {
         hit = ray.pickShapeAt(originSphere, TVec3f(0, 0, 0), kind, last, pphPoint);

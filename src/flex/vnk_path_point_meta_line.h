@@ -86,9 +86,6 @@ public:
     bool hasOutSide() const;
     // The handles' box in the point's frame.
     TBoundingBox localHandleBox();
-    // Where a handle stands in the point's frame; false for an id that is no
-    // handle of this point.
-    bool handlePosition(int id, TVec3d& out);
 
     TPathPointProps props;
     TMatrix posOri;

@@ -101,9 +101,12 @@ TEST(PathPointHandles, VariantCharactersChooseTheTypeOrFail)
         char variant;
         bool made;
         int type;
-    } cases[] = {{':', true, pptBezier}, {';', true, pptCircle}, {0, true, pptBezier}, {'x', false, 0}, {'!', false, 0}};
+    } cases[] = {
+        {':', true, pptBezier}, {';', true, pptCircle}, {0, true, pptBezier}, {'x', false, 0}, {'!', false, 0},
+    };
     for (const auto& c : cases) {
-        std::unique_ptr<TVNKPathPointMetaLine> line(TVNKPathPointMetaLine::createOfVariant(c.variant, nullptr, nullptr));
+        std::unique_ptr<TVNKPathPointMetaLine> line(
+            TVNKPathPointMetaLine::createOfVariant(c.variant, nullptr, nullptr));
         ASSERT_EQ(line != nullptr, c.made) << int(c.variant);
         if (!line) continue;
         EXPECT_EQ(line->props.type, c.type);

@@ -65,10 +65,9 @@ class PathPointHotObjTest : public GeneratedContentTest {
 protected:
     void load(const char* middle = "0 !VORNIK PATH_POINT [type=bezier]")
     {
-        TLDFile* file = loadCase("hose.ldr", {"0 Hose", pathContent,
-                                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 100 0 1 0 0 0 1 0 0 0 1]",
-                                              middle,
-                                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]"});
+        const char* const first = "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 100 0 1 0 0 0 1 0 0 0 1]";
+        const char* const last = "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]";
+        TLDFile* file = loadCase("hose.ldr", {"0 Hose", pathContent, first, middle, last});
         TLDSubFile* sf = file->subFiles[0];
         path = dynamic_cast<TPath*>(sf->contentHandler.get());
         ASSERT_NE(path, nullptr);
