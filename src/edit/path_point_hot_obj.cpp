@@ -134,6 +134,8 @@ bool TPathPointHotObj::pointerDistance(const TInputState& state, double& out) co
 
 void TPathPointHotObj::beginDrag(TVNKPathPointMetaLine& point, TInputState& state)
 {
+    // Outside the editing modes the press is the view's.
+    if (!session || !session->checkCanEdit(false, false)) return;
     const int hotId = getHotId();
     const TPathPointGeometry& g = point.getGeometry();
     // The point's frame in the view's model.
@@ -224,7 +226,7 @@ bool TPathPointHotObj::stepControlPoint(int action)
 {
     TVNKPathPointMetaLine* point = getPoint();
     const int hotId = getHotId();
-    if (!point || !session || !isValueHandle(hotId)) return false;
+    if (!point || !session || !isValueHandle(hotId) || !session->checkCanEdit(false, true)) return false;
     const bool up = action == ppaHorInc || action == ppaVerInc;
     TPathPointProps props;
     point->getProps(props);
@@ -239,6 +241,7 @@ bool TPathPointHotObj::stepControlPoint(int action)
 void TPathPointHotObj::inputValue(TVNKPathPointMetaLine& point)
 {
     const int hotId = getHotId();
+    if (!session || !session->checkCanEdit(false, true)) return;
     TPathPointProps props;
     point.getProps(props);
     double value = handleValue(props, hotId);

@@ -74,6 +74,8 @@ protected:
         path->refreshMetas();
         sf->state = sfReady;
         view.viewTransform = topView();
+        // A session on a sub-file of its own can edit it.
+        session.interactionMode = imEditNorm;
     }
     TVNKPathPointMetaLine* point(int i) const { return path->points[i]; }
     // A hot object for the point's handle, as the session makes it for a hit.
@@ -155,6 +157,19 @@ TEST_F(PathPointHotObjTest, DraggingARadiusHandleSetsTheRadius)
     ASSERT_TRUE(session.undoStep());
     ASSERT_TRUE(session.undoStep());
     EXPECT_EQ(point(1)->props.cirR, 20);
+}
+
+TEST_F(PathPointHotObjTest, OutsideTheEditingModesAHandleIsNotDragged)
+{
+    load();
+    session.interactionMode = imView;
+    std::unique_ptr<TPathPointHotObj> hot(hotFor(1, pphNextControl));
+    TInputState press = event(ptrLeftDown, 0, -25);
+    hot->handleInput(press);
+    EXPECT_FALSE(press.handled) << "the view turns the camera";
+    EXPECT_FALSE(hot->dragging);
+    EXPECT_FALSE(hot->stepControlPoint(ppaHorInc));
+    EXPECT_EQ(point(1)->props.nextCPDist, 25);
 }
 
 TEST_F(PathPointHotObjTest, HintsNameTheHandleAndThePointsNumber)
