@@ -15,6 +15,7 @@
 #include "edit/group_item.h"
 #include "edit/hot_int_obj.h"
 #include "edit/ld_sub_file_render_helper.h"
+#include "flex/path_point_action.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
@@ -259,6 +260,8 @@ void TEditView::offerKeyToCommands(TInputEvent& event)
     const auto offer = [&event](TActionList* list) {
         if (list) list->dispatchHotKey(event);
     };
+    // A hot path point handle takes its keys before the view does.
+    offer(editMan->pathPointActions.get());
     if (lists.size() == size_t(valCount)) {
         // A floating placement takes the arrows for its rotations.
         if (floatsPlacement(this)) offer(lists[valPlacement].get());
@@ -462,7 +465,8 @@ void TEditView::beginPinDrag()
     TEditWidget* widget = getWidget();
     bool firstFree = true;
     bool secondFree = true;
-    if (widget) widget->getFreeAxes(widgetHotId, firstFree, secondFree);
+    // A drag that started on a line, not on a part of the widget, moves in the whole plane.
+    if (widget && widgetHotId != 0) widget->getFreeAxes(widgetHotId, firstFree, secondFree);
     // The pin's parts above the foot are dragged in the plane of the bar's
     // bottom end; everything else in the plane through the work position.
     dragPlaneOffset = isPinId(widgetHotId) && widgetHotId != phiFoot ? pin->dragPlaneHeight : 0.0;
@@ -489,7 +493,7 @@ void TEditView::updateGridFromDrag()
     TEditWidget* widget = getWidget();
     bool firstFree = true;
     bool secondFree = true;
-    if (widget) widget->getFreeAxes(widgetHotId, firstFree, secondFree);
+    if (widget && widgetHotId != 0) widget->getFreeAxes(widgetHotId, firstFree, secondFree);
     TVec3d point;
     if (!getGridPoint(point, !firstFree, !secondFree, false)) return;
     TVec3d selPos;

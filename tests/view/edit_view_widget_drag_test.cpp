@@ -367,6 +367,23 @@ TEST_F(WidgetDragTest, ACentreDragMovesTheCentreWhereItShowedAndUndoPutsItBack)
     EXPECT_TRUE(near(centre, TVec3d(), 1e-9));
 }
 
+// A drag that starts on a part moves it in the edit plane, although the pin
+// that its selection brings up lies elsewhere.
+TEST_F(WidgetDragTest, ADragOnAPartMovesItInThePlane)
+{
+    view->setViewAngle(vdTop, false);
+    view->setSize(600.0);
+    view->setupProjection();
+    int x = 0, y = 0;
+    pixelOf(TVec3d(4, -12, 2), x, y);
+    const std::string text = brickText();
+    const int steps = session->undoHistory.count();
+    leftDrag(x, y, x + 60, y);
+    EXPECT_EQ(session->pickMode, pmNone);
+    EXPECT_NE(brickText(), text) << "the brick stayed";
+    expectUndoneTo(text, steps);
+}
+
 // Escape during a drag of the pin ends it: the release that follows changes
 // nothing, and the history holds no step of it.
 TEST_F(WidgetDragTest, EscapeEndsAPinDragAndTheModelStaysAsItWas)
