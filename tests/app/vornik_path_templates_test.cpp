@@ -207,11 +207,13 @@ TEST_F(VornikPathTemplates, AFirstStartSeedsTheTemplatesANewerSeedKeepsTheUsersA
     }
     // (its CONTENT line stands for the file type line)
     EXPECT_EQ(headerLines[subFiles[1]].size(), 4u) << "the cable's header is the template's\n" << saved;
-    // LeoCAD reads the saved model with the cable's two end caps and its segment.
+    // LeoCAD reads the saved model with the cable's two end caps; its skin
+    // bends the donor, so its segment is written as plain geometry.
     const std::string why = leoCadUnavailable();
     if (!why.empty()) GTEST_SKIP() << why;
-    EXPECT_EQ(countPlacedParts(saved), 3) << saved;
-    EXPECT_EQ(leoCadPieceCount(home.path(), library, model), 3) << readBytes(home.path() / "leocad.log");
+    EXPECT_NE(saved.find("0 // Segment 1, this block is (recursively) generated from"), std::string::npos) << saved;
+    EXPECT_EQ(countPlacedParts(saved), 2) << saved;
+    EXPECT_EQ(leoCadPieceCount(home.path(), library, model), 2) << readBytes(home.path() / "leocad.log");
 }
 
 }  // namespace
