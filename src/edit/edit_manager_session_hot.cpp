@@ -14,6 +14,8 @@
 #include "edit/hot_int_obj.h"
 #include "edit/hot_line_obj.h"
 #include "edit/hot_spot_obj.h"
+#include "edit/path_anchor_hot_obj.h"
+#include "edit/path_point_hot_obj.h"
 #include "edit/session_event.h"
 #include "edit/snap_hot_object.h"
 #include "edit/vnk_marker_hot_obj.h"
@@ -47,9 +49,10 @@ THotIntObj* TEditManagerSession::makeHotIntObj(TLDLine* target, int kind, int ho
     path = nullptr;
     if (kind == hkMarker) return new TVNKMarkerHotObj(this, view, handed, hotId);
     if (kind == hkSnapMeta) return new TSnapHotObject(this, view, handed);
-    // Only the path point keeps the hot id from the start; other lines learn
-    // it when they are retargeted.
-    return new THotLineObj(this, view, handed, kind == hkPathPoint ? hotId : 0);
+    if (kind == hkPathPoint) return new TPathPointHotObj(this, view, handed, hotId);
+    if (kind == hkPathAnchor) return new TPathAnchorHotObj(this, view, handed, 0);
+    // Other lines learn the hot id when they are retargeted.
+    return new THotLineObj(this, view, handed, 0);
 }
 
 THotIntObj* TEditManagerSession::setHotIntObj(TLDLine* target, int kind, int hotId, TEditView* view,

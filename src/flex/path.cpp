@@ -1,14 +1,19 @@
 #include "flex/path.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
+#include <memory>
 
 #include "base/event_hub.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
+#include "base/pick_ray.h"
+#include "base/pick_region.h"
 #include "base/wide_string.h"
 #include "flex/flex_end_group.h"
 #include "flex/path_fall_back_line.h"
+#include "flex/path_point_handles.h"
 #include "flex/path_vocabulary.h"
 #include "flex/vnk_path_cap_meta_line.h"
 #include "flex/vnk_path_content_meta_line.h"
@@ -47,6 +52,42 @@ void warnAt(TLogFileSection* log, const TLDLine* line, const char* format, const
     logMsg(log, logLevelWarning, format, a, b);
     log->lineNo = before;
 }
+
+// The nearest hit of a ray and the line path the walk recorded for it, kept
+// while further lines are picked, so that a handle hit can win over what lies
+// in front of it.
+struct TPickedHit {
+    TPickedHit(const TPickRay& ray, const TLDRenderWalk& walk)
+        : item(ray.hitItem), kind(ray.hitKind), id(ray.hitId), depth(ray.bestDepth), eye(ray.eyeHit),
+          local(ray.localHit), world(ray.worldHit), hit(ray.hit), path(walk.pickPath)
+    {
+    }
+
+    void restore(TPickRay& ray, TLDRenderWalk& walk) const
+    {
+        ray.hitItem = item;
+        ray.hitKind = kind;
+        ray.hitId = id;
+        ray.bestDepth = depth;
+        ray.eyeHit = eye;
+        ray.localHit = local;
+        ray.worldHit = world;
+        ray.hit = hit;
+        ray.noHitYet = false;
+        walk.pickPath = path;
+        if (walk.pickTarget) *walk.pickTarget = path;
+    }
+
+    TLDLine* item;
+    int kind;
+    int id;
+    double depth;
+    TVec3f eye;
+    TVec3f local;
+    TVec3f world;
+    bool hit;
+    TGrowArray<TLDLine*> path;
+};
 
 }  // namespace
 
@@ -289,11 +330,26 @@ bool TPath::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor*
         if (!helper->addSubFile(part, &placement, own ? own : colour)) complete = false;
     }
     if (fallBackRenderData) helper->addRenderData(fallBackRenderData.get(), matrix, colour);
-    if (layout.segments.empty()) return complete;
-    for (TVNKPathSkinMetaLine* skin : path.skins) {
-        if (skin->generated.mesh) helper->addRenderData(skin->generated.mesh.get(), matrix, colour);
+    if (!layout.segments.empty()) {
+        for (TVNKPathSkinMetaLine* skin : path.skins) {
+            if (skin->generated.mesh) helper->addRenderData(skin->generated.mesh.get(), matrix, colour);
+        }
     }
+    if (pathHandlesShown(helper, subFile)) queueHandles(helper, matrix, colour);
     return complete;
+}
+
+void TPath::queueHandles(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour)
+{
+    // Each as a line of its own, so that it is hot and selected by itself.
+    const TMatrix placement = matrix ? *matrix : TMatrix();
+    auto queue = [&](TLDLine* line) {
+        helper->enterLine(line, true);
+        line->render(helper, placement, colour);
+        helper->leaveLine(line, nullptr);
+    };
+    for (TVNKPointMetaLine* anchor : anchors) queue(anchor);
+    for (TVNKPathPointMetaLine* point : points) queue(point);
 }
 
 bool TPath::calcOwnBounds(TBoundingBox& box)
@@ -301,8 +357,15 @@ bool TPath::calcOwnBounds(TBoundingBox& box)
     // The meshes are the worker's until the part is ready; without a layout
     // the part shows its generated block.
     if (!meshesReady()) return false;
-    if (!laidOut) return TContentHandler::calcOwnBounds(box);
     TPath& path = fresh();
+    // The handles count while the part is edited in a session of its own.
+    if (subFile->session) {
+        for (TVNKPathPointMetaLine* point : path.points) {
+            TBoundingBox* handles = nullptr;
+            if (point->getBoundingBox(handles) && handles->valid) box.addBox(*handles);
+        }
+    }
+    if (!laidOut) return TContentHandler::calcOwnBounds(box);
     bool final = true;
     for (TVNKPathCapMetaLine* cap : path.caps) {
         TLDSubFile* part = cap->getRefSubFile();
@@ -323,9 +386,56 @@ bool TPath::pick(TPickRay& ray, TLDRenderWalk* helper)
 {
     if (!meshesReady()) return false;
     TLDLine* parent = helper && helper->lineStack.count > 0 ? helper->lineStack[helper->lineStack.count - 1] : nullptr;
-    if (!laidOut) return parent && subFile->renderData && subFile->renderData->pickFaces(ray, parent->getHotKind(), parent);
+    fresh();
+    // A handle hit wins over the caps and skins, even where they lie in
+    // front of it: it is kept while they are picked and restored afterwards.
+    const bool handleHit = pathHandlesShown(helper, subFile) && pickHandles(ray, helper);
+    const std::unique_ptr<TPickedHit> kept = handleHit ? std::make_unique<TPickedHit>(ray, *helper) : nullptr;
+    bool hit = handleHit;
+    if (!laidOut) {
+        hit = (parent && subFile->renderData && subFile->renderData->pickFaces(ray, parent->getHotKind(), parent)) ||
+              hit;
+    } else {
+        hit = pickCaps(ray, helper, parent) || hit;
+        hit = pickSkins(ray, helper, parent) || hit;
+    }
+    if (kept) kept->restore(ray, *helper);
+    return hit;
+}
+
+bool TPath::pickHandles(TPickRay& ray, TLDRenderWalk* helper)
+{
     bool hit = false;
-    for (TVNKPathSkinMetaLine* skin : fresh().skins) {
+    auto pickLine = [&](TLDLine* line) {
+        helper->enterLine(line, false);
+        hit = line->pick(ray, helper) || hit;
+        helper->leaveLine(line, &ray);
+    };
+    for (TVNKPathPointMetaLine* point : points) pickLine(point);
+    for (TVNKPointMetaLine* anchor : anchors) pickLine(anchor);
+    return hit;
+}
+
+bool TPath::pickCaps(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
+{
+    bool hit = false;
+    for (TVNKPathCapMetaLine* cap : caps) {
+        TLDSubFile* part = cap->getRefSubFile();
+        if (!part) continue;
+        // Inside a reference the hit is the reference's; in the path itself the cap's.
+        if (!parent && helper) helper->enterLine(cap, false);
+        ray.pushTransform(cap->posOri, true);
+        hit = part->pick(ray, helper) || hit;
+        ray.popTransform();
+        if (!parent && helper) helper->leaveLine(cap, &ray);
+    }
+    return hit;
+}
+
+bool TPath::pickSkins(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
+{
+    bool hit = false;
+    for (TVNKPathSkinMetaLine* skin : skins) {
         TRenderData* mesh = skin->generated.mesh.get();
         if (!mesh) continue;
         if (parent) {
@@ -340,9 +450,18 @@ bool TPath::pick(TPickRay& ray, TLDRenderWalk* helper)
     return hit;
 }
 
-bool TPath::hitTestRegion(TPickRegion& region, TLDRenderWalk*)
+bool TPath::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)
 {
     if (!meshesReady()) return false;
+    if (pathHandlesShown(helper, subFile)) {
+        TPath& path = fresh();
+        for (TVNKPathPointMetaLine* point : path.points) {
+            if (point->hitTestRegion(region, helper, nullptr)) return true;
+        }
+        for (TVNKPointMetaLine* anchor : path.anchors) {
+            if (anchor->hitTestRegion(region, helper, nullptr)) return true;
+        }
+    }
     if (!laidOut) return subFile->renderData && subFile->renderData->intersectsRegion(region);
     for (TVNKPathSkinMetaLine* skin : fresh().skins) {
         if (skin->generated.mesh && skin->generated.mesh->intersectsRegion(region)) return true;
@@ -378,6 +497,24 @@ TVNKPointMetaLine* TPath::getAnchorOfGroup(int group) const
         if (anchor->group == group) return anchor;
     }
     return nullptr;
+}
+
+bool TPath::getNeighbourPoints(const TVNKPathPointMetaLine& point, TVNKPathPointMetaLine*& prev,
+                               TVNKPathPointMetaLine*& next, bool& looped) const
+{
+    prev = next = nullptr;
+    looped = false;
+    if (regenRequested && !meshesReady()) return false;
+    const TPath& path = fresh();
+    const int index = std::abs(point.listIndex) - 1;
+    if (index < 0 || index >= path.points.count || path.points[index] != &point) return false;
+    const TVNKPathContentMetaLine* content = getContentMeta();
+    looped = content && content->looped;
+    const TPathNeighbours around = pathNeighbours(index, path.points.count, looped);
+    // The one point of a looped path is not its own neighbour.
+    if (around.prev >= 0 && around.prev != index) prev = path.points[around.prev];
+    if (around.next >= 0 && around.next != index) next = path.points[around.next];
+    return true;
 }
 
 bool TPath::hasMixedColours() const

@@ -92,6 +92,12 @@ public:
     TVNKPointMetaLine* getAnchorOfGroup(int group) const;
     // Whether the skins use more than one colour code.
     bool hasMixedColours() const;
+    // The point's neighbours along the path (null for none) and whether the
+    // path is looped; false while the lists cannot be read on this thread
+    // (stale, and a preparation may be gathering them), or for a point that
+    // is not in the path.
+    bool getNeighbourPoints(const TVNKPathPointMetaLine& point, TVNKPathPointMetaLine*& prev,
+                            TVNKPathPointMetaLine*& next, bool& looped) const;
 
     // ---- The length as the last preparation left it ----
     // Lays the path out when no preparation has laid it out yet and none is
@@ -167,6 +173,14 @@ private:
     // The dashed line from the drawn length to the curve's end, or none.
     void buildFallBackLine(TLogContext* log);
     void releaseSkinMeshes();
+    // Queues the anchors' and the points' handles.
+    void queueHandles(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour);
+    // Picks the points' and the anchors' handles; true when one was hit.
+    bool pickHandles(TPickRay& ray, TLDRenderWalk* helper);
+    // Picks the caps' parts and the skins' meshes: inside a reference (the
+    // parent) as that reference, in the path itself as their own lines.
+    bool pickCaps(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent);
+    bool pickSkins(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent);
     // The last layout for the block made no curve, so there is nothing to write.
     bool layoutFailed = false;
     // The lists, refreshed first (the const queries read them through this).

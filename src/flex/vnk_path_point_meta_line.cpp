@@ -9,16 +9,40 @@
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/props_dlg_registry.h"
 
+namespace {
+
+// The variant characters of the two point types.
+constexpr char bezierVariant = ':';
+constexpr char circleVariant = ';';
+
+}  // namespace
+
 TVNKPathPointMetaLine::TVNKPathPointMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile)
     : TVornikMetaLine(file, text, subFile, miPathPoint, false)
 {
+    const TVec3f origin(0.0f, 0.0f, 0.0f);
+    handleSphere.setup(origin, pathPointSphereSegments, pathPointSphereDiameter / 2);
+    originSphere.setup(origin, pathPointSphereSegments, pathPointSphereDiameter / 2);
+    for (int axis = 0; axis < 3; axis++) {
+        TVec3f end(axis == 0 ? pathPointCrossHalf : 0.0f, axis == 1 ? pathPointCrossHalf : 0.0f,
+                   axis == 2 ? pathPointCrossHalf : 0.0f);
+        crossPoints[2 * axis] = -end;
+        crossPoints[2 * axis + 1] = end;
+    }
+}
+
+TVNKPathPointMetaLine* TVNKPathPointMetaLine::createOfVariant(char variant, TLDFile* file, TLDSubFile* subFile)
+{
+    if (variant != 0 && variant != bezierVariant && variant != circleVariant) return nullptr;
+    auto* line = new TVNKPathPointMetaLine(file, TWideString(), subFile);
+    if (variant == circleVariant) line->props.type = pptCircle;
+    return line;
 }
 
 TLDLine* TVNKPathPointMetaLine::createNew(int itemKind, TLDFile* file, TLDSubFile* subFile, int)
 {
-    auto* line = new TVNKPathPointMetaLine(file, TWideString(), subFile);
-    if (itemKind == ikPathPointAlt) line->props.type = pptCircle;
-    return line;
+    const char variant = itemKind == ikPathPointAlt ? circleVariant : itemKind == ikPathPoint ? bezierVariant : 0;
+    return createOfVariant(variant, file, subFile);
 }
 
 TWideString TVNKPathPointMetaLine::getMetaKeyword() const { return keywordText(kwPathPoint); }
@@ -46,6 +70,7 @@ int TVNKPathPointMetaLine::ioParams(TIniKeyList& list, bool load, TLogContext* l
     props.clamp();
     geometryDirty = true;
     handlesDirty = true;
+    boxDirty = true;
     if (props.type == pptUnknown) {
         if (log && logAdmits(logLevelWarning)) {
             logMsg(log, logLevelWarning, "Point type unknown or not supported, meta will be ignored.");
@@ -79,8 +104,7 @@ TMatrix* TVNKPathPointMetaLine::getPosOri() { return &posOri; }
 void TVNKPathPointMetaLine::setPosOri(const TMatrix& placement)
 {
     posOri = placement;
-    geometryDirty = true;
-    handlesDirty = true;
+    onPointChanged();
     markChanged();
     notifySubFileChanged(true);
 }
@@ -95,8 +119,7 @@ void TVNKPathPointMetaLine::setProps(const TPathPointProps& values)
 {
     props = values;
     props.clamp();
-    geometryDirty = true;
-    handlesDirty = true;
+    onPointChanged();
     markChanged();
     notifySubFileChanged(true);
 }
@@ -106,6 +129,7 @@ void TVNKPathPointMetaLine::setListIndex(int index, bool isLast)
     listIndex = isLast ? -(index + 1) : index + 1;
     geometryDirty = true;
     handlesDirty = true;
+    boxDirty = true;
 }
 
 bool TVNKPathPointMetaLine::getCircleAxis(TVec3d& axis) const

@@ -1,9 +1,16 @@
 #include "flex/vnk_point_meta_line.h"
 
-#include <cmath>
+#include <GL/glew.h>
 
+#include <cmath>
+#include <iterator>
+
+#include "app/gui_theme.h"
 #include "base/ini_key_list.h"
 #include "base/logger.h"
+#include "base/pick_region.h"
+#include "flex/path_point_handles.h"
+#include "ldraw/documents/ld_render_walk.h"
 #include "flex/path_part_rules.h"
 #include "flex/path_status_text.h"
 #include "ldraw/documents/content_handler.h"
@@ -11,6 +18,7 @@
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "ldraw/lines/props_dlg_registry.h"
+#include "render/render_manager.h"
 
 namespace {
 
@@ -164,6 +172,55 @@ bool TVNKPointMetaLine::pick(TPickRay& ray, TLDRenderWalk*)
 {
     if (boxDirty) updateBox();
     return hotBox.pick(ray, getHotKind(), this, 0);
+}
+
+bool TVNKPointMetaLine::render(TLDRenderWalk* helper, const TMatrix& placement, TLDrawColor*)
+{
+    if (pathHandlesShown(helper, subFile)) helper->addCustomItem(this, &placement);
+    return true;
+}
+
+void TVNKPointMetaLine::drawGL(int highlight, bool, THotIntObj*, bool applyPosOri)
+{
+    const TGuiColors& colours = currentGuiColors();
+    // Hot below 0, selected above.
+    const TVec4f& colour = highlight < 0   ? colours.editor_partHot
+                           : highlight > 0 ? colours.editor_partSel
+                                           : colours.pathAnchor_crossNor;
+    if (applyPosOri) {
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glMultMatrixd(posOri.m);
+    }
+    if (renMan) renMan->setLighting(false);
+    glColor3f(colour.x, colour.y, colour.z);
+    const double x = getHalfSizeX();
+    const double y = getHalfSizeY();
+    const double z = getHalfSizeZ();
+    glBegin(GL_LINES);
+    glVertex3d(-x, 0, 0);
+    glVertex3d(x, 0, 0);
+    glVertex3d(0, -y, 0);
+    glVertex3d(0, y, 0);
+    glVertex3d(0, 0, -z);
+    glVertex3d(0, 0, z);
+    glEnd();
+    if (applyPosOri) glPopMatrix();
+}
+
+bool TVNKPointMetaLine::hitTestRegion(TPickRegion& region, TLDRenderWalk*, const TMatrix* placement)
+{
+    if (region.snapInfoOnly) return false;
+    TMatrix m = posOri;
+    if (placement) m.setMul(posOri, *placement);
+    const float x = static_cast<float>(getHalfSizeX());
+    const float y = static_cast<float>(getHalfSizeY());
+    const float z = static_cast<float>(getHalfSizeZ());
+    const TVec3f points[] = {{0, 0, 0}, {-x, 0, 0}, {x, 0, 0}, {0, -y, 0}, {0, y, 0}, {0, 0, -z}, {0, 0, z}};
+    region.pushTransform(m);
+    const bool inside = region.containsAnyPoint(points, static_cast<int>(std::size(points)));
+    region.popTransform(false);
+    return inside;
 }
 
 void TVNKPointMetaLine::directionTo(const TVNKPointMetaLine& other, TVec3d& direction, double& distance) const

@@ -40,6 +40,11 @@ public:
     bool getBoundingBox(TBoundingBox*& box) override;
     bool addToBoundingBox(TBoundingBox& box, const TMatrix* posOri) override;
     bool pick(TPickRay& ray, TLDRenderWalk* helper) override;
+    // Drawn as a cross of the half sizes where the walk shows the path's handles.
+    bool render(TLDRenderWalk* helper, const TMatrix& posOri, TLDrawColor* colour) override;
+    void drawGL(int highlight, bool selected, THotIntObj* hotObj, bool applyPosOri) override;
+    // The cross's origin or an arm's end inside.
+    bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper, const TMatrix* posOri) override;
 
     // Half sizes of the picking box (and half lengths of the cross arms), LDraw units.
     virtual double getHalfSizeX() const;

@@ -15,6 +15,7 @@
 #include "edit/group_item.h"
 #include "edit/hot_int_obj.h"
 #include "edit/ld_sub_file_render_helper.h"
+#include "flex/path_point_action.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
@@ -259,6 +260,8 @@ void TEditView::offerKeyToCommands(TInputEvent& event)
     const auto offer = [&event](TActionList* list) {
         if (list) list->dispatchHotKey(event);
     };
+    // A hot path point handle takes its keys before the view does.
+    offer(editMan->pathPointActions.get());
     if (lists.size() == size_t(valCount)) {
         // A floating placement takes the arrows for its rotations.
         if (floatsPlacement(this)) offer(lists[valPlacement].get());

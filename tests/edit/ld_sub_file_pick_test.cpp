@@ -16,8 +16,11 @@
 #include "edit/ld_sub_file_render_helper.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/documents/render_group.h"
+#include "support/pick_shapes.h"
 
 namespace {
+
+using vornik::test::giveCubeMesh;
 
 // A 128 x 128 pixel view of -64..64 looking down -Z; depths -100..100.
 const TFrustum frustum(-64.0f, 64.0f, -64.0f, 64.0f, -100.0f, 100.0f);
@@ -50,26 +53,11 @@ std::string refAt(int x, const char* name)
     return "1 16 " + std::to_string(x) + " 0 0 1 0 0 0 1 0 0 0 1 " + name;
 }
 
-// A part block; its mesh is given by hand (a cube of half size 5). Rays pass
-// off the cube's centre: the faces' diagonals meet there.
+// A part block; its mesh is given by hand (giveCubeMesh).
 std::vector<std::string> partBlock(const char* name)
 {
     return {std::string("0 FILE ") + name, "0 Cube", std::string("0 Name: ") + name, "0 !LDRAW_ORG Part",
             "4 16 -5 -5 5 5 -5 5 5 5 5 -5 5 5"};
-}
-
-void giveCubeMesh(TLDSubFile* part)
-{
-    part->renderData = std::make_unique<TRenderData>(part, 0);
-    TRenderData* mesh = part->renderData.get();
-    for (int i = 0; i < 8; i++) {
-        mesh->positions.add(TVec3f(i & 1 ? 5.0f : -5.0f, i & 2 ? 5.0f : -5.0f, i & 4 ? 5.0f : -5.0f));
-    }
-    const uint32_t quads[24] = {1, 3, 7, 5, 0, 4, 6, 2, 2, 6, 7, 3, 0, 1, 5, 4, 0, 2, 3, 1, 4, 5, 7, 6};
-    for (uint32_t index : quads) mesh->faceIndices.add(index);
-    mesh->addRangeGroup(rgQuads, 0, 24);
-    mesh->calcBoundingBox(mesh->boundingBox, nullptr);
-    part->state = sfReady;
 }
 
 class SubFilePickTest : public vornik::test::DocumentFixture {

@@ -102,4 +102,30 @@ std::vector<unsigned> TGLTestContext::takeErrors()
     return errors;
 }
 
+bool nearRgb(const TRgb& a, const TRgb& b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string rgbText(const TRgb& c)
+{
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+void setUpViewerLight()
+{
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    const GLfloat none[] = {0, 0, 0, 1};
+    const GLfloat full[] = {1, 1, 1, 1};
+    const GLfloat towardViewer[] = {0, 0, 1, 0};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, none);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, full);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, none);
+    glLightfv(GL_LIGHT0, GL_POSITION, towardViewer);
+    glEnable(GL_LIGHT0);
+}
+
 }  // namespace vornik::test

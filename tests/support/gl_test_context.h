@@ -18,6 +18,15 @@ struct TRgb {
     int b = 0;
 };
 
+// Whether the colours differ by at most the tolerance in each channel.
+bool nearRgb(const TRgb& a, const TRgb& b, int tolerance = 3);
+// "(r, g, b)".
+std::string rgbText(const TRgb& c);
+// The fixed state the render manager sets up once, with a light for the
+// pictures: depth test, colour material for front and back, one white light
+// shining along the view direction, no ambient light.
+void setUpViewerLight();
+
 class TGLTestContext {
 public:
     // Opens the display named by DISPLAY and makes a width x height RGBA

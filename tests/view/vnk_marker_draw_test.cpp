@@ -18,6 +18,8 @@
 
 using vornik::test::TGLTestContext;
 using vornik::test::TRgb;
+using vornik::test::nearRgb;
+using vornik::test::rgbText;
 
 namespace {
 
@@ -27,16 +29,6 @@ constexpr int frameSize = 128;   // the origin in the middle
 constexpr TRgb red{255, 0, 0}, green{0, 255, 0}, white{255, 255, 255}, black{0, 0, 0};
 constexpr TRgb xScale{204, 0, 0}, xScaleAll{153, 0, 0}, frameStat{102, 0, 102}, frameTemp{0, 102, 102};
 constexpr TRgb partSel{0, 255, 255}, partHot{255, 0, 255};
-
-bool near(const TRgb& a, const TRgb& b)
-{
-    return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
-}
-
-std::string text(const TRgb& c)
-{
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
 
 class MarkerDrawTest : public ::testing::Test {
 protected:
@@ -49,20 +41,9 @@ protected:
         zoom(1);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_COLOR_MATERIAL);
-        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        vornik::test::setUpViewerLight();
         glFrontFace(GL_CCW);
         glEnable(GL_CULL_FACE);
-        const GLfloat none[] = {0, 0, 0, 1};
-        const GLfloat full[] = {1, 1, 1, 1};
-        const GLfloat towardViewer[] = {0, 0, 1, 0};
-        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
-        glLightfv(GL_LIGHT0, GL_AMBIENT, none);
-        glLightfv(GL_LIGHT0, GL_DIFFUSE, full);
-        glLightfv(GL_LIGHT0, GL_SPECULAR, none);
-        glLightfv(GL_LIGHT0, GL_POSITION, towardViewer);
-        glEnable(GL_LIGHT0);
         ASSERT_TRUE(TGLTestContext::takeErrors().empty());
     }
 
@@ -93,8 +74,8 @@ protected:
     }
     void expectAt(double x, double y, const TRgb& colour) const
     {
-        EXPECT_TRUE(near(at(x, y), colour)) << "at " << x << "," << y << ": " << text(at(x, y)) << " wanted "
-                                            << text(colour);
+        EXPECT_TRUE(nearRgb(at(x, y), colour)) << "at " << x << "," << y << ": " << rgbText(at(x, y)) << " wanted "
+                                            << rgbText(colour);
     }
 
     std::unique_ptr<TGLTestContext> gl;

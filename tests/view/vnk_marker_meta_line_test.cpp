@@ -20,6 +20,7 @@
 #include "ldraw/lines/line_test_doubles.h"
 #include "ldraw/lines/parse_log_capture.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
+#include "support/pick_shapes.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 
@@ -434,18 +435,6 @@ TEST(MarkerPick, InsideAReferenceItIsPickedAsTheReference)
     EXPECT_EQ(ray.hitId, 0);
 }
 
-// A region of the XY rectangle [x0, x1] x [y0, y1] through all depths.
-TPickRegion regionOf(float x0, float y0, float x1, float y1)
-{
-    const TVec3f corners[8] = {{x0, y0, 100}, {x1, y0, 100}, {x1, y1, 100}, {x0, y1, 100},
-                               {x0, y0, -100}, {x1, y0, -100}, {x1, y1, -100}, {x0, y1, -100}};
-    TPickPlaneSet planes;
-    TPickRegion::buildFrustumPlanes(planes, corners);
-    TPickRegion region;
-    region.setWorldPlanes(planes);
-    return region;
-}
-
 TEST(MarkerRegion, SelectedWhenAnOutlineVertexIsInside)
 {
     TVNKMarkerMetaLine m(nullptr, TWideString(), nullptr);
@@ -460,17 +449,17 @@ TEST(MarkerRegion, SelectedWhenAnOutlineVertexIsInside)
         {200, 200, 300, 300, false},
     };
     for (const Case& c : cases) {
-        TPickRegion region = regionOf(c.x0, c.y0, c.x1, c.y1);
+        TPickRegion region = xyRegion(c.x0, c.y0, c.x1, c.y1);
         EXPECT_EQ(m.hitTestRegion(region, nullptr, nullptr), c.hit) << c.x0 << "," << c.y0;
         EXPECT_EQ(region.transformCount(), 0);
     }
-    TPickRegion snapOnly = regionOf(-10, -10, 10, 10);
+    TPickRegion snapOnly = xyRegion(-10, -10, 10, 10);
     snapOnly.snapInfoOnly = true;
     EXPECT_FALSE(m.hitTestRegion(snapOnly, nullptr, nullptr));
     // With a matrix the marker is placed by it as well.
     TMatrix far;
     far.set(250, 250, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1);
-    TPickRegion moved = regionOf(200, 200, 300, 300);
+    TPickRegion moved = xyRegion(200, 200, 300, 300);
     EXPECT_TRUE(m.hitTestRegion(moved, nullptr, &far));
 }
 
