@@ -366,6 +366,7 @@ TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksWithRebuiltSegmentsAndRe
     const int endRow = findPointRow(hoseRows, startRow + 1, templateEnd);
     ASSERT_GE(endRow, 0) << program->log();
     ASSERT_TRUE(openEndDialog()) << program->log();
+    program->settledPicture();
     program->screenshot("path_flow_joined.png");
     saved = save(saved);
     subFiles = subFilesOf(saved);
