@@ -1,6 +1,7 @@
 #include "edit/mutation_list.h"
 
 #include "base/event_hub.h"
+#include "edit/content_regen.h"
 #include "edit/line_replace_mutation.h"
 #include "edit/mutation_list_event.h"
 #include "ldraw/lines/ld_line.h"
@@ -38,6 +39,7 @@ void TMutationList::notify(bool applied)
     if (undoChannel == ucContainer || !eventHub) return;
     TMutationListEvent event(undoChannel, this, applied);
     eventHub->post(&event);
+    followContentRegen(*this);
 }
 
 bool TMutationList::concernsSubfile(TLDSubFile* subFile) const

@@ -8,6 +8,7 @@
 
 #include "flex/path.h"
 #include "flex/path_ldraw_writer.h"
+#include "flex/vnk_path_point_meta_line.h"
 #include "flex/vnk_path_skin_meta_line.h"
 #include "ldraw/documents/generated_content_fixture.h"
 #include "ldraw/documents/ld_file.h"
@@ -382,6 +383,26 @@ TEST_F(PathLDrawWriterTest, SavingReplacesAStaleBlockAndWritesAMissingOne)
         // Read back and saved again, the block comes out the same.
         TLDFile* again = GeneratedContentTest::load(dir / "hose.ldr");
         EXPECT_EQ(savedBlock(again), block);
+    }
+}
+
+TEST_F(PathLDrawWriterTest, AMovedPointMakesTheNextSaveWriteTheBlockAnewAndOtherwiseItIsKept)
+{
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "a point moved" : "nothing changed");
+        TLDFile* file = load({top, bottom, tubeSkin}, {generated, tri}, {tubePart});
+        ASSERT_NE(path, nullptr);
+        path->refreshMetas();
+        if (moved) {
+            TMatrix placement = path->points[1]->posOri;
+            placement.m[12] = 40;
+            path->points[1]->setPosOri(placement);
+        }
+        const Lines block = savedBlock(file);
+        ASSERT_FALSE(block.empty());
+        EXPECT_EQ(std::find(block.begin(), block.end(), tri) == block.end(), moved)
+            << "the block is written anew exactly when the point moved";
+        EXPECT_EQ(std::find(block.begin(), block.end(), introduction[0]) != block.end(), moved);
     }
 }
 

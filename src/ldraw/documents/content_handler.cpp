@@ -9,6 +9,7 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
+#include "ldraw/documents/sub_file_event.h"
 #include "ldraw/lines/ld_empty_line.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
@@ -219,6 +220,15 @@ void TContentHandler::removeGeneratedBlock()
     const int first = generatedLine->index;
     for (int i = subFile->lineCount - 1; i >= first; i--) subFile->deleteLine(i, false);
     generatedLine = nullptr;
+    announceBlockReplaced();
+}
+
+void TContentHandler::announceBlockReplaced()
+{
+    // Whatever shows the sub-file's lines lets go of the deleted ones.
+    if (!eventHub || !subFile) return;
+    TSubFileEvent event(hubChannelRenderDataChanged, subFile);
+    eventHub->post(&event);
 }
 
 void TContentHandler::rewriteGeneratedBlock(TLogFileSection* logSection)
@@ -229,6 +239,7 @@ void TContentHandler::rewriteGeneratedBlock(TLogFileSection* logSection)
     for (int i = subFile->lineCount - 1; i >= writePos; i--) subFile->deleteLine(i, false);
     writeFallBackContent(logSection);
     subFile->renumberLines(nullptr);
+    announceBlockReplaced();
 }
 
 void TContentHandler::ensureGeneratedMeta(bool refresh)

@@ -235,6 +235,8 @@ public:
     void onRefsReleased(bool found);
     // The generated block must be written anew when the document is next saved.
     bool fallBackDirty = false;
+    // Tells the hub that the lines behind the GENERATED line were replaced.
+    void announceBlockReplaced();
 
     TLDSubFile* subFile;
     TLDLine* generatedLine = nullptr;

@@ -3,6 +3,7 @@
 #include "base/file_utils.h"
 #include "base/text_helpers.h"
 #include "library/ld_dir_cache.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
@@ -204,6 +205,11 @@ void TLDFile::onLineChanged(TLDLine* line)
 {
     refreshLibraryForMeta(line);
     if (line->subFile) line->subFile->freeCaches();
+    // A changed line of a generated part's own content leaves its generated
+    // block stale: the next save writes it anew.
+    TLDSubFile* owner = line->subFile;
+    if (owner && owner->contentHandler && line->index < owner->getUserContentEnd())
+        owner->contentHandler->fallBackDirty = true;
     if (line->isShadowContent()) {
         shadowChanged = true;
     } else {

@@ -1,0 +1,413 @@
+// A hose from the part bin laid between two bricks in the real program, as a
+// user does it: the shipped hose template is dragged into a model of two
+// bricks and its reference set to the model's origin in its dialog; in the
+// hose's session, which the drop opens, each end (its path point with the
+// end's cap) is set onto a brick through the end's dialog. The saved file
+// has the points and caps where the dialogs put them and the hose's segments
+// rebuilt along the new curve; Ctrl+Z takes the last end back and redo puts
+// it onto its brick again. The saved file reads in LeoCAD with as many
+// pieces as it places: the bricks, the caps and the segments of the
+// generated block. With VORNIK_SCREENSHOT_DIR set the run leaves pictures of
+// the window.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/byte_files.h"
+#include "support/leocad_reader.h"
+#include "support/prepared_inventory.h"
+#include "support/running_program.h"
+#include "support/test_data.h"
+#include "support/text_count.h"
+#include "support/text_lines.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vornik::test;
+
+// The part bin fills a left column 275 pixels wide with a grid of two cells a
+// line below its tab strip, caption and filter rows; the source window takes
+// the right edge of the window.
+constexpr int windowWidth = 1280;
+constexpr int windowHeight = 1000;
+constexpr int binWidth = 275;
+constexpr int gridLeft = 8;
+constexpr int gridTop = 8 + 22 + 54;
+constexpr int cellSize = (binWidth - 31) / 2;
+constexpr int belowMenuBar = 40;
+const char* const mainLayout = "[ver 275 [partBin] [ver -360 [editArea] [srcWin]]]";
+// The library's groups: search, favourites, history, current model,
+// categories, basic bricks, plates, technic, tools and templates; in the
+// templates group the cell that leads back up, the cable, then the hose.
+constexpr int templatesColumn = 1;
+constexpr int templatesRow = 4;
+constexpr int hoseColumn = 0;
+constexpr int hoseRow = 1;
+// The edit area right of the left column.
+constexpr int areaLeft = binWidth + 8;
+constexpr int areaTop = 80;
+// The text of a top-level source row starts one indent step in.
+constexpr int rowTextOffset = 60;
+constexpr auto inputPause = std::chrono::milliseconds(300);
+constexpr auto modelWait = std::chrono::minutes(3);
+
+// A red brick, and a blue one up and to the side whose bottom the hose reaches.
+const char* const bricksModel =
+    "0 Two bricks\r\n0 Name: bricks.ldr\r\n0 Author: Tester\r\n"
+    "1 4 -60 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+    "1 1 60 -150 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n";
+constexpr int brickParts = 2;
+constexpr int hoseCaps = 2;
+// An end's dialog places the end's cap, the point one unit further along the
+// hose: the start cap goes onto the red brick's top, the end cap onto the
+// blue brick's bottom. Both keep their frames, whose -Y runs up.
+const char* const startPlacement = "[posOri=-60 -1 0 1 0 0 0 1 0 0 0 1]";
+const char* const endPlacement = "[posOri=60 -125 0 1 0 0 0 1 0 0 0 1]";
+const char* const templateEnd = "[posOri=0 -198 0 ";
+const char* const answers =
+    // a start with fresh settings offers the newest grid stepping
+    "confirm no\n"
+    // the template becomes a new sub-file of the model
+    "choice select 0\n"
+    // the hose's reference goes to the origin
+    "dialog accept posX=0 posY=0 posZ=0\n"
+    // the start, then the end of the hose
+    "dialog accept posX=-60 posY=0 posZ=0\n"
+    "dialog accept posX=60 posY=-126 posZ=0\n";
+
+struct TShownRows {
+    int rows = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+
+    int rowY(int row) const { return y + row * height + height / 2; }
+};
+
+// The sub-files of a saved document in order, each with its lines.
+struct TSavedSubFile {
+    std::string name;
+    std::vector<std::string> lines;
+};
+std::vector<TSavedSubFile> subFilesOf(const std::string& saved)
+{
+    std::vector<TSavedSubFile> out;
+    for (const std::string& line : linesOf(saved)) {
+        if (line.starts_with("0 FILE ")) {
+            out.push_back({line.substr(7), {}});
+        } else if (!out.empty()) {
+            out.back().lines.push_back(line);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> pathPointLines(const TSavedSubFile& hose)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : hose.lines) {
+        if (line.starts_with("0 !VORNIK PATH_POINT ")) out.push_back(line);
+    }
+    return out;
+}
+
+// The segments of the generated block: its donor references after the
+// "Segments" comment, or, where the skin's donor is bent, the numbered
+// blocks of geometry.
+struct TSegments {
+    std::vector<std::vector<double>> references;  // x y z a b c d e f g h i
+    int geometryBlocks = 0;
+
+    int count() const { return static_cast<int>(references.size()) + geometryBlocks; }
+};
+TSegments segmentsOf(const TSavedSubFile& hose)
+{
+    TSegments out;
+    bool inSegments = false;
+    for (const std::string& line : hose.lines) {
+        if (line == "0 //Segments") {
+            inSegments = true;
+            continue;
+        }
+        if (!inSegments) continue;
+        if (line.starts_with("0 // Segment ")) out.geometryBlocks++;
+        const std::vector<std::string> words = wordsOf(line);
+        if (words.size() != 15 || words[0] != "1") continue;
+        std::vector<double> values;
+        for (int i = 2; i < 14; i++) values.push_back(std::stod(words[i]));
+        out.references.push_back(values);
+    }
+    return out;
+}
+
+// The text of the first row the source window marked last, when it told so
+// after the offset; a path's end point marks its whole end group.
+std::string firstMarkedRow(const std::string& log, size_t after)
+{
+    const std::string marks = "Source window marks ";
+    const size_t at = log.rfind(marks);
+    if (at == std::string::npos || at < after) return std::string();
+    const size_t open = log.find(": \"", at);
+    const size_t close = log.find("\".\n", open);
+    if (open == std::string::npos || close == std::string::npos) return std::string();
+    return log.substr(open + 3, close - open - 3);
+}
+
+class VornikPathFlow : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (!program || program->ended) return;
+        EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
+        EXPECT_EQ(countOf(program->log(), "Scripted answers:"), 0u) << program->log();
+        const std::string output = readBytes(home.path() / "output.txt");
+        EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
+    }
+
+    bool pointer(int x, int y, const std::string& actions = std::string())
+    {
+        return program->pointerThenPause(x, y, actions);
+    }
+
+    static bool key(const std::string& name)
+    {
+        const bool done = xdotool("key " + name);
+        std::this_thread::sleep_for(inputPause);
+        return done;
+    }
+
+    int cellX(int column) const { return gridLeft + column * cellSize + cellSize / 2; }
+    int cellY(int row) const { return binTop + gridTop + row * cellSize + cellSize / 2; }
+
+    // Ctrl+S with the pointer over the edit area, then the file once it differs from before.
+    std::string save(const std::string& before)
+    {
+        if (!pointer(areaLeft + 300, areaTop + 300) || !key("ctrl+s")) return std::string();
+        std::string text = before;
+        waitFor([&] {
+            text = readBytes(model);
+            return text != before;
+        });
+        return text;
+    }
+
+    // The source window's rows of the sub-file, once the log tells of them.
+    TShownRows waitForRows(const std::string& subFile, size_t after)
+    {
+        const std::string shows = "Source window shows ";
+        const std::string of = " rows of \"";
+        TShownRows shown;
+        waitFor([&] {
+            const std::string log = program->log();
+            for (size_t at = log.find(shows, after); at != std::string::npos; at = log.find(shows, at + 1)) {
+                const size_t name = log.find(of, at);
+                const size_t end = log.find("\", ", name);
+                if (name == std::string::npos || end == std::string::npos) continue;
+                if (log.substr(name + of.size(), end - name - of.size()).find(subFile) == std::string::npos) continue;
+                std::sscanf(log.c_str() + at + shows.size(), "%d", &shown.rows);
+                std::sscanf(log.c_str() + end + 3, "%d pixels high, text from %d, %d", &shown.height, &shown.x,
+                            &shown.y);
+            }
+            return shown.rows > 0;
+        });
+        return shown;
+    }
+
+    // Clicks the row and answers the text of the line the source window then marks.
+    std::string clickRow(const TShownRows& shown, int row)
+    {
+        const size_t before = program->log().size();
+        if (!pointer(shown.x + rowTextOffset, shown.rowY(row)) ||
+            !pointer(shown.x + rowTextOffset, shown.rowY(row), "click 1")) {
+            return std::string();
+        }
+        std::string marked;
+        waitFor(
+            [&] {
+                marked = firstMarkedRow(program->log(), before);
+                return !marked.empty();
+            },
+            std::chrono::milliseconds(1500));
+        return marked;
+    }
+
+    // The row near the guess whose click marks a path point with the
+    // placement (the saved file orders the header's lines apart from the
+    // session's rows, and an end's dialog shows the end's lines apart); -1
+    // when there is none.
+    int findPointRow(const TShownRows& shown, int guess, const std::string& placement)
+    {
+        constexpr int reach = 24;
+        for (int offset = 0; offset <= reach; offset++) {
+            for (int row : {guess + offset, guess - offset}) {
+                if (row < 0 || row >= shown.rows) continue;
+                const std::string marked = clickRow(shown, row);
+                if (marked.starts_with("0 !VORNIK PATH_POINT ") && marked.find(placement) != std::string::npos)
+                    return row;
+                if (offset == 0) break;
+            }
+        }
+        return -1;
+    }
+
+    // Enter with an end point selected: the dialog of the end (its point and
+    // cap), answered.
+    bool openEndDialog()
+    {
+        auto asked = [&] {
+            const std::string log = program->log();
+            return countOf(log, "\"Group / selection properties\"");
+        };
+        const size_t before = asked();
+        if (!key("Return")) return false;
+        return waitFor([&] { return asked() > before; });
+    }
+
+    TempDir home;
+    fs::path data;
+    fs::path model;
+    std::unique_ptr<TRunningProgram> program;
+    int binTop = -1;
+};
+
+TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksWithRebuiltSegmentsAndReadsInLeoCad)
+{
+    VORNIK_REQUIRE_TEST_DATA(found);
+    data = found;
+    // A window with room for the library's ten groups and the source window beside the view.
+    const fs::path library = data / "ldraw" / "complete.zip";
+    fs::create_directories(home / ".vornik");
+    writeBytes(home / ".vornik" / "main.cfg",
+               "<LDrawPaths>\noff->" + library.string() + "\n\n\n[general]\nwindowState=[dims=0, 0, " +
+                   std::to_string(windowWidth) + ", " + std::to_string(windowHeight) +
+                   "] [isMax=false]\n[envMan]\nmainLayout=" + mainLayout + "\n");
+    seedPreparedInventory(home / ".vornik", library);
+    model = home / "bricks.ldr";
+    writeBytes(model, bricksModel);
+    const fs::path answersFile = home / "answers.txt";
+    writeBytes(answersFile, answers);
+    program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, answersFile);
+    ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }, modelWait))
+        << program->log();
+
+    // The hose from the part bin's templates group, dropped into the view.
+    const TWindowPicture top = program->settledPicture();
+    for (int y = belowMenuBar; y < top.height && binTop < 0; y++) {
+        if ((top.at(gridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - gridTop;
+    }
+    program->screenshot("path_flow_start.png");
+    ASSERT_GE(binTop, 0) << "no part bin on the screen";
+    ASSERT_TRUE(pointer(cellX(templatesColumn), cellY(templatesRow), "click 1"));
+    program->settledPicture();
+    ASSERT_TRUE(pointer(cellX(hoseColumn), cellY(hoseRow), "mousedown 1"));
+    const int dropX = areaLeft + 250;
+    const int dropY = areaTop + 250;
+    for (int step = 1; step <= 5; step++) {
+        ASSERT_TRUE(pointer(cellX(hoseColumn) + (dropX - cellX(hoseColumn)) * step / 5,
+                            cellY(hoseRow) + (dropY - cellY(hoseRow)) * step / 5));
+    }
+    ASSERT_TRUE(pointer(dropX, dropY, "mouseup 1"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("How do you want to use this template"); })) << program->log();
+    // The new sub-file opens in a session of its own.
+    TShownRows hoseRows = waitForRows("flexible_hose", 0);
+    ASSERT_GT(hoseRows.rows, 0) << program->log();
+    program->screenshot("path_flow_dropped.png");
+
+    // Back in the model, whose main sub-file the new one made "main.ldr",
+    // the hose's reference, the last row, goes to the origin through its
+    // dialog.
+    size_t logAt = program->log().size();
+    ASSERT_TRUE(pointer(areaLeft + 300, areaTop + 300));
+    ASSERT_TRUE(key("End"));
+    const TShownRows modelRows = waitForRows("main.ldr", logAt);
+    ASSERT_GT(modelRows.rows, 0) << program->log();
+    // (The reference is selected already: a click elsewhere first, so that
+    // the source window tells what the click on it marks.)
+    program->settledPicture();
+    EXPECT_TRUE(clickRow(modelRows, modelRows.rows - 2).ends_with("3001.dat"));
+    const std::string referenceRow = clickRow(modelRows, modelRows.rows - 1);
+    ASSERT_TRUE(referenceRow.ends_with(".ldr") && referenceRow.find("flexible_hose") != std::string::npos)
+        << referenceRow << "\n" << program->log();
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Reference / selection properties"); })) << program->log();
+    std::string saved = save(readBytes(model));
+    std::vector<TSavedSubFile> subFiles = subFilesOf(saved);
+    ASSERT_EQ(subFiles.size(), 2u) << saved;
+    const std::string hoseName = subFiles[1].name;
+    const TSegments templateSegments = segmentsOf(subFiles[1]);
+    EXPECT_EQ(countOf(saved, "1 16 0 0 0 1 0 0 0 1 0 0 0 1 " + hoseName + "\r\n"), 1u)
+        << "the hose's reference is not at the origin\n" << saved;
+
+    // In the hose's session its start goes onto the red brick, its end onto
+    // the blue one.
+    logAt = program->log().size();
+    ASSERT_TRUE(pointer(areaLeft + 300, areaTop + 300));
+    ASSERT_TRUE(key("End"));
+    hoseRows = waitForRows(hoseName, logAt);
+    ASSERT_GT(hoseRows.rows, 0) << program->log();
+    int guess = 0;
+    while (guess < static_cast<int>(subFiles[1].lines.size()) &&
+           !subFiles[1].lines[guess].starts_with("0 !VORNIK PATH_POINT ")) {
+        guess++;
+    }
+    const int startRow = findPointRow(hoseRows, guess, "[posOri=0 0 0 ");
+    ASSERT_GE(startRow, 0) << program->log();
+    ASSERT_TRUE(openEndDialog()) << program->log();
+    program->settledPicture();
+    hoseRows = waitForRows(hoseName, 0);
+    const int endRow = findPointRow(hoseRows, startRow + 1, templateEnd);
+    ASSERT_GE(endRow, 0) << program->log();
+    ASSERT_TRUE(openEndDialog()) << program->log();
+    program->settledPicture();
+    program->screenshot("path_flow_joined.png");
+    saved = save(saved);
+    subFiles = subFilesOf(saved);
+    ASSERT_EQ(subFiles.size(), 2u) << saved;
+    const std::vector<std::string> joinedPoints = pathPointLines(subFiles[1]);
+    ASSERT_EQ(joinedPoints.size(), 2u) << saved;
+    EXPECT_NE(joinedPoints[0].find(startPlacement), std::string::npos) << joinedPoints[0];
+    EXPECT_NE(joinedPoints[1].find(endPlacement), std::string::npos) << joinedPoints[1];
+    // The segments follow the new curve: the template's straight hose was
+    // one merged segment down the Y axis.
+    const TSegments joined = segmentsOf(subFiles[1]);
+    EXPECT_GT(joined.count(), 1) << saved;
+    EXPECT_NE(joined.references, templateSegments.references) << "the segments were not rebuilt\n" << saved;
+
+    // Ctrl+Z takes the end back where the template had it, Ctrl+Shift+Z onto
+    // its brick again.
+    ASSERT_TRUE(pointer(areaLeft + 300, areaTop + 300));
+    ASSERT_TRUE(key("ctrl+z"));
+    const std::string undone = save(saved);
+    subFiles = subFilesOf(undone);
+    ASSERT_EQ(subFiles.size(), 2u) << undone;
+    const std::vector<std::string> restored = pathPointLines(subFiles[1]);
+    ASSERT_EQ(restored.size(), 2u) << undone;
+    EXPECT_EQ(restored[0], joinedPoints[0]);
+    EXPECT_NE(restored[1].find(templateEnd), std::string::npos) << restored[1];
+    ASSERT_TRUE(key("ctrl+shift+z"));
+    saved = save(undone);
+    subFiles = subFilesOf(saved);
+    ASSERT_EQ(subFiles.size(), 2u) << saved;
+    EXPECT_EQ(pathPointLines(subFiles[1]), joinedPoints) << saved;
+
+    // LeoCAD reads every piece the file places: the bricks, the hose's caps
+    // and its segments (a bent donor's segments are geometry of the hose).
+    const std::string unavailable = leoCadUnavailable();
+    if (!unavailable.empty()) GTEST_SKIP() << unavailable;
+    const TSegments segments = segmentsOf(subFiles[1]);
+    EXPECT_GT(segments.count(), 0) << saved;
+    const int placedParts = countPlacedParts(saved);
+    const int segmentParts = static_cast<int>(segments.references.size());
+    EXPECT_EQ(placedParts, brickParts + hoseCaps + segmentParts) << saved;
+    EXPECT_EQ(leoCadPieceCount(home.path(), library, model), placedParts) << readBytes(home / "leocad.log");
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// A generated part follows the undo steps of its session as the session's
+// regeneration mode says: a moved path point drops the prepared part's meshes
+// for a new preparation only "In background after major change"; the other
+// modes leave them, and a part still being prepared is left to that
+// preparation. The changed point makes the next save write the generated
+// block anew in every mode.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/path_props_dlg_records.h"
+#include "edit/edit_vocabulary.h"
+#include "ldraw/documents/content_handler.h"
+#include "ops_fixture.h"
+
+namespace {
+
+using vornik::test::OpsFixture;
+using vornik::test::TOpsEnv;
+using vornik::test::TScopedGlobal;
+using Lines = std::vector<std::string>;
+
+const Lines hoseModel = {"0 Hose", "0 Name: hose.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=path]",
+                         "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                         "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1]",
+                         "0 !VORNIK PATH_SKIN [donPart=3001.dat] [donPlace=refsStat]"};
+constexpr int secondPoint = 5;
+
+// The path point dialog, answered with the point moved aside.
+class TMovingPointEnv : public TOpsEnv {
+public:
+    bool runPathPointPropsDlg(TPathPointDlgRecord& record) override
+    {
+        record.item.placement.m[12] += 20;
+        if (record.apply) record.apply(record);
+        return true;
+    }
+};
+
+class ContentRegen : public OpsFixture {
+protected:
+    TMovingPointEnv dialogs;
+    TScopedGlobal<TEnvManager> useDialogs{envMan, &dialogs};
+};
+
+TEST_F(ContentRegen, AMovedPathPointRefreshesThePartAsTheSessionsModeSays)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        int stateBefore;
+        int stateAfter;
+    };
+    const Case cases[] = {
+        {"in background after a major change", rgMajorBG, sfReady, sfLoaded},
+        {"directly after a major change", rgMajorDir, sfReady, sfReady},
+        {"directly on any change", rgMinorDir, sfReady, sfReady},
+        {"manual", rgManualBG, sfReady, sfReady},
+        {"still being prepared", rgMajorBG, sfPrepping, sfPrepping},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEditManagerSession* session = openModel("hose.ldr", hoseModel);
+        ASSERT_NE(session, nullptr);
+        ASSERT_NE(main->contentHandler, nullptr);
+        session->contentHandlerRegenMode = c.mode;
+        TLDLine* point = main->getLine(secondPoint);
+        select(session, {point});
+        for (const bool undo : {false, true}) {
+            main->state = c.stateBefore;
+            main->contentHandler->fallBackDirty = false;
+            if (undo) {
+                ASSERT_TRUE(session->undoStep());
+            } else {
+                ASSERT_TRUE(session->editFlexMetaProps(point));
+            }
+            EXPECT_EQ(main->state.load(), c.stateAfter) << (undo ? "undone" : "applied");
+            EXPECT_TRUE(main->contentHandler->fallBackDirty) << (undo ? "undone" : "applied");
+        }
+    }
+}
+
+}  // namespace
