@@ -20,3 +20,24 @@ bool allowFlexItem(const TLDSubFile* item, const char* refusal, TWideString* out
     if (out) *out = TWideString(refusal);
     return false;
 }
+
+TPickedHit::TPickedHit(const TPickRay& ray, const TLDRenderWalk& walk)
+    : item(ray.hitItem), kind(ray.hitKind), id(ray.hitId), depth(ray.bestDepth), eye(ray.eyeHit),
+      local(ray.localHit), world(ray.worldHit), hit(ray.hit), path(walk.pickPath)
+{
+}
+
+void TPickedHit::restore(TPickRay& ray, TLDRenderWalk& walk) const
+{
+    ray.hitItem = item;
+    ray.hitKind = kind;
+    ray.hitId = id;
+    ray.bestDepth = depth;
+    ray.eyeHit = eye;
+    ray.localHit = local;
+    ray.worldHit = world;
+    ray.hit = hit;
+    ray.noHitYet = false;
+    walk.pickPath = path;
+    if (walk.pickTarget) *walk.pickTarget = path;
+}

@@ -1,10 +1,14 @@
 #pragma once
 // What the path and spring content handlers do alike: numbering their meta
 // lists, pointing the log at a line, refusing templates, turning a dropped
-// part into a start cap, and drawing and bounding their caps' parts.
+// part into a start cap, drawing and bounding their caps' parts, and
+// showing and picking the handles of their points and anchors.
 #include "base/bounding_box.h"
 #include "base/grow_array.h"
 #include "base/matrix.h"
+#include "base/pick_ray.h"
+#include "base/pick_region.h"
+#include "base/vec3f.h"
 #include "flex/flex_end_group.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_render_walk.h"
@@ -84,4 +88,59 @@ bool addFlexCapBounds(const TGrowArray<Cap*>& caps, TBoundingBox& box)
         if (placed.valid) box.addBox(placed);
     }
     return final;
+}
+
+// The nearest hit of a ray and the line path the walk recorded for it, kept
+// while further lines are picked, so that a handle hit can win over what lies
+// in front of it.
+struct TPickedHit {
+    TPickedHit(const TPickRay& ray, const TLDRenderWalk& walk);
+    void restore(TPickRay& ray, TLDRenderWalk& walk) const;
+
+    TLDLine* item;
+    int kind;
+    int id;
+    double depth;
+    TVec3f eye;
+    TVec3f local;
+    TVec3f world;
+    bool hit;
+    TGrowArray<TLDLine*> path;
+};
+
+// Queues the handles of the lines into the walk, each as a line of its own,
+// so that it is hot and selected by itself.
+template <class Line>
+void queueFlexHandles(TLDRenderWalk* helper, const TGrowArray<Line*>& lines, const TMatrix* matrix,
+                      TLDrawColor* colour)
+{
+    const TMatrix placement = matrix ? *matrix : TMatrix();
+    for (Line* line : lines) {
+        helper->enterLine(line, true);
+        line->render(helper, placement, colour);
+        helper->leaveLine(line, nullptr);
+    }
+}
+
+// Picks the handles of the lines; whether any was hit.
+template <class Line>
+bool pickFlexHandles(TPickRay& ray, TLDRenderWalk* helper, const TGrowArray<Line*>& lines)
+{
+    bool hit = false;
+    for (Line* line : lines) {
+        helper->enterLine(line, false);
+        hit = line->pick(ray, helper) || hit;
+        helper->leaveLine(line, &ray);
+    }
+    return hit;
+}
+
+// Whether a handle of the lines lies in the region.
+template <class Line>
+bool flexHandlesInRegion(TPickRegion& region, TLDRenderWalk* helper, const TGrowArray<Line*>& lines)
+{
+    for (Line* line : lines) {
+        if (line->hitTestRegion(region, helper, nullptr)) return true;
+    }
+    return false;
 }

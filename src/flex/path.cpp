@@ -42,41 +42,6 @@ constexpr int pathMetaIds[] = {miPathPoint, miPathSkin, miPathCap, miPathAnchor,
 constexpr int pathMetaKindCount = static_cast<int>(std::size(pathMetaIds));
 constexpr int maxAnchors = 2;
 
-// The nearest hit of a ray and the line path the walk recorded for it, kept
-// while further lines are picked, so that a handle hit can win over what lies
-// in front of it.
-struct TPickedHit {
-    TPickedHit(const TPickRay& ray, const TLDRenderWalk& walk)
-        : item(ray.hitItem), kind(ray.hitKind), id(ray.hitId), depth(ray.bestDepth), eye(ray.eyeHit),
-          local(ray.localHit), world(ray.worldHit), hit(ray.hit), path(walk.pickPath)
-    {
-    }
-
-    void restore(TPickRay& ray, TLDRenderWalk& walk) const
-    {
-        ray.hitItem = item;
-        ray.hitKind = kind;
-        ray.hitId = id;
-        ray.bestDepth = depth;
-        ray.eyeHit = eye;
-        ray.localHit = local;
-        ray.worldHit = world;
-        ray.hit = hit;
-        ray.noHitYet = false;
-        walk.pickPath = path;
-        if (walk.pickTarget) *walk.pickTarget = path;
-    }
-
-    TLDLine* item;
-    int kind;
-    int id;
-    double depth;
-    TVec3f eye;
-    TVec3f local;
-    TVec3f world;
-    bool hit;
-    TGrowArray<TLDLine*> path;
-};
 
 }  // namespace
 
@@ -311,15 +276,8 @@ bool TPath::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor*
 
 void TPath::queueHandles(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour)
 {
-    // Each as a line of its own, so that it is hot and selected by itself.
-    const TMatrix placement = matrix ? *matrix : TMatrix();
-    auto queue = [&](TLDLine* line) {
-        helper->enterLine(line, true);
-        line->render(helper, placement, colour);
-        helper->leaveLine(line, nullptr);
-    };
-    for (TVNKPointMetaLine* anchor : anchors) queue(anchor);
-    for (TVNKPathPointMetaLine* point : points) queue(point);
+    queueFlexHandles(helper, anchors, matrix, colour);
+    queueFlexHandles(helper, points, matrix, colour);
 }
 
 bool TPath::calcOwnBounds(TBoundingBox& box)
@@ -368,15 +326,8 @@ bool TPath::pick(TPickRay& ray, TLDRenderWalk* helper)
 
 bool TPath::pickHandles(TPickRay& ray, TLDRenderWalk* helper)
 {
-    bool hit = false;
-    auto pickLine = [&](TLDLine* line) {
-        helper->enterLine(line, false);
-        hit = line->pick(ray, helper) || hit;
-        helper->leaveLine(line, &ray);
-    };
-    for (TVNKPathPointMetaLine* point : points) pickLine(point);
-    for (TVNKPointMetaLine* anchor : anchors) pickLine(anchor);
-    return hit;
+    const bool point = pickFlexHandles(ray, helper, points);
+    return pickFlexHandles(ray, helper, anchors) || point;
 }
 
 bool TPath::pickCaps(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
@@ -418,11 +369,8 @@ bool TPath::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)
     if (!meshesReady()) return false;
     if (pathHandlesShown(helper, subFile)) {
         TPath& path = fresh();
-        for (TVNKPathPointMetaLine* point : path.points) {
-            if (point->hitTestRegion(region, helper, nullptr)) return true;
-        }
-        for (TVNKPointMetaLine* anchor : path.anchors) {
-            if (anchor->hitTestRegion(region, helper, nullptr)) return true;
+        if (flexHandlesInRegion(region, helper, path.points) || flexHandlesInRegion(region, helper, path.anchors)) {
+            return true;
         }
     }
     if (!laidOut) return subFile->renderData && subFile->renderData->intersectsRegion(region);

@@ -1,12 +1,14 @@
 #include "flex/spring.h"
 
 #include <iterator>
+#include <memory>
 
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/wide_string.h"
 #include "flex/flex_end_group.h"
 #include "flex/flex_handler_helpers.h"
+#include "flex/path_point_handles.h"
 #include "flex/path_vocabulary.h"
 #include "flex/spring_part_rules.h"
 #include "flex/spring_section_mesh.h"
@@ -305,9 +307,14 @@ bool TSpring::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColo
     TSpring& spring = fresh();
     const bool complete = drawFlexCaps(helper, spring.caps, matrix, colour);
     if (placeholder) helper->addRenderData(placeholder.get(), matrix, colour);
-    if (!geometry.valid) return complete;
-    for (TVNKSpringSectionMetaLine* section : spring.sections) {
-        if (section->mesh) helper->addRenderData(section->mesh.get(), matrix, colour);
+    if (geometry.valid) {
+        for (TVNKSpringSectionMetaLine* section : spring.sections) {
+            if (section->mesh) helper->addRenderData(section->mesh.get(), matrix, colour);
+        }
+    }
+    if (pathHandlesShown(helper, subFile)) {
+        queueFlexHandles(helper, spring.anchors, matrix, colour);
+        queueFlexHandles(helper, spring.points, matrix, colour);
     }
     return complete;
 }
@@ -317,8 +324,15 @@ bool TSpring::calcOwnBounds(TBoundingBox& box)
     // The meshes are the worker's until the part is ready; without a
     // preparation the part shows its generated block.
     if (!meshesReady()) return false;
-    if (!prepared) return TContentHandler::calcOwnBounds(box);
     TSpring& spring = fresh();
+    // The points' crosses count while the part is edited in a session of its own.
+    if (subFile->session) {
+        for (TVNKPointMetaLine* point : spring.points) {
+            TBoundingBox* cross = nullptr;
+            if (point->getBoundingBox(cross) && cross->valid) box.addBox(*cross);
+        }
+    }
+    if (!prepared) return TContentHandler::calcOwnBounds(box);
     const bool final = addFlexCapBounds(spring.caps, box);
     for (TVNKSpringSectionMetaLine* section : spring.sections) {
         if (section->mesh && section->mesh->boundingBox.valid) box.addBox(section->mesh->boundingBox);
@@ -331,9 +345,24 @@ bool TSpring::pick(TPickRay& ray, TLDRenderWalk* helper)
 {
     if (!meshesReady()) return false;
     TLDLine* parent = helper && helper->lineStack.count > 0 ? helper->lineStack[helper->lineStack.count - 1] : nullptr;
+    TSpring& spring = fresh();
+    // A point's cross wins over the coil, even where the coil lies in front of it.
+    bool handleHit = false;
+    if (pathHandlesShown(helper, subFile)) {
+        handleHit = pickFlexHandles(ray, helper, spring.points);
+        handleHit = pickFlexHandles(ray, helper, spring.anchors) || handleHit;
+    }
+    const std::unique_ptr<TPickedHit> kept = handleHit ? std::make_unique<TPickedHit>(ray, *helper) : nullptr;
+    const bool coilHit = pickCoil(ray, helper, parent);
+    if (kept) kept->restore(ray, *helper);
+    return handleHit || coilHit;
+}
+
+bool TSpring::pickCoil(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
+{
     if (!prepared) return parent && subFile->renderData && subFile->renderData->pickFaces(ray, parent->getHotKind(), parent);
     bool hit = false;
-    for (TVNKSpringSectionMetaLine* section : fresh().sections) {
+    for (TVNKSpringSectionMetaLine* section : sections) {
         TRenderData* mesh = section->mesh.get();
         if (!mesh) continue;
         if (parent) {
@@ -348,9 +377,15 @@ bool TSpring::pick(TPickRay& ray, TLDRenderWalk* helper)
     return hit;
 }
 
-bool TSpring::hitTestRegion(TPickRegion& region, TLDRenderWalk*)
+bool TSpring::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)
 {
     if (!meshesReady()) return false;
+    if (pathHandlesShown(helper, subFile)) {
+        TSpring& spring = fresh();
+        if (flexHandlesInRegion(region, helper, spring.points) || flexHandlesInRegion(region, helper, spring.anchors)) {
+            return true;
+        }
+    }
     if (!prepared) return subFile->renderData && subFile->renderData->intersectsRegion(region);
     if (placeholder && placeholder->intersectsRegion(region)) return true;
     for (TVNKSpringSectionMetaLine* section : fresh().sections) {

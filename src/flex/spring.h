@@ -53,12 +53,14 @@ public:
     // generated block) with fewer than two points.
     bool prepRenderData(TLogFileSection* section) override;
     bool isActive() const override;
-    // The caps' parts and the sections' meshes, or the straight line.
+    // The caps' parts and the sections' meshes, or the straight line; in the
+    // spring's own session the crosses of its points and anchors.
     bool drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour) override;
     bool calcOwnBounds(TBoundingBox& box) override;
     void releaseGLData() override;
     // A ray hits the coil: as the reference into the spring when there is
-    // one, else as the section's line.
+    // one, else as the section's line. In the spring's own session the
+    // points' and anchors' crosses are picked first and win.
     bool pick(TPickRay& ray, TLDRenderWalk* helper) override;
     bool hitTestRegion(TPickRegion& region, TLDRenderWalk* helper) override;
 
@@ -119,6 +121,9 @@ public:
 
 private:
     bool meshesReady() const;
+    // The coil's meshes (the generated block's mesh before a preparation):
+    // inside a reference as the reference, else as the section's line.
+    bool pickCoil(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent);
     // The point of the group: the start (0) or the end (1) point of the spring.
     TVNKPointMetaLine* pointOfEnd(int end) const;
     void buildSectionMeshes(TLogContext* log);

@@ -45,10 +45,11 @@ constexpr int belowMenuBar = 40;
 const char* const mainLayout = "[ver 275 [partBin] [ver -360 [editArea] [srcWin]]]";
 // The library's groups: search, favourites, history, current model,
 // categories, basic bricks, plates, technic, tools and templates; in the
-// templates group the cell that leads back up, the cable, then the hose.
+// templates group the cell that leads back up, the cable, the spring, then
+// the hose.
 constexpr int templatesColumn = 1;
 constexpr int templatesRow = 4;
-constexpr int hoseColumn = 0;
+constexpr int hoseColumn = 1;
 constexpr int hoseRow = 1;
 // The edit area right of the left column.
 constexpr int areaLeft = binWidth + 8;
@@ -124,6 +125,7 @@ std::vector<std::string> pathPointLines(const TSavedSubFile& hose)
 struct TSegments {
     std::vector<std::vector<double>> references;  // x y z a b c d e f g h i
     int geometryBlocks = 0;
+    std::vector<std::string> lines;  // everything after the "Segments" comment
 
     int count() const { return static_cast<int>(references.size()) + geometryBlocks; }
 };
@@ -137,6 +139,7 @@ TSegments segmentsOf(const TSavedSubFile& hose)
             continue;
         }
         if (!inSegments) continue;
+        out.lines.push_back(line);
         if (line.starts_with("0 // Segment ")) out.geometryBlocks++;
         const std::vector<std::string> words = wordsOf(line);
         if (words.size() != 15 || words[0] != "1") continue;
@@ -379,7 +382,7 @@ TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksWithRebuiltSegmentsAndRe
     // one merged segment down the Y axis.
     const TSegments joined = segmentsOf(subFiles[1]);
     EXPECT_GT(joined.count(), 1) << saved;
-    EXPECT_NE(joined.references, templateSegments.references) << "the segments were not rebuilt\n" << saved;
+    EXPECT_NE(joined.lines, templateSegments.lines) << "the segments were not rebuilt\n" << saved;
 
     // Ctrl+Z takes the end back where the template had it, Ctrl+Shift+Z onto
     // its brick again.

@@ -2,7 +2,7 @@
 // sides a point has, the circle's vertex count, the boxes, the construction
 // by variant, the ray pick of the handles and of the point itself (through
 // the path's own pick, where a handle beats what lies in front of it), and
-// the region test.
+// the region test; and the crosses of a spring's points.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +14,7 @@
 #include "base/pick_region.h"
 #include "flex/path.h"
 #include "flex/path_point_handles.h"
+#include "flex/spring.h"
 #include "flex/vnk_path_point_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
 #include "ldraw/documents/generated_content_fixture.h"
@@ -23,6 +24,7 @@
 #include "flex/vnk_path_cap_meta_line.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/line_path.h"
+#include "spring_test_lines.h"
 #include "support/pick_shapes.h"
 
 // Named: the test files share unity files, whose anonymous namespaces are one.
@@ -33,6 +35,10 @@ using vornik::test::giveCubeMesh;
 using vornik::test::xyRegion;
 using vornik::test::Lines;
 using vornik::test::pathContent;
+using vornik::test::springContent;
+using vornik::test::springEnd;
+using vornik::test::springStart;
+using vornik::test::springTenWindings;
 
 const char* const looped = "0 !VORNIK CONTENT [type=path] [looped=true]";
 
@@ -318,6 +324,32 @@ TEST_F(PathPointHandlesTest, ARegionSelectsThePointByItsCrossOrAnExistingHandle)
     TPickRegion snapOnly = xyRegion(10, -2, 20, 2);
     snapOnly.snapInfoOnly = true;
     EXPECT_FALSE(point(0)->hitTestRegion(snapOnly, nullptr, nullptr));
+}
+
+TEST_F(PathPointHandlesTest, ASpringsPointsShowTheirCrossesInItsOwnSessionAndArePickedAndRegionSelected)
+{
+    sf = loadCase("spring.ldr", {"0 Spring", springContent, springStart, springEnd, springTenWindings})->subFiles[0];
+    auto* spring = dynamic_cast<TSpring*>(sf->contentHandler.get());
+    ASSERT_NE(spring, nullptr);
+    spring->refreshMetas();
+    ASSERT_EQ(spring->points.count, 2);
+    sf->state = sfReady;
+    TSessionWalk walk(sf);
+    spring->drawItems(&walk, nullptr, nullptr);
+    ASSERT_EQ(walk.customItems.count, 2);
+    EXPECT_EQ(walk.customItems[1]->customObject, spring->points[1]);
+    TPickRay ray = rayAt(0, -100);
+    ASSERT_TRUE(spring->pick(ray, &walk));
+    EXPECT_EQ(ray.hitItem, spring->points[1]);
+    TPickRegion region = xyRegion(-2, -102, 2, -98);
+    EXPECT_TRUE(spring->hitTestRegion(region, &walk));
+    TPickRegion empty = xyRegion(30, -60, 40, -50);
+    EXPECT_FALSE(spring->hitTestRegion(empty, &walk));
+    // A model that places the spring shows no crosses.
+    walk.emptyWalk();
+    TSessionWalk model(nullptr);
+    spring->drawItems(&model, nullptr, nullptr);
+    EXPECT_EQ(model.customItems.count, 0);
 }
 
 }  // namespace path_point_handles_test
