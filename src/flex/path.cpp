@@ -403,6 +403,8 @@ void TPath::releaseGLData()
     }
 }
 
+bool TPath::exportsShownContent() const { return true; }
+
 void TPath::exportMesh(TDependencySink* exporter)
 {
     if (!exporter) return;

@@ -71,6 +71,7 @@ public:
     // the placed skins' donors with their placements, each state named by
     // the skin's mesh generation.
     void exportMesh(TDependencySink* exporter) override;
+    bool exportsShownContent() const override;
     // A ray hits the skins' meshes (the generated block's mesh without a
     // layout): as the reference into the path when there is one, else as
     // the skin's line.

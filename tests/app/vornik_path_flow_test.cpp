@@ -5,12 +5,15 @@
 // end's cap) is set onto a brick through the end's dialog. The saved file
 // has the points and caps where the dialogs put them and the hose's segments
 // rebuilt along the new curve; Ctrl+Z takes the last end back and redo puts
-// it onto its brick again. The saved file reads in LeoCAD with as many
+// it onto its brick again. The pointer then drags the end point in the view:
+// the hose follows, and Ctrl+Z takes the end back onto its brick. The saved
+// file reads in LeoCAD with as many
 // pieces as it places: the bricks, the caps and the segments of the
 // generated block. With VORNIK_SCREENSHOT_DIR set the run leaves pictures of
 // the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -51,9 +54,12 @@ constexpr int templatesColumn = 1;
 constexpr int templatesRow = 4;
 constexpr int hoseColumn = 1;
 constexpr int hoseRow = 1;
-// The edit area right of the left column.
+// The edit area right of the left column, left of the source window, above
+// the status line.
 constexpr int areaLeft = binWidth + 8;
 constexpr int areaTop = 80;
+constexpr int areaRight = windowWidth - 360 - 8;
+constexpr int areaBottom = windowHeight - 80;
 // The text of a top-level source row starts one indent step in.
 constexpr int rowTextOffset = 60;
 constexpr auto inputPause = std::chrono::milliseconds(300);
@@ -146,6 +152,32 @@ TSegments segmentsOf(const TSavedSubFile& hose)
         std::vector<double> values;
         for (int i = 2; i < 14; i++) values.push_back(std::stod(words[i]));
         out.references.push_back(values);
+    }
+    return out;
+}
+
+// Where the second of two pictures of the window shows the selection's cyan
+// that the first did not, inside the edit area.
+struct TChangedArea {
+    long sumX = 0;
+    long sumY = 0;
+    long pixels = 0;
+    int centreX() const { return pixels ? static_cast<int>(sumX / pixels) : 0; }
+    int centreY() const { return pixels ? static_cast<int>(sumY / pixels) : 0; }
+};
+TChangedArea changedArea(const TWindowPicture& a, const TWindowPicture& b)
+{
+    TChangedArea out;
+    if (a.width != b.width || a.height != b.height) return out;
+    for (int y = areaTop; y < std::min(a.height, areaBottom); y++) {
+        for (int x = areaLeft; x < std::min(a.width, areaRight); x++) {
+            const unsigned long pixel = b.at(x, y);
+            const bool cyan = (pixel >> 16 & 0xff) < 100 && (pixel >> 8 & 0xff) > 180 && (pixel & 0xff) > 180;
+            if (a.at(x, y) == pixel || !cyan) continue;
+            out.sumX += x;
+            out.sumY += y;
+            out.pixels++;
+        }
     }
     return out;
 }
@@ -280,7 +312,7 @@ protected:
     int binTop = -1;
 };
 
-TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksWithRebuiltSegmentsAndReadsInLeoCad)
+TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksFollowsADraggedPointAndReadsInLeoCad)
 {
     VORNIK_REQUIRE_TEST_DATA(found);
     data = found;
@@ -397,6 +429,38 @@ TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksWithRebuiltSegmentsAndRe
     EXPECT_NE(restored[1].find(templateEnd), std::string::npos) << restored[1];
     ASSERT_TRUE(key("ctrl+shift+z"));
     saved = save(undone);
+    subFiles = subFilesOf(saved);
+    ASSERT_EQ(subFiles.size(), 2u) << saved;
+    EXPECT_EQ(pathPointLines(subFiles[1]), joinedPoints) << saved;
+
+    // The pointer drags the end point (with its cap) in the view: found where
+    // the view turns to the selection's colour when the end's row is clicked.
+    ASSERT_TRUE(pointer(areaLeft + 5, areaTop + 5));
+    ASSERT_TRUE(key("ctrl+shift+a"));
+    const TWindowPicture unmarked = program->settledPicture();
+    hoseRows = waitForRows(hoseName, 0);
+    ASSERT_TRUE(clickRow(hoseRows, endRow).starts_with("0 !VORNIK PATH_POINT ")) << program->log();
+    ASSERT_TRUE(pointer(areaLeft + 5, areaTop + 5));
+    const TChangedArea marked = changedArea(unmarked, program->settledPicture());
+    ASSERT_GT(marked.pixels, 0) << "the marked end shows nowhere in the view";
+    const int fromX = marked.centreX();
+    const int fromY = marked.centreY();
+    ASSERT_TRUE(pointer(fromX, fromY));
+    ASSERT_TRUE(pointer(fromX, fromY, "mousedown 1"));
+    for (int step = 1; step <= 6; step++) ASSERT_TRUE(pointer(fromX + step * 10, fromY + step * 5));
+    ASSERT_TRUE(pointer(fromX + 60, fromY + 30, "mouseup 1"));
+    program->screenshot("path_flow_dragged.png");
+    const std::string dragged = save(saved);
+    subFiles = subFilesOf(dragged);
+    ASSERT_EQ(subFiles.size(), 2u) << dragged;
+    const std::vector<std::string> draggedPoints = pathPointLines(subFiles[1]);
+    ASSERT_EQ(draggedPoints.size(), 2u) << dragged;
+    EXPECT_EQ(draggedPoints[0], joinedPoints[0]) << "the start stays on its brick";
+    EXPECT_NE(draggedPoints[1], joinedPoints[1]) << "the dragged end did not move\n" << program->log();
+    EXPECT_NE(segmentsOf(subFiles[1]).lines, joined.lines) << "the hose did not follow the drag\n" << dragged;
+    // Undo puts the end back onto its brick.
+    ASSERT_TRUE(key("ctrl+z"));
+    saved = save(dragged);
     subFiles = subFilesOf(saved);
     ASSERT_EQ(subFiles.size(), 2u) << saved;
     EXPECT_EQ(pathPointLines(subFiles[1]), joinedPoints) << saved;

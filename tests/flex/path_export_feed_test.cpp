@@ -147,4 +147,31 @@ TEST_F(PathExportFeedTest, AModelsExportMeshHoldsThePathAsTheViewShowsIt)
     }
 }
 
+TEST_F(PathExportFeedTest, AModelsExportMeshHoldsASpringAsItsGeneratedBlock)
+{
+    // A spring does not feed its coil to an export: its block stands for it.
+    const Lines lines = {"0 FILE main.ldr",
+                         "0 Main",
+                         "1 4 0 0 0 1 0 0 0 1 0 0 0 1 spring.ldr",
+                         "0 FILE spring.ldr",
+                         "0 Spring",
+                         "0 !VORNIK CONTENT [type=spring]",
+                         "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                         "0 !VORNIK SPRING_POINT [group=end] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]",
+                         "0 !VORNIK SPRING_SECTION [windingCnt=10] [proportion=1]",
+                         "",
+                         generated,
+                         "3 16 500 0 0 501 0 0 500 1 0"};
+    TLDFile* file = loadCase("main.ldr", lines);
+    TLDSubFile* spring = file->subFiles[1];
+    ASSERT_NE(spring->contentHandler, nullptr);
+    ASSERT_TRUE(spring->prepData());
+    spring->setPrepResult(true);
+    ASSERT_TRUE(spring->contentHandler->isActive());
+    TRenderData mesh(file->subFiles[0]);
+    ASSERT_TRUE(mesh.buildFromSubFile(TMatrix(), TLDrawColorRef(16), nullptr));
+    EXPECT_EQ(mesh.triangleCount, 1);
+    EXPECT_GE(mesh.boundingBox.max.x, 500);
+}
+
 }  // namespace path_export_feed_test

@@ -151,6 +151,8 @@ bool TContentHandler::drawItems(TLDRenderWalk*, const TMatrix*, TLDrawColor*) { 
 
 void TContentHandler::exportMesh(TDependencySink*) {}
 
+bool TContentHandler::exportsShownContent() const { return false; }
+
 bool TContentHandler::canPasteInto() const { return getLevel() != slNone; }
 
 bool TContentHandler::isGeneratorKind() const { return getLevel() != slNone; }

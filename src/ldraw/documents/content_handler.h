@@ -222,6 +222,9 @@ public:
     virtual bool drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour);
     // Hands the generated content to the export job; the plain handler has none.
     virtual void exportMesh(TDependencySink* exporter);
+    // Whether exportMesh hands the content as it is drawn, so that a model's
+    // mesh takes it instead of the generated block as last saved; false.
+    virtual bool exportsShownContent() const;
 
     // ---- Render data and released references ----
     // The sub-file dropped its render data: the handler lets go of its own.

@@ -283,8 +283,8 @@ private:
 bool TRenderTreeWalk::walksShownContent(const TLDSubFile* subFile) const
 {
     const TContentHandler* handler = subFile->contentHandler.get();
-    return handler && subFile != mesh->owner && mesh->owner && !mesh->owner->isPartLevel &&
-           subFile->state == sfReady && handler->isActive();
+    return handler && handler->exportsShownContent() && subFile != mesh->owner && mesh->owner &&
+           !mesh->owner->isPartLevel && subFile->state == sfReady && handler->isActive();
 }
 
 void TRenderTreeWalk::walkShownContent(TLDSubFile* subFile, const TMatrix& matrix,
