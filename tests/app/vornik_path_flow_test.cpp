@@ -26,6 +26,7 @@
 #include "support/leocad_reader.h"
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
+#include "support/source_window_log.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 #include "support/text_lines.h"
@@ -182,19 +183,6 @@ TChangedArea changedArea(const TWindowPicture& a, const TWindowPicture& b)
     return out;
 }
 
-// The text of the first row the source window marked last, when it told so
-// after the offset; a path's end point marks its whole end group.
-std::string firstMarkedRow(const std::string& log, size_t after)
-{
-    const std::string marks = "Source window marks ";
-    const size_t at = log.rfind(marks);
-    if (at == std::string::npos || at < after) return std::string();
-    const size_t open = log.find(": \"", at);
-    const size_t close = log.find("\".\n", open);
-    if (open == std::string::npos || close == std::string::npos) return std::string();
-    return log.substr(open + 3, close - open - 3);
-}
-
 class VornikPathFlow : public ::testing::Test {
 protected:
     void TearDown() override
@@ -266,7 +254,7 @@ protected:
         std::string marked;
         waitFor(
             [&] {
-                marked = firstMarkedRow(program->log(), before);
+                marked = markedRowText(program->log(), before, false);
                 return !marked.empty();
             },
             std::chrono::milliseconds(1500));
