@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "base/log_file_section.h"
 #include "base/logger.h"
@@ -16,6 +17,7 @@
 #include "flex/vnk_spring_cap_meta_line.h"
 #include "flex/vnk_spring_content_meta_line.h"
 #include "flex/vnk_spring_section_meta_line.h"
+#include "ldraw/documents/dependency_sink.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_render_walk.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -398,6 +400,31 @@ void TSpring::releaseGLData()
 {
     releaseSpringMesh(placeholder.get());
     for (TVNKSpringSectionMetaLine* section : fresh().sections) releaseSpringMesh(section->mesh.get());
+}
+
+bool TSpring::exportsShownContent() const { return true; }
+
+void TSpring::exportMesh(TDependencySink* exporter)
+{
+    if (!exporter) return;
+    TSpring& spring = fresh();
+    auto shown = [exporter](const TLDLine* line) { return exporter->animation ? line->visible != 0 : true; };
+    for (TVNKSpringCapMetaLine* cap : spring.caps) {
+        TLDSubFile* part = cap->getRefSubFile();
+        if (!part) continue;
+        if (exporter->addSubfile(part, subFile)) part->gatherDependencies(exporter);
+        exporter->addRefState(cap, shown(cap));
+    }
+    // The straight line of a spring without a coil is an edge line, which
+    // the exports leave out.
+    if (!geometry.valid) return;
+    const std::string state = "coil";
+    for (TVNKSpringSectionMetaLine* section : spring.sections) {
+        TRenderData* mesh = section->mesh.get();
+        if (!mesh) continue;
+        exporter->addRenderData(mesh, subFile);
+        exporter->addGenMeshState(section, mesh, state, shown(section));
+    }
 }
 
 bool TSpring::hasMixedColours() const

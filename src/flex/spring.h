@@ -58,6 +58,10 @@ public:
     bool drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour) override;
     bool calcOwnBounds(TBoundingBox& box) override;
     void releaseGLData() override;
+    // Hands an export the caps' parts and the coil's meshes, as the view
+    // shows them.
+    void exportMesh(TDependencySink* exporter) override;
+    bool exportsShownContent() const override;
     // A ray hits the coil: as the reference into the spring when there is
     // one, else as the section's line. In the spring's own session the
     // points' and anchors' crosses are picked first and win.

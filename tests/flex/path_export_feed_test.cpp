@@ -1,6 +1,7 @@
 // What a path part hands an export: its caps' parts with the caps' states,
 // the meshes of the skins that bend their donors, and the donors of the
-// skins that place copies, with the placements the view draws them at.
+// skins that place copies, with the placements the view draws them at; and
+// the coil a spring part hands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,9 +148,9 @@ TEST_F(PathExportFeedTest, AModelsExportMeshHoldsThePathAsTheViewShowsIt)
     }
 }
 
-TEST_F(PathExportFeedTest, AModelsExportMeshHoldsASpringAsItsGeneratedBlock)
+TEST_F(PathExportFeedTest, AModelsExportMeshHoldsASpringsCoilAsTheViewShowsIt)
 {
-    // A spring does not feed its coil to an export: its block stands for it.
+    // The block behind the GENERATED line is stale: a triangle far off.
     const Lines lines = {"0 FILE main.ldr",
                          "0 Main",
                          "1 4 0 0 0 1 0 0 0 1 0 0 0 1 spring.ldr",
@@ -170,8 +171,10 @@ TEST_F(PathExportFeedTest, AModelsExportMeshHoldsASpringAsItsGeneratedBlock)
     ASSERT_TRUE(spring->contentHandler->isActive());
     TRenderData mesh(file->subFiles[0]);
     ASSERT_TRUE(mesh.buildFromSubFile(TMatrix(), TLDrawColorRef(16), nullptr));
-    EXPECT_EQ(mesh.triangleCount, 1);
-    EXPECT_GE(mesh.boundingBox.max.x, 500);
+    EXPECT_GT(mesh.quadCount, 0);
+    ASSERT_TRUE(mesh.boundingBox.valid);
+    EXPECT_LT(mesh.boundingBox.max.x, 500) << "the stale block is not the spring";
+    EXPECT_LT(mesh.boundingBox.min.y, -90);
 }
 
 }  // namespace path_export_feed_test
