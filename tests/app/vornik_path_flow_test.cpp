@@ -9,8 +9,9 @@
 // the hose follows, and Ctrl+Z takes the end back onto its brick. The saved
 // file reads in LeoCAD with as many
 // pieces as it places: the bricks, the caps and the segments of the
-// generated block. With VORNIK_SCREENSHOT_DIR set the run leaves pictures of
-// the window.
+// generated block. A spring from the part bin stretches to its end point
+// dragged in the view, keeping its windings and wire; Ctrl+Z takes it back.
+// With VORNIK_SCREENSHOT_DIR set the runs leave pictures of the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,8 @@ const char* const mainLayout = "[ver 275 [partBin] [ver -360 [editArea] [srcWin]
 // the hose.
 constexpr int templatesColumn = 1;
 constexpr int templatesRow = 4;
+constexpr int springColumn = 0;
+constexpr int springRow = 1;
 constexpr int hoseColumn = 1;
 constexpr int hoseRow = 1;
 // The edit area right of the left column, left of the source window, above
@@ -90,6 +93,10 @@ const char* const answers =
     "dialog accept posX=-60 posY=0 posZ=0\n"
     "dialog accept posX=60 posY=-126 posZ=0\n";
 
+// A start with fresh settings offers the newest grid stepping; the spring
+// template becomes a new sub-file of the model.
+const char* const springAnswers = "confirm no\nchoice select 0\n";
+
 struct TShownRows {
     int rows = 0;
     int height = 0;
@@ -117,14 +124,16 @@ std::vector<TSavedSubFile> subFilesOf(const std::string& saved)
     return out;
 }
 
-std::vector<std::string> pathPointLines(const TSavedSubFile& hose)
+// The sub-file's lines that start with the prefix.
+std::vector<std::string> linesStarting(const TSavedSubFile& subFile, const std::string& prefix)
 {
     std::vector<std::string> out;
-    for (const std::string& line : hose.lines) {
-        if (line.starts_with("0 !VORNIK PATH_POINT ")) out.push_back(line);
+    for (const std::string& line : subFile.lines) {
+        if (line.starts_with(prefix)) out.push_back(line);
     }
     return out;
 }
+std::vector<std::string> pathPointLines(const TSavedSubFile& hose) { return linesStarting(hose, "0 !VORNIK PATH_POINT "); }
 
 // The segments of the generated block: its donor references after the
 // "Segments" comment, or, where the skin's donor is bent, the numbered
@@ -265,14 +274,15 @@ protected:
     // placement (the saved file orders the header's lines apart from the
     // session's rows, and an end's dialog shows the end's lines apart); -1
     // when there is none.
-    int findPointRow(const TShownRows& shown, int guess, const std::string& placement)
+    int findPointRow(const TShownRows& shown, int guess, const std::string& placement,
+                     const std::string& keyword = "0 !VORNIK PATH_POINT ")
     {
         constexpr int reach = 24;
         for (int offset = 0; offset <= reach; offset++) {
             for (int row : {guess + offset, guess - offset}) {
                 if (row < 0 || row >= shown.rows) continue;
                 const std::string marked = clickRow(shown, row);
-                if (marked.starts_with("0 !VORNIK PATH_POINT ") && marked.find(placement) != std::string::npos)
+                if (marked.starts_with(keyword) && marked.find(placement) != std::string::npos)
                     return row;
                 if (offset == 0) break;
             }
@@ -293,6 +303,72 @@ protected:
         return waitFor([&] { return asked() > before; });
     }
 
+    // Starts the program on the model of two bricks with the answers, in a
+    // window with room for the library's ten groups and the source window
+    // beside the view, once the part bin is ready.
+    void startWithBricks(const fs::path& library, const char* answerLines)
+    {
+        fs::create_directories(home / ".vornik");
+        writeBytes(home / ".vornik" / "main.cfg",
+                   "<LDrawPaths>\noff->" + library.string() + "\n\n\n[general]\nwindowState=[dims=0, 0, " +
+                       std::to_string(windowWidth) + ", " + std::to_string(windowHeight) +
+                       "] [isMax=false]\n[envMan]\nmainLayout=" + mainLayout + "\n");
+        seedPreparedInventory(home / ".vornik", library);
+        model = home / "bricks.ldr";
+        writeBytes(model, bricksModel);
+        const fs::path answersFile = home / "answers.txt";
+        writeBytes(answersFile, answerLines);
+        program =
+            std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, answersFile);
+        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+        ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }, modelWait))
+            << program->log();
+        const TWindowPicture top = program->settledPicture();
+        for (int y = belowMenuBar; y < top.height && binTop < 0; y++) {
+            if ((top.at(gridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - gridTop;
+        }
+        program->screenshot("path_flow_start.png");
+        ASSERT_GE(binTop, 0) << "no part bin on the screen";
+    }
+
+    // Drags the template's cell of the part bin's templates group into the
+    // view; the new sub-file opens in a session of its own, whose rows answer.
+    TShownRows dropTemplate(int column, int row, const std::string& name)
+    {
+        TShownRows none;
+        if (!pointer(cellX(templatesColumn), cellY(templatesRow), "click 1")) return none;
+        program->settledPicture();
+        if (!pointer(cellX(column), cellY(row), "mousedown 1")) return none;
+        const int dropX = areaLeft + 250;
+        const int dropY = areaTop + 250;
+        for (int step = 1; step <= 5; step++) {
+            pointer(cellX(column) + (dropX - cellX(column)) * step / 5, cellY(row) + (dropY - cellY(row)) * step / 5);
+        }
+        if (!pointer(dropX, dropY, "mouseup 1")) return none;
+        if (!waitFor([&] { return program->logHas("How do you want to use this template"); })) return none;
+        return waitForRows(name, 0);
+    }
+
+    // Drags the point on the row from where the view shows it selected, by
+    // the offset: the point is found where the view turns to the selection's
+    // colour when its row is clicked.
+    void dragPointOfRow(const TShownRows& rows, int row, const std::string& keyword, int dx, int dy)
+    {
+        ASSERT_TRUE(pointer(areaLeft + 5, areaTop + 5));
+        ASSERT_TRUE(key("ctrl+shift+a"));
+        const TWindowPicture unmarked = program->settledPicture();
+        ASSERT_TRUE(clickRow(rows, row).starts_with(keyword)) << program->log();
+        ASSERT_TRUE(pointer(areaLeft + 5, areaTop + 5));
+        const TChangedArea marked = changedArea(unmarked, program->settledPicture());
+        ASSERT_GT(marked.pixels, 0) << "the marked point shows nowhere in the view";
+        const int fromX = marked.centreX();
+        const int fromY = marked.centreY();
+        ASSERT_TRUE(pointer(fromX, fromY));
+        ASSERT_TRUE(pointer(fromX, fromY, "mousedown 1"));
+        for (int step = 1; step <= 6; step++) ASSERT_TRUE(pointer(fromX + step * dx / 6, fromY + step * dy / 6));
+        ASSERT_TRUE(pointer(fromX + dx, fromY + dy, "mouseup 1"));
+    }
+
     TempDir home;
     fs::path data;
     fs::path model;
@@ -304,43 +380,11 @@ TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksFollowsADraggedPointAndR
 {
     VORNIK_REQUIRE_TEST_DATA(found);
     data = found;
-    // A window with room for the library's ten groups and the source window beside the view.
     const fs::path library = data / "ldraw" / "complete.zip";
-    fs::create_directories(home / ".vornik");
-    writeBytes(home / ".vornik" / "main.cfg",
-               "<LDrawPaths>\noff->" + library.string() + "\n\n\n[general]\nwindowState=[dims=0, 0, " +
-                   std::to_string(windowWidth) + ", " + std::to_string(windowHeight) +
-                   "] [isMax=false]\n[envMan]\nmainLayout=" + mainLayout + "\n");
-    seedPreparedInventory(home / ".vornik", library);
-    model = home / "bricks.ldr";
-    writeBytes(model, bricksModel);
-    const fs::path answersFile = home / "answers.txt";
-    writeBytes(answersFile, answers);
-    program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, answersFile);
-    ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-    ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }, modelWait))
-        << program->log();
+    ASSERT_NO_FATAL_FAILURE(startWithBricks(library, answers));
 
     // The hose from the part bin's templates group, dropped into the view.
-    const TWindowPicture top = program->settledPicture();
-    for (int y = belowMenuBar; y < top.height && binTop < 0; y++) {
-        if ((top.at(gridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - gridTop;
-    }
-    program->screenshot("path_flow_start.png");
-    ASSERT_GE(binTop, 0) << "no part bin on the screen";
-    ASSERT_TRUE(pointer(cellX(templatesColumn), cellY(templatesRow), "click 1"));
-    program->settledPicture();
-    ASSERT_TRUE(pointer(cellX(hoseColumn), cellY(hoseRow), "mousedown 1"));
-    const int dropX = areaLeft + 250;
-    const int dropY = areaTop + 250;
-    for (int step = 1; step <= 5; step++) {
-        ASSERT_TRUE(pointer(cellX(hoseColumn) + (dropX - cellX(hoseColumn)) * step / 5,
-                            cellY(hoseRow) + (dropY - cellY(hoseRow)) * step / 5));
-    }
-    ASSERT_TRUE(pointer(dropX, dropY, "mouseup 1"));
-    ASSERT_TRUE(waitFor([&] { return program->logHas("How do you want to use this template"); })) << program->log();
-    // The new sub-file opens in a session of its own.
-    TShownRows hoseRows = waitForRows("flexible_hose", 0);
+    TShownRows hoseRows = dropTemplate(hoseColumn, hoseRow, "flexible_hose");
     ASSERT_GT(hoseRows.rows, 0) << program->log();
     program->screenshot("path_flow_dropped.png");
 
@@ -421,22 +465,9 @@ TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksFollowsADraggedPointAndR
     ASSERT_EQ(subFiles.size(), 2u) << saved;
     EXPECT_EQ(pathPointLines(subFiles[1]), joinedPoints) << saved;
 
-    // The pointer drags the end point (with its cap) in the view: found where
-    // the view turns to the selection's colour when the end's row is clicked.
-    ASSERT_TRUE(pointer(areaLeft + 5, areaTop + 5));
-    ASSERT_TRUE(key("ctrl+shift+a"));
-    const TWindowPicture unmarked = program->settledPicture();
+    // The pointer drags the end point (with its cap) in the view.
     hoseRows = waitForRows(hoseName, 0);
-    ASSERT_TRUE(clickRow(hoseRows, endRow).starts_with("0 !VORNIK PATH_POINT ")) << program->log();
-    ASSERT_TRUE(pointer(areaLeft + 5, areaTop + 5));
-    const TChangedArea marked = changedArea(unmarked, program->settledPicture());
-    ASSERT_GT(marked.pixels, 0) << "the marked end shows nowhere in the view";
-    const int fromX = marked.centreX();
-    const int fromY = marked.centreY();
-    ASSERT_TRUE(pointer(fromX, fromY));
-    ASSERT_TRUE(pointer(fromX, fromY, "mousedown 1"));
-    for (int step = 1; step <= 6; step++) ASSERT_TRUE(pointer(fromX + step * 10, fromY + step * 5));
-    ASSERT_TRUE(pointer(fromX + 60, fromY + 30, "mouseup 1"));
+    ASSERT_NO_FATAL_FAILURE(dragPointOfRow(hoseRows, endRow, "0 !VORNIK PATH_POINT ", 60, 30));
     program->screenshot("path_flow_dragged.png");
     const std::string dragged = save(saved);
     subFiles = subFilesOf(dragged);
@@ -463,6 +494,61 @@ TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksFollowsADraggedPointAndR
     const int segmentParts = static_cast<int>(segments.references.size());
     EXPECT_EQ(placedParts, brickParts + hoseCaps + segmentParts) << saved;
     EXPECT_EQ(leoCadPieceCount(home.path(), library, model), placedParts) << readBytes(home / "leocad.log");
+}
+
+TEST_F(VornikPathFlow, ASpringFromThePartBinStretchesToADraggedEndKeepingItsWindingsAndWire)
+{
+    VORNIK_REQUIRE_TEST_DATA(found);
+    data = found;
+    const fs::path library = data / "ldraw" / "complete.zip";
+    ASSERT_NO_FATAL_FAILURE(startWithBricks(library, springAnswers));
+    TShownRows springRows = dropTemplate(springColumn, springRow, "coil_spring");
+    ASSERT_GT(springRows.rows, 0) << program->log();
+    std::string saved = save(readBytes(model));
+    std::vector<TSavedSubFile> subFiles = subFilesOf(saved);
+    ASSERT_EQ(subFiles.size(), 2u) << saved;
+    const TSavedSubFile placed = subFiles[1];
+    const std::vector<std::string> points = linesStarting(placed, "0 !VORNIK SPRING_POINT ");
+    ASSERT_EQ(points.size(), 2u) << saved;
+    const std::vector<std::string> coil = linesStarting(placed, "4 ");
+    ASSERT_FALSE(coil.empty()) << "no coil in the saved spring\n" << saved;
+
+    // In the spring's session its end point is dragged in the view.
+    springRows = waitForRows(placed.name, 0);
+    int guess = 0;
+    while (guess < static_cast<int>(placed.lines.size()) && placed.lines[guess] != points[1]) guess++;
+    const int endRow = findPointRow(springRows, guess, "[group=end]", "0 !VORNIK SPRING_POINT ");
+    ASSERT_GE(endRow, 0) << program->log();
+    ASSERT_NO_FATAL_FAILURE(dragPointOfRow(springRows, endRow, "0 !VORNIK SPRING_POINT ", 60, 30));
+    program->screenshot("spring_flow_dragged.png");
+    const std::string dragged = save(saved);
+    subFiles = subFilesOf(dragged);
+    ASSERT_EQ(subFiles.size(), 2u) << dragged;
+    const TSavedSubFile stretched = subFiles[1];
+    const std::vector<std::string> movedPoints = linesStarting(stretched, "0 !VORNIK SPRING_POINT ");
+    ASSERT_EQ(movedPoints.size(), 2u) << dragged;
+    EXPECT_EQ(movedPoints[0], points[0]) << "the start stays";
+    EXPECT_NE(movedPoints[1], points[1]) << "the dragged end did not move\n" << program->log();
+    // The coil keeps its windings and wire and is shaped anew to fit.
+    for (const char* kept : {"0 !VORNIK SPRING_SECTION ", "0 !VORNIK CONTENT "}) {
+        EXPECT_EQ(linesStarting(stretched, kept), linesStarting(placed, kept)) << kept;
+    }
+    EXPECT_EQ(linesStarting(stretched, "4 ").size(), coil.size()) << dragged;
+    EXPECT_NE(linesStarting(stretched, "4 "), coil) << "the coil did not follow the drag\n" << dragged;
+
+    // Undo puts the end back.
+    ASSERT_TRUE(key("ctrl+z"));
+    saved = save(dragged);
+    subFiles = subFilesOf(saved);
+    ASSERT_EQ(subFiles.size(), 2u) << saved;
+    EXPECT_EQ(linesStarting(subFiles[1], "0 !VORNIK SPRING_POINT "), points) << saved;
+    EXPECT_EQ(linesStarting(subFiles[1], "4 "), coil) << saved;
+
+    // LeoCAD reads the model: its pieces are the bricks, the coil is
+    // geometry of the spring's sub-file, which it draws but counts as no piece.
+    const std::string unavailable = leoCadUnavailable();
+    if (!unavailable.empty()) GTEST_SKIP() << unavailable;
+    EXPECT_EQ(leoCadPieceCount(home.path(), library, model), brickParts) << readBytes(home / "leocad.log");
 }
 
 }  // namespace
