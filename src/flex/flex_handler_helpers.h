@@ -4,6 +4,8 @@
 // part into a start cap, drawing and bounding their caps' parts, and
 // showing and picking the handles of their points and anchors.
 #include "base/bounding_box.h"
+#include "ldraw/documents/dependency_sink.h"
+#include "ldraw/documents/render_data.h"
 #include "base/grow_array.h"
 #include "base/matrix.h"
 #include "base/pick_ray.h"
@@ -143,4 +145,49 @@ bool flexHandlesInRegion(TPickRegion& region, TLDRenderWalk* helper, const TGrow
         if (line->hitTestRegion(region, helper, nullptr)) return true;
     }
     return false;
+}
+
+// Grows the box by the boxes of the lines' handles.
+template <class Line>
+void addFlexHandleBounds(const TGrowArray<Line*>& lines, TBoundingBox& box)
+{
+    for (Line* line : lines) {
+        TBoundingBox* handles = nullptr;
+        if (line->getBoundingBox(handles) && handles->valid) box.addBox(*handles);
+    }
+}
+
+// Hands the export the caps' parts (with their dependencies when new) and the
+// caps' states, visible as the export's frame shows them.
+template <class Cap>
+void exportFlexCaps(TDependencySink* exporter, const TGrowArray<Cap*>& caps, TLDSubFile* owner)
+{
+    for (Cap* cap : caps) {
+        TLDSubFile* part = cap->getRefSubFile();
+        if (!part) continue;
+        if (exporter->addSubfile(part, owner)) part->gatherDependencies(exporter);
+        exporter->addRefState(cap, exporter->animation ? cap->visible != 0 : true);
+    }
+}
+
+// Picks the meshes of the lines (meshOf(line), may be null): inside a
+// reference the hit is the reference's (parent), else the line's own.
+template <class Line, class MeshOf>
+bool pickFlexMeshes(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent, const TGrowArray<Line*>& lines,
+                    MeshOf meshOf)
+{
+    bool hit = false;
+    for (Line* line : lines) {
+        TRenderData* mesh = meshOf(line);
+        if (!mesh) continue;
+        if (parent) {
+            hit = mesh->pickFaces(ray, parent->getHotKind(), parent) || hit;
+            continue;
+        }
+        if (!helper) continue;
+        helper->enterLine(line, false);
+        hit = mesh->pickFaces(ray, line->getHotKind(), line) || hit;
+        helper->leaveLine(line, &ray);
+    }
+    return hit;
 }

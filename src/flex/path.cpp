@@ -287,12 +287,7 @@ bool TPath::calcOwnBounds(TBoundingBox& box)
     if (!meshesReady()) return false;
     TPath& path = fresh();
     // The handles count while the part is edited in a session of its own.
-    if (subFile->session) {
-        for (TVNKPathPointMetaLine* point : path.points) {
-            TBoundingBox* handles = nullptr;
-            if (point->getBoundingBox(handles) && handles->valid) box.addBox(*handles);
-        }
-    }
+    if (subFile->session) addFlexHandleBounds(path.points, box);
     if (!laidOut) return TContentHandler::calcOwnBounds(box);
     const bool final = addFlexCapBounds(path.caps, box);
     for (TVNKPathSkinMetaLine* skin : path.skins) {
@@ -348,20 +343,8 @@ bool TPath::pickCaps(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
 
 bool TPath::pickSkins(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
 {
-    bool hit = false;
-    for (TVNKPathSkinMetaLine* skin : skins) {
-        TRenderData* mesh = skin->generated.mesh.get();
-        if (!mesh) continue;
-        if (parent) {
-            hit = mesh->pickFaces(ray, parent->getHotKind(), parent) || hit;
-            continue;
-        }
-        if (!helper) continue;
-        helper->enterLine(skin, false);
-        hit = mesh->pickFaces(ray, skin->getHotKind(), skin) || hit;
-        helper->leaveLine(skin, &ray);
-    }
-    return hit;
+    return pickFlexMeshes(ray, helper, parent, skins,
+                          [](TVNKPathSkinMetaLine* skin) { return skin->generated.mesh.get(); });
 }
 
 bool TPath::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)
@@ -409,13 +392,8 @@ void TPath::exportMesh(TDependencySink* exporter)
 {
     if (!exporter) return;
     TPath& path = fresh();
+    exportFlexCaps(exporter, path.caps, subFile);
     auto shown = [exporter](const TLDLine* line) { return exporter->animation ? line->visible != 0 : true; };
-    for (TVNKPathCapMetaLine* cap : path.caps) {
-        TLDSubFile* part = cap->getRefSubFile();
-        if (!part) continue;
-        if (exporter->addSubfile(part, subFile)) part->gatherDependencies(exporter);
-        exporter->addRefState(cap, shown(cap));
-    }
     for (TVNKPathSkinMetaLine* skin : path.skins) {
         const std::string state = std::to_string(skin->generated.generation);
         if (skin->props.donPlace == spDeform) {

@@ -328,12 +328,7 @@ bool TSpring::calcOwnBounds(TBoundingBox& box)
     if (!meshesReady()) return false;
     TSpring& spring = fresh();
     // The points' crosses count while the part is edited in a session of its own.
-    if (subFile->session) {
-        for (TVNKPointMetaLine* point : spring.points) {
-            TBoundingBox* cross = nullptr;
-            if (point->getBoundingBox(cross) && cross->valid) box.addBox(*cross);
-        }
-    }
+    if (subFile->session) addFlexHandleBounds(spring.points, box);
     if (!prepared) return TContentHandler::calcOwnBounds(box);
     const bool final = addFlexCapBounds(spring.caps, box);
     for (TVNKSpringSectionMetaLine* section : spring.sections) {
@@ -363,20 +358,8 @@ bool TSpring::pick(TPickRay& ray, TLDRenderWalk* helper)
 bool TSpring::pickCoil(TPickRay& ray, TLDRenderWalk* helper, TLDLine* parent)
 {
     if (!prepared) return parent && subFile->renderData && subFile->renderData->pickFaces(ray, parent->getHotKind(), parent);
-    bool hit = false;
-    for (TVNKSpringSectionMetaLine* section : sections) {
-        TRenderData* mesh = section->mesh.get();
-        if (!mesh) continue;
-        if (parent) {
-            hit = mesh->pickFaces(ray, parent->getHotKind(), parent) || hit;
-            continue;
-        }
-        if (!helper) continue;
-        helper->enterLine(section, false);
-        hit = mesh->pickFaces(ray, section->getHotKind(), section) || hit;
-        helper->leaveLine(section, &ray);
-    }
-    return hit;
+    return pickFlexMeshes(ray, helper, parent, sections,
+                          [](TVNKSpringSectionMetaLine* section) { return section->mesh.get(); });
 }
 
 bool TSpring::hitTestRegion(TPickRegion& region, TLDRenderWalk* helper)
@@ -408,13 +391,7 @@ void TSpring::exportMesh(TDependencySink* exporter)
 {
     if (!exporter) return;
     TSpring& spring = fresh();
-    auto shown = [exporter](const TLDLine* line) { return exporter->animation ? line->visible != 0 : true; };
-    for (TVNKSpringCapMetaLine* cap : spring.caps) {
-        TLDSubFile* part = cap->getRefSubFile();
-        if (!part) continue;
-        if (exporter->addSubfile(part, subFile)) part->gatherDependencies(exporter);
-        exporter->addRefState(cap, shown(cap));
-    }
+    exportFlexCaps(exporter, spring.caps, subFile);
     // The straight line of a spring without a coil is an edge line, which
     // the exports leave out.
     if (!geometry.valid) return;
@@ -423,7 +400,7 @@ void TSpring::exportMesh(TDependencySink* exporter)
         TRenderData* mesh = section->mesh.get();
         if (!mesh) continue;
         exporter->addRenderData(mesh, subFile);
-        exporter->addGenMeshState(section, mesh, state, shown(section));
+        exporter->addGenMeshState(section, mesh, state, exporter->animation ? section->visible != 0 : true);
     }
 }
 
