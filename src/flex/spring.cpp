@@ -156,6 +156,22 @@ TSpring& TSpring::fresh() const
     return self;
 }
 
+void TSpring::fitPlacedLine(TLDLine* line)
+{
+    const int metaId = line->getMetaId();
+    if (metaId != miSpringPoint && metaId != miSpringAnchor) return;
+    auto* placed = static_cast<TVNKPointMetaLine*>(line);
+    const TSpring& spring = fresh();
+    const TGrowArray<TVNKPointMetaLine*>& held = metaId == miSpringPoint ? spring.points : spring.anchors;
+    for (int i = 0; i < held.count; i++) {
+        if (held[i] == placed || held[i]->group != placed->group) continue;
+        // Not in the sub-file yet: the change is told when the line goes in.
+        placed->group = placed->group == fegStart ? fegEnd : fegStart;
+        placed->markChanged();
+        return;
+    }
+}
+
 void TSpring::checkContent(TLogFileSection* logSection, bool)
 {
     refreshMetas();
@@ -303,6 +319,14 @@ void TSpring::releaseSectionMeshes()
 bool TSpring::isActive() const { return prepared; }
 
 bool TSpring::meshesReady() const { return subFile && subFile->state == sfReady; }
+
+TLDrawColor* TSpring::getFixedColour() const
+{
+    if (!meshesReady() || !prepared || !geometry.valid) return nullptr;
+    TLDrawColorRef wire = getSettings().wCol;
+    wire.resolve();
+    return wire.color;
+}
 
 bool TSpring::drawItems(TLDRenderWalk* helper, const TMatrix* matrix, TLDrawColor* colour)
 {

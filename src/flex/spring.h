@@ -40,6 +40,9 @@ public:
     // colour (16 without one) and placement, behind the last cap when appended.
     bool insertItem(TLDSubFile* item, const TMatrix* matrix, TLDrawColor* colour, int& position, bool append,
                     TGrowArray<TLDLine*>& output, bool& refAdded) override;
+    // A pasted or copied point (anchor) whose end already has a point
+    // (anchor) takes the other end.
+    void fitPlacedLine(TLDLine* line) override;
     // After loading: at most two points and two anchors, each pair in
     // different groups.
     void checkContent(TLogFileSection* logSection, bool fileRelativeLines) override;
@@ -94,6 +97,9 @@ public:
     bool hasMixedColours() const;
     // The caps, and how many different resolved parts they use.
     void getCapCounts(int& caps, int& distinct) const;
+    // The wire's colour while the coil is drawn and the wire has a colour of
+    // its own.
+    TLDrawColor* getFixedColour() const override;
     // "Spring length=" and the used length in millimetres.
     void appendStateText(TWideString& out) const override;
 

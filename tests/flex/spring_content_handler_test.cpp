@@ -15,6 +15,7 @@
 #include "flex/vnk_spring_section_meta_line.h"
 #include "ldraw/documents/generated_content_fixture.h"
 #include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_model_stats.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"
 #include "ldraw/lines/ld_line_factory.h"
@@ -232,6 +233,75 @@ TEST_F(SpringHandlerTest, EndGroupsHoldTheAnchorTheCapsAndThePointOfTheEnd)
     spring->collectEndGroupLines(fegStart, lines);
     ASSERT_EQ(lines.count, 1);
     EXPECT_EQ(lines[0], spring->points[0]);
+}
+
+TEST_F(SpringHandlerTest, APastedOrCopiedPointOrAnchorOfATakenEndTakesTheOtherEnd)
+{
+    const char* const startAnchor = "0 !VORNIK SPRING_ANCHOR [group=start]";
+    struct Case {
+        const char* held;
+        const char* placed;
+        bool copy;
+        int group;
+    } cases[] = {
+        {springStart, springStart, false, fegEnd},
+        {springStart, springStart, true, fegEnd},
+        {springStart, springEnd, false, fegEnd},
+        {startAnchor, startAnchor, false, fegEnd},
+        {startAnchor, startAnchor, true, fegEnd},
+        {springStart, startAnchor, false, fegStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.placed) + (c.copy ? " copied" : " pasted"));
+        TSpring* spring = loadSpring({c.held, springTenWindings});
+        ASSERT_NE(spring, nullptr);
+        TWideString rest;
+        std::unique_ptr<TLDLine> line(createLineFromText(file, sf, TWideString(c.placed), rest));
+        line->parseText(rest, false, nullptr);
+        int position = 2;
+        int steps = 0;
+        TGrowArray<TLDLine*> output;
+        bool colourKept = false;
+        TMatrix identity;
+        ASSERT_TRUE(sf->placeLine(line.get(), c.copy ? &identity : nullptr, nullptr, position, true, steps, output,
+                                  false, colourKept, c.copy));
+        if (!c.copy) line.release();   // the sub-file owns it now
+        ASSERT_EQ(output.count, 1);
+        EXPECT_EQ(static_cast<TVNKPointMetaLine*>(output[0])->group, c.group);
+        if (c.copy) EXPECT_EQ(static_cast<TVNKPointMetaLine*>(line.get())->group, fegStart);   // the source stays
+    }
+}
+
+TEST_F(SpringHandlerTest, TheModelCountsAFixedWireColourOfADrawnCoilBesideTheSpringsOwn)
+{
+    struct Case {
+        const char* wire;
+        bool prepare;
+        int colours;
+    } cases[] = {
+        {"[wCol=4]", true, 2},
+        {"[wCol=1]", true, 1},    // the reference's own colour
+        {"[wCol=16]", true, 1},   // inherited
+        {"[wCol=4]", false, 1},   // no coil drawn yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wire);
+        const std::string content = std::string(springContent) + " " + c.wire;
+        TLDFile* model = loadCase("model.mpd", {"0 FILE model.ldr", "1 1 0 0 0 1 0 0 0 1 0 0 0 1 spring.ldr",
+                                                 "0 FILE spring.ldr", "0 Spring", content, springStart, springEnd,
+                                                 springTenWindings, "", generated});
+        ASSERT_EQ(model->subFiles.count, 2);
+        auto* spring = dynamic_cast<TSpring*>(model->subFiles[1]->contentHandler.get());
+        ASSERT_NE(spring, nullptr);
+        if (c.prepare) {
+            ASSERT_TRUE(spring->prepRenderData(nullptr));
+            model->subFiles[1]->state = sfReady;   // as the preparation job leaves it
+        }
+        TLDModelStats stats;
+        model->subFiles[0]->getStatistics(stats, true, -1);
+        EXPECT_EQ(stats.modelParts, 1);
+        EXPECT_EQ(stats.modelColours, c.colours);
+    }
 }
 
 TEST_F(SpringHandlerTest, TheStateTextGivesTheUsedLengthInMillimetres)

@@ -159,12 +159,9 @@ bool TContentHandler::isGeneratorKind() const { return getLevel() != slNone; }
 
 void TContentHandler::hasPlainContent(bool& answer) const { answer = false; }
 
-bool TContentHandler::placeLine(TLDLine*, const TMatrix*, TLDrawColor*, int&, bool, int&,
-                                TGrowArray<TLDLine*>&, bool, bool, bool& goOn)
-{
-    goOn = true;
-    return true;
-}
+void TContentHandler::fitPlacedLine(TLDLine*) {}
+
+TLDrawColor* TContentHandler::getFixedColour() const { return nullptr; }
 
 int TContentHandler::getEndGroupBase() const { return egNone; }
 

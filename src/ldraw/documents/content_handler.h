@@ -105,11 +105,14 @@ public:
     // Whether the sub-file holds plain content besides the generated one: the
     // base has none to report.
     virtual void hasPlainContent(bool& answer) const;
-    // Placement hook of TLDSubFile::placeLine: false, or a cleared goOn, means
-    // the handler placed the line itself or refused it.
-    virtual bool placeLine(TLDLine* line, const TMatrix* matrix, TLDrawColor* colour, int& position,
-                           bool append, int& stepCounter, TGrowArray<TLDLine*>& output, bool newOfSameKind,
-                           bool copy, bool& goOn);
+    // The colour of the generated geometry when it is fixed rather than the
+    // reference's (a spring's wire colour), for the model's colour counts;
+    // null for the base and for generated geometry in the inherited colour.
+    virtual TLDrawColor* getFixedColour() const;
+    // A line about to go into the sub-file (a paste, a copy or a drop), not
+    // yet in it: the handler may change it to fit the lines it has. The base
+    // leaves it as it is.
+    virtual void fitPlacedLine(TLDLine* line);
 
     // ---- Automatic end groups ----
     // The number of the first of the handler's two end groups (TEndGroupBase);

@@ -82,17 +82,10 @@ bool TLDSubFile::placeLine(TLDLine* line, const TMatrix* matrix, TLDrawColor* co
                            bool& colourKept, bool copy)
 {
     resolveInsertStep(position, append, stepCounter);
-    if (contentHandler) {
-        bool goOn = true;
-        if (!contentHandler->placeLine(line, matrix, colour, position, append, stepCounter, output,
-                                       newOfSameKind, copy, goOn) ||
-            !goOn) {
-            return false;
-        }
-    }
     TLDLine* placed = line;
     if (copy) placed = line->cloneInto(matrix, this, colour, newOfSameKind ? line->getItemKind() : 0, position);
     if (!placed) return false;
+    if (contentHandler) contentHandler->fitPlacedLine(placed);
     if (addOrInsLine(position, placed, append, true) < 0) {
         // Refused: a copy made here has no other owner.
         if (placed != line) delete placed;

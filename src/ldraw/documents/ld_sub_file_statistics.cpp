@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/matrix.h"
+#include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/step_counter.h"
 #include "ldraw/documents/sub_file_session_link.h"
@@ -31,6 +32,14 @@ void countDistinct(int& distinct, TGrowArray<T*>& seen, T* item)
 }
 
 bool isStatsPart(const TLDSubFile* used) { return used->isPartLevel || used->contentHandler; }
+
+// Counts the colour of the scope, and the fixed colour of a generated part's
+// own geometry (a spring's wire) beside it.
+void countColours(int& distinct, TGrowArray<TLDrawColor*>& seen, TLDrawColor* lineColour, TLDrawColor* fixed)
+{
+    countDistinct(distinct, seen, lineColour);
+    if (fixed) countDistinct(distinct, seen, fixed);
+}
 
 bool isStatsSubModel(const TLDSubFile* used) { return !isStatsPart(used) && used->state != sfMissing; }
 
@@ -112,20 +121,21 @@ void TLDSubFile::collectStatistics(TLDModelStats& stats, TLDModelStatLists& list
         TMatrix placed;
         placed.setMul(*own, matrix);
         if (isStatsPart(used)) {
+            TLDrawColor* fixed = used->contentHandler ? used->contentHandler->getFixedColour() : nullptr;
             if (inModel && countModel) {
                 countItem(stats.modelParts, stats.modelPartsDistinct, lists.modelParts, used);
-                countDistinct(stats.modelColours, lists.modelColours, lineColour);
+                countColours(stats.modelColours, lists.modelColours, lineColour, fixed);
                 TBoundingBox partBox;
                 used->calcBoundingBox(partBox, &placed);
                 sizeBox.addBox(partBox);
             }
             if (selected) {
                 countItem(stats.selParts, stats.selPartsDistinct, lists.selParts, used);
-                countDistinct(stats.selColours, lists.selColours, lineColour);
+                countColours(stats.selColours, lists.selColours, lineColour, fixed);
             }
             if (shownInStep) {
                 countItem(stats.stepParts, stats.stepPartsDistinct, lists.stepParts, used);
-                countDistinct(stats.stepColours, lists.stepColours, lineColour);
+                countColours(stats.stepColours, lists.stepColours, lineColour, fixed);
             }
         } else if (isStatsSubModel(used)) {
             if (inModel && countModel)
