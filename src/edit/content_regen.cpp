@@ -20,7 +20,9 @@ bool changesGeneratedPart(int undoChannel)
     case ucColour:
     case ucLinesReplaced:
     case ucPathPoint:
-    case ucPathSkin: return true;
+    case ucPathSkin:
+    case ucSpringPoint:
+    case ucSpringSection: return true;
     default: return false;
     }
 }

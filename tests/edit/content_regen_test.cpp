@@ -3,13 +3,15 @@
 // for a new preparation only "In background after major change"; the other
 // modes leave them, and a part still being prepared is left to that
 // preparation. The changed point makes the next save write the generated
-// block anew in every mode.
+// block anew in every mode. A spring's point and section dialogs reshape the
+// spring.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/path_props_dlg_records.h"
+#include "app/spring_props_dlg_records.h"
 #include "edit/edit_vocabulary.h"
 #include "ldraw/documents/content_handler.h"
 #include "ops_fixture.h"
@@ -28,13 +30,35 @@ const Lines hoseModel = {"0 Hose", "0 Name: hose.ldr", "0 Author: Tester", "0 !V
 constexpr int secondPoint = 5;
 
 // The path point dialog, answered with the point moved aside.
+const Lines springModel = {"0 Spring", "0 Name: spring.ldr", "0 Author: Tester", "0 !VORNIK CONTENT [type=spring]",
+                           "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                           "0 !VORNIK SPRING_POINT [group=end] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1]",
+                           "0 !VORNIK SPRING_SECTION [windingCnt=10] [proportion=1]"};
+
+// The dialogs, each answered with its line changed: a point moved aside, a
+// section with more windings, a cap in another colour.
 class TMovingPointEnv : public TOpsEnv {
 public:
+    template <class Record>
+    static bool accept(Record& record)
+    {
+        if (record.apply) record.apply(record);
+        return true;
+    }
     bool runPathPointPropsDlg(TPathPointDlgRecord& record) override
     {
         record.item.placement.m[12] += 20;
-        if (record.apply) record.apply(record);
-        return true;
+        return accept(record);
+    }
+    bool runAnchorPropsDlg(TAnchorDlgRecord& record) override
+    {
+        record.item.placement.m[12] += 20;
+        return accept(record);
+    }
+    bool runSpringSectionPropsDlg(TSpringSectionDlgRecord& record) override
+    {
+        record.windingCnt += 2;
+        return accept(record);
     }
 };
 
@@ -78,6 +102,28 @@ TEST_F(ContentRegen, AMovedPathPointRefreshesThePartAsTheSessionsModeSays)
             EXPECT_EQ(main->state.load(), c.stateAfter) << (undo ? "undone" : "applied");
             EXPECT_TRUE(main->contentHandler->fallBackDirty) << (undo ? "undone" : "applied");
         }
+    }
+}
+
+TEST_F(ContentRegen, ASpringsPointAndSectionDialogsReshapeIt)
+{
+    struct Case {
+        const char* name;
+        int line;
+    };
+    const Case cases[] = {{"point", 5}, {"section", 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEditManagerSession* session = openModel("spring.ldr", springModel);
+        ASSERT_NE(session, nullptr);
+        ASSERT_NE(main->contentHandler, nullptr);
+        session->contentHandlerRegenMode = rgMajorBG;
+        main->state = sfReady;
+        TLDLine* line = main->getLine(c.line);
+        select(session, {line});
+        ASSERT_TRUE(session->editFlexMetaProps(line));
+        EXPECT_EQ(undoSteps(session), 1);
+        EXPECT_EQ(main->state.load(), sfLoaded);
     }
 }
 
