@@ -15,6 +15,7 @@
 #include "edit/hot_line_obj.h"
 #include "edit/hot_spot_obj.h"
 #include "edit/path_anchor_hot_obj.h"
+#include "edit/spring_hot_obj.h"
 #include "edit/path_point_hot_obj.h"
 #include "edit/session_event.h"
 #include "edit/snap_hot_object.h"
@@ -51,6 +52,9 @@ THotIntObj* TEditManagerSession::makeHotIntObj(TLDLine* target, int kind, int ho
     if (kind == hkSnapMeta) return new TSnapHotObject(this, view, handed);
     if (kind == hkPathPoint) return new TPathPointHotObj(this, view, handed, hotId);
     if (kind == hkPathAnchor) return new TPathAnchorHotObj(this, view, handed, 0);
+    if (kind == hkSpringPoint || kind == hkSpringAnchor || kind == hkSpringSection || kind == hkSpringCap) {
+        return new TSpringHotObj(this, view, handed, 0);
+    }
     // Other lines learn the hot id when they are retargeted.
     return new THotLineObj(this, view, handed, 0);
 }

@@ -1,7 +1,7 @@
 // The hot object of a path point in an edit view: dragging its control point
 // and radius handles (half units, one live step, Ctrl for both sides), its
 // hints, the keys that step the hot handle, and the point itself handled as
-// a line.
+// a line; the hints of a spring's points, anchors, sections and caps.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/path_point_hot_obj.h"
+#include "edit/spring_hot_obj.h"
 #include "flex/path.h"
 #include "flex/path_point_action.h"
 #include "flex/vnk_path_point_meta_line.h"
@@ -32,6 +33,7 @@ namespace path_point_hot_obj_test {
 
 using vornik::test::GeneratedContentTest;
 using vornik::test::pathContent;
+using vornik::test::springContent;
 
 // A 1280 x 1280 pixel view of -64..64 looking down -Z: a tenth of a unit to
 // the pixel, window (640, 640) at the origin.
@@ -220,6 +222,43 @@ TEST_F(PathPointHotObjTest, TheSessionMakesTheHotObjectsOfPointsAndAnchors)
     EXPECT_EQ(point(1)->hotHandle, pphNextControl);
     session.changeHotIntObj(nullptr);
     EXPECT_EQ(point(1)->hotHandle, 0);
+}
+
+TEST_F(PathPointHotObjTest, ASpringsLinesSayWhichEndOrSectionTheyAre)
+{
+    load();
+    TLDFile* file = loadCase("spring.ldr", {"0 Spring", std::string(springContent) + " [wCol=4]",
+                                            "0 !VORNIK SPRING_POINT [group=start] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                                            "0 !VORNIK SPRING_ANCHOR [group=end] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1]",
+                                            "0 !VORNIK SPRING_SECTION [windingCnt=4] [proportion=1]",
+                                            "0 !VORNIK SPRING_SECTION [windingCnt=4] [proportion=1]",
+                                            "0 !VORNIK SPRING_CAP [group=end] [posOri=0 -80 0 1 0 0 0 1 0 0 0 1] "
+                                            "[part=3001.dat]"});
+    TLDSubFile* spring = file->subFiles[0];
+    spring->contentHandler->refreshMetas();
+    struct Case {
+        int line;
+        int kind;
+        const char* hint;
+    } cases[] = {
+        {2, hkSpringPoint, "Start spring point at 0; 0; 0"},
+        {3, hkSpringAnchor, "End spring anchor at 0; -80; 0"},
+        {5, hkSpringSection, "Spring section #2 in MISSING (4)"},   // the test library has no colours
+        {6, hkSpringCap, "End cap using : 3001.dat (MISSING) at 0; -80; 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        TLDLine* line = spring->getLine(c.line);
+        ASSERT_EQ(line->getHotKind(), c.kind);
+        auto* held = new TLinePath;
+        held->add(line);
+        THotIntObj* hot = session.setHotIntObj(line, c.kind, 0, &view, held);
+        ASSERT_NE(dynamic_cast<TSpringHotObj*>(hot), nullptr);
+        TInputState state;
+        hot->describe(state);
+        EXPECT_EQ(state.hint.toUTF8(), c.hint);
+    }
+    session.changeHotIntObj(nullptr);
 }
 
 TEST_F(PathPointHotObjTest, TheKeysStepTheHotHandleOnlyWhileOneIsHot)
