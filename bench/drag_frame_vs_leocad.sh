@@ -27,17 +27,14 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-5}"
 pictures="${2:-50}"
+source "$root/bench/side_by_side.sh"
+side_by_side_display "$0" "$@"
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
-fi
-
-data="${VORNIK_TEST_DATA:?set VORNIK_TEST_DATA to the folder of ldraw/complete.zip and models/}"
+data="$(side_by_side_data)"
 library="$data/ldraw/complete.zip"
 model="$data/models/10174-1-ImperialAT-ST-UCS.mpd"
 bench="$root/build/release/bench/drag_snap_frame_bench"
-[ -x "$bench" ] || { echo "no benchmark at $bench" >&2; exit 1; }
-command -v leocad >/dev/null || { echo "leocad is not installed" >&2; exit 1; }
+side_by_side_programs "$bench"
 (( pictures > 1 )) || { echo "PICTURES must be 2 or more" >&2; exit 1; }
 frameSide=512
 
@@ -45,11 +42,6 @@ scratch="$(mktemp -d /tmp/vornik-frame-XXXXXX)"
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/leocad"
 export GDK_BACKEND=x11 NO_AT_BRIDGE=1
-
-# min / median / max of the numbers on standard input.
-spread() {
-  sort -g | awk '{ v[NR] = $1 } END { printf "%.1f / %.1f / %.1f", v[1], v[int((NR + 1) / 2)], v[NR] }'
-}
 
 # The first step that shows the whole model: the one after the main model's
 # last step.
@@ -92,7 +84,7 @@ for run in json.load(open(sys.argv[1]))["benchmarks"]:
         continue
     if run.get("error_occurred"):
         sys.exit("benchmark " + run["name"] + ": " + run.get("error_message", "failed"))
-    print(run["run_name"].split("/")[0], run["real_time"])
+    print(run["run_name"].split("/")[0], "%.1f" % run["real_time"])
 EOF
 
 frames() { awk -v n="$1" '$1 == n { print $2 }' "$scratch/vornik-frames.txt" | spread; }
