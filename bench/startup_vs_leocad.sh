@@ -14,16 +14,13 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-5}"
+source "$root/bench/side_by_side.sh"
+side_by_side_display "$0" "$@"
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
-fi
-
-data="${VORNIK_TEST_DATA:?set VORNIK_TEST_DATA to the folder of ldraw/complete.zip and models/}"
+data="$(side_by_side_data)"
 library="$data/ldraw/complete.zip"
 vornik="$root/build/release/src/app/vornik"
-[ -x "$vornik" ] || { echo "no Release build at $vornik" >&2; exit 1; }
-command -v leocad >/dev/null || { echo "leocad is not installed" >&2; exit 1; }
+side_by_side_programs "$vornik"
 models=(10174-1-ImperialAT-ST-UCS.mpd scale-10x-atst.mpd car.mpd)
 
 scratch="$(mktemp -d /tmp/vornik-startup-XXXXXX)"
@@ -67,11 +64,6 @@ run_vornik() {
 
 run_leocad() {
   measure env HOME="$scratch/leocad" leocad -l "$library" -i "$scratch/leocad.png" "$data/models/$1"
-}
-
-# min / median / max of the numbers on standard input.
-spread() {
-  sort -g | awk '{ v[NR] = $1 } END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'
 }
 
 prime_inventory
