@@ -20,6 +20,7 @@
 #include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "base/heap_release.h"
+#include "base/progress_frame_gate.h"
 #include "base/rect.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
@@ -424,14 +425,17 @@ public:
     bool queryClose();
     // The workers' job results are collected (as they arrive, and on the main
     // frame's timer), and when there were any the windows waiting for them
-    // are redrawn.
+    // are redrawn, as soon as the frame gate lets them.
     void onBackgroundTick();
-    // After the canvas drew a frame: the first frame once the workers are
-    // idle after a burst of results gives the heap's free pages back to the
-    // system. Drawing the results frees their staging copies, so the release
-    // waits for the frame.
-    void afterFrame();
+    // After the canvas drew a frame, which took frameMs: the first frame once
+    // the workers are idle after a burst of results gives the heap's free
+    // pages back to the system. Drawing the results frees their staging
+    // copies, so the release waits for the frame.
+    void afterFrame(double frameMs);
     TIdleHeapRelease heapRelease;
+    TProgressFrameGate progressFrames;
+    // Results were handled that the windows waiting for them have not drawn yet.
+    bool resultsUnshown = false;
     // Shows (on) or clears a busy message; while one is shown the pointer
     // is the wait cursor.
     void setBusyText(bool on, const TWideString& text);

@@ -5,6 +5,7 @@
 #include <wx/cursor.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "app/edit_area_overlay.h"
 #include "app/env_manager.h"
@@ -352,14 +353,23 @@ bool TEnvManager::queryClose()
 
 void TEnvManager::onBackgroundTick()
 {
-    if (!libMan || !libMan->processJobResults()) return;
+    if (!libMan) return;
+    if (libMan->processJobResults()) resultsUnshown = true;
+    // Results held back by the gate are drawn on a later tick.
+    if (!resultsUnshown || !progressFrames.due(TProgressFrameGate::TClock::now(), libMan->backgroundWorkPending())) {
+        return;
+    }
+    resultsUnshown = false;
     for (TGLWin* win : snapshot(winList)) {
         if (win->waitsForJobResults) win->requestRedraw();
     }
 }
 
-void TEnvManager::afterFrame()
+void TEnvManager::afterFrame(double frameMs)
 {
+    const std::chrono::duration<double, std::milli> took(frameMs);
+    progressFrames.frameDrawn(std::chrono::duration_cast<TProgressFrameGate::TClock::duration>(took),
+                              TProgressFrameGate::TClock::now());
     if (!libMan) return;
     heapRelease.afterFrame(libMan->changeCount, libMan->backgroundWorkPending());
 }

@@ -269,7 +269,7 @@ void TGLCanvas::onPaint(wxPaintEvent&)
     glContextLeave();
     const double elapsed = popTimer();
     if (TMainFrame* owner = frame()) owner->showRenderTime(elapsed);
-    if (envMan) envMan->afterFrame();
+    if (envMan) envMan->afterFrame(elapsed);
     if (onFrameShown) onFrameShown();
 }
 
