@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/rect.h"
 #include "bins/color_bin_view_layout.h"
 #include "support/byte_files.h"
 #include "support/clean_end.h"
@@ -40,21 +41,27 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vornik::test;
 
+// Where the user puts the window and the size given to it (the test display
+// has no window manager: the test moves and sizes the window as one would).
+constexpr int windowX = 0;
+constexpr int windowY = 0;
+constexpr int windowWidth = 1000;
+constexpr int windowHeight = 800;
 // The default layout's dividers: right of the left column, and between the
 // colour bin and the part bin below it. The user drags the first to the
-// left and the second up, as far as the colour bin lets it, so that the part
-// bin shows the basic bricks in a window of the first start's size.
+// left, below the start menu, and the second up, as far as the colour bin
+// lets it.
 constexpr int columnDivider = 275;
 constexpr int narrowerColumn = 185;
-constexpr int columnDragY = 500;
+constexpr int columnDragY = 700;
 constexpr int binsDivider = 284;
 constexpr int binsDragX = 100;
 constexpr int binsDragBy = 150;
 constexpr int dragSteps = 6;
 const char* const defaultLayout = "mainLayout=[ver 275 [hor 250 [colBin 0] [partBin 1]] [editArea]]";
 // A point of the edit area clear of the start menu in its middle.
-constexpr int editAreaX = 650;
-constexpr int editAreaY = 450;
+constexpr int editAreaX = 850;
+constexpr int editAreaY = 650;
 // The part bin draws its grid with a white outline 8 pixels in from the
 // window's left side and 9 from its right; its cells, two a line, share the
 // window's width less 31 pixels.
@@ -76,9 +83,9 @@ constexpr int firstPartCell = 1;
 // The basic bricks group's first part.
 const char* const brickPart = "3005.dat";
 // The File menu's rows, separators counted, its Open and Recent rows, and
-// the recent files menu's first file after "Clear" and a separator. The
-// window of the first start is too low for the whole File menu, which then
-// shows its first rows, as high as the rows of every menu.
+// the recent files menu's first file after "Clear" and a separator. The rows
+// of every menu are as high, also when a window too low for the whole menu
+// shows only its first rows.
 constexpr int menuRowHeight = 20;
 constexpr int openRow = 2;
 constexpr int recentRow = 18;
@@ -226,6 +233,18 @@ protected:
             << program->log();
     }
 
+    // The window's place and size on the screen now; the program's pointer
+    // moves count from its top left corner.
+    TRect windowRect()
+    {
+        TRect at;
+        const std::string geometry = commandOutput("xdotool getwindowgeometry --shell " + std::to_string(program->window));
+        std::sscanf(geometry.c_str(), "WINDOW=%*u X=%d Y=%d WIDTH=%d HEIGHT=%d", &at.x, &at.y, &at.width, &at.height);
+        program->left = at.x;
+        program->top = at.y;
+        return at;
+    }
+
     bool pointer(int x, int y, const std::string& actions = std::string())
     {
         return program->pointerThenPause(x, y, actions);
@@ -279,7 +298,14 @@ TEST_F(VornikRestart, WhatTheUserChangedInOneRunIsThereInTheNext)
     ASSERT_NO_FATAL_FAILURE(start("folder ok " + (data / "ldraw").string() + "/\ndialog accept\nsave ok " +
                                   created.string() + "\nopen ok " + opened.string() + "\nconfirm no\n"));
 
-    // The left column made narrower and the part bin taller.
+    // The window moved and made larger, the left column narrower and the
+    // part bin taller.
+    const std::string window = std::to_string(program->window);
+    ASSERT_TRUE(xdotool("windowmove --sync " + window + " " + std::to_string(windowX) + " " + std::to_string(windowY) +
+                        " windowsize --sync " + window + " " + std::to_string(windowWidth) + " " +
+                        std::to_string(windowHeight)));
+    const TRect placed(windowX, windowY, windowWidth, windowHeight);
+    ASSERT_TRUE(waitFor([&] { return windowRect() == placed; })) << program->describeScreen();
     program->settledPicture();
     ASSERT_TRUE(drag(columnDivider, columnDragY, narrowerColumn, columnDragY));
     ASSERT_TRUE(drag(binsDragX, binsDivider, binsDragX, binsDivider - binsDragBy));
@@ -287,7 +313,7 @@ TEST_F(VornikRestart, WhatTheUserChangedInOneRunIsThereInTheNext)
     program->screenshot("restart_first_run.png");
     const TPartBinGrid grid = findPartBinGrid(widened);
     ASSERT_GT(grid.top, 0) << "no part bin on the screen";
-    EXPECT_LT(grid.right, columnDivider - gridInset) << "the column is as wide as before";
+    EXPECT_LT(grid.right + gridRightInset, columnDivider) << "the column is as wide as before";
     const TColourBinPlace colourBin = findColourBin(widened, grid.right + gridRightInset);
     ASSERT_GT(colourBin.height, 0) << "no colour bin on the screen";
     const std::vector<unsigned long> emptyBar = barPixels(widened, colourBin);
@@ -349,6 +375,7 @@ TEST_F(VornikRestart, WhatTheUserChangedInOneRunIsThereInTheNext)
 
     // The second start asks nothing but the header of the new model.
     ASSERT_NO_FATAL_FAILURE(start("dialog accept\nconfirm no\n"));
+    EXPECT_EQ(windowRect(), placed) << "the window is not where and as large as it was left";
     const TWindowPicture again = program->settledPicture();
     program->screenshot("restart_second_run.png");
     const TPartBinGrid grid2 = findPartBinGrid(again);
