@@ -1,18 +1,20 @@
 // Quitting and starting again as a user does: the real vornik started twice
 // in one scratch home on the test display. The first start, without any
 // settings, asks for the library and is pointed at the folder that holds
-// complete.zip. In that run the user drags the left column narrower and the
-// part bin taller, starts a new model, inserts a brick from the part bin
-// (which puts it in the history) and makes it a favourite, gives it a colour
-// from the colour bin's wheel and makes that colour a favourite, saves the
-// model and opens another one through the File menu, and quits with the
-// window's close; then, with the program closed, gives the new model command
-// another key in the hot key file, as the README tells. The second start
-// shows the column and the bins as they were, the part bin's favourites and
-// history and the colour used in the colour bar, and lists both models in
-// the File menu's recent files, newest first, one of which opens from there;
-// the new key starts a new model and the old one no longer does. Both runs
-// end cleanly.
+// complete.zip. In that run the user moves the window and makes it larger,
+// drags the left column narrower and the part bin taller, starts a new
+// model, inserts a brick from the part bin (which puts it in the history)
+// and makes it a favourite, gives it a colour from the colour bin's wheel
+// and makes that colour a favourite, saves the model, opens another one
+// through the File menu and quits with the window's close; then, with the
+// program closed, gives the new model command another key and the new part
+// bin window command one in the hot key file, as the README tells. The
+// second start shows the window, the column and the bins as they were, the
+// part bin's favourites and history and the colour used in the colour bar,
+// and lists both models in the File menu's recent files, newest first, one
+// of which opens from there; the new model command answers to its new key
+// and no longer to its old one, and the part bin's new window command to the
+// key it was given. Both runs end cleanly.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -23,6 +25,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -94,6 +97,11 @@ constexpr int firstRecentFileRow = 2;
 const char* const newModelKeyLine = "file_newModel=CTRL+N\n";
 const char* const changedNewModelKeyLine = "file_newModel=F09\n";
 const char* const headerDialog = "to the dialog dialog \"Edit header\"";
+// The part bin's new window command, which has no key of its own, and the
+// key the user gives it.
+const char* const newPartBinKeyLine = "partBinWin_new=\n";
+const char* const givenNewPartBinKeyLine = "partBinWin_new=F07\n";
+const char* const floatingPartBin = "New floating \"partBin\" window opened at ";
 
 // Where the part bin lays out its cells, found by the white outline of its
 // grid at the left edge.
@@ -366,11 +374,15 @@ TEST_F(VornikRestart, WhatTheUserChangedInOneRunIsThereInTheNext)
     EXPECT_EQ(firstCode(readBytes(config / "colorBin.his")), colour);
     EXPECT_EQ(firstCode(readBytes(config / "colorBin.fav")), colour);
 
-    // The user's own key for a new model, with the program closed.
+    // The user's own keys for a new model and a new part bin window, with
+    // the program closed.
     std::string keys = readBytes(config / "main.hkc");
-    const size_t keyAt = keys.find(newModelKeyLine);
-    ASSERT_NE(keyAt, std::string::npos) << keys;
-    keys.replace(keyAt, std::string(newModelKeyLine).size(), changedNewModelKeyLine);
+    for (const auto& [line, changed] : {std::pair{newModelKeyLine, changedNewModelKeyLine},
+                                        std::pair{newPartBinKeyLine, givenNewPartBinKeyLine}}) {
+        const size_t at = keys.find(line);
+        ASSERT_NE(at, std::string::npos) << line << keys;
+        keys.replace(at, std::string(line).size(), changed);
+    }
     writeBytes(config / "main.hkc", keys);
 
     // The second start asks nothing but the header of the new model.
@@ -404,9 +416,14 @@ TEST_F(VornikRestart, WhatTheUserChangedInOneRunIsThereInTheNext)
     ASSERT_TRUE(pressKey("F9"));
     EXPECT_TRUE(logHas(headerDialog)) << program->log();
     EXPECT_EQ(countOf(program->log(), headerDialog), 1u) << program->log();
+    // The key given to a command that had none opens a floating part bin.
+    ASSERT_TRUE(pressKey("F7"));
+    EXPECT_TRUE(logHas(floatingPartBin)) << program->log();
     program->screenshot("restart_second_run_end.png");
     closeCleanly(*program);
-    EXPECT_NE(readBytes(config / "main.hkc").find(changedNewModelKeyLine), std::string::npos);
+    const std::string keptKeys = readBytes(config / "main.hkc");
+    EXPECT_NE(keptKeys.find(changedNewModelKeyLine), std::string::npos);
+    EXPECT_NE(keptKeys.find(givenNewPartBinKeyLine), std::string::npos);
     EXPECT_NE(readBytes(config / "partBin.fav").find(brickPart), std::string::npos);
 }
 
