@@ -96,6 +96,8 @@ constexpr int firstRecentFileRow = 2;
 // The new model command's key before and after the user changes it.
 const char* const newModelKeyLine = "file_newModel=CTRL+N\n";
 const char* const changedNewModelKeyLine = "file_newModel=F09\n";
+// What the log says of a dialog that found no fitting answer.
+const char* const unansweredDialog = "Scripted answers: ";
 const char* const headerDialog = "to the dialog dialog \"Edit header\"";
 // The part bin's new window command, which has no key of its own, and the
 // key the user gives it.
@@ -363,6 +365,7 @@ TEST_F(VornikRestart, WhatTheUserChangedInOneRunIsThereInTheNext)
     ASSERT_TRUE(loaded(opened)) << program->log();
     program->settledPicture();
     program->screenshot("restart_first_run_end.png");
+    EXPECT_FALSE(program->logHas(unansweredDialog)) << program->log();
     closeCleanly(*program);
     if (HasFatalFailure()) return;
 
@@ -420,6 +423,7 @@ TEST_F(VornikRestart, WhatTheUserChangedInOneRunIsThereInTheNext)
     ASSERT_TRUE(pressKey("F7"));
     EXPECT_TRUE(logHas(floatingPartBin)) << program->log();
     program->screenshot("restart_second_run_end.png");
+    EXPECT_FALSE(program->logHas(unansweredDialog)) << program->log();
     closeCleanly(*program);
     const std::string keptKeys = readBytes(config / "main.hkc");
     EXPECT_NE(keptKeys.find(changedNewModelKeyLine), std::string::npos);
