@@ -14,6 +14,21 @@ constexpr int dimCount = 4;
 const char* const dimsKey = "dims";
 const char* const isMaxKey = "isMax";
 const char* const dimsSeparator = ", ";
+// How much of its display's work area a maximised window may leave
+// uncovered: the frame's edges that the toolkit does not count.
+constexpr int maximisedSlack = 64;
+
+// Whether the window covers the work area of the display it is on. Where
+// no window manager took a request to maximise (or none runs), the toolkit
+// still reports the window as maximised while it keeps the size it was
+// given.
+bool fillsItsDisplay(const wxTopLevelWindow& window)
+{
+    const int index = wxDisplay::GetFromWindow(&window);
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
+    const wxRect at = window.GetRect();
+    return at.width + maximisedSlack >= area.width && at.height + maximisedSlack >= area.height;
+}
 
 }  // namespace
 
@@ -72,7 +87,7 @@ void TWinState::apply()
 void TWinState::capture()
 {
     if (!applied || !window) return;
-    if (window->IsMaximized()) {
+    if (window->IsMaximized() && fillsItsDisplay(*window)) {
         // The rectangle keeps the normal size for when the window is restored.
         maximised = true;
         return;

@@ -1,6 +1,8 @@
 #include "bins/color_bin_manager.h"
 
 #include "app/app_environment.h"
+#include "app/env_manager.h"
+#include "app/input_event.h"
 #include "app/main_cfg_sections.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"
@@ -54,6 +56,11 @@ TColorBinManager::TColorBinManager()
     // The shell visits the group in main.cfg's order without knowing the bins.
     registerMainCfgSection(mcsColorBin, colorBinCfgIO);
     for (int i = 0; i < cbgaCount; i++) globalActions.add(new TColorBinGlobalAction(i));
+    // Keys no window took reach the bin's own commands after the part bin's.
+    if (envMan) {
+        envMan->setHotKeyHandler(TEnvManager::hkpColorBin,
+                                 [this](TInputEvent& event) { globalActions.dispatchHotKey(event); });
+    }
     winActions = std::make_unique<TColorBinWinActionList>();
     for (int i = 0; i < cbwaCount; i++) winActions->add(new TColorBinWinAction(i));
     for (int i = 0; i < colorBinTabCount; i++) winActions->add(new TColorBinViewSelAction(i));
@@ -61,7 +68,11 @@ TColorBinManager::TColorBinManager()
     wheelActions = std::make_unique<TColorBinWheelActionList>();
 }
 
-TColorBinManager::~TColorBinManager() { clearGroups(); }
+TColorBinManager::~TColorBinManager()
+{
+    if (envMan) envMan->setHotKeyHandler(TEnvManager::hkpColorBin, {});
+    clearGroups();
+}
 
 void TColorBinManager::configIO(TIniFile& store, bool load)
 {

@@ -1,6 +1,7 @@
 #include "bins/part_bin_manager.h"
 
 #include "app/env_manager.h"
+#include "app/input_event.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
@@ -60,12 +61,18 @@ TPartBinManager::TPartBinManager()
     TLibraryBinClient::install();
     setDefaults();
     for (int i = 0; i < pbgaCount; i++) globalActions.add(new TPartBinGlobalAction(i));
+    // Keys no window took reach the bin's own commands after the editor's.
+    if (envMan) {
+        envMan->setHotKeyHandler(TEnvManager::hkpPartBin,
+                                 [this](TInputEvent& event) { globalActions.dispatchHotKey(event); });
+    }
     winActions = std::make_unique<TPartBinWinActionList>();
     snapshotFill = std::make_unique<TPartBinSnapshotFill>();
 }
 
 TPartBinManager::~TPartBinManager()
 {
+    if (envMan) envMan->setHotKeyHandler(TEnvManager::hkpPartBin, {});
     partBinLocator = nullptr;
     rootGroup = nullptr;
     groupsBySerial.clear();

@@ -347,6 +347,45 @@ TEST_F(HotKeyFileTest, TheBinsNewWindowCommandsAreRegisteredWhileTheirManagerLiv
     for (const auto& c : cases) EXPECT_EQ(own(c.name), nullptr) << c.name;
 }
 
+// The bins' commands that need no bin window take the keys the user gives
+// them in main.hkc, from wherever the pointer is, while their manager lives.
+TEST_F(HotKeyFileTest, TheBinsOwnCommandsTakeTheirHotKeysWhileTheirManagerLives)
+{
+    const int key = str2HotKey(TWideString("F07"));
+    ASSERT_TRUE(isValidHotKey(key));
+    {
+        TColorBinManager colorBins;
+        TPartBinManager partBins;
+        TScopedGlobal<TColorBinManager> useColorBins{colorBinMan, &colorBins};
+        TScopedGlobal<TPartBinManager> usePartBins{partBinMan, &partBins};
+        const struct {
+            const char* name;
+            const bool* setting;
+        } cases[] = {
+            {"colBin_flipHotTracking", &colorBins.useHotTracking},
+            {"partBinWin_flipHotTracking", &partBins.useHotTracking},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            TAction* action = own(c.name);
+            ASSERT_NE(action, nullptr);
+            action->hotKey = key;
+            const bool before = *c.setting;
+            TInputEvent event;
+            event.hotKey = key;
+            env.dispatchHotKey(event);
+            EXPECT_TRUE(event.handled);
+            EXPECT_NE(*c.setting, before);
+            action->hotKey = noHotKey;
+        }
+    }
+    // Gone with their managers: the key reaches nobody.
+    TInputEvent event;
+    event.hotKey = key;
+    env.dispatchHotKey(event);
+    EXPECT_FALSE(event.handled);
+}
+
 TEST_F(HotKeyFileTest, TheTitleAndHintBarSwitchesFlipTheirSettingAndAnnounceIt)
 {
     TEventHub hub;

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +31,7 @@
 #include <vector>
 
 #include "support/byte_files.h"
+#include "support/clean_end.h"
 #include "support/edit_area_mask.h"
 #include "support/edit_area_picture.h"
 #include "support/leocad_picture.h"
@@ -211,23 +211,6 @@ int slashedReferences(const std::string& text)
     return count;
 }
 
-// The processes whose environment names the home: the program and anything
-// it started.
-std::vector<int> processesUnder(const fs::path& home)
-{
-    const std::string setting = "HOME=" + home.string();
-    std::vector<int> found;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit)) continue;
-        std::string environment = readBytes(entry.path() / "environ");
-        std::replace(environment.begin(), environment.end(), '\0', '\n');
-        if (("\n" + environment).find("\n" + setting + "\n") != std::string::npos) found.push_back(std::stoi(name));
-    }
-    return found;
-}
-
 class VornikUserFlow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -310,21 +293,9 @@ protected:
         return text;
     }
 
-    // Closes the window as a window manager does: the program ends with 0,
-    // leaves no process behind, its output holds no sanitizer report and its
-    // log ends with the closing line.
-    void endCleanly()
-    {
-        EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt");
-        EXPECT_TRUE(processesUnder(home.path()).empty());
-        const std::string output = readBytes(home.path() / "output.txt");
-        for (const char* report : {"Sanitizer", "runtime error:"}) {
-            EXPECT_EQ(output.find(report), std::string::npos) << output;
-        }
-        const std::vector<std::string> log = linesOf(program->log());
-        ASSERT_FALSE(log.empty());
-        EXPECT_NE(log.back().find("| Progress | Ending log for "), std::string::npos) << log.back();
-    }
+    // Closes the window as a window manager does and finds nothing of the run
+    // left over.
+    void endCleanly() { closeCleanly(*program); }
 
     fs::path data;
     TempDir home;

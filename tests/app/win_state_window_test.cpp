@@ -2,6 +2,7 @@
 // is made, captured afterwards. Runs in the program that brings the toolkit up.
 #include <gtest/gtest.h>
 
+#include <wx/display.h>
 #include <wx/frame.h>
 
 #include "app/win_state.h"
@@ -50,6 +51,38 @@ TEST(WinStateWindow, ApplyThenCaptureFollowsTheWindow)
     EXPECT_EQ(state.rect, TRect(50, 60, 500, 350));
     EXPECT_FALSE(state.maximised);
     state.setWindow(nullptr);
+}
+
+// A first start asks for a maximised window. Where no window manager takes
+// that request (the test display has none) the toolkit still reports the
+// window as maximised: it counts as maximised while it fills its display's
+// work area, and the size the user gives it otherwise is captured.
+TEST(WinStateWindow, AWindowReportedMaximisedIsMaximisedOnlyWhileItFillsItsDisplay)
+{
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const struct {
+        const char* name;
+        TRect given;
+        bool maximised;
+    } cases[] = {
+        {"sized by the user", TRect(50, 60, 500, 350), false},
+        {"filling the display", TRect(area.x, area.y, area.width, area.height), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedFrame window;
+        TWinState state(true, 320, 240);
+        state.setWindow(window.frame);
+        state.update(true);
+        const TRect centred = state.rect;
+        window.frame->Show();
+        window.frame->SetSize(c.given.x, c.given.y, c.given.width, c.given.height);
+        state.update(false);
+        EXPECT_EQ(state.maximised, c.maximised);
+        // A maximised window keeps the normal rectangle for when it is restored.
+        EXPECT_EQ(state.rect, c.maximised ? centred : c.given);
+        state.setWindow(nullptr);
+    }
 }
 
 // The main window's record is made before the hub exists; attaching the

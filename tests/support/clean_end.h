@@ -1,0 +1,52 @@
+#pragma once
+// How a real-program test ends a run: the window closed as a window manager
+// closes it, and then nothing of the run left over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/byte_files.h"
+#include "support/running_program.h"
+#include "support/text_lines.h"
+
+namespace vornik::test {
+
+// The processes whose environment names the home: the program and anything
+// it started.
+inline std::vector<int> processesUnder(const std::filesystem::path& home)
+{
+    const std::string setting = "HOME=" + home.string();
+    std::vector<int> found;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit)) continue;
+        std::string environment = readBytes(entry.path() / "environ");
+        std::replace(environment.begin(), environment.end(), '\0', '\n');
+        if (("\n" + environment).find("\n" + setting + "\n") != std::string::npos) found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+// Closes the window: the program ends with 0, leaves no process behind, its
+// output (output.txt in the home) holds no sanitizer report and its log ends
+// with the closing line.
+inline void closeCleanly(TRunningProgram& program)
+{
+    const std::filesystem::path output = program.home / "output.txt";
+    EXPECT_EQ(program.close(), 0) << readBytes(output);
+    EXPECT_TRUE(processesUnder(program.home).empty());
+    const std::string printed = readBytes(output);
+    for (const char* report : {"Sanitizer", "runtime error:"}) {
+        EXPECT_EQ(printed.find(report), std::string::npos) << printed;
+    }
+    const std::vector<std::string> log = linesOf(program.log());
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find("| Progress | Ending log for "), std::string::npos) << log.back();
+}
+
+}  // namespace vornik::test
