@@ -5,8 +5,9 @@
 // bricks, then three more, each dropped onto the studs of the one before with
 // part snapping on, each given its colour by a number typed over the colour
 // bin's label; one of them is turned a quarter by a drag around the editing
-// pin's disc and dragged onto the studs again. Every step is read back from
-// the saved file. LeoCAD reads the saved file with every piece it places, its
+// pin's disc and dragged onto the studs again; the last two bricks go into a
+// second building step and are moved to a sub-model through the selection's
+// context menu. Every step is read back from the saved file. LeoCAD reads the saved file with every piece it places, its
 // front orthographic picture has our silhouette, undo all the way back leaves
 // the model empty and redo all the way gives the saved file byte for byte.
 // The window's close then ends the program cleanly. With
@@ -72,6 +73,9 @@ constexpr int brickColours[] = {4, 1, 14, 2};
 constexpr int bricks = 4;
 // The first brick of the second building step.
 constexpr int stepStart = 2;
+// The model's changes: each brick's drop and colour, the second step, the
+// turn, the drag and the move to a sub-model.
+constexpr int historySteps = 2 * bricks + 4;
 // The brick turned by the pin.
 constexpr int turnedBrick = 3;
 constexpr auto inputPause = std::chrono::milliseconds(300);
@@ -84,6 +88,10 @@ constexpr int viewAngleRow = 12;
 constexpr int viewAngleRows = 10;
 constexpr int frontRow = 3;
 constexpr int topRow = 5;
+// The selection's context menu and its Reorganize menu's "Move to subfile ..".
+constexpr int selectionMenuRows = 19;
+constexpr int reorganizeRow = 14;
+constexpr int moveToSubfileRow = 3;
 // A drag of the selection by about a stud in the view from the top.
 constexpr int studDrag = 60;
 // Where the drag takes the selection: 1 / n of its outline in from its corner.
@@ -125,6 +133,29 @@ bool quarterTurnAboutY(const TPlaced& placed)
     const auto is = [](double value, double expected) { return std::fabs(value - expected) < 1e-6; };
     return is(m[0], 0) && is(m[4], 1) && is(m[8], 0) && is(std::fabs(m[2]), 1) && is(m[2], -m[6]) && is(m[1], 0) &&
            is(m[3], 0) && is(m[5], 0) && is(m[7], 0);
+}
+
+bool isYellow(unsigned long p)
+{
+    return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 180 && (p & 0xFF) < 90;
+}
+
+// The sub-files of a saved document in order, each with its text.
+struct TSavedSubFile {
+    std::string name;
+    std::string text;
+};
+std::vector<TSavedSubFile> subFilesOf(const std::string& saved)
+{
+    std::vector<TSavedSubFile> out;
+    for (const std::string& line : linesOf(saved)) {
+        if (line.starts_with("0 FILE ")) {
+            out.push_back({line.substr(7), {}});
+        } else if (!out.empty()) {
+            out.back().text += line + "\n";
+        }
+    }
+    return out;
 }
 
 bool isSelectionCyan(unsigned long p)
@@ -369,6 +400,51 @@ protected:
         program->settledPicture();
     }
 
+    // Ctrl+click on the middle of where the view shows the colour, until the
+    // selection holds that many.
+    void addToSelection(bool (*shows)(unsigned long), int count)
+    {
+        const TWindowPicture shown = program->settledPicture();
+        long sumX = 0;
+        long sumY = 0;
+        long pixels = 0;
+        for (int y = editAreaTop; y < shown.height - statusBarHeight; y++) {
+            for (int x = columnWidth + editAreaMargin; x < shown.width - editAreaMargin; x++) {
+                if (!shows(shown.at(x, y))) continue;
+                sumX += x;
+                sumY += y;
+                pixels++;
+            }
+        }
+        ASSERT_GT(pixels, 0) << "the colour shows nowhere";
+        const int x = int(sumX / pixels);
+        const int y = int(sumY / pixels);
+        ASSERT_TRUE(pointer(x, y));
+        ASSERT_TRUE(pointer(x, y, "keydown ctrl click 1 keyup ctrl"));
+        const std::string holds = "Selection now holds " + std::to_string(count) + " items.";
+        ASSERT_TRUE(waitFor([&] { return program->logHas(holds); })) << program->log();
+    }
+
+    // A right click beside the model opens the selection's menu; the row of
+    // its sub-menu at the row, whose rows are as high.
+    void chooseFromSelectionMenu(int row, int subRow)
+    {
+        const int x = windowWidth - 80;
+        const int y = editAreaTop + 60;
+        ASSERT_TRUE(pointer(x, y));
+        ASSERT_TRUE(pointer(x, y, "click 3"));
+        const TOpenedMenu menu = waitForMenu(*program, "Selection", 1);
+        ASSERT_GT(menu.width, 0) << program->log();
+        const int rowHeight = menu.rowHeight(selectionMenuRows);
+        program->settledPicture();
+        ASSERT_TRUE(pointer(menu.x + rowX, menu.rowMiddle(rowHeight, row), "click 1"));
+        const TOpenedMenu sub = waitForMenu(*program, "Reorganize", 1);
+        ASSERT_GT(sub.width, 0) << program->log();
+        program->settledPicture();
+        ASSERT_TRUE(pointer(sub.x + rowX, sub.rowMiddle(rowHeight, subRow), "click 1"));
+        ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
+    }
+
     TempDir home;
     fs::path model;
     std::unique_ptr<TRunningProgram> program;
@@ -387,7 +463,10 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
         // the new model's header, as it is offered
         "dialog accept\n"
         // the first save asks for the file's name
-        "save ok " + model.string() + "\n";
+        "save ok " + model.string() + "\n"
+        // the two bricks moved to a sub-model of the file, whose header
+        // is taken as offered
+        "dialog accept mpd\ndialog discard\n";
     ASSERT_NO_FATAL_FAILURE(startFresh(answers));
     EXPECT_TRUE(program->logHas("Using \"" + library.string() + "\".")) << program->log();
     EXPECT_TRUE(program->logHas("Start menu shown.")) << program->log();
@@ -484,6 +563,25 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
     EXPECT_TRUE(wholeStuds(placed[turnedBrick].pos[0] - placed[turnedBrick - 1].pos[0])) << saved;
     EXPECT_TRUE(wholeStuds(placed[turnedBrick].pos[2] - placed[turnedBrick - 1].pos[2])) << saved;
     program->screenshot("new_user_snapped_again.png");
+
+    // The turned brick and the yellow one below it, Ctrl+clicked where the
+    // view shows it, moved to a sub-model through the selection's context
+    // menu: the model places the sub-model where the bricks were.
+    ASSERT_NO_FATAL_FAILURE(addToSelection(isYellow, 2));
+    ASSERT_NO_FATAL_FAILURE(chooseFromSelectionMenu(reorganizeRow, moveToSubfileRow));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("to the dialog dialog \"Move selection to new submodel\""); }))
+        << program->log();
+    const std::string unsplit = saved;
+    saved = save(saved);
+    const std::vector<TSavedSubFile> subFiles = subFilesOf(saved);
+    ASSERT_EQ(subFiles.size(), 2u) << saved;
+    const std::vector<TPlaced> inMain = placedOf(subFiles[0].text);
+    const std::vector<TPlaced> inSub = placedOf(subFiles[1].text);
+    ASSERT_EQ(inMain.size(), size_t(stepStart + 1)) << saved;
+    EXPECT_EQ(inMain.back().name, subFiles[1].name) << saved;
+    ASSERT_EQ(inSub.size(), size_t(bricks - stepStart)) << saved;
+    EXPECT_EQ(countPlacedParts(saved), bricks) << saved;
+    EXPECT_NE(saved, unsplit);
     const std::string built = saved;
 
     // LeoCAD reads every piece the file places.
@@ -494,12 +592,16 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
     }
 
     // Undo all the way back leaves the model empty, redo all the way gives
-    // the saved file back byte for byte.
+    // the saved file back byte for byte. (The sub-model the move made stays
+    // in the document, with the bricks it was given: making a sub-file is no
+    // step of the undo history.)
     ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
-    for (int undo = 0; undo < 3 * bricks + 8; undo++) ASSERT_TRUE(key("ctrl+z"));
+    for (int undo = 0; undo < historySteps + 2; undo++) ASSERT_TRUE(key("ctrl+z"));
     const std::string emptied = save(saved);
-    EXPECT_TRUE(placedOf(emptied).empty()) << emptied;
-    for (int redo = 0; redo < 3 * bricks + 8; redo++) ASSERT_TRUE(key("ctrl+shift+z"));
+    const std::vector<TSavedSubFile> emptiedFiles = subFilesOf(emptied);
+    ASSERT_FALSE(emptiedFiles.empty()) << emptied;
+    EXPECT_TRUE(placedOf(emptiedFiles[0].text).empty()) << emptied;
+    for (int redo = 0; redo < historySteps + 2; redo++) ASSERT_TRUE(key("ctrl+shift+z"));
     EXPECT_EQ(save(emptied), built);
 
     // Front, orthographic, fitted: our silhouette is LeoCAD's.
