@@ -34,6 +34,7 @@
 #include "support/program_end.h"
 #include "support/program_menu.h"
 #include "support/running_program.h"
+#include "support/saved_sub_files.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 #include "support/text_lines.h"
@@ -107,11 +108,11 @@ struct TPlaced {
     std::string name;
 };
 
-// The reference lines of the saved text, in order.
-std::vector<TPlaced> placedOf(const std::string& text)
+// The reference lines among the lines, in order.
+std::vector<TPlaced> placedOf(const std::vector<std::string>& lines)
 {
     std::vector<TPlaced> out;
-    for (const std::string& line : linesOf(text)) {
+    for (const std::string& line : lines) {
         const std::vector<std::string> words = wordsOf(line);
         if (words.size() != refLineWords || words[0] != "1") continue;
         TPlaced placed;
@@ -123,6 +124,8 @@ std::vector<TPlaced> placedOf(const std::string& text)
     }
     return out;
 }
+
+std::vector<TPlaced> placedOf(const std::string& text) { return placedOf(linesOf(text)); }
 
 bool wholeStuds(double offset) { return std::fabs(offset / studPitch - std::round(offset / studPitch)) < 1e-6; }
 
@@ -138,24 +141,6 @@ bool quarterTurnAboutY(const TPlaced& placed)
 bool isYellow(unsigned long p)
 {
     return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 180 && (p & 0xFF) < 90;
-}
-
-// The sub-files of a saved document in order, each with its text.
-struct TSavedSubFile {
-    std::string name;
-    std::string text;
-};
-std::vector<TSavedSubFile> subFilesOf(const std::string& saved)
-{
-    std::vector<TSavedSubFile> out;
-    for (const std::string& line : linesOf(saved)) {
-        if (line.starts_with("0 FILE ")) {
-            out.push_back({line.substr(7), {}});
-        } else if (!out.empty()) {
-            out.back().text += line + "\n";
-        }
-    }
-    return out;
 }
 
 bool isSelectionCyan(unsigned long p)
@@ -531,13 +516,11 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
         EXPECT_TRUE(wholeStuds(added.pos[2] - under.pos[2])) << saved;
     }
     program->screenshot("new_user_tower.png");
+    // The STEP line ends the first building step after its two bricks.
     const std::vector<std::string> lines = linesOf(saved);
     const auto step = std::find(lines.begin(), lines.end(), "0 STEP");
     ASSERT_NE(step, lines.end()) << saved;
-    EXPECT_EQ(placedOf(std::string()).size(), 0u);
-    std::string firstStep;
-    for (auto line = lines.begin(); line != step; ++line) firstStep += *line + "\n";
-    EXPECT_EQ(placedOf(firstStep).size(), size_t(stepStart)) << saved;
+    EXPECT_EQ(placedOf(std::vector<std::string>(lines.begin(), step)).size(), size_t(stepStart)) << saved;
     const std::string tower = saved;
 
     // The last brick, still selected, turned a quarter about Y by a drag
@@ -575,8 +558,8 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
     saved = save(saved);
     const std::vector<TSavedSubFile> subFiles = subFilesOf(saved);
     ASSERT_EQ(subFiles.size(), 2u) << saved;
-    const std::vector<TPlaced> inMain = placedOf(subFiles[0].text);
-    const std::vector<TPlaced> inSub = placedOf(subFiles[1].text);
+    const std::vector<TPlaced> inMain = placedOf(subFiles[0].lines);
+    const std::vector<TPlaced> inSub = placedOf(subFiles[1].lines);
     ASSERT_EQ(inMain.size(), size_t(stepStart + 1)) << saved;
     EXPECT_EQ(inMain.back().name, subFiles[1].name) << saved;
     ASSERT_EQ(inSub.size(), size_t(bricks - stepStart)) << saved;
@@ -600,7 +583,7 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
     const std::string emptied = save(saved);
     const std::vector<TSavedSubFile> emptiedFiles = subFilesOf(emptied);
     ASSERT_FALSE(emptiedFiles.empty()) << emptied;
-    EXPECT_TRUE(placedOf(emptiedFiles[0].text).empty()) << emptied;
+    EXPECT_TRUE(placedOf(emptiedFiles[0].lines).empty()) << emptied;
     for (int redo = 0; redo < historySteps + 2; redo++) ASSERT_TRUE(key("ctrl+shift+z"));
     EXPECT_EQ(save(emptied), built);
 
