@@ -92,7 +92,9 @@ TEditManager::TEditManager()
     // The views' command lists and window makers come from the views above.
     if (TEditorViews* views = TEditorViews::current()) views->equipEditor(*this);
     partListStale.fill(true);
-    if (libMan) workColor = libMan->getColor(0, false);
+    // Made when missing: at a first start the library's colours are read only
+    // after the editor is made, and they then define the colour made here.
+    if (libMan) workColor = libMan->getColor(0, true);
     for (int channel : managerChannels) hubSubscribe(this, channel);
     resetToDefaults();
     createActions();

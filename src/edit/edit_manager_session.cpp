@@ -263,9 +263,9 @@ void TEditManagerSession::onEvent(TEvent* event)
         if (channel == ucLinesRemoved) changeHotIntObj(nullptr);
         if (channel == ucLinesRemoved || channel == ucLinesReplaced) {
             std::erase_if(hiddenLines, [](const TLDLine* line) { return line->state == lsRemoved; });
-            // Steps may have come or gone with the lines.
-            if (curStep > 0) setCurStepNr(curStep, false);
         }
+        // Steps may have come or gone with the lines.
+        if (channel == ucLinesRemoved || channel == ucLinesReplaced || channel == ucLinesInserted) followStepCount();
         dropSelectionBeyondStep(getCurStepNr());
         stepViewMatrix.reset();
         // The load's report has been seen once the model is being changed.

@@ -331,6 +331,7 @@ public:
     TWideString loadReport;            // the load's problems, until the first change
     int pickMode = pmNone;
     int curStep = 0;                   // 1-based; 0 until chosen
+    int stepCountSeen = 0;             // the step count when the current step was last set
     std::unique_ptr<TMatrix> stepViewMatrix;
     bool showSteps = false;            // the views show the model up to the current step
     int operationCounter = 0;          // 0 when no operation is in progress
@@ -385,6 +386,10 @@ public:
     void truncateUndoHistory(int index);
     // The shown building step set again, clamped to the present step count.
     void refreshCurStep();
+    // After lines came or went: a session that showed its last step shows
+    // the last one again (a redo of appended steps shows what it brings
+    // back), one in an earlier step stays there, within the steps there are.
+    void followStepCount();
     TUndoHistory undoHistory{this};
     // The hide snapshots; bound to the selection, which it reads when hiding,
     // so it is made after it.

@@ -264,7 +264,10 @@ int TEditManagerSession::getStepCount() const
 
 int TEditManagerSession::getCurStepNr()
 {
-    if (curStep <= 0) curStep = getStepCount();
+    if (curStep <= 0) {
+        curStep = getStepCount();
+        stepCountSeen = curStep;
+    }
     return curStep;
 }
 
@@ -273,6 +276,7 @@ bool TEditManagerSession::setCurStepNr(int step, bool userFlag)
     if (getEditLevel() != slModel) return false;
     const int clamped = std::clamp(step, 1, std::max(1, getStepCount()));
     const int old = getCurStepNr();
+    stepCountSeen = getStepCount();
     if (clamped == old) return false;
     curStep = clamped;
     if (useBufExChg) refreshRenderRange();

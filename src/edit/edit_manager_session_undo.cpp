@@ -37,6 +37,13 @@ void TEditManagerSession::purgeUndoHistory(const TGrowArray<TLDFile*>& files) { 
 
 void TEditManagerSession::truncateUndoHistory(int index) { undoHistory.truncate(index); }
 
+void TEditManagerSession::followStepCount()
+{
+    if (curStep <= 0) return;
+    const bool atLast = curStep >= stepCountSeen;
+    setCurStepNr(atLast ? getStepCount() : curStep, false);
+}
+
 void TEditManagerSession::refreshCurStep()
 {
     // Clamping into the present step count is the step setter's own rule.

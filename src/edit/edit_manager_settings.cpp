@@ -171,7 +171,8 @@ void TEditManager::settingsIO(TIniFile& file, bool load, bool freshCfg)
                 headerDlgShowKindCount, sfHeaderDlgShowKind);
     unsigned colourCode = workColor ? workColor->code : 0;
     keys.uintIO(load, K("lastUsedColor"), colourCode, colourCode);
-    if (load && libMan) workColor = libMan->getColor(static_cast<int>(colourCode), false);
+    // Made when the library's colours are not read yet, as at the editor's start.
+    if (load && libMan) workColor = libMan->getColor(static_cast<int>(colourCode), true);
     keys.boolIO(load, K("inverseMouseWheel"), inverseMouseWheel, inverseMouseWheel);
     keys.enumIO(load, K("rotationMode"), rotationMode, rotationModeCodeNames, rotationModeCount, rotationMode);
     keys.enumIO(load, K("panningMode"), panningMode, panningModeCodeNames, panningModeCount, panningMode);

@@ -309,6 +309,11 @@ public:
     bool pressWidget(const TInputState& input);
     // The drag target of the session's pick mode from the pointer.
     void updateGridFromDrag();
+    // With part snapping on, the selection moved in the whole edit plane
+    // (a drag on one of its parts or the pin's centre) goes onto a part it
+    // meets, as one dragged in from the source window does: the target and
+    // snappedMove then come from the snap. point: the plane point under the pointer.
+    void snapWidgetMove(const TVec3d& point);
     // The drag target of the placing picks (the work part, floating copies
     // and pasted lines, the dragged selection): stored with the session, the
     // work part's at the work placement.
@@ -482,6 +487,13 @@ public:
     TDragTargetFinder dragTargetFinder;
     // The drag target came from a snap, not from the grid.
     bool snapped = false;
+    // The world transform a snapped move drag gives the selection.
+    TMatrix snappedMove;
+    // While a move drag asks for a snap: the world offset from the grabbed
+    // point to the selection's position, by which the snap search's pointer
+    // ray is moved so that it runs through the selection's position as it
+    // does in a placement. Zero otherwise.
+    TVec3d snapGrabShift;
     // Draws the work part while it is being inserted.
     std::unique_ptr<TLDSubFileRenderHelper> insertHelper;
     // The render helper draws the floating lines moved for a placement.

@@ -505,7 +505,32 @@ void TEditView::updateGridFromDrag()
     }
     dragTarget = target;
     hasDragTarget = true;
+    snapped = false;
+    if (pickMode == pmWidgetMove && firstFree && secondFree) snapWidgetMove(point);
     showCentreDrag();
+}
+
+void TEditView::snapWidgetMove(const TVec3d& point)
+{
+    TVec3d selPos;
+    if (!partSnapping || !session->getSelPos(selPos)) return;
+    TDragTargetInput input;
+    input.pickMode = pmDragSel;
+    input.pointer = point;
+    input.workOri = session->workOri;
+    input.dragOffset = dragOffset;
+    input.normalAxis = normalAxisOf(editPlane);
+    input.partSnapping = true;
+    input.selPos = session->grid.world2LocalPos(selPos);
+    session->selection.getMainMatrix(input.objectPlacement);
+    snapGrabShift = session->grid.local2WorldPos(dragOffset) - session->grid.local2WorldPos(TVec3d());
+    TDragTarget target;
+    const bool found = dragTargetFinder.find(session->grid, input, target);
+    snapGrabShift = TVec3d();
+    if (!found || !target.snapped) return;
+    dragTarget = target.position;
+    snappedMove = target.placement;
+    snapped = true;
 }
 
 bool TEditView::keyMoveSel(const int counts[3])

@@ -81,7 +81,9 @@ void TEditView::finishWidgetDrag()
     if (pickMode == pmWidgetMove || pickMode == pmWidgetCentre) updateGridFromDrag();
     TVec3d selPos;
     const bool placed = session->getSelPos(selPos);
-    if (pickMode == pmWidgetMove && hasDragTarget && placed) {
+    if (pickMode == pmWidgetMove && hasDragTarget && placed && snapped) {
+        session->transformSelection(snappedMove, true);
+    } else if (pickMode == pmWidgetMove && hasDragTarget && placed) {
         const TVec3d delta = session->grid.local2WorldPos(dragTarget) - selPos;
         if (delta.length() > 0.0) session->transformSelection(TMatrix::translation(delta), true);
     } else if (pickMode == pmWidgetCentre && hasDragTarget && placed) {
@@ -105,6 +107,7 @@ void TEditView::finishWidgetDrag()
     }
     session->setPickMode(pmNone);
     hasDragTarget = false;
+    snapped = false;
     requestRedraw();
 }
 

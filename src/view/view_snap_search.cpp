@@ -34,6 +34,13 @@ const TMatrix& TViewSnapSearch::modelToEye() const { return view.viewTransform.m
 void TViewSnapSearch::pointerRay(TVec3d& nearPoint, TVec3d& farPoint) const
 {
     view.viewTransform.pickRay(view.pointerX, view.pointerY, nearPoint, farPoint, false);
+    if (view.snapGrabShift.length() == 0.0) return;
+    TMatrix rotation = view.viewTransform.modelView;
+    rotation[12] = rotation[13] = rotation[14] = 0.0;
+    TVec3d shift = view.snapGrabShift;
+    shift.transform(rotation);
+    nearPoint = nearPoint + shift;
+    farPoint = farPoint + shift;
 }
 
 TLDRenderWalk* TViewSnapSearch::candidateWalk() const { return view.renderHelper.get(); }

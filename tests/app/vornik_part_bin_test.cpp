@@ -253,9 +253,10 @@ TEST_F(VornikPartBinWindow, APartDraggedFromItsCellIsPlacedWhereItIsDroppedAndAD
     const std::string dropped = saveChanged(original);
     const std::vector<std::string> placed = linesOf(dropped, "3001.dat");
     ASSERT_EQ(placed.size(), 1u) << dropped;
-    EXPECT_TRUE(placed[0].starts_with("1 16 ")) << placed[0];
+    // in the work colour a start without one gives: black
+    EXPECT_TRUE(placed[0].starts_with("1 0 ")) << placed[0];
     // where the pointer let go, not at the insertion point in the origin
-    EXPECT_FALSE(placed[0].starts_with("1 16 0 0 0 ")) << placed[0];
+    EXPECT_FALSE(placed[0].starts_with("1 0 0 0 0 ")) << placed[0];
     if (leoCadUnavailable().empty()) {
         const fs::path copy = home / "dropped.ldr";
         std::ofstream(copy) << dropped;

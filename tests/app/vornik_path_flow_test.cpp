@@ -27,6 +27,7 @@
 #include "support/leocad_reader.h"
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
+#include "support/saved_sub_files.h"
 #include "support/source_window_log.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
@@ -105,24 +106,6 @@ struct TShownRows {
 
     int rowY(int row) const { return y + row * height + height / 2; }
 };
-
-// The sub-files of a saved document in order, each with its lines.
-struct TSavedSubFile {
-    std::string name;
-    std::vector<std::string> lines;
-};
-std::vector<TSavedSubFile> subFilesOf(const std::string& saved)
-{
-    std::vector<TSavedSubFile> out;
-    for (const std::string& line : linesOf(saved)) {
-        if (line.starts_with("0 FILE ")) {
-            out.push_back({line.substr(7), {}});
-        } else if (!out.empty()) {
-            out.back().lines.push_back(line);
-        }
-    }
-    return out;
-}
 
 // The sub-file's lines that start with the prefix.
 std::vector<std::string> linesStarting(const TSavedSubFile& subFile, const std::string& prefix)
@@ -410,7 +393,8 @@ TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksFollowsADraggedPointAndR
     ASSERT_EQ(subFiles.size(), 2u) << saved;
     const std::string hoseName = subFiles[1].name;
     const TSegments templateSegments = segmentsOf(subFiles[1]);
-    EXPECT_EQ(countOf(saved, "1 16 0 0 0 1 0 0 0 1 0 0 0 1 " + hoseName + "\r\n"), 1u)
+    // (in the work colour a start without one gives: black)
+    EXPECT_EQ(countOf(saved, "1 0 0 0 0 1 0 0 0 1 0 0 0 1 " + hoseName + "\r\n"), 1u)
         << "the hose's reference is not at the origin\n" << saved;
 
     // In the hose's session its start goes onto the red brick, its end onto

@@ -36,6 +36,7 @@
 #include "support/edit_area_picture.h"
 #include "support/leocad_picture.h"
 #include "support/leocad_reader.h"
+#include "support/model_silhouette.h"
 #include "support/prepared_inventory.h"
 #include "support/program_menu.h"
 #include "support/program_run.h"
@@ -60,10 +61,6 @@ const char* const layoutWithSource = "mainLayout=[ver 275 [hor 250 [srcWin] [par
 // A key for the front view, which has none of its own.
 const char* const frontViewKeys = "[editWinHotKeys]\neditWin_viewAngleFront=F06\n";
 
-// Lines up to twice this wide are not part of a model's silhouette.
-constexpr int lineRadius = 2;
-// A drawn model covers more than 1 / n of the edit area.
-constexpr int minimumModelShare = 20;
 // The silhouettes of the front view, ours and LeoCAD's, overlap at least this much.
 constexpr double minimumOverlap = 0.95;
 constexpr int leoCadPictureSize = 512;
@@ -99,50 +96,8 @@ const char* const markedModel =
     "0 Marked\r\n0 Name: marked.ldr\r\n0 Author: Tester\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
     "0 !VORNIK MARKER [posOri=0 -24 0 1 0 0 0 1 0 0 0 1] [lengths=30 30 30 30 30 30] [isTemp=false]\r\n";
 
-// The mask with every pixel set whose square of the radius around it lies
-// wholly (erode) or partly (dilate) in the mask; one axis at a time.
-TMask squareFilter(const TMask& mask, int radius, bool erode)
-{
-    TMask out = mask;
-    for (const bool across : {true, false}) {
-        const TMask in = out;
-        for (int y = 0; y < in.height; y++) {
-            for (int x = 0; x < in.width; x++) {
-                bool all = true;
-                bool any = false;
-                for (int d = -radius; d <= radius; d++) {
-                    const int nx = across ? x + d : x;
-                    const int ny = across ? y : y + d;
-                    const bool inside = nx >= 0 && nx < in.width && ny >= 0 && ny < in.height;
-                    const bool set = inside && in.at(nx, ny);
-                    all = all && set;
-                    any = any || set;
-                }
-                out.set[size_t(y * in.width + x)] = erode ? all : any;
-            }
-        }
-    }
-    return out;
-}
-
-// The mask without its thin lines (the grid, the axes of the origin, the
-// compass's outline), the model's faces kept at their size.
-TMask withoutLines(const TMask& mask)
-{
-    return squareFilter(squareFilter(mask, lineRadius, true), lineRadius, false);
-}
-
-// The edit area's silhouette once the program has drawn what it was asked
-// and shows a model (more than the origin mark drawn while it loads).
-TMask settledMask(const TRunningProgram& program)
-{
-    return editAreaMask(program.settledPicture(
-        [](const TWindowPicture& shown) {
-            const TMask mask = editAreaMask(shown);
-            return setCount(mask) * minimumModelShare > mask.set.size();
-        },
-        modelWait));
-}
+// The edit area's silhouette once the program shows a model.
+TMask settledMask(const TRunningProgram& program) { return settledModelMask(program, modelWait); }
 
 // Where a click meets the model's topmost part: down the edit area's middle
 // column to the first pixel that is set, and four pixels further in. False

@@ -235,6 +235,10 @@ TEST_F(EditingOperationsTest, StepsAreInsertedDeletedAndFilledAsUndoableSteps)
     EXPECT_EQ(session->getStepCount(), 4);
     EXPECT_EQ(session->getCurStepNr(), 4) << "the new, empty last step is shown";
     ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(session->getCurStepNr(), 3);
+    ASSERT_TRUE(session->redoStep());
+    EXPECT_EQ(session->getCurStepNr(), 4) << "the step the redo brings back is shown";
+    ASSERT_TRUE(session->undoStep());
 
     // The part of step 3 moves into step 1; moving it again changes nothing.
     const std::vector<TLDLine*> parts = refs(main);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/event_hub.h"
+#include "base/ini_file.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/insert_pos.h"
@@ -18,6 +19,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "library/ld_library_manager.h"
+#include "library/ldraw_color.h"
 #include "session_event_recorder.h"
 #include "support/scoped_global.h"
 
@@ -222,6 +224,23 @@ TEST_F(WorkPartTest, TheSelectionLeadsTheWorkPartAndColour)
     EXPECT_EQ(manager.workPart.subFile, otherPart);
     EXPECT_EQ(manager.workColor, library.getColor(4, false));
     EXPECT_EQ(events.on(hubChannelWorkPart).size(), 2U);
+}
+
+// A first start makes the editor, and reads its settings, before the library
+// has read its colours: the work colour still stands, to be defined by them.
+TEST_F(WorkPartTest, TheWorkColourStandsBeforeTheLibraryHasReadItsColours)
+{
+    ASSERT_NE(manager.workColor, nullptr);
+    EXPECT_EQ(manager.workColor->code, 0U);
+    manager.workColor = library.getColor(4, true);
+    TIniFile settings;
+    manager.settingsIO(settings, false, false);
+    TLDLibraryManager fresh;
+    TScopedGlobal<TLDLibraryManager> useFresh{libMan, &fresh};
+    manager.settingsIO(settings, true, false);
+    ASSERT_NE(manager.workColor, nullptr);
+    EXPECT_EQ(manager.workColor, fresh.getColor(4, false));
+    manager.workColor = nullptr;
 }
 
 TEST_F(WorkPartTest, PlacedLinesAnnounceEachColourOnce)

@@ -1,0 +1,615 @@
+// A model built from nothing in the real program, as a new user builds it:
+// the first start without settings asks where the library is and is told the
+// folder of complete.zip; the colour bin and the part bin show the groups they
+// were seeded with. A new model gets a 2 x 4 brick from the part bin's basic
+// bricks, then three more, each dropped onto the studs of the one before with
+// part snapping on, each given its colour by a number typed over the colour
+// bin's label; one of them is turned a quarter by a drag around the editing
+// pin's disc and dragged onto the studs again; the last two bricks go into a
+// second building step and are moved to a sub-model through the selection's
+// context menu. Every step is read back from the saved file. LeoCAD reads the saved file with every piece it places, its
+// front orthographic picture has our silhouette, undo all the way back leaves
+// the model empty and redo all the way gives the saved file byte for byte.
+// The window's close then ends the program cleanly. With
+// VORNIK_SCREENSHOT_DIR set the run leaves pictures of the window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bins/color_bin_view_layout.h"
+#include "support/byte_files.h"
+#include "support/edit_area_picture.h"
+#include "support/leocad_picture.h"
+#include "support/leocad_reader.h"
+#include "support/model_silhouette.h"
+#include "support/clean_end.h"
+#include "support/program_menu.h"
+#include "support/running_program.h"
+#include "support/saved_sub_files.h"
+#include "support/test_data.h"
+#include "support/text_count.h"
+#include "support/text_lines.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vornik::test;
+
+// The window as the user makes it, larger than the first start's.
+constexpr int windowWidth = 1280;
+constexpr int windowHeight = 1000;
+// The default layout: the colour bin (250 pixels high) over the part bin in
+// a left column 275 pixels wide. The part bin's grid of two cells a line
+// starts below its tab strip and caption and filter rows.
+constexpr int columnWidth = 275;
+constexpr int colourBinHeight = 250;
+constexpr int gridLeft = 8;
+constexpr int gridTop = 8 + 22 + 54;
+constexpr int cellSize = (columnWidth - 31) / 2;
+constexpr int filterRowMiddle = 8 + 22 + 30 + 12;
+constexpr int belowMenuBar = 40;
+// The library's groups: search, favourites, history, overview, categories,
+// basic bricks ...; with the filter "2x4" the basic bricks' first part,
+// after the cell that leads back up, is the 2 x 4 brick.
+constexpr int bricksColumn = 1;
+constexpr int bricksRow = 2;
+constexpr int brickColumn = 1;
+constexpr int brickRow = 0;
+const char* const brickFilter = "2x4";
+const char* const brickPart = "3001.dat";
+// A brick on another stands this much higher (-Y is up).
+constexpr double brickHeight = 24.0;
+constexpr double studPitch = 20.0;
+// The bricks' colours: red, blue, yellow, green.
+constexpr int brickColours[] = {4, 1, 14, 2};
+constexpr int bricks = 4;
+// The first brick of the second building step.
+constexpr int stepStart = 2;
+// The model's changes: each brick's drop and colour, the second step, the
+// turn, the drag and the move to a sub-model.
+constexpr int historySteps = 2 * bricks + 4;
+// The brick turned by the pin.
+constexpr int turnedBrick = 3;
+constexpr auto inputPause = std::chrono::milliseconds(300);
+constexpr auto startWait = std::chrono::minutes(3);
+constexpr double minimumOverlap = 0.95;
+constexpr int leoCadPictureSize = 512;
+// The Editing views menu (Alt+V) and its View angle menu's Front row.
+constexpr int editingViewsRows = 15;
+constexpr int viewAngleRow = 12;
+constexpr int viewAngleRows = 10;
+constexpr int frontRow = 3;
+constexpr int topRow = 5;
+// The selection's context menu and its Reorganize menu's "Move to subfile ..".
+constexpr int selectionMenuRows = 19;
+constexpr int reorganizeRow = 14;
+constexpr int moveToSubfileRow = 3;
+// A drag of the selection by about a stud in the view from the top.
+constexpr int studDrag = 60;
+// Where the drag takes the selection: 1 / n of its outline in from its corner.
+constexpr int cornerShare = 6;
+
+// The words of a part reference line: type, colour, position, matrix, name.
+constexpr size_t refLineWords = 15;
+
+struct TPlaced {
+    int colour = -1;
+    double pos[3] = {0, 0, 0};
+    double matrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    std::string name;
+};
+
+// The reference lines among the lines, in order.
+std::vector<TPlaced> placedOf(const std::vector<std::string>& lines)
+{
+    std::vector<TPlaced> out;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> words = wordsOf(line);
+        if (words.size() != refLineWords || words[0] != "1") continue;
+        TPlaced placed;
+        placed.colour = std::stoi(words[1]);
+        for (int i = 0; i < 3; i++) placed.pos[i] = std::stod(words[size_t(2 + i)]);
+        for (int i = 0; i < 9; i++) placed.matrix[i] = std::stod(words[size_t(5 + i)]);
+        placed.name = words.back();
+        out.push_back(placed);
+    }
+    return out;
+}
+
+std::vector<TPlaced> placedOf(const std::string& text) { return placedOf(linesOf(text)); }
+
+bool wholeStuds(double offset) { return std::fabs(offset / studPitch - std::round(offset / studPitch)) < 1e-6; }
+
+// Whether the matrix turns a quarter about Y.
+bool quarterTurnAboutY(const TPlaced& placed)
+{
+    const double* m = placed.matrix;
+    const auto is = [](double value, double expected) { return std::fabs(value - expected) < 1e-6; };
+    return is(m[0], 0) && is(m[4], 1) && is(m[8], 0) && is(std::fabs(m[2]), 1) && is(m[2], -m[6]) && is(m[1], 0) &&
+           is(m[3], 0) && is(m[5], 0) && is(m[7], 0);
+}
+
+bool isYellow(unsigned long p)
+{
+    return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 180 && (p & 0xFF) < 90;
+}
+
+bool isSelectionCyan(unsigned long p)
+{
+    return ((p >> 16) & 0xFF) < 100 && ((p >> 8) & 0xFF) > 180 && (p & 0xFF) > 180;
+}
+
+// A box of pixels; empty while right < left.
+struct TBox {
+    int left = 1 << 20;
+    int top = 1 << 20;
+    int right = -1;
+    int bottom = -1;
+    bool empty() const { return right < left; }
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    void add(int x, int y)
+    {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+};
+
+class VornikNewUserBuild : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (program && !program->ended) program->close();
+    }
+
+    bool pointer(int x, int y, const std::string& actions = std::string())
+    {
+        return program->pointerThenPause(x, y, actions);
+    }
+
+    static bool key(const std::string& name)
+    {
+        const bool done = xdotool("key " + name);
+        std::this_thread::sleep_for(inputPause);
+        return done;
+    }
+
+    // The first start without settings, answered as a new user answers it,
+    // in a window made larger, once the part bin has its groups' content.
+    void startFresh(const std::string& answers)
+    {
+        writeBytes(home / "answers.txt", answers);
+        program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{}, home / "answers.txt");
+        ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home / "output.txt");
+        const std::string window = std::to_string(program->window);
+        ASSERT_TRUE(xdotool("windowmove --sync " + window + " 0 0"));
+        ASSERT_TRUE(xdotool("windowsize --sync " + window + " " + std::to_string(windowWidth) + " " +
+                            std::to_string(windowHeight)));
+        const std::string geometry = commandOutput("xdotool getwindowgeometry --shell " + window);
+        ASSERT_EQ(std::sscanf(geometry.c_str(), "WINDOW=%*u X=%d Y=%d", &program->left, &program->top), 2);
+        ASSERT_TRUE(xdotool("windowfocus --sync " + window));
+        ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }, startWait))
+            << program->log();
+        ASSERT_TRUE(waitFor([&] { return program->logHas("Snap info shadow archive written"); }, startWait))
+            << program->log();
+    }
+
+    // The part bin's top: below the colour bin's frame, whose left side is
+    // the first white at the grid's left edge, the next white is the grid's
+    // outline.
+    void findPartBin()
+    {
+        const TWindowPicture shown = program->settledPicture();
+        bool inColourBin = false;
+        for (int y = belowMenuBar; y < shown.height && binTop < 0; y++) {
+            const bool white = (shown.at(gridLeft, y) & 0xFFFFFF) == 0xFFFFFF;
+            if (white && y > colourBinHeight) {
+                if (!inColourBin) binTop = y - gridTop;
+            }
+            inColourBin = white;
+        }
+    }
+
+    int cellX(int column) const { return gridLeft + column * cellSize + cellSize / 2; }
+    int cellY(int row) const { return binTop + gridTop + row * cellSize + cellSize / 2; }
+    int editX() const { return (columnWidth + windowWidth) / 2; }
+    int editY() const { return windowHeight / 2; }
+
+    // Ctrl+S over the edit area; the saved text once it differs from before.
+    std::string save(const std::string& before)
+    {
+        if (!pointer(editX(), editAreaTop + 20) || !key("ctrl+s")) return before;
+        std::string text = before;
+        waitFor([&] {
+            text = readBytes(model);
+            return text != before;
+        });
+        return text;
+    }
+
+    // The part bin's 2 x 4 brick dragged into the view and let go at (x, y).
+    void dropBrickAt(int x, int y)
+    {
+        pointer(cellX(brickColumn), cellY(brickRow), "mousedown 1");
+        for (int step = 1; step <= 6; step++) {
+            pointer(cellX(brickColumn) + (x - cellX(brickColumn)) * step / 6,
+                    cellY(brickRow) + (y - cellY(brickRow)) * step / 6);
+        }
+        pointer(x, y, "mouseup 1");
+        program->settledPicture();
+    }
+
+    // The colour number typed over the colour bin's label, then the work
+    // colour cell clicked: the selection takes the colour.
+    void giveColour(int colour)
+    {
+        TColorBinViewLayout layout;
+        layout.compute(columnWidth, colourBinHeight, false, 0, 0);
+        const int labelX = layout.barRect.x + 4;
+        const int labelY = menuBarHeight + layout.colourTextY + 6;
+        pointer(labelX, labelY);
+        pointer(labelX + 1, labelY);
+        for (const char digit : std::to_string(colour)) key(std::string(1, digit));
+        key("Return");
+        const TRect& cell = layout.rects[size_t(colorBinWorkCellId)];
+        pointer(cell.x + cell.width / 2, menuBarHeight + cell.y + cell.height / 2, "click 1");
+    }
+
+    // Where the edit area shows the selection's outline.
+    TBox selectionBox() const
+    {
+        const TWindowPicture shown = program->settledPicture();
+        TBox box;
+        for (int y = editAreaTop; y < shown.height - statusBarHeight; y++) {
+            for (int x = columnWidth + editAreaMargin; x < shown.width - editAreaMargin; x++) {
+                if (isSelectionCyan(shown.at(x, y))) box.add(x, y);
+            }
+        }
+        return box;
+    }
+
+    // A brick dropped onto the selected one: a little above its outline
+    // on screen the new brick's anti-studs meet its studs; a drop that found
+    // no stud is taken back and tried a little higher or lower. The saved
+    // text with the new brick on top.
+    std::string dropOntoSelected(const std::string& before, size_t count)
+    {
+        const TBox below = selectionBox();
+        const std::vector<TPlaced> placedBefore = placedOf(before);
+        std::string text = before;
+        if (below.empty() || placedBefore.empty()) return text;
+        const double targetY = placedBefore.back().pos[1] - brickHeight;
+        for (int sixteenths : {4, 3, 5, 2, 6}) {
+            dropBrickAt((below.left + below.right) / 2, below.top - below.height() * sixteenths / 16);
+            text = save(text);
+            const std::vector<TPlaced> placed = placedOf(text);
+            if (placed.size() == count && placed.back().pos[1] == targetY) return text;
+            pointer(editX(), editAreaTop + 20);
+            key("ctrl+z");
+            text = save(text);
+        }
+        return text;
+    }
+
+    // The Editing views menu (Alt+V over the view), its View angle menu and
+    // there the row.
+    void chooseViewAngle(int row)
+    {
+        const std::string views = "Menu \"Editing views\" opened at ";
+        const std::string angles = "Menu \"View angle\" opened at ";
+        const size_t viewsBefore = countOf(program->log(), views);
+        const size_t anglesBefore = countOf(program->log(), angles);
+        ASSERT_TRUE(pointer(editX(), editY()));
+        ASSERT_TRUE(key("alt+v"));
+        const TOpenedMenu viewsMenu = waitForMenu(*program, "Editing views", viewsBefore + 1);
+        ASSERT_GT(viewsMenu.width, 0) << program->log();
+        program->settledPicture();
+        ASSERT_TRUE(pointer(viewsMenu.x + rowX, viewsMenu.rowY(editingViewsRows, viewAngleRow), "click 1"));
+        const TOpenedMenu anglesMenu = waitForMenu(*program, "View angle", anglesBefore + 1);
+        ASSERT_GT(anglesMenu.width, 0) << program->log();
+        program->settledPicture();
+        ASSERT_TRUE(pointer(anglesMenu.x + rowX, anglesMenu.rowY(viewAngleRows, row), "click 1"));
+        ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
+        program->settledPicture();
+    }
+
+    // Where the pin's head is: the picture changes there between the arrow
+    // cross of the move mode and the disc of the rotate mode, which is left
+    // shown.
+    TBox pinDisc()
+    {
+        key("m");
+        const TWindowPicture cross = program->settledPicture();
+        key("r");
+        const TWindowPicture disc = program->settledPicture();
+        TBox box;
+        for (int y = editAreaTop; y < disc.height - statusBarHeight; y++) {
+            for (int x = columnWidth + editAreaMargin; x < disc.width - editAreaMargin; x++) {
+                if (cross.at(x, y) != disc.at(x, y)) box.add(x, y);
+            }
+        }
+        return box;
+    }
+
+    // A drag around the pin's disc by a quarter turn on screen.
+    void dragAroundPinDisc()
+    {
+        const TBox head = pinDisc();
+        ASSERT_GT(head.width(), 20) << "no pin disc found";
+        ASSERT_GT(head.height(), 20) << "no pin disc found";
+        const double cx = (head.left + head.right) / 2.0;
+        const double cy = (head.top + head.bottom) / 2.0;
+        const double radius = 0.3 * std::min(head.width(), head.height());
+        const double pi = std::acos(-1.0);
+        constexpr int steps = 8;
+        const auto at = [&](int step, int& px, int& py) {
+            const double a = pi / 6.0 + (pi / 2.0) * step / steps;
+            px = int(std::lround(cx + radius * std::cos(a)));
+            py = int(std::lround(cy - radius * std::sin(a)));
+        };
+        int x = 0;
+        int y = 0;
+        at(0, x, y);
+        ASSERT_TRUE(pointer(x, y));
+        ASSERT_TRUE(pointer(x, y, "mousedown 1"));
+        for (int step = 1; step <= steps; step++) {
+            at(step, x, y);
+            ASSERT_TRUE(pointer(x, y));
+        }
+        ASSERT_TRUE(pointer(x, y, "mouseup 1"));
+    }
+
+    // The selection dragged by the offset on screen from near a corner of
+    // its outline, away from the pin in its middle.
+    void dragSelection(int dx, int dy)
+    {
+        const TBox box = selectionBox();
+        ASSERT_FALSE(box.empty()) << "no selection on the screen";
+        const int x = box.left + box.width() / cornerShare;
+        const int y = box.top + box.height() / cornerShare;
+        ASSERT_TRUE(pointer(x, y));
+        ASSERT_TRUE(pointer(x, y, "mousedown 1"));
+        for (int step = 1; step <= 6; step++) ASSERT_TRUE(pointer(x + dx * step / 6, y + dy * step / 6));
+        ASSERT_TRUE(pointer(x + dx, y + dy, "mouseup 1"));
+        program->settledPicture();
+    }
+
+    // Ctrl+click on the middle of where the view shows the colour, until the
+    // selection holds that many.
+    void addToSelection(bool (*shows)(unsigned long), int count)
+    {
+        const TWindowPicture shown = program->settledPicture();
+        long sumX = 0;
+        long sumY = 0;
+        long pixels = 0;
+        for (int y = editAreaTop; y < shown.height - statusBarHeight; y++) {
+            for (int x = columnWidth + editAreaMargin; x < shown.width - editAreaMargin; x++) {
+                if (!shows(shown.at(x, y))) continue;
+                sumX += x;
+                sumY += y;
+                pixels++;
+            }
+        }
+        ASSERT_GT(pixels, 0) << "the colour shows nowhere";
+        const int x = int(sumX / pixels);
+        const int y = int(sumY / pixels);
+        ASSERT_TRUE(pointer(x, y));
+        ASSERT_TRUE(pointer(x, y, "keydown ctrl click 1 keyup ctrl"));
+        const std::string holds = "Selection now holds " + std::to_string(count) + " items.";
+        ASSERT_TRUE(waitFor([&] { return program->logHas(holds); })) << program->log();
+    }
+
+    // A right click beside the model opens the selection's menu; the row of
+    // its sub-menu at the row, whose rows are as high.
+    void chooseFromSelectionMenu(int row, int subRow)
+    {
+        const int x = windowWidth - 80;
+        const int y = editAreaTop + 60;
+        ASSERT_TRUE(pointer(x, y));
+        ASSERT_TRUE(pointer(x, y, "click 3"));
+        const TOpenedMenu menu = waitForMenu(*program, "Selection", 1);
+        ASSERT_GT(menu.width, 0) << program->log();
+        const int rowHeight = menu.rowHeight(selectionMenuRows);
+        program->settledPicture();
+        ASSERT_TRUE(pointer(menu.x + rowX, menu.rowMiddle(rowHeight, row), "click 1"));
+        const TOpenedMenu sub = waitForMenu(*program, "Reorganize", 1);
+        ASSERT_GT(sub.width, 0) << program->log();
+        program->settledPicture();
+        ASSERT_TRUE(pointer(sub.x + rowX, sub.rowMiddle(rowHeight, subRow), "click 1"));
+        ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
+    }
+
+    TempDir home;
+    fs::path model;
+    std::unique_ptr<TRunningProgram> program;
+    int binTop = -1;
+};
+
+TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDrawIt)
+{
+    VORNIK_REQUIRE_TEST_DATA(data);
+    const fs::path library = data / "ldraw" / "complete.zip";
+    model = home / "tower.ldr";
+    ASSERT_FALSE(fs::exists(home / ".vornik"));
+    const std::string answers =
+        // the first start asks where the library is: the folder of complete.zip
+        "folder ok " + (data / "ldraw").string() + "/\n"
+        // the new model's header, as it is offered
+        "dialog accept\n"
+        // the first save asks for the file's name
+        "save ok " + model.string() + "\n"
+        // the two bricks moved to a sub-model of the file, whose header
+        // is taken as offered
+        "dialog accept mpd\ndialog discard\n";
+    ASSERT_NO_FATAL_FAILURE(startFresh(answers));
+    EXPECT_TRUE(program->logHas("Using \"" + library.string() + "\".")) << program->log();
+    EXPECT_TRUE(program->logHas("Start menu shown.")) << program->log();
+    // The bins show the groups they were seeded with.
+    for (const char* group : {"all", "solid", "transparent", "metallic"}) {
+        EXPECT_TRUE(program->logHas("Restored file \"" + (home / ".vornik" / "colorBin" / "colors").string() + "/" +
+                                    group + ".cbg\"."))
+            << group;
+    }
+    for (const char* group : {"bricks", "plates", "technic", "templates"}) {
+        const std::string done = std::string("Done syncing part bin group \"") + group + "\" content.";
+        EXPECT_TRUE(program->logHas(done)) << group;
+        EXPECT_FALSE(program->logHas(done + " It now contains 0 items.")) << group;
+    }
+    findPartBin();
+    program->screenshot("new_user_first_start.png");
+    ASSERT_GE(binTop, 0) << "no part bin on the screen";
+
+    // A new model; the basic bricks filtered to the 2 x 4 ones.
+    ASSERT_TRUE(pointer(editX(), editY()));
+    ASSERT_TRUE(key("ctrl+n"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Session tab bar shows \"[New file]\"."); })) << program->log();
+    ASSERT_TRUE(pointer(cellX(bricksColumn), cellY(bricksRow), "click 1"));
+    program->settledPicture();
+    ASSERT_TRUE(pointer(columnWidth / 2, binTop + filterRowMiddle));
+    ASSERT_TRUE(xdotool(std::string("type --delay 100 '") + brickFilter + "'"));
+    program->settledPicture();
+    program->screenshot("new_user_bricks.png");
+
+    // The first brick, red, in the middle of the view.
+    dropBrickAt(editX(), editY());
+    giveColour(brickColours[0]);
+    std::string saved = save(std::string());
+    std::vector<TPlaced> placed = placedOf(saved);
+    ASSERT_EQ(placed.size(), 1u) << saved << program->log();
+    EXPECT_EQ(placed[0].name, brickPart) << saved;
+    EXPECT_EQ(placed[0].colour, brickColours[0]) << saved;
+
+    // Part snapping on: each next brick goes onto the studs of the one before.
+    ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
+    ASSERT_TRUE(key("shift+p"));
+    for (int brick = 1; brick < bricks; brick++) {
+        SCOPED_TRACE(brick);
+        if (brick == stepStart) {
+            // A second building step, appended: the bricks from here on go into it.
+            ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
+            ASSERT_TRUE(key("ctrl+Insert"));
+            ASSERT_TRUE(waitFor([&] { return program->logHas("Session panel label shows \"Step 2/2\"."); }))
+                << program->log();
+        }
+        saved = dropOntoSelected(saved, size_t(brick + 1));
+        giveColour(brickColours[brick]);
+        saved = save(saved);
+        placed = placedOf(saved);
+        ASSERT_EQ(placed.size(), size_t(brick + 1)) << saved;
+        const TPlaced& added = placed.back();
+        const TPlaced& under = placed[size_t(brick - 1)];
+        EXPECT_EQ(added.name, brickPart) << saved;
+        EXPECT_EQ(added.colour, brickColours[brick]) << saved;
+        EXPECT_EQ(added.pos[1], under.pos[1] - brickHeight) << saved;
+        EXPECT_TRUE(wholeStuds(added.pos[0] - under.pos[0])) << saved;
+        EXPECT_TRUE(wholeStuds(added.pos[2] - under.pos[2])) << saved;
+    }
+    program->screenshot("new_user_tower.png");
+    // The STEP line ends the first building step after its two bricks.
+    const std::vector<std::string> lines = linesOf(saved);
+    const auto step = std::find(lines.begin(), lines.end(), "0 STEP");
+    ASSERT_NE(step, lines.end()) << saved;
+    EXPECT_EQ(placedOf(std::vector<std::string>(lines.begin(), step)).size(), size_t(stepStart)) << saved;
+    const std::string tower = saved;
+
+    // The last brick, still selected, turned a quarter about Y by a drag
+    // around the pin's disc in the view from the top: its place stays.
+    ASSERT_NO_FATAL_FAILURE(chooseViewAngle(topRow));
+    ASSERT_NO_FATAL_FAILURE(dragAroundPinDisc());
+    program->screenshot("new_user_turned.png");
+    saved = save(saved);
+    placed = placedOf(saved);
+    ASSERT_EQ(placed.size(), size_t(bricks)) << saved;
+    const TPlaced before = placedOf(tower).back();
+    EXPECT_TRUE(quarterTurnAboutY(placed[turnedBrick])) << saved;
+    for (int axis = 0; axis < 3; axis++) EXPECT_EQ(placed[turnedBrick].pos[axis], before.pos[axis]) << saved;
+    // Dragged as a selection, it goes onto the studs again, still turned.
+    ASSERT_NO_FATAL_FAILURE(dragSelection(studDrag, 0));
+    const std::string turned = saved;
+    saved = save(saved);
+    EXPECT_NE(saved, turned) << "the drag did not move the brick";
+    placed = placedOf(saved);
+    ASSERT_EQ(placed.size(), size_t(bricks)) << saved;
+    EXPECT_TRUE(quarterTurnAboutY(placed[turnedBrick])) << saved;
+    EXPECT_EQ(placed[turnedBrick].pos[1], placed[turnedBrick - 1].pos[1] - brickHeight) << saved;
+    EXPECT_TRUE(wholeStuds(placed[turnedBrick].pos[0] - placed[turnedBrick - 1].pos[0])) << saved;
+    EXPECT_TRUE(wholeStuds(placed[turnedBrick].pos[2] - placed[turnedBrick - 1].pos[2])) << saved;
+    program->screenshot("new_user_snapped_again.png");
+
+    // The turned brick and the yellow one below it, Ctrl+clicked where the
+    // view shows it, moved to a sub-model through the selection's context
+    // menu: the model places the sub-model where the bricks were.
+    ASSERT_NO_FATAL_FAILURE(addToSelection(isYellow, 2));
+    ASSERT_NO_FATAL_FAILURE(chooseFromSelectionMenu(reorganizeRow, moveToSubfileRow));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("to the dialog dialog \"Move selection to new submodel\""); }))
+        << program->log();
+    const std::string unsplit = saved;
+    saved = save(saved);
+    const std::vector<TSavedSubFile> subFiles = subFilesOf(saved);
+    ASSERT_EQ(subFiles.size(), 2u) << saved;
+    const std::vector<TPlaced> inMain = placedOf(subFiles[0].lines);
+    const std::vector<TPlaced> inSub = placedOf(subFiles[1].lines);
+    ASSERT_EQ(inMain.size(), size_t(stepStart + 1)) << saved;
+    EXPECT_EQ(inMain.back().name, subFiles[1].name) << saved;
+    ASSERT_EQ(inSub.size(), size_t(bricks - stepStart)) << saved;
+    EXPECT_EQ(countPlacedParts(saved), bricks) << saved;
+    EXPECT_NE(saved, unsplit);
+    const std::string built = saved;
+
+    // LeoCAD reads every piece the file places.
+    const std::string unavailable = leoCadUnavailable();
+    if (unavailable.empty()) {
+        EXPECT_EQ(leoCadPieceCount(home.path(), library, model), countPlacedParts(saved))
+            << readBytes(home / "leocad.log");
+    }
+
+    // Undo all the way back leaves the model empty, redo all the way gives
+    // the saved file back byte for byte. (The sub-model the move made stays
+    // in the document, with the bricks it was given: making a sub-file is no
+    // step of the undo history.)
+    ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
+    for (int undo = 0; undo < historySteps + 2; undo++) ASSERT_TRUE(key("ctrl+z"));
+    const std::string emptied = save(saved);
+    const std::vector<TSavedSubFile> emptiedFiles = subFilesOf(emptied);
+    ASSERT_FALSE(emptiedFiles.empty()) << emptied;
+    EXPECT_TRUE(placedOf(emptiedFiles[0].lines).empty()) << emptied;
+    for (int redo = 0; redo < historySteps + 2; redo++) ASSERT_TRUE(key("ctrl+shift+z"));
+    EXPECT_EQ(save(emptied), built);
+
+    // Front, orthographic, fitted: our silhouette is LeoCAD's.
+    ASSERT_NO_FATAL_FAILURE(chooseViewAngle(frontRow));
+    ASSERT_TRUE(key("Escape"));
+    ASSERT_TRUE(key("ctrl+shift+a"));
+    ASSERT_TRUE(key("v"));
+    ASSERT_TRUE(key("z"));
+    ASSERT_TRUE(pointer(editX(), editY(), "click 5"));
+    const TMask ours = withoutLines(settledModelMask(*program, startWait));
+    program->screenshot("new_user_front.png");
+    if (unavailable.empty()) {
+        const fs::path picture = home / "leocad_front.png";
+        const std::string size = std::to_string(leoCadPictureSize);
+        ASSERT_TRUE(runLeoCad(home.path(), library,
+                              "-w " + size + " -h " + size + " --viewpoint front --orthographic -i", picture, model))
+            << readBytes(home / "leocad.log");
+        TMask theirs;
+        ASSERT_TRUE(readLeoCadPicture(picture, theirs));
+        const double iou = overlap(normalised(ours), normalised(theirs));
+        EXPECT_GE(iou, minimumOverlap);
+        std::printf("front view silhouette IoU with LeoCAD %.3f\n", iou);
+    }
+    closeCleanly(*program);
+    EXPECT_EQ(countOf(program->log(), "Scripted answers: no answer left"), 0u) << program->log();
+}
+
+}  // namespace
