@@ -708,6 +708,8 @@ private:
     // Deselects the items whose top line lies in a step after the given one.
     void dropSelectionBeyondStep(int step);
     // A container step holding a removal list and then an insertion list,
-    // for moves that take lines out of one place and put copies in another.
-    std::unique_ptr<TMutationList> makeRemoveInsertStep(TMutationList*& removal, TMutationList*& insertion);
+    // for moves that take lines out of one place and put copies in another;
+    // a first record is applied before both and undone after them.
+    std::unique_ptr<TMutationList> makeRemoveInsertStep(TMutationList*& removal, TMutationList*& insertion,
+                                                        std::unique_ptr<TMutation> first = nullptr);
 };

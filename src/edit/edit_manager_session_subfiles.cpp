@@ -1,12 +1,14 @@
 // Moving selections between sub-files: into a new sub-model or unofficial part
 // (leaving a reference in their place), into the nested insertion target, and
-// inlining selected references. Each is one undoable step; a new sub-file or
-// file is not part of it and stays after an undo.
+// inlining selected references. Each is one undoable step; a new sub-file of
+// the document is part of it, a new file of its own is not and stays after
+// an undo.
 #include "app/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_ins_del_mutation.h"
 #include "edit/nested_mutation.h"
+#include "edit/sub_file_creation_mutation.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/placed_line_list.h"
@@ -178,6 +180,8 @@ bool TEditManagerSession::moveSelToNewSubfile()
     TLDSubFile* target = getNewLinesTarget();
     const int kind = makePart ? skPart : skModel;
     TLDSubFile* made = nullptr;
+    const bool wasMPD = subFile->file->isMPD;
+    const bool hadMainFileLine = subFile->file->subFiles[0]->fileLine != nullptr;
     if (options.doMPD) {
         made = subFile->file->addNewMPDSubFileCore(kind, TWideString(makePart ? "unOffPart" : "subModel"), false,
                                                    nullptr, false);
@@ -208,7 +212,9 @@ bool TEditManagerSession::moveSelToNewSubfile()
 
     TMutationList* removal = nullptr;
     TMutationList* insertion = nullptr;
-    auto outer = makeRemoveInsertStep(removal, insertion);
+    std::unique_ptr<TMutation> creation;
+    if (options.doMPD) creation = std::make_unique<TSubFileCreationMutation>(made, !wasMPD, !hadMainFileLine, true);
+    auto outer = makeRemoveInsertStep(removal, insertion, std::move(creation));
     int firstInTarget = -1;
     for (const TPlacedLine& row : moved.rows) {
         removal->add(std::make_unique<TLineInsDelMutation>(row.line, true));

@@ -5,9 +5,11 @@
 void TEditManagerSession::registerStep(std::unique_ptr<TMutationList> step) { undoHistory.registerStep(std::move(step)); }
 
 std::unique_ptr<TMutationList> TEditManagerSession::makeRemoveInsertStep(TMutationList*& removal,
-                                                                         TMutationList*& insertion)
+                                                                         TMutationList*& insertion,
+                                                                         std::unique_ptr<TMutation> first)
 {
     auto outer = std::make_unique<TMutationList>(this, ucContainer);
+    outer->add(std::move(first));
     auto removed = std::make_unique<TMutationList>(this, ucLinesRemoved);
     auto inserted = std::make_unique<TMutationList>(this, ucLinesInserted);
     removal = removed.get();

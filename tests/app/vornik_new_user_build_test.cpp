@@ -574,16 +574,14 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
             << readBytes(home / "leocad.log");
     }
 
-    // Undo all the way back leaves the model empty, redo all the way gives
-    // the saved file back byte for byte. (The sub-model the move made stays
-    // in the document, with the bricks it was given: making a sub-file is no
-    // step of the undo history.)
+    // Undo all the way back leaves the model empty, the sub-model the move
+    // made gone with the MPD form it gave the file; redo all the way gives
+    // the saved file back byte for byte.
     ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
     for (int undo = 0; undo < historySteps + 2; undo++) ASSERT_TRUE(key("ctrl+z"));
     const std::string emptied = save(saved);
-    const std::vector<TSavedSubFile> emptiedFiles = subFilesOf(emptied);
-    ASSERT_FALSE(emptiedFiles.empty()) << emptied;
-    EXPECT_TRUE(placedOf(emptiedFiles[0].lines).empty()) << emptied;
+    EXPECT_TRUE(subFilesOf(emptied).empty()) << emptied;
+    EXPECT_TRUE(placedOf(emptied).empty()) << emptied;
     for (int redo = 0; redo < historySteps + 2; redo++) ASSERT_TRUE(key("ctrl+shift+z"));
     EXPECT_EQ(save(emptied), built);
 

@@ -123,6 +123,62 @@ TEST_F(EditingOperationsTest, MovingThreePartsToANewSubModelLeavesOneReferenceAt
     EXPECT_EQ(refs(main).size(), 3u);
 }
 
+// Undo takes the new sub-model out of the document with the MPD form it gave
+// a plain file, and closes its session; redo brings back the same sub-model,
+// lines and session. Both ways hold when gone through twice.
+TEST_F(EditingOperationsTest, UndoingAMoveToANewSubModelTakesTheSubModelOutAndRedoBringsItBack)
+{
+    struct Case {
+        const char* name;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"bricks.ldr", threeBricks},
+        {"bricks.mpd", {"0 FILE main.ldr", "0 Bricks", "0 Name: main.ldr", "0 Author: Tester",
+                        "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 1 0 -24 40 1 0 0 0 1 0 0 0 1 3002.dat",
+                        "1 2 0 -48 0 0 0 1 0 1 0 -1 0 0 3001.dat", "0 NOFILE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEditManagerSession* session = openModel(c.name, c.lines);
+        ASSERT_NE(session, nullptr);
+        const Lines original = saved();
+        const std::vector<TLDLine*> parts = refs(main);
+        ASSERT_EQ(parts.size(), 3u);
+        select(session, {parts[1], parts[2]});
+
+        ASSERT_TRUE(session->moveSelToNewSubfile());
+        ASSERT_EQ(file->subFiles.count, 2);
+        TLDSubFile* made = file->subFiles[1];
+        EXPECT_NE(made->session, nullptr);
+        const Lines moved = saved();
+        EXPECT_EQ(countOf(moved, "0 FILE subModel-1.ldr"), 1);
+        EXPECT_EQ(undoSteps(session), 1);
+
+        for (int round = 0; round < 2; round++) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(session->undoStep());
+            EXPECT_EQ(file->subFiles.count, 1);
+            EXPECT_EQ(made->session, nullptr) << "the sub-model's session closes with it";
+            EXPECT_EQ(refs(main).size(), 3u);
+            EXPECT_EQ(saved(), original);
+            EXPECT_FALSE(session->undoStep());
+
+            ASSERT_TRUE(session->redoStep());
+            ASSERT_EQ(file->subFiles.count, 2);
+            EXPECT_EQ(file->subFiles[1], made);
+            EXPECT_NE(made->session, nullptr);
+            ASSERT_EQ(refs(main).size(), 2u);
+            EXPECT_EQ(refs(main)[1]->getRefSubFile(), made);
+            EXPECT_EQ(saved(), moved);
+        }
+        // What Save writes after the undo is the model without the sub-model.
+        ASSERT_TRUE(session->undoStep());
+        ASSERT_TRUE(file->save(false, nullptr, nullptr));
+        EXPECT_EQ(vornik::test::readBytes(dir / c.name), vornik::test::crlfText(original));
+    }
+}
+
 TEST_F(EditingOperationsTest, DuplicatesFloatUntilPlacedAndACancelLeavesNoTrace)
 {
     TEditManagerSession* session = openModel("bricks.ldr", threeBricks);

@@ -188,6 +188,14 @@ public:
     void moveLineInSubFile(TLDSubFile* subFile, int from, int to);
     // Turns the file into an MPD document (once).
     void makeMPD();
+    // Turns an MPD document whose main sub-file is its only one back into a
+    // plain file; unless kept, the main FILE line is removed (kept for undo,
+    // and answered for restoreMPD) and the main sub-file takes the file's
+    // name again. False, nothing done, for a plain file or one with other
+    // sub-files.
+    bool dropMPD(bool keepFileLine, TLDLine*& removedFileLine);
+    // Takes dropMPD back with the FILE line it removed, if any.
+    void restoreMPD(TLDLine* mainFileLine);
 
     // ---- Saving ----
 
@@ -234,6 +242,10 @@ public:
     // Takes the sub-file out of the document (its lines removed, kept for
     // undo); false for a foreign sub-file or the only one.
     bool deleteSubFile(TLDSubFile* subFile);
+    // Puts a sub-file deleteSubFile took out back in its place, the listed
+    // lines of it active again; references by its name find it again. False
+    // when it is no deleted sub-file of this file.
+    bool restoreSubFile(TLDSubFile* subFile, const TGrowArray<TLDLine*>& activeLines);
     // Clean-up modes of removeUnusedSubFiles.
     static constexpr int removeNotUsedByMain = 1;
     static constexpr int removeUnusedEmbeddedParts = 2;
@@ -399,6 +411,9 @@ public:
     TLDRefAnswers* refAnswers = nullptr;
 
 private:
+    // The main sub-file's names follow its FILE line, or the file's name
+    // without one, and the new name is announced.
+    void followMainName();
     // The end of a save: the written content's lines clean and its flags cleared;
     // content that stayed unsaved keeps both.
     void finishSave(bool mainUnsaved, bool shadowUnsaved);

@@ -2,12 +2,14 @@
 // line array and taking them out again while every sub-file keeps its slice.
 #include <algorithm>
 
+#include "base/event_hub.h"
 #include "base/logger.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_file_meta_line.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 
 int TLDFile::insertLineAt(int fileIndex, TLDLine* line, bool raw)
@@ -126,4 +128,42 @@ void TLDFile::makeMPD()
     insertLine(fileLine, 0, true);
     main->fileLine = fileLine;
     main->setMPDSubModelFileName(TWideString("main.ldr"));
+}
+
+bool TLDFile::dropMPD(bool keepFileLine, TLDLine*& removedFileLine)
+{
+    removedFileLine = nullptr;
+    if (!isMPD || subFiles.count != 1) return false;
+    isMPD = false;
+    TLDSubFile* main = subFiles[0];
+    if (!keepFileLine && main->fileLine) {
+        removedFileLine = main->fileLine;
+        removedFileLine->setRemoved(true, true, false);
+        main->fileLine = nullptr;
+    }
+    followMainName();
+    return true;
+}
+
+void TLDFile::restoreMPD(TLDLine* mainFileLine)
+{
+    TLDSubFile* main = subFiles.isEmpty() ? nullptr : subFiles[0];
+    if (isMPD || !main) return;
+    isMPD = true;
+    if (mainFileLine && mainFileLine->subFile == main && !main->fileLine) {
+        mainFileLine->setRemoved(false, true, false);
+        main->fileLine = mainFileLine;
+    }
+    followMainName();
+}
+
+void TLDFile::followMainName()
+{
+    TLDSubFile* main = subFiles[0];
+    main->updatePathDepsCore();
+    main->updateNameLine();
+    mainChanged = true;
+    needsSave = true;
+    TLDEvent event(hubChannelSubFileRenamed, this, main);
+    if (eventHub) eventHub->post(&event);
 }

@@ -1,6 +1,7 @@
 // The sub-files of an MPD document rearranged as wholes: another main
 // sub-file, deletion, clean-up of unused ones, duplication and detachment
 // into files of their own.
+#include <algorithm>
 #include <cwchar>
 #include <filesystem>
 #include <memory>
@@ -136,6 +137,36 @@ bool TLDFile::deleteSubFile(TLDSubFile* subFile)
     mainChanged = true;
     needsSave = true;
     postDocumentEvent(hubChannelSubFileDeleted, this, subFile, nullptr);
+    return true;
+}
+
+bool TLDFile::restoreSubFile(TLDSubFile* subFile, const TGrowArray<TLDLine*>& activeLines)
+{
+    const auto kept = std::find_if(deletedSubFiles.begin(), deletedSubFiles.end(),
+                                   [subFile](const std::unique_ptr<TLDSubFile>& deleted) { return deleted.get() == subFile; });
+    if (kept == deletedSubFiles.end()) return false;
+    // Its lines never left the array, but the block's recorded start did not
+    // follow the edits since: it starts where its first line stands now.
+    const auto first = std::find_if(lines.begin(), lines.end(), [subFile](const TLDLine* line) {
+        return line->subFile == subFile && line->index == 0;
+    });
+    if (first != lines.end()) subFile->firstLine = static_cast<int>(first - lines.begin());
+    int at = 0;
+    while (at < subFiles.count && subFiles[at]->firstLine <= subFile->firstLine) at++;
+    std::unique_ptr<TLDSubFile> back = std::move(*kept);
+    deletedSubFiles.erase(kept);
+    writeNames([&] {
+        subFiles.add(std::move(back));
+        subFiles.move(subFiles.count - 1, at);
+    });
+    for (TLDLine* line : activeLines) {
+        if (line->subFile == subFile) line->setRemoved(false, false, false);
+    }
+    subFile->contentChanged(true, true);
+    if (libMan) libMan->queueFileUpdate(subFile);
+    mainChanged = true;
+    needsSave = true;
+    retryMissingRefs();
     return true;
 }
 
