@@ -179,6 +179,46 @@ TEST_F(EditingOperationsTest, UndoingAMoveToANewSubModelTakesTheSubModelOutAndRe
     }
 }
 
+// A new sub-model that another sub-model came to use stays when the move is
+// undone; once that use is undone too, the move's undo takes it out.
+TEST_F(EditingOperationsTest, UndoingAMoveKeepsTheNewSubModelWhileAnotherSubModelUsesIt)
+{
+    TEditManagerSession* session =
+        openModel("used.mpd", {"0 FILE main.ldr", "0 Main", "0 Name: main.ldr",
+                               "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 1 0 -24 40 1 0 0 0 1 0 0 0 1 3002.dat",
+                               "1 16 0 -100 0 1 0 0 0 1 0 0 0 1 other.ldr", "0 NOFILE", "0 FILE other.ldr",
+                               "0 Other", "0 Name: other.ldr", "1 2 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 NOFILE"});
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(file->subFiles.count, 2);
+    TLDSubFile* other = file->subFiles[1];
+    select(session, {refs(main)[0], refs(main)[1]});
+    ASSERT_TRUE(session->moveSelToNewSubfile());
+    ASSERT_EQ(file->subFiles.count, 3);
+    TLDSubFile* made = file->subFiles[2];
+
+    TEditManagerSession* user = openSession(other);
+    TWorkPart sub;
+    sub.setSubfile(made);
+    edits->setWorkPart(sub, false);
+    user->insertWorkPart(nullptr, nullptr, nullptr);
+    ASSERT_EQ(refs(other).size(), 2u);
+    ASSERT_EQ(refs(other)[1]->getRefSubFile(), made);
+
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(refs(main).size(), 3u);
+    ASSERT_EQ(file->subFiles.count, 3);
+    EXPECT_EQ(refs(other)[1]->getRefSubFile(), made);
+    EXPECT_EQ(countOf(saved(), "0 FILE subModel-1.ldr"), 1);
+    ASSERT_TRUE(session->redoStep());
+    EXPECT_EQ(file->subFiles.count, 3);
+    EXPECT_EQ(refs(main).size(), 2u);
+
+    ASSERT_TRUE(user->undoStep());
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(file->subFiles.count, 2);
+    EXPECT_EQ(countOf(saved(), "0 FILE subModel-1.ldr"), 0);
+}
+
 TEST_F(EditingOperationsTest, DuplicatesFloatUntilPlacedAndACancelLeavesNoTrace)
 {
     TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
