@@ -674,6 +674,10 @@ void TEditManager::onEvent(TEvent* event)
         if (event->getGroup() == ldEventGroup) {
             TLDSubFile* deleted = static_cast<TLDEvent*>(event)->subFile;
             if (deleted && deleted->session) closeSession(deleted->session);
+            // New content made of it would name a sub-file the document no longer has.
+            if (deleted && workPart.kind == TWorkPart::kindSubFile && workPart.subFile == deleted) {
+                setWorkPart(TWorkPart(), true);
+            }
         }
         break;
     case hubChannelFilesClosing:

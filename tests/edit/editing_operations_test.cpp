@@ -172,8 +172,13 @@ TEST_F(EditingOperationsTest, UndoingAMoveToANewSubModelTakesTheSubModelOutAndRe
             EXPECT_EQ(refs(main)[1]->getRefSubFile(), made);
             EXPECT_EQ(saved(), moved);
         }
-        // What Save writes after the undo is the model without the sub-model.
+        // What Save writes after the undo is the model without the sub-model;
+        // the work part made of it is dropped with it.
+        TWorkPart sub;
+        sub.setSubfile(made);
+        edits->setWorkPart(sub, false);
         ASSERT_TRUE(session->undoStep());
+        EXPECT_FALSE(edits->workPart.refersToSubfile(made));
         ASSERT_TRUE(file->save(false, nullptr, nullptr));
         EXPECT_EQ(vornik::test::readBytes(dir / c.name), vornik::test::crlfText(original));
     }
