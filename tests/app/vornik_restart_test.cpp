@@ -339,6 +339,9 @@ TEST_F(VornikRestart, WhatTheUserChangedInOneRunIsThereInTheNext)
     program->settledPicture();
     ASSERT_TRUE(pointer(grid.cellX(firstPartCell), grid.cellY(firstPartCell), "click --repeat 2 --delay 80 1"));
     ASSERT_TRUE(logHas("Selection now holds 1 items.")) << program->log();
+    // F adds the work part, which the insertion has made the brick once the
+    // program has handled it.
+    program->settledPicture();
     ASSERT_TRUE(pressKey("f"));
     ASSERT_TRUE(pointer(grid.cellX(upCell), grid.cellY(upCell), "click 1"));
 
