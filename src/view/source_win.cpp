@@ -472,6 +472,11 @@ bool TSrcWin::scrollByWheel(const TInputState& event)
 
 void TSrcWin::mouseInput(TInputState& event, int, int)
 {
+    // A floating window's border resizes it before the rows see the press.
+    if (envMan && !event.handled) {
+        envMan->checkWinResize(event, this);
+        if (event.handled) return;
+    }
     const int x = event.x - rect.x;
     const int y = rect.y + rect.height - event.y;
     if (curView && thumbDragging) {

@@ -7,7 +7,11 @@
 // bin's label; one of them is turned a quarter by a drag around the editing
 // pin's disc and dragged onto the studs again; the last two bricks go into a
 // second building step and are moved to a sub-model through the selection's
-// context menu. Every step is read back from the saved file. LeoCAD reads the saved file with every piece it places, its
+// context menu. A flexible hose from the part bin's templates becomes a
+// sub-file of the model, and its ends go onto studs of two bricks through
+// their dialogs, reached from the rows of a source window opened from the
+// View menu and made taller by its border. Every step is read back from the
+// saved file. LeoCAD reads the saved file with every piece it places, its
 // front orthographic picture has our silhouette, undo all the way back leaves
 // the model empty and redo all the way gives the saved file byte for byte.
 // The window's close then ends the program cleanly. With
@@ -35,6 +39,7 @@
 #include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/saved_sub_files.h"
+#include "support/source_rows.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 #include "support/text_lines.h"
@@ -98,6 +103,47 @@ constexpr int studDrag = 60;
 // Where the drag takes the selection: 1 / n of its outline in from its corner.
 constexpr int cornerShare = 6;
 
+// The part bin's groups in their grid: the templates group, and in it,
+// after the cell that leads back up, the cable, the spring, then the hose.
+constexpr int upColumn = 0;
+constexpr int upRow = 0;
+constexpr int templatesColumn = 1;
+constexpr int templatesRow = 4;
+constexpr int hoseColumn = 1;
+constexpr int hoseRow = 1;
+const char* const hoseTemplate = "flexible_hose";
+// The main menu's View row and that menu's "New source window".
+constexpr int viewRow = 2;
+constexpr int newSourceWindowRow = 2;
+// A new floating source window, 400 x 200 pixels at the window's top, shows
+// its text 15 pixels in and 30 down; its bottom edge is taken a few pixels
+// inside and dragged down near the window's bottom; its close cross is 12
+// pixels in from its top right corner.
+constexpr int sourceWidth = 400;
+constexpr int sourceHeight = 200;
+constexpr int sourceTextLeft = 15;
+constexpr int sourceTextTop = 30;
+constexpr int sourceEdgeGrip = 6;
+constexpr int sourceBottom = windowHeight - 60;
+constexpr int sourceCloseInset = 12;
+// The hose's changes to the model and to its sub-file: the drop, the
+// reference's placement, its two ends.
+constexpr int hoseSteps = 4;
+// A brick's studs, from its middle, on its top (-Y is up), 4 high.
+constexpr double studXs[] = {-30, -10, 10, 30};
+constexpr double studZs[] = {-10, 10};
+constexpr double studHeight = 4.0;
+// The bricks the hose joins: the turned one on top and the one below it,
+// whose studs it leaves free; the answers of its ends' dialogs, which place
+// each end's cap, its point one unit further along the hose, onto a stud of
+// each where the building steps above put them: the bottom brick at the
+// origin, each next one a brick higher, the turned one two studs aside and
+// a stud back.
+constexpr int hoseBricks[] = {3, 2};
+const char* const hoseEndAnswers =
+    "dialog accept posX=70 posY=-72 posZ=-10\n"
+    "dialog accept posX=-30 posY=-52 posZ=-10\n";
+
 // The words of a part reference line: type, colour, position, matrix, name.
 constexpr size_t refLineWords = 15;
 
@@ -136,6 +182,39 @@ bool quarterTurnAboutY(const TPlaced& placed)
     const auto is = [](double value, double expected) { return std::fabs(value - expected) < 1e-6; };
     return is(m[0], 0) && is(m[4], 1) && is(m[8], 0) && is(std::fabs(m[2]), 1) && is(m[2], -m[6]) && is(m[1], 0) &&
            is(m[3], 0) && is(m[5], 0) && is(m[7], 0);
+}
+
+// A point of the brick in the model: its place turned and moved by the brick's.
+void placedPoint(const TPlaced& brick, const double local[3], double out[3])
+{
+    for (int row = 0; row < 3; row++) {
+        out[row] = brick.pos[row];
+        for (int column = 0; column < 3; column++) out[row] += brick.matrix[row * 3 + column] * local[column];
+    }
+}
+
+// Whether the point of the model stands in one of the brick's studs.
+bool inStudOf(const TPlaced& brick, const double point[3])
+{
+    for (const double x : studXs) {
+        for (const double z : studZs) {
+            const double local[3] = {x, 0, z};
+            double stud[3];
+            placedPoint(brick, local, stud);
+            if (std::fabs(point[0] - stud[0]) < 1e-3 && std::fabs(point[2] - stud[2]) < 1e-3 &&
+                point[1] <= stud[1] + 1e-3 && point[1] >= stud[1] - studHeight - 1e-3) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The place a PATH_POINT line gives its point; false without one.
+bool pathPointPlace(const std::string& line, double out[3])
+{
+    const size_t at = line.find("[posOri=");
+    return at != std::string::npos && std::sscanf(line.c_str() + at + 8, "%lf %lf %lf", &out[0], &out[1], &out[2]) == 3;
 }
 
 bool isYellow(unsigned long p)
@@ -430,7 +509,63 @@ protected:
         ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
     }
 
+    // The part bin's filter emptied, back up to its groups, the templates
+    // group opened and its hose dragged into the view beside the tower: the
+    // drop asks how to use the template.
+    void dropHose()
+    {
+        ASSERT_TRUE(pointer(columnWidth / 2, binTop + filterRowMiddle));
+        ASSERT_TRUE(key("Escape"));
+        ASSERT_TRUE(pointer(cellX(upColumn), cellY(upRow), "click 1"));
+        program->settledPicture();
+        ASSERT_TRUE(pointer(cellX(templatesColumn), cellY(templatesRow), "click 1"));
+        program->settledPicture();
+        program->screenshot("new_user_templates.png");
+        const int x = editX() + 200;
+        const int y = editY() + 200;
+        ASSERT_TRUE(pointer(cellX(hoseColumn), cellY(hoseRow), "mousedown 1"));
+        for (int step = 1; step <= 5; step++) {
+            ASSERT_TRUE(pointer(cellX(hoseColumn) + (x - cellX(hoseColumn)) * step / 5,
+                                cellY(hoseRow) + (y - cellY(hoseRow)) * step / 5));
+        }
+        ASSERT_TRUE(pointer(x, y, "mouseup 1"));
+        ASSERT_TRUE(waitFor([&] { return program->logHas("How do you want to use this template"); }))
+            << program->log();
+        program->settledPicture();
+    }
+
+    // The main menu's View menu, from the menu bar's File menu, opens a
+    // source window under the pointer.
+    void openSourceWindow()
+    {
+        const TPrefsSubMenu view = openMainMenuEntry(*program, viewRow, "View");
+        ASSERT_GT(view.menu.width, 0) << program->log();
+        const size_t logAt = program->log().size();
+        ASSERT_TRUE(pointer(view.menu.x + rowX, view.rowY(newSourceWindowRow), "click 1"));
+        const TShownRows shown = waitForRows(*program, hoseTemplate, logAt);
+        ASSERT_GT(shown.rows, 0) << program->log();
+        program->settledPicture();
+        // Its bottom edge dragged down to show the rows of the hose's ends.
+        sourceLeft = shown.x - sourceTextLeft;
+        const int x = sourceLeft + sourceWidth / 2;
+        const int y = shown.y - sourceTextTop + sourceHeight - sourceEdgeGrip;
+        ASSERT_TRUE(pointer(x, y));
+        ASSERT_TRUE(pointer(x, y, "mousedown 1"));
+        for (int step = 1; step <= 4; step++) ASSERT_TRUE(pointer(x, y + (sourceBottom - y) * step / 4));
+        ASSERT_TRUE(pointer(x, sourceBottom, "mouseup 1"));
+        program->settledPicture();
+        program->screenshot("new_user_source_window.png");
+    }
+
+    // The source window's close cross, which leaves the edit area free again.
+    void closeSourceWindow()
+    {
+        ASSERT_TRUE(pointer(sourceLeft + sourceWidth - sourceCloseInset, sourceCloseInset, "click 1"));
+        program->settledPicture();
+    }
+
     TempDir home;
+    int sourceLeft = 0;
     fs::path model;
     std::unique_ptr<TRunningProgram> program;
     int binTop = -1;
@@ -451,7 +586,12 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
         "save ok " + model.string() + "\n"
         // the two bricks moved to a sub-model of the file, whose header
         // is taken as offered
-        "dialog accept mpd\ndialog discard\n";
+        "dialog accept mpd\n"
+        // the hose template becomes a new sub-file of the model, its
+        // reference goes to the origin, its ends onto the bricks' studs
+        "choice select 0\n"
+        "dialog accept posX=0 posY=0 posZ=0\n" +
+        std::string(hoseEndAnswers) + "dialog discard\n";
     ASSERT_NO_FATAL_FAILURE(startFresh(answers));
     EXPECT_TRUE(program->logHas("Using \"" + library.string() + "\".")) << program->log();
     EXPECT_TRUE(program->logHas("Start menu shown.")) << program->log();
@@ -565,6 +705,76 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
     ASSERT_EQ(inSub.size(), size_t(bricks - stepStart)) << saved;
     EXPECT_EQ(countPlacedParts(saved), bricks) << saved;
     EXPECT_NE(saved, unsplit);
+
+    // A hose from the part bin's templates between the top of the tower and
+    // a free stud of the brick below: the template becomes a sub-file of
+    // the model, whose session the drop opens. A source window opened from
+    // the View menu shows the sessions' rows: End goes back to the model,
+    // where the hose's reference goes to the origin through its dialog,
+    // and End again to the hose, whose ends go onto the studs through their
+    // dialogs.
+    ASSERT_NO_FATAL_FAILURE(dropHose());
+    ASSERT_NO_FATAL_FAILURE(openSourceWindow());
+    program->screenshot("new_user_hose_dropped.png");
+    size_t logAt = program->log().size();
+    ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
+    ASSERT_TRUE(key("End"));
+    const TShownRows modelRows = waitForRows(*program, subFiles[0].name, logAt);
+    ASSERT_GT(modelRows.rows, 0) << program->log();
+    program->settledPicture();
+    clickRow(*program, modelRows, modelRows.rows - 2);
+    const std::string referenceRow = clickRow(*program, modelRows, modelRows.rows - 1);
+    ASSERT_NE(referenceRow.find(hoseTemplate), std::string::npos) << referenceRow << "\n" << program->log();
+    ASSERT_TRUE(key("Return"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Reference / selection properties"); })) << program->log();
+    saved = save(saved);
+    std::vector<TSavedSubFile> withHose = subFilesOf(saved);
+    ASSERT_EQ(withHose.size(), 3u) << saved;
+    const TSavedSubFile dropped = withHose[2];
+    ASSERT_NE(dropped.name.find(hoseTemplate), std::string::npos) << saved;
+    logAt = program->log().size();
+    ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
+    ASSERT_TRUE(key("End"));
+    TShownRows hoseRows = waitForRows(*program, dropped.name, logAt);
+    ASSERT_GT(hoseRows.rows, 0) << program->log();
+    const auto firstPoint = std::find_if(dropped.lines.begin(), dropped.lines.end(), [](const std::string& line) {
+        return line.starts_with("0 !VORNIK PATH_POINT ");
+    });
+    const int startRow = findPointRow(*program, hoseRows, int(firstPoint - dropped.lines.begin()), "[posOri=0 0 0 ");
+    ASSERT_GE(startRow, 0) << program->log();
+    ASSERT_TRUE(openEndDialog(*program)) << program->log();
+    program->settledPicture();
+    hoseRows = waitForRows(*program, dropped.name, 0);
+    const int endRow = findPointRow(*program, hoseRows, startRow + 1, "[posOri=0 -198 0 ");
+    ASSERT_GE(endRow, 0) << program->log();
+    ASSERT_TRUE(openEndDialog(*program)) << program->log();
+    program->settledPicture();
+    program->screenshot("new_user_hose.png");
+    saved = save(saved);
+    withHose = subFilesOf(saved);
+    ASSERT_EQ(withHose.size(), 3u) << saved;
+    const std::vector<TPlaced> towerBricks = placedOf(unsplit);
+    std::vector<std::string> points;
+    for (const std::string& line : withHose[2].lines) {
+        if (line.starts_with("0 !VORNIK PATH_POINT ")) points.push_back(line);
+    }
+    ASSERT_EQ(points.size(), 2u) << saved;
+    for (int end = 0; end < 2; end++) {
+        double point[3];
+        ASSERT_TRUE(pathPointPlace(points[size_t(end)], point)) << points[size_t(end)];
+        const TPlaced& brick = towerBricks[size_t(hoseBricks[end])];
+        EXPECT_TRUE(inStudOf(brick, point)) << points[size_t(end)] << "\n" << saved;
+    }
+    // The hose's segments are made anew along its curve.
+    EXPECT_GT(std::count_if(withHose[2].lines.begin(), withHose[2].lines.end(),
+                            [](const std::string& line) { return line.starts_with("0 // Segment "); }),
+              1)
+        << saved;
+    // Back to the model for the checks of the whole.
+    ASSERT_NO_FATAL_FAILURE(closeSourceWindow());
+    program->screenshot("new_user_source_closed.png");
+    ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
+    ASSERT_TRUE(key("End"));
     const std::string built = saved;
 
     // LeoCAD reads every piece the file places.
@@ -578,11 +788,11 @@ TEST_F(VornikNewUserBuild, ANewUserBuildsAModelFromNothingAndLeoCadReadsItAsWeDr
     // made gone with the MPD form it gave the file; redo all the way gives
     // the saved file back byte for byte.
     ASSERT_TRUE(pointer(editX(), editAreaTop + 20));
-    for (int undo = 0; undo < historySteps + 2; undo++) ASSERT_TRUE(key("ctrl+z"));
+    for (int undo = 0; undo < historySteps + hoseSteps + 2; undo++) ASSERT_TRUE(key("ctrl+z"));
     const std::string emptied = save(saved);
     EXPECT_TRUE(subFilesOf(emptied).empty()) << emptied;
     EXPECT_TRUE(placedOf(emptied).empty()) << emptied;
-    for (int redo = 0; redo < historySteps + 2; redo++) ASSERT_TRUE(key("ctrl+shift+z"));
+    for (int redo = 0; redo < historySteps + hoseSteps + 2; redo++) ASSERT_TRUE(key("ctrl+shift+z"));
     EXPECT_EQ(save(emptied), built);
 
     // Front, orthographic, fitted: our silhouette is LeoCAD's.

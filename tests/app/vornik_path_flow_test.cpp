@@ -28,7 +28,7 @@
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
 #include "support/saved_sub_files.h"
-#include "support/source_window_log.h"
+#include "support/source_rows.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
 #include "support/text_lines.h"
@@ -65,8 +65,6 @@ constexpr int areaLeft = binWidth + 8;
 constexpr int areaTop = 80;
 constexpr int areaRight = windowWidth - 360 - 8;
 constexpr int areaBottom = windowHeight - 80;
-// The text of a top-level source row starts one indent step in.
-constexpr int rowTextOffset = 60;
 constexpr auto inputPause = std::chrono::milliseconds(300);
 constexpr auto modelWait = std::chrono::minutes(3);
 
@@ -97,15 +95,6 @@ const char* const answers =
 // A start with fresh settings offers the newest grid stepping; the spring
 // template becomes a new sub-file of the model.
 const char* const springAnswers = "confirm no\nchoice select 0\n";
-
-struct TShownRows {
-    int rows = 0;
-    int height = 0;
-    int x = 0;
-    int y = 0;
-
-    int rowY(int row) const { return y + row * height + height / 2; }
-};
 
 // The sub-file's lines that start with the prefix.
 std::vector<std::string> linesStarting(const TSavedSubFile& subFile, const std::string& prefix)
@@ -213,79 +202,6 @@ protected:
         return text;
     }
 
-    // The source window's rows of the sub-file, once the log tells of them.
-    TShownRows waitForRows(const std::string& subFile, size_t after)
-    {
-        const std::string shows = "Source window shows ";
-        const std::string of = " rows of \"";
-        TShownRows shown;
-        waitFor([&] {
-            const std::string log = program->log();
-            for (size_t at = log.find(shows, after); at != std::string::npos; at = log.find(shows, at + 1)) {
-                const size_t name = log.find(of, at);
-                const size_t end = log.find("\", ", name);
-                if (name == std::string::npos || end == std::string::npos) continue;
-                if (log.substr(name + of.size(), end - name - of.size()).find(subFile) == std::string::npos) continue;
-                std::sscanf(log.c_str() + at + shows.size(), "%d", &shown.rows);
-                std::sscanf(log.c_str() + end + 3, "%d pixels high, text from %d, %d", &shown.height, &shown.x,
-                            &shown.y);
-            }
-            return shown.rows > 0;
-        });
-        return shown;
-    }
-
-    // Clicks the row and answers the text of the line the source window then marks.
-    std::string clickRow(const TShownRows& shown, int row)
-    {
-        const size_t before = program->log().size();
-        if (!pointer(shown.x + rowTextOffset, shown.rowY(row)) ||
-            !pointer(shown.x + rowTextOffset, shown.rowY(row), "click 1")) {
-            return std::string();
-        }
-        std::string marked;
-        waitFor(
-            [&] {
-                marked = markedRowText(program->log(), before, false);
-                return !marked.empty();
-            },
-            std::chrono::milliseconds(1500));
-        return marked;
-    }
-
-    // The row near the guess whose click marks a path point with the
-    // placement (the saved file orders the header's lines apart from the
-    // session's rows, and an end's dialog shows the end's lines apart); -1
-    // when there is none.
-    int findPointRow(const TShownRows& shown, int guess, const std::string& placement,
-                     const std::string& keyword = "0 !VORNIK PATH_POINT ")
-    {
-        constexpr int reach = 24;
-        for (int offset = 0; offset <= reach; offset++) {
-            for (int row : {guess + offset, guess - offset}) {
-                if (row < 0 || row >= shown.rows) continue;
-                const std::string marked = clickRow(shown, row);
-                if (marked.starts_with(keyword) && marked.find(placement) != std::string::npos)
-                    return row;
-                if (offset == 0) break;
-            }
-        }
-        return -1;
-    }
-
-    // Enter with an end point selected: the dialog of the end (its point and
-    // cap), answered.
-    bool openEndDialog()
-    {
-        auto asked = [&] {
-            const std::string log = program->log();
-            return countOf(log, "\"Group / selection properties\"");
-        };
-        const size_t before = asked();
-        if (!key("Return")) return false;
-        return waitFor([&] { return asked() > before; });
-    }
-
     // Starts the program on the model of two bricks with the answers, in a
     // window with room for the library's ten groups and the source window
     // beside the view, once the part bin is ready.
@@ -329,7 +245,7 @@ protected:
         }
         if (!pointer(dropX, dropY, "mouseup 1")) return none;
         if (!waitFor([&] { return program->logHas("How do you want to use this template"); })) return none;
-        return waitForRows(name, 0);
+        return waitForRows(*program, name, 0);
     }
 
     // Drags the point on the row from where the view shows it selected, by
@@ -340,7 +256,7 @@ protected:
         ASSERT_TRUE(pointer(areaLeft + 5, areaTop + 5));
         ASSERT_TRUE(key("ctrl+shift+a"));
         const TWindowPicture unmarked = program->settledPicture();
-        ASSERT_TRUE(clickRow(rows, row).starts_with(keyword)) << program->log();
+        ASSERT_TRUE(clickRow(*program, rows, row).starts_with(keyword)) << program->log();
         ASSERT_TRUE(pointer(areaLeft + 5, areaTop + 5));
         const TChangedArea marked = changedArea(unmarked, program->settledPicture());
         ASSERT_GT(marked.pixels, 0) << "the marked point shows nowhere in the view";
@@ -377,13 +293,13 @@ TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksFollowsADraggedPointAndR
     size_t logAt = program->log().size();
     ASSERT_TRUE(pointer(areaLeft + 300, areaTop + 300));
     ASSERT_TRUE(key("End"));
-    const TShownRows modelRows = waitForRows("main.ldr", logAt);
+    const TShownRows modelRows = waitForRows(*program, "main.ldr", logAt);
     ASSERT_GT(modelRows.rows, 0) << program->log();
     // (The reference is selected already: a click elsewhere first, so that
     // the source window tells what the click on it marks.)
     program->settledPicture();
-    EXPECT_TRUE(clickRow(modelRows, modelRows.rows - 2).ends_with("3001.dat"));
-    const std::string referenceRow = clickRow(modelRows, modelRows.rows - 1);
+    EXPECT_TRUE(clickRow(*program, modelRows, modelRows.rows - 2).ends_with("3001.dat"));
+    const std::string referenceRow = clickRow(*program, modelRows, modelRows.rows - 1);
     ASSERT_TRUE(referenceRow.ends_with(".ldr") && referenceRow.find("flexible_hose") != std::string::npos)
         << referenceRow << "\n" << program->log();
     ASSERT_TRUE(key("Return"));
@@ -402,21 +318,21 @@ TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksFollowsADraggedPointAndR
     logAt = program->log().size();
     ASSERT_TRUE(pointer(areaLeft + 300, areaTop + 300));
     ASSERT_TRUE(key("End"));
-    hoseRows = waitForRows(hoseName, logAt);
+    hoseRows = waitForRows(*program, hoseName, logAt);
     ASSERT_GT(hoseRows.rows, 0) << program->log();
     int guess = 0;
     while (guess < static_cast<int>(subFiles[1].lines.size()) &&
            !subFiles[1].lines[guess].starts_with("0 !VORNIK PATH_POINT ")) {
         guess++;
     }
-    const int startRow = findPointRow(hoseRows, guess, "[posOri=0 0 0 ");
+    const int startRow = findPointRow(*program, hoseRows, guess, "[posOri=0 0 0 ");
     ASSERT_GE(startRow, 0) << program->log();
-    ASSERT_TRUE(openEndDialog()) << program->log();
+    ASSERT_TRUE(openEndDialog(*program)) << program->log();
     program->settledPicture();
-    hoseRows = waitForRows(hoseName, 0);
-    const int endRow = findPointRow(hoseRows, startRow + 1, templateEnd);
+    hoseRows = waitForRows(*program, hoseName, 0);
+    const int endRow = findPointRow(*program, hoseRows, startRow + 1, templateEnd);
     ASSERT_GE(endRow, 0) << program->log();
-    ASSERT_TRUE(openEndDialog()) << program->log();
+    ASSERT_TRUE(openEndDialog(*program)) << program->log();
     program->settledPicture();
     program->screenshot("path_flow_joined.png");
     saved = save(saved);
@@ -450,7 +366,7 @@ TEST_F(VornikPathFlow, AHoseFromThePartBinJoinsTwoBricksFollowsADraggedPointAndR
     EXPECT_EQ(pathPointLines(subFiles[1]), joinedPoints) << saved;
 
     // The pointer drags the end point (with its cap) in the view.
-    hoseRows = waitForRows(hoseName, 0);
+    hoseRows = waitForRows(*program, hoseName, 0);
     ASSERT_NO_FATAL_FAILURE(dragPointOfRow(hoseRows, endRow, "0 !VORNIK PATH_POINT ", 60, 30));
     program->screenshot("path_flow_dragged.png");
     const std::string dragged = save(saved);
@@ -498,10 +414,10 @@ TEST_F(VornikPathFlow, ASpringFromThePartBinStretchesToADraggedEndKeepingItsWind
     ASSERT_FALSE(coil.empty()) << "no coil in the saved spring\n" << saved;
 
     // In the spring's session its end point is dragged in the view.
-    springRows = waitForRows(placed.name, 0);
+    springRows = waitForRows(*program, placed.name, 0);
     int guess = 0;
     while (guess < static_cast<int>(placed.lines.size()) && placed.lines[guess] != points[1]) guess++;
-    const int endRow = findPointRow(springRows, guess, "[group=end]", "0 !VORNIK SPRING_POINT ");
+    const int endRow = findPointRow(*program, springRows, guess, "[group=end]", "0 !VORNIK SPRING_POINT ");
     ASSERT_GE(endRow, 0) << program->log();
     ASSERT_NO_FATAL_FAILURE(dragPointOfRow(springRows, endRow, "0 !VORNIK SPRING_POINT ", 60, 30));
     program->screenshot("spring_flow_dragged.png");

@@ -26,6 +26,7 @@
 
 #include "support/edit_area_picture.h"
 #include "support/running_program.h"
+#include "support/source_rows.h"
 #include "support/source_window_log.h"
 #include "support/test_data.h"
 #include "support/text_lines.h"
@@ -45,23 +46,12 @@ constexpr int firstRef = 8;
 constexpr int secondRef = 9;
 constexpr int firstStepRow = 10;
 constexpr int rangeEnd = 12;
-// The text of a top-level row starts one indent step in.
-constexpr int rowTextOffset = 60;
 // Rows of car.ldr, whose rows are its file lines: the second part of the
 // first step, copied, and the first comment, after which the paste goes.
 constexpr int copiedRow = 14;
 constexpr int pasteRow = 5;
 // Longer than the toolkit's double click time.
 constexpr std::chrono::milliseconds doubleClickPause{700};
-
-struct TShownRows {
-    int rows = 0;
-    int height = 0;
-    int x = 0;
-    int y = 0;
-
-    int rowY(int row) const { return y + row * height + height / 2; }
-};
 
 TShownRows waitForRows(const TRunningProgram& program, const std::string& subFile)
 {
@@ -88,7 +78,7 @@ int pressRow(TRunningProgram& program, const TShownRows& shown, int row, const s
     const std::string pressed = "Source window row " + std::to_string(row) + " pressed, the selection holds ";
     const size_t before = program.log().rfind(pressed);
     const std::string click = modifiers.empty() ? "click 1" : "keydown " + modifiers + " click 1 keyup " + modifiers;
-    if (!program.pointer(shown.x + rowTextOffset, shown.rowY(row), click)) return -1;
+    if (!program.pointer(shown.x + sourceRowTextOffset, shown.rowY(row), click)) return -1;
     if (!waitFor([&] {
             const size_t at = program.log().rfind(pressed);
             return at != std::string::npos && (before == std::string::npos || at > before);
@@ -124,7 +114,7 @@ TEST(VornikSrcWin, ARealModelsRowsSelectByClickAndRangeAndSetTheStep)
     EXPECT_EQ(pressRow(program, shown, rangeEnd, "shift"), range + 1) << "the range now starts one row earlier";
 
     // A double click on the first STEP row makes step 1 current.
-    ASSERT_TRUE(program.pointer(shown.x + rowTextOffset, shown.rowY(firstStepRow), "click --repeat 2 1"));
+    ASSERT_TRUE(program.pointer(shown.x + sourceRowTextOffset, shown.rowY(firstStepRow), "click --repeat 2 1"));
     EXPECT_TRUE(waitFor([&] {
         return program.logHas("Source window row " + std::to_string(firstStepRow) + " double clicked, the step is 1.");
     })) << program.log();
@@ -197,7 +187,7 @@ struct TCarSession {
     // marks it, empty when the click did not go through.
     std::string clickCopiedRow(const TShownRows& shown)
     {
-        if (!program->pointer(shown.x + rowTextOffset, shown.rowY(copiedRow), "click 1")) return std::string();
+        if (!program->pointer(shown.x + sourceRowTextOffset, shown.rowY(copiedRow), "click 1")) return std::string();
         return markedRow(*program, 0);
     }
     // Starts the program and clicks the copied row; what the row then
@@ -213,7 +203,7 @@ struct TCarSession {
     // button stays down.
     bool dragCopiedRow(const TShownRows& shown)
     {
-        const int x = shown.x + rowTextOffset;
+        const int x = shown.x + sourceRowTextOffset;
         // A press soon after the click that selected the row would make a
         // double click of the two, which starts no drag.
         std::this_thread::sleep_for(doubleClickPause);
@@ -263,8 +253,8 @@ TEST(VornikSrcWin, APasteLandsAtTheRowClickedInTheSourceWindow)
 
     // The lower half of the row: after its line.
     const int below = shown.rowY(pasteRow) + shown.height / 4;
-    ASSERT_TRUE(program.pointer(shown.x + rowTextOffset, below));
-    ASSERT_TRUE(program.pointer(shown.x + rowTextOffset, below, "click 1"));
+    ASSERT_TRUE(program.pointer(shown.x + sourceRowTextOffset, below));
+    ASSERT_TRUE(program.pointer(shown.x + sourceRowTextOffset, below, "click 1"));
     const std::string picked =
         "Source window insertion point picked at row " + std::to_string(pasteRow) + ", zone 2, lines were inserted.";
     ASSERT_TRUE(waitFor([&] { return program.logHas(picked); })) << program.log().substr(beforePaste);
@@ -291,7 +281,7 @@ TEST(VornikSrcWin, ADuplicateLandsAtTheRowClickedInTheSourceWindow)
     TRunningProgram& program = *car.program;
     TShownRows shown;
     const std::string copied = car.startOnCopiedRow(shown);
-    const int x = shown.x + rowTextOffset;
+    const int x = shown.x + sourceRowTextOffset;
     ASSERT_EQ(copied.rfind("1 ", 0), 0u) << program.log();
     ASSERT_TRUE(key("ctrl+d"));
     ASSERT_TRUE(waitFor([&] { return program.logHas("Source window takes an insertion point for pick mode 8."); }))
@@ -318,7 +308,7 @@ TEST(VornikSrcWin, ARowDraggedInTheSourceWindowMovesItsLine)
     TRunningProgram& program = *car.program;
     TShownRows shown;
     const std::string moved = car.startOnCopiedRow(shown);
-    const int x = shown.x + rowTextOffset;
+    const int x = shown.x + sourceRowTextOffset;
     ASSERT_EQ(moved.rfind("1 ", 0), 0u) << program.log();
 
     // Pressed on the selected row until the drag starts, moved up in steps,
@@ -349,7 +339,7 @@ TEST(VornikSrcWin, ARowDraggedIntoTheEditViewLandsWhereReleased)
     TRunningProgram& program = *car.program;
     TShownRows shown;
     const std::string moved = car.startOnCopiedRow(shown);
-    const int x = shown.x + rowTextOffset;
+    const int x = shown.x + sourceRowTextOffset;
     ASSERT_EQ(moved.rfind("1 ", 0), 0u) << program.log();
     const TWindowPicture window = program.picture();
     ASSERT_GT(window.width, editAreaLeft + editAreaMargin);

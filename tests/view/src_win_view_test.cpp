@@ -849,6 +849,37 @@ TEST_F(SrcWinViewTest, TheNewWindowCommandOpensAFloatingActiveWindowAtThePointer
     EXPECT_EQ(edits.srcWins.count, 2);
 }
 
+TEST_F(SrcWinViewTest, AFloatingWindowIsResizedByItsBorderBeforeItsRowsSeeThePress)
+{
+    TEnvManager env;
+    env.canvasWidth = 800;
+    env.canvasHeight = 600;
+    vornik::test::TScopedGlobal<TEnvManager> useEnv{envMan, &env};
+    env.lastMouseX = 100;
+    env.lastMouseY = 150;
+    TSrcWin* win = edits.createSrcWin(false, true);
+    ASSERT_NE(win, nullptr);
+    ASSERT_FALSE(win->docked);
+    const int selected = session->selection.itemCount();
+    // Just inside its bottom edge (y counts up from the canvas' bottom).
+    TInputState event;
+    event.kind = ptrMotion;
+    event.x = win->rect.x + win->rect.width / 2;
+    event.y = win->rect.y + 2;
+    win->mouseInput(event, event.x, event.y);
+    EXPECT_EQ(event.hint.toUTF8(), "Resize window.");
+    event = TInputState();
+    event.kind = ptrLeftDown;
+    event.leftDown = true;
+    event.x = win->rect.x + win->rect.width / 2;
+    event.y = win->rect.y + 2;
+    win->mouseInput(event, event.x, event.y);
+    EXPECT_TRUE(event.handled);
+    EXPECT_EQ(env.dragState, TEnvManager::dsWinResize);
+    EXPECT_EQ(session->selection.itemCount(), selected);
+    env.dragState = TEnvManager::dsIdle;
+}
+
 TEST_F(SrcWinTest, TheActiveWindowIsAnnouncedWithTheOneBefore)
 {
     struct TRecorder : TEventListener {
