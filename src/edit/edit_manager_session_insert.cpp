@@ -9,7 +9,10 @@
 #include "edit/edit_manager_session.h"
 #include "edit/line_ins_del_mutation.h"
 #include "edit/line_replace_mutation.h"
+#include "edit/nested_mutation.h"
+#include "edit/sub_file_creation_mutation.h"
 #include "edit/work_part_event.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/placed_line_list.h"
 #include "ldraw/lines/ld_line.h"
@@ -28,6 +31,32 @@ std::unique_ptr<TMutationList> insertionStep(TEditManagerSession* session, const
         if (line) step->add(std::make_unique<TLineInsDelMutation>(line, false));
     }
     return step;
+}
+
+// The sub-file an insertion made in the document (a template used as an MPD
+// sub-file), as the undo record that takes it out again; null when the
+// document has no new sub-file.
+std::unique_ptr<TMutation> subFileMadeBy(TLDFile* document, const TGrowArray<TLDSubFile*>& listed, bool wasMPD,
+                                         bool hadMainFileLine)
+{
+    for (TLDSubFile* subFile : document->subFiles) {
+        if (listed.indexOf(subFile) >= 0) continue;
+        return std::make_unique<TSubFileCreationMutation>(subFile, !wasMPD, !hadMainFileLine,
+                                                          subFile->session != nullptr);
+    }
+    return nullptr;
+}
+
+// The step, preceded by the making of a sub-file when there is one: undo
+// takes the lines out first, then the sub-file.
+std::unique_ptr<TMutationList> withCreation(TEditManagerSession* session, std::unique_ptr<TMutation> creation,
+                                            std::unique_ptr<TMutationList> step)
+{
+    if (!creation) return step;
+    auto outer = std::make_unique<TMutationList>(session, ucContainer);
+    outer->add(std::move(creation));
+    outer->add(std::make_unique<TNestedMutation>(std::move(step)));
+    return outer;
 }
 
 void postPartUsed(TWorkPart* part, TLDrawColor* colour)
@@ -176,16 +205,23 @@ bool TEditManagerSession::insertWorkPart(const TMatrix* matrix, TLDrawColor* col
         TGrowArray<TLDLine*> made;
         bool cancelled = false;
         bool colourKept = false;
+        std::unique_ptr<TMutation> creation;
+        TLDFile* document = target->file;
+        TGrowArray<TLDSubFile*> listed;
+        for (TLDSubFile* present : document->subFiles) listed.add(present);
+        const bool wasMPD = document->isMPD;
+        const bool hadMainFileLine = document->subFiles[0]->fileLine != nullptr;
         if (part.kind == TWorkPart::kindSubFile) {
             target->insertItem(part.subFile, &placement, used, where, append, stepCounter, made, cancelled,
                                colourKept);
+            if (!made.isEmpty()) creation = subFileMadeBy(document, listed, wasMPD, hadMainFileLine);
         } else if (part.line) {
             target->placeLine(part.line, &placement, used, where, append, stepCounter, made, true, colourKept,
                               true);
         }
         if (target == subFile && stepCounter > 0) setCurStepNr(stepCounter, false);
         if (!made.isEmpty()) {
-            registerStep(insertionStep(this, made));
+            registerStep(withCreation(this, std::move(creation), insertionStep(this, made)));
             selectNewLines(made, scrInserted, made[0]);
             if (made.count == 1) {
                 postPartUsed(&part, used);

@@ -31,11 +31,11 @@
 
 #include "bins/color_bin_view_layout.h"
 #include "support/byte_files.h"
+#include "support/clean_end.h"
 #include "support/edit_area_picture.h"
 #include "support/leocad_picture.h"
 #include "support/leocad_reader.h"
 #include "support/model_silhouette.h"
-#include "support/clean_end.h"
 #include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/saved_sub_files.h"

@@ -184,6 +184,68 @@ TEST_F(EditingOperationsTest, UndoingAMoveToANewSubModelTakesTheSubModelOutAndRe
     }
 }
 
+// The template choice answered with a new MPD sub-file.
+class TTemplateSubFileEnv : public vornik::test::TOpsEnv {
+public:
+    int runChoice(const TWideString&, const TWideString&, const TWideStringList& items, const TWideStringList*,
+                  int) override
+    {
+        for (int i = 0; i < items.count(); i++) {
+            if (items[i].toUTF8() == "create a new MPD subfile with this template.") return i;
+        }
+        return -1;
+    }
+};
+
+class TemplateInsertionTest : public EditingOperationsTest {
+protected:
+    TTemplateSubFileEnv choices;
+    vornik::test::TScopedGlobal<TEnvManager> useChoices{envMan, &choices};
+};
+
+TEST_F(TemplateInsertionTest, UndoingATemplateUsedAsANewSubFileTakesTheSubFileOutAndRedoBringsItBack)
+{
+    TLDFile* tpl = loadText("window.ldr", {"0 Window Template", "0 Name: window.ldr", "0 Author: Template Author",
+                                           "0 !LDRAW_ORG Unofficial_Model", "1 16 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    tpl->locationKind = lkDefTemplate;
+    struct Case {
+        const char* name;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"plain.ldr", threeBricks},
+        {"bricks.mpd", {"0 FILE main.ldr", "0 Bricks", "0 Name: main.ldr", "0 Author: Tester",
+                        "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 NOFILE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEditManagerSession* session = openModel(c.name, c.lines);
+        ASSERT_NE(session, nullptr);
+        TWorkPart window;
+        window.setSubfile(tpl->subFiles[0]);
+        edits->setWorkPart(window, false);
+        const Lines original = saved();
+        const int before = file->subFiles.count;
+
+        session->insertWorkPart(nullptr, nullptr, nullptr);
+        ASSERT_EQ(file->subFiles.count, before + 1);
+        TLDSubFile* made = file->subFiles[file->subFiles.count - 1];
+        const Lines inserted = saved();
+        EXPECT_EQ(countOf(inserted, "0 FILE window-1.ldr"), 1);
+        EXPECT_EQ(undoSteps(session), 1);
+        for (int round = 0; round < 2; round++) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(session->undoStep());
+            EXPECT_EQ(file->subFiles.count, before);
+            EXPECT_EQ(saved(), original);
+            ASSERT_TRUE(session->redoStep());
+            ASSERT_EQ(file->subFiles.count, before + 1);
+            EXPECT_EQ(file->subFiles[file->subFiles.count - 1], made);
+            EXPECT_EQ(saved(), inserted);
+        }
+    }
+}
+
 // A new sub-model that another sub-model came to use stays when the move is
 // undone; once that use is undone too, the move's undo takes it out.
 TEST_F(EditingOperationsTest, UndoingAMoveKeepsTheNewSubModelWhileAnotherSubModelUsesIt)
