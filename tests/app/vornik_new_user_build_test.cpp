@@ -36,6 +36,7 @@
 #include "support/leocad_picture.h"
 #include "support/leocad_reader.h"
 #include "support/model_silhouette.h"
+#include "support/part_bin_grid.h"
 #include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/saved_sub_files.h"
@@ -57,9 +58,7 @@ constexpr int windowHeight = 1000;
 // starts below its tab strip and caption and filter rows.
 constexpr int columnWidth = 275;
 constexpr int colourBinHeight = 250;
-constexpr int gridLeft = 8;
-constexpr int gridTop = 8 + 22 + 54;
-constexpr int cellSize = (columnWidth - 31) / 2;
+constexpr int cellSize = partBinCellSize(columnWidth);
 constexpr int filterRowMiddle = 8 + 22 + 30 + 12;
 constexpr int belowMenuBar = 40;
 // The library's groups: search, favourites, history, overview, categories,
@@ -292,16 +291,16 @@ protected:
         const TWindowPicture shown = program->settledPicture();
         bool inColourBin = false;
         for (int y = belowMenuBar; y < shown.height && binTop < 0; y++) {
-            const bool white = (shown.at(gridLeft, y) & 0xFFFFFF) == 0xFFFFFF;
+            const bool white = (shown.at(partBinGridLeft, y) & 0xFFFFFF) == 0xFFFFFF;
             if (white && y > colourBinHeight) {
-                if (!inColourBin) binTop = y - gridTop;
+                if (!inColourBin) binTop = y - partBinGridTop;
             }
             inColourBin = white;
         }
     }
 
-    int cellX(int column) const { return gridLeft + column * cellSize + cellSize / 2; }
-    int cellY(int row) const { return binTop + gridTop + row * cellSize + cellSize / 2; }
+    int cellX(int column) const { return partBinGridLeft + column * cellSize + cellSize / 2; }
+    int cellY(int row) const { return binTop + partBinGridTop + row * cellSize + cellSize / 2; }
     int editX() const { return (columnWidth + windowWidth) / 2; }
     int editY() const { return windowHeight / 2; }
 

@@ -209,7 +209,8 @@ TEST_F(VornikPartBinLandscape, ADoubleClickOnACellBelowTheUpCellInsertsItsPart)
     const std::string original = readBytes(model);
     ASSERT_TRUE(pointer(cellX(0), cellY(1), "click --repeat 2 --delay 80 1"));
     const std::string inserted = saveChanged(original);
-    EXPECT_NE(inserted.find("\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"), std::string::npos) << inserted;
+    // in the work colour a start gives, black
+    EXPECT_NE(inserted.find("\n1 0 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"), std::string::npos) << inserted;
 }
 
 }  // namespace

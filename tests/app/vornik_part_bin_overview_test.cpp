@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/byte_files.h"
+#include "support/part_bin_grid.h"
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
@@ -26,9 +27,7 @@ constexpr unsigned long partBinBackground = 0x4C73A6;
 // The part bin fills the left column, two cells a line, as in the part bin
 // window's own program tests.
 constexpr int binWidth = 300;
-constexpr int gridLeft = 8;
-constexpr int gridTop = 8 + 22 + 54;
-constexpr int cellSize = (binWidth - 31) / 2;
+constexpr int cellSize = partBinCellSize(binWidth);
 constexpr int belowMenuBar = 40;
 
 class VornikPartBinOverview : public ::testing::Test {
@@ -49,7 +48,7 @@ protected:
             << program->log();
         const TWindowPicture shown = program->settledPicture();
         for (int y = belowMenuBar; y < shown.height && binTop < 0; y++) {
-            if ((shown.at(gridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - gridTop;
+            if ((shown.at(partBinGridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - partBinGridTop;
         }
         ASSERT_GE(binTop, 0) << "no part bin on the screen";
     }
@@ -58,8 +57,8 @@ protected:
         if (program && !program->ended) { EXPECT_EQ(program->close(), 0) << readBytes(home.path() / "output.txt"); }
     }
 
-    int cellX(int column) const { return gridLeft + column * cellSize + cellSize / 2; }
-    int cellY(int row) const { return binTop + gridTop + row * cellSize + cellSize / 2; }
+    int cellX(int column) const { return partBinGridLeft + column * cellSize + cellSize / 2; }
+    int cellY(int row) const { return binTop + partBinGridTop + row * cellSize + cellSize / 2; }
     bool pointer(int x, int y, const std::string& actions = std::string())
     {
         return program->pointerThenPause(x, y, actions);
@@ -82,8 +81,8 @@ protected:
     std::vector<unsigned long> countCorner(const TWindowPicture& picture, int slot) const
     {
         std::vector<unsigned long> out;
-        const int right = gridLeft + (slot % 2 + 1) * cellSize;
-        const int bottom = binTop + gridTop + (slot / 2 + 1) * cellSize;
+        const int right = partBinGridLeft + (slot % 2 + 1) * cellSize;
+        const int bottom = binTop + partBinGridTop + (slot / 2 + 1) * cellSize;
         for (int y = bottom - cellSize / 4; y < bottom; y++) {
             for (int x = right - cellSize / 4; x < right; x++) out.push_back(picture.at(x, y) & 0xFFFFFF);
         }

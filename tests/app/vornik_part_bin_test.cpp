@@ -20,6 +20,7 @@
 #include "app/png_writer.h"
 #include "support/byte_files.h"
 #include "support/leocad_reader.h"
+#include "support/part_bin_grid.h"
 #include "support/prepared_inventory.h"
 #include "support/program_menu.h"
 #include "support/running_program.h"
@@ -92,14 +93,10 @@ bool near(unsigned long a, unsigned long b)
 constexpr unsigned long partBinBackground = 0x4C73A6;
 // The part bin fills the left column, the edit area the rest.
 constexpr int binWidth = 300;
-// Where the part bin lays out its grid: 8 pixels of margin, the tab strip
-// (the tab font's 18 pixels and 4) and the caption and filter rows.
-constexpr int gridLeft = 8;
-constexpr int gridTop = 8 + 22 + 54;
 // Two cells per line in a grid 300 - 31 pixels wide.
-constexpr int cellSize = (binWidth - 31) / 2;
+constexpr int cellSize = partBinCellSize(binWidth);
 // The scroll bar right of the grid, and its thumb's colour.
-constexpr int scrollBarMiddle = gridLeft + (binWidth - 31) + 8;
+constexpr int scrollBarMiddle = partBinGridLeft + (binWidth - 31) + 8;
 constexpr unsigned long scrollThumb = 0x334D80;
 // The middle of the filter text's row below the tab strip.
 constexpr int filterRowMiddle = 8 + 22 + 30 + 12;
@@ -130,7 +127,7 @@ protected:
         // The grid's white outline is the first white at its left edge
         // below the menu bar (whose colour the part bin shares).
         for (int y = belowMenuBar; y < shown.height && binTop < 0; y++) {
-            if ((shown.at(gridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - gridTop;
+            if ((shown.at(partBinGridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - partBinGridTop;
         }
         ASSERT_GE(binTop, 0) << "no part bin on the screen";
     }
@@ -158,8 +155,8 @@ protected:
     }
 
     // The middle of the grid cell in canvas pixels.
-    int cellX(int column) const { return gridLeft + column * cellSize + cellSize / 2; }
-    int cellY(int row) const { return binTop + gridTop + row * cellSize + cellSize / 2; }
+    int cellX(int column) const { return partBinGridLeft + column * cellSize + cellSize / 2; }
+    int cellY(int row) const { return binTop + partBinGridTop + row * cellSize + cellSize / 2; }
 
     // Every move of these tests waits for the canvas's input timer.
     bool pointer(int x, int y, const std::string& actions = std::string())
@@ -200,7 +197,7 @@ protected:
     int thumbLength(const TWindowPicture& picture) const
     {
         int length = 0;
-        for (int y = binTop + gridTop; y < picture.height; y++) length += near(picture.at(scrollBarMiddle, y), scrollThumb);
+        for (int y = binTop + partBinGridTop; y < picture.height; y++) length += near(picture.at(scrollBarMiddle, y), scrollThumb);
         return length;
     }
     // Up from the history to the library's top, then into its favourites.
@@ -306,8 +303,8 @@ TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
     const int size = (binWidth - 31) / 4;
     int drawn = 0;
     for (int slot = 1; slot < 8; slot++) {
-        const int x0 = gridLeft + (slot % 4) * size;
-        const int y0 = binTop + gridTop + (slot / 4) * size;
+        const int x0 = partBinGridLeft + (slot % 4) * size;
+        const int y0 = binTop + partBinGridTop + (slot / 4) * size;
         int parted = 0;
         for (int y = y0 + size / 4; y < y0 + 3 * size / 4; y++) {
             for (int x = x0 + size / 4; x < x0 + 3 * size / 4; x++) {
@@ -341,8 +338,8 @@ TEST_F(VornikPartBinWindow, AClickOnTheHelpLabelOfAPartShowsItsHelpText)
     openFavorites();
     program->screenshot("part_bin_help_label.png");
     // "HLP" sits in the cell's top left corner, 8 pixels in
-    const int cellLeft = gridLeft + cellSize;
-    const int cellTop = binTop + gridTop;
+    const int cellLeft = partBinGridLeft + cellSize;
+    const int cellTop = binTop + partBinGridTop;
     ASSERT_TRUE(pointer(cellLeft + 12, cellTop + 13, "click 1"));
     // the text window captioned with the part's description lists the help lines
     EXPECT_TRUE(waitFor([&] {

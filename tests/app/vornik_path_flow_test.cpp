@@ -25,6 +25,7 @@
 
 #include "support/byte_files.h"
 #include "support/leocad_reader.h"
+#include "support/part_bin_grid.h"
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
 #include "support/saved_sub_files.h"
@@ -44,9 +45,7 @@ using namespace vornik::test;
 constexpr int windowWidth = 1280;
 constexpr int windowHeight = 1000;
 constexpr int binWidth = 275;
-constexpr int gridLeft = 8;
-constexpr int gridTop = 8 + 22 + 54;
-constexpr int cellSize = (binWidth - 31) / 2;
+constexpr int cellSize = partBinCellSize(binWidth);
 constexpr int belowMenuBar = 40;
 const char* const mainLayout = "[ver 275 [partBin] [ver -360 [editArea] [srcWin]]]";
 // The library's groups: search, favourites, history, current model,
@@ -187,8 +186,8 @@ protected:
         return done;
     }
 
-    int cellX(int column) const { return gridLeft + column * cellSize + cellSize / 2; }
-    int cellY(int row) const { return binTop + gridTop + row * cellSize + cellSize / 2; }
+    int cellX(int column) const { return partBinGridLeft + column * cellSize + cellSize / 2; }
+    int cellY(int row) const { return binTop + partBinGridTop + row * cellSize + cellSize / 2; }
 
     // Ctrl+S with the pointer over the edit area, then the file once it differs from before.
     std::string save(const std::string& before)
@@ -224,7 +223,7 @@ protected:
             << program->log();
         const TWindowPicture top = program->settledPicture();
         for (int y = belowMenuBar; y < top.height && binTop < 0; y++) {
-            if ((top.at(gridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - gridTop;
+            if ((top.at(partBinGridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - partBinGridTop;
         }
         program->screenshot("path_flow_start.png");
         ASSERT_GE(binTop, 0) << "no part bin on the screen";

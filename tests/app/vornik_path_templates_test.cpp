@@ -18,6 +18,7 @@
 
 #include "support/byte_files.h"
 #include "support/leocad_reader.h"
+#include "support/part_bin_grid.h"
 #include "support/prepared_inventory.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
@@ -33,9 +34,7 @@ const char* const templateFiles[] = {"cable.dat", "coil_spring.dat", "flexible_h
 // The part bin fills a left column 300 pixels wide with a grid of two cells
 // a line below its tab strip, caption and filter rows.
 constexpr int binWidth = 300;
-constexpr int gridLeft = 8;
-constexpr int gridTop = 8 + 22 + 54;
-constexpr int cellSize = (binWidth - 31) / 2;
+constexpr int cellSize = partBinCellSize(binWidth);
 constexpr unsigned long partBinBackground = 0x4C73A6;
 constexpr int belowMenuBar = 40;
 
@@ -67,8 +66,8 @@ protected:
         ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); }))
             << program->log();
     }
-    int cellX(int column) const { return gridLeft + column * cellSize + cellSize / 2; }
-    int cellY(int row) const { return binTop + gridTop + row * cellSize + cellSize / 2; }
+    int cellX(int column) const { return partBinGridLeft + column * cellSize + cellSize / 2; }
+    int cellY(int row) const { return binTop + partBinGridTop + row * cellSize + cellSize / 2; }
     bool pointer(int x, int y, const std::string& actions = std::string())
     {
         return program->pointerThenPause(x, y, actions);
@@ -131,7 +130,7 @@ TEST_F(VornikPathTemplates, AFirstStartSeedsTheTemplatesANewerSeedKeepsTheUsersA
     EXPECT_EQ(readBytes(config / "templates" / "ribbed_tube.dat"), changed);
     const TWindowPicture top = program->settledPicture();
     for (int y = belowMenuBar; y < top.height && binTop < 0; y++) {
-        if ((top.at(gridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - gridTop;
+        if ((top.at(partBinGridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - partBinGridTop;
     }
     ASSERT_GE(binTop, 0) << "no part bin on the screen";
     ASSERT_TRUE(pointer(cellX(0), cellY(0), "click 1"));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/byte_files.h"
+#include "support/part_bin_grid.h"
 #include "support/prepared_inventory.h"
 #include "support/program_keys.h"
 #include "support/running_program.h"
@@ -30,9 +31,7 @@ using namespace vornik::test;
 // starts below the tab strip and the caption and filter rows and holds two
 // cells per line.
 constexpr int binWidth = 300;
-constexpr int gridLeft = 8;
-constexpr int gridTop = 8 + 22 + 54;
-constexpr int cellSize = (binWidth - 31) / 2;
+constexpr int cellSize = partBinCellSize(binWidth);
 // A row safely below the menu bar and above the part bin's grid; the
 // status strip at the bottom.
 constexpr int belowMenuBar = 40;
@@ -85,7 +84,7 @@ protected:
         // The grid's white outline is the first white at its left edge
         // below the menu bar.
         for (int y = belowMenuBar; y < shown.height && binTop < 0; y++) {
-            if ((shown.at(gridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - gridTop;
+            if ((shown.at(partBinGridLeft, y) & 0xFFFFFF) == 0xFFFFFF) binTop = y - partBinGridTop;
         }
         ASSERT_GE(binTop, 0) << "no part bin on the screen";
         editX = (binWidth + shown.width) / 2;
@@ -127,8 +126,8 @@ protected:
         }
         return found;
     }
-    int cellX(int column) const { return gridLeft + column * cellSize + cellSize / 2; }
-    int cellY(int row) const { return binTop + gridTop + row * cellSize + cellSize / 2; }
+    int cellX(int column) const { return partBinGridLeft + column * cellSize + cellSize / 2; }
+    int cellY(int row) const { return binTop + partBinGridTop + row * cellSize + cellSize / 2; }
     bool pointer(int x, int y, const std::string& actions = std::string())
     {
         return program->pointerThenPause(x, y, actions);
