@@ -33,18 +33,15 @@ std::unique_ptr<TMutationList> insertionStep(TEditManagerSession* session, const
     return step;
 }
 
-// The sub-file an insertion made in the document (a template used as an MPD
-// sub-file), as the undo record that takes it out again; null when the
-// document has no new sub-file.
-std::unique_ptr<TMutation> subFileMadeBy(TLDFile* document, const TGrowArray<TLDSubFile*>& listed, bool wasMPD,
-                                         bool hadMainFileLine)
+// The sub-file an insertion of the item made in the document (a template
+// used as an MPD sub-file, which the one inserted line refers to in place of
+// the item), as the undo record that takes it out again; null otherwise.
+std::unique_ptr<TMutation> subFileMadeBy(const TGrowArray<TLDLine*>& made, const TLDSubFile* item, TLDFile* document,
+                                         bool wasMPD, bool hadMainFileLine)
 {
-    for (TLDSubFile* subFile : document->subFiles) {
-        if (listed.indexOf(subFile) >= 0) continue;
-        return std::make_unique<TSubFileCreationMutation>(subFile, !wasMPD, !hadMainFileLine,
-                                                          subFile->session != nullptr);
-    }
-    return nullptr;
+    TLDSubFile* used = made.count == 1 ? made[0]->getRefSubFile() : nullptr;
+    if (!used || used == item || used->file != document) return nullptr;
+    return std::make_unique<TSubFileCreationMutation>(used, !wasMPD, !hadMainFileLine, used->session != nullptr);
 }
 
 // The step, preceded by the making of a sub-file when there is one: undo
@@ -206,15 +203,13 @@ bool TEditManagerSession::insertWorkPart(const TMatrix* matrix, TLDrawColor* col
         bool cancelled = false;
         bool colourKept = false;
         std::unique_ptr<TMutation> creation;
-        TLDFile* document = target->file;
-        TGrowArray<TLDSubFile*> listed;
-        for (TLDSubFile* present : document->subFiles) listed.add(present);
-        const bool wasMPD = document->isMPD;
-        const bool hadMainFileLine = document->subFiles[0]->fileLine != nullptr;
         if (part.kind == TWorkPart::kindSubFile) {
+            TLDFile* document = target->file;
+            const bool wasMPD = document->isMPD;
+            const bool hadMainFileLine = document->subFiles[0]->fileLine != nullptr;
             target->insertItem(part.subFile, &placement, used, where, append, stepCounter, made, cancelled,
                                colourKept);
-            if (!made.isEmpty()) creation = subFileMadeBy(document, listed, wasMPD, hadMainFileLine);
+            creation = subFileMadeBy(made, part.subFile, document, wasMPD, hadMainFileLine);
         } else if (part.line) {
             target->placeLine(part.line, &placement, used, where, append, stepCounter, made, true, colourKept,
                               true);
