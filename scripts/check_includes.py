@@ -11,6 +11,10 @@ offending include) when a file includes a header of a higher layer, or an
 outside library that its layer may not use; and when the table itself lets
 two layers include each other.
 
+Also fails on a hub channel number written outside the table of channels
+(base/hub_channel.h), where a channel is defined, compared, subscribed to,
+posted on or switched on by its number.
+
 Usage: check_includes.py [src folder]
 """
 import pathlib
@@ -108,9 +112,64 @@ def violations(src: pathlib.Path):
                         yield f"{relative}:{number}: {layer} may not include <{target}>"
 
 
+CHANNEL_TABLE = pathlib.PurePosixPath("base/hub_channel.h")
+# Channel numbers written where a name of the table belongs.
+# A positive whole number: 0 is no channel and the lower bound of every range,
+# a negative number the mark of none.
+CHANNEL_LITERAL = r"(?<![-.\w])[1-9]\d*(?![.\w])"
+CHANNEL_NUMBER = [
+    ("a channel defined by its number",
+     re.compile(r"\b(?:constexpr|const|enum)\b[^;{]*\b\w*[Cc]hannel\w*\b\s*(?:\[\s*\])?\s*=\s*\{?[^;]*?"
+                + CHANNEL_LITERAL)),
+    ("a channel compared with a number",
+     re.compile(r"\b\w*[Cc]hannel\w*(?:\(\))?\s*(?:==|!=|<=|>=|<|>)\s*" + CHANNEL_LITERAL)),
+    ("a channel subscribed to by its number",
+     re.compile(r"\b(?:hubSubscribe|subscribe)\w*\s*\([^;]*?,\s*" + CHANNEL_LITERAL + r"\s*\)")),
+    ("an event posted on a channel given by its number",
+     re.compile(r"\bT\w*Event\b\s*(?:\w+\s*)?[({]\s*" + CHANNEL_LITERAL + r"\s*[,)}]")),
+]
+CHANNEL_LIST = re.compile(r"\b\w*[Cc]hannels?\w*\s*(?:\[\s*\])?\s*=\s*\{([^}]*)\}")
+SWITCH_ON_CHANNEL = re.compile(r"switch\s*\(\s*[\w>.-]*[Cc]hannel\w*\s*\)\s*\{")
+CASE_NUMBER = re.compile(r"\bcase\s+" + CHANNEL_LITERAL + r"\s*:")
+
+
+def switch_body(text: str, start: int) -> str:
+    """The text of the braces that open at start."""
+    depth = 0
+    for index in range(start, len(text)):
+        if text[index] == "{":
+            depth += 1
+        elif text[index] == "}":
+            depth -= 1
+            if depth == 0:
+                return text[start:index]
+    return text[start:]
+
+
+def channel_faults(src: pathlib.Path):
+    for path in sorted(src.rglob("*")):
+        relative = pathlib.PurePosixPath(path.relative_to(src).as_posix())
+        if path.suffix not in (".h", ".cpp") or relative == CHANNEL_TABLE:
+            continue
+        text = path.read_text(errors="replace")
+        code = re.sub(r"//[^\n]*", "", text)
+        for number, line in enumerate(code.splitlines(), 1):
+            for what, pattern in CHANNEL_NUMBER:
+                if pattern.search(line):
+                    yield f"{relative}:{number}: {what}; name it from {CHANNEL_TABLE}"
+        for listed in CHANNEL_LIST.finditer(code):
+            if re.search(CHANNEL_LITERAL, listed.group(1)):
+                line = code.count("\n", 0, listed.start()) + 1
+                yield f"{relative}:{line}: a list of channels by number; name them from {CHANNEL_TABLE}"
+        for switch in SWITCH_ON_CHANNEL.finditer(code):
+            if CASE_NUMBER.search(switch_body(code, switch.end() - 1)):
+                line = code.count("\n", 0, switch.start()) + 1
+                yield f"{relative}:{line}: a switch on a channel with a case by number; name it from {CHANNEL_TABLE}"
+
+
 def main() -> int:
     src = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent / "src")
-    found = list(table_faults()) + list(violations(src))
+    found = list(table_faults()) + list(violations(src)) + list(channel_faults(src))
     for line in found:
         print(line, file=sys.stderr)
     if found:

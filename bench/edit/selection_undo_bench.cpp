@@ -67,7 +67,7 @@ std::unique_ptr<TMutationList> moveSelection(TEditManagerSession& session)
     session.selection.flattenItems(flat);
     TMatrix move;
     move.mulTranslateAB(0, -8, 20);
-    auto step = std::make_unique<TMutationList>(&session, ucPlacement);
+    auto step = std::make_unique<TMutationList>(&session, hubChannelChangePlacement);
     for (const TGroupItem* item : flat) {
         step->add(std::make_unique<TPlacementMutation>(item->path, move, true, false));
     }

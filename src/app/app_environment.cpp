@@ -25,9 +25,6 @@ const char* const userFolderKeys[ufCount] = {"colorBinDir", "donorsDir",  "examp
 
 namespace {
 
-// The environment-setting notification (a plain event).
-constexpr int hubChannelEnvSetting = 4;
-
 // The base name the installation's own configuration file is named after.
 const char* const defaultCfgBaseName = "Vornik";
 const char* const etcFolder = "/etc/";

@@ -11,6 +11,7 @@
 #include "app/main_frame.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
+#include "base/hub_channel.h"
 #include "base/logger.h"
 #include "base/option_event.h"
 #include "render/render_manager.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-// The channels on which the states of these actions are announced.
-constexpr int stateChannelLogLevel = 4;
-constexpr int stateChannelEnvFlag = 12;
 // The value of the flag notification for the docking lock and the zoom.
 constexpr int32_t envFlagLockDocking = 1;
 constexpr int32_t envFlagZoomEditArea = 2;
@@ -47,25 +45,25 @@ const TEnvManActionText actionTexts[] = {
     {emaExit, "envMan_exit", "Exit", "Close the program.", "Misc", "", noStateChannel},
     {emaFlipUseAbsFileNameInTitleBar, "envMan_flipUseAbsFileNameInTitleBar", "Show abs filename",
      "Enable/disable using the full filename for the current session in the title bar.", "Config", "",
-     stateChannelEnvFlag},
+     hubChannelEnvManSetting},
     {emaFlipLockDocking, "envMan_flipLockDocking", "Lock docked windows",
      "Enable/disable window locking. Controls if windows can be (un)docked or should be kept locked in "
      "their current state.",
-     "Config", "", stateChannelEnvFlag},
+     "Config", "", hubChannelEnvManSetting},
     {emaFlipSrcWinHotTracking, "srcWins_flipHotTracking", "In sources",
      "Enable/disable hot tracking in the source window (The OpenGL option will override this).", "Config", "",
-     optionEventChannel},
+     hubChannelCommonOption},
     {emaToggleLogLevel, "cfg_toggleLogLevel", "Log level",
-     "Toggle the amount of information written to the log file.", "Config", "", stateChannelLogLevel},
+     "Toggle the amount of information written to the log file.", "Config", "", hubChannelEnvSetting},
     {emaFlipZoomEditArea, "env_flipZoomEditArea", "Zoom edit area", "Zoom/unzoom editing area.", "Config",
-     "CTRL+SPACE", stateChannelEnvFlag},
+     "CTRL+SPACE", hubChannelEnvManSetting},
     {emaFlipHideMainTitleBar, "envMan_flipHideMainTitleBar", "Hide program title bar",
-     "Show/hide program window caption bar.", "Config", "", stateChannelEnvFlag},
+     "Show/hide program window caption bar.", "Config", "", hubChannelEnvManSetting},
     {emaFlipSmallHintFont, "envMan_flipSmallHintFont", "Small hint bar font", "Use a smaller hint bar font.", "Config",
-     "", stateChannelEnvFlag},
+     "", hubChannelEnvManSetting},
     {emaFlipGlobalHotTracking, "renMan_flipGlobalHotTracking", "Allow hot tracking",
      "Enable/Disable hot tracking in all windows, disable this when rendering is slow.", "Config", "",
-     optionEventChannel},
+     hubChannelCommonOption},
     {emaFlipUseVBO, "renMan_flipUseVBO", "Use VBO",
      "Enable/disable VBO usage, VBO uses the VGA's on board memory instead of system memory. Enabled is the "
      "preferred state.",
@@ -92,7 +90,7 @@ const TEnvManActionText& textOf(int index)
 void postEnvFlag(int32_t value)
 {
     if (!eventHub) return;
-    TEnvManEvent event(stateChannelEnvFlag, value);
+    TEnvManEvent event(hubChannelEnvManSetting, value);
     eventHub->post(&event);
 }
 

@@ -31,7 +31,7 @@ TEnvManager::TEnvManager()
     TLDLibraryActionList::install();
     // The library takes the GL context, which the environment makes current, through the rendering core.
     TLibraryRenderer::install();
-    hubSubscribe(this, hubChannelIdle);
+    hubSubscribe(this, hubChannelIdleTick);
     hubSubscribe(this, hubChannelAppActivated);
     hubSubscribe(this, hubChannelRenderSetting);
     hubSubscribe(this, hubChannelThemeApplied);
@@ -54,7 +54,7 @@ TEnvManager::~TEnvManager()
 void TEnvManager::onEvent(TEvent* event)
 {
     switch (event->channel) {
-    case hubChannelIdle:
+    case hubChannelIdleTick:
         onIdleTick();
         break;
     case hubChannelThemeApplied:

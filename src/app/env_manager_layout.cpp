@@ -171,7 +171,7 @@ void TEnvManager::setZoomEditArea(bool on, bool notify)
     if (zoomEditArea == on) return;
     zoomEditArea = on;
     layoutWindows(canvasWidth, canvasHeight, true);
-    if (notify) postLayoutEvent(hubChannelZoomChanged, envZoomChangedValue);
+    if (notify) postLayoutEvent(hubChannelEnvManSetting, envZoomChangedValue);
 }
 
 void TEnvManager::forgetLayoutWin(const TGLWin* win)

@@ -33,7 +33,7 @@ TFileMonitor::TFileMonitor()
 {
     hubSubscribe(this, hubChannelAppActivated);
     hubSubscribe(this, hubChannelFilesClosing);
-    hubSubscribe(this, hubChannelIdle);
+    hubSubscribe(this, hubChannelIdleTick);
 }
 
 TFileMonitor::~TFileMonitor() { clear(true); }
@@ -268,7 +268,7 @@ void TFileMonitor::onEvent(TEvent* event)
     case hubChannelFilesClosing:
         dropHandlersOfClosedFiles(event);
         break;
-    case hubChannelIdle:
+    case hubChannelIdleTick:
         poll();
         if (deferred) processBatch();
         break;

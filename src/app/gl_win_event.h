@@ -6,13 +6,6 @@
 
 class TGLWin;
 
-// The window under the pointer changed: first the old one, second the new one.
-constexpr int hubChannelHotWinChanged = 13;
-// An object drag started; second is the window under the pointer.
-constexpr int hubChannelDragStarted = 14;
-// A dragged object was dropped; second is the window that took it.
-constexpr int hubChannelDragDropped = 15;
-
 class TGLWinEvent : public TEvent {
 public:
     static constexpr int group = 14;

@@ -39,9 +39,6 @@ constexpr int hintWrapMargin = 4;
 constexpr double msPerSecond = 1000.0;
 constexpr int colourScale = 255;
 
-// The current editing session changed: the title names its file.
-constexpr int channelCurrentSessionChanged = 68;
-
 // Samples that reserve room for the value fields in the first layout.
 const char* const renderTimeSample = "1234 ms (1234 fps)";
 const char* const positionSample = "123.1234; 123.1234; 123.1234";
@@ -63,7 +60,6 @@ wxStockCursor stockCursor(int kind)
     };
     return cursors[kind];
 }
-
 
 }  // namespace
 
@@ -130,7 +126,7 @@ TMainFrame::TMainFrame(wxWindow* parent, wxWindowID id)
     canvas->SetDropTarget(new TGLDropTarget());
     // Posts from other threads are accepted only now that they can be handled.
     setThreadEventSink(this);
-    hubSubscribe(this, channelCurrentSessionChanged);
+    hubSubscribe(this, hubChannelCurSessionChanged);
     hubSubscribe(this, hubChannelFileRenamed);
     hubSubscribe(this, hubChannelEnvManSetting);
 }
@@ -347,7 +343,7 @@ void TMainFrame::onEvent(TEvent* event)
         }
         break;
     case hubChannelFileRenamed:
-    case channelCurrentSessionChanged:
+    case hubChannelCurSessionChanged:
         updateTitle();
         break;
     default:

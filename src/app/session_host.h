@@ -7,11 +7,6 @@ class TLDLine;
 class TWideString;
 class TWideStringList;
 
-// The edit manager's notifications that the shell follows: the current
-// session changed, a session was closed.
-constexpr int hubChannelCurSessionChanged = 68;
-constexpr int hubChannelSessionClosed = 70;
-
 // How the open files are offered for saving when the program closes.
 enum TSessionCloseMode : int {
     scmMayCancel = 0,  // the user may cancel, which keeps the program open

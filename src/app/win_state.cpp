@@ -35,18 +35,18 @@ bool fillsItsDisplay(const wxTopLevelWindow& window)
 TWinState::TWinState(bool defMaximised, int defWidth, int defHeight)
     : defWidth(defWidth), defHeight(defHeight), defMaximised(defMaximised), maximised(defMaximised)
 {
-    hubSubscribe(this, hubChannelIdle);
+    hubSubscribe(this, hubChannelIdleTick);
 }
 
 void TWinState::onEvent(TEvent* event)
 {
-    if (event->channel == hubChannelIdle && window) update(false);
+    if (event->channel == hubChannelIdleTick && window) update(false);
 }
 
 void TWinState::setWindow(wxTopLevelWindow* win)
 {
     window = win;
-    if (win) hubSubscribe(this, hubChannelIdle);
+    if (win) hubSubscribe(this, hubChannelIdleTick);
 }
 
 void TWinState::update(bool doApply)

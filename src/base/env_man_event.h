@@ -6,19 +6,9 @@
 
 #include "base/event.h"
 
-// A busy message appeared or went (value envBusyTextValue).
-constexpr int hubChannelBusyText = 10;
 constexpr int32_t envBusyTextValue = 5;
-// The docking layout was laid out again (value envLayoutChangedValue).
-constexpr int hubChannelLayoutChanged = 9;
 constexpr int32_t envLayoutChangedValue = 5;
-// The edit area was zoomed over the canvas or unzoomed (value envZoomChangedValue).
-constexpr int hubChannelZoomChanged = 12;
 constexpr int32_t envZoomChangedValue = 2;
-// The application became active again (value 5).
-constexpr int hubChannelAppActivated = 11;
-// One of envMan's settings changed; the value names it.
-constexpr int hubChannelEnvManSetting = 12;
 constexpr int32_t envSettingAbsFileNameInTitle = 0;
 constexpr int32_t envSettingSmallHintFont = 4;
 

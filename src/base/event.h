@@ -4,15 +4,8 @@
 // read that payload.
 #include <cstdint>
 
-// Channels 0..140; channel 1 carries every event, channel 2 is the idle tick.
-constexpr int hubChannelCount = 141;
-constexpr int hubChannelAll = 1;
-constexpr int hubChannelIdle = 2;
-// Start-up is complete: posted once, on the first idle tick after the main
-// frame was shown.
-constexpr int hubChannelStartupDone = 3;
-// The GUI theme's colours and fonts were applied: windows drop their GL objects.
-constexpr int hubChannelThemeApplied = 5;
+#include "base/hub_channel.h"
+
 // Groups (event classes) 0..28.
 constexpr int hubGroupCount = 29;
 constexpr int hubGroupPlain = 2;  // the payload-less TEvent

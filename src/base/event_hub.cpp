@@ -306,7 +306,7 @@ void TEventHub::processQueue()
 
 void TEventHub::pump()
 {
-    TEvent idle(hubChannelIdle);
+    TEvent idle(hubChannelIdleTick);
     post(&idle);
     if (queuePending) {
         processQueue();

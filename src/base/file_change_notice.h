@@ -9,11 +9,6 @@
 #include "base/owning_array.h"
 #include "base/wide_string.h"
 
-// Channel of the notice.
-constexpr int hubChannelFileChangeOffered = 6;
-// A change a client claimed was scheduled for processing; the notice carries
-// its handler (scheduled) and no path.
-constexpr int hubChannelFileChangeScheduled = 7;
 // The event class of the notices.
 constexpr int fileChangeEventGroup = 3;
 // The change kind of a notice that reports no change of its own.

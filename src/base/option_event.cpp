@@ -1,6 +1,6 @@
 #include "base/option_event.h"
 
-TOptionEvent::TOptionEvent(int32_t option) : TEvent(optionEventChannel), option(option) {}
+TOptionEvent::TOptionEvent(int32_t option) : TEvent(hubChannelCommonOption), option(option) {}
 
 int TOptionEvent::getGroup() const
 {

@@ -7,9 +7,6 @@
 
 #include "base/event.h"
 
-// The channel of the common-option notification.
-constexpr int optionEventChannel = 35;
-
 class TOptionEvent : public TEvent {
 public:
     static constexpr int group = 24;

@@ -9,11 +9,6 @@ class TLDLine;
 class TScriptEnv;
 
 constexpr int hubGroupScript = 21;
-constexpr int hubChannelScriptSourceChanged = 120;
-// A script run finished (the event carries the script environment with its
-// last run time): a global script, a script owned by a model.
-constexpr int hubChannelScriptRunGlobal = 121;
-constexpr int hubChannelScriptRunLocal = 122;
 
 class TScriptEvent : public TEvent {
 public:

@@ -8,14 +8,6 @@ class TColorBinGroup;
 class TColorBinUseRec;
 
 constexpr int colorBinEventGroup = 10;
-// The favourite colours changed.
-constexpr int hubChannelColorFavorites = 47;
-// The colour usage history changed.
-constexpr int hubChannelColorHistory = 48;
-// The entries of a colour bin group changed.
-constexpr int hubChannelColorBinGroup = 49;
-// Another colour bin window (or none) is the active one.
-constexpr int hubChannelColorBinActiveView = 50;
 
 // What happened to a favourites or history list.
 enum TColorBinEventAction : int { cbeaNone = 0, cbeaCleared = 1, cbeaAdded = 2, cbeaRemoved = 3 };

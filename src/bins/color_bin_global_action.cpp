@@ -35,7 +35,7 @@ void TColorBinGlobalAction::getStateText(TWideString& out) const
 
 void TColorBinGlobalAction::subscribeStateEvents(TEventListener* listener)
 {
-    if (index == cbgaFlipHotTracking) hubSubscribe(listener, optionEventChannel);
+    if (index == cbgaFlipHotTracking) hubSubscribe(listener, hubChannelCommonOption);
 }
 
 int TColorBinGlobalAction::getId() const { return colorBinGlobalActionBase + index; }

@@ -98,7 +98,7 @@ void TColorBinManager::load()
     useFileIO(true, true);
     useFileIO(true, false);
     hubSubscribe(this, hubChannelColorUsed);
-    hubSubscribe(this, hubChannelLibraryContent);
+    hubSubscribe(this, hubChannelMaterialList);
 }
 
 void TColorBinManager::save()
@@ -113,7 +113,7 @@ void TColorBinManager::save()
 
 void TColorBinManager::onEvent(TEvent* event)
 {
-    if (event->channel == hubChannelLibraryContent) {
+    if (event->channel == hubChannelMaterialList) {
         updateFilterGroups();
     } else if (event->channel == hubChannelColorUsed) {
         const auto* used = static_cast<const TWorkPartEvent*>(event);

@@ -48,7 +48,6 @@ constexpr int recentCheckerColumns = 3;
 // A wheel's turn is kept to a hundredth of a degree.
 constexpr int turnDecimals = 2;
 
-
 TFontFace* fontOf(TGuiFontDef TGuiFonts::* role)
 {
     return guiTheme ? guiTheme->prepGuiFont(guiTheme->fonts.*role) : nullptr;
@@ -73,7 +72,7 @@ TColorBinView::TColorBinView(bool docked) : TGLDockWin(docked)
 {
     floatingRect = TRect{0, 0, 275, 275};
     for (std::unique_ptr<TColorBinViewState>& state : views) state = std::make_unique<TColorBinViewState>(this);
-    for (int channel : {hubChannelWorkColor, hubChannelColorHistory, optionEventChannel, hubChannelLibraryContent}) {
+    for (int channel : {hubChannelWorkColor, hubChannelColorHistory, hubChannelCommonOption, hubChannelMaterialList}) {
         hubSubscribe(this, channel);
     }
 }
@@ -204,7 +203,7 @@ void TColorBinView::beforeReleaseGL()
 
 void TColorBinView::onEvent(TEvent* event)
 {
-    if (event->channel == optionEventChannel) {
+    if (event->channel == hubChannelCommonOption) {
         const int32_t option = static_cast<TOptionEvent*>(event)->option;
         if (option == colorBinHotTrackingOption || option == globalHotTrackingOption) requestRedraw();
         return;

@@ -9,16 +9,6 @@ class TPartBinGroup;
 class TPartBinView;
 struct TPartBinUseRec;
 
-constexpr int hubChannelPartBinSyncBegins = 51;
-constexpr int hubChannelPartBinSyncEnds = 52;
-constexpr int hubChannelPartBinFavorites = 53;
-constexpr int hubChannelPartBinHistory = 54;
-constexpr int hubChannelPartBinActiveWin = 55;
-constexpr int hubChannelPartBinGroupProps = 56;
-constexpr int hubChannelPartBinWinIndication = 57;
-constexpr int hubChannelPartBinWinViewTab = 58;
-constexpr int hubChannelPartBinGroupContent = 59;
-
 constexpr int partBinEventGroup = 11;
 constexpr int partBinWinEventGroup = 12;
 constexpr int partBinGroupEventGroup = 13;

@@ -35,7 +35,7 @@ void TPartBinGlobalAction::getStateText(TWideString& out) const
 
 void TPartBinGlobalAction::subscribeStateEvents(TEventListener* listener)
 {
-    hubSubscribe(listener, optionEventChannel);
+    hubSubscribe(listener, hubChannelCommonOption);
 }
 
 int TPartBinGlobalAction::getId() const { return partBinGlobalActionBase + index; }

@@ -43,7 +43,7 @@ constexpr int maxShutdownWaits = 100;
 
 // The channels the manager follows once it is loaded, in this order.
 constexpr int loadedChannels[] = {hubChannelPartUsed,      hubChannelFileRenamed,   hubChannelHeaderChanged,
-                                  hubChannelFilesClosing,  hubChannelLibraryContent, hubChannelAvatarList,
+                                  hubChannelFilesClosing,  hubChannelMaterialList, hubChannelAvatarList,
                                   hubChannelPartBinGroupProps};
 
 }  // namespace

@@ -158,12 +158,13 @@ void TPartBinOverviewGroup::onStep(const TMutationListEvent& event)
     const int channel = event.channel;
     if (step->changesPartUsage()) {
         // A new colour leaves the parts as they are unless they show colours.
-        if (channel == ucColour && !showColors) {
+        if (channel == hubChannelChangeColour && !showColors) {
             announce();
         } else {
             rebuildLater();
         }
-    } else if (channel == ucPlacement || channel == ucColour || channel == ucScriptBatch) {
+    } else if (channel == hubChannelChangePlacement || channel == hubChannelChangeColour ||
+               channel == hubChannelChangeScriptBatch) {
         announce();
     } else if (usesStep && step->stepFlag) {
         rebuildLater();

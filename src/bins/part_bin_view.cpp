@@ -89,7 +89,7 @@ TPartBinView::TPartBinView(bool docked) : TGLDockWin(docked)
     if (!eventHub) return;
     for (int channel : {hubChannelPartBinSyncBegins, hubChannelPartBinSyncEnds, hubChannelPartBinGroupContent,
                         hubChannelPartBinFavorites, hubChannelPartBinHistory, hubChannelFilesClosing,
-                        optionEventChannel, hubChannelPartBinGroupProps}) {
+                        hubChannelCommonOption, hubChannelPartBinGroupProps}) {
         eventHub->subscribe(this, channel);
     }
 }

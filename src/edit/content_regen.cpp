@@ -12,17 +12,17 @@ namespace {
 bool changesGeneratedPart(int undoChannel)
 {
     switch (undoChannel) {
-    case ucSubFileTouched:
-    case ucLinesInserted:
-    case ucLinesRemoved:
-    case ucPlacement:
-    case ucRefName:
-    case ucColour:
-    case ucLinesReplaced:
-    case ucPathPoint:
-    case ucPathSkin:
-    case ucSpringPoint:
-    case ucSpringSection: return true;
+    case hubChannelChangeSubFileTouched:
+    case hubChannelChangeLinesInserted:
+    case hubChannelChangeLinesRemoved:
+    case hubChannelChangePlacement:
+    case hubChannelChangeRefName:
+    case hubChannelChangeColour:
+    case hubChannelChangeLinesReplaced:
+    case hubChannelChangePathPoint:
+    case hubChannelChangePathSkin:
+    case hubChannelChangeSpringPoint:
+    case hubChannelChangeSpringSection: return true;
     default: return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "app/action_list.h"
 #include "app/env_manager.h"
 #include "base/event_hub.h"
+#include "base/hub_channel.h"
 #include "base/log_file_section.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
@@ -36,11 +37,15 @@ TEditManager* editMan = nullptr;
 namespace {
 
 // The channels the edit manager listens to, in the order it subscribes.
-constexpr int managerChannels[] = {67, 68, 69, 70, 72, 8, 96, 97, 99, 101, 100, 117, 102, 25, 18, 2, 30};
-// Channels above this are not the edit manager's business.
-constexpr int lastHandledChannel = 117;
-constexpr int hubChannelIdleTick = 2;
-constexpr int hubChannelColourStep = 100;
+constexpr int managerChannels[] = {hubChannelSessionReady,        hubChannelCurSessionChanged,
+                                   hubChannelSessionCreated,      hubChannelSessionClosed,
+                                   hubChannelSessionStep,         hubChannelRenderDataChanged,
+                                   hubChannelChangeLinesInserted, hubChannelChangeLinesRemoved,
+                                   hubChannelChangeRefName,       hubChannelChangeLinesAdded,
+                                   hubChannelChangeColour,        hubChannelChangeScriptBatch,
+                                   hubChannelChangeLinesReplaced, hubChannelFilesClosing,
+                                   hubChannelSubFileDeleted,      hubChannelIdleTick,
+                                   hubChannelFileCleanedUp};
 // The common option code of the edit views' hot tracking.
 constexpr int optionEditHotTracking = 2;
 // Part list slots: from 2 on they depend on the current session's file, from
@@ -653,7 +658,6 @@ TWideString TEditManager::getStoredSessionState() const
     return list.isEmpty() ? TWideString() : list[0];
 }
 
-
 // ---- notifications ----
 
 void TEditManager::markPartListsStale(int first, int last, int stampIncrement)
@@ -665,7 +669,8 @@ void TEditManager::markPartListsStale(int first, int last, int stampIncrement)
 void TEditManager::onEvent(TEvent* event)
 {
     const int channel = event->channel;
-    if (channel > lastHandledChannel) return;
+    // Channels above the undo steps are not the edit manager's business.
+    if (channel > hubChannelChangeScriptBatch) return;
     switch (channel) {
     case hubChannelIdleTick:
         if (curSession) curSession->idleProcess();
@@ -704,7 +709,7 @@ void TEditManager::onEvent(TEvent* event)
         for (int slot : stepSlots) partListStale[slot] = true;
         partListStamp += stampStepChange;
         break;
-    case hubChannelColourStep:
+    case hubChannelChangeColour:
         markPartListsStale(firstColourSlot, lastPartListSlot, stampColourChange);
         break;
     case hubChannelSessionReady: {

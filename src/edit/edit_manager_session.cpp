@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "base/event_hub.h"
+#include "base/hub_channel.h"
 #include "base/ini_key_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_setting_event.h"
@@ -24,7 +25,6 @@ namespace {
 
 // The undo-step channels (event group 19).
 constexpr int undoStepGroup = 19;
-constexpr int hubChannelHiddenItems = 46;
 // The channels the session listens to besides the undo steps. A session
 // becoming ready is not among them: the edit manager tells that session and
 // the current one, since every sub-model of a document has a session and a
@@ -47,7 +47,8 @@ TEditManagerSession::TEditManagerSession(TLDSubFile* subFile)
     settingsOrigin = soDefaults;
     if (!eventHub) return;
     // Every channel of the undo steps' group, and the session's own.
-    expectSubscriptions(std::size(sessionChannels) + (undoChannelLast - undoChannelFirst + 1));
+    expectSubscriptions(std::size(sessionChannels) +
+                        (hubChannelChangeScriptBatch - hubChannelChangeSubFileTouched + 1));
     hubSubscribeGroup(this, undoStepGroup);
     for (int channel : sessionChannels) hubSubscribe(this, channel);
 }
@@ -259,13 +260,15 @@ void TEditManagerSession::postEvent(int channel)
 void TEditManagerSession::onEvent(TEvent* event)
 {
     const int channel = event->channel;
-    if (channel >= undoChannelFirst && channel <= undoChannelLast) {
-        if (channel == ucLinesRemoved) changeHotIntObj(nullptr);
-        if (channel == ucLinesRemoved || channel == ucLinesReplaced) {
+    if (channel >= hubChannelChangeSubFileTouched && channel <= hubChannelChangeScriptBatch) {
+        if (channel == hubChannelChangeLinesRemoved) changeHotIntObj(nullptr);
+        if (channel == hubChannelChangeLinesRemoved || channel == hubChannelChangeLinesReplaced) {
             std::erase_if(hiddenLines, [](const TLDLine* line) { return line->state == lsRemoved; });
         }
         // Steps may have come or gone with the lines.
-        if (channel == ucLinesRemoved || channel == ucLinesReplaced || channel == ucLinesInserted) followStepCount();
+        if (channel == hubChannelChangeLinesRemoved || channel == hubChannelChangeLinesReplaced ||
+            channel == hubChannelChangeLinesInserted)
+            followStepCount();
         dropSelectionBeyondStep(getCurStepNr());
         stepViewMatrix.reset();
         // The load's report has been seen once the model is being changed.

@@ -155,7 +155,7 @@ bool TEditManagerSession::embedUnofficial()
     }
     selection.clearSel(scrCleared);
     // The references and texture maps of the file point at the copies.
-    auto step = std::make_unique<TMutationList>(this, ucRefName);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeRefName);
     targetFile->remapRefs(items, made, textures, images, step.get());
     setPickMode(pmNone);
     registerStep(std::move(step));

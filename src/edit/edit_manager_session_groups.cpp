@@ -51,7 +51,7 @@ bool TEditManagerSession::dissolveLayerGroups()
     if (pickMode != pmNone || !inEditingMode() || !isGroupingAllowed(true) || !groupMan) return false;
     selection.clearSel(scrCleared);
     // Each group that ends is recorded as it was, so that undo gives it back.
-    auto step = std::make_unique<TMutationList>(this, ucContainer);
+    auto step = std::make_unique<TMutationList>(this, hubChannelNone);
     for (TItemGroup* group : groupMan->groups) {
         if (group->alive && group->kind == gkModel && group->session == this && group->isOnLayer(groupingLayer))
             step->add(std::make_unique<TGroupInsDelMutation>(group, true));

@@ -163,7 +163,7 @@ bool TEditManagerSession::applyHeaderInfo(const TSubFileHeaderProps& props)
     if (!subFile->applyHeaderProps(&props, false)) return false;
     // A header accepted as it was is no step for undo to spend a key press on.
     if (!mutation->changedNothing()) {
-        auto step = std::make_unique<TMutationList>(this, ucContainer);
+        auto step = std::make_unique<TMutationList>(this, hubChannelNone);
         step->add(std::move(mutation));
         registerApplied(std::move(step));
     }

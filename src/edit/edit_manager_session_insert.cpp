@@ -26,7 +26,7 @@ constexpr const char* nothingAddedText = "Nothing suitable could be added to the
 // A step of insertion records for the lines.
 std::unique_ptr<TMutationList> insertionStep(TEditManagerSession* session, const TGrowArray<TLDLine*>& lines)
 {
-    auto step = std::make_unique<TMutationList>(session, ucLinesInserted);
+    auto step = std::make_unique<TMutationList>(session, hubChannelChangeLinesInserted);
     for (TLDLine* line : lines) {
         if (line) step->add(std::make_unique<TLineInsDelMutation>(line, false));
     }
@@ -50,7 +50,7 @@ std::unique_ptr<TMutationList> withCreation(TEditManagerSession* session, std::u
                                             std::unique_ptr<TMutationList> step)
 {
     if (!creation) return step;
-    auto outer = std::make_unique<TMutationList>(session, ucContainer);
+    auto outer = std::make_unique<TMutationList>(session, hubChannelNone);
     outer->add(std::move(creation));
     outer->add(std::make_unique<TNestedMutation>(std::move(step)));
     return outer;
@@ -395,7 +395,7 @@ bool TEditManagerSession::finishSelDrag(bool cancel, const TInsertPos* position)
             kept.add(own.rows[i].line);
             continue;
         }
-        if (!step) step = std::make_unique<TMutationList>(this, ucLinesReplaced);
+        if (!step) step = std::make_unique<TMutationList>(this, hubChannelChangeLinesReplaced);
         step->add(std::make_unique<TLineReplaceMutation>(own.rows[i].line, made[i]));
     }
     if (step) {
@@ -443,7 +443,7 @@ bool TEditManagerSession::deleteSel()
     if (!checkCanEdit(false, true) || selection.itemCount() == 0) return false;
     TGrowArray<TLDLine*> lines;
     selection.collectLines(lines);
-    auto step = std::make_unique<TMutationList>(this, ucLinesRemoved);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeLinesRemoved);
     for (TLDLine* line : lines) step->add(std::make_unique<TLineInsDelMutation>(line, true));
     selection.clearSel(scrCleared);
     setPickMode(pmNone);

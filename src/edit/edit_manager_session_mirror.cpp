@@ -33,7 +33,7 @@ void addPathPointMirrorFixup(TEditManagerSession* session, TLDLine* line, std::u
     mirrored.cirDir = TPathPointProps::mirroredDir(mirrored.cirDir);
     auto step = std::make_unique<TPathPointStep>(session);
     step->add(std::make_unique<TPathPointPropsMutation>(point, mirrored));
-    if (!extra) extra = std::make_unique<TMutationList>(session, ucContainer);
+    if (!extra) extra = std::make_unique<TMutationList>(session, hubChannelNone);
     extra->add(std::make_unique<TNestedMutation>(std::move(step)));
 }
 
@@ -61,9 +61,10 @@ void TEditManagerSession::mirrorItem(const TMirrorRequest& options, TLDLine* lin
     TLDSubFile* counterPart = nullptr;
     if (!TMirrorInfo::mirrorLinePlacement(line, options, mirrored, counterPart, centre)) return;
     if (counterPart && counterPart != line->getRefSubFile()) {
-        stepOf(steps.names, this, ucRefName).add(std::make_unique<TRefFileNameMutation>(line, counterPart));
+        stepOf(steps.names, this, hubChannelChangeRefName)
+            .add(std::make_unique<TRefFileNameMutation>(line, counterPart));
     }
-    TMutationList& placement = stepOf(steps.placement, this, ucPlacement);
+    TMutationList& placement = stepOf(steps.placement, this, hubChannelChangePlacement);
     if (absolute) {
         placement.add(std::make_unique<TPlacementMutation>(*path, grid.local2WorldMatrix(mirrored), false, false));
     } else {
@@ -83,7 +84,7 @@ bool TEditManagerSession::registerMirrorSteps(TMirrorSteps& steps)
         return true;
     }
     std::unique_ptr<TMutationList> container =
-        steps.extra ? std::move(steps.extra) : std::make_unique<TMutationList>(this, ucContainer);
+        steps.extra ? std::move(steps.extra) : std::make_unique<TMutationList>(this, hubChannelNone);
     // Names first: a counterpart part is in place before its placement is set.
     if (steps.names) container->add(std::make_unique<TNestedMutation>(std::move(steps.names)));
     if (steps.placement) container->add(std::make_unique<TNestedMutation>(std::move(steps.placement)));

@@ -55,7 +55,7 @@ TLDrawColor* TEditManagerSession::addColourStep(TLDLine* line, int colourCode, T
     if (!current && libMan) current = libMan->getInheritedColor();
     if ((current && static_cast<int>(current->code) == colourCode) || !libMan) return current;
     TLDrawColor* colour = libMan->getColor(colourCode, true);
-    auto step = std::make_unique<TMutationList>(this, ucColour);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeColour);
     step->add(std::make_unique<TLineColorMutation>(line, colour));
     addOrRegister(std::move(step), container);
     if (eventHub) {
@@ -82,7 +82,7 @@ void TEditManagerSession::addRefFileNameStep(TLDLine* line, const TWideString& n
         if (envMan && !refusal.isEmpty()) envMan->runMessage(refusal);
         return;
     }
-    auto step = std::make_unique<TMutationList>(this, ucRefName);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeRefName);
     step->add(std::make_unique<TRefFileNameMutation>(line, used));
     addOrRegister(std::move(step), container);
     if (eventHub) {
@@ -95,7 +95,7 @@ void TEditManagerSession::addRefFileNameStep(TLDLine* line, const TWideString& n
 void TEditManagerSession::addSelPlacementStep(const TMatrix& placement, TMutationList* container,
                                               const TVec3d* centre, bool withCentre)
 {
-    auto step = std::make_unique<TMutationList>(this, ucPlacement);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangePlacement);
     TOwningArray<TGroupItem> items;
     selection.flattenItems(items);
     const std::unique_ptr<TLinePath> mainPath = selection.getMainLinePath();
@@ -130,7 +130,7 @@ void TEditManagerSession::addMainLinePlacementStep(const TMatrix& matrix, TMutat
 {
     TLDLine* line = selection.getMainLine();
     if (!line || !line->getPosOri()) return;
-    auto step = std::make_unique<TMutationList>(this, ucPlacement);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangePlacement);
     step->add(std::make_unique<TPlacementMutation>(line, matrix));
     addOrRegister(std::move(step), container);
     setWorkPlacementFromMatrix(matrix, line->isInPartEditing());
@@ -146,7 +146,7 @@ void TEditManagerSession::applyLDRefPropsMutation(const TWideString& refName, co
         logOutOfSync("TEditManagerSession::applyLDRefPropsMutation");
         return;
     }
-    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    auto container = std::make_unique<TMutationList>(this, hubChannelNone);
     TLDrawColor* colour = addColourStep(line, colourCode, container.get());
     addRefFileNameStep(line, refName, container.get(), colour);
     if (relative) {
@@ -161,9 +161,9 @@ void TEditManagerSession::applyGroupPropsMutation(TItemGroup* group, const TWide
                                                   bool allLayers, const TMatrix& placement, const TVec3d* centre)
 {
     if (!group || !checkCanEdit(false, true) || selection.itemCount() == 0) return;
-    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    auto container = std::make_unique<TMutationList>(this, hubChannelNone);
     if (group->layerBits != layerBits || group->allLayers != allLayers || !(group->name == name)) {
-        auto step = std::make_unique<TMutationList>(this, ucGroupProps);
+        auto step = std::make_unique<TMutationList>(this, hubChannelChangeGroupProps);
         step->add(std::make_unique<TGroupPropsMutation>(group, name, layerBits, allLayers));
         container->add(std::make_unique<TNestedMutation>(std::move(step)));
     }
@@ -184,7 +184,7 @@ void TEditManagerSession::applyCapProps(TLDLine* cap, const TWideString& refName
                                         int colourCode, const TVec3d* centre,
                                         std::unique_ptr<TMutationList> valuesStep)
 {
-    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    auto container = std::make_unique<TMutationList>(this, hubChannelNone);
     TLDrawColor* colour = addColourStep(cap, colourCode, container.get());
     addRefFileNameStep(cap, refName, container.get(), colour);
     if (valuesStep) container->add(std::make_unique<TNestedMutation>(std::move(valuesStep)));
@@ -203,7 +203,7 @@ void TEditManagerSession::applyPathCapPropsMutation(const TWideString& refName, 
     cap->getProps(current);
     std::unique_ptr<TMutationList> valuesStep;
     if (props.differs(current)) {
-        valuesStep = std::make_unique<TMutationList>(this, ucPathCap);
+        valuesStep = std::make_unique<TMutationList>(this, hubChannelChangePathCap);
         valuesStep->add(std::make_unique<TPathCapPropsMutation>(cap, props));
     }
     applyCapProps(cap, refName, placement, colourCode, centre, std::move(valuesStep));
@@ -221,7 +221,7 @@ void TEditManagerSession::applySpringCapPropsMutation(const TWideString& refName
     cap->getProps(current);
     std::unique_ptr<TMutationList> valuesStep;
     if (props.differs(current)) {
-        valuesStep = std::make_unique<TMutationList>(this, ucSpringCap);
+        valuesStep = std::make_unique<TMutationList>(this, hubChannelChangeSpringCap);
         valuesStep->add(std::make_unique<TSpringCapPropsMutation>(cap, props));
     }
     applyCapProps(cap, refName, placement, colourCode, centre, std::move(valuesStep));
@@ -238,10 +238,10 @@ void TEditManagerSession::applyPathSkinPropsMutation(const TWideString& donorNam
         logOutOfSync("TEditManagerSession::applyPathSkinPropsMutation");
         return;
     }
-    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    auto container = std::make_unique<TMutationList>(this, hubChannelNone);
     TLDrawColor* colour = addColourStep(skin, colourCode, container.get());
     addRefFileNameStep(skin, donorName, container.get(), colour);
-    auto step = std::make_unique<TMutationList>(this, ucPathSkin);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangePathSkin);
     step->add(std::make_unique<TPathSkinPropsMutation>(skin, props));
     container->add(std::make_unique<TNestedMutation>(std::move(step)));
     registerStep(std::move(container));
@@ -258,7 +258,7 @@ void TEditManagerSession::applyPointGroupProps(int metaId, int channel, const ch
         logOutOfSync(where);
         return;
     }
-    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    auto container = std::make_unique<TMutationList>(this, hubChannelNone);
     if (group != point->group) {
         auto step = std::make_unique<TMutationList>(this, channel);
         step->add(std::make_unique<TPointGroupMutation>(point, group));
@@ -278,20 +278,20 @@ void TEditManagerSession::applyPointGroupProps(int metaId, int channel, const ch
 
 void TEditManagerSession::applyPathAnchorPropsMutation(const TMatrix& placement, const TVec3d* centre, int group)
 {
-    applyPointGroupProps(miPathAnchor, ucPathAnchor, "TEditManagerSession::applyPathAnchorPropsMutation", placement,
-                         centre, group);
+    applyPointGroupProps(miPathAnchor, hubChannelChangePathAnchor, "TEditManagerSession::applyPathAnchorPropsMutation",
+                         placement, centre, group);
 }
 
 void TEditManagerSession::applySpringPointPropsMutation(const TMatrix& placement, const TVec3d* centre, int group)
 {
-    applyPointGroupProps(miSpringPoint, ucSpringPoint, "TEditManagerSession::applySpringPointPropsMutation",
-                         placement, centre, group);
+    applyPointGroupProps(miSpringPoint, hubChannelChangeSpringPoint,
+                         "TEditManagerSession::applySpringPointPropsMutation", placement, centre, group);
 }
 
 void TEditManagerSession::applySpringAnchorPropsMutation(const TMatrix& placement, const TVec3d* centre, int group)
 {
-    applyPointGroupProps(miSpringAnchor, ucSpringAnchor, "TEditManagerSession::applySpringAnchorPropsMutation",
-                         placement, centre, group);
+    applyPointGroupProps(miSpringAnchor, hubChannelChangeSpringAnchor,
+                         "TEditManagerSession::applySpringAnchorPropsMutation", placement, centre, group);
 }
 
 void TEditManagerSession::applySpringSectionPropsMutation(const TSpringSectionProps& props)
@@ -304,7 +304,7 @@ void TEditManagerSession::applySpringSectionPropsMutation(const TSpringSectionPr
         logOutOfSync("TEditManagerSession::applySpringSectionPropsMutation");
         return;
     }
-    auto step = std::make_unique<TMutationList>(this, ucSpringSection);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeSpringSection);
     step->add(std::make_unique<TSpringSectionPropsMutation>(section, props));
     registerStep(std::move(step));
 }
@@ -320,7 +320,7 @@ void TEditManagerSession::applyPathPointPropsMutation(const TPathPointProps& pro
         logOutOfSync("TEditManagerSession::applyPathPointPropsMutation");
         return;
     }
-    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    auto container = std::make_unique<TMutationList>(this, hubChannelNone);
     TPathPointProps current;
     point->getProps(current);
     if (!props.equals(current)) {
@@ -356,10 +356,10 @@ void TEditManagerSession::applyMarkerPropsMutation(const TWideString& name, bool
         logOutOfSync("TEditManagerSession::applyMarkerPropsMutation");
         return;
     }
-    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    auto container = std::make_unique<TMutationList>(this, hubChannelNone);
     if (!(marker->name == name) || marker->isTemp == isStatic) {
         // The container's channel: the name posts nothing of its own.
-        auto step = std::make_unique<TMutationList>(this, ucContainer);
+        auto step = std::make_unique<TMutationList>(this, hubChannelNone);
         step->add(std::make_unique<TMarkerPropsMutation>(marker, name, isStatic));
         container->add(std::make_unique<TNestedMutation>(std::move(step)));
     }
@@ -373,10 +373,10 @@ void TEditManagerSession::applySnapMetaPropsMutation(const TMatrix& placement, c
     if (!line || !checkCanEdit(false, true) || selection.itemCount() == 0) return;
     const std::unique_ptr<TLinePath> mainPath = selection.getMainLinePath();
     if (!mainPath || mainPath->count == 0 || (*mainPath)[mainPath->count - 1] != line) return;
-    auto container = std::make_unique<TMutationList>(this, ucContainer);
+    auto container = std::make_unique<TMutationList>(this, hubChannelNone);
     if (line->getPosOri()) addSelPlacementStep(placement, container.get(), centre, true);
     if (props) {
-        auto step = std::make_unique<TMutationList>(this, ucSnapMeta);
+        auto step = std::make_unique<TMutationList>(this, hubChannelChangeSnapMeta);
         step->add(std::make_unique<TSnapMetaPropsMutation>(line, std::move(props)));
         container->add(std::make_unique<TNestedMutation>(std::move(step)));
     }
@@ -401,7 +401,7 @@ bool TEditManagerSession::setGroupCentre(bool reset)
     } else {
         selection.getCenterOrMainPos(point);
     }
-    auto step = std::make_unique<TMutationList>(this, ucGroupCentre);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeGroupCentre);
     step->add(std::make_unique<TGroupCentreMutation>(item, point));
     registerStep(std::move(step));
     return true;

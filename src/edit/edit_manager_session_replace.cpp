@@ -20,7 +20,6 @@
 
 namespace {
 
-
 void postUsed(int channel, TWorkPart* part, TLDrawColor* colour)
 {
     if (!eventHub) return;
@@ -65,8 +64,8 @@ void TEditManagerSession::replaceSel(const TWorkPart* item, TLDrawColor* colour)
         setPickMode(pmNone);
         return;
     }
-    auto names = std::make_unique<TMutationList>(this, ucRefName);
-    auto colours = colour ? std::make_unique<TMutationList>(this, ucColour) : nullptr;
+    auto names = std::make_unique<TMutationList>(this, hubChannelChangeRefName);
+    auto colours = colour ? std::make_unique<TMutationList>(this, hubChannelChangeColour) : nullptr;
     TWorkPart used = *item;
     for (TLDLine* line : lines) {
         if (!line->isRef()) continue;
@@ -81,7 +80,7 @@ void TEditManagerSession::replaceSel(const TWorkPart* item, TLDrawColor* colour)
         tellUser("None of the selected items can be used combined with this action, nothing done.");
     } else if (colours) {
         postUsed(hubChannelColorUsed, nullptr, colour);
-        auto outer = std::make_unique<TMutationList>(this, ucContainer);
+        auto outer = std::make_unique<TMutationList>(this, hubChannelNone);
         outer->add(std::make_unique<TNestedMutation>(std::move(names)));
         outer->add(std::make_unique<TNestedMutation>(std::move(colours)));
         registerStep(std::move(outer));
@@ -107,14 +106,14 @@ bool TEditManagerSession::removeRedirects()
         if (!used || !used->hasRedirectStatus || !used->resolveRedirect(target, matrix, colour, true) || !target) {
             continue;
         }
-        if (!names) names = std::make_unique<TMutationList>(this, ucRefName);
+        if (!names) names = std::make_unique<TMutationList>(this, hubChannelChangeRefName);
         names->add(std::make_unique<TRefFileNameMutation>(row.line, target));
         if (colour && !isInheritedCode(colour->code)) {
-            if (!colours) colours = std::make_unique<TMutationList>(this, ucColour);
+            if (!colours) colours = std::make_unique<TMutationList>(this, hubChannelChangeColour);
             colours->add(std::make_unique<TLineColorMutation>(row.line, colour));
         }
         if (!matrix.isIdentity(false)) {
-            if (!placements) placements = std::make_unique<TMutationList>(this, ucPlacement);
+            if (!placements) placements = std::make_unique<TMutationList>(this, hubChannelChangePlacement);
             TMatrix placed;
             placed.setMul(matrix, *row.line->getPosOri());
             placements->add(std::make_unique<TPlacementMutation>(row.line, placed));
@@ -124,7 +123,7 @@ bool TEditManagerSession::removeRedirects()
         tellUser("No redirection in selection.");
         return false;
     }
-    auto outer = std::make_unique<TMutationList>(this, ucContainer);
+    auto outer = std::make_unique<TMutationList>(this, hubChannelNone);
     for (auto* step : {&placements, &names, &colours}) {
         if (*step) outer->add(std::make_unique<TNestedMutation>(std::move(*step)));
     }

@@ -73,7 +73,7 @@ void TEditManagerSession::endScriptRun()
 bool TEditManagerSession::addToScriptBatch(std::unique_ptr<TMutationList> step)
 {
     if (!step) return false;
-    if (!scriptBatch) scriptBatch = std::make_unique<TMutationList>(this, ucScriptBatch);
+    if (!scriptBatch) scriptBatch = std::make_unique<TMutationList>(this, hubChannelChangeScriptBatch);
     scriptBatch->add(std::make_unique<TNestedMutation>(std::move(step)));
     return true;
 }
@@ -84,7 +84,7 @@ bool TEditManagerSession::scriptSetRefPosOri(TLDLine* line, const TMatrix& place
     if (interactionMode == imAni) {
         line->trackedSetPosOri(placement);
     } else if (inEditingMode()) {
-        auto step = std::make_unique<TMutationList>(this, ucPlacement);
+        auto step = std::make_unique<TMutationList>(this, hubChannelChangePlacement);
         step->add(std::make_unique<TPlacementMutation>(line, placement));
         step->apply();
         addToScriptBatch(std::move(step));
@@ -119,7 +119,7 @@ bool TEditManagerSession::scriptSetGroupPosOri(TItemGroup* group, const TMatrix&
             line->trackedSetPosOri(record.newPlacement);
             continue;
         }
-        auto step = std::make_unique<TMutationList>(this, ucPlacement);
+        auto step = std::make_unique<TMutationList>(this, hubChannelChangePlacement);
         step->add(std::make_unique<TPlacementMutation>(line, record.newPlacement));
         step->apply();
         addToScriptBatch(std::move(step));
@@ -136,7 +136,7 @@ bool TEditManagerSession::scriptSetLineColour(TLDLine* line, TLDrawColor* colour
     if (interactionMode == imAni) {
         line->trackedSetColour(colour);
     } else {
-        auto step = std::make_unique<TMutationList>(this, ucColour);
+        auto step = std::make_unique<TMutationList>(this, hubChannelChangeColour);
         step->add(std::make_unique<TLineColorMutation>(line, colour));
         step->apply();
         addToScriptBatch(std::move(step));
@@ -166,7 +166,7 @@ TLDLine* TEditManagerSession::scriptAddRef(TLDSubFile* target, int lineNumber, c
     TLDSubFile* used = libMan->getRefSubFile(name, target, nullptr);
     TLDLine* line = target->addRef(used, &placement, scriptColour(colour), position, append);
     if (!line) return nullptr;
-    auto step = std::make_unique<TMutationList>(this, ucLinesInserted);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeLinesInserted);
     step->add(std::make_unique<TLineInsDelMutation>(line, false));
     step->apply();
     addToScriptBatch(std::move(step));
@@ -185,7 +185,7 @@ int TEditManagerSession::scriptAddLines(TLDSubFile* target, int lineNumber, cons
     if (append) position = 0;
     const bool own = target == subFile;
     int step = own ? getCurStepNr() : 0;
-    auto made = std::make_unique<TMutationList>(this, ucLinesInserted);
+    auto made = std::make_unique<TMutationList>(this, hubChannelChangeLinesInserted);
     int added = 0;
     for (int i = 0; i < lines.count(); i++) {
         TLDLine* line = target->addNewLine(lines[i], append ? step : position, append);
@@ -204,7 +204,7 @@ int TEditManagerSession::scriptAddLines(TLDSubFile* target, int lineNumber, cons
 
 bool TEditManagerSession::scriptDeleteLine(TLDLine* line)
 {
-    auto step = std::make_unique<TMutationList>(this, ucLinesRemoved);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeLinesRemoved);
     step->add(std::make_unique<TLineInsDelMutation>(line, true));
     step->apply();
     addToScriptBatch(std::move(step));
@@ -218,7 +218,7 @@ bool TEditManagerSession::scriptMoveLine(TLDLine* line, int position)
         delete copy;
         return false;
     }
-    auto step = std::make_unique<TMutationList>(this, ucLinesReplaced);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeLinesReplaced);
     step->add(std::make_unique<TLineReplaceMutation>(line, copy));
     step->apply();
     addToScriptBatch(std::move(step));
@@ -237,7 +237,7 @@ bool TEditManagerSession::applyAniPosOri()
     }
     toggleAniMode(true);
     selection.clearSel(scrCleared);
-    auto step = std::make_unique<TMutationList>(this, ucPlacement);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangePlacement);
     for (const TTrackedPlacement& entry : tracked) {
         step->add(std::make_unique<TPlacementMutation>(entry.line, entry.placement));
     }

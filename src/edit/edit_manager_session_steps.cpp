@@ -50,7 +50,7 @@ bool TEditManagerSession::insertStep(bool insert, bool atSelection)
         }
     }
     if (!stepLine) return false;
-    auto step = std::make_unique<TMutationList>(this, ucLinesInserted);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeLinesInserted);
     step->add(std::make_unique<TLineInsDelMutation>(stepLine, false));
     registerStep(std::move(step));
     if (atSelection && target == subFile) {
@@ -69,7 +69,7 @@ bool TEditManagerSession::deleteStep()
         tellUser("You can not delete the last (or only) step.");
         return false;
     }
-    auto step = std::make_unique<TMutationList>(this, ucLinesRemoved);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeLinesRemoved);
     step->add(std::make_unique<TLineInsDelMutation>(stepLine, true));
     registerStep(std::move(step));
     return true;
@@ -101,7 +101,7 @@ bool TEditManagerSession::moveSelToStep(int stepNr)
     int received = 0;
     TGrowArray<TLDLine*> copies;
     subFile->insertCopies(moving, where, true, received, copies, nullptr, true, false);
-    auto step = std::make_unique<TMutationList>(this, ucLinesReplaced);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeLinesReplaced);
     for (int i = 0; i < moving.count() && i < copies.count; i++) {
         if (copies[i]) step->add(std::make_unique<TLineReplaceMutation>(moving.rows[i].line, copies[i]));
     }

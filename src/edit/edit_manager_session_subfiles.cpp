@@ -113,8 +113,8 @@ bool TEditManagerSession::inlineSel()
     selection.clearSel(scrCleared);
     TMatrix toTarget;
     toTargetSpace(toTarget);
-    auto outer = std::make_unique<TMutationList>(this, ucContainer);
-    auto removal = std::make_unique<TMutationList>(this, ucLinesRemoved);
+    auto outer = std::make_unique<TMutationList>(this, hubChannelNone);
+    auto removal = std::make_unique<TMutationList>(this, hubChannelChangeLinesRemoved);
     TGrowArray<TLDLine*> copies;
     for (const TPlacedLine& ref : refs.rows) {
         removal->add(std::make_unique<TLineInsDelMutation>(ref.line, true));
@@ -137,7 +137,7 @@ bool TEditManagerSession::inlineSel()
     }
     outer->add(std::make_unique<TNestedMutation>(std::move(removal)));
     if (!copies.isEmpty()) {
-        auto insertion = std::make_unique<TMutationList>(this, ucLinesInserted);
+        auto insertion = std::make_unique<TMutationList>(this, hubChannelChangeLinesInserted);
         for (TLDLine* copy : copies) insertion->add(std::make_unique<TLineInsDelMutation>(copy, false));
         outer->add(std::make_unique<TNestedMutation>(std::move(insertion)));
         selectNewLines(copies, scrNothingSelected, copies[0]);

@@ -52,7 +52,7 @@ bool TEditManagerSession::addText(const TWideString& text, const TInsertPos* pos
     if (ignoreWorkOri) setWorkOri(TMatrix(), false, false);
     selectNewLines(made, scrFromText, made[0]);
     if (tempTarget) restoreInsertTarget();
-    auto step = std::make_unique<TMutationList>(this, ucLinesInserted);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeLinesInserted);
     bool placeable = false;
     for (TLDLine* line : made) {
         step->add(std::make_unique<TLineInsDelMutation>(line, false));

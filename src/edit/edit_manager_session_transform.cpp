@@ -30,7 +30,7 @@ bool TEditManagerSession::transformSelection(const TMatrix& transform, bool move
     TOwningArray<TGroupItem> items;
     selection.flattenItems(items);
     if (items.count == 0) return false;
-    auto step = std::make_unique<TMutationList>(this, ucPlacement);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangePlacement);
     for (const TGroupItem* item : items) {
         if (item->path.count == 0 || !item->path[item->path.count - 1]->getPosOri()) continue;
         step->add(std::make_unique<TPlacementMutation>(item->path, transform, true, false));
@@ -105,7 +105,7 @@ bool TEditManagerSession::snapSelToGrid(int planeKind, bool perItem)
         placement[12] = snapped.x;
         placement[13] = snapped.y;
         placement[14] = snapped.z;
-        if (!step) step = std::make_unique<TMutationList>(this, ucPlacement);
+        if (!step) step = std::make_unique<TMutationList>(this, hubChannelChangePlacement);
         step->add(std::make_unique<TPlacementMutation>(item->path, placement, false, false));
     }
     if (step) registerStep(std::move(step));
@@ -137,7 +137,7 @@ void TEditManagerSession::moveSelCentre(const TVec3d& position, bool relative)
         getSelPos(current);
         centre = current + position;
     }
-    auto step = std::make_unique<TMutationList>(this, ucSelCentre);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeSelCentre);
     step->add(std::make_unique<TSelCentreMutation>(this, centre));
     registerStep(std::move(step));
     followSelection(false);
@@ -172,7 +172,7 @@ void TEditManagerSession::setSelColor(TLDrawColor* colour)
     if (!colour || !checkCanEdit(false, true) || selection.itemCount() == 0) return;
     TGrowArray<TLDLine*> lines;
     selection.collectLines(lines);
-    auto step = std::make_unique<TMutationList>(this, ucColour);
+    auto step = std::make_unique<TMutationList>(this, hubChannelChangeColour);
     for (TLDLine* line : lines) {
         if (line->hasColour()) step->add(std::make_unique<TLineColorMutation>(line, colour));
     }

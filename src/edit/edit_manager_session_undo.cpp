@@ -8,10 +8,10 @@ std::unique_ptr<TMutationList> TEditManagerSession::makeRemoveInsertStep(TMutati
                                                                          TMutationList*& insertion,
                                                                          std::unique_ptr<TMutation> first)
 {
-    auto outer = std::make_unique<TMutationList>(this, ucContainer);
+    auto outer = std::make_unique<TMutationList>(this, hubChannelNone);
     outer->add(std::move(first));
-    auto removed = std::make_unique<TMutationList>(this, ucLinesRemoved);
-    auto inserted = std::make_unique<TMutationList>(this, ucLinesInserted);
+    auto removed = std::make_unique<TMutationList>(this, hubChannelChangeLinesRemoved);
+    auto inserted = std::make_unique<TMutationList>(this, hubChannelChangeLinesInserted);
     removal = removed.get();
     insertion = inserted.get();
     outer->add(std::make_unique<TNestedMutation>(std::move(removed)));

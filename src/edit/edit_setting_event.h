@@ -5,10 +5,6 @@
 
 #include "base/event.h"
 
-// The active editing window changed (a plain event).
-constexpr int hubChannelActiveEditWin = 64;
-constexpr int hubChannelEditSetting = 65;
-
 // Setting codes that the sessions answer.
 enum TEditSettingCode : int {
     escDefStepRotation = 10,   // the default step rotation

@@ -19,9 +19,6 @@
 TGroupManager* groupMan = nullptr;
 
 namespace {
-constexpr int channelGroupChanged = 37;
-constexpr int channelGroupLayersChanged = 42;
-constexpr int channelGroupingLayerChanged = 84;
 // The channels of the undo steps: every change of a document.
 constexpr int undoStepGroup = 19;
 }  // namespace
@@ -29,7 +26,7 @@ constexpr int undoStepGroup = 19;
 TGroupManager::TGroupManager()
 {
     if (!eventHub) return;
-    for (int channel : {hubChannelIdle, channelGroupChanged, channelGroupLayersChanged, channelGroupingLayerChanged,
+    for (int channel : {hubChannelIdleTick, hubChannelGroupContent, hubChannelGroupLayers, hubChannelGroupingLayer,
                         hubChannelFilesClosing, hubChannelSessionReady})
         eventHub->subscribe(this, channel);
     hubSubscribeGroup(this, undoStepGroup);
@@ -131,7 +128,7 @@ void TGroupManager::onEvent(TEvent* event)
     const bool undoStep = event->channel >= 0 && event->channel < hubChannelCount &&
                           hubChannelGroups[event->channel] == undoStepGroup;
     if (undoStep) return;
-    if (event->channel == hubChannelIdle) {
+    if (event->channel == hubChannelIdleTick) {
         deleteRetired();
     } else if (event->channel == hubChannelFilesClosing) {
         const TGrowArray<TLDFile*>* files = static_cast<TLDEvent*>(event)->fileList;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "base/event_hub.h"
+#include "base/hub_channel.h"
 #include "base/number_helpers.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_manager.h"
@@ -30,13 +31,12 @@ int selectionStampCounter = 0;
 
 // The channels every group follows: group content, dissolved and expanded
 // groups, and the undo steps that insert, remove or replace lines.
-constexpr int groupChannels[] = {hubChannelGroupContent, hubChannelGroupDissolved, hubChannelGroupExpanded,
-                                 ucLinesInserted, ucLinesRemoved, ucLinesReplaced};
-// The current session changed: selection stamps and hide stamps are renewed.
-constexpr int hubChannelCurrentSession = 68;
+constexpr int groupChannels[] = {hubChannelGroupContent,       hubChannelGroupDissolved,
+                                 hubChannelGroupExpanded,      hubChannelChangeLinesInserted,
+                                 hubChannelChangeLinesRemoved, hubChannelChangeLinesReplaced};
 // What a session's selection and hide stack follow besides: the current
 // session and closing files.
-constexpr int sessionGroupChannels[] = {hubChannelCurrentSession, hubChannelFilesClosing};
+constexpr int sessionGroupChannels[] = {hubChannelCurSessionChanged, hubChannelFilesClosing};
 // And the selection alone: group layers and the selection of missing parts.
 constexpr int selectionChannels[] = {hubChannelGroupLayers, hubChannelSelectMissing};
 
@@ -797,7 +797,7 @@ void TItemGroup::handleStepEvent(TEvent* event)
     TMutationList* step = stepEvent->step;
     if (!step) return;
     bool changed = false;
-    if (event->channel == ucLinesReplaced) {
+    if (event->channel == hubChannelChangeLinesReplaced) {
         for (int i = 0; i < step->mutations.count; i++) {
             TLDLine* left = nullptr;
             TLDLine* came = nullptr;
@@ -810,7 +810,7 @@ void TItemGroup::handleStepEvent(TEvent* event)
             }
         }
     } else {
-        const bool removing = (event->channel == ucLinesRemoved) == stepEvent->applied;
+        const bool removing = (event->channel == hubChannelChangeLinesRemoved) == stepEvent->applied;
         if (!removing) return;
         for (const TMutation* mutation : step->mutations) {
             TLDLine* touched = mutation->getTouchedLine();
@@ -851,8 +851,8 @@ void TItemGroup::onEvent(TEvent* event)
     if (!alive) return;
     if (kind == gkSelection && handleSelectionEvent(event)) return;
     const int channel = event->channel;
-    const bool restamp =
-        channel == hubChannelGroupContent || channel == ucLinesReplaced || channel == hubChannelCurrentSession;
+    const bool restamp = channel == hubChannelGroupContent || channel == hubChannelChangeLinesReplaced ||
+                         channel == hubChannelCurSessionChanged;
     if (kind == gkSelection && restamp) {
         if (channel == hubChannelGroupContent) visibleCount = otherCount = -1;
         renewStamp();
@@ -873,9 +873,9 @@ void TItemGroup::onEvent(TEvent* event)
         case hubChannelGroupExpanded:
             handleGroupGone(static_cast<TItemGroupEvent*>(event)->group);
             break;
-        case ucLinesInserted:
-        case ucLinesRemoved:
-        case ucLinesReplaced:
+        case hubChannelChangeLinesInserted:
+        case hubChannelChangeLinesRemoved:
+        case hubChannelChangeLinesReplaced:
             handleStepEvent(event);
             break;
         default:

@@ -21,7 +21,7 @@ namespace {
 void registerGroupStep(TEditManagerSession* session, std::unique_ptr<TMutation> before, TItemGroup* after)
 {
     if (!session) return;
-    auto step = std::make_unique<TMutationList>(session, ucContainer);
+    auto step = std::make_unique<TMutationList>(session, hubChannelNone);
     if (before) step->add(std::move(before));
     if (after) step->add(std::make_unique<TGroupInsDelMutation>(after, false));
     if (!step->isEmpty()) session->registerApplied(std::move(step));
@@ -98,7 +98,7 @@ bool TItemGroup::addSelToGroup()
 bool TItemGroup::endGroupsIntoSel()
 {
     if (items.count == 0 || !inEditingMode() || pickRunning()) return false;
-    auto step = std::make_unique<TMutationList>(session, ucContainer);
+    auto step = std::make_unique<TMutationList>(session, hubChannelNone);
     for (const TGroupItem* item : items) {
         if (item->isGroup() && item->nested->kind == gkModel && item->nested->alive)
             step->add(std::make_unique<TGroupInsDelMutation>(item->nested, true));

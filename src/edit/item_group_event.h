@@ -9,21 +9,6 @@
 class TEditManagerSession;
 class TItemGroup;
 
-// The content of the group changed.
-constexpr int hubChannelGroupContent = 37;
-// The group is being dissolved.
-constexpr int hubChannelGroupDissolved = 38;
-// A nested group was expanded into the selection and is about to be retired.
-constexpr int hubChannelGroupExpanded = 39;
-// The name changed; the event carries the old name.
-constexpr int hubChannelGroupName = 41;
-// The layer mask changed; the event carries the new mask.
-constexpr int hubChannelGroupLayers = 42;
-// The group manager retires the group.
-constexpr int hubChannelGroupRetired = 43;
-// The hidden items of a session changed (a plain event).
-constexpr int hubChannelHiddenItems = 46;
-
 // The event group (class id) of the group events.
 constexpr int itemGroupEventGroup = 7;
 

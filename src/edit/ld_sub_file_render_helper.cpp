@@ -9,6 +9,7 @@
 #include "app/gl_win.h"
 #include "app/gui_theme.h"
 #include "base/event_hub.h"
+#include "base/hub_channel.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_vocabulary.h"
@@ -24,18 +25,23 @@
 namespace {
 
 // Channels that change what a session view shows.
-constexpr int sessionViewChannels[] = {44, 80, 82, 72, 46, 8, 83, 138};
+constexpr int sessionViewChannels[] = {
+    hubChannelSelectionChanged, hubChannelNestingExclusions, hubChannelIntMode,       hubChannelSessionStep,
+    hubChannelHiddenItems,      hubChannelRenderDataChanged, hubChannelSessionOption, hubChannelAniControlLayer};
 // Undo and step channels of helpers with large lists.
-constexpr int largeListChannels[] = {96, 97, 74};
+constexpr int largeListChannels[] = {hubChannelChangeLinesInserted, hubChannelChangeLinesRemoved,
+                                     hubChannelSessionPickMode};
 // Channels every helper follows.
-constexpr int commonChannels[] = {65, 16, 27, 35, 22, 26};
+constexpr int commonChannels[] = {hubChannelEditSetting,  hubChannelRenderSetting,    hubChannelLibrarySetting,
+                                  hubChannelCommonOption, hubChannelReprepareStarted, hubChannelRenderDataDropped};
 // Changes that only need a new collection at the next frame.
-constexpr int collectChannels[] = {8, 16, 22, 27, 35, 46, 82, 83};
+constexpr int collectChannels[] = {hubChannelRenderDataChanged, hubChannelRenderSetting, hubChannelReprepareStarted,
+                                   hubChannelLibrarySetting,    hubChannelCommonOption,  hubChannelHiddenItems,
+                                   hubChannelIntMode,           hubChannelSessionOption};
 // Changes that need a new collection and a redraw now.
-constexpr int redrawChannels[] = {65, 74, 80, 96, 97, 138};
-constexpr int channelSelectionChanged = 44;
-constexpr int channelStepChanged = 72;
-constexpr int channelRenderDataDropped = 26;
+constexpr int redrawChannels[] = {hubChannelEditSetting,        hubChannelSessionPickMode,
+                                  hubChannelNestingExclusions,  hubChannelChangeLinesInserted,
+                                  hubChannelChangeLinesRemoved, hubChannelAniControlLayer};
 
 // Initial list capacities: helpers with large lists, others.
 struct TListCapacities {
@@ -200,18 +206,18 @@ void TLDSubFileRenderHelper::markDirty(bool redraw)
 void TLDSubFileRenderHelper::onEvent(TEvent* event)
 {
     const int channel = event->channel;
-    if (channel == channelRenderDataDropped) {
+    if (channel == hubChannelRenderDataDropped) {
         const auto* ld = dynamic_cast<const TLDEvent*>(event);
         if (ld && ld->subFile == subFile) markDirty(true);
     } else if (contains(collectChannels, channel)) {
         markDirty(false);
     } else if (contains(redrawChannels, channel)) {
         markDirty(true);
-    } else if (channel == channelSelectionChanged) {
+    } else if (channel == hubChannelSelectionChanged) {
         // The selected parts' snap figures are part of the collection.
         if (selectionSnapInfo) markDirty(true);
         if (trackExtents) itemsDirty = transOrderDirty = true;
-    } else if (channel == channelStepChanged) {
+    } else if (channel == hubChannelSessionStep) {
         TEditManagerSession* current = sessionView ? session() : nullptr;
         const int step = current && current->showSteps ? current->getCurStepNr() : 0;
         if (step != stepLimit) {

@@ -21,7 +21,7 @@ bool TMirrorInfoMutation::undo()
 TMutationList* makeMirrorInfoStep(TEditManagerSession* session, TVNKMirrorInfoMetaLine* meta,
                                   const TMirrorInfo& record)
 {
-    auto* step = new TMutationList(session, ucLineProps);
+    auto* step = new TMutationList(session, hubChannelChangeLineProps);
     step->add(std::make_unique<TMirrorInfoMutation>(step, meta, record));
     return step;
 }

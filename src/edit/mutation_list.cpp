@@ -36,7 +36,7 @@ bool TMutationList::undo()
 
 void TMutationList::notify(bool applied)
 {
-    if (undoChannel == ucContainer || !eventHub) return;
+    if (undoChannel == hubChannelNone || !eventHub) return;
     TMutationListEvent event(undoChannel, this, applied);
     eventHub->post(&event);
     followContentRegen(*this);
@@ -92,7 +92,7 @@ bool TMutationList::concernsAnyFile(const TGrowArray<TLDFile*>& files) const
 bool TMutationList::getReplacedPair(const TMutationListEvent& event, int index, TLDLine*& left, TLDLine*& came) const
 {
     left = came = nullptr;
-    if (undoChannel != ucLinesReplaced || index < 0 || index >= mutations.count) return false;
+    if (undoChannel != hubChannelChangeLinesReplaced || index < 0 || index >= mutations.count) return false;
     const auto* record = dynamic_cast<const TLineReplaceMutation*>(mutations[index]);
     if (!record) return false;
     left = event.applied ? record->line : record->newLine;

@@ -7,22 +7,12 @@
 #include <memory>
 
 #include "base/grow_array.h"
+#include "base/hub_channel.h"
 #include "base/owning_array.h"
 #include "edit/mutation.h"
 
 class TEditManagerSession;
 class TMutationListEvent;
-
-// The hub channels of the kinds of steps (0 posts nothing).
-enum TUndoChannel : int {
-    ucContainer = 0, ucSubFileTouched = 95, ucLinesInserted = 96, ucLinesRemoved = 97, ucPlacement = 98,
-    ucRefName = 99, ucColour = 100, ucLinesReplaced = 102, ucSelCentre = 103, ucPathPoint = 104,
-    ucPathCap = 105, ucPathAnchor = 106, ucPathSkin = 107, ucGroupCentre = 108, ucGroupProps = 109,
-    ucSpringPoint = 110, ucSpringSection = 111, ucSpringCap = 112, ucSpringAnchor = 113,
-    ucLineProps = 114, ucGeoLineProps = 115, ucSnapMeta = 116, ucScriptBatch = 117
-};
-constexpr int undoChannelFirst = ucSubFileTouched;
-constexpr int undoChannelLast = ucScriptBatch;
 
 class TMutationList {
 public:

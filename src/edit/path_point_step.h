@@ -3,14 +3,12 @@
 // handle drag runs it is live: applying it then only asks the views to redraw
 // (a document event without file on channel 23), and the drag announces it
 // once as a step when it ends.
+#include "base/hub_channel.h"
 #include "edit/mutation_list.h"
-
-// The views redraw on it.
-constexpr int hubChannelRedrawViews = 23;
 
 class TPathPointStep : public TMutationList {
 public:
-    explicit TPathPointStep(TEditManagerSession* session) : TMutationList(session, ucPathPoint) {}
+    explicit TPathPointStep(TEditManagerSession* session) : TMutationList(session, hubChannelChangePathPoint) {}
 
     void notify(bool applied) override;
 

@@ -8,11 +8,6 @@ class TGroupItem;
 class TItemGroup;
 class TLDSubFile;
 
-// The selection changed.
-constexpr int hubChannelSelectionChanged = 44;
-// Asks a selection to select the references to a missing file.
-constexpr int hubChannelSelectMissing = 45;
-
 // The event group (class id) of the selection change events.
 constexpr int selectionChangeEventGroup = 8;
 

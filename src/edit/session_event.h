@@ -9,36 +9,6 @@
 
 class TEditManagerSession;
 
-// The session started waiting for its file.
-constexpr int hubChannelSessionWaiting = 66;
-// The session became ready.
-constexpr int hubChannelSessionReady = 67;
-// Channel 68, the current session changed (session: the new one, second: the
-// previous), is declared with the session host, whose shell follows it.
-constexpr int hubChannelSessionCreated = 69;
-// Channel 70, a session closed (session: the current one, second: the closed
-// one), is declared with the session host too.
-// The current session is about to change (session: the one being left).
-constexpr int hubChannelCurSessionChanging = 71;
-// The building step changed: C old step, D new step, flag: asked by the user.
-constexpr int hubChannelSessionStep = 72;
-constexpr int hubChannelSessionHint = 73;
-// The pick mode changed: A old, B new.
-constexpr int hubChannelSessionPickMode = 74;
-constexpr int hubChannelSelGridPlacement = 75;
-constexpr int hubChannelEditGrid = 76;
-constexpr int hubChannelSteppingSelected = 77;
-constexpr int hubChannelWorkPlacement = 78;
-constexpr int hubChannelInsertSubFile = 79;
-// The nesting exclusions (hidden lines) changed.
-constexpr int hubChannelNestingExclusions = 80;
-// The hot interaction object changed: P2 its item path.
-constexpr int hubChannelHotIntObj = 81;
-constexpr int hubChannelIntMode = 82;
-// A session option changed: the option code.
-constexpr int hubChannelSessionOption = 83;
-constexpr int hubChannelGroupingLayer = 84;
-
 // The event group of the session events.
 constexpr int sessionEventGroup = 16;
 // The option code of an event that names none.

@@ -5,7 +5,8 @@
 
 class TSubFileTouchedStep : public TMutationList {
 public:
-    explicit TSubFileTouchedStep(TEditManagerSession* session) : TMutationList(session, ucSubFileTouched) {}
+    explicit TSubFileTouchedStep(TEditManagerSession* session)
+        : TMutationList(session, hubChannelChangeSubFileTouched) {}
 
     // Whether the sub-file is the session's.
     bool concernsSubfile(TLDSubFile* subFile) const override;

@@ -31,7 +31,8 @@ void TUndoHistory::registerStep(std::unique_ptr<TMutationList> step)
     TMutationList* added = append(std::move(step));
     added->apply();
     // Removing or replacing STEP lines can leave fewer building steps.
-    const bool stepsMayShrink = added->undoChannel == ucLinesRemoved || added->undoChannel == ucLinesReplaced;
+    const bool stepsMayShrink =
+        added->undoChannel == hubChannelChangeLinesRemoved || added->undoChannel == hubChannelChangeLinesReplaced;
     if (added->stepFlag && stepsMayShrink && session) session->refreshCurStep();
     flushUpdates();
 }

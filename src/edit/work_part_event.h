@@ -6,15 +6,6 @@
 class TLDrawColor;
 class TWorkPart;
 
-// The work part changed: the new work part and the caller's flag.
-constexpr int hubChannelWorkPart = 60;
-// The work colour changed: the new colour, flag clear.
-constexpr int hubChannelWorkColor = 61;
-// A part was used: its descriptor and the colour it was used with.
-constexpr int hubChannelPartUsed = 62;
-// A colour was applied to lines.
-constexpr int hubChannelColorUsed = 63;
-
 class TWorkPartEvent : public TEvent {
 public:
     TWorkPartEvent(int channel, TWorkPart* workPart, TLDrawColor* colour, bool flag)

@@ -13,25 +13,6 @@ class TLDSubFile;
 // The event group of the documents' notifications.
 constexpr int ldEventGroup = 5;
 
-// Channels of the document events that files forward to their lines.
-constexpr int hubChannelMainSubFileChanged = 17;
-constexpr int hubChannelSubFileDeleted = 18;
-constexpr int hubChannelSubFileRenamed = 19;
-constexpr int hubChannelFileRenamed = 20;
-// A sub-file's header changed.
-constexpr int hubChannelHeaderChanged = 21;
-constexpr int hubChannelRecentFiles = 24;
-constexpr int hubChannelFilesClosing = 25;
-constexpr int hubChannelLibrarySetting = 27;
-constexpr int hubChannelDataSubFileChanged = 28;
-constexpr int hubChannelTexturesReleased = 29;
-// A file clean-up ran (the event names no file).
-constexpr int hubChannelFileCleanedUp = 30;
-constexpr int hubChannelLDConfigApplied = 31;
-// The material list was updated: the colour records changed their values.
-constexpr int hubChannelLibraryContent = 32;
-constexpr int hubChannelAvatarList = 33;
-
 // "No location kind" and "no detail" of an event that names none.
 constexpr int ldEventNoLocationKind = 9;
 constexpr int ldEventNoDetail = 17;

@@ -38,7 +38,10 @@ TLDLibraryManager::TLDLibraryManager()
 namespace {
 
 // The hub channels the manager listens to, in subscription order.
-constexpr int subscribedChannels[] = {20, 17, 18, 19, 16, 27, 2, 6, 28, 32};
+constexpr int subscribedChannels[] = {
+    hubChannelFileRenamed,        hubChannelMainSubFileChanged, hubChannelSubFileDeleted, hubChannelSubFileRenamed,
+    hubChannelRenderSetting,      hubChannelLibrarySetting,     hubChannelIdleTick,       hubChannelFileChangeOffered,
+    hubChannelDataSubFileChanged, hubChannelMaterialList};
 
 }  // namespace
 

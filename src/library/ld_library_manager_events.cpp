@@ -65,7 +65,7 @@ void TLDLibraryManager::releaseRenderData()
 void TLDLibraryManager::onEvent(TEvent* event)
 {
     switch (event->channel) {
-    case hubChannelIdle:
+    case hubChannelIdleTick:
         watchNewTextures();
         reloadScheduledFiles();
         runColourIdleWork();
@@ -76,7 +76,7 @@ void TLDLibraryManager::onEvent(TEvent* event)
     case hubChannelLibrarySetting:
         onLibrarySettingChanged(static_cast<TLDEvent*>(event)->detail);
         return;
-    case hubChannelLibraryContent:
+    case hubChannelMaterialList:
         changeCount++;
         break;
     case hubChannelDataSubFileChanged:

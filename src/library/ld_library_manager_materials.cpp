@@ -135,7 +135,7 @@ void TLDLibraryManager::updateMaterialList()
     }
     logCount(&log, logLevelInfo, "%i materials available.", available);
     materialsPending = false;
-    TLDEvent updated(hubChannelLibraryContent, nullptr, nullptr);
+    TLDEvent updated(hubChannelMaterialList, nullptr, nullptr);
     if (eventHub) eventHub->post(&updated);
 }
 

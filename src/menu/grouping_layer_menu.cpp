@@ -2,19 +2,19 @@
 
 #include <memory>
 
+#include "base/hub_channel.h"
 #include "menu/grouping_layer_menu_item.h"
 #include "menu/menu_vocabulary.h"
 
 namespace {
 
-constexpr int groupingLayerChannel = 84;
 constexpr int groupingLayerCount = 33;
 constexpr int groupingLayerRows = 8;
 
 }  // namespace
 
 TGroupingLayerMenu::TGroupingLayerMenu(TMenuItem* parent)
-    : TDynamicMenu(miGrpLayers, parent, {}, {groupingLayerChannel}, groupingLayerRows)
+    : TDynamicMenu(miGrpLayers, parent, {}, {hubChannelGroupingLayer}, groupingLayerRows)
 {
 }
 

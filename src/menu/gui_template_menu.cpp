@@ -5,19 +5,13 @@
 #include <system_error>
 
 #include "app/app_environment.h"
+#include "base/hub_channel.h"
 #include "menu/gui_template_menu_item.h"
 #include "menu/menu_vocabulary.h"
 #include "menu/static_menu.h"
 
-namespace {
-
-// A new template choice recolours the rows.
-constexpr int guiTemplateChannel = 4;
-
-}  // namespace
-
 TGuiTemplateMenu::TGuiTemplateMenu(TMenuItem* parent)
-    : TDynamicMenu(miGuiTemplate, parent, {}, {guiTemplateChannel}, allMenuRows)
+    : TDynamicMenu(miGuiTemplate, parent, {}, {hubChannelEnvSetting}, allMenuRows)
 {
 }
 

@@ -3,19 +3,14 @@
 #include <memory>
 
 #include "base/grow_array.h"
+#include "base/hub_channel.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_library_manager.h"
 #include "menu/ldconfig_menu_item.h"
 #include "menu/menu_vocabulary.h"
 
-namespace {
-
-constexpr int ldConfigAppliedChannel = 31;
-
-}  // namespace
-
 TLDConfigListMenu::TLDConfigListMenu(TMenuItem* parent)
-    : TDynamicMenu(miCurLDConfig, parent, {ldConfigAppliedChannel}, {}, defaultMenuMaxRows)
+    : TDynamicMenu(miCurLDConfig, parent, {hubChannelLDConfigApplied}, {}, defaultMenuMaxRows)
 {
 }
 

@@ -37,7 +37,7 @@ constexpr int cursorSizeHorizontal = 2;
 
 TMenuBarWin::TMenuBarWin() : menuStrip(this, menuStripStep), buttonStrip(this, buttonStripStep)
 {
-    hubSubscribe(this, optionEventChannel);
+    hubSubscribe(this, hubChannelCommonOption);
     canvasResized();
 }
 

@@ -88,8 +88,8 @@ void TMenuManAction::getStateText(TWideString& out) const
 void TMenuManAction::subscribeStateEvents(TEventListener* listener)
 {
     if (index == mmaFlipHotTracking) {
-        hubSubscribe(listener, optionEventChannel);
+        hubSubscribe(listener, hubChannelCommonOption);
     } else if (hasState()) {
-        hubSubscribe(listener, menuOptionChannel);
+        hubSubscribe(listener, hubChannelMenuOption);
     }
 }

@@ -95,8 +95,8 @@ TMenuManager::TMenuManager()
     menuManActions = std::make_unique<TGroupedActionList>(hkgGlobal);
     for (int index = 0; index < mmaCount; index++) menuManActions->add(new TMenuManAction(index));
     mainMenu = createMainMenu();
-    hubSubscribe(this, menuOptionChannel);
-    hubSubscribe(this, optionEventChannel);
+    hubSubscribe(this, hubChannelMenuOption);
+    hubSubscribe(this, hubChannelCommonOption);
     menuWinNavActions = std::make_unique<TGroupedActionList>(hkgMenuWin);
     for (int command : menuWinNavCommands) menuWinNavActions->add(new TMenuWinNavAction(command));
     menuBarNavActions = std::make_unique<TGroupedActionList>(hkgMenuBarWin);
@@ -138,11 +138,11 @@ TMenuManager::~TMenuManager()
 
 void TMenuManager::onEvent(TEvent* event)
 {
-    if (event->channel == menuOptionChannel && event->getGroup() == TMenuOptionEvent::group) {
+    if (event->channel == hubChannelMenuOption && event->getGroup() == TMenuOptionEvent::group) {
         const int option = static_cast<TMenuOptionEvent*>(event)->option;
         if (option == moFontSize) redrawMenus(true);
         if (option == moMenuBarShown) updateMenuBar();
-    } else if (event->channel == optionEventChannel && event->getGroup() == TOptionEvent::group) {
+    } else if (event->channel == hubChannelCommonOption && event->getGroup() == TOptionEvent::group) {
         const int option = static_cast<TOptionEvent*>(event)->option;
         if (option == optionMenusHotTracking || option == optionAllHotTracking) redrawMenus(false);
     }

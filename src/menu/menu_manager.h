@@ -22,8 +22,7 @@ class TMenuWin;
 struct TInputEvent;
 struct TInputState;
 
-// Channel of the menu option notification and its options.
-constexpr int menuOptionChannel = 36;
+// The options of the menu option notification.
 enum TMenuOption : int { moFontSize = 0, moMenuBarShown = 1 };
 // The common options (channel 35) the menus follow.
 constexpr int optionMenusHotTracking = 4;

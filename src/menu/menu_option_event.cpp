@@ -2,6 +2,6 @@
 
 #include "menu/menu_manager.h"
 
-TMenuOptionEvent::TMenuOptionEvent(int32_t option) : TEvent(menuOptionChannel), option(option) {}
+TMenuOptionEvent::TMenuOptionEvent(int32_t option) : TEvent(hubChannelMenuOption), option(option) {}
 
 int TMenuOptionEvent::getGroup() const { return group; }

@@ -2,20 +2,15 @@
 
 #include <memory>
 
+#include "base/hub_channel.h"
 #include "library/ld_library_manager.h"
 #include "menu/caption_menu_item.h"
 #include "menu/file_menu_item.h"
 #include "menu/menu_vocabulary.h"
 #include "menu/static_menu.h"
 
-namespace {
-
-constexpr int recentFilesChannel = 24;
-
-}  // namespace
-
 TRecentFilesMenu::TRecentFilesMenu(TMenuItem* parent)
-    : TDynamicMenu(miFileRecent, parent, {recentFilesChannel}, {}, defaultMenuMaxRows)
+    : TDynamicMenu(miFileRecent, parent, {hubChannelRecentFiles}, {}, defaultMenuMaxRows)
 {
 }
 

@@ -5,8 +5,6 @@
 
 #include "base/event.h"
 
-constexpr int hubChannelRenderSetting = 16;
-
 // What changed.
 constexpr int renderSettingVBO = 0;
 constexpr int renderSettingFrameMethod = 1;

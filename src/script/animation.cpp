@@ -13,10 +13,6 @@ namespace {
 
 constexpr int secondsPerMinute = 60;
 constexpr int hundredths = 100;
-// The playback position changed.
-constexpr int playPositionChannel = 133;
-// The frame rate changed.
-constexpr int frameRateChannel = 135;
 
 }  // namespace
 
@@ -48,7 +44,7 @@ void TAnimation::setFPS(int rate, int kind)
     }
     setInterval(intStart, intEnd);
     if (!eventHub) return;
-    TEvent changed(frameRateChannel);
+    TEvent changed(hubChannelAniFrameRate);
     eventHub->post(&changed);
 }
 
@@ -84,7 +80,7 @@ bool TAnimation::seek(int frame, int subStep)
     curFrame = std::clamp(frame, first, std::max(first, last));
     curSubStep = std::clamp(subStep, 0, std::max(subSteps - 1, 0));
     if (eventHub) {
-        TEvent moved(playPositionChannel);
+        TEvent moved(hubChannelAniFrame);
         eventHub->post(&moved);
     }
     return true;

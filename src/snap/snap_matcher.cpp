@@ -35,8 +35,10 @@ bool carriesStamp(const TLDLine* line, int stamp) { return line && line->groupSt
 TSnapMatcher::TSnapMatcher(TSnapSearchHost* host) : host(host)
 {
     if (!eventHub) return;
-    eventHub->subscribe(this, snapChannelCurrentSession);
-    eventHub->subscribe(this, snapChannelRefNameStep);
+    // The cached candidates and moving points are rebuilt when the current
+    // session changes and after undo steps that change a referenced file name.
+    eventHub->subscribe(this, hubChannelCurSessionChanged);
+    eventHub->subscribe(this, hubChannelChangeRefName);
 }
 
 TSnapMatcher::~TSnapMatcher()

@@ -26,12 +26,6 @@ class TSnapInfo;
 class TSnapMatchContext;
 class TSnapSearchHost;
 
-// The hub channels after which the cached candidates and moving points are
-// rebuilt: the current session changed, and undo steps that change a
-// referenced file name.
-constexpr int snapChannelCurrentSession = 68;
-constexpr int snapChannelRefNameStep = 99;
-
 class TSnapMatcher : public TEventListener {
 public:
     // Subscribes to the channels above.

@@ -58,7 +58,6 @@ TVec3d place(const TVec3d& v, const TMatrix& m)
     return turn(v, m) + TVec3d(m[12], m[13], m[14]);
 }
 
-
 TVec3d unitAxis(int axis)
 {
     TVec3d v;
@@ -316,7 +315,7 @@ bool TEditView::setEditPlane(int plane, bool update)
             updateOrthoOri(true);
             update = false;
         }
-        postViewEvent(evcEditPlane);
+        postViewEvent(hubChannelViewEditPlane);
         requestRedraw();
     }
     if (update) updateOrthoOri(true);
@@ -422,7 +421,7 @@ bool TEditView::setProjection(bool on, bool keepDirection)
     }
     dirty = true;
     if (!on) rect->dirty = true;
-    postViewEvent(evcPerspective);
+    postViewEvent(hubChannelViewPerspective);
     requestRedraw();
     return true;
 }
@@ -443,7 +442,7 @@ void TEditView::setUseStepRot(bool on)
 {
     useStepRot = on;
     applyStepRot();
-    postViewEvent(evcStepRotation);
+    postViewEvent(hubChannelViewStepRotation);
 }
 
 bool TEditView::getPlaneScreenAxes(TVec3d& first, TVec3d& second, int& firstIndex, int& secondIndex) const
@@ -814,7 +813,7 @@ bool TEditView::setKbEditMode(int mode)
 {
     if (mode < kemRotate || mode > kemCenMove || mode == kbEditMode) return false;
     kbEditMode = mode;
-    postViewEvent(evcKbEditMode);
+    postViewEvent(hubChannelViewKbEditMode);
     requestRedraw();
     return true;
 }

@@ -144,11 +144,11 @@ struct TOptionChannel {
     int channel;
 };
 constexpr TOptionChannel optionChannels[] = {
-    {vcPartSnap, evcPartSnapping},    {vcAutoPlane, evcAutoEditPlane},
-    {vcPerspective, evcPerspective},   {vcStepRot, evcStepRotation},
-    {vcCompass, evcCompass},          {vcRotCtrl, evcRotationControl},
-    {vcKbIntMode, evcKbEditMode},     {vcShowExportFrame, evcExportFrame},
-    {vcEditExportFrame, evcExportFrame}};
+    {vcPartSnap, hubChannelViewPartSnapping},    {vcAutoPlane, hubChannelViewAutoEditPlane},
+    {vcPerspective, hubChannelViewPerspective},   {vcStepRot, hubChannelViewStepRotation},
+    {vcCompass, hubChannelViewCompass},          {vcRotCtrl, hubChannelViewRotationControl},
+    {vcKbIntMode, hubChannelViewKbEditMode},     {vcShowExportFrame, hubChannelViewExportFrame},
+    {vcEditExportFrame, hubChannelViewExportFrame}};
 
 // The exports the program cannot make yet: greyed, their hints say so.
 bool exportMissing(int command)
@@ -240,7 +240,7 @@ void TEditViewAction::subscribeStateEvents(TEventListener* listener)
 bool TEditViewAction::flipSelInfoFlag(int flag)
 {
     view->selInfoFlags ^= flag;
-    view->postViewEvent(evcSelInfoFlags);
+    view->postViewEvent(hubChannelViewSelInfoFlags);
     view->requestRedraw();
     return true;
 }
@@ -260,12 +260,12 @@ bool TEditViewAction::changeOption(int step)
     switch (index) {
     case vcPartSnap:
         view->partSnapping = !view->partSnapping;
-        view->postViewEvent(evcPartSnapping);
+        view->postViewEvent(hubChannelViewPartSnapping);
         return true;
     case vcAutoPlane:
         view->autoEditPlane = !view->autoEditPlane;
         if (view->autoEditPlane && view->perspective) view->deriveEditPlane();
-        view->postViewEvent(evcAutoEditPlane);
+        view->postViewEvent(hubChannelViewAutoEditPlane);
         return true;
     case vcHelperVis: {
         TEditManagerSession* session = view->session;
@@ -287,7 +287,7 @@ bool TEditViewAction::changeOption(int step)
         return true;
     case vcCompass:
         view->compassEnabled = !view->compassEnabled;
-        view->postViewEvent(evcCompass);
+        view->postViewEvent(hubChannelViewCompass);
         view->requestRedraw();
         return true;
     case vcRotCtrl:
@@ -296,7 +296,7 @@ bool TEditViewAction::changeOption(int step)
         return view->setKbEditMode(cycledValue(view->kbEditMode, step, kbEditModeCount));
     case vcShowExportFrame:
         view->showExportFrame = !view->showExportFrame;
-        view->postViewEvent(evcExportFrame);
+        view->postViewEvent(hubChannelViewExportFrame);
         view->requestRedraw();
         return true;
     default:

@@ -5,20 +5,6 @@
 
 class TEditView;
 
-// The view event channels.
-enum TEditViewChannel : int {
-    evcPerspective = 85,
-    evcEditPlane = 86,
-    evcKbEditMode = 87,
-    evcPartSnapping = 88,
-    evcStepRotation = 89,
-    evcRotationControl = 90,
-    evcAutoEditPlane = 91,
-    evcSelInfoFlags = 92,
-    evcExportFrame = 93,
-    evcCompass = 94
-};
-
 class TEditViewEvent : public TEvent {
 public:
     static constexpr int group = 17;

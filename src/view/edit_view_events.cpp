@@ -1,8 +1,12 @@
 // The edit view's hub handler: what a change elsewhere (the selection, an
 // undo step, the session's state, the edit settings, another view) means
 // for this view's picture and camera.
+#include <algorithm>
+#include <iterator>
+
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
+#include "base/hub_channel.h"
 #include "base/logger.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
@@ -22,13 +26,6 @@
 
 namespace {
 
-// Channels a view follows besides the session and view channels.
-constexpr int viewChannelSubFileLines = 28;
-constexpr int viewChannelMaterials = 32;
-constexpr int viewChannelFirstStep = 96;
-constexpr int viewChannelLastStep = 117;
-// The undo-step channel of line text edits, among them STEP and ROTSTEP lines.
-constexpr int viewChannelLineText = 114;
 // The default step rotation and the horizontal field of view among the edit
 // settings.
 constexpr int viewSettingDefStepRot = 10;
@@ -39,19 +36,55 @@ constexpr int viewSelectionGroup = 8;
 constexpr int viewEditSettingGroup = 15;
 constexpr int viewUndoStepGroup = 19;
 
-constexpr int viewChannels[] = {
-    hubChannelLayoutChanged, hubChannelEditSetting, hubChannelSessionStep, hubChannelEditGrid,
-    hubChannelSessionPickMode, hubChannelSelGridPlacement, hubChannelIntMode, hubChannelSteppingSelected,
-    hubChannelSessionReady, hubChannelSessionOption, hubChannelNestingExclusions, hubChannelSelectionChanged,
-    96, 97, 98, 99, 100, 117, 101, 103, 107, 104, 111, 110, 108, 102, viewChannelLineText,
-    hubChannelRedrawViews, viewChannelSubFileLines, viewChannelMaterials, hubChannelActiveEditWin, hubChannelWorkColor,
-    evcKbEditMode, evcExportFrame, evcSelInfoFlags, evcCompass};
+constexpr int viewChannels[] = {hubChannelLayoutChanged,
+                                hubChannelEditSetting,
+                                hubChannelSessionStep,
+                                hubChannelEditGrid,
+                                hubChannelSessionPickMode,
+                                hubChannelSelGridPlacement,
+                                hubChannelIntMode,
+                                hubChannelSteppingSelected,
+                                hubChannelSessionReady,
+                                hubChannelSessionOption,
+                                hubChannelNestingExclusions,
+                                hubChannelSelectionChanged,
+                                hubChannelChangeLinesInserted,
+                                hubChannelChangeLinesRemoved,
+                                hubChannelChangePlacement,
+                                hubChannelChangeRefName,
+                                hubChannelChangeColour,
+                                hubChannelChangeScriptBatch,
+                                hubChannelChangeLinesAdded,
+                                hubChannelChangeSelCentre,
+                                hubChannelChangePathSkin,
+                                hubChannelChangePathPoint,
+                                hubChannelChangeSpringSection,
+                                hubChannelChangeSpringPoint,
+                                hubChannelChangeGroupCentre,
+                                hubChannelChangeLinesReplaced,
+                                hubChannelChangeLineProps,
+                                hubChannelRedrawViews,
+                                hubChannelDataSubFileChanged,
+                                hubChannelMaterialList,
+                                hubChannelActiveEditWin,
+                                hubChannelWorkColor,
+                                hubChannelViewKbEditMode,
+                                hubChannelViewExportFrame,
+                                hubChannelViewSelInfoFlags,
+                                hubChannelViewCompass};
 
 // The undo-step channels after which the view shows the changed lines.
+constexpr int viewRedrawStepChannels[] = {
+    hubChannelChangeLinesInserted, hubChannelChangeLinesRemoved,  hubChannelChangePlacement,
+    hubChannelChangeRefName,       hubChannelChangeColour,        hubChannelChangeLinesAdded,
+    hubChannelChangeLinesReplaced, hubChannelChangeSelCentre,     hubChannelChangePathPoint,
+    hubChannelChangePathSkin,      hubChannelChangeGroupCentre,   hubChannelChangeSpringPoint,
+    hubChannelChangeSpringSection, hubChannelChangeScriptBatch};
+
 bool viewRedrawsAfterStep(int channel)
 {
-    return (channel >= viewChannelFirstStep && channel <= 104) || channel == 107 || channel == 108 ||
-           channel == 110 || channel == 111 || channel == viewChannelLastStep;
+    return std::find(std::begin(viewRedrawStepChannels), std::end(viewRedrawStepChannels), channel) !=
+           std::end(viewRedrawStepChannels);
 }
 
 }  // namespace
@@ -77,7 +110,7 @@ void TEditView::onEvent(TEvent* event)
         if (viewRedrawsAfterStep(event->channel)) {
             refreshInfoPanel(event->channel);
             requestRedraw();
-        } else if (event->channel == viewChannelLineText && step->step && step->step->stepFlag) {
+        } else if (event->channel == hubChannelChangeLineProps && step->step && step->step->stepFlag) {
             // A changed STEP or ROTSTEP line may change the current step's rotation.
             applyStepRot();
         }
@@ -175,10 +208,10 @@ void TEditView::onOtherEvent(TEvent* event)
         compass->rest();
         break;
     case hubChannelRedrawViews:
-    case viewChannelSubFileLines:
-    case viewChannelMaterials:
+    case hubChannelDataSubFileChanged:
+    case hubChannelMaterialList:
     case hubChannelWorkColor:
-    case evcSelInfoFlags:
+    case hubChannelViewSelInfoFlags:
         requestRedraw();
         break;
     case hubChannelEditSetting:
@@ -193,9 +226,9 @@ void TEditView::onOtherEvent(TEvent* event)
             infoBoxes->partInfo->refreshFont(editMan->partInfoPanelFontSize);
         }
         break;
-    case evcKbEditMode:
-    case evcExportFrame:
-    case evcCompass:
+    case hubChannelViewKbEditMode:
+    case hubChannelViewExportFrame:
+    case hubChannelViewCompass:
         if (event->getGroup() != TEditViewEvent::group) {
             logOutOfSync("TEditView::onEvent");
         } else if (static_cast<TEditViewEvent*>(event)->view == this) {

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/gui_fonts.h"
+#include "base/hub_channel.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_item.h"
@@ -23,8 +24,6 @@ namespace {
 // Selection changes after which the panel goes where the user looks now.
 constexpr int panelMovingReasons[] = {scrReplaced, scrSelectAll, scrInvert, scrDuplicated, scrFromText,
                                       scrByPart,   scrByColour,  scrInStep, scrSameSteps,  scrMissing};
-// The step channel of a placement that keeps the panel where it stands.
-constexpr int panelPlacementChannel = 96;
 
 bool movesPanel(int reason)
 {
@@ -75,8 +74,8 @@ void TEditView::updateInfoPanel(int channel, const TSelectionChangeEvent* change
         return;
     }
     const bool keepsPlace = (change && change->reason == scrInserted) ||
-                            (channel == panelPlacementChannel && session->pickMode == pmPlacePartClick);
-    if (channel == panelPlacementChannel && session->pickMode == pmPlacePartClick) dirty = true;
+                            (channel == hubChannelChangeLinesInserted && session->pickMode == pmPlacePartClick);
+    if (channel == hubChannelChangeLinesInserted && session->pickMode == pmPlacePartClick) dirty = true;
     if (keepsPlace) {
         // Refilled where it stands; a hidden panel starts at the selection.
         if (!panel.visible) placePartInfo(false);

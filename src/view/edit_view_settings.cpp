@@ -106,7 +106,7 @@ bool TEditView::setExportFrame(const TExportFrame& frame)
         frame.height == exportFrame.height)
         return false;
     exportFrame = frame;
-    postViewEvent(evcExportFrame);
+    postViewEvent(hubChannelViewExportFrame);
     requestRedraw();
     return true;
 }
@@ -145,7 +145,7 @@ bool TEditView::setRotCtrlKind(int kind, bool redraw, std::unique_ptr<TRotCtrl> 
     if (!adopting) rotCtrl->setOrientation(ori);
     dirty = true;
     if (redraw && perspective) requestRedraw();
-    postViewEvent(evcRotationControl);
+    postViewEvent(hubChannelViewRotationControl);
     return true;
 }
 

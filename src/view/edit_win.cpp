@@ -24,9 +24,9 @@ namespace {
 // in the library folder, which this one does not include.
 enum TEditWinLibraryChannel : int { ewcAniRenderDataReleased = 22, ewcLibrarySetting = 27 };
 
-constexpr int subscribedChannels[] = {hubChannelSessionOption, hubChannelCurSessionChanged, hubChannelSessionClosed,
-                                      evcPerspective, evcEditPlane, ewcAniRenderDataReleased, hubChannelHiddenItems,
-                                      hubChannelRenderDataChanged, ewcLibrarySetting};
+constexpr int subscribedChannels[] = {hubChannelSessionOption,   hubChannelCurSessionChanged, hubChannelSessionClosed,
+                                      hubChannelViewPerspective, hubChannelViewEditPlane,     ewcAniRenderDataReleased,
+                                      hubChannelHiddenItems,     hubChannelRenderDataChanged, ewcLibrarySetting};
 
 }  // namespace
 

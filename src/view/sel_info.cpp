@@ -64,7 +64,7 @@ void setSelInfoColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
 TSelInfo::TSelInfo()
 {
     hubSubscribe(this, hubChannelSelectionChanged);
-    hubSubscribe(this, evcSelInfoFlags);
+    hubSubscribe(this, hubChannelViewSelInfoFlags);
     hubSubscribeToClass(this, sessionEventGroup);
     hubSubscribeToClass(this, undoStepGroup);
 }

@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int aniPanelChannels[] = {hubChannelCurSessionChanged, sesPanelChannelIntMode, sesPanelChannelOption,
-                                    sesPanelChannelAniList, sesPanelChannelAniListChanged, sesPanelChannelCurAni,
-                                    sesPanelChannelPlayMode, sesPanelChannelAniFrame};
+constexpr int aniPanelChannels[] = {hubChannelCurSessionChanged, hubChannelIntMode, hubChannelSessionOption,
+                                    hubChannelAniCreated, hubChannelAniRemoved, hubChannelCurAniChanged,
+                                    hubChannelPlayMode, hubChannelAniLoop};
 
 struct TAniButtonDef {
     const char* name;     // the image is "ani_" + name + ".png"
@@ -94,7 +94,7 @@ int imageHeight(const TGLTexture* texture, int fallback)
 TSesAniPanel::TSesAniPanel(const TRect& area) : TEditSesPanelItem(area)
 {
     for (int channel : aniPanelChannels) hubSubscribe(this, channel);
-    for (int channel = sesPanelChannelPlayPosFirst; channel <= sesPanelChannelPlayPosLast; channel++)
+    for (int channel = hubChannelAniFrame; channel <= hubChannelAniLength; channel++)
         hubSubscribe(this, channel);
     visible = false;
 }
@@ -145,22 +145,22 @@ void TSesAniPanel::onEvent(TEvent* event)
     if (channel == hubChannelLayoutChanged) {
         rebuild = true;
         setDirty();
-    } else if (channel == hubChannelCurSessionChanged || channel == sesPanelChannelIntMode) {
+    } else if (channel == hubChannelCurSessionChanged || channel == hubChannelIntMode) {
         updateVisibility(true);
-    } else if (channel == sesPanelChannelOption) {
+    } else if (channel == hubChannelSessionOption) {
         updateVisibility(false);
-    } else if (channel >= sesPanelChannelAniList && channel <= sesPanelChannelCurAni) {
+    } else if (channel >= hubChannelAniCreated && channel <= hubChannelCurAniChanged) {
         rebuild = true;
         if (expanded) needsLayout = true;
         redraw();
-    } else if (channel == sesPanelChannelPlayMode) {
+    } else if (channel == hubChannelPlayMode) {
         activeButton = aniMan ? activeButtonFor(aniMan->mode, aniMan->direction) : aniPanelNoActiveButton;
         if (activeButton == aniPanelNoActiveButton) textStale = true;
         redraw();
-    } else if (channel >= sesPanelChannelPlayPosFirst && channel <= sesPanelChannelPlayPosLast) {
+    } else if (channel >= hubChannelAniFrame && channel <= hubChannelAniLength) {
         textStale = true;
         redraw();
-    } else if (channel == sesPanelChannelAniFrame && expanded) {
+    } else if (channel == hubChannelAniLoop && expanded) {
         redraw();
     }
 }

@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int docInfoChannels[] = {sesPanelChannelLoadingStarted, sesPanelChannelReady, hubChannelCurSessionChanged,
-                                   sesPanelChannelStep, sesPanelChannelIntMode, sesPanelChannelOption};
+constexpr int docInfoChannels[] = {hubChannelSessionWaiting, hubChannelSessionReady, hubChannelCurSessionChanged,
+                                   hubChannelSessionStep, hubChannelIntMode, hubChannelSessionOption};
 
 // The placeholder size of a missing icon, and the margin around the table.
 constexpr int docIconSize = 32;
@@ -64,10 +64,10 @@ void TSesDocInfoItem::onEvent(TEvent* event)
     case hubChannelLayoutChanged:
         setDirty();
         break;
-    case sesPanelChannelStep:
+    case hubChannelSessionStep:
         if (open && infoPanel && infoPanel->onStepChanged(event)) setDirty();
         break;
-    case sesPanelChannelOption:
+    case hubChannelSessionOption:
         setVisible(isWanted(), true);
         break;
     default:

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int loadingLabelChannels[] = {sesPanelChannelLoadingStarted, sesPanelChannelReady,
+constexpr int loadingLabelChannels[] = {hubChannelSessionWaiting, hubChannelSessionReady,
                                         hubChannelCurSessionChanged};
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int noticeLabelChannels[] = {hubChannelCurSessionChanged, sesPanelChannelHint, hubChannelBusyText};
+constexpr int noticeLabelChannels[] = {hubChannelCurSessionChanged, hubChannelSessionHint, hubChannelBusyText};
 
 }  // namespace
 

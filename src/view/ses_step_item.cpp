@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int stepLabelChannels[] = {sesPanelChannelLoadingStarted, sesPanelChannelReady,
-                                     hubChannelCurSessionChanged, sesPanelChannelStep, sesPanelChannelIntMode};
+constexpr int stepLabelChannels[] = {hubChannelSessionWaiting, hubChannelSessionReady,
+                                     hubChannelCurSessionChanged, hubChannelSessionStep, hubChannelIntMode};
 
 // The level is asked only once the load is over: until then the loader's
 // thread sets up the content that answers it.

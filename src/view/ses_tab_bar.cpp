@@ -29,10 +29,10 @@
 
 namespace {
 
-constexpr int tabBarChannels[] = {hubChannelCurSessionChanged, sesPanelChannelLoadingStarted,
-                                  sesPanelChannelReady, sesPanelChannelInsSubFile, sesPanelChannelIntMode,
-                                  sesPanelChannelMainSubFile, sesPanelChannelSubFileRenamed, sesPanelChannelFileRenamed,
-                                  sesPanelChannelCurAni, sesPanelChannelOption};
+constexpr int tabBarChannels[] = {hubChannelCurSessionChanged, hubChannelSessionWaiting,
+                                  hubChannelSessionReady, hubChannelInsertSubFile, hubChannelIntMode,
+                                  hubChannelMainSubFileChanged, hubChannelSubFileRenamed, hubChannelFileRenamed,
+                                  hubChannelCurAniChanged, hubChannelSessionOption};
 
 // Spacing of the expanded bar.
 constexpr int tabRowGap = 22;           // from the name to the tab row
@@ -145,10 +145,10 @@ void TSesTabBar::onEvent(TEvent* event)
     case hubChannelLayoutChanged:
         setDirty();
         break;
-    case sesPanelChannelInsSubFile:
-    case sesPanelChannelIntMode:
-    case sesPanelChannelOption:
-    case sesPanelChannelCurAni:
+    case hubChannelInsertSubFile:
+    case hubChannelIntMode:
+    case hubChannelSessionOption:
+    case hubChannelCurAniChanged:
         if (expanded) setDirty();
         break;
     default:

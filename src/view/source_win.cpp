@@ -39,18 +39,14 @@
 
 namespace {
 
-// Channels the window listens to.
-constexpr int channelFileRenamed = 20;
-constexpr int channelHeaderChanged = 21;
-constexpr int channelDataSubFileChanged = 28;
 // The event group of the undo steps.
 constexpr int undoStepGroup = 19;
 // Session notifications the views follow.
 constexpr int viewChannels[] = {hubChannelSelectionChanged, hubChannelSessionReady, hubChannelSessionStep,
                                 hubChannelSessionPickMode, hubChannelHotIntObj};
 // Document changes after which the rows are collected again.
-constexpr int rowChannels[] = {hubChannelRenderDataChanged, channelFileRenamed, channelHeaderChanged,
-                               channelDataSubFileChanged, hubChannelHiddenItems};
+constexpr int rowChannels[] = {hubChannelRenderDataChanged, hubChannelFileRenamed, hubChannelHeaderChanged,
+                               hubChannelDataSubFileChanged, hubChannelHiddenItems};
 
 // Geometry, in pixels.
 constexpr int frameMargin = 8;
@@ -110,7 +106,7 @@ TSrcWin::TSrcWin(bool docked) : TGLDockWin(docked)
 {
     if (eventHub) {
         for (int channel :
-             {hubChannelCurSessionChanged, hubChannelSessionClosed, hubChannelSrcWinOption, optionEventChannel})
+             {hubChannelCurSessionChanged, hubChannelSessionClosed, hubChannelSrcWinOption, hubChannelCommonOption})
             eventHub->subscribe(this, channel);
         for (int channel : rowChannels) eventHub->subscribe(this, channel);
         for (int channel : viewChannels) eventHub->subscribe(this, channel);
@@ -291,7 +287,7 @@ void TSrcWin::onEvent(TEvent* event)
     case hubChannelSrcWinOption:
         if (const auto* option = dynamic_cast<const TSrcWinEvent*>(event)) onOptionChanged(option->code);
         break;
-    case optionEventChannel:
+    case hubChannelCommonOption:
         // The common options recolour what is hot.
         if (hotCode != 0) requestRedraw();
         break;

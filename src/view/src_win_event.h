@@ -7,8 +7,6 @@
 
 class TSrcWin;
 
-// The edit manager's active source window changed.
-constexpr int hubChannelActiveSrcWin = 118;
 // The window kind the active source window event carries.
 constexpr int srcWinEventKind = 6;
 

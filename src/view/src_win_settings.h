@@ -5,8 +5,6 @@
 enum TSrcWinFollowSel : int { fsNone = 0, fsOnNew = 1, fsOnChange = 2 };
 // Number format of the row texts.
 enum TSrcWinTextFormat : int { tfOfficial = 0, tfShort = 1 };
-// Announces a changed option of a source window; every window lays out again.
-constexpr int hubChannelSrcWinOption = 119;
 
 struct TSrcWinSettings {
     int textFormat = tfOfficial;

@@ -97,7 +97,7 @@ protected:
     // The idle tick, which reads what the kernel reported.
     void idle()
     {
-        TEvent tick(hubChannelIdle);
+        TEvent tick(hubChannelIdleTick);
         hub.post(&tick);
     }
     void activate()

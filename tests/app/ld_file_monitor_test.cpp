@@ -54,7 +54,7 @@ protected:
         LocationFixture::SetUp();
         vornik::test::writeText(dir / "lib" / "parts" / "3001.dat", "0 Brick  2 x  4\r\n");
         useLines({"off -> " + (dir / "lib").string() + "/"});
-        for (int channel : {hubChannelIdle, hubChannelFileChangeOffered}) hub.subscribe(&manager, channel);
+        for (int channel : {hubChannelIdleTick, hubChannelFileChangeOffered}) hub.subscribe(&manager, channel);
         env.init(TWideStringList());
         ASSERT_TRUE(env.fileMonitor);
     }
@@ -87,11 +87,11 @@ TEST_F(LibraryFileMonitor, AnOutsideSaveOfAnOpenModelIsOfferedForReloadOnce)
     // An editor that writes a temporary file and renames it over the model.
     saveOutside(models / "house.ldr.tmp", "0 House, changed\r\n");
     fs::rename(models / "house.ldr.tmp", house);
-    post(hubChannelIdle);
+    post(hubChannelIdleTick);
     ASSERT_TRUE(monitor.hasPending());
     // A second save before the user is back adds nothing.
     saveOutside(house, "0 House, changed again\r\n");
-    post(hubChannelIdle);
+    post(hubChannelIdleTick);
     EXPECT_EQ(monitor.pending.count, 1);
 
     post(hubChannelAppActivated);

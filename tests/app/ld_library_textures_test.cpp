@@ -92,7 +92,7 @@ protected:
     {
         LocationFixture::SetUp();
         hub.subscribe(&textureEvents, hubChannelTexturesReleased);
-        for (int channel : {hubChannelIdle, hubChannelFileChangeOffered, hubChannelSubFileDeleted,
+        for (int channel : {hubChannelIdleTick, hubChannelFileChangeOffered, hubChannelSubFileDeleted,
                             hubChannelDataSubFileChanged}) {
             hub.subscribe(&manager, channel);
         }
@@ -282,7 +282,7 @@ TEST_F(TextureCacheTest, FileTexturesAreSharedAndTheirFoldersWatched)
     // Their folder goes to the file monitor once, at the next idle tick.
     TWatchRecorder monitor;
     vornik::test::TScopedGlobal useMonitor(envMan, &monitor);
-    TEvent idle(hubChannelIdle);
+    TEvent idle(hubChannelIdleTick);
     hub.post(&idle);
     hub.post(&idle);
     EXPECT_EQ(monitor.watched, (std::vector<std::string>{wideFolder(dir / "lib" / "parts" / "textures").toUTF8()}));

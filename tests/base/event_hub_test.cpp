@@ -272,7 +272,7 @@ TEST_F(EventHubTest, ListenersMaySubscribeLeaveAndPostDuringADispatch)
 TEST_F(EventHubTest, DeferredEventsWaitForTheIdleTick)
 {
     Listener idle("idle", journal), worker("worker", journal);
-    hubSubscribe(&idle, hubChannelIdle);
+    hubSubscribe(&idle, hubChannelIdleTick);
     hubSubscribe(&worker, 80);
     hubSubscribe(&worker, 81);
     int destroyed = 0;

@@ -48,7 +48,7 @@ TEST_F(NotificationEventsTest, OptionEventReachesSubscribersOfItsChannelGroup)
     hubSubscribeToClass(&byClass, TOptionEvent::group);
 
     TOptionEvent event(5);
-    EXPECT_EQ(event.channel, optionEventChannel);
+    EXPECT_EQ(event.channel, hubChannelCommonOption);
     EXPECT_FALSE(event.handled);
     hub.post(&event);
 

@@ -93,7 +93,7 @@ TEST_F(ColorBinActions, WindowCommandsWaitForAWindowAndTabsSwitch)
     EXPECT_TRUE(flip->execute(1));
     flip->getStateText(state);
     EXPECT_EQ(state, TWideString("Disabled"));
-    EXPECT_EQ(binEvents.count(optionEventChannel), 1);
+    EXPECT_EQ(binEvents.count(hubChannelCommonOption), 1);
 }
 
 TEST_F(ColorBinActions, ATabsHintNamesTheGroupItShowsInTheWindowUnderThePointer)

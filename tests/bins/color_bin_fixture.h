@@ -72,7 +72,7 @@ protected:
         for (int channel = hubChannelColorFavorites; channel <= hubChannelColorBinActiveView; channel++) {
             hub.subscribe(&binEvents, channel);
         }
-        hub.subscribe(&binEvents, optionEventChannel);
+        hub.subscribe(&binEvents, hubChannelCommonOption);
     }
 
     std::filesystem::path binDir() const { return dir / "colorBin"; }

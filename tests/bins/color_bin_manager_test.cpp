@@ -128,7 +128,7 @@ TEST_F(ColorBinManager, NotificationsOfWindowsAndHotTracking)
 
     bins.setHotTracking(false);
     bins.setHotTracking(false);
-    EXPECT_EQ(binEvents.count(optionEventChannel), 2);
+    EXPECT_EQ(binEvents.count(hubChannelCommonOption), 2);
     EXPECT_FALSE(bins.useHotTracking);
 }
 

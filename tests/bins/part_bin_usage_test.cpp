@@ -117,7 +117,7 @@ protected:
     // Gives the model's n-th reference the colour, as one undo step.
     void recolour(int n, int code)
     {
-        auto step = std::make_unique<TMutationList>(session, ucColour);
+        auto step = std::make_unique<TMutationList>(session, hubChannelChangeColour);
         step->add(std::make_unique<TLineColorMutation>(nthRef(n), libraries.getColor(code, true)));
         session->registerStep(std::move(step));
     }
@@ -234,7 +234,7 @@ TEST_F(PartBinUsage, AShownOverviewTellsItsWindowOfEveryStepAndRebuildsForNewUse
          [&] {
              TMatrix move;
              move.mulTranslateAB(0, -8, 0);
-             auto step = std::make_unique<TMutationList>(session, ucPlacement);
+             auto step = std::make_unique<TMutationList>(session, hubChannelChangePlacement);
              TLinePath path;
              path.add(nthRef(0));
              step->add(std::make_unique<TPlacementMutation>(path, move, true, false));
@@ -245,7 +245,7 @@ TEST_F(PartBinUsage, AShownOverviewTellsItsWindowOfEveryStepAndRebuildsForNewUse
         {"a brick recoloured", [&] { recolour(0, 1); }, false, parts},
         {"the sub-model given a brick's name",
          [&] {
-             auto step = std::make_unique<TMutationList>(session, ucRefName);
+             auto step = std::make_unique<TMutationList>(session, hubChannelChangeRefName);
              step->add(std::make_unique<TRefFileNameMutation>(nthRef(3), nthRef(0)->getRefSubFile()));
              session->registerStep(std::move(step));
          },

@@ -111,7 +111,7 @@ TEST_F(AutoGroupsTest, EachEndKeepsAGroupOfItsLinesUntilTheGroupsAreCleared)
         EXPECT_EQ(endGroup(fePathStart), lines(step.startGroup));
         EXPECT_EQ(endGroup(fePathEnd), lines(step.endGroup));
         // Retired groups go at the idle tick.
-        TEvent idle(hubChannelIdle);
+        TEvent idle(hubChannelIdleTick);
         hub.post(&idle);
     }
 }

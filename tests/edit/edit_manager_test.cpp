@@ -222,7 +222,7 @@ class TChannelCounter : public TEventListener {
 public:
     TChannelCounter()
     {
-        for (int channel : {optionEventChannel, hubChannelActiveEditWin, hubChannelEditSetting}) {
+        for (int channel : {hubChannelCommonOption, hubChannelActiveEditWin, hubChannelEditSetting}) {
             hubSubscribe(this, channel);
         }
     }
@@ -253,7 +253,7 @@ TEST_F(EditManagerTest, WindowsAndOptionsAnnounceTheirChanges)
     counter.channels.clear();
     manager.setUseHotTracking(false);
     manager.setShowSnapInfo(true);
-    EXPECT_EQ(counter.channels, TChannels({optionEventChannel, hubChannelEditSetting}));
+    EXPECT_EQ(counter.channels, TChannels({hubChannelCommonOption, hubChannelEditSetting}));
     EXPECT_FALSE(manager.useHotTracking);
     EXPECT_TRUE(manager.showSnapInfo);
 }

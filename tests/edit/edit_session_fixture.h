@@ -70,7 +70,8 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        for (int channel = undoChannelFirst; channel <= undoChannelLast; channel++) hub.subscribe(&recorder, channel);
+        for (int channel = hubChannelChangeSubFileTouched; channel <= hubChannelChangeScriptBatch; channel++)
+            hub.subscribe(&recorder, channel);
         for (int channel : {hubChannelGroupContent, hubChannelGroupDissolved, hubChannelGroupRetired,
                             hubChannelSelectionChanged, hubChannelHiddenItems}) {
             hub.subscribe(&recorder, channel);

@@ -51,7 +51,8 @@ TEST_F(EditingOperationsTest, InsertingTheWorkPartIntoAnEmptyModelIsOneStepThatU
     const std::string line = "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat";
     EXPECT_TRUE(holds(saved(), line));
     EXPECT_EQ(undoSteps(session), 1);
-    EXPECT_EQ(recorder.channels(), (std::vector<int>{ucLinesInserted, hubChannelGroupContent, hubChannelSelectionChanged}))
+    EXPECT_EQ(recorder.channels(),
+              (std::vector<int>{hubChannelChangeLinesInserted, hubChannelGroupContent, hubChannelSelectionChanged}))
         << "a step of inserted lines; the new line is selected";
     ASSERT_EQ(work.on(hubChannelPartUsed).size(), 1u);
     EXPECT_EQ(work.on(hubChannelColorUsed).size(), 1u);
@@ -435,7 +436,7 @@ TEST_F(EditingOperationsTest, MirroringASubFileSwapsCounterpartsAndIsOneUndoStep
     EXPECT_DOUBLE_EQ((*parts[1]->getPosOri())[12], 50);
     EXPECT_EQ(undoSteps(session), 1);
     const std::vector<int> channels = recorder.channels();
-    EXPECT_NE(std::find(channels.begin(), channels.end(), ucRefName), channels.end());
+    EXPECT_NE(std::find(channels.begin(), channels.end(), hubChannelChangeRefName), channels.end());
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(saved(), before);
 
@@ -784,7 +785,7 @@ TEST_F(EditingOperationsTest, AReferenceDialogsValuesBecomeOneStepOfColourNameAn
     recorder.entries.clear();
     session->applyLDRefPropsMutation(TWideString("3001.dat"), unchanged, 14, nullptr, false);
     const std::vector<int> channels = recorder.channels();
-    EXPECT_EQ(std::count(channels.begin(), channels.end(), ucColour), 1);
+    EXPECT_EQ(std::count(channels.begin(), channels.end(), hubChannelChangeColour), 1);
     ASSERT_EQ(work.on(hubChannelColorUsed).size(), 1u);
     EXPECT_EQ(edits->workColor, parts[0]->getColour()) << "the work colour follows";
 
@@ -853,7 +854,8 @@ TEST_F(EditingOperationsTest, WhatAScriptChangesInTheEditingModesIsUndoneInOneSt
     recorder.entries.clear();
     session->endScriptRun();
     EXPECT_EQ(session->scriptBatch, nullptr);
-    EXPECT_EQ(recorder.channels(), std::vector<int>{ucScriptBatch}) << "announced once, not applied again";
+    EXPECT_EQ(recorder.channels(), std::vector<int>{hubChannelChangeScriptBatch})
+        << "announced once, not applied again";
     EXPECT_EQ(manager.changeCount.load(), cacheStamp + 1) << "the script's changes make cached data stale";
     EXPECT_EQ(undoSteps(session), 1);
     EXPECT_NE(saved(), before);

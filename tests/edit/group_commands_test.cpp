@@ -122,7 +122,7 @@ TEST_F(GroupCommandsTest, UngroupingAndUndoingGiveTheGroupAndItsMetasBack)
 TEST_F(GroupCommandsTest, AnEarlierRenameIsUndoneOnTheGroupThatUndoGaveBack)
 {
     loadModel();
-    auto rename = std::make_unique<TMutationList>(session, ucGroupProps);
+    auto rename = std::make_unique<TMutationList>(session, hubChannelChangeGroupProps);
     rename->add(std::make_unique<TGroupPropsMutation>(front(), TWideString("Rear"), 0b1, false));
     session->registerStep(std::move(rename));
     TItemGroup* rear = groups->findGroupByName(session, gkModel, TWideString("Rear"), false);

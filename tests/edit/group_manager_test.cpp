@@ -83,7 +83,7 @@ protected:
     }
     void idle()
     {
-        TEvent tick(hubChannelIdle);
+        TEvent tick(hubChannelIdleTick);
         hub.post(&tick);
     }
 

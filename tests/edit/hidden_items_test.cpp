@@ -120,7 +120,7 @@ TEST_F(HiddenItemsTest, AHiddenLineThatAnUndoTakesAwayIsNoLongerHidden)
 {
     TLDLine* copy = refs[0]->cloneByText(file, main);
     main->insLine(main->lineCount, copy, true);
-    auto insert = std::make_unique<TMutationList>(session, ucLinesInserted);
+    auto insert = std::make_unique<TMutationList>(session, hubChannelChangeLinesInserted);
     insert->add(std::make_unique<TLineInsDelMutation>(copy, false));
     session->registerStep(std::move(insert));
     select({copy, refs[1]});

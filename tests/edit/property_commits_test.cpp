@@ -81,8 +81,8 @@ TEST_F(PropertyCommitsTest, AMarkersNameAndKindChangeWithoutAChannelOfTheirOwnAn
     EXPECT_EQ(marker->name.toUTF8(), "window");
     EXPECT_FALSE(marker->isTemp);
     EXPECT_EQ((*marker->getPosOri())[12], 20);
-    EXPECT_EQ(stepsPosted(ucPlacement), 1) << "only the placement posts";
-    EXPECT_EQ(stepsPosted(ucContainer), 0);
+    EXPECT_EQ(stepsPosted(hubChannelChangePlacement), 1) << "only the placement posts";
+    EXPECT_EQ(stepsPosted(hubChannelNone), 0);
     EXPECT_EQ(undoSteps(session), 1);
 
     session->applyMarkerPropsMutation(TWideString("window"), false, moved, nullptr);
@@ -120,7 +120,7 @@ TEST_F(PropertyCommitsTest, ASnapMetasEditedNamesAreOneStepOnTheirChannelThatUnd
     recorder.entries.clear();
     session->applySnapMetaPropsMutation(TMatrix(), nullptr, snap, propsOf(clear, "  pin ", "ignored"));
     EXPECT_EQ(textOf(clear), "0 !VORNIK SNAP_CLEAR [ID=pin]") << "trimmed, and SNAP_CLEAR has no group";
-    EXPECT_EQ(stepsPosted(ucSnapMeta), 1);
+    EXPECT_EQ(stepsPosted(hubChannelChangeSnapMeta), 1);
     EXPECT_EQ(undoSteps(session), 1);
     EXPECT_TRUE(file->needsSave);
 
@@ -186,14 +186,14 @@ TEST_F(PropertyCommitsTest, APathPointsValuesAndPlacementAreOneStepAndUnchangedV
 
     recorder.entries.clear();
     session->applyPathPointPropsMutation(before, moved, nullptr);
-    EXPECT_EQ(stepsPosted(ucPathPoint), 0) << "unchanged values make no step of their own";
-    EXPECT_EQ(stepsPosted(ucPlacement), 1);
+    EXPECT_EQ(stepsPosted(hubChannelChangePathPoint), 0) << "unchanged values make no step of their own";
+    EXPECT_EQ(stepsPosted(hubChannelChangePlacement), 1);
 
     TPathPointProps wider = before;
     wider.cirR = 5000;
     session->applyPathPointPropsMutation(wider, moved, nullptr);
     EXPECT_EQ(circle->props.cirR, TPathPointProps::maxRadius) << "held to its range";
-    EXPECT_EQ(stepsPosted(ucPathPoint), 1);
+    EXPECT_EQ(stepsPosted(hubChannelChangePathPoint), 1);
     EXPECT_EQ(undoSteps(session), 2);
 
     ASSERT_TRUE(session->undoStep());
@@ -225,14 +225,14 @@ TEST_F(PropertyCommitsTest, ALiveHandleDragRedrawsUntilItEndsAndIsThenOneStep)
     record->newProps.nextCPDist = 45;
     record->reapply();
     EXPECT_EQ(bezier->props.nextCPDist, 45);
-    EXPECT_EQ(stepsPosted(ucPathPoint), 0) << "a live step only asks for redraws";
+    EXPECT_EQ(stepsPosted(hubChannelChangePathPoint), 0) << "a live step only asks for redraws";
     const std::vector<int> documentChannels = events.channels();
     EXPECT_EQ(std::count(documentChannels.begin(), documentChannels.end(), hubChannelRedrawViews), 2);
 
     auto* step = static_cast<TPathPointStep*>(record->owner);
     step->live = false;
     step->notify(true);
-    EXPECT_EQ(stepsPosted(ucPathPoint), 1);
+    EXPECT_EQ(stepsPosted(hubChannelChangePathPoint), 1);
     EXPECT_EQ(undoSteps(session), 1);
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(bezier->props.nextCPDist, start.nextCPDist);
@@ -272,7 +272,7 @@ TEST_F(PropertyCommitsTest, GivingASpringPointTheOtherEndMovesItsPartnerToTheFre
     EXPECT_EQ(second->group, fegStart);
     EXPECT_EQ(first->group, fegEnd) << "the partner takes the free end";
     EXPECT_EQ(anchor->group, fegEnd) << "other kinds stay";
-    EXPECT_EQ(stepsPosted(ucSpringPoint), 1);
+    EXPECT_EQ(stepsPosted(hubChannelChangeSpringPoint), 1);
     EXPECT_EQ(undoSteps(session), 1);
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(first->group, fegStart);
@@ -282,10 +282,10 @@ TEST_F(PropertyCommitsTest, GivingASpringPointTheOtherEndMovesItsPartnerToTheFre
     select(session, {anchor});
     recorder.entries.clear();
     session->applySpringAnchorPropsMutation(anchor->posOri, nullptr, fegEnd);
-    EXPECT_EQ(stepsPosted(ucSpringAnchor), 0);
+    EXPECT_EQ(stepsPosted(hubChannelChangeSpringAnchor), 0);
     session->applySpringAnchorPropsMutation(anchor->posOri, nullptr, fegStart);
     EXPECT_EQ(anchor->group, fegStart);
-    EXPECT_EQ(stepsPosted(ucSpringAnchor), 1);
+    EXPECT_EQ(stepsPosted(hubChannelChangeSpringAnchor), 1);
 
     // A point's values handed to an anchor are logged and change nothing.
     const int steps = undoSteps(session);
@@ -304,7 +304,7 @@ TEST_F(PropertyCommitsTest, ASpringSectionsValuesAreAStepEvenWhenUnchanged)
 
     recorder.entries.clear();
     session->applySpringSectionPropsMutation(section->props);
-    EXPECT_EQ(stepsPosted(ucSpringSection), 1);
+    EXPECT_EQ(stepsPosted(hubChannelChangeSpringSection), 1);
     TSpringSectionProps changed;
     changed.windingCnt = -2;
     changed.proportion = 3;
@@ -332,14 +332,16 @@ TEST_F(PropertyCommitsTest, ACapsPartColourLengthAndPlacementAreOneStepThatUndoT
     // Unchanged values: no step of their own.
     recorder.entries.clear();
     session->applyPathCapPropsMutation(TWideString("3001.dat"), cap->posOri, 4, nullptr, props);
-    EXPECT_EQ(stepsPosted(ucPathCap), 0);
-    EXPECT_EQ(stepsPosted(ucColour), 0);
-    EXPECT_EQ(stepsPosted(ucRefName), 0);
+    EXPECT_EQ(stepsPosted(hubChannelChangePathCap), 0);
+    EXPECT_EQ(stepsPosted(hubChannelChangeColour), 0);
+    EXPECT_EQ(stepsPosted(hubChannelChangeRefName), 0);
 
     props.extraLen = TLength(TLength::ldu, 6);
     recorder.entries.clear();
     session->applyPathCapPropsMutation(TWideString("3002.dat"), moved, 14, nullptr, props);
-    for (int channel : {ucColour, ucRefName, ucPathCap, ucPlacement}) EXPECT_EQ(stepsPosted(channel), 1) << channel;
+    for (int channel :
+         {hubChannelChangeColour, hubChannelChangeRefName, hubChannelChangePathCap, hubChannelChangePlacement})
+        EXPECT_EQ(stepsPosted(channel), 1) << channel;
     EXPECT_EQ(textOf(cap), "0 !VORNIK PATH_CAP [group=start] [color=14] [posOri=0 -8 0 1 0 0 0 1 0 0 0 1] "
                            "[part=3002.dat] [extraLen=6] [inlineRef=false]");
     EXPECT_EQ(undoSteps(session), 2);
@@ -359,15 +361,16 @@ TEST_F(PropertyCommitsTest, APathSkinsDonorColourAndValuesAreOneStepAndTheValues
 
     recorder.entries.clear();
     session->applyPathSkinPropsMutation(TWideString("3001.dat"), 1, skin->props);
-    EXPECT_EQ(stepsPosted(ucPathSkin), 1) << "unchanged values are a step all the same";
-    EXPECT_EQ(stepsPosted(ucColour) + stepsPosted(ucRefName), 0);
+    EXPECT_EQ(stepsPosted(hubChannelChangePathSkin), 1) << "unchanged values are a step all the same";
+    EXPECT_EQ(stepsPosted(hubChannelChangeColour) + stepsPosted(hubChannelChangeRefName), 0);
 
     TPathSkinProps changed = skin->props;
     changed.segsCnt = 7;
     changed.donPlace = spDeform;
     recorder.entries.clear();
     session->applyPathSkinPropsMutation(TWideString("3002.dat"), 14, changed);
-    for (int channel : {ucColour, ucRefName, ucPathSkin}) EXPECT_EQ(stepsPosted(channel), 1) << channel;
+    for (int channel : {hubChannelChangeColour, hubChannelChangeRefName, hubChannelChangePathSkin})
+        EXPECT_EQ(stepsPosted(channel), 1) << channel;
     EXPECT_EQ(skin->colourCode, 14);
     EXPECT_EQ(skin->getRefName().toUTF8(), "3002.dat");
     EXPECT_EQ(skin->props.segsCnt, 7);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/hub_channel.h"
 #include "edit/edit_action_list.h"
 #include "edit/edit_ses_action.h"
 #include "edit/edit_ses_action_texts.h"
@@ -24,9 +25,6 @@ namespace {
 
 using vornik::test::OpsFixture;
 using Lines = std::vector<std::string>;
-
-// A sub-file sent back to render preparation announces it here.
-constexpr int channelReprepareStarted = 22;
 
 const Lines commandBricks = {"0 Bricks", "0 Name: bricks.ldr", "0 Author: Tester",
                          "1 4 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "1 1 0 -24 40 1 0 0 0 1 0 0 0 1 3002.dat"};
@@ -296,7 +294,8 @@ TEST_F(CurrentSessionCommandsTest, RegeneratingPreparesReadySubFilesAnewAndKeeps
         EXPECT_EQ(run(c.command), c.result);
         std::vector<int> reprepared;
         for (const auto& entry : events.entries) {
-            if (entry.channel == channelReprepareStarted) reprepared.push_back(file->subFiles.indexOf(entry.subFile));
+            if (entry.channel == hubChannelReprepareStarted)
+                reprepared.push_back(file->subFiles.indexOf(entry.subFile));
         }
         EXPECT_EQ(reprepared, c.reprepared);
         for (int i : c.reprepared) EXPECT_EQ(file->subFiles[i]->state, sfLoaded) << i;

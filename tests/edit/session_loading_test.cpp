@@ -388,14 +388,14 @@ TEST_F(SessionLoadingTest, ThePartUsageCountsEachPartPerColourAndFollowsTheUndoS
         if (line->isRef() && line->getColour() && line->getColour()->code == 1) blue = line;
     }
     ASSERT_NE(blue, nullptr);
-    auto recolour = std::make_unique<TMutationList>(session, ucColour);
+    auto recolour = std::make_unique<TMutationList>(session, hubChannelChangeColour);
     recolour->add(std::make_unique<TLineColorMutation>(blue, manager.getColor(4, true)));
     EXPECT_TRUE(recolour->changesPartUsage());
     session->registerStep(std::move(recolour));
     EXPECT_EQ(uses(bom), TUses({{"3001.dat 4", 2}, {"sub.ldr 2", 1}, {"3001.dat 14", 1}}));
 
     // A line that uses the sub-model in the brick's place.
-    auto rename = std::make_unique<TMutationList>(session, ucRefName);
+    auto rename = std::make_unique<TMutationList>(session, hubChannelChangeRefName);
     rename->add(std::make_unique<TRefFileNameMutation>(blue, refTo(main, "sub.ldr")->getRefSubFile()));
     EXPECT_TRUE(rename->changesPartUsage());
     session->registerStep(std::move(rename));

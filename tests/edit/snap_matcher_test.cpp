@@ -309,7 +309,7 @@ TEST_F(SnapMatcherTest, ASwitchOfTheCurrentSessionMakesTheMatcherGatherItsCandid
     // cached candidates still answer
     host.walk.itemsInUse = 0;
     EXPECT_TRUE(place("hole.dat", TVec3d(110.0, -2.0, 0.0), result));
-    TEvent switched(snapChannelCurrentSession);
+    TEvent switched(hubChannelCurSessionChanged);
     eventHub->post(&switched);
     EXPECT_FALSE(place("hole.dat", TVec3d(110.0, -2.0, 0.0), result));
     EXPECT_EQ(matcher.usedSlots, 0);

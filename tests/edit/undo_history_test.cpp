@@ -64,13 +64,15 @@ protected:
     {
         TMatrix move;
         move.mulTranslateAB(dx, 0, 0);
-        return stepWith(ucPlacement, std::make_unique<TPlacementMutation>(pathOf({nthRef(main, n)}), move, true, false));
+        return stepWith(hubChannelChangePlacement,
+                        std::make_unique<TPlacementMutation>(pathOf({nthRef(main, n)}), move, true, false));
     }
     std::vector<int> undoEvents() const
     {
         std::vector<int> out;
         for (const auto& entry : recorder.entries) {
-            if (entry.channel >= undoChannelFirst) out.push_back(entry.applied ? entry.channel : -entry.channel);
+            if (entry.channel >= hubChannelChangeSubFileTouched)
+                out.push_back(entry.applied ? entry.channel : -entry.channel);
         }
         return out;
     }
@@ -90,11 +92,11 @@ TEST_F(UndoHistoryTest, EveryEditIsOneStepThatUndoTakesBackAndRedoMakesAgain)
         std::vector<std::string> changed;
     };
     const std::vector<Case> cases = {
-        {"delete", ucLinesRemoved,
+        {"delete", hubChannelChangeLinesRemoved,
          [this] { return std::make_unique<TLineInsDelMutation>(nthRef(main, 1), true); },
          {"0 Model", "0 Name: undo.ldr", "", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat", "0 STEP",
           "1 2 40 0 0 1 0 0 0 1 0 0 0 1 3003.dat"}},
-        {"insert", ucLinesInserted,
+        {"insert", hubChannelChangeLinesInserted,
          [this] {
              TLDLine* copy = nthRef(main, 0)->cloneByText(file, main);
              main->insLine(main->lineCount, copy, true);
@@ -103,7 +105,7 @@ TEST_F(UndoHistoryTest, EveryEditIsOneStepThatUndoTakesBackAndRedoMakesAgain)
          {"0 Model", "0 Name: undo.ldr", "", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
           "1 1 20 0 0 1 0 0 0 1 0 0 0 1 3002.dat", "0 STEP", "1 2 40 0 0 1 0 0 0 1 0 0 0 1 3003.dat",
           "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"}},
-        {"placement", ucPlacement,
+        {"placement", hubChannelChangePlacement,
          [this] {
              TMatrix move;
              move.mulTranslateAB(0, -8, 0);
@@ -111,7 +113,7 @@ TEST_F(UndoHistoryTest, EveryEditIsOneStepThatUndoTakesBackAndRedoMakesAgain)
          },
          {"0 Model", "0 Name: undo.ldr", "", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat",
           "1 1 20 0 0 1 0 0 0 1 0 0 0 1 3002.dat", "0 STEP", "1 2 40 -8 0 1 0 0 0 1 0 0 0 1 3003.dat"}},
-        {"colour", ucColour,
+        {"colour", hubChannelChangeColour,
          [this] {
              return std::make_unique<TLineColorMutation>(nthRef(main, 0), manager.getColor(14, true));
          },
@@ -165,7 +167,8 @@ TEST_F(UndoHistoryTest, AStaleCentreStepIsPassedOverByTheSameUndo)
     session->registerStep(moveStep(0, 10));
     TItemGroup& selection = session->selection;
     selection.selectItem(pathOf({nthRef(main, 1)}), nullptr, false, 0, true);
-    session->registerStep(stepWith(ucSelCentre, std::make_unique<TSelCentreMutation>(session, TVec3d(1, 2, 3))));
+    session->registerStep(
+        stepWith(hubChannelChangeSelCentre, std::make_unique<TSelCentreMutation>(session, TVec3d(1, 2, 3))));
     TVec3d centre;
     ASSERT_TRUE(selection.getCenter(centre));
     EXPECT_TRUE(centre.sameAs(TVec3d(1, 2, 3), 1e-9));
@@ -180,21 +183,22 @@ TEST_F(UndoHistoryTest, AStaleCentreStepIsPassedOverByTheSameUndo)
 
 TEST_F(UndoHistoryTest, AContainerStepHoldsNestedStepsThatPostTheirOwnChannels)
 {
-    auto container = std::make_unique<TMutationList>(session, ucContainer);
+    auto container = std::make_unique<TMutationList>(session, hubChannelNone);
     container->add(std::make_unique<TNestedMutation>(moveStep(0, 10)));
-    container->add(std::make_unique<TNestedMutation>(
-        stepWith(ucColour, std::make_unique<TLineColorMutation>(nthRef(main, 0), manager.getColor(14, true)))));
+    container->add(std::make_unique<TNestedMutation>(stepWith(
+        hubChannelChangeColour, std::make_unique<TLineColorMutation>(nthRef(main, 0), manager.getColor(14, true)))));
     session->registerStep(std::move(container));
     EXPECT_EQ(savedLines(*file)[3], "1 14 10 0 0 1 0 0 0 1 0 0 0 1 3001.dat");
     ASSERT_TRUE(session->undoStep());
     EXPECT_EQ(savedLines(*file), original);
-    EXPECT_EQ(undoEvents(), (std::vector<int>{ucPlacement, ucColour, -ucColour, -ucPlacement}));
+    EXPECT_EQ(undoEvents(), (std::vector<int>{hubChannelChangePlacement, hubChannelChangeColour,
+                                              -hubChannelChangeColour, -hubChannelChangePlacement}));
 }
 
 TEST_F(UndoHistoryTest, RemovingAStepLineFlagsTheStepAndClampsTheShownStep)
 {
     EXPECT_EQ(session->getCurStepNr(), 2);
-    auto step = stepWith(ucLinesRemoved, std::make_unique<TLineInsDelMutation>(main->getLine(5), true));
+    auto step = stepWith(hubChannelChangeLinesRemoved, std::make_unique<TLineInsDelMutation>(main->getLine(5), true));
     EXPECT_TRUE(step->stepFlag);
     auto plain = moveStep(0, 1);
     EXPECT_FALSE(plain->stepFlag);
@@ -209,7 +213,7 @@ TEST_F(UndoHistoryTest, AReplaceStepReportsTheLineThatLeftAndTheOneThatCame)
     TLDLine* copy = old->cloneByText(file, main);
     main->insLine(main->lineCount, copy, true);
     copy->setRemoved(true, true, false);
-    auto step = stepWith(ucLinesReplaced, std::make_unique<TLineReplaceMutation>(old, copy));
+    auto step = stepWith(hubChannelChangeLinesReplaced, std::make_unique<TLineReplaceMutation>(old, copy));
     TMutationList* replace = step.get();
     struct TPairs : TEventListener {
         void onEvent(TEvent* event) override
@@ -222,7 +226,7 @@ TEST_F(UndoHistoryTest, AReplaceStepReportsTheLineThatLeftAndTheOneThatCame)
         }
         std::vector<std::pair<TLDLine*, TLDLine*>> pairs;
     } pairs;
-    hub.subscribe(&pairs, ucLinesReplaced);
+    hub.subscribe(&pairs, hubChannelChangeLinesReplaced);
     session->registerStep(std::move(step));
     EXPECT_EQ(old->state, lsRemoved);
     EXPECT_EQ(copy->state, lsActive);
@@ -244,7 +248,8 @@ TEST_F(UndoHistoryTest, ClosingAnotherFileRemovesOnlyWhatConcernsIt)
     mixed->add(std::make_unique<TLineColorMutation>(otherLine, manager.getColor(14, true)));
     TMutationList* kept = mixed.get();
     session->registerStep(std::move(mixed));
-    session->registerStep(stepWith(ucColour, std::make_unique<TLineColorMutation>(otherLine, manager.getColor(1, true))));
+    session->registerStep(
+        stepWith(hubChannelChangeColour, std::make_unique<TLineColorMutation>(otherLine, manager.getColor(1, true))));
     session->registerStep(moveStep(1, 10));
     ASSERT_TRUE(session->undoStep());   // the last one is in the redo tail
 
@@ -280,7 +285,7 @@ TEST_F(UndoHistoryTest, AMoveThroughAMirroredScaledParentUsesItsTrueInverse)
 
     TMatrix move;
     move.mulTranslateAB(5, 0, 0);
-    auto step = std::make_unique<TMutationList>(topSession, ucPlacement);
+    auto step = std::make_unique<TMutationList>(topSession, hubChannelChangePlacement);
     step->add(std::make_unique<TPlacementMutation>(path, move, true, false));
     topSession->registerStep(std::move(step));
     TMatrix after;
@@ -300,9 +305,9 @@ TEST_F(UndoHistoryTest, StepKindsWithBehaviourOfTheirOwn)
     EXPECT_FALSE(touched.concernsSubfile(other->subFiles[0]));
 
     // The session's touched notice is that step, applied.
-    hub.subscribe(&recorder, ucSubFileTouched);
+    hub.subscribe(&recorder, hubChannelChangeSubFileTouched);
     session->postSubfileTouched();
-    EXPECT_EQ(recorder.channels(), (std::vector<int>{ucSubFileTouched}));
+    EXPECT_EQ(recorder.channels(), (std::vector<int>{hubChannelChangeSubFileTouched}));
     EXPECT_EQ(session->undoHistory.count(), 0);
 
     // A live path point step only asks for a redraw until the drag ends.
@@ -312,7 +317,8 @@ TEST_F(UndoHistoryTest, StepKindsWithBehaviourOfTheirOwn)
     drag.notify(true);
     drag.live = false;
     drag.notify(true);
-    EXPECT_EQ(recorder.channels(), (std::vector<int>{ucSubFileTouched, hubChannelRedrawViews, ucPathPoint}));
+    EXPECT_EQ(recorder.channels(),
+              (std::vector<int>{hubChannelChangeSubFileTouched, hubChannelRedrawViews, hubChannelChangePathPoint}));
 }
 
 // Records of line properties as the property dialogs make them: the line's
@@ -363,7 +369,7 @@ TEST_F(UndoHistoryTest, PropertyRecordsWriteTheirLineBackOnUndo)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string before = savedLines(*props)[c.line];
-        auto step = std::make_unique<TMutationList>(propsSession, ucLineProps);
+        auto step = std::make_unique<TMutationList>(propsSession, hubChannelChangeLineProps);
         step->add(c.record());
         propsSession->registerStep(std::move(step));
         EXPECT_EQ(savedLines(*props)[c.line], c.changed);
@@ -374,7 +380,7 @@ TEST_F(UndoHistoryTest, PropertyRecordsWriteTheirLineBackOnUndo)
     }
     // A marker made temporary is no longer saved; undo makes it static again.
     auto* marker = static_cast<TVNKMarkerMetaLine*>(sub->getLine(7));
-    auto step = std::make_unique<TMutationList>(propsSession, ucContainer);
+    auto step = std::make_unique<TMutationList>(propsSession, hubChannelNone);
     step->add(std::make_unique<TMarkerPropsMutation>(marker, marker->name, false));
     propsSession->registerStep(std::move(step));
     EXPECT_TRUE(marker->isTemp);
@@ -387,7 +393,7 @@ TEST_F(UndoHistoryTest, PropertyRecordsWriteTheirLineBackOnUndo)
 TEST_F(UndoHistoryTest, AGroupPropertiesStepRenamesAndUndoNamesBack)
 {
     TItemGroup* group = groups->newGroup(session, TWideString("Wheels"), 1);
-    auto step = std::make_unique<TMutationList>(session, ucGroupProps);
+    auto step = std::make_unique<TMutationList>(session, hubChannelChangeGroupProps);
     step->add(std::make_unique<TGroupPropsMutation>(group, TWideString("Axles"), 0b110, false));
     session->registerStep(std::move(step));
     EXPECT_EQ(group->name.toUTF8(), "Axles");

@@ -181,7 +181,7 @@ TEST_F(ChoosingLDConfig, IdleTicksApplyOnlyOnceEveryFileHasLoaded)
     manager.processJobResults();
     idle();
     // Applied, then the material and avatar lists in the same tick.
-    EXPECT_EQ(recorder.channels, (std::vector<int>{hubChannelLDConfigApplied, hubChannelLibraryContent,
+    EXPECT_EQ(recorder.channels, (std::vector<int>{hubChannelLDConfigApplied, hubChannelMaterialList,
                                                    hubChannelAvatarList}));
     EXPECT_FALSE(manager.ldConfigApplyPending);
     EXPECT_FALSE(manager.materialsPending);

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         LocationFixture::SetUp();
-        for (int channel : {hubChannelLDConfigApplied, hubChannelLibraryContent, hubChannelAvatarList}) {
+        for (int channel : {hubChannelLDConfigApplied, hubChannelMaterialList, hubChannelAvatarList}) {
             hub.subscribe(&recorder, channel);
         }
     }
@@ -56,7 +56,7 @@ protected:
 
     void idle()
     {
-        TEvent tick(hubChannelIdle);
+        TEvent tick(hubChannelIdleTick);
         manager.onEvent(&tick);
     }
     // Gathers on one tick, completes the loads and applies on the next.

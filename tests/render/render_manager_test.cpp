@@ -33,7 +33,7 @@ public:
     TSettingRecorder()
     {
         hubSubscribe(this, hubChannelRenderSetting);
-        hubSubscribe(this, optionEventChannel);
+        hubSubscribe(this, hubChannelCommonOption);
     }
     void onEvent(TEvent* event) override
     {

@@ -995,14 +995,14 @@ TEST_F(EditViewTest, OptionChangesAreAnnounced)
         std::vector<std::pair<int, TEditView*>> channels;
     };
     const Step steps[] = {
-        {"a new edit plane", [&] { v->setEditPlane(epXY, false); }, {{evcEditPlane, v}}},
+        {"a new edit plane", [&] { v->setEditPlane(epXY, false); }, {{hubChannelViewEditPlane, v}}},
         {"the same plane again", [&] { v->setEditPlane(epXY, false); }, {}},
-        {"a new edit mode", [&] { v->setKbEditMode(kemMove); }, {{evcKbEditMode, v}}},
+        {"a new edit mode", [&] { v->setKbEditMode(kemMove); }, {{hubChannelViewKbEditMode, v}}},
         {"the same mode", [&] { v->setKbEditMode(kemMove); }, {}},
-        {"orthographic", [&] { v->setPerspective(false); }, {{evcPerspective, v}}},
-        {"a new export frame", [&] { v->setExportFrame(square); }, {{evcExportFrame, v}}},
+        {"orthographic", [&] { v->setPerspective(false); }, {{hubChannelViewPerspective, v}}},
+        {"a new export frame", [&] { v->setExportFrame(square); }, {{hubChannelViewExportFrame, v}}},
         {"the same export frame", [&] { v->setExportFrame(square); }, {}},
-        {"the spin controller", [&] { v->setRotCtrlKind(rckSpin); }, {{evcRotationControl, v}}},
+        {"the spin controller", [&] { v->setRotCtrlKind(rckSpin); }, {{hubChannelViewRotationControl, v}}},
         {"the spin controller again", [&] { v->setRotCtrlKind(rckSpin); }, {}},
     };
     for (const Step& step : steps) {

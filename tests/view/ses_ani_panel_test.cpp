@@ -94,7 +94,7 @@ TEST_F(SesAniPanelTest, ShownOnlyInAnimationMode)
     makeCurrent(session);
     EXPECT_FALSE(panel.visible);
     session->interactionMode = spmAni;
-    post(sesPanelChannelIntMode);
+    post(hubChannelIntMode);
     EXPECT_TRUE(panel.visible);
     EXPECT_TRUE(panel.expanded);
     panel.layout();
@@ -132,7 +132,7 @@ TEST_F(SesAniPanelTest, ActiveButtonFollowsThePlaybackState)
     for (const Case& c : cases) {
         animations.mode = c.mode;
         animations.direction = c.direction;
-        post(sesPanelChannelPlayMode);
+        post(hubChannelPlayMode);
         EXPECT_EQ(panel.activeButton, c.button) << c.mode << " " << c.direction;
     }
 }
@@ -223,7 +223,7 @@ TEST_F(SesAniPanelTest, AutoHideShowsThePanelOnlyUnderThePointer)
     panel.onPointerLeft();
     EXPECT_FALSE(panel.expanded);
     session->autoHideAniPanel = false;
-    post(sesPanelChannelOption);
+    post(hubChannelSessionOption);
     EXPECT_TRUE(panel.expanded) << "switching auto-hide off shows the panel";
 }
 

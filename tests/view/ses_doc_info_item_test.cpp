@@ -56,7 +56,7 @@ TEST_F(SesDocInfoItemTest, ShownForLoadedDocumentsOutsideAnimationMode)
     makeCurrent(session);
     EXPECT_FALSE(item.visible);
     session->interactionMode = spmEditNorm;
-    post(sesPanelChannelIntMode);
+    post(hubChannelIntMode);
     EXPECT_TRUE(item.visible);
 }
 

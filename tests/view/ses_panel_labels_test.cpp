@@ -112,7 +112,7 @@ TEST_F(SesPanelLabelsTest, LoadingLabelInformsButTakesNoClicks)
     session->subFile->state = sfLoading;
     makeCurrent(session);
     TSesLoadingItem loading(area);
-    post(sesPanelChannelLoadingStarted);
+    post(hubChannelSessionWaiting);
     ASSERT_TRUE(loading.visible);
     TInputState press;
     press.kind = ptrLeftDown;

@@ -222,7 +222,7 @@ TEST_F(SesTabBarTest, ClickingAToggleRunsItsCommandAndTheBarFollows)
     actions.add(flipPin);
     flipPin->onRun = [&] {
         session->editPinWanted = !session->editPinWanted;
-        post(sesPanelChannelOption);
+        post(hubChannelSessionOption);
     };
     TSesTabBar bar(area);
     expand(bar);

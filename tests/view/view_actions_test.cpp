@@ -196,7 +196,8 @@ TEST_F(ViewActionsTest, OptionCommandsCycleAndAnnounceOnTheViewChannels)
         void onEvent(TEvent* event) override { channels.push_back(event->channel); }
         std::vector<int> channels;
     } recorder;
-    for (int channel = evcPerspective; channel <= evcCompass; channel++) eventHub->subscribe(&recorder, channel);
+    for (int channel = hubChannelViewPerspective; channel <= hubChannelViewCompass; channel++)
+        eventHub->subscribe(&recorder, channel);
 
     std::vector<int> modes;
     for (int i = 0; i < 3; i++) {
@@ -216,8 +217,9 @@ TEST_F(ViewActionsTest, OptionCommandsCycleAndAnnounceOnTheViewChannels)
 
     ASSERT_TRUE(run("editWin_compassEnabled"));
     EXPECT_FALSE(view->compassEnabled);
-    EXPECT_EQ(recorder.channels, (std::vector<int>{evcKbEditMode, evcKbEditMode, evcKbEditMode, evcKbEditMode,
-                                                   evcSelInfoFlags, evcCompass}));
+    EXPECT_EQ(recorder.channels,
+              (std::vector<int>{hubChannelViewKbEditMode, hubChannelViewKbEditMode, hubChannelViewKbEditMode,
+                                hubChannelViewKbEditMode, hubChannelViewSelInfoFlags, hubChannelViewCompass}));
     eventHub->unsubscribeAll(&recorder);
 }
 

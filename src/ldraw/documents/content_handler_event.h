@@ -7,7 +7,6 @@
 
 class TContentHandler;
 
-constexpr int hubChannelContentRegen = 34;
 constexpr int contentHandlerEventGroup = 6;
 
 class TContentHandlerEvent : public TEvent {

@@ -2,6 +2,7 @@
 // through, the dependants it reaches, the release of render data and the
 // updates of animation.
 #include "base/event_hub.h"
+#include "base/hub_channel.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -12,9 +13,6 @@
 #include "library/ld_library_manager.h"
 
 namespace {
-
-constexpr int hubChannelReprepareStarted = 22;
-constexpr int hubChannelRenderDataDropped = 26;
 
 void postDocEvent(int channel, TLDSubFile* subFile)
 {

@@ -4,9 +4,6 @@
 
 class TLDSubFile;
 
-// Render data of a sub-file changed.
-constexpr int hubChannelRenderDataChanged = 8;
-
 class TSubFileEvent : public TEvent {
 public:
     TSubFileEvent(int channel, TLDSubFile* subFile) : TEvent(channel), subFile(subFile) {}
