@@ -22,6 +22,8 @@ packages=(
   # the scene export tests read Collada back with a real XML parser and
   # check it against the COLLADA 1.4.1 schema
   libxml2-dev opencollada-tools
+  # xmllint, which checks the Collada exports against the schema's types
+  libxml2-utils
   # the font the text tests compare against FreeType's own rendering
   fonts-dejavu-core
   # peak memory of each benchmark process

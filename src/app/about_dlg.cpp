@@ -9,6 +9,7 @@
 #include "app/app_environment.h"
 #include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
+#include "app/scripted_controls.h"
 #include "app/wx_text.h"
 #include "base/program_version.h"
 
@@ -86,19 +87,24 @@ TAboutDlg::TAboutDlg(wxWindow* parent, const TWideStringList& websites, const TW
     close->SetFocus();
     column->Add(close, 0, wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, aboutBorder);
     // Closing the box is all it asks: "Close" and Escape answer OK.
-    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
+    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        closed = true;
+        if (IsModal()) EndModal(wxID_OK);
+    });
     setDialogSizer(this, column);
 }
 
 bool TAboutDlg::execute(wxWindow* parent)
 {
-    if (TScriptedAnswers* script = activeScriptedAnswers()) {
-        TScriptedAnswer answer;
-        const TWideString shown = TWideString(vornik::programTitle(), true) + TWideString("\n") + infoText();
-        return script->take("about", TWideString(), shown, answer);
-    }
     if (!toolkitCanShow("about")) return false;
     const TWideStringList none;
     TAboutDlg dialog(parent, appEnv ? appEnv->websites : none, appEnv ? appEnv->disclaimers : none);
+    if (TScriptedAnswers* script = activeScriptedAnswers()) {
+        TScriptedAnswer answer;
+        const TWideString shown = TWideString(vornik::programTitle(), true) + TWideString("\n") + infoText();
+        if (!script->take("about", TWideString(), shown, answer) || answer.button != "close") return false;
+        setScriptedControl(&dialog, "ID_BUTTON1", "press");
+        return dialog.closed;
+    }
     return dialog.ShowModal() == wxID_OK;
 }

@@ -19,4 +19,7 @@ public:
 
     // The lines of the information text.
     static TWideString infoText();
+
+private:
+    bool closed = false;
 };

@@ -11,6 +11,7 @@
 
 #include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
+#include "app/scripted_controls.h"
 #include "app/window_icon.h"
 #include "app/wx_text.h"
 
@@ -30,16 +31,23 @@ TWideString askedText(const TWideString& message, const TWideStringList& options
     return text;
 }
 
-int scriptedChoice(TScriptedAnswers& script, const TWideString& title, const TWideString& message,
+std::string numberedName(const char* prefix, int number) { return prefix + std::to_string(number); }
+
+// The answer's option is switched on and "Select" pressed, as the user does;
+// an option the dialog does not show chooses nothing.
+int scriptedChoice(TScriptedAnswers& script, TChoiceDlg& dialog, const TWideString& message,
                    const TWideStringList& options)
 {
     TScriptedAnswer answer;
-    if (!script.take("choice", title, askedText(message, options), answer) || answer.button != "select") return -1;
+    if (!script.take("choice", wx2str(dialog.GetTitle()), askedText(message, options), answer) ||
+        answer.button != "select") {
+        return -1;
+    }
     const int index = TWideString(answer.value, true).toInt(-1);
-    return index >= 0 && index < options.count() ? index : -1;
+    if (index < 0 || !setScriptedControl(&dialog, numberedName("ID_RADIOBUTTON", index + 1), "1")) return -1;
+    setScriptedControl(&dialog, "ID_BUTTON1", "press");
+    return dialog.selectPressed() ? dialog.chosenIndex() : -1;
 }
-
-std::string numberedName(const char* prefix, int number) { return prefix + std::to_string(number); }
 
 }  // namespace
 
@@ -63,7 +71,10 @@ TChoiceDlg::TChoiceDlg(wxWindow* parent, wxWindowID id)
     buttons->Add(cancelButton, 1, wxALL | wxALIGN_CENTER, choiceBorder);
     mainSizer->Add(buttons, 1, wxALIGN_CENTER | wxFIXED_MINSIZE, choiceBorder);
     setDialogSizer(this, mainSizer);
-    selectButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
+    selectButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        selected = true;
+        if (IsModal()) EndModal(wxID_OK);
+    });
     refitOnEachShow(*this);
     setWindowIcon(this);
 }
@@ -107,11 +118,11 @@ int TChoiceDlg::chosenIndex() const
 int TChoiceDlg::execute(wxWindow* parent, const TWideString& title, const TWideString& message,
                         const TWideStringList& options, const TWideStringList* hints, int preset)
 {
-    if (TScriptedAnswers* script = activeScriptedAnswers()) return scriptedChoice(*script, title, message, options);
     if (!toolkitCanShow("choice")) return -1;
     TChoiceDlg dialog(parent, wxID_ANY);
     dialog.SetTitle(str2wx(title));
     dialog.buildOptions(message, options, hints, preset);
+    if (TScriptedAnswers* script = activeScriptedAnswers()) return scriptedChoice(*script, dialog, message, options);
     if (dialog.ShowModal() != wxID_OK) return -1;
     return dialog.chosenIndex();
 }

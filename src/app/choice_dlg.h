@@ -29,6 +29,8 @@ public:
                       int preset);
     // The first option switched on, -1 when none is.
     int chosenIndex() const;
+    // Whether "Select" was pressed.
+    bool selectPressed() const { return selected; }
 
 private:
     wxButton* selectButton = nullptr;
@@ -37,4 +39,5 @@ private:
     wxButton* cancelButton = nullptr;
     // Not owned: the buttons belong to the dialog window.
     TGrowArray<wxRadioButton*> optionButtons;
+    bool selected = false;
 };

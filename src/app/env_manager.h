@@ -188,9 +188,9 @@ public:
     // says so and the answer is false.
     bool checkFileName(const TWideString& name);
     // No control characters (hasControlChars; a message says so),
-    // checkFileName, not empty, and an existing file only when the user
-    // agrees to overwrite it.
-    bool checkSaveFileName(const TWideString& name);
+    // checkFileName, not empty, and, with askOverwrite, an existing file
+    // only when the user agrees to overwrite it.
+    bool checkSaveFileName(const TWideString& name, bool askOverwrite = true);
     // A list window of the messages (objects: whatever the caller picks) with
     // the title; modal runs it and answers whether it was accepted, otherwise
     // it stays open and the answer is true. A double click hands the row's

@@ -10,7 +10,6 @@
 #include "app/app_environment.h"
 #include "app/choice_dlg.h"
 #include "app/env_manager.h"
-#include "app/export_dlg_record.h"
 #include "app/export_options_dlg.h"
 #include "app/file_reload_dlg.h"
 #include "app/gl_canvas.h"
@@ -196,7 +195,7 @@ bool TEnvManager::checkFileName(const TWideString& name)
     return false;
 }
 
-bool TEnvManager::checkSaveFileName(const TWideString& name)
+bool TEnvManager::checkSaveFileName(const TWideString& name, bool askOverwrite)
 {
     // A file saved under such a name could not be opened again: the command
     // line and drops refuse it by the same test.
@@ -208,7 +207,7 @@ bool TEnvManager::checkSaveFileName(const TWideString& name)
     // the full path hides behind its folder.
     if (!checkFileName(name) || !checkFileName(extractFileName(name))) return false;
     if (name.isEmpty()) return false;
-    if (!fileExists(name.toUTF8())) return true;
+    if (!askOverwrite || !fileExists(name.toUTF8())) return true;
     return runConfirm(TWideString("Confirm"), TWideString("File exists, overwrite?")) == answerYes;
 }
 
@@ -237,11 +236,5 @@ void TEnvManager::runTextViewDlg(const TWideStringList& lines, const TWideString
 bool TEnvManager::runExportOptionsDlg(TExportDlgRecord& options)
 {
     TModalScope lock(*this);
-    if (TScriptedAnswers* script = activeScriptedAnswers()) {
-        TScriptedAnswer answer;
-        return script->take("dialog", TWideString(options.dialogName()), TWideString(), answer) &&
-               answer.button == "accept";
-    }
-    if (!toolkitCanShow("dialog")) return false;
     return TExportOptionsDlg::execute(mainFrame, options);
 }

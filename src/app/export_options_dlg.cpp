@@ -11,6 +11,9 @@
 
 #include "app/env_manager.h"
 #include "app/export_dlg_record.h"
+#include "app/save_name_test.h"
+#include "app/scripted_answers.h"
+#include "app/scripted_controls.h"
 #include "app/window_icon.h"
 #include "app/wx_text.h"
 
@@ -28,6 +31,13 @@ struct TExportFields {
     wxTextCtrl* height = nullptr;
     wxTextCtrl* scale = nullptr;
     wxStaticText* problem = nullptr;
+};
+
+// The name chosen with "Browse..." is checked as every name to save to, but
+// the export asks itself before it replaces a file, however it was named.
+class TExportNameTest : public TSaveNameTest {
+public:
+    bool accept(const TWideString& path) override { return envMan && envMan->checkSaveFileName(path, false); }
 };
 
 // A whole number, or 0 (a size no record keeps) when the text is none.
@@ -76,7 +86,8 @@ void addFileRow(wxDialog& dialog, wxSizer& grid, TExportFields& fields, const TE
     wxTextCtrl* nameField = fields.fileName;
     browse->Bind(wxEVT_BUTTON, [nameField, extension](wxCommandEvent&) {
         TWideString path = wx2str(nameField->GetValue());
-        if (envMan && envMan->runFileSaveDlg(TWideString("Export to file"), extension, path)) {
+        TExportNameTest test;
+        if (envMan && envMan->runFileSaveDlg(TWideString("Export to file"), extension, path, &test)) {
             nameField->ChangeValue(str2wx(path));
         }
     });
@@ -120,6 +131,7 @@ void addKindFields(wxDialog& dialog, wxSizer& grid, TExportFields& fields, const
 
 bool TExportOptionsDlg::execute(wxWindow* parent, TExportDlgRecord& options)
 {
+    if (!toolkitCanShow("dialog")) return false;
     wxDialog dialog(parent, wxID_ANY, wxGetTranslation(options.dialogName()), wxDefaultPosition, wxDefaultSize,
                     wxDEFAULT_DIALOG_STYLE, "exportOptions");
     auto* grid = new wxFlexGridSizer(fieldColumns, dlgBorder, dlgBorder);
@@ -133,17 +145,20 @@ bool TExportOptionsDlg::execute(wxWindow* parent, TExportDlgRecord& options)
     column->Add(grid, 1, wxALL | wxEXPAND, dlgBorder);
     column->Add(fields.problem, 0, wxLEFT | wxRIGHT | wxEXPAND, dlgBorder);
     column->Add(dialog.CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxEXPAND, dlgBorder);
+    bool accepted = false;
     dialog.Bind(
         wxEVT_BUTTON,
         [&](wxCommandEvent&) {
             const wxString problem = takeValues(fields, options);
             fields.problem->SetLabel(problem);
-            if (problem.empty()) dialog.EndModal(wxID_OK);
-            else dialog.Layout();
+            accepted = problem.empty();
+            if (!accepted) dialog.Layout();
+            else if (dialog.IsModal()) dialog.EndModal(wxID_OK);
         },
         wxID_OK);
     dialog.SetSizerAndFit(column);
     setWindowIcon(&dialog);
     dialog.Centre(wxBOTH);
-    return dialog.ShowModal() == wxID_OK;
+    auto* ok = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
+    return runPagedDialog(dialog, options.dialogName(), options.exportFileName(), ok, accepted);
 }

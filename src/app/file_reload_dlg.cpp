@@ -5,6 +5,7 @@
 #include "app/env_manager.h"
 #include "base/file_change_notice.h"
 #include "app/scripted_answers.h"
+#include "app/scripted_controls.h"
 #include "app/standard_dialog_bodies.h"
 #include "app/wx_text.h"
 #include "base/event_hub.h"
@@ -74,12 +75,14 @@ void TFileReloadDlg::runScripted()
 {
     TScriptedAnswers& script = *activeScriptedAnswers();
     TScriptedAnswer answer;
-    while (script.take("reload", TWideString(reloadTitle), rowsText(*checkList), answer)) {
+    // The answer ticks the rows and presses the button; while the dialog
+    // stays open (a discard not confirmed), the next answer works it.
+    while (!endedWith && script.take("reload", TWideString(reloadTitle), rowsText(*checkList), answer)) {
         if (answer.button == "accept") {
             applyTicks(*checkList, answer.value);
-            if (onAccept()) return;
+            setScriptedControl(this, "button", "press");
         } else if (answer.button == "discard") {
-            if (onDiscard()) return;
+            setScriptedControl(this, "wxID_CANCEL", "press");
         } else {
             return;
         }

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "app/scripted_answers.h"
+#include "app/scripted_controls.h"
 #include "app/wx_text.h"
 
 namespace {
@@ -12,17 +13,24 @@ constexpr int listBorder = 5;
 constexpr int listListWidth = 600;
 constexpr int listListHeight = 400;
 
-bool runScripted(TScriptedAnswers& script, const TWideString& title, const TWideStringList& items, bool modal,
-                 const TListDlg::TPick& pick)
+// The answer works the built dialog, which is never shown: "pick <row>"
+// double clicks the row and then accepts, "accept" and "discard" press their
+// buttons. A row the list does not have picks nothing and closes nothing.
+void runScripted(TScriptedAnswers& script, TListDlg& dialog, const TWideString& title, const TWideStringList& items)
 {
     TScriptedAnswer answer;
-    if (!script.take("list", title, items.count() ? items[0] : TWideString(), answer)) return !modal;
+    if (!script.take("list", title, items.count() ? items[0] : TWideString(), answer)) return;
     if (answer.button == "pick") {
-        const int row = TWideString(answer.value, true).toInt(-1);
-        if (pick && row >= 0 && row < items.count()) pick(items.getObject(row));
-        return true;
+        if (!setScriptedControl(&dialog, "listBox", answer.value)) return;
+        wxCommandEvent doubleClick(wxEVT_LISTBOX_DCLICK, dialog.list->GetId());
+        doubleClick.SetEventObject(dialog.list);
+        doubleClick.SetInt(TWideString(answer.value, true).toInt(0));
+        dialog.list->GetEventHandler()->ProcessEvent(doubleClick);
+    } else if (answer.button != "accept") {
+        setScriptedControl(&dialog, "wxID_CANCEL", "press");
+        return;
     }
-    return !modal || answer.button == "accept";
+    setScriptedControl(&dialog, "button", "press");
 }
 
 }  // namespace
@@ -35,12 +43,18 @@ TListDlg::TListDlg(wxWindow* parent, const TWideString& title, const TPick& pick
 bool TListDlg::run(wxWindow* parent, const TWideString& title, const TWideStringList& items, bool modal,
                    const TPick& pick)
 {
-    if (TScriptedAnswers* script = activeScriptedAnswers()) return runScripted(*script, title, items, modal, pick);
     if (!toolkitCanShow("list")) return false;
     auto* dialog = new TListDlg(parent, title, pick);
     dialog->createContent();
     dialog->addButtons();
     dialog->setItems(items);
+    if (TScriptedAnswers* script = activeScriptedAnswers()) {
+        runScripted(*script, *dialog, title, items);
+        const bool accepted = dialog->endedWith == wxID_OK;
+        // Closed or not, no one is left to work it.
+        dialog->Destroy();
+        return !modal || accepted;
+    }
     if (!modal) {
         dialog->Show();
         return true;

@@ -16,8 +16,9 @@ public:
 
     // Builds and fills the dialog. Modal: runs it and answers whether it was
     // accepted (it is destroyed then). Otherwise shows it and answers true
-    // at once. With scripted answers nothing is shown (the answer "pick <row>"
-    // hands that row's object to the callback).
+    // at once. With scripted answers nothing is shown: the answer works the
+    // dialog ("pick <row>" double clicks the row, handing its object to the
+    // callback, then accepts).
     static bool run(wxWindow* parent, const TWideString& title, const TWideStringList& items, bool modal,
                     const TPick& pick);
 

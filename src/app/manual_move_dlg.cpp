@@ -1,5 +1,7 @@
 #include "app/manual_move_dlg.h"
 
+#include <string>
+
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
@@ -9,6 +11,7 @@
 
 #include "app/fields_clip_menu.h"
 #include "app/manual_move_input.h"
+#include "app/scripted_controls.h"
 #include "app/transform_dlg_controls.h"
 #include "app/window_icon.h"
 
@@ -46,9 +49,11 @@ bool TManualMoveDlg::execute(wxWindow* parent, TManualMoveInput& input)
     };
     position->Bind(wxEVT_RADIOBUTTON, modeChanged);
     vector->Bind(wxEVT_RADIOBUTTON, modeChanged);
+    bool accepted = false;
     accept->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
         takeVectorFields(fields, input.fields);
-        dialog.EndModal(wxID_OK);
+        accepted = true;
+        if (dialog.IsModal()) dialog.EndModal(wxID_OK);
     });
     // Pasted or reset coordinates mean a position or a vector as the mode says.
     TFieldsClipMenu clipMenu(&dialog, pmgItem, {fields.begin(), fields.end()}, input.decimals,
@@ -56,5 +61,13 @@ bool TManualMoveDlg::execute(wxWindow* parent, TManualMoveInput& input)
     setWindowIcon(&dialog);
     dialog.SetSizerAndFit(top);
     dialog.Centre(wxBOTH);
-    return dialog.ShowModal() == wxID_OK;
+    // A scripted answer names the mode, "position" or "vector", and types
+    // the coordinates in order.
+    size_t next = 0;
+    const TVectorFields shown = input.fields;
+    const auto work = [&](const std::string& word) {
+        if (word == "position" || word == "vector") return switchScripted(word == "position" ? position : vector, true);
+        return next < fields.size() && typeScriptedText(fields[next++], word);
+    };
+    return runPagedDialog(dialog, "Manual movement", vectorText(shown), accept, accepted, work);
 }

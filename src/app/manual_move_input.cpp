@@ -21,15 +21,3 @@ TVec3d TManualMoveInput::movement() const
     const TVec3d shown = readVectorFields(fields);
     return newPosition ? shown - selPos : shown;
 }
-
-void TManualMoveInput::applyScripted(const std::string& value)
-{
-    size_t next = 0;
-    for (const std::string& word : scriptedWords(value)) {
-        if (word == "position" || word == "vector") {
-            setNewPosition(word == "position");
-        } else if (next < fields.size()) {
-            fields[next++] = TWideString(word, true);
-        }
-    }
-}

@@ -4,7 +4,6 @@
 // movement vector, both in the coordinates of the session's editing grid.
 // The session fills it before the dialog runs and turns the accepted fields
 // into a movement afterwards.
-#include <string>
 
 #include "app/dialog_field_text.h"
 
@@ -18,9 +17,6 @@ public:
     void setNewPosition(bool on);
     // The accepted movement in grid coordinates.
     TVec3d movement() const;
-    // A scripted answer acts on the dialog word by word: "position" and
-    // "vector" choose the mode, anything else is typed into the next field.
-    void applyScripted(const std::string& value);
 
     TVec3d selPos;
     int decimals = 0;

@@ -1,6 +1,10 @@
 #include "app/manual_rotation_dlg.h"
 
 #include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -14,6 +18,7 @@
 
 #include "app/fields_clip_menu.h"
 #include "app/manual_rotation_input.h"
+#include "app/scripted_controls.h"
 #include "app/transform_dlg_controls.h"
 #include "app/window_icon.h"
 #include "app/wx_text.h"
@@ -153,6 +158,53 @@ void takeInput(const TRotationCtrls& c, TManualRotationInput& in)
     in.absolute = c.absolute->GetValue() && in.absoluteAllowed;
 }
 
+// The fields a scripted answer types into on the page, in order: the page's
+// own, the centre on the options page.
+std::vector<wxTextCtrl*> pageFields(const TRotationCtrls& c, int page)
+{
+    switch (page) {
+    case TManualRotationInput::rpPlane: return {c.planeAngle};
+    case TManualRotationInput::rpRollPitchYaw: return {c.rollPitchYaw.begin(), c.rollPitchYaw.end()};
+    case TManualRotationInput::rpVector: return {c.axis[0], c.axis[1], c.axis[2], c.axisAngle};
+    case TManualRotationInput::rpMatrix: return {c.matrix.begin(), c.matrix.end()};
+    case TManualRotationInput::rpAdvanced: return {c.centre.begin(), c.centre.end()};
+    default: return {};
+    }
+}
+
+// The page a scripted answer names by its word, -1 for another word.
+int pageOfWord(const std::string& word)
+{
+    static const char* const pageWords[TManualRotationInput::rpCount] = {"plane", "rpy", "vector", "matrix",
+                                                                         "advanced"};
+    for (int i = 0; i < TManualRotationInput::rpCount; i++) {
+        if (word == pageWords[i]) return i;
+    }
+    return -1;
+}
+
+// One word of a scripted answer worked on the dialog: a page's word turns to
+// it (recheck runs as for the user's turn), the options go by name, anything
+// else is typed into the page's next field (next counts them).
+bool workRotationWord(const TRotationCtrls& c, const std::string& word, size_t& next,
+                      const std::function<void()>& recheck)
+{
+    const int page = pageOfWord(word);
+    if (page >= 0) {
+        c.book->SetSelection(page);
+        recheck();
+        next = 0;
+        return true;
+    }
+    const std::pair<const char*, wxWindow*> switches[] = {{"override", c.overrideCentre}, {"absolute", c.absolute}};
+    for (const auto& [name, control] : switches) {
+        if (word == name || word == std::string("no") + name) return switchScripted(control, word == name);
+    }
+    if (word == "model" || word == "main") return switchScripted(word == "main" ? c.mainSpace : c.modelSpace, true);
+    const std::vector<wxTextCtrl*> fields = pageFields(c, c.book->GetSelection());
+    return next < fields.size() && typeScriptedText(fields[next++], word);
+}
+
 // The enabled states follow the options, the page and the last matrix check.
 void updateControls(const TRotationCtrls& c, const TManualRotationInput& in)
 {
@@ -218,9 +270,11 @@ bool TManualRotationDlg::execute(wxWindow* parent, TManualRotationInput& input)
     };
     c.modelSpace->Bind(wxEVT_RADIOBUTTON, spaceChanged);
     c.mainSpace->Bind(wxEVT_RADIOBUTTON, spaceChanged);
+    bool accepted = false;
     c.accept->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
         recheck();
-        if (input.acceptEnabled()) dialog.EndModal(wxID_OK);
+        accepted = input.acceptEnabled();
+        if (accepted && dialog.IsModal()) dialog.EndModal(wxID_OK);
     });
     // A pasted or reset vector or centre is one of the user's own.
     auto overrideCentre = [&]() {
@@ -236,5 +290,7 @@ bool TManualRotationDlg::execute(wxWindow* parent, TManualRotationInput& input)
     setWindowIcon(&dialog);
     dialog.SetSizerAndFit(top);
     dialog.Centre(wxBOTH);
-    return dialog.ShowModal() == wxID_OK;
+    size_t next = 0;
+    return runPagedDialog(dialog, "Manual rotation", vectorText(input.centre), c.accept, accepted,
+                          [&](const std::string& word) { return workRotationWord(c, word, next, recheck); });
 }

@@ -8,6 +8,10 @@ class wxWindow;
 class TManualRotationDlg {
 public:
     // Shows the loaded input; true, with the input holding the dialog's
-    // state as accepted, when closed with "Accept".
+    // state as accepted, when closed with "Accept". A scripted answer works
+    // it word by word: "plane", "rpy", "vector", "matrix" and "advanced"
+    // turn to a page, "override", "nooverride", "model", "main", "absolute"
+    // and "noabsolute" set the options; anything else is typed into the
+    // next field of the page shown.
     static bool execute(wxWindow* parent, TManualRotationInput& input);
 };

@@ -7,7 +7,6 @@
 // in the coordinates of the session's editing grid unless said otherwise.
 #include <array>
 #include <functional>
-#include <string>
 
 #include "app/dialog_field_text.h"
 #include "base/matrix.h"
@@ -32,11 +31,6 @@ public:
     // the unit normal of the view's edit plane in grid coordinates. False on
     // the options page.
     bool rotation(const TVec3d& planeNormal, TMatrix& out) const;
-    // A scripted answer acts on the dialog word by word: "plane", "rpy",
-    // "vector", "matrix" and "advanced" show a page, "override",
-    // "nooverride", "model", "main", "absolute" and "noabsolute" set the
-    // options; anything else is typed into the next field of the page shown.
-    void applyScripted(const std::string& value);
 
     int page = rpPlane;
     int decimals = 0;
@@ -56,8 +50,4 @@ public:
     // the model (fromMainItem: into the model), in grid coordinates with
     // gridLocal.
     std::function<TVec3d(const TVec3d&, bool fromMainItem, bool gridLocal)> convertMainItemPoint;
-
-private:
-    // The fields a scripted word types into on the page shown.
-    TWideString* scriptedField(size_t index);
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scripted_answers.h"
+#include "app/scripted_controls.h"
 #include "app/wx_text.h"
 #include "base/text_helpers.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -48,16 +49,14 @@ TWideString askedText(const std::vector<TMissingRow>& rows)
     return text;
 }
 
-bool scriptedPick(TScriptedAnswers& script, const std::vector<TMissingRow>& rows, TLDSubFile*& chosen)
+// The answer's row is selected and "Select references" pressed, as the user
+// does; "accept" presses it as it stands, disabled while no row is selected.
+void scriptedPick(TScriptedAnswers& script, wxDialog& dialog, const std::vector<TMissingRow>& rows)
 {
     TScriptedAnswer answer;
-    if (!script.take("list", TWideString(missingTitle), askedText(rows), answer)) return false;
-    if (answer.button == "accept") return true;
-    if (answer.button != "pick") return false;
-    const int row = TWideString(answer.value, true).toInt(-1);
-    if (row < 0 || row >= static_cast<int>(rows.size())) return false;
-    chosen = rows[row].missing;
-    return true;
+    if (!script.take("list", TWideString(missingTitle), askedText(rows), answer)) return;
+    if (answer.button == "pick" && !setScriptedControl(&dialog, "listBox", answer.value)) return;
+    if (answer.button == "pick" || answer.button == "accept") setScriptedControl(&dialog, "select", "press");
 }
 
 }  // namespace
@@ -66,7 +65,6 @@ bool TMissingFilesDlg::execute(wxWindow* parent, const TMissingDepsList& list, T
 {
     chosen = nullptr;
     const std::vector<TMissingRow> rows = collectRows(list);
-    if (TScriptedAnswers* script = activeScriptedAnswers()) return scriptedPick(*script, rows, chosen);
     if (!toolkitCanShow("missing files")) return false;
     wxDialog dialog(parent, wxID_ANY, missingTitle, wxDefaultPosition, wxDefaultSize,
                     wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "dialog");
@@ -86,13 +84,19 @@ bool TMissingFilesDlg::execute(wxWindow* parent, const TMissingDepsList& list, T
     buttons->Add(select, 1, wxALL, missingBorder);
     buttons->Add(new wxButton(&dialog, wxID_CANCEL, "Close"), 1, wxALL, missingBorder);
     column->Add(buttons, 0, wxEXPAND);
+    int selectedRow = wxNOT_FOUND;
+    auto choose = [&] {
+        selectedRow = listBox->GetSelection();
+        if (dialog.IsModal()) dialog.EndModal(wxID_OK);
+    };
     listBox->Bind(wxEVT_LISTBOX, [&](wxCommandEvent&) { select->Enable(listBox->GetSelection() != wxNOT_FOUND); });
-    listBox->Bind(wxEVT_LISTBOX_DCLICK, [&](wxCommandEvent&) { dialog.EndModal(wxID_OK); });
+    listBox->Bind(wxEVT_LISTBOX_DCLICK, [&](wxCommandEvent&) { choose(); });
+    select->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { choose(); });
     dialog.SetSizerAndFit(column);
     dialog.Centre(wxBOTH);
-    if (dialog.ShowModal() != wxID_OK) return false;
-    const int at = listBox->GetSelection();
-    if (at == wxNOT_FOUND) return false;
-    chosen = rows[at].missing;
+    if (TScriptedAnswers* script = activeScriptedAnswers()) scriptedPick(*script, dialog, rows);
+    else dialog.ShowModal();
+    if (selectedRow == wxNOT_FOUND) return false;
+    chosen = rows[selectedRow].missing;
     return true;
 }

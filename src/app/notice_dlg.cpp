@@ -7,6 +7,7 @@
 
 #include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
+#include "app/scripted_controls.h"
 #include "app/window_icon.h"
 #include "app/wx_text.h"
 
@@ -16,15 +17,6 @@ constexpr int noticeBorder = 5;
 // The button row: affirmative, negative, the stretching space, the box.
 constexpr int noticeRowColumns = 4;
 constexpr int noticeStretchColumn = 2;
-
-bool scriptedNotice(TScriptedAnswers& script, const TWideString& text, const TWideString& title, int kind,
-                    bool& dontAsk)
-{
-    TScriptedAnswer answer;
-    if (!script.take("notice", title, text, answer)) return kind == nmkNote;
-    dontAsk = answer.value == "dontask";
-    return answer.button == "yes" || answer.button == "ok";
-}
 
 }  // namespace
 
@@ -59,7 +51,10 @@ TNoticeDlg::TNoticeDlg(wxWindow* parent, const TWideString& message, const TWide
     mainSizer->Add(row, 1, wxTOP | wxEXPAND | wxALIGN_CENTER_VERTICAL, noticeBorder);
     setDialogSizer(this, mainSizer);
     refitOnEachShow(*this);
-    proceedButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); });
+    proceedButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        proceeded = true;
+        if (IsModal()) EndModal(wxID_OK);
+    });
     // Without a negative button the close box and Escape still answer no.
     if (note) {
         SetEscapeId(wxID_NONE);
@@ -78,10 +73,25 @@ TNoticeDlg::TNoticeDlg(wxWindow* parent, const TWideString& message, const TWide
 bool TNoticeDlg::execute(wxWindow* parent, const TWideString& message, const TWideString& hint,
                          const TWideString& title, int kind, bool& dontAsk)
 {
-    if (TScriptedAnswers* script = activeScriptedAnswers()) return scriptedNotice(*script, message, title, kind, dontAsk);
     if (!toolkitCanShow("notice")) return kind == nmkNote;
     TNoticeDlg dialog(parent, message, hint, title, kind);
+    if (TScriptedAnswers* script = activeScriptedAnswers()) return dialog.runScripted(*script, kind, dontAsk);
     const bool proceeded = dialog.ShowModal() == wxID_OK;
     dontAsk = dialog.dontAskBox->GetValue();
+    return proceeded;
+}
+
+bool TNoticeDlg::runScripted(TScriptedAnswers& script, int kind, bool& dontAsk)
+{
+    TScriptedAnswer answer;
+    if (!script.take("notice", wx2str(GetTitle()), wx2str(messageLabel->GetLabel()), answer)) {
+        return kind == nmkNote;
+    }
+    if (answer.value == "dontask") setScriptedControl(this, "ID_CHECKBOX1", "1");
+    // No, cancel and, for a note, the close box that stands for them close
+    // the dialog unproceeded.
+    if (answer.button == "yes" || answer.button == "ok") setScriptedControl(this, "ID_BUTTON1", "press");
+    else if (cancelButton) setScriptedControl(this, "ID_BUTTON2", "press");
+    dontAsk = dontAskBox->GetValue();
     return proceeded;
 }

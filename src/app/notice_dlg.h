@@ -8,6 +8,7 @@
 #include "app/notices.h"
 #include "base/wide_string.h"
 
+class TScriptedAnswers;
 class wxButton;
 class wxCheckBox;
 class wxFlexGridSizer;
@@ -25,9 +26,13 @@ public:
                int kind);
 
 private:
+    // The scripted answer works the buttons and the box.
+    bool runScripted(TScriptedAnswers& script, int kind, bool& dontAsk);
+
     wxButton* proceedButton = nullptr;
     wxFlexGridSizer* mainSizer = nullptr;
     wxStaticText* messageLabel = nullptr;
     wxButton* cancelButton = nullptr;   // none for a note
     wxCheckBox* dontAskBox = nullptr;
+    bool proceeded = false;
 };

@@ -216,7 +216,8 @@ void TPartBinDisplayFilterDlg::onAccept()
     if (IsModal()) EndModal(wxID_OK);
 }
 
-// With scripted answers the menu is a choice of its entries.
+// With scripted answers the menu is a choice of its entries: the chosen one
+// is picked from the menu as the user picks it.
 void TPartBinDisplayFilterDlg::onOptions()
 {
     TScriptedAnswers* script = activeScriptedAnswers();
@@ -228,7 +229,10 @@ void TPartBinDisplayFilterDlg::onOptions()
     if (!script->take("choice", TWideString(optionsTitle), TWideString(), answer)) return;
     if (answer.button != "select") return;
     const int option = std::atoi(answer.value.c_str());
-    if (option >= 0 && option < pbfoCount) runOption(option);
+    if (option < 0 || option >= pbfoCount || !optionsMenu.FindItem(firstOptionId + option)) return;
+    wxCommandEvent pick(wxEVT_MENU, firstOptionId + option);
+    pick.SetEventObject(&optionsMenu);
+    optionsMenu.ProcessEvent(pick);
 }
 
 void TPartBinDisplayFilterDlg::runOption(int option)

@@ -6,6 +6,15 @@
 // fails loudly (an error line in the log and on standard error) and is
 // answered as cancelled, so an unattended run never blocks on a dialog.
 //
+// The program's own dialogs are built but never shown, and the answer works
+// them as the user would: it sets the dialog's controls and presses its
+// button, and the dialog's answer is read back from its controls; what the
+// dialog would not let the user do (a disabled control, a row or option it
+// does not have, a value its button refuses) is refused as the dialog
+// refuses it. The toolkit's own boxes (message, confirm, input, the file and
+// folder pickers, progress), which have no controls of the program's, take
+// the answer as their result.
+//
 // The program reads its answers from the file named by the environment
 // variable VORNIK_DIALOG_ANSWERS (read at the first dialog). One answer per
 // line, "#" starts a comment line:
@@ -25,7 +34,9 @@
 //     reload   accept [<tick> ...] | discard | close   ticks 1/0 per row, missing ones stay
 //     text     close                   the text viewer
 //     about    close                   the about box
-//     dialog   accept | discard        any other dialog, by its name
+//     dialog   accept | discard [words] any other dialog, by its name; the
+//                                      words set its controls (name=value,
+//                                      or the words its header describes)
 // The value is the rest of the line with its outer blanks removed; a value in
 // double quotes keeps the blanks inside them ("name.ldr ").
 #include <deque>

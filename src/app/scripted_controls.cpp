@@ -1,12 +1,14 @@
 #include "app/scripted_controls.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
+#include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
@@ -139,10 +141,7 @@ bool setScriptedControl(wxWindow* root, const std::string& name, const std::stri
         return true;
     }
     if (auto* choice = dynamic_cast<wxChoice*>(control)) return selectChoice(choice, value);
-    if (auto* button = dynamic_cast<wxButton*>(control)) {
-        sendCommand(button, wxEVT_BUTTON, 0);
-        return true;
-    }
+    if (dynamic_cast<wxButton*>(control)) return pressScripted(control);
     if (auto* list = dynamic_cast<wxListCtrl*>(control)) return selectListRow(list, value);
     if (auto* list = dynamic_cast<wxListBox*>(control)) return selectListBoxRow(list, value);
     if (auto* pages = dynamic_cast<wxNotebook*>(control)) return turnToPage(pages, value);
@@ -152,8 +151,48 @@ bool setScriptedControl(wxWindow* root, const std::string& name, const std::stri
     return true;
 }
 
+bool typeScriptedText(wxTextCtrl* field, const std::string& text)
+{
+    if (!field || !field->IsEnabled()) return false;
+    field->SetValue(wxString::FromUTF8(text));
+    leaveField(field);
+    return true;
+}
+
+bool switchScripted(wxWindow* control, bool on)
+{
+    if (!control || !control->IsEnabled()) return false;
+    if (auto* box = dynamic_cast<wxCheckBox*>(control)) {
+        box->SetValue(on);
+        sendCommand(box, wxEVT_CHECKBOX, on);
+        return true;
+    }
+    auto* radio = dynamic_cast<wxRadioButton*>(control);
+    if (!radio || !on) return false;
+    radio->SetValue(true);
+    sendCommand(radio, wxEVT_RADIOBUTTON, 1);
+    return true;
+}
+
+bool pressScripted(wxWindow* button)
+{
+    if (!button || !button->IsEnabled()) return false;
+    sendCommand(button, wxEVT_BUTTON, 0);
+    return true;
+}
+
 bool runPagedDialog(wxDialog& dialog, const char* title, const TWideString& shown, wxButton* accept,
                     const bool& accepted)
+{
+    return runPagedDialog(dialog, title, shown, accept, accepted, [&dialog](const std::string& word) {
+        const size_t equals = word.find('=');
+        return equals != std::string::npos &&
+               setScriptedControl(&dialog, word.substr(0, equals), word.substr(equals + 1));
+    });
+}
+
+bool runPagedDialog(wxDialog& dialog, const char* title, const TWideString& shown, wxButton* accept,
+                    const bool& accepted, const TScriptedWordStep& step)
 {
     TScriptedAnswers* script = activeScriptedAnswers();
     if (!script) return dialog.ShowModal() == wxID_OK && accepted;
@@ -164,11 +203,7 @@ bool runPagedDialog(wxDialog& dialog, const char* title, const TWideString& show
         const bool accepting = answer.button == "accept";
         if (!accepting && answer.button != "discard") return false;
         for (const std::string& word : scriptedFieldWords(answer.value)) {
-            const size_t equals = word.find('=');
-            if (equals != std::string::npos &&
-                setScriptedControl(&dialog, word.substr(0, equals), word.substr(equals + 1))) {
-                continue;
-            }
+            if (step(word)) continue;
             // Loudly, as every unusable answer: an unattended run has no one to see the dialog.
             script->failures++;
             const std::string problem =
@@ -178,7 +213,8 @@ bool runPagedDialog(wxDialog& dialog, const char* title, const TWideString& show
             return false;
         }
         if (!accepting) return false;
-        sendCommand(accept, wxEVT_BUTTON, 0);
+        // A disabled button cannot be pressed: the user tries again.
+        pressScripted(accept);
     }
     return true;
 }

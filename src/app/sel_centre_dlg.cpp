@@ -1,6 +1,8 @@
 #include "app/sel_centre_dlg.h"
 
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -12,6 +14,7 @@
 #include <wx/stattext.h>
 
 #include "app/fields_clip_menu.h"
+#include "app/scripted_controls.h"
 #include "app/sel_centre_input.h"
 #include "app/transform_dlg_controls.h"
 #include "app/window_icon.h"
@@ -109,9 +112,11 @@ bool TSelCenterDlg::execute(wxWindow* parent, TSelCentreInput& input)
         input.use(event.GetId() - firstUseId);
         show();
     });
+    bool accepted = false;
     accept->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) {
         take();
-        dialog.EndModal(wxID_OK);
+        accepted = true;
+        if (dialog.IsModal()) dialog.EndModal(wxID_OK);
     });
     // A pasted or reset position, in the space chosen, is a custom centre.
     TFieldsClipMenu clipMenu(&dialog, pmgItem, {fields.begin(), fields.end()}, input.decimals, TWideString("position"),
@@ -122,5 +127,24 @@ bool TSelCenterDlg::execute(wxWindow* parent, TSelCentreInput& input)
     setWindowIcon(&dialog);
     dialog.SetSizerAndFit(top);
     dialog.Centre(wxBOTH);
-    return dialog.ShowModal() == wxID_OK;
+    // A scripted answer switches the flags and the space by name, picks the
+    // "Use ..." menu's offers and types the position in order.
+    const std::pair<const char*, wxWindow*> switches[] = {{"custom", custom}, {"static", isStatic}};
+    const char* const useWords[] = {"useSelection", "useOrigin", "useCentre"};
+    size_t next = 0;
+    const TVectorFields shown = input.fields;
+    const auto work = [&](const std::string& word) {
+        for (const auto& [name, control] : switches) {
+            if (word == name || word == std::string("no") + name) return switchScripted(control, word == name);
+        }
+        if (word == "grid" || word == "main") return switchScripted(word == "main" ? mainSpace : gridSpace, true);
+        for (int i = 0; i < static_cast<int>(std::size(useWords)); i++) {
+            if (word != useWords[i]) continue;
+            wxCommandEvent pick(wxEVT_MENU, firstUseId + i);
+            useMenu.ProcessEvent(pick);
+            return true;
+        }
+        return next < fields.size() && typeScriptedText(fields[next++], word);
+    };
+    return runPagedDialog(dialog, "Selection center", vectorText(shown), accept, accepted, work);
 }

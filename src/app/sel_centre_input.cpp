@@ -47,25 +47,3 @@ void TSelCentreInput::use(int source)
     default: return;
     }
 }
-
-void TSelCentreInput::applyScripted(const std::string& value)
-{
-    size_t next = 0;
-    for (const std::string& word : scriptedWords(value)) {
-        if (word == "custom" || word == "nocustom") {
-            useCustom = word == "custom";
-        } else if (word == "static" || word == "nostatic") {
-            isStatic = word == "static";
-        } else if (word == "grid" || word == "main") {
-            setMainPartSpace(word == "main");
-        } else if (word == "useSelection") {
-            use(usSelectionCentre);
-        } else if (word == "useOrigin") {
-            use(usMainOrigin);
-        } else if (word == "useCentre") {
-            use(usMainCentre);
-        } else if (next < fields.size()) {
-            fields[next++] = TWideString(word, true);
-        }
-    }
-}

@@ -5,7 +5,6 @@
 // session fills it (with its conversions and the positions the "Use ..."
 // menu offers) before the dialog runs and commits the accepted values.
 #include <functional>
-#include <string>
 
 #include "app/dialog_field_text.h"
 
@@ -25,10 +24,6 @@ public:
     // Shows the chosen position and decides the custom centre flag; an offer
     // the selection cannot give does nothing.
     void use(int source);
-    // A scripted answer acts on the dialog word by word: "custom",
-    // "nocustom", "static", "nostatic", "grid", "main", "useSelection",
-    // "useOrigin", "useCentre"; anything else is typed into the next field.
-    void applyScripted(const std::string& value);
 
     bool useCustom = false;
     bool isStatic = false;

@@ -55,6 +55,7 @@ void TSimpleDlg::addButtons()
 
 void TSimpleDlg::end(int code)
 {
+    endedWith = code;
     if (IsModal()) {
         EndModal(code);
     } else {

@@ -31,6 +31,9 @@ public:
 
     bool hasDiscard;
     wxBoxSizer* mainColumn = nullptr;
+    // wxID_OK once "Accept", wxID_CANCEL once "Discard" ended the dialog;
+    // 0 while they did not.
+    int endedWith = 0;
 
 private:
     void onCloseRequest(wxCloseEvent& event);

@@ -7,6 +7,7 @@
 
 #include "app/dialog_sizing.h"
 #include "app/scripted_answers.h"
+#include "app/scripted_controls.h"
 #include "app/window_icon.h"
 #include "app/wx_text.h"
 
@@ -69,16 +70,20 @@ TWideString TTextViewDlg::viewText(const TWideStringList& lines)
 
 bool TTextViewDlg::execute(wxWindow* parent, const TWideStringList& lines, const TWideString& title, bool modal)
 {
-    const TWideString text = viewText(lines);
-    if (TScriptedAnswers* script = activeScriptedAnswers()) {
-        TScriptedAnswer answer;
-        script->take("text", title, text, answer);
-        return true;
-    }
     if (!toolkitCanShow("text view")) return true;
     auto* dialog = new TTextViewDlg(parent, wxID_ANY);
     dialog->SetTitle(str2wx(title));
-    dialog->textCtrl->SetValue(str2wx(text));
+    dialog->textCtrl->SetValue(str2wx(viewText(lines)));
+    if (TScriptedAnswers* script = activeScriptedAnswers()) {
+        // The text recorded is what the viewer holds; "close" presses its button.
+        TScriptedAnswer answer;
+        if (script->take("text", title, wx2str(dialog->textCtrl->GetValue()), answer) && answer.button == "close") {
+            setScriptedControl(dialog, "ID_BUTTON1", "press");
+        }
+        // Closed or not, no one is left to read it.
+        dialog->Destroy();
+        return true;
+    }
     if (!modal) {
         dialog->Show();
         return true;

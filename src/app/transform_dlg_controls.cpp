@@ -57,6 +57,11 @@ void enableVectorFields(const TVectorCtrls& ctrls, bool on)
     for (wxTextCtrl* ctrl : ctrls) ctrl->Enable(on);
 }
 
+TWideString vectorText(const TVectorFields& fields)
+{
+    return fields[0] + TWideString(" ") + fields[1] + TWideString(" ") + fields[2];
+}
+
 wxButton* addDlgAcceptButton(wxWindow* parent, wxSizer* sizer)
 {
     auto* accept = new wxButton(parent, wxID_ANY, wxGetTranslation("Accept"));

@@ -25,6 +25,8 @@ TVectorCtrls addDlgVectorFields(wxWindow* parent, wxSizer* sizer, const std::arr
 void showVectorFields(const TVectorCtrls& ctrls, const TVectorFields& fields);
 void takeVectorFields(const TVectorCtrls& ctrls, TVectorFields& fields);
 void enableVectorFields(const TVectorCtrls& ctrls, bool on);
+// The three texts joined by blanks, as a dialog shows them when it opens.
+TWideString vectorText(const TVectorFields& fields);
 // "Accept" (the default button, ending the run with OK) and "Discard".
 wxButton* addDlgAcceptButton(wxWindow* parent, wxSizer* sizer);
 void addDlgDiscardButton(wxWindow* parent, wxSizer* sizer);

@@ -36,7 +36,7 @@ void writeEffects(std::ostream& out, const TMeshList& meshes)
     }
     out << "  </library_effects>\n  <library_materials>\n";
     for (size_t i = 0; i < meshes.size(); ++i) {
-        out << "    <material id=\"" << meshId(i, "-mat") << "\" name=\"" << xmlEscaped(meshes[i]->colourName)
+        out << "    <material id=\"" << meshId(i, "-mat") << "\" name=\"" << xmlNcName(meshes[i]->colourName)
             << "\"><instance_effect url=\"#" << meshId(i, "-fx") << "\"/></material>\n";
     }
     out << "  </library_materials>\n";
@@ -45,7 +45,7 @@ void writeEffects(std::ostream& out, const TMeshList& meshes)
 void writeGeometry(std::ostream& out, const TExportMesh& mesh, size_t index)
 {
     const std::string positions = meshId(index, "-pos");
-    out << "    <geometry id=\"" << meshId(index, "-mesh") << "\" name=\"" << xmlEscaped(mesh.colourName)
+    out << "    <geometry id=\"" << meshId(index, "-mesh") << "\" name=\"" << xmlNcName(mesh.colourName)
         << "\">\n      <mesh>\n        <source id=\"" << positions << "\">\n          <float_array id=\""
         << positions << "-array\" count=\"" << mesh.positions.size() << "\">";
     for (size_t i = 0; i < mesh.positions.size(); ++i) out << (i ? " " : "") << floatText(mesh.positions[i]);
@@ -62,8 +62,10 @@ void writeGeometry(std::ostream& out, const TExportMesh& mesh, size_t index)
 
 void writeScene(std::ostream& out, const TExportScene& scene, size_t meshCount, double scale)
 {
-    out << "  <library_visual_scenes>\n    <visual_scene id=\"scene\" name=\"" << xmlEscaped(scene.name)
-        << "\">\n      <node id=\"model\" name=\"" << xmlEscaped(scene.name) << "\">\n        <matrix>" << scale
+    // Names are NCNames (no blanks, for one), which LDraw's names often are not.
+    const std::string name = xmlNcName(scene.name);
+    out << "  <library_visual_scenes>\n    <visual_scene id=\"scene\" name=\"" << name
+        << "\">\n      <node id=\"model\" name=\"" << name << "\">\n        <matrix>" << scale
         << " 0 0 0 0 " << -scale << " 0 0 0 0 " << -scale << " 0 0 0 0 1</matrix>\n";
     for (size_t i = 0; i < meshCount; ++i) {
         out << "        <instance_geometry url=\"#" << meshId(i, "-mesh")

@@ -15,20 +15,24 @@ std::string utcTimeStamp()
     return text;
 }
 
-std::string xmlEscaped(const std::string& text)
+namespace {
+
+bool ncNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+
+bool ncNameChar(char c) { return ncNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+}  // namespace
+
+std::string xmlNcName(const std::string& name)
 {
     std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c; break;
-        }
+    out.reserve(name.size() + 1);
+    for (char c : name) {
+        if (ncNameChar(c)) out += c;
+        else if (out.empty() || out.back() != '_') out += '_';
     }
+    if (out.empty()) return "unnamed";
+    if (!ncNameStart(out[0])) out.insert(out.begin(), '_');
     return out;
 }
 

@@ -1,6 +1,9 @@
 // The view's exports: the edit manager's options of the kind, their dialog,
 // then the exporter run with the view as its source.
 #include "app/env_manager.h"
+#include "base/file_utils.h"
+#include "base/logger.h"
+#include "base/text_helpers.h"
 #include "edit/edit_manager.h"
 #include "export/opengl_exporter.h"
 #include "export/scene_exporter.h"
@@ -9,11 +12,25 @@
 
 namespace {
 
+// Whether the export may write its file: one (or a folder) of that name is
+// replaced only when the user says so, however the name was given.
+bool mayReplace(const TWideString& name)
+{
+    const std::string fileName = name.toUTF8();
+    if (!fileExists(fileName)) return true;
+    const TWideString question(strFormat("File \"%s\" exists, overwrite?", fileName.c_str()), true);
+    if (envMan->runConfirm(TWideString("Confirm"), question) == TEnvManager::answerYes) return true;
+    if (logAdmits(logLevelInfo)) {
+        logMsg(nullptr, logLevelInfo, "Export to \"%s\" not run, the existing file is kept.", fileName.c_str());
+    }
+    return false;
+}
+
 // Runs the options' dialog, then the exporter; the edit manager knows that an
 // export runs while it does.
 bool runExport(TEditView& view, TExportOptions& options, TExporter& exporter)
 {
-    if (!envMan || !envMan->runExportOptionsDlg(options)) return false;
+    if (!envMan || !envMan->runExportOptionsDlg(options) || !mayReplace(options.fileName)) return false;
     TViewExportSource source(view);
     editMan->exportRunning = true;
     const bool done = exporter.run(source);

@@ -1,11 +1,13 @@
 // The dialog gateway answered from scripted answers: the standard dialogs with
 // their default titles and conversions, the save dialog's name test, notices
 // and what "Don't ask again" keeps, the progress dialog, the list and file
-// reload dialogs, and the modal lock around all of them.
+// reload dialogs, and the modal lock around all of them. The answers work the
+// real dialogs, so an answer the dialog would not take is refused.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <fstream>
 #include <string>
@@ -23,6 +25,7 @@
 #include "app/scripted_answers.h"
 #include "base/event_hub.h"
 #include "edit/stepping_preset_copies.h"
+#include "export/image_export_options.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/missing_deps_list.h"
 #include "ldraw/documents/shadow_header_cfg.h"
@@ -425,8 +428,9 @@ TEST_F(DialogGatewayTest, GridSteppingShadowHeaderAndMissingFilesDialogsTakeThei
         bool result;
         TLDSubFile* chosen;
     };
-    // A row beyond the list confirms nothing; accept confirms without a row.
-    const TCase cases[] = {{true, &axle}, {false, nullptr}, {true, nullptr}, {false, nullptr}};
+    // A row beyond the list confirms nothing, nor does "Select references"
+    // pressed without a row, disabled as it is then.
+    const TCase cases[] = {{true, &axle}, {false, nullptr}, {false, nullptr}, {false, nullptr}};
     for (const TCase& c : cases) {
         TLDSubFile* chosen = &user;
         EXPECT_EQ(env.runMissingFilesDlg(list, chosen), c.result);
@@ -434,6 +438,59 @@ TEST_F(DialogGatewayTest, GridSteppingShadowHeaderAndMissingFilesDialogsTakeThei
     }
     EXPECT_EQ(lastAsked().text, "wheel.dat (used by car.ldr) | axle.dat (used by car.ldr)");
     expectAllAnswersUsed();
+}
+
+// Each answer asks of the real dialog what it does not let the user do: a
+// value its OK refuses (the dialog stays open for the next answer), a
+// control or an option it does not have, a button it keeps disabled. The
+// dialog answers as the user closing it then would.
+TEST_F(DialogGatewayTest, AnAnswerTheRealDialogRefusesIsRefused)
+{
+    TImageExportOptions image(ekOpenGLImage);
+    image.fileName = TWideString("/tmp/kept.png");
+    TWideStringList options;
+    options.add(TWideString("Open"));
+    options.add(TWideString("Reference"));
+    TLDSubFile user(nullptr, false, sfLoaded, 0, 0, nullptr);
+    user.name = TWideString("car.ldr");
+    TLDSubFile wheel(nullptr, false, sfMissing, 0, 0, nullptr);
+    wheel.name = TWideString("wheel.dat");
+    TMissingDepsList missing;
+    missing.add(&user, &wheel);
+    auto exportDialog = [&] { return env.runExportOptionsDlg(image); };
+    auto choice = [&] { return env.runChoice(TWideString(), TWideString("What now?"), options) >= 0; };
+    auto list = [&] { return env.runListDlg(options, TWideString("Results"), true, nullptr); };
+    auto missingFiles = [&] {
+        TLDSubFile* chosen = nullptr;
+        return env.runMissingFilesDlg(missing, chosen) || chosen;
+    };
+    const struct {
+        const char* answers;
+        std::function<bool()> run;
+        int failures;   // answers that found no control to work
+    } cases[] = {
+        {"dialog accept width=0\ndialog discard\n", exportDialog, 0},
+        {"dialog accept height=12px\ndialog discard\n", exportDialog, 0},
+        {"dialog accept fileName=\" kept.png\"\ndialog discard\n", exportDialog, 0},
+        {"dialog accept fileName=\ndialog discard\n", exportDialog, 0},
+        {"dialog accept scale=2\n", exportDialog, 1},
+        {"choice select 2\n", choice, 0},
+        {"list pick 2\n", list, 0},
+        {"list accept\n", missingFiles, 0},
+        {"list pick 1\n", missingFiles, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        script.failures = 0;
+        answer(c.answers);
+        EXPECT_FALSE(c.run());
+        EXPECT_TRUE(script.queue.empty());
+        EXPECT_EQ(script.failures, c.failures);
+        EXPECT_EQ(env.modalCount, 0);
+    }
+    EXPECT_EQ(image.fileName.toUTF8(), "/tmp/kept.png");
+    EXPECT_EQ(image.width, TImageExportOptions::defaultWidth);
+    EXPECT_EQ(image.height, TImageExportOptions::defaultHeight);
 }
 
 TEST_F(DialogGatewayTest, TextViewTakesItsAnswer)

@@ -1,7 +1,8 @@
 // The manual movement, selection centre and manual rotation dialogs of the
-// selection, answered by scripted answers that act on each dialog as the user
-// would: what the dialog shows when it opens, the one undo step an accept
-// makes, and that a discard or a refused accept changes nothing.
+// selection, the real dialogs worked by scripted answers as the user works
+// them: what the dialog shows when it opens, the one undo step an accept
+// makes, that a discard or a refused accept changes nothing, and that an
+// answer doing what the dialog does not let the user do is refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/action.h"
 #include "ops_fixture.h"
 #include "support/scoped_global.h"
+#include "support/toolkit_app.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ class TransformDialogsTest : public OpsFixture {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
         OpsFixture::SetUp();
         session = openModel("moved.ldr", oneBrick);
         ASSERT_NE(session, nullptr);
@@ -155,9 +158,9 @@ TEST_F(TransformDialogsTest, TheCentreIsSetInGridOrMainPartSpaceAndTheStaticFlag
         {"custom main 0 -24 40", true, false, inMainPart(TVec3d(0, -24, 40))},
         // The main part's own origin is no custom centre.
         {"custom main 0 0 0", false, false, origin},
-        {"nocustom 1 2 3", false, false, origin},
+        {"nocustom", false, false, origin},
         // A static centre stays where it is put, also at the origin.
-        {"nocustom static", true, true, origin},
+        {"custom static", true, true, origin},
         {"useOrigin", false, false, origin},
     };
     for (const Case& c : cases) {
@@ -251,14 +254,6 @@ TEST_F(TransformDialogsTest, TheRotationCentreAndAbsoluteRotationFollowTheOption
     EXPECT_TRUE(brick->getPosOri()->isNear(nullptr, false, true, 1e-9));
     EXPECT_TRUE(position().sameAs(TVec3d(10, 0, 20), 1e-9));
 
-    // With a custom centre absolute rotation is not offered.
-    session->transformSelection(rotationAbout(90, TVec3d(0, 1, 0)), false);
-    const TMatrix turnedPlacement = *brick->getPosOri();
-    session->moveSelCentre(TVec3d(0, 0, 0), false);
-    ASSERT_TRUE(session->selection.hasCustomCenter);
-    answer("accept", "absolute plane 0");
-    ASSERT_TRUE(session->runManualRotationDlg());
-    EXPECT_TRUE(brick->getPosOri()->isNear(&turnedPlacement, true, true, 1e-9));
     EXPECT_EQ(script.failures, 0);
 }
 
@@ -269,14 +264,51 @@ TEST_F(TransformDialogsTest, AnAcceptTheDialogWouldRefuseChangesNothing)
     for (const char* words : refused) {
         SCOPED_TRACE(words);
         const int before = undoSteps(session);
+        // The button cannot be pressed: the dialog stays open for the next answer.
         answer("accept", words);
+        answer("discard");
         EXPECT_FALSE(session->runManualRotationDlg());
         EXPECT_EQ(undoSteps(session), before);
+        EXPECT_TRUE(script.queue.empty());
     }
     answer("discard", "rpy 90");
     EXPECT_FALSE(session->runManualRotationDlg());
     EXPECT_TRUE(brick->getPosOri()->isNear(nullptr, false, true, 1e-9));
     EXPECT_EQ(script.failures, 0);
+}
+
+// Each answer asks of the dialog what it does not let the user do (type
+// into a field it keeps disabled or does not have, tick a box it keeps
+// disabled): the answer fails loudly and nothing changes.
+TEST_F(TransformDialogsTest, AnAnswerWorkingAControlTheDialogRefusesIsRefused)
+{
+    const struct {
+        const char* command;
+        const char* words;
+        bool customCentre;   // the selection has a centre of the user's
+    } cases[] = {
+        {"editSes_selMoveDlg", "position 1 2 3 4", false},
+        {"editSes_selCenDlg", "nocustom 1 2 3", false},
+        {"editSes_selCenDlg", "nocustom static", false},
+        {"editSes_selRotateDlg", "plane 90 5", false},
+        {"editSes_selRotateDlg", "advanced 1 2 3 rpy 90", false},
+        {"editSes_selRotateDlg", "main rpy 90", false},
+        {"editSes_selRotateDlg", "absolute plane 0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.words);
+        if (c.customCentre) session->moveSelCentre(TVec3d(0, 0, 0), false);
+        const TMatrix placement = *brick->getPosOri();
+        const int before = undoSteps(session);
+        const int failures = script.failures;
+        answer("accept", c.words);
+        EXPECT_FALSE(run(c.command));
+        EXPECT_EQ(script.failures, failures + 1);
+        EXPECT_EQ(undoSteps(session), before);
+        EXPECT_TRUE(brick->getPosOri()->isNear(&placement, true, true, 1e-9));
+        EXPECT_EQ(session->selection.hasCustomCenter, c.customCentre);
+        EXPECT_TRUE(script.queue.empty());
+    }
 }
 
 }  // namespace

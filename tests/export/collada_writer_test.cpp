@@ -83,7 +83,7 @@ TEST(ColladaWriter, DocumentIsWellFormedWithTheRequiredFrame)
     EXPECT_EQ(doc.text("/c:COLLADA/@version"), "1.4.1");
     EXPECT_EQ(doc.text("/c:COLLADA/c:asset/c:created"), "2026-12-18T02:00:00Z");
     EXPECT_EQ(doc.text("/c:COLLADA/c:asset/c:up_axis"), "Y_UP");
-    EXPECT_EQ(doc.text("/c:COLLADA/c:library_visual_scenes/c:visual_scene/@name"), "A <\"quoted\"> & model");
+    EXPECT_EQ(doc.text("/c:COLLADA/c:library_visual_scenes/c:visual_scene/@name"), "A_quoted_model");
     // The node turns Y up and scales; its determinant stays positive, so
     // windings keep their sense.
     const std::vector<double> matrix =
@@ -93,6 +93,41 @@ TEST(ColladaWriter, DocumentIsWellFormedWithTheRequiredFrame)
     EXPECT_DOUBLE_EQ(matrix[5], -scale);
     EXPECT_DOUBLE_EQ(matrix[10], -scale);
     EXPECT_EQ(doc.text("/c:COLLADA/c:scene/c:instance_visual_scene/@url"), "#scene");
+}
+
+// Every name the schema types as an NCName is derived from the model's or the
+// colour's name: no blanks, no first character that cannot start one.
+TEST(ColladaWriter, NamesAreNcNamesDerivedFromTheGivenNames)
+{
+    const struct {
+        const char* given;
+        const char* written;
+    } cases[] = {
+        {"Trans Very Light Blue", "Trans_Very_Light_Blue"},
+        {"A <\"quoted\"> & model", "A_quoted_model"},
+        {"10174 - AT-ST.mpd", "_10174_-_AT-ST.mpd"},
+        {"-dash", "_-dash"},
+        {"ns:local", "ns_local"},
+        {"Gr\xc3\xbcn", "Gr_n"},
+        {"  ", "_"},
+        {"", "unnamed"},
+        {"Black", "Black"},
+    };
+    const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        TExportScene scene;
+        scene.name = c.given;
+        TExportMesh& mesh = scene.meshOfColour(0, c.given, black);
+        mesh.positions = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+        mesh.indices = {0, 1, 2};
+        const ColladaDocument doc(colladaDocument(scene, scale, "2026-12-18T02:00:00Z"));
+        ASSERT_TRUE(doc.parsed());
+        for (const char* path : {"//c:material/@name", "//c:geometry/@name", "//c:visual_scene/@name",
+                                 "//c:node/@name"}) {
+            EXPECT_EQ(doc.text(path), c.written) << path;
+        }
+    }
 }
 
 TEST(ColladaWriter, ReferencesResolveAndCountsMatch)

@@ -1,7 +1,8 @@
 // The view's exports: the options dialog of each kind decides whether an
 // export runs; the picture is drawn with the view's camera at the options'
 // size, the scene files hold the model's faces per colour, and every file
-// replaces the old one only when it was written completely.
+// replaces the old one only when the user agreed and it was written
+// completely. The dialogs are the real ones, worked by scripted answers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "support/byte_files.h"
 #include "support/json_reader.h"
 #include "support/test_data.h"
+#include "support/toolkit_app.h"
 #include "view/edit_view_action.h"
 
 namespace {
@@ -54,6 +56,8 @@ class ViewExportsTest : public vornik::test::DrawnEditViewFixture {
 protected:
     void SetUp() override
     {
+        // The export options dialog is built, even when scripted answers work it.
+        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
         DrawnEditViewFixture::SetUp();
         // The bricks of the drawn view in direct colours, which need no colour table.
         std::vector<std::string> model = twoBricks();
@@ -68,6 +72,22 @@ protected:
     {
         options.fileName = TWideString((dir / name).string().c_str());
         answers.add("dialog", "accept");
+    }
+
+    // The view's command of the name, the view made the active one.
+    TAction* commandOnTheView(const char* wanted)
+    {
+        win.currentView = view.get();
+        edits.activeEditWin = &win;
+        for (const auto& list : edits.viewActionLists) {
+            for (TAction* a : list->actions) {
+                TWideString name;
+                a->getName(name);
+                if (name.toUTF8() == wanted) return a;
+            }
+        }
+        ADD_FAILURE() << "no command " << wanted;
+        return nullptr;
     }
 
     TempDir dir;
@@ -105,6 +125,7 @@ TEST_F(ViewExportsTest, ImageHasTheOptionsSizeAndTheViewsCamera)
     options.height = 60;
     acceptWith(options, "view.png");
     std::ofstream(dir / "view.png") << "an older picture";
+    answers.add("confirm", "yes");
     frame();
     const int ownWidth = view->viewTransform.viewportWidth;
     const int ownHeight = view->viewTransform.viewportHeight;
@@ -153,16 +174,19 @@ TEST_F(ViewExportsTest, AFailedWriteKeepsTheOldFileAndReportsFailure)
         // A folder cannot be replaced by a file, nor can a file be made in a missing folder.
         std::filesystem::create_directory(dir / "taken");
         acceptWith(c.options, "taken");
+        answers.add("confirm", "yes");
         EXPECT_FALSE(((*view).*c.run)());
         EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
         acceptWith(c.options, "missing/file");
         EXPECT_FALSE(((*view).*c.run)());
-        // No file name at all is refused before anything is drawn.
+        // No file name at all is refused by the dialog, which the user then closes.
         c.options.fileName = TWideString();
         answers.add("dialog", "accept");
+        answers.add("dialog", "discard");
         EXPECT_FALSE(((*view).*c.run)());
         EXPECT_FALSE(edits.exportRunning);
     }
+    EXPECT_EQ(answers.failures, 0);
 }
 
 TEST_F(ViewExportsTest, GlTfHoldsEachColoursFacesWhereTheModelHasThem)
@@ -225,18 +249,8 @@ TEST_F(ViewExportsTest, ExportFrameAnswersAreReadOrRefused)
 
 TEST_F(ViewExportsTest, ExportCommandsRunOnTheActiveView)
 {
-    win.currentView = view.get();
-    edits.activeEditWin = &win;
-    TAction* gltf = nullptr;
-    TAction* povRay = nullptr;
-    for (const auto& list : edits.viewActionLists) {
-        for (TAction* a : list->actions) {
-            TWideString name;
-            a->getName(name);
-            if (name.toUTF8() == "editWin_viewGlTfExport") gltf = a;
-            if (name.toUTF8() == "editWin_viewPovRayExport") povRay = a;
-        }
-    }
+    TAction* gltf = commandOnTheView("editWin_viewGlTfExport");
+    TAction* povRay = commandOnTheView("editWin_viewPovRayExport");
     ASSERT_NE(gltf, nullptr);
     ASSERT_NE(povRay, nullptr);
     EXPECT_FALSE(povRay->isEnabled());
@@ -246,6 +260,65 @@ TEST_F(ViewExportsTest, ExportCommandsRunOnTheActiveView)
     EXPECT_TRUE(std::filesystem::exists(dir / "command.gltf"));
 }
 
+// However the name of an existing file reached the dialog (typed, kept from
+// the last export, chosen with "Browse..."), the export asks once before it
+// replaces the file; declined, the file stays as it was.
+TEST_F(ViewExportsTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
+{
+    const std::string older = "an older file";
+    struct Kind {
+        const char* command;
+        const char* file;
+        TExportOptions& options;
+    } kinds[] = {{"editWin_viewOpenGLExport", "old.png", edits.openGLExportOptions},
+                 {"editWin_viewColladaExport", "old.dae", edits.colladaExportOptions},
+                 {"editWin_viewGlTfExport", "old.gltf", edits.glTfExportOptions}};
+    enum Naming { typed, kept, browsed };
+    const struct {
+        Naming naming;
+        const char* answer;
+        bool replaced;
+    } cases[] = {{typed, "no", false}, {kept, "no", false}, {kept, "cancel", false},
+                 {browsed, "no", false}, {kept, "yes", true}, {browsed, "yes", true}};
+    for (const Kind& k : kinds) {
+        const std::string path = (dir / k.file).string();
+        TAction* command = commandOnTheView(k.command);
+        ASSERT_NE(command, nullptr);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(k.command) + " naming " + std::to_string(c.naming) + ", " + c.answer);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << older;
+            k.options.fileName = TWideString(c.naming == kept ? path : (dir / "other").string(), true);
+            if (c.naming == typed) answers.add("dialog", "accept", "fileName=\"" + path + "\"");
+            if (c.naming == kept) answers.add("dialog", "accept");
+            if (c.naming == browsed) {
+                answers.add("dialog", "accept", "browse=press");
+                answers.add("save", "ok", path);
+            }
+            answers.add("confirm", c.answer);
+            answers.asked.clear();
+            // As the program runs a command: only once it is found enabled.
+            ASSERT_TRUE(command->isEnabled());
+            EXPECT_EQ(command->execute(1), c.replaced);
+            EXPECT_EQ(vornik::test::readBytes(dir / k.file) != older, c.replaced);
+            int questions = 0;
+            for (const TAskedDialog& asked : answers.asked) {
+                if (asked.kind != "confirm") continue;
+                questions++;
+                EXPECT_EQ(asked.title, "Confirm");
+                EXPECT_EQ(asked.text, "File \"" + path + "\" exists, overwrite?");
+            }
+            EXPECT_EQ(questions, 1);
+            EXPECT_TRUE(answers.queue.empty());
+            // Nothing but the file itself is left in the folder, no temporary file.
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                                    std::filesystem::directory_iterator()),
+                      1);
+            std::filesystem::remove(dir / k.file);
+        }
+    }
+    EXPECT_EQ(answers.failures, 0);
+}
+
 // A model placing a hose part: its skin bends a tube 10 units high along
 // the 100 units down from the reference, while the block its last save
 // wrote still holds a triangle far off.
@@ -253,6 +326,7 @@ class ViewPathExportsTest : public ViewExportsTest {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(vornik::test::ensureToolkit()) << "no display";
         DrawnEditViewFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(openView(
             shownWidth, shownHeight,
