@@ -20,9 +20,6 @@
 #include "support/test_data.h"
 #include "support/text_count.h"
 
-// After the helper, which brings Xlib in last.
-#include <X11/Xutil.h>
-
 namespace {
 
 using namespace vornik::test;
@@ -196,40 +193,6 @@ TOpenedMenu openMainMenu(TRunningProgram& program)
     const TOpenedMenu file = openFileMenu(program);
     if (file.width <= 0 || !program.pointer(file.x + homeButtonX, file.y + captionButtonY, "click 1")) return {};
     return waitForMenu(program, "Main menu", mainMenus + 1);
-}
-
-// How many pixels of the canvas rectangle are drawn in the colour of a
-// menu's current entry (yellow: red and green high, blue low).
-int currentEntryPixels(const TRunningProgram& program, int x, int y, int width, int height)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return -1;
-    XImage* image = XGetImage(display, DefaultRootWindow(display), program.left + x, program.top + y,
-                              static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    int count = 0;
-    if (image) {
-        constexpr unsigned long high = 200;
-        constexpr unsigned long low = 100;
-        for (int row = 0; row < height; row++) {
-            for (int column = 0; column < width; column++) {
-                const unsigned long pixel = XGetPixel(image, column, row);
-                const unsigned long red = (pixel & image->red_mask) >> 16;
-                const unsigned long green = (pixel & image->green_mask) >> 8;
-                const unsigned long blue = pixel & image->blue_mask;
-                if (red > high && green > high && blue < low) count++;
-            }
-        }
-        XDestroyImage(image);
-    }
-    XCloseDisplay(display);
-    return count;
-}
-
-// Whether the visible row at index is drawn as the current entry.
-bool rowIsCurrent(const TRunningProgram& program, const TOpenedMenu& menu, int rowHeight, int index)
-{
-    const int top = rowMiddle(menu, rowHeight, index) - rowHeight / 2;
-    return currentEntryPixels(program, menu.x + rowsMargin, top, rowX, rowHeight) > 0;
 }
 
 TEST(VornikMenu, AMenuTallerThanTheCanvasKeepsInsideItAndTheWheelScrollsIt)
