@@ -4,7 +4,8 @@
 // in place, sub menu rows open in place, a state row steps forward on a left
 // click and back on a right click with its menu left open, the up button
 // steps back, a press elsewhere closes unpinned menus and leaves pinned ones
-// open; the start menu is shown while no model is open.
+// open; the start menu is shown while no model is open; the interaction mode
+// rows mark the session's mode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "support/other_window.h"
+#include "support/program_keys.h"
 #include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
@@ -370,6 +372,43 @@ TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppe
     }
     // The reloaded model starts at its last step, the new sixth.
     EXPECT_TRUE(waitFor([&] { return rowIsCurrent(program, stepping, rowHeight, stepRow(6, 3)); }));
+
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+}
+
+// The Interaction menu, opened by the key the hot key file gives it: its
+// first four rows are the interaction modes, view, normal editing, nested
+// editing and animation.
+constexpr int interactionRows = 10;
+constexpr int viewModeRow = 0;
+constexpr int normalModeRow = 1;
+
+TEST(VornikMenu, TheInteractionMenuMarksTheSessionsModeAndAChosenModeTakesTheMark)
+{
+    TempDir home;
+    const std::filesystem::path model = home.path() / "five.ldr";
+    writeText(model, fiveStepModel());
+    writeText(home.path() / "answers.txt", "folder cancel\n");
+    std::filesystem::create_directories(home.path() / ".vornik");
+    writeText(home.path() / ".vornik" / "main.hkc", "[menuOpen]\nmodelInteraction=F04\n");
+    TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+
+    ASSERT_TRUE(program.pointer(editAreaX, editAreaY));
+    ASSERT_TRUE(pressKey("F4"));
+    const TOpenedMenu menu = waitForMenu(program, "Interaction", 1);
+    ASSERT_GT(menu.width, 0) << program.log();
+    const int rowHeight = menu.rowHeight(interactionRows);
+    // A model opened from disk is edited in the normal editing mode.
+    EXPECT_TRUE(waitFor([&] { return rowIsCurrent(program, menu, rowHeight, normalModeRow); }));
+    EXPECT_FALSE(rowIsCurrent(program, menu, rowHeight, viewModeRow));
+
+    // The view mode chosen: the menu stays open and marks it instead.
+    ASSERT_TRUE(clickAt(program, menu.x + rowX, menu.rowMiddle(rowHeight, viewModeRow)));
+    EXPECT_TRUE(waitFor([&] { return rowIsCurrent(program, menu, rowHeight, viewModeRow); }));
+    EXPECT_FALSE(rowIsCurrent(program, menu, rowHeight, normalModeRow));
+    EXPECT_FALSE(program.logHas("Menu \"Interaction\" closed."));
 
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
