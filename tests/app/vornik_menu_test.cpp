@@ -4,8 +4,9 @@
 // in place, sub menu rows open in place, a state row steps forward on a left
 // click and back on a right click with its menu left open, the up button
 // steps back, a press elsewhere closes unpinned menus and leaves pinned ones
-// open; the start menu is shown while no model is open; the interaction mode
-// rows mark the session's mode.
+// open; the start menu is shown while no model is open, its examples entry
+// opening nothing while there are no examples; the interaction mode rows
+// mark the session's mode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -294,6 +295,26 @@ TEST(VornikMenu, TheStartMenuKeepsItsLettersAfterThePreferencesMenuOpened)
         for (int x = startItemsLeft; x < startItemsRight; x++) differing += before.at(x, y) != after.at(x, y);
     }
     EXPECT_EQ(differing, 0u) << "the start menu's items look different";
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+}
+
+// The program comes without example models: the start menu's third entry,
+// "Open an example model", is greyed, and a click on it opens no menu.
+TEST(VornikMenu, TheStartMenusExampleEntryOpensNothingWhileThereAreNoExamples)
+{
+    TempDir home;
+    TRunningProgram program(home.path());
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu shown."); })) << program.log();
+    program.settledPicture([](const TWindowPicture& shown) { return startMenuTextPixels(shown) > 0; });
+
+    // The middle of the third of the three entries.
+    constexpr int entries = 3;
+    const int entryHeight = (startItemsBottom - startItemsTop) / entries;
+    ASSERT_TRUE(clickAt(program, (startItemsLeft + startItemsRight) / 2,
+                        startItemsTop + (entries - 1) * entryHeight + entryHeight / 2));
+    ASSERT_TRUE(pressOutsideMenus(program, 1)) << program.log();
+    EXPECT_FALSE(program.logHas("Menu \"Example\" opened")) << program.log();
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
