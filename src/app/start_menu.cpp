@@ -6,6 +6,7 @@
 
 #include "app/action.h"
 #include "app/env_manager.h"
+#include "app/example_models.h"
 #include "app/gui_theme.h"
 #include "app/input_state.h"
 #include "library/ld_library_manager.h"
@@ -75,6 +76,7 @@ void TStartMenu::build()
     TFontFace* captionFont = roleFace(&TGuiFonts::startMenu_cap);
     TFontFace* itemFont = roleFace(&TGuiFonts::startMenu_recentItem);
     captionText.setTextFont(TWideString("Getting started"), captionFont);
+    examplesAvailable = !exampleModels().empty();
     itemTexts.clear();
     recentPaths.clear();
     for (const char* text : {"Start a new model", "Open a file from disk", "Open an example model"}) {
@@ -164,7 +166,7 @@ void TStartMenu::render()
     setColour(colors.menuGetStarted_border);
     outline(TRect(0, 0, rect.width, rect.height));
     for (size_t p = 0; p < itemRects.size(); p++) {
-        if (codeOfPosition(static_cast<int>(p)) != hoverItem || hoverItem == smiNone) continue;
+        if (codeOfPosition(static_cast<int>(p)) != hoverItem || !isActive(hoverItem)) continue;
         setColour(colors.menuGetStarted_hotItem);
         outline(itemRects[p]);
     }
@@ -176,10 +178,17 @@ void TStartMenu::render()
     captionText.draw(static_cast<float>(captionX), static_cast<float>(captionY), false);
     for (size_t p = 0; p < itemTexts.size(); p++) {
         const bool recentCaption = p == recentCaptionPosition && !recentPaths.empty();
-        setColour(recentCaption ? colors.menuGetStarted_recCapText : colors.menuGetStarted_itemText);
+        const int code = codeOfPosition(static_cast<int>(p));
+        if (!isActive(code)) {
+            setColour(colors.menu_itemTextDis);
+        } else {
+            setColour(recentCaption ? colors.menuGetStarted_recCapText : colors.menuGetStarted_itemText);
+        }
         itemTexts[p].draw(static_cast<float>(itemRects[p].x), static_cast<float>(itemRects[p].y), false);
     }
 }
+
+bool TStartMenu::isActive(int code) const { return code != smiNone && (code != smiExamples || examplesAvailable); }
 
 int TStartMenu::itemAt(int x, int y) const
 {
@@ -195,7 +204,7 @@ void TStartMenu::mouseInput(TInputState& event, int, int)
     if (rebuild) build();
     const int code = itemAt(event.x - rect.x, rect.y + rect.height - event.y);
     const bool tracking = renMan && renMan->allowHotTracking;
-    if (code != smiNone && event.kind == ptrLeftDown) {
+    if (isActive(code) && event.kind == ptrLeftDown) {
         runItem(code);
         event.handled = true;
     }
@@ -203,7 +212,7 @@ void TStartMenu::mouseInput(TInputState& event, int, int)
         hoverItem = code;
         requestRedraw();
     }
-    event.cursorKind = code != smiNone ? cursorKindHand : 0;
+    event.cursorKind = isActive(code) ? cursorKindHand : 0;
     if (code != smiNone) event.hint = getItemHint(code);
 }
 
@@ -222,7 +231,8 @@ bool TStartMenu::runItem(int code)
         TAction* action = code == smiNewModel ? newModelAction : openFileAction;
         return action && action->isEnabled() && action->execute(1);
     }
-    case smiExamples: return envMan && envMan->menuOpener && envMan->menuOpener(examplesMenuId);
+    case smiExamples:
+        return examplesAvailable && envMan && envMan->menuOpener && envMan->menuOpener(examplesMenuId);
     case smiRecentCaption: return envMan && envMan->menuOpener && envMan->menuOpener(recentMenuId);
     default: break;
     }
@@ -242,7 +252,10 @@ TWideString TStartMenu::getItemHint(int code) const
         if (action) action->getHintWithHotKey(hint, true);
         return hint;
     }
-    case smiExamples: return TWideString("Open one of the example models supplied with Vornik.");
+    case smiExamples:
+        hint = TWideString("Open one of the example models supplied with Vornik.");
+        if (!examplesAvailable) appendNotAvailable(hint);
+        return hint;
     case smiRecentCaption: return TWideString("Reopen a recently used file.");
     default: break;
     }

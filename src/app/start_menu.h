@@ -1,7 +1,8 @@
 #pragma once
 // TStartMenu: the "Getting started" window that envMan shows centred in the
 // canvas while no model is open: a new model, a file from disk, the example
-// models and, when files were opened before, up to five recent files.
+// models and, when files were opened before, up to five recent files. The
+// examples entry is greyed and does nothing while there are no examples.
 #include <vector>
 
 #include "app/gl_win.h"
@@ -43,6 +44,8 @@ public:
     // Runs an entry; false when nothing ran.
     bool runItem(int code);
     TWideString getItemHint(int code) const;
+    // An entry that can be chosen: not greyed, not outside the entries.
+    bool isActive(int code) const;
     // The code of entry position p in the rect list.
     static int codeOfPosition(int position);
 
@@ -55,5 +58,6 @@ public:
     int captionX = 0;
     int captionY = 6;
     int hoverItem = smiNone;
+    bool examplesAvailable = false;   // the examples folder holds a model
     std::vector<TWideString> recentPaths;   // the recent files listed, in order
 };

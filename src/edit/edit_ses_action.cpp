@@ -31,6 +31,9 @@ constexpr int stateChannels[] = {hubChannelCurSessionChanged, hubChannelSessionC
 
 bool isValidCommand(int index) { return index >= 0 && index < sesCommandCount; }
 
+// "Set as default state" has stored one (now or in an earlier run).
+bool hasDefaultState() { return editMan && !editMan->defSessionState.isEmpty(); }
+
 // A flipped session setting is stored and announced with its option code.
 bool flipOption(TEditManagerSession& s, bool& value, int optionCode)
 {
@@ -360,6 +363,7 @@ void TEditSesAction::getCaption(TWideString& out) const
 void TEditSesAction::getHint(TWideString& out) const
 {
     out = TWideString(isValidCommand(index) ? sesCommandTexts[index].hint : "");
+    if (index == scDefStateLoad && !hasDefaultState()) out += TWideString(" No default state has been set yet.");
 }
 
 void TEditSesAction::getCategory(TWideString& out) const
@@ -388,5 +392,7 @@ void TEditSesAction::subscribeStateEvents(TEventListener* listener)
 bool TEditSesAction::isEnabled() const
 {
     session = editMan ? editMan->curSession : nullptr;
+    // Loading a default state before one was set would change nothing.
+    if (index == scDefStateLoad && !hasDefaultState()) return false;
     return session && isValidCommand(index);
 }

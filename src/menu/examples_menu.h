@@ -1,10 +1,18 @@
 #pragma once
 // TExamplesMenu: "Example": the LDraw models of the user's examples folder,
 // in natural order, built once (examples added later appear after a restart).
+// While the folder holds none, its row is greyed and says so: the program
+// ships no examples yet.
 #include "menu/sub_menu_item.h"
 
 class TExamplesMenu : public TSubMenuItem {
 public:
     explicit TExamplesMenu(TMenuItem* parent);
     void build() override;
+    bool isEnabled() override;
+    TWideString getHint() const override;
+
+private:
+    // Whether the menu lists a model (once built) or would list one.
+    bool listsModels() const;
 };

@@ -1,17 +1,20 @@
 #include "menu/grid_menu.h"
 
+#include "edit/edit_action_list.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_step_action.h"
+#include "menu/edit_action_menu_item.h"
 #include "menu/menu_vocabulary.h"
 #include "menu/static_menu.h"
 
 namespace {
 
+// Another session, other stepping chosen, or other presets.
 const std::vector<int> gridRebuildOn = {65, 68, 77};
 
-const std::vector<TMenuEntry> gridEntries = {
+const std::vector<TMenuEntry> gridSwitches = {
     {metAction, "editSes_toggleGridSnapMode", 0},
     {metAction, "editSes_toggleSnapToRotateGrid", 0},
-    {metLabel, "Position", 0},
-    {metLabel, "Rotation", 0},
 };
 
 }  // namespace
@@ -21,5 +24,18 @@ TGridMenu::TGridMenu(TMenuItem* parent) : TDynamicMenu(miGrid, parent, gridRebui
 void TGridMenu::build()
 {
     clearChildren(0);
-    for (const TMenuEntry& entry : gridEntries) addMenuEntry(*this, entry);
+    for (const TMenuEntry& entry : gridSwitches) addMenuEntry(*this, entry);
+    addPresets("Position", true);
+    addPresets("Rotation", false);
+}
+
+void TGridMenu::addPresets(const char* label, bool move)
+{
+    addMenuEntry(*this, {metLabel, label, 0});
+    if (!editMan || !editMan->sesActions) return;
+    const int count = move ? editMan->moveSteppingSets.count : editMan->rotateSteppingSets.count;
+    for (int n = 0; n < count; n++) {
+        TEditStepAction* action = editMan->sesActions->getStepAction(n, move);
+        addChild(std::make_unique<TEditActionMenuItem>(action, [action] { return action->isCurrent(); }, this));
+    }
 }

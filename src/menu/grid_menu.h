@@ -1,11 +1,15 @@
 #pragma once
-// TGridMenu: "Grid": the grid snapping switches and the position and rotation
-// presets. The edit manager keeps no grid presets yet, so the preset groups
-// show only their headings.
+// TGridMenu: "Grid": the grid snapping switches, then the edit manager's
+// position and rotation stepping presets, the ones the current session uses
+// drawn as current. Choosing a preset makes the session step by it.
 #include "menu/dynamic_menu.h"
 
 class TGridMenu : public TDynamicMenu {
 public:
     explicit TGridMenu(TMenuItem* parent);
     void build() override;
+
+private:
+    // A labelled separator and one row per preset of the kind.
+    void addPresets(const char* label, bool move);
 };

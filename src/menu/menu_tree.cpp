@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "edit/edit_vocabulary.h"
 #include "menu/animation_list_menu.h"
 #include "menu/examples_menu.h"
 #include "menu/grid_menu.h"
@@ -17,11 +18,12 @@
 namespace {
 
 // Shorthands of the tables: an action by name, a submenu by id, a line, a
-// labelled separator.
+// labelled separator, an interaction mode.
 TMenuEntry A(const char* name) { return {metAction, name, 0}; }
 TMenuEntry M(int menuId) { return {metMenu, nullptr, menuId}; }
 const TMenuEntry DASH{metDash, nullptr, 0};
 TMenuEntry L(const char* label) { return {metLabel, label, 0}; }
+TMenuEntry I(int mode) { return {metIntMode, nullptr, mode}; }
 
 // The static menus: id, all rows shown, rows, channels on which row states change.
 const TStaticMenuDef staticMenus[] = {
@@ -54,9 +56,10 @@ const TStaticMenuDef staticMenus[] = {
      {}},
     // Interaction
     {miModelInteraction, false,
-     {A("editSes_modeSetView"), A("editSes_modeSetNorm"), A("editSes_modeSetNest"), A("editSes_modeSetAni"), DASH,
+     {I(imView), I(imEditNorm), I(imEditNest), I(imAni), DASH,
       A("editSes_setNestInsDst"), A("editSes_modeEndNest"), DASH, M(miAnimation), A("editSes_modeEndAni")},
-     {132}},
+     // The mark follows the session's mode and the current session.
+     {68, 82, 132}},
     // Scripting
     {miModelScripting, false, {A("scriptMan_showConsole"), A("scriptMan_curReload"), A("scriptMan_curOpen")}, {}},
     // Animation

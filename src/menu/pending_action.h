@@ -1,13 +1,15 @@
 #pragma once
 // TPendingAction: stands for a command that a menu names before the
-// subsystem that owns it has registered it. It carries the name, so that the
-// menu tree resolves and hot keys and scripts see the name, but it is never
-// enabled: the menu shows it greyed and nothing runs.
+// subsystem that owns it has registered it. It carries the command's name,
+// caption and hint, so that the menu tree resolves and hot keys and scripts
+// see the name, but it is never enabled: the menu shows its caption greyed,
+// its hint says that it is not available, and nothing runs.
 #include "app/action.h"
 
 class TPendingAction : public TAction {
 public:
-    explicit TPendingAction(const TWideString& name) : name(name) {}
+    // The caption and hint are those of the command the name stands for.
+    explicit TPendingAction(const TWideString& name);
 
     bool execute(int step) override;
     int getId() const override;
@@ -19,6 +21,8 @@ public:
     bool isEnabled() const override;
 
     TWideString name;
+    TWideString caption;
+    TWideString hint;
 };
 
 // The id of a placeholder: none of the providers' ranges.

@@ -1,13 +1,28 @@
 #include "menu/static_menu.h"
 
 #include "base/event_hub.h"
+#include "edit/edit_action_list.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_mode_action.h"
 #include "menu/action_menu_item.h"
+#include "menu/edit_action_menu_item.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_tree.h"
 #include "menu/separator_menu_item.h"
 #include "menu/session_list_menu.h"
 #include "menu/step_list_menu.h"
 #include "render/render_manager.h"
+
+namespace {
+
+void addIntModeEntry(TMenuItem& menu, int mode)
+{
+    TEditModeAction* action = editMan && editMan->sesActions ? editMan->sesActions->getModeAction(mode) : nullptr;
+    if (!action) return;
+    menu.addChild(std::make_unique<TEditActionMenuItem>(action, [action] { return action->isCurrent(); }, &menu));
+}
+
+}  // namespace
 
 void addMenuEntry(TMenuItem& menu, const TMenuEntry& entry)
 {
@@ -29,6 +44,9 @@ void addMenuEntry(TMenuItem& menu, const TMenuEntry& entry)
         break;
     case metMoveToStep:
         menu.addChild(std::make_unique<TStepListMenu>(false, &menu));
+        break;
+    case metIntMode:
+        addIntModeEntry(menu, entry.menuId);
         break;
     default:
         break;

@@ -17,6 +17,8 @@ enum TMenuEntryType : int {
     metLabel,         // text: a separator with a label
     metSessionList,   // the "Change current session" list
     metMoveToStep,    // the "Move to step" list
+    metIntMode,       // menuId: the number of an interaction mode, whose
+                      // command the row runs, marked while it is current
 };
 
 struct TMenuEntry {

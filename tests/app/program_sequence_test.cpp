@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "app/action.h"
 #include "app/app_environment.h"
 #include "app/env_manager.h"
 #include "app/gl_win.h"
@@ -30,6 +33,8 @@
 #include "edit/edit_manager.h"
 #include "edit/group_manager.h"
 #include "library/ld_library_manager.h"
+#include "menu/action_menu_item.h"
+#include "menu/menu_item.h"
 #include "menu/menu_manager.h"
 #include "render/font_manager.h"
 #include "render/render_manager.h"
@@ -213,6 +218,39 @@ TEST_F(ProgramSequence, TheShutdownBeforeExitSavesClosesStopsTheWorkersAndEndsTh
     // The test's own process goes on: what the process would have left goes now.
     appShutdown();
     for (const TManagerProbe& manager : managers) EXPECT_FALSE(manager.exists()) << manager.name;
+}
+
+// Every row of every menu of the started program, with the caption it shows,
+// its hint and whether it can be chosen: a command still without its owner
+// must show its caption, greyed, and say why.
+TEST_F(ProgramSequence, EveryMenuRowShowsACaptionAndAGreyedCommandSaysWhy)
+{
+    TWideStringList files;
+    ASSERT_TRUE(start(files));
+    ASSERT_NE(menuMan, nullptr);
+    // An action name as the hot key file and scripts know it, never a caption.
+    const std::regex actionName("[A-Za-z]+_[A-Za-z0-9]+");
+    const std::string notAvailable = "Not available in this version.";
+    int rows = 0;
+    std::function<void(TMenuItem*, const std::string&)> visit = [&](TMenuItem* menu, const std::string& path) {
+        menu->buildIfDirty();
+        for (int i = 0; i < menu->childCount(); i++) {
+            TMenuItem* row = menu->child(i);
+            const std::string caption = row->getDisplayCaption().toUTF8();
+            SCOPED_TRACE(path + " > " + caption);
+            rows++;
+            EXPECT_FALSE(std::regex_match(caption, actionName));
+            if (auto* entry = dynamic_cast<TActionMenuItem*>(row); entry && entry->action->getId() < 0) {
+                EXPECT_FALSE(entry->isEnabled());
+                EXPECT_TRUE(row->getHint().toUTF8().ends_with(notAvailable)) << row->getHint().toUTF8();
+                EXPECT_GT(row->getHint().toUTF8().size(), notAvailable.size()) << row->getHint().toUTF8();
+            }
+            if (row->kind == mkSubMenu) visit(row, path + " > " + caption);
+        }
+    };
+    visit(menuMan->mainMenu.get(), "Main menu");
+    EXPECT_GT(rows, 0);
+    appShutdown();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // in place, sub menu rows open in place, a state row steps forward on a left
 // click and back on a right click with its menu left open, the up button
 // steps back, a press elsewhere closes unpinned menus and leaves pinned ones
-// open; the start menu is shown while no model is open.
+// open; the start menu is shown while no model is open, its examples entry
+// opening nothing while there are no examples; the interaction mode rows
+// mark the session's mode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +17,11 @@
 #include <string>
 
 #include "support/other_window.h"
+#include "support/program_keys.h"
 #include "support/program_menu.h"
 #include "support/running_program.h"
 #include "support/test_data.h"
 #include "support/text_count.h"
-
-// After the helper, which brings Xlib in last.
-#include <X11/Xutil.h>
 
 namespace {
 
@@ -198,40 +198,6 @@ TOpenedMenu openMainMenu(TRunningProgram& program)
     return waitForMenu(program, "Main menu", mainMenus + 1);
 }
 
-// How many pixels of the canvas rectangle are drawn in the colour of a
-// menu's current entry (yellow: red and green high, blue low).
-int currentEntryPixels(const TRunningProgram& program, int x, int y, int width, int height)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return -1;
-    XImage* image = XGetImage(display, DefaultRootWindow(display), program.left + x, program.top + y,
-                              static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    int count = 0;
-    if (image) {
-        constexpr unsigned long high = 200;
-        constexpr unsigned long low = 100;
-        for (int row = 0; row < height; row++) {
-            for (int column = 0; column < width; column++) {
-                const unsigned long pixel = XGetPixel(image, column, row);
-                const unsigned long red = (pixel & image->red_mask) >> 16;
-                const unsigned long green = (pixel & image->green_mask) >> 8;
-                const unsigned long blue = pixel & image->blue_mask;
-                if (red > high && green > high && blue < low) count++;
-            }
-        }
-        XDestroyImage(image);
-    }
-    XCloseDisplay(display);
-    return count;
-}
-
-// Whether the visible row at index is drawn as the current entry.
-bool rowIsCurrent(const TRunningProgram& program, const TOpenedMenu& menu, int rowHeight, int index)
-{
-    const int top = rowMiddle(menu, rowHeight, index) - rowHeight / 2;
-    return currentEntryPixels(program, menu.x + rowsMargin, top, rowX, rowHeight) > 0;
-}
-
 TEST(VornikMenu, AMenuTallerThanTheCanvasKeepsInsideItAndTheWheelScrollsIt)
 {
     TempDir home;
@@ -332,6 +298,26 @@ TEST(VornikMenu, TheStartMenuKeepsItsLettersAfterThePreferencesMenuOpened)
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 
+// The program comes without example models: the start menu's third entry,
+// "Open an example model", is greyed, and a click on it opens no menu.
+TEST(VornikMenu, TheStartMenusExampleEntryOpensNothingWhileThereAreNoExamples)
+{
+    TempDir home;
+    TRunningProgram program(home.path());
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu shown."); })) << program.log();
+    program.settledPicture([](const TWindowPicture& shown) { return startMenuTextPixels(shown) > 0; });
+
+    // The middle of the third of the three entries.
+    constexpr int entries = 3;
+    const int entryHeight = (startItemsBottom - startItemsTop) / entries;
+    ASSERT_TRUE(clickAt(program, (startItemsLeft + startItemsRight) / 2,
+                        startItemsTop + (entries - 1) * entryHeight + entryHeight / 2));
+    ASSERT_TRUE(pressOutsideMenus(program, 1)) << program.log();
+    EXPECT_FALSE(program.logHas("Menu \"Example\" opened")) << program.log();
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+}
+
 TEST(VornikMenu, TheStartMenuHidesWhenAModelOpensOnTheCommandLine)
 {
     TempDir home;
@@ -407,6 +393,43 @@ TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppe
     }
     // The reloaded model starts at its last step, the new sixth.
     EXPECT_TRUE(waitFor([&] { return rowIsCurrent(program, stepping, rowHeight, stepRow(6, 3)); }));
+
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+}
+
+// The Interaction menu, opened by the key the hot key file gives it: its
+// first four rows are the interaction modes, view, normal editing, nested
+// editing and animation.
+constexpr int interactionRows = 10;
+constexpr int viewModeRow = 0;
+constexpr int normalModeRow = 1;
+
+TEST(VornikMenu, TheInteractionMenuMarksTheSessionsModeAndAChosenModeTakesTheMark)
+{
+    TempDir home;
+    const std::filesystem::path model = home.path() / "five.ldr";
+    writeText(model, fiveStepModel());
+    writeText(home.path() / "answers.txt", "folder cancel\n");
+    std::filesystem::create_directories(home.path() / ".vornik");
+    writeText(home.path() / ".vornik" / "main.hkc", "[menuOpen]\nmodelInteraction=F04\n");
+    TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+
+    ASSERT_TRUE(program.pointer(editAreaX, editAreaY));
+    ASSERT_TRUE(pressKey("F4"));
+    const TOpenedMenu menu = waitForMenu(program, "Interaction", 1);
+    ASSERT_GT(menu.width, 0) << program.log();
+    const int rowHeight = menu.rowHeight(interactionRows);
+    // A model opened from disk is edited in the normal editing mode.
+    EXPECT_TRUE(waitFor([&] { return rowIsCurrent(program, menu, rowHeight, normalModeRow); }));
+    EXPECT_FALSE(rowIsCurrent(program, menu, rowHeight, viewModeRow));
+
+    // The view mode chosen: the menu stays open and marks it instead.
+    ASSERT_TRUE(clickAt(program, menu.x + rowX, menu.rowMiddle(rowHeight, viewModeRow)));
+    EXPECT_TRUE(waitFor([&] { return rowIsCurrent(program, menu, rowHeight, viewModeRow); }));
+    EXPECT_FALSE(rowIsCurrent(program, menu, rowHeight, normalModeRow));
+    EXPECT_FALSE(program.logHas("Menu \"Interaction\" closed."));
 
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }

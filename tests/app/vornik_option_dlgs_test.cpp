@@ -5,7 +5,8 @@
 // written outside), a pasted block holding STEP and comment lines inserted
 // whole under the standing copy and paste answers, a movement step changed
 // in the grid stepping dialog, opened from its menu, moving the selection
-// by the new step, the shadow header options kept as their dialog set them,
+// by the new step, a movement preset chosen in the Grid menu, marked there
+// and moving the selection by its step, the shadow header options kept as their dialog set them,
 // the header dialog opened from the Session menu, whose edit one undo
 // takes back, and the same dialog on a path part, whose "Path" page edits
 // the path's options and length constraints. Each dialog is answered by the scripted answers, which work
@@ -53,9 +54,10 @@ constexpr int sessionButtonX = 80;
 constexpr int sessionButtonY = 17;
 constexpr int sessionRowsShown = 21;
 constexpr int editHeaderRow = 8;
+// F10 opens the Grid menu.
 const char* const optionsKeys =
     "[globalHotKeys]\nedit_autoShadowHeaderGenCfg=F09\n[editSesHotKeys]\neditSes_selMove2Sf=F07\n"
-    "editSes_SelDetach=F08\n[editWinHotKeys]\neditWin_viewAngleFront=F06\n";
+    "editSes_SelDetach=F08\n[editWinHotKeys]\neditWin_viewAngleFront=F06\n[menuOpen]\ngrid=F10\n";
 
 std::string crlf(const std::vector<std::string>& lines)
 {
@@ -360,6 +362,56 @@ TEST_F(VornikOptionDialogs, AMovementStepChangedInTheGridSteppingDialogMovesTheS
     EXPECT_DOUBLE_EQ(std::fabs(std::stod(part[2])), 30.0) << lines[2];
     EXPECT_EQ(part[3], "0") << lines[2];
     EXPECT_EQ(part[4], "0") << lines[2];
+}
+
+// The Grid menu's rows: the two snapping switches, the "Position" heading
+// and the eight movement presets, the "Rotation" heading and the six
+// rotation presets.
+constexpr int gridMenuRows = 18;
+constexpr int firstMovePresetRow = 3;
+constexpr int normalPreset = 2;
+constexpr int largePreset = 3;
+// Pixels right of the menu window where keys go to the edit view.
+constexpr int rightOfMenu = 20;
+
+TEST_F(VornikOptionDialogs, AMovementPresetChosenInTheGridMenuIsMarkedAndMovesTheSelectionByItsStep)
+{
+    VORNIK_REQUIRE_TEST_DATA(dataDir);
+    writeSettings();
+    const fs::path model = models / "box.ldr";
+    const std::string original = crlf({"0 Box", "0 Name: box.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    writeBytes(model, original);
+    ASSERT_NO_FATAL_FAILURE(start(model, ""));
+
+    // The menu opens at the pointer and marks the session's preset, the
+    // third, "Normal" (X step 10).
+    ASSERT_TRUE(key("F10"));
+    const TOpenedMenu grid = waitForMenu(*program, "Grid", 1);
+    ASSERT_GT(grid.width, 0) << program->log();
+    const int rowHeight = grid.rowHeight(gridMenuRows);
+    const auto presetIsCurrent = [&](int preset) {
+        return rowIsCurrent(*program, grid, rowHeight, firstMovePresetRow + preset);
+    };
+    EXPECT_TRUE(waitFor([&] { return presetIsCurrent(normalPreset); })) << program->log();
+    EXPECT_FALSE(presetIsCurrent(largePreset));
+
+    // "Large" (X step 20) chosen: the menu stays and marks it instead.
+    ASSERT_TRUE(clickAt(*program, grid.x + rowX, grid.rowMiddle(rowHeight, firstMovePresetRow + largePreset)));
+    EXPECT_TRUE(waitFor([&] { return presetIsCurrent(largePreset); })) << program->log();
+    EXPECT_FALSE(presetIsCurrent(normalPreset));
+    shot("opsdlg-grid-menu.png");
+
+    // Seen from the front, the right arrow key in move mode moves the
+    // selection one step of the chosen preset along X.
+    ASSERT_TRUE(program->pointer(grid.x + grid.width + rightOfMenu, editAreaTop + 100));
+    ASSERT_NO_FATAL_FAILURE(selectAll());
+    for (const char* name : {"F6", "m", "Right"}) ASSERT_TRUE(key(name));
+    const std::string saved = save(model, original);
+    const std::vector<std::string> lines = linesOf(saved);
+    ASSERT_EQ(lines.size(), 3u) << saved;
+    const std::vector<std::string> part = wordsOf(lines[2]);
+    ASSERT_EQ(part.size(), 15u) << lines[2];
+    EXPECT_DOUBLE_EQ(std::fabs(std::stod(part[2])), 20.0) << lines[2];
 }
 
 // The shadow header options, set in their dialog, are what the program

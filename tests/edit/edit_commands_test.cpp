@@ -158,6 +158,40 @@ TEST_F(EditCommandsTest, SessionTogglesChangeTheCurrentSessionAndShowTheirState)
     EXPECT_EQ(recorder.options - start, 3);
 }
 
+// Before "Set as default state" there is nothing to load: the load command
+// is off and says why; once a state is set, loading it brings back what the
+// session showed then.
+TEST_F(EditCommandsTest, LoadDefaultStateIsOffUntilAStateIsSetAndThenBringsItBack)
+{
+    TLDFile* file = loadText("states.ldr", {"0 States", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat"});
+    TEditManagerSession* session = edit.newSession(file->subFiles[0], false);
+    session->setWaiting(false, false);
+    TAction* load = action("editSes_defStateLoad");
+    TAction* store = action("editSes_defStateSave");
+    TAction* docInfo = action("editSes_flipDocInfoVis");
+    const auto texts = [](const TAction* command, bool hint) {
+        TWideString text;
+        if (hint) {
+            command->getHint(text);
+        } else {
+            command->getStateText(text);
+        }
+        return text.toUTF8();
+    };
+    EXPECT_FALSE(load->isEnabled());
+    EXPECT_EQ(texts(load, true), "Restore the default session/view state. No default state has been set yet.");
+
+    ASSERT_TRUE(store->isEnabled());
+    EXPECT_TRUE(store->execute(1));
+    EXPECT_TRUE(load->isEnabled());
+    EXPECT_EQ(texts(load, true), "Restore the default session/view state.");
+    EXPECT_EQ(texts(docInfo, false), "Yes");
+    EXPECT_TRUE(docInfo->execute(1));
+    EXPECT_EQ(texts(docInfo, false), "No");
+    EXPECT_TRUE(load->execute(1));
+    EXPECT_EQ(texts(docInfo, false), "Yes");
+}
+
 TEST_F(EditCommandsTest, PreferenceCyclesWrapAndAnUnchangedValueIsNotAnnounced)
 {
     TAction* zoom = action("edit_toggleZoomMode");

@@ -19,6 +19,7 @@
 #include "library/ld_library_manager.h"
 #include "menu/action_menu_item.h"
 #include "menu/caption_menu_item.h"
+#include "menu/examples_menu.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_vocabulary.h"
 #include "menu/separator_menu_item.h"
@@ -186,6 +187,22 @@ TEST_F(MenuTreeTest, ExamplesAreListedInNaturalOrderWithTheirScripts)
     vornik::test::TScopedGlobal<TAppEnvironment> useEnvironment(appEnv, &environment);
     EXPECT_EQ(dumpRows(menu(miFileExample)), (Rows{"car2.ldr", "car10.ldr {scripted}", "truck.mpd"}));
     EXPECT_EQ(menu(miFileExample)->child(0)->getHint().toUTF8(), "Open: " + (dir / "car2.ldr").string());
+    EXPECT_TRUE(menu(miFileExample)->isEnabled());
+    EXPECT_EQ(menu(miFileExample)->getHint().toUTF8(), "Open one of the example models supplied with Vornik.");
+
+    // A folder without models, as the program comes without examples: the
+    // File menu's row is greyed and says why, before and after it is built.
+    TempDir empty;
+    environment.userFolders[ufExamples] = TWideString(empty.path().string() + "/", true);
+    TExamplesMenu none(nullptr);
+    for (int built = 0; built < 2; built++) {
+        SCOPED_TRACE(built);
+        EXPECT_FALSE(none.isEnabled());
+        EXPECT_EQ(none.getHint().toUTF8(),
+                  "Open one of the example models supplied with Vornik. Not available in this version.");
+        none.buildIfDirty();
+    }
+    EXPECT_EQ(none.childCount(), 0);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The start menu: its entries with and without recent files, where it lies,
-// what its entries do and hint, and that it hides while a session is current
-// and comes back when the last one closes.
+// what its entries do and hint, the examples entry greyed while there are no
+// examples, and that it hides while a session is current and comes back when
+// the last one closes.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
+#include "app/app_environment.h"
 #include "app/input_state.h"
 #include "app/session_host.h"
 #include "app/start_menu.h"
@@ -12,11 +15,13 @@
 #include "library/ld_library_manager.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_vocabulary.h"
+#include "support/test_data.h"
 
 namespace {
 
 using vornik::test::MenuFixture;
 using vornik::test::TScopedGlobal;
+using vornik::test::TempDir;
 
 class TFakeSessions : public TSessionHost {
 public:
@@ -31,8 +36,15 @@ public:
 
 class StartMenuTest : public MenuFixture {
 protected:
-    StartMenuTest() { env.sessionHost = &sessions; }
+    StartMenuTest()
+    {
+        env.sessionHost = &sessions;
+        environment.userFolders[ufExamples] = TWideString(examples.path().string() + "/", true);
+    }
     ~StartMenuTest() override { env.sessionHost = nullptr; }
+
+    // The examples folder starts empty, as the program comes.
+    void addExample() { std::ofstream(examples / "car.ldr") << "0 Car\n"; }
 
     TStartMenu* shown()
     {
@@ -57,6 +69,9 @@ protected:
     TLDLibraryManager library;
     TScopedGlobal<TLDLibraryManager> useLibrary{libMan, &library};
     TFakeSessions sessions;
+    TempDir examples;
+    TAppEnvironment environment{TWideString("/nowhere/")};
+    TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
 };
 
 TEST_F(StartMenuTest, EntriesFollowTheRecentFiles)
@@ -95,6 +110,7 @@ TEST_F(StartMenuTest, EntriesFollowTheRecentFiles)
 TEST_F(StartMenuTest, EntriesRunTheirCommandsAndHintAtThem)
 {
     library.recentFiles.add(TWideString("/m/house.mpd"));
+    addExample();
     TStartMenu* menu = shown();
     EXPECT_EQ(event(menu, ptrMotion, smiExamples).hint.toUTF8(),
               "Open one of the example models supplied with Vornik.");
@@ -116,8 +132,23 @@ TEST_F(StartMenuTest, EntriesRunTheirCommandsAndHintAtThem)
     EXPECT_FALSE(menu->runItem(smiNewModel));
 }
 
+// Without example models (the program ships none yet) the examples entry is
+// greyed: a click opens no menu, the pointer is no hand, the hint says why.
+TEST_F(StartMenuTest, TheExamplesEntryIsGreyedWhileThereAreNoExamples)
+{
+    TStartMenu* menu = shown();
+    const TInputState over = event(menu, ptrMotion, smiExamples);
+    EXPECT_EQ(over.hint.toUTF8(),
+              "Open one of the example models supplied with Vornik. Not available in this version.");
+    EXPECT_EQ(over.cursorKind, 0);
+    EXPECT_FALSE(event(menu, ptrLeftDown, smiExamples).handled);
+    EXPECT_TRUE(menus->menuWins.empty());
+    EXPECT_FALSE(menu->runItem(smiExamples));
+}
+
 TEST_F(StartMenuTest, HoveringHighlightsOnlyWithGlobalHotTracking)
 {
+    addExample();
     TStartMenu* menu = shown();
     event(menu, ptrMotion, smiOpenFile);
     EXPECT_EQ(menu->hoverItem, smiOpenFile);

@@ -1,6 +1,7 @@
 #pragma once
 // The menus of the running program as its log tells them: where a menu
-// window opened, its rows, and the menu bar's File menu opened by a click.
+// window opened, its rows, and the menu bar's File menu opened by a click;
+// and which of its rows the window draws as the current one.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -54,6 +55,41 @@ inline TOpenedMenu waitForMenu(const TRunningProgram& program, const std::string
     std::sscanf(log.c_str() + log.rfind(opened) + opened.size(), "%d, %d, %d x %d", &menu.x, &menu.y, &menu.width,
                 &menu.height);
     return menu;
+}
+
+// How many pixels of the canvas rectangle are drawn in the colour of a
+// menu's current entry (yellow: red and green high, blue low).
+inline int currentEntryPixels(const TRunningProgram& program, int x, int y, int width, int height)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return -1;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), program.left + x, program.top + y,
+                              static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    int count = 0;
+    if (image) {
+        constexpr unsigned long high = 200;
+        constexpr unsigned long low = 100;
+        for (int row = 0; row < height; row++) {
+            for (int column = 0; column < width; column++) {
+                const unsigned long pixel = XGetPixel(image, column, row);
+                const unsigned long red = (pixel & image->red_mask) >> 16;
+                const unsigned long green = (pixel & image->green_mask) >> 8;
+                const unsigned long blue = pixel & image->blue_mask;
+                if (red > high && green > high && blue < low) count++;
+            }
+        }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return count;
+}
+
+// Whether the visible row at index, of rows of that height, is drawn as the
+// menu's current entry.
+inline bool rowIsCurrent(const TRunningProgram& program, const TOpenedMenu& menu, int rowHeight, int index)
+{
+    const int top = menu.rowMiddle(rowHeight, index) - rowHeight / 2;
+    return currentEntryPixels(program, menu.x + rowsMargin, top, rowX, rowHeight) > 0;
 }
 
 // The File menu, clicked on the menu bar until it opens: a click that comes

@@ -1,0 +1,37 @@
+#include "menu/edit_action_menu_item.h"
+
+#include <utility>
+
+#include "app/action.h"
+
+TEditActionMenuItem::TEditActionMenuItem(TAction* action, std::function<bool()> current, TMenuItem* parent)
+    : TStateMenuItem(mkValue, parent), action(action), current(std::move(current))
+{
+}
+
+bool TEditActionMenuItem::isEnabled() { return action->isEnabled(); }
+int TEditActionMenuItem::getHotKey() const { return action->hotKey; }
+
+TWideString TEditActionMenuItem::getCaption() const
+{
+    TWideString caption;
+    action->getCaption(caption);
+    return caption;
+}
+
+TWideString TEditActionMenuItem::getHint() const
+{
+    TWideString hint;
+    action->getHintWithHotKey(hint, true);
+    return hint;
+}
+
+bool TEditActionMenuItem::isCurrent() { return current(); }
+
+bool TEditActionMenuItem::apply()
+{
+    // The command's notification may rebuild the menu and delete this row:
+    // nothing of the row is used once it ran.
+    TAction* const command = action;
+    return command->isEnabled() && command->execute(1);
+}
