@@ -3,10 +3,12 @@
 // the background against the real library, and the end of the run keeps the
 // favourites, the history and the group information for the next start. In
 // the window a part with help text shows it when its help label is clicked,
-// a group with a picture shows it, and the tools group shows the icons of its
-// line kinds.
+// a group with a picture shows it, the tools group shows the icons of its
+// line kinds, and the filter row takes every character typed over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -107,6 +109,45 @@ constexpr int clearButtonInset = 14 + 12;
 constexpr int locateRow = 3;
 // A row safely below the menu bar and above the part bin's grid.
 constexpr int belowMenuBar = 40;
+// "Export .." in the Part bin menu.
+constexpr int exportRow = 4;
+// The cells of two lines of four but the up cell.
+constexpr size_t shownQuarterCells = 7;
+
+// One item line of a part bin export: the part's name and description.
+struct TExportedItem {
+    std::string name;
+    std::string description;
+
+    bool operator==(const TExportedItem&) const = default;
+    // Name and description in lower case, each run of blanks one blank (the
+    // library pads its sizes: "Brick  2 x  4").
+    std::string lowerText() const
+    {
+        std::string text;
+        for (const unsigned char c : name + "\t" + description) {
+            if (c != ' ' || text.empty() || text.back() != ' ') text += char(std::tolower(c));
+        }
+        return text;
+    }
+};
+
+// The item lines of an export file, its header line left out.
+std::vector<TExportedItem> readExport(const fs::path& file)
+{
+    std::vector<TExportedItem> items;
+    std::istringstream in(readBytes(file));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        const size_t tab = line.find('\t');
+        const size_t second = line.find('\t', tab + 1);
+        if (tab != std::string::npos && second > tab + 1) {
+            items.push_back({line.substr(0, tab), line.substr(tab + 1, second - tab - 1)});
+        }
+    }
+    return items;
+}
 
 // The real program with a part bin window in the left column over the real
 // library, on an empty model whose saved text the test reads.
@@ -200,6 +241,35 @@ protected:
         for (int y = binTop + partBinGridTop; y < picture.height; y++) length += near(picture.at(scrollBarMiddle, y), scrollThumb);
         return length;
     }
+    // The cells after the up cell of the first two lines of a grid of four
+    // cells a line whose middle differs from the background.
+    size_t quarterCellsShowingParts(const TWindowPicture& picture) const
+    {
+        const int size = (binWidth - 31) / 4;
+        size_t drawn = 0;
+        for (size_t slot = 1; slot <= shownQuarterCells; slot++) {
+            const int x0 = partBinGridLeft + int(slot % 4) * size;
+            const int y0 = binTop + partBinGridTop + int(slot / 4) * size;
+            int parted = 0;
+            for (int y = y0 + size / 4; y < y0 + 3 * size / 4; y++) {
+                for (int x = x0 + size / 4; x < x0 + 3 * size / 4; x++) {
+                    parted += (picture.at(x, y) & 0xFFFFFF) != partBinBackground;
+                }
+            }
+            drawn += parted > size * size / 20;
+        }
+        return drawn;
+    }
+    // Part bin > Export: the shown group's items that its filter lets
+    // through, written where the scripted save answer says.
+    std::vector<TExportedItem> exportShownGroup(const fs::path& file)
+    {
+        const TPrefsSubMenu partBin = openMainMenuEntry(*program, partBinMenuRow, "Part bin");
+        if (partBin.menu.width == 0 || !pointer(partBin.menu.x + rowX, partBin.rowY(exportRow), "click 1")) return {};
+        waitFor([&] { return fs::exists(file); });
+        program->settledPicture();
+        return readExport(file);
+    }
     // Up from the history to the library's top, then into its favourites.
     void openFavoritesFromHistory()
     {
@@ -288,8 +358,14 @@ TEST_F(VornikPartBinWindow, APartDraggedFromItsCellIsPlacedWhereItIsDroppedAndAD
 
 namespace {
 
-TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
+TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeDAndItsFilterRowTakesWhatIsTyped)
 {
+    // the category's list exported before and after the filter, and the
+    // filter dialog that a click on the filter row opens
+    const fs::path allBricks = home / "bricks.tsv";
+    const fs::path filteredBricks = home / "bricks_2x4.tsv";
+    ASSERT_NO_FATAL_FAILURE(restart({}, "save ok " + allBricks.string() + "\ndialog discard\nsave ok " +
+                                            filteredBricks.string() + "\n"));
     // the library's categories (after search, favourites, history and
     // overview) and, three lines down, "Brick"
     ASSERT_TRUE(pointer(cellX(0), cellY(2), "click 1"));
@@ -299,33 +375,39 @@ TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
     ASSERT_TRUE(pointer(cellX(0), cellY(1), "keydown shift keydown alt click 4 click 4 keyup alt keyup shift"));
     const TWindowPicture bricks = program->settledPicture();
     program->screenshot("part_bin_brick_category.png");
-    // every cell but the up cell shows a part: its middle differs from the background
-    const int size = (binWidth - 31) / 4;
-    int drawn = 0;
-    for (int slot = 1; slot < 8; slot++) {
-        const int x0 = partBinGridLeft + (slot % 4) * size;
-        const int y0 = binTop + partBinGridTop + (slot / 4) * size;
-        int parted = 0;
-        for (int y = y0 + size / 4; y < y0 + 3 * size / 4; y++) {
-            for (int x = x0 + size / 4; x < x0 + 3 * size / 4; x++) {
-                parted += (bricks.at(x, y) & 0xFFFFFF) != partBinBackground;
-            }
-        }
-        drawn += parted > size * size / 20;
-    }
-    EXPECT_EQ(drawn, 7);
+    EXPECT_EQ(quarterCellsShowingParts(bricks), shownQuarterCells);
+    const std::vector<TExportedItem> all = exportShownGroup(allBricks);
+    ASSERT_GT(all.size(), shownQuarterCells);
 
-    // "2 x 4" typed over the filter text keeps the bricks of that size: the
-    // level has fewer lines, so the scroll bar's thumb grows
+    // "2 x 4" typed over the filter text, blanks and all
     ASSERT_TRUE(pointer(binWidth / 2, binTop + filterRowMiddle));
     ASSERT_TRUE(xdotool("type --delay 100 '2 x 4'"));
     const TWindowPicture filtered = program->settledPicture();
     program->screenshot("part_bin_brick_2x4.png");
-    const int thumbBefore = thumbLength(bricks);
-    EXPECT_GT(thumbBefore, 0);
-    EXPECT_GT(thumbLength(filtered), thumbBefore);
+    // the filter row holds the text as typed, as its dialog shows it
+    ASSERT_TRUE(pointer(binWidth / 2, binTop + filterRowMiddle, "click 1"));
+    EXPECT_TRUE(waitFor([&] { return program->logHas("shown with \"text=\"2 x 4\" "); })) << program->log();
+    // the bricks of that size are left, every one the library's Brick
+    // category names with it (but the hidden, alias and colour parts, which
+    // the default filter leaves out), and none without a 4 anywhere
+    const std::vector<TExportedItem> kept = exportShownGroup(filteredBricks);
+    auto has = [](const std::vector<TExportedItem>& items, const TExportedItem& wanted) {
+        return std::find(items.begin(), items.end(), wanted) != items.end();
+    };
+    for (const TExportedItem& item : all) {
+        const bool plain = std::string("~=_|").find(item.description.front()) == std::string::npos;
+        if (plain && item.lowerText().find("2 x 4") != std::string::npos) EXPECT_TRUE(has(kept, item)) << item.name;
+        if (item.lowerText().find('4') == std::string::npos) EXPECT_FALSE(has(kept, item)) << item.name;
+    }
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](const TExportedItem& item) { return item.name == "3001"; }));
+    for (const TExportedItem& item : kept) EXPECT_TRUE(has(all, item)) << item.name;
+    EXPECT_LT(kept.size(), all.size());
+    // and the cells show them: a cell for each of the first ones
+    EXPECT_EQ(quarterCellsShowingParts(filtered), std::min(kept.size(), shownQuarterCells));
 
     // the button at the right end of the filter row clears the text
+    const int thumbBefore = thumbLength(bricks);
+    EXPECT_GT(thumbBefore, 0);
     ASSERT_TRUE(pointer(binWidth - clearButtonInset, binTop + filterRowMiddle, "click 1"));
     EXPECT_EQ(thumbLength(program->settledPicture()), thumbBefore);
 }
