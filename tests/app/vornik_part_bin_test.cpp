@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -591,6 +592,123 @@ TEST_F(VornikPartBinWindow, LocatingTheSelectedPartShowsTheGroupThatHoldsIt)
     program->screenshot("part_bin_located.png");
     // the tab went up to the library and into the favourites, where the brick is
     EXPECT_GT(partPixels(located, cellX(1), cellY(0)), cellSize * cellSize / 40);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the pixel is as dark as the black brick's faces.
+bool isDark(unsigned long p)
+{
+    constexpr unsigned long darkest = 70;
+    return ((p >> 16) & 0xFF) < darkest && ((p >> 8) & 0xFF) < darkest && (p & 0xFF) < darkest;
+}
+
+// The leftmost point right of and below (left, top) where the later picture
+// shows a dark face that the earlier one did not, with such pixels all
+// around it (thin lines do not count).
+bool newlyCovered(const TWindowPicture& earlier, const TWindowPicture& later, int left, int top, int& x, int& y)
+{
+    auto fresh = [&](int px, int py) { return isDark(later.at(px, py)) && !isDark(earlier.at(px, py)); };
+    x = -1;
+    for (int px = left + 1; px < later.width - 1 && x < 0; px++) {
+        for (int py = top + 1; py < later.height - 1 && x < 0; py++) {
+            bool all = true;
+            for (int dy = -1; dy <= 1 && all; dy++) {
+                for (int dx = -1; dx <= 1 && all; dx++) all = fresh(px + dx, py + dy);
+            }
+            if (all) {
+                x = px;
+                y = py;
+            }
+        }
+    }
+    return x >= 0;
+}
+
+// The placement of a reference line: its twelve numbers after the colour.
+std::vector<double> placementOf(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string word;
+    in >> word >> word;
+    std::vector<double> numbers(12);
+    for (double& number : numbers) in >> number;
+    return numbers;
+}
+
+// The rotation dialog's Accept button from its bottom left corner.
+constexpr int acceptButtonX = 45;
+constexpr int acceptButtonUp = 22;
+
+// A brick inserted from the part bin and turned with Ctrl+R in the real
+// rotation dialog moves with a short quick drag on it, grabbed where the
+// button went down: the saved file has it elsewhere in the editing plane,
+// still turned.
+TEST_F(VornikPartBinWindow, AShortQuickDragMovesABrickJustTurnedWithCtrlR)
+{
+    // no scripted answers: the dialog that Ctrl+R opens is shown
+    ASSERT_EQ(program->close(), 0);
+    program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, "");
+    ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); })) << program->log();
+    program->settledPicture();
+    openFavorites();
+    const std::string original = readBytes(model);
+    ASSERT_TRUE(pointer(cellX(1), cellY(0), "click --repeat 2 --delay 80 1"));
+    const std::string inserted = saveChanged(original);
+    const std::vector<std::string> added = linesOf(inserted, "3001.dat");
+    ASSERT_EQ(added.size(), 1u) << inserted;
+    ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
+    const TWindowPicture insertedPicture = program->settledPicture();
+
+    // a quarter turn in the editing plane: 90 typed into the angle field
+    // (after the page choice), then Accept clicked
+    ASSERT_TRUE(key("ctrl+r"));
+    const std::string dialog = commandOutput("xdotool search --sync --limit 1 --name 'Manual rotation'");
+    ASSERT_FALSE(dialog.empty());
+    const std::string id = std::to_string(std::stoul(dialog));
+    ASSERT_TRUE(xdotool("windowfocus --sync " + id + " key --delay 200 Tab type --delay 100 90"));
+    int dialogX = 0;
+    int dialogY = 0;
+    int dialogHeight = 0;
+    ASSERT_EQ(std::sscanf(commandOutput("xdotool getwindowgeometry --shell " + id).c_str(),
+                          "WINDOW=%*u X=%d Y=%d WIDTH=%*d HEIGHT=%d", &dialogX, &dialogY, &dialogHeight),
+              3);
+    ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(dialogX + acceptButtonX) + " " +
+                        std::to_string(dialogY + dialogHeight - acceptButtonUp) + " sleep 0.3 click 1"));
+    ASSERT_TRUE(waitFor([&] { return commandOutput("xdotool search --onlyvisible --name 'Manual rotation' 2>/dev/null").empty(); }));
+    const std::string turned = saveChanged(inserted);
+    const std::vector<std::string> turnedLines = linesOf(turned, "3001.dat");
+    ASSERT_EQ(turnedLines.size(), 1u) << turned;
+    const std::vector<double> before = placementOf(added[0]);
+    const std::vector<double> after = placementOf(turnedLines[0]);
+    ASSERT_NE(after, before) << turned;
+    for (size_t axis = 0; axis < 3; axis++) EXPECT_EQ(after[axis], before[axis]) << turned;
+
+    // pressed on a part of the brick that only the turn brought there, then
+    // thirty pixels to the right in one move, which the program takes as one
+    const TWindowPicture shown = program->settledPicture();
+    program->screenshot("part_bin_turned_brick.png");
+    int x = -1;
+    int y = -1;
+    ASSERT_TRUE(newlyCovered(insertedPicture, shown, binWidth + 10, binTop, x, y)) << "the turn changed no pixels";
+    constexpr int drag = 30;
+    ASSERT_TRUE(pointer(x, y));
+    ASSERT_TRUE(pointer(x, y, "mousedown 1"));
+    ASSERT_TRUE(pointer(x + drag, y));
+    ASSERT_TRUE(pointer(x + drag, y, "mouseup 1"));
+    program->screenshot("part_bin_turned_brick_dragged.png");
+    const std::string moved = saveChanged(turned);
+    const std::vector<std::string> movedLines = linesOf(moved, "3001.dat");
+    ASSERT_EQ(movedLines.size(), 1u) << moved;
+    const std::vector<double> placed = placementOf(movedLines[0]);
+    // along the ground, still turned
+    EXPECT_TRUE(placed[0] != after[0] || placed[2] != after[2]) << "the drag did not move the brick:\n" << moved;
+    EXPECT_EQ(placed[1], after[1]) << moved;
+    EXPECT_EQ(std::vector<double>(placed.begin() + 3, placed.end()), std::vector<double>(after.begin() + 3, after.end()))
+        << moved;
 }
 
 }  // namespace
