@@ -567,4 +567,44 @@ TEST(VornikMenu, ABinWindowFromTheViewMenuOpensBelowTheMenuBarAndComesBackThere)
     }
 }
 
+// A bin window whose command comes by its hot key while the pointer is over
+// the menu bar opens below the bar, not over it.
+TEST(VornikMenu, ABinWindowOpenedByItsKeyOverTheMenuBarOpensBelowIt)
+{
+    TempDir home;
+    const std::filesystem::path model = home.path() / "five.ldr";
+    writeText(model, fiveStepModel());
+    writeText(home.path() / "answers.txt", "folder cancel\n");
+    const std::filesystem::path keys = home.path() / ".vornik" / "main.hkc";
+    {
+        // the first run writes the hot key file, in which the command has no key
+        TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
+        ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+        EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+    }
+    std::string text = readBytes(keys);
+    const std::string unset = "partBinWin_new=\n";
+    const size_t at = text.find(unset);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, unset.size(), "partBinWin_new=F07\n");
+    writeText(keys, text);
+
+    TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+    ASSERT_TRUE(program.pointer(fileButtonX, fileButtonY));
+    const TWindowPicture before = program.settledPicture();
+    ASSERT_TRUE(xdotool("key F7"));
+    ASSERT_TRUE(waitFor([&] { return program.logHas("New floating \"partBin\" window opened at "); })) << program.log();
+    const TWindowPicture shown = program.settledPicture();
+    program.screenshot("hot_key_new_partBin.png");
+    const TTitleBarSpot opened = titleBarThrough(shown, fileButtonX + rowX);
+    EXPECT_NEAR(opened.left, fileButtonX + 1, 1);
+    EXPECT_NEAR(opened.top, menuBarHeight + 1, 1);
+    EXPECT_TRUE(std::equal(before.pixels.begin(), before.pixels.begin() + menuBarHeight * before.width,
+                           shown.pixels.begin()))
+        << "the new window covers the menu bar";
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+}
+
 }  // namespace
