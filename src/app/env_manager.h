@@ -490,7 +490,7 @@ public:
     bool zoomEditArea = false;
     int canvasWidth = 0;                 // 0 while unknown
     int canvasHeight = 0;
-    int lastMouseX = 0;                  // last routed pointer position, canvas pixels
+    int lastMouseX = 0;                  // pointer position of the event routed now or last, canvas pixels
     int lastMouseY = 0;
     // Nesting depth of pointer and key routing: no window is destroyed while
     // a handler may still run on it.

@@ -123,6 +123,10 @@ void TEnvManager::onMouse(TInputState& state)
 {
     if (!hasCanvas() || inputDepth > 0 || modalCount > 0) return;
     TRoutingDepth depth(inputDepth);
+    // Known before the routing: a command that a click runs places its window
+    // at the click, and a press carries the position of the move it dropped.
+    lastMouseX = state.x;
+    lastMouseY = state.y;
     TGLWin* w = getWinAt(state.x, state.y, false);
     TGLWin* old = hotWin;
     state.hotWin = w;
@@ -164,8 +168,6 @@ void TEnvManager::onMouse(TInputState& state)
     }
     if (state.cursorKind == ckDefault && !busyText.isEmpty()) state.cursorKind = ckWait;
     applyCursor(state);
-    lastMouseX = state.x;
-    lastMouseY = state.y;
 }
 
 void TEnvManager::pointerLeftCanvas()

@@ -37,7 +37,12 @@ bool TEnvManager::openFloatingWin(int kind)
 {
     TGLWin* win = createWinOfKind(kind, false, -1, TWideString(), nullptr);
     if (!win) return false;
-    win->moveToMouse(false, false);
+    // Its top left corner goes to the pointer, which is on the menu row that
+    // asked for it, yet never above the layout area: the new window must not
+    // hide the menu bar.
+    win->moveToMouse(true, false);
+    const int areaTop = canvasHeight - layoutArea().y;
+    if (win->rect.y + win->rect.height > areaTop) win->setPos(win->rect.x, areaTop, true, false);
     if (logAdmits(logLevelInfo)) {
         logMsg(nullptr, logLevelInfo, "New floating \"%s\" window opened at %d, %d, %d x %d.", layoutWinNames[kind],
                win->rect.x, win->rect.y, win->rect.width, win->rect.height);

@@ -23,9 +23,11 @@ namespace {
 
 constexpr int canvasColourBits = 8;
 constexpr int canvasDepthBits = 24;
-// Character events of Ctrl+A to Ctrl+Z carry these control codes.
-constexpr char32_t firstControlChar = 1;
-constexpr char32_t lastControlChar = 26;
+// Control characters: the codes below the blank and DEL. Ctrl+A to Ctrl+Z
+// and the keys Return, Tab, Backspace, Escape and Delete give them as
+// characters; all of those act as key events.
+constexpr char32_t firstTextChar = 32;
+constexpr char32_t deleteChar = 127;
 // Key events of this range carry their character (upper-cased).
 constexpr char32_t firstKeyChar = 32;
 constexpr char32_t lastKeyChar = 128;
@@ -90,8 +92,9 @@ bool makeKeyInput(const wxKeyEvent& event, int direction, char32_t c, TInputEven
 
 bool makeCharInput(char32_t c, TInputEvent& input)
 {
-    if (c == 0 || keyCodeToKeyIndex(static_cast<int>(c)) != 0) return false;
-    if (c >= firstControlChar && c <= lastControlChar) return false;
+    // The blank is a named key too, but text input needs its character: a
+    // key event of it still fires its hot key where no text takes it.
+    if (c < firstTextChar || c == deleteChar) return false;
     input.kind = iekCharacter;
     input.character = c;
     input.upperCharacter = asciiUpper(c);

@@ -692,8 +692,9 @@ void TPartBinView::editFilterText(TInputEvent& event)
     const TWideString& text = filter.getText();
     const bool keyDown = event.kind == iekKeyDown;
     TWideString pasted;
-    // The blank comes as a character too.
-    if (event.kind == iekCharacter && event.character >= U' ' && event.character <= U'\xFF') {
+    // The canvas hands over printable characters only, the blank among them;
+    // the caption shows those beyond ASCII as a stand-in.
+    if (event.kind == iekCharacter) {
         TWideString next = text;
         next += wchar_t(event.character);
         filter.setText(next);

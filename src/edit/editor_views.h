@@ -49,7 +49,8 @@ public:
     // The view's orientation, or its inverse.
     virtual void getViewOri(TEditView* view, TMatrix& out, bool inverse) = 0;
     virtual const TGLViewTransform& viewTransformOf(const TEditView* view) const = 0;
-    // Starts dragging the selection in the view; false when no drag starts.
+    // Starts dragging the selection in the view, grabbed at the state's
+    // position; false when no drag starts.
     virtual bool beginMoveDrag(TEditView* view, TInputState& state, bool tellUser) = 0;
     virtual void redrawView(TEditView* view) = 0;
 

@@ -185,8 +185,13 @@ void THotLineObj::handleMotion(TInputState& state)
         state.handled = true;
         return;
     }
+    // The selection is grabbed where the button went down: the travel up to
+    // this move, all of a quick short drag, moves it too.
+    TInputState pressed = state;
+    pressed.x = pressX;
+    pressed.y = pressY;
     TEditorViews* views = TEditorViews::current();
-    if (views && views->beginMoveDrag(view, state, false)) state.handled = true;
+    if (views && views->beginMoveDrag(view, pressed, false)) state.handled = true;
     pressState = psIdle;
 }
 

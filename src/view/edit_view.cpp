@@ -651,11 +651,16 @@ bool TEditView::centreOnSelection()
 
 bool TEditView::getGridPoint(TVec3d& out, bool lockFirst, bool lockSecond, bool toWorld)
 {
+    return getGridPointAt(pointerX, pointerY, out, lockFirst, lockSecond, toWorld);
+}
+
+bool TEditView::getGridPointAt(int x, int y, TVec3d& out, bool lockFirst, bool lockSecond, bool toWorld)
+{
     if (!session) return false;
     if (dirty) setupProjection();
     TVec3d nearPoint;
     TVec3d farPoint;
-    viewTransform.pickRay(pointerX, pointerY, nearPoint, farPoint, true);
+    viewTransform.pickRay(x, y, nearPoint, farPoint, true);
     const TVec3d dir = farPoint - nearPoint;
     const int n = normalAxisOf(editPlane);
     const TMatrix grid = gridOri(session);

@@ -200,6 +200,8 @@ public:
     // The edit plane point under the stored pointer position; the locks keep
     // the work position's component of that plane axis.
     bool getGridPoint(TVec3d& out, bool lockFirst, bool lockSecond, bool toWorld);
+    // The same under the canvas point (x, y).
+    bool getGridPointAt(int x, int y, TVec3d& out, bool lockFirst, bool lockSecond, bool toWorld);
     // Step counts (first axis, second axis, normal) of a keyboard move.
     bool keyMoveDir(int direction, bool negative, bool plain, int counts[3]);
     // The pin's orientation; true when the flipped form was taken.
@@ -349,7 +351,8 @@ public:
     // Drags of the selection, its centre and its rotation; true when started.
     bool beginCenterDrag(bool tellUser);
     bool beginRotateDrag();
-    void beginPinDrag();
+    // Grabs the selection at the canvas point (x, y), then follows the pointer.
+    void beginPinDrag(int grabX, int grabY);
     // The mouse resizes the pin's stick from now until the next click: in a
     // perspective view showing the pin, with a placed main line selected, no
     // pick or a pin drag running and the session in an edit mode.
@@ -393,8 +396,8 @@ public:
     void updateInfoPanel(int channel, const TSelectionChangeEvent* change);
 
     // Starts moving the selection with the pointer when the session allows an
-    // edit now (pick mode 4); true when the drag started. tellUser goes to the
-    // session's edit check.
+    // edit now (pick mode 4), grabbed at the state's position; true when the
+    // drag started. tellUser goes to the session's edit check.
     virtual bool beginMoveDrag(TInputState& state, bool tellUser);
     // Asks the edit window for a redraw.
     void requestRedraw();

@@ -432,11 +432,11 @@ bool TEditView::startPinResize()
     return true;
 }
 
-bool TEditView::beginMoveDrag(TInputState&, bool tellUser)
+bool TEditView::beginMoveDrag(TInputState& state, bool tellUser)
 {
     if (!session || !session->checkCanEdit(false, tellUser)) return false;
     session->setPickMode(pmWidgetMove);
-    beginPinDrag();
+    beginPinDrag(state.x, state.y);
     return true;
 }
 
@@ -444,7 +444,7 @@ bool TEditView::beginCenterDrag(bool tellUser)
 {
     if (!session || !session->checkCanEdit(false, tellUser)) return false;
     session->setPickMode(pmWidgetCentre);
-    beginPinDrag();
+    beginPinDrag(pointerX, pointerY);
     return true;
 }
 
@@ -456,7 +456,7 @@ bool TEditView::beginRotateDrag()
     return true;
 }
 
-void TEditView::beginPinDrag()
+void TEditView::beginPinDrag(int grabX, int grabY)
 {
     dragOffset = TVec3d();
     TVec3d selPos;
@@ -471,7 +471,7 @@ void TEditView::beginPinDrag()
     // bottom end; everything else in the plane through the work position.
     dragPlaneOffset = isPinId(widgetHotId) && widgetHotId != phiFoot ? pin->dragPlaneHeight : 0.0;
     if (pin->flipped) dragPlaneOffset = -dragPlaneOffset;
-    if (getGridPoint(grab, !firstFree, !secondFree, false)) {
+    if (getGridPointAt(grabX, grabY, grab, !firstFree, !secondFree, false)) {
         dragOffset = session->grid.world2LocalPos(selPos) - grab;
         setComponent(dragOffset, normalAxisOf(editPlane), 0.0);
     }

@@ -105,7 +105,21 @@ TEST(InputEvent, ToolkitEventsBecomeRecords)
         {"e acute typed", kdCharacter, 0, U'é', false, true, iekCharacter, 0, U'é', U'é', noHotKey},
         {"euro typed", kdCharacter, 0, U'€', false, true, iekCharacter, 0, U'€', U'€', noHotKey},
         {"beyond the first plane", kdCharacter, 0, U'😀', false, true, iekCharacter, 0, U'😀', U'😀', noHotKey},
-        {"space typed: a named key", kdCharacter, ' ', U' ', false, false, iekNone, 0, 0, 0, noHotKey},
+        // Every printable character reaches text input, those of named
+        // keys, digits, signs and the keypad too, while the key event of a
+        // named key keeps its hot key.
+        {"space typed", kdCharacter, ' ', U' ', false, true, iekCharacter, 0, U' ', U' ', noHotKey},
+        {"space pressed", kdDown, WXK_SPACE, U' ', false, true, iekKeyDown, 16, 0, 0, (44 + 16) * 8},
+        {"digit typed", kdCharacter, '2', U'2', false, true, iekCharacter, 0, U'2', U'2', noHotKey},
+        {"sign typed", kdCharacter, '.', U'.', false, true, iekCharacter, 0, U'.', U'.', noHotKey},
+        {"keypad digit typed", kdCharacter, WXK_NUMPAD5, U'5', false, true, iekCharacter, 0, U'5', U'5', noHotKey},
+        {"keypad sign typed", kdCharacter, WXK_NUMPAD_ADD, U'+', false, true, iekCharacter, 0, U'+', U'+', noHotKey},
+        // Keys whose characters are control codes act by their key events only.
+        {"return typed", kdCharacter, WXK_RETURN, 13, false, false, iekNone, 0, 0, 0, noHotKey},
+        {"tab typed", kdCharacter, WXK_TAB, 9, false, false, iekNone, 0, 0, 0, noHotKey},
+        {"backspace typed", kdCharacter, WXK_BACK, 8, false, false, iekNone, 0, 0, 0, noHotKey},
+        {"escape typed", kdCharacter, WXK_ESCAPE, 27, false, false, iekNone, 0, 0, 0, noHotKey},
+        {"delete typed", kdCharacter, WXK_DELETE, 127, false, false, iekNone, 0, 0, 0, noHotKey},
         {"no character", kdCharacter, WXK_LEFT, 0, false, false, iekNone, 0, 0, 0, noHotKey},
     };
     for (const Case& c : cases) {

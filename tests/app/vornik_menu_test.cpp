@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/other_window.h"
 #include "support/program_keys.h"
@@ -484,6 +485,148 @@ TEST(VornikMenu, TheViewMenuOpensTheBinWindowsAndStateRowsReadCaptionAndState)
     EXPECT_TRUE(waitFor([&] { return program.logHas("Menu entry now reads \"Rotation control (Spin)\"."); }))
         << program.log();
 
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+}
+
+}  // namespace
+
+namespace {
+
+// The grey of a floating window's title bar, within the rounding of its
+// fraction.
+bool isTitleBarGrey(unsigned long p)
+{
+    for (int shift : {0, 8, 16}) {
+        const int channel = int((p >> shift) & 0xFF);
+        if (channel < 126 || channel > 129) return false;
+    }
+    return true;
+}
+
+// Where a floating window's title bar is drawn: the first row of its grey
+// down the column, and the first column of that grey left of the column;
+// -1 for both when the column holds none.
+struct TTitleBarSpot {
+    int left = -1;
+    int top = -1;
+};
+
+TTitleBarSpot titleBarThrough(const TWindowPicture& picture, int column)
+{
+    TTitleBarSpot spot;
+    for (int y = 0; y < picture.height && spot.top < 0; y++) {
+        if (isTitleBarGrey(picture.at(column, y))) spot.top = y;
+    }
+    if (spot.top < 0) return spot;
+    // Below the frame's top line and above the first grip line.
+    const int row = spot.top + 1;
+    spot.left = column;
+    while (spot.left > 0 && isTitleBarGrey(picture.at(spot.left - 1, row))) spot.left--;
+    return spot;
+}
+
+// A bin window opened from the View menu hangs from the pointer on its row,
+// below the menu bar, which stays as it was drawn; the next start draws it
+// in the same place.
+TEST(VornikMenu, ABinWindowFromTheViewMenuOpensBelowTheMenuBarAndComesBackThere)
+{
+    const struct {
+        int row;
+        const char* window;
+    } windows[] = {{0, "colBin"}, {1, "partBin"}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        TempDir home;
+        const std::filesystem::path model = home.path() / "five.ldr";
+        writeText(model, fiveStepModel());
+        writeText(home.path() / "answers.txt", "folder cancel\n");
+        TTitleBarSpot opened;
+        int menuBarWidth = 0;
+        std::vector<unsigned long> menuBar;
+        {
+            TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
+            ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+            ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+            const TWindowPicture before = program.settledPicture();
+            menuBarWidth = before.width;
+            menuBar.assign(before.pixels.begin(), before.pixels.begin() + menuBarHeight * before.width);
+
+            const TOpenedMenu mainMenu = openMainMenu(program);
+            ASSERT_GT(mainMenu.width, 0) << program.log();
+            const int rowHeight = rowHeightOf(mainMenu, mainMenuRows);
+            ASSERT_TRUE(program.pointer(mainMenu.x + rowX, rowMiddle(mainMenu, rowHeight, viewRow), "click 1"));
+            const TOpenedMenu view = waitForMenu(program, "View", 1);
+            ASSERT_GT(view.width, 0) << program.log();
+            const int clickX = view.x + rowX;
+            const int clickY = rowMiddle(view, rowHeight, w.row);
+            ASSERT_TRUE(program.pointer(clickX, clickY, "click 1"));
+            const std::string log = "New floating \"" + std::string(w.window) + "\" window opened at ";
+            ASSERT_TRUE(waitFor([&] { return program.logHas(log); })) << program.log();
+            const TWindowPicture shown = program.settledPicture();
+            program.screenshot(std::string("view_menu_new_") + w.window + ".png");
+
+            // its top left corner at the pointer, the menu bar untouched
+            opened = titleBarThrough(shown, clickX + rowX);
+            // (inside the white frame line)
+            EXPECT_NEAR(opened.left, clickX + 1, 1) << program.log();
+            EXPECT_NEAR(opened.top, clickY + 1, 1) << program.log();
+            EXPECT_GE(opened.top, menuBarHeight);
+            EXPECT_TRUE(std::equal(menuBar.begin(), menuBar.end(), shown.pixels.begin()))
+                << "the new window covers the menu bar";
+            EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+        }
+        TRunningProgram again(home.path(), {model.string()}, home.path() / "answers.txt");
+        ASSERT_NE(again.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+        ASSERT_TRUE(waitFor([&] { return again.logHas("Start menu hidden."); })) << again.log();
+        const TWindowPicture restored = again.settledPicture();
+        again.screenshot(std::string("view_menu_restored_") + w.window + ".png");
+        const TTitleBarSpot back = titleBarThrough(restored, opened.left + 2 * rowX);
+        EXPECT_EQ(back.left, opened.left);
+        EXPECT_EQ(back.top, opened.top);
+        ASSERT_EQ(restored.width, menuBarWidth);
+        EXPECT_TRUE(std::equal(menuBar.begin(), menuBar.end(), restored.pixels.begin()))
+            << "the restored window covers the menu bar";
+        EXPECT_EQ(again.close(), 0) << readBytes(home.path() / "output.txt");
+    }
+}
+
+// A bin window whose command comes by its hot key while the pointer is over
+// the menu bar opens below the bar, not over it.
+TEST(VornikMenu, ABinWindowOpenedByItsKeyOverTheMenuBarOpensBelowIt)
+{
+    TempDir home;
+    const std::filesystem::path model = home.path() / "five.ldr";
+    writeText(model, fiveStepModel());
+    writeText(home.path() / "answers.txt", "folder cancel\n");
+    const std::filesystem::path keys = home.path() / ".vornik" / "main.hkc";
+    {
+        // the first run writes the hot key file, in which the command has no key
+        TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
+        ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+        EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+    }
+    std::string text = readBytes(keys);
+    const std::string unset = "partBinWin_new=\n";
+    const size_t at = text.find(unset);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, unset.size(), "partBinWin_new=F07\n");
+    writeText(keys, text);
+
+    TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+    ASSERT_TRUE(program.pointer(fileButtonX, fileButtonY));
+    const TWindowPicture before = program.settledPicture();
+    ASSERT_TRUE(xdotool("key F7"));
+    ASSERT_TRUE(waitFor([&] { return program.logHas("New floating \"partBin\" window opened at "); })) << program.log();
+    const TWindowPicture shown = program.settledPicture();
+    program.screenshot("hot_key_new_partBin.png");
+    const TTitleBarSpot opened = titleBarThrough(shown, fileButtonX + rowX);
+    EXPECT_NEAR(opened.left, fileButtonX + 1, 1);
+    EXPECT_NEAR(opened.top, menuBarHeight + 1, 1);
+    EXPECT_TRUE(std::equal(before.pixels.begin(), before.pixels.begin() + menuBarHeight * before.width,
+                           shown.pixels.begin()))
+        << "the new window covers the menu bar";
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
 

@@ -3,10 +3,13 @@
 // the background against the real library, and the end of the run keeps the
 // favourites, the history and the group information for the next start. In
 // the window a part with help text shows it when its help label is clicked,
-// a group with a picture shows it, and the tools group shows the icons of its
-// line kinds.
+// a group with a picture shows it, the tools group shows the icons of its
+// line kinds, and the filter row takes every character typed over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -107,6 +110,45 @@ constexpr int clearButtonInset = 14 + 12;
 constexpr int locateRow = 3;
 // A row safely below the menu bar and above the part bin's grid.
 constexpr int belowMenuBar = 40;
+// "Export .." in the Part bin menu.
+constexpr int exportRow = 4;
+// The cells of two lines of four but the up cell.
+constexpr size_t shownQuarterCells = 7;
+
+// One item line of a part bin export: the part's name and description.
+struct TExportedItem {
+    std::string name;
+    std::string description;
+
+    bool operator==(const TExportedItem&) const = default;
+    // Name and description in lower case, each run of blanks one blank (the
+    // library pads its sizes: "Brick  2 x  4").
+    std::string lowerText() const
+    {
+        std::string text;
+        for (const unsigned char c : name + "\t" + description) {
+            if (c != ' ' || text.empty() || text.back() != ' ') text += char(std::tolower(c));
+        }
+        return text;
+    }
+};
+
+// The item lines of an export file, its header line left out.
+std::vector<TExportedItem> readExport(const fs::path& file)
+{
+    std::vector<TExportedItem> items;
+    std::istringstream in(readBytes(file));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        const size_t tab = line.find('\t');
+        const size_t second = line.find('\t', tab + 1);
+        if (tab != std::string::npos && second > tab + 1) {
+            items.push_back({line.substr(0, tab), line.substr(tab + 1, second - tab - 1)});
+        }
+    }
+    return items;
+}
 
 // The real program with a part bin window in the left column over the real
 // library, on an empty model whose saved text the test reads.
@@ -200,6 +242,35 @@ protected:
         for (int y = binTop + partBinGridTop; y < picture.height; y++) length += near(picture.at(scrollBarMiddle, y), scrollThumb);
         return length;
     }
+    // The cells after the up cell of the first two lines of a grid of four
+    // cells a line whose middle differs from the background.
+    size_t quarterCellsShowingParts(const TWindowPicture& picture) const
+    {
+        const int size = (binWidth - 31) / 4;
+        size_t drawn = 0;
+        for (size_t slot = 1; slot <= shownQuarterCells; slot++) {
+            const int x0 = partBinGridLeft + int(slot % 4) * size;
+            const int y0 = binTop + partBinGridTop + int(slot / 4) * size;
+            int parted = 0;
+            for (int y = y0 + size / 4; y < y0 + 3 * size / 4; y++) {
+                for (int x = x0 + size / 4; x < x0 + 3 * size / 4; x++) {
+                    parted += (picture.at(x, y) & 0xFFFFFF) != partBinBackground;
+                }
+            }
+            drawn += parted > size * size / 20;
+        }
+        return drawn;
+    }
+    // Part bin > Export: the shown group's items that its filter lets
+    // through, written where the scripted save answer says.
+    std::vector<TExportedItem> exportShownGroup(const fs::path& file)
+    {
+        const TPrefsSubMenu partBin = openMainMenuEntry(*program, partBinMenuRow, "Part bin");
+        if (partBin.menu.width == 0 || !pointer(partBin.menu.x + rowX, partBin.rowY(exportRow), "click 1")) return {};
+        waitFor([&] { return fs::exists(file); });
+        program->settledPicture();
+        return readExport(file);
+    }
     // Up from the history to the library's top, then into its favourites.
     void openFavoritesFromHistory()
     {
@@ -288,8 +359,14 @@ TEST_F(VornikPartBinWindow, APartDraggedFromItsCellIsPlacedWhereItIsDroppedAndAD
 
 namespace {
 
-TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
+TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeDAndItsFilterRowTakesWhatIsTyped)
 {
+    // the category's list exported before and after the filter, and the
+    // filter dialog that a click on the filter row opens
+    const fs::path allBricks = home / "bricks.tsv";
+    const fs::path filteredBricks = home / "bricks_2x4.tsv";
+    ASSERT_NO_FATAL_FAILURE(restart({}, "save ok " + allBricks.string() + "\ndialog discard\nsave ok " +
+                                            filteredBricks.string() + "\n"));
     // the library's categories (after search, favourites, history and
     // overview) and, three lines down, "Brick"
     ASSERT_TRUE(pointer(cellX(0), cellY(2), "click 1"));
@@ -299,33 +376,39 @@ TEST_F(VornikPartBinWindow, TheBrickCategoryShowsTheLibrarysBricksInThreeD)
     ASSERT_TRUE(pointer(cellX(0), cellY(1), "keydown shift keydown alt click 4 click 4 keyup alt keyup shift"));
     const TWindowPicture bricks = program->settledPicture();
     program->screenshot("part_bin_brick_category.png");
-    // every cell but the up cell shows a part: its middle differs from the background
-    const int size = (binWidth - 31) / 4;
-    int drawn = 0;
-    for (int slot = 1; slot < 8; slot++) {
-        const int x0 = partBinGridLeft + (slot % 4) * size;
-        const int y0 = binTop + partBinGridTop + (slot / 4) * size;
-        int parted = 0;
-        for (int y = y0 + size / 4; y < y0 + 3 * size / 4; y++) {
-            for (int x = x0 + size / 4; x < x0 + 3 * size / 4; x++) {
-                parted += (bricks.at(x, y) & 0xFFFFFF) != partBinBackground;
-            }
-        }
-        drawn += parted > size * size / 20;
-    }
-    EXPECT_EQ(drawn, 7);
+    EXPECT_EQ(quarterCellsShowingParts(bricks), shownQuarterCells);
+    const std::vector<TExportedItem> all = exportShownGroup(allBricks);
+    ASSERT_GT(all.size(), shownQuarterCells);
 
-    // "2 x 4" typed over the filter text keeps the bricks of that size: the
-    // level has fewer lines, so the scroll bar's thumb grows
+    // "2 x 4" typed over the filter text, blanks and all
     ASSERT_TRUE(pointer(binWidth / 2, binTop + filterRowMiddle));
     ASSERT_TRUE(xdotool("type --delay 100 '2 x 4'"));
     const TWindowPicture filtered = program->settledPicture();
     program->screenshot("part_bin_brick_2x4.png");
-    const int thumbBefore = thumbLength(bricks);
-    EXPECT_GT(thumbBefore, 0);
-    EXPECT_GT(thumbLength(filtered), thumbBefore);
+    // the filter row holds the text as typed, as its dialog shows it
+    ASSERT_TRUE(pointer(binWidth / 2, binTop + filterRowMiddle, "click 1"));
+    EXPECT_TRUE(waitFor([&] { return program->logHas("shown with \"text=\"2 x 4\" "); })) << program->log();
+    // the bricks of that size are left, every one the library's Brick
+    // category names with it (but the hidden, alias and colour parts, which
+    // the default filter leaves out), and none without a 4 anywhere
+    const std::vector<TExportedItem> kept = exportShownGroup(filteredBricks);
+    auto has = [](const std::vector<TExportedItem>& items, const TExportedItem& wanted) {
+        return std::find(items.begin(), items.end(), wanted) != items.end();
+    };
+    for (const TExportedItem& item : all) {
+        const bool plain = std::string("~=_|").find(item.description.front()) == std::string::npos;
+        if (plain && item.lowerText().find("2 x 4") != std::string::npos) EXPECT_TRUE(has(kept, item)) << item.name;
+        if (item.lowerText().find('4') == std::string::npos) EXPECT_FALSE(has(kept, item)) << item.name;
+    }
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](const TExportedItem& item) { return item.name == "3001"; }));
+    for (const TExportedItem& item : kept) EXPECT_TRUE(has(all, item)) << item.name;
+    EXPECT_LT(kept.size(), all.size());
+    // and the cells show them: a cell for each of the first ones
+    EXPECT_EQ(quarterCellsShowingParts(filtered), std::min(kept.size(), shownQuarterCells));
 
     // the button at the right end of the filter row clears the text
+    const int thumbBefore = thumbLength(bricks);
+    EXPECT_GT(thumbBefore, 0);
     ASSERT_TRUE(pointer(binWidth - clearButtonInset, binTop + filterRowMiddle, "click 1"));
     EXPECT_EQ(thumbLength(program->settledPicture()), thumbBefore);
 }
@@ -509,6 +592,123 @@ TEST_F(VornikPartBinWindow, LocatingTheSelectedPartShowsTheGroupThatHoldsIt)
     program->screenshot("part_bin_located.png");
     // the tab went up to the library and into the favourites, where the brick is
     EXPECT_GT(partPixels(located, cellX(1), cellY(0)), cellSize * cellSize / 40);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the pixel is as dark as the black brick's faces.
+bool isDark(unsigned long p)
+{
+    constexpr unsigned long darkest = 70;
+    return ((p >> 16) & 0xFF) < darkest && ((p >> 8) & 0xFF) < darkest && (p & 0xFF) < darkest;
+}
+
+// The leftmost point right of and below (left, top) where the later picture
+// shows a dark face that the earlier one did not, with such pixels all
+// around it (thin lines do not count).
+bool newlyCovered(const TWindowPicture& earlier, const TWindowPicture& later, int left, int top, int& x, int& y)
+{
+    auto fresh = [&](int px, int py) { return isDark(later.at(px, py)) && !isDark(earlier.at(px, py)); };
+    x = -1;
+    for (int px = left + 1; px < later.width - 1 && x < 0; px++) {
+        for (int py = top + 1; py < later.height - 1 && x < 0; py++) {
+            bool all = true;
+            for (int dy = -1; dy <= 1 && all; dy++) {
+                for (int dx = -1; dx <= 1 && all; dx++) all = fresh(px + dx, py + dy);
+            }
+            if (all) {
+                x = px;
+                y = py;
+            }
+        }
+    }
+    return x >= 0;
+}
+
+// The placement of a reference line: its twelve numbers after the colour.
+std::vector<double> placementOf(const std::string& line)
+{
+    std::istringstream in(line);
+    std::string word;
+    in >> word >> word;
+    std::vector<double> numbers(12);
+    for (double& number : numbers) in >> number;
+    return numbers;
+}
+
+// The rotation dialog's Accept button from its bottom left corner.
+constexpr int acceptButtonX = 45;
+constexpr int acceptButtonUp = 22;
+
+// A brick inserted from the part bin and turned with Ctrl+R in the real
+// rotation dialog moves with a short quick drag on it, grabbed where the
+// button went down: the saved file has it elsewhere in the editing plane,
+// still turned.
+TEST_F(VornikPartBinWindow, AShortQuickDragMovesABrickJustTurnedWithCtrlR)
+{
+    // no scripted answers: the dialog that Ctrl+R opens is shown
+    ASSERT_EQ(program->close(), 0);
+    program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, "");
+    ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Partbin background syncing is done."); })) << program->log();
+    program->settledPicture();
+    openFavorites();
+    const std::string original = readBytes(model);
+    ASSERT_TRUE(pointer(cellX(1), cellY(0), "click --repeat 2 --delay 80 1"));
+    const std::string inserted = saveChanged(original);
+    const std::vector<std::string> added = linesOf(inserted, "3001.dat");
+    ASSERT_EQ(added.size(), 1u) << inserted;
+    ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
+    const TWindowPicture insertedPicture = program->settledPicture();
+
+    // a quarter turn in the editing plane: 90 typed into the angle field
+    // (after the page choice), then Accept clicked
+    ASSERT_TRUE(key("ctrl+r"));
+    const std::string dialog = commandOutput("xdotool search --sync --limit 1 --name 'Manual rotation'");
+    ASSERT_FALSE(dialog.empty());
+    const std::string id = std::to_string(std::stoul(dialog));
+    ASSERT_TRUE(xdotool("windowfocus --sync " + id + " key --delay 200 Tab type --delay 100 90"));
+    int dialogX = 0;
+    int dialogY = 0;
+    int dialogHeight = 0;
+    ASSERT_EQ(std::sscanf(commandOutput("xdotool getwindowgeometry --shell " + id).c_str(),
+                          "WINDOW=%*u X=%d Y=%d WIDTH=%*d HEIGHT=%d", &dialogX, &dialogY, &dialogHeight),
+              3);
+    ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(dialogX + acceptButtonX) + " " +
+                        std::to_string(dialogY + dialogHeight - acceptButtonUp) + " sleep 0.3 click 1"));
+    ASSERT_TRUE(waitFor([&] { return commandOutput("xdotool search --onlyvisible --name 'Manual rotation' 2>/dev/null").empty(); }));
+    const std::string turned = saveChanged(inserted);
+    const std::vector<std::string> turnedLines = linesOf(turned, "3001.dat");
+    ASSERT_EQ(turnedLines.size(), 1u) << turned;
+    const std::vector<double> before = placementOf(added[0]);
+    const std::vector<double> after = placementOf(turnedLines[0]);
+    ASSERT_NE(after, before) << turned;
+    for (size_t axis = 0; axis < 3; axis++) EXPECT_EQ(after[axis], before[axis]) << turned;
+
+    // pressed on a part of the brick that only the turn brought there, then
+    // thirty pixels to the right in one move, which the program takes as one
+    const TWindowPicture shown = program->settledPicture();
+    program->screenshot("part_bin_turned_brick.png");
+    int x = -1;
+    int y = -1;
+    ASSERT_TRUE(newlyCovered(insertedPicture, shown, binWidth + 10, binTop, x, y)) << "the turn changed no pixels";
+    constexpr int drag = 30;
+    ASSERT_TRUE(pointer(x, y));
+    ASSERT_TRUE(pointer(x, y, "mousedown 1"));
+    ASSERT_TRUE(pointer(x + drag, y));
+    ASSERT_TRUE(pointer(x + drag, y, "mouseup 1"));
+    program->screenshot("part_bin_turned_brick_dragged.png");
+    const std::string moved = saveChanged(turned);
+    const std::vector<std::string> movedLines = linesOf(moved, "3001.dat");
+    ASSERT_EQ(movedLines.size(), 1u) << moved;
+    const std::vector<double> placed = placementOf(movedLines[0]);
+    // along the ground, still turned
+    EXPECT_TRUE(placed[0] != after[0] || placed[2] != after[2]) << "the drag did not move the brick:\n" << moved;
+    EXPECT_EQ(placed[1], after[1]) << moved;
+    EXPECT_EQ(std::vector<double>(placed.begin() + 3, placed.end()), std::vector<double>(after.begin() + 3, after.end()))
+        << moved;
 }
 
 }  // namespace

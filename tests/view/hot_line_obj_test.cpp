@@ -30,17 +30,21 @@ using namespace vornik::test;
 
 namespace {
 
-// A view that counts the drag starts it is asked for; whether one starts is
-// still the real view's decision.
+// A view that counts the drag starts it is asked for and keeps where the
+// last one grabs; whether one starts is still the real view's decision.
 class TCountingView : public TEditView {
 public:
     using TEditView::TEditView;
     bool beginMoveDrag(TInputState& state, bool tellUser) override
     {
         dragRequests++;
+        grabX = state.x;
+        grabY = state.y;
         return TEditView::beginMoveDrag(state, tellUser);
     }
     int dragRequests = 0;
+    int grabX = 0;
+    int grabY = 0;
 };
 
 // An animation control that records what reaches it instead of running script
@@ -166,6 +170,11 @@ TEST_F(HotLineObjTest, DragStartsOnlyBeyondThreePixels)
         EXPECT_TRUE(move.handled);
         EXPECT_EQ(view->dragRequests, c.drags ? 1 : 0);
         EXPECT_EQ(session->pickMode, c.drags ? 4 : 0);
+        // Grabbed where the button went down: the travel so far moves it too.
+        if (c.drags) {
+            EXPECT_EQ(view->grabX, 100);
+            EXPECT_EQ(view->grabY, 200);
+        }
         const int pressedState = c.selectedBefore ? psSelected : psUnselected;
         EXPECT_EQ(hot->pressState, c.drags ? psIdle : pressedState);
     }
