@@ -28,7 +28,7 @@ constexpr int dataBorder = 5;
 const int dataCellFlags = wxALL | wxALIGN_CENTER_VERTICAL;
 constexpr int sizeDecimals = 2;
 constexpr char dataFilter[] = "MPD Data embedded data files|*.png|All files|*.*";
-constexpr char uniqueNameText[] = "subFile name must be unique";
+constexpr char dataUniqueNameText[] = "subFile name must be unique";
 
 // Base64 characters of the bytes, padding not counted.
 int64_t encodedSize(int64_t bytes)
@@ -158,7 +158,7 @@ void TDataHeaderDlg::onAccept()
     TWideString stored = props.fileName;
     stored.replaceChar(L'/', L'\\');
     if (!record.subFile->isSubFileNameFree(stored)) {
-        if (envMan) envMan->runMessage(TWideString(uniqueNameText), TWideString("Message"));
+        if (envMan) envMan->runMessage(TWideString(dataUniqueNameText), TWideString("Message"));
         return;
     }
     if (newDataPending && !record.subFile->setDataFromFile(newDataPath)) {

@@ -4,6 +4,7 @@
 
 #include "app/gui_theme.h"
 #include "base/vec4f.h"
+#include "render/gl_colour.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ struct TBevelPoint {
 
 void bevelStrip(const TVec4f& colour, const TBevelPoint (&points)[3])
 {
-    glColor4f(colour.x, colour.y, colour.z, colour.w);
+    glColour(colour);
     glBegin(GL_LINE_STRIP);
     for (const TBevelPoint& p : points) glVertex2i(p.x, p.y);
     glEnd();

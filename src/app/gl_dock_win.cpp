@@ -10,6 +10,7 @@
 #include "app/input_state.h"
 #include "base/ini_key_list.h"
 #include "base/vec4f.h"
+#include "render/gl_colour.h"
 #include "render/render_manager.h"
 
 namespace {
@@ -41,12 +42,10 @@ constexpr int gripRowStep = 2;
 constexpr const char* posSizeKey = "posSize";
 const TRect defaultFloatingRect{0, 0, 400, 200};
 
-void setColour(const TVec4f& colour) { glColor4f(colour.x, colour.y, colour.z, colour.w); }
-
 void drawTitleBar(int w, int h, bool closeHot)
 {
     const TGuiColors& colors = currentGuiColors();
-    setColour(colors.dockWinCap_BG);
+    glColour(colors.dockWinCap_BG);
     glBegin(GL_QUADS);
     glVertex2i(0, 0);
     glVertex2i(0, dockWinTitleHeight);
@@ -54,7 +53,7 @@ void drawTitleBar(int w, int h, bool closeHot)
     glVertex2i(w - 1, 0);
     glEnd();
 
-    setColour(colors.dockWinCap_Details);
+    glColour(colors.dockWinCap_Details);
     glBegin(GL_LINES);
     for (int row = gripFirstRow; row <= gripLastRow; row += gripRowStep) {
         glVertex2i(gripLeft, row);
@@ -62,7 +61,7 @@ void drawTitleBar(int w, int h, bool closeHot)
     }
     glEnd();
 
-    setColour(closeHot ? colors.dockWinCap_CloseBtnHot : colors.dockWinCap_CloseBtn);
+    glColour(closeHot ? colors.dockWinCap_CloseBtnHot : colors.dockWinCap_CloseBtn);
     glBegin(GL_LINES);
     glVertex2i(w - crossLeftInset, crossTop);
     glVertex2i(w - crossRightInset, crossBottom);
@@ -70,7 +69,7 @@ void drawTitleBar(int w, int h, bool closeHot)
     glVertex2i(w - crossLeftInset, crossBottom);
     glEnd();
 
-    setColour(colors.dockWin_Frame);
+    glColour(colors.dockWin_Frame);
     glBegin(GL_LINES);
     glVertex2i(0, dockWinTitleHeight);
     glVertex2i(w, dockWinTitleHeight);

@@ -33,7 +33,7 @@ constexpr int minCoolDown = 1;
 constexpr int maxCoolDown = 7;
 const int shadowCellFlags = wxALL | wxALIGN_CENTER_VERTICAL;
 
-void addCaption(wxWindow* parent, wxSizer* grid, const char* caption)
+void addShadowCaption(wxWindow* parent, wxSizer* grid, const char* caption)
 {
     grid->Add(new wxStaticText(parent, wxID_ANY, wxGetTranslation(caption)), 0, shadowCellFlags, shadowBorder);
 }
@@ -71,7 +71,7 @@ TShadowHeaderCfgDlg::TShadowHeaderCfgDlg(wxWindow* parent, const TWideStringList
     auto* grid = new wxFlexGridSizer(shadowRows, 2, 0, 0);
     grid->AddGrowableCol(1);
 
-    addCaption(this, grid, "Format");
+    addShadowCaption(this, grid, "Format");
     auto* formats = new wxBoxSizer(wxHORIZONTAL);
     custom = new wxRadioButton(this, wxID_ANY, wxGetTranslation("Custom"), wxDefaultPosition, wxDefaultSize,
                                wxRB_GROUP, wxDefaultValidator, "custom");
@@ -81,36 +81,36 @@ TShadowHeaderCfgDlg::TShadowHeaderCfgDlg(wxWindow* parent, const TWideStringList
     formats->Add(official, 0, shadowCellFlags, shadowBorder);
     grid->Add(formats, 1, wxEXPAND);
 
-    addCaption(this, grid, "Author");
+    addShadowCaption(this, grid, "Author");
     author = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(authorWidth, wxDefaultCoord), 0,
                             wxDefaultValidator, "author");
     grid->Add(author, 1, wxALL | wxEXPAND, shadowBorder);
 
-    addCaption(this, grid, "User");
+    addShadowCaption(this, grid, "User");
     auto* userRow = new wxBoxSizer(wxHORIZONTAL);
     user = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "user");
     userRow->Add(user, 1, shadowCellFlags, shadowBorder);
     userIsLDraw = addBox(this, userRow, "LDraw user", "userIsLDraw");
     grid->Add(userRow, 1, wxEXPAND);
 
-    addCaption(this, grid, "License");
+    addShadowCaption(this, grid, "License");
     license = new wxComboBox(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                              wxDefaultValidator, "license");
     grid->Add(license, 1, wxALL | wxEXPAND, shadowBorder);
 
-    addCaption(this, grid, "Force");
+    addShadowCaption(this, grid, "Force");
     auto* forceRow = new wxBoxSizer(wxHORIZONTAL);
     forceDescr = addBox(this, forceRow, "Description", "forceDescr");
     forceAuthor = addBox(this, forceRow, "Author", "forceAuthor");
     forceLic = addBox(this, forceRow, "License", "forceLic");
     grid->Add(forceRow, 1, wxEXPAND);
 
-    addCaption(this, grid, "Options");
+    addShadowCaption(this, grid, "Options");
     auto* optionsRow = new wxBoxSizer(wxHORIZONTAL);
     delEmptyFile = addBox(this, optionsRow, "Delete empty files on disk", "delEmptyFile");
     grid->Add(optionsRow, 1, wxEXPAND);
 
-    addCaption(this, grid, "History");
+    addShadowCaption(this, grid, "History");
     auto* historyRow = new wxBoxSizer(wxHORIZONTAL);
     historyRow->Add(new wxStaticText(this, wxID_ANY, wxGetTranslation("Cool down")), 0, shadowCellFlags,
                     shadowBorder);

@@ -11,6 +11,7 @@
 #include "app/input_state.h"
 #include "library/ld_library_manager.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 #include "render/render_manager.h"
 
 namespace {
@@ -41,8 +42,6 @@ TFontFace* roleFace(TGuiFontDef TGuiFonts::*role)
 {
     return guiTheme ? guiTheme->prepGuiFont(guiTheme->fonts.*role) : nullptr;
 }
-
-void setColour(const TVec4f& colour) { glColor4f(colour.x, colour.y, colour.z, colour.w); }
 
 void outline(const TRect& r)
 {
@@ -163,26 +162,26 @@ void TStartMenu::render()
             renMan->glDepthTest = false;
         }
     }
-    setColour(colors.menuGetStarted_border);
+    glColour(colors.menuGetStarted_border);
     outline(TRect(0, 0, rect.width, rect.height));
     for (size_t p = 0; p < itemRects.size(); p++) {
         if (codeOfPosition(static_cast<int>(p)) != hoverItem || !isActive(hoverItem)) continue;
-        setColour(colors.menuGetStarted_hotItem);
+        glColour(colors.menuGetStarted_hotItem);
         outline(itemRects[p]);
     }
     if (renMan) {
         renMan->setTexture2D(true);
         renMan->setBlend(true);
     }
-    setColour(colors.menuGetStarted_capText);
+    glColour(colors.menuGetStarted_capText);
     captionText.draw(static_cast<float>(captionX), static_cast<float>(captionY), false);
     for (size_t p = 0; p < itemTexts.size(); p++) {
         const bool recentCaption = p == recentCaptionPosition && !recentPaths.empty();
         const int code = codeOfPosition(static_cast<int>(p));
         if (!isActive(code)) {
-            setColour(colors.menu_itemTextDis);
+            glColour(colors.menu_itemTextDis);
         } else {
-            setColour(recentCaption ? colors.menuGetStarted_recCapText : colors.menuGetStarted_itemText);
+            glColour(recentCaption ? colors.menuGetStarted_recCapText : colors.menuGetStarted_itemText);
         }
         itemTexts[p].draw(static_cast<float>(itemRects[p].x), static_cast<float>(itemRects[p].y), false);
     }

@@ -9,6 +9,7 @@
 #include "bins/part_bin_tool_cell.h"
 #include "bins/part_bin_tool_item.h"
 #include "bins/part_bin_tool_preview_cell.h"
+#include "render/gl_colour.h"
 #include "render/gl_texture.h"
 #include "view/ses_panel_gl.h"
 
@@ -32,7 +33,7 @@ void TPartBinCell::getHint(int, TWideString& out) { out = item->getDescription()
 void TPartBinCell::paintHot(const TRect& rect, int)
 {
     setSesPanelTexturing(false);
-    setSesPanelColour(sesPanelColours().partBin_itemHot);
+    glColour(sesPanelColours().partBin_itemHot);
     outlineSesPanelRect(partBinInset(rect, cellHotInset));
 }
 
@@ -40,7 +41,7 @@ void paintPartBinPicture(TGLTexture& picture, const TRect& rect)
 {
     const TRect room = partBinInset(rect, pictureInset);
     setSesPanelTexturing(true);
-    setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+    glColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
     picture.drawFitted(true, float(room.x), float(room.y), float(room.width), float(room.height), pictureMaxScale,
                        false);
     setSesPanelTexturing(false);

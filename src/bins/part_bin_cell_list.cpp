@@ -18,6 +18,7 @@
 #include "edit/mutation_list_event.h"
 #include "edit/session_event.h"
 #include "library/ld_event.h"
+#include "render/gl_colour.h"
 #include "render/gl_texture.h"
 #include "render/render_manager.h"
 #include "view/ses_panel_gl.h"
@@ -272,7 +273,7 @@ void TPartBinCellList::paint2D(bool landscape, int hotHit)
                 upImage = renMan->getResourceTexture(guiTheme->getPartBinUpFile(), false, true, upImageSize);
             }
             setSesPanelTexturing(true);
-            setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+            glColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
             if (upImage) {
                 const TRect inner = partBinInset(rect, upImageInset);
                 upImage->drawFitted(true, float(inner.x), float(inner.y), float(inner.width), float(inner.height),
@@ -280,7 +281,7 @@ void TPartBinCellList::paint2D(bool landscape, int hotHit)
             }
             if (tracking && hotHit == partBinUpHit) {
                 setSesPanelTexturing(false);
-                setSesPanelColour(sesPanelColours().partBin_itemHot);
+                glColour(sesPanelColours().partBin_itemHot);
                 outlineSesPanelRect(partBinInset(rect, hotInset));
             }
             continue;
@@ -290,7 +291,7 @@ void TPartBinCellList::paint2D(bool landscape, int hotHit)
         if (tracking && position == hotPos) cell->paintHot(rect, (hotHit - 1) % partBinHitStride);
         if (cell->isWorkPart()) {
             setSesPanelTexturing(false);
-            setSesPanelColour(sesPanelColours().partBin_itemSel);
+            glColour(sesPanelColours().partBin_itemSel);
             outlineSesPanelRect(partBinInset(rect, workPartInset));
         }
     }

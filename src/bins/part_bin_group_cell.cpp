@@ -9,6 +9,7 @@
 #include "bins/part_bin_group_item.h"
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_view_state.h"
+#include "render/gl_colour.h"
 #include "render/gl_texture.h"
 #include "render/render_manager.h"
 #include "view/ses_panel_gl.h"
@@ -99,7 +100,7 @@ void TPartBinGroupCell::paintGroupIcon(const TRect& rect)
     const int w = int(float(groupIcon->imageWidth) * scale);
     const int h = int(float(groupIcon->imageHeight) * scale);
     setSesPanelTexturing(true);
-    setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, groupIconAlpha));
+    glColour(TVec4f(1.0f, 1.0f, 1.0f, groupIconAlpha));
     groupIcon->drawRect(true, TRect(rect.x + rect.width - w - groupIconInset, rect.y + groupIconInset, w, h), false, 0.0f);
     setSesPanelTexturing(false);
 }

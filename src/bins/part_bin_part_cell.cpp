@@ -25,6 +25,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_library_manager.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 #include "render/gl_texture.h"
 #include "render/render_manager.h"
 #include "view/ses_panel_gl.h"
@@ -163,7 +164,7 @@ void TPartBinPartCell::paintHot(const TRect& rect, int subPart)
 {
     if (subPart == pbcpEditButton || (subPart == pbcpHelp && helpRect)) {
         setSesPanelTexturing(false);
-        setSesPanelColour(sesPanelColours().partBin_btnHot);
+        glColour(sesPanelColours().partBin_btnHot);
         const TRect framed = subPart == pbcpHelp ? *helpRect : editButtonRect(rect);
         outlineSesPanelRect(partBinInset(framed, -buttonHotMargin));
     }
@@ -178,7 +179,7 @@ void TPartBinPartCell::paintDataTexture(const TRect& rect)
     TRect fitted;
     fitted.setGrownFitted(rect, -dataTextureInset, ratio);
     setSesPanelTexturing(true);
-    setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+    glColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
     dataTexture->drawRect(true, fitted, false, 0.0f);
     setSesPanelTexturing(false);
 }
@@ -195,7 +196,7 @@ void TPartBinPartCell::paint(const TRect& rect, bool withLabels, bool hot)
             editButton = renMan->getResourceTexture(guiTheme->getPartBinEditFile(), false, true, editButtonPlaceholder);
         }
         setSesPanelTexturing(true);
-        setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+        glColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
         if (editButton) editButton->drawRect(true, editButtonRect(rect), false, 0.0f);
         setSesPanelTexturing(false);
     }
@@ -209,7 +210,7 @@ void TPartBinPartCell::paint(const TRect& rect, bool withLabels, bool hot)
     countText->setTextFont(text, sesPanelFont(role));
     countText->measure();
     setSesPanelTexturing(true);
-    setSesPanelColour(sesPanelColours().partBin_partCnt);
+    glColour(sesPanelColours().partBin_partCnt);
     countText->draw(float(rect.x + rect.width - countText->width - textInset),
                     float(rect.y + rect.height - countText->height - textInset), false);
     setSesPanelTexturing(false);
@@ -244,7 +245,7 @@ TFontFace* labelFont(const TRect& rect)
 void drawLabel(TGLText& label, const TVec4f& colour, float x, float y)
 {
     setSesPanelTexturing(true);
-    setSesPanelColour(colour);
+    glColour(colour);
     label.draw(x, y, false);
     setSesPanelTexturing(false);
 }

@@ -10,6 +10,7 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/part_drag_object.h"
+#include "render/gl_colour.h"
 #include "view/ses_panel_gl.h"
 
 namespace {
@@ -70,7 +71,7 @@ void TPartBinToolCell::paintLabel(const TRect& rect)
     if (label.width > rect.width - 2 * labelInset) label.elide(rect.width - 2 * labelInset);
     label.measure();
     setSesPanelTexturing(true);
-    setSesPanelColour(sesPanelColours().partBin_partCnt);
+    glColour(sesPanelColours().partBin_partCnt);
     label.draw(float(rect.x + (rect.width - label.width) / 2), float(rect.y + (rect.height - label.height) / 2),
                false);
     setSesPanelTexturing(false);

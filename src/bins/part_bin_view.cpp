@@ -26,6 +26,7 @@
 #include "bins/part_bin_win_action.h"
 #include "library/ld_event.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 #include "render/gl_texture.h"
 #include "render/render_manager.h"
 #include "view/ses_panel_gl.h"
@@ -397,7 +398,7 @@ void TPartBinView::paintWaiting()
 {
     TFontFace* face = sesPanelFont(&TGuiFonts::partBin_syncMsg);
     setSesPanelTexturing(true);
-    setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+    glColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
     for (int i = 0; i < 2; i++) {
         waitTexts[i].setTextFont(TWideString(waitLines[i]), face);
         waitTexts[i].measure();
@@ -411,21 +412,21 @@ void TPartBinView::paintChrome()
     const TGuiColors& colours = sesPanelColours();
     // Scroll bar.
     setSesPanelTexturing(false);
-    setSesPanelColour(colours.partBin_scrollBarBG);
+    glColour(colours.partBin_scrollBarBG);
     fillSesPanelRect(scrollBar.bar);
     if (scrollBar.canScroll()) {
-        setSesPanelColour(colours.partBin_scrollBarBtn);
+        glColour(colours.partBin_scrollBarBtn);
         fillSesPanelRect(scrollBar.thumb);
-        setSesPanelColour(colours.partBin_scrollBarBtnBorder);
+        glColour(colours.partBin_scrollBarBtnBorder);
         outlineSesPanelRect(scrollBar.thumb);
     }
     // Tabs: the current one outlined, the others dimmed.
     for (int i = 0; i < int(tabRects.size()); i++) {
-        setSesPanelColour(i == curView ? colours.partBin_mainLines : colours.partBin_disabledTabLines);
+        glColour(i == curView ? colours.partBin_mainLines : colours.partBin_disabledTabLines);
         outlineSesPanelRect(tabRects[size_t(i)]);
     }
     // The content area with its scroll bar.
-    setSesPanelColour(colours.partBin_mainLines);
+    glColour(colours.partBin_mainLines);
     if (landscape) {
         const int top = cellArea.y;
         outlineSesPanelRect(TRect(cellArea.x, top, cellArea.width, localRect.height - margin - top));
@@ -433,7 +434,7 @@ void TPartBinView::paintChrome()
         outlineSesPanelRect(TRect(margin, cellArea.y, localRect.width - 2 * margin, cellArea.height));
     }
     if (tabOfHot(hotId) >= 0 && tabOfHot(hotId) != curView) {
-        setSesPanelColour(colours.partBin_btnHot);
+        glColour(colours.partBin_btnHot);
         outlineSesPanelRect(tabRects[size_t(tabOfHot(hotId))]);
     }
     setSesPanelTexturing(true);
@@ -442,11 +443,11 @@ void TPartBinView::paintChrome()
     paintButtons();
     setSesPanelTexturing(false);
     if (hotId == pbvhFilterText) {
-        setSesPanelColour(colours.partBin_btnHot);
+        glColour(colours.partBin_btnHot);
         outlineSesPanelRect(filterRect);
     }
     if (hotId == pbvhDialogButton || hotId == pbvhClearButton) {
-        setSesPanelColour(colours.partBin_btnHot);
+        glColour(colours.partBin_btnHot);
         outlineSesPanelRect(buttonRects[hotId == pbvhDialogButton ? pbfbDialog : pbfbClear]);
     }
 }
@@ -474,7 +475,7 @@ void TPartBinView::paintTabs()
         digit.addInt(i + 1);
         label.setTextFont(digit, tabFace);
         const bool hot = hotId == pbvhTabBase - i;
-        setSesPanelColour(i == curView ? colours.partBin_viewCapCur
+        glColour(i == curView ? colours.partBin_viewCapCur
                                        : (hot ? colours.partBin_viewCapHot : colours.partBin_viewCapDis));
         drawCentred(label, tabRects[size_t(i)]);
     }
@@ -483,7 +484,7 @@ void TPartBinView::paintTabs()
 void TPartBinView::paintTexts()
 {
     const TGuiColors& colours = sesPanelColours();
-    setSesPanelColour(colours.partBin_groupCaption);
+    glColour(colours.partBin_groupCaption);
     // The caption's band across the window between the margins, one text high.
     captionText.measure();
     const int length = lengthAvailable() - 2 * margin;
@@ -496,13 +497,13 @@ void TPartBinView::paintTexts()
     filterText.setTextFont(level->filter->getCaption(), sesPanelFont(&TGuiFonts::partBin_search));
     filterText.measure();
     if (filterText.width > room) filterText.elide(room);
-    setSesPanelColour(colours.partBin_displayFilterText);
+    glColour(colours.partBin_displayFilterText);
     drawCentred(filterText, filterRect);
 }
 
 void TPartBinView::paintButtons()
 {
-    setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+    glColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
     for (int i = 0; i < pbfbCount; i++) {
         const TRect& r = buttonRects[i];
         if (buttonIcons[i]) buttonIcons[i]->drawFitted(true, float(r.x), float(r.y), float(r.width), float(r.height), 1.0f, true);

@@ -4,6 +4,7 @@
 
 #include "app/gui_theme.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 
 void TCaptionMenuItem::draw(const TRect& r) { drawLabel(r); }
 
@@ -15,7 +16,7 @@ void TCaptionMenuItem::drawLabel(const TRect& r)
     const int fontHeight = label.face ? label.face->lineHeight : 0;
     const int x = r.x + (r.width - std::max(label.width, 0)) / 2;
     const int y = r.y + r.height - fontHeight;
-    setMenuTextColor(currentGuiColors().menu_sepText);
+    glColour(currentGuiColors().menu_sepText);
     label.draw(static_cast<float>(x), static_cast<float>(y), false);
 }
 

@@ -14,6 +14,7 @@
 #include "menu/sub_menu_item.h"
 #include "menu/menu_vocabulary.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 #include "render/gl_texture.h"
 #include "render/render_manager.h"
 
@@ -57,7 +58,7 @@ void TMenuBarMenuBtn::place(int& x)
 
 void TMenuBarMenuBtn::draw(int offset)
 {
-    setMenuTextColor(currentGuiColors().menuBar_itemTextFG);
+    glColour(currentGuiColors().menuBar_itemTextFG);
     caption.draw(static_cast<float>(rect.x + offset), static_cast<float>(rect.y), false);
 }
 

@@ -9,6 +9,7 @@
 #include "menu/menu_manager.h"
 #include "menu/menu_win.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ TFontFace* menuItemFont()
     const bool small = menuMan && menuMan->useSmallFont;
     return guiTheme->prepGuiFont(small ? guiTheme->fonts.menu_itemS2 : guiTheme->fonts.menu_itemS1);
 }
-
-void setMenuTextColor(const TVec4f& colour) { glColor4f(colour.x, colour.y, colour.z, colour.w); }
 
 TMenuItem::~TMenuItem()
 {
@@ -47,11 +46,11 @@ const TVec4f& TMenuItem::getTextColor()
 
 void TMenuItem::draw(const TRect& r)
 {
-    setMenuTextColor(getTextColor());
+    glColour(getTextColor());
     captionLabel.draw(static_cast<float>(r.x), static_cast<float>(r.y), false);
     hotKeyLabel.measure();
     if (hotKeyLabel.width <= 0) return;
-    setMenuTextColor(currentGuiColors().menu_itemTextHotKey);
+    glColour(currentGuiColors().menu_itemTextHotKey);
     hotKeyLabel.draw(static_cast<float>(r.x + r.width - hotKeyLabel.width), static_cast<float>(r.y), false);
 }
 

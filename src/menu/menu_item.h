@@ -109,5 +109,3 @@ private:
 
 // The item font of the current size: the small one with the menu setting.
 TFontFace* menuItemFont();
-// The current GL colour for the labels drawn next.
-void setMenuTextColor(const TVec4f& colour);

@@ -15,6 +15,7 @@
 #include "menu/menu_item.h"
 #include "menu/menu_manager.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 #include "render/gl_texture.h"
 #include "render/render_manager.h"
 
@@ -259,7 +260,7 @@ void TMenuWin::drawCaptionBar()
         const TRect& area = areas[static_cast<size_t>(button)];
         if (icon) icon->drawAt(true, static_cast<float>(area.x), static_cast<float>(area.y), true);
     }
-    setMenuTextColor(currentGuiColors().menu_capText);
+    glColour(currentGuiColors().menu_capText);
     captionText.measure();
     const int x = (captionBarRect.width - std::max(captionText.width, 0)) / 2;
     const int y = (menuCaptionHeight - std::max(captionText.height, 0)) / 2;

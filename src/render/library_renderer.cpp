@@ -4,6 +4,7 @@
 
 #include "library/alt_ren_obj.h"
 #include "library/ldraw_color.h"
+#include "render/gl_colour.h"
 #include "render/gl_context_lock.h"
 #include "render/render_host.h"
 #include "render/render_manager.h"
@@ -99,7 +100,7 @@ void TLibraryRenderer::drawMarkerGL(TAltRenObj& marker, const TVec4f& colour)
 {
     if (marker.rebuild || marker.displayList == 0) compileMarker(marker);
     if (marker.displayList == 0) return;
-    glColor4f(colour.x, colour.y, colour.z, colour.w);
+    glColour(colour);
     glCallList(marker.displayList);
 }
 

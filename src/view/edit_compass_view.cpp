@@ -14,6 +14,7 @@
 #include "app/input_state.h"
 #include "edit/edit_manager_session.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 #include "render/gl_text.h"
 #include "render/gl_texture.h"
 #include "render/render_manager.h"
@@ -99,8 +100,6 @@ void gridPoint(int plane, double a, double b)
     p[secondAxisOf(plane)] = b;
     glVertex3d(p[0], p[1], p[2]);
 }
-
-void setColour(const TVec4f& c) { glColor4f(c.x, c.y, c.z, c.w); }
 
 // The three axes through the origin, each in its colour of the theme scaled
 // by the brightness, reaching the length both ways.
@@ -525,10 +524,10 @@ void TEditCompass::drawZoomedFrame()
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
-    setColour(colours.editor_compassZoomedBG);
+    glColour(colours.editor_compassZoomedBG);
     glRecti(0, 0, viewport.width - 1, viewport.height - 1);
     glDisable(GL_BLEND);
-    setColour(colours.editor_compassZoomedBorder);
+    glColour(colours.editor_compassZoomedBorder);
     glBegin(GL_LINE_LOOP);
     glVertex2i(zoomedFrameInset, zoomedFrameInset);
     glVertex2i(viewport.width - 1 - zoomedFrameInset, zoomedFrameInset);
@@ -558,7 +557,7 @@ void TEditCompass::drawFigure()
     // The zoomed compass of an orthographic view shows its cube instead of the grid.
     if (view->perspective) {
         const bool absolute = view->session && view->session->grid.isAtIdentity();
-        setColour(absolute ? colours.editor_compassGridAbs : colours.editor_compassGridRel);
+        glColour(absolute ? colours.editor_compassGridAbs : colours.editor_compassGridRel);
         glBegin(GL_LINES);
         for (double at : gridLines) {
             gridPoint(plane, at, -planeReach);
@@ -579,9 +578,9 @@ void TEditCompass::drawFigure()
         const bool handle = face < compassHandleCount;
         const int item = handle ? ciMoveBoth + face : ciPlaneFirst + face - compassHandleCount;
         if (handle) {
-            setColour(item == hotItem ? colours.editor_compassMoveBtnHot : colours.editor_compassMoveBtnNor);
+            glColour(item == hotItem ? colours.editor_compassMoveBtnHot : colours.editor_compassMoveBtnNor);
         } else {
-            setColour(item == hotItem                      ? colours.editor_compassPlaneSelHot
+            glColour(item == hotItem                      ? colours.editor_compassPlaneSelHot
                       : face - compassHandleCount == plane ? colours.editor_compassPlaneSelCur
                                                            : colours.editor_compassPlaneSelNor);
         }
@@ -624,7 +623,7 @@ void TEditCompass::drawOrthoFigure()
     glLineWidth(axisLineWidth);
     const double right = first.x >= 0.0 ? 1.0 : -1.0;
     const double up = second.y >= 0.0 ? 1.0 : -1.0;
-    setColour(*axisColours[std::clamp(firstIndex, 0, 2)]);
+    glColour(*axisColours[std::clamp(firstIndex, 0, 2)]);
     glBegin(GL_LINES);
     glVertex2d(-figureArm, -figureArm);
     glVertex2d(figureArm, -figureArm);
@@ -634,7 +633,7 @@ void TEditCompass::drawOrthoFigure()
     glVertex2d(right * chevronHalf, -figureArm);
     glVertex2d(0.0, -figureArm - chevronHalf);
     glEnd();
-    setColour(*axisColours[std::clamp(secondIndex, 0, 2)]);
+    glColour(*axisColours[std::clamp(secondIndex, 0, 2)]);
     glBegin(GL_LINES);
     glVertex2d(-figureArm, -figureArm);
     glVertex2d(-figureArm, figureArm);
@@ -646,7 +645,7 @@ void TEditCompass::drawOrthoFigure()
     glEnd();
     glLineWidth(1.0f);
     const bool absolute = !view->session || view->session->grid.isAtIdentity();
-    setColour(absolute ? colours.editor_compassGridAbs : colours.editor_compassGridRel);
+    glColour(absolute ? colours.editor_compassGridAbs : colours.editor_compassGridRel);
     glBegin(GL_LINES);
     for (double at : {figureCell, 2.0 * figureCell}) {
         glVertex2d(-figureArm, -figureArm + at);
@@ -683,7 +682,7 @@ void TEditCompass::drawHandleImages()
             glEnable(GL_TEXTURE_2D);
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            setColour(ciMoveBoth + i == hotItem ? colours.editor_compassMoveBtnHot : colours.editor_compassMoveBtnNor);
+            glColour(ciMoveBoth + i == hotItem ? colours.editor_compassMoveBtnHot : colours.editor_compassMoveBtnNor);
             float corners[4][3];
             const double square[4][2] = {{-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
             for (int c = 0; c < 4; c++) {
@@ -699,7 +698,7 @@ void TEditCompass::drawHandleImages()
             glDisable(GL_TEXTURE_2D);
             glDisable(GL_BLEND);
         } else {
-            setColour(colours.editor_compassZoomedBorder);
+            glColour(colours.editor_compassZoomedBorder);
             drawMoveArrows(buttonImages[i], point);
         }
     }
@@ -734,7 +733,7 @@ void TEditCompass::drawCube()
             corners[c][1] = float(p.y);
             corners[c][2] = float(p.z);
         }
-        setColour(colour);
+        glColour(colour);
         const float normal[3] = {float(face.normal.x), float(face.normal.y), float(face.normal.z)};
         if (TGLTexture* image = images[i]) {
             glEnable(GL_TEXTURE_2D);
@@ -745,7 +744,7 @@ void TEditCompass::drawCube()
         glBegin(GL_QUADS);
         for (const float* corner : corners) glVertex3fv(corner);
         glEnd();
-        setColour(colours.editor_compassZoomedBorder);
+        glColour(colours.editor_compassZoomedBorder);
         glBegin(GL_LINE_LOOP);
         for (const float* corner : corners) glVertex3fv(corner);
         glEnd();
@@ -770,7 +769,7 @@ void TEditCompass::drawMoveButtons()
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     for (int i = 0; i < compassHandleCount; i++) {
         const TRect& r = moveButtons[i];
-        setColour(ciMoveBoth + i == hotItem ? colours.editor_compassMoveBtnHot : colours.editor_compassMoveBtnNor);
+        glColour(ciMoveBoth + i == hotItem ? colours.editor_compassMoveBtnHot : colours.editor_compassMoveBtnNor);
         if (TGLTexture* image = images[compassCubeImageCount + i]) {
             glEnable(GL_TEXTURE_2D);
             image->drawAt(true, float(r.x), float(r.y), false);
@@ -798,7 +797,7 @@ void TEditCompass::drawCaptions()
     glDisable(GL_DEPTH_TEST);
     if (hotItem >= ciCellFirst && hotItem < ciCellFirst + int(ccCount)) {
         const TRect& r = captions[hotItem - ciCellFirst].rect;
-        setColour(currentGuiColors().editor_compassItemHotRect);
+        glColour(currentGuiColors().editor_compassItemHotRect);
         glBegin(GL_LINE_LOOP);
         glVertex2i(r.x - hotCellGrowth, r.y - hotCellGrowth);
         glVertex2i(r.x + r.width + hotCellGrowth, r.y - hotCellGrowth);
@@ -814,7 +813,7 @@ void TEditCompass::drawCaptions()
         const TCompassCaption& caption = captions[i];
         if (!caption.visible || !caption.colour) continue;
         captionTexts[i].setTextFont(caption.text, face);
-        setColour(*caption.colour);
+        glColour(*caption.colour);
         captionTexts[i].draw(static_cast<float>(caption.rect.x), static_cast<float>(caption.rect.y), false);
     }
     glDisable(GL_TEXTURE_2D);

@@ -7,6 +7,7 @@
 #include "base/log_context.h"
 #include "base/logger.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 #include "render/render_manager.h"
 #include "view/ses_panel_gl.h"
 #include "view/ses_panel_menu.h"
@@ -118,12 +119,12 @@ void TEditSesPanelLabel::draw()
     const TGuiColors& colours = sesPanelColours();
     drawSesPanelBox(localRect);
     if (hot) {
-        setSesPanelColour(colours.editor_infoPanelHot);
+        glColour(colours.editor_infoPanelHot);
         outlineSesPanelRect(TRect(localRect.x + hotInset, localRect.y + hotInset, localRect.width - 2 * hotInset,
                                   localRect.height - 2 * hotInset));
     }
     setSesPanelTexturing(true);
-    setSesPanelColour(colours.editor_infoPanelText);
+    glColour(colours.editor_infoPanelText);
     for (int i = 0; i < lineCount; i++)
         lines[i].draw(static_cast<float>(localRect.x + lineOffsets[i] + labelMargin),
                       static_cast<float>(localRect.y + lineTops[i] + labelMargin), false);

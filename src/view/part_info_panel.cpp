@@ -10,6 +10,7 @@
 #include "base/wide_string.h"
 #include "ldraw/lines/ld_line.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 #include "view/edit_view.h"
 #include "view/ses_panel_gl.h"
 #include "view/view_info_boxes.h"
@@ -29,7 +30,7 @@ void TPartInfoPanel::draw(bool hot)
 {
     drawFrame(hot, nullptr);
     setSesPanelTexturing(true);
-    setSesPanelColour(sesPanelColours().editor_infoPanelText);
+    glColour(sesPanelColours().editor_infoPanelText);
     for (int i = 0; i < linesInUse; i++) {
         lines[size_t(i)].draw(float(textX), float(textY + i * (lineHeight + lineGap)), false);
     }

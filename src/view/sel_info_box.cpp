@@ -7,6 +7,7 @@
 #include "app/env_manager.h"
 #include "app/gui_colors.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 #include "view/sel_info.h"
 #include "view/ses_panel_gl.h"
 
@@ -23,7 +24,7 @@ void TSelInfoBox::draw(bool hot)
     const TVec4f& triangle = secondColour ? colours.editor_selInfoTriAngText2 : colours.editor_selInfoTriAngText1;
     drawFrame(hot, triangleSplit ? &triangle : nullptr);
     glLineWidth(leaderWidth);
-    setSesPanelColour(colours.editor_infoPanelBorder);
+    glColour(colours.editor_infoPanelBorder);
     glBegin(GL_LINES);
     glVertex2i(anchorX, anchorY);
     glVertex2i(rect.x, rect.y);
@@ -39,16 +40,16 @@ void TSelInfoBox::drawText()
     const float x = float(textX);
     const float y = float(textY);
     if (!triangleSplit) {
-        setSesPanelColour(isAngle ? colours.editor_selInfoAngText : colours.editor_selInfoLenText);
+        glColour(isAngle ? colours.editor_selInfoAngText : colours.editor_selInfoLenText);
         text.draw(x, y, false);
     } else {
         float at = x;
         if (splitPos > 0) {
-            setSesPanelColour(colours.editor_selInfoTriAngText1);
+            glColour(colours.editor_selInfoTriAngText1);
             at += float(text.draw(at, y, false, 0, splitPos - 1));
         }
         at += float(text.draw(at, y, true, splitPos, splitPos));
-        setSesPanelColour(colours.editor_selInfoTriAngText2);
+        glColour(colours.editor_selInfoTriAngText2);
         text.draw(at, y, false, splitPos + 1);
     }
     setSesPanelTexturing(false);

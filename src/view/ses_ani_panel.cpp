@@ -13,6 +13,7 @@
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
+#include "render/gl_colour.h"
 #include "render/gl_texture.h"
 #include "render/image.h"
 #include "render/render_manager.h"
@@ -271,15 +272,15 @@ void TSesAniPanel::draw()
     drawSesPanelBox(localRect);
     if (!interactive) {
         setSesPanelFillState(TVec4f(0.0f, 0.0f, 0.0f, 1.0f));
-        setSesPanelColour(colours.editor_aniPanelTrackBarBG);
+        glColour(colours.editor_aniPanelTrackBarBG);
         fillSesPanelRect(trackRect);
         if (intervalShown) {
             const bool intervalHot = dragMode > apdPosition || hotPart > appKnob;
-            setSesPanelColour(intervalHot ? colours.editor_aniPanelBtnHot : colours.editor_aniPanelTrackBarInt);
+            glColour(intervalHot ? colours.editor_aniPanelBtnHot : colours.editor_aniPanelTrackBarInt);
             fillSesPanelRect(intervalRect);
         }
         const bool knobHot = hotPart == appKnob || dragMode == apdPosition;
-        setSesPanelColour(knobHot ? colours.editor_aniPanelBtnHot : colours.editor_aniPanelTrackBarBtn);
+        glColour(knobHot ? colours.editor_aniPanelBtnHot : colours.editor_aniPanelTrackBarBtn);
         fillSesPanelRect(knobRect);
     }
     setSesPanelTexturing(true);
@@ -287,12 +288,12 @@ void TSesAniPanel::draw()
     for (int n = 0; n < aniPanelButtonCount; n++) {
         if (!buttonShown[n] || !buttonTextures[n]) continue;
         const bool active = n == activeButton || (n == loopButton && animation && animation->loop);
-        setSesPanelColour(n == hotPart ? colours.editor_aniPanelBtnHot
+        glColour(n == hotPart ? colours.editor_aniPanelBtnHot
                           : active     ? colours.editor_aniPanelBtnAct
                                        : colours.editor_aniPanelBtnNor);
         buttonTextures[n]->drawRect(true, buttonRects[n], false, 0.0f);
     }
-    setSesPanelColour(colours.editor_aniPanelTrackBarPos);
+    glColour(colours.editor_aniPanelTrackBarPos);
     positionText.draw(static_cast<float>(textX), static_cast<float>(textY), false);
     setSesPanelTexturing(false);
 }

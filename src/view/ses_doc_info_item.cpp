@@ -11,6 +11,7 @@
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file.h"
+#include "render/gl_colour.h"
 #include "render/gl_texture.h"
 #include "render/image.h"
 #include "render/render_manager.h"
@@ -137,7 +138,7 @@ void TSesDocInfoItem::draw()
     if (!open) {
         if (!icon) return;
         setSesPanelTexturing(true);
-        setSesPanelColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
+        glColour(TVec4f(1.0f, 1.0f, 1.0f, 1.0f));
         icon->drawRect(true, localRect, true, 0.0f);
         setSesPanelTexturing(false);
         return;

@@ -5,6 +5,7 @@
 #include "app/gui_theme.h"
 #include "menu/menu_gl.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 #include "render/render_manager.h"
 
 namespace {
@@ -33,8 +34,6 @@ void beginSesPanelPaint(const TRect& area)
     // The panel paints flat, in window pixels, like the menus.
     setMenu2DState(area.width, area.height, true);
 }
-
-void setSesPanelColour(const TVec4f& colour) { glColor4f(colour.x, colour.y, colour.z, colour.w); }
 
 void setSesPanelFillState(const TVec4f& colour)
 {
@@ -76,9 +75,9 @@ void drawSesPanelBox(const TRect& r)
 {
     const TGuiColors& colours = sesPanelColours();
     setSesPanelFillState(colours.editor_infoPanelBG);
-    setSesPanelColour(colours.editor_infoPanelBG);
+    glColour(colours.editor_infoPanelBG);
     fillSesPanelRect(r);
-    setSesPanelColour(colours.editor_infoPanelBorder);
+    glColour(colours.editor_infoPanelBorder);
     outlineSesPanelRect(r);
 }
 

@@ -21,7 +21,6 @@ int sesPanelLineHeight(const TFontFace* face);
 // Viewport and scissor to the panel area (canvas pixels), the 2D projection
 // over it and the flat drawing state through the render manager's cache.
 void beginSesPanelPaint(const TRect& area);
-void setSesPanelColour(const TVec4f& colour);
 // Blending only when the colour is see-through; texturing off.
 void setSesPanelFillState(const TVec4f& colour);
 // Texturing and blending on (or off), client arrays off, for icons and text.

@@ -18,6 +18,7 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "menu/menu_item.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 #include "render/render_manager.h"
 #include "render/text_fit.h"
 #include "script/ani_manager.h"
@@ -394,17 +395,17 @@ void TSesTabBar::draw()
     drawSesPanelBox(localRect);
     setSesPanelTexturing(true);
     for (TSesTabCell& cell : cells) {
-        setSesPanelColour(cell.colour ? *cell.colour : colours.editor_infoPanelText);
+        glColour(cell.colour ? *cell.colour : colours.editor_infoPanelText);
         cell.text.draw(static_cast<float>(cell.rect.x), static_cast<float>(cell.rect.y), false);
     }
     setSesPanelTexturing(false);
-    setSesPanelColour(colours.editor_sesPanelTabCur);
+    glColour(colours.editor_sesPanelTabCur);
     drawSesPanelLoop(outline, loopCount);
-    setSesPanelColour(colours.editor_sesPanelTabNor);
+    glColour(colours.editor_sesPanelTabNor);
     drawSesPanelSegments(outline + 3 * loopCount, lineCount);
     if (hotCell >= 0 && hotCell < static_cast<int>(cells.size())) {
         const TRect& r = cells[hotCell].rect;
-        setSesPanelColour(colours.editor_infoPanelHot);
+        glColour(colours.editor_infoPanelHot);
         outlineSesPanelRect(TRect(r.x - hotGrow, r.y - hotGrow, r.width + 2 * hotGrow, r.height + 2 * hotGrow));
     }
 }

@@ -30,6 +30,7 @@
 #include "ldraw/lines/ld_line.h"
 #include "render/font_face.h"
 #include "render/font_manager.h"
+#include "render/gl_colour.h"
 #include "render/gl_texture.h"
 #include "render/gl_text_block.h"
 #include "render/render_manager.h"
@@ -84,8 +85,6 @@ TFontFace* textFace()
     TGuiFontDef& role = guiTheme->fonts.sourceWin_text;
     return role.face || !fontMan ? role.face : fontMan->prepFontFace(role);
 }
-
-void setColour(const TVec4f& colour) { glColor4f(colour.x, colour.y, colour.z, colour.w); }
 
 // Reads or writes an enumerated setting by its code name.
 void enumIO(TIniKeyList& keys, bool load, const char* key, int& value, const char* const* names, int count,
@@ -726,7 +725,7 @@ void TSrcWin::drawNodeIcons()
             continue;
         }
         // Without the images a box with a minus (open) or a plus (closed) stands in.
-        setColour(currentGuiColors().sourceWin_mainLines);
+        glColour(currentGuiColors().sourceWin_mainLines);
         drawRect(icon, false);
         const int midX = icon.x + icon.width / 2;
         const int midY = icon.y + icon.height / 2;
@@ -745,11 +744,11 @@ void TSrcWin::drawScrollBars() const
 {
     const TGuiColors& colours = currentGuiColors();
     for (const TGLScrollBar* bar : {&curView->vScroll, &curView->hScroll}) {
-        setColour(colours.sourceWin_scrollBarBG);
+        glColour(colours.sourceWin_scrollBarBG);
         drawRect(bar->bar, true);
-        setColour(colours.sourceWin_scrollBarBtn);
+        glColour(colours.sourceWin_scrollBarBtn);
         drawRect(bar->thumb, true);
-        setColour(colours.sourceWin_scrollBarBtnBorder);
+        glColour(colours.sourceWin_scrollBarBtnBorder);
         drawRect(bar->thumb, false);
     }
 }
@@ -761,7 +760,7 @@ void TSrcWin::drawHighlights()
     const int end = std::min(curView->rowCount(), first + curView->vScroll.pageSize);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    setColour(colours.sourceWin_itemSel);
+    glColour(colours.sourceWin_itemSel);
     for (int row = first; row < end; row++) {
         if (curView->isRowSelected(row)) drawRect(rowRect(row), true);
     }
@@ -770,7 +769,7 @@ void TSrcWin::drawHighlights()
         drawInsertPoint();
     } else if (hotCode > 0 && hotCode - 1 < end) {
         const bool selectable = curView->isRowClickable(curView->rowAt(hotCode - 1));
-        setColour(selectable ? colours.sourceWin_itemHot : colours.sourceWin_itemHotNonSel);
+        glColour(selectable ? colours.sourceWin_itemHot : colours.sourceWin_itemHotNonSel);
         drawRect(rowRect(hotCode - 1), false);
     }
 }
@@ -786,13 +785,13 @@ void TSrcWin::drawInsertPoint()
     const int top = textRect.y + (row - first) * rowHeight;
     int lineY = top;
     if (row < count) {
-        setColour(colours.sourceWin_itemHot);
+        glColour(colours.sourceWin_itemHot);
         drawRect(rowRect(row), false);
         if (zone == izBefore) lineY = top - insertLineOffset;
         if (zone == izInto) lineY = top + rowHeight / 2;
         if (zone == izAfter) lineY = top + rowHeight + insertLineOffset;
     }
-    setColour(colours.sourceWin_insPosLine);
+    glColour(colours.sourceWin_insPosLine);
     drawRect(TRect{textRect.x, lineY - insertLineThickness / 2, textRect.width, insertLineThickness}, true);
 }
 
@@ -812,7 +811,7 @@ void TSrcWin::render()
         int first = 0;
         int last = 0;
         if (curView->curStepRows(first, last)) {
-            setColour(colours.sourceWin_curStepBG);
+            glColour(colours.sourceWin_curStepBG);
             const int top = textRect.y + (first - curView->vScroll.position) * rowHeight;
             drawRect(TRect{textRect.x, top, textRect.width, (last - first + 1) * rowHeight}, true);
         }
@@ -833,7 +832,7 @@ void TSrcWin::render()
         drawHighlights();
         drawScrollBars();
     }
-    setColour(colours.sourceWin_mainLines);
+    glColour(colours.sourceWin_mainLines);
     drawRect(TRect{frameMargin, frameRect.y, rect.width - 2 * frameMargin, rect.height - frameRect.y - frameMargin},
              false);
     if (frameDirty) buildFrameList();

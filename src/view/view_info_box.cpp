@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 
 #include "app/gui_colors.h"
+#include "render/gl_colour.h"
 #include "view/ses_panel_gl.h"
 #include "view/view_info_boxes.h"
 
@@ -46,7 +47,7 @@ void TViewInfoBox::drawFrame(bool hot, const TVec4f* border) const
     setSesPanelFillState(fill);
     glColor4f(fill.x, fill.y, fill.z, infoBoxFillAlpha);
     fillSesPanelRect(rect);
-    setSesPanelColour(border ? *border : colours.editor_infoPanelBorder);
+    glColour(border ? *border : colours.editor_infoPanelBorder);
     outlineSesPanelRect(rect);
     if (!hot) return;
     const TVec4f& mark = colours.editor_infoPanelHot;

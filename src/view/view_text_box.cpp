@@ -2,6 +2,7 @@
 
 #include "app/gui_colors.h"
 #include "render/font_face.h"
+#include "render/gl_colour.h"
 #include "view/ses_panel_gl.h"
 
 void TViewTextBox::layout()
@@ -14,7 +15,7 @@ void TViewTextBox::draw(bool hot)
 {
     drawFrame(hot, nullptr);
     setSesPanelTexturing(true);
-    setSesPanelColour(sesPanelColours().editor_infoPanelText);
+    glColour(sesPanelColours().editor_infoPanelText);
     text.draw(float(textX), float(textY), false);
     setSesPanelTexturing(false);
 }
