@@ -29,7 +29,10 @@ set(VORNIK_UNITY_BATCH_SIZE 9)
 function(vornik_add_to_library name)
   vornik_folder_sources(sources)
   target_sources(${name} PRIVATE ${sources})
-  get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  # Named by the whole folder below src/: a room of the shell may share its
+  # last name with a folder of another layer.
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REPLACE "/" "_" folder "${folder}")
   set(index 0)
   foreach(source IN LISTS sources)
     math(EXPR batch "${index} / ${VORNIK_UNITY_BATCH_SIZE}")

@@ -27,7 +27,11 @@ LAYERS = [
     ("model", ["ldraw/lines", "ldraw/documents", "library"],
      "the line model, documents and the library manager; no toolkit or OpenGL"),
     ("render", ["render"], "meshes, GL objects, text, cameras and picking"),
-    ("shell", ["app"], "the environment, main frame, canvas, dialog gateway, input and layout"),
+    ("shell", ["app/shell", "app/gl", "app/theme", "app/images", "app/ipc", "app/dialogs/kit", "app/dialogs/items",
+               "app/dialogs/flex", "app/dialogs/library", "app/dialogs/prefs", "app/dialogs/snap",
+               "app/dialogs/bins", "app/dialogs/script"],
+     "the toolkit's layer in rooms: the environment, main frame, input and layout; the GL windows and canvas; "
+     "the theme; images; the single-instance channel; the dialog kit and each subsystem's dialogs"),
     ("script", ["script"], "Lua scripting and animation"),
     ("export", ["export"], "the exporters"),
     ("snap", ["snap"], "snapping"),
@@ -66,7 +70,7 @@ LAYER_OF_FOLDER = {folder: name for name, folders, _ in LAYERS for folder in fol
 def layer_of(relative: pathlib.PurePosixPath):
     """The layer of a file or header path; None outside every layer."""
     parts = relative.parts
-    for length in (2, 1):
+    for length in (3, 2, 1):
         folder = "/".join(parts[:length])
         if len(parts) > length and folder in LAYER_OF_FOLDER:
             return LAYER_OF_FOLDER[folder]

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "base/file_change_notice.h"
-#include "app/file_monitor.h"
-#include "app/file_watcher.h"
+#include "app/shell/file_monitor.h"
+#include "app/shell/file_watcher.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 

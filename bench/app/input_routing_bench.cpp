@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/env_manager.h"
-#include "app/gl_win.h"
-#include "app/input_state.h"
+#include "app/shell/env_manager.h"
+#include "app/gl/gl_win.h"
+#include "app/shell/input_state.h"
 #include "base/event_hub.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "base/log_section.h"
 #include "base/logger.h"
 

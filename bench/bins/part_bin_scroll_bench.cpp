@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/app_environment.h"
-#include "app/library_texture_maker.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/library_texture_maker.h"
 #include "bins/part_bin_basic_group.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_manager.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/matrix.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_file.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"
 #include "library/ld_library_manager.h"

@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "app/env_manager.h"
-#include "app/gui_theme.h"
+#include "app/shell/env_manager.h"
+#include "app/theme/gui_theme.h"
 #include "base/event_hub.h"
 #include "menu/menu_item.h"
 #include "menu/menu_manager.h"

@@ -8,7 +8,7 @@
 // region selection over the whole view with the parts it selects.
 #include <benchmark/benchmark.h>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "support/edit_view_scene.h"
 #include "support/gl_call_counter.h"
 #include "view/region_select.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/library_texture_maker.h"
+#include "app/shell/library_texture_maker.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/render_data.h"

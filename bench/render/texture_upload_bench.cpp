@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/resource_manager.h"
+#include "app/shell/resource_manager.h"
 #include "base/wide_string_list.h"
 #include "library/ld_lib_location.h"
 #include "render/gl_texture.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/library_texture_maker.h"
+#include "app/shell/library_texture_maker.h"
 #include "base/wide_string.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "library/ld_inventory.h"
 #include "library/ld_library_manager.h"
 #include "support/inventory_run.h"

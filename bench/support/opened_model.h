@@ -4,7 +4,7 @@
 // members when the data is missing or the model did not open.
 #include <memory>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/wide_string.h"
 #include "edit/edit_manager_session.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "snap/snap_info_generator_archive.h"
 #include "snap/snap_meta_registration.h"
 #include "support/bench_data.h"

@@ -12,7 +12,7 @@
 // few frames.
 #include <benchmark/benchmark.h>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "ldraw/lines/ld_line.h"
 #include "ldraw/lines/line_path.h"
 #include "support/edit_view_scene.h"

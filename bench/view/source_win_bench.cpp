@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

@@ -1,6 +1,6 @@
 #include "bins/bin_table_action.h"
 
-#include "app/input_event.h"
+#include "app/shell/input_event.h"
 
 void TBinTableAction::getName(TWideString& out) const { out = TWideString(texts[index].name); }
 

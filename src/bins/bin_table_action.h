@@ -2,7 +2,7 @@
 // TBinTableAction: a bin command whose name, caption, hint and category come
 // from its class's static table of texts, read by the action's index; none
 // has a default hot key.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 struct TBinActionText {
     const char* name;

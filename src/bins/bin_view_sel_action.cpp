@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // TBinViewSelAction: the command that shows one of the six tabs of a bin
 // window, key "1" to "6": its name, caption, key and category, and its hint,
 // which can name the group the tab shows.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 class TBinViewSelAction : public TAction {
 public:

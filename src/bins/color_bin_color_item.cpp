@@ -1,6 +1,6 @@
 #include "bins/color_bin_color_item.h"
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "bins/color_bin_event.h"
 #include "bins/color_bin_view.h"
 #include "bins/color_bin_vocabulary.h"

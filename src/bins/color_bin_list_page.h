@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/gl_scroll_bar.h"
+#include "app/gl/gl_scroll_bar.h"
 #include "bins/color_bin_back_item.h"
 #include "bins/color_bin_page.h"
 #include "render/gl_text.h"

@@ -1,9 +1,9 @@
 #include "bins/color_bin_manager.h"
 
-#include "app/app_environment.h"
-#include "app/env_manager.h"
-#include "app/input_event.h"
-#include "app/main_cfg_sections.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/input_event.h"
+#include "app/shell/main_cfg_sections.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/action_list.h"
+#include "app/shell/action_list.h"
 #include "base/event_listener.h"
 #include "base/owning_array.h"
 #include "base/wide_string.h"

@@ -2,7 +2,7 @@
 // one folder per bin with its "root.cbg" and the further groups its menus
 // name; loading finds already listed groups first, so links that lead back
 // meet the listed group.
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "base/dir_list.h"
 #include "base/file_utils.h"
 #include "base/log_section.h"

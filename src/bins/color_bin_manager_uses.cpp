@@ -3,8 +3,8 @@
 // line per record, in list order.
 #include <ctime>
 
-#include "app/app_environment.h"
-#include "app/env_manager.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/log_section.h"
 #include "base/logger.h"

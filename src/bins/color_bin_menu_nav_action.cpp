@@ -1,6 +1,6 @@
 #include "bins/color_bin_menu_nav_action.h"
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 #include "bins/color_bin_list_page.h"
 #include "bins/color_bin_manager.h"
 #include "bins/color_bin_view.h"

@@ -2,8 +2,8 @@
 // TColorBinMenuNavAction: scrolls the list page the active colour bin window
 // shows (ids 43000 + navigation command), in the colour bin manager's menu
 // list, which a list page offers its keys.
-#include "app/action_list.h"
-#include "app/nav_action.h"
+#include "app/shell/action_list.h"
+#include "app/shell/nav_action.h"
 
 class TColorBinListPage;
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "app/action_list.h"
-#include "app/env_manager.h"
-#include "app/gui_theme.h"
-#include "app/hot_key.h"
-#include "app/input_event.h"
-#include "app/input_state.h"
+#include "app/shell/action_list.h"
+#include "app/shell/env_manager.h"
+#include "app/theme/gui_theme.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/input_event.h"
+#include "app/shell/input_state.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/number_text.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/gl_dock_win.h"
+#include "app/gl/gl_dock_win.h"
 #include "base/event_listener.h"
 #include "base/wide_string.h"
 #include "bins/color_bin_view_layout.h"

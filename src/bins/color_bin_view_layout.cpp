@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/gl_dock_win.h"
+#include "app/gl/gl_dock_win.h"
 
 namespace {
 

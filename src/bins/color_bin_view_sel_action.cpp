@@ -1,6 +1,6 @@
 #include "bins/color_bin_view_sel_action.h"
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "bins/color_bin_group.h"
 #include "bins/color_bin_manager.h"
 #include "bins/color_bin_view.h"

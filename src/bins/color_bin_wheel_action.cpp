@@ -1,6 +1,6 @@
 #include "bins/color_bin_wheel_action.h"
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 #include "bins/color_bin_view.h"
 #include "bins/color_bin_wheel_page.h"
 

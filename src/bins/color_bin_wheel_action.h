@@ -2,8 +2,8 @@
 // TColorBinWheelAction: turns or pages the colour wheel page the active colour
 // bin window shows (ids 44000 + wheel command), in the colour bin manager's
 // wheel list, which a wheel page offers its keys.
-#include "app/action_list.h"
-#include "app/nav_action.h"
+#include "app/shell/action_list.h"
+#include "app/shell/nav_action.h"
 
 class TColorBinWheelPage;
 

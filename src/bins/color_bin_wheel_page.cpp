@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/action_list.h"
-#include "app/gui_theme.h"
-#include "app/input_state.h"
+#include "app/shell/action_list.h"
+#include "app/theme/gui_theme.h"
+#include "app/shell/input_state.h"
 #include "bins/color_bin_color_group.h"
 #include "bins/color_bin_color_item.h"
 #include "bins/color_bin_manager.h"

@@ -1,7 +1,7 @@
 #include "bins/color_bin_win_action.h"
 
-#include "app/env_manager.h"
-#include "app/hot_key.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/hot_key.h"
 #include "base/event_hub.h"
 #include "bins/color_bin_event.h"
 #include "bins/color_bin_manager.h"

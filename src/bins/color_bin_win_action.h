@@ -5,7 +5,7 @@
 // going back one group and entering a colour number. The window list also
 // holds the six view selection actions; a colour bin window offers it its
 // keys.
-#include "app/action_list.h"
+#include "app/shell/action_list.h"
 #include "bins/bin_table_action.h"
 
 class TColorBinView;

@@ -1,6 +1,6 @@
 #include "bins/part_bin_basic_group.h"
 
-#include "app/part_bin_group_props.h"
+#include "app/dialogs/bins/part_bin_group_props.h"
 #include "base/ini_key_list.h"
 #include "bins/part_bin_group_file.h"
 #include "bins/part_bin_group_item.h"

@@ -1,6 +1,6 @@
 #include "bins/part_bin_cell.h"
 
-#include "app/gui_colors.h"
+#include "app/theme/gui_colors.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_group_cell.h"
 #include "bins/part_bin_group_item.h"

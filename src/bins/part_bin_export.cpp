@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/path_utils.h"
 #include "base/wide_string_list.h"
 #include "bins/part_bin_group.h"

@@ -1,7 +1,7 @@
 #include "bins/part_bin_global_action.h"
 
-#include "app/env_manager.h"
-#include "app/layout_text.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/layout_text.h"
 #include "base/event_hub.h"
 #include "base/option_event.h"
 #include "bins/part_bin_manager.h"

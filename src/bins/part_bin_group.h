@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/part_bin_display_filter_overrides.h"
-#include "app/part_bin_group_props_target.h"
+#include "app/dialogs/bins/part_bin_display_filter_overrides.h"
+#include "app/dialogs/bins/part_bin_group_props_target.h"
 #include "base/owning_array.h"
 #include "base/wide_string.h"
 #include "library/ld_group_sync.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/gui_colors.h"
-#include "app/gui_theme.h"
+#include "app/theme/gui_colors.h"
+#include "app/theme/gui_theme.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_group_item.h"

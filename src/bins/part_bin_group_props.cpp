@@ -1,6 +1,6 @@
 // The properties of a part bin group as the group options dialog reads and
 // applies them, and the working part the dialog can take as the mascot.
-#include "app/part_bin_group_props.h"
+#include "app/dialogs/bins/part_bin_group_props.h"
 
 #include "base/event_hub.h"
 #include "base/log_section.h"

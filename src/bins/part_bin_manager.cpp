@@ -1,7 +1,7 @@
 #include "bins/part_bin_manager.h"
 
-#include "app/env_manager.h"
-#include "app/input_event.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/input_event.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"

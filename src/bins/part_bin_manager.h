@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/action_list.h"
+#include "app/shell/action_list.h"
 #include "base/event_listener.h"
 #include "base/matrix.h"
 #include "base/owning_array.h"

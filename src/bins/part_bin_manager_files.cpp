@@ -1,7 +1,7 @@
 // The part bin's files: the group files under the part bin folder, the bins
 // found there, and the group information, favourites and history files in
 // the configuration folder.
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "base/event_hub.h"
 #include "base/file_utils.h"
 #include "base/folder_paths.h"

@@ -1,7 +1,7 @@
 #pragma once
 // TPartBinNavAction: scrolls the group the active part bin window shows (ids
 // 53000 + navigation command).
-#include "app/nav_action.h"
+#include "app/shell/nav_action.h"
 
 constexpr int partBinNavActionBase = 53000;
 

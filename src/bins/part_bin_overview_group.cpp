@@ -1,8 +1,8 @@
 #include "bins/part_bin_overview_group.h"
 
-#include "app/env_manager.h"
-#include "app/gl_win.h"
-#include "app/session_host.h"
+#include "app/shell/env_manager.h"
+#include "app/gl/gl_win.h"
+#include "app/shell/session_host.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/ini_key_list.h"

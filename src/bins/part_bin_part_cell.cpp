@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/gui_colors.h"
-#include "app/env_manager.h"
-#include "app/gui_fonts.h"
-#include "app/gui_theme.h"
+#include "app/theme/gui_colors.h"
+#include "app/shell/env_manager.h"
+#include "app/theme/gui_fonts.h"
+#include "app/theme/gui_theme.h"
 #include "base/bounding_box.h"
 #include "base/frustum.h"
 #include "bins/part_bin_cell_list.h"

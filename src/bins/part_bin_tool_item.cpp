@@ -1,6 +1,6 @@
 #include "bins/part_bin_tool_item.h"
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "bins/part_bin_use_rec.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_vocabulary.h"

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/gl_dock_win.h"
-#include "app/gl_scroll_bar.h"
+#include "app/gl/gl_dock_win.h"
+#include "app/gl/gl_scroll_bar.h"
 #include "base/event_listener.h"
 #include "render/gl_text.h"
 

@@ -1,8 +1,8 @@
 // What the part bin window's commands do to the window: scrolling, the
 // display filters, the previews' orientation, inserting, exporting and
 // locating a part.
-#include "app/env_manager.h"
-#include "app/nav_action.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/nav_action.h"
 #include "base/event_hub.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_event.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/part_bin_display_filter.h"
-#include "app/part_bin_filter_target.h"
+#include "app/dialogs/bins/part_bin_display_filter.h"
+#include "app/dialogs/bins/part_bin_filter_target.h"
 #include "base/wide_string.h"
 
 class TPartBinFilterLevel;

@@ -1,7 +1,7 @@
 #include "bins/part_bin_win_action.h"
 
-#include "app/env_manager.h"
-#include "app/hot_key.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/hot_key.h"
 #include "base/event_hub.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_group.h"

@@ -3,7 +3,7 @@
 // window or on the part lists (ids 51000 + index), in the part bin manager's
 // window list. The list also holds the six view selection actions and the
 // eight navigation actions; a part bin window offers it its keys.
-#include "app/action_list.h"
+#include "app/shell/action_list.h"
 #include "bins/bin_table_action.h"
 
 class TPartBinView;

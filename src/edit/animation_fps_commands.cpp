@@ -1,6 +1,6 @@
 // The frame rate commands: the default rate of all animations (an edit
 // manager command) and the rate of the session's current animation.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "script/ani_manager.h"

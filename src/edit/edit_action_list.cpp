@@ -1,6 +1,6 @@
 #include "edit/edit_action_list.h"
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 #include "edit/edit_mode_action.h"
 #include "edit/edit_ses_action.h"
 #include "edit/edit_ses_action_texts.h"

@@ -5,7 +5,7 @@
 // neither registered nor stored in the hot key file.
 #include <memory>
 
-#include "app/action_list.h"
+#include "app/shell/action_list.h"
 
 class TEditModeAction;
 class TEditStepAction;

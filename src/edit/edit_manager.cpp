@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/action_list.h"
-#include "app/env_manager.h"
+#include "app/shell/action_list.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/hub_channel.h"
 #include "base/log_file_section.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/session_host.h"
+#include "app/shell/session_host.h"
 #include "base/event_listener.h"
 #include "base/grow_array.h"
 #include "base/matrix.h"

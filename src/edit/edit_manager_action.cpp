@@ -1,7 +1,7 @@
 #include "edit/edit_manager_action.h"
 
-#include "app/env_manager.h"
-#include "app/hot_key.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/hot_key.h"
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
 #include "edit/edit_manager.h"

@@ -3,7 +3,7 @@
 // index): the file commands and the editing preferences. Each one calls one
 // operation of the edit manager; a preference is flipped or cycled and
 // announced on channel 65 with its setting code.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 constexpr int editManagerActionCount = 34;
 constexpr int editManagerActionBase = 60000;

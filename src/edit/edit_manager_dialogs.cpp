@@ -1,6 +1,6 @@
 // TEditManager: the shadow header options and grid stepping dialogs. Both
 // edit copies; only an accepted dialog hands the copies back.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_setting_event.h"
 #include "edit/stepping_preset_copies.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/env_manager.h"
-#include "app/save_name_test.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/save_name_test.h"
 #include "base/file_utils.h"
 #include "base/text_helpers.h"
 #include "base/user_environment.h"

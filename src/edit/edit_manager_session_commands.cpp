@@ -4,7 +4,7 @@
 // the session of the main item's sub-file.
 #include <algorithm>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/text_helpers.h"

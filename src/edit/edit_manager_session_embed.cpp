@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/folder_paths.h"
 #include "base/path_utils.h"
 #include "base/text_helpers.h"

@@ -2,7 +2,7 @@
 // selection's group commands, which make their own undo steps.
 #include <memory>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_ins_del_mutation.h"
 #include "edit/group_manager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"

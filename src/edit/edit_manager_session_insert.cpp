@@ -2,7 +2,7 @@
 // selection that float with the pointer until a click places them, dragging
 // the selection, cancelling the running pick and deleting the selection.
 // Every change is one undoable step.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/logger.h"
 #include "edit/edit_manager.h"

@@ -2,7 +2,7 @@
 // part bin.
 #include <string>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/part_bin_locator.h"
 #include "ldraw/documents/ld_sub_file.h"

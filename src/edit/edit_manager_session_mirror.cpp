@@ -1,7 +1,7 @@
 // Mirroring: the mirror image of a line's placement and, where the part has a
 // mirrored counterpart, the counterpart as its new part; the steps of one
 // mirror run are registered as one undoable step.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/nested_mutation.h"
 #include "edit/path_point_props_mutation.h"

@@ -2,7 +2,7 @@
 // step, grouping layer, readiness and hint.
 #include <algorithm>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/logger.h"
 #include "base/text_helpers.h"

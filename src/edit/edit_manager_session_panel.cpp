@@ -1,5 +1,5 @@
 // The session queries that the session panel over the edit area asks.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file.h"
 

@@ -2,7 +2,7 @@
 // difference between the edited values and the main selected line (or group)
 // becomes one undoable step of inner steps, colour, referenced file and
 // placement, each posting its own channel.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/logger.h"
 #include "edit/cap_props_mutation.h"

@@ -1,7 +1,7 @@
 // Replacing: the selected references pointed at another part (optionally in
 // another colour), and references to redirecting parts pointed at the part
 // they redirect to, each as one undoable step.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_color_mutation.h"

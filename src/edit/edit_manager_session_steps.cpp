@@ -1,6 +1,6 @@
 // Building-step operations: STEP lines inserted, appended and deleted, and the
 // selected lines moved into another step, each as one undoable step.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_ins_del_mutation.h"
 #include "edit/line_replace_mutation.h"

@@ -3,7 +3,7 @@
 // inlining selected references. Each is one undoable step; a new sub-file of
 // the document is part of it, a new file of its own is not and stays after
 // an undo.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/line_ins_del_mutation.h"

@@ -1,7 +1,7 @@
 // Adding LDraw text: pasted clipboard text and references made for dropped
 // files become one undoable insertion step, placed at once or after the user
 // has placed the floating lines with the pointer.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/folder_paths.h"
 #include "base/logger.h"
 #include "base/path_utils.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

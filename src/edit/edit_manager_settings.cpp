@@ -4,9 +4,9 @@
 // order the file keeps them; and the operations that change one setting.
 #include <algorithm>
 
-#include "app/app_environment.h"
-#include "app/env_manager.h"
-#include "app/gui_theme.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
+#include "app/theme/gui_theme.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"

@@ -1,6 +1,6 @@
 #include "edit/edit_mode_action.h"
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/edit_vocabulary.h"

@@ -1,7 +1,7 @@
 #pragma once
 // TEditModeAction: switches the current session to one interaction mode
 // (view, normal editing, nested editing, animation); ids 62500 + mode.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 class TEditManagerSession;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/env_manager.h"
-#include "app/hot_key.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/hot_key.h"
 #include "base/event_hub.h"
 #include "base/number_helpers.h"
 #include "edit/edit_manager.h"

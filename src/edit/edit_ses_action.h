@@ -2,7 +2,7 @@
 // TEditSesAction: one of the 139 commands that act on the current editing
 // session (ids 61000 + index). isEnabled stores the current session, which
 // execute then works on; the command itself holds no editing logic.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 class TEditManagerSession;
 

@@ -1,6 +1,6 @@
 #include "edit/edit_step_action.h"
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 #include "base/text_helpers.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

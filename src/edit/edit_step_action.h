@@ -2,7 +2,7 @@
 // TEditStepAction: selects a move (ids 62010 + n) or rotation (62000 + n)
 // stepping set in the current session. Set numbers 0 to 8 have a name and
 // the digit keys; commands for higher numbers have neither and id 0.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 class TEditManagerSession;
 

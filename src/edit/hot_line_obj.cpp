@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/editor_views.h"

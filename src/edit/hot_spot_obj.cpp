@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "ldraw/lines/line_path.h"
 
 THotSpotObj::THotSpotObj(TEditManagerSession* session, TEditView* view, int kind, TLDLine* target)

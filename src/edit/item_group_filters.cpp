@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_set>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/item_group.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/wide_string_list.h"
 #include "edit/item_group.h"
 #include "ldraw/lines/ld_line.h"

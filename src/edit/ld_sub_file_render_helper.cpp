@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "app/gl_win.h"
-#include "app/gui_theme.h"
+#include "app/gl/gl_win.h"
+#include "app/theme/gui_theme.h"
 #include "base/event_hub.h"
 #include "base/hub_channel.h"
 #include "edit/edit_manager.h"

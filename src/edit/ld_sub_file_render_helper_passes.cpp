@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "base/logger.h"
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "edit/stepping_list_fill.h"
 
 TWideString TMoveSteppingList::getCaption(int index) const

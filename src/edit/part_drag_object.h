@@ -5,7 +5,7 @@
 // the pointer, in the source window at the row under the pointer; a drop
 // inserts it. Whatever starts the drag names the part: a part line (the
 // part it references) or a part by name.
-#include "app/drag_object.h"
+#include "app/shell/drag_object.h"
 #include "edit/work_part.h"
 
 class TPartDragObject : public TDragObject {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "flex/path_vocabulary.h"
 #include "flex/vnk_point_meta_line.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/env_manager.h"
-#include "app/input_state.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/input_state.h"
 #include "base/gl_view_transform.h"
 #include "base/text_helpers.h"
 #include "edit/edit_manager.h"

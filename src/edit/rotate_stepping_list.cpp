@@ -1,6 +1,6 @@
 #include "edit/rotate_stepping_list.h"
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "edit/stepping_list_fill.h"
 
 TWideString TRotateSteppingList::getCaption(int index) const

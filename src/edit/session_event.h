@@ -4,7 +4,7 @@
 // forgets the sessions that were closed before it is delivered.
 #include <cstdint>
 
-#include "app/session_host.h"
+#include "app/shell/session_host.h"
 #include "base/event.h"
 
 class TEditManagerSession;

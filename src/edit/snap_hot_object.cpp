@@ -1,6 +1,6 @@
 #include "edit/snap_hot_object.h"
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/ld_line.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "edit/edit_manager_session.h"
 #include "flex/path_vocabulary.h"
 #include "flex/vnk_cap_meta_line.h"

@@ -3,7 +3,7 @@
 // in the form the grid stepping dialog edits them. The dialog reads and
 // rewrites the copies; the edit manager takes them over only when the dialog
 // was accepted.
-#include "app/stepping_presets.h"
+#include "app/shell/stepping_presets.h"
 #include "edit/move_stepping_list.h"
 #include "edit/rotate_stepping_list.h"
 

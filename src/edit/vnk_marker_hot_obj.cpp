@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "base/matrix.h"
 #include "edit/edit_manager_session.h"
 #include "edit/editor_views.h"

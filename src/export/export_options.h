@@ -3,7 +3,7 @@
 // manager between runs and stored in its own key group of main.cfg. After a
 // read every value is checked, so a hand-edited file cannot hand an exporter
 // a size or scale it cannot work with.
-#include "app/export_dlg_record.h"
+#include "app/dialogs/prefs/export_dlg_record.h"
 #include "base/wide_string.h"
 
 class TIniFile;

@@ -1,6 +1,6 @@
 #include "flex/path_point_action.h"
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <numbers>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "flex/path_point_handles.h"
 #include "flex/vnk_path_point_meta_line.h"
 #include "render/render_manager.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "base/ini_key_list.h"
 #include "base/logger.h"
 #include "base/pick_region.h"

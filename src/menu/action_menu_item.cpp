@@ -1,6 +1,6 @@
 #include "menu/action_menu_item.h"
 
-#include "app/action.h"
+#include "app/shell/action.h"
 #include "base/logger.h"
 #include "menu/menu_win.h"
 #include "render/render_manager.h"

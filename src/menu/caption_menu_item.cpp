@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "render/font_face.h"
 #include "render/gl_colour.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/action.h"
+#include "app/shell/action.h"
 
 TEditActionMenuItem::TEditActionMenuItem(TAction* action, std::function<bool()> current, TMenuItem* parent)
     : TStateMenuItem(mkValue, parent), action(action), current(std::move(current))

@@ -4,8 +4,8 @@
 #include <memory>
 #include <system_error>
 
-#include "app/action.h"
-#include "app/example_models.h"
+#include "app/shell/action.h"
+#include "app/shell/example_models.h"
 #include "menu/file_menu_item.h"
 #include "menu/menu_vocabulary.h"
 

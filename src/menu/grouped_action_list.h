@@ -1,7 +1,7 @@
 #pragma once
 // TGroupedActionList: an owning, registered action list whose hot keys are
 // kept under a group of its own in the hot key file (or none at all).
-#include "app/action_list.h"
+#include "app/shell/action_list.h"
 
 class TGroupedActionList : public TActionList {
 public:

@@ -4,7 +4,7 @@
 #include <memory>
 #include <system_error>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "base/hub_channel.h"
 #include "menu/gui_template_menu_item.h"
 #include "menu/menu_vocabulary.h"

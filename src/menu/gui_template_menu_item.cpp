@@ -1,7 +1,7 @@
 #include "menu/gui_template_menu_item.h"
 
-#include "app/app_environment.h"
-#include "app/env_manager.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
 #include "base/text_helpers.h"
 
 TWideString TGuiTemplateMenuItem::getCaption() const { return name; }

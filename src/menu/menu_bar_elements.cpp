@@ -1,8 +1,8 @@
 #include <GL/glew.h>
 
-#include "app/action.h"
-#include "app/gui_theme.h"
-#include "app/input_state.h"
+#include "app/shell/action.h"
+#include "app/theme/gui_theme.h"
+#include "app/shell/input_state.h"
 #include "menu/menu_bar_action_btn.h"
 #include "menu/menu_bar_menu_btn.h"
 #include "menu/menu_bar_sep.h"

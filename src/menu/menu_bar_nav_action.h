@@ -1,7 +1,7 @@
 #pragma once
 // TMenuBarNavAction: scrolls the menu bar strip under the pointer sideways
 // (ids 32000 + navigation command); enabled while the menu bar exists.
-#include "app/nav_action.h"
+#include "app/shell/nav_action.h"
 
 class TMenuBarNavAction : public TNavAction {
 public:

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/gl_scroll_bar.h"
-#include "app/gui_theme.h"
+#include "app/gl/gl_scroll_bar.h"
+#include "app/theme/gui_theme.h"
 #include "menu/menu_gl.h"
 
 namespace {

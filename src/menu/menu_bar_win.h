@@ -4,7 +4,7 @@
 // image button per configured action; a divider between the two strips can
 // be dragged, and each strip scrolls sideways by the wheel, by dragging it
 // or by the menu bar navigation keys.
-#include "app/gl_win.h"
+#include "app/gl/gl_win.h"
 #include "base/event_listener.h"
 #include "menu/menu_bar_strip.h"
 

@@ -3,7 +3,7 @@
 // + index): the menu bar and hot key dialogs, menu hot tracking, the small
 // menu font and the menu bar switch. The three switches flip their setting
 // and announce it on the hub; the manager applies the change from there.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 enum TMenuManActionIndex : int {
     mmaMenuBarCfgDlg = 0,

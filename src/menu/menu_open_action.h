@@ -1,7 +1,7 @@
 #pragma once
 // TMenuOpenAction: opens the menu of one menu id (1 to 42) at the pointer;
 // its name, caption, hint, category and default key are the vocabulary's.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 class TMenuOpenAction : public TAction {
 public:

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "app/input_event.h"
-#include "app/nav_action.h"
+#include "app/shell/input_event.h"
+#include "app/shell/nav_action.h"
 #include "base/wide_string.h"
 
 namespace {

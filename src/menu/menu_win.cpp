@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/action_list.h"
-#include "app/env_manager.h"
-#include "app/gui_theme.h"
-#include "app/input_event.h"
-#include "app/input_state.h"
+#include "app/shell/action_list.h"
+#include "app/shell/env_manager.h"
+#include "app/theme/gui_theme.h"
+#include "app/shell/input_event.h"
+#include "app/shell/input_state.h"
 #include "base/logger.h"
 #include "menu/menu_gl.h"
 #include "menu/menu_item.h"

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/gl_scroll_bar.h"
-#include "app/gl_win.h"
+#include "app/gl/gl_scroll_bar.h"
+#include "app/gl/gl_win.h"
 #include "base/rect.h"
 #include "render/gl_text.h"
 

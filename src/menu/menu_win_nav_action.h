@@ -2,7 +2,7 @@
 // TMenuWinNavAction: scrolls the menu window that last got a press or a key
 // (ids 31000 + navigation command). Keys never move a highlighted row: they
 // scroll the list, and rows are chosen with the pointer.
-#include "app/nav_action.h"
+#include "app/shell/nav_action.h"
 
 class TMenuWin;
 

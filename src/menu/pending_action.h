@@ -4,7 +4,7 @@
 // caption and hint, so that the menu tree resolves and hot keys and scripts
 // see the name, but it is never enabled: the menu shows its caption greyed,
 // its hint says that it is not available, and nothing runs.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 class TPendingAction : public TAction {
 public:

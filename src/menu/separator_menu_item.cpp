@@ -1,6 +1,6 @@
 #include "menu/separator_menu_item.h"
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "menu/menu_gl.h"
 #include "menu/menu_manager.h"
 

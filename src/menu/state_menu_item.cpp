@@ -1,6 +1,6 @@
 #include "menu/state_menu_item.h"
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 
 const TVec4f& TStateMenuItem::getTextColor()
 {

@@ -1,7 +1,7 @@
 #include "menu/sub_menu_item.h"
 
-#include "app/action.h"
-#include "app/action_list.h"
+#include "app/shell/action.h"
+#include "app/shell/action_list.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_vocabulary.h"
 

@@ -2,7 +2,7 @@
 // TShellScriptingClient: the scripting layer's answers to the shell, read
 // from the process-wide animation and script managers; each answers as
 // without scripting while its manager does not exist.
-#include "app/shell_scripting.h"
+#include "app/shell/shell_scripting.h"
 
 class TShellScriptingClient : public TShellScripting {
 public:

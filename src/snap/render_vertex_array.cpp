@@ -2,7 +2,7 @@
 
 #include <GL/glew.h>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "base/matrix.h"
 #include "base/pick_ray.h"
 #include "base/pick_region.h"

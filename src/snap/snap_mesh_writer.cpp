@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "snap/render_vertex_array.h"
 
 namespace {

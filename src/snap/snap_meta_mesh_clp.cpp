@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "snap/snap_mesh_writer.h"
 #include "snap/vnk_snap_clp_meta_line.h"
 

@@ -1,6 +1,6 @@
 // The figure of a SNAP_CYL: per grid cell the rings and body lines of its
 // sections along -Y, crosses at the open or capped ends; the axis arrows once.
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "snap/snap_mesh_writer.h"
 #include "snap/vnk_snap_cyl_meta_line.h"
 

@@ -2,7 +2,7 @@
 // every finger, body lines over the male fingers.
 #include <numeric>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "snap/snap_mesh_writer.h"
 #include "snap/vnk_snap_fgr_meta_line.h"
 

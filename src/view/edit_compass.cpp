@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/gui_colors.h"
+#include "app/theme/gui_colors.h"
 #include "render/gl_texture.h"
 #include "view/edit_plane_axes.h"
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <functional>
 
-#include "app/action.h"
-#include "app/action_list.h"
+#include "app/shell/action.h"
+#include "app/shell/action_list.h"
 #include "edit/edit_manager.h"
-#include "app/env_manager.h"
-#include "app/gui_theme.h"
-#include "app/input_state.h"
+#include "app/shell/env_manager.h"
+#include "app/theme/gui_theme.h"
+#include "app/shell/input_state.h"
 #include "edit/edit_manager_session.h"
 #include "render/font_face.h"
 #include "render/gl_colour.h"

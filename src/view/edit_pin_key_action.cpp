@@ -1,6 +1,6 @@
 #include "view/edit_pin_key_action.h"
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 #include "edit/edit_manager_session.h"
 #include "view/edit_view.h"
 #include "view/view_action_target.h"

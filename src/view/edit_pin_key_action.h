@@ -3,7 +3,7 @@
 // 65000 + 14 * mode + index): the selection rotated by one rotation step on
 // the edit plane, moved, or its centre moved by one move step along the
 // plane's horizontal, vertical and dead axis.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 class TEditView;
 

@@ -1,6 +1,6 @@
 #include "view/edit_pin_mode_action.h"
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 #include "view/edit_view.h"
 #include "view/view_action_target.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // TEditPinModeAction: sets the current view's keyboard edit mode (ids 66000
 // + mode: 0 rotate, 1 move, 2 centre move); the mode it has already is refused.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 class TEditView;
 

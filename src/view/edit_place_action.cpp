@@ -1,6 +1,6 @@
 #include "view/edit_place_action.h"
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
 #include "edit/session_event.h"

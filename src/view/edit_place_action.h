@@ -2,7 +2,7 @@
 // TEditPlaceAction: turns the floating placement of a running placement
 // (ids 64000 + index): 90 and 45 degrees about X, Y and Z, a reset of its
 // rotation, and the camera's look-at moved to the pointer's grid position.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 class TEditView;
 

@@ -2,7 +2,7 @@
 // TEditPlaneAction: sets the current view's edit plane (ids 67000 + plane:
 // 0 sides YZ, 1 top and bottom XZ, 2 front and back XY); refused while the
 // session picks.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 class TEditView;
 

@@ -1,6 +1,6 @@
 #include "view/edit_ses_panel.h"
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "view/edit_ses_panel_item.h"
 #include "view/ses_ani_panel.h"
 #include "view/ses_doc_info_item.h"

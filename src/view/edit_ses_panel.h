@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/edit_area_overlay.h"
+#include "app/gl/edit_area_overlay.h"
 #include "base/rect.h"
 
 class TEditSesPanelItem;

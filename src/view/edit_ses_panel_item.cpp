@@ -1,6 +1,6 @@
 #include "view/edit_ses_panel_item.h"
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <limits>
 
-#include "app/app_environment.h"
-#include "app/input_state.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/input_state.h"
 #include "base/bounding_box.h"
 #include "base/event_hub.h"
 #include "base/pick_ray.h"

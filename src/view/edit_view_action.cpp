@@ -1,9 +1,9 @@
 #include "view/edit_view_action.h"
 
-#include "app/env_manager.h"
-#include "app/hot_key.h"
-#include "app/layout_node.h"
-#include "app/session_host.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/layout_node.h"
+#include "app/shell/session_host.h"
 #include "base/event_hub.h"
 #include "edit/edit_grid.h"
 #include "edit/edit_manager_session.h"

@@ -5,7 +5,7 @@
 // switches. Each acts on the view the
 // active edit window shows for the current session; the split commands need
 // no view.
-#include "app/action.h"
+#include "app/shell/action.h"
 
 class TEditView;
 

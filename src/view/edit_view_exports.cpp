@@ -1,6 +1,6 @@
 // The view's exports: the edit manager's options of the kind, their dialog,
 // then the exporter run with the view as its source.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/file_utils.h"
 #include "base/logger.h"
 #include "base/text_helpers.h"

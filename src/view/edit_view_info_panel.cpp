@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/gui_fonts.h"
+#include "app/theme/gui_fonts.h"
 #include "base/hub_channel.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

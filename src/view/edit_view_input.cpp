@@ -4,10 +4,10 @@
 // the command lists.
 #include <memory>
 
-#include "app/action_list.h"
-#include "app/hot_key.h"
-#include "app/input_event.h"
-#include "app/input_state.h"
+#include "app/shell/action_list.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/input_event.h"
+#include "app/shell/input_state.h"
 #include "base/pick_ray.h"
 #include "edit/edit_action_list.h"
 #include "edit/edit_manager.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/env_manager.h"
-#include "app/input_state.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/input_state.h"
 #include "base/logger.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/ld_sub_file_render_helper.h"

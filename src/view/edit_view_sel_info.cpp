@@ -1,7 +1,7 @@
 // The edit view's measurement of its selection: the positions of the first
 // selected items measured with the view's camera and edit plane, shown in
 // the selection boxes.
-#include "app/gui_fonts.h"
+#include "app/theme/gui_fonts.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "view/edit_plane_axes.h"

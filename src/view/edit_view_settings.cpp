@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/ini_key_list.h"
 #include "base/wide_string.h"
 #include "edit/edit_manager.h"

@@ -2,10 +2,10 @@
 
 #include <GL/glew.h>
 
-#include "app/drag_object.h"
-#include "app/gui_theme.h"
-#include "app/input_state.h"
-#include "app/session_host.h"
+#include "app/shell/drag_object.h"
+#include "app/theme/gui_theme.h"
+#include "app/shell/input_state.h"
+#include "app/shell/session_host.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"

@@ -3,7 +3,7 @@
 // session it has shown and always shows the view of the edit manager's current
 // session; input, drawing and drops go to that view. It is drawn only in a
 // paint; a redraw request flags it for the next one.
-#include "app/gl_win.h"
+#include "app/gl/gl_win.h"
 #include "base/event_listener.h"
 #include "base/owning_array.h"
 

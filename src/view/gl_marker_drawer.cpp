@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "ldraw/lines/vnk_marker_meta_line.h"
 #include "render/render_manager.h"
 

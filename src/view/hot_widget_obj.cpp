@@ -1,6 +1,6 @@
 #include "view/hot_widget_obj.h"
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_menu_kind.h"
 #include "ldraw/lines/line_path.h"

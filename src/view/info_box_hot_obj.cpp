@@ -1,6 +1,6 @@
 #include "view/info_box_hot_obj.h"
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "ldraw/lines/line_path.h"
 #include "view/view_info_box.h"
 

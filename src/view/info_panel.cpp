@@ -1,6 +1,6 @@
 #include "view/info_panel.h"
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 
 namespace {
 int lineSpacingOf(const TGuiFontDef* font) { return font ? font->lineHeight() : 0; }

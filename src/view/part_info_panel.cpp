@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/action.h"
-#include "app/env_manager.h"
-#include "app/gui_colors.h"
-#include "app/gui_fonts.h"
+#include "app/shell/action.h"
+#include "app/shell/env_manager.h"
+#include "app/theme/gui_colors.h"
+#include "app/theme/gui_fonts.h"
 #include "edit/edit_manager_session.h"
 #include "base/wide_string.h"
 #include "ldraw/lines/ld_line.h"

@@ -6,7 +6,7 @@
 
 #include <GL/glew.h>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "edit/group_item.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/env_manager.h"
-#include "app/gui_colors.h"
+#include "app/shell/env_manager.h"
+#include "app/theme/gui_colors.h"
 #include "render/font_face.h"
 #include "render/gl_colour.h"
 #include "view/sel_info.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/gui_fonts.h"
-#include "app/gui_theme.h"
-#include "app/input_state.h"
-#include "app/session_host.h"
+#include "app/theme/gui_fonts.h"
+#include "app/theme/gui_theme.h"
+#include "app/shell/input_state.h"
+#include "app/shell/session_host.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"

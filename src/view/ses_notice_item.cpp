@@ -1,6 +1,6 @@
 #include "view/ses_notice_item.h"
 
-#include "app/session_host.h"
+#include "app/shell/session_host.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"

@@ -2,7 +2,7 @@
 
 #include <GL/glew.h>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "menu/menu_gl.h"
 #include "render/font_face.h"
 #include "render/gl_colour.h"

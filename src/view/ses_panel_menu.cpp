@@ -1,6 +1,6 @@
 #include "view/ses_panel_menu.h"
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "menu/menu_item.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_vocabulary.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/action_list.h"
-#include "app/gui_theme.h"
-#include "app/input_state.h"
-#include "app/session_host.h"
+#include "app/shell/action_list.h"
+#include "app/theme/gui_theme.h"
+#include "app/shell/input_state.h"
+#include "app/shell/session_host.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/ini_key_list.h"
@@ -18,7 +18,7 @@
 #include "base/option_event.h"
 #include "edit/edit_action_list.h"
 #include "edit/edit_manager.h"
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/item_group_event.h"
 #include "edit/mutation_list_event.h"
@@ -72,7 +72,7 @@ const float* guiColourNamed(const char* name)
     const TGuiColors& colours = currentGuiColors();
 #define VORNIK_GUI_COLOR(field, r, g, b, a, readsAlpha) \
     if (std::strcmp(name, #field) == 0) return &colours.field.x;
-#include "app/gui_color_list.h"
+#include "app/theme/gui_color_list.h"
 #undef VORNIK_GUI_COLOR
     return nullptr;
 }

@@ -3,7 +3,7 @@
 // LDraw lines of the current session's sub-file as coloured text in a tree
 // whose model references open to show their sub-file's lines. It keeps one
 // view per session it has shown and switches to the current session's.
-#include "app/gl_dock_win.h"
+#include "app/gl/gl_dock_win.h"
 #include "base/event_listener.h"
 #include "base/owning_array.h"
 #include "base/rect.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"

@@ -3,7 +3,7 @@
 // index): closing it, scrolling to the selection, opening and closing tree
 // nodes, and its six settings. Commands that change a setting announce it on
 // the source window option channel.
-#include "app/action.h"
+#include "app/shell/action.h"
 #include "base/owning_array.h"
 
 class TSrcWin;

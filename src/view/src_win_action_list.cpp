@@ -1,6 +1,6 @@
 #include "view/src_win_action_list.h"
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 #include "view/src_win_action.h"
 #include "view/src_win_nav_action.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // TSrcWinNavAction: scrolls the active source window (ids 81000 + navigation
 // command); a bar that cannot move hands the command to the other bar.
-#include "app/nav_action.h"
+#include "app/shell/nav_action.h"
 
 class TSrcWinView;
 

@@ -1,6 +1,6 @@
 #include "view/src_win_sel_drag.h"
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 

@@ -4,7 +4,7 @@
 // on moves the lines to the insertion point under the pointer; an edit view
 // of the session moves them with the pointer and places them where it is
 // released. A drag that ends anywhere else leaves the lines where they were.
-#include "app/drag_object.h"
+#include "app/shell/drag_object.h"
 
 class TEditManagerSession;
 

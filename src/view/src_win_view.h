@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/gl_scroll_bar.h"
+#include "app/gl/gl_scroll_bar.h"
 #include "ldraw/lines/line_path.h"
 #include "view/src_node.h"
 

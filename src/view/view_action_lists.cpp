@@ -1,6 +1,6 @@
 #include "view/view_action_lists.h"
 
-#include "app/hot_key.h"
+#include "app/shell/hot_key.h"
 #include "menu/grouped_action_list.h"
 #include "view/edit_pin_key_action.h"
 #include "view/edit_pin_mode_action.h"

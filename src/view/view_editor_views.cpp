@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/edit_area_overlay.h"
-#include "app/env_manager.h"
-#include "app/layout_text.h"
+#include "app/gl/edit_area_overlay.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/layout_text.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "view/edit_ses_panel.h"

@@ -4,7 +4,7 @@
 
 #include <unordered_map>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/log_file_section.h"
 #include "base/logger.h"
 #include "base/matrix.h"

@@ -4,7 +4,7 @@
 
 #include <GL/glew.h>
 
-#include "app/gui_colors.h"
+#include "app/theme/gui_colors.h"
 #include "render/gl_colour.h"
 #include "view/ses_panel_gl.h"
 #include "view/view_info_boxes.h"

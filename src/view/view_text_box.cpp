@@ -1,6 +1,6 @@
 #include "view/view_text_box.h"
 
-#include "app/gui_colors.h"
+#include "app/theme/gui_colors.h"
 #include "render/font_face.h"
 #include "render/gl_colour.h"
 #include "view/ses_panel_gl.h"

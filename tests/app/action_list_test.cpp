@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/action.h"
-#include "app/action_list.h"
-#include "app/env_manager.h"
-#include "app/hot_key.h"
-#include "app/input_event.h"
+#include "app/shell/action.h"
+#include "app/shell/action_list.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/input_event.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "support/scoped_global.h"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "app/action.h"
-#include "app/env_manager.h"
-#include "app/main_frame.h"
-#include "app/scripted_answers.h"
+#include "app/shell/action.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
+#include "app/dialogs/kit/scripted_answers.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "base/event_hub.h"

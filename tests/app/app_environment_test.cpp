@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"

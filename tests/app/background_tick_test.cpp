@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/env_manager.h"
-#include "app/gl_win.h"
+#include "app/shell/env_manager.h"
+#include "app/gl/gl_win.h"
 #include "ldraw/documents/ld_file.h"
 #include "library/ld_job_result.h"
 #include "ldraw/documents/references_fixture.h"

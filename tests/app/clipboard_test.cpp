@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_command.h"
-#include "app/env_manager.h"
+#include "app/shell/editor_command.h"
+#include "app/shell/env_manager.h"
 #include "support/test_data.h"
 #include "support/toolkit_environment.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dlg_choice_list.h"
-#include "app/wx_text.h"
+#include "app/dialogs/kit/dlg_choice_list.h"
+#include "app/dialogs/kit/wx_text.h"
 #include "support/toolkit_app.h"
 
 namespace {

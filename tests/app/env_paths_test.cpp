@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
-#include "app/gui_theme.h"
+#include "app/shell/app_environment.h"
+#include "app/theme/gui_theme.h"
 #include "support/scoped_global.h"
 #include "support/wide_text.h"
 #include "support/test_data.h"

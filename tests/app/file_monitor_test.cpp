@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/file_change_notice.h"
-#include "app/file_monitor.h"
-#include "app/file_watcher.h"
-#include "app/scripted_answers.h"
+#include "app/shell/file_monitor.h"
+#include "app/shell/file_watcher.h"
+#include "app/dialogs/kit/scripted_answers.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
-#include "app/env_manager.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
 #include "base/file_change_notice.h"
-#include "app/gui_theme.h"
-#include "app/resource_manager.h"
+#include "app/theme/gui_theme.h"
+#include "app/shell/resource_manager.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
@@ -489,7 +489,7 @@ TEST_F(GuiThemeTest, TheShippedTemplateFileHoldsTheBuiltInTheme)
     TGuiTheme read;
     ASSERT_TRUE(read.fileIO(path, false));
 #define VORNIK_GUI_COLOR(name, r, g, b, a, readsAlpha) expectThemeColor(read.colors.name, theme.colors.name, #name);
-#include "app/gui_color_list.h"
+#include "app/theme/gui_color_list.h"
 #undef VORNIK_GUI_COLOR
     ASSERT_EQ(read.fonts.faceLists.size(), theme.fonts.faceLists.size());
     for (const TGuiFaceList& list : theme.fonts.faceLists) {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/action.h"
-#include "app/hot_key.h"
-#include "app/nav_action.h"
+#include "app/shell/action.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/nav_action.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <wx/event.h>
 
-#include "app/canvas_key_codes.h"
-#include "app/gl_canvas.h"
-#include "app/input_event.h"
+#include "app/shell/canvas_key_codes.h"
+#include "app/gl/gl_canvas.h"
+#include "app/shell/input_event.h"
 #include "support/toolkit_environment.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/env_manager.h"
-#include "app/gl_win.h"
-#include "app/layout_node.h"
-#include "app/layout_text.h"
+#include "app/shell/env_manager.h"
+#include "app/gl/gl_win.h"
+#include "app/shell/layout_node.h"
+#include "app/shell/layout_text.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/ini_line_group.h"

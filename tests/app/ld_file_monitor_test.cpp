@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/file_change_notice.h"
-#include "app/file_monitor.h"
+#include "app/shell/file_monitor.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "ldraw/documents/ld_file.h"

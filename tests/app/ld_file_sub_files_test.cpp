@@ -2,7 +2,7 @@
 // deletion, removal of unused ones, duplication and detachment into files.
 #include <gtest/gtest.h>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "ldraw/documents/document_fixture.h"
 #include "support/scoped_global.h"
 #include "ldraw/documents/sample_lines.h"

@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/file_change_notice.h"
 #include "render/image.h"
-#include "app/resource_manager.h"
+#include "app/shell/resource_manager.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/byte_buffer.h"
 #include "base/log_file_section.h"
 #include "base/wide_string_list.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/matrix.h"
 #include "base/wide_string_list.h"
 #include "library/copy_paste_options.h"

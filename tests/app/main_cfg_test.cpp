@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
-#include "app/main_cfg_sections.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/main_cfg_sections.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/logger.h"

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/main_frame.h"
+#include "app/shell/main_frame.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"

@@ -24,12 +24,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
-#include "app/copy_paste_cfg_dlg.h"
-#include "app/env_manager.h"
-#include "app/main_frame.h"
-#include "app/scripted_answers.h"
-#include "app/stepping_presets.h"
+#include "app/shell/app_environment.h"
+#include "app/dialogs/prefs/copy_paste_cfg_dlg.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
+#include "app/dialogs/kit/scripted_answers.h"
+#include "app/shell/stepping_presets.h"
 #include "base/wide_string_list.h"
 #include "edit/stepping_preset_copies.h"
 #include "ldraw/documents/shadow_header_cfg.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/part_bin_display_filter.h"
-#include "app/part_bin_display_filter_overrides.h"
+#include "app/dialogs/bins/part_bin_display_filter.h"
+#include "app/dialogs/bins/part_bin_display_filter_overrides.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/ini_key_list.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/pattern_image.h"
-#include "app/png_image.h"
-#include "app/resource_manager.h"
+#include "app/images/pattern_image.h"
+#include "app/images/png_image.h"
+#include "app/shell/resource_manager.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
 #include "support/byte_files.h"

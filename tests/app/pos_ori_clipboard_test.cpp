@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "app/pos_ori_menu.h"
-#include "app/pos_ori_menu_request.h"
-#include "app/pos_ori_texts.h"
+#include "app/dialogs/items/pos_ori_menu.h"
+#include "app/dialogs/items/pos_ori_menu_request.h"
+#include "app/dialogs/items/pos_ori_texts.h"
 #include "support/scoped_global.h"
 #include "text_clipboard_env.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resource_manager.h"
+#include "app/shell/resource_manager.h"
 #include "render/image.h"
 #include "support/byte_files.h"
 #include "support/scoped_log.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "base/file_utils.h"
 #include "base/log_section.h"
 #include "support/byte_files.h"

@@ -12,8 +12,8 @@
 #include <vector>
 #include <string>
 
-#include "app/action.h"
-#include "app/env_manager.h"
+#include "app/shell/action.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "base/event_hub.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/splash_dlg.h"
+#include "app/dialogs/kit/splash_dlg.h"
 #include "base/program_version.h"
 #include "support/toolkit_app.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A GUI manager whose clipboard is a text of its own, so that tests of the
 // clipboard menus neither need nor disturb the display's clipboard.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 
 class TTextClipboardEnv : public TEnvManager {
 public:

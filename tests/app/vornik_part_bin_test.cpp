@@ -20,7 +20,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/png_writer.h"
+#include "app/images/png_writer.h"
 #include "support/byte_files.h"
 #include "support/leocad_reader.h"
 #include "support/part_bin_grid.h"

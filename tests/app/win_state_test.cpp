@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/win_state.h"
+#include "app/shell/win_state.h"
 #include "base/ini_key_list.h"
 #include "base/wide_string.h"
 

@@ -5,7 +5,7 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 
-#include "app/win_state.h"
+#include "app/shell/win_state.h"
 #include "base/event_hub.h"
 #include "support/scoped_global.h"
 

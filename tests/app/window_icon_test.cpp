@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/window_icon.h"
+#include "app/shell/window_icon.h"
 #include "support/test_data.h"
 #include "support/toolkit_app.h"
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "app/env_manager.h"
-#include "app/hot_key.h"
-#include "app/input_event.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/input_event.h"
 #include "bins/color_bin_global_action.h"
 #include "bins/color_bin_group_link_item.h"
 #include "bins/color_bin_list_page.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "base/option_event.h"
 #include "bins/color_bin_color_item.h"
 #include "bins/color_bin_event.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "bins/color_bin_group_link_item.h"
 #include "bins/color_bin_list_page.h"
 #include "bins/color_bin_menu_group.h"

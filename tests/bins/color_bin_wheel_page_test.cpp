@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "bins/color_bin_color_item.h"
 #include "bins/color_bin_static_group.h"
 #include "bins/color_bin_view_state.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "base/path_utils.h"
 #include "bins/part_bin_manager.h"
 #include "ldraw/documents/header_line_list.h"

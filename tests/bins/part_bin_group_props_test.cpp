@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/part_bin_display_filter.h"
-#include "app/part_bin_group_props.h"
+#include "app/dialogs/bins/part_bin_display_filter.h"
+#include "app/dialogs/bins/part_bin_group_props.h"
 #include "base/file_utils.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_filter_group.h"

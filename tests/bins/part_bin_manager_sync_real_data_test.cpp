@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "bins/part_bin_group_item.h"
 #include "bins/part_bin_inventory_snapshot.h"
 #include "bins/part_bin_part_item.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "bins/part_bin_filter_group.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "bins/part_bin_rule_current.h"
 #include "bins/part_bin_rule_list.h"
 #include "bins/part_bin_rule_usage_source.h"

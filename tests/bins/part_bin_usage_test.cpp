@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_group.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "bins/part_bin_view_filter.h"
 #include "library/ld_inventory.h"
 #include "library/ld_inventory_entry.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/nav_action.h"
+#include "app/shell/nav_action.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_view.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/action_list.h"
-#include "app/hot_key.h"
+#include "app/shell/action_list.h"
+#include "app/shell/hot_key.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_group_item.h"

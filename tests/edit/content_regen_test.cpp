@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/path_props_dlg_records.h"
-#include "app/spring_props_dlg_records.h"
+#include "app/dialogs/flex/path_props_dlg_records.h"
+#include "app/dialogs/flex/spring_props_dlg_records.h"
 #include "edit/edit_vocabulary.h"
 #include "ldraw/documents/content_handler.h"
 #include "ops_fixture.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
-#include "app/header_dlg_record.h"
-#include "app/stepping_presets.h"
+#include "app/shell/app_environment.h"
+#include "app/dialogs/library/header_dlg_record.h"
+#include "app/shell/stepping_presets.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "edit/edit_ses_action.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/action_list.h"
-#include "app/app_environment.h"
-#include "app/env_manager.h"
+#include "app/shell/action_list.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "edit/edit_action_list.h"

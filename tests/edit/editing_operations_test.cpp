@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/action.h"
+#include "app/shell/action.h"
 #include "edit/line_ins_del_mutation.h"
 #include "edit/work_part_event.h"
 #include "library/ldraw_color.h"

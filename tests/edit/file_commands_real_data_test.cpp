@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/env_manager.h"
-#include "app/save_name_test.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/save_name_test.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/document_fixture.h"

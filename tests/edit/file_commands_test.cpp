@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/action.h"
-#include "app/env_manager.h"
-#include "app/save_name_test.h"
+#include "app/shell/action.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/save_name_test.h"
 #include "base/wide_string_list.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

@@ -6,7 +6,7 @@
 
 #include <deque>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/group_props_mutation.h"
 #include "edit/item_group.h"
 #include "edit_session_fixture.h"

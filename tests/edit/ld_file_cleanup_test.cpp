@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/action.h"
-#include "app/env_manager.h"
+#include "app/shell/action.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/file_cleanup_template.h"
 #include "ldraw/documents/sub_file_header_props.h"

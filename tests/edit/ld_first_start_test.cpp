@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
-#include "app/env_manager.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
 #include "base/file_utils.h"
 #include "base/wide_string_list.h"
 #include "library/ld_search_path.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/log_context.h"
 #include "base/logger.h"
 #include "ldraw/documents/ld_file.h"

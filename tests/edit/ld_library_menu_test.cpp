@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/action.h"
-#include "app/env_manager.h"
-#include "app/input_event.h"
+#include "app/shell/action.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/input_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
@@ -18,7 +18,7 @@
 #include "library/copy_paste_options.h"
 #include "library/ld_environment.h"
 #include "library/ld_event.h"
-#include "app/ld_library_action.h"
+#include "app/shell/ld_library_action.h"
 #include "library/ld_library_manager.h"
 #include "render/render_manager.h"
 #include "support/scoped_global.h"

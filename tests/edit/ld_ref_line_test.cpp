@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/log_context.h"
 #include "base/logger.h"
 #include "base/pick_ray.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/matrix.h"
 #include "ldraw/documents/document_fixture.h"
 #include "edit/sub_file_group_metas.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/lines/ld_line_factory.h"
 #include "ldraw/lines/line_test_doubles.h"

@@ -1,7 +1,7 @@
 #pragma once
 // An environment manager for tests whose lines open the shell's dialogs or
 // message boxes.
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 
 namespace vornik::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/references_fixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/action.h"
+#include "app/shell/action.h"
 #include "ops_fixture.h"
 #include "snap/snap_info.h"
 #include "snap/snap_info_list.h"

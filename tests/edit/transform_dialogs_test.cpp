@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scripted_answers.h"
-#include "app/action.h"
+#include "app/dialogs/kit/scripted_answers.h"
+#include "app/shell/action.h"
 #include "ops_fixture.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"

@@ -2,9 +2,9 @@
 // under any other it is greyed (its hint says why) and the option stays off.
 #include <gtest/gtest.h>
 
-#include "app/action.h"
-#include "app/env_manager.h"
-#include "app/gui_theme.h"
+#include "app/shell/action.h"
+#include "app/shell/env_manager.h"
+#include "app/theme/gui_theme.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/document_fixture.h"
 #include "support/scoped_global.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/hot_key.h"
-#include "app/input_event.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/input_event.h"
 #include "flex/path_point_action.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/png_image.h"
+#include "app/images/png_image.h"
 #include "fuzz_support.h"
 
 namespace {

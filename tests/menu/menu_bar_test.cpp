@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "menu/menu_bar_win.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_vocabulary.h"

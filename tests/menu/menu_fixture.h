@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/action.h"
-#include "app/action_list.h"
-#include "app/env_manager.h"
-#include "app/gui_theme.h"
+#include "app/shell/action.h"
+#include "app/shell/action_list.h"
+#include "app/shell/env_manager.h"
+#include "app/theme/gui_theme.h"
 #include "base/event_hub.h"
 #include "menu/menu_item.h"
 #include "menu/menu_manager.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "app/action.h"
-#include "app/action_list.h"
-#include "app/app_environment.h"
+#include "app/shell/action.h"
+#include "app/shell/action_list.h"
+#include "app/shell/app_environment.h"
 #include "menu/action_menu_item.h"
 #include "menu/caption_menu_item.h"
 #include "menu/gui_template_menu_item.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/action.h"
+#include "app/shell/action.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/ini_line_group.h"

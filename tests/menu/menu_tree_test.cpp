@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/action.h"
-#include "app/app_environment.h"
+#include "app/shell/action.h"
+#include "app/shell/app_environment.h"
 #include "base/grow_array.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

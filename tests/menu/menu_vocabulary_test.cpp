@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/hot_key.h"
-#include "app/input_event.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/input_event.h"
 #include "menu/menu_vocabulary.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/action.h"
-#include "app/input_event.h"
-#include "app/input_state.h"
-#include "app/nav_action.h"
+#include "app/shell/action.h"
+#include "app/shell/input_event.h"
+#include "app/shell/input_state.h"
+#include "app/shell/nav_action.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "edit/edit_manager.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/app_environment.h"
-#include "app/gui_theme.h"
+#include "app/shell/app_environment.h"
+#include "app/theme/gui_theme.h"
 #include "render/font_face.h"
 #include "render/font_manager.h"
 #include "text_test_support.h"

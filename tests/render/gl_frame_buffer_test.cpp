@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "app/png_image.h"
+#include "app/images/png_image.h"
 #include "render/gl_texture.h"
 #include "render/image.h"
 #include "render/gl_frame_buffer.h"

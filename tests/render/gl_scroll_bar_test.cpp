@@ -3,8 +3,8 @@
 // the navigation actions, and dragging, track clicks and the wheel.
 #include <gtest/gtest.h>
 
-#include "app/gl_scroll_bar.h"
-#include "app/input_state.h"
+#include "app/gl/gl_scroll_bar.h"
+#include "app/shell/input_state.h"
 #include "base/rect.h"
 
 namespace {

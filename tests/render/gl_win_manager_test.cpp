@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/env_manager.h"
-#include "app/gl_win.h"
-#include "app/input_state.h"
-#include "app/session_host.h"
+#include "app/shell/env_manager.h"
+#include "app/gl/gl_win.h"
+#include "app/shell/input_state.h"
+#include "app/shell/session_host.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"

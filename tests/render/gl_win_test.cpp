@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/env_manager.h"
-#include "app/gl_dock_win.h"
-#include "app/gl_win.h"
-#include "app/input_state.h"
+#include "app/shell/env_manager.h"
+#include "app/gl/gl_dock_win.h"
+#include "app/gl/gl_win.h"
+#include "app/shell/input_state.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "render/con_line_vs_program.h"
 #include "render_test_fixture.h"
 #include "support/gl_test_context.h"

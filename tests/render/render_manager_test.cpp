@@ -13,7 +13,7 @@
 #include "base/option_event.h"
 #include "bins/color_bin_manager.h"
 #include "bins/part_bin_manager.h"
-#include "app/resource_manager.h"
+#include "app/shell/resource_manager.h"
 #include "edit/edit_manager.h"
 #include "library/ld_event.h"
 #include "menu/menu_manager.h"

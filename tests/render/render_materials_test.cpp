@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "base/ini_file.h"
 #include "base/light_def.h"
 #include "base/matrix.h"

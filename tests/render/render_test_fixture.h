@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/env_manager.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "render/render_manager.h"
 #include "support/byte_files.h"

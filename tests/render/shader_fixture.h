@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "render/render_manager.h"
 #include "support/byte_files.h"
 #include "support/gl_test_context.h"

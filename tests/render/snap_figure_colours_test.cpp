@@ -5,7 +5,7 @@
 
 #include <GL/glew.h>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "render/render_manager.h"
 #include "snap/render_vertex_array.h"
 #include "support/gl_test_context.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "base/pick_ray.h"
 #include "base/pick_region.h"
 #include "ldraw/documents/document_fixture.h"

@@ -3,7 +3,7 @@
 // (needs the test display).
 #include <gtest/gtest.h>
 
-#include "app/main_frame.h"
+#include "app/shell/main_frame.h"
 #include "support/toolkit_app.h"
 
 namespace vornik::test {

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/png_writer.h"
+#include "app/images/png_writer.h"
 #include "support/byte_files.h"
 
 // Last: its macros (None, Bool, Status ...) would reach the headers above.

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
-#include "app/gui_theme.h"
+#include "app/shell/app_environment.h"
+#include "app/theme/gui_theme.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/document_fixture.h"

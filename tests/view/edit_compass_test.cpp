@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/gui_colors.h"
+#include "app/theme/gui_colors.h"
 #include "view/edit_compass.h"
 
 namespace {

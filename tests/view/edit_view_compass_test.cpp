@@ -12,16 +12,16 @@
 #include <memory>
 #include <string>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "view/drawn_edit_view_fixture.h"
 #include "view/edit_view.h"
 #include "view/edit_view_event.h"
-#include "app/input_state.h"
-#include "app/hot_key.h"
-#include "app/png_writer.h"
-#include "app/resource_manager.h"
+#include "app/shell/input_state.h"
+#include "app/shell/hot_key.h"
+#include "app/images/png_writer.h"
+#include "app/shell/resource_manager.h"
 #include "edit/edit_manager.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_manager.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "library/ld_library_manager.h"
 #include "view/edit_rect.h"
 #include "view/drawn_edit_view_fixture.h"

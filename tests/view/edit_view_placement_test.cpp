@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/env_manager.h"
-#include "app/gui_theme.h"
-#include "app/input_state.h"
+#include "app/shell/env_manager.h"
+#include "app/theme/gui_theme.h"
+#include "app/shell/input_state.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "edit/edit_manager.h"

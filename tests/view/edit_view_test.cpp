@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "app/env_manager.h"
-#include "app/input_event.h"
-#include "app/input_state.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/input_event.h"
+#include "app/shell/input_state.h"
 #include "base/bounding_box.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "app/input_event.h"
-#include "app/input_state.h"
+#include "app/shell/input_event.h"
+#include "app/shell/input_state.h"
 #include "base/pick_ray.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "view/editing_pin.h"
 
 namespace {

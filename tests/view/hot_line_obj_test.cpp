@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "edit/edit_manager.h"

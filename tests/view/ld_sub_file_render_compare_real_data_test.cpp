@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "ldraw/documents/leocad_check.h"
-#include "app/app_environment.h"
+#include "app/shell/app_environment.h"
 #include "edit/ld_sub_file_render_helper.h"
 #include "render/render_manager.h"
 #include "support/gl_test_context.h"

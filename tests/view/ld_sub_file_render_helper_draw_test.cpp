@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_environment.h"
-#include "app/gui_theme.h"
+#include "app/shell/app_environment.h"
+#include "app/theme/gui_theme.h"
 #include "edit/work_part.h"
 #include "ldraw/lines/ld_meta_line.h"
 #include "library/ldraw_color.h"

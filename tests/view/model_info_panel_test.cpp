@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/document_fixture.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/png_writer.h"
-#include "app/resource_manager.h"
+#include "app/images/png_writer.h"
+#include "app/shell/resource_manager.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_group_cell.h"

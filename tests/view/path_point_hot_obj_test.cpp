@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/env_manager.h"
-#include "app/input_state.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/input_state.h"
 #include "base/frustum.h"
 #include "base/gl_view_transform.h"
 #include "edit/edit_manager.h"

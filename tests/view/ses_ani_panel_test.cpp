@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "view/ses_ani_panel.h"
 #include "view/ses_panel_state.h"
 #include "view/ses_panel_fixture.h"

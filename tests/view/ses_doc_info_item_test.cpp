@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "render/image.h"
 #include "view/edit_ses_panel.h"
 #include "view/edit_ses_panel_label.h"

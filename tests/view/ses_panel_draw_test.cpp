@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "app/gui_colors.h"
-#include "app/gui_theme.h"
+#include "app/theme/gui_colors.h"
+#include "app/theme/gui_theme.h"
 #include "support/gl_test_context.h"
 #include "view/edit_ses_panel.h"
 #include "view/edit_ses_panel_item.h"

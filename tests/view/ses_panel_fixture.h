@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/session_host.h"
+#include "app/shell/session_host.h"
 #include "base/event.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

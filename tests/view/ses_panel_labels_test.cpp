@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "base/env_man_event.h"
 #include "ldraw/documents/content_handler.h"
 #include "render/font_face.h"

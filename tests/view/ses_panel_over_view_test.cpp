@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/gui_theme.h"
+#include "app/theme/gui_theme.h"
 #include "render/render_manager.h"
 #include "support/gl_test_context.h"
 #include "view/edit_ses_panel.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gui_colors.h"
-#include "app/input_state.h"
+#include "app/theme/gui_colors.h"
+#include "app/shell/input_state.h"
 #include "view/ses_panel_state.h"
 #include "menu/menu_manager.h"
 #include "view/ses_tab_bar.h"

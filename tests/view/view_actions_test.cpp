@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/action.h"
-#include "app/action_list.h"
-#include "app/hot_key.h"
-#include "app/input_event.h"
+#include "app/shell/action.h"
+#include "app/shell/action_list.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/input_event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "base/matrix.h"

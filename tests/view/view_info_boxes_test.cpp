@@ -18,7 +18,7 @@
 #include "ldraw/lines/ld_comment_line.h"
 #include "ldraw/lines/line_path.h"
 #include "support/scoped_global.h"
-#include "app/gui_fonts.h"
+#include "app/theme/gui_fonts.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 #include "view/info_box_hot_obj.h"

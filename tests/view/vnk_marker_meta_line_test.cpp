@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/input_state.h"
+#include "app/shell/input_state.h"
 #include "base/frustum.h"
 #include "base/gl_view_transform.h"
 #include "base/pick_ray.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/program/main_app.h"
-#include "app/props_dlg_registration.h"
+#include "app/dialogs/items/props_dlg_registration.h"
 #include "base/program_version.h"
 #include "edit/editor_line_hooks.h"
 #include "edit/group_meta_registration.h"

@@ -1,0 +1,3 @@
+#include "app/gl/gl_win_event.h"
+
+int TGLWinEvent::getGroup() const { return group; }

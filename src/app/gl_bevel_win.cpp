@@ -1,3 +1,0 @@
-#include "app/gl_bevel_win.h"
-
-void TGLBevelWin::releaseGL() { bevel.release(); }

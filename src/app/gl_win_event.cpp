@@ -1,3 +1,0 @@
-#include "app/gl_win_event.h"
-
-int TGLWinEvent::getGroup() const { return group; }

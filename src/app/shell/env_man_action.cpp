@@ -1,0 +1,266 @@
+#include "app/shell/env_man_action.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
+#include "app/theme/gui_theme.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/main_frame.h"
+#include "base/env_man_event.h"
+#include "base/event_hub.h"
+#include "base/hub_channel.h"
+#include "base/logger.h"
+#include "base/option_event.h"
+#include "render/render_manager.h"
+#include "render/render_setting_event.h"
+
+namespace {
+
+// The value of the flag notification for the docking lock and the zoom.
+constexpr int32_t envFlagLockDocking = 1;
+constexpr int32_t envFlagZoomEditArea = 2;
+// The common option of the source windows' hot tracking.
+constexpr int32_t optionSrcWinHotTracking = 3;
+
+struct TEnvManActionText {
+    int index;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* category;
+    const char* defKey;   // the text form of the default hot key
+    int stateChannel;
+};
+
+// Actions without a state announce none.
+constexpr int noStateChannel = -1;
+
+const TEnvManActionText actionTexts[] = {
+    {emaAboutDlg, "misc_aboutDlg", "About ..", "Open the about dialog.", "Misc", "F01", noStateChannel},
+    {emaReloadColors, "envMan_reloadColors", "Reload colours",
+     "Reload the colour section of the currently used main.gui file.", "Config", "", noStateChannel},
+    {emaExit, "envMan_exit", "Exit", "Close the program.", "Misc", "", noStateChannel},
+    {emaFlipUseAbsFileNameInTitleBar, "envMan_flipUseAbsFileNameInTitleBar", "Show abs filename",
+     "Enable/disable using the full filename for the current session in the title bar.", "Config", "",
+     hubChannelEnvManSetting},
+    {emaFlipLockDocking, "envMan_flipLockDocking", "Lock docked windows",
+     "Enable/disable window locking. Controls if windows can be (un)docked or should be kept locked in "
+     "their current state.",
+     "Config", "", hubChannelEnvManSetting},
+    {emaFlipSrcWinHotTracking, "srcWins_flipHotTracking", "In sources",
+     "Enable/disable hot tracking in the source window (The OpenGL option will override this).", "Config", "",
+     hubChannelCommonOption},
+    {emaToggleLogLevel, "cfg_toggleLogLevel", "Log level",
+     "Toggle the amount of information written to the log file.", "Config", "", hubChannelEnvSetting},
+    {emaFlipZoomEditArea, "env_flipZoomEditArea", "Zoom edit area", "Zoom/unzoom editing area.", "Config",
+     "CTRL+SPACE", hubChannelEnvManSetting},
+    {emaFlipHideMainTitleBar, "envMan_flipHideMainTitleBar", "Hide program title bar",
+     "Show/hide program window caption bar.", "Config", "", hubChannelEnvManSetting},
+    {emaFlipSmallHintFont, "envMan_flipSmallHintFont", "Small hint bar font", "Use a smaller hint bar font.", "Config",
+     "", hubChannelEnvManSetting},
+    {emaFlipGlobalHotTracking, "renMan_flipGlobalHotTracking", "Allow hot tracking",
+     "Enable/Disable hot tracking in all windows, disable this when rendering is slow.", "Config", "",
+     hubChannelCommonOption},
+    {emaFlipUseVBO, "renMan_flipUseVBO", "Use VBO",
+     "Enable/disable VBO usage, VBO uses the VGA's on board memory instead of system memory. Enabled is the "
+     "preferred state.",
+     "Rendering", "", hubChannelRenderSetting},
+    {emaToggleFrameRenderMethod, "renMan_toggleFrameRenderMethod", "Frame render method",
+     "Toggle the way frames are drawn/updated. FBO is the preferred state.", "Rendering", "",
+     hubChannelRenderSetting},
+    {emaToggleMSAASampleCnt, "renMan_toggleMSAASampleCnt", "MSAA", "Toggle the MSAA sampling level.", "Rendering",
+     "", hubChannelRenderSetting},
+};
+
+// The display names of the log levels, as the state of the log level action.
+const char* const logLevelDisplayNames[logLevelCount] = {"1: >=Error", "2: >=Warning", "3: >=Progress",
+                                                         "4: >=Info"};
+
+const TEnvManActionText& textOf(int index)
+{
+    for (const TEnvManActionText& text : actionTexts) {
+        if (text.index == index) return text;
+    }
+    return actionTexts[0];
+}
+
+void postEnvFlag(int32_t value)
+{
+    if (!eventHub) return;
+    TEnvManEvent event(hubChannelEnvManSetting, value);
+    eventHub->post(&event);
+}
+
+// The sample count shown: the largest power of two not above it ("4x" for 6).
+TWideString msaaText(int samples)
+{
+    const int power = samples > 0 ? static_cast<int>(std::floor(std::log2(samples))) : 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%ix", 1 << power);
+    return TWideString(text);
+}
+
+}  // namespace
+
+const int envManActionIndexes[] = {emaAboutDlg,
+                                   emaReloadColors,
+                                   emaExit,
+                                   emaFlipUseAbsFileNameInTitleBar,
+                                   emaFlipLockDocking,
+                                   emaFlipSrcWinHotTracking,
+                                   emaToggleLogLevel,
+                                   emaFlipZoomEditArea,
+                                   emaFlipHideMainTitleBar,
+                                   emaFlipSmallHintFont,
+                                   emaFlipGlobalHotTracking,
+                                   emaFlipUseVBO,
+                                   emaToggleFrameRenderMethod,
+                                   emaToggleMSAASampleCnt};
+const int envManActionCount = static_cast<int>(std::size(envManActionIndexes));
+
+TEnvManAction::TEnvManAction(int index)
+{
+    this->index = index;
+}
+
+bool TEnvManAction::execute(int step)
+{
+    switch (index) {
+    case emaAboutDlg:
+        return envMan && envMan->runAboutDlg();
+    case emaReloadColors:
+        if (guiTheme) guiTheme->reloadColors();
+        // The key stays with the providers after this one.
+        return false;
+    case emaExit:
+        if (!mainFrame) return false;
+        mainFrame->requestClose();
+        return true;
+    case emaFlipUseAbsFileNameInTitleBar:
+        if (!envMan) return false;
+        envMan->setUseAbsFileNameInTitleBar(!envMan->useAbsFileNameInTitleBar);
+        return true;
+    case emaFlipHideMainTitleBar:
+        if (!envMan) return false;
+        envMan->setHideMainTitleBar(!envMan->hideMainTitleBar);
+        return true;
+    case emaFlipSmallHintFont:
+        if (!envMan) return false;
+        envMan->setSmallHintFont(!envMan->smallHintFont);
+        return true;
+    case emaFlipLockDocking:
+        if (!envMan) return false;
+        envMan->dockingLocked = !envMan->dockingLocked;
+        postEnvFlag(envFlagLockDocking);
+        return true;
+    case emaFlipSrcWinHotTracking:
+        if (!envMan) return false;
+        envMan->srcWinHotTracking = !envMan->srcWinHotTracking;
+        if (eventHub) {
+            TOptionEvent event(optionSrcWinHotTracking);
+            eventHub->post(&event);
+        }
+        return true;
+    case emaToggleLogLevel:
+        if (!appEnv) return false;
+        // The level wraps around in both directions.
+        appEnv->setLogLevel(((appEnv->level + step) % logLevelCount + logLevelCount) % logLevelCount);
+        return true;
+    case emaFlipZoomEditArea:
+        if (!envMan) return false;
+        envMan->zoomEditArea = !envMan->zoomEditArea;
+        postEnvFlag(envFlagZoomEditArea);
+        envMan->refresh(-1);
+        return true;
+    case emaFlipGlobalHotTracking:
+        if (!renMan) return false;
+        renMan->setAllowHotTracking(!renMan->allowHotTracking);
+        return true;
+    case emaFlipUseVBO:
+        if (!renMan) return false;
+        renMan->useVBO = !renMan->useVBO;
+        renMan->postSettingChanged(renderSettingVBO);
+        return true;
+    case emaToggleFrameRenderMethod:
+        return renMan && renMan->cycleFrameRenderMethod(step);
+    case emaToggleMSAASampleCnt:
+        return renMan && renMan->stepMSAA(step);
+    default:
+        return false;
+    }
+}
+
+int TEnvManAction::getId() const { return envManActionBase + index; }
+
+void TEnvManAction::getName(TWideString& out) const { out = TWideString(textOf(index).name); }
+
+int TEnvManAction::getDefHotKey() const { return str2HotKey(TWideString(textOf(index).defKey)); }
+
+void TEnvManAction::getCaption(TWideString& out) const { out = TWideString(textOf(index).caption); }
+
+void TEnvManAction::getHint(TWideString& out) const { out = TWideString(textOf(index).hint); }
+
+void TEnvManAction::getCategory(TWideString& out) const { out = TWideString(textOf(index).category); }
+
+bool TEnvManAction::hasState() const { return index >= envManFirstStateAction; }
+
+void TEnvManAction::getStateText(TWideString& out) const
+{
+    switch (index) {
+    case emaFlipUseAbsFileNameInTitleBar:
+        out += bool2YesNoStr(envMan && envMan->useAbsFileNameInTitleBar);
+        break;
+    case emaFlipHideMainTitleBar:
+        out += bool2YesNoStr(envMan && envMan->hideMainTitleBar);
+        break;
+    case emaFlipSmallHintFont:
+        out += bool2YesNoStr(envMan && envMan->smallHintFont);
+        break;
+    case emaFlipLockDocking:
+        out += bool2YesNoStr(envMan && envMan->dockingLocked);
+        break;
+    case emaFlipSrcWinHotTracking:
+        out += bool2EnabledStr(envMan && envMan->srcWinHotTracking);
+        break;
+    case emaToggleLogLevel:
+        if (appEnv && appEnv->level >= 0 && appEnv->level < logLevelCount) {
+            out += TWideString(logLevelDisplayNames[appEnv->level]);
+        }
+        break;
+    case emaFlipZoomEditArea:
+        out += bool2YesNoStr(envMan && envMan->zoomEditArea);
+        break;
+    case emaFlipGlobalHotTracking:
+        out += bool2YesNoStr(renMan && renMan->allowHotTracking);
+        break;
+    case emaFlipUseVBO:
+        out += bool2YesNoStr(renMan && renMan->vboAvailable && renMan->useVBO);
+        break;
+    case emaToggleFrameRenderMethod:
+        if (renMan && renMan->frameRenderMethod >= 0 && renMan->frameRenderMethod < frmCount) {
+            out += TWideString(frameRenderMethodDisplayNames[renMan->frameRenderMethod]);
+        }
+        break;
+    case emaToggleMSAASampleCnt:
+        if (renMan) out += msaaText(renMan->msaaSampleCnt);
+        break;
+    default:
+        TAction::getStateText(out);
+        break;
+    }
+}
+
+void TEnvManAction::subscribeStateEvents(TEventListener* listener)
+{
+    const int channel = textOf(index).stateChannel;
+    if (listener && channel != noStateChannel) hubSubscribe(listener, channel);
+}
+
+bool TEnvManAction::isEnabled() const
+{
+    if (index == emaToggleMSAASampleCnt) return renMan && renMan->maxMSAASamples > 0;
+    return true;
+}

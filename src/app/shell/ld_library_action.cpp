@@ -1,0 +1,253 @@
+#include "app/shell/ld_library_action.h"
+
+#include "app/shell/env_manager.h"
+#include "base/event_hub.h"
+#include "base/number_helpers.h"
+#include "ldraw/documents/shadow_cleanup_options.h"
+#include "ldraw/lines/ld_vocabulary.h"
+#include "library/copy_paste_options.h"
+#include "library/ld_environment.h"
+#include "library/ld_event.h"
+#include "library/ld_library_manager.h"
+
+namespace {
+
+enum TCategory : int { catConfig = 0, catFiles = 1, catMesh = 2, catColors = 3, catRendering = 4 };
+
+const char* const categoryNames[5] = {"Config", "Files", "Mesh", "Colors", "Rendering"};
+
+struct TLibraryActionText {
+    const char* name;
+    const char* caption;
+    int category;
+    const char* hint;
+};
+
+const TLibraryActionText libraryActionTexts[libraryActionCount] = {
+    {"ldraw_configFilesDlg", "Configuration files ..", catConfig,
+     "Manage LDraw configuration (colour definition) files."},
+    {"ldraw_templateLocsDlg", "User templates ..", catConfig, "Manage user template locations."},
+    {"ldraw_searchLocsDlg", "Search (library) paths ..", catConfig, "Manage LDraw library/search location(s)."},
+    {"file_clearRecent", "Clear list", catFiles, "Clear the recent file list."},
+    {"edit_copyPasteCfgDlg", "Copy paste defaults ..", catConfig, "Manage the default copy paste behavior."},
+    {"file_cleanShadow", "Cleanup shadow", catFiles, "Clean and validate the shadow file library."},
+    {"ldraw_toggleVertexProcessingMode", "Vertex processing", catMesh,
+     "Toggle vertex processing options, this controls the amount of work done on the raw LDraw file "
+     "information before rendering."},
+    {"ldraw_flipIseShadowFiles", "Shadow files", catMesh,
+     "Enable/disable loading of library shadow files, only applied on newly loaded files."},
+    {"ldraw_flipCalcTrans", "Calculate missing transparent", catColors,
+     "Enable/disable calculating missing transparent colour number values, based on the solid version of "
+     "those numbers (only applied at start up)."},
+    {"ldraw_flipCalcDither", "Calculate missing dithered", catColors,
+     "Enable/disable calculating missing dithered colour number values, based on mixtures of the first 16 "
+     "colours (only applied at start up)."},
+    {"ldraw_toggleTransMethod", "Transparency method", catRendering,
+     "Toggle LDraw transparency method. Alpha blending should give the best result but it could be slow on "
+     "large models."},
+    {"ldraw_toggleEdges", "Draw edges", catRendering, "Enable/disable the drawing of edges."},
+    {"ldraw_toggleConEdges", "Draw conditional edges", catRendering,
+     "Enable/disable the drawing of conditional edges. (normal edges need to be enabled too for it to show)."},
+    {"ldraw_toggleConEdgesMethod", "Conditional edges method", catRendering,
+     "Toggle LDraw edge line rendering method."},
+    {"ldraw_flipUseStaticEdgeCol", "Static edge colour", catRendering,
+     "Enable/disable the use of a static colour for all edges."},
+    {"ldraw_toggleAAKind", "Anti-alias", catRendering, "Enable/disable anti-aliasing of all LDraw renderings."},
+    {"ldraw_toggleSelIndicationMethod", "Selection indication", catRendering,
+     "Toggle the selected parts indication method.."},
+    {"ldraw_flipLighting", "Lighting", catRendering, "Enable/disable lighting."},
+    {"ldraw_flipBFC", "Use BFC info if available", catMesh,
+     "Enable/disable the use of 'back face culling' information in LDraw files."},
+    {"ldraw_flipUseTextures", "Textures", catMesh,
+     "Enable/disable the use of TEXMAP meta information in LDraw files (only applied when vertex mode is "
+     ">none)."},
+    {"ldraw_flipReportMissing", "Report missing files", catFiles,
+     "Enable/disable reporting of missing LDraw files (if any) after loading is done."},
+    {"ldraw_flipDoTwoSidedTrans", "Two sided transparency", catRendering,
+     "Enable/disable dual sided rendering of transparent polygons."},
+    {"ldraw_flipCheckHisFiles", "Check recent files", catFiles,
+     "Enable/disable check on existence of recently used files."},
+};
+
+// The first action with a state; the ones before are dialogs and commands.
+constexpr int firstOptionAction = 6;
+
+// The actions that open a dialog the program does not have yet: greyed.
+enum TDialogAction : int {
+    laConfigFiles = 0, laTemplateLocations = 1, laSearchPaths = 2, laCopyPasteDefaults = 4, laShadowCleanup = 5
+};
+
+bool opensMissingDialog(int index)
+{
+    switch (index) {
+    case laSearchPaths:
+    case laShadowCleanup: return true;
+    default: return false;
+    }
+}
+
+bool isValidIndex(int index) { return index >= 0 && index < libraryActionCount; }
+
+// The standing answers, every question shown; they are written at shutdown.
+bool editCopyPasteDefaults(TLDLibraryManager& manager)
+{
+    TCopyPasteOptions& options = manager.copyPasteOptions;
+    options.setCopyEnabled(true);
+    options.setPasteEnabled(true);
+    return envMan && envMan->runCopyPasteCfgDlg(options, TLDEnvironment::copyPasteModeSettings);
+}
+
+// On "Accept" the library gathers and applies the configuration files of
+// the new list at its next idle tick, so their colours are in use at once.
+bool editConfigFiles(TLDLibraryManager& manager)
+{
+    TWideStringList files;
+    files.assignFrom(manager.ldConfigEntries);
+    if (!envMan || !envMan->runConfigFilesDlg(files)) return false;
+    manager.ldConfigEntries.assignFrom(files);
+    manager.ldConfigSubFiles.reset();
+    return true;
+}
+
+bool editTemplateLocations(TLDLibraryManager& manager)
+{
+    TWideStringList folders;
+    folders.assignFrom(manager.templateLocations);
+    if (!envMan || !envMan->runTemplateLocsDlg(folders)) return false;
+    manager.templateLocations.assignFrom(folders);
+    return true;
+}
+
+// A multi-valued option moves by step with wrap-around; only a change is
+// stored and announced.
+bool stepOption(TLDLibraryManager& manager, int& value, int count, int step, int setting)
+{
+    const int next = wrapIndex(value, step, count);
+    if (next != value) {
+        value = next;
+        manager.postSettingChanged(setting);
+    }
+    return true;
+}
+
+bool flipOption(TLDLibraryManager& manager, bool& value, int setting)
+{
+    value = !value;
+    manager.postSettingChanged(setting);
+    return true;
+}
+
+bool clearRecentFiles(TLDLibraryManager& manager)
+{
+    manager.recentFiles.clear();
+    TLDEvent event(hubChannelRecentFiles, nullptr, nullptr);
+    if (eventHub) eventHub->post(&event);
+    return true;
+}
+
+bool runOption(TLDLibraryManager& m, int index, int step)
+{
+    switch (index) {
+    case 6: return stepOption(m, m.vertexProcessingMode, 3, step, 0);
+    case 7: return flipOption(m, m.useShadowFiles, 1);
+    case 8: return flipOption(m, m.calcMissingTransMaterial, 2);
+    case 9: return flipOption(m, m.calcMissingDitheredMaterial, 3);
+    case 10: return stepOption(m, m.transparencyMethod, 2, step, 4);
+    case 11: return stepOption(m, m.drawEdges, 4, step, 5);
+    case 12: return stepOption(m, m.drawConEdges, 4, step, 6);
+    case 13: return m.cycleConEdgeMethod(step);
+    case 14: return flipOption(m, m.useStaticEdgeCol, 8);
+    case 15: return m.cycleAAKind(step);
+    case 16: return stepOption(m, m.selectionIndicationMethod, 2, step, 10);
+    case 17: return flipOption(m, m.useLighting, 11);
+    case 18: return flipOption(m, m.useBFC, 12);
+    case 19: return flipOption(m, m.useTextures, 13);
+    case 20: return flipOption(m, m.reportMissing, 14);
+    case 21: return flipOption(m, m.doTwoSidedTrans, 15);
+    case 22: return flipOption(m, m.checkHisFiles, 16);
+    default: return false;
+    }
+}
+
+// The display name of a table value; empty for a value outside the table.
+TWideString displayName(const char* const* names, int count, int value)
+{
+    return TWideString(value >= 0 && value < count ? names[value] : "");
+}
+
+TWideString optionStateText(const TLDLibraryManager& m, int index)
+{
+    switch (index) {
+    case 6: return displayName(vertexProcessingDisplayNames, 3, m.vertexProcessingMode);
+    case 7: return bool2EnabledStr(m.useShadowFiles);
+    case 8: return bool2EnabledStr(m.calcMissingTransMaterial);
+    case 9: return bool2EnabledStr(m.calcMissingDitheredMaterial);
+    case 10: return displayName(transparencyMethodDisplayNames, 2, m.transparencyMethod);
+    case 11: return displayName(edgeDrawDisplayNames, 4, m.drawEdges);
+    case 12: return displayName(edgeDrawDisplayNames, 4, m.drawConEdges);
+    case 13: return displayName(conEdgeMethodDisplayNames, 3, m.conEdgesRenderMethod);
+    case 14: return bool2EnabledStr(m.useStaticEdgeCol);
+    case 15: return displayName(antiAliasDisplayNames, 3, m.aaKind);
+    case 16: return displayName(selectionIndicationDisplayNames, 2, m.selectionIndicationMethod);
+    case 17: return bool2EnabledStr(m.useLighting);
+    case 18: return bool2EnabledStr(m.useBFC);
+    case 19: return bool2EnabledStr(m.useTextures);
+    case 20: return bool2YesNoStr(m.reportMissing);
+    case 21: return bool2EnabledStr(m.doTwoSidedTrans);
+    case 22: return bool2EnabledStr(m.checkHisFiles);
+    default: return TWideString();
+    }
+}
+
+}  // namespace
+
+bool TLDLibraryAction::execute(int step)
+{
+    if (!libMan) return false;
+    TLDLibraryManager& manager = *libMan;
+    switch (index) {
+    case laConfigFiles: return editConfigFiles(manager);
+    case laTemplateLocations: return editTemplateLocations(manager);
+    // The search paths are edited in their dialog only.
+    case laSearchPaths: return false;
+    case laCopyPasteDefaults: return editCopyPasteDefaults(manager);
+    case 3: return clearRecentFiles(manager);
+    // The run the clean-up dialog would start from its defaults.
+    case laShadowCleanup: return manager.runShadowCleanup(TShadowCleanupOptions());
+    default: return runOption(manager, index, step);
+    }
+}
+
+int TLDLibraryAction::getId() const { return libraryActionBase + index; }
+
+void TLDLibraryAction::getName(TWideString& out) const
+{
+    out = TWideString(isValidIndex(index) ? libraryActionTexts[index].name : "");
+}
+
+int TLDLibraryAction::getDefHotKey() const { return noHotKey; }
+
+void TLDLibraryAction::getCaption(TWideString& out) const
+{
+    out = TWideString(isValidIndex(index) ? libraryActionTexts[index].caption : "");
+}
+
+void TLDLibraryAction::getHint(TWideString& out) const
+{
+    out = TWideString(isValidIndex(index) ? libraryActionTexts[index].hint : "");
+    if (opensMissingDialog(index)) appendNotAvailable(out);
+}
+
+void TLDLibraryAction::getCategory(TWideString& out) const
+{
+    out = TWideString(isValidIndex(index) ? categoryNames[libraryActionTexts[index].category] : "");
+}
+
+bool TLDLibraryAction::hasState() const { return index >= firstOptionAction; }
+
+void TLDLibraryAction::getStateText(TWideString& out) const
+{
+    out = libMan ? optionStateText(*libMan, index) : TWideString();
+}
+
+bool TLDLibraryAction::isEnabled() const { return !opensMissingDialog(index); }
