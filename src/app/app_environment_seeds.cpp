@@ -278,6 +278,15 @@ bool TAppEnvironment::syncSeed(TLogSection& section, const TWideString& seedFile
         if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Found at \"%s\".", folderBytes.c_str());
         return true;
     }
+    // A folder whose seed does not ship yet has no starting content: that
+    // is no error.
+    if (!fileExists(seedBytes)) {
+        if (logAdmits(logLevelInfo)) {
+            logMsg(&section, logLevelInfo, "No seed \"%s\" ships, the folder has no starting content.",
+                   seedBytes.c_str());
+        }
+        return true;
+    }
     section.pushName("Syncing to seed");
     if (logAdmits(logLevelInfo)) {
         logMsg(&section, logLevelInfo, "Target location \"%s\".", folderBytes.c_str());
@@ -285,11 +294,6 @@ bool TAppEnvironment::syncSeed(TLogSection& section, const TWideString& seedFile
     }
     TByteBuffer archive;
     std::vector<TLDZipEntry> entries;
-    if (!fileExists(seedBytes)) {
-        if (logAdmits(logLevelError)) logMsg(&section, logLevelError, "Could not find \"%s\".", seedBytes.c_str());
-        section.popName();
-        return false;
-    }
     if (!archive.loadFromFile(seedFile) || archive.size <= 0 ||
         !readZipDirectory(archive.data, static_cast<size_t>(archive.size), entries)) {
         if (logAdmits(logLevelError)) {

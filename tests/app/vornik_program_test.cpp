@@ -50,7 +50,10 @@ TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
           "MSAA supported, max sample count: ", "VBO supported (core).", "Shading supported (core).",
           "Initializing render manager | done (succes).", "Frame Buffer Object init | done (succes).",
           "Initialization of conditional line vertex shader program | done (succes)."},
-         {"Error    | Initializing render manager", "Initializing render manager | done (failed)"}},
+         // A clean first start finds the folders without a seed of their
+         // own as they are meant to be.
+         {"Error    | Initializing render manager", "Initializing render manager | done (failed)",
+          "folder check | Syncing to seed | Could not find", "folder check | done (failed)"}},
         {"OpenGL 2.1 without frame buffer objects",
          "MESA_GL_VERSION_OVERRIDE=2.1 MESA_EXTENSION_OVERRIDE='-GL_EXT_framebuffer_blit -GL_ARB_framebuffer_object' ",
          "",
