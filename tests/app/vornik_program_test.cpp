@@ -65,9 +65,11 @@ TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
         {"OpenGL 1.4: the ARB functions stand in", "MESA_GL_VERSION_OVERRIDE=1.4 ", "",
          {"version \"1.4", "VBO supported (ARB).", "Attribute arrays are supported (ARB).", "Shading supported (ARB)."},
          {"Error    | Initializing render manager", "Initializing render manager | done (failed)"}},
+        // A main.cfg without stepping presets of the user's own: the new
+        // stepping default is taken without a question over the splash.
         {"basic method chosen in main.cfg", "", "[rendering]\nframeRenderMethod=basic\n",
          {"Frame Buffer Objects are supported."},
-         {"Frame Buffer Object init"}},
+         {"Frame Buffer Object init", "A new default for grid stepping is available"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
