@@ -17,8 +17,15 @@ bool TIniFile::loadFromFile(const TWideString& fileName)
 {
     TWideStringList lines;
     const bool loaded = lines.loadFromFile(fileName);
+    if (loaded) addLines(lines);
+    afterLoad(loaded);
+    return loaded;
+}
+
+void TIniFile::addLines(const TWideStringList& lines)
+{
     TIniGroup* current = nullptr;
-    for (int i = 0; loaded && i < lines.count(); ++i) {
+    for (int i = 0; i < lines.count(); ++i) {
         const TWideString& line = lines[i];
         if (vornik::iniLooksLikeHeader(line)) {
             const int kind = line[0] == L'[' ? TIniGroup::keyGroup : TIniGroup::lineGroup;
@@ -27,8 +34,6 @@ bool TIniFile::loadFromFile(const TWideString& fileName)
             current->parseLine(line);
         }
     }
-    afterLoad(loaded);
-    return loaded;
 }
 
 bool TIniFile::saveToFile(const TWideString& fileName, const char* lineEnd) const

@@ -10,6 +10,7 @@
 
 class TIniGroup;
 class TIniKeyGroup;
+class TWideStringList;
 
 class TIniFile {
 public:
@@ -27,6 +28,9 @@ public:
     // Appends the file's groups to those already held (callers clear first).
     // False when the file cannot be opened.
     bool loadFromFile(const TWideString& fileName);
+    // Appends the groups of the lines of a settings text, as loadFromFile
+    // reads them from a file.
+    void addLines(const TWideStringList& lines);
     // Writes every group through a temporary file that replaces the old one;
     // false (old file untouched) when it cannot be written.
     bool saveToFile(const TWideString& fileName, const char* lineEnd = "\n") const;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/shell/action_list.h"
 #include "base/event_listener.h"
@@ -19,6 +20,7 @@ class TColorBinNamedLinkItem;
 class TColorBinSysRootGroup;
 class TIniFile;
 class TLDrawColor;
+class TLogSection;
 class TWideStringList;
 
 // The colour wheel's segments and tilt (degrees) until the settings say otherwise.
@@ -60,8 +62,9 @@ public:
     // The colour bin folder, then the bin's folder and "/", then name + ".cbg".
     TWideString groupFilePath(const TWideString& name, const TColorBinNamedLinkItem* bin) const;
     // The listed group of that name and bin, else the group read from its
-    // file; null (with the reason logged) when there is none. topLevel: the
-    // file must be the system root's.
+    // file; null (with the reason logged) when there is none. A file that is
+    // there but cannot be used is set aside, and the seed's copy is read in
+    // its place. topLevel: the file must be the system root's.
     TColorBinGroup* loadGroupFile(const TWideString& name, TColorBinNamedLinkItem* bin, bool topLevel);
     // Writes the group's file when the group is modified.
     bool saveGroupFile(TColorBinGroup& group);
@@ -114,6 +117,10 @@ public:
     bool useHotTracking = true;
 
 private:
+    // The group of the file at the path, or null; damage tells why a file
+    // that is there could not be used.
+    TColorBinGroup* readGroupFile(const TWideString& path, const TWideString& name, TColorBinNamedLinkItem* bin,
+                                  bool topLevel, TLogSection& section, std::string& damage);
     // Asks the question; true on yes.
     static bool confirmClear(const char* question);
 };

@@ -7,6 +7,8 @@
 #include "base/file_utils.h"
 #include "base/log_section.h"
 #include "base/logger.h"
+#include "base/own_ini_file.h"
+#include "base/set_aside_files.h"
 #include "base/wide_string_list.h"
 #include "bins/color_bin_favorites_group.h"
 #include "bins/color_bin_filter_group.h"
@@ -21,6 +23,7 @@ namespace {
 
 const char* const groupFileExt = ".cbg";
 const char* const binRootName = "root";
+const char* const colorBinKindReason = "it names no group kind that may stand there";
 
 TWideString colorBinFolder() { return appEnv ? appEnv->userFolders[ufColorBin] : TWideString(); }
 
@@ -74,17 +77,34 @@ TColorBinGroup* TColorBinManager::loadGroupFile(const TWideString& name, TColorB
     const TWideString path = groupFilePath(name, bin);
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Loading colour bin group file \"%s\"",
                         path.toUTF8().c_str());
-    if (!isRegularFile(path)) {
-        logText(&section, logLevelError, "File not found.");
-        return nullptr;
-    }
+    std::string damage;
+    TColorBinGroup* group = readGroupFile(path, name, bin, topLevel, section, damage);
+    if (group || damage.empty()) return group;
+    // What the program could not read it does not write over: the file is
+    // set aside, and the seed's copy, when there is one, stands in.
+    setAsideDamagedFile(path, damage);
+    const TWideString relative = path.subStr(colorBinFolder().length());
+    if (!appEnv || !appEnv->restoreSeedFile(ufColorBin, relative)) return nullptr;
+    damage.clear();
+    return readGroupFile(path, name, bin, topLevel, section, damage);
+}
+
+TColorBinGroup* TColorBinManager::readGroupFile(const TWideString& path, const TWideString& name,
+                                                TColorBinNamedLinkItem* bin, bool topLevel, TLogSection& section,
+                                                std::string& damage)
+{
     TColorBinGroupFile file;
-    if (!file.loadFromFile(path)) {
-        logText(&section, logLevelError, "Error during opening or reading.");
+    const TOwnFileRead read = readOwnIniFile(file, path, damage);
+    if (read != ofrRead) {
+        logText(&section, logLevelError, read == ofrMissing ? "File not found." : "Error during opening or reading.");
         return nullptr;
     }
     TColorBinGroup* group = registerGroup(newGroupOfFile(file, name, bin, topLevel, section), nullptr);
-    if (group) group->load(file, &section);
+    if (!group) {
+        damage = colorBinKindReason;
+        return nullptr;
+    }
+    group->load(file, &section);
     return group;
 }
 
@@ -111,8 +131,10 @@ void TColorBinManager::syncBins(TColorBinSysRootGroup& root)
     if (!folder.isEmpty()) names.loadSubDirs(folder, false, true);
     for (int i = names.count() - 1; i >= 0; i--) {
         const bool ignored = root.ignore.indexOf(names[i]) >= 0;
-        if (ignored || !isRegularFile(folder + names[i] + TWideString("/") + TWideString(binRootName) +
-                                      TWideString(groupFileExt))) {
+        // Whatever stands in the top group's place makes a bin: one that is
+        // no file is set aside when it is loaded.
+        if (ignored || !fileExists((folder + names[i] + TWideString("/") + TWideString(binRootName) +
+                                    TWideString(groupFileExt)).toUTF8())) {
             names.del(i);
         }
     }

@@ -8,6 +8,8 @@
 #include "base/event_hub.h"
 #include "base/log_section.h"
 #include "base/logger.h"
+#include "base/own_text_file.h"
+#include "base/set_aside_files.h"
 #include "base/wide_string_list.h"
 #include "bins/color_bin_event.h"
 #include "bins/color_bin_manager.h"
@@ -116,10 +118,13 @@ bool TColorBinManager::useFileIO(bool load, bool favourites)
     TOwningArray<TColorBinUseRec>& list = favourites ? favorites : history;
     TWideStringList lines;
     if (load) {
-        const bool read = lines.loadFromFile(path);
-        if (!read) logText(&section, logLevelError, "Could not open or read from file.");
+        std::string damage;
+        const TOwnFileRead read = readOwnRecordFile(path, lines, TColorBinUseRec::isRecordLine, damage);
+        if (read != ofrRead) logText(&section, logLevelError, "Could not open or read from file.");
+        // Nothing of a damaged list is taken, so none of it is written back.
+        if (read == ofrDamaged) setAsideDamagedFile(path, damage);
         useListIO(list, lines, true);
-        return read;
+        return read == ofrRead;
     }
     useListIO(list, lines, false);
     if (lines.saveToFile(path, "\n")) return true;

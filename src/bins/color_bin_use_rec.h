@@ -16,6 +16,9 @@ public:
 
     // "code:time", both decimal.
     TWideString toLine() const;
+    // Whether the trimmed line is one the program writes or a user would: a
+    // code (decimal, or hexadecimal after "0x") and, after a colon, a time.
+    static bool isRecordLine(const TWideString& line);
 
     int code;
     int64_t timeStamp;               // seconds since the epoch: added (favourite) or last used

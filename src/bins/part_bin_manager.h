@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/shell/action_list.h"
@@ -22,6 +23,7 @@
 class TIniFile;
 class TLDrawColor;
 class TLDSubFile;
+class TLogSection;
 class TPartBinGroup;
 class TPartBinInventorySnapshot;
 class TPartBinSnapshotFill;
@@ -58,7 +60,9 @@ public:
     // ---- group files ----
     TWideString groupFilePath(const TWideString& name, const TWideString& bin, bool folderOnly) const;
     // The loaded group of that name (case ignored) and bin, else one made
-    // from its file; null when there is none or it cannot be used.
+    // from its file; null when there is none or it cannot be used. A file
+    // that is there but cannot be used is set aside, and the seed's copy is
+    // read in its place.
     TPartBinGroup* loadGroupFile(const TWideString& name, const TWideString& bin, bool& newlyLoaded,
                                  bool topLevel, bool quietIfMissing);
     // The top group of a bin, made empty when its file cannot be used.
@@ -139,6 +143,10 @@ private:
     void saveGroups();
     TPartBinGroup* addGroup(std::unique_ptr<TPartBinGroup> group);
     TPartBinGroup* createGroupOfKind(int kind, const TWideString& name, const TWideString& bin);
+    // The group of the file at the path, or null; damage tells why a file
+    // that is there could not be used.
+    TPartBinGroup* readGroupFile(const TWideString& path, const TWideString& name, const TWideString& bin,
+                                 bool topLevel, bool quietIfMissing, TLogSection& section, std::string& damage);
     void removeGroupAt(int index);
     bool confirmClear(TPartBinUseList& list, const char* question, int channel);
 

@@ -8,7 +8,10 @@
 #include "base/ini_key_list.h"
 #include "base/log_section.h"
 #include "base/logger.h"
+#include "base/own_ini_file.h"
+#include "base/own_text_file.h"
 #include "base/path_utils.h"
+#include "base/set_aside_files.h"
 #include "base/wide_string_list.h"
 #include "bins/part_bin_basic_group.h"
 #include "bins/part_bin_cat_list_group.h"
@@ -38,6 +41,7 @@ const char* const binRootName = "root";
 const char* const groupInfoFile = "partBinGroups.inf";
 const char* const favoritesFile = "partBin.fav";
 const char* const historyFile = "partBin.his";
+const char* const partBinKindReason = "it names no group kind that may stand there";
 // Rounds of waiting for the workers at shutdown; each ends only when they are idle.
 constexpr int maxShutdownWaits = 100;
 
@@ -45,6 +49,19 @@ constexpr int maxShutdownWaits = 100;
 constexpr int loadedChannels[] = {hubChannelPartUsed,      hubChannelFileRenamed,   hubChannelHeaderChanged,
                                   hubChannelFilesClosing,  hubChannelMaterialList, hubChannelAvatarList,
                                   hubChannelPartBinGroupProps};
+
+// Why the file's kind cannot stand where the file lies.
+void logKindRefusal(TLogSection& section, bool topLevel, int kind, const TWideString& kindText)
+{
+    if (!logAdmits(logLevelError)) return;
+    if (topLevel) {
+        logMsg(&section, logLevelError, "The toplevel group must be of \"sysRoot\" kind.");
+    } else if (kind == pbgkSysRoot) {
+        logMsg(&section, logLevelError, "The \"sysRoot\" group kind can only be used as the toplevel group.");
+    } else {
+        logMsg(&section, logLevelError, "Unknown group kind \"%s\"", kindText.toUTF8().c_str());
+    }
+}
 
 }  // namespace
 
@@ -179,44 +196,49 @@ TPartBinGroup* TPartBinManager::loadGroupFile(const TWideString& name, const TWi
         if (!group->removed && group->bin == bin && group->name.compare(name, true) == 0) return group;
     }
     const TWideString path = groupFilePath(name, bin, false);
-    const std::string bytes = path.toUTF8();
     TLogSection section(logLevelProgress, TLogSection::endSuccess, "Loading part bin group file \"%s\"",
-                        bytes.c_str());
-    if (!fileExists(bytes)) {
+                        path.toUTF8().c_str());
+    std::string damage;
+    TPartBinGroup* group = readGroupFile(path, name, bin, topLevel, quietIfMissing, section, damage);
+    if (!group && !damage.empty()) {
+        // What the program could not read it does not write over: the file
+        // is set aside, and the seed's copy, when there is one, stands in.
+        setAsideDamagedFile(path, damage);
+        const TWideString relative = path.subStr(binDir.length());
+        damage.clear();
+        if (appEnv && appEnv->restoreSeedFile(ufPartBin, relative)) {
+            group = readGroupFile(path, name, bin, topLevel, quietIfMissing, section, damage);
+        }
+    }
+    newlyLoaded = group != nullptr;
+    return group;
+}
+
+TPartBinGroup* TPartBinManager::readGroupFile(const TWideString& path, const TWideString& name,
+                                              const TWideString& bin, bool topLevel, bool quietIfMissing,
+                                              TLogSection& section, std::string& damage)
+{
+    TPartBinGroupFile file(path);
+    const TOwnFileRead read = readOwnIniFile(file, path, damage);
+    if (read == ofrMissing) {
         if (!quietIfMissing && logAdmits(logLevelError)) logMsg(&section, logLevelError, "File not found.");
         return nullptr;
     }
-    TPartBinGroupFile file(path);
-    if (!file.loadFromFile(path)) {
+    if (read == ofrDamaged) {
         if (logAdmits(logLevelError)) logMsg(&section, logLevelError, "Error during opening or reading.");
         return nullptr;
     }
     const TWideString kindText = file.options().getValue(TWideString("kind"), TWideString());
     const int kind = kindText.isEmpty() ? pbgkUnknown : kindText.indexIn(partBinGroupKindNames, pbgkCount,
                                                                          pbgkUnknown, true);
-    TPartBinGroup* group = nullptr;
-    if (topLevel) {
-        if (kind != pbgkSysRoot) {
-            if (logAdmits(logLevelError)) {
-                logMsg(&section, logLevelError, "The toplevel group must be of \"sysRoot\" kind.");
-            }
-            return nullptr;
-        }
-        group = addGroup(std::make_unique<TPartBinSysRootGroup>(name));
-    } else if (kind == pbgkSysRoot) {
-        if (logAdmits(logLevelError)) {
-            logMsg(&section, logLevelError, "The \"sysRoot\" group kind can only be used as the toplevel group.");
-        }
+    const bool fits = topLevel ? kind == pbgkSysRoot : kind != pbgkSysRoot && kind != pbgkUnknown;
+    if (!fits) {
+        logKindRefusal(section, topLevel, kind, kindText);
+        damage = partBinKindReason;
         return nullptr;
-    } else if (kind == pbgkUnknown) {
-        if (logAdmits(logLevelError)) {
-            logMsg(&section, logLevelError, "Unknown group kind \"%s\"", kindText.toUTF8().c_str());
-        }
-        return nullptr;
-    } else {
-        group = createGroupOfKind(kind, name, bin);
     }
-    newlyLoaded = true;
+    TPartBinGroup* group = topLevel ? addGroup(std::make_unique<TPartBinSysRootGroup>(name))
+                                    : createGroupOfKind(kind, name, bin);
     group->load(file, &section);
     return group;
 }
@@ -311,10 +333,17 @@ bool TPartBinManager::useFileIO(bool load, bool favoritesFileWanted)
     TWideStringList lines;
     bool ok = true;
     if (load) {
-        if (!lines.loadFromFile(path)) {
+        std::string damage;
+        const auto isRecord = [favoritesFileWanted](const TWideString& line) {
+            return TPartBinUseList::isRecordLine(line, favoritesFileWanted);
+        };
+        const TOwnFileRead read = readOwnRecordFile(path, lines, isRecord, damage);
+        if (read != ofrRead) {
             if (logAdmits(logLevelError)) logMsg(&section, logLevelError, "Could not open or read from file.");
             ok = false;
         }
+        // Nothing of a damaged list is taken, so none of it is written back.
+        if (read == ofrDamaged) setAsideDamagedFile(path, damage);
         list.listIO(lines, true, favoritesFileWanted, maxCount, hisMaxAge);
         return ok;
     }

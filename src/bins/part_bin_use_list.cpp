@@ -1,5 +1,6 @@
 #include "bins/part_bin_use_list.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "base/event_hub.h"
@@ -11,6 +12,9 @@
 #include "library/ldraw_color.h"
 
 namespace {
+
+// No path the system takes is longer (PATH_MAX); a longer "name" is no part's.
+constexpr int longestPartName = 4096;
 
 unsigned codeOf(const TLDrawColor* color) { return color ? color->code : partBinNoColorCode; }
 
@@ -66,6 +70,22 @@ bool TPartBinUseList::removeSubFile(TLDSubFile* subFile)
         }
     }
     return removed;
+}
+
+bool TPartBinUseList::isRecordLine(const TWideString& line, bool noTimeStamp)
+{
+    TWideStringList parts;
+    parts.split(line, TWideString(":"), true, 0, true);
+    const int partsOfRecord = noTimeStamp ? 2 : 3;
+    if (parts.count() > partsOfRecord || parts[0].length() > longestPartName) return false;
+    for (int i = 1; i < parts.count(); i++) {
+        const std::wstring& number = parts[i].text;
+        const size_t sign = i == 2 && number.starts_with(L'-') ? 1 : 0;
+        if (!std::all_of(number.begin() + long(sign), number.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TPartBinUseList::listIO(TWideStringList& lines, bool load, bool noTimeStamp, int maxCount, int)

@@ -37,6 +37,10 @@ public:
     // "name:code", else "name:code:time"; maxCount above 0 limits the lines
     // written and the records read. The age limit drops nothing so far.
     void listIO(TWideStringList& lines, bool load, bool noTimeStamp, int maxCount, int maxAge);
+    // Whether the trimmed line is one the program writes or a user would: a
+    // part's name, then after colons a colour code and (unless noTimeStamp)
+    // a time, each of them left out or empty when the ones after it are.
+    static bool isRecordLine(const TWideString& line, bool noTimeStamp);
 
     void onEvent(TEvent* event) override;
 

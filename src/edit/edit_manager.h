@@ -301,8 +301,10 @@ public:
     bool storeSessionState(TWideStringList& list);
     bool restoreSessionState(const TWideStringList& list);
     // Asks once per new version whether the environment's stepping sets
-    // should replace the user's; true when accepted.
-    bool offerNewSteppingDefaults();
+    // should replace the user's; true when accepted. A user without presets
+    // of their own (ownPresets false) has nothing to keep: the new sets are
+    // taken without asking.
+    bool offerNewSteppingDefaults(bool ownPresets);
     void resetDefStepRotOri(bool notify);
     bool sampleDefStepRotOri();
     bool askHorFOV();

@@ -28,6 +28,8 @@ constexpr int matrixDecimals = 6;
 constexpr int settingHorFOV = 11;
 constexpr int settingXorGridLines = 13;
 const char* const statePrefix = "state=";
+const char* const moveSteppingGroup = "moveStepping";
+const char* const rotateSteppingGroup = "rotateStepping";
 const char* const defaultLicenses[] = {
     "Free for non-commercial use.",
     "CC BY-SA 4.0, see LICENSE.md",
@@ -51,6 +53,13 @@ TMatrix defaultStepRotation()
 TIniLineGroup& settingsLineGroup(TIniFile& file, const char* name)
 {
     return *static_cast<TIniLineGroup*>(file.getGroup(TWideString(name), TIniGroup::lineGroup));
+}
+
+// Whether the file has the line group with a line in it; nothing is made.
+bool holdsLines(const TIniFile& file, const char* name)
+{
+    const auto* group = static_cast<const TIniLineGroup*>(file.findGroup(TWideString(name), TIniGroup::lineGroup));
+    return group && !group->lines.isEmpty();
 }
 
 // The list's texts each prefixed with "state=" in the group, and back.
@@ -212,12 +221,14 @@ void TEditManager::settingsIO(TIniFile& file, bool load, bool freshCfg)
     // defaults are offered; a fresh one starts with the current sets.
     const int missingVersion = load && !freshCfg ? 0 : defSteppingVersion;
     keys.intIO(load, K("defSteppingVersion"), defSteppingVersion, missingVersion);
-    const bool newDefaults = load && offerNewSteppingDefaults();
+    const bool newDefaults = load && offerNewSteppingDefaults(holdsLines(file, moveSteppingGroup) ||
+                                                              holdsLines(file, rotateSteppingGroup));
 
-    steppingIO<TMoveSteppingList, TMoveSteppingSet>(moveSteppingSets, settingsLineGroup(file, "moveStepping"), load,
-                                                    newDefaults, true);
-    steppingIO<TRotateSteppingList, TRotateSteppingSet>(rotateSteppingSets, settingsLineGroup(file, "rotateStepping"),
-                                                        load, newDefaults, false);
+    steppingIO<TMoveSteppingList, TMoveSteppingSet>(moveSteppingSets, settingsLineGroup(file, moveSteppingGroup),
+                                                    load, newDefaults, true);
+    steppingIO<TRotateSteppingList, TRotateSteppingSet>(rotateSteppingSets,
+                                                        settingsLineGroup(file, rotateSteppingGroup), load,
+                                                        newDefaults, false);
     sessionStateIO(settingsLineGroup(file, "editingSessionDefState"), defSessionState, load);
     if (!load) storeSessionState(lastSessionState);
     sessionStateIO(settingsLineGroup(file, "editingSessionLastState"), lastSessionState, load);
@@ -238,12 +249,14 @@ void TEditManager::settingsIO(TIniFile& file, bool load, bool freshCfg)
     }
 }
 
-bool TEditManager::offerNewSteppingDefaults()
+bool TEditManager::offerNewSteppingDefaults(bool ownPresets)
 {
     const int version = envSteppingVersion();
     if (defSteppingVersion >= version) return false;
-    const TWideString question("A new default for grid stepping is available, would you like to use it?");
-    if (!envMan || envMan->runConfirm(TWideString("Confirm"), question) != TEnvManager::answerYes) return false;
+    if (ownPresets) {
+        const TWideString question("A new default for grid stepping is available, would you like to use it?");
+        if (!envMan || envMan->runConfirm(TWideString("Confirm"), question) != TEnvManager::answerYes) return false;
+    }
     defSteppingVersion = version;
     return true;
 }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/file_utils.h"
 #include "base/logger.h"
+#include "base/set_aside_files.h"
 #include "ldraw/documents/ld_file.h"
 #include "library/ld_dir_cache.h"
+#include "library/ld_lib_location.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"
 #include "library/ld_shadow_library.h"
@@ -13,11 +16,27 @@
 #include "snap/snap_info_generator_archive.h"
 #include "snap/snap_info_generator_source.h"
 
+namespace {
+
+// An archive the library could not open is built again whatever its stamp
+// says; the damaged one is set aside, so that the new one does not replace it.
+void setAsideUnreadableArchive(const TLDShadowLibrary& shadow)
+{
+    const TWideString path = shadow.folder + shadow.archiveName;
+    if (shadow.archive && shadow.archive->isOpen()) return;
+    if (!fileExists(path.toUTF8())) return;
+    setAsideDamagedFile(path, "it cannot be read as an archive");
+}
+
+}  // namespace
+
 bool startSnapShadowGeneration(TLDLibraryManager& manager)
 {
-    if (!manager.useShadowFiles || !manager.findDefaultShadowLibrary()) return false;
+    const TLDShadowLibrary* shadow = manager.findDefaultShadowLibrary();
+    if (!manager.useShadowFiles || !shadow) return false;
     for (const TLDSearchPath* entry : manager.searchPaths) {
         if (entry->kind != spkOff || !entry->useShadow) continue;
+        setAsideUnreadableArchive(*shadow);
         manager.runInBackground(std::make_unique<TSnapShadowCheck>(
             manager, entry->path, TLDLibraryManager::defaultShadowArchive().toUTF8()));
         return true;

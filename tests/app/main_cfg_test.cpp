@@ -14,6 +14,7 @@
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/logger.h"
+#include "base/set_aside_files.h"
 #include "support/byte_files.h"
 #include "support/scoped_log.h"
 #include "support/test_data.h"
@@ -208,6 +209,64 @@ TEST_F(MainCfg, UnknownValuesFallBackToDefaults)
     EXPECT_TRUE(environment.mainWinState.hasRect);
     EXPECT_EQ(environment.mainWinState.rect, TRect(5, 0, 0, 0));
     EXPECT_TRUE(environment.mainWinState.maximised);
+}
+
+// A main.cfg the program did not leave so is set aside beside itself: of one
+// that is no text or empty nothing is read (the start is a first one), of
+// one with broken lines every whole group, the broken lines not swallowed by
+// the group before them. The next write leaves the copy as it was.
+TEST_F(MainCfg, ADamagedFileIsSetAsideAndItsWholeGroupsRead)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool firstStart;
+        int keepCount;  // read from the file's "log" group, or the default
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a key group header cut in two", "[log]\nkeepCount=7\n[rendering\nuseVBO=false\n", false, 7,
+         "some of its lines are broken"},
+        {"a line group header without its bracket",
+         "<userFontLocations\n/fonts/\n[log]\nkeepCount=7\n", false, 7, "some of its lines are broken"},
+        {"a header without its opening bracket", "[rendering]\nuseVBO=false\nlog]\nkeepCount=5\n", false, 3,
+         "some of its lines are broken"},
+        {"cut short in a key", "[log]\nkeepCount=7\n[menu]\nsho", false, 7, "it is cut short"},
+        {"junk", std::string("\x1f\x8b\x08\0[log]\nkeepCount=7\n", 20), true, 3, "it holds bytes that are no text"},
+        {"empty", "", true, 3, "it is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        takeSetAsideFiles();
+        vornik::test::writeBytes(cfgFile(), c.bytes);
+        routineCalls.clear();
+        TAppEnvironment environment{TWideString("/opt/vornik/")};
+        place(environment, dir);
+        environment.mainCfgIO(true);
+        EXPECT_EQ(environment.keepCount, c.keepCount);
+        ASSERT_FALSE(routineCalls.empty());
+        EXPECT_EQ(routineCalls[0].firstStart, c.firstStart);
+        EXPECT_EQ(environment.userFontLocations.count(), 0) << "a broken header's lines went into a group";
+        const std::vector<TSetAsideFile> setAside = takeSetAsideFiles();
+        ASSERT_EQ(setAside.size(), 1u);
+        EXPECT_EQ(setAside[0].reason, c.reason);
+        EXPECT_FALSE(fs::exists(cfgFile()));
+        environment.mainCfgIO(false);
+        const std::string written = vornik::test::readBytes(cfgFile());
+        EXPECT_NE(written.find("[log]\nlevel=info\nkeepCount=" + std::to_string(c.keepCount) + "\n"),
+                  std::string::npos);
+        for (const char* broken : {"[rendering\n", "<userFontLocations\n", "\nlog]", "\nsho"}) {
+            EXPECT_EQ(written.find(broken), std::string::npos) << broken;
+        }
+        EXPECT_EQ(vornik::test::readBytes(setAside[0].copy.toUTF8()), c.bytes);
+        fs::remove(setAside[0].copy.toUTF8());
+    }
+
+    // A file the program wrote is read without a word, also at the next start.
+    TAppEnvironment environment{TWideString("/opt/vornik/")};
+    place(environment, dir);
+    environment.mainCfgIO(true);
+    EXPECT_TRUE(takeSetAsideFiles().empty());
 }
 
 TEST_F(MainCfg, ReadOnlyAndMissingFolderLeaveTheFileAlone)

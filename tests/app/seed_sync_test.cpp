@@ -157,8 +157,14 @@ TEST_F(SeedSync, NamesLeavingTheFolderWriteAndDeleteNothingOutside)
 
 TEST_F(SeedSync, MissingOrBrokenSeedChangesNothing)
 {
-    EXPECT_FALSE(syncAgain());
-    EXPECT_NE(logText().find("Could not find"), std::string::npos);
+    // A seed that does not ship is no error: the folder has no starting content.
+    EXPECT_TRUE(syncAgain());
+    EXPECT_NE(logText().find("| Info     | test folder check | No seed \"" + seed.string() +
+                             "\" ships, the folder has no starting content."),
+              std::string::npos)
+        << logText();
+    EXPECT_EQ(logText().find("| Error    |"), std::string::npos) << logText();
+    EXPECT_EQ(logText().find("done (failed)"), std::string::npos) << logText();
     writeText(seed, "not an archive");
     EXPECT_FALSE(syncAgain());
     EXPECT_NE(logText().find("Could not open or read from file"), std::string::npos);

@@ -157,9 +157,8 @@ std::vector<int> listRows(const TWindowPicture& shown, const TBinPlace& bin)
 }
 
 // The answers of the number dialog: a number no colour has, refused, then
-// yellow in hex, after the start-up question about the grid stepping
-// defaults, answered no.
-const char* const numberAnswers = "confirm no\ninput ok 999\nmessage ok\ninput ok 0xE\n";
+// yellow in hex.
+const char* const numberAnswers = "input ok 999\nmessage ok\ninput ok 0xE\n";
 
 // The code of the first line of a favourites or history file, -1 without one.
 int firstCode(const std::string& text)
@@ -434,7 +433,7 @@ TEST_F(VornikColorBinWindow, AnAddedConfigurationFilesMetallicColourJoinsTheMeta
     VORNIK_REQUIRE_TEST_DATA(data);
     const fs::path extra = home.path() / "extra.ldr";
     std::ofstream(extra) << extraLDConfig;
-    startAndFindBin(data, "confirm no\ndialog accept new\nopen ok " + extra.string() + "\n");
+    startAndFindBin(data, "dialog accept new\nopen ok " + extra.string() + "\n");
     if (HasFatalFailure()) return;
     const std::vector<int> rows = listRows(shown, bin);
     ASSERT_GT(rows.size(), size_t(metallicRow)) << "the bin's first page shows too few rows";

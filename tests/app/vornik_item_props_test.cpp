@@ -38,8 +38,6 @@ const char* const carModel = "car.mpd";
 const char* const roofLine = "1 0 0 -96 0 1 0 0 0 1 0 0 0 1 4213.dat";
 const char* const recolouredRoofLine = "1 14 20 -96 -10 1 0 0 0 1 0 0 0 1 4213.dat";
 const char* const layoutWithSource = "mainLayout=[ver 275 [hor 250 [srcWin] [partBin]] [editArea]]\n";
-// A start with fresh settings offers the newest grid stepping first.
-const char* const steppingAnswer = "confirm no\n";
 // One brick in two groups: "Wheels" on the first grouping layer, the one in
 // use, "Roof" on the second.
 const char* const groupedModel =
@@ -118,7 +116,7 @@ protected:
     void start(const fs::path& model, const std::string& answers)
     {
         const fs::path answersFile = home.path() / "answers.txt";
-        std::ofstream(answersFile) << steppingAnswer << answers;
+        std::ofstream(answersFile) << answers;
         program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, answersFile);
         ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
         ASSERT_TRUE(waitFor([&] { return program->logHas("LDraw file load | " + model.string() + " | Done"); },

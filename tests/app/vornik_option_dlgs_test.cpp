@@ -90,12 +90,11 @@ protected:
         std::ofstream(config / "main.hkc") << optionsKeys;
     }
 
-    // The program on the model, its dialogs answered as given after the
-    // first start's offer of new grid stepping defaults.
-    void start(const fs::path& model, const std::string& answers, bool firstStart = true)
+    // The program on the model, its dialogs answered as given.
+    void start(const fs::path& model, const std::string& answers)
     {
         const fs::path file = home.path() / "answers.txt";
-        std::ofstream(file) << (firstStart ? "confirm no\n" : "") << answers;
+        std::ofstream(file) << answers;
         program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, file);
         ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
         ASSERT_TRUE(waitFor([&] { return program->logHas("LDraw file load | " + model.string() + " | Done"); },
@@ -253,7 +252,7 @@ TEST_F(VornikOptionDialogs, DetachWritesOnlyInsideTheModelsFolder)
         crlf({"0 FILE main.ldr", "0 Main", "0 Name: main.ldr", "1 1 40 0 0 1 0 0 0 1 0 0 0 1 good.ldr", "0 NOFILE",
               "0 FILE good.ldr", "0 Good", "0 Name: good.ldr", "1 4 0 0 0 1 0 0 0 1 0 0 0 1 3003.dat", "0 NOFILE"});
     writeBytes(model, plain);
-    ASSERT_NO_FATAL_FAILURE(start(model, "confirm yes\ndialog accept\n", false));
+    ASSERT_NO_FATAL_FAILURE(start(model, "confirm yes\ndialog accept\n"));
     ASSERT_NO_FATAL_FAILURE(selectAll());
     ASSERT_TRUE(key("F8"));
     ASSERT_TRUE(waitFor([&] { return fs::exists(models / "good.ldr"); })) << program->log();

@@ -81,8 +81,6 @@ const char* const startPlacement = "[posOri=-60 -1 0 1 0 0 0 1 0 0 0 1]";
 const char* const endPlacement = "[posOri=60 -125 0 1 0 0 0 1 0 0 0 1]";
 const char* const templateEnd = "[posOri=0 -198 0 ";
 const char* const answers =
-    // a start with fresh settings offers the newest grid stepping
-    "confirm no\n"
     // the template becomes a new sub-file of the model
     "choice select 0\n"
     // the hose's reference goes to the origin
@@ -91,9 +89,8 @@ const char* const answers =
     "dialog accept posX=-60 posY=0 posZ=0\n"
     "dialog accept posX=60 posY=-126 posZ=0\n";
 
-// A start with fresh settings offers the newest grid stepping; the spring
-// template becomes a new sub-file of the model.
-const char* const springAnswers = "confirm no\nchoice select 0\n";
+// The spring template becomes a new sub-file of the model.
+const char* const springAnswers = "choice select 0\n";
 
 // The sub-file's lines that start with the prefix.
 std::vector<std::string> linesStarting(const TSavedSubFile& subFile, const std::string& prefix)

@@ -82,11 +82,11 @@ protected:
                              << "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]\n"
                              << "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -200 0 1 0 0 0 1 0 0 0 1]\n"
                              << skin << "\n0 !VORNIK GENERATED\n";
-        // The start offers the new stepping defaults. The empty block is
-        // written on the next save, so the document counts as changed: the
-        // close asks, and the test leaves the file as it was.
+        // The empty block is written on the next save, so the document
+        // counts as changed: the close asks, and the test leaves the file as
+        // it was.
         const fs::path answers = home.path() / "answers.txt";
-        std::ofstream(answers) << "confirm no\nconfirm no\n";
+        std::ofstream(answers) << "confirm no\n";
         program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, answers);
         ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
     }

@@ -50,7 +50,10 @@ TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
           "MSAA supported, max sample count: ", "VBO supported (core).", "Shading supported (core).",
           "Initializing render manager | done (succes).", "Frame Buffer Object init | done (succes).",
           "Initialization of conditional line vertex shader program | done (succes)."},
-         {"Error    | Initializing render manager", "Initializing render manager | done (failed)"}},
+         // A clean first start finds the folders without a seed of their
+         // own as they are meant to be.
+         {"Error    | Initializing render manager", "Initializing render manager | done (failed)",
+          "folder check | Syncing to seed | Could not find", "folder check | done (failed)"}},
         {"OpenGL 2.1 without frame buffer objects",
          "MESA_GL_VERSION_OVERRIDE=2.1 MESA_EXTENSION_OVERRIDE='-GL_EXT_framebuffer_blit -GL_ARB_framebuffer_object' ",
          "",
@@ -62,9 +65,11 @@ TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
         {"OpenGL 1.4: the ARB functions stand in", "MESA_GL_VERSION_OVERRIDE=1.4 ", "",
          {"version \"1.4", "VBO supported (ARB).", "Attribute arrays are supported (ARB).", "Shading supported (ARB)."},
          {"Error    | Initializing render manager", "Initializing render manager | done (failed)"}},
+        // A main.cfg without stepping presets of the user's own: the new
+        // stepping default is taken without a question over the splash.
         {"basic method chosen in main.cfg", "", "[rendering]\nframeRenderMethod=basic\n",
          {"Frame Buffer Objects are supported."},
-         {"Frame Buffer Object init"}},
+         {"Frame Buffer Object init", "A new default for grid stepping is available"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,8 +42,6 @@ const std::string centredPartText = std::string("0 Snap test plate\r\n0 Name: sn
 // A model of that part, beside it in its folder.
 const char* const modelText = "0 Plate on its own\r\n0 Name: plate.ldr\r\n0 Author: Tester\r\n"
                               "1 4 0 0 0 1 0 0 0 1 0 0 0 1 snapper.dat\r\n";
-// A start with fresh settings offers the newest grid stepping first.
-const char* const steppingAnswer = "confirm no\n";
 constexpr auto modelWait = std::chrono::minutes(3);
 // Pixels a drawn figure changes at the least.
 constexpr size_t minimumFigurePixels = 20;
@@ -86,7 +84,7 @@ protected:
             << "[envMan]\n<LDrawPaths>\noff->" << library.string() << "\n\n\n[editing]\nallowPartEdit=true\n";
         seedPreparedInventory(home.path() / ".vornik", library);
         const fs::path answersFile = home.path() / "answers.txt";
-        std::ofstream(answersFile) << steppingAnswer << answers;
+        std::ofstream(answersFile) << answers;
         program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, answersFile);
         ASSERT_NE(program->waitForWindow(), 0u);
         ASSERT_TRUE(waitFor([&] { return program->logHas("LDraw file load | " + model.string() + " | Done"); },

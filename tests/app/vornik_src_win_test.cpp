@@ -235,9 +235,9 @@ struct TCarSession {
 TEST(VornikSrcWin, APasteLandsAtTheRowClickedInTheSourceWindow)
 {
     VORNIK_REQUIRE_TEST_DATA(data);
-    // The newer default grid stepping is declined; the copy and the paste
-    // ask their options, which are taken as they stand.
-    TCarSession car(data, "confirm no\ndialog accept\ndialog accept\n");
+    // The copy and the paste ask their options, which are taken as they
+    // stand.
+    TCarSession car(data, "dialog accept\ndialog accept\n");
     TRunningProgram& program = *car.program;
     const TShownRows shown = car.start();
     ASSERT_GT(shown.rows, copiedRow) << program.log() << readBytes(car.home / "output.txt");

@@ -83,8 +83,6 @@ constexpr double roofHeight = -96.0;
 // A spot of the edit area left of the fitted car, relative to the area.
 constexpr int pasteSpotX = 120;
 constexpr int pasteSpotY = 300;
-// A start with fresh settings offers the newest grid stepping first.
-const char* const steppingAnswer = "confirm no\n";
 // The options asked by a copy, taken as they stand, and by two pastes, which
 // drop the main line's position so that the pasted part stands at the work
 // position.
@@ -358,7 +356,7 @@ TEST_F(VornikUserFlow, APasteLandsWhereItIsClickedAndUndoTakesBackOnlyTheNewestC
     writeSettings();
     const fs::path model = copyModel(carModel);
     const std::string original = readBytes(model);
-    ASSERT_NO_FATAL_FAILURE(start({model.string()}, std::string(steppingAnswer) + copyPasteAnswers));
+    ASSERT_NO_FATAL_FAILURE(start({model.string()}, copyPasteAnswers));
     ASSERT_TRUE(loaded(model)) << program->log();
     const TMask shown = settledMask(*program);
 
@@ -411,7 +409,7 @@ TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutIts
     const fs::path first = copyModel(carModel);
     const fs::path second = copyModel("889-1-RadarTruck.mpd");
     const std::string secondText = readBytes(second);
-    ASSERT_NO_FATAL_FAILURE(start({first.string()}, "confirm no\nopen ok " + second.string() + "\nconfirm no\n"));
+    ASSERT_NO_FATAL_FAILURE(start({first.string()}, "open ok " + second.string() + "\nconfirm no\n"));
     ASSERT_TRUE(loaded(first)) << program->log();
 
     const TOpenedMenu file = openFileMenu(*program);
@@ -467,7 +465,7 @@ TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected
     }
     const std::string before = readBytes(model);
     std::string notice;
-    std::string answers = steppingAnswer;
+    std::string answers;
     if (c.notice) {
         // Every reference of a packed model names its sub-file with "/".
         notice = std::to_string(slashedReferences(before)) + " " + c.notice;

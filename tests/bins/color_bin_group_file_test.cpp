@@ -3,18 +3,23 @@
 // sort options, and the files refused with their messages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/set_aside_files.h"
 #include "bins/color_bin_color_group.h"
 #include "bins/color_bin_group_link_item.h"
 #include "bins/color_bin_sys_root_group.h"
 #include "color_bin_fixture.h"
+#include "support/stored_zip.h"
 
 namespace {
 
 using vornik::test::ColorBinFixture;
 using vornik::test::groupText;
+using vornik::test::TScopedGlobal;
+using vornik::test::wideFolder;
 
 using ColorBinGroupFiles = ColorBinFixture;
 
@@ -154,6 +159,78 @@ TEST_F(ColorBinGroupFiles, FilesOfTheWrongKindAreRefused)
     bins.save();
     EXPECT_EQ(binFile("wrong/root.cbg"), "[options]\nkind=menu\ncaption=\ndescription=\n");
     EXPECT_NE(binFile("sysRoot.cbg").find("kind=sysRoot\ncaption=Bin selection\n"), std::string::npos);
+}
+
+// A group file the program cannot use is set aside beside itself, not
+// written over; the seed's copy stands in where the seed has one, else the
+// empty group a missing file gets. A menu the user emptied is whole.
+TEST_F(ColorBinGroupFiles, DamagedFilesAreSetAsideAndTheSeedsCopyStandsIn)
+{
+    const std::string seeded = groupText("menu", "\n\n<items>\nbasics\n");
+    environment.seedsDir = wideFolder(dir / "seeds");
+    vornik::test::writeStoredZip(dir / "seeds" / "colorBin.sf", {{"main/root.cbg", seeded}});
+    writeBinFile("main/basics.cbg", groupText("static", "\n\n<items>\n4\n"));
+    writeBinFile("other/root.cbg", "[options]\nkind=menu\ncaption=\ndescription=\n");
+    struct Case {
+        const char* name;
+        std::string bytes;  // none: a folder stands in the file's place
+    };
+    const Case cases[] = {
+        {"cut short", seeded.substr(0, seeded.size() - 4)},
+        {"junk", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)},
+        {"empty", ""},
+        {"of the root's kind", groupText("sysRoot")},
+        {"a broken header", groupText("menu", "\n\n<items\nbasics\n")},
+        {"a folder", std::string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        takeSetAsideFiles();
+        std::filesystem::remove_all(binDir() / "main" / "root.cbg");
+        if (std::string(c.name) == "a folder") {
+            std::filesystem::create_directories(binDir() / "main" / "root.cbg" / "inside");
+        } else {
+            writeBinFile("main/root.cbg", c.bytes);
+        }
+        TColorBinManager fresh;
+        TScopedGlobal<TColorBinManager> useFresh{colorBinMan, &fresh};
+        fresh.load();
+        const std::vector<TSetAsideFile> setAside = takeSetAsideFiles();
+        ASSERT_EQ(setAside.size(), 1u) << "only the damaged file is set aside";
+        EXPECT_EQ(setAside[0].path.toUTF8(), (binDir() / "main" / "root.cbg").string());
+        if (!c.bytes.empty() || std::string(c.name) == "empty") {
+            EXPECT_EQ(vornik::test::readFileText(setAside[0].copy.toUTF8()), c.bytes);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(setAside[0].copy.toUTF8() + "/inside"));
+        }
+        std::filesystem::remove_all(setAside[0].copy.toUTF8());
+        // The seed's menu is read in its place and links its group.
+        EXPECT_EQ(binFile("main/root.cbg"), seeded);
+        TColorBinGroup* root = nullptr;
+        for (TColorBinGroup* g : fresh.groups) {
+            const auto* bin = static_cast<TColorBinNamedLinkItem*>(g->bin);
+            if (g->name.toUTF8() == "root" && bin && bin->name.toUTF8() == "main") root = g;
+        }
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->items.count, 1);
+        fresh.save();
+        EXPECT_EQ(binFile("main/root.cbg"), seeded);
+        EXPECT_EQ(binFile("other/root.cbg"), "[options]\nkind=menu\ncaption=\ndescription=\n");
+    }
+
+    // Without a seed the damaged file is still kept; the empty menu that
+    // stands in for it goes to the file's place.
+    environment.seedsDir = wideFolder(dir / "no seeds");
+    takeSetAsideFiles();
+    writeBinFile("main/root.cbg", "[options]\nkind=me");
+    TColorBinManager fresh;
+    TScopedGlobal<TColorBinManager> useFresh{colorBinMan, &fresh};
+    fresh.load();
+    const std::vector<TSetAsideFile> setAside = takeSetAsideFiles();
+    ASSERT_EQ(setAside.size(), 1u);
+    EXPECT_EQ(vornik::test::readFileText(setAside[0].copy.toUTF8()), "[options]\nkind=me");
+    fresh.save();
+    EXPECT_EQ(binFile("main/root.cbg"), "[options]\nkind=menu\ncaption=\ndescription=\n");
 }
 
 }  // namespace

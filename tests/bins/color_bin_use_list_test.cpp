@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/set_aside_files.h"
 #include "bins/color_bin_favorites_group.h"
 #include "bins/color_bin_history_group.h"
 #include "color_bin_fixture.h"
@@ -28,17 +30,51 @@ std::vector<int> codesOfList(const TOwningArray<TColorBinUseRec>& list)
 
 TEST_F(ColorBinUseLists, FilesKeepEveryLineAsARecord)
 {
-    writeText(cfgDir() / "colorBin.fav", "1:100\n\n7\n0x2FF0000 : 5 : 9\nred:x\n");
+    writeText(cfgDir() / "colorBin.fav", "1:100\n\n7\n0x2FF0000 : 5\n");
     writeText(cfgDir() / "colorBin.his", "\xEF\xBB\xBF" "4:300\r\n1:200");
     bins.load();
-    EXPECT_EQ(codesOfList(bins.favorites), (std::vector<int>{1, 16, 7, 0x2FF0000, 16}));
+    EXPECT_EQ(codesOfList(bins.favorites), (std::vector<int>{1, 16, 7, 0x2FF0000}));
     EXPECT_EQ(bins.favorites[0]->timeStamp, 100);
     EXPECT_EQ(bins.favorites[3]->timeStamp, 5);
     EXPECT_EQ(codesOfList(bins.history), (std::vector<int>{4, 1}));
     EXPECT_EQ(bins.history[1]->timeStamp, 200);
     bins.save();
-    EXPECT_EQ(vornik::test::readFileText(cfgDir() / "colorBin.fav"), "1:100\n16:0\n7:0\n50266112:5\n16:0\n");
+    EXPECT_EQ(vornik::test::readFileText(cfgDir() / "colorBin.fav"), "1:100\n16:0\n7:0\n50266112:5\n");
     EXPECT_EQ(vornik::test::readFileText(cfgDir() / "colorBin.his"), "4:300\n1:200\n");
+}
+
+// A list with a line that is no record is no list the program or a user
+// wrote: none of it becomes favourites, the file is set aside, and what the
+// run ends with is written in its place.
+TEST_F(ColorBinUseLists, ADamagedFileIsSetAsideAndTheListStartsEmpty)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a word among the codes", "1:100\nred:x\n"},
+        {"more parts than a record has", "1:100\n4:5:9\n"},
+        {"junk", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"a huge junk line", "1:100\n" + std::string(1 << 20, '7') + "x\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        takeSetAsideFiles();
+        const std::filesystem::path file = cfgDir() / "colorBin.fav";
+        writeText(file, c.bytes);
+        bins.favorites.add(std::make_unique<TColorBinUseRec>(4, 1));
+        EXPECT_FALSE(bins.useFileIO(true, true));
+        EXPECT_TRUE(bins.favorites.isEmpty());
+        const std::vector<TSetAsideFile> setAside = takeSetAsideFiles();
+        ASSERT_EQ(setAside.size(), 1u);
+        EXPECT_EQ(vornik::test::readFileText(setAside[0].copy.toUTF8()), c.bytes);
+        EXPECT_TRUE(bins.addFavorite(14));
+        EXPECT_TRUE(bins.useFileIO(false, true));
+        EXPECT_EQ(vornik::test::readFileText(file).substr(0, 3), "14:");
+        EXPECT_EQ(vornik::test::readFileText(setAside[0].copy.toUTF8()), c.bytes);
+        std::filesystem::remove(setAside[0].copy.toUTF8());
+    }
 }
 
 TEST_F(ColorBinUseLists, AMissingFileLeavesTheListEmpty)

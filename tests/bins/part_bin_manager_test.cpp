@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/shell/app_environment.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
+#include "base/set_aside_files.h"
 #include "bins/part_bin_filter_group.h"
 #include "bins/part_bin_group.h"
 #include "bins/part_bin_group_item.h"
@@ -16,6 +18,7 @@
 #include "edit/edit_manager.h"
 #include "edit/edit_vocabulary.h"
 #include "part_bin_fixture.h"
+#include "support/stored_zip.h"
 
 namespace vornik::test {
 namespace {
@@ -118,6 +121,59 @@ TEST_F(Manager, TheGroupInformationFileKeepsOnlyItsOwnVersion)
     start();
     stop();
     EXPECT_EQ(readText("config/partBinGroups.inf").rfind("[info]\nversion=3\n", 0), 0u);
+}
+
+// A part bin file the program cannot use is set aside beside itself, never
+// written over: a bin's top group gets the seed's copy in its place, a list
+// starts empty. The other files are read as they are.
+TEST_F(Manager, DamagedFilesAreSetAsideAndTheSeedStandsIn)
+{
+    const std::string seeded = "[options]\nkind=basic\ncaption=Library\n\n\n<items>\n3001.dat\n3003.dat\n";
+    TAppEnvironment environment{TWideString("/inst")};
+    environment.seedsDir = folder("seeds");
+    environment.userFolders[ufPartBin] = folder("bins");
+    TScopedGlobal<TAppEnvironment> useEnvironment{appEnv, &environment};
+    writeStoredZip(dir / "seeds" / "partBin.sf", {{"library/root.pbg", seeded}});
+    writeText("bins/sysRoot.pbg", "[options]\nkind=sysRoot\n\n\n<items>\nlibrary\n");
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a top group cut short", "bins/library/root.pbg", seeded.substr(0, 40)},
+        {"a top group of junk", "bins/library/root.pbg", std::string("PK\x03\x04\x14\0\0\0\x08\0", 10)},
+        {"a top group of the root's kind", "bins/library/root.pbg", "[options]\nkind=sysRoot\n"},
+        {"an empty top group", "bins/library/root.pbg", ""},
+        {"favourites of junk", "config/partBin.fav", std::string(4096, '\xAB') + "\n"},
+        {"favourites with a line that is no record", "config/partBin.fav", "3001.dat:4\n3003.dat:red\n"},
+        {"a history with a line of too many parts", "config/partBin.his", "3001.dat:4:100:7\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        takeSetAsideFiles();
+        writeText("bins/library/root.pbg", seeded);
+        writeText("config/partBin.fav", "3001.dat:4\n");
+        writeText("config/partBin.his", "3003.dat:1:100\n");
+        writeText(c.file, c.bytes);
+        start();
+        const std::vector<TSetAsideFile> setAside = takeSetAsideFiles();
+        ASSERT_EQ(setAside.size(), 1u) << logText();
+        EXPECT_EQ(setAside[0].path.toUTF8(), (dir / c.file).string());
+        EXPECT_EQ(readBytes(setAside[0].copy.toUTF8()), c.bytes);
+        TPartBinGroup* top = static_cast<TPartBinGroupItem*>(manager->rootGroup->getItems()[0])->linkedGroup();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->caption.toUTF8(), "Library");
+        EXPECT_EQ(top->getItems().count, 2);
+        const bool favourites = std::string(c.file) == "config/partBin.fav";
+        const bool history = std::string(c.file) == "config/partBin.his";
+        stop();
+        EXPECT_EQ(readText("bins/library/root.pbg"), seeded);
+        EXPECT_EQ(readText("config/partBin.fav"), favourites ? "" : "3001.dat:4\n");
+        EXPECT_EQ(readText("config/partBin.his"), history ? "" : "3003.dat:1:100\n");
+        EXPECT_EQ(readBytes(setAside[0].copy.toUTF8()), c.bytes);
+        fs::remove(setAside[0].copy.toUTF8());
+    }
 }
 
 // The seed the program ships loads without a failure: every kind it names is

@@ -499,6 +499,20 @@ TEST_F(SteppingVersionTest, NewDefaultSteppingIsOfferedOnceToAnExistingConfigura
     EXPECT_EQ(env.questions.size(), 1U);
     ASSERT_EQ(edit.moveSteppingSets.count, 1);
     EXPECT_TRUE(edit.moveSteppingSets[0]->getCaption().startsWith("normal"));
+
+    // One without presets of the user's own (only the library path, as a
+    // copied setup writes it) has nothing to keep: the new sets come unasked
+    // and stay.
+    for (const char* setup : {"<LDrawPaths>\noff->/lib/complete.zip\n", "[editing]\nhorFOV=45\n<moveStepping>\n"}) {
+        SCOPED_TRACE(setup);
+        env.questions.clear();
+        env.answer = TEnvManager::answerNo;
+        readSettings(setup, false);
+        EXPECT_TRUE(env.questions.empty());
+        EXPECT_EQ(edit.defSteppingVersion, 3);
+        ASSERT_EQ(edit.moveSteppingSets.count, 1);
+        EXPECT_TRUE(edit.moveSteppingSets[0]->getCaption().startsWith("normal"));
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "base/set_aside_files.h"
 #include "library/ld_shadow_library.h"
 #include "library/ld_thread_manager.h"
 #include "library/location_fixture.h"
@@ -14,6 +16,7 @@
 #include "loaded_snap_cylinders.h"
 #include "snap/snap_info_generator_archive.h"
 #include "snap/snap_info_generator_task.h"
+#include "support/byte_files.h"
 
 namespace {
 
@@ -91,6 +94,27 @@ TEST_F(SnapShadowGeneration, TheWorkersBuildTheArchiveOnceAndTheLibraryReadsIt)
     EXPECT_TRUE(logHas("Snap info shadow archive written: " + std::to_string(partCount + 1) + " of " +
                        std::to_string(partCount + 1) + " parts."))
         << logText();
+}
+
+// An archive the library cannot open is built again though its stamp still
+// matches; the damaged one is kept beside it, not written over.
+TEST_F(SnapShadowGeneration, AnUnreadableArchiveIsSetAsideAndBuiltAgain)
+{
+    const std::filesystem::path archive = dir / "shadow" / "offLib" / "offLibShadow.csl";
+    ASSERT_TRUE(startSnapShadowGeneration(manager));
+    ASSERT_TRUE(waitForGeneration());
+    const std::string junk = "PK\x03\x04 cut short";
+    writeText(archive, junk);
+    // As the library opens it at the next start.
+    manager.findDefaultShadowLibrary()->reopenArchive();
+    takeSetAsideFiles();
+    ASSERT_TRUE(startSnapShadowGeneration(manager));
+    ASSERT_TRUE(waitForGeneration());
+    EXPECT_EQ(logCount("Building the snap info shadow archive"), 2);
+    const std::vector<TSetAsideFile> setAside = takeSetAsideFiles();
+    ASSERT_EQ(setAside.size(), 1u);
+    EXPECT_EQ(readBytes(setAside[0].copy.toUTF8()), junk);
+    EXPECT_EQ(loadedSnapCylinders(manager, "p5.dat"), 4);
 }
 
 TEST_F(SnapShadowGeneration, AShadowSourceOfTheUsersOwnIsLeftAlone)

@@ -17,6 +17,7 @@
 #include "base/ini_key_group.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"
+#include "base/set_aside_files.h"
 #include "base/text_helpers.h"
 #include "base/wide_string_list.h"
 #include "bins/color_bin_manager.h"
@@ -170,6 +171,8 @@ TStartupResult appStartup(const TWideString& appFolder, TWideStringList& files)
         showFatal("Fatal error: \"%s\" contains invalid information.", envConfig);
         return endStartup(srFailed);
     }
+    // A read-only installation leaves even its damaged files where they are.
+    keepDamagedFilesInPlace(appEnv->readOnly);
     TWideString currentFolder = getCurrentDir();
     currentFolder.fixDir(true, false);
     makeNamesAbsolute(files, currentFolder);

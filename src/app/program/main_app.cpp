@@ -178,6 +178,9 @@ void TMainApp::onIdle(wxIdleEvent&)
     }
     // Later starts are answered once this one is complete.
     if (idleState == isRunning) serveInstanceRequests();
+    // The damaged files found while starting are told together, over the
+    // main window; one found later is told when it has been set aside.
+    if (idleState == isRunning && envMan) envMan->tellSetAsideFiles();
     if (eventHub) eventHub->pump();
     // What the events just handled logged reaches the file together, before
     // the program waits for the next one.

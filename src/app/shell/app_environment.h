@@ -94,6 +94,11 @@ public:
     // Brings the folder (with a trailing "/") up to date from the seed;
     // true when nothing failed.
     bool syncSeed(TLogSection& section, const TWideString& seedFile, const TWideString& folder, TSeedState& state);
+    // Writes the seed's copy of one file of a user folder (TUserFolder; the
+    // name relative to the folder) in place of a missing one, for a reader
+    // that set a damaged file aside; false when the seed has none, seeds are
+    // not used or the installation may not write.
+    bool restoreSeedFile(int folder, const TWideString& name);
     // Moves a file an older version kept elsewhere; false only when a move
     // was tried and failed.
     bool moveOldFile(const TWideString& oldPath, const TWideString& newPath);
@@ -162,6 +167,10 @@ private:
     // The groups "general" to "userFontLocations".
     void generalCfgIO(TIniFile& store, bool load);
     void nagMsgStateIO(TIniFile& store, bool load);
+    // Reads main.cfg into the store; false when there was none (a first
+    // start). A damaged file is set aside: of one that is empty or no text
+    // nothing is read, of one with broken lines every whole group.
+    bool loadMainCfgStore(const TWideString& path, TLogSection& section);
 };
 
 // The process-wide environment; null while none exists.

@@ -1,17 +1,37 @@
 // main.cfg: one routine reads and writes every group in the same order, so
 // that both directions walk the same keys.
 #include "app/shell/app_environment.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "app/shell/main_cfg_sections.h"
 #include "base/file_utils.h"
+#include "base/ini_damaged_lines.h"
 #include "base/ini_key_group.h"
 #include "base/ini_line_group.h"
 #include "base/log_section.h"
 #include "base/logger.h"
+#include "base/own_text_file.h"
+#include "base/set_aside_files.h"
+#include "base/wide_string_list.h"
 
 namespace {
 
 const char* const mainCfgName = "main.cfg";
 const char* const answerKeySuffix = "Answer";
+
+// Drops the damaged lines, and the cut last line of a file cut short; whether
+// any was dropped.
+bool dropDamagedLines(TWideStringList& lines, bool cutShort)
+{
+    std::vector<bool> damaged = iniDamagedLines(lines);
+    if (cutShort && !damaged.empty()) damaged.back() = true;
+    for (int i = lines.count() - 1; i >= 0; i--) {
+        if (damaged[size_t(i)]) lines.del(i);
+    }
+    return std::find(damaged.begin(), damaged.end(), true) != damaged.end();
+}
 
 TIniKeyList& keyGroup(TIniFile& store, const char* name)
 {
@@ -19,6 +39,31 @@ TIniKeyList& keyGroup(TIniFile& store, const char* name)
 }
 
 }  // namespace
+
+bool TAppEnvironment::loadMainCfgStore(const TWideString& path, TLogSection& section)
+{
+    const TOwnTextShape shape = examineOwnTextFile(path);
+    if (!shape.exists) {
+        logText(&section, logLevelError, "Could not open or read from file.");
+        return false;
+    }
+    if ((shape.fault != otfNone && shape.fault != otfCutShort) || shape.size == 0) {
+        // The program writes every group it has: nothing of it is left.
+        setAsideDamagedFile(path, shape.size == 0 && shape.fault == otfNone ? emptyFileReason
+                                                                              : ownTextFaultText(shape.fault));
+        return false;
+    }
+    TWideStringList lines;
+    if (!lines.loadFromFile(path)) {
+        logText(&section, logLevelError, "Could not open or read from file.");
+        return true;
+    }
+    if (dropDamagedLines(lines, shape.fault == otfCutShort)) {
+        setAsideDamagedFile(path, shape.fault == otfCutShort ? ownTextFaultText(otfCutShort) : brokenLinesReason);
+    }
+    mainCfgStore.addLines(lines);
+    return true;
+}
 
 void TAppEnvironment::generalCfgIO(TIniFile& store, bool load)
 {
@@ -70,8 +115,7 @@ void TAppEnvironment::mainCfgIO(bool load)
     if (load) {
         resetMainCfgDefaults();
         mainCfgStore.clear();
-        firstStart = !fileExists(path.toUTF8());
-        if (!mainCfgStore.loadFromFile(path)) logText(&section, logLevelError, "Could not open or read from file.");
+        firstStart = !loadMainCfgStore(path, section);
     } else {
         mainCfgStore.clear();
         if (!cfgDirOk) {

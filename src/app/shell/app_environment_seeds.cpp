@@ -87,6 +87,27 @@ bool passesThroughLink(const std::string& folder, const std::string& name)
     return false;
 }
 
+// Through a temporary file renamed over the target: a failed write
+// leaves the user's file as it was.
+bool writeWhole(const std::string& target, const TByteBuffer& bytes)
+{
+    const std::string temp = target + tempSuffix;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (bytes.size > 0) out.write(reinterpret_cast<const char*>(bytes.data), bytes.size);
+        if (!out.good()) {
+            out.close();
+            std::error_code ignored;
+            fs::remove(temp, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) fs::remove(temp, ec);
+    return !ec;
+}
+
 class TSeedSync {
 public:
     TSeedSync(TLogSection& section, const std::string& folder, TSeedState& state)
@@ -174,27 +195,6 @@ private:
         }
     }
 
-    // Through a temporary file renamed over the target: a failed write
-    // leaves the user's file as it was.
-    static bool writeWhole(const std::string& target, const TByteBuffer& bytes)
-    {
-        const std::string temp = target + tempSuffix;
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            if (bytes.size > 0) out.write(reinterpret_cast<const char*>(bytes.data), bytes.size);
-            if (!out.good()) {
-                out.close();
-                std::error_code ignored;
-                fs::remove(temp, ignored);
-                return false;
-            }
-        }
-        std::error_code ec;
-        fs::rename(temp, target, ec);
-        if (ec) fs::remove(temp, ec);
-        return !ec;
-    }
-
     void deleteUnwanted()
     {
         std::vector<std::string> emptiedFolders;
@@ -278,6 +278,15 @@ bool TAppEnvironment::syncSeed(TLogSection& section, const TWideString& seedFile
         if (logAdmits(logLevelInfo)) logMsg(&section, logLevelInfo, "Found at \"%s\".", folderBytes.c_str());
         return true;
     }
+    // A folder whose seed does not ship yet has no starting content: that
+    // is no error.
+    if (!fileExists(seedBytes)) {
+        if (logAdmits(logLevelInfo)) {
+            logMsg(&section, logLevelInfo, "No seed \"%s\" ships, the folder has no starting content.",
+                   seedBytes.c_str());
+        }
+        return true;
+    }
     section.pushName("Syncing to seed");
     if (logAdmits(logLevelInfo)) {
         logMsg(&section, logLevelInfo, "Target location \"%s\".", folderBytes.c_str());
@@ -285,11 +294,6 @@ bool TAppEnvironment::syncSeed(TLogSection& section, const TWideString& seedFile
     }
     TByteBuffer archive;
     std::vector<TLDZipEntry> entries;
-    if (!fileExists(seedBytes)) {
-        if (logAdmits(logLevelError)) logMsg(&section, logLevelError, "Could not find \"%s\".", seedBytes.c_str());
-        section.popName();
-        return false;
-    }
     if (!archive.loadFromFile(seedFile) || archive.size <= 0 ||
         !readZipDirectory(archive.data, static_cast<size_t>(archive.size), entries)) {
         if (logAdmits(logLevelError)) {
@@ -313,4 +317,35 @@ bool TAppEnvironment::syncSeed(TLogSection& section, const TWideString& seedFile
     }
     section.popName();
     return c.errors == 0;
+}
+
+bool TAppEnvironment::restoreSeedFile(int folder, const TWideString& name)
+{
+    if (!useSeeds || readOnly || folder < 0 || folder >= ufCount || userFolders[folder].isEmpty()) return false;
+    const std::string wanted = slashed(name.toUTF8());
+    const std::string folderBytes = userFolders[folder].toUTF8();
+    if (!isSafeRelativeName(wanted) || passesThroughLink(folderBytes, wanted)) return false;
+    TByteBuffer archive;
+    std::vector<TLDZipEntry> entries;
+    if (!archive.loadFromFile(getSeedFile(folder)) || archive.size <= 0 ||
+        !readZipDirectory(archive.data, static_cast<size_t>(archive.size), entries)) {
+        return false;
+    }
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const TLDZipEntry& entry) {
+        return !entry.isDir && slashed(std::string(entry.rawName)) == wanted;
+    });
+    if (found == entries.end()) return false;
+    const std::string target = folderBytes + wanted;
+    TByteBuffer bytes;
+    if (extractZipEntry(archive.data, static_cast<size_t>(archive.size), *found, bytes) != zxOk ||
+        !writeWhole(target, bytes)) {
+        if (logAdmits(logLevelError)) {
+            logMsg(nullptr, logLevelError, "Could not open or write to file \"%s\".", target.c_str());
+        }
+        return false;
+    }
+    if (logAdmits(logLevelInfo)) {
+        logMsg(nullptr, logLevelInfo, "Restored file \"%s\" from the seed.", target.c_str());
+    }
+    return true;
 }

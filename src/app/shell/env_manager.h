@@ -154,6 +154,10 @@ public:
     // down as the box has closed.
     virtual int runConfirm(const TWideString& title, const TWideString& text, int withCancel = 0,
                            bool* shiftHeld = nullptr);
+    // Tells the user, in one message box, of the program's own files that
+    // were set aside as damaged since the last telling; nothing while another
+    // dialog runs (the files are told once it has closed) or when none was.
+    void tellSetAsideFiles();
     // A text entry preset with the value, title "Input" when empty; on OK the
     // value gets the entry (a number that is not one: 0). Without a main
     // frame false at once, nothing shown.
