@@ -95,6 +95,10 @@ const char* const unsavedQuestion = "File has unsaved changes, do you want to sa
 const char* const markedModel =
     "0 Marked\r\n0 Name: marked.ldr\r\n0 Author: Tester\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
     "0 !VORNIK MARKER [posOri=0 -24 0 1 0 0 0 1 0 0 0 1] [lengths=30 30 30 30 30 30] [isTemp=false]\r\n";
+// A model with a group definition after its header, where none may stand.
+const char* const lateGroupModel =
+    "0 Grouped\r\n0 Name: grouped.ldr\r\n0 Author: Tester\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+    "0 !VORNIK GROUP_DEF [topLevel=true] [LID=1] [GID=A]\r\n";
 
 // The edit area's silhouette once the program shows a model.
 TMask settledMask(const TRunningProgram& program) { return settledModelMask(program, modelWait); }
@@ -443,13 +447,17 @@ TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutIts
 
 // A model opened and closed again without an edit: the name of a model of
 // the test data or the text of one written for the test, and the line of the
-// notice that tells what its load corrected (none: it needed no correction).
+// notice that tells what its load corrected (none: it needed no correction)
+// with the count in front of it.
 struct TOpeningCase {
     const char* label;
     const char* model;
     const char* text;
     const char* notice;
+    int count;   // perSlashedReference: one for every reference that names its file with "/"
 };
+
+constexpr int perSlashedReference = -1;
 
 void PrintTo(const TOpeningCase& c, std::ostream* out) { *out << c.label; }
 
@@ -469,8 +477,8 @@ TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected
     std::string notice;
     std::string answers = steppingAnswer;
     if (c.notice) {
-        // Every reference of a packed model names its sub-file with "/".
-        notice = std::to_string(slashedReferences(before)) + " " + c.notice;
+        notice = std::to_string(c.count == perSlashedReference ? slashedReferences(before) : c.count) + " " +
+                 c.notice;
         answers += "message ok\nconfirm no\n";
     }
     writeSettings();
@@ -494,9 +502,14 @@ TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected
 INSTANTIATE_TEST_SUITE_P(
     Models, VornikOpening,
     ::testing::Values(
-        TOpeningCase{"PackedCar", packedCarModel, nullptr, "reference file name(s) with wrong separators"},
-        TOpeningCase{"Car", carModel, nullptr, nullptr},
-        TOpeningCase{"Marker", "marked.ldr", markedModel, nullptr}),
+        // Every reference of a packed model names its sub-file with "/".
+        TOpeningCase{"PackedCar", packedCarModel, nullptr, "reference file name(s) with wrong separators",
+                     perSlashedReference},
+        TOpeningCase{"Car", carModel, nullptr, nullptr, 0},
+        TOpeningCase{"Marker", "marked.ldr", markedModel, nullptr, 0},
+        // Loading drops a group definition that stands after the header.
+        TOpeningCase{"LateGroupDefinition", "grouped.ldr", lateGroupModel,
+                     "group meta line(s) out of place or without use dropped", 1}),
     [](const ::testing::TestParamInfo<TOpeningCase>& info) { return std::string(info.param.label); });
 
 TEST_F(VornikUserFlow, TheOpenDialogStartsInTheDocumentsThenBesideTheModelOpenedLast)
