@@ -9,8 +9,10 @@
 // LeoCAD with every piece; a copied part pasted lands where it is clicked,
 // and undo takes back only the newest change, a paste still floating or
 // placed; the File menu's Open brings a second model into a second session
-// whose close asks about its changes, and the first Open starts in the
-// documents folder, a later one beside the model opened last; a file opens
+// whose close asks about its changes, leaving asks about a new model by the
+// name its tab shows and saves it under the name it is then given, and the
+// first Open starts in the documents folder, a later one beside the model
+// opened last; a file opens
 // unchanged unless a notice told what its load corrected; a second start
 // hands its file to the running copy; the window's title and the log name
 // the project's version. Every run ends by the window's close: no process
@@ -511,6 +513,26 @@ INSTANTIATE_TEST_SUITE_P(
         TOpeningCase{"LateGroupDefinition", "grouped.ldr", lateGroupModel,
                      "group meta line(s) out of place or without use dropped", 1}),
     [](const ::testing::TestParamInfo<TOpeningCase>& info) { return std::string(info.param.label); });
+
+TEST_F(VornikUserFlow, LeavingAsksAboutANewModelByTheNameItsTabShowsAndSavesItUnderTheNameGiven)
+{
+    const fs::path model = home.path() / "new.ldr";
+    // No library is looked for, the new model takes the header offered, and
+    // leaving saves it under the name the save dialog is given.
+    ASSERT_NO_FATAL_FAILURE(start({}, "folder cancel\ndialog accept\nconfirm yes\nsave ok " + model.string() + "\n"));
+    ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
+    ASSERT_TRUE(key("ctrl+n"));
+    const std::string tab = "[New file]";
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Session tab bar shows \"" + tab + "\"."); })) << program->log();
+    // A building step appended is a change to save.
+    ASSERT_TRUE(key("ctrl+Insert"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Session panel label shows \"Step 2/2\"."); })) << program->log();
+    endCleanly();
+    const std::string asked = "to the confirm dialog \"Unsaved changes\" (Save the changes of \"" + tab + "\"?)";
+    EXPECT_TRUE(program->logHas("Scripted answer \"yes \" " + asked)) << program->log();
+    const std::vector<std::string> saved = linesOf(readBytes(model));
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "0 STEP"), saved.end()) << readBytes(model);
+}
 
 TEST_F(VornikUserFlow, TheOpenDialogStartsInTheDocumentsThenBesideTheModelOpenedLast)
 {
