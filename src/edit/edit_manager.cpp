@@ -76,6 +76,14 @@ bool saveForClose(TLDFile* file)
     return false;
 }
 
+// How a question about its changes names the file: by its file name, or,
+// never saved, as the tab of its first sub-file's session does.
+TWideString questionName(TLDFile* file)
+{
+    if (!file->fileName.isEmpty() || file->subFiles.isEmpty()) return file->fileName;
+    return file->subFiles[0]->getListLabel(true, true);
+}
+
 // Whether the sub-file has left the loading and preparation states.
 bool isSettled(const TLDSubFile* subFile) { return subFile->state > sfPrepping; }
 
@@ -322,17 +330,24 @@ bool TEditManager::closeAllSessions(TSessionCloseMode mode, bool& cancelled)
     bool userCancelled = false;
     for (TLDFile* file : files) {
         TWideString question("Save the changes of \"");
-        question += file->fileName;
+        question += questionName(file);
         question += TWideString("\"?");
         // Cancel stops the whole close.
         const int answer = envMan ? envMan->runConfirm(TWideString("Unsaved changes"), question, 1)
                                   : TEnvManager::answerNo;
         if (answer == TEnvManager::answerYes) {
-            allSaved = saveForClose(file) && allSaved;
-            continue;
+            // A file never saved is given its name first, as its own save
+            // asks for one; cancelling that dialog is cancelling the close.
+            bool nameCancelled = false;
+            const bool saved = file->fileName.isEmpty()
+                                   ? saveFile(file, false, false, nameCancelled, nullptr, nullptr) && !nameCancelled
+                                   : saveForClose(file);
+            allSaved = saved && allSaved;
+            if (!nameCancelled) continue;
+        } else {
+            allSaved = false;
+            if (answer == TEnvManager::answerNo) continue;
         }
-        allSaved = false;
-        if (answer == TEnvManager::answerNo) continue;
         userCancelled = true;
         if (mode == scmMayCancel) break;
     }

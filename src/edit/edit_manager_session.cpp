@@ -12,9 +12,11 @@
 #include "edit/editor_session_link.h"
 #include "edit/group_manager.h"
 #include "edit/hot_int_obj.h"
+#include "edit/mutation_list_event.h"
 #include "edit/selection_change_event.h"
 #include "edit/session_event.h"
 #include "edit/work_part_event.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/sub_file_event.h"
 #include "ldraw/lines/ld_line.h"
@@ -271,7 +273,11 @@ void TEditManagerSession::onEvent(TEvent* event)
             followStepCount();
         dropSelectionBeyondStep(getCurStepNr());
         stepViewMatrix.reset();
-        // The load's report has been seen once the model is being changed.
+        // The load's report has been seen once the model is being changed,
+        // and what is found in this session's file from then on is no
+        // problem of the load.
+        TLDFile* file = subFile ? subFile->file : nullptr;
+        if (file && static_cast<TMutationListEvent*>(event)->getSession() == this) file->loadReportClosed = true;
         if (!loadReport.isEmpty()) {
             loadReport = TWideString();
             postEvent(hubChannelSessionHint);

@@ -158,8 +158,9 @@ public:
     void setWaiting(bool wait, bool deferred);
     void setHintText(const TWideString& text);
     void updateHintText();
-    // Once the file is ready: when its load met problems and nobody was told
-    // yet, the notice says how many and names the log that lists them.
+    // Once the file is ready, and again when more are found before the
+    // document is edited: when its load met problems the user was not told
+    // of, the notice says how many and names the log that lists them.
     void reportLoadProblems();
     TWideString getHintText() const;
 
@@ -181,8 +182,8 @@ public:
     // Forgets (without deleting) the hot and active objects with the hot id.
     void forgetHotId(int hotId);
     // Idle work: the released objects go; once the session is ready, the
-    // corrections its file's load made are told, then a pending missing
-    // files check runs.
+    // corrections its file's load made and the problems it met are told,
+    // then a pending missing files check runs.
     void idleProcess();
     // A message box tells what the last load of the session's file
     // corrected and how often; the file counts as changed from then on.

@@ -159,6 +159,9 @@ void TEditManagerSession::idleProcess()
     purgeReleased();
     if (waiting) return;
     reportLoadCorrections();
+    // A circular reference is cut when the tree is first checked, as its
+    // first drawing after the session became ready does: it is told then.
+    reportLoadProblems();
     if (!missingCheckPending) return;
     missingCheckPending = false;
     checkMissingFiles(false);

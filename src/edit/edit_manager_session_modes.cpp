@@ -414,14 +414,14 @@ TWideString TEditManagerSession::getHintText() const { return hintText; }
 void TEditManagerSession::reportLoadProblems()
 {
     TLDFile* file = subFile ? subFile->file : nullptr;
-    if (!file || file->loadProblemsReported) return;
+    if (!file || file->loadReportClosed) return;
     const int count = file->loadProblems;
-    if (count <= 0) return;
+    if (count <= file->loadProblemsTold) return;
     // Told in the session the user looks at: the current one, or the one of
     // the document's first sub-file.
     const bool shown = (editMan && editMan->curSession == this) || file->subFiles.indexOf(subFile) == 0;
     if (!shown) return;
-    file->loadProblemsReported = true;
+    file->loadProblemsTold = count;
     const std::string where = logger && logger->isEnabled() ? logger->getFileName().toUTF8() : std::string("the log");
     loadReport = TWideString(strFormat("%d problem%s while loading %s, see %s", count, count == 1 ? "" : "s",
                                        file->fileName.toUTF8().c_str(), where.c_str()),

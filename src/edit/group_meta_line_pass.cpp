@@ -18,6 +18,14 @@ void reportGroupRule(TLogFileSection* log, int level, const char* text)
     logText(log, level, text);
 }
 
+// The line leaves the document, which the user is told among the load's
+// corrections: the file counts as changed from then on.
+void dropGroupMeta(TLDLine* line)
+{
+    line->setRemoved(true, true, false);
+    if (line->file) line->file->noteCorrection(lcGroupMeta);
+}
+
 }  // namespace
 
 void TGroupMetaLinePass::onGroupMeta(TLDLine* line, bool inHeader)
@@ -35,7 +43,7 @@ void TGroupMetaLinePass::onGroupDef(TLDLine* line, bool inHeader)
     auto* definition = static_cast<TVNKGroupDefMetaLine*>(line);
     if (!inHeader) {
         reportGroupRule(log, logLevelError, "GROUP_DEF meta's are only allowed in the header, dropping this one.");
-        line->setRemoved(true, true, false);
+        dropGroupMeta(line);
         return;
     }
     if (groupDefs.indexOfLid(definition->localId) >= 0) {
@@ -64,7 +72,7 @@ void TGroupMetaLinePass::onGroupNxt(TLDLine* line)
         reportGroupRule(log, logLevelError,
                         "GROUP_NXT meta encountered while still processing the previous one, dropping the previous "
                         "one.");
-        pendingGroupNxt->setRemoved(true, true, false);
+        dropGroupMeta(pendingGroupNxt);
     }
     pendingGroupNxt = static_cast<TVNKGroupNxtMetaLine*>(line);
 }
@@ -101,7 +109,7 @@ void TGroupMetaLinePass::finish()
                    "GROUP_DEF with lid %i has no members inside this subfile, dropping the definition.",
                    definition->localId);
         }
-        definition->setRemoved(true, true, false);
+        dropGroupMeta(definition);
     }
     if (log) log->lineNo = 0;
     renumberGroups();

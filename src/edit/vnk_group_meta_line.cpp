@@ -5,8 +5,10 @@
 #include "base/logger.h"
 #include "edit/group_def_list.h"
 #include "edit/vnk_group_def_meta_line.h"
+#include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_vocabulary.h"
+#include "ldraw/lines/line_correction.h"
 
 TVNKGroupMetaLine::TVNKGroupMetaLine(TLDFile* file, const TWideString& text, TLDSubFile* subFile, int metaId)
     : TVornikMetaLine(file, text, subFile, metaId, false)
@@ -79,6 +81,7 @@ bool TVNKGroupMetaLine::resolveIds(const TGroupDefList& definitions, TGrowArray<
     }
     linkTarget(false);
     setRemoved(true, true, false);
+    if (file) file->noteCorrection(lcGroupMeta);
     return false;
 }
 

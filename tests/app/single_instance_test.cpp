@@ -21,7 +21,6 @@
 #include "app/ipc/ipc_names.h"
 #include "app/ipc/ipc_request.h"
 #include "app/ipc/ipc_server.h"
-#include "app/shell/session_host.h"
 #include "app/ipc/single_instance.h"
 #include "base/wide_string_list.h"
 #include "support/byte_files.h"
@@ -288,20 +287,20 @@ TEST(InstanceLock, ALinkInPlaceOfTheFileIsNotFollowed)
     EXPECT_EQ(vornik::test::readBytes(target), "keep");
 }
 
-// Records the names the running copy opens.
-class TRecordingSessions : public TSessionHost {
+// The running copy's envMan, recording the names it hands on as names of
+// its own command line (what that routing does with a name, a missing file
+// among them, the drop tests show).
+class TNameRoutingEnv : public TEnvManager {
 public:
-    bool hasCurrentSession() const override { return false; }
-    void openFileByName(const TWideString& name) override { opened.push_back(name.toUTF8()); }
-    bool closeAllSessions(TSessionCloseMode, bool& cancelled) override
+    bool dropFiles(const TWideStringList& names, bool isDrop) override
     {
-        cancelled = false;
+        for (int i = 0; i < names.count(); i++) routed.push_back((isDrop ? "dropped " : "") + names[i].toUTF8());
         return true;
     }
-    std::vector<std::string> opened;
+    std::vector<std::string> routed;
 };
 
-// A running copy in this process: envMan with recording sessions, the
+// A running copy in this process: envMan recording what it routes, the
 // program's request handler behind a server on a socket of a scratch folder,
 // and its log in a file.
 class IPCChannelTest : public ::testing::Test {
@@ -309,7 +308,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(log.open(TWideString(logPath.string().c_str(), true)));
-        env.sessionHost = &sessions;
         std::string reason;
         ASSERT_TRUE(server.create(socketPath, reason)) << reason;
     }
@@ -352,8 +350,7 @@ protected:
     fs::path logPath = temp / "log.txt";
     std::string socketPath = (temp / ".VornikIPC-u.sock").string();
     vornik::test::TScopedLog log;
-    TRecordingSessions sessions;
-    TEnvManager env;
+    TNameRoutingEnv env;
     TScopedGlobal<TEnvManager> useEnv{envMan, &env};
     TInstanceRequestHandler handler;
     TIPCServer server{handler, getuid()};
@@ -385,13 +382,13 @@ TEST_F(IPCChannelTest, ShowAndLDrawNamesAreCarriedOutOtherNamesAndTopicsRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        sessions.opened.clear();
+        env.routed.clear();
         const std::vector<bool> answers = ask({c.data}, c.topic);
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0], c.done);
         EXPECT_NE(logText().find(c.logLine), std::string::npos) << logText();
         const bool opens = c.done && c.data != ipcShowRequest;
-        EXPECT_EQ(sessions.opened, opens ? std::vector<std::string>{c.data} : std::vector<std::string>{});
+        EXPECT_EQ(env.routed, opens ? std::vector<std::string>{c.data} : std::vector<std::string>{});
     }
     // Each request is a section of its own that ends when it was judged.
     EXPECT_NE(logText().find("| Progress | IPC request | done."), std::string::npos);
@@ -401,7 +398,7 @@ TEST_F(IPCChannelTest, SeveralNamesOpenInTheirOrderAfterEveryAnswerWasGiven)
 {
     const std::vector<bool> answers = ask({ipcShowRequest, "/m/a.ldr", "/m/notes.txt", "/m/b.mpd"});
     EXPECT_EQ(answers, (std::vector<bool>{true, true, false, true}));
-    EXPECT_EQ(sessions.opened, (std::vector<std::string>{"/m/a.ldr", "/m/b.mpd"}));
+    EXPECT_EQ(env.routed, (std::vector<std::string>{"/m/a.ldr", "/m/b.mpd"}));
     // The asking copy has closed its end: the next round lets the connection go.
     server.serve();
     EXPECT_EQ(server.connectionCount(), 0u);
@@ -419,10 +416,10 @@ TEST_F(IPCChannelTest, AFloodOfRequestsIsTakenInPortionsInItsOrder)
     }
     // One idle round does not take them all, so the GUI thread goes on.
     server.serve();
-    EXPECT_LT(sessions.opened.size(), names.size());
-    EXPECT_FALSE(sessions.opened.empty());
-    for (int round = 0; round < 20 && sessions.opened.size() < names.size(); round++) server.serve();
-    EXPECT_EQ(sessions.opened, names);
+    EXPECT_LT(env.routed.size(), names.size());
+    EXPECT_FALSE(env.routed.empty());
+    for (int round = 0; round < 20 && env.routed.size() < names.size(); round++) server.serve();
+    EXPECT_EQ(env.routed, names);
     std::vector<bool> answers;
     EXPECT_TRUE(client.collectAnswers(answerWaitMs, answers));
     EXPECT_EQ(answers, std::vector<bool>(names.size(), true));
@@ -432,7 +429,7 @@ TEST_F(IPCChannelTest, WithoutEnvManNothingIsDone)
 {
     TScopedGlobal<TEnvManager> noEnv{envMan, nullptr};
     EXPECT_EQ(ask({ipcShowRequest, "/m/a.ldr"}), (std::vector<bool>{false, false}));
-    EXPECT_TRUE(sessions.opened.empty());
+    EXPECT_TRUE(env.routed.empty());
 }
 
 TEST_F(IPCChannelTest, OversizedAndMalformedRequestsAreRefusedAndEndTheConnection)
@@ -458,7 +455,7 @@ TEST_F(IPCChannelTest, OversizedAndMalformedRequestsAreRefusedAndEndTheConnectio
         EXPECT_EQ(server.connectionCount(), 0u);
     }
     // What followed the refused request was not taken for a request.
-    EXPECT_TRUE(sessions.opened.empty());
+    EXPECT_TRUE(env.routed.empty());
 }
 
 TEST_F(IPCChannelTest, AConnectionOfAnotherUserIsRefused)
@@ -474,7 +471,7 @@ TEST_F(IPCChannelTest, AConnectionOfAnotherUserIsRefused)
     std::vector<bool> answers;
     EXPECT_FALSE(client.collectAnswers(answerWaitMs, answers));
     EXPECT_TRUE(answers.empty());
-    EXPECT_TRUE(sessions.opened.empty());
+    EXPECT_TRUE(env.routed.empty());
     EXPECT_NE(logText().find("IPC connection of user " + std::to_string(getuid()) + " refused, only user " +
                              std::to_string(getuid() + 1) + " may connect."),
               std::string::npos);
@@ -512,7 +509,7 @@ TEST_F(IPCChannelTest, ANameWhoseAnswerCannotBeDeliveredIsNotOpened)
         // The asking copy gave up before the running one got to its request.
     }
     server.serve();
-    EXPECT_TRUE(sessions.opened.empty());
+    EXPECT_TRUE(env.routed.empty());
     EXPECT_NE(logText().find("The asking Vornik instance is gone, dropping its request."), std::string::npos);
 }
 

@@ -6,12 +6,13 @@
 // steps back, a press elsewhere closes unpinned menus and leaves pinned ones
 // open; the start menu is shown while no model is open, its examples entry
 // opening nothing while there are no examples; the interaction mode rows
-// mark the session's mode.
+// mark the session's mode; a command that cannot do its work says why.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -484,6 +485,42 @@ TEST(VornikMenu, TheViewMenuOpensTheBinWindowsAndStateRowsReadCaptionAndState)
     ASSERT_TRUE(program.pointer(editViews.x + rowX, rowMiddle(editViews, rowHeight, rotationControlRow), "click 1"));
     EXPECT_TRUE(waitFor([&] { return program.logHas("Menu entry now reads \"Rotation control (Spin)\"."); }))
         << program.log();
+
+    EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
+}
+
+// The main menu's "Session" row, and that menu's "Open file location" row.
+constexpr int sessionRow = 1;
+constexpr int fileLocationRow = 11;
+
+TEST(VornikMenu, TheSessionMenusFileLocationSaysWhyTheFolderCouldNotBeOpened)
+{
+    TempDir home;
+    const std::filesystem::path model = home.path() / "five.ldr";
+    writeText(model, fiveStepModel());
+    // No LDraw library is asked for; the message is seen.
+    writeText(home.path() / "answers.txt", "folder cancel\nmessage ok\n");
+    // The program's search path holds no opener of folders.
+    const std::filesystem::path noPrograms = home.path() / "bin";
+    std::filesystem::create_directories(noPrograms);
+    const char* searchPath = std::getenv("PATH");
+    const std::string before = searchPath ? searchPath : "";
+    setenv("PATH", noPrograms.c_str(), 1);
+    TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
+    setenv("PATH", before.c_str(), 1);
+    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
+    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+
+    const TOpenedMenu mainMenu = openMainMenu(program);
+    ASSERT_GT(mainMenu.width, 0) << program.log();
+    const int rowHeight = rowHeightOf(mainMenu, mainMenuRows);
+    ASSERT_TRUE(program.pointer(mainMenu.x + rowX, rowMiddle(mainMenu, rowHeight, sessionRow), "click 1"));
+    const TOpenedMenu session = waitForMenu(program, "Session", 1);
+    ASSERT_GT(session.width, 0) << program.log();
+    ASSERT_TRUE(program.pointer(session.x + rowX, rowMiddle(session, rowHeight, fileLocationRow), "click 1"));
+    const std::string told = "Scripted answer \"ok \" to the message dialog \"Message\" (Could not open the folder \"" +
+                             home.path().string() + "/\": \"xdg-open\" was not found on the search path (PATH).)";
+    EXPECT_TRUE(waitFor([&] { return program.logHas(told); })) << program.log();
 
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }

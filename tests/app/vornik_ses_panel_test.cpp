@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "support/running_program.h"
@@ -113,29 +114,37 @@ TEST(VornikSesPanel, AModelOnTheCommandLineShowsItsStepsAndItsTabsUnderThePointe
     }
 }
 
-TEST(VornikSesPanel, AModelThatLoadedWithProblemsSaysSoOnceWithTheirCountAndTheLog)
+// A model whose load meets problems: its file and text, and how many the
+// panel counts.
+struct TProblemCase {
+    const char* label;
+    const char* fileName;
+    const char* text;
+    int problems;
+};
+
+void PrintTo(const TProblemCase& c, std::ostream* out) { *out << c.label; }
+
+class VornikLoadProblems : public ::testing::TestWithParam<TProblemCase> {};
+
+TEST_P(VornikLoadProblems, AModelThatLoadedWithProblemsSaysSoOnceWithTheirCountAndTheLog)
 {
+    const TProblemCase& c = GetParam();
     TempDir home;
-    const std::filesystem::path model = home / "box.ldr";
-    // A number that is none, a name that leads out of every folder the
-    // program reads, and a reference of the model to itself.
-    std::ofstream(model) << "0 Box\n"
-                            "0 Name: box.ldr\n"
-                            "3 4 0 0 0 40 0 0 0 -24 0\n"
-                            "3 4 0 x0 0 40 0 0 0 -24 0\n"
-                            "1 4 0 0 0 1 0 0 0 1 0 0 0 1 ../../../../../../../../secret.dat\n"
-                            "1 4 0 0 0 1 0 0 0 1 0 0 0 1 box.ldr\n";
+    const std::filesystem::path model = home / c.fileName;
+    std::ofstream(model) << c.text;
     TRunningProgram program(home.path(), {model.string()});
     ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
 
     const std::string shows = "Session panel label shows \"";
-    const std::string told = "problems while loading box.ldr, see ";
-    ASSERT_TRUE(waitFor([&] { return program.logHas(shows + "3 " + told); })) << program.log();
+    const std::string told = std::to_string(c.problems) + (c.problems == 1 ? " problem" : " problems") +
+                             " while loading " + c.fileName + ", see ";
+    ASSERT_TRUE(waitFor([&] { return program.logHas(shows + told); })) << program.log();
     // The log it names is this run's.
     const std::filesystem::path logs = home / ".vornik" / "logs";
     std::filesystem::path logFile;
     for (const auto& entry : std::filesystem::directory_iterator(logs)) logFile = entry.path();
-    EXPECT_TRUE(program.logHas(shows + "3 " + told + logFile.string() + "\".")) << program.log();
+    EXPECT_TRUE(program.logHas(shows + told + logFile.string() + "\".")) << program.log();
     // Once: the frames that follow do not tell it again.
     ASSERT_TRUE(program.pointer(100, 100));
     program.settledPicture();
@@ -143,5 +152,29 @@ TEST(VornikSesPanel, AModelThatLoadedWithProblemsSaysSoOnceWithTheirCountAndTheL
 
     EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, VornikLoadProblems,
+    ::testing::Values(
+        // A number that is none, a name that leads out of every folder the
+        // program reads, and a reference of the model to itself.
+        TProblemCase{"OneModel", "box.ldr",
+                     "0 Box\n"
+                     "0 Name: box.ldr\n"
+                     "3 4 0 0 0 40 0 0 0 -24 0\n"
+                     "3 4 0 x0 0 40 0 0 0 -24 0\n"
+                     "1 4 0 0 0 1 0 0 0 1 0 0 0 1 ../../../../../../../../secret.dat\n"
+                     "1 4 0 0 0 1 0 0 0 1 0 0 0 1 box.ldr\n",
+                     3},
+        // Two sub-models that use each other: the cycle is cut once.
+        TProblemCase{"SubModelsUsingEachOther", "cycle.mpd",
+                     "0 FILE a.ldr\n"
+                     "0 A\n"
+                     "1 4 0 0 0 1 0 0 0 1 0 0 0 1 b.ldr\n"
+                     "0 FILE b.ldr\n"
+                     "0 B\n"
+                     "1 4 0 0 0 1 0 0 0 1 0 0 0 1 a.ldr\n",
+                     1}),
+    [](const ::testing::TestParamInfo<TProblemCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Two copies of the real program under one home: the second start hands its
 // names to the running copy and ends without a log of its own; the running
-// copy comes to the front and opens the LDraw files among them. A copy that
-// was killed leaves nothing that stops the next start, and a runtime folder
-// that others may enter is not used for the channel.
+// copy comes to the front and opens the LDraw files among them, or says
+// which it could not read. A copy that was killed leaves nothing that stops
+// the next start, and a runtime folder that others may enter is not used for
+// the channel.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -90,11 +91,16 @@ TEST(VornikSingleInstance, ASecondStartHandsItsNamesToTheRunningCopyAndEnds)
         std::vector<std::string> opened;   // in the running copy's log, in this order
         std::string told;                  // on the second start's standard error; empty: nothing
         bool succeeds;                     // the second start's exit code is 0, else any other
+        std::string shown;                 // the message the running copy shows; empty: none
     } cases[] = {
-        {"no names: only to the front", "", {}, "", true},
-        {"two models", "a.ldr B.MPD", {(models / "a.ldr").string(), (models / "B.MPD").string()}, "", true},
+        {"no names: only to the front", "", {}, "", true, ""},
+        {"two models", "a.ldr B.MPD", {(models / "a.ldr").string(), (models / "B.MPD").string()}, "", true, ""},
         {"a model and a text file", "c.ldr notes.txt", {(models / "c.ldr").string()},
-         "The running Vornik did not open:\n" + (models / "notes.txt").string(), false},
+         "The running Vornik did not open:\n" + (models / "notes.txt").string(), false, ""},
+        // As a direct start with that name says it.
+        {"a model that is not there", "gone.ldr", {}, "", true,
+         "the message dialog \"Message\" (Could not open or read from file \"" + (models / "gone.ldr").string() +
+             "\".)"},
     };
     size_t shows = 0;
     for (const auto& c : cases) {
@@ -117,7 +123,8 @@ TEST(VornikSingleInstance, ASecondStartHandsItsNamesToTheRunningCopyAndEnds)
         const std::string lastOpened = c.opened.empty() ? std::string() : c.opened.back();
         ASSERT_TRUE(waitForLog(home.path(), [&](const std::string& log) {
             return countOf(log, showLine) == shows &&
-                   (lastOpened.empty() || contains(log, "LDraw file load | " + lastOpened + " | Done"));
+                   (lastOpened.empty() || contains(log, "LDraw file load | " + lastOpened + " | Done")) &&
+                   (c.shown.empty() || contains(log, c.shown));
         })) << firstLog(home.path());
         const std::string log = firstLog(home.path());
         size_t at = log.rfind(showLine);

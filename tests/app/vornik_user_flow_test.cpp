@@ -9,8 +9,10 @@
 // LeoCAD with every piece; a copied part pasted lands where it is clicked,
 // and undo takes back only the newest change, a paste still floating or
 // placed; the File menu's Open brings a second model into a second session
-// whose close asks about its changes, and the first Open starts in the
-// documents folder, a later one beside the model opened last; a file opens
+// whose close asks about its changes, leaving asks about a new model by the
+// name its tab shows and saves it under the name it is then given, and the
+// first Open starts in the documents folder, a later one beside the model
+// opened last; a file opens
 // unchanged unless a notice told what its load corrected; a second start
 // hands its file to the running copy; the window's title and the log name
 // the project's version. Every run ends by the window's close: no process
@@ -93,6 +95,10 @@ const char* const unsavedQuestion = "File has unsaved changes, do you want to sa
 const char* const markedModel =
     "0 Marked\r\n0 Name: marked.ldr\r\n0 Author: Tester\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
     "0 !VORNIK MARKER [posOri=0 -24 0 1 0 0 0 1 0 0 0 1] [lengths=30 30 30 30 30 30] [isTemp=false]\r\n";
+// A model with a group definition after its header, where none may stand.
+const char* const lateGroupModel =
+    "0 Grouped\r\n0 Name: grouped.ldr\r\n0 Author: Tester\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+    "0 !VORNIK GROUP_DEF [topLevel=true] [LID=1] [GID=A]\r\n";
 
 // The edit area's silhouette once the program shows a model.
 TMask settledMask(const TRunningProgram& program) { return settledModelMask(program, modelWait); }
@@ -441,13 +447,17 @@ TEST_F(VornikUserFlow, TheFileMenusOpenMakesASecondSessionWhoseCloseAsksAboutIts
 
 // A model opened and closed again without an edit: the name of a model of
 // the test data or the text of one written for the test, and the line of the
-// notice that tells what its load corrected (none: it needed no correction).
+// notice that tells what its load corrected (none: it needed no correction)
+// with the count in front of it.
 struct TOpeningCase {
     const char* label;
     const char* model;
     const char* text;
     const char* notice;
+    int count;   // perSlashedReference: one for every reference that names its file with "/"
 };
+
+constexpr int perSlashedReference = -1;
 
 void PrintTo(const TOpeningCase& c, std::ostream* out) { *out << c.label; }
 
@@ -467,8 +477,8 @@ TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected
     std::string notice;
     std::string answers;
     if (c.notice) {
-        // Every reference of a packed model names its sub-file with "/".
-        notice = std::to_string(slashedReferences(before)) + " " + c.notice;
+        notice = std::to_string(c.count == perSlashedReference ? slashedReferences(before) : c.count) + " " +
+                 c.notice;
         answers += "message ok\nconfirm no\n";
     }
     writeSettings();
@@ -492,10 +502,35 @@ TEST_P(VornikOpening, AFileOpensUnchangedUnlessTheUserIsToldWhatItsLoadCorrected
 INSTANTIATE_TEST_SUITE_P(
     Models, VornikOpening,
     ::testing::Values(
-        TOpeningCase{"PackedCar", packedCarModel, nullptr, "reference file name(s) with wrong separators"},
-        TOpeningCase{"Car", carModel, nullptr, nullptr},
-        TOpeningCase{"Marker", "marked.ldr", markedModel, nullptr}),
+        // Every reference of a packed model names its sub-file with "/".
+        TOpeningCase{"PackedCar", packedCarModel, nullptr, "reference file name(s) with wrong separators",
+                     perSlashedReference},
+        TOpeningCase{"Car", carModel, nullptr, nullptr, 0},
+        TOpeningCase{"Marker", "marked.ldr", markedModel, nullptr, 0},
+        // Loading drops a group definition that stands after the header.
+        TOpeningCase{"LateGroupDefinition", "grouped.ldr", lateGroupModel,
+                     "group meta line(s) out of place or without use dropped", 1}),
     [](const ::testing::TestParamInfo<TOpeningCase>& info) { return std::string(info.param.label); });
+
+TEST_F(VornikUserFlow, LeavingAsksAboutANewModelByTheNameItsTabShowsAndSavesItUnderTheNameGiven)
+{
+    const fs::path model = home.path() / "new.ldr";
+    // No library is looked for, the new model takes the header offered, and
+    // leaving saves it under the name the save dialog is given.
+    ASSERT_NO_FATAL_FAILURE(start({}, "folder cancel\ndialog accept\nconfirm yes\nsave ok " + model.string() + "\n"));
+    ASSERT_TRUE(program->pointer(editAreaLeft + 100, editAreaTop + 100));
+    ASSERT_TRUE(key("ctrl+n"));
+    const std::string tab = "[New file]";
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Session tab bar shows \"" + tab + "\"."); })) << program->log();
+    // A building step appended is a change to save.
+    ASSERT_TRUE(key("ctrl+Insert"));
+    ASSERT_TRUE(waitFor([&] { return program->logHas("Session panel label shows \"Step 2/2\"."); })) << program->log();
+    endCleanly();
+    const std::string asked = "to the confirm dialog \"Unsaved changes\" (Save the changes of \"" + tab + "\"?)";
+    EXPECT_TRUE(program->logHas("Scripted answer \"yes \" " + asked)) << program->log();
+    const std::vector<std::string> saved = linesOf(readBytes(model));
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "0 STEP"), saved.end()) << readBytes(model);
+}
 
 TEST_F(VornikUserFlow, TheOpenDialogStartsInTheDocumentsThenBesideTheModelOpenedLast)
 {

@@ -55,10 +55,11 @@ public:
         }
         return false;
     }
-    bool launchProgram(const std::vector<std::string>& args) override
+    bool launchProgram(const std::vector<std::string>& args, std::string& failure) override
     {
         launched.push_back(args);
-        return true;
+        failure = launchFailure;
+        return launchFailure.empty();
     }
     int answer = answerYes;
     bool shift = false;
@@ -66,6 +67,7 @@ public:
     TTexts questions;
     TTexts messages;
     std::vector<TTexts> launched;
+    std::string launchFailure;   // empty: every launch starts
 };
 
 // A library folder inside an archive: nothing in it can be written.
@@ -293,13 +295,20 @@ TEST_F(FileCommandsTest, TheFileLocationOpensAsOneArgumentAfterTheFolderCheck)
     EXPECT_TRUE(env.openFileLocation(folder));
     ASSERT_EQ(env.launched.size(), 1U);
     EXPECT_EQ(env.launched[0], (TTexts{"xdg-open", odd.string() + "/"}));
+    EXPECT_TRUE(env.messages.empty());
 
-    // A file, or a path that does not exist, is not opened.
-    EXPECT_FALSE(env.openFileLocation(TWideString((dir / "log.txt").string(), true)));
-    EXPECT_FALSE(env.openFileLocation(TWideString((dir / "missing").string(), true)));
+    // A file, or a path that does not exist, is not opened, and the user is
+    // told why.
+    const std::string notFolder = (dir / "log.txt").string();
+    const std::string missing = (dir / "missing").string();
+    EXPECT_FALSE(env.openFileLocation(TWideString(notFolder, true)));
+    EXPECT_FALSE(env.openFileLocation(TWideString(missing, true)));
     EXPECT_FALSE(env.openFileLocation(TWideString()));
     EXPECT_EQ(env.launched.size(), 1U);
     EXPECT_FALSE(std::filesystem::exists(dir / "x"));
+    EXPECT_EQ(env.messages, (TTexts{"Could not open \"" + notFolder + "\", it is no folder.",
+                                    "Could not open \"" + missing + "\", it is no folder.",
+                                    "Could not open the file location, the file has not been saved yet."}));
 
     // The session command opens the folder of its file.
     TLDFile* file = openText("located.ldr", {"0 Located"});

@@ -3,6 +3,7 @@
 #include "app/shell/env_manager.h"
 #include "base/logger.h"
 #include "base/path_utils.h"
+#include "base/wide_string_list.h"
 
 namespace {
 
@@ -68,7 +69,11 @@ void TInstanceRequestHandler::carryOut(const TIPCRequest& request)
     if (!envMan) return;
     if (request.data == ipcShowRequest) {
         envMan->raiseMainFrame();
-    } else {
-        envMan->openFileByName(requestedName(request));
+        return;
     }
+    // The name goes the way of a name on this copy's own command line, so a
+    // file that cannot be read is told as a direct start tells it.
+    TWideStringList names;
+    names.add(requestedName(request));
+    envMan->dropFiles(names, false);
 }

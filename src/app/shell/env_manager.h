@@ -308,12 +308,14 @@ public:
     // The same launch without the existence test.
     virtual bool openInDefaultApp(const TWideString& path);
     // Opens the folder with the desktop's handler for folders, the folder
-    // being the handler's one argument and no shell involved; false (with a
-    // log line) for a path that is no folder or a handler that did not start.
+    // being the handler's one argument and no shell involved; false for a
+    // path that is no folder or a handler that could not be started, which
+    // a message tells the user (and the log).
     bool openFileLocation(const TWideString& folder);
     // Starts the program of the argument list directly, without a shell;
-    // false when it could not be started.
-    virtual bool launchProgram(const std::vector<std::string>& args);
+    // false when it is not found or could not be started, failure then
+    // saying why.
+    virtual bool launchProgram(const std::vector<std::string>& args, std::string& failure);
     // Opens an existing file in the desktop's text editor (the application
     // for plain text), never in the file's own default application, which
     // might run a script instead of showing it. False when there is no file

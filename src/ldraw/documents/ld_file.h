@@ -391,9 +391,13 @@ public:
     bool isMPD = false;
     // The problems of the last load: lines that could not be used, names
     // that lead out of the library, references cut as circular. Counted by
-    // the loading worker and by the dependency checks on the GUI thread.
+    // the loading worker and by the dependency checks on the GUI thread,
+    // which may find a cycle only once the file is drawn.
     std::atomic<int> loadProblems{0};
-    bool loadProblemsReported = false;   // the user was told of them
+    int loadProblemsTold = 0;        // how many of them the user was told of
+    // Set once the document is edited: a problem found after that is none
+    // of the load's.
+    bool loadReportClosed = false;
     // The disk stamps of folder + fileName and of shadowPath as the last load
     // read them or the last save left them; empty for content in a zip
     // archive, for a file without a shadow file in a folder, and for a file

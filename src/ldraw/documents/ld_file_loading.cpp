@@ -83,7 +83,8 @@ bool TLDFile::load(TLineArena* arena)
     for (int& count : corrections) count = 0;
     countingCorrections = true;
     loadProblems = 0;
-    loadProblemsReported = false;
+    loadProblemsTold = 0;
+    loadReportClosed = false;
     TLogFileSection logSection(headerOnly ? "LDraw file header load" : "LDraw file load", folder + fileName);
 
     std::unique_ptr<TWideStringList> text(headerOnly ? new THeaderLineList() : new TWideStringList());

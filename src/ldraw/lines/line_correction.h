@@ -14,7 +14,8 @@ enum TLineCorrection : int {
     lcMetaValue = 6,    // a meta line's value out of its range
     lcFileLine = 7,     // content of an MPD document in front of its first FILE line
     lcGroupIds = 8,     // group ids of a sub-file packed
-    lcCount = 9
+    lcGroupMeta = 9,    // a group meta line out of place or without use, dropped
+    lcCount = 10
 };
 
 // How the user is told of each kind, after the number of lines.
@@ -28,4 +29,5 @@ inline constexpr const char* lineCorrectionTexts[lcCount] = {
     "meta value(s) out of range",
     "FILE line(s) added for content in front of the first one",
     "sub-file(s) with their group ids renumbered",
+    "group meta line(s) out of place or without use dropped",
 };
