@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "base/file_change_notice.h"
 #include "app/shell/file_monitor.h"
 #include "app/shell/file_watcher.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
+#include "base/file_change_notice.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_win.h"
+#include "app/shell/env_manager.h"
 #include "app/shell/input_state.h"
 #include "base/event_hub.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
 #include "bins/color_bin_group.h"
 #include "bins/color_bin_manager.h"
 #include "bins/color_bin_view.h"

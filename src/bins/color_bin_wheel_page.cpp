@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "app/shell/action_list.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
 #include "bins/color_bin_color_group.h"
 #include "bins/color_bin_color_item.h"
 #include "bins/color_bin_manager.h"

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "app/shell/session_host.h"
 #include "app/theme/gui_colors.h"
 #include "app/theme/gui_theme.h"
-#include "app/shell/session_host.h"
 #include "base/event_hub.h"
 #include "bins/part_bin_event.h"
 #include "bins/part_bin_group.h"

@@ -1,7 +1,7 @@
 #include "bins/part_bin_filter_group.h"
 
-#include "app/shell/env_manager.h"
 #include "app/dialogs/bins/part_bin_group_props.h"
+#include "app/shell/env_manager.h"
 #include "base/file_utils.h"
 #include "base/ini_key_list.h"
 #include "base/wide_string_list.h"

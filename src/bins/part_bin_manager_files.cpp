@@ -28,10 +28,10 @@
 #include "bins/part_bin_sys_root_group.h"
 #include "bins/part_bin_tools_group.h"
 #include "bins/part_bin_vocabulary.h"
+#include "edit/work_part_event.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
-#include "edit/work_part_event.h"
 
 namespace {
 

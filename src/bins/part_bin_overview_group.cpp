@@ -1,7 +1,7 @@
 #include "bins/part_bin_overview_group.h"
 
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_win.h"
+#include "app/shell/env_manager.h"
 #include "app/shell/session_host.h"
 #include "base/event.h"
 #include "base/event_hub.h"

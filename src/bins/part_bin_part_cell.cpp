@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/theme/gui_colors.h"
 #include "app/shell/env_manager.h"
+#include "app/theme/gui_colors.h"
 #include "app/theme/gui_fonts.h"
 #include "app/theme/gui_theme.h"
 #include "base/bounding_box.h"

@@ -1,7 +1,7 @@
 #include "bins/part_bin_tool_cell.h"
 
-#include "app/theme/gui_colors.h"
 #include "app/shell/env_manager.h"
+#include "app/theme/gui_colors.h"
 #include "app/theme/gui_fonts.h"
 #include "bins/part_bin_cell_list.h"
 #include "bins/part_bin_tool_item.h"

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/theme/gui_colors.h"
 #include "app/shell/env_manager.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/input_event.h"
+#include "app/shell/input_state.h"
+#include "app/theme/gui_colors.h"
 #include "app/theme/gui_fonts.h"
 #include "app/theme/gui_theme.h"
-#include "app/shell/input_event.h"
-#include "app/shell/hot_key.h"
-#include "app/shell/input_state.h"
 #include "base/event_hub.h"
 #include "base/ini_key_list.h"
 #include "base/option_event.h"

@@ -2,8 +2,8 @@
 
 #include <cwctype>
 
-#include "app/shell/app_environment.h"
 #include "app/dialogs/bins/part_bin_display_filter_overrides.h"
+#include "app/shell/app_environment.h"
 #include "base/wide_string_list.h"
 #include "bins/part_bin_filter_level.h"
 #include "bins/part_bin_item.h"

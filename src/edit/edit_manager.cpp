@@ -25,12 +25,12 @@
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/part_usage_list.h"
+#include "ldraw/documents/sub_file_event.h"
 #include "library/ld_dir_cache.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
 #include "render/hot_tracking_switches.h"
-#include "ldraw/documents/sub_file_event.h"
 
 TEditManager* editMan = nullptr;
 

@@ -18,9 +18,9 @@
 #include "edit/insert_pos.h"
 #include "edit/item_group.h"
 #include "edit/mutation_list.h"
-#include "ldraw/lines/line_path.h"
 #include "edit/undo_history.h"
 #include "ldraw/lines/ld_mirror_request.h"
+#include "ldraw/lines/line_path.h"
 #include "snap/sel_snap_point_list.h"
 
 class TEditView;

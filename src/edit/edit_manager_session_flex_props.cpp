@@ -3,9 +3,9 @@
 // cap, anchor, spring point or spring section) and the selection's main
 // placement; the record's apply hands the accepted values to the apply
 // operations, which make them one undo step.
-#include "app/shell/env_manager.h"
 #include "app/dialogs/flex/path_props_dlg_records.h"
 #include "app/dialogs/flex/spring_props_dlg_records.h"
+#include "app/shell/env_manager.h"
 #include "base/grow_array.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

@@ -3,9 +3,9 @@
 // tree.
 #include <memory>
 
-#include "app/shell/env_manager.h"
-#include "app/dialogs/library/header_dlg_record.h"
 #include "app/dialogs/flex/spring_content_options_page.h"
+#include "app/dialogs/library/header_dlg_record.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

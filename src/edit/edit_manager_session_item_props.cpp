@@ -4,8 +4,8 @@
 // operations, which make them one undo step.
 #include <memory>
 
-#include "app/shell/env_manager.h"
 #include "app/dialogs/items/item_props_record.h"
+#include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/group_item.h"

@@ -1,10 +1,10 @@
 // The manual transform dialogs of the selection: the session loads what each
 // dialog shows, runs it through envMan and commits what was accepted as one
 // undoable step.
-#include "app/shell/env_manager.h"
 #include "app/dialogs/items/manual_move_input.h"
 #include "app/dialogs/items/manual_rotation_input.h"
 #include "app/dialogs/items/sel_centre_input.h"
+#include "app/shell/env_manager.h"
 #include "base/bounding_box.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/gl/gl_win.h"
 #include "app/shell/drag_object.h"
 #include "app/shell/env_manager.h"
-#include "app/gl/gl_win.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

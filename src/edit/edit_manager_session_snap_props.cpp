@@ -3,8 +3,8 @@
 // the accepted values and the placement become one undo step.
 #include <memory>
 
-#include "app/shell/env_manager.h"
 #include "app/dialogs/snap/snap_meta_props_record.h"
+#include "app/shell/env_manager.h"
 #include "base/text_helpers.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"

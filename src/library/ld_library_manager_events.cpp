@@ -1,13 +1,13 @@
 // The library manager on the hub: idle work, outside file changes, setting
 // changes that invalidate meshes, and document events forwarded to the lines.
-#include "base/file_change_notice.h"
 #include "base/event.h"
+#include "base/file_change_notice.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_dir_cache.h"
+#include "library/ld_environment.h"
 #include "library/ld_event.h"
 #include "library/ld_file_change_handler.h"
-#include "library/ld_environment.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_renderer.h"
 #include "library/ld_texture_change_handler.h"

@@ -1,8 +1,8 @@
 #include <GL/glew.h>
 
 #include "app/shell/action.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
 #include "menu/menu_bar_action_btn.h"
 #include "menu/menu_bar_menu_btn.h"
 #include "menu/menu_bar_sep.h"
@@ -11,8 +11,8 @@
 #include "menu/menu_gl.h"
 #include "menu/menu_item.h"
 #include "menu/menu_manager.h"
-#include "menu/sub_menu_item.h"
 #include "menu/menu_vocabulary.h"
+#include "menu/sub_menu_item.h"
 #include "render/font_face.h"
 #include "render/gl_colour.h"
 #include "render/gl_texture.h"

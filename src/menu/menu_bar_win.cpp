@@ -6,9 +6,9 @@
 
 #include "app/shell/action_list.h"
 #include "app/shell/env_manager.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_event.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
 #include "base/event_hub.h"
 #include "base/option_event.h"
 #include "menu/menu_bar_action_btn.h"

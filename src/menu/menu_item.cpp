@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/theme/gui_theme.h"
 #include "app/shell/hot_key.h"
+#include "app/theme/gui_theme.h"
 #include "menu/menu_manager.h"
 #include "menu/menu_win.h"
 #include "render/font_face.h"

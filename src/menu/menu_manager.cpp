@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "app/gl/gl_win.h"
 #include "app/shell/action.h"
 #include "app/shell/action_list.h"
 #include "app/shell/env_manager.h"
-#include "app/gl/gl_win.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/hot_key.h"
 #include "app/shell/input_state.h"
 #include "app/shell/nav_action.h"
+#include "app/theme/gui_theme.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"

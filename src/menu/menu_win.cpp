@@ -7,9 +7,9 @@
 
 #include "app/shell/action_list.h"
 #include "app/shell/env_manager.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_event.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
 #include "base/logger.h"
 #include "menu/menu_gl.h"
 #include "menu/menu_item.h"

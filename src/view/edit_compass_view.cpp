@@ -8,10 +8,10 @@
 
 #include "app/shell/action.h"
 #include "app/shell/action_list.h"
-#include "edit/edit_manager.h"
 #include "app/shell/env_manager.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
+#include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "render/font_face.h"
 #include "render/gl_colour.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
 #include "base/pick_ray.h"
 #include "edit/edit_manager_session.h"
 #include "render/render_manager.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
 #include "base/log_context.h"
 #include "base/logger.h"
 #include "render/font_face.h"

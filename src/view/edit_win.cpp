@@ -3,9 +3,9 @@
 #include <GL/glew.h>
 
 #include "app/shell/drag_object.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_state.h"
 #include "app/shell/session_host.h"
+#include "app/theme/gui_theme.h"
 #include "base/event.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager.h"

@@ -5,8 +5,8 @@
 
 #include <GL/glew.h>
 
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
 #include "base/matrix.h"
 #include "base/pick_ray.h"
 #include "edit/edit_manager.h"

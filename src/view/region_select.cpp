@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
 #include "base/pick_region.h"
 #include "edit/edit_manager_session.h"
 #include "edit/item_group.h"

@@ -4,11 +4,11 @@
 
 #include "app/shell/action.h"
 #include "app/shell/env_manager.h"
+#include "app/shell/input_state.h"
+#include "app/shell/session_host.h"
 #include "app/theme/gui_colors.h"
 #include "app/theme/gui_fonts.h"
 #include "app/theme/gui_theme.h"
-#include "app/shell/input_state.h"
-#include "app/shell/session_host.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/theme/gui_fonts.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_state.h"
 #include "app/shell/session_host.h"
+#include "app/theme/gui_fonts.h"
+#include "app/theme/gui_theme.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"
@@ -19,9 +19,9 @@
 #include "view/info_panel.h"
 #include "view/model_info_panel.h"
 #include "view/path_info_panel.h"
-#include "view/spring_info_panel.h"
 #include "view/ses_panel_gl.h"
 #include "view/ses_panel_state.h"
+#include "view/spring_info_panel.h"
 
 namespace {
 

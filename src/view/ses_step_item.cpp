@@ -1,8 +1,8 @@
 #include "view/ses_step_item.h"
 
 #include "app/shell/session_host.h"
-#include "base/event.h"
 #include "base/env_man_event.h"
+#include "base/event.h"
 #include "base/event_hub.h"
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_sub_file.h"

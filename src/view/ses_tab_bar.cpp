@@ -4,10 +4,10 @@
 
 #include "app/shell/action.h"
 #include "app/shell/env_manager.h"
-#include "app/theme/gui_colors.h"
-#include "app/theme/gui_fonts.h"
 #include "app/shell/input_state.h"
 #include "app/shell/session_host.h"
+#include "app/theme/gui_colors.h"
+#include "app/theme/gui_fonts.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"

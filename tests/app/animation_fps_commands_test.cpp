@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "app/dialogs/kit/scripted_answers.h"
 #include "app/shell/action.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
-#include "app/dialogs/kit/scripted_answers.h"
+#include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
-#include "base/event_hub.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "library/ld_library_manager.h"

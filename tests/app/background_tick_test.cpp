@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_win.h"
+#include "app/shell/env_manager.h"
 #include "ldraw/documents/ld_file.h"
-#include "library/ld_job_result.h"
 #include "ldraw/documents/references_fixture.h"
+#include "library/ld_job_result.h"
 #include "support/scoped_global.h"
 
 namespace {

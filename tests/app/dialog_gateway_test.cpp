@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/app_environment.h"
-#include "app/shell/env_manager.h"
-#include "base/file_change_notice.h"
+#include "app/dialogs/kit/progress_dlg.h"
+#include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/library/file_reload_dlg.h"
 #include "app/gl/gl_dock_win.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/notices.h"
-#include "app/dialogs/kit/progress_dlg.h"
 #include "app/shell/save_name_test.h"
-#include "app/dialogs/kit/scripted_answers.h"
 #include "base/event_hub.h"
+#include "base/file_change_notice.h"
 #include "edit/stepping_preset_copies.h"
 #include "export/image_export_options.h"
 #include "ldraw/documents/ld_sub_file.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/env_manager.h"
 #include "app/dialogs/kit/scripted_answers.h"
+#include "app/shell/env_manager.h"
 #include "app/shell/session_host.h"
 #include "base/wide_string_list.h"
 #include "support/scoped_global.h"

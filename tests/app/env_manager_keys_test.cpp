@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/kit/scripted_answers.h"
 #include "app/shell/action.h"
 #include "app/shell/action_list.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/hot_key.h"
 #include "app/shell/input_event.h"
-#include "app/dialogs/kit/scripted_answers.h"
+#include "app/theme/gui_theme.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"

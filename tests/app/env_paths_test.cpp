@@ -11,8 +11,8 @@
 #include "app/shell/app_environment.h"
 #include "app/theme/gui_theme.h"
 #include "support/scoped_global.h"
-#include "support/wide_text.h"
 #include "support/test_data.h"
+#include "support/wide_text.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/kit/wx_text.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
-#include "app/dialogs/kit/wx_text.h"
 #include "export/image_export_options.h"
 #include "export/scene_export_options.h"
 #include "support/scoped_global.h"

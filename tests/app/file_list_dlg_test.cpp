@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/kit/scripted_answers.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
-#include "app/dialogs/kit/scripted_answers.h"
 #include "base/wide_string_list.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_search_path.h"

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/kit/scripted_answers.h"
 #include "app/shell/env_manager.h"
-#include "base/file_change_notice.h"
 #include "app/shell/file_monitor.h"
 #include "app/shell/file_watcher.h"
-#include "app/dialogs/kit/scripted_answers.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
+#include "base/file_change_notice.h"
 #include "library/ld_event.h"
 #include "script/ani_manager.h"
 #include "script/animation.h"

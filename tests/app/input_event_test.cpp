@@ -4,8 +4,8 @@
 
 #include <wx/event.h>
 
-#include "app/shell/canvas_key_codes.h"
 #include "app/gl/gl_canvas.h"
+#include "app/shell/canvas_key_codes.h"
 #include "app/shell/input_event.h"
 #include "support/toolkit_environment.h"
 

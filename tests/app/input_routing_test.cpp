@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/drag_object.h"
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_dock_win.h"
 #include "app/gl/gl_win.h"
 #include "app/gl/gl_win_event.h"
+#include "app/shell/drag_object.h"
+#include "app/shell/env_manager.h"
 #include "app/shell/input_event.h"
 #include "app/shell/input_state.h"
 #include "app/shell/layout_node.h"

@@ -16,16 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/kit/dlg_control_values.h"
-#include "app/shell/env_manager.h"
 #include "app/dialogs/items/group_layers_text.h"
 #include "app/dialogs/items/item_props_record.h"
-#include "app/shell/main_frame.h"
 #include "app/dialogs/items/pos_ori_menu.h"
 #include "app/dialogs/items/pos_ori_menu_request.h"
 #include "app/dialogs/items/ref_props_dlg.h"
+#include "app/dialogs/kit/dlg_control_values.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
 #include "text_clipboard_env.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_win.h"
+#include "app/shell/env_manager.h"
 #include "app/shell/layout_node.h"
 #include "app/shell/layout_text.h"
 #include "base/ini_file.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/shell/env_manager.h"
-#include "base/file_change_notice.h"
 #include "app/shell/file_monitor.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
+#include "base/file_change_notice.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"

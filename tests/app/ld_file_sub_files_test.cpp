@@ -4,8 +4,8 @@
 
 #include "app/shell/env_manager.h"
 #include "ldraw/documents/document_fixture.h"
-#include "support/scoped_global.h"
 #include "ldraw/documents/sample_lines.h"
+#include "support/scoped_global.h"
 
 namespace {
 

@@ -14,16 +14,16 @@
 #include "base/byte_buffer.h"
 #include "base/log_file_section.h"
 #include "base/wide_string_list.h"
+#include "ldraw/documents/document_fixture.h"
+#include "ldraw/documents/ld_file.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/documents/load_log.h"
+#include "ldraw/documents/memory_document.h"
+#include "ldraw/documents/sample_lines.h"
 #include "ldraw/lines/ld_data_chunk_meta_line.h"
 #include "ldraw/lines/ld_line.h"
 #include "support/base64_reference.h"
-#include "ldraw/documents/ld_file.h"
-#include "ldraw/documents/ld_sub_file.h"
-#include "ldraw/documents/document_fixture.h"
-#include "ldraw/documents/load_log.h"
-#include "ldraw/documents/memory_document.h"
 #include "support/scoped_global.h"
-#include "ldraw/documents/sample_lines.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "app/shell/env_manager.h"
 #include "base/matrix.h"
 #include "base/wide_string_list.h"
-#include "library/copy_paste_options.h"
-#include "library/ld_environment.h"
-#include "ldraw/lines/ld_line.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/documents/memory_document.h"
+#include "ldraw/lines/ld_line.h"
+#include "library/copy_paste_options.h"
+#include "library/ld_environment.h"
 #include "support/scoped_global.h"
 
 namespace {

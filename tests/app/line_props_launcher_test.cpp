@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/items/props_dlg_registration.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
-#include "app/dialogs/items/props_dlg_registration.h"
 #include "ldraw/lines/ld_comment_line.h"
 #include "ldraw/lines/ld_con_line.h"
 #include "ldraw/lines/ld_edge_line.h"

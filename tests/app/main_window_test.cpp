@@ -21,13 +21,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/gl/gl_canvas.h"
+#include "app/gl/gl_drop_target.h"
 #include "app/shell/action.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
-#include "app/gl/gl_canvas.h"
-#include "app/shell/input_event.h"
-#include "app/gl/gl_drop_target.h"
 #include "app/shell/hot_key.h"
+#include "app/shell/input_event.h"
 #include "app/shell/input_state.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/session_host.h"

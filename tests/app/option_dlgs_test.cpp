@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/app_environment.h"
+#include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/prefs/copy_paste_cfg_dlg.h"
+#include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
-#include "app/dialogs/kit/scripted_answers.h"
 #include "app/shell/stepping_presets.h"
 #include "base/wide_string_list.h"
 #include "edit/stepping_preset_copies.h"
@@ -37,8 +37,8 @@
 #include "library/copy_paste_options.h"
 #include "library/ld_environment.h"
 #include "support/control_events.h"
-#include "support/modal_driver.h"
 #include "support/main_frame_test.h"
+#include "support/modal_driver.h"
 #include "support/scoped_global.h"
 #include "support/test_data.h"
 #include "support/toolkit_app.h"

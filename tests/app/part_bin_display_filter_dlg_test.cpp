@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/app_environment.h"
-#include "app/shell/env_manager.h"
-#include "app/shell/main_frame.h"
 #include "app/dialogs/bins/part_bin_display_filter.h"
 #include "app/dialogs/bins/part_bin_display_filter_overrides.h"
 #include "app/dialogs/bins/part_bin_filter_target.h"
 #include "app/dialogs/kit/scripted_answers.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 #include "support/modal_driver.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/env_manager.h"
-#include "app/shell/main_frame.h"
 #include "app/dialogs/bins/part_bin_display_filter.h"
 #include "app/dialogs/bins/part_bin_group_props.h"
 #include "app/dialogs/bins/part_bin_group_props_target.h"
 #include "app/dialogs/kit/scripted_answers.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 #include "bins/part_bin_filter_group.h"
 #include "bins/part_bin_manager.h"
 #include "bins/part_bin_rule_list.h"

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/env_manager.h"
-#include "app/dialogs/library/file_header_dlg.h"
-#include "app/dialogs/library/header_dlg_record.h"
-#include "app/shell/main_frame.h"
 #include "app/dialogs/flex/path_content_options_page.h"
 #include "app/dialogs/flex/path_content_options_panel.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
+#include "app/dialogs/library/file_header_dlg.h"
+#include "app/dialogs/library/header_dlg_record.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/documents/sub_file_header_props.h"
 #include "support/scoped_global.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/kit/scripted_answers.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
-#include "app/dialogs/kit/scripted_answers.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "flex/flex_content_registration.h"

@@ -15,13 +15,13 @@
 
 #include "app/dialogs/flex/anchor_props_dlg.h"
 #include "app/dialogs/flex/cap_props_dlg.h"
-#include "app/shell/env_manager.h"
-#include "app/shell/main_frame.h"
 #include "app/dialogs/flex/path_point_props_dlg.h"
 #include "app/dialogs/flex/path_props_dlg_records.h"
 #include "app/dialogs/flex/path_skin_props_dlg.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
 

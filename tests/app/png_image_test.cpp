@@ -18,8 +18,8 @@
 #include "base/log_main_context.h"
 #include "base/logger.h"
 #include "support/byte_files.h"
-#include "support/test_data.h"
 #include "support/scoped_log.h"
+#include "support/test_data.h"
 
 namespace {
 

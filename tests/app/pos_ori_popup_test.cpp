@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/shell/env_manager.h"
 #include "app/dialogs/items/item_props_record.h"
-#include "app/shell/main_frame.h"
 #include "app/dialogs/items/ref_props_dlg.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
 #include "support/toolkit_events.h"

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/kit/scripted_answers.h"
+#include "app/gl/gl_win.h"
+#include "app/program/app_shutdown.h"
+#include "app/program/app_startup.h"
 #include "app/shell/action.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
-#include "app/gl/gl_win.h"
-#include "app/theme/gui_theme.h"
-#include "app/program/app_shutdown.h"
-#include "app/program/app_startup.h"
 #include "app/shell/resource_manager.h"
-#include "app/dialogs/kit/scripted_answers.h"
+#include "app/theme/gui_theme.h"
 #include "base/event_hub.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"

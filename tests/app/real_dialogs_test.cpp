@@ -22,14 +22,14 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/app_environment.h"
-#include "app/shell/env_manager.h"
-#include "app/dialogs/library/header_dlg_record.h"
-#include "base/file_change_notice.h"
-#include "app/shell/main_frame.h"
 #include "app/dialogs/kit/notice_dlg.h"
 #include "app/dialogs/kit/progress_dlg.h"
 #include "app/dialogs/kit/scripted_answers.h"
+#include "app/dialogs/library/header_dlg_record.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
+#include "base/file_change_notice.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/documents/memory_document.h"
 #include "ldraw/documents/missing_deps_list.h"

@@ -8,9 +8,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/dialogs/script/script_console_dlg.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
-#include "app/dialogs/script/script_console_dlg.h"
 #include "base/event_hub.h"
 #include "base/script_event.h"
 #include "script/script_env.h"

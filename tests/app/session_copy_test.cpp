@@ -14,17 +14,17 @@
 
 #include "app/shell/action.h"
 #include "app/shell/env_manager.h"
-#include "edit/edit_manager.h"
-#include "edit/edit_manager_session.h"
 #include "base/event_hub.h"
 #include "base/logger.h"
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 #include "library/ld_library_manager.h"
 #include "library/ld_thread_manager.h"
-#include "support/test_data.h"
 #include "support/scoped_global.h"
+#include "support/test_data.h"
 #include "support/toolkit_environment.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/env_manager.h"
 #include "app/ipc/instance_lock.h"
 #include "app/ipc/instance_request_handler.h"
 #include "app/ipc/ipc_client.h"
@@ -22,6 +21,7 @@
 #include "app/ipc/ipc_request.h"
 #include "app/ipc/ipc_server.h"
 #include "app/ipc/single_instance.h"
+#include "app/shell/env_manager.h"
 #include "base/wide_string_list.h"
 #include "support/byte_files.h"
 #include "support/scoped_global.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/env_manager.h"
-#include "app/shell/main_frame.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/snap/snap_meta_props_record.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 #include "ldraw/lines/ld_vocabulary.h"
 #include "snap/snap_kinds.h"
 #include "support/scoped_global.h"

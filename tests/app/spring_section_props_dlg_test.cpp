@@ -7,11 +7,11 @@
 
 #include <vector>
 
-#include "app/shell/env_manager.h"
-#include "app/shell/main_frame.h"
-#include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/flex/spring_props_dlg_records.h"
 #include "app/dialogs/flex/spring_section_props_dlg.h"
+#include "app/dialogs/kit/scripted_answers.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"
 

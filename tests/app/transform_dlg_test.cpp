@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/env_manager.h"
-#include "app/shell/main_frame.h"
 #include "app/dialogs/items/manual_move_input.h"
 #include "app/dialogs/items/manual_rotation_input.h"
 #include "app/dialogs/items/pos_ori_menu.h"
 #include "app/dialogs/items/pos_ori_menu_request.h"
 #include "app/dialogs/items/sel_centre_input.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 #include "support/control_events.h"
 #include "support/scoped_global.h"
 #include "support/toolkit_app.h"

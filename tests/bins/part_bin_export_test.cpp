@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/env_manager.h"
 #include "app/dialogs/kit/scripted_answers.h"
+#include "app/shell/env_manager.h"
 #include "base/wide_string_list.h"
 #include "bins/part_bin_basic_group.h"
 #include "bins/part_bin_export.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/shell/app_environment.h"
+#include "base/wide_string_list.h"
 #include "bins/part_bin_rule_current.h"
 #include "bins/part_bin_rule_list.h"
 #include "bins/part_bin_rule_usage_source.h"
 #include "bins/part_bin_rule_vocabulary.h"
-#include "base/wide_string_list.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"

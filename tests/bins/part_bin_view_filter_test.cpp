@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/app_environment.h"
 #include "app/dialogs/bins/part_bin_display_filter_overrides.h"
+#include "app/shell/app_environment.h"
 #include "base/wide_string_list.h"
 #include "bins/part_bin_basic_group.h"
 #include "bins/part_bin_filter_level.h"
 #include "bins/part_bin_item_flags.h"
 #include "bins/part_bin_part_item.h"
-#include "bins/part_bin_vocabulary.h"
 #include "bins/part_bin_view_filter.h"
+#include "bins/part_bin_vocabulary.h"
 #include "ldraw/documents/ld_file.h"
 #include "library/ld_inventory_entry.h"
 #include "support/scoped_global.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/app_environment.h"
 #include "app/dialogs/library/header_dlg_record.h"
+#include "app/shell/app_environment.h"
 #include "app/shell/stepping_presets.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"

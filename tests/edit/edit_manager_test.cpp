@@ -8,9 +8,9 @@
 
 #include "base/event_hub.h"
 #include "base/option_event.h"
-#include "edit/edit_setting_event.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
+#include "edit/edit_setting_event.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"

@@ -20,8 +20,8 @@
 #include "edit/item_group.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/references_fixture.h"
-#include "library/ld_library_manager.h"
 #include "library/ld_dir_cache.h"
+#include "library/ld_library_manager.h"
 #include "support/scoped_global.h"
 
 namespace {

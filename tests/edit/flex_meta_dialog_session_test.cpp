@@ -10,8 +10,8 @@
 
 #include "app/dialogs/flex/path_props_dlg_records.h"
 #include "app/dialogs/flex/spring_props_dlg_records.h"
-#include "flex/vnk_spring_section_meta_line.h"
 #include "flex/vnk_point_meta_line.h"
+#include "flex/vnk_spring_section_meta_line.h"
 #include "ops_fixture.h"
 
 namespace {

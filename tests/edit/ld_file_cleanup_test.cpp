@@ -11,11 +11,11 @@
 #include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/file_cleanup_template.h"
+#include "ldraw/documents/references_fixture.h"
+#include "ldraw/documents/sample_lines.h"
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
-#include "ldraw/documents/references_fixture.h"
 #include "support/scoped_global.h"
-#include "ldraw/documents/sample_lines.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/kit/progress_dlg.h"
 #include "app/shell/action.h"
 #include "app/shell/env_manager.h"
-#include "app/dialogs/kit/progress_dlg.h"
 #include "edit/edit_manager.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"

@@ -8,17 +8,17 @@
 
 #include "app/shell/env_manager.h"
 #include "base/matrix.h"
-#include "ldraw/documents/document_fixture.h"
 #include "edit/sub_file_group_metas.h"
 #include "export/exporter.h"
+#include "ldraw/documents/document_fixture.h"
 #include "ldraw/documents/part_usage_list.h"
 #include "ldraw/documents/placed_line_list.h"
 #include "ldraw/documents/render_data.h"
+#include "ldraw/documents/sample_lines.h"
 #include "library/ld_folder_cache.h"
 #include "library/ld_shadow_library.h"
 #include "library/ldraw_color.h"
 #include "support/scoped_global.h"
-#include "ldraw/documents/sample_lines.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/items/item_props_record.h"
 #include "app/shell/env_manager.h"
 #include "edit/edit_manager.h"
 #include "edit/move_sel_to_new_sf_options.h"
 #include "edit/subfile_detach_options.h"
 #include "edit_session_fixture.h"
-#include "app/dialogs/items/item_props_record.h"
 #include "ldraw/lines/ld_mirror_request.h"
 #include "library/ld_thread_manager.h"
 #include "support/test_library.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "app/shell/input_state.h"
 #include "app/dialogs/snap/snap_meta_props_record.h"
+#include "app/shell/input_state.h"
 #include "edit/snap_hot_object.h"
 #include "ldraw/lines/hot_kind.h"
 #include "ldraw/lines/line_path.h"

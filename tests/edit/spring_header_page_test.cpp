@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/library/header_dlg_record.h"
 #include "app/dialogs/flex/spring_content_options_page.h"
+#include "app/dialogs/library/header_dlg_record.h"
 #include "ldraw/documents/sub_file_header_props.h"
 #include "ops_fixture.h"
 

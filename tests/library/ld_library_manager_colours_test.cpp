@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ldconfig_fixture.h"
 #include "ldraw/documents/ld_file.h"
 #include "library/ld_job_result.h"
-#include "ldconfig_fixture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include "app/gl/start_menu.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/input_state.h"
 #include "app/shell/session_host.h"
-#include "app/gl/start_menu.h"
 #include "base/event.h"
 #include "library/ld_library_manager.h"
 #include "menu/menu_fixture.h"

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_bevel.h"
 #include "app/gl/gl_dock_win.h"
+#include "app/shell/env_manager.h"
 #include "app/theme/gui_theme.h"
 #include "support/gl_test_context.h"
 #include "support/scoped_global.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "app/images/png_image.h"
+#include "render/gl_frame_buffer.h"
 #include "render/gl_texture.h"
 #include "render/image.h"
-#include "render/gl_frame_buffer.h"
 #include "render_test_fixture.h"
 #include "support/gl_test_context.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_dock_win.h"
 #include "app/gl/gl_win.h"
+#include "app/shell/env_manager.h"
 #include "base/ini_key_list.h"
 #include "base/rect.h"
 #include "render/render_manager.h"

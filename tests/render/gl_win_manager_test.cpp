@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_win.h"
+#include "app/shell/env_manager.h"
 #include "app/shell/input_state.h"
 #include "app/shell/session_host.h"
 #include "base/env_man_event.h"

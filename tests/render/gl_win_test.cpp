@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_dock_win.h"
 #include "app/gl/gl_win.h"
+#include "app/shell/env_manager.h"
 #include "app/shell/input_state.h"
 #include "base/event_hub.h"
 #include "base/ini_file.h"

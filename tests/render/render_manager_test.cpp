@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/resource_manager.h"
 #include "base/event_listener.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
 #include "base/option_event.h"
 #include "bins/color_bin_manager.h"
 #include "bins/part_bin_manager.h"
-#include "app/shell/resource_manager.h"
 #include "edit/edit_manager.h"
 #include "library/ld_event.h"
 #include "menu/menu_manager.h"

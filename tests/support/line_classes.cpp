@@ -1,8 +1,8 @@
 #include "support/line_classes.h"
 
+#include "app/dialogs/items/props_dlg_registration.h"
 #include "app/shell/ld_library_action_list.h"
 #include "app/shell/library_texture_maker.h"
-#include "app/dialogs/items/props_dlg_registration.h"
 #include "app/shell/shell_render_host.h"
 #include "edit/editor_line_hooks.h"
 #include "edit/group_meta_registration.h"

@@ -12,16 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "app/images/png_writer.h"
+#include "app/shell/hot_key.h"
+#include "app/shell/input_state.h"
+#include "app/shell/resource_manager.h"
 #include "app/theme/gui_theme.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
-#include "view/drawn_edit_view_fixture.h"
-#include "view/edit_view.h"
-#include "view/edit_view_event.h"
-#include "app/shell/input_state.h"
-#include "app/shell/hot_key.h"
-#include "app/images/png_writer.h"
-#include "app/shell/resource_manager.h"
 #include "edit/edit_manager.h"
 #include "menu/menu_fixture.h"
 #include "menu/menu_manager.h"
@@ -30,7 +27,10 @@
 #include "render/font_manager.h"
 #include "render/rot_ctrl.h"
 #include "support/scoped_global.h"
+#include "view/drawn_edit_view_fixture.h"
 #include "view/edit_compass.h"
+#include "view/edit_view.h"
+#include "view/edit_view_event.h"
 
 using vornik::test::TGLTestContext;
 

@@ -11,8 +11,8 @@
 
 #include "app/theme/gui_theme.h"
 #include "library/ld_library_manager.h"
-#include "view/edit_rect.h"
 #include "view/drawn_edit_view_fixture.h"
+#include "view/edit_rect.h"
 #include "view/edit_view.h"
 #include "view/editing_pin.h"
 

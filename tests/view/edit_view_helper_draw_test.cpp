@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
 #include "edit/move_stepping_set.h"
 #include "view/drawn_edit_view_fixture.h"
 #include "view/edit_rect.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/shell/env_manager.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
 #include "base/event_hub.h"
 #include "base/event_listener.h"
 #include "edit/edit_manager.h"
@@ -27,8 +27,8 @@
 #include "support/scoped_global.h"
 #include "view/drag_target.h"
 #include "view/drawn_edit_view_fixture.h"
-#include "view/edit_view.h"
 #include "view/edit_place_action.h"
+#include "view/edit_view.h"
 #include "view/edit_win.h"
 #include "view/src_win_sel_drag.h"
 

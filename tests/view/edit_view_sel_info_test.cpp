@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/shell/input_state.h"
 #include "app/theme/gui_theme.h"
 #include "base/event_hub.h"
-#include "app/shell/input_state.h"
 #include "render/font_face.h"
 #include "render/font_manager.h"
 #include "view/drawn_edit_view_fixture.h"

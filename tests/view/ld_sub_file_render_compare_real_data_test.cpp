@@ -19,9 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "ldraw/documents/leocad_check.h"
 #include "app/shell/app_environment.h"
 #include "edit/ld_sub_file_render_helper.h"
+#include "ldraw/documents/leocad_check.h"
 #include "render/render_manager.h"
 #include "support/gl_test_context.h"
 #include "support/leocad_picture.h"

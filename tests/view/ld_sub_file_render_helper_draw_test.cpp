@@ -14,11 +14,11 @@
 
 #include "app/shell/app_environment.h"
 #include "app/theme/gui_theme.h"
+#include "edit/render_helper_fixture.h"
 #include "edit/work_part.h"
 #include "ldraw/lines/ld_meta_line.h"
 #include "library/ldraw_color.h"
 #include "render/render_manager.h"
-#include "edit/render_helper_fixture.h"
 #include "support/gl_call_counter.h"
 #include "support/gl_test_context.h"
 

@@ -11,8 +11,8 @@
 #include "edit/edit_manager_session.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/line_path.h"
-#include "view/model_info_panel.h"
 #include "support/scoped_global.h"
+#include "view/model_info_panel.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "app/shell/input_state.h"
 #include "view/ses_ani_panel.h"
-#include "view/ses_panel_state.h"
 #include "view/ses_panel_fixture.h"
+#include "view/ses_panel_state.h"
 
 namespace {
 

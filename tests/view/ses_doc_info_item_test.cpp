@@ -10,8 +10,8 @@
 #include "view/edit_ses_panel.h"
 #include "view/edit_ses_panel_label.h"
 #include "view/ses_doc_info_item.h"
-#include "view/ses_panel_state.h"
 #include "view/ses_panel_fixture.h"
+#include "view/ses_panel_state.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "support/gl_test_context.h"
 #include "view/edit_ses_panel.h"
 #include "view/edit_ses_panel_item.h"
+#include "view/ses_panel_fixture.h"
 #include "view/ses_panel_state.h"
 #include "view/ses_tab_bar.h"
-#include "view/ses_panel_fixture.h"
 
 namespace {
 

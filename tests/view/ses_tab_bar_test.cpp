@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/theme/gui_colors.h"
 #include "app/shell/input_state.h"
-#include "view/ses_panel_state.h"
+#include "app/theme/gui_colors.h"
 #include "menu/menu_manager.h"
-#include "view/ses_tab_bar.h"
 #include "view/ses_panel_fixture.h"
+#include "view/ses_panel_state.h"
+#include "view/ses_tab_bar.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/dialogs/kit/scripted_answers.h"
+#include "app/images/png_image.h"
 #include "app/shell/action.h"
 #include "app/shell/action_list.h"
 #include "app/shell/env_manager.h"
-#include "app/images/png_image.h"
-#include "app/dialogs/kit/scripted_answers.h"
 #include "drawn_edit_view_fixture.h"
 #include "support/byte_files.h"
 #include "support/json_reader.h"

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "app/theme/gui_fonts.h"
+#include "base/event_hub.h"
 #include "edit/edit_manager.h"
 #include "edit/edit_manager_session.h"
 #include "edit/hot_int_obj.h"
 #include "edit/mutation_list.h"
 #include "edit/mutation_list_event.h"
 #include "edit/selection_change_event.h"
-#include "base/event_hub.h"
 #include "ldraw/documents/document_fixture.h"
 #include "ldraw/lines/ld_comment_line.h"
 #include "ldraw/lines/line_path.h"
 #include "support/scoped_global.h"
-#include "app/theme/gui_fonts.h"
 #include "view/edit_view.h"
 #include "view/edit_win.h"
 #include "view/info_box_hot_obj.h"

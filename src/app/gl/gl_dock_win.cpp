@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_bevel.h"
-#include "app/theme/gui_theme.h"
+#include "app/shell/env_manager.h"
 #include "app/shell/input_state.h"
+#include "app/theme/gui_theme.h"
 #include "base/ini_key_list.h"
 #include "base/vec4f.h"
 #include "render/gl_colour.h"

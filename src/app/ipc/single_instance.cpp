@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/shell/app_environment.h"
-#include "app/shell/env_manager.h"
 #include "app/ipc/instance_lock.h"
 #include "app/ipc/instance_request_handler.h"
 #include "app/ipc/ipc_client.h"
 #include "app/ipc/ipc_names.h"
 #include "app/ipc/ipc_request.h"
 #include "app/ipc/ipc_server.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
 #include "base/logger.h"
 #include "base/user_environment.h"
 #include "base/wide_string_list.h"

@@ -1,10 +1,10 @@
 #include "app/program/app_shutdown.h"
 
+#include "app/ipc/single_instance.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/resource_manager.h"
-#include "app/ipc/single_instance.h"
+#include "app/theme/gui_theme.h"
 #include "base/event_hub.h"
 #include "base/log_main_context.h"
 #include "base/logger.h"

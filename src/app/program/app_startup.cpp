@@ -4,13 +4,13 @@
 #include <ctime>
 #include <memory>
 
+#include "app/ipc/single_instance.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/layout_text.h"
 #include "app/shell/main_cfg_sections.h"
 #include "app/shell/resource_manager.h"
-#include "app/ipc/single_instance.h"
+#include "app/theme/gui_theme.h"
 #include "base/event_hub.h"
 #include "base/file_utils.h"
 #include "base/ini_file.h"

@@ -12,13 +12,13 @@
 #include <fstream>
 #include <string>
 
-#include "app/shell/env_manager.h"
+#include "app/dialogs/kit/splash_dlg.h"
 #include "app/gl/gl_canvas.h"
-#include "app/shell/main_frame.h"
+#include "app/ipc/single_instance.h"
 #include "app/program/app_shutdown.h"
 #include "app/program/app_startup.h"
-#include "app/ipc/single_instance.h"
-#include "app/dialogs/kit/splash_dlg.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 #include "base/event_hub.h"
 #include "base/logger.h"
 #include "base/path_utils.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/program/main_app.h"
 #include "app/dialogs/items/props_dlg_registration.h"
+#include "app/program/main_app.h"
 #include "base/program_version.h"
 #include "edit/editor_line_hooks.h"
 #include "edit/group_meta_registration.h"

@@ -3,9 +3,9 @@
 #include "app/shell/action.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/hot_key.h"
+#include "app/shell/input_event.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"
-#include "app/shell/input_event.h"
 
 TActionList::TActionList(bool ownsItems, bool registerList) : TActionList(ownsItems, registerList, envMan) {}
 

@@ -3,8 +3,8 @@
 // fresh installation starts from, the settings of main.cfg that belong to no
 // manager and the notices' states. Other subsystems read its fields directly
 // through the process-wide pointer.
-#include "app/shell/notices.h"
 #include "app/dialogs/bins/part_bin_display_filter.h"
+#include "app/shell/notices.h"
 #include "app/shell/seed_options.h"
 #include "app/shell/seed_state.h"
 #include "app/shell/win_state.h"

@@ -6,9 +6,9 @@
 
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
-#include "app/theme/gui_theme.h"
 #include "app/shell/hot_key.h"
 #include "app/shell/main_frame.h"
+#include "app/theme/gui_theme.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/hub_channel.h"

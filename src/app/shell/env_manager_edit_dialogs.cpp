@@ -1,10 +1,10 @@
 // envMan's runners of the header and missing files dialogs.
-#include "app/dialogs/library/data_header_dlg.h"
-#include "app/shell/env_manager.h"
-#include "app/dialogs/library/file_header_dlg.h"
-#include "app/shell/main_frame.h"
-#include "app/dialogs/library/missing_files_dlg.h"
 #include "app/dialogs/kit/modal_scope.h"
+#include "app/dialogs/library/data_header_dlg.h"
+#include "app/dialogs/library/file_header_dlg.h"
+#include "app/dialogs/library/missing_files_dlg.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 
 bool TEnvManager::runFileHeaderDlg(THeaderDlgRecord& record)
 {

@@ -6,10 +6,10 @@
 
 #include "app/dialogs/items/group_props_dlg.h"
 #include "app/dialogs/items/item_props_record.h"
-#include "app/shell/main_frame.h"
 #include "app/dialogs/items/marker_props_dlg.h"
-#include "app/dialogs/kit/modal_scope.h"
 #include "app/dialogs/items/ref_props_dlg.h"
+#include "app/dialogs/kit/modal_scope.h"
+#include "app/shell/main_frame.h"
 #include "app/shell/session_host.h"
 #include "base/logger.h"
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_dock_win.h"
 #include "app/gl/gl_win.h"
+#include "app/gl/placeholder_win.h"
+#include "app/shell/env_manager.h"
 #include "app/shell/layout_node.h"
 #include "app/shell/layout_text.h"
-#include "app/gl/placeholder_win.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 #include "base/logger.h"

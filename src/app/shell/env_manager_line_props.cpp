@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/dialogs/items/line_props_dlg.h"
-#include "app/shell/main_frame.h"
 #include "app/dialogs/kit/modal_scope.h"
+#include "app/shell/main_frame.h"
 #include "base/logger.h"
 #include "ldraw/lines/ld_geo_line.h"
 

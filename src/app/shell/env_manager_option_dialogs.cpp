@@ -2,18 +2,18 @@
 // the shadow header options, grid stepping, part bin display filter and part
 // bin group options dialogs, and of the lists of configuration files and
 // template locations.
-#include "app/dialogs/prefs/copy_paste_cfg_dlg.h"
-#include "app/shell/env_manager.h"
-#include "app/dialogs/library/file_list_dlg.h"
-#include "app/dialogs/prefs/grid_cfg_dlg.h"
-#include "app/shell/main_frame.h"
-#include "app/dialogs/prefs/mirror_options_dlg.h"
-#include "app/dialogs/kit/modal_scope.h"
-#include "app/dialogs/prefs/move_sel_to_new_sf_dlg.h"
 #include "app/dialogs/bins/part_bin_display_filter_dlg.h"
 #include "app/dialogs/bins/part_bin_group_props_dlg.h"
+#include "app/dialogs/kit/modal_scope.h"
+#include "app/dialogs/library/file_list_dlg.h"
 #include "app/dialogs/library/shadow_header_cfg_dlg.h"
+#include "app/dialogs/prefs/copy_paste_cfg_dlg.h"
+#include "app/dialogs/prefs/grid_cfg_dlg.h"
+#include "app/dialogs/prefs/mirror_options_dlg.h"
+#include "app/dialogs/prefs/move_sel_to_new_sf_dlg.h"
 #include "app/dialogs/prefs/subfile_detach_dlg.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 
 bool TEnvManager::runCopyPasteCfgDlg(TCopyPasteOptions& options, int mode)
 {

@@ -1,9 +1,9 @@
 // envMan's part in its own actions: the about box, and the settings of the
 // main frame's title bar and hint bar that the actions switch.
 #include "app/dialogs/kit/about_dlg.h"
+#include "app/dialogs/kit/modal_scope.h"
 #include "app/shell/env_manager.h"
 #include "app/shell/main_frame.h"
-#include "app/dialogs/kit/modal_scope.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
 

@@ -5,12 +5,12 @@
 
 #include "app/dialogs/flex/anchor_props_dlg.h"
 #include "app/dialogs/flex/cap_props_dlg.h"
-#include "app/shell/main_frame.h"
-#include "app/dialogs/kit/modal_scope.h"
 #include "app/dialogs/flex/path_point_props_dlg.h"
 #include "app/dialogs/flex/path_skin_props_dlg.h"
-#include "app/shell/session_host.h"
 #include "app/dialogs/flex/spring_section_props_dlg.h"
+#include "app/dialogs/kit/modal_scope.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/session_host.h"
 #include "base/logger.h"
 
 namespace {

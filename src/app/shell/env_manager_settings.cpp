@@ -1,8 +1,8 @@
 // TEnvManager's settings in main.cfg: the "envMan" and "source" groups, the
 // floating windows and the layout set-up at start.
+#include "app/gl/gl_win.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
-#include "app/gl/gl_win.h"
 #include "app/shell/layout_node.h"
 #include "app/shell/layout_text.h"
 #include "base/ini_file.h"

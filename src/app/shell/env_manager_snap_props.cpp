@@ -3,10 +3,10 @@
 // lock with the main frame as parent.
 #include "app/shell/env_manager.h"
 
-#include "app/shell/main_frame.h"
 #include "app/dialogs/kit/modal_scope.h"
-#include "app/shell/session_host.h"
 #include "app/dialogs/snap/snap_meta_props_dlg.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/session_host.h"
 #include "base/logger.h"
 
 bool TEnvManager::runSnapMetaPropsDlg(TLDLine* line, TEditManagerSession* session)

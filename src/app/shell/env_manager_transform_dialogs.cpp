@@ -1,11 +1,11 @@
 // TEnvManager: the transform dialogs of the selection, under the modal lock.
-#include "app/shell/env_manager.h"
-#include "app/shell/main_frame.h"
 #include "app/dialogs/items/manual_move_dlg.h"
 #include "app/dialogs/items/manual_rotation_dlg.h"
+#include "app/dialogs/items/sel_centre_dlg.h"
 #include "app/dialogs/kit/modal_scope.h"
 #include "app/dialogs/kit/scripted_answers.h"
-#include "app/dialogs/items/sel_centre_dlg.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
 
 namespace {
 

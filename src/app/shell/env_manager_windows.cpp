@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/dialogs/script/script_console_dlg.h"
 #include "app/gl/edit_area_overlay.h"
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_canvas.h"
 #include "app/gl/gl_dock_win.h"
 #include "app/gl/gl_win.h"
-#include "app/shell/main_frame.h"
-#include "app/dialogs/script/script_console_dlg.h"
-#include "app/shell/session_host.h"
 #include "app/gl/start_menu.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/session_host.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
 #include "base/event_hub.h"

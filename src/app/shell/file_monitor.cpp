@@ -1,11 +1,11 @@
 #include "app/shell/file_monitor.h"
 
 #include "app/shell/env_manager.h"
-#include "base/file_change_notice.h"
 #include "app/shell/file_watcher.h"
 #include "app/shell/shell_scripting.h"
 #include "base/env_man_event.h"
 #include "base/event_hub.h"
+#include "base/file_change_notice.h"
 #include "base/file_utils.h"
 #include "base/log_section.h"
 #include "base/logger.h"

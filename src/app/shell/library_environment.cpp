@@ -1,8 +1,8 @@
 #include "app/shell/library_environment.h"
 
+#include "app/dialogs/kit/progress_dlg.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
-#include "app/dialogs/kit/progress_dlg.h"
 
 namespace {
 

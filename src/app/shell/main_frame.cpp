@@ -8,17 +8,17 @@
 
 #include <cmath>
 
-#include "app/shell/env_manager.h"
 #include "app/gl/gl_canvas.h"
 #include "app/gl/gl_drop_target.h"
-#include "app/theme/gui_theme.h"
-#include "app/shell/input_state.h"
 #include "app/shell/app_environment.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/input_state.h"
 #include "app/shell/session_host.h"
 #include "app/shell/window_icon.h"
-#include "base/logger.h"
+#include "app/theme/gui_theme.h"
 #include "base/env_man_event.h"
 #include "base/event.h"
+#include "base/logger.h"
 #include "library/ld_event.h"
 #include "library/ld_library_manager.h"
 

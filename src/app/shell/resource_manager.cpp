@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "app/shell/library_texture_maker.h"
 #include "app/images/pattern_image.h"
 #include "app/images/png_image.h"
+#include "app/shell/library_texture_maker.h"
 #include "base/byte_buffer.h"
 #include "base/file_utils.h"
 #include "base/log_section.h"

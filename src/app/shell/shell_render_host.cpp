@@ -1,10 +1,10 @@
 #include "app/shell/shell_render_host.h"
 
+#include "app/images/png_writer.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
-#include "app/theme/gui_theme.h"
-#include "app/images/png_writer.h"
 #include "app/shell/resource_manager.h"
+#include "app/theme/gui_theme.h"
 #include "library/alt_ren_obj.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
-#include "app/shell/app_environment.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/app_environment.h"
 #include "base/file_utils.h"
 #include "base/logger.h"
 

@@ -1,8 +1,8 @@
 #include "app/theme/gui_theme.h"
 
-#include "base/file_change_notice.h"
 #include "base/event.h"
 #include "base/event_hub.h"
+#include "base/file_change_notice.h"
 #include "render/font_manager.h"
 
 TGuiTheme* guiTheme = nullptr;

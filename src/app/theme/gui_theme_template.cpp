@@ -3,11 +3,11 @@
 
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
-#include "base/file_change_notice.h"
 #include "app/theme/gui_theme.h"
 #include "app/theme/gui_theme_change_handler.h"
 #include "base/event.h"
 #include "base/event_hub.h"
+#include "base/file_change_notice.h"
 #include "base/file_utils.h"
 #include "base/ini_file.h"
 #include "base/ini_key_group.h"

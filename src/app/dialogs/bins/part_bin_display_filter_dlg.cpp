@@ -11,14 +11,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/shell/app_environment.h"
 #include "app/dialogs/bins/part_bin_display_filter.h"
 #include "app/dialogs/bins/part_bin_display_filter_overrides.h"
 #include "app/dialogs/bins/part_bin_filter_target.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
-#include "app/shell/window_icon.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/app_environment.h"
+#include "app/shell/window_icon.h"
 #include "base/logger.h"
 
 namespace {

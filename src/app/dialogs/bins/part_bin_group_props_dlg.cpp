@@ -11,17 +11,17 @@
 
 #include <string>
 
-#include "app/dialogs/kit/dialog_build.h"
-#include "app/dialogs/kit/dlg_choice_list.h"
-#include "app/dialogs/kit/dlg_control_io.h"
-#include "app/shell/env_manager.h"
 #include "app/dialogs/bins/part_bin_display_filter.h"
 #include "app/dialogs/bins/part_bin_group_props.h"
 #include "app/dialogs/bins/part_bin_group_props_target.h"
+#include "app/dialogs/kit/dialog_build.h"
+#include "app/dialogs/kit/dlg_choice_list.h"
+#include "app/dialogs/kit/dlg_control_io.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
-#include "app/shell/window_icon.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/window_icon.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "app/dialogs/kit/dlg_choice_list.h"
-#include "app/shell/env_manager.h"
 #include "app/dialogs/flex/path_dlg_fields.h"
 #include "app/dialogs/items/pos_ori_panel.h"
+#include "app/dialogs/kit/dlg_choice_list.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/env_manager.h"
 
 namespace {
 

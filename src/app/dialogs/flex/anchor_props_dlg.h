@@ -8,8 +8,8 @@
 // other end asks whether to swap them, and "No" puts the choice back (the
 // swap itself is the apply's). "Accept" hands the end and the placement back
 // as one undo step. Scripted answers name the choice "group".
-#include "app/dialogs/items/item_props_dlg.h"
 #include "app/dialogs/flex/path_props_dlg_records.h"
+#include "app/dialogs/items/item_props_dlg.h"
 
 class wxChoice;
 

@@ -6,10 +6,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/kit/dlg_choice_list.h"
-#include "app/dialogs/kit/dlg_control_io.h"
 #include "app/dialogs/flex/path_dlg_fields.h"
 #include "app/dialogs/items/pos_ori_panel.h"
+#include "app/dialogs/kit/dlg_choice_list.h"
+#include "app/dialogs/kit/dlg_control_io.h"
 #include "app/dialogs/kit/wx_text.h"
 
 namespace {

@@ -9,8 +9,8 @@
 // controls "reference", "color", "hexadecimal", "group", "extraLen", "inline".
 #include <memory>
 
-#include "app/dialogs/items/item_props_dlg.h"
 #include "app/dialogs/flex/path_props_dlg_records.h"
+#include "app/dialogs/items/item_props_dlg.h"
 
 class TColourCodeField;
 class wxCheckBox;

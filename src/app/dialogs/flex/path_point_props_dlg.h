@@ -8,8 +8,8 @@
 // circle. The values are handed back unchecked (the line holds them to their
 // ranges) as one undo step. Scripted answers name the controls "type",
 // "radius", "direction", "prevCPDist", "prevYRoll", "nextCPDist", "nextYRoll".
-#include "app/dialogs/items/item_props_dlg.h"
 #include "app/dialogs/flex/path_props_dlg_records.h"
+#include "app/dialogs/items/item_props_dlg.h"
 
 class wxChoice;
 class wxStaticText;

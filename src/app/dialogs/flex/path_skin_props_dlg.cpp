@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/dialogs/kit/dlg_choice_list.h"
-#include "app/dialogs/kit/dlg_control_io.h"
 #include "app/dialogs/flex/path_dlg_fields.h"
 #include "app/dialogs/items/pos_ori_menu_request.h"
+#include "app/dialogs/kit/dlg_choice_list.h"
+#include "app/dialogs/kit/dlg_control_io.h"
 #include "app/dialogs/kit/wx_text.h"
 #include "base/grow_array.h"
 

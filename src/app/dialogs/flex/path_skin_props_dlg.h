@@ -15,8 +15,8 @@
 // the menu by "menu=Copy_orientation" and the like.
 #include <memory>
 
-#include "app/dialogs/items/item_props_dlg.h"
 #include "app/dialogs/flex/path_props_dlg_records.h"
+#include "app/dialogs/items/item_props_dlg.h"
 #include "app/dialogs/items/pos_ori_menu.h"
 #include "app/dialogs/items/pos_ori_menu_listener.h"
 

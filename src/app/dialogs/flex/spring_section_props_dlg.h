@@ -5,8 +5,8 @@
 // dialog has no placement panel. "Accept" hands both values back as one undo
 // step; nothing changes while it is open. Scripted answers name the fields
 // "windingCnt" and "proportion".
-#include "app/dialogs/items/item_props_dlg.h"
 #include "app/dialogs/flex/spring_props_dlg_records.h"
+#include "app/dialogs/items/item_props_dlg.h"
 
 class wxTextCtrl;
 

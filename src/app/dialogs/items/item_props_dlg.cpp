@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/kit/dialog_field_text.h"
-#include "app/shell/env_manager.h"
 #include "app/dialogs/items/item_props_record.h"
 #include "app/dialogs/items/pos_ori_panel.h"
+#include "app/dialogs/kit/dialog_field_text.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
+#include "app/shell/env_manager.h"
 #include "app/shell/window_icon.h"
 #include "base/logger.h"
 

@@ -16,12 +16,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/kit/fields_clip_menu.h"
 #include "app/dialogs/items/manual_rotation_input.h"
-#include "app/dialogs/kit/scripted_controls.h"
 #include "app/dialogs/items/transform_dlg_controls.h"
-#include "app/shell/window_icon.h"
+#include "app/dialogs/kit/fields_clip_menu.h"
+#include "app/dialogs/kit/scripted_controls.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/window_icon.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <array>
 
-#include "app/dialogs/kit/dialog_field_text.h"
-#include "app/shell/env_manager.h"
 #include "app/dialogs/items/pos_ori_menu_listener.h"
 #include "app/dialogs/items/pos_ori_menu_request.h"
+#include "app/dialogs/kit/dialog_field_text.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/env_manager.h"
 #include "library/ld_library_manager.h"
 
 namespace {

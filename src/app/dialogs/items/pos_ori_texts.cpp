@@ -1,9 +1,9 @@
 #include "app/dialogs/items/pos_ori_texts.h"
 
-#include "app/dialogs/kit/dialog_field_text.h"
 #include "app/dialogs/items/item_props_record.h"
 #include "app/dialogs/items/pos_ori_menu.h"
 #include "app/dialogs/items/pos_ori_menu_request.h"
+#include "app/dialogs/kit/dialog_field_text.h"
 #include "base/wide_string_list.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/dialogs/kit/fields_clip_menu.h"
-#include "app/dialogs/kit/scripted_controls.h"
 #include "app/dialogs/items/sel_centre_input.h"
 #include "app/dialogs/items/transform_dlg_controls.h"
+#include "app/dialogs/kit/fields_clip_menu.h"
+#include "app/dialogs/kit/scripted_controls.h"
 #include "app/shell/window_icon.h"
 
 namespace {

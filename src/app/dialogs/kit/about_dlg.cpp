@@ -6,11 +6,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/shell/app_environment.h"
 #include "app/dialogs/kit/dialog_sizing.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/app_environment.h"
 #include "base/program_version.h"
 
 namespace {

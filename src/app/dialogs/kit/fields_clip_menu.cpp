@@ -5,8 +5,8 @@
 #include <array>
 #include <utility>
 
-#include "app/dialogs/kit/dialog_field_text.h"
 #include "app/dialogs/items/pos_ori_menu_request.h"
+#include "app/dialogs/kit/dialog_field_text.h"
 #include "app/dialogs/kit/wx_text.h"
 
 namespace {

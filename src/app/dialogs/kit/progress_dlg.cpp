@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/shell/main_frame.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/main_frame.h"
 
 TProgressDlg::TProgressDlg() = default;
 

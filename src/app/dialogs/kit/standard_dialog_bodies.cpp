@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "app/shell/main_frame.h"
-#include "app/shell/save_name_test.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/save_name_test.h"
 #include "base/path_utils.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "app/dialogs/kit/dialog_sizing.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
-#include "app/shell/window_icon.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/window_icon.h"
 
 namespace {
 

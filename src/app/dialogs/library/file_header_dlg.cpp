@@ -14,17 +14,17 @@
 #include <memory>
 #include <string>
 
+#include "app/dialogs/flex/path_content_options_page.h"
 #include "app/dialogs/kit/dialog_build.h"
 #include "app/dialogs/kit/dialog_sizing.h"
 #include "app/dialogs/kit/dlg_choice_list.h"
-#include "app/shell/env_manager.h"
-#include "app/dialogs/library/header_dlg_record.h"
-#include "app/dialogs/flex/path_content_options_page.h"
-#include "app/dialogs/library/header_history_page.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
-#include "app/shell/window_icon.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/dialogs/library/header_dlg_record.h"
+#include "app/dialogs/library/header_history_page.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/window_icon.h"
 #include "base/grow_array.h"
 #include "ldraw/documents/content_handler.h"
 #include "ldraw/documents/ld_file.h"

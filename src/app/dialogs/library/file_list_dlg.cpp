@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/dialogs/kit/wx_text.h"
+#include "app/dialogs/prefs/options_dlg_run.h"
 #include "app/shell/app_environment.h"
 #include "app/shell/env_manager.h"
-#include "app/dialogs/prefs/options_dlg_run.h"
 #include "app/shell/window_icon.h"
-#include "app/dialogs/kit/wx_text.h"
 #include "base/path_utils.h"
 #include "base/wide_string_list.h"
 #include "library/ld_library_manager.h"

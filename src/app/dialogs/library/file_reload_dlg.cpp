@@ -2,13 +2,13 @@
 
 #include <wx/checklst.h>
 
-#include "app/shell/env_manager.h"
-#include "base/file_change_notice.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
 #include "app/dialogs/kit/standard_dialog_bodies.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/shell/env_manager.h"
 #include "base/event_hub.h"
+#include "base/file_change_notice.h"
 #include "base/path_utils.h"
 
 TFileReloadDlg* openFileReloadDlg = nullptr;

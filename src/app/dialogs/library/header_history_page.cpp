@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "app/dialogs/kit/dialog_build.h"
-#include "app/dialogs/library/header_dlg_record.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/dialogs/library/header_dlg_record.h"
 #include "ldraw/lines/history_entry.h"
 #include "ldraw/lines/history_list.h"
 

@@ -15,9 +15,9 @@
 
 #include "app/dialogs/kit/dlg_control_io.h"
 #include "app/dialogs/kit/dlg_control_values.h"
+#include "app/dialogs/kit/wx_text.h"
 #include "app/dialogs/prefs/options_dlg_run.h"
 #include "app/shell/window_icon.h"
-#include "app/dialogs/kit/wx_text.h"
 #include "base/wide_string_list.h"
 #include "ldraw/documents/shadow_header_cfg.h"
 

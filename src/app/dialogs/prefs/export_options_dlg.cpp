@@ -9,13 +9,13 @@
 
 #include <limits>
 
-#include "app/shell/env_manager.h"
-#include "app/dialogs/prefs/export_dlg_record.h"
-#include "app/shell/save_name_test.h"
 #include "app/dialogs/kit/scripted_answers.h"
 #include "app/dialogs/kit/scripted_controls.h"
-#include "app/shell/window_icon.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/dialogs/prefs/export_dlg_record.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/save_name_test.h"
+#include "app/shell/window_icon.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/env_manager.h"
-#include "app/dialogs/prefs/options_dlg_run.h"
-#include "app/shell/window_icon.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/dialogs/prefs/options_dlg_run.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/window_icon.h"
 
 namespace {
 

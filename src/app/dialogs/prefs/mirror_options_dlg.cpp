@@ -11,9 +11,9 @@
 
 #include "app/dialogs/kit/dialog_field_text.h"
 #include "app/dialogs/kit/dlg_choice_list.h"
+#include "app/dialogs/kit/wx_text.h"
 #include "app/dialogs/prefs/options_dlg_run.h"
 #include "app/shell/window_icon.h"
-#include "app/dialogs/kit/wx_text.h"
 #include "ldraw/lines/ld_mirror_request.h"
 #include "ldraw/lines/ld_vocabulary.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/dialogs/kit/dialog_field_text.h"
-#include "app/shell/env_manager.h"
-#include "app/dialogs/prefs/options_dlg_run.h"
-#include "app/shell/window_icon.h"
 #include "app/dialogs/kit/wx_text.h"
+#include "app/dialogs/prefs/options_dlg_run.h"
+#include "app/shell/env_manager.h"
+#include "app/shell/window_icon.h"
 #include "base/file_utils.h"
 
 namespace {

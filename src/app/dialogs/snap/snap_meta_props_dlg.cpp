@@ -9,9 +9,9 @@
 
 #include <memory>
 
+#include "app/dialogs/items/pos_ori_panel.h"
 #include "app/dialogs/kit/dlg_choice_list.h"
 #include "app/dialogs/kit/dlg_control_io.h"
-#include "app/dialogs/items/pos_ori_panel.h"
 #include "app/dialogs/kit/wx_text.h"
 #include "base/text_helpers.h"
 
