@@ -246,6 +246,25 @@ void writeText(const std::filesystem::path& path, const std::string& text, bool 
     out << text;
 }
 
+// The five-step model written into the home, with the dialog answers the run
+// takes beside it; the model's path.
+std::filesystem::path writeFiveStepModel(const TempDir& home, const std::string& answers)
+{
+    const std::filesystem::path model = home.path() / "five.ldr";
+    writeText(model, fiveStepModel());
+    writeText(home.path() / "answers.txt", answers);
+    return model;
+}
+
+// The program's window is shown with the model opened, so the start menu is hidden.
+::testing::AssertionResult showsTheModel(TRunningProgram& program, const TempDir& home)
+{
+    if (program.waitForWindow() == 0u) return ::testing::AssertionFailure() << readBytes(home.path() / "output.txt");
+    if (!waitFor([&] { return program.logHas("Start menu hidden."); }))
+        return ::testing::AssertionFailure() << program.log();
+    return ::testing::AssertionSuccess();
+}
+
 // The start menu's item rows in the default 800 x 600 canvas, and the Prefs
 // button of the menu bar.
 constexpr int startItemsLeft = 280;
@@ -333,13 +352,10 @@ TEST(VornikMenu, TheStartMenuHidesWhenAModelOpensOnTheCommandLine)
 TEST(VornikMenu, ThePinnedStepMenuOfAFiveStepModelFollowsTheCurrentStepAndAnAppendedStep)
 {
     TempDir home;
-    const std::filesystem::path model = home.path() / "five.ldr";
-    writeText(model, fiveStepModel());
     // No LDraw library is asked for; the changed model is reloaded.
-    writeText(home.path() / "answers.txt", "folder cancel\nreload accept\n");
+    const std::filesystem::path model = writeFiveStepModel(home, "folder cancel\nreload accept\n");
     TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
-    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+    ASSERT_TRUE(showsTheModel(program, home));
 
     const TOpenedMenu mainMenu = openMainMenu(program);
     ASSERT_GT(mainMenu.width, 0) << program.log();
@@ -409,14 +425,11 @@ constexpr int normalModeRow = 1;
 TEST(VornikMenu, TheInteractionMenuMarksTheSessionsModeAndAChosenModeTakesTheMark)
 {
     TempDir home;
-    const std::filesystem::path model = home.path() / "five.ldr";
-    writeText(model, fiveStepModel());
-    writeText(home.path() / "answers.txt", "folder cancel\n");
+    const std::filesystem::path model = writeFiveStepModel(home, "folder cancel\n");
     std::filesystem::create_directories(home.path() / ".vornik");
     writeText(home.path() / ".vornik" / "main.hkc", "[menuOpen]\nmodelInteraction=F04\n");
     TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
-    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+    ASSERT_TRUE(showsTheModel(program, home));
 
     ASSERT_TRUE(program.pointer(editAreaX, editAreaY));
     ASSERT_TRUE(pressKey("F4"));
@@ -444,12 +457,9 @@ constexpr int rotationControlRow = 1;
 TEST(VornikMenu, TheViewMenuOpensTheBinWindowsAndStateRowsReadCaptionAndState)
 {
     TempDir home;
-    const std::filesystem::path model = home.path() / "five.ldr";
-    writeText(model, fiveStepModel());
-    writeText(home.path() / "answers.txt", "folder cancel\n");
+    const std::filesystem::path model = writeFiveStepModel(home, "folder cancel\n");
     TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
-    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+    ASSERT_TRUE(showsTheModel(program, home));
 
     // The view menu's rows are the windows' commands: each opens its window
     // floating under the pointer.
@@ -496,10 +506,8 @@ constexpr int fileLocationRow = 11;
 TEST(VornikMenu, TheSessionMenusFileLocationSaysWhyTheFolderCouldNotBeOpened)
 {
     TempDir home;
-    const std::filesystem::path model = home.path() / "five.ldr";
-    writeText(model, fiveStepModel());
     // No LDraw library is asked for; the message is seen.
-    writeText(home.path() / "answers.txt", "folder cancel\nmessage ok\n");
+    const std::filesystem::path model = writeFiveStepModel(home, "folder cancel\nmessage ok\n");
     // The program's search path holds no opener of folders.
     const std::filesystem::path noPrograms = home.path() / "bin";
     std::filesystem::create_directories(noPrograms);
@@ -508,8 +516,7 @@ TEST(VornikMenu, TheSessionMenusFileLocationSaysWhyTheFolderCouldNotBeOpened)
     setenv("PATH", noPrograms.c_str(), 1);
     TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
     setenv("PATH", before.c_str(), 1);
-    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+    ASSERT_TRUE(showsTheModel(program, home));
 
     const TOpenedMenu mainMenu = openMainMenu(program);
     ASSERT_GT(mainMenu.width, 0) << program.log();
@@ -574,16 +581,13 @@ TEST(VornikMenu, ABinWindowFromTheViewMenuOpensBelowTheMenuBarAndComesBackThere)
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window);
         TempDir home;
-        const std::filesystem::path model = home.path() / "five.ldr";
-        writeText(model, fiveStepModel());
-        writeText(home.path() / "answers.txt", "folder cancel\n");
+        const std::filesystem::path model = writeFiveStepModel(home, "folder cancel\n");
         TTitleBarSpot opened;
         int menuBarWidth = 0;
         std::vector<unsigned long> menuBar;
         {
             TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
-            ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-            ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+            ASSERT_TRUE(showsTheModel(program, home));
             const TWindowPicture before = program.settledPicture();
             menuBarWidth = before.width;
             menuBar.assign(before.pixels.begin(), before.pixels.begin() + menuBarHeight * before.width);
@@ -613,8 +617,7 @@ TEST(VornikMenu, ABinWindowFromTheViewMenuOpensBelowTheMenuBarAndComesBackThere)
             EXPECT_EQ(program.close(), 0) << readBytes(home.path() / "output.txt");
         }
         TRunningProgram again(home.path(), {model.string()}, home.path() / "answers.txt");
-        ASSERT_NE(again.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-        ASSERT_TRUE(waitFor([&] { return again.logHas("Start menu hidden."); })) << again.log();
+        ASSERT_TRUE(showsTheModel(again, home));
         const TWindowPicture restored = again.settledPicture();
         again.screenshot(std::string("view_menu_restored_") + w.window + ".png");
         const TTitleBarSpot back = titleBarThrough(restored, opened.left + 2 * rowX);
@@ -632,9 +635,7 @@ TEST(VornikMenu, ABinWindowFromTheViewMenuOpensBelowTheMenuBarAndComesBackThere)
 TEST(VornikMenu, ABinWindowOpenedByItsKeyOverTheMenuBarOpensBelowIt)
 {
     TempDir home;
-    const std::filesystem::path model = home.path() / "five.ldr";
-    writeText(model, fiveStepModel());
-    writeText(home.path() / "answers.txt", "folder cancel\n");
+    const std::filesystem::path model = writeFiveStepModel(home, "folder cancel\n");
     const std::filesystem::path keys = home.path() / ".vornik" / "main.hkc";
     {
         // the first run writes the hot key file, in which the command has no key
@@ -650,8 +651,7 @@ TEST(VornikMenu, ABinWindowOpenedByItsKeyOverTheMenuBarOpensBelowIt)
     writeText(keys, text);
 
     TRunningProgram program(home.path(), {model.string()}, home.path() / "answers.txt");
-    ASSERT_NE(program.waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
-    ASSERT_TRUE(waitFor([&] { return program.logHas("Start menu hidden."); })) << program.log();
+    ASSERT_TRUE(showsTheModel(program, home));
     ASSERT_TRUE(program.pointer(fileButtonX, fileButtonY));
     const TWindowPicture before = program.settledPicture();
     ASSERT_TRUE(xdotool("key F7"));
