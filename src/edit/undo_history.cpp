@@ -45,8 +45,12 @@ bool TUndoHistory::undo()
 {
     bool changed = false;
     while (!changed && undoPos >= 0) {
-        changed = steps[undoPos]->undo();
-        undoPos--;
+        bool rides = true;
+        while (rides && undoPos >= 0) {
+            rides = steps[undoPos]->ridesOnPrevious;
+            changed |= steps[undoPos]->undo();
+            undoPos--;
+        }
     }
     if (!changed) return false;
     if (session) session->refreshCurStep();
@@ -57,8 +61,10 @@ bool TUndoHistory::undo()
 bool TUndoHistory::redo()
 {
     if (undoPos >= steps.count - 1) return false;
-    undoPos++;
-    steps[undoPos]->apply();
+    do {
+        undoPos++;
+        steps[undoPos]->apply();
+    } while (undoPos < steps.count - 1 && steps[undoPos + 1]->ridesOnPrevious);
     flushUpdates();
     return true;
 }

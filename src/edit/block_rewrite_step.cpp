@@ -1,0 +1,66 @@
+#include "edit/block_rewrite_step.h"
+
+#include "edit/edit_manager.h"
+#include "edit/edit_manager_session.h"
+#include "edit/line_ins_del_mutation.h"
+#include "edit/mutation_list.h"
+#include "edit/nested_mutation.h"
+#include "ldraw/documents/ld_sub_file.h"
+#include "ldraw/lines/ld_line.h"
+
+TBlockRewriteStep::TBlockRewriteStep(TEditManagerSession* session)
+    : session(session),
+      removed(std::make_unique<TMutationList>(session, ucLinesRemoved)),
+      written(std::make_unique<TMutationList>(session, ucLinesInserted))
+{
+}
+
+TBlockRewriteStep::~TBlockRewriteStep() = default;
+
+void TBlockRewriteStep::takeOut(TLDLine* line)
+{
+    // Forced: a line the processing ignored leaves the block as well.
+    line->setRemoved(true, false, true);
+    removed->add(std::make_unique<TLineInsDelMutation>(line, true));
+}
+
+void TBlockRewriteStep::noteWritten(TLDLine* line) { written->add(std::make_unique<TLineInsDelMutation>(line, false)); }
+
+void TBlockRewriteStep::finish()
+{
+    if (removed->isEmpty() && written->isEmpty()) return;
+    auto step = std::make_unique<TMutationList>(session, ucContainer);
+    step->ridesOnPrevious = true;
+    if (!removed->isEmpty()) step->add(std::make_unique<TNestedMutation>(std::move(removed)));
+    if (!written->isEmpty()) step->add(std::make_unique<TNestedMutation>(std::move(written)));
+    session->registerApplied(std::move(step));
+}
+
+namespace {
+
+// The session whose undo steps may hold the sub-file's lines: the one that
+// edits it, else one that edits its file.
+TEditManagerSession* sessionHolding(const TLDSubFile* subFile)
+{
+    if (subFile->session) return subFile->session;
+    if (!editMan) return nullptr;
+    for (TEditManagerSession* session : editMan->sessions) {
+        if (session->subFile && session->subFile->file == subFile->file) return session;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<TBlockRewrite> TBlockRewriteStep::start(TLDSubFile* subFile)
+{
+    TEditManagerSession* session = subFile ? sessionHolding(subFile) : nullptr;
+    if (!session) return nullptr;
+    // With no step applied there is none to ride on: only the redo tail can
+    // hold the block's lines, and a rewrite is a change that ends it.
+    if (session->undoHistory.getUndoPos() < 0) {
+        session->truncateUndoHistory(0);
+        return nullptr;
+    }
+    return std::make_unique<TBlockRewriteStep>(session);
+}
