@@ -511,4 +511,43 @@ TEST_F(VornikPartBinWindow, LocatingTheSelectedPartShowsTheGroupThatHoldsIt)
     EXPECT_GT(partPixels(located, cellX(1), cellY(0)), cellSize * cellSize / 40);
 }
 
+// With parts selected, a double click on a favourite gives the selected
+// parts that part where they are, as one undo step: in their own colour
+// when the favourite has none, else in the favourite's.
+TEST_F(VornikPartBinWindow, ADoubleClickOverASelectionGivesTheSelectedPartsThePart)
+{
+    const std::string placement = " 10 -24 20 0 0 1 0 1 0 -1 0 0 ";
+    ASSERT_NO_FATAL_FAILURE(restart([&] {
+        std::ofstream(home / ".vornik" / "partBin.fav") << "3001.dat\n3003.dat:14\n";
+        // Written as a save writes it, so that each save shows a change.
+        std::ofstream(model) << "0 One\r\n0 Name: empty.ldr\r\n1 4" << placement << "3002.dat\r\n";
+    }));
+    openFavorites();
+    const std::string original = readBytes(model);
+    struct Case {
+        const char* name;
+        int column;
+        int row;
+        std::string line;
+    };
+    // Two cells a line: the up cell and the first favourite, then the second.
+    const Case cases[] = {
+        {"favourite without a colour", 1, 0, "1 4" + placement + "3001.dat"},
+        {"favourite with a colour", 0, 1, "1 14" + placement + "3003.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
+        ASSERT_TRUE(key("ctrl+a"));
+        ASSERT_TRUE(pointer(cellX(c.column), cellY(c.row), "click --repeat 2 --delay 80 1"));
+        const std::string replaced = saveChanged(original);
+        const std::vector<std::string> refs = linesOf(replaced, ".dat");
+        ASSERT_EQ(refs.size(), 1u) << replaced;
+        EXPECT_EQ(refs[0], c.line + "\r");
+        ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
+        ASSERT_TRUE(key("ctrl+z"));
+        EXPECT_EQ(saveChanged(replaced), original) << "one undo takes the replacement back";
+    }
+}
+
 }  // namespace
