@@ -8,6 +8,22 @@
 #include "ldraw/documents/ld_sub_file.h"
 #include "ldraw/lines/ld_line.h"
 
+namespace {
+
+// The session whose undo steps may hold the sub-file's lines: the one that
+// edits it, else one that edits its file.
+TEditManagerSession* sessionHolding(const TLDSubFile* subFile)
+{
+    if (subFile->session) return subFile->session;
+    if (!editMan) return nullptr;
+    for (TEditManagerSession* session : editMan->sessions) {
+        if (session->subFile && session->subFile->file == subFile->file) return session;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 TBlockRewriteStep::TBlockRewriteStep(TEditManagerSession* session)
     : session(session),
       removed(std::make_unique<TMutationList>(session, ucLinesRemoved)),
@@ -35,22 +51,6 @@ void TBlockRewriteStep::finish()
     if (!written->isEmpty()) step->add(std::make_unique<TNestedMutation>(std::move(written)));
     session->registerApplied(std::move(step));
 }
-
-namespace {
-
-// The session whose undo steps may hold the sub-file's lines: the one that
-// edits it, else one that edits its file.
-TEditManagerSession* sessionHolding(const TLDSubFile* subFile)
-{
-    if (subFile->session) return subFile->session;
-    if (!editMan) return nullptr;
-    for (TEditManagerSession* session : editMan->sessions) {
-        if (session->subFile && session->subFile->file == subFile->file) return session;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 std::unique_ptr<TBlockRewrite> TBlockRewriteStep::start(TLDSubFile* subFile)
 {

@@ -5,7 +5,8 @@
 // sub-file the rewrite sets the old lines removed instead of deleting them and
 // becomes an undo step of that session, taken back together with the step
 // before it. The steps are the editor's, so the editor registers the recorder
-// at start-up; without one, or without a session, the old lines are deleted.
+// at start-up; without one, or where no undo step can hold the old lines, they
+// are deleted.
 #include <memory>
 
 class TLDLine;
@@ -26,7 +27,7 @@ public:
     virtual void finish() = 0;
 };
 
-// A rewrite of the sub-file's block; null when no session edits the sub-file.
+// A rewrite of the sub-file's block; null when no undo step can hold its lines.
 using TBlockRewriteRecorder = std::unique_ptr<TBlockRewrite> (*)(TLDSubFile* subFile);
 
 // Sets the recorder (one slot, filled at start-up by the editor).
