@@ -117,11 +117,18 @@ TEST(VornikPathSave, UndoAfterASaveThatWroteTheGeneratedLinesAnewGivesTheFileOfE
         return done;
     };
 
+    const int openedRows = waitForRows(program, "hose.ldr", 0).rows;
+    ASSERT_GT(openedRows, lengthRowGuess) << program.log();
     const size_t beforeSave = program.log().size();
     const std::string first = save(shortHoseModel);
     ASSERT_EQ(countOf(first, " 0 1 tube.ldr\r\n"), 2u) << first;
-    const TShownRows shown = waitForRows(program, "hose.ldr", beforeSave);
-    ASSERT_GT(shown.rows, lengthRowGuess) << program.log();
+    // The window may tell its rows more than once; the generated lines are
+    // among them once it shows more rows than the file had.
+    TShownRows shown;
+    ASSERT_TRUE(waitFor([&] {
+        shown = waitForRows(program, "hose.ldr", beforeSave);
+        return shown.rows > openedRows;
+    })) << program.log();
 
     // The segments are the last rows.
     ASSERT_GE(findPointRow(program, shown, shown.rows - 1, "tube.ldr", "1 16 "), 0) << program.log();
