@@ -44,23 +44,17 @@ void TBlockRewriteStep::noteWritten(TLDLine* line) { written->add(std::make_uniq
 
 void TBlockRewriteStep::finish()
 {
-    if (removed->isEmpty() && written->isEmpty()) return;
-    auto step = std::make_unique<TMutationList>(session, ucContainer);
-    step->ridesOnPrevious = true;
-    if (!removed->isEmpty()) step->add(std::make_unique<TNestedMutation>(std::move(removed)));
-    if (!written->isEmpty()) step->add(std::make_unique<TNestedMutation>(std::move(written)));
-    session->registerApplied(std::move(step));
+    std::unique_ptr<TMutationList> step;
+    if (!removed->isEmpty() || !written->isEmpty()) {
+        step = std::make_unique<TMutationList>(session, ucContainer);
+        if (!removed->isEmpty()) step->add(std::make_unique<TNestedMutation>(std::move(removed)));
+        if (!written->isEmpty()) step->add(std::make_unique<TNestedMutation>(std::move(written)));
+    }
+    session->undoHistory.insertRiding(std::move(step));
 }
 
 std::unique_ptr<TBlockRewrite> TBlockRewriteStep::start(TLDSubFile* subFile)
 {
     TEditManagerSession* session = subFile ? sessionHolding(subFile) : nullptr;
-    if (!session) return nullptr;
-    // With no step applied there is none to ride on: only the redo tail can
-    // hold the block's lines, and a rewrite is a change that ends it.
-    if (session->undoHistory.getUndoPos() < 0) {
-        session->truncateUndoHistory(0);
-        return nullptr;
-    }
-    return std::make_unique<TBlockRewriteStep>(session);
+    return session ? std::make_unique<TBlockRewriteStep>(session) : nullptr;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // TBlockRewriteStep: the undo step of a generated block rewritten before a
 // save, in the history of the session that edits the sub-file. The old lines
-// are set removed rather than deleted, since older steps of the session may
-// hold them; the step rides on the step before it, so that one undo takes
-// back the user's change and the block it made the save write.
+// are set removed rather than deleted, since steps of the session (undone
+// ones too) may hold them; the step rides on the step before it, so that one
+// undo takes back the user's change and the block it made the save write,
+// and a save after an undo keeps what can be redone.
 #include <memory>
 
 #include "ldraw/documents/block_rewrite_recorder.h"
@@ -22,7 +23,7 @@ public:
 
     // The recorder the editor registers: a rewrite for the session that
     // edits the sub-file, else for one that edits its file; null when none
-    // does or when the session has no applied step to ride on.
+    // does.
     static std::unique_ptr<TBlockRewrite> start(TLDSubFile* subFile);
 
 private:

@@ -41,6 +41,17 @@ void TUndoHistory::registerApplied(std::unique_ptr<TMutationList> step)
     if (step) append(std::move(step));
 }
 
+void TUndoHistory::insertRiding(std::unique_ptr<TMutationList> step)
+{
+    for (int i = steps.count - 1; i > undoPos; i--) {
+        if (steps[i]->ridesOnPrevious) steps.removeAt(i);
+    }
+    if (!step || undoPos < 0) return;
+    step->ridesOnPrevious = true;
+    undoPos++;
+    steps.insert(undoPos, std::move(step));
+}
+
 bool TUndoHistory::undo()
 {
     bool changed = false;

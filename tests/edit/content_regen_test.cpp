@@ -5,7 +5,8 @@
 // preparation. The changed point makes the next save write the generated
 // block anew in every mode. A spring's point and section dialogs reshape the
 // spring. The block a save writes anew is taken back with the step that made
-// it stale, so undo and redo after a save give the file of each step.
+// it stale, so undo and redo after a save give the file of each step, and a
+// save after an undo keeps what can be redone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -192,6 +193,12 @@ TEST_F(ContentRegen, UndoAfterASaveThatRewroteTheBlockGivesTheFileOfEachStep)
     EXPECT_FALSE(session->undoStep()) << "the first save's block had no step to go with";
     ASSERT_TRUE(file->save(false, nullptr, nullptr));
     EXPECT_EQ(readBytes(dir / "hose.mpd"), opened);
+    // What can be redone outlives that save: redone, the steps have the next
+    // save write the same block again.
+    ASSERT_TRUE(session->redoStep());
+    ASSERT_TRUE(session->redoStep());
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    EXPECT_EQ(saved(), rewritten);
 }
 
 }  // namespace

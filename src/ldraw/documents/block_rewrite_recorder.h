@@ -5,8 +5,7 @@
 // sub-file the rewrite sets the old lines removed instead of deleting them and
 // becomes an undo step of that session, taken back together with the step
 // before it. The steps are the editor's, so the editor registers the recorder
-// at start-up; without one, or where no undo step can hold the old lines, they
-// are deleted.
+// at start-up; without one, or without a session, the old lines are deleted.
 #include <memory>
 
 class TLDLine;
@@ -27,7 +26,8 @@ public:
     virtual void finish() = 0;
 };
 
-// A rewrite of the sub-file's block; null when no undo step can hold its lines.
+// A rewrite of the sub-file's block; null when no session's undo steps can
+// hold its lines.
 using TBlockRewriteRecorder = std::unique_ptr<TBlockRewrite> (*)(TLDSubFile* subFile);
 
 // Sets the recorder (one slot, filled at start-up by the editor).
