@@ -338,10 +338,20 @@ bool TPartBinPartCell::click(int subPart, bool insert)
     }
     if (subPart != pbcpBody) return false;
     editMan->setWorkPartSubfile(subFile, false);
-    if (partItem->hasColor() && libMan) editMan->adoptWorkColor(libMan->getColor(int(partItem->colorCode), false));
+    TLDrawColor* itemColour =
+        partItem->hasColor() && libMan ? libMan->getColor(int(partItem->colorCode), false) : nullptr;
+    if (itemColour) editMan->adoptWorkColor(itemColour);
     TWorkPart part;
     part.setSubfile(subFile);
-    if (insert) return editMan->insertPart(part);
+    if (insert) {
+        // Over a selection the part takes the place of the selected parts
+        // (where they are, in their colours unless the item has its own);
+        // the session refuses what cannot be given to them.
+        TEditManagerSession* session = editMan->curSession;
+        if (!session || !session->hasSelection()) return editMan->insertPart(part);
+        session->replaceSel(&part, itemColour);
+        return true;
+    }
     if (!envMan) return false;
     envMan->startDrag(std::make_unique<TPartDragObject>(cellList->viewState->view, part));
     return true;

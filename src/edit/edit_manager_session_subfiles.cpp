@@ -23,6 +23,24 @@ constexpr const char* nothingUsableText =
     "None of the selected items can be used combined with this action, nothing done.";
 constexpr int inheritedColourCode = 16;
 
+// Holds the work colour while the program selects a reference it made in the
+// inherited colour: the next part the user puts in keeps coming in the colour
+// the user worked in, not in 16.
+class TWorkColourHold {
+public:
+    explicit TWorkColourHold(TEditManager& manager) : manager(manager), wasSuspended(manager.workColorAdoptionSuspended)
+    {
+        manager.workColorAdoptionSuspended = true;
+    }
+    TWorkColourHold(const TWorkColourHold&) = delete;
+    TWorkColourHold& operator=(const TWorkColourHold&) = delete;
+    ~TWorkColourHold() { manager.workColorAdoptionSuspended = wasSuspended; }
+
+private:
+    TEditManager& manager;
+    bool wasSuspended;
+};
+
 // Geometry of its own, or a placement that mirrors or scales, belongs in a part.
 bool hasPartLevelContent(const TPlacedLineList& list)
 {
@@ -233,6 +251,7 @@ bool TEditManagerSession::moveSelToNewSubfile()
     }
     TLDrawColor* inherited = libMan ? libMan->getColor(inheritedColourCode, true) : nullptr;
     TLDLine* ref = target->addRef(made, &main, inherited, position, append);
+    const TWorkColourHold workColour(*editMan);
     if (ref) {
         insertion->add(std::make_unique<TLineInsDelMutation>(ref, false));
         TGrowArray<TLDLine*> selected;

@@ -1,10 +1,12 @@
 #include "edit/editor_line_hooks.h"
 
+#include "edit/block_rewrite_step.h"
 #include "edit/edit_manager.h"
 #include "edit/mirror_info_mutation.h"
 #include "edit/mutation_list.h"
 #include "edit/ref_file_name_mutation.h"
 #include "edit/tex_map_file_name_mutation.h"
+#include "ldraw/documents/block_rewrite_recorder.h"
 #include "ldraw/documents/ref_name_recorder.h"
 #include "ldraw/lines/ld_tex_map_meta_line.h"
 #include "ldraw/lines/ld_vocabulary.h"
@@ -48,4 +50,5 @@ void registerEditorLineHooks()
     registerNewLineDefaults(runningEditorDefaults);
     registerMirrorInfoStepMaker(makeMirrorInfoStep);
     registerRefNameRecorder(addRefNameRecord);
+    registerBlockRewriteRecorder(TBlockRewriteStep::start);
 }

@@ -15,4 +15,8 @@ public:
 
     TLDrawColor* oldColour;
     TLDrawColor* newColour;
+
+private:
+    // Gives the line the colour and has whatever draws it draw it anew.
+    void write(TLDrawColor* colour);
 };

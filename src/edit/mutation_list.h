@@ -48,6 +48,9 @@ public:
     bool isEmpty() const { return mutations.count == 0; }
 
     bool stepFlag = false;   // a record touched a STEP line
+    // A step the program made after the one before it (the rewrite of a
+    // generated block at a save): undo and redo take both together.
+    bool ridesOnPrevious = false;
     TEditManagerSession* session;
     int undoChannel;
     TOwningArray<TMutation> mutations;

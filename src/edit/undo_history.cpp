@@ -42,12 +42,27 @@ void TUndoHistory::registerApplied(std::unique_ptr<TMutationList> step)
     if (step) append(std::move(step));
 }
 
+void TUndoHistory::insertRiding(std::unique_ptr<TMutationList> step)
+{
+    for (int i = steps.count - 1; i > undoPos; i--) {
+        if (steps[i]->ridesOnPrevious) steps.removeAt(i);
+    }
+    if (!step || undoPos < 0) return;
+    step->ridesOnPrevious = true;
+    undoPos++;
+    steps.insert(undoPos, std::move(step));
+}
+
 bool TUndoHistory::undo()
 {
     bool changed = false;
     while (!changed && undoPos >= 0) {
-        changed = steps[undoPos]->undo();
-        undoPos--;
+        bool rides = true;
+        while (rides && undoPos >= 0) {
+            rides = steps[undoPos]->ridesOnPrevious;
+            changed |= steps[undoPos]->undo();
+            undoPos--;
+        }
     }
     if (!changed) return false;
     if (session) session->refreshCurStep();
@@ -58,8 +73,10 @@ bool TUndoHistory::undo()
 bool TUndoHistory::redo()
 {
     if (undoPos >= steps.count - 1) return false;
-    undoPos++;
-    steps[undoPos]->apply();
+    do {
+        undoPos++;
+        steps[undoPos]->apply();
+    } while (undoPos < steps.count - 1 && steps[undoPos + 1]->ridesOnPrevious);
     flushUpdates();
     return true;
 }

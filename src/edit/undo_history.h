@@ -25,10 +25,17 @@ public:
     void registerStep(std::unique_ptr<TMutationList> step);
     // The same for a step whose changes were already made.
     void registerApplied(std::unique_ptr<TMutationList> step);
+    // Puts a step the program made while saving (its changes made) behind
+    // the undo position, riding on the step there; with no step applied it
+    // is not kept. The redo tail stays, less the steps that ride on its
+    // steps: what they wrote was replaced, and the next save writes it anew.
+    void insertRiding(std::unique_ptr<TMutationList> step);
     // Undoes back to the first step that changes something; steps that
-    // change nothing are passed over into the redo tail. False when none did.
+    // change nothing are passed over into the redo tail, and a step that
+    // rides on the one before it takes that one along. False when none did.
     bool undo();
-    // Applies the next step of the redo tail; false at the end.
+    // Applies the next step of the redo tail and the steps riding on it;
+    // false at the end.
     bool redo();
     // Deletes the records that concern the files and the steps left empty.
     void purgeFiles(const TGrowArray<TLDFile*>& files);

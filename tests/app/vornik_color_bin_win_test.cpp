@@ -3,9 +3,9 @@
 // cell of the recent colour bar makes all three red in one undo step, a
 // CTRL+click on another recent colour recolours them too and the bar then
 // shows red as a recent colour; a number typed over the colour label or
-// entered in the number dialog picks that colour, and a number that no
-// colour has is refused with the dialog's prompt. A right click opens the
-// colour bin menu.
+// entered in the number dialog picks that colour, which the view then draws
+// the parts in, and a number that no colour has is refused with the dialog's
+// prompt. A right click opens the colour bin menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +37,8 @@ constexpr int parts = 3;
 constexpr int red = 4;
 constexpr int blue = 1;
 constexpr int colourWord = 1;
+// Three recoloured parts show in at least this many more pixels of their colour.
+constexpr int minimumRecolouredPixels = 200;
 
 bool isRed(unsigned long p) { return ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) < 60 && (p & 0xFF) < 60; }
 
@@ -126,6 +128,18 @@ int commonNewColour(const std::string& before, const std::string& after)
         common = b[i];
     }
     return common.empty() ? -1 : std::atoi(common.c_str());
+}
+
+bool isYellow(unsigned long p) { return ((p >> 16) & 0xFF) > 180 && ((p >> 8) & 0xFF) > 140 && (p & 0xFF) < 90; }
+
+// The yellow pixels of the edit area.
+int yellowPixels(const TWindowPicture& shown)
+{
+    int count = 0;
+    for (int y = editAreaTop; y < shown.height - statusBarHeight; y++) {
+        for (int x = editAreaLeft; x < shown.width - editAreaMargin; x++) count += isYellow(shown.at(x, y));
+    }
+    return count;
 }
 
 bool isBright(unsigned long p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200; }
@@ -305,9 +319,13 @@ TEST_F(VornikColorBinWindow, RecentColoursAndColourNumbersRecolourTheSelection)
     // refused with the prompt, 0xE is yellow.
     pointer(labelX, labelY, "click 1");
     ASSERT_TRUE(logHas("Enter a valid Color number (use 0x prefix for hex)", 2)) << program->log();
+    const int yellowBefore = yellowPixels(program->settledPicture());
     pointer(bin.centreX(colorBinWorkCellId), bin.centreY(colorBinWorkCellId), "click 1");
     const std::string yellowModel = saveChanged(model, whiteModel);
     EXPECT_EQ(recoloured(original, yellowModel, 14), parts);
+    // The view draws them yellow at once.
+    const int yellowAfter = yellowPixels(program->settledPicture());
+    EXPECT_GT(yellowAfter, yellowBefore + minimumRecolouredPixels) << yellowBefore << " before";
 
     // A right click on the window opens the colour bin menu.
     pointer(bin.centreX(colorBinWorkCellId), bin.centreY(colorBinWorkCellId) - 60, "click 3");

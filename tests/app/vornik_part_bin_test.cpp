@@ -4,7 +4,9 @@
 // favourites, the history and the group information for the next start. In
 // the window a part with help text shows it when its help label is clicked,
 // a group with a picture shows it, the tools group shows the icons of its
-// line kinds, and the filter row takes every character typed over it.
+// line kinds, and the filter row takes every character typed over it. A
+// double click over a selection gives the selected parts the part, and after
+// Move to subfile a part comes in the work colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -592,6 +594,78 @@ TEST_F(VornikPartBinWindow, LocatingTheSelectedPartShowsTheGroupThatHoldsIt)
     program->screenshot("part_bin_located.png");
     // the tab went up to the library and into the favourites, where the brick is
     EXPECT_GT(partPixels(located, cellX(1), cellY(0)), cellSize * cellSize / 40);
+}
+
+// With parts selected, a double click on a favourite gives the selected
+// parts that part where they are, as one undo step: in their own colour
+// when the favourite has none, else in the favourite's.
+TEST_F(VornikPartBinWindow, ADoubleClickOverASelectionGivesTheSelectedPartsThePart)
+{
+    const std::string placement = " 10 -24 20 0 0 1 0 1 0 -1 0 0 ";
+    ASSERT_NO_FATAL_FAILURE(restart([&] {
+        std::ofstream(home / ".vornik" / "partBin.fav") << "3001.dat\n3003.dat:14\n";
+        // Written as a save writes it, so that each save shows a change.
+        std::ofstream(model) << "0 One\r\n0 Name: empty.ldr\r\n1 4" << placement << "3002.dat\r\n";
+    }));
+    openFavorites();
+    const std::string original = readBytes(model);
+    struct Case {
+        const char* name;
+        int column;
+        int row;
+        std::string line;
+    };
+    // Two cells a line: the up cell and the first favourite, then the second.
+    const Case cases[] = {
+        {"favourite without a colour", 1, 0, "1 4" + placement + "3001.dat"},
+        {"favourite with a colour", 0, 1, "1 14" + placement + "3003.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
+        ASSERT_TRUE(key("ctrl+a"));
+        ASSERT_TRUE(pointer(cellX(c.column), cellY(c.row), "click --repeat 2 --delay 80 1"));
+        const std::string replaced = saveChanged(original);
+        const std::vector<std::string> refs = linesOf(replaced, ".dat");
+        ASSERT_EQ(refs.size(), 1u) << replaced;
+        EXPECT_EQ(refs[0], c.line + "\r");
+        ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
+        ASSERT_TRUE(key("ctrl+z"));
+        EXPECT_EQ(saveChanged(replaced), original) << "one undo takes the replacement back";
+    }
+}
+
+// Move to subfile leaves a reference in the inherited colour 16, which it
+// selects; the next part the bin puts in still comes in the work colour the
+// start gave (black), not in 16.
+TEST_F(VornikPartBinWindow, APartPutInAfterMoveToSubfileComesInTheWorkColour)
+{
+    ASSERT_NO_FATAL_FAILURE(restart(
+        [&] {
+            std::ofstream(home / ".vornik" / "main.hkc") << "[editSesHotKeys]\neditSes_selMove2Sf=F07\n";
+            std::ofstream(model) << "0 Two\r\n0 Name: empty.ldr\r\n1 4 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n"
+                                    "1 4 0 -24 0 1 0 0 0 1 0 0 0 1 3001.dat\r\n";
+        },
+        "dialog accept\ndialog discard\n"));
+    openFavorites();
+    const std::string original = readBytes(model);
+    ASSERT_TRUE(pointer(binWidth + 200, binTop + 200));
+    ASSERT_TRUE(key("ctrl+a"));
+    ASSERT_TRUE(key("F7"));
+    const std::string moved = saveChanged(original);
+    const std::vector<std::string> reference = linesOf(moved, " subModel-1.ldr");
+    ASSERT_EQ(reference.size(), 1u) << moved;
+    EXPECT_TRUE(reference[0].starts_with("1 16 ")) << reference[0];
+
+    ASSERT_TRUE(key("ctrl+shift+a"));
+    ASSERT_TRUE(pointer(cellX(1), cellY(0), "click --repeat 2 --delay 80 1"));
+    const std::string inserted = saveChanged(moved);
+    std::vector<std::string> added;
+    for (const std::string& line : linesOf(inserted, "3001.dat")) {
+        if (!line.starts_with("1 4 ")) added.push_back(line);
+    }
+    ASSERT_EQ(added.size(), 1u) << inserted;
+    EXPECT_TRUE(added[0].starts_with("1 0 ")) << added[0];
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 // modes leave them, and a part still being prepared is left to that
 // preparation. The changed point makes the next save write the generated
 // block anew in every mode. A spring's point and section dialogs reshape the
-// spring.
+// spring. The block a save writes anew is taken back with the step that made
+// it stale, so undo and redo after a save give the file of each step, and a
+// save after an undo keeps what can be redone.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "support/byte_files.h"
 
 #include "app/dialogs/flex/path_props_dlg_records.h"
 #include "app/dialogs/flex/spring_props_dlg_records.h"
@@ -19,6 +23,7 @@
 namespace {
 
 using vornik::test::OpsFixture;
+using vornik::test::readBytes;
 using vornik::test::TOpsEnv;
 using vornik::test::TScopedGlobal;
 using Lines = std::vector<std::string>;
@@ -125,6 +130,75 @@ TEST_F(ContentRegen, ASpringsPointAndSectionDialogsReshapeIt)
         EXPECT_EQ(undoSteps(session), 1);
         EXPECT_EQ(main->state.load(), sfLoaded);
     }
+}
+
+// A hose of ten segments of its own tube, written with its generated block
+// by every save.
+const Lines savedHoseModel = {"0 FILE hose.ldr", "0 Hose", "0 Name: hose.ldr", "0 Author: Tester",
+                              "0 !VORNIK CONTENT [type=path] [addFallBack=always]",
+                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 0 0 1 0 0 0 1 0 0 0 1]",
+                              "0 !VORNIK PATH_POINT [type=bezier] [posOri=0 -100 0 1 0 0 0 1 0 0 0 1]",
+                              "0 !VORNIK PATH_SKIN [donPart=tube.ldr] [donPlace=refsStat] [segSize=10] [segSizeTol=0]",
+                              "0 !VORNIK PATH_LENGTH [lenTarget=0] [lenMargin=5%]", "", "0 FILE tube.ldr", "0 Tube segment",
+                              "0 BFC CERTIFY CCW", "4 16 -5 0 -5 5 0 -5 5 10 5 -5 10 5"};
+constexpr int lengthLine = 8;
+
+// The first active reference behind the GENERATED line.
+TLDLine* firstGeneratedRef(TLDSubFile* subFile)
+{
+    const TLDLine* generated = subFile->contentHandler->getGeneratedLine();
+    if (!generated) return nullptr;
+    for (int i = generated->index + 1; i < subFile->lineCount; i++) {
+        TLDLine* line = subFile->getLine(i);
+        if (line->state == lsActive && line->isRef()) return line;
+    }
+    return nullptr;
+}
+
+TEST_F(ContentRegen, UndoAfterASaveThatRewroteTheBlockGivesTheFileOfEachStep)
+{
+    TEditManagerSession* session = openModel("hose.mpd", savedHoseModel);
+    ASSERT_NE(session, nullptr);
+    ASSERT_NE(main->contentHandler, nullptr);
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    const std::string opened = readBytes(dir / "hose.mpd");
+    const Lines openedLines = saved();
+    TLDLine* segment = firstGeneratedRef(main);
+    ASSERT_NE(segment, nullptr) << opened;
+
+    // A segment of the block deleted, then the length line; the save writes
+    // the block anew from the metas left.
+    select(session, {segment});
+    ASSERT_TRUE(session->deleteSel());
+    const Lines segmentDeleted = saved();
+    select(session, {main->getLine(lengthLine)});
+    ASSERT_TRUE(session->deleteSel());
+    const Lines lengthDeleted = saved();
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    const Lines rewritten = saved();
+
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), segmentDeleted) << "the length line and the block before the save are back";
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_EQ(saved(), openedLines) << "the deleted segment is back";
+    ASSERT_TRUE(session->redoStep());
+    EXPECT_EQ(saved(), segmentDeleted);
+    ASSERT_TRUE(session->redoStep());
+    EXPECT_EQ(saved(), rewritten) << "the length line goes with the block the save wrote";
+    EXPECT_NE(rewritten, lengthDeleted);
+
+    // Taken back to the start, the next save writes the file as it was opened.
+    ASSERT_TRUE(session->undoStep());
+    ASSERT_TRUE(session->undoStep());
+    EXPECT_FALSE(session->undoStep()) << "the first save's block had no step to go with";
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    EXPECT_EQ(readBytes(dir / "hose.mpd"), opened);
+    // What can be redone outlives that save: redone, the steps have the next
+    // save write the same block again.
+    ASSERT_TRUE(session->redoStep());
+    ASSERT_TRUE(session->redoStep());
+    ASSERT_TRUE(file->save(false, nullptr, nullptr));
+    EXPECT_EQ(saved(), rewritten);
 }
 
 }  // namespace

@@ -124,6 +124,31 @@ TEST_F(EditingOperationsTest, MovingThreePartsToANewSubModelLeavesOneReferenceAt
     EXPECT_EQ(refs(main).size(), 3u);
 }
 
+// The reference a move leaves behind inherits its colour (16); selected
+// after the move, it does not make 16 the colour the next part comes in.
+TEST_F(EditingOperationsTest, APartPutInAfterAMoveToANewSubModelComesInTheWorkColour)
+{
+    TEditManagerSession* session = openModel("bricks.ldr", threeBricks);
+    ASSERT_NE(session, nullptr);
+    const std::vector<TLDLine*> parts = refs(main);
+    ASSERT_EQ(parts.size(), 3u);
+    select(session, {parts[0], parts[1]});
+    TLDrawColor* yellow = manager.getColor(14, true);
+    edits->adoptWorkColor(yellow);
+
+    ASSERT_TRUE(session->moveSelToNewSubfile());
+    EXPECT_EQ(textOf(session->selection.getMainLine()).substr(0, 5), "1 16 ") << "the new reference is selected";
+    EXPECT_EQ(edits->workColor, yellow);
+
+    session->selection.clearSel(scrCleared);
+    TWorkPart brick;
+    brick.setSubfile(part("3002.dat"));
+    edits->setWorkPart(brick, false);
+    session->insertWorkPart(nullptr, nullptr, nullptr);
+    const std::string inserted = textOf(refs(main).back());
+    EXPECT_TRUE(inserted.starts_with("1 14 ") && inserted.ends_with(" 3002.dat")) << inserted;
+}
+
 // Undo takes the new sub-model out of the document with the MPD form it gave
 // a plain file, and closes its session; redo brings back the same sub-model,
 // lines and session. Both ways hold when gone through twice.

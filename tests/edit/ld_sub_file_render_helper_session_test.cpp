@@ -1,9 +1,11 @@
 // What the editing session decides in the render helper's collection,
 // without OpenGL: the interaction mode's tracking switches, the lines that
 // are collected, hot, selected and listed for selection boxes, the nesting
-// exclusions, and the work part a helper shows instead of a sub-file.
+// exclusions, the work part a helper shows instead of a sub-file, and the
+// colour a recoloured selection is drawn in at the next frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -267,6 +269,44 @@ TEST_F(RenderHelperSessionTest, AWorkPartIsShownUntilASubFileReplacesIt)
     EXPECT_EQ(helper.workPartObject, nullptr);
     ASSERT_TRUE(helper.prepareFrame(nullptr));
     EXPECT_EQ(helper.itemsInUse, 5);
+}
+
+// The colour bin gives its colour to the selection; undo and redo change it
+// again. Each shows in the view's next frame, not only after some other
+// change has the helper collect anew.
+TEST_F(RenderHelperSessionTest, ARecolouredSelectionIsDrawnInItsColourAtTheNextFrame)
+{
+    const auto colourOf = [&](const TLDSubFileRenderHelper& helper) -> const TLDrawColor* {
+        for (int i = 0; i < helper.itemsInUse; i++) {
+            if (helper.itemPool[i]->ownerLine == l1) return helper.itemPool[i]->colour;
+        }
+        return nullptr;
+    };
+    auto helper = sessionFrame(nullptr);
+    const TLDrawColor* before = colourOf(*helper);
+    TLDrawColor* red = manager.getColor(4, true);
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(before, red);
+    TLinePath path;
+    path.add(l1);
+    session->selection.selectItem(path, nullptr, true, scrAdded, false);
+
+    struct Case {
+        const char* name;
+        std::function<bool()> change;
+        const TLDrawColor* shown;
+    };
+    const Case cases[] = {
+        {"colour bin", [&] { session->setSelColor(red); return true; }, red},
+        {"undo", [&] { return session->undoStep(); }, before},
+        {"redo", [&] { return session->redoStep(); }, red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.change());
+        EXPECT_TRUE(helper->prepareFrame(nullptr));
+        EXPECT_EQ(colourOf(*helper), c.shown);
+    }
 }
 
 }  // namespace

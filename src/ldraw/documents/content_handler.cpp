@@ -5,6 +5,7 @@
 #include "base/event_hub.h"
 #include "base/wide_string.h"
 #include "base/wide_string_list.h"
+#include "ldraw/documents/block_rewrite_recorder.h"
 #include "ldraw/documents/content_handler_event.h"
 #include "ldraw/documents/ld_file.h"
 #include "ldraw/documents/ld_sub_file.h"
@@ -216,10 +217,29 @@ void TContentHandler::writeFallBackContent(TLogFileSection*) {}
 void TContentHandler::removeGeneratedBlock()
 {
     if (!generatedLine) return;
-    const int first = generatedLine->index;
-    for (int i = subFile->lineCount - 1; i >= first; i--) subFile->deleteLine(i, false);
+    const std::unique_ptr<TBlockRewrite> record = startBlockRewrite(subFile);
+    takeOutLinesFrom(generatedLine->index, record.get());
     generatedLine = nullptr;
+    if (record) record->finish();
     announceBlockReplaced();
+}
+
+void TContentHandler::takeOutLinesFrom(int first, TBlockRewrite* record)
+{
+    for (int i = subFile->lineCount - 1; i >= first; i--) {
+        if (!record) {
+            subFile->deleteLine(i, false);
+            continue;
+        }
+        // A line already removed belongs to an undo step and stays as it is.
+        TLDLine* line = subFile->getLine(i);
+        if (line->state != lsRemoved) record->takeOut(line);
+    }
+}
+
+void TContentHandler::noteWritten(TLDLine* line)
+{
+    if (rewrite) rewrite->noteWritten(line);
 }
 
 void TContentHandler::announceBlockReplaced()
@@ -232,12 +252,17 @@ void TContentHandler::announceBlockReplaced()
 
 void TContentHandler::rewriteGeneratedBlock(TLogFileSection* logSection)
 {
+    const std::unique_ptr<TBlockRewrite> record = startBlockRewrite(subFile);
+    rewrite = record.get();
     ensureGeneratedMeta(true);
-    if (!generatedLine) return;
-    writePos = generatedLine->index + 1;
-    for (int i = subFile->lineCount - 1; i >= writePos; i--) subFile->deleteLine(i, false);
-    writeFallBackContent(logSection);
-    subFile->renumberLines(nullptr);
+    if (generatedLine) {
+        writePos = generatedLine->index + 1;
+        takeOutLinesFrom(writePos, rewrite);
+        writeFallBackContent(logSection);
+        subFile->renumberLines(nullptr);
+    }
+    rewrite = nullptr;
+    if (record) record->finish();
     announceBlockReplaced();
 }
 
@@ -252,7 +277,11 @@ void TContentHandler::ensureGeneratedMeta(bool refresh)
     if (!last || last->lineType != ltEmpty || last->state != lsActive) {
         auto* empty = new TLDEmptyLine(subFile->file, TWideString(), subFile);
         empty->state = lsActive;
-        if (subFile->addLine(empty, 0, true) < 0) delete empty;
+        if (subFile->addLine(empty, 0, true) < 0) {
+            delete empty;
+        } else {
+            noteWritten(empty);
+        }
     }
     auto* line = new TVNKGeneratedMetaLine(subFile->file, TWideString(), subFile);
     line->state = lsActive;
@@ -260,6 +289,7 @@ void TContentHandler::ensureGeneratedMeta(bool refresh)
         delete line;
         return;
     }
+    noteWritten(line);
     generatedLine = line;
 }
 
@@ -273,6 +303,7 @@ int TContentHandler::writeLine(TLDLine* line)
         return -1;
     }
     writePos = line->index + 1;
+    noteWritten(line);
     return line->index;
 }
 

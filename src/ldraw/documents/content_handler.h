@@ -8,6 +8,7 @@
 #include "base/grow_array.h"
 #include "base/matrix.h"
 
+class TBlockRewrite;
 class TDependencySink;
 class TLDLine;
 class TLDSubFile;
@@ -254,8 +255,15 @@ public:
     int writePos = -1;
 
 private:
-    // Deletes the GENERATED line and every line behind it.
+    // Takes out the GENERATED line and every line behind it.
     void removeGeneratedBlock();
-    // Deletes the lines behind the GENERATED line and lets the handler write them anew.
+    // Takes out the lines behind the GENERATED line and lets the handler write them anew.
     void rewriteGeneratedBlock(TLogFileSection* logSection);
+    // Takes out every line from the index on: into the record (which keeps
+    // them removed for undo) when there is one, else they are deleted.
+    void takeOutLinesFrom(int first, TBlockRewrite* record);
+    // A line the handler put into the sub-file while a rewrite is recorded.
+    void noteWritten(TLDLine* line);
+    // The record of the block rewrite under way; null when none is.
+    TBlockRewrite* rewrite = nullptr;
 };
