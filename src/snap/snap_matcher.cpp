@@ -15,6 +15,7 @@
 #include "snap/snap_info.h"
 #include "snap/snap_info_list.h"
 #include "snap/snap_match_context.h"
+#include "snap/snap_occupancy.h"
 #include "snap/snap_search_host.h"
 
 namespace {
@@ -125,8 +126,11 @@ bool TSnapMatcher::candidateInReach(const TRenderItem& item) const
 
 void TSnapMatcher::matchCandidate(const TSnapCandidate& candidate, TSnapMatchContext& work, TSnapMatchContext& best)
 {
-    for (const TSnapInfo* item : candidate.list->items) {
-        work.setCandidate(item, candidate.renderItem);
+    const TGrowArray<TSnapInfo*>& items = candidate.list->items;
+    for (int i = 0; i < items.count; i++) {
+        // A place another part takes is not offered.
+        if (candidate.isOccupied(i)) continue;
+        work.setCandidate(items[i], candidate.renderItem);
         for (int p = 0; p < movingPoints.count && continueSearch; p++) {
             const TMovingSnapPoint* point = movingPoints[p];
             work.setMovingPoint(point);
@@ -199,6 +203,7 @@ void TSnapMatcher::rebuildSlots(bool selectionMode, int selection)
         slot->list = list;
     }
     usedSlots = used;
+    markOccupiedItems(slots, usedSlots);
 }
 
 void TSnapMatcher::gatherMovingPoints(const TMatrix& R)

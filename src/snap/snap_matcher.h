@@ -6,9 +6,10 @@
 // the GUI thread.
 //
 // The candidates (the instances the view's render helper queued, with the
-// snap info lists of their meshes) and the moving snap points are cached and
-// rebuilt only when the helper, the selection or the mode changed; the
-// sweep regions are made anew on every search.
+// snap info lists of their meshes and which of their items another part
+// already takes) and the moving snap points are cached and rebuilt only when
+// the helper, the selection or the mode changed; the sweep regions are made
+// anew on every search.
 #include <memory>
 #include <vector>
 

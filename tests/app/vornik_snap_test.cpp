@@ -1,9 +1,11 @@
 // Part snapping in the real program: a 2 x 4 brick dragged from the part bin
 // over another one goes onto its studs, whole studs to the side and a brick
 // higher, as the saved file shows; with part snapping switched off the same
-// drag leaves it on the grid. A Technic axle dragged over a Technic brick
-// goes through its axle hole, turned in quarter steps. The parts' snap
-// information is what the program generates for the official library.
+// drag leaves it on the grid. Dragged over a plate that lies on a brick, it
+// goes onto the plate's studs, not onto the lower brick's inside the plate.
+// A Technic axle dragged over a Technic brick goes through its axle hole,
+// turned in quarter steps. The parts' snap information is what the program
+// generates for the official library.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -195,6 +197,44 @@ TEST_F(VornikSnap, ABrickDraggedOverAnotherGoesOntoItsStudsAndWithoutPartSnappin
     EXPECT_EQ(snapped[1].y, -24.0) << snappedText;
     EXPECT_TRUE(wholeStuds(snapped[1].x)) << snappedText;
     EXPECT_TRUE(wholeStuds(snapped[1].z)) << snappedText;
+}
+
+// The model is a blue brick with a red 2 x 4 plate on it.
+class VornikPlateSnap : public VornikSnap {
+protected:
+    VornikPlateSnap() { modelLine = "1 1 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n1 4 0 -8 0 1 0 0 0 1 0 0 0 1 3020.dat"; }
+
+    static constexpr double brickHeight = 24.0;
+    static constexpr double plateHeight = 8.0;
+};
+
+TEST_F(VornikPlateSnap, ABrickDraggedOverThePlateGoesOntoItsStudsNotIntoIt)
+{
+    const TBrickOnScreen plate = findBrick();
+    ASSERT_GT(plate.bottom, plate.top) << "the plate is not on the screen";
+    pointer(editX, editY);
+    ASSERT_TRUE(pressKey("shift+p"));
+    // Let go at the plate's top on screen, the new brick's anti-studs pass
+    // the plate's studs and, inside the plate, the lower brick's, which the
+    // plate already covers. A drop that found no stud (it lands on the grid,
+    // off the stud pitch) is taken back and tried a little higher.
+    const int dropX = (plate.left + plate.right) / 2;
+    const int height = plate.bottom - plate.top;
+    std::string text;
+    std::vector<TPlaced> bricks;
+    for (int eighths : {0, 1, 2}) {
+        text = dropBrickAt(dropX, plate.top - height * eighths / 8);
+        bricks = bricksOf(text);
+        if (bricks.size() != 2 || (wholeStuds(bricks[1].x) && wholeStuds(bricks[1].z))) break;
+        pointer(editX, editY);
+        pressKey("ctrl+z");
+    }
+    program->screenshot("plate_snap_dropped.png");
+    ASSERT_EQ(bricks.size(), 2u) << text;
+    // its underside on the plate's top, a plate higher than on the brick below
+    EXPECT_EQ(bricks[1].y, -plateHeight - brickHeight) << text;
+    EXPECT_TRUE(wholeStuds(bricks[1].x)) << text;
+    EXPECT_TRUE(wholeStuds(bricks[1].z)) << text;
 }
 
 // The model's part is a Technic brick with an axle hole turned a quarter

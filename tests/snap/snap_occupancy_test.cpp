@@ -1,0 +1,182 @@
+// Places another part of the model already takes: which snap items of two
+// placed parts take each other (a stud in a receptacle, a hole with an axle
+// through it, a clip on a bar) and which only come near, and a brick dragged
+// over a plate that lies on a brick, which goes onto the plate's studs and
+// not onto the lower brick's studs inside the plate.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ldraw/documents/render_item.h"
+#include "ldraw/documents/render_prep_fixture.h"
+#include "snap/snap_info_list.h"
+#include "snap/snap_matcher.h"
+#include "snap/snap_occupancy.h"
+#include "support/fixed_view_snap_host.h"
+
+namespace {
+
+using vornik::test::part;
+
+const char* const squareFace = "4 16 -10 0 -10 10 0 -10 10 0 10 -10 0 10";
+
+std::vector<std::string> partWithMetas(const std::string& name, const std::vector<std::string>& metas)
+{
+    std::vector<std::string> body = metas;
+    body.push_back(squareFace);
+    return part(name, body, false);
+}
+
+std::string cylMeta(const std::string& keys) { return "0 !VORNIK SNAP_CYL " + keys; }
+
+// Two studs 20 apart on top and the places for them underneath, the
+// height apart.
+std::vector<std::string> studded(const std::string& name, int height)
+{
+    const std::string grid = "[caps=one] [secs=R 6 4] [grid=C 2 1 20 20]";
+    return partWithMetas(name, {cylMeta("[gender=F] " + grid + " [pos=0 " + std::to_string(height) + " 0]"),
+                                cylMeta("[gender=M] " + grid)});
+}
+
+constexpr double brickHeight = 24.0;
+constexpr double plateHeight = 8.0;
+
+class SnapOccupancy : public vornik::test::RenderPrepTest {
+protected:
+    void SetUp() override
+    {
+        RenderPrepTest::SetUp();
+        const std::vector<std::vector<std::string>> parts = {
+            part("main.dat", {squareFace}, false),
+            partWithMetas("stud.dat", {cylMeta("[gender=M] [caps=one] [secs=R 6 4]")}),
+            partWithMetas("receptacle.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 4]")}),
+            partWithMetas("deep.dat", {cylMeta("[gender=F] [caps=one] [secs=R 6 8]")}),
+            partWithMetas("wide.dat", {cylMeta("[gender=F] [caps=one] [secs=R 8 4]")}),
+            // a part's own receptacle at its own stud
+            partWithMetas("both.dat", {cylMeta("[gender=M] [caps=one] [secs=R 6 4]"),
+                                       cylMeta("[gender=F] [caps=one] [secs=R 6 4]")}),
+            partWithMetas("axle.dat", {cylMeta("[gender=M] [caps=none] [secs=A 6 40] [slide=true] [center=true]")}),
+            partWithMetas("hole.dat", {cylMeta("[gender=F] [caps=none] [secs=A 6 8] [slide=true] [center=true]")}),
+            partWithMetas("bar.dat", {cylMeta("[gender=M] [caps=none] [secs=R 4 40] [slide=true] [center=true]")}),
+            partWithMetas("clip.dat", {"0 !VORNIK SNAP_CLP [radius=4] [length=8] [center=true]"}),
+            studded("brick.dat", int(brickHeight)),
+            studded("plate.dat", int(plateHeight)),
+        };
+        std::vector<std::string> lines;
+        for (const std::vector<std::string>& block : parts) lines.insert(lines.end(), block.begin(), block.end());
+        file = loadText("parts.mpd", lines);
+        ASSERT_NE(file, nullptr);
+    }
+    // The part of the document, prepared once as a view has it prepared.
+    TLDSubFile* prepared(const std::string& name)
+    {
+        TLDSubFile* found = named(file, name);
+        EXPECT_NE(found, nullptr) << name;
+        if (found && found->state != sfReady) found->setPrepResult(found->prepData());
+        return found;
+    }
+    const TSnapInfoList* listOf(const std::string& name)
+    {
+        const TSnapInfoList* list = TSnapInfoList::of(prepared(name));
+        EXPECT_NE(list, nullptr) << name;
+        return list;
+    }
+
+    TLDFile* file = nullptr;
+};
+
+TMatrix placedAt(double x, double y, double z) { return TMatrix::translation(TVec3d(x, y, z)); }
+
+// A quarter turn about X (or Z), then moved to the place.
+TMatrix turnedAbout(bool aboutX, double x, double y, double z)
+{
+    TMatrix m;
+    m.setRotate(true, 90.0, aboutX ? 1.0 : 0.0, 0.0, aboutX ? 0.0 : 1.0);
+    m.mulTranslateAB(x, y, z);
+    return m;
+}
+
+TEST_F(SnapOccupancy, WhatAnotherPartHoldsIsTakenWhatOnlyComesNearIsFree)
+{
+    struct Case {
+        const char* what;
+        const char* first;
+        TMatrix firstAt;
+        const char* second;   // null: the first alone
+        TMatrix secondAt;
+        // whether each item is taken, the first part's first
+        std::vector<bool> taken;
+    };
+    const TMatrix origin;
+    const Case cases[] = {
+        {"a receptacle on the stud", "stud.dat", origin, "receptacle.dat", origin, {true, true}},
+        {"both turned a quarter", "stud.dat", turnedAbout(true, 5, 7, 9), "receptacle.dat", turnedAbout(true, 5, 7, 9),
+         {true, true}},
+        {"a deeper receptacle on the stud", "stud.dat", origin, "deep.dat", origin, {true, true}},
+        {"a receptacle over the stud's top", "stud.dat", origin, "receptacle.dat", placedAt(0, -4, 0), {false, false}},
+        {"half a stud aside", "stud.dat", origin, "receptacle.dat", placedAt(10, 0, 0), {false, false}},
+        {"across the stud", "stud.dat", origin, "receptacle.dat", turnedAbout(false, 0, 0, 0), {false, false}},
+        {"too wide to hold it", "stud.dat", origin, "wide.dat", origin, {false, false}},
+        {"a part's own receptacle at its stud", "both.dat", origin, nullptr, origin, {false, false}},
+        // the axle reaches out of the hole on both sides
+        {"a hole with an axle through it", "axle.dat", origin, "hole.dat", origin, {false, true}},
+        {"a hole at the axle's end", "axle.dat", origin, "hole.dat", placedAt(0, -24, 0), {false, false}},
+        {"a clip on a bar", "bar.dat", origin, "clip.dat", placedAt(0, -10, 0), {false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TRenderItem instances[2];
+        instances[0].localMatrix = c.firstAt;
+        instances[1].localMatrix = c.secondAt;
+        std::vector<std::unique_ptr<TSnapCandidate>> candidates;
+        for (const char* name : {c.first, c.second}) {
+            if (!name) continue;
+            const TSnapInfoList* list = listOf(name);
+            ASSERT_NE(list, nullptr);
+            TRenderItem* instance = &instances[candidates.size()];
+            candidates.push_back(std::make_unique<TSnapCandidate>(TSnapCandidate{instance, list, {}}));
+        }
+        markOccupiedItems(candidates, int(candidates.size()));
+        std::vector<bool> taken;
+        for (const auto& candidate : candidates) {
+            for (int i = 0; i < candidate->list->items.count; i++) taken.push_back(candidate->isOccupied(i));
+        }
+        EXPECT_EQ(taken, c.taken);
+    }
+}
+
+// The camera above and in front of the model, looking down at it at a slant,
+// the pointer's ray through a point of the model.
+class TSlantedView : public vornik::test::TFixedViewSnapHost {
+public:
+    TSlantedView() { look(eye, -eye); }
+    void aimAt(const TVec3d& point) { pointThrough(eye + (point - eye) * 0.1, point + (point - eye)); }
+
+    TVec3d eye{0.0, -200.0, -250.0};
+};
+
+TEST_F(SnapOccupancy, ABrickDraggedOverAPlateOnABrickGoesOntoThePlatesStuds)
+{
+    TSlantedView view;
+    view.walk.queue(prepared("brick.dat"), TMatrix(), nullptr);
+    view.walk.queue(prepared("plate.dat"), placedAt(0, -plateHeight, 0), nullptr);
+    view.workPart = prepared("brick.dat");
+    TSnapMatcher matcher(&view);
+    // The pointer carries the brick's origin, the middle of its top; its
+    // places underneath pass the plate's studs, and below them, inside the
+    // plate, the lower brick's, which the nearer aims pass nearer.
+    const double onPlate = -plateHeight - brickHeight;
+    for (const double aimY : {onPlate, onPlate + 4.0, onPlate + 6.0, -brickHeight}) {
+        SCOPED_TRACE(aimY);
+        view.aimAt(TVec3d(0.0, aimY, 0.0));
+        TMatrix result;
+        ASSERT_TRUE(matcher.findSnap(TMatrix(), result, false));
+        EXPECT_NEAR(result[13], onPlate, 1e-6);
+        EXPECT_NEAR(result[12], 0.0, 1e-6);
+        EXPECT_NEAR(result[14], 0.0, 1e-6);
+    }
+}
+
+}  // namespace
