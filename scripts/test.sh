@@ -33,15 +33,11 @@ export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressio
 # then dies on the address it reads from it ("Tracer caught signal 11").
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# GUI tests: plain X11, no window manager, Mesa's software renderer.
+# GUI tests: plain X11, no window manager, Mesa's software renderer with its
+# defaults, as a user has them: its drawing threads and its shader cache (the
+# real-program tests keep that cache in their scratch home).
 export GDK_BACKEND=x11
 export LIBGL_ALWAYS_SOFTWARE=1
-# Mesa draws on the calling thread: the test programs already run side by
-# side, and LeakSanitizer's scan at exit has fewer renderer threads to stop.
-export LP_NUM_THREADS=0
-# Nor does Mesa keep a thread writing compiled shaders to a disk cache, which
-# LeakSanitizer's scan at exit could meet half gone.
-export MESA_SHADER_CACHE_DISABLE=true
 export NO_AT_BRIDGE=1
 
 # The tests that start threads (CTest label "threads") run again under

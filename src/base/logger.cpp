@@ -31,6 +31,10 @@ constexpr size_t logBufferSize = 1024;
 // on disk within its interval.
 constexpr size_t logWriteBufferSize = 1 << 16;
 
+// The log files of runs started within one second: the first is named by the
+// time alone, the others get "_02" to "_99" behind it, which sort after it.
+constexpr int lastSameSecondRun = 99;
+
 constexpr unsigned char firstPrintable = 0x20;
 constexpr unsigned char deleteChar = 0x7f;
 // The C1 controls U+0080..U+009F are the lead byte 0xC2 with these second bytes.
@@ -124,7 +128,7 @@ TLogger::~TLogger()
     }
 }
 
-bool TLogger::open(const TWideString& name)
+bool TLogger::open(const TWideString& name, bool onlyNew)
 {
     std::lock_guard<std::mutex> lock(logMutex);
     if (file) {
@@ -139,7 +143,7 @@ bool TLogger::open(const TWideString& name)
         return false;
     }
     lineNo = 1;
-    file = std::fopen(path.c_str(), "wb");
+    file = std::fopen(path.c_str(), onlyNew ? "wbx" : "wb");
     if (file) std::setvbuf(file, nullptr, _IOFBF, logWriteBufferSize);
     unflushed = false;
     lastFlush = std::chrono::steady_clock::now();
@@ -225,13 +229,19 @@ void openLogFile(const TWideString& logFolder)
     if (!logger) {
         return;
     }
-    TWideString name = logFolder;
-    name.append("logFile-");
-    name.append(timeToStr(std::time(nullptr), 5).c_str());
-    name.append(".txt");
-    if (logger->open(name)) {
-        logMsg(logMainContext, logLevelProgress, "Starting log for %s.", vornik::programTitle().c_str());
+    TWideString stem = logFolder;
+    stem.append("logFile-");
+    stem.append(timeToStr(std::time(nullptr), 5).c_str());
+    TWideString name = stem + TWideString(".txt");
+    bool opened = logger->open(name, true);
+    // A name an earlier run's file holds: the next one.
+    for (int run = 2; !opened && fileExists(name.toUTF8()) && run <= lastSameSecondRun; run++) {
+        char suffix[sizeof "_99.txt"];
+        std::snprintf(suffix, sizeof suffix, "_%02d.txt", run);
+        name = stem + TWideString(suffix);
+        opened = logger->open(name, true);
     }
+    if (opened) logMsg(logMainContext, logLevelProgress, "Starting log for %s.", vornik::programTitle().c_str());
 }
 
 namespace {

@@ -48,10 +48,11 @@ public:
     TLogger(const TLogger&) = delete;
     TLogger& operator=(const TLogger&) = delete;
 
-    // Stores the name and opens the file for writing (emptied when it exists).
+    // Stores the name and opens the file for writing (emptied when it exists,
+    // unless onlyNew: then an existing file is left alone and the open fails).
     // The logger is enabled when the folder part of the name exists and the file
     // could be created; the result is whether it is enabled.
-    bool open(const TWideString& fileName);
+    bool open(const TWideString& fileName, bool onlyNew = false);
 
     // Changes the level setting (0..3) and writes "Log level changed to "%s"."
     // whatever the new setting admits. The same value, or one outside 0..3,
@@ -130,7 +131,8 @@ inline bool logAdmits(int level)
 
 // Opens this run's log file "logFile-<YYYY-MM-DD-hh-mm-ss>.txt" in the log
 // folder (a path that ends with "/") and, when that succeeded, writes
-// "Starting log for %s.".
+// "Starting log for %s.". A run that starts in the same second as an earlier
+// one keeps that one's log: it takes "logFile-<time>_02.txt" and so on.
 void openLogFile(const TWideString& logFolder);
 
 // The log call of the whole program: formats the message (at most 1023 bytes)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/arrstr.h>
+#include <wx/clipbrd.h>
 #include <wx/utils.h>
 
 #include <filesystem>
@@ -54,6 +55,14 @@ protected:
     void TearDown() override
     {
         manager.threadManager->stop();
+        // The text handed to the clipboard goes with the test: once a later
+        // test's program takes the clipboard over, the toolkit lets go of it
+        // without freeing it, and the leak check at the end of a whole run
+        // of this test program finds it.
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->Clear();
+            wxTheClipboard->Close();
+        }
     }
     // The lines written to a file in the temporary folder, then read.
     TLDFile* loadText(const char* name, const std::vector<std::string>& lines)

@@ -821,19 +821,27 @@ TEST_F(VornikEditView, WithThePinSwitchedOffNoPinIsDrawn)
     const TArea head = pinHead();
     ASSERT_GT(head.width(), 20) << "no pin disc found";
     ASSERT_GT(head.height(), 20) << "no pin disc found";
+    const int pinChange = head.width() * head.height() / 10;
+    // The shot once the pin head has changed from the earlier shot's; the
+    // last settled shot when it does not within the limit.
+    const auto changedFrom = [&](const TEditAreaShot& earlier) {
+        return settledShotWhere(*program, [&](const TEditAreaShot& shot) {
+            return changedIn(earlier, shot, head) > pinChange;
+        });
+    };
     const TEditAreaShot withPin = settledShot(*program);
     ASSERT_TRUE(key("p"));
-    const TEditAreaShot rotateOff = settledShot(*program);
+    const TEditAreaShot rotateOff = changedFrom(withPin);
     program->screenshot("pin off.png");
-    EXPECT_GT(changedIn(withPin, rotateOff, head), head.width() * head.height() / 10) << "the pin stayed";
+    EXPECT_GT(changedIn(withPin, rotateOff, head), pinChange) << "the pin stayed";
     ASSERT_TRUE(key("m"));
     const TEditAreaShot moveOff = settledShot(*program);
     EXPECT_EQ(changedIn(rotateOff, moveOff, head), 0) << "a pin head is drawn";
     ASSERT_TRUE(key("p"));
     const TEditAreaShot moveOn = settledShot(*program);
     ASSERT_TRUE(key("r"));
-    const TEditAreaShot rotateOn = settledShot(*program);
-    EXPECT_GT(changedIn(moveOn, rotateOn, head), head.width() * head.height() / 10) << "the pin did not come back";
+    const TEditAreaShot rotateOn = changedFrom(moveOn);
+    EXPECT_GT(changedIn(moveOn, rotateOn, head), pinChange) << "the pin did not come back";
 }
 
 // G cycles the selection grid's visibility from "auto" to "yes", to "no",

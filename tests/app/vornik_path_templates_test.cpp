@@ -5,8 +5,11 @@
 // the part bin into a model becomes a path part of the model, a sub-file with
 // one header of its own that LeoCAD reads.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -37,6 +40,18 @@ constexpr int binWidth = 300;
 constexpr int cellSize = partBinCellSize(binWidth);
 constexpr unsigned long partBinBackground = 0x4C73A6;
 constexpr int belowMenuBar = 40;
+
+// Waits until the clock has passed the second of the last write to a file
+// in the folder.
+void waitForASecondAfterTheWritesIn(const fs::path& folder)
+{
+    time_t last = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat info {};
+        if (entry.is_regular_file() && stat(entry.path().c_str(), &info) == 0) last = std::max(last, info.st_mtime);
+    }
+    while (std::time(nullptr) <= last) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
 
 class VornikPathTemplates : public ::testing::Test {
 protected:
@@ -111,6 +126,10 @@ TEST_F(VornikPathTemplates, AFirstStartSeedsTheTemplatesANewerSeedKeepsTheUsersA
 
     // The user changes a template; an installation with a newer seed keeps
     // the change. The templates group is moved to the top of the library.
+    // The edits come in a later second than the run's own writes, as a
+    // user's do: the program keeps the times of the files it wrote in whole
+    // seconds, and a file changed within such a second counts as unchanged.
+    waitForASecondAfterTheWritesIn(config);
     const std::string changed = readBytes(config / "templates" / "ribbed_tube.dat") + "0 // my own ribs\n";
     writeBytes(config / "templates" / "ribbed_tube.dat", changed);
     std::string seeds = readBytes(config / "seeds.cfg");

@@ -87,15 +87,15 @@ TEST(VornikProgram, StartsOpenGLAndLogsThePlatform)
     }
 }
 
-// A context the driver cannot give: the program says so in its log, keeps
-// running without drawing, and no box of the toolkit holds it up on the way
-// out.
-TEST(VornikProgram, RunsOnWithoutOpenGL)
+// A context the driver cannot give: no frame can come, so the smoke run
+// says so in its log and ends with a failure, and no box of the toolkit holds
+// it up on the way out.
+TEST(VornikProgram, ASmokeRunWithoutOpenGLEndsWithAFailure)
 {
     vornik::test::TempDir home;
     fs::create_directories(home / ".vornik");
     std::ofstream(home / ".vornik" / "main.cfg") << "[rendering]\nreqVersion=9.9\n";
-    ASSERT_EQ(runSmoke(home.path(), ""), 0);
+    ASSERT_EQ(runSmoke(home.path(), ""), EXIT_FAILURE);
     const std::string log = runLog(home.path());
     EXPECT_NE(log.find("Main.cfg requests to use OpenGL version 9.9, will try to force it."), std::string::npos);
     EXPECT_NE(log.find("Could not create OpenGL context."), std::string::npos);

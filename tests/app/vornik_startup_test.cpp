@@ -214,4 +214,41 @@ TEST(VornikStartup, WithoutADisplayItSaysSoAndEnds)
     }
 }
 
+// A display without a usable OpenGL: the program cannot draw anything, so it
+// says why and ends with a failure instead of showing an empty window for
+// ever.
+TEST(VornikStartup, WithoutOpenGLItSaysSoAndEnds)
+{
+    struct Case {
+        const char* name;
+        const char* rendering;  // the main configuration's rendering group
+        std::string environment;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"the configuration asks for a version no driver makes", "reqVersion=9.9\n", "",
+         "Could not create OpenGL context."},
+        {"the driver offers too old a version", "", "MESA_GL_VERSION_OVERRIDE=1.0 ",
+         "FATAL: GLEW failed to initialize"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vornik::test::TempDir home;
+        fs::create_directories(home / ".vornik");
+        std::ofstream(home / ".vornik" / "main.cfg") << "[rendering]\n" << c.rendering;
+        const TProgramRun run = runProgram(VORNIK_PROGRAM, home.path(), "", c.environment);
+        EXPECT_EQ(run.exitCode, EXIT_FAILURE) << run.errors;
+        EXPECT_EQ(countOf(run.errors, "vornik: OpenGL could not be started on the display (DISPLAY=\""), 1u)
+            << run.errors;
+        const std::vector<fs::path> logs = logFiles(home.path());
+        ASSERT_EQ(logs.size(), 1u);
+        const std::string log = vornik::test::readBytes(logs[0]);
+        EXPECT_EQ(countOf(log, c.logged), 1u) << log;
+        EXPECT_EQ(countOf(log, "OpenGL could not be started, nothing can be drawn: the program ends."), 1u) << log;
+        // the message the user is shown before the end, answered from the script
+        EXPECT_EQ(countOf(log, "OpenGL could not be started on this display"), 1u) << log;
+        EXPECT_EQ(countOf(log, "Ending log for " + versionText + "."), 1u) << log;
+    }
+}
+
 }  // namespace

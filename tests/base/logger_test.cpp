@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/date_time.h"
 #include "base/log_file_section.h"
 #include "base/log_main_context.h"
 #include "base/log_section.h"
@@ -162,6 +165,53 @@ TEST_F(LogTest, FileNameAndPlainLines)
     }
     EXPECT_EQ(all[5].level, "Progress");
     EXPECT_EQ(all[5].rest, endLine);
+}
+
+// Runs started within one second: each keeps its own log, the earlier runs'
+// files stay as they were, and the names sort in the order of the runs.
+TEST_F(LogTest, ARunStartedInTheSecondOfAnEarlierOneKeepsThatOnesLog)
+{
+    struct Case {
+        std::vector<std::string> earlier;  // suffixes of the files already there
+        std::string expected;
+    };
+    const Case cases[] = {{{}, ""}, {{""}, "_02"}, {{"", "_02"}, "_03"}};
+    for (const Case& c : cases) {
+        vornik::test::TempDir folder;
+        // The files of this second and the next two: the open below may come
+        // in a later second than the one they are made in.
+        const int64_t now = std::time(nullptr);
+        std::vector<std::filesystem::path> made;
+        for (int64_t second = now; second <= now + 2; second++) {
+            for (const std::string& suffix : c.earlier) {
+                made.push_back(folder / ("logFile-" + timeToStr(second, 5) + suffix + ".txt"));
+                vornik::test::writeBytes(made.back(), "an earlier run\n");
+            }
+        }
+        openLogFile(TWideString(folder.path().string() + "/", true));
+        ASSERT_TRUE(logger->isEnabled());
+        const std::string name = std::filesystem::path(logger->getFileName().toUTF8()).filename().string();
+        EXPECT_TRUE(matchesShape(name, "logFile-9999-99-99-99-99-99" + c.expected + ".txt")) << name;
+        for (const std::filesystem::path& earlier : made) {
+            EXPECT_EQ(vornik::test::readBytes(earlier), "an earlier run\n") << earlier;
+        }
+        logMsg(logMainContext, 2, "this run");
+        flushLog();
+        const std::string own = vornik::test::readBytes(folder / name);
+        EXPECT_NE(own.find(startLine), std::string::npos) << own;
+        EXPECT_NE(own.find("this run"), std::string::npos) << own;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            const std::string found = entry.path().filename().string();
+            if (found.starts_with(name.substr(0, name.size() - c.expected.size() - 4))) names.push_back(found);
+        }
+        std::sort(names.begin(), names.end());
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names.back(), name) << "the latest run sorts last";
+        closeLog();
+        new TLogger;
+        logMainContext = new TLogMainContext;
+    }
 }
 
 TEST_F(LogTest, LongMessagesAreCutAt1023Bytes)

@@ -50,7 +50,10 @@ inline std::string programCommand(const std::filesystem::path& program, const st
                                   const std::filesystem::path& folder)
 {
     std::string command = folder.empty() ? std::string() : "cd '" + folder.string() + "' && ";
+    // The caches (Mesa's compiled shaders) lie in the home too, as a user's
+    // do: Mesa reads the home from the password file, not from HOME.
     command += "exec env HOME='" + home.string() + "' XDG_RUNTIME_DIR='" + runtimeDirOf(home).string() + "' " +
+               "XDG_CACHE_HOME='" + (home / ".cache").string() + "' " +
                environment + "VORNIK_DIALOG_ANSWERS=/dev/null timeout 120 '" + program.string() + "' " +
                arguments;
     return command;

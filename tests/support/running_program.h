@@ -94,10 +94,15 @@ public:
             earlierLogs.push_back(entry.path());
         }
         // The environment is made before the fork: the child only execs.
-        std::vector<std::string> settings{"HOME=" + home.string(), "VORNIK_DIALOG_ANSWERS=" + answers.string()};
+        // The caches (Mesa's compiled shaders) lie in the home too, as a
+        // user's do: Mesa reads the home from the password file, not from
+        // HOME.
+        std::vector<std::string> settings{"HOME=" + home.string(), "VORNIK_DIALOG_ANSWERS=" + answers.string(),
+                                          "XDG_CACHE_HOME=" + (home / ".cache").string()};
         for (char** variable = environ; *variable; ++variable) {
             const std::string_view setting(*variable);
-            if (!setting.starts_with("HOME=") && !setting.starts_with("VORNIK_DIALOG_ANSWERS=")) {
+            if (!setting.starts_with("HOME=") && !setting.starts_with("VORNIK_DIALOG_ANSWERS=") &&
+                !setting.starts_with("XDG_CACHE_HOME=")) {
                 settings.emplace_back(setting);
             }
         }

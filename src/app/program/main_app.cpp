@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/dialogs/kit/splash_dlg.h"
+#include "app/dialogs/kit/standard_dialog_bodies.h"
 #include "app/gl/gl_canvas.h"
 #include "app/ipc/single_instance.h"
 #include "app/program/app_shutdown.h"
@@ -173,8 +174,8 @@ void TMainApp::onIdle(wxIdleEvent&)
         idleState = isRunning;
         // OpenGL starts on the first idle event, once the window is on screen.
         frame->startOpenGL();
-        // Without OpenGL no frame ever comes: the smoke run ends here.
-        if (exitAfterFirstFrame && !canvas->isReady()) frame->Close(true);
+        // Without OpenGL no frame ever comes: the program cannot be used.
+        if (!canvas->isReady()) endWithoutOpenGL();
     }
     // Later starts are answered once this one is complete.
     if (idleState == isRunning) serveInstanceRequests();
@@ -185,6 +186,20 @@ void TMainApp::onIdle(wxIdleEvent&)
     // What the events just handled logged reaches the file together, before
     // the program waits for the next one.
     flushLog();
+}
+
+void TMainApp::endWithoutOpenGL()
+{
+    openGLFailed = true;
+    const std::string settings = displaySettings();
+    std::fprintf(stderr, "%s: OpenGL could not be started on the display (%s); the log tells why.\n",
+                 vornik::programCommandName, settings.c_str());
+    std::fflush(stderr);
+    logText(nullptr, logLevelError, "OpenGL could not be started, nothing can be drawn: the program ends.");
+    showMessageBox(TWideString("OpenGL could not be started on this display, so nothing can be drawn. The program "
+                               "ends; its log tells why."),
+                   TWideString(vornik::programTitle().c_str()), false);
+    frame->Close(true);
 }
 
 void TMainApp::onActivateApp(wxActivateEvent& event)
@@ -225,7 +240,8 @@ void TMainApp::reportShutdown() const
 int TMainApp::OnRun()
 {
     if (handedOver) return EXIT_SUCCESS;
-    const int exitCode = wxApp::OnRun();
+    const int loopCode = wxApp::OnRun();
+    const int exitCode = openGLFailed ? EXIT_FAILURE : loopCode;
     if (freesEverythingAtExit) return exitCode;
     appShutdownBeforeExit();
     reportShutdown();

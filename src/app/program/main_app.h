@@ -2,7 +2,8 @@
 // TMainApp: the toolkit's application object. It tells the user plainly when
 // the toolkit finds no display, declares the command line (input files
 // only), runs the core start-up, creates and shows the main
-// frame, starts the program's work on the first idle event, pumps the event
+// frame, starts the program's work on the first idle event (or, when OpenGL
+// does not start there, says so and ends), pumps the event
 // hub on every idle event, tells envMan when the application is activated or
 // deactivated and runs the shutdown when the event loop ends.
 #include <wx/app.h>
@@ -50,6 +51,9 @@ private:
     // A frame of the smoke run was shown: at the first that shows the model
     // whole, its figures, then the close.
     void firstFrameShown();
+    // OpenGL did not start: the user is told on standard error, in the log
+    // and in a message, and the program ends with a failure.
+    void endWithoutOpenGL();
     // The smoke run's shutdown figure.
     void reportShutdown() const;
 
@@ -58,6 +62,7 @@ private:
     TMainFrame* frame = nullptr;
     TGLCanvas* canvas = nullptr;
     int idleState = isStarting;
+    bool openGLFailed = false;
     // The start handed its names to the running copy: no loop, no shutdown.
     bool handedOver = false;
     bool exitAfterFirstFrame;
