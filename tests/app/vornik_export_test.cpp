@@ -41,8 +41,7 @@ protected:
     }
 
     // The program on a copy of the model, the library the real one, its
-    // dialogs answered as given after the first start's offer of new grid
-    // stepping defaults.
+    // dialogs answered as given.
     void start(const fs::path& data, const fs::path& model, const std::string& answers)
     {
         const fs::path config = home.path() / ".vornik";
@@ -53,7 +52,7 @@ protected:
         seedPreparedInventory(config, library);
         std::ofstream(config / "main.hkc") << exportKeys;
         const fs::path file = home.path() / "answers.txt";
-        std::ofstream(file) << "confirm no\n" << answers;
+        std::ofstream(file) << answers;
         program = std::make_unique<TRunningProgram>(home.path(), std::vector<std::string>{model.string()}, file);
         ASSERT_NE(program->waitForWindow(), 0u) << readBytes(home.path() / "output.txt");
         ASSERT_TRUE(waitFor([&] { return program->logHas("LDraw file load | " + model.string() + " | Done"); },
