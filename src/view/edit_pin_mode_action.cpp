@@ -1,7 +1,6 @@
 #include "view/edit_pin_mode_action.h"
 
 #include "view/edit_view.h"
-#include "view/view_action_target.h"
 
 namespace {
 
@@ -13,12 +12,6 @@ const TActionText pinModeTexts[editPinModeActionCount] = {
 
 }  // namespace
 
-TEditPinModeAction::TEditPinModeAction(int mode) : TTextTableAction(mode, editPinModeActionBase, pinModeTexts) {}
-
-bool TEditPinModeAction::isEnabled() const
-{
-    view = currentEditView();
-    return view != nullptr;
-}
+TEditPinModeAction::TEditPinModeAction(int mode) : TEditViewTableAction(mode, editPinModeActionBase, pinModeTexts) {}
 
 bool TEditPinModeAction::execute(int) { return view && view->setKbEditMode(index); }

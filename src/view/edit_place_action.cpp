@@ -35,13 +35,7 @@ constexpr double smallTurn = 45.0;
 
 }  // namespace
 
-TEditPlaceAction::TEditPlaceAction(int command) : TTextTableAction(command, editPlaceActionBase, placeTexts) {}
-
-bool TEditPlaceAction::isEnabled() const
-{
-    view = currentEditView();
-    return view != nullptr;
-}
+TEditPlaceAction::TEditPlaceAction(int command) : TEditViewTableAction(command, editPlaceActionBase, placeTexts) {}
 
 bool TEditPlaceAction::execute(int)
 {

@@ -2,19 +2,14 @@
 // TEditPlaceAction: turns the floating placement of a running placement
 // (ids 64000 + index): 90 and 45 degrees about X, Y and Z, a reset of its
 // rotation, and the camera's look-at moved to the pointer's grid position.
-#include "app/shell/text_table_action.h"
-
-class TEditView;
+#include "view/edit_view_table_action.h"
 
 constexpr int editPlaceActionBase = 64000;
 constexpr int editPlaceActionCount = 14;
 
-class TEditPlaceAction : public TTextTableAction {
+class TEditPlaceAction : public TEditViewTableAction {
 public:
     explicit TEditPlaceAction(int command);
 
     bool execute(int step) override;
-    bool isEnabled() const override;
-
-    mutable TEditView* view = nullptr;
 };

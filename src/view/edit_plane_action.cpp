@@ -2,7 +2,6 @@
 
 #include "edit/edit_manager_session.h"
 #include "view/edit_view.h"
-#include "view/view_action_target.h"
 
 namespace {
 
@@ -15,13 +14,7 @@ const TActionText planeTexts[editPlaneActionCount] = {
 
 }  // namespace
 
-TEditPlaneAction::TEditPlaneAction(int plane) : TTextTableAction(plane, editPlaneActionBase, planeTexts) {}
-
-bool TEditPlaneAction::isEnabled() const
-{
-    view = currentEditView();
-    return view != nullptr;
-}
+TEditPlaneAction::TEditPlaneAction(int plane) : TEditViewTableAction(plane, editPlaneActionBase, planeTexts) {}
 
 bool TEditPlaneAction::execute(int)
 {
